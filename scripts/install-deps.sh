@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages of the build, the tests and the program, when missing.
+set -euo pipefail
+PKGS=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libsqlite3-dev libzip-dev
+      googletest libgtest-dev libgmock-dev libcpp-httplib-dev fonts-liberation2
+      libbenchmark-dev sqlite3 zip unzip)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
