@@ -4,4 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-cd build && ctest --output-on-failure -j "$(nproc)"
+cd build
+set +e
+ctest --output-on-failure -j "$(nproc)" 2>&1 | tee ctest.log
+status=${PIPESTATUS[0]}
+set -e
+# CTest's summary line last, so a reader of the log's end sees the verdict.
+grep -E "tests passed|tests failed" ctest.log | tail -1 || true
+exit "$status"
