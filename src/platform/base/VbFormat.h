@@ -7,17 +7,42 @@
 namespace kl {
 
 // Format(value, pattern) as the original program formats values for the user
-// and for files: number patterns with "#", "0", "," grouping, "." decimal
-// point, literals, ";" sections; date patterns (dd, mm, yyyy, yy, d, m, hh,
-// nn, ss, "ddmmyyyy", "yyyymmdd", "dd/mm/yyyy"...), and the named formats
-// ("General Number", "Standard", "Fixed", "Currency", "Percent",
-// "Short Date", "Long Date", "Short Time", "Long Time", "Yes/No",
-// "True/False", "On/Off"). Separators come from the fixed Italian locale:
+// and for files, always with the fixed Italian locale (ItalianLocale.h):
 // Format(1234.5, "###,###,##0.00") = "1.234,50" on any machine.
-// Null gives "" (the original's Format of Null); an empty pattern gives CStr.
+//
+// Number patterns: "#" optional digit, "0" mandatory digit (every position
+// right of the first "0" is mandatory), "," anywhere in the integer part turns
+// on thousands grouping, "." the decimal point (shown even with no decimal
+// after it), trailing "#" decimals drop their zeros ("0.00#"), "%" multiplies
+// by 100, literals plain, quoted or "\" escaped, ";" sections (positive;
+// negative; zero; Null; an empty section uses the first). An integer part of
+// zero with no "0" shows no digit: Format(0.5, "#,###.00") = ",50". Negative
+// values get a leading "-" (before any literal prefix), except when every
+// digit shown is zero: a tiny negative remainder of a sum of amounts shows as
+// "0,00", not "-0,00".
+//
+// Rounding: halves away from zero on the value's 15-significant-digit decimal
+// form, as the original's Format does (Format(2.5, "0") = "3",
+// Format(1.005, "0.00") = "1,01"). Round (roundHalfEven) and CInt/CLng go half
+// to even on the binary value instead: roundHalfEven(2.5) = 2,
+// roundHalfEven(1.005, 2) = 1.
+//
+// Date patterns: see VbFormatDate.h (d dd ddd dddd m mm mmm mmmm yy yyyy h hh
+// n nn s ss, Italian names). "/" shows "/" and ":" shows the Italian time
+// separator, which is the point: Format(t, "hh:nn:ss") = "09.05.07", as the
+// general text form of a time. Write "\:" for a colon.
+//
+// Named formats (any case): "General Number", "Standard" (#,##0.00),
+// "Fixed" (0.00), "Percent" (0.00%), "Currency" ("€ 1.234,56", "-€ 1.234,56"),
+// "General Date", "Short Date", "Long Date", "Short Time", "Long Time",
+// "Yes/No", "True/False", "On/Off".
+//
+// Values: Null gives "" (or the fourth section); an empty pattern gives CStr;
+// a text given to a number pattern is read with CDbl when numeric and
+// returned unchanged otherwise; a text given to a date pattern is read as a
+// date when it is one (Format("05/03/2019", "yyyymmdd") = "20190305"); a
+// number given to a date pattern is a serial; a date given to a number
+// pattern is its serial.
 QString Format(const Variant& value, const QString& pattern = QString());
-
-// FormatNumber / FormatCurrency-like helpers are not part of the program;
-// callers use Format with the patterns above.
 
 }  // namespace kl

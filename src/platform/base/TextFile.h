@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// The program's text files (exchange files, logs, lists it writes for the
+// user): Windows-1252 bytes with CR LF line ends on disk, QString inside.
+// Reading accepts lines ended by CR LF, LF alone or CR alone. Failures are
+// AppErrors: 53 file not found, 76 path not found, 70 permission denied.
+namespace kl::textfile {
+
+// The whole file as text, line ends left as they are.
+QString readAll(const QString& path);
+
+// The file's lines without their ends; a last line without an end counts,
+// an end at the very end of the file adds no empty line.
+QStringList readLines(const QString& path);
+
+// The same split, for text already read.
+QStringList splitLines(const QString& text);
+
+// Creates or replaces the file with the text as given (line ends included).
+void writeAll(const QString& path, const QString& text);
+
+// Creates or replaces the file with the lines, each followed by CR LF.
+void writeLines(const QString& path, const QStringList& lines);
+
+// Adds the lines, each followed by CR LF, at the end of the file (created
+// when missing).
+void appendLines(const QString& path, const QStringList& lines);
+
+}  // namespace kl::textfile
+
+namespace kl {
+
+// Reads a text file line by line, as a loop over "line input until end of
+// file" does. The file is read whole when opened.
+class TextFileReader {
+public:
+    explicit TextFileReader(const QString& path);
+
+    bool atEnd() const { return next_ >= lines_.size(); }
+    // The next line without its end; "" past the end.
+    QString readLine();
+
+private:
+    QStringList lines_;
+    qsizetype next_ = 0;
+};
+
+// Writes a text file piece by piece: texts and lines as they come, each line
+// ended by CR LF. Closed (and flushed) by close() or the destructor.
+class TextFileWriter {
+public:
+    enum class Mode { Replace, Append };
+
+    TextFileWriter(const QString& path, Mode mode = Mode::Replace);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    // The text without a line end.
+    void write(const QString& text);
+    // The text followed by CR LF.
+    void writeLine(const QString& text = QString());
+    void close();
+
+private:
+    QFile file_;
+};
+
+}  // namespace kl

@@ -1,0 +1,191 @@
+#include "platform/base/VbFormatNumber.h"
+
+#include "platform/base/ItalianLocale.h"
+#include "platform/base/VbNumberText.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace kl::formatnumber {
+
+namespace {
+
+struct Token {
+    enum class Kind { Zero, Hash, Point, Literal } kind;
+    QString text;  // for literals
+
+    bool isDigit() const { return kind == Kind::Zero || kind == Kind::Hash; }
+};
+
+struct Section {
+    QList<Token> integerPart;   // tokens before the decimal point
+    QList<Token> fractionPart;  // the point and the tokens after it
+    bool grouping = false;
+    bool percent = false;
+    int decimals = 0;
+};
+
+void appendLiteral(QList<Token>& tokens, const QString& text) {
+    if (!tokens.isEmpty() && tokens.back().kind == Token::Kind::Literal) {
+        tokens.back().text += text;
+    } else {
+        tokens.append({Token::Kind::Literal, text});
+    }
+}
+
+Section parseSection(const QString& s) {
+    Section sec;
+    bool afterPoint = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        QList<Token>& tokens = afterPoint ? sec.fractionPart : sec.integerPart;
+        const QChar c = s[i];
+        if (c == u'"') {
+            const qsizetype close = s.indexOf(u'"', i + 1);
+            const qsizetype end = close < 0 ? s.size() : close;
+            appendLiteral(tokens, s.mid(i + 1, end - i - 1));
+            i = end;
+        } else if (c == u'\\') {
+            if (i + 1 < s.size()) appendLiteral(tokens, s.mid(++i, 1));
+        } else if (c == u'0' || c == u'#') {
+            tokens.append({c == u'0' ? Token::Kind::Zero : Token::Kind::Hash, {}});
+            if (afterPoint) ++sec.decimals;
+        } else if (c == u'.' && !afterPoint) {
+            afterPoint = true;
+            sec.fractionPart.append({Token::Kind::Point, {}});
+        } else if (c == u',') {
+            // Anywhere in the integer part it turns grouping on; after the
+            // point it has no meaning and shows nothing.
+            if (!afterPoint) sec.grouping = true;
+        } else {
+            if (c == u'%') sec.percent = true;
+            appendLiteral(tokens, QString(c));
+        }
+    }
+    return sec;
+}
+
+// The integer part: digits fill the placeholders from the right, the
+// leftmost placeholder takes every digit left over, and a "0" placeholder
+// makes every position to its right mandatory. An integer part of zero with
+// no mandatory position shows no digit at all (0.5 with "#,###.00" is ",50").
+QString integerText(const Section& sec, QString digits) {
+    const QList<Token>& tokens = sec.integerPart;
+    qsizetype firstDigit = -1;
+    int mandatory = 0;
+    for (qsizetype t = 0; t < tokens.size(); ++t) {
+        if (!tokens[t].isDigit()) continue;
+        if (firstDigit < 0) firstDigit = t;
+        if (tokens[t].kind == Token::Kind::Zero || mandatory > 0) ++mandatory;
+    }
+    if (digits.size() < mandatory) digits.prepend(QString(mandatory - digits.size(), u'0'));
+
+    QString out;
+    int placed = 0;
+    auto placeDigit = [&](QChar d) {
+        if (sec.grouping && placed > 0 && placed % 3 == 0) out.prepend(italian::groupSeparator());
+        out.prepend(d);
+        ++placed;
+    };
+    if (firstDigit < 0) {
+        // No placeholder before the point: the digits go right before it.
+        for (; !digits.isEmpty(); digits.chop(1)) placeDigit(digits.back());
+    }
+    for (qsizetype t = tokens.size() - 1; t >= 0; --t) {
+        if (!tokens[t].isDigit()) {
+            out.prepend(tokens[t].text);
+            continue;
+        }
+        const qsizetype take = t == firstDigit ? digits.size() : qMin<qsizetype>(1, digits.size());
+        for (qsizetype k = 0; k < take; ++k) {
+            placeDigit(digits.back());
+            digits.chop(1);
+        }
+    }
+    return out;
+}
+
+// The decimal point and the fraction: trailing "#" positions drop their
+// zeros ("0.00#": 1.5 -> "1,50", 1.125 -> "1,125"); the point stays even
+// when no decimal follows it, as the original shows it.
+QString fractionText(const Section& sec, const QString& digits) {
+    const QList<Token>& tokens = sec.fractionPart;
+    int shown = static_cast<int>(digits.size());
+    for (qsizetype t = tokens.size() - 1; t >= 0 && shown > 0; --t) {
+        if (!tokens[t].isDigit()) continue;
+        if (tokens[t].kind == Token::Kind::Zero || digits[shown - 1] != u'0') break;
+        --shown;
+    }
+    QString out;
+    int next = 0;
+    for (const Token& tok : tokens) {
+        if (tok.kind == Token::Kind::Point) {
+            out += italian::decimalSeparator();
+        } else if (tok.isDigit()) {
+            if (next < shown) out += digits[next];
+            ++next;
+        } else {
+            out += tok.text;
+        }
+    }
+    return out;
+}
+
+// Rounding here is half away from zero on the value's 15-digit decimal form
+// (2.5 with "0" is "3", 0.125 with "0.00" is "0,13"), as the original's
+// Format does; Round and CInt/CLng go half to even instead.
+struct Shown {
+    QString text;
+    bool zero = true;  // every digit shown is 0
+};
+
+Shown formatSection(const Section& sec, double magnitude) {
+    const double scaled = sec.percent ? magnitude * 100.0 : magnitude;
+    const numbertext::FixedDigits fd = numbertext::fixedHalfAwayFromZero(scaled, sec.decimals);
+    const bool zero = fd.integerDigits.isEmpty() && fd.fractionDigits.count(u'0') == fd.fractionDigits.size();
+    return {integerText(sec, fd.integerDigits) + fractionText(sec, fd.fractionDigits), zero};
+}
+
+}  // namespace
+
+QStringList sections(const QString& pattern) {
+    QStringList out;
+    QString current;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'"') quoted = !quoted;
+        if (c == u'\\' && !quoted && i + 1 < pattern.size()) {
+            current += c;
+            current += pattern[++i];
+            continue;
+        }
+        if (c == u';' && !quoted) {
+            out.append(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    out.append(current);
+    return out;
+}
+
+QString format(double value, const QString& pattern) {
+    const QStringList secs = sections(pattern);
+    auto has = [&secs](int k) { return secs.size() > k && !secs[k].isEmpty(); };
+    if (value < 0 && has(1)) return formatSection(parseSection(secs[1]), -value).text;
+    if (value == 0 && has(2)) return formatSection(parseSection(secs[2]), 0.0).text;
+    const Shown shown = formatSection(parseSection(secs[0]), value < 0 ? -value : value);
+    // A negative value that rounds to nothing shows no sign: sums of amounts
+    // that cancel out leave a tiny negative remainder, which must not print
+    // as "-0,00".
+    return value < 0 && !shown.zero ? u'-' + shown.text : shown.text;
+}
+
+QString formatNull(const QString& pattern) {
+    const QStringList secs = sections(pattern);
+    if (secs.size() < 4) return QString();
+    return formatSection(parseSection(secs[3]), 0.0).text;
+}
+
+}  // namespace kl::formatnumber

@@ -1,0 +1,247 @@
+#include "platform/base/VbNumberText.h"
+
+#include "platform/base/ItalianLocale.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace kl::numbertext {
+
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+int digitValue(QChar c, int base) {
+    int v = -1;
+    if (isDigit(c)) v = c.unicode() - u'0';
+    else if (c >= u'a' && c <= u'f') v = c.unicode() - u'a' + 10;
+    else if (c >= u'A' && c <= u'F') v = c.unicode() - u'A' + 10;
+    return v < base ? v : -1;
+}
+
+// A hexadecimal or octal whole number is a 16-bit Integer when it fits in
+// 16 bits and a 32-bit Long when it fits in 32 ("&HFFFF" is -1, "&H10000"
+// 65536, "&HFFFFFFFF" -1); anything wider overflows.
+ParseStatus radixValue(quint64 raw, double* value) {
+    if (raw <= 0xFFFFu) {
+        *value = static_cast<qint16>(static_cast<quint16>(raw));
+    } else if (raw <= 0xFFFFFFFFu) {
+        *value = static_cast<qint32>(static_cast<quint32>(raw));
+    } else {
+        return ParseStatus::Overflow;
+    }
+    return ParseStatus::Ok;
+}
+
+// Reads "&H..." or "&O..." (or "&..." as octal) at `pos`; moves `pos` past
+// the digits read. Returns NotANumber when no digit follows the prefix.
+ParseStatus readRadixNumber(const QString& s, qsizetype& pos, double* value) {
+    int base = 8;
+    qsizetype i = pos + 1;  // past '&'
+    if (i < s.size() && (s[i] == u'H' || s[i] == u'h')) {
+        base = 16;
+        ++i;
+    } else if (i < s.size() && (s[i] == u'O' || s[i] == u'o')) {
+        ++i;
+    }
+    quint64 raw = 0;
+    bool any = false;
+    for (; i < s.size(); ++i) {
+        const int d = digitValue(s[i], base);
+        if (d < 0) break;
+        any = true;
+        if (raw > 0xFFFFFFFFu) return ParseStatus::Overflow;
+        raw = raw * base + d;
+    }
+    if (!any) return ParseStatus::NotANumber;
+    pos = i;
+    return radixValue(raw, value);
+}
+
+// Converts the ASCII form "[-][digits][.[digits]][e[-]digits]" without any
+// locale: the C library's strtod follows LC_NUMERIC, which Qt sets from the
+// environment.
+ParseStatus convertAscii(std::string ascii, double* value) {
+    const std::size_t start = !ascii.empty() && ascii[0] == '-' ? 1 : 0;
+    if (ascii.compare(start, 1, ".") == 0) ascii.insert(start, "0");
+    const auto point = ascii.find('.');
+    if (point != std::string::npos && (point + 1 == ascii.size() || ascii[point + 1] == 'e')) {
+        ascii.erase(point, 1);
+    }
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small to hold reads as 0; too large overflows.
+        const auto e = ascii.find('e');
+        if (e != std::string::npos && ascii.compare(e + 1, 1, "-") == 0) {
+            *value = 0.0;
+            return ParseStatus::Ok;
+        }
+        return ParseStatus::Overflow;
+    }
+    if (ec != std::errc() || end != ascii.data() + ascii.size()) return ParseStatus::NotANumber;
+    *value = v;
+    return ParseStatus::Ok;
+}
+
+// Appends an exponent "e[-]digits" read at `pos` when one is there
+// (E or D, optional sign, at least one digit); leaves `pos` unchanged when
+// the letter is not followed by digits.
+bool readExponent(const QString& s, qsizetype& pos, std::string& ascii) {
+    if (pos >= s.size()) return false;
+    const QChar e = s[pos].toUpper();
+    if (e != u'E' && e != u'D') return false;
+    qsizetype i = pos + 1;
+    std::string exp = "e";
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        if (s[i] == u'-') exp += '-';
+        ++i;
+    }
+    const qsizetype firstDigit = i;
+    while (i < s.size() && isDigit(s[i])) exp += static_cast<char>(s[i++].unicode());
+    if (i == firstDigit) return false;
+    ascii += exp;
+    pos = i;
+    return true;
+}
+
+}  // namespace
+
+ParseStatus parseLocaleNumber(const QString& text, double* value) {
+    const QChar decimal = italian::decimalSeparator();
+    const QChar group = italian::groupSeparator();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && isBlank(text[i])) ++i;
+    qsizetype end = n;
+    while (end > i && isBlank(text[end - 1])) --end;
+    const QString s = text.mid(i, end - i);
+    if (s.isEmpty()) return ParseStatus::NotANumber;
+
+    qsizetype pos = 0;
+    if (s[0] == u'&') {
+        const ParseStatus st = readRadixNumber(s, pos, value);
+        return st == ParseStatus::Ok && pos != s.size() ? ParseStatus::NotANumber : st;
+    }
+
+    std::string ascii;
+    if (s[pos] == u'+' || s[pos] == u'-') {
+        if (s[pos] == u'-') ascii += '-';
+        ++pos;
+    }
+    bool digits = false;
+    bool inFraction = false;
+    for (; pos < s.size(); ++pos) {
+        const QChar c = s[pos];
+        if (isDigit(c)) {
+            ascii += static_cast<char>(c.unicode());
+            digits = true;
+        } else if (c == group && !inFraction && digits) {
+            continue;  // thousands separators are not checked for position
+        } else if (c == decimal && !inFraction) {
+            ascii += '.';
+            inFraction = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return ParseStatus::NotANumber;
+    if (pos < s.size() && !readExponent(s, pos, ascii)) return ParseStatus::NotANumber;
+    if (pos != s.size()) return ParseStatus::NotANumber;
+    return convertAscii(ascii, value);
+}
+
+ParseStatus parseLeadingNumber(const QString& text, double* value) {
+    QString s;
+    s.reserve(text.size());
+    for (const QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\n') s += c;
+    }
+    *value = 0.0;
+    qsizetype pos = 0;
+    if (s.startsWith(u'&')) {
+        const ParseStatus st = readRadixNumber(s, pos, value);
+        return st == ParseStatus::NotANumber ? ParseStatus::Ok : st;
+    }
+    std::string ascii;
+    if (pos < s.size() && (s[pos] == u'+' || s[pos] == u'-')) {
+        if (s[pos] == u'-') ascii += '-';
+        ++pos;
+    }
+    bool digits = false;
+    bool point = false;
+    for (; pos < s.size(); ++pos) {
+        const QChar c = s[pos];
+        if (isDigit(c)) {
+            ascii += static_cast<char>(c.unicode());
+            digits = true;
+        } else if (c == u'.' && !point) {
+            ascii += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return ParseStatus::Ok;
+    readExponent(s, pos, ascii);
+    return convertAscii(ascii, value);
+}
+
+QString generalText(double value, int significantDigits) {
+    if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0");
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general,
+                                   significantDigits);
+    QString out = QString::fromLatin1(buf, res.ptr - buf);
+    out.replace(u'.', italian::decimalSeparator());
+    out.replace(u'e', u'E');
+    return out;
+}
+
+FixedDigits fixedHalfAwayFromZero(double magnitude, int decimals) {
+    FixedDigits r;
+    magnitude = std::fabs(magnitude);
+    if (!std::isfinite(magnitude)) magnitude = 0.0;
+    // d.dddddddddddddde±x: the 15 significant digits the original keeps.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    const std::string sci(buf, res.ptr);
+    const auto ePos = sci.find('e');
+    std::string mantissa = sci.substr(0, 1) + sci.substr(2, ePos - 2);  // 15 digits
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+    // magnitude = mantissa * 10^(exponent - 14); scale it by 10^decimals.
+    const int shift = exponent - 14 + decimals;
+    std::string scaled;
+    if (shift >= 0) {
+        scaled = mantissa + std::string(shift, '0');
+    } else {
+        const int drop = -shift;
+        if (drop > 15) {
+            scaled = "0";
+        } else {
+            const bool up = mantissa[15 - drop] >= '5';
+            scaled = mantissa.substr(0, 15 - drop);
+            if (scaled.empty()) scaled = "0";
+            if (up) {
+                int k = static_cast<int>(scaled.size()) - 1;
+                while (k >= 0 && scaled[k] == '9') scaled[k--] = '0';
+                if (k < 0) scaled.insert(scaled.begin(), '1');
+                else ++scaled[k];
+            }
+        }
+    }
+    if (static_cast<int>(scaled.size()) <= decimals) {
+        scaled.insert(0, decimals + 1 - scaled.size(), '0');
+    }
+    std::string intPart = scaled.substr(0, scaled.size() - decimals);
+    const auto firstNonZero = intPart.find_first_not_of('0');
+    intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
+    r.integerDigits = QString::fromLatin1(intPart.data(), static_cast<qsizetype>(intPart.size()));
+    r.fractionDigits = QString::fromLatin1(scaled.data() + scaled.size() - decimals, decimals);
+    return r;
+}
+
+}  // namespace kl::numbertext

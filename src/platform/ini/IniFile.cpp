@@ -1,0 +1,76 @@
+#include "platform/ini/IniFile.h"
+
+#include "platform/base/ProgramPath.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/Windows1252.h"
+#include "platform/ini/IniLines.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
+
+namespace kl {
+
+namespace {
+
+// The file's lines; an absent file has none; nothing when it exists but
+// cannot be read.
+std::optional<QStringList> readLines(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return QStringList();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return textfile::splitLines(windows1252::decode(file.readAll()));
+}
+
+// Written whole to a temporary file that then takes the file's place, so a
+// failed write leaves the old file as it was.
+bool writeLines(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    for (const QString& line : lines) {
+        if (file.write(windows1252::encode(line + QStringLiteral("\r\n"))) < 0) return false;
+    }
+    return file.commit();
+}
+
+QString entryLine(const QString& key, const QString& value) {
+    return key + '=' + value;
+}
+
+}  // namespace
+
+IniFile::IniFile(QString path) : path_(std::move(path)) {}
+
+QString IniFile::read(const QString& section, const QString& key,
+                      const QString& defaultValue, int bufferSize) const {
+    const qsizetype room = bufferSize > 0 ? bufferSize - 1 : 0;
+    const auto lines = readLines(programpath::resolve(path_));
+    if (lines) {
+        if (const auto span = ini::findSection(*lines, section)) {
+            const qsizetype at = ini::findEntry(*lines, *span, key);
+            if (at >= 0) return ini::unquoted(ini::entryOf((*lines)[at])->value).left(room);
+        }
+    }
+    return defaultValue.left(room);
+}
+
+int IniFile::write(const QString& section, const QString& key, const QString& value) {
+    const QString path = programpath::resolve(path_);
+    auto lines = readLines(path);
+    if (!lines) return 0;
+
+    if (const auto span = ini::findSection(*lines, section)) {
+        const qsizetype at = ini::findEntry(*lines, *span, key);
+        if (at >= 0)
+            (*lines)[at] = entryLine(ini::entryOf((*lines)[at])->key, value);
+        else
+            lines->insert(ini::insertionPoint(*lines, *span), entryLine(key, value));
+    } else {
+        lines->append(QStringLiteral("[%1]").arg(section));
+        lines->append(entryLine(key, value));
+    }
+    return writeLines(path, *lines) ? 1 : 0;
+}
+
+}  // namespace kl

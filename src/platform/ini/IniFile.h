@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace kl {
+
+// A private-profile (INI) file with the original platform's rules: sections
+// and keys match ignoring letter case; a read gives the default when the
+// file, the section or the key is absent, and at most bufferSize - 1
+// characters; a write creates the file, the section or the key when missing
+// and keeps every other line where it was. The file is Windows-1252 text
+// with CR LF line ends. Each call reads the file afresh.
+class IniFile {
+public:
+    static constexpr int BufferSize = 255;
+
+    // "\" separators and letter case of the name are taken as the program
+    // writes them (see programpath::resolve).
+    explicit IniFile(QString path);
+
+    const QString& path() const { return path_; }
+
+    // GetPrivateProfileString: the value without the blanks around it and
+    // without one pair of quotes around it, cut to bufferSize - 1
+    // characters; the default (cut likewise) when absent.
+    QString read(const QString& section, const QString& key, const QString& defaultValue,
+                 int bufferSize = BufferSize) const;
+
+    // WritePrivateProfileString: writes "key=value" in the section. Not zero
+    // on success, 0 when the file cannot be read or written.
+    int write(const QString& section, const QString& key, const QString& value);
+
+private:
+    QString path_;
+};
+
+}  // namespace kl

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace kl {
+
+// Runs an event handler so that no error escapes into Qt's event loop: an
+// unexpected error is shown (critical icon, "number - description") instead
+// of aborting the program. The end of the program (ProgramEnded) is not an
+// error and passes through to main. True when the handler completed.
+bool guarded(const std::function<void()>& handler);
+
+// The handler wrapped by guarded(), ready to connect to a signal:
+//   connect(button, &QPushButton::clicked, this, kl::guardedSlot([this] { ... }));
+std::function<void()> guardedSlot(std::function<void()> handler);
+
+}  // namespace kl

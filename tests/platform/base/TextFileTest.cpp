@@ -1,0 +1,102 @@
+#include "platform/base/AppError.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QByteArray bytesOf(const QString& name) const {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    void putBytes(const QString& name, const QByteArray& bytes) const {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static int errorOf(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const kl::AppError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+    QTemporaryDir dir_;
+};
+
+}  // namespace
+
+TEST_F(TextFileTest, LinesAreWrittenAsWindows1252WithCrLf) {
+    kl::textfile::writeLines(path("a.txt"), {QStringLiteral("€ àèéìòù"), QStringLiteral("“Perché” – ok"), ""});
+    const QByteArray expected("\x80 \xE0\xE8\xE9\xEC\xF2\xF9\r\n\x93Perch\xE9\x94 \x96 ok\r\n\r\n");
+    EXPECT_EQ(bytesOf("a.txt"), expected);
+    EXPECT_EQ(kl::textfile::readLines(path("a.txt")),
+              QStringList({QStringLiteral("€ àèéìòù"), QStringLiteral("“Perché” – ok"), ""}));
+}
+
+TEST_F(TextFileTest, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    kl::textfile::writeAll(path("q.txt"), QStringLiteral("漢字 😀 ok"));
+    EXPECT_EQ(bytesOf("q.txt"), QByteArray("?? ? ok"));
+}
+
+TEST_F(TextFileTest, EveryByteSurvivesARoundTrip) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(kl::windows1252::encode(kl::windows1252::decode(all)), all);
+    EXPECT_EQ(kl::windows1252::decode("\x80\x9F\xA0\xFF"), QStringLiteral("€Ÿ\u00A0ÿ"));
+}
+
+TEST_F(TextFileTest, ReadingAcceptsEveryLineEnd) {
+    putBytes("mixed.txt", "a\r\nb\nc\rd");
+    EXPECT_EQ(kl::textfile::readLines(path("mixed.txt")), QStringList({"a", "b", "c", "d"}));
+    EXPECT_EQ(kl::textfile::splitLines("a\r\n\r\n"), QStringList({"a", ""}));
+    EXPECT_EQ(kl::textfile::splitLines("a\n\rb"), QStringList({"a", "", "b"}));
+    EXPECT_TRUE(kl::textfile::splitLines("").isEmpty());
+    EXPECT_EQ(kl::textfile::readAll(path("mixed.txt")), "a\r\nb\nc\rd");
+}
+
+TEST_F(TextFileTest, AppendingAndWritingPieceByPiece) {
+    {
+        kl::TextFileWriter w(path("log.txt"));
+        w.write("ESITO: ");
+        w.writeLine("ok");
+        w.writeLine();
+    }
+    kl::textfile::appendLines(path("log.txt"), {"più"});
+    {
+        kl::TextFileWriter w(path("log.txt"), kl::TextFileWriter::Mode::Append);
+        w.writeLine("fine");
+        w.close();
+    }
+    EXPECT_EQ(bytesOf("log.txt"), QByteArray("ESITO: ok\r\n\r\npi\xF9\r\nfine\r\n"));
+
+    kl::TextFileReader r(path("log.txt"));
+    QStringList read;
+    while (!r.atEnd()) read << r.readLine();
+    EXPECT_EQ(read, QStringList({"ESITO: ok", "", "più", "fine"}));
+    EXPECT_EQ(r.readLine(), "");
+
+    kl::textfile::writeAll(path("log.txt"), "nuovo");  // writing replaces
+    EXPECT_EQ(bytesOf("log.txt"), QByteArray("nuovo"));
+}
+
+TEST_F(TextFileTest, MissingFilesAndFoldersRaiseTheOriginalErrors) {
+    EXPECT_EQ(errorOf([this] { kl::textfile::readAll(path("nessuno.txt")); }), kl::err::FileNotFound);
+    EXPECT_EQ(errorOf([this] { kl::TextFileReader r(path("nessuno.txt")); }), kl::err::FileNotFound);
+    EXPECT_EQ(errorOf([this] { kl::textfile::writeAll(path("manca/x.txt"), "x"); }), kl::err::PathNotFound);
+    EXPECT_EQ(errorOf([this] { kl::textfile::readAll(path("manca/x.txt")); }), kl::err::PathNotFound);
+}

@@ -1,0 +1,138 @@
+#include "platform/base/AppError.h"
+#include "platform/base/VbFormat.h"
+
+#include <gtest/gtest.h>
+
+using kl::Variant;
+
+namespace {
+
+struct Case {
+    Variant value;
+    const char* pattern;
+    const char* text;
+};
+
+void expectAll(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        EXPECT_EQ(kl::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+            << c.value.debugString().toStdString() << " with \"" << c.pattern << "\"";
+    }
+}
+
+Variant when(int h = 9, int mi = 5, int s = 7) {
+    return Variant(QDateTime(QDate(2026, 3, 2), QTime(h, mi, s), Qt::UTC));  // a Monday
+}
+
+}  // namespace
+
+TEST(VbFormat, NumberPatternsOfTheProgram) {
+    expectAll({
+        {Variant(1234.5), "###,###,###,##0", "1.235"},
+        {Variant(1234567.891), "###,###,##0.00", "1.234.567,89"},
+        {Variant(123456789012.345), "###,###,###,##0.00", "123.456.789.012,35"},
+        {Variant(0.0), "###,###,##0.00", "0,00"},
+        {Variant(0.5), "#,###.00", ",50"},  // no mandatory integer digit
+        {Variant(0.0), "#,###.00", ",00"},
+        {Variant(1234.5), "#,###.00", "1.234,50"},
+        {Variant(1234.5), "#,##0.00", "1.234,50"},
+        {Variant(-1234.5), "#,##0.00", "-1.234,50"},
+        {Variant(999.995), "#,##0.00", "1.000,00"},  // the carry reaches the grouping
+        {Variant(1234.5), "0.00", "1234,50"},
+        {Variant(12345.678), "########0.00", "12345,68"},
+        {Variant(5), "00", "05"},
+        {Variant(123), "000000", "000123"},
+        {Variant(1234567), "000000", "1234567"},  // digits beyond the pattern are kept
+        {Variant(0.12345), "##0.0000", "0,1235"},
+        {Variant(1.5), "###,###,##0.00#", "1,50"},  // a third decimal only when not zero
+        {Variant(1.125), "###,###,##0.00#", "1,125"},
+        {Variant(1.1254), "###,###,##0.00#", "1,125"},
+        {Variant(1936270), "##,###,###,##0 ", "1.936.270 "},  // trailing blank kept
+        {Variant(0.4), "##,###,###,##0 ", "0 "},
+        {Variant(1.0), "#.##", "1,"},  // the point stays without decimals
+        {Variant(0.125), "0.00%", "12,50%"},
+        {Variant(7), "#0#", "07"},
+    });
+}
+
+TEST(VbFormat, FormatRoundsHalfAwayFromZero) {
+    expectAll({
+        {Variant(2.5), "0", "3"},
+        {Variant(3.5), "0", "4"},
+        {Variant(-2.5), "0", "-3"},
+        {Variant(0.125), "0.00", "0,13"},
+        {Variant(1.005), "0.00", "1,01"},  // from the 15-digit decimal form, not the binary value
+        {Variant(2.675), "#,##0.00", "2,68"},
+        {Variant(1936.27 * 10), "###,###,###,##0", "19.363"},
+    });
+}
+
+TEST(VbFormat, SignsSectionsAndLiterals) {
+    expectAll({
+        {Variant(5), "0;(0)", "5"},
+        {Variant(-5), "0;(0)", "(5)"},
+        {Variant(0), "0;(0);\"zero\"", "zero"},
+        {Variant(-5), "0;;\"zero\"", "-5"},  // an empty section falls back to the first
+        {Variant(1234.5), "\"E. \"#,##0.00", "E. 1.234,50"},
+        {Variant(-1234.5), "\"E. \"#,##0.00", "-E. 1.234,50"},
+        {Variant(12), "\\#0", "#12"},
+        {Variant(12), "0\" ore\"", "12 ore"},
+        {Variant(-0.001), "0.00", "0,00"},  // no sign on a value that shows as zero
+        {Variant(-0.004), "#,###.00", ",00"},
+    });
+}
+
+TEST(VbFormat, ValuesOtherThanNumbers) {
+    expectAll({
+        {Variant::null(), "#,##0.00", ""},
+        {Variant::null(), "0;-0;0;\"nessuno\"", "nessuno"},
+        {Variant("1.234,5"), "#,##0.00", "1.234,50"},  // a numeric text is converted
+        {Variant("abc"), "0.00", "abc"},               // any other text is returned unchanged
+        {Variant(true), "0", "-1"},
+        {Variant(), "0.00", "0,00"},
+        {Variant(1234.5), "", "1234,5"},
+        {Variant(true), "", "True"},
+        {Variant(1234.5), "Standard", "1.234,50"},
+        {Variant(1234.5), "fixed", "1234,50"},
+        {Variant(0.5), "Percent", "50,00%"},
+        {Variant(-1234.5), "Currency", "-€ 1.234,50"},
+        {Variant(1234.5), "General Number", "1234,5"},
+        {Variant(0), "Yes/No", "No"},
+        {Variant(3), "True/False", "True"},
+    });
+}
+
+TEST(VbFormat, DatePatterns) {
+    expectAll({
+        {when(), "dd/mm/yyyy", "02/03/2026"},
+        {when(), "DD/MM/YYYY", "02/03/2026"},
+        {when(), "d/m/yy", "2/3/26"},
+        {when(), "yyyymmdd", "20260302"},
+        {when(), "ddmmyyyy", "02032026"},
+        {when(), "dd-mm-yyyy", "02-03-2026"},
+        {when(), "mm/dd/yyyy", "03/02/2026"},
+        {when(), "hh-mm-ss", "09-05-07"},  // mm after an hour is minutes
+        {when(), "hh:nn:ss", "09.05.07"},  // ":" shows the Italian time separator
+        {when(), "hh:mm", "09.05"},
+        {when(), "mm:ss", "05.07"},        // mm before seconds is minutes
+        {when(), "h.n.s", "9.5.7"},
+        {when(21, 30), "h AM/PM", "9 PM"},
+        {when(0, 30), "h:nn a/p", "12.30 a"},
+        {when(), "dddd d mmmm yyyy", "lunedì 2 marzo 2026"},
+        {when(), "ddd dd mmm", "lun 02 mar"},
+        {when(), "w q y", "2 1 61"},
+        {when(), "\"Ore\" hh", "Ore 09"},
+        {when(), "c", "02/03/2026 09.05.07"},
+        {when(), "ddddd", "02/03/2026"},
+        {when(), "Short Date", "02/03/2026"},
+        {when(), "Long Date", "lunedì 2 marzo 2026"},
+        {when(), "Short Time", "09.05"},
+        {when(), "Long Time", "09.05.07"},
+        {when(), "General Date", "02/03/2026 09.05.07"},
+        {when(23, 59, 59), "hh:nn:ss", "23.59.59"},
+        {Variant("05/03/2019"), "yyyymmdd", "20190305"},  // a date text is read day first
+        {Variant(40000), "dd/mm/yyyy", "06/07/2009"},     // a number is a serial
+        {Variant("abc"), "dd/mm/yyyy", "abc"},
+        {Variant::null(), "dd/mm/yyyy", ""},
+    });
+}

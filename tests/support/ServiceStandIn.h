@@ -1,0 +1,65 @@
+#pragma once
+
+#include "support/ServiceStandInReply.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+namespace kl::test {
+
+// One request as the stand-in received it.
+struct ReceivedRequest {
+    QByteArray method;
+    QByteArray path;  // the path posted to (the bridge's path for a bridge request)
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    bool viaBridge = false;
+    QByteArray targetUrl;    // bridge request: the URL named in the body, before "?"
+    QByteArray servicePath;  // the service that answered: the target URL's path for a bridge request
+    QByteArray query;        // the query: after the first "?" of a bridge body, else the whole body
+
+    // The value of a header, its name compared ignoring case; empty when absent.
+    QByteArray header(const QByteArray& name) const;
+};
+
+// The region's services played on 127.0.0.1, on a free port, by a server
+// running on a thread of its own. Direct services answer at their path; the
+// bridge (at bridgePath()) takes a body "URL?query" and answers with the
+// reply of the service at the URL's path. Each test scripts the replies it
+// needs; a path without a script answers with a 404 HTML page. Every request
+// is recorded.
+class ServiceStandIn {
+public:
+    ServiceStandIn();
+    ~ServiceStandIn();
+    ServiceStandIn(const ServiceStandIn&) = delete;
+    ServiceStandIn& operator=(const ServiceStandIn&) = delete;
+
+    static QString bridgePath();
+
+    int port() const;
+    // "http://127.0.0.1:<port>", the start of every URL that fixtures write
+    // into the settings.
+    QString baseUrl() const;
+    // baseUrl() followed by a path starting with "/".
+    QString url(const QString& path) const;
+    QString bridgeUrl() const;
+
+    // Adds a reply for the service at `path`. Replies are given in the order
+    // they were added; the last one keeps answering.
+    void script(const QString& path, const ScriptedReply& reply);
+
+    QList<ReceivedRequest> requests() const;
+    void clearRequests();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace kl::test
