@@ -3,8 +3,8 @@
 #include "platform/base/EndProgram.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/ui/Dialogs.h"
-#include "startup/ProgramFolder.h"
-#include "startup/cFileINI.h"
+#include "core/ProgramFolder.h"
+#include "core/cFileINI.h"
 
 #include <QFileInfo>
 

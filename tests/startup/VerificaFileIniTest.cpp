@@ -1,8 +1,8 @@
 #include "startup/VerificaFileIni.h"
 
 #include "platform/base/EndProgram.h"
-#include "startup/ProgramFolder.h"
-#include "startup/cFileINI.h"
+#include "core/ProgramFolder.h"
+#include "core/cFileINI.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
-#include "startup/cFileINI.h"
+#include "core/cFileINI.h"
 
 #include "platform/ini/IniFile.h"
-#include "startup/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 cFileINI g_cFileINI;
 

@@ -1,6 +1,6 @@
-#include "startup/cFileINI.h"
+#include "core/cFileINI.h"
 
-#include "startup/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
