@@ -1,0 +1,52 @@
+#include "platform/print/CurrentPrinter.h"
+
+#include "platform/base/EndProgram.h"
+#include "platform/print/SystemPrintDevice.h"
+
+namespace kl {
+
+namespace {
+
+std::unique_ptr<Printer>& current() {
+    // Never destroyed: at exit the print system may already be gone, and an
+    // open job is not to be sent anyway.
+    static auto* instance = new std::unique_ptr<Printer>();
+    return *instance;
+}
+
+// Ending the program discards the open job: a job can only be open once a
+// printer exists, so the hook is added with the first one.
+void discardOnProgramEnd() {
+    static const int hook = addBeforeEndHook(&discardOpenPrintJob);
+    (void)hook;
+}
+
+}  // namespace
+
+Printer& printer() {
+    auto& p = current();
+    if (!p) {
+        discardOnProgramEnd();
+        p = std::make_unique<Printer>(std::make_shared<SystemPrintDevice>());
+    }
+    return *p;
+}
+
+std::unique_ptr<Printer> setPrinter(std::unique_ptr<Printer> replacement) {
+    discardOnProgramEnd();
+    std::unique_ptr<Printer> previous = std::move(current());
+    current() = std::move(replacement);
+    return previous;
+}
+
+void discardOpenPrintJob() {
+    if (auto& p = current())
+        p->killDoc();
+}
+
+ScopedPrinter::ScopedPrinter(std::shared_ptr<PrintDevice> device)
+    : previous_(setPrinter(std::make_unique<Printer>(std::move(device)))) {}
+
+ScopedPrinter::~ScopedPrinter() { setPrinter(std::move(previous_)); }
+
+}  // namespace kl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/print/Printer.h"
+
+#include <memory>
+
+namespace kl {
+
+// The program's printer object. The first call without one installed makes a
+// printer on the system's default print device.
+Printer& printer();
+
+// Installs the printer object that printer() returns from now on; returns the
+// one it replaces (null when none was made yet). An open job of the replaced
+// printer stays with it.
+std::unique_ptr<Printer> setPrinter(std::unique_ptr<Printer> replacement);
+
+// Throws away the open job of the current printer, if any. EndProgram()
+// calls it (the hook is added with the first printer), so that a half-drawn
+// page is never sent.
+void discardOpenPrintJob();
+
+// Installs a printer for the lifetime of the object and puts the previous one
+// back afterwards (tests, and print runs that go to a PDF file).
+class ScopedPrinter {
+public:
+    explicit ScopedPrinter(std::shared_ptr<PrintDevice> device);
+    ~ScopedPrinter();
+    ScopedPrinter(const ScopedPrinter&) = delete;
+    ScopedPrinter& operator=(const ScopedPrinter&) = delete;
+
+    Printer& get() { return printer(); }
+
+private:
+    std::unique_ptr<Printer> previous_;
+};
+
+}  // namespace kl

@@ -1,0 +1,55 @@
+#include "platform/print/PdfPrintDevice.h"
+
+#include "platform/base/AppError.h"
+#include "platform/print/JobRenderer.h"
+#include "platform/print/PageLayoutGeometry.h"
+
+#include <QPageSize>
+#include <QPdfWriter>
+
+namespace kl {
+
+namespace {
+constexpr int kPdfResolution = 1200;
+}
+
+PdfPrintDevice::PdfPrintDevice(QString path, double margin)
+    : path_(std::move(path)), margin_(margin) {}
+
+PdfPrintDevice::~PdfPrintDevice() { finish(); }
+
+QPageLayout PdfPrintDevice::layout(Orientation orientation) const {
+    const double marginPoints = margin_ / 20.0;
+    return QPageLayout(QPageSize(QPageSize::A4), pageLayoutOrientation(orientation),
+                       QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
+                       QPageLayout::Point);
+}
+
+PageGeometry PdfPrintDevice::geometry(Orientation orientation) const {
+    return geometryOf(layout(orientation));
+}
+
+void PdfPrintDevice::printJob(const PrintJob& job) {
+    const bool continuing = writer_ != nullptr;
+    if (!continuing) {
+        pages_ = 0;
+        writer_ = std::make_unique<QPdfWriter>(path_);
+        writer_->setResolution(kPdfResolution);
+        writer_->setPageLayout(layout(job.pages.front().orientation));
+        if (!painter_.begin(writer_.get())) {
+            writer_.reset();
+            throw AppError(482, QStringLiteral("Printer error: cannot write %1").arg(path_));
+        }
+    }
+    renderJob(painter_, *writer_, job, continuing);
+    pages_ += static_cast<int>(job.pages.size());
+}
+
+void PdfPrintDevice::finish() {
+    if (!writer_)
+        return;
+    painter_.end();
+    writer_.reset();
+}
+
+}  // namespace kl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/print/PrintJob.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+namespace kl {
+
+// Paper and printable area of a page, in twips; the printable rectangle is
+// measured from the corner of the paper.
+struct PageGeometry {
+    QSizeF paper;
+    QRectF printable;
+
+    // An A4 sheet whose printable area keeps `margin` twips from every edge.
+    static PageGeometry a4(Orientation orientation, double margin);
+};
+
+// Where the printer object's jobs go. A device receives whole jobs: a job is
+// composed in memory and handed over when the document ends, so a discarded
+// job never reaches paper or file.
+class PrintDevice {
+public:
+    virtual ~PrintDevice() = default;
+
+    // The device name the printer object reports.
+    virtual QString name() const = 0;
+
+    virtual PageGeometry geometry(Orientation orientation) const = 0;
+
+    // An ended job: print it.
+    virtual void printJob(const PrintJob& job) = 0;
+
+    // A discarded job: nothing is printed (the recording device notes it).
+    virtual void discardJob(const PrintJob& job);
+};
+
+}  // namespace kl

@@ -1,0 +1,37 @@
+#include "platform/print/SystemPrintDevice.h"
+
+#include "platform/base/AppError.h"
+#include "platform/print/JobRenderer.h"
+#include "platform/print/PageLayoutGeometry.h"
+
+#include <QPainter>
+#include <QPrinterInfo>
+
+namespace kl {
+
+SystemPrintDevice::SystemPrintDevice(const QString& printerName)
+    : printer_(QPrinter::HighResolution) {
+    printer_.setPrinterName(printerName.isEmpty() ? QPrinterInfo::defaultPrinterName()
+                                                  : printerName);
+    printer_.setFullPage(false);
+}
+
+QString SystemPrintDevice::name() const { return printer_.printerName(); }
+
+PageGeometry SystemPrintDevice::geometry(Orientation orientation) const {
+    QPageLayout layout = printer_.pageLayout();
+    layout.setOrientation(pageLayoutOrientation(orientation));
+    return geometryOf(layout);
+}
+
+void SystemPrintDevice::printJob(const PrintJob& job) {
+    printer_.setPageOrientation(pageLayoutOrientation(job.pages.front().orientation));
+    QPainter painter;
+    if (!painter.begin(&printer_))
+        throw AppError(482, QStringLiteral("Printer error: %1").arg(name()));
+    renderJob(painter, printer_, job, false);
+    if (!painter.end())
+        throw AppError(482, QStringLiteral("Printer error: %1").arg(name()));
+}
+
+}  // namespace kl

@@ -1,0 +1,194 @@
+#include "platform/print/TemplateSource.h"
+
+#include "platform/base/AppError.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace kl {
+
+namespace {
+
+constexpr int kPathFileAccessError = 75;
+
+[[noreturn]] void badTemplate(const QString& path, const QString& why) {
+    throw AppError(err::InvalidProcedureCall,
+                   QStringLiteral("Invalid document template %1: %2").arg(path, why), path);
+}
+
+double numberAttribute(const QXmlStreamAttributes& a, const char* name, double fallback,
+                       const QString& path) {
+    if (!a.hasAttribute(QLatin1String(name)))
+        return fallback;
+    bool ok = false;
+    const double value = a.value(QLatin1String(name)).toDouble(&ok);
+    if (!ok)
+        badTemplate(path, QStringLiteral("attribute %1").arg(QLatin1String(name)));
+    return value;
+}
+
+QMarginsF marginsAttribute(const QString& text, const QString& path) {
+    const QStringList parts = text.simplified().split(QLatin1Char(' '));
+    double v[4];
+    bool ok = parts.size() == 4;
+    for (int i = 0; ok && i < 4; ++i)
+        v[i] = parts[i].toDouble(&ok);
+    if (!ok)
+        badTemplate(path, QStringLiteral("margins-mm wants four numbers"));
+    return QMarginsF(v[3], v[0], v[1], v[2]);  // top right bottom left
+}
+
+Qt::Alignment alignmentAttribute(QStringView text) {
+    if (text == u"left")
+        return Qt::AlignLeft;
+    if (text == u"right")
+        return Qt::AlignRight;
+    return Qt::AlignHCenter;
+}
+
+QString alignmentName(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignLeft)
+        return QStringLiteral("left");
+    if (alignment & Qt::AlignRight)
+        return QStringLiteral("right");
+    return QStringLiteral("center");
+}
+
+TemplatePageSetup readPageSetup(const QXmlStreamAttributes& a, const QString& path) {
+    TemplatePageSetup page;
+    if (a.value(QLatin1String("orientation")) == u"landscape")
+        page.orientation = Orientation::Landscape;
+    if (a.hasAttribute(QLatin1String("margins-mm")))
+        page.margins = marginsAttribute(a.value(QLatin1String("margins-mm")).toString(), path);
+    page.header = numberAttribute(a, "header-mm", page.header, path);
+    page.footer = numberAttribute(a, "footer-mm", page.footer, path);
+    if (a.hasAttribute(QLatin1String("font")))
+        page.fontName = a.value(QLatin1String("font")).toString();
+    page.fontSize = numberAttribute(a, "font-size", page.fontSize, path);
+    return page;
+}
+
+PageNumbering readNumbering(const QXmlStreamAttributes& a, const QString& path) {
+    PageNumbering n;
+    n.place = a.value(QLatin1String("place")) == u"header" ? PageNumberPlace::Header : PageNumberPlace::Footer;
+    n.start = static_cast<int>(numberAttribute(a, "start", 1, path));
+    n.alignment = alignmentAttribute(a.value(QLatin1String("align")));
+    n.text = a.value(QLatin1String("text")).toString();
+    return n;
+}
+
+// The rich text of a section exactly as written between its tags; a section
+// written as CDATA gives the CDATA's text.
+QString sectionContent(QXmlStreamReader& reader, const QString& xml) {
+    const qint64 start = reader.characterOffset();
+    reader.skipCurrentElement();
+    const qint64 afterEnd = reader.characterOffset();
+    if (afterEnd <= start)
+        return {};  // <section/>
+    const qint64 endTag = xml.lastIndexOf(QLatin1Char('<'), afterEnd - 1);
+    const QString raw = xml.mid(start, endTag - start);
+    if (!raw.trimmed().startsWith(QLatin1String("<![CDATA[")))
+        return raw;
+    QXmlStreamReader cdata(QStringLiteral("<s>") + raw + QStringLiteral("</s>"));
+    cdata.readNextStartElement();
+    return cdata.readElementText();
+}
+
+}  // namespace
+
+TemplateSource readTemplateSource(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        throw AppError(err::FileNotFound, standardErrorDescription(err::FileNotFound), path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(err::PermissionDenied, standardErrorDescription(err::PermissionDenied),
+                       path);
+    const QString xml = QString::fromUtf8(file.readAll());
+
+    TemplateSource source;
+    QXmlStreamReader reader(xml);
+    if (!reader.readNextStartElement() || reader.name() != u"template")
+        badTemplate(path, QStringLiteral("no <template> element"));
+    bool hasBody = false;
+    while (reader.readNextStartElement()) {
+        const QStringView name = reader.name();
+        if (name == u"page") {
+            source.page = readPageSetup(reader.attributes(), path);
+            reader.skipCurrentElement();
+        } else if (name == u"page-numbers") {
+            source.numbering = readNumbering(reader.attributes(), path);
+            reader.skipCurrentElement();
+        } else if (name == u"header") {
+            source.headerHtml = sectionContent(reader, xml);
+        } else if (name == u"body") {
+            source.bodyHtml = sectionContent(reader, xml);
+            hasBody = true;
+        } else if (name == u"footer") {
+            source.footerHtml = sectionContent(reader, xml);
+        } else {
+            badTemplate(path, QStringLiteral("unknown element <%1>").arg(name));
+        }
+    }
+    if (reader.hasError())
+        badTemplate(path, QStringLiteral("line %1: %2")
+                              .arg(reader.lineNumber())
+                              .arg(reader.errorString()));
+    if (!hasBody)
+        badTemplate(path, QStringLiteral("no <body> element"));
+    return source;
+}
+
+void writeTemplateSource(const QString& path, const TemplateSource& source) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppError(kPathFileAccessError, QStringLiteral("Path/File access error"), path);
+    QXmlStreamWriter w(&file);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("template"));
+
+    const TemplatePageSetup& p = source.page;
+    w.writeEmptyElement(QStringLiteral("page"));
+    w.writeAttribute(QStringLiteral("orientation"), p.orientation == Orientation::Landscape
+                                                        ? QStringLiteral("landscape")
+                                                        : QStringLiteral("portrait"));
+    w.writeAttribute(QStringLiteral("margins-mm"), QStringLiteral("%1 %2 %3 %4")
+                                                       .arg(p.margins.top())
+                                                       .arg(p.margins.right())
+                                                       .arg(p.margins.bottom())
+                                                       .arg(p.margins.left()));
+    w.writeAttribute(QStringLiteral("header-mm"), QString::number(p.header));
+    w.writeAttribute(QStringLiteral("footer-mm"), QString::number(p.footer));
+    w.writeAttribute(QStringLiteral("font"), p.fontName);
+    w.writeAttribute(QStringLiteral("font-size"), QString::number(p.fontSize));
+
+    const auto section = [&w](const QString& name, const QString& html) {
+        w.writeStartElement(name);
+        w.writeCDATA(html);
+        w.writeEndElement();
+    };
+    if (!source.headerHtml.isEmpty())
+        section(QStringLiteral("header"), source.headerHtml);
+    section(QStringLiteral("body"), source.bodyHtml);
+    if (!source.footerHtml.isEmpty())
+        section(QStringLiteral("footer"), source.footerHtml);
+
+    if (const auto& n = source.numbering) {
+        w.writeEmptyElement(QStringLiteral("page-numbers"));
+        w.writeAttribute(QStringLiteral("place"), n->place == PageNumberPlace::Header
+                                                      ? QStringLiteral("header")
+                                                      : QStringLiteral("footer"));
+        w.writeAttribute(QStringLiteral("start"), QString::number(n->start));
+        w.writeAttribute(QStringLiteral("align"), alignmentName(n->alignment));
+        w.writeAttribute(QStringLiteral("text"), n->text);
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    if (w.hasError() || !file.commit())
+        throw AppError(kPathFileAccessError, QStringLiteral("Path/File access error"), path);
+}
+
+}  // namespace kl

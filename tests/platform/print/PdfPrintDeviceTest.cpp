@@ -1,0 +1,70 @@
+#include "PrinterTestSupport.h"
+
+#include "platform/print/PdfPrintDevice.h"
+#include "platform/print/SystemPrintDevice.h"
+
+#include <QTemporaryDir>
+
+using kl::Orientation;
+
+namespace {
+
+void drawPage(kl::Printer& p, const QString& text) {
+    p.setCurrentX(1000);
+    p.setCurrentY(1000);
+    p.print(text);
+    p.line(0, 2000, 10000, 2005, Qt::black, kl::LineForm::FilledBox);
+}
+
+}  // namespace
+
+TEST(PdfPrintDevice, OneRunOfSeveralJobsMakesOnePdfWithoutTheDiscardedOnes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("run.pdf");
+    auto pdf = std::make_shared<kl::PdfPrintDevice>(path);
+    {
+        kl::Printer printer(pdf);
+        drawPage(printer, "job 1 page 1");
+        printer.newPage();
+        drawPage(printer, "job 1 page 2");
+        printer.endDoc();
+
+        drawPage(printer, "scartata");
+        printer.newPage();
+        printer.killDoc();
+
+        printer.setOrientation(Orientation::Landscape);
+        drawPage(printer, "job 2 page 1");
+        printer.endDoc();
+    }
+    pdf->finish();
+    EXPECT_EQ(pdf->pageCount(), 3);
+    EXPECT_EQ(pdfPageCount(path), 3);
+    // The last page is A4 landscape (842 x 595 points).
+    const QByteArray bytes = readFile(path);
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 595.000000 842.000000]"), 2);
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 842.000000 595.000000]"), 1);
+}
+
+TEST(PdfPrintDevice, PrintableAreaIsTheSheetLessTheImitatedPrinterMargin) {
+    kl::PdfPrintDevice pdf("unused.pdf", 360);
+    const auto g = pdf.geometry(Orientation::Portrait);
+    EXPECT_NEAR(g.paper.width(), 11906, 1);
+    EXPECT_NEAR(g.printable.left(), 360, 0.5);
+    EXPECT_NEAR(g.printable.width(), 11906 - 720, 1);
+    const auto l = pdf.geometry(Orientation::Landscape);
+    EXPECT_NEAR(l.printable.width(), 16838 - 720, 1);
+}
+
+TEST(SystemPrintDevice, EveryEndedJobIsOnePrinterJob) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("printer.pdf");
+    auto device = std::make_shared<kl::SystemPrintDevice>();
+    device->qprinter().setOutputFileName(path);  // the print service's output, caught
+    kl::Printer printer(device);
+    drawPage(printer, "uno");
+    printer.newPage();
+    drawPage(printer, "due");
+    printer.endDoc();
+    EXPECT_EQ(pdfPageCount(path), 2);
+}
