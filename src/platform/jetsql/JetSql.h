@@ -1,0 +1,206 @@
+#pragma once
+
+// Translation of the desktop engine's SQL dialect to SQLite SQL, parsing of its
+// DDL, and the SQL functions / collation every connection needs.
+//
+// Storage conventions shared with the database layer (platform/db):
+//  - Text and Memo columns are TEXT COLLATE JETTEXT (case-insensitive for every
+//    Unicode letter, accents kept distinct).
+//  - Yes/No is INTEGER -1/0; Date/Time is REAL, the serial day number
+//    (days since 30/12/1899, time as the fraction), as kl::Variant's Date.
+//  - Null is SQL NULL.
+//
+// The translator is a tokenizer + recursive-descent parser: anything it
+// cannot read throws kl::AppError with the engine's numbers (3075 expression,
+// 3085 undefined function, 3129 unknown statement, 3131 FROM clause, 3135
+// JOIN, 3138 ORDER BY, 3141 SELECT list, 3142 text after the end, 3144
+// UPDATE, 3134 INSERT INTO, 3128 DELETE over a join without its table,
+// 3323 PARAMETERS, 3290 CREATE TABLE, 3291 CREATE INDEX, 3292 field
+// definition, 3293 ALTER TABLE, 3295 DROP, 3289 CONSTRAINT).
+//
+// What the translation does:
+//  - names: [bracketed names], T.F, T!F; the output columns are named as the
+//    engine names them: an alias, the field's name, "Table.Field" when two
+//    output columns of the sources share a field name (also under * and T.*,
+//    which are then written out from columnsOf), Expr1000... for unnamed
+//    expressions. References Qry.Table.Field, [Qry].[Table.Field],
+//    [Table.Field] and Table.Field (Table not in FROM, Qry having such a
+//    column) reach those columns.
+//  - literals: 'text' and "text", #dates# (month first) as serials, True/
+//    Yes -1, False/No 0, &H hex.
+//  - operators: & (Null parts are empty; Null only when all are Null), +
+//    (text + text joins, else adds; Null propagates), / (always real), \ and
+//    Mod (operands rounded half to even), ^, Not/And/Or/Xor/Eqv/Imp, Like
+//    (engine wildcards, jet_like), Between, In (list / subquery), Is [Not]
+//    Null, Exists, scalar subqueries. Comparisons used as values give -1/0;
+//    text comparisons ignore case (JETTEXT).
+//  - statements: SELECT [DISTINCT|DISTINCTROW] [TOP n] ... [INTO t [IN f]]
+//    FROM (tables, stored queries, subqueries, comma lists, INNER/LEFT/RIGHT
+//    joins nested in parentheses; RIGHT JOIN is written as a LEFT JOIN with
+//    the sides swapped) [IN f] WHERE / GROUP BY / HAVING / UNION [ALL] /
+//    ORDER BY; INSERT INTO t [IN f] [(cols)] VALUES (...) | SELECT ...;
+//    UPDATE t | join SET ... WHERE (over a join: UPDATE ... FROM a SELECT of
+//    the new values keyed by the target's rowid); DELETE [*|T.*] FROM ...
+//    (over a join: by the target's rowid); PARAMETERS; [;database=f].T and
+//    IN 'f' through SchemaLookup::attach.
+//  - functions: see FunctionTable.cpp (IIf, Nz, IsNull, Sum, Count, Avg, Min,
+//    Max, First, Last, CStr, Format, Val, CLng, CInt, CByte, CDbl, CSng,
+//    CCur, CBool, CDate, DateValue, Str, Int, Fix, Abs, Sgn, Round, Left,
+//    Right, Mid, Len, Trim, LTrim, RTrim, UCase, LCase, InStr, Space, Date,
+//    Now, Time, Year, Month, Day, Hour, Minute, Second, DateSerial; the $
+//    forms too), on the value rules of VbConvert.h / VbFormat.h.
+
+#include "platform/base/AppError.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct sqlite3;
+
+namespace kl::jet {
+
+// What the translator needs to know about the database it translates for.
+// Implemented by the database layer over its catalogue.
+struct SchemaLookup {
+    virtual ~SchemaLookup() = default;
+    // Column names of a table or stored query, in order; empty if unknown.
+    // A table name may come qualified with an attached schema alias
+    // ("aux1.Tab") when it lives in another database file. For a stored
+    // query these are the view's output names (which may be "Table.Field").
+    virtual QStringList columnsOf(const QString& tableOrQuery) const = 0;
+    virtual bool exists(const QString& tableOrQuery) const = 0;
+    // Makes another database file reachable from this connection
+    // ([;database=f].T, IN 'f'); returns the schema alias the SQL must use.
+    virtual QString attach(const QString& filePath) = 0;
+    // The canonical type name of a column (see ColumnDdl::type: "TEXT",
+    // "LONG", "DATETIME"...), or empty when unknown. Optional: with it the
+    // translator knows Date columns (shown as dates by CStr, Format and &,
+    // since SQLite holds them as numbers) and leaves out needless text
+    // collations on numeric comparisons. Values written by INSERT/UPDATE are
+    // not converted here: the database layer converts them to the field type.
+    virtual QString columnType(const QString& tableOrQuery, const QString& column) const {
+        Q_UNUSED(tableOrQuery);
+        Q_UNUSED(column);
+        return {};
+    }
+};
+
+enum class StatementKind {
+    Select, Insert, Update, Delete, SelectInto,
+    CreateTable, AlterTable, DropTable, CreateIndex, DropIndex, Other
+};
+
+// One column of CREATE TABLE / ALTER TABLE ADD COLUMN.
+// `type` is the canonical original type name: "TEXT", "MEMO", "BYTE",
+// "INTEGER" (16-bit), "LONG", "COUNTER", "SINGLE", "DOUBLE", "CURRENCY",
+// "DATETIME", "YESNO", "BINARY", "LONGBINARY", "GUID". In the dialect's DDL
+// the word INTEGER (and INT) is the 32-bit LONG; SHORT/SMALLINT is INTEGER.
+// TEXT(n)/CHAR(n)/VARCHAR(n) give "TEXT" with size n (255 when no size is
+// given); BINARY has its size (510 by default); other types have size 0.
+struct ColumnDdl {
+    QString name;
+    QString type;
+    int size = 0;
+    bool notNull = false;
+    bool primaryKey = false;   // column-level PRIMARY KEY
+    bool unique = false;       // column-level UNIQUE
+    QString constraintName;    // name of that PRIMARY KEY / UNIQUE (CONSTRAINT x), if written
+};
+
+// A parsed DDL statement, applied by the database layer (which owns the
+// catalogue). Which members are meaningful depends on the statement:
+//  CREATE TABLE: table, columns; `constraints` holds the table-level
+//     CONSTRAINT clauses and the columns' REFERENCES (a column's own PRIMARY
+//     KEY / UNIQUE is only its ColumnDdl flag). The primary key among the
+//     constraints (else the first) is also copied to indexName/
+//     indexColumns/primary/unique.
+//  ALTER TABLE: table, alterAction = "ADD" | "DROP" | "ALTER" (column) or
+//     "ADD CONSTRAINT" | "DROP CONSTRAINT"; columns holds the added/altered
+//     column (for DROP COLUMN only its name); indexName etc. the constraint.
+//  DROP TABLE: table.   CREATE [UNIQUE] INDEX name ON t (cols) [WITH PRIMARY]:
+//     table, indexName, indexColumns, unique, primary (WITH PRIMARY implies
+//     unique), ignoreNulls/disallowNull from WITH IGNORE NULL / DISALLOW NULL.
+//  DROP INDEX name ON t: table, indexName.
+struct ConstraintDdl {
+    QString name;
+    QStringList columns;
+    bool primary = false;
+    bool unique = false;
+    // FOREIGN KEY (columns) REFERENCES refTable (refColumns)
+    QString refTable;
+    QStringList refColumns;
+};
+
+struct Ddl {
+    QString table;
+    QList<ColumnDdl> columns;
+    QString indexName;
+    QStringList indexColumns;        // names only; a DESC suffix is dropped
+    QList<bool> indexDescending;     // parallel to indexColumns
+    bool unique = false;
+    bool primary = false;
+    bool ignoreNulls = false;
+    bool disallowNull = false;
+    QString alterAction;             // see above
+    QList<ConstraintDdl> constraints;  // see above, in order
+};
+
+struct Translation {
+    StatementKind kind = StatementKind::Other;
+    // SQLite SQL to run. For SelectInto: the SELECT part only (output columns
+    // keep their names, so the layer can create intoTable from them and copy
+    // the column types of the sources via sqlite3_column_decltype).
+    // Empty for DDL (see ddl).
+    QString sql;
+    QString intoTable;               // SelectInto target
+    QString intoSchema;              // SelectInto ... IN 'file': attached alias, else empty
+    // INSERT/UPDATE/DELETE target table, DDL table (as written, unquoted);
+    // qualified "alias.Table" when it lives in an attached file.
+    QString targetTable;
+    // PARAMETERS names, in declaration order. Each reference to a declared
+    // parameter in the statement is written as the positional SQLite
+    // parameter ?N, N being its 1-based index in this list.
+    QStringList parameters;
+    std::optional<Ddl> ddl;          // for CREATE/ALTER/DROP
+};
+
+// Translates one statement of the engine's dialect. Throws kl::AppError.
+Translation translate(const QString& jetSql, SchemaLookup& schema);
+
+// Translates a bare expression (a WHERE criteria as FindFirst/Filter give it)
+// to a SQLite condition. `columns` are the field names of the rows it filters
+// (a recordset's fields): with them, T.Field and [Table.Field] resolve to
+// those fields, to be used over the recordset's rows as an unnamed source,
+// e.g. SELECT * FROM (<recordset sql>) WHERE <condition>.
+// Throws kl::AppError 3075 on a syntax error.
+QString translateExpression(const QString& jetExpr, SchemaLookup& schema,
+                            const QStringList& columns = {});
+
+// Quotes a name for SQLite ("a""b").
+QString quoteIdentifier(const QString& name);
+
+// Registers on `db` the functions the translation calls (jet_cstr,
+// jet_format, ... jet_cat, jet_div, jet_like, the aggregates
+// jet_first/jet_last) and the JETTEXT collation. Date(), Now() and Time() read the program's clock
+// (kl::clock(), platform/base/Clock.h). It also turns off SQLite's reading
+// of an unknown "name" as a text, so that a misspelt column is an error
+// ("no such column") as it is for the engine. Call once per connection.
+void registerFunctions(sqlite3* db);
+
+// The registered functions report failures (overflow, type mismatch,
+// division by zero...) through sqlite3_result_error with a message that
+// carries the error number. The layer turns such a message back into the
+// AppError; returns nothing for any other SQLite message.
+std::optional<kl::AppError> functionError(const QString& sqliteMessage);
+
+// The text comparison of JETTEXT: <0, 0, >0, ignoring letter case.
+int compareText(const QString& a, const QString& b);
+
+// The engine's LIKE: * any run, ? one character, # one digit, [abc] [a-z]
+// [!a-z] character lists; letter case ignored.
+bool likeMatch(const QString& text, const QString& pattern);
+
+}  // namespace kl::jet

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QList>
+
+namespace kl::jet {
+
+// One token of the engine's SQL. Keywords are not told apart here: a plain
+// name is an Identifier and the parser decides by context whether it is a
+// keyword (a bracketed name never is).
+struct Token {
+    enum class Type {
+        Identifier,   // Corsi, SELECT, Left$
+        Bracketed,    // [Table.Field], [;database=c:\x.mdb]
+        String,       // 'abc' or "abc", quotes removed, doubled quotes undone
+        Number,       // 12, 1.5, 1E3 (hex &H1F already turned to decimal)
+        Date,         // #12/31/2009#: text between the hashes
+        Symbol,       // ( ) , . ; ! = <> < > <= >= + - * / \ ^ & ?
+        End
+    };
+    Type type = Type::End;
+    QString text;
+    int position = 0;  // offset in the statement, for messages
+
+    bool isSymbol(const char* s) const { return type == Type::Symbol && text == QLatin1String(s); }
+    // A plain (unbracketed) name equal to the keyword, ignoring case.
+    bool isKeyword(const char* kw) const {
+        return type == Type::Identifier && text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0;
+    }
+    bool isName() const { return type == Type::Identifier || type == Type::Bracketed; }
+};
+
+// Splits a statement into tokens; the list always ends with an End token.
+// Throws AppError 3075 on an unterminated string, bracket or date.
+QList<Token> tokenize(const QString& sql);
+
+}  // namespace kl::jet

@@ -1,0 +1,403 @@
+#include "platform/jetsql/SqlWriter.h"
+
+#include "platform/jetsql/JetErrors.h"
+
+namespace kl::jet {
+
+using namespace ast;
+using Kind = Expr::Kind;
+
+QString qualifiedName(const QString& qualifier, const QString& column) {
+    return qualifier.isEmpty() ? quoteIdentifier(column) : quoteIdentifier(qualifier) + u'.' + quoteIdentifier(column);
+}
+
+namespace {
+
+QString q(const QString& name) { return quoteIdentifier(name); }
+
+bool hasRightJoin(const FromItem& item) {
+    if (item.kind != FromItem::Kind::Join) return false;
+    return item.join == JoinType::Right || hasRightJoin(*item.left) || hasRightJoin(*item.right);
+}
+
+}  // namespace
+
+struct SqlWriter::OutColumn {
+    QString sql;
+    QString base;
+    QString qualified;
+    bool columnDerived = false;
+    bool unknownGroup = false;   // "T".* of a source whose columns are unknown
+    QString name;
+};
+
+struct SqlWriter::CoreOut {
+    QString sql;                 // without ORDER BY / LIMIT
+    QStringList columns;
+    bool columnsKnown = true;
+    Scope scope;
+    std::optional<qint64> top;
+};
+
+SqlWriter::SqlWriter(SchemaLookup& schema, const std::vector<Parameter>& parameters)
+    : schema_(schema), parameters_(parameters) {}
+
+void SqlWriter::fail(const Expr& e) const {
+    throwSyntax(ErrorKind::Expression, currentSql_.mid(e.position, 60));
+}
+
+// ---- sources ----------------------------------------------------------------
+
+QString SqlWriter::schemaFor(const QString& database) {
+    if (database.isEmpty()) return QString();
+    const QString key = database.toLower();
+    auto it = attached_.find(key);
+    if (it == attached_.end()) it = attached_.insert(key, schema_.attach(database));
+    return *it;
+}
+
+QString SqlWriter::lookupName(const QString& name, const QString& database) {
+    const QString alias = schemaFor(database);
+    return alias.isEmpty() ? name : alias + u'.' + name;
+}
+
+QString SqlWriter::tableSql(const QString& name, const QString& database, const QString& alias) {
+    const QString schemaAlias = schemaFor(database);
+    QString sql = schemaAlias.isEmpty() ? q(name) : q(schemaAlias) + u'.' + q(name);
+    if (!alias.isEmpty()) sql += QStringLiteral(" AS ") + q(alias);
+    else if (!schemaAlias.isEmpty()) sql += QStringLiteral(" AS ") + q(name);
+    return sql;
+}
+
+void SqlWriter::collectSources(const FromItem& item, const QString& fromDatabase, Scope& scope) {
+    switch (item.kind) {
+    case FromItem::Kind::Join:
+        collectSources(*item.left, fromDatabase, scope);
+        collectSources(*item.right, fromDatabase, scope);
+        return;
+    case FromItem::Kind::Table: {
+        Source s;
+        s.qualifier = item.alias.isEmpty() ? item.name : item.alias;
+        s.table = lookupName(item.name, item.database.isEmpty() ? fromDatabase : item.database);
+        s.columns = schema_.columnsOf(s.table);
+        s.columnsKnown = !s.columns.isEmpty();
+        scope.add(s);
+        return;
+    }
+    case FromItem::Kind::Subquery: {
+        const SubqueryOut& sub = subqueryOf(item);
+        Source s;
+        s.qualifier = sub.alias;
+        s.columns = sub.out.columns;
+        s.columnsKnown = sub.out.columnsKnown;
+        scope.add(s);
+        return;
+    }
+    }
+}
+
+const SqlWriter::SubqueryOut& SqlWriter::subqueryOf(const FromItem& item) {
+    auto it = subqueries_.find(&item);
+    if (it == subqueries_.end()) {
+        SubqueryOut sub;
+        sub.alias = item.alias.isEmpty() ? QStringLiteral("kl_subquery%1").arg(subqueries_.size() + 1) : item.alias;
+        // The engine's subqueries in FROM do not see the enclosing query.
+        sub.out = query(*item.query, nullptr);
+        it = subqueries_.insert(&item, sub);
+    }
+    return *it;
+}
+
+QString SqlWriter::fromSql(const FromItem& item, const QString& fromDatabase, const Scope& scope) {
+    switch (item.kind) {
+    case FromItem::Kind::Table:
+        return tableSql(item.name, item.database.isEmpty() ? fromDatabase : item.database, item.alias);
+    case FromItem::Kind::Subquery: {
+        const SubqueryOut& sub = subqueryOf(item);
+        return u'(' + sub.out.sql + QStringLiteral(") AS ") + q(sub.alias);
+    }
+    case FromItem::Kind::Join:
+        break;
+    }
+    // SQLite has no RIGHT JOIN of its own here: A RIGHT JOIN B is B LEFT JOIN A.
+    const bool swap = item.join == JoinType::Right;
+    const FromItem& first = swap ? *item.right : *item.left;
+    const FromItem& second = swap ? *item.left : *item.right;
+    QString secondSql = fromSql(second, fromDatabase, scope);
+    if (second.kind == FromItem::Kind::Join) secondSql = u'(' + secondSql + u')';
+    const char* op = item.join == JoinType::Inner ? " INNER JOIN " : " LEFT JOIN ";
+    return fromSql(first, fromDatabase, scope) + QLatin1String(op) + secondSql + QStringLiteral(" ON ")
+           + condition(*item.on, scope);
+}
+
+// ---- queries ----------------------------------------------------------------
+
+SqlWriter::QueryOut SqlWriter::query(const Query& qu, const Scope* parent) {
+    std::vector<CoreOut> cores;
+    for (const SelectCore& c : qu.cores) cores.push_back(core(c, parent));
+
+    QueryOut out;
+    out.columns = cores.front().columns;
+    out.columnsKnown = cores.front().columnsKnown;
+    if (cores.size() == 1) {
+        out.sql = cores.front().sql + orderBy(qu, cores.front());
+        if (cores.front().top) out.sql += QStringLiteral(" LIMIT %1").arg(*cores.front().top);
+        return out;
+    }
+    for (size_t i = 0; i < cores.size(); ++i) {
+        QString part = cores[i].sql;
+        if (cores[i].top)
+            part = QStringLiteral("SELECT * FROM (%1 LIMIT %2)").arg(part).arg(*cores[i].top);
+        if (i > 0) out.sql += qu.unionAll[i - 1] ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
+        out.sql += part;
+    }
+    out.sql += orderBy(qu, cores.front());
+    return out;
+}
+
+QString SqlWriter::orderBy(const Query& qu, const CoreOut& first) {
+    if (qu.orderBy.empty()) return QString();
+    QStringList terms;
+    for (const OrderItem& o : qu.orderBy) {
+        QString term;
+        if (qu.cores.size() == 1) {
+            term = value(*o.expr, first.scope);
+        } else {
+            // A compound query orders by its output columns: by name or position.
+            if (o.expr->kind == Kind::Column) {
+                const QString full = o.expr->parts.join(u'.');
+                qsizetype idx = first.columns.indexOf(full, Qt::CaseInsensitive);
+                if (idx < 0) idx = first.columns.indexOf(o.expr->parts.last(), Qt::CaseInsensitive);
+                if (idx >= 0) term = QString::number(idx + 1);
+            } else if (o.expr->kind == Kind::Number) {
+                term = o.expr->text;
+            }
+            if (term.isEmpty()) throwSyntax(ErrorKind::OrderBy);
+        }
+        terms << term + (o.descending ? QStringLiteral(" DESC") : QString());
+    }
+    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+SqlWriter::CoreOut SqlWriter::core(const SelectCore& c, const Scope* parent) {
+    CoreOut out{QString(), QStringList(), true, Scope(parent), c.top};
+    if (c.topPercent) throwSyntax(ErrorKind::SelectStatement);
+    Scope& scope = out.scope;
+    for (const FromItemP& f : c.from) collectSources(*f, c.fromDatabase, scope);
+    QStringList fromParts;
+    bool swapped = false;
+    for (const FromItemP& f : c.from) {
+        fromParts << fromSql(*f, c.fromDatabase, scope);
+        swapped = swapped || hasRightJoin(*f);
+    }
+
+    std::vector<std::vector<OutColumn>> items = outputColumns(c, scope);
+    nameOutputs(items);
+    for (const auto& cols : items) {
+        for (const OutColumn& oc : cols) {
+            if (oc.unknownGroup) out.columnsKnown = false;
+            else out.columns << oc.name;
+        }
+    }
+
+    QString sql = QStringLiteral("SELECT ");
+    if (c.quantifier == SelectCore::Quantifier::Distinct) sql += QStringLiteral("DISTINCT ");
+    // DISTINCTROW drops rows that repeat the same source records: over one
+    // source every row is already distinct; over a join it is close to DISTINCT.
+    if (c.quantifier == SelectCore::Quantifier::DistinctRow && scope.sources().size() > 1)
+        sql += QStringLiteral("DISTINCT ");
+    sql += selectList(c, items, scope, swapped).join(QStringLiteral(", "));
+    if (!fromParts.isEmpty()) sql += QStringLiteral(" FROM ") + fromParts.join(QStringLiteral(", "));
+    if (c.where) sql += QStringLiteral(" WHERE ") + condition(*c.where, scope);
+    if (!c.groupBy.empty()) {
+        QStringList g;
+        for (const ExprP& e : c.groupBy) g << value(*e, scope);
+        sql += QStringLiteral(" GROUP BY ") + g.join(QStringLiteral(", "));
+    }
+    if (c.having) sql += QStringLiteral(" HAVING ") + condition(*c.having, scope);
+    out.sql = sql;
+    return out;
+}
+
+// The output columns of each item of the select list: a * or T.* gives the
+// columns of its sources (one unknown group for a source whose columns are
+// not known), any other item one column.
+std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const SelectCore& c, const Scope& scope) {
+    std::vector<std::vector<OutColumn>> items;
+    int exprNumber = 1000;
+    for (const SelectItem& item : c.items) {
+        std::vector<OutColumn> cols;
+        const Expr& e = *item.expr;
+        if (e.kind == Kind::Star) {
+            std::vector<const Source*> sources;
+            if (e.parts.isEmpty()) {
+                for (const Source& s : scope.sources()) sources.push_back(&s);
+            } else {
+                const Source* s = scope.find(e.parts.join(u'.'));
+                if (!s) fail(e);
+                sources.push_back(s);
+            }
+            for (const Source* s : sources) {
+                if (!s->columnsKnown) {
+                    OutColumn oc;
+                    oc.sql = q(s->qualifier) + QStringLiteral(".*");
+                    oc.unknownGroup = true;
+                    cols.push_back(oc);
+                    continue;
+                }
+                for (const QString& col : s->columns) {
+                    OutColumn oc;
+                    oc.sql = qualifiedName(s->qualifier, col);
+                    oc.base = col;
+                    oc.qualified = s->qualifier + u'.' + col;
+                    oc.columnDerived = true;
+                    cols.push_back(oc);
+                }
+            }
+        } else {
+            OutColumn oc;
+            oc.sql = value(e, scope);
+            if (!item.alias.isEmpty()) {
+                oc.base = item.alias;
+            } else if (e.kind == Kind::Column) {
+                const ColumnRef ref = resolveColumn(e.parts, scope);
+                oc.base = ref.base;
+                oc.qualified = ref.qualified;
+                oc.columnDerived = !ref.isParameter;
+            } else {
+                oc.base = QStringLiteral("Expr%1").arg(exprNumber++);
+            }
+            cols.push_back(oc);
+        }
+        items.push_back(cols);
+    }
+    return items;
+}
+
+// Same-named columns taken from the sources are told apart by their
+// source's name, as the engine names them ("Table.Field").
+void SqlWriter::nameOutputs(std::vector<std::vector<OutColumn>>& items) {
+    QHash<QString, int> counts;
+    for (const auto& cols : items)
+        for (const OutColumn& oc : cols)
+            if (!oc.unknownGroup) ++counts[oc.base.toLower()];
+    for (auto& cols : items)
+        for (OutColumn& oc : cols)
+            if (!oc.unknownGroup)
+                oc.name = (oc.columnDerived && counts.value(oc.base.toLower()) > 1) ? oc.qualified : oc.base;
+}
+
+QStringList SqlWriter::selectList(const SelectCore& c, const std::vector<std::vector<OutColumn>>& items,
+                                  const Scope& scope, bool swapped) {
+    QStringList list;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& cols = items[i];
+        const Expr& e = *c.items[i].expr;
+        if (e.kind != Kind::Star) {
+            list << cols.front().sql + QStringLiteral(" AS ") + q(cols.front().name);
+            continue;
+        }
+        bool renamed = false;
+        for (const OutColumn& oc : cols) renamed = renamed || (!oc.unknownGroup && oc.name != oc.base);
+        if (renamed) {
+            for (const OutColumn& oc : cols)
+                list << (oc.unknownGroup ? oc.sql : oc.sql + QStringLiteral(" AS ") + q(oc.name));
+        } else if (!e.parts.isEmpty()) {
+            list << q(scope.find(e.parts.join(u'.'))->qualifier) + QStringLiteral(".*");
+        } else if (swapped) {
+            // Keep the written order of the sources, which the join rewrite changes.
+            for (const Source& s : scope.sources()) list << q(s.qualifier) + QStringLiteral(".*");
+        } else {
+            list << QStringLiteral("*");
+        }
+    }
+    return list;
+}
+
+QString SqlWriter::subquery(const Query& qu, const Scope& scope) {
+    return query(qu, &scope).sql;
+}
+
+// ---- names ------------------------------------------------------------------
+
+int SqlWriter::parameterIndex(const QString& name) const {
+    for (size_t i = 0; i < parameters_.size(); ++i)
+        if (parameters_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i) + 1;
+    return 0;
+}
+
+QString SqlWriter::parameter(const QString& name) const {
+    if (name.isEmpty()) return QStringLiteral("?");
+    return QStringLiteral("?%1").arg(parameterIndex(name));
+}
+
+SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Scope& scope) const {
+    ColumnRef r;
+    if (parts.size() == 1) {
+        const QString& name = parts.first();
+        if (parameterIndex(name) > 0) {
+            r.sql = parameter(name);
+            r.base = name;
+            r.isParameter = true;
+            return r;
+        }
+        r.base = r.qualified = r.column = name;
+        r.sql = q(name);
+        if (const Source* owner = scope.owner(name)) {
+            r.source = owner;
+            r.qualified = owner->qualifier.isEmpty() ? name : owner->qualifier + u'.' + name;
+            // A "Table.Field" column must be qualified, or SQLite would read
+            // the quoted name as written; elsewhere SQLite resolves it as the
+            // engine does.
+            if (name.contains(u'.')) r.sql = qualifiedName(owner->qualifier, name);
+        }
+        return r;
+    }
+    if (parts.size() == 2) {
+        const QString &a = parts[0], &b = parts[1];
+        if (const Source* s = scope.find(a)) {
+            r.source = s;
+            r.column = r.base = b;
+            r.qualified = s->qualifier + u'.' + b;
+            r.sql = qualifiedName(s->qualifier, b);
+            return r;
+        }
+        // A column that a stored query names "Table.Field".
+        const QString joined = a + u'.' + b;
+        if (const Source* owner = scope.owner(joined)) {
+            r.source = owner;
+            r.column = r.base = joined;
+            r.qualified = owner->qualifier.isEmpty() ? joined : owner->qualifier + u'.' + joined;
+            r.sql = qualifiedName(owner->qualifier, joined);
+            return r;
+        }
+        // A criteria over an unnamed row source: T.Field is its Field.
+        if (const Source* owner = scope.owner(b); owner && owner->qualifier.isEmpty()) {
+            r.source = owner;
+            r.column = r.base = r.qualified = b;
+            r.sql = q(b);
+            return r;
+        }
+        r.column = r.base = b;
+        r.qualified = joined;
+        r.sql = q(a) + u'.' + q(b);
+        return r;
+    }
+    if (parts.size() == 3) {
+        const QString column = parts[1] + u'.' + parts[2];
+        if (const Source* s = scope.find(parts[0])) {
+            r.source = s;
+            r.column = r.base = column;
+            r.qualified = s->qualifier + u'.' + column;
+            r.sql = qualifiedName(s->qualifier, column);
+            return r;
+        }
+        r.column = r.base = column;
+        r.qualified = parts.join(u'.');
+        r.sql = q(parts[0]) + u'.' + q(column);
+        return r;
+    }
+    throwSyntax(ErrorKind::Expression, parts.join(u'.'));
+}
+
+}  // namespace kl::jet

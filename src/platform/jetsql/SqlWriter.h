@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/jetsql/Ast.h"
+#include "platform/jetsql/FunctionTable.h"
+#include "platform/jetsql/JetSql.h"
+#include "platform/jetsql/Scope.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace kl::jet {
+
+// Writes SQLite SQL from the parse tree, resolving names against the schema:
+// which source a column belongs to, the "Table.Field" output names the engine
+// gives to same-named columns, other database files, functions.
+class SqlWriter {
+public:
+    SqlWriter(SchemaLookup& schema, const std::vector<ast::Parameter>& parameters);
+
+    struct QueryOut {
+        QString sql;
+        QStringList columns;        // output names, in order
+        bool columnsKnown = true;   // false when a * reached a source of unknown columns
+    };
+    QueryOut query(const ast::Query& q, const Scope* parent);
+
+    QString value(const ast::Expr& e, const Scope& scope);      // an expression used as a value
+    QString condition(const ast::Expr& e, const Scope& scope);  // a WHERE/ON/HAVING condition
+
+    // FROM elements, for SELECT, UPDATE and DELETE.
+    void collectSources(const ast::FromItem& item, const QString& fromDatabase, Scope& scope);
+    QString fromSql(const ast::FromItem& item, const QString& fromDatabase, const Scope& scope);
+    // "schema"."Table" [AS "alias"] of a table of this or another database file.
+    QString tableSql(const QString& name, const QString& database, const QString& alias);
+    // The attached alias of another database file ("" for none).
+    QString schemaFor(const QString& database);
+    // The name SchemaLookup knows a table by ("Name" or "alias.Name").
+    QString lookupName(const QString& name, const QString& database);
+
+    ValueType typeOf(const ast::Expr& e, const Scope& scope) const;
+
+    struct ColumnRef {
+        QString sql;
+        QString base;            // the output name when not clashing
+        QString qualified;       // "Table.Field"
+        const Source* source = nullptr;
+        QString column;          // the column's name in its source
+        bool isParameter = false;
+    };
+    ColumnRef resolveColumn(const QStringList& parts, const Scope& scope) const;
+
+private:
+    enum class Context { Value, Condition };
+    struct CoreOut;
+    struct OutColumn;
+
+    CoreOut core(const ast::SelectCore& c, const Scope* parent);
+    std::vector<std::vector<OutColumn>> outputColumns(const ast::SelectCore& c, const Scope& scope);
+    static void nameOutputs(std::vector<std::vector<OutColumn>>& items);
+    QStringList selectList(const ast::SelectCore& c, const std::vector<std::vector<OutColumn>>& items,
+                           const Scope& scope, bool swapped);
+    QString orderBy(const ast::Query& q, const CoreOut& first);
+    QString expr(const ast::Expr& e, const Scope& scope, Context ctx);
+    QString exprBody(const ast::Expr& e, const Scope& scope);
+    QString binary(const ast::Expr& e, const Scope& scope);
+    QString comparison(const QString& op, const ast::Expr& l, const ast::Expr& r, const Scope& scope);
+    QString collated(const ast::Expr& l, const ast::Expr& r, const Scope& scope, QString& lsql,
+                     QString& rsql);
+    QString concatenation(const ast::Expr& e, const Scope& scope);
+    QString call(const ast::Expr& e, const Scope& scope);
+    QString subquery(const ast::Query& q, const Scope& scope);
+    QString parameter(const QString& name) const;
+    int parameterIndex(const QString& name) const;
+    bool isBooleanKind(const ast::Expr& e) const;
+    bool isColumn(const ast::Expr& e, const Scope& scope) const;
+    [[noreturn]] void fail(const ast::Expr& e) const;
+
+    SchemaLookup& schema_;
+    std::vector<ast::Parameter> parameters_;
+    QHash<QString, QString> attached_;
+    // FROM subqueries, translated once for both passes, with their aliases.
+    struct SubqueryOut {
+        QString alias;
+        QueryOut out;
+    };
+    QHash<const ast::FromItem*, SubqueryOut> subqueries_;
+    const SubqueryOut& subqueryOf(const ast::FromItem& item);
+    QString currentSql_;
+
+public:
+    // The statement text, for error messages that quote a fragment of it.
+    void setStatementText(const QString& sql) { currentSql_ = sql; }
+};
+
+// 'text' with its quotes doubled.
+QString quoteString(const QString& text);
+// "qualifier"."column", or "column" alone for an empty qualifier.
+QString qualifiedName(const QString& qualifier, const QString& column);
+
+}  // namespace kl::jet

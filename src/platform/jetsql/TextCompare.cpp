@@ -1,0 +1,152 @@
+// Text comparison and LIKE as the engine does them: letter case never counts
+// (for every letter, accented ones too); accents do, so "e" and "é" differ,
+// but "é" sorts next to "e" rather than after "z".
+
+#include "platform/jetsql/JetSql.h"
+#include "platform/jetsql/TextCompare.h"
+
+#include <cstring>
+#include <vector>
+
+namespace kl::jet {
+namespace {
+
+QString withoutAccents(const QString& s) {
+    const QString d = s.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(d.size());
+    for (QChar c : d)
+        if (c.category() != QChar::Mark_NonSpacing) out += c;
+    return out;
+}
+
+int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+int compareUtf8(const unsigned char* a, int na, const unsigned char* b, int nb) {
+    // Plain ASCII on both sides, the usual case, needs no conversion.
+    const int n = qMin(na, nb);
+    for (int i = 0; i < n; ++i) {
+        const unsigned char ca = a[i], cb = b[i];
+        if ((ca | cb) & 0x80) {
+            return compareText(QString::fromUtf8(reinterpret_cast<const char*>(a), na),
+                               QString::fromUtf8(reinterpret_cast<const char*>(b), nb));
+        }
+        const int la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+        const int lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+        if (la != lb) return la < lb ? -1 : 1;
+    }
+    for (int i = n; i < na; ++i)
+        if (a[i] & 0x80)
+            return compareText(QString::fromUtf8(reinterpret_cast<const char*>(a), na),
+                               QString::fromUtf8(reinterpret_cast<const char*>(b), nb));
+    for (int i = n; i < nb; ++i)
+        if (b[i] & 0x80)
+            return compareText(QString::fromUtf8(reinterpret_cast<const char*>(a), na),
+                               QString::fromUtf8(reinterpret_cast<const char*>(b), nb));
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+int collate(void*, int na, const void* a, int nb, const void* b) {
+    return compareUtf8(static_cast<const unsigned char*>(a), na, static_cast<const unsigned char*>(b), nb);
+}
+
+// One element of a LIKE pattern.
+struct PatternItem {
+    enum class Kind { Literal, AnyOne, Digit, AnyRun, Set } kind;
+    QChar literal;
+    QList<QPair<QChar, QChar>> ranges;  // Set
+    bool negated = false;               // Set: [!...]
+};
+
+std::vector<PatternItem> parsePattern(const QString& p) {
+    std::vector<PatternItem> items;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QChar c = p[i];
+        if (c == u'*') {
+            if (items.empty() || items.back().kind != PatternItem::Kind::AnyRun)
+                items.push_back({PatternItem::Kind::AnyRun, {}, {}, false});
+        } else if (c == u'?') {
+            items.push_back({PatternItem::Kind::AnyOne, {}, {}, false});
+        } else if (c == u'#') {
+            items.push_back({PatternItem::Kind::Digit, {}, {}, false});
+        } else if (c == u'[' && p.indexOf(u']', i + 1) > i) {
+            const qsizetype close = p.indexOf(u']', i + 1);
+            PatternItem set{PatternItem::Kind::Set, {}, {}, false};
+            qsizetype j = i + 1;
+            if (j < close && p[j] == u'!') {
+                set.negated = true;
+                ++j;
+            }
+            for (; j < close; ++j) {
+                if (j + 2 < close && p[j + 1] == u'-') {
+                    set.ranges.append({p[j], p[j + 2]});
+                    j += 2;
+                } else {
+                    set.ranges.append({p[j], p[j]});
+                }
+            }
+            items.push_back(set);
+            i = close;
+        } else {
+            items.push_back({PatternItem::Kind::Literal, c, {}, false});
+        }
+    }
+    return items;
+}
+
+bool matchesOne(const PatternItem& item, QChar c) {
+    switch (item.kind) {
+    case PatternItem::Kind::Literal: return item.literal == c;
+    case PatternItem::Kind::AnyOne: return true;
+    case PatternItem::Kind::Digit: return c.isDigit();
+    case PatternItem::Kind::Set: {
+        bool in = false;
+        for (const auto& r : item.ranges)
+            if (c >= r.first && c <= r.second) in = true;
+        return in != item.negated;
+    }
+    case PatternItem::Kind::AnyRun: break;
+    }
+    return false;
+}
+
+}  // namespace
+
+int compareText(const QString& a, const QString& b) {
+    const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
+    if (fa == fb) return 0;
+    const int primary = sign(QString::compare(withoutAccents(fa), withoutAccents(fb)));
+    return primary != 0 ? primary : sign(QString::compare(fa, fb));
+}
+
+bool likeMatch(const QString& text, const QString& pattern) {
+    const QString s = text.toCaseFolded();
+    const std::vector<PatternItem> items = parsePattern(pattern.toCaseFolded());
+    // Greedy matching that backtracks to the last '*' seen.
+    size_t pi = 0;
+    qsizetype si = 0;
+    size_t starItem = SIZE_MAX;
+    qsizetype starText = 0;
+    while (si < s.size()) {
+        if (pi < items.size() && items[pi].kind == PatternItem::Kind::AnyRun) {
+            starItem = pi++;
+            starText = si;
+        } else if (pi < items.size() && matchesOne(items[pi], s[si])) {
+            ++pi;
+            ++si;
+        } else if (starItem != SIZE_MAX) {
+            pi = starItem + 1;
+            si = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (pi < items.size() && items[pi].kind == PatternItem::Kind::AnyRun) ++pi;
+    return pi == items.size();
+}
+
+void registerCollation(sqlite3* db) {
+    sqlite3_create_collation_v2(db, "JETTEXT", SQLITE_UTF8, nullptr, collate, nullptr);
+}
+
+}  // namespace kl::jet

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/jetsql/JetErrors.h"
+#include "platform/jetsql/Lexer.h"
+
+#include <QList>
+#include <QString>
+
+namespace kl::jet {
+
+// Walks the tokens of one statement for the parsers.
+class TokenCursor {
+public:
+    explicit TokenCursor(const QString& sql);
+
+    const QString& sql() const { return sql_; }
+    const Token& peek(int ahead = 0) const;
+    Token take();
+    int position() const { return peek().position; }
+
+    bool atKeyword(const char* kw, int ahead = 0) const { return peek(ahead).isKeyword(kw); }
+    bool takeKeyword(const char* kw);
+    void expectKeyword(const char* kw, ErrorKind onError);
+
+    bool atSymbol(const char* s, int ahead = 0) const { return peek(ahead).isSymbol(s); }
+    bool takeSymbol(const char* s);
+    void expectSymbol(const char* s, ErrorKind onError);
+
+    // A table, column or alias name (plain or bracketed). Plain reserved
+    // words are refused.
+    bool atName(int ahead = 0) const;
+    QString takeName(ErrorKind onError);
+
+    // End of statement: nothing left but an optional ';'.
+    bool atStatementEnd() const;
+    void expectStatementEnd();
+
+private:
+    QString sql_;
+    QList<Token> tokens_;
+    int index_ = 0;
+};
+
+// Plain words that end an expression or name a clause, so that they are never
+// taken as a name or an alias when written without brackets.
+bool isReservedWord(const QString& word);
+
+}  // namespace kl::jet

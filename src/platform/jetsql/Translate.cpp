@@ -1,0 +1,188 @@
+// translate(): the entry point of the dialect translator. SELECT goes to the
+// SqlWriter; INSERT, UPDATE and DELETE are shaped here for SQLite; DDL is
+// parsed for the database layer to apply.
+
+#include "platform/jetsql/JetSql.h"
+
+#include "platform/jetsql/DdlParser.h"
+#include "platform/jetsql/JetErrors.h"
+#include "platform/jetsql/Parser.h"
+#include "platform/jetsql/SqlWriter.h"
+
+namespace kl::jet {
+
+using namespace ast;
+
+namespace {
+
+QString insertSql(SqlWriter& w, const Insert& ins, Translation& t) {
+    t.targetTable = w.lookupName(ins.table, ins.database);
+
+    QString sql = QStringLiteral("INSERT INTO ") + w.tableSql(ins.table, ins.database, QString());
+    if (!ins.columns.isEmpty()) {
+        QStringList quoted;
+        for (const QString& c : ins.columns) quoted << quoteIdentifier(c);
+        sql += QStringLiteral(" (") + quoted.join(QStringLiteral(", ")) + u')';
+    }
+    if (ins.query) return sql + u' ' + w.query(*ins.query, nullptr).sql;
+    const Scope none;
+    QStringList values;
+    for (const ExprP& v : ins.values) values << w.value(*v, none);
+    return sql + QStringLiteral(" VALUES (") + values.join(QStringLiteral(", ")) + u')';
+}
+
+const Source* updateTarget(const Update& up, const Scope& scope) {
+    for (const Assignment& a : up.assignments) {
+        if (a.target.size() >= 2) return scope.find(a.target.first());
+        if (const Source* s = scope.owner(a.target.first())) return s;
+    }
+    return scope.sources().empty() ? nullptr : &scope.sources().front();
+}
+
+const FromItem* leafNamed(const FromItem& item, const QString& qualifier) {
+    if (item.kind == FromItem::Kind::Join) {
+        if (const FromItem* l = leafNamed(*item.left, qualifier)) return l;
+        return leafNamed(*item.right, qualifier);
+    }
+    const QString q = item.alias.isEmpty() ? item.name : item.alias;
+    return q.compare(qualifier, Qt::CaseInsensitive) == 0 ? &item : nullptr;
+}
+
+QString updateSql(SqlWriter& w, const Update& up, Translation& t) {
+    Scope scope;
+    w.collectSources(*up.target, QString(), scope);
+    const Source* target = updateTarget(up, scope);
+    const FromItem* targetItem = target ? leafNamed(*up.target, target->qualifier) : nullptr;
+    if (!target || !targetItem || targetItem->kind != FromItem::Kind::Table) throwSyntax(ErrorKind::Update);
+    t.targetTable = target->table;
+
+    QStringList columns, values;
+    for (const Assignment& a : up.assignments) {
+        if (a.target.size() >= 2 && scope.find(a.target.first()) != target)
+            throw AppError(3144, QStringLiteral("Syntax error in UPDATE statement: one statement "
+                                                "can change the fields of one table only."));
+        const QString column = a.target.mid(a.target.size() >= 2 ? 1 : 0).join(u'.');
+        columns << column;
+        values << w.value(*a.value, scope);
+    }
+    const QString where = up.where ? w.condition(*up.where, scope) : QString();
+
+    if (up.target->kind != FromItem::Kind::Join) {
+        QStringList sets;
+        for (int i = 0; i < columns.size(); ++i) sets << quoteIdentifier(columns[i]) + QStringLiteral(" = ") + values[i];
+        QString sql = QStringLiteral("UPDATE ")
+                      + w.tableSql(targetItem->name, targetItem->database, targetItem->alias)
+                      + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
+        if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+        return sql;
+    }
+    // Over a join, the new values are worked out by a SELECT over the join,
+    // one row per target row (by its rowid), and copied from there.
+    QStringList selected{quoteIdentifier(target->qualifier) + QStringLiteral(".rowid AS kl_rowid")};
+    QStringList sets;
+    for (int i = 0; i < columns.size(); ++i) {
+        selected << values[i] + QStringLiteral(" AS kl_v%1").arg(i);
+        sets << quoteIdentifier(columns[i]) + QStringLiteral(" = kl_new.kl_v%1").arg(i);
+    }
+    QString select = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                     + w.fromSql(*up.target, QString(), scope);
+    if (!where.isEmpty()) select += QStringLiteral(" WHERE ") + where;
+    return QStringLiteral("UPDATE ") + w.tableSql(targetItem->name, targetItem->database, QStringLiteral("kl_target"))
+           + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + select
+           + QStringLiteral(") AS kl_new WHERE kl_target.rowid = kl_new.kl_rowid");
+}
+
+QString deleteSql(SqlWriter& w, const Delete& del, Translation& t) {
+    Scope scope;
+    for (const FromItemP& f : del.from) w.collectSources(*f, del.fromDatabase, scope);
+    const bool single = del.from.size() == 1 && del.from.front()->kind == FromItem::Kind::Table;
+    const FromItem* targetItem = nullptr;
+    if (single) {
+        targetItem = del.from.front().get();
+    } else {
+        if (del.targetQualifier.isEmpty()) throwSyntax(ErrorKind::Delete);
+        for (const FromItemP& f : del.from)
+            if ((targetItem = leafNamed(*f, del.targetQualifier))) break;
+        if (!targetItem || targetItem->kind != FromItem::Kind::Table) throwSyntax(ErrorKind::Delete);
+    }
+    const QString database = targetItem->database.isEmpty() ? del.fromDatabase : targetItem->database;
+    t.targetTable = w.lookupName(targetItem->name, database);
+    const QString where = del.where ? w.condition(*del.where, scope) : QString();
+    if (single) {
+        QString sql = QStringLiteral("DELETE FROM ") + w.tableSql(targetItem->name, database, targetItem->alias);
+        if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+        return sql;
+    }
+    QStringList from;
+    for (const FromItemP& f : del.from) from << w.fromSql(*f, del.fromDatabase, scope);
+    const QString qualifier = targetItem->alias.isEmpty() ? targetItem->name : targetItem->alias;
+    QString sql = QStringLiteral("DELETE FROM ") + w.tableSql(targetItem->name, database, QString())
+                  + QStringLiteral(" WHERE rowid IN (SELECT ") + quoteIdentifier(qualifier)
+                  + QStringLiteral(".rowid FROM ") + from.join(QStringLiteral(", "));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    return sql + u')';
+}
+
+}  // namespace
+
+QString quoteIdentifier(const QString& name) {
+    QString s = name;
+    s.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+Translation translate(const QString& jetSql, SchemaLookup& schema) {
+    Translation t;
+    {
+        TokenCursor ddlCursor(jetSql);
+        if (auto ddl = parseDdl(ddlCursor)) {
+            t.kind = ddl->first;
+            t.ddl = std::move(ddl->second);
+            t.targetTable = t.ddl->table;
+            return t;
+        }
+    }
+    TokenCursor cursor(jetSql);
+    Parser parser(cursor);
+    const ParsedStatement st = parser.statement();
+    SqlWriter w(schema, st.parameters);
+    w.setStatementText(jetSql);
+    t.kind = st.kind;
+    for (const Parameter& p : st.parameters) t.parameters << p.name;
+    switch (st.kind) {
+    case StatementKind::Select:
+        t.sql = w.query(*st.query, nullptr).sql;
+        break;
+    case StatementKind::SelectInto: {
+        const SelectCore& first = st.query->cores.front();
+        t.intoTable = first.intoTable;
+        t.intoSchema = w.schemaFor(first.intoDatabase);
+        t.targetTable = w.lookupName(first.intoTable, first.intoDatabase);
+        t.sql = w.query(*st.query, nullptr).sql;
+        break;
+    }
+    case StatementKind::Insert: t.sql = insertSql(w, *st.insert, t); break;
+    case StatementKind::Update: t.sql = updateSql(w, *st.update, t); break;
+    case StatementKind::Delete: t.sql = deleteSql(w, *st.remove, t); break;
+    default: throwSyntax(ErrorKind::InvalidStatement);
+    }
+    return t;
+}
+
+QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const QStringList& columns) {
+    TokenCursor cursor(jetExpr);
+    Parser parser(cursor);
+    const ExprP e = parser.wholeExpression();
+    SqlWriter w(schema, {});
+    w.setStatementText(jetExpr);
+    Scope scope;
+    if (!columns.isEmpty()) {
+        Source rows;
+        rows.columns = columns;
+        rows.columnsKnown = true;
+        scope.add(rows);
+    }
+    return w.condition(*e, scope);
+}
+
+}  // namespace kl::jet
