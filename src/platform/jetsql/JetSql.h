@@ -25,7 +25,11 @@
 //    which are then written out from columnsOf), Expr1000... for unnamed
 //    expressions. References Qry.Table.Field, [Qry].[Table.Field],
 //    [Table.Field] and Table.Field (Table not in FROM, Qry having such a
-//    column) reach those columns.
+//    column) reach those columns. Table.Field, Table not in FROM and no
+//    column so named, reaches the one column Field of a stored query of the
+//    FROM clause that takes it from its own source Table (directly, or
+//    through the stored queries it reads): see
+//    SchemaLookup::storedQueryText.
 //  - literals: 'text' and "text", #dates# (month first) as serials, True/
 //    Yes -1, False/No 0, &H hex.
 //  - operators: & (Null parts are empty; Null only when all are Null), +
@@ -84,6 +88,19 @@ struct SchemaLookup {
     virtual QString columnType(const QString& tableOrQuery, const QString& column) const {
         Q_UNUSED(tableOrQuery);
         Q_UNUSED(column);
+        return {};
+    }
+    // The original text of a stored query (as saved, in the engine's
+    // dialect), or empty for a table or an unknown name. Asked with the
+    // name as the statement's FROM clause gives it (never qualified by an
+    // attached alias: stored queries of other files are not looked into).
+    // Optional: with it, Table.Field where Table is not a source of the FROM
+    // clause reaches the column Field that a stored query of the FROM clause
+    // takes from its own source Table, as the engine resolves it; the
+    // translator parses the text to learn where each output column comes
+    // from, and does so again for the stored queries that query reads.
+    virtual QString storedQueryText(const QString& query) const {
+        Q_UNUSED(query);
         return {};
     }
 };

@@ -22,15 +22,6 @@ bool hasRightJoin(const FromItem& item) {
 
 }  // namespace
 
-struct SqlWriter::OutColumn {
-    QString sql;
-    QString base;
-    QString qualified;
-    bool columnDerived = false;
-    bool unknownGroup = false;   // "T".* of a source whose columns are unknown
-    QString name;
-};
-
 struct SqlWriter::CoreOut {
     QString sql;                 // without ORDER BY / LIMIT
     QStringList columns;
@@ -40,7 +31,11 @@ struct SqlWriter::CoreOut {
 };
 
 SqlWriter::SqlWriter(SchemaLookup& schema, const std::vector<Parameter>& parameters)
-    : schema_(schema), parameters_(parameters) {}
+    : SqlWriter(schema, parameters, std::make_shared<OriginCache>(), 0) {}
+
+SqlWriter::SqlWriter(SchemaLookup& schema, const std::vector<Parameter>& parameters,
+                     std::shared_ptr<OriginCache> origins, int depth)
+    : schema_(schema), parameters_(parameters), origins_(std::move(origins)), depth_(depth) {}
 
 void SqlWriter::fail(const Expr& e) const {
     throwSyntax(ErrorKind::Expression, currentSql_.mid(e.position, 60));
@@ -76,9 +71,11 @@ void SqlWriter::collectSources(const FromItem& item, const QString& fromDatabase
         collectSources(*item.right, fromDatabase, scope);
         return;
     case FromItem::Kind::Table: {
+        const QString database = item.database.isEmpty() ? fromDatabase : item.database;
         Source s;
         s.qualifier = item.alias.isEmpty() ? item.name : item.alias;
-        s.table = lookupName(item.name, item.database.isEmpty() ? fromDatabase : item.database);
+        s.table = lookupName(item.name, database);
+        s.otherFile = !schemaFor(database).isEmpty();
         s.columns = schema_.columnsOf(s.table);
         s.columnsKnown = !s.columns.isEmpty();
         scope.add(s);
@@ -251,16 +248,20 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
                     oc.base = col;
                     oc.qualified = s->qualifier + u'.' + col;
                     oc.columnDerived = true;
+                    oc.source = s;
+                    oc.sourceColumn = col;
                     cols.push_back(oc);
                 }
             }
         } else {
             OutColumn oc;
             oc.sql = value(e, scope);
+            const ColumnRef ref = e.kind == Kind::Column ? resolveColumn(e.parts, scope) : ColumnRef();
+            oc.source = ref.source;
+            oc.sourceColumn = ref.column;
             if (!item.alias.isEmpty()) {
                 oc.base = item.alias;
             } else if (e.kind == Kind::Column) {
-                const ColumnRef ref = resolveColumn(e.parts, scope);
                 oc.base = ref.base;
                 oc.qualified = ref.qualified;
                 oc.columnDerived = !ref.isParameter;
@@ -376,6 +377,16 @@ SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Sc
             r.source = owner;
             r.column = r.base = r.qualified = b;
             r.sql = q(b);
+            return r;
+        }
+        // The Field that a stored query of the FROM clause takes from its
+        // own source T.
+        if (const auto match = byOrigin(a, b, scope)) {
+            r.source = match->source;
+            r.column = match->column;
+            r.base = b;
+            r.qualified = joined;
+            r.sql = qualifiedName(match->source->qualifier, match->column);
             return r;
         }
         r.column = r.base = b;

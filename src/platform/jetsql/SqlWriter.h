@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace kl::jet {
 
 // Writes SQLite SQL from the parse tree, resolving names against the schema:
@@ -53,7 +57,41 @@ public:
 private:
     enum class Context { Value, Condition };
     struct CoreOut;
-    struct OutColumn;
+    // One output column of a SELECT list item as it is being named.
+    struct OutColumn {
+        QString sql;
+        QString base;
+        QString qualified;
+        bool columnDerived = false;
+        bool unknownGroup = false;        // "T".* of a source whose columns are unknown
+        QString name;
+        const Source* source = nullptr;   // the source of a field, for its origins
+        QString sourceColumn;             // the field's name in that source
+    };
+    // An output column of a stored query and the qualifiers of the sources
+    // it carries a field of under the same name: the query's own source,
+    // then, when that source is a stored query too, that query's source of
+    // the column, and so on. Empty for an expression, a renamed field, or a
+    // "Table.Field" name given to same-named fields.
+    struct ColumnOrigin {
+        QString name;
+        QStringList origins;
+    };
+    using QueryOrigins = std::vector<ColumnOrigin>;
+    using OriginCache = QHash<QString, QueryOrigins>;   // by lower-case query name
+    struct OriginMatch {
+        const Source* source = nullptr;
+        QString column;
+    };
+
+    // A writer that reads a stored query's text for the origins of its
+    // columns, sharing what is already known of the other queries.
+    SqlWriter(SchemaLookup& schema, const std::vector<ast::Parameter>& parameters,
+              std::shared_ptr<OriginCache> origins, int depth);
+    QueryOrigins originsOf(const QString& table) const;
+    QueryOrigins readOrigins(const QString& table) const;
+    QueryOrigins outputOrigins(const ast::SelectCore& c);
+    std::optional<OriginMatch> byOrigin(const QString& table, const QString& column, const Scope& scope) const;
 
     CoreOut core(const ast::SelectCore& c, const Scope* parent);
     std::vector<std::vector<OutColumn>> outputColumns(const ast::SelectCore& c, const Scope& scope);
@@ -87,6 +125,8 @@ private:
     QHash<const ast::FromItem*, SubqueryOut> subqueries_;
     const SubqueryOut& subqueryOf(const ast::FromItem& item);
     QString currentSql_;
+    std::shared_ptr<OriginCache> origins_;
+    int depth_ = 0;   // how many stored queries deep this writer reads
 
 public:
     // The statement text, for error messages that quote a fragment of it.

@@ -61,6 +61,8 @@ QString MemorySchema::columnType(const QString& tableOrQuery, const QString& col
     return {};
 }
 
+QString MemorySchema::storedQueryText(const QString& query) const { return queryTexts_.value(query.toLower()); }
+
 QString MemorySchema::attach(const QString& filePath) {
     if (const qsizetype i = attachedFiles.indexOf(filePath); i >= 0) return QString("aux%1").arg(i + 1);
     const QString alias = QString("aux%1").arg(attachedFiles.size() + 1);
@@ -154,5 +156,6 @@ QStringList JetDb::columns(const QString& jetSql) {
 }
 
 void JetDb::createQuery(const QString& name, const QString& jetSql) {
+    schema_.setQueryText(name, jetSql);
     sqlite(QString("CREATE VIEW %1 AS %2").arg(kl::jet::quoteIdentifier(name), translate(jetSql).sql));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/jetsql/JetSql.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ public:
     QString attach(const QString& filePath) override;
     // The first word of the declared type ("TEXT(50)" gives "TEXT").
     QString columnType(const QString& tableOrQuery, const QString& column) const override;
+    // The text JetDb::createQuery stored the query with (or one set here).
+    QString storedQueryText(const QString& query) const override;
+    void setQueryText(const QString& query, const QString& text) { queryTexts_.insert(query.toLower(), text); }
 
     QStringList attachedFiles;
     bool reportTypes = true;
@@ -30,6 +34,7 @@ private:
     };
     QList<ColumnInfo> info(const QString& tableOrQuery) const;
     sqlite3* db_;
+    QHash<QString, QString> queryTexts_;
 };
 
 class JetDb {
