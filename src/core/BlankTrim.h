@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The text without the blanks (spaces only: tabs and line ends stay) at its
+// start and end, as the original's Trim removes them.
+QString senzaSpaziAgliEstremi(const QString& testo);

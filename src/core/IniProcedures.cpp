@@ -1,0 +1,119 @@
+#include "core/IniProcedures.h"
+
+#include "core/BlankTrim.h"
+#include "core/ProgramFolder.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/base/TextFile.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+QString nelProgramma(const QString& nome) {
+    return kl::programpath::inFolder(kl::programFolder(), nome);
+}
+
+QString fileIni() { return nelProgramma(QStringLiteral("KL5500.INI")); }
+
+// The program's executable name, the title of the INI procedures' errors.
+QString nomeEseguibile() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void mostraErrore(const QString& procedura, const kl::AppError& e) {
+    kl::MsgBox(procedura + QStringLiteral(" - ") + QString::number(e.number()) +
+                   QStringLiteral(" - ") + e.description(),
+               kl::vbCritical, nomeEseguibile());
+}
+
+void rimuoviSeEsiste(const QString& percorso) {
+    if (QFile::exists(percorso) && !QFile::remove(percorso)) kl::raiseError(kl::err::PermissionDenied);
+}
+
+void copia(const QString& da, const QString& a) {
+    rimuoviSeEsiste(a);
+    if (!QFile::copy(da, a)) kl::raiseError(kl::err::PermissionDenied);
+}
+
+// Writes the new content beside the file and puts it in the file's place
+// in one step, so that a failure leaves the old file whole.
+void riscrivi(const std::function<QStringList(const QStringList&)>& nuovoContenuto) {
+    const QString ini = fileIni();
+    const QString nuovo = nelProgramma(QStringLiteral("KL5500NEW.INI"));
+    const QString vecchio = nelProgramma(QStringLiteral("KL5500INI.OLD"));
+
+    rimuoviSeEsiste(vecchio);
+    kl::textfile::writeLines(nuovo, nuovoContenuto(kl::textfile::readLines(ini)));
+    copia(ini, vecchio);
+    std::error_code errore;
+    std::filesystem::rename(nuovo.toStdString(), ini.toStdString(), errore);
+    if (errore) {
+        QFile::remove(nuovo);
+        kl::raiseError(kl::err::PermissionDenied);
+    }
+    rimuoviSeEsiste(vecchio);
+}
+
+}  // namespace
+
+bool ScriviINI(const QString& sezione, const QString& chiave, const QString& valore) {
+    try {
+        return kl::IniFile(nelProgramma(QStringLiteral("KL5500.ini"))).write(sezione, chiave, valore) != 0;
+    } catch (const kl::AppError& e) {
+        mostraErrore(QStringLiteral("ScriviINI"), e);
+        return false;
+    }
+}
+
+QString LeggiINI(const QString& sezione, const QString& chiave) {
+    try {
+        return kl::IniFile(fileIni()).read(sezione, chiave, QStringLiteral(" "));
+    } catch (const kl::AppError& e) {
+        mostraErrore(QStringLiteral("LeggiINI"), e);
+        return QString();
+    }
+}
+
+void AggiungiSezioneINI(const QString& sezione, const QString& chiave) {
+    const QString intestazione = '[' + sezione + ']';
+    for (const QString& riga : kl::textfile::readLines(fileIni())) {
+        if (senzaSpaziAgliEstremi(riga) == intestazione) return;
+    }
+    RiscriviFileINI(sezione, chiave);
+}
+
+void AggiungiChiaveINI(const QString& intestazioneSezione, const QString& chiave,
+                       const QString& valore, const QString& ancora) {
+    Q_UNUSED(intestazioneSezione);
+    for (const QString& riga : kl::textfile::readLines(fileIni())) {
+        if (riga.contains(chiave)) return;
+    }
+    RiscriviFileINIChiave(chiave, valore, ancora);
+}
+
+void RiscriviFileINI(const QString& sezione, const QString& chiave) {
+    riscrivi([&](const QStringList& righe) {
+        return righe + QStringList{QString(), '[' + sezione + ']', chiave + '='};
+    });
+}
+
+void RiscriviFileINIChiave(const QString& chiave, const QString& valore, const QString& ancora) {
+    riscrivi([&](const QStringList& righe) {
+        QStringList nuove = righe;
+        for (qsizetype i = 0; i < righe.size(); ++i) {
+            if (righe[i].contains(ancora)) {
+                nuove.insert(i + 1, chiave + '=' + valore);
+                break;
+            }
+        }
+        return nuove;
+    });
+}

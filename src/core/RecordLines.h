@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Record lines: one record per text line, every field between "#" and the
+// fields separated by "," ("#A#,#12.50#,##"). Files written for
+// transmission end with the closing record "#Z#,#EOF#".
+
+// Splits a record line into g_CampiRecord: entry k - 1 gets field k, the
+// entries past the last field are emptied. The first character is skipped
+// whatever it is; each field runs to the next "#", and the two characters
+// after that "#" (normally "," and the next opening "#") are skipped unread.
+// Raises AppError 9 for a non-empty field beyond the 51st and 5 for a last
+// field not closed by "#".
+void ScomponiRecord(const QString& riga);
+
+// True when the last line of the file is exactly "#Z#,#EOF#"; false for an
+// empty file. A missing or unreadable file raises its file error.
+bool RigaFineFile(const QString& percorso);
+
+// Cleans a free text bound for a record-line file: the Italian accented
+// small vowels become the letter and apostrophes (also in the argument
+// itself), then every character is kept, spelt out ("#" -> "sharp",
+// euro sign -> "euro"), reduced to its plain letter or dropped, by its
+// Windows-1252 code.
+QString NormalizzaTestoASCII(QString& testo);
+
+// The fill text appended (RiempiInCoda) or put in front (RiempiInTesta) as
+// many times as needed for the result to reach at least the length; a text
+// already that long is returned unchanged, never cut. An empty fill text
+// adds nothing.
+QString RiempiInCoda(const QString& testo, int lunghezza, const QString& riempimento);
+QString RiempiInTesta(const QString& testo, int lunghezza, const QString& riempimento);
+
+// Blanks in front of the text up to the width; a longer text is unchanged.
+QString CompletaConSpazi(const QString& testo, int larghezza);

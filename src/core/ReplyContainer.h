@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The reply container: the text in which a central service sends back
+// several files, kept by the caller as "tmpFiles.tx1" in the program folder.
+// It is a sequence of blocks: a name line, the block's record lines (lines
+// beginning with "#"), and a closing line (blank, or "EOF").
+
+// Splits the program folder's tmpFiles.tx1 into the files it holds, in the
+// program folder, replacing files of the same name. Reports nothing: a
+// missing container writes nothing; record lines outside a block are
+// dropped; a name that is not a plain file name of the program folder
+// (a drive, a folder separator, "." or "..") or that cannot be created
+// loses its block. A container ending inside a block still closes the file.
+void SeparaFileScaricati();
+
+// The body posted to the upload service for a file of the program folder:
+// the name as passed, a line feed, then each line of the file followed by a
+// line feed. A missing file raises its file error.
+QString LeggiFileTestoApp(const QString& nomeFile);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QChar>
+#include <QString>
+
+// Text conversions of values read from files and fields.
+
+// The first "." among all characters of the value's text form but the last
+// becomes "," (a number written with a point, as record lines carry it, in
+// the Italian form); a point in the last position stays.
+QString PuntoInVirgola(const kl::Variant& valore);
+
+// The value's text form; Null gives "".
+QString VarianteInStringa(const kl::Variant& valore);
+
+// The management year of a two-year label such as "2003/2004": the four
+// characters from the sixth on (fewer when the text is shorter).
+QString EstraiAnnoPratica(const QString& etichetta);
+
+// The first `da` among all characters of the text but the last replaced by
+// `a`; the text unchanged when there is none.
+QString sostituisciPrimoTranneUltimo(const QString& testo, QChar da, QChar a);

@@ -1,0 +1,131 @@
+#include "platform/db/DatabaseFiles.h"
+
+#include "platform/db/DbCore.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/FileLock.h"
+#include "platform/db/SqlStatement.h"
+#include "platform/db/SqliteErrors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace kl {
+
+namespace {
+
+// A file beside `target` that is removed unless kept.
+class TempFile {
+public:
+    explicit TempFile(const QString& target) : path_(target + QStringLiteral(".kl-tmp")) { QFile::remove(path_); }
+    ~TempFile() {
+        if (!kept_) QFile::remove(path_);
+    }
+    const QString& path() const { return path_; }
+    // Renames the file over `target` in one step.
+    void moveOver(const QString& target) {
+        if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target).constData()) != 0) {
+            raiseDbError(dberr::CannotOpenFile, target);
+        }
+        kept_ = true;
+    }
+
+private:
+    QString path_;
+    bool kept_ = false;
+};
+
+class RawConnection {
+public:
+    RawConnection(const QString& path, int flags) {
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            raiseDbError(dberr::CannotOpenFile, path);
+        }
+    }
+    ~RawConnection() { sqlite3_close_v2(db_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    sqlite3* get() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+void requireFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) raiseDbError(dberr::FileNotFound, path);
+}
+
+// Copies a database page by page through SQLite, so that the copy is
+// consistent whatever other handles of this process are doing.
+void backupInto(const QString& source, const QString& destination) {
+    RawConnection from(source, SQLITE_OPEN_READONLY);
+    RawConnection to(destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
+    if (!backup) db::throwSqlite(to.get(), sqlite3_errcode(to.get()));
+    const int rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) throw db::sqliteError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    const Variant check = db::queryScalar(to.get(), QStringLiteral("PRAGMA quick_check"));
+    if (check.stringValue() != QLatin1String("ok")) raiseDbError(dberr::CorruptDatabase, source);
+}
+
+}  // namespace
+
+void compactDatabase(const QString& source, const QString& destination, const QString& password) {
+    requireFile(source);
+    if (QFileInfo::exists(destination)) raiseDbError(dberr::DatabaseExists);
+    OpenOptions options;
+    options.exclusive = true;
+    options.password = password;
+    auto core = db::DbCore::open(source, options);
+    TempFile temp(destination);
+    db::SqlStatement vacuum(core->handle(), QStringLiteral("VACUUM INTO ?"));
+    vacuum.bind(1, Variant(temp.path()));
+    vacuum.run();
+    vacuum = db::SqlStatement();
+    core->close();
+    temp.moveOver(destination);
+}
+
+void repairDatabase(const QString& path, const QString& password) {
+    requireFile(path);
+    OpenOptions options;
+    options.exclusive = true;
+    options.password = password;
+    auto core = db::DbCore::open(path, options);
+    const auto healthy = [&] {
+        return db::queryScalar(core->handle(), QStringLiteral("PRAGMA integrity_check")).stringValue() ==
+               QLatin1String("ok");
+    };
+    if (healthy()) return;
+    db::execSql(core->handle(), QStringLiteral("REINDEX"));
+    if (!healthy()) raiseDbError(dberr::CorruptDatabase, path);
+}
+
+void copyDatabase(const QString& source, const QString& destination) {
+    requireFile(source);
+    db::FileLock lock(source, db::LockMode::Shared);
+    TempFile temp(destination);
+    backupInto(source, temp.path());
+    temp.moveOver(destination);
+}
+
+void restoreDatabase(const QString& backup, const QString& target) {
+    requireFile(backup);
+    db::FileLock backupLock(backup, db::LockMode::Shared);
+    db::FileLock targetLock;
+    if (QFileInfo::exists(target)) {
+        if (db::FileLock::holdersInProcess(target) > 0) raiseDbError(dberr::FileInUse, target);
+        targetLock = db::FileLock(target, db::LockMode::Exclusive);
+    }
+    TempFile temp(target);
+    backupInto(backup, temp.path());
+    temp.moveOver(target);
+}
+
+}  // namespace kl

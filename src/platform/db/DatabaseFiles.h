@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace kl {
+
+// Operations on whole database files. Each writes its result under a
+// temporary name in the destination's folder and renames it into place, so
+// a failure never leaves a half-written file nor removes the file that was
+// there. The files must not be held by another process (3356); handles of
+// this process on a file that is replaced must be closed first (3045).
+
+// Compacts `source` into the new file `destination` (3204 when it exists),
+// checking the password of `source` (3031); the copy keeps the password.
+void compactDatabase(const QString& source, const QString& destination, const QString& password = QString());
+
+// Checks the file and repairs what can be rebuilt (its indexes); 3049 when
+// it is damaged beyond that.
+void repairDatabase(const QString& path, const QString& password = QString());
+
+// A consistent copy of a database file, replacing `destination` if present.
+void copyDatabase(const QString& source, const QString& destination);
+
+// Puts the copy `backup` in place of `target`: the backup is copied beside
+// the target and renamed over it, so that the previous target stays whole
+// until the new one is complete.
+void restoreDatabase(const QString& backup, const QString& target);
+
+}  // namespace kl

@@ -1,0 +1,254 @@
+#include "platform/db/DbCore.h"
+
+#include "platform/db/DbErrors.h"
+#include "platform/db/DbFunctions.h"
+#include "platform/db/PasswordHash.h"
+#include "platform/db/SqlStatement.h"
+#include "platform/db/SqliteErrors.h"
+#include "platform/jetsql/JetSql.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace kl::db {
+
+namespace {
+
+const QString kPasswordKey = QStringLiteral("password");
+const QString kFormatKey = QStringLiteral("format");
+constexpr int kFormat = 1;
+// Another process writing a shared file holds its lock only briefly.
+constexpr int kBusyTimeoutMs = 3000;
+
+QString canonicalPath(const QString& path) {
+    const QFileInfo fi(path);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? fi.absoluteFilePath() : c;
+}
+
+}  // namespace
+
+double nowSerial() { return Variant::serialFromDateTime(QDateTime::currentDateTime()); }
+
+std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& options) {
+    const QFileInfo fi(path);
+    if (!fi.exists() || !fi.isFile()) raiseDbError(dberr::FileNotFound, path);
+    std::shared_ptr<DbCore> core(new DbCore());
+    core->path_ = fi.absoluteFilePath();
+    core->options_ = options;
+    core->lock_ = FileLock(core->path_, options.exclusive ? LockMode::Exclusive : LockMode::Shared);
+    core->openConnection(options.readOnly);
+    try {
+        const CatalogStore store = core->store();
+        if (!store.present()) raiseDbError(dberr::UnrecognizedFormat, core->path_);
+        if (!passwordMatches(store.info(kPasswordKey).stringValue(), options.password)) {
+            raiseDbError(dberr::InvalidPassword);
+        }
+        core->catalog_ = store.load();
+        core->dataVersion_ = std::make_unique<SqlStatement>(core->db_, QStringLiteral("PRAGMA data_version"));
+    } catch (...) {
+        core->close();
+        throw;
+    }
+    return core;
+}
+
+std::shared_ptr<DbCore> DbCore::create(const QString& path, const QString& password) {
+    if (QFileInfo::exists(path)) raiseDbError(dberr::DatabaseExists);
+    {
+        DbCore maker;
+        maker.path_ = QFileInfo(path).absoluteFilePath();
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(QFile::encodeName(maker.path_).constData(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        maker.db_ = db;
+        if (rc != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            maker.db_ = nullptr;
+            raiseDbError(dberr::CannotOpenFile, path);
+        }
+        maker.configure();
+        execSql(db, QStringLiteral("BEGIN"));
+        const CatalogStore store = maker.store();
+        store.create();
+        store.setInfo(kFormatKey, Variant(kFormat));
+        store.setInfo(kPasswordKey, Variant(hashPassword(password)));
+        execSql(db, QStringLiteral("COMMIT"));
+        maker.close();
+    }
+    OpenOptions options;
+    options.password = password;
+    return open(path, options);
+}
+
+DbCore::~DbCore() { close(); }
+
+void DbCore::openConnection(bool readOnly) {
+    sqlite3* db = nullptr;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &db, flags, nullptr);
+    db_ = db;
+    if (rc != SQLITE_OK) {
+        close();
+        raiseDbError(dberr::CannotOpenFile, path_);
+    }
+    try {
+        configure();
+    } catch (const AppError&) {
+        close();
+        raiseDbError(dberr::UnrecognizedFormat, path_);
+    }
+}
+
+void DbCore::configure() {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db_, 1);
+    // A closed database is one self-contained file: no WAL.
+    if (!options_.readOnly) execSql(db_, QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // Row-by-row writes outside transactions are common (file loaders): a
+    // disk flush per row would make them hundreds of times slower. As with
+    // the engine's lazy writes, an application crash loses nothing; a power
+    // loss during a write may, and the daily repair checks the file.
+    execSql(db_, QStringLiteral("PRAGMA synchronous=OFF"));
+    // Tables are rebuilt by create, copy, drop and rename; stored queries may
+    // name tables that do not exist yet, so renames must not re-check views.
+    execSql(db_, QStringLiteral("PRAGMA legacy_alter_table=ON"));
+    execSql(db_, QStringLiteral("PRAGMA foreign_keys=OFF"));
+    jet::registerFunctions(db_);
+    registerLayerFunctions(db_, this);
+}
+
+void DbCore::close() {
+    if (!db_) return;
+    dataVersion_.reset();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    attachedByPath_.clear();
+    attachedLocks_.clear();
+    rulesInstalled_.clear();
+    transactionDepth_ = 0;
+    lock_.release();
+}
+
+sqlite3* DbCore::handle() const {
+    if (!db_) raiseDbError(dberr::ObjectInvalid);
+    return db_;
+}
+
+CatalogStore DbCore::store(const QString& schema) const { return CatalogStore(handle(), schema); }
+
+void DbCore::reloadCatalog() {
+    catalog_ = store().load();
+    ++ownChanges_;
+}
+
+void DbCore::changePassword(const QString& oldPassword, const QString& newPassword) {
+    const CatalogStore s = store();
+    if (!passwordMatches(s.info(kPasswordKey).stringValue(), oldPassword)) raiseDbError(dberr::InvalidPassword);
+    s.setInfo(kPasswordKey, Variant(hashPassword(newPassword)));
+}
+
+void DbCore::beginTrans() {
+    execSql(handle(), transactionDepth_ == 0 ? QStringLiteral("BEGIN")
+                                             : QStringLiteral("SAVEPOINT kl_trans_%1").arg(transactionDepth_));
+    ++transactionDepth_;
+}
+
+void DbCore::commitTrans() {
+    if (transactionDepth_ == 0) raiseDbError(dberr::NoTransaction);
+    --transactionDepth_;
+    execSql(handle(), transactionDepth_ == 0 ? QStringLiteral("COMMIT")
+                                             : QStringLiteral("RELEASE kl_trans_%1").arg(transactionDepth_));
+}
+
+void DbCore::rollback() {
+    if (transactionDepth_ == 0) raiseDbError(dberr::NoTransaction);
+    --transactionDepth_;
+    if (transactionDepth_ == 0) {
+        execSql(handle(), QStringLiteral("ROLLBACK"));
+    } else {
+        execSql(handle(), QStringLiteral("ROLLBACK TO kl_trans_%1; RELEASE kl_trans_%1").arg(transactionDepth_));
+    }
+    // The schema may have gone back too: the rule triggers are made again
+    // when next needed, the catalogue is read again.
+    rulesInstalled_.clear();
+    reloadCatalog();
+}
+
+quint64 DbCore::localStamp() const { return ownChanges_ + quint64(sqlite3_total_changes64(handle())); }
+
+quint64 DbCore::dataVersion() {
+    handle();
+    dataVersion_->reset();
+    const quint64 version = dataVersion_->step() ? quint64(dataVersion_->int64(0)) : 0;
+    dataVersion_->reset();
+    return version;
+}
+
+QString DbCore::attach(const QString& filePath) {
+    QString path = filePath;
+    if (QFileInfo(path).isRelative()) path = QFileInfo(QFileInfo(path_).dir(), path).filePath();
+    if (!QFileInfo(path).isFile()) raiseDbError(dberr::FileNotFound, filePath);
+    const QString canonical = canonicalPath(path);
+    if (canonical == canonicalPath(path_)) return QStringLiteral("main");
+    if (attachedByPath_.contains(canonical)) return attachedByPath_.value(canonical);
+    FileLock lock(canonical, LockMode::Shared);
+    const QString alias = QStringLiteral("kl_aux%1").arg(attachedByPath_.size() + 1);
+    SqlStatement st(handle(), QStringLiteral("ATTACH DATABASE ? AS ") + alias);
+    st.bind(1, Variant(canonical));
+    st.run();
+    attachedLocks_.push_back(std::move(lock));
+    attachedByPath_.insert(canonical, alias);
+    return alias;
+}
+
+bool DbCore::isAttachedAlias(const QString& alias) const {
+    for (auto it = attachedByPath_.cbegin(); it != attachedByPath_.cend(); ++it) {
+        if (sameName(it.value(), alias)) return true;
+    }
+    return false;
+}
+
+QString DbCore::attachedPath(const QString& alias) const {
+    for (auto it = attachedByPath_.cbegin(); it != attachedByPath_.cend(); ++it) {
+        if (sameName(it.value(), alias)) return it.key();
+    }
+    return QString();
+}
+
+DbCore::SqlWriteScope::SqlWriteScope(DbCore& core, bool failOnError)
+    : core_(core), previousWrite_(core.sqlWrite_), previousFail_(core.failOnError_) {
+    core_.sqlWrite_ = true;
+    core_.failOnError_ = failOnError;
+}
+
+DbCore::SqlWriteScope::~SqlWriteScope() {
+    core_.sqlWrite_ = previousWrite_;
+    core_.failOnError_ = previousFail_;
+}
+
+Savepoint::Savepoint(DbCore& core) : core_(core) {
+    static int counter = 0;
+    name_ = QStringLiteral("kl_sp_%1").arg(++counter);
+    execSql(core_.handle(), QStringLiteral("SAVEPOINT ") + name_);
+}
+
+Savepoint::~Savepoint() {
+    if (done_ || !core_.isOpen()) return;
+    try {
+        execSql(core_.handle(), QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name_));
+    } catch (const AppError&) {
+        // Nothing more can be done while unwinding; the connection reports
+        // the next failure.
+    }
+    core_.rulesInstalled().clear();
+}
+
+void Savepoint::commit() {
+    execSql(core_.handle(), QStringLiteral("RELEASE ") + name_);
+    done_ = true;
+}
+
+}  // namespace kl::db

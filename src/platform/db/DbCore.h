@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/db/CatalogModel.h"
+#include "platform/db/CatalogStore.h"
+#include "platform/db/FileLock.h"
+#include "platform/db/OpenOptions.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace kl::db {
+
+class SqlStatement;
+
+// The state of one open database: the SQLite connection, the presence lock,
+// the catalogue cache and the bookkeeping that recordsets and catalogue
+// objects share. Every handle object (Recordset, TableDef, QueryDef...)
+// holds it; after close() each of them reports 3420.
+class DbCore {
+public:
+    static std::shared_ptr<DbCore> open(const QString& path, const OpenOptions& options);
+    // Creates the file with an empty catalogue and opens it.
+    static std::shared_ptr<DbCore> create(const QString& path, const QString& password);
+    ~DbCore();
+    DbCore(const DbCore&) = delete;
+    DbCore& operator=(const DbCore&) = delete;
+
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    // The connection; throws 3420 once closed.
+    sqlite3* handle() const;
+    const QString& path() const { return path_; }
+    const OpenOptions& options() const { return options_; }
+
+    Catalog& catalog() { return catalog_; }
+    const Catalog& catalog() const { return catalog_; }
+    CatalogStore store(const QString& schema = QStringLiteral("main")) const;
+    void reloadCatalog();
+    void changePassword(const QString& oldPassword, const QString& newPassword);
+
+    // Transactions of the program, nested as savepoints.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    int transactionDepth() const { return transactionDepth_; }
+
+    // Change stamps: localStamp() moves whenever this connection changes data
+    // or the schema, dataVersion() when another connection committed.
+    quint64 localStamp() const;
+    quint64 dataVersion();
+    void noteChange() { ++ownChanges_; }
+
+    // Other database files reached by SQL ([;database=f].T, IN 'f').
+    QString attach(const QString& filePath);
+    bool isAttachedAlias(const QString& alias) const;
+    QString attachedPath(const QString& alias) const;
+
+    // Tables whose SQL write rules are installed on this connection.
+    QSet<qint64>& rulesInstalled() { return rulesInstalled_; }
+
+    // What the rule triggers read while an SQL statement of the program runs.
+    bool sqlWriteActive() const { return sqlWrite_; }
+    bool failOnError() const { return failOnError_; }
+    class SqlWriteScope {
+    public:
+        SqlWriteScope(DbCore& core, bool failOnError);
+        ~SqlWriteScope();
+        SqlWriteScope(const SqlWriteScope&) = delete;
+        SqlWriteScope& operator=(const SqlWriteScope&) = delete;
+
+    private:
+        DbCore& core_;
+        bool previousWrite_;
+        bool previousFail_;
+    };
+
+private:
+    DbCore() = default;
+    void openConnection(bool readOnly);
+    void configure();
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    OpenOptions options_;
+    FileLock lock_;
+    Catalog catalog_;
+    int transactionDepth_ = 0;
+    quint64 ownChanges_ = 0;
+    std::unique_ptr<SqlStatement> dataVersion_;
+    QHash<QString, QString> attachedByPath_;  // canonical path → alias
+    std::vector<FileLock> attachedLocks_;
+    QSet<qint64> rulesInstalled_;
+    bool sqlWrite_ = false;
+    bool failOnError_ = true;
+};
+
+// A savepoint around one change of the schema or data: released by commit(),
+// rolled back when it goes out of scope uncommitted.
+class Savepoint {
+public:
+    explicit Savepoint(DbCore& core);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    void commit();
+
+private:
+    DbCore& core_;
+    QString name_;
+    bool done_ = false;
+};
+
+// Now, as a date serial (catalogue time stamps).
+double nowSerial();
+
+}  // namespace kl::db

@@ -1,0 +1,173 @@
+#include "platform/db/FileLock.h"
+
+#include "platform/db/DbErrors.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <utility>
+
+namespace kl::db {
+
+namespace {
+
+// A lock file that cannot be created (a read-only folder) leaves the file
+// unlocked rather than unusable.
+constexpr int kNoLockFile = -2;
+
+bool setLock(int fd, short type) {
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    return fcntl(fd, F_SETLK, &fl) == 0;
+}
+
+bool sameFile(int fd, const QByteArray& path) {
+    struct stat opened {}, named {};
+    if (fstat(fd, &opened) != 0 || stat(path.constData(), &named) != 0) return false;
+    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Opens and locks the lock file; -1 when the lock is refused. The file may be
+// removed by its last holder between our open and our lock, so the lock only
+// counts when the name still leads to the file we locked.
+int openLocked(const QString& lockPath, short type) {
+    const QByteArray path = QFile::encodeName(lockPath);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) return kNoLockFile;
+        if (!setLock(fd, type)) {
+            close(fd);
+            return -1;
+        }
+        if (sameFile(fd, path)) return fd;
+        close(fd);
+    }
+    return -1;
+}
+
+struct Entry {
+    int fd = -1;
+    int shared = 0;
+    int exclusive = 0;
+};
+
+class Registry {
+public:
+    static Registry& instance() {
+        static Registry registry;
+        return registry;
+    }
+
+    void acquire(const QString& path, LockMode mode) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        forgetInheritedLocks();
+        auto it = entries_.find(path);
+        if (it == entries_.end()) {
+            const int fd = openLocked(FileLock::lockFilePath(path), mode == LockMode::Exclusive ? F_WRLCK : F_RDLCK);
+            if (fd == -1) refuse(path, mode);
+            it = entries_.insert(path, Entry{fd, 0, 0});
+        } else if (mode == LockMode::Exclusive && it->exclusive == 0 && it->fd >= 0) {
+            // POSIX locks convert atomically: a refusal keeps our shared lock.
+            if (!setLock(it->fd, F_WRLCK)) refuse(path, mode);
+        }
+        (mode == LockMode::Exclusive ? it->exclusive : it->shared)++;
+    }
+
+    void release(const QString& path, LockMode mode) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        forgetInheritedLocks();
+        auto it = entries_.find(path);
+        if (it == entries_.end()) return;
+        int& count = mode == LockMode::Exclusive ? it->exclusive : it->shared;
+        if (count > 0) --count;
+        if (it->exclusive == 0 && it->shared > 0 && mode == LockMode::Exclusive && it->fd >= 0) {
+            setLock(it->fd, F_RDLCK);
+        }
+        if (it->exclusive == 0 && it->shared == 0) {
+            if (it->fd >= 0) {
+                // The last holder anywhere removes the lock file.
+                if (setLock(it->fd, F_WRLCK)) unlink(QFile::encodeName(FileLock::lockFilePath(path)).constData());
+                close(it->fd);
+            }
+            entries_.erase(it);
+        }
+    }
+
+    int holders(const QString& path) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        forgetInheritedLocks();
+        const auto it = entries_.constFind(path);
+        return it == entries_.constEnd() ? 0 : it->shared + it->exclusive;
+    }
+
+private:
+    // A forked child inherits this table but none of the locks, which
+    // belong to the parent process.
+    void forgetInheritedLocks() {
+        if (owner_ == getpid()) return;
+        for (const auto& e : std::as_const(entries_)) {
+            if (e.fd >= 0) close(e.fd);
+        }
+        entries_.clear();
+        owner_ = getpid();
+    }
+
+    [[noreturn]] static void refuse(const QString& path, LockMode mode) {
+        if (mode == LockMode::Exclusive) raiseDbError(dberr::DatabaseOpenedExclusively, path);
+        raiseDbError(dberr::FileInUse, path);
+    }
+
+    std::mutex mutex_;
+    QHash<QString, Entry> entries_;
+    pid_t owner_ = getpid();
+};
+
+QString canonical(const QString& path) {
+    const QFileInfo fi(path);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? fi.absoluteFilePath() : c;
+}
+
+}  // namespace
+
+FileLock::FileLock(const QString& databasePath, LockMode mode) : mode_(mode) {
+    const QString path = canonical(databasePath);
+    Registry::instance().acquire(path, mode);
+    path_ = path;
+}
+
+FileLock::FileLock(FileLock&& other) noexcept
+    : path_(std::exchange(other.path_, QString())), mode_(other.mode_) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        path_ = std::exchange(other.path_, QString());
+        mode_ = other.mode_;
+    }
+    return *this;
+}
+
+FileLock::~FileLock() { release(); }
+
+void FileLock::release() {
+    if (path_.isEmpty()) return;
+    Registry::instance().release(path_, mode_);
+    path_.clear();
+}
+
+int FileLock::holdersInProcess(const QString& databasePath) {
+    return Registry::instance().holders(canonical(databasePath));
+}
+
+QString FileLock::lockFilePath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
+
+}  // namespace kl::db

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace kl::db {
+
+// The presence lock of a database file: every opening holds a lock on a side
+// file "<database>.lock" for as long as it is open, shared for a shared
+// opening and exclusive for an exclusive one. An exclusive opening is thus
+// refused while anybody else has the file open (the "other users connected"
+// case), and nobody can open the file while an exclusive opening holds it.
+//
+// Locks are counted per process: the handles of one process never exclude
+// each other (one process may hold a shared and an exclusive handle on the
+// same file at once). POSIX record locks give exactly that, and turn a
+// process's shared lock into an exclusive one atomically, without ever
+// letting it go.
+enum class LockMode { Shared, Exclusive };
+
+class FileLock {
+public:
+    FileLock() = default;
+    // Throws 3356 when an exclusive opening is refused because others hold
+    // the file, 3045 when a shared opening is refused because another
+    // process holds it exclusively.
+    FileLock(const QString& databasePath, LockMode mode);
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    void release();
+    bool held() const { return !path_.isEmpty(); }
+
+    // How many handles of this process hold the file (for tests and for the
+    // whole-file operations that need the file closed everywhere).
+    static int holdersInProcess(const QString& databasePath);
+    static QString lockFilePath(const QString& databasePath);
+
+private:
+    QString path_;  // canonical database path; empty when not held
+    LockMode mode_ = LockMode::Shared;
+};
+
+}  // namespace kl::db

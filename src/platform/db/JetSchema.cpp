@@ -1,0 +1,89 @@
+#include "platform/db/JetSchema.h"
+
+#include "platform/db/DbCore.h"
+#include "platform/db/FieldTypes.h"
+#include "platform/db/SchemaSql.h"
+#include "platform/db/SqlStatement.h"
+
+namespace kl::db {
+
+QPair<QString, QString> JetSchema::split(const QString& name) const {
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot > 0 && core_.isAttachedAlias(name.left(dot))) return {name.left(dot), name.mid(dot + 1)};
+    return {QStringLiteral("main"), name};
+}
+
+const Catalog* JetSchema::catalogOf(const QString& schema) const {
+    if (sameName(schema, QStringLiteral("main"))) return &core_.catalog();
+    const QString key = schema.toLower();
+    if (!attachedCatalogs_.contains(key)) {
+        const CatalogStore store = core_.store(schema);
+        attachedCatalogs_.insert(key, store.present() ? std::optional<Catalog>(store.load()) : std::nullopt);
+    }
+    const auto& c = attachedCatalogs_[key];
+    return c ? &*c : nullptr;
+}
+
+std::optional<FieldInfo> JetSchema::fieldOf(const QString& schema, const QString& table, const QString& column) const {
+    const Catalog* c = catalogOf(schema.isEmpty() ? QStringLiteral("main") : schema);
+    const TableInfo* t = c ? c->table(table) : nullptr;
+    const FieldInfo* f = t ? t->field(column) : nullptr;
+    return f ? std::optional<FieldInfo>(*f) : std::nullopt;
+}
+
+QStringList JetSchema::viewColumns(const QString& schema, const QString& view) const {
+    try {
+        SqlStatement st(core_.handle(), QStringLiteral("SELECT * FROM ") + qualified(schema, view));
+        QStringList names;
+        for (int i = 0; i < st.columnCount(); ++i) names << st.columnName(i);
+        return names;
+    } catch (const AppError&) {
+        return {};
+    }
+}
+
+QStringList JetSchema::columnsOf(const QString& tableOrQuery) const {
+    const auto [schema, name] = split(tableOrQuery);
+    const Catalog* c = catalogOf(schema);
+    if (c) {
+        if (const TableInfo* t = c->table(name)) return t->fieldNames();
+        if (const QueryInfo* q = c->query(name)) return viewColumns(schema, q->name);
+        return {};
+    }
+    return viewColumns(schema, name);  // a file without our catalogue
+}
+
+bool JetSchema::exists(const QString& tableOrQuery) const {
+    const auto [schema, name] = split(tableOrQuery);
+    const Catalog* c = catalogOf(schema);
+    return c ? c->nameTaken(name) : !viewColumns(schema, name).isEmpty();
+}
+
+QString JetSchema::attach(const QString& filePath) {
+    const QString alias = core_.attach(filePath);
+    attachedCatalogs_.remove(alias.toLower());
+    return alias;
+}
+
+QString JetSchema::columnType(const QString& tableOrQuery, const QString& column) const {
+    const auto [schema, name] = split(tableOrQuery);
+    if (auto f = fieldOf(schema, name, column)) return canonicalTypeName(f->type, f->autoIncrement);
+    const Catalog* c = catalogOf(schema);
+    if (!c || !c->query(name)) return {};
+    try {
+        SqlStatement st(core_.handle(), QStringLiteral("SELECT * FROM ") + qualified(schema, name));
+        for (int i = 0; i < st.columnCount(); ++i) {
+            if (!sameName(st.columnName(i), column)) continue;
+            if (auto f = fieldOf(st.originSchema(i), st.originTable(i), st.originColumn(i))) {
+                return canonicalTypeName(f->type, f->autoIncrement);
+            }
+            bool counter = false;
+            const int type = typeFromDeclared(st.declaredType(i), nullptr, &counter);
+            return type ? canonicalTypeName(type, counter) : QString();
+        }
+    } catch (const AppError&) {
+    }
+    return {};
+}
+
+}  // namespace kl::db

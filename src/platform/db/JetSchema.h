@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/CatalogModel.h"
+#include "platform/jetsql/JetSql.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace kl::db {
+
+class DbCore;
+
+// What the dialect translator asks about the database: the columns of a
+// table or stored query, whether a name exists, the types of columns, and
+// the attaching of other files. Also answers the layer's own questions about
+// the origin of a result column. One instance serves one statement: the
+// catalogues of attached files are read once per instance.
+class JetSchema : public jet::SchemaLookup {
+public:
+    explicit JetSchema(DbCore& core) : core_(core) {}
+
+    QStringList columnsOf(const QString& tableOrQuery) const override;
+    bool exists(const QString& tableOrQuery) const override;
+    QString attach(const QString& filePath) override;
+    QString columnType(const QString& tableOrQuery, const QString& column) const override;
+
+    // The catalogue of a schema ("main" or an attached alias); null when the
+    // file has none.
+    const Catalog* catalogOf(const QString& schema) const;
+    std::optional<FieldInfo> fieldOf(const QString& schema, const QString& table, const QString& column) const;
+    // The output column names of a view; empty when it does not exist.
+    QStringList viewColumns(const QString& schema, const QString& view) const;
+
+private:
+    // "alias.Name" → {alias, Name}; a plain name → {"main", name}.
+    QPair<QString, QString> split(const QString& name) const;
+
+    DbCore& core_;
+    mutable QHash<QString, std::optional<Catalog>> attachedCatalogs_;
+};
+
+}  // namespace kl::db

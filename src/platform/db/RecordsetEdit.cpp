@@ -1,0 +1,282 @@
+// Editing of recordsets: AddNew / Edit / Update / Delete.
+
+#include "platform/db/DbCore.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/FieldTypes.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetState.h"
+#include "platform/db/SchemaEditor.h"
+#include "platform/db/SchemaSql.h"
+#include "platform/db/ValueRules.h"
+
+#include <sqlite3.h>
+
+namespace kl {
+
+using db::RecordsetState;
+using db::RsColumn;
+using db::RsSource;
+
+namespace {
+
+void requireUpdatable(const RecordsetState& s) {
+    bool any = false;
+    for (const auto& c : s.columns) any = any || c.source >= 0;
+    if (s.readOnly || !any) raiseDbError(dberr::ReadOnlyObject);
+}
+
+const db::FieldInfo& fieldOf(const RecordsetState& s, const RsColumn& c) {
+    return s.sources[c.source].info.fields[c.field];
+}
+
+// The field rules the engine checks when a row is saved.
+void checkRules(const RecordsetState& s, const RsSource& source, const QList<int>& which) {
+    for (const int c : which) {
+        const db::FieldInfo& f = fieldOf(s, s.columns[c]);
+        const Variant& v = s.buffer[c];
+        if (v.isNull() || v.isEmpty()) {
+            if (f.autoIncrement) continue;
+            if (f.required) raiseDbError(dberr::RequiredField, source.info.name + QLatin1Char('.') + f.name);
+            if (source.refusesNull(f)) raiseDbError(dberr::NullInIndex);
+        } else if (!f.allowZeroLength && v.isString() && v.stringValue().isEmpty() && db::isTextType(f.type)) {
+            raiseDbError(dberr::ZeroLengthField, source.info.name + QLatin1Char('.') + f.name);
+        }
+    }
+}
+
+int insertSource(const RecordsetState& s) {
+    if (s.sources.size() == 1) return 0;
+    for (size_t i = 0; i < s.columns.size(); ++i) {
+        if (s.changed[i] && s.columns[i].source >= 0) return s.columns[i].source;
+    }
+    for (size_t k = 0; k < s.sources.size(); ++k) {
+        if (s.sources[k].keyed()) return int(k);
+    }
+    raiseDbError(dberr::ReadOnlyObject);
+}
+
+// A counter takes one above the highest value, as long as nobody else wrote
+// since this recordset last added a row.
+void assignCounters(RecordsetState& s, RsSource& source) {
+    for (const int c : source.columns) {
+        const db::FieldInfo& f = fieldOf(s, s.columns[c]);
+        if (!f.autoIncrement || !s.buffer[c].isNull()) continue;
+        if (!source.counterKnown || source.counterStamp != s.core->localStamp()) {
+            const Variant max = db::queryScalar(s.core->handle(), QStringLiteral("SELECT max(%1) FROM %2")
+                                                                      .arg(db::quoteName(f.name), db::qualified(source.schema, source.info.name)));
+            source.nextCounter = max.isNull() ? 1 : qint64(max.numberValue()) + 1;
+        }
+        s.buffer[c] = Variant::fromLong(qint32(source.nextCounter));
+        ++source.nextCounter;
+        source.counterKnown = true;
+    }
+}
+
+db::SqlStatement& insertStatement(RecordsetState& s, RsSource& source) {
+    if (!source.insert.valid()) {
+        QStringList names, marks;
+        for (const int c : source.columns) {
+            names << db::quoteName(s.columns[c].baseName);
+            marks << QStringLiteral("?");
+        }
+        source.insert = db::SqlStatement(s.core->handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                               .arg(db::qualified(source.schema, source.info.name),
+                                                                    names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    }
+    return source.insert;
+}
+
+void insertRow(RecordsetState& s) {
+    RsSource& source = s.sources[insertSource(s)];
+    assignCounters(s, source);
+    checkRules(s, source, source.columns);
+    db::SqlStatement& insert = insertStatement(s, source);
+    insert.reset();
+    for (int k = 0; k < source.columns.size(); ++k) insert.bind(k + 1, s.buffer[source.columns[k]]);
+    insert.run();
+    insert.reset();
+    const qint64 rowid = sqlite3_last_insert_rowid(s.core->handle());
+    source.counterStamp = s.core->localStamp();
+
+    db::RsRow row;
+    row.rowid = rowid;
+    if (s.isTable()) {
+        // Read from the table when it is visited.
+        s.rows.push_back(row);
+        if (s.positionsValid) s.positionOfRowid.insert(rowid, s.size() - 1);
+        s.lastModified = rowid;
+        // A row added under an index belongs somewhere in its order.
+        if (!s.indexColumns.isEmpty()) s.membershipStamp = db::Stamp{};
+        return;
+    }
+    row.cells = s.store.addRow();
+    for (size_t i = 0; i < s.columns.size(); ++i) s.store.set(row.cells, int(i), s.buffer[i]);
+    row.stamp = db::Stamp{s.core->localStamp(), s.stampAtMove.version};
+    s.rows.push_back(row);
+    s.lastModified = s.size() - 1;
+}
+
+QString columnsKey(const QList<int>& columns) {
+    QString key;
+    for (const int c : columns) key += QString::number(c) + QLatin1Char(',');
+    return key;
+}
+
+QString keyCondition(const RecordsetState& s, const RsSource& source) {
+    if (source.byRowid) return QStringLiteral("rowid = ?");
+    QStringList keys;
+    for (const int c : source.keyColumns) keys << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
+    return keys.join(QStringLiteral(" AND "));
+}
+
+void bindKey(const RecordsetState& s, db::SqlStatement& st, int first, const RsSource& source, const db::RsRow& row) {
+    if (source.byRowid) {
+        st.bind(first, Variant(row.rowid));
+        return;
+    }
+    for (int k = 0; k < source.keyColumns.size(); ++k) st.bind(first + k, s.value(row, source.keyColumns[k]));
+}
+
+void updateRow(RecordsetState& s) {
+    db::RsRow& row = s.rows[s.pos];
+    for (auto& source : s.sources) {
+        QList<int> changed;
+        for (const int c : source.columns) {
+            if (s.changed[c]) changed << c;
+        }
+        if (changed.isEmpty()) continue;
+        checkRules(s, source, changed);
+        const QString key = columnsKey(changed);
+        auto it = source.updates.find(key);
+        if (it == source.updates.end()) {
+            QStringList sets;
+            for (const int c : changed) sets << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                    .arg(db::qualified(source.schema, source.info.name), sets.join(QStringLiteral(", ")),
+                                         keyCondition(s, source));
+            it = source.updates.emplace(key, db::SqlStatement(s.core->handle(), sql)).first;
+        }
+        db::SqlStatement& st = it->second;
+        st.reset();
+        for (int k = 0; k < changed.size(); ++k) st.bind(k + 1, s.buffer[changed[k]]);
+        bindKey(s, st, int(changed.size()) + 1, source, row);
+        st.run();
+        st.reset();
+    }
+    for (size_t i = 0; i < s.columns.size(); ++i) {
+        if (s.changed[i]) s.store.set(row.cells, int(i), s.buffer[i]);
+    }
+    row.stamp = db::Stamp{s.core->localStamp(), s.stampAtMove.version};
+    s.lastModified = s.isTable() ? row.rowid : s.pos;
+}
+
+// The values a new row starts with: the defaults of its fields.
+void fillDefaults(RecordsetState& s) {
+    for (auto& source : s.sources) {
+        if (!source.defaultsKnown) {
+            for (const int c : source.columns) {
+                if (!fieldOf(s, s.columns[c]).defaultValue.isEmpty()) source.defaultColumns.push_back(c);
+            }
+            source.defaultsKnown = true;
+        }
+        for (const int c : source.defaultColumns) {
+            const db::FieldInfo& f = fieldOf(s, s.columns[c]);
+            const QString sql = db::SchemaEditor(*s.core).defaultSql(f);
+            if (sql.isEmpty()) continue;
+            try {
+                s.buffer[c] = db::convertForField(db::queryScalar(s.core->handle(), QStringLiteral("SELECT ") + sql), f.type);
+            } catch (const AppError&) {
+                // A default the engine could not evaluate leaves the field Null.
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Recordset::addNew() {
+    d->requireOpen();
+    requireUpdatable(*d);
+    d->buffer.assign(d->columns.size(), Variant::null());
+    d->changed.assign(d->columns.size(), false);
+    fillDefaults(*d);
+    d->editMode = EditMode::Add;
+}
+
+void Recordset::edit() {
+    d->requireOpen();
+    requireUpdatable(*d);
+    d->editMode = EditMode::None;
+    const db::RsRow& row = d->current();
+    d->buffer.resize(d->columns.size());
+    for (size_t i = 0; i < d->columns.size(); ++i) d->buffer[i] = d->value(row, int(i));
+    d->changed.assign(d->columns.size(), false);
+    d->editMode = EditMode::InProgress;
+}
+
+void Recordset::setField(const QString& name, const Variant& value) {
+    d->requireOpen();
+    const int i = fieldIndex(name);
+    if (i < 0) raiseDbError(dberr::ItemNotFound);
+    setField(i, value);
+}
+
+void Recordset::setField(int index, const Variant& value) {
+    d->requireOpen();
+    if (index < 0 || index >= int(d->columns.size())) raiseDbError(dberr::ItemNotFound);
+    if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
+    const RsColumn& column = d->columns[index];
+    if (column.source < 0) raiseDbError(dberr::FieldNotUpdatable);
+    Variant converted = column.type == 0 ? value : db::convertForField(value, column.type);
+    if (column.type == dbType::Text && column.size > 0 && converted.isString() &&
+        converted.stringValue().size() > column.size) {
+        raiseDbError(dberr::FieldTooSmall);
+    }
+    d->buffer[index] = std::move(converted);
+    d->changed[index] = true;
+}
+
+void Recordset::update() {
+    d->requireOpen();
+    if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
+    const quint64 before = d->core->localStamp();
+    if (d->editMode == EditMode::Add) {
+        insertRow(*d);
+    } else {
+        d->current();
+        updateRow(*d);
+    }
+    d->editMode = EditMode::None;
+    d->wrote(before);
+}
+
+void Recordset::cancelUpdate() {
+    d->requireOpen();
+    if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
+    d->editMode = EditMode::None;
+}
+
+void Recordset::deleteRecord() {
+    d->requireOpen();
+    requireUpdatable(*d);
+    d->editMode = EditMode::None;
+    db::RsRow& row = d->current();
+    RsSource* target = nullptr;
+    for (const auto& c : d->columns) {
+        if (c.source >= 0 && !target) target = &d->sources[c.source];
+    }
+    const quint64 before = d->core->localStamp();
+    if (!target->remove.valid()) {
+        target->remove = db::SqlStatement(d->core->handle(), QStringLiteral("DELETE FROM %1 WHERE %2")
+                                                                 .arg(db::qualified(target->schema, target->info.name),
+                                                                      keyCondition(*d, *target)));
+    }
+    target->remove.reset();
+    bindKey(*d, target->remove, 1, *target, row);
+    target->remove.run();
+    target->remove.reset();
+    row.deleted = true;
+    d->wrote(before);
+}
+
+}  // namespace kl

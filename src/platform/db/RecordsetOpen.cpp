@@ -1,0 +1,211 @@
+#include "platform/db/RecordsetOpen.h"
+
+#include "platform/db/DbCore.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/FieldTypes.h"
+#include "platform/db/JetSchema.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetState.h"
+#include "platform/db/SchemaSql.h"
+#include "platform/db/ValueRules.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace kl::db {
+
+namespace {
+
+const QString kRowidAlias = QStringLiteral("__kl_rowid0");
+
+// A select whose rows each come from one row of one table, so that the
+// table's rowid can be returned beside them.
+bool rowPerTableRow(const QString& sql) {
+    static const QRegularExpression complex(QStringLiteral("\\b(DISTINCT|DISTINCTROW|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
+    return lead.match(sql).hasMatch() && !complex.match(sql).hasMatch();
+}
+
+QString withRowid(const QString& sql) {
+    static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = lead.match(sql);
+    return sql.left(m.capturedEnd()) + QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") + sql.mid(m.capturedEnd());
+}
+
+SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names, const Parameters& parameters) {
+    SqlStatement st(core.handle(), sql);
+    SqlRunner::bindParameters(st, names, parameters);
+    return st;
+}
+
+QString originKey(const SqlStatement& st, int i) {
+    return st.originTable(i).isEmpty() ? QString() : (st.originSchema(i) + QLatin1Char('.') + st.originTable(i)).toLower();
+}
+
+// The only table the columns come from, or empty.
+QString singleOrigin(const SqlStatement& st) {
+    QString found;
+    for (int i = 0; i < st.columnCount(); ++i) {
+        const QString key = originKey(st, i);
+        if (key.isEmpty()) continue;
+        if (!found.isEmpty() && key != found) return QString();
+        found = key;
+    }
+    return found;
+}
+
+void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const JetSchema& schema) {
+    for (int i = first; i < st.columnCount(); ++i) {
+        RsColumn c;
+        c.name = st.columnName(i);
+        c.statementIndex = i;
+        if (auto f = schema.fieldOf(st.originSchema(i), st.originTable(i), st.originColumn(i))) {
+            c.type = f->type;
+            c.size = f->type == dbType::Text ? f->size : fixedSize(f->type);
+        } else if (const int t = typeFromDeclared(st.declaredType(i), &c.size); t != 0) {
+            c.type = t;
+        }
+        s.columns.push_back(c);
+    }
+}
+
+// The tables the columns can be written to, and how each row of them is
+// found again: by the rowid returned beside the rows, or by the table's key.
+void keyBySources(RecordsetState& s, const SqlStatement& st, const JetSchema& schema) {
+    QHash<QString, int> sourceOf;
+    for (int i = 0; i < int(s.columns.size()); ++i) {
+        const int at = s.columns[i].statementIndex;
+        const QString key = originKey(st, at);
+        if (key.isEmpty()) continue;
+        if (!sourceOf.contains(key)) {
+            const Catalog* c = schema.catalogOf(st.originSchema(at));
+            const TableInfo* t = c ? c->table(st.originTable(at)) : nullptr;
+            if (!t) continue;
+            RsSource source;
+            source.schema = st.originSchema(at);
+            source.info = *t;
+            sourceOf.insert(key, int(s.sources.size()));
+            s.sources.push_back(std::move(source));
+        }
+        RsSource& source = s.sources[sourceOf[key]];
+        const int field = source.info.fieldIndex(st.originColumn(at));
+        if (field < 0) continue;
+        s.columns[i].source = sourceOf[key];
+        s.columns[i].field = field;
+        s.columns[i].baseName = source.info.fields[field].name;
+        source.columns << i;
+    }
+    for (auto& source : s.sources) {
+        QSet<int> seen;
+        bool ambiguous = false;
+        for (const int c : source.columns) {
+            ambiguous = ambiguous || seen.contains(s.columns[c].field);
+            seen.insert(s.columns[c].field);
+        }
+        if (!ambiguous && s.rowidFirst && s.sources.size() == 1) {
+            source.byRowid = true;
+            continue;
+        }
+        const IndexInfo* key = source.info.primaryIndex();
+        for (const auto& ix : source.info.indexes) {
+            if (!key && ix.unique) key = &ix;
+        }
+        if (!ambiguous && key) {
+            for (const auto& kc : key->columns) {
+                for (const int c : source.columns) {
+                    if (sameName(s.columns[c].baseName, kc.name)) source.keyColumns << c;
+                }
+            }
+            if (source.keyColumns.size() != key->columns.size()) source.keyColumns.clear();
+        }
+        if (!source.keyed()) {
+            for (const int c : source.columns) s.columns[c].source = -1;
+            source.columns.clear();
+        }
+    }
+}
+
+std::unique_ptr<Recordset> openTable(const std::shared_ptr<DbCore>& core, const TableInfo& table) {
+    auto s = std::make_unique<RecordsetState>();
+    s->core = core;
+    s->type = RecordsetType::Table;
+    RsSource source;
+    source.schema = QStringLiteral("main");
+    source.info = table;
+    source.byRowid = true;
+    for (int i = 0; i < table.fields.size(); ++i) {
+        const FieldInfo& f = table.fields[i];
+        s->columns.push_back(RsColumn{f.name, f.type, f.type == dbType::Text ? f.size : fixedSize(f.type), 0, i, f.name, i});
+        source.columns << i;
+    }
+    s->sources.push_back(std::move(source));
+    s->loadMembership();
+    s->goTo(s->rows.empty() ? -1 : 0);
+    return std::make_unique<Recordset>(std::move(s));
+}
+
+std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const QString& sql, const QStringList& names,
+                                      const Parameters& parameters, RecordsetType type, bool readOnly, bool rowidFirst) {
+    auto s = std::make_unique<RecordsetState>();
+    s->core = core;
+    s->type = type == RecordsetType::Dynaset ? RecordsetType::Dynaset : RecordsetType::Snapshot;
+    s->readOnly = readOnly || s->type == RecordsetType::Snapshot;
+    s->parameterNames = names;
+    s->parameters = parameters;
+    JetSchema schema(*core);
+    SqlStatement st = prepare(*core, sql, names, parameters);
+    QString used = sql;
+    if (s->type == RecordsetType::Dynaset && !rowidFirst && rowPerTableRow(sql) && !singleOrigin(st).isEmpty()) {
+        try {
+            SqlStatement withKey = prepare(*core, withRowid(sql), names, parameters);
+            if (withKey.columnCount() == st.columnCount() + 1 && singleOrigin(withKey) == singleOrigin(st)) {
+                st = std::move(withKey);
+                used = withRowid(sql);
+                rowidFirst = true;
+            }
+        } catch (const AppError&) {
+            // Joined tables make a bare rowid ambiguous: the rows are then
+            // found by their tables' keys.
+        }
+    }
+    s->selectSql = used;
+    s->rowidFirst = rowidFirst;
+    describeColumns(*s, st, rowidFirst ? 1 : 0, schema);
+    if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, st, schema);
+    s->loadRows(st);
+    return std::make_unique<Recordset>(std::move(s));
+}
+
+}  // namespace
+
+std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, const jet::Translation& t,
+                                          RecordsetType type, int options, const Parameters& parameters) {
+    if (t.kind != jet::StatementKind::Select || type == RecordsetType::Table) raiseDbError(dberr::InvalidOperation);
+    return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false);
+}
+
+std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, const QString& source,
+                                           RecordsetType type, int options, const Parameters& parameters) {
+    core->handle();
+    const QString name = source.trimmed();
+    if (const TableInfo* table = core->catalog().table(name)) {
+        if (type == RecordsetType::Default || type == RecordsetType::Table) return openTable(core, *table);
+        const bool dynaset = type == RecordsetType::Dynaset;
+        const QString sql = QStringLiteral("SELECT ") + (dynaset ? QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") : QString()) +
+                            QStringLiteral("* FROM ") + qualified(QStringLiteral("main"), table->name);
+        return openSelect(core, sql, {}, {}, type, (options & ReadOnly) != 0, dynaset);
+    }
+    if (type == RecordsetType::Table) raiseDbError(dberr::InvalidOperation);
+    if (type == RecordsetType::Default) type = RecordsetType::Dynaset;
+    SqlRunner runner(*core);
+    if (const QueryInfo* query = core->catalog().query(name)) {
+        const jet::Translation t = runner.translate(query->sql);
+        return openTranslated(core, t, type, options, parameters);
+    }
+    static const QRegularExpression bareName(QStringLiteral("^(\\[[^\\]]+\\]|[^\\s]+)$"));
+    if (bareName.match(name).hasMatch()) raiseDbError(dberr::InputTableNotFound, name);
+    return openTranslated(core, runner.translate(source), type, options, parameters);
+}
+
+}  // namespace kl::db

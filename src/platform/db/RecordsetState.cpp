@@ -1,0 +1,172 @@
+#include "platform/db/RecordsetState.h"
+
+#include "platform/db/DbCore.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/SchemaSql.h"
+
+#include <algorithm>
+
+namespace kl::db {
+
+Stamp currentStamp(DbCore& core) { return Stamp{core.localStamp(), core.dataVersion()}; }
+
+bool RsSource::refusesNull(const FieldInfo& f) const {
+    return std::any_of(info.indexes.begin(), info.indexes.end(),
+                       [&](const IndexInfo& ix) { return ix.refusesNull() && ix.coversField(f.name); });
+}
+
+void RecordsetState::requireOpen() const {
+    if (!open) raiseDbError(dberr::ObjectInvalid);
+    core->handle();
+}
+
+RsRow& RecordsetState::current() {
+    requireOpen();
+    if (!atRow()) raiseDbError(dberr::NoCurrentRecord);
+    RsRow& row = rows[pos];
+    if (type != RecordsetType::Snapshot) {
+        if (!row.loaded()) {
+            stampAtMove = currentStamp(*core);
+            refreshRow(pos);
+        } else if (core->localStamp() != stampAtMove.local) {
+            stampAtMove = currentStamp(*core);
+            if (row.stamp != stampAtMove) refreshRow(pos);
+        }
+    }
+    if (row.deleted) raiseDbError(dberr::RecordDeleted);
+    return row;
+}
+
+void RecordsetState::refreshRow(int index) {
+    RsRow& row = rows[index];
+    if (isTable()) {
+        if (!rowLoad.valid()) {
+            QStringList names;
+            for (const auto& c : columns) names << quoteName(c.baseName);
+            rowLoad = SqlStatement(core->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                       .arg(names.join(QStringLiteral(", ")),
+                                                            qualified(sources[0].schema, sources[0].info.name)));
+        }
+        rowLoad.reset();
+        rowLoad.bind(1, Variant(row.rowid));
+        if (rowLoad.step()) {
+            if (!row.loaded()) row.cells = store.addRow();
+            for (size_t i = 0; i < columns.size(); ++i) {
+                store.setFromStatement(row.cells, int(i), rowLoad.handle(), int(i), columns[i].type);
+            }
+        } else {
+            row.deleted = true;
+        }
+        rowLoad.reset();
+    } else if (type == RecordsetType::Dynaset && row.loaded()) {
+        for (auto& source : sources) {
+            if (!source.keyed() || source.columns.isEmpty()) continue;
+            if (!source.reload.valid()) {
+                QStringList names, keys;
+                for (const int c : source.columns) names << quoteName(columns[c].baseName);
+                if (source.byRowid) {
+                    keys << QStringLiteral("rowid = ?");
+                } else {
+                    for (const int c : source.keyColumns) keys << quoteName(columns[c].baseName) + QStringLiteral(" = ?");
+                }
+                source.reload = SqlStatement(core->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                                 .arg(names.join(QStringLiteral(", ")),
+                                                                      qualified(source.schema, source.info.name),
+                                                                      keys.join(QStringLiteral(" AND "))));
+            }
+            source.reload.reset();
+            if (source.byRowid) {
+                source.reload.bind(1, Variant(row.rowid));
+            } else {
+                for (int k = 0; k < source.keyColumns.size(); ++k) source.reload.bind(k + 1, value(row, source.keyColumns[k]));
+            }
+            if (source.reload.step()) {
+                for (int k = 0; k < source.columns.size(); ++k) {
+                    const int c = source.columns[k];
+                    store.setFromStatement(row.cells, c, source.reload.handle(), k, columns[c].type);
+                }
+            } else {
+                row.deleted = true;
+            }
+            source.reload.reset();
+        }
+    }
+    row.stamp = stampAtMove;
+}
+
+void RecordsetState::loadRows(SqlStatement& st) {
+    const Stamp stamp = currentStamp(*core);
+    rows.clear();
+    store = RowStore(int(columns.size()));
+    while (st.step()) {
+        RsRow row;
+        row.cells = store.addRow();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            store.setFromStatement(row.cells, int(i), st.handle(), columns[i].statementIndex, columns[i].type);
+        }
+        if (rowidFirst) row.rowid = st.int64(0);
+        row.stamp = stamp;
+        rows.push_back(row);
+    }
+    stampAtMove = stamp;
+    pos = rows.empty() ? -1 : 0;
+}
+
+void RecordsetState::loadMembership() {
+    QStringList order;
+    for (const auto& c : indexColumns) order << quoteName(c.name) + (c.descending ? QStringLiteral(" DESC") : QString());
+    order << QStringLiteral("rowid");
+    SqlStatement st(core->handle(), QStringLiteral("SELECT rowid FROM %1 ORDER BY %2")
+                                        .arg(qualified(sources[0].schema, sources[0].info.name), order.join(QStringLiteral(", "))));
+    rows.clear();
+    store = RowStore(int(columns.size()));
+    while (st.step()) {
+        RsRow row;
+        row.rowid = st.int64(0);
+        rows.push_back(row);
+    }
+    positionsValid = false;
+    membershipStamp = currentStamp(*core);
+    stampAtMove = membershipStamp;
+}
+
+void RecordsetState::checkMembership() {
+    if (!isTable()) return;
+    if (currentStamp(*core) == membershipStamp) return;
+    const bool hadRow = atRow();
+    const qint64 rowid = hadRow ? rows[pos].rowid : 0;
+    const bool wasEof = pos >= size();
+    const int oldPos = pos;
+    loadMembership();
+    if (hadRow) {
+        const int found = positionOf(rowid);
+        pos = found >= 0 ? found : std::min(oldPos, size());
+    } else {
+        pos = wasEof ? size() : -1;
+    }
+}
+
+int RecordsetState::positionOf(qint64 rowid) {
+    if (!positionsValid) {
+        positionOfRowid.clear();
+        positionOfRowid.reserve(size());
+        for (int i = 0; i < size(); ++i) positionOfRowid.insert(rows[i].rowid, i);
+        positionsValid = true;
+    }
+    return positionOfRowid.value(rowid, -1);
+}
+
+void RecordsetState::goTo(int index) {
+    pos = std::clamp(index, -1, size());
+    if (type == RecordsetType::Snapshot || !atRow()) return;
+    stampAtMove = currentStamp(*core);
+    if (stale(rows[pos])) refreshRow(pos);
+}
+
+void RecordsetState::wrote(quint64 localBefore) {
+    const quint64 now = core->localStamp();
+    if (membershipStamp.local == localBefore) membershipStamp.local = now;
+    if (stampAtMove.local == localBefore) stampAtMove.local = now;
+}
+
+}  // namespace kl::db

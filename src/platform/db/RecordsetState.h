@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/db/CatalogModel.h"
+#include "platform/db/DbConstants.h"
+#include "platform/db/RowStore.h"
+#include "platform/db/SqlRunner.h"
+#include "platform/db/SqlStatement.h"
+
+#include <QHash>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace kl::db {
+
+class DbCore;
+
+// When data was read: this connection's change count and the file's
+// version as other connections left it.
+struct Stamp {
+    quint64 local = 0;
+    quint64 version = 0;
+    bool operator==(const Stamp& o) const { return local == o.local && version == o.version; }
+    bool operator!=(const Stamp& o) const { return !(*this == o); }
+};
+Stamp currentStamp(DbCore& core);
+
+// One column of a recordset.
+struct RsColumn {
+    QString name;
+    int type = 0;             // field type code; 0 = whatever SQLite holds
+    int size = 0;
+    int source = -1;          // the table it can be written to, -1 when read-only
+    int field = -1;           // its field in that table's definition
+    QString baseName;         // its name in that table
+    int statementIndex = -1;  // where the select returns it
+};
+
+// A table the rows come from and can be written to: each row is found again
+// by its rowid, or by the values of the table's key among the columns.
+struct RsSource {
+    QString schema;
+    TableInfo info;
+    bool byRowid = false;
+    QList<int> keyColumns;  // columns holding the key (when not by rowid)
+    QList<int> columns;     // columns that come from this table
+
+    SqlStatement reload;
+    SqlStatement insert;
+    std::map<QString, SqlStatement> updates;  // by the set of changed columns
+    SqlStatement remove;
+    // Counters: the next value, valid while nothing else wrote.
+    qint64 nextCounter = 0;
+    quint64 counterStamp = 0;
+    bool counterKnown = false;
+    // Columns whose field has a default, worked out on first AddNew.
+    std::vector<int> defaultColumns;
+    bool defaultsKnown = false;
+
+    bool keyed() const { return byRowid || !keyColumns.isEmpty(); }
+    bool refusesNull(const FieldInfo& f) const;
+};
+
+struct RsRow {
+    qint64 rowid = 0;  // when the rows are found by rowid
+    int cells = -1;    // its values in the store; -1 until read
+    Stamp stamp;
+    bool deleted = false;
+    bool loaded() const { return cells >= 0; }
+};
+
+struct RecordsetState {
+    std::shared_ptr<DbCore> core;
+    RecordsetType type = RecordsetType::Snapshot;
+    bool readOnly = false;
+    // How to read the rows again (requery).
+    QString selectSql;
+    QStringList parameterNames;
+    Parameters parameters;
+    bool rowidFirst = false;
+
+    std::vector<RsColumn> columns;
+    std::vector<RsSource> sources;
+    std::vector<RsRow> rows;
+    RowStore store;
+    int pos = -1;  // -1 BOF, rows.size() EOF
+    bool open = true;
+
+    EditMode editMode = EditMode::None;
+    std::vector<Variant> buffer;
+    std::vector<bool> changed;
+    qint64 lastModified = -1;  // a Bookmark
+    bool noMatch = false;
+
+    // Table recordsets.
+    QString indexName;
+    QList<IndexColumn> indexColumns;
+    Stamp membershipStamp;
+    SqlStatement rowLoad;
+    QHash<qint64, int> positionOfRowid;
+    bool positionsValid = false;
+
+    // Checked when a row becomes current and when a field is read.
+    Stamp stampAtMove;
+
+    void requireOpen() const;
+    bool isTable() const { return type == RecordsetType::Table; }
+    int size() const { return int(rows.size()); }
+    bool atRow() const { return pos >= 0 && pos < size(); }
+    Variant value(const RsRow& row, int column) const { return store.get(row.cells, column); }
+    // The current row, read (again) if it may have changed; 3021 without
+    // one, 3167 when it was deleted.
+    RsRow& current();
+    // Brings the row up to date: loads it (table recordsets) or reads its
+    // table columns again (dynasets).
+    void refreshRow(int index);
+    bool stale(const RsRow& row) const { return !row.loaded() || row.stamp != stampAtMove; }
+    // Reads every row of the select (snapshots and dynasets).
+    void loadRows(SqlStatement& st);
+    // Table recordsets: the rowids in the current order, read again.
+    void loadMembership();
+    // Table recordsets: the membership again when others changed the table.
+    void checkMembership();
+    int positionOf(qint64 rowid);
+    void goTo(int index);
+    // After this recordset wrote: its view of the table is still current
+    // when it was current before the write.
+    void wrote(quint64 localBefore);
+};
+
+}  // namespace kl::db

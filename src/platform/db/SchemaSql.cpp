@@ -1,0 +1,42 @@
+#include "platform/db/SchemaSql.h"
+
+#include "platform/db/FieldTypes.h"
+
+namespace kl::db {
+
+QString quoteName(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString qualified(const QString& schema, const QString& name) { return quoteName(schema) + QLatin1Char('.') + quoteName(name); }
+
+QString columnDefinition(const FieldInfo& f, const DefaultTranslator& defaults) {
+    QString sql = quoteName(f.name) + QLatin1Char(' ') + declaredType(f.type, f.size, f.autoIncrement);
+    if (isTextType(f.type)) sql += QLatin1String(" COLLATE JETTEXT");
+    if (!f.defaultValue.trimmed().isEmpty() && defaults) {
+        const QString expr = defaults(f);
+        if (!expr.isEmpty()) sql += QLatin1String(" DEFAULT (") + expr + QLatin1Char(')');
+    }
+    return sql;
+}
+
+QString createTableSql(const QString& schema, const QString& physicalName, const TableInfo& table,
+                       const DefaultTranslator& defaults) {
+    QStringList columns;
+    for (const auto& f : table.fields) columns << columnDefinition(f, defaults);
+    return QLatin1String("CREATE TABLE ") + qualified(schema, physicalName) + QLatin1String(" (") +
+           columns.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
+QString createIndexSql(const QString& schema, const QString& table, const IndexInfo& index) {
+    QStringList columns;
+    for (const auto& c : index.columns) columns << quoteName(c.name) + (c.descending ? QLatin1String(" DESC") : QString());
+    const bool unique = index.unique || index.primary;
+    return QLatin1String(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + qualified(schema, index.sqliteName()) +
+           QLatin1String(" ON ") + quoteName(table) + QLatin1String(" (") + columns.join(QLatin1String(", ")) +
+           QLatin1Char(')');
+}
+
+}  // namespace kl::db

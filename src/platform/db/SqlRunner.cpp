@@ -1,0 +1,177 @@
+#include "platform/db/SqlRunner.h"
+
+#include "platform/db/DbConstants.h"
+#include "platform/db/DbCore.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/DdlApplier.h"
+#include "platform/db/FieldTypes.h"
+#include "platform/db/JetSchema.h"
+#include "platform/db/RuleTriggers.h"
+#include "platform/db/SchemaEditor.h"
+#include "platform/db/SchemaSql.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace kl::db {
+
+namespace {
+
+// Without FailOnError the engine skips the rows that break a rule and goes
+// on with the others.
+QString skippingRows(const QString& sql) {
+    static const QRegularExpression lead(QStringLiteral("^\\s*(INSERT|UPDATE)\\b(?!\\s+OR\\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = lead.match(sql);
+    if (!m.hasMatch()) return sql;
+    return sql.left(m.capturedEnd(1)) + QStringLiteral(" OR IGNORE") + sql.mid(m.capturedEnd(1));
+}
+
+// The field a result column of a make-table query becomes: the source
+// column's own definition when it comes from a table, else its declared
+// type, else what its values hold.
+struct ColumnShape {
+    FieldInfo field;
+    bool known = false;
+};
+
+ColumnShape shapeOf(const SqlStatement& st, int i, const JetSchema& schema) {
+    ColumnShape shape;
+    shape.field.name = st.columnName(i);
+    if (auto f = schema.fieldOf(st.originSchema(i), st.originTable(i), st.originColumn(i))) {
+        shape.field.type = f->type;
+        shape.field.size = f->size;
+        shape.known = true;
+    } else if (const int type = typeFromDeclared(st.declaredType(i), &shape.field.size); type != 0) {
+        shape.field.type = type;
+        shape.known = true;
+    }
+    return shape;
+}
+
+FieldInfo shapeFromValue(FieldInfo field, int storage, qint64 integer, int textLength) {
+    switch (storage) {
+    case SQLITE_INTEGER:
+        field.type = (integer >= INT32_MIN && integer <= INT32_MAX) ? dbType::Long : dbType::Double;
+        break;
+    case SQLITE_FLOAT: field.type = dbType::Double; break;
+    case SQLITE_BLOB: field.type = dbType::LongBinary; break;
+    default:
+        field.type = textLength > DefaultTextSize ? dbType::Memo : dbType::Text;
+        field.size = field.type == dbType::Text ? DefaultTextSize : 0;
+        break;
+    }
+    return field;
+}
+
+}  // namespace
+
+jet::Translation SqlRunner::translate(const QString& jetSql) {
+    JetSchema schema(core_);
+    return jet::translate(jetSql, schema);
+}
+
+void SqlRunner::bindParameters(SqlStatement& st, const QStringList& declared, const Parameters& values) {
+    int missing = 0;
+    for (int i = 0; i < declared.size(); ++i) {
+        bool found = false;
+        for (const auto& [name, value] : values) {
+            if (sameName(name, declared[i])) {
+                st.bind(i + 1, value);
+                found = true;
+                break;
+            }
+        }
+        if (!found) ++missing;
+    }
+    if (missing > 0) raiseDbError(dberr::TooFewParameters, QString::number(missing));
+}
+
+SqlStatement SqlRunner::prepareSelect(const jet::Translation& t, const Parameters& parameters) {
+    if (t.kind != jet::StatementKind::Select) raiseDbError(dberr::InvalidOperation);
+    SqlStatement st(core_.handle(), t.sql);
+    bindParameters(st, t.parameters, parameters);
+    return st;
+}
+
+int SqlRunner::execute(const QString& jetSql, int options, const Parameters& parameters) {
+    return execute(translate(jetSql), options, parameters);
+}
+
+int SqlRunner::execute(const jet::Translation& t, int options, const Parameters& parameters) {
+    switch (t.kind) {
+    case jet::StatementKind::Select:
+        SqlStatement(core_.handle(), t.sql);  // its own errors come first
+        raiseDbError(dberr::CannotExecuteSelect);
+    case jet::StatementKind::SelectInto: return runSelectInto(t, parameters);
+    case jet::StatementKind::Insert:
+    case jet::StatementKind::Update:
+    case jet::StatementKind::Delete: return runAction(t, options, parameters);
+    case jet::StatementKind::CreateTable:
+    case jet::StatementKind::AlterTable:
+    case jet::StatementKind::DropTable:
+    case jet::StatementKind::CreateIndex:
+    case jet::StatementKind::DropIndex: applyDdl(t); return 0;
+    default: raiseDbError(dberr::InvalidOperation);
+    }
+}
+
+void SqlRunner::applyDdl(const jet::Translation& t) {
+    if (!t.ddl) raiseDbError(dberr::InvalidOperation);
+    db::applyDdl(core_, t.kind, *t.ddl);
+}
+
+int SqlRunner::runAction(const jet::Translation& t, int options, const Parameters& parameters) {
+    const bool failOnError = (options & FailOnError) != 0;
+    if (t.kind != jet::StatementKind::Delete) {
+        if (const TableInfo* target = core_.catalog().table(t.targetTable)) ensureRuleTriggers(core_, *target);
+    }
+    SqlStatement st(core_.handle(), failOnError ? t.sql : skippingRows(t.sql));
+    bindParameters(st, t.parameters, parameters);
+    DbCore::SqlWriteScope scope(core_, failOnError);
+    st.run();
+    return sqlite3_changes(core_.handle());
+}
+
+int SqlRunner::runSelectInto(const jet::Translation& t, const Parameters& parameters) {
+    const QString schemaName = t.intoSchema.isEmpty() ? QStringLiteral("main") : t.intoSchema;
+    JetSchema schema(core_);
+    const Catalog* target = schema.catalogOf(schemaName);
+    if (target && target->nameTaken(t.intoTable)) raiseDbError(dberr::TableExists, t.intoTable);
+
+    SqlStatement select(core_.handle(), t.sql);
+    bindParameters(select, t.parameters, parameters);
+    TableInfo table;
+    table.name = t.intoTable;
+    QList<int> unknown;
+    for (int i = 0; i < select.columnCount(); ++i) {
+        const ColumnShape shape = shapeOf(select, i, schema);
+        FieldInfo f = shape.field;
+        f.ordinal = i;
+        f.allowZeroLength = true;
+        table.fields << f;
+        if (!shape.known) unknown << i;
+    }
+    while (!unknown.isEmpty() && select.step()) {
+        for (int k = int(unknown.size()) - 1; k >= 0; --k) {
+            const int i = unknown[k];
+            const int storage = sqlite3_column_type(select.handle(), i);
+            if (storage == SQLITE_NULL) continue;
+            table.fields[i] = shapeFromValue(table.fields[i], storage, select.int64(i), int(select.text(i).size()));
+            unknown.removeAt(k);
+        }
+    }
+    for (const int i : unknown) table.fields[i] = shapeFromValue(table.fields[i], SQLITE_TEXT, 0, 0);
+    select.reset();
+
+    SchemaEditor(core_).createTableIn(schemaName, table);
+    QStringList columns;
+    for (const auto& f : table.fields) columns << quoteName(f.name);
+    SqlStatement insert(core_.handle(), QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM (%3)")
+                                            .arg(qualified(schemaName, t.intoTable), columns.join(QStringLiteral(", ")), t.sql));
+    bindParameters(insert, t.parameters, parameters);
+    insert.run();
+    return sqlite3_changes(core_.handle());
+}
+
+}  // namespace kl::db

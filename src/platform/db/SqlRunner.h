@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+#include "platform/db/SqlStatement.h"
+#include "platform/jetsql/JetSql.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace kl::db {
+
+class DbCore;
+
+// Values of named parameters (a PARAMETERS declaration, or a stored query's
+// parameters), matched ignoring letter case.
+using Parameters = QList<QPair<QString, Variant>>;
+
+// Runs statements written in the engine's dialect: translates them, applies
+// DDL through the catalogue, makes SELECT ... INTO tables with the source
+// columns' types, and runs INSERT / UPDATE / DELETE with the engine's
+// failure rules (without FailOnError the rows that break a rule are skipped
+// and the statement goes on; with it the statement fails and changes nothing).
+class SqlRunner {
+public:
+    explicit SqlRunner(DbCore& core) : core_(core) {}
+
+    jet::Translation translate(const QString& jetSql);
+    // Runs an action or DDL statement; returns the rows it changed.
+    int execute(const QString& jetSql, int options, const Parameters& parameters = {});
+    int execute(const jet::Translation& t, int options, const Parameters& parameters);
+    // Prepares a select and binds its parameters; 3219 for another statement.
+    SqlStatement prepareSelect(const jet::Translation& t, const Parameters& parameters);
+
+    // Binds the declared parameters; 3061 when some have no value.
+    static void bindParameters(SqlStatement& st, const QStringList& declared, const Parameters& values);
+
+private:
+    int runAction(const jet::Translation& t, int options, const Parameters& parameters);
+    int runSelectInto(const jet::Translation& t, const Parameters& parameters);
+    void applyDdl(const jet::Translation& t);
+
+    DbCore& core_;
+};
+
+}  // namespace kl::db

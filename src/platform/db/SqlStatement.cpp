@@ -1,0 +1,165 @@
+#include "platform/db/SqlStatement.h"
+
+#include "platform/db/SqliteErrors.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <utility>
+
+namespace kl::db {
+
+namespace {
+
+QString fromUtf8(const unsigned char* text, int bytes) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(text), bytes);
+}
+
+QString optionalText(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
+}  // namespace
+
+SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : db_(db) {
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK) {
+        const AppError e = sqliteError(db, rc);
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw e;
+    }
+}
+
+SqlStatement::SqlStatement(SqlStatement&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)) {}
+
+SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        db_ = std::exchange(other.db_, nullptr);
+        stmt_ = std::exchange(other.stmt_, nullptr);
+    }
+    return *this;
+}
+
+SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
+
+void SqlStatement::bind(int position, const Variant& v) {
+    int rc = SQLITE_OK;
+    switch (v.type()) {
+    case Variant::Type::Empty:
+    case Variant::Type::Null:
+        rc = sqlite3_bind_null(stmt_, position);
+        break;
+    case Variant::Type::Boolean:
+    case Variant::Type::Byte:
+    case Variant::Type::Integer:
+    case Variant::Type::Long:
+        rc = sqlite3_bind_int64(stmt_, position, v.integerValue());
+        break;
+    case Variant::Type::Single:
+    case Variant::Type::Double:
+    case Variant::Type::Currency:
+    case Variant::Type::Date:
+        rc = sqlite3_bind_double(stmt_, position, v.numberValue());
+        break;
+    case Variant::Type::String: {
+        const QString& s = v.stringValue();
+        rc = sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    case Variant::Type::Binary: {
+        const QByteArray& b = v.bytesValue();
+        rc = sqlite3_bind_blob(stmt_, position, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK) throwSqlite(db_, rc);
+}
+
+void SqlStatement::bindAll(const QList<Variant>& values) {
+    for (int i = 0; i < values.size(); ++i) bind(i + 1, values[i]);
+}
+
+int SqlStatement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+
+bool SqlStatement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    const AppError e = sqliteError(db_, rc);
+    sqlite3_reset(stmt_);
+    throw e;
+}
+
+void SqlStatement::run() {
+    while (step()) {
+    }
+}
+
+void SqlStatement::reset() { sqlite3_reset(stmt_); }
+
+int SqlStatement::columnCount() const { return sqlite3_column_count(stmt_); }
+
+QString SqlStatement::columnName(int i) const { return optionalText(sqlite3_column_name(stmt_, i)); }
+
+QString SqlStatement::declaredType(int i) const { return optionalText(sqlite3_column_decltype(stmt_, i)); }
+
+QString SqlStatement::originSchema(int i) const {
+    return optionalText(sqlite3_column_database_name(stmt_, i));
+}
+
+QString SqlStatement::originTable(int i) const { return optionalText(sqlite3_column_table_name(stmt_, i)); }
+
+QString SqlStatement::originColumn(int i) const { return optionalText(sqlite3_column_origin_name(stmt_, i)); }
+
+bool SqlStatement::isNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+
+qint64 SqlStatement::int64(int i) const { return sqlite3_column_int64(stmt_, i); }
+
+double SqlStatement::real(int i) const { return sqlite3_column_double(stmt_, i); }
+
+QString SqlStatement::text(int i) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, i);
+    return t ? fromUtf8(t, sqlite3_column_bytes(stmt_, i)) : QString();
+}
+
+Variant SqlStatement::value(int i) const {
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: {
+        const qint64 n = sqlite3_column_int64(stmt_, i);
+        if (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()) {
+            return Variant::fromLong(qint32(n));
+        }
+        return Variant::fromDouble(double(n));
+    }
+    case SQLITE_FLOAT:
+        return Variant::fromDouble(sqlite3_column_double(stmt_, i));
+    case SQLITE_TEXT:
+        return Variant(text(i));
+    case SQLITE_BLOB: {
+        const void* p = sqlite3_column_blob(stmt_, i);
+        return Variant(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt_, i)));
+    }
+    default:
+        return Variant::null();
+    }
+}
+
+void execSql(sqlite3* db, const QString& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_free(message);
+        throw sqliteError(sqlite3_extended_errcode(db), text);
+    }
+}
+
+Variant queryScalar(sqlite3* db, const QString& sql, const QList<Variant>& args) {
+    SqlStatement st(db, sql);
+    st.bindAll(args);
+    return st.step() ? st.value(0) : Variant::null();
+}
+
+}  // namespace kl::db

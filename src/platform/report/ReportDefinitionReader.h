@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/report/ReportDefinition.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace kl::report {
+
+// Reads a report definition file: XML, one file per report, named after the
+// report. Lengths are twips.
+//
+//   <report orientation="portrait|landscape" font="Arial" size="10">
+//     <data source="QryRiepilogo" alias="OtherName,..."/>   table or stored query
+//     <sort column="CodVoceSpesa"/>                          order after the groups
+//     <parameter name="TipoStampa" default=""/>              a named parameter
+//     <pageHeader> <reportHeader> <detail> <reportFooter> <pageFooter>
+//     <group column="IdAttivita"> <header>...</header> <footer>...</footer> </group>
+//   </report>
+//
+// A band holds <row height="..."> lines and <rule x1="" x2="" height=""/>.
+// A row holds items, each with x, width, align (left|right|center), format
+// (a Format pattern) and font, size, bold, italic, underline:
+//   <text>fixed text</text>  <field column=""/>  <param name=""/>
+//   <sum column=""/>  <count column=""/> (column optional)  <page>Pagina </page>
+// Sums and counts go in group and report headers and footers only; <param>
+// names a declared parameter. Any other element or attribute is refused, so
+// a misspelt name never passes unnoticed. Errors: err::ReportFileNotFound,
+// err::InvalidDefinition.
+ReportDefinition readReportDefinition(const QString& path);
+ReportDefinition parseReportDefinition(const QByteArray& xml, const QString& name);
+
+}  // namespace kl::report

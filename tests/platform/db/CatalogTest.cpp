@@ -1,0 +1,201 @@
+#include "DbTestSupport.h"
+
+using namespace kltest;
+using kl::Database;
+using kl::Variant;
+namespace dbType = kl::dbType;
+
+namespace {
+
+struct FieldSpec {
+    const char* name;
+    int type;
+    int size;
+    bool required;
+    bool allowZeroLength;
+    const char* defaultValue;
+};
+
+const FieldSpec kRendiconti[] = {
+    {"GrupOpe", dbType::Text, 4, true, false, ""},
+    {"Operatore", dbType::Long, 0, true, false, ""},
+    {"Trasmesso", dbType::Boolean, 0, false, false, "False"},
+    {"Livello", dbType::Byte, 0, false, false, ""},
+    {"NumAllievi", dbType::Integer, 0, false, false, "0"},
+    {"Importo", dbType::Currency, 0, false, false, "0"},
+    {"Perc", dbType::Single, 0, false, false, ""},
+    {"Totale", dbType::Double, 0, false, false, ""},
+    {"DataVerbale", dbType::Date, 0, false, false, ""},
+    {"NoteVerbale", dbType::Memo, 0, false, true, ""},
+    {"Esito", dbType::Text, 1, false, true, "N"},
+};
+
+void appendIndex(kl::TableDef& td, const QString& name, const QStringList& fields, bool primary, bool unique) {
+    auto ix = td.createIndex(name);
+    ix->setPrimary(primary);
+    ix->setUnique(unique);
+    for (const auto& f : fields) ix->fields().append(ix->createField(f));
+    td.indexes().append(ix);
+}
+
+void buildSchema(Database& db) {
+    auto operatore = db.createTableDef("Operatore");
+    operatore->fields().append(operatore->createField("GrupOpe", dbType::Text, 4));
+    operatore->fields().append(operatore->createField("Operatore", dbType::Long));
+    operatore->fields().append(operatore->createField("Denominazione", dbType::Text, 80));
+    appendIndex(*operatore, "PrimaryKey", {"GrupOpe", "Operatore"}, true, true);
+    db.tableDefs().append(operatore);
+
+    auto td = db.createTableDef("Rendiconti");
+    for (const auto& spec : kRendiconti) {
+        auto f = td->createField(spec.name, spec.type, spec.size);
+        f->setRequired(spec.required);
+        f->setAllowZeroLength(spec.allowZeroLength);
+        if (*spec.defaultValue) f->setDefaultValue(QString::fromUtf8(spec.defaultValue));
+        td->fields().append(f);
+    }
+    appendIndex(*td, "PrimaryKey", {"GrupOpe", "Operatore"}, true, true);
+    appendIndex(*td, "ID", {"DataVerbale"}, false, false);
+    db.tableDefs().append(td);
+    td->properties().append(Database::createProperty("Description", dbType::Text, "Rendiconti finali"));
+    td->fields()["Esito"]->properties().append(Database::createProperty("Caption", dbType::Text, "Esito verbale"));
+
+    auto rel = db.createRelation("OperatoreRendiconti", "Operatore", "Rendiconti",
+                                 kl::relationAttr::DontEnforce | kl::relationAttr::Right);
+    for (const char* name : {"GrupOpe", "Operatore"}) {
+        auto f = rel->createField(name);
+        f->setForeignName(name);
+        rel->fields().append(f);
+    }
+    db.relations().append(rel);
+
+    db.createQueryDef("QryOperRend", "SELECT Rendiconti.GrupOpe, Operatore.Denominazione, Rendiconti.Esito "
+                                     "FROM Operatore INNER JOIN Rendiconti ON (Operatore.GrupOpe = Rendiconti.GrupOpe) "
+                                     "AND (Operatore.Operatore = Rendiconti.Operatore);");
+}
+
+}  // namespace
+
+TEST_F(DbTest, CatalogueSurvivesCloseAndReopen) {
+    buildSchema(*createDb("cat.mdb", "s3cret"));
+
+    auto db = Database::open(path("cat.mdb"), kl::OpenOptions::exclusiveWith("s3cret"));
+    auto td = db->tableDefs()["rendiconti"];  // names resolve ignoring case
+    EXPECT_EQ(td->name(), "Rendiconti");
+    auto fields = td->fields();
+    ASSERT_EQ(fields.count(), int(std::size(kRendiconti)));
+    for (int i = 0; i < fields.count(); ++i) {
+        const FieldSpec& spec = kRendiconti[i];
+        auto f = fields[i];
+        SCOPED_TRACE(spec.name);
+        EXPECT_EQ(f->name(), spec.name);
+        EXPECT_EQ(f->type(), spec.type);
+        EXPECT_EQ(f->ordinalPosition(), i);
+        EXPECT_EQ(f->required(), spec.required);
+        EXPECT_EQ(f->allowZeroLength(), spec.allowZeroLength);
+        EXPECT_EQ(f->defaultValue(), QString::fromUtf8(spec.defaultValue));
+        if (spec.type == dbType::Text) {
+            EXPECT_EQ(f->size(), spec.size);
+        }
+    }
+    EXPECT_EQ(fields["GrupOpe"]->size(), 4);
+    EXPECT_EQ(fields["Totale"]->size(), 8);
+
+    auto indexes = td->indexes();
+    ASSERT_EQ(indexes.count(), 2);
+    EXPECT_TRUE(indexes["PrimaryKey"]->primary());
+    EXPECT_TRUE(indexes["PrimaryKey"]->unique());
+    EXPECT_EQ(indexes["PrimaryKey"]->fields()[1]->name(), "Operatore");
+    EXPECT_FALSE(indexes["ID"]->unique());
+    // Index names are per table: "PrimaryKey" exists on both tables.
+    EXPECT_TRUE(db->tableDefs()["Operatore"]->indexes()["PrimaryKey"]->primary());
+
+    auto rel = db->relations()["OperatoreRendiconti"];
+    EXPECT_EQ(rel->table(), "Operatore");
+    EXPECT_EQ(rel->foreignTable(), "Rendiconti");
+    EXPECT_EQ(rel->attributes(), 33554434);
+    ASSERT_EQ(rel->fields().count(), 2);
+    EXPECT_EQ(rel->fields()[1]->foreignName(), "Operatore");
+
+    EXPECT_EQ(db->queryDefs()["QryOperRend"]->sql(),
+              "SELECT Rendiconti.GrupOpe, Operatore.Denominazione, Rendiconti.Esito "
+              "FROM Operatore INNER JOIN Rendiconti ON (Operatore.GrupOpe = Rendiconti.GrupOpe) "
+              "AND (Operatore.Operatore = Rendiconti.Operatore);");
+    EXPECT_EQ(td->properties()["Description"]->value().stringValue(), "Rendiconti finali");
+    EXPECT_EQ(td->fields()["Esito"]->properties()["Caption"]->value().stringValue(), "Esito verbale");
+    EXPECT_EQ(db->tableDefs().count(), 2) << "the catalogue's own tables are not shown";
+}
+
+TEST_F(DbTest, DefaultsAndRulesOfTheCatalogueApplyToNewRows) {
+    auto db = createDb();
+    buildSchema(*db);
+    db->execute("INSERT INTO Operatore (GrupOpe, Operatore, Denominazione) VALUES ('A', 1, 'Ente')", kl::FailOnError);
+    db->execute("INSERT INTO Rendiconti (GrupOpe, Operatore) VALUES ('A', 1)", kl::FailOnError);
+    auto rs = db->openRecordset("Rendiconti");
+    EXPECT_EQ(rs->field("Esito").stringValue(), "N");
+    EXPECT_EQ(rs->field("Trasmesso"), Variant(false));
+    EXPECT_EQ(rs->field("Importo").numberValue(), 0.0);
+    EXPECT_TRUE(rs->field("Perc").isNull());
+
+    auto added = db->openRecordset("Rendiconti", kl::RecordsetType::Table);
+    added->addNew();
+    EXPECT_EQ(added->field("Esito").stringValue(), "N") << "AddNew shows the defaults";
+    added->setField("GrupOpe", "B");
+    added->setField("Operatore", 2);
+    added->update();
+    EXPECT_EQ(db->openRecordset("SELECT Esito FROM Rendiconti WHERE GrupOpe = 'B'")->field(0).stringValue(), "N");
+}
+
+TEST_F(DbTest, TablesMadeByDdlKeepTheirShape) {
+    auto db = createDb();
+    db->execute("CREATE TABLE TblMaturatiAttivita (IdAttivita LONG NOT NULL, Cod_Gruppo_M BYTE, Cod_Spesa_M BYTE, "
+                "Tot_Spesa DOUBLE, Descr TEXT(30), Nota MEMO, Flag YESNO, CONSTRAINT ID PRIMARY KEY "
+                "(IdAttivita, Cod_Gruppo_M, Cod_Spesa_M))",
+                kl::FailOnError);
+    db->execute("CREATE UNIQUE INDEX ByDescr ON TblMaturatiAttivita (Descr DESC)", kl::FailOnError);
+    db->close();
+
+    db = Database::open(path("test.mdb"));
+    auto td = db->tableDefs()["TblMaturatiAttivita"];
+    const int expected[] = {dbType::Long, dbType::Byte, dbType::Byte, dbType::Double, dbType::Text, dbType::Memo,
+                            dbType::Boolean};
+    ASSERT_EQ(td->fields().count(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(td->fields()[i]->type(), expected[i]) << i;
+    EXPECT_TRUE(td->fields()["IdAttivita"]->required());
+    EXPECT_EQ(td->fields()["Descr"]->size(), 30);
+    auto id = td->indexes()["ID"];
+    EXPECT_TRUE(id->primary());
+    ASSERT_EQ(id->fields().count(), 3);
+    EXPECT_EQ(id->fields()[2]->name(), "Cod_Spesa_M");
+    EXPECT_TRUE(td->indexes()["ByDescr"]->unique());
+    EXPECT_EQ(td->indexes()["ByDescr"]->fields()[0]->attributes() & 1, 1) << "descending";
+}
+
+TEST_F(DbTest, QueriesMayBeStoredBeforeTheirTables) {
+    auto db = createDb();
+    db->createQueryDef("QryMacrovoci", "SELECT TblMaturati.IdAttivita, TblMaturati.Tot_Spesa FROM TblMaturati;");
+    EXPECT_EQ(errorOf([&] { db->openRecordset("SELECT * FROM QryMacrovoci", kl::RecordsetType::Snapshot); }), 3078);
+
+    db->execute("CREATE TABLE TblMaturati (IdAttivita LONG, Tot_Spesa DOUBLE)", kl::FailOnError);
+    db->execute("INSERT INTO TblMaturati VALUES (7, 12.5)", kl::FailOnError);
+    auto rs = db->openRecordset("SELECT * FROM QryMacrovoci WHERE IdAttivita = 7", kl::RecordsetType::Snapshot);
+    ASSERT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->field("Tot_Spesa").numberValue(), 12.5);
+}
+
+TEST_F(DbTest, QueryTextChangesAndRemovalsAreKept) {
+    auto db = createDb();
+    makeCorsi(*db);
+    auto qd = db->createQueryDef("QryCorsi", "SELECT IdAttivita FROM Corsi");
+    qd->setSql("SELECT IdAttivita, DenCorso FROM Corsi");
+    db->createQueryDef("QryNomi", "SELECT DenCorso FROM QryCorsi");
+    db->queryDefs().remove("QryCorsi");
+    db->close();
+
+    db = Database::open(path("test.mdb"));
+    EXPECT_FALSE(db->queryDefs().contains("QryCorsi"));
+    EXPECT_EQ(db->queryDefs()["QryNomi"]->sql(), "SELECT DenCorso FROM QryCorsi");
+    EXPECT_EQ(errorOf([&] { db->queryDefs()["QryCorsi"]; }), 3265);
+    EXPECT_EQ(errorOf([&] { db->createQueryDef("QryNomi", "SELECT 1"); }), 3012);
+    EXPECT_EQ(errorOf([&] { db->createQueryDef("Corsi", "SELECT 1"); }), 3012) << "tables and queries share names";
+}

@@ -1,0 +1,128 @@
+#include "DbTestSupport.h"
+
+#include "platform/base/AppError.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+using namespace kltest;
+using kl::Database;
+using kl::OpenOptions;
+
+namespace {
+
+// What another program gets when it opens the file: 0 when it can, else the
+// error number it is refused with (as a small exit code).
+int otherProcessOpens(const QString& file, const OpenOptions& options) {
+    return inChildProcess([&] {
+        try {
+            Database::open(file, options);
+            return 0;
+        } catch (const kl::AppError& e) {
+            return e.number() % 256;
+        }
+    });
+}
+
+constexpr int k3356 = 3356 % 256;
+constexpr int k3045 = 3045 % 256;
+
+class LockingTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        createDb("KL5500.mdb", "pwd")->close();
+        createDb("TenutaDoc.mdb", "ZT")->close();
+        local = path("KL5500.mdb");
+        receipts = path("TenutaDoc.mdb");
+    }
+    QString local;
+    QString receipts;
+};
+
+}  // namespace
+
+TEST_F(LockingTest, AnExclusivelyOpenedFileIsRefusedToAnotherProcess) {
+    auto db = Database::open(local, OpenOptions::exclusiveWith("pwd"));
+    EXPECT_EQ(otherProcessOpens(local, OpenOptions::exclusiveWith("pwd")), k3356);
+    EXPECT_EQ(otherProcessOpens(local, OpenOptions::sharedWith("pwd")), k3045);
+    db->close();
+    EXPECT_EQ(otherProcessOpens(local, OpenOptions::exclusiveWith("pwd")), 0);
+    EXPECT_FALSE(QFile::exists(local + ".lock")) << "the last holder removes the lock file";
+}
+
+TEST_F(LockingTest, ExclusiveOpeningIsRefusedWhileAnotherProcessIsConnected) {
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(fromChild), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The other user: connected in shared mode until told to leave.
+        char c = 0;
+        int code = 0;
+        try {
+            auto other = Database::open(receipts, OpenOptions::sharedWith("ZT"));
+            write(fromChild[1], "r", 1);
+            read(toChild[0], &c, 1);
+        } catch (...) {
+            code = 1;
+            write(fromChild[1], "x", 1);
+        }
+        _exit(code);
+    }
+    char ready = 0;
+    ASSERT_EQ(read(fromChild[0], &ready, 1), 1);
+    ASSERT_EQ(ready, 'r');
+
+    EXPECT_EQ(errorOf([&] { Database::open(receipts, OpenOptions::exclusiveWith("ZT")); }), 3356);
+    auto shared = Database::open(receipts, OpenOptions::sharedWith("ZT"));
+    EXPECT_TRUE(shared->isOpen()) << "shared openings coexist";
+    EXPECT_EQ(errorOf([&] { Database::open(receipts, OpenOptions::exclusiveWith("ZT")); }), 3356)
+        << "our own shared handle is not lost by the refused attempt";
+
+    write(toChild[1], "q", 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    auto exclusive = Database::open(receipts, OpenOptions::exclusiveWith("ZT"));
+    EXPECT_TRUE(exclusive->isOpen()) << "once the other user left, one process may hold both handles";
+    EXPECT_EQ(otherProcessOpens(receipts, OpenOptions::sharedWith("ZT")), k3045);
+    exclusive->close();
+    EXPECT_EQ(otherProcessOpens(receipts, OpenOptions::sharedWith("ZT")), 0)
+        << "closing the exclusive handle leaves the shared one";
+    EXPECT_EQ(otherProcessOpens(receipts, OpenOptions::exclusiveWith("ZT")), k3356);
+}
+
+TEST_F(LockingTest, OneProcessHoldsTwoHandlesOnOneFile) {
+    auto exclusive = Database::open(local, OpenOptions::exclusiveWith("pwd"));
+    auto second = Database::open(local, OpenOptions::sharedWith("pwd"));
+    exclusive->execute("CREATE TABLE T (A LONG)", kl::FailOnError);
+    exclusive->execute("INSERT INTO T VALUES (1)", kl::FailOnError);
+    second->execute("INSERT INTO T VALUES (2)", kl::FailOnError);
+    EXPECT_EQ(exclusive->openRecordset("SELECT count(*) FROM T")->field(0).integerValue(), 2);
+    second->close();
+    EXPECT_EQ(otherProcessOpens(local, OpenOptions::sharedWith("pwd")), k3045);
+}
+
+TEST_F(LockingTest, PasswordIsCheckedAtOpening) {
+    EXPECT_EQ(errorOf([&] { Database::open(local, OpenOptions::sharedWith("wrong")); }), 3031);
+    EXPECT_EQ(errorOf([&] { Database::open(local); }), 3031);
+    auto db = Database::open(local, OpenOptions::exclusiveWith("pwd"));
+    db->newPassword("pwd", "nuova");
+    db->close();
+    EXPECT_EQ(errorOf([&] { Database::open(local, OpenOptions::sharedWith("pwd")); }), 3031);
+    EXPECT_NO_THROW(Database::open(local, OpenOptions::sharedWith("nuova")));
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("nuova")) << "the password is not kept in the clear";
+}
+
+TEST_F(LockingTest, OpeningErrors) {
+    EXPECT_EQ(errorOf([&] { Database::open(path("missing.mdb")); }), 3024);
+    QFile junk(path("junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_EQ(errorOf([&] { Database::open(path("junk.mdb")); }), 3343);
+    EXPECT_EQ(errorOf([&] { Database::create(local, "pwd"); }), 3204);
+}

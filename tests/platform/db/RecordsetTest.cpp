@@ -1,0 +1,188 @@
+#include "DbTestSupport.h"
+
+using namespace kltest;
+using kl::Database;
+using kl::RecordsetType;
+using kl::Variant;
+
+namespace {
+
+class RecordsetTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        db = createDb();
+        makeCorsi(*db);
+        for (int id : {30, 10, 20}) {
+            db->execute(QStringLiteral("INSERT INTO Corsi VALUES (%1, 'P%1', 'Corso %1', %1, %1.5, #12/31/2009#)").arg(id),
+                        kl::FailOnError);
+        }
+    }
+
+    QList<int> ids(kl::Recordset& rs) {
+        QList<int> found;
+        if (rs.recordCount() == 0) return found;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) found << int(rs.field("IdAttivita").integerValue());
+        return found;
+    }
+
+    std::shared_ptr<Database> db;
+};
+
+}  // namespace
+
+TEST_F(RecordsetTest, MovesAndEdgesBehaveAsTheEngine) {
+    auto rs = db->openRecordset("SELECT * FROM Corsi ORDER BY IdAttivita", RecordsetType::Snapshot);
+    EXPECT_EQ(rs->recordCount(), 3) << "the count is exact at once";
+    EXPECT_FALSE(rs->bof());
+    EXPECT_EQ(rs->absolutePosition(), 0);
+    rs->moveLast();
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 30);
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+    EXPECT_EQ(errorOf([&] { rs->field("IdAttivita"); }), 3021);
+    EXPECT_EQ(errorOf([&] { rs->moveNext(); }), 3021);
+    rs->moveFirst();
+    rs->movePrevious();
+    EXPECT_TRUE(rs->bof());
+    EXPECT_EQ(errorOf([&] { rs->movePrevious(); }), 3021);
+    rs->setAbsolutePosition(1);
+    EXPECT_EQ(rs->field(0).integerValue(), 20);
+    EXPECT_EQ(errorOf([&] { rs->field("Missing"); }), 3265);
+    EXPECT_EQ(errorOf([&] { rs->edit(); }), 3027) << "a snapshot is read-only";
+
+    auto empty = db->openRecordset("SELECT * FROM Corsi WHERE IdAttivita = 0", RecordsetType::Snapshot);
+    EXPECT_TRUE(empty->eof() && empty->bof());
+    EXPECT_EQ(empty->recordCount(), 0);
+    EXPECT_EQ(errorOf([&] { empty->moveFirst(); }), 3021);
+}
+
+TEST_F(RecordsetTest, ValuesComeBackTypedAsTheirFields) {
+    auto rs = db->openRecordset("SELECT * FROM Corsi WHERE IdAttivita = 10", RecordsetType::Snapshot);
+    EXPECT_EQ(rs->field("IdAttivita").type(), Variant::Type::Long);
+    EXPECT_EQ(rs->field("Ore").type(), Variant::Type::Integer);
+    EXPECT_EQ(rs->field("Importo"), Variant(10.5));
+    EXPECT_EQ(rs->field("DataInizio"), Variant(QDate(2009, 12, 31)));
+    EXPECT_EQ(rs->field("DenCorso"), Variant("Corso 10"));
+    EXPECT_EQ(rs->fieldType(rs->fieldIndex("DataInizio")), kl::dbType::Date);
+    // A qualified name reaches the plain column.
+    EXPECT_EQ(rs->field("Corsi.NumPratica"), Variant("P10"));
+}
+
+TEST_F(RecordsetTest, TableRecordsetSeeksOnANamedIndexAndSeesNewRows) {
+    auto rs = db->openRecordset("Corsi");
+    EXPECT_EQ(rs->type(), RecordsetType::Table);
+    EXPECT_EQ(ids(*rs), (QList<int>{30, 10, 20})) << "natural order is insertion order";
+    EXPECT_EQ(errorOf([&] { rs->seek("=", {10}); }), 3019);
+    rs->setIndex("PrimaryKey");
+    EXPECT_EQ(ids(*rs), (QList<int>{10, 20, 30}));
+    rs->seek("=", {20});
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->field("DenCorso").stringValue(), "Corso 20");
+    rs->seek(">=", {"21"});  // keys are converted to the field's type
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 30);
+    rs->seek("=", {99});
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_EQ(errorOf([&] { rs->setIndex("Nope"); }), 3800);
+
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (15, 'P15')", kl::FailOnError);
+    rs->seek("=", {15});
+    EXPECT_FALSE(rs->noMatch()) << "a table recordset sees rows added by others";
+    EXPECT_EQ(rs->recordCount(), 4);
+}
+
+TEST_F(RecordsetTest, DynasetReadsItsRowAgainAfterOthersChangeIt) {
+    auto rs = db->openRecordset("SELECT IdAttivita, DenCorso, Ore * 2 AS Doppie FROM Corsi ORDER BY IdAttivita",
+                                RecordsetType::Dynaset);
+    rs->moveNext();
+    db->execute("UPDATE Corsi SET DenCorso = 'Rinominato' WHERE IdAttivita = 20", kl::FailOnError);
+    EXPECT_EQ(rs->field("DenCorso").stringValue(), "Rinominato");
+    db->execute("DELETE * FROM Corsi WHERE IdAttivita = 30", kl::FailOnError);
+    rs->moveNext();
+    EXPECT_EQ(errorOf([&] { rs->field("DenCorso"); }), 3167) << "a row deleted by others reads as deleted";
+
+    rs->moveFirst();
+    rs->edit();
+    rs->setField("DenCorso", "Cambiato");
+    EXPECT_EQ(errorOf([&] { rs->setField("Doppie", 3); }), 3164);
+    rs->update();
+    auto check = db->openRecordset("SELECT DenCorso FROM Corsi WHERE IdAttivita = 10", RecordsetType::Snapshot);
+    EXPECT_EQ(check->field(0).stringValue(), "Cambiato");
+}
+
+TEST_F(RecordsetTest, DynasetOverAJoinWritesToTheTableThatOwnsTheField) {
+    db->execute("CREATE TABLE Pratiche (NumPratica TEXT(20) CONSTRAINT PrimaryKey PRIMARY KEY, Stato TEXT(1))",
+                kl::FailOnError);
+    db->execute("INSERT INTO Pratiche VALUES ('P10', 'A')", kl::FailOnError);
+    db->createQueryDef("QryCorsiPratiche", "SELECT Corsi.IdAttivita, Corsi.DenCorso, Pratiche.NumPratica, Pratiche.Stato "
+                                           "FROM Corsi INNER JOIN Pratiche ON Corsi.NumPratica = Pratiche.NumPratica");
+    auto rs = db->openRecordset("QryCorsiPratiche", RecordsetType::Dynaset);
+    ASSERT_EQ(rs->recordCount(), 1);
+    rs->edit();
+    rs->setField("Stato", "C");
+    rs->setField("DenCorso", "Nuovo nome");
+    rs->update();
+    EXPECT_EQ(db->openRecordset("SELECT Stato FROM Pratiche")->field(0).stringValue(), "C");
+    EXPECT_EQ(db->openRecordset("SELECT DenCorso FROM Corsi WHERE IdAttivita = 10")->field(0).stringValue(),
+              "Nuovo nome");
+}
+
+TEST_F(RecordsetTest, FindUsesTheDialectAndIgnoresLetterCase) {
+    auto rs = db->openRecordset("SELECT * FROM Corsi ORDER BY IdAttivita", RecordsetType::Dynaset);
+    rs->findFirst("DenCorso = 'CORSO 20'");
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 20);
+    rs->findNext("DenCorso Like 'corso*'");
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 30);
+    rs->findNext("DenCorso Like 'corso*'");
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 30) << "a failed find stays where it was";
+    rs->findLast("Ore < 25 AND DataInizio = #12/31/2009#");
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 20);
+    rs->findPrevious("Corsi.IdAttivita = 10");
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 10);
+}
+
+TEST_F(RecordsetTest, AddNewAssignsCountersAndLeavesThePosition) {
+    db->execute("CREATE TABLE Log (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Testo TEXT(10))", kl::FailOnError);
+    db->execute("INSERT INTO Log (Testo) VALUES ('sql')", kl::FailOnError);
+    auto rs = db->openRecordset("Log");
+    for (const char* text : {"a", "b"}) {
+        rs->addNew();
+        rs->setField("Testo", text);
+        rs->update();
+    }
+    EXPECT_EQ(rs->field("Testo").stringValue(), "sql") << "after an update of AddNew the current row is unchanged";
+    rs->setBookmark(rs->lastModified());
+    EXPECT_EQ(rs->field("Id").integerValue(), 3);
+    EXPECT_EQ(rs->recordCount(), 3);
+    db->execute("INSERT INTO Log (Testo) VALUES ('sql2')", kl::FailOnError);
+    EXPECT_EQ(db->openRecordset("SELECT max(Id) FROM Log")->field(0).integerValue(), 4);
+}
+
+TEST_F(RecordsetTest, EditingErrorsCarryTheEngineNumbers) {
+    auto rs = db->openRecordset("Corsi");
+    EXPECT_EQ(errorOf([&] { rs->setField("DenCorso", "x"); }), 3020);
+    EXPECT_EQ(errorOf([&] { rs->update(); }), 3020);
+    rs->edit();
+    EXPECT_EQ(errorOf([&] { rs->setField("DenCorso", QString(51, 'x')); }), 3163);
+    EXPECT_EQ(errorOf([&] { rs->setField("Ore", 40000); }), 6);
+    EXPECT_EQ(errorOf([&] { rs->setField("Ore", "dieci"); }), 13);
+    rs->setField("NumPratica", Variant::null());
+    EXPECT_EQ(errorOf([&] { rs->update(); }), 3314);
+    rs->cancelUpdate();
+    rs->addNew();
+    rs->setField("NumPratica", "P99");
+    EXPECT_EQ(errorOf([&] { rs->update(); }), 3058) << "no key";
+    rs->setField("IdAttivita", 10);
+    EXPECT_EQ(errorOf([&] { rs->update(); }), 3022);
+    rs->setField("IdAttivita", 11);
+    rs->update();
+    rs->moveFirst();
+    rs->deleteRecord();
+    EXPECT_EQ(errorOf([&] { rs->field("IdAttivita"); }), 3167);
+    rs->moveNext();
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 10);
+    EXPECT_EQ(rs->recordCount(), 3);
+}

@@ -1,0 +1,151 @@
+#include "DbTestSupport.h"
+
+using namespace kltest;
+using kl::Database;
+using kl::RecordsetType;
+using kl::Variant;
+namespace dbType = kl::dbType;
+
+namespace {
+
+class SqlWriteTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        db = createDb();
+        auto td = db->createTableDef("Spese");
+        const struct {
+            const char* name;
+            int type;
+            int size;
+        } fields[] = {{"Id", dbType::Long, 0},      {"Codice", dbType::Text, 3}, {"Quota", dbType::Byte, 0},
+                      {"Ore", dbType::Integer, 0},  {"Importo", dbType::Currency, 0}, {"Pagato", dbType::Boolean, 0},
+                      {"Data", dbType::Date, 0},    {"Totale", dbType::Double, 0}};
+        for (const auto& f : fields) td->fields().append(td->createField(f.name, f.type, f.size));
+        td->fields()["Codice"]->setRequired(true);  // a new field refuses zero-length texts
+        auto pk = td->createIndex("PrimaryKey");
+        pk->setPrimary(true);
+        pk->fields().append(pk->createField("Id"));
+        td->indexes().append(pk);
+        db->tableDefs().append(td);
+    }
+
+    int count(const QString& where = "1=1") {
+        return int(db->openRecordset("SELECT count(*) FROM Spese WHERE " + where, RecordsetType::Snapshot)->field(0).integerValue());
+    }
+
+    std::shared_ptr<Database> db;
+};
+
+}  // namespace
+
+TEST_F(SqlWriteTest, RuleBreakingRowsFailTheStatementOnlyWithFailOnError) {
+    struct Case {
+        const char* values;
+        int error;
+    };
+    const Case cases[] = {
+        {"1, NULL, 1, 1, 1, 0, NULL, 1", 3314},    // required
+        {"1, '', 1, 1, 1, 0, NULL, 1", 3315},      // zero-length text
+        {"1, 'ABCD', 1, 1, 1, 0, NULL, 1", 3163},  // too long
+        {"NULL, 'A', 1, 1, 1, 0, NULL, 1", 3058},  // Null key
+        {"1, 'A', 'x', 1, 1, 0, NULL, 1", 3421},   // not a number
+        {"1, 'A', 1, 1, 1, 0, 'domani', 1", 3421}, // not a date
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        const QString sql = QStringLiteral("INSERT INTO Spese VALUES (%1)").arg(QLatin1String(c.values));
+        EXPECT_EQ(errorOf([&] { db->execute(sql, kl::FailOnError); }), c.error);
+        EXPECT_EQ(errorOf([&] { db->execute(sql); }), 0) << "without FailOnError the row is left out";
+        EXPECT_EQ(db->recordsAffected(), 0);
+        EXPECT_EQ(count(), 0);
+    }
+    db->execute("INSERT INTO Spese (Id, Codice) VALUES (1, 'A')", kl::FailOnError);
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Spese (Id, Codice) VALUES (1, 'B')", kl::FailOnError); }), 3022);
+    db->execute("INSERT INTO Spese (Id, Codice) VALUES (1, 'B')");
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(SqlWriteTest, FailingStatementChangesNothingAndTheOtherSkipsOnlyBadRows) {
+    db->execute("INSERT INTO Spese (Id, Codice) VALUES (1, 'A')", kl::FailOnError);
+    db->execute("INSERT INTO Spese (Id, Codice) VALUES (2, 'B')", kl::FailOnError);
+    db->execute("INSERT INTO Spese (Id, Codice) VALUES (3, 'C')", kl::FailOnError);
+    EXPECT_EQ(errorOf([&] { db->execute("UPDATE Spese SET Codice = IIf(Id = 2, '', 'Z')", kl::FailOnError); }), 3315);
+    EXPECT_EQ(count("Codice = 'Z'"), 0);
+    db->execute("UPDATE Spese SET Codice = IIf(Id = 2, '', 'Z')");
+    EXPECT_EQ(db->recordsAffected(), 2);
+    EXPECT_EQ(count("Codice = 'Z'"), 2);
+    EXPECT_EQ(count("Codice = 'B'"), 1);
+}
+
+TEST_F(SqlWriteTest, WrittenValuesTakeTheFieldsTypes) {
+    db->execute("INSERT INTO Spese (Id, Codice, Quota, Ore, Importo, Pagato, Data, Totale) "
+                "VALUES (1.5, 'A', 12.5, '7', 1.23456, 1, '31/12/2009', '2.5')",
+                kl::FailOnError);
+    auto rs = db->openRecordset("Spese");
+    EXPECT_EQ(rs->field("Id"), Variant::fromLong(2)) << "half to even";
+    EXPECT_EQ(rs->field("Quota"), Variant::fromByte(12));
+    EXPECT_EQ(rs->field("Ore"), Variant::fromInteger(7));
+    EXPECT_EQ(rs->field("Importo"), Variant::fromCurrency(1.2346));
+    EXPECT_EQ(rs->field("Pagato"), Variant(true));
+    EXPECT_EQ(rs->field("Data"), Variant(QDate(2009, 12, 31)));
+    EXPECT_EQ(rs->field("Totale"), Variant(2.5));
+    EXPECT_EQ(errorOf([&] { db->execute("UPDATE Spese SET Quota = 300", kl::FailOnError); }), 6);
+}
+
+TEST_F(SqlWriteTest, SelectIntoKeepsTheSourceTypes) {
+    db->execute("INSERT INTO Spese (Id, Codice, Ore, Importo, Data) VALUES (5, 'A', 3, 2.5, #1/2/2010#)", kl::FailOnError);
+    db->execute("SELECT Id, Codice, Ore, Importo * 2 AS Doppio, Data INTO Copia FROM Spese WHERE Id = 5", kl::FailOnError);
+    EXPECT_EQ(db->recordsAffected(), 1);
+    auto td = db->tableDefs()["Copia"];
+    EXPECT_EQ(td->fields()["Id"]->type(), dbType::Long);
+    EXPECT_EQ(td->fields()["Codice"]->type(), dbType::Text);
+    EXPECT_EQ(td->fields()["Codice"]->size(), 3);
+    EXPECT_EQ(td->fields()["Ore"]->type(), dbType::Integer);
+    EXPECT_EQ(td->fields()["Doppio"]->type(), dbType::Double);
+    EXPECT_EQ(td->fields()["Data"]->type(), dbType::Date);
+    EXPECT_EQ(db->openRecordset("Copia")->field("Data"), Variant(QDate(2010, 1, 2)));
+    EXPECT_EQ(errorOf([&] { db->execute("SELECT * INTO Copia FROM Spese", kl::FailOnError); }), 3010);
+}
+
+TEST_F(SqlWriteTest, TablesAndQueriesComeFromAnotherFile) {
+    {
+        auto other = Database::create(path("agg.mdb"));
+        other->execute("CREATE TABLE TipoDocenti (TipoDocente BYTE CONSTRAINT PrimaryKey PRIMARY KEY, "
+                       "Descrizione TEXT(40) NOT NULL)",
+                       kl::FailOnError);
+        other->execute("INSERT INTO TipoDocenti VALUES (1, 'Docente')", kl::FailOnError);
+        auto f = other->tableDefs()["TipoDocenti"]->fields()["Descrizione"];
+        f->setAllowZeroLength(false);
+        f->properties().append(Database::createProperty("Caption", dbType::Text, "Descrizione tipo"));
+        other->createQueryDef("QryTipi", "SELECT * FROM TipoDocenti ORDER BY Descrizione");
+    }
+    db->execute("select * into TipoDocenti from [;database=" + path("agg.mdb") + "].TipoDocenti");
+    EXPECT_EQ(db->openRecordset("TipoDocenti")->field("Descrizione").stringValue(), "Docente");
+    auto copied = db->tableDefs()["TipoDocenti"];
+    EXPECT_EQ(copied->fields()["TipoDocente"]->type(), dbType::Byte);
+    EXPECT_EQ(copied->indexes().count(), 0) << "indexes and properties are the importer's to copy";
+
+    // Copying the properties the way an importer walks them.
+    auto source = Database::open(path("agg.mdb"), kl::OpenOptions::exclusiveWith());
+    for (const auto& sf : source->tableDefs()["TipoDocenti"]->fields()) {
+        auto df = copied->fields()[sf->name()];
+        for (const auto& p : sf->properties()) {
+            if (p->name() == "Value") continue;
+            Variant value;
+            try {
+                value = p->value();
+            } catch (const kl::AppError&) {
+                continue;
+            }
+            if (df->properties().contains(p->name())) {
+                errorOf([&] { df->properties()[p->name()]->setValue(value); });  // read-only ones refuse
+            } else {
+                df->properties().append(Database::createProperty(p->name(), p->type(), value));
+            }
+        }
+    }
+    EXPECT_TRUE(copied->fields()["Descrizione"]->required());
+    EXPECT_EQ(copied->fields()["Descrizione"]->properties()["Caption"]->value().stringValue(), "Descrizione tipo");
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO TipoDocenti VALUES (2, NULL)", kl::FailOnError); }), 3314);
+}

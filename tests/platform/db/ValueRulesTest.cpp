@@ -1,0 +1,79 @@
+#include "platform/db/ValueRules.h"
+
+#include "platform/base/AppError.h"
+#include "platform/db/DbConstants.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using kl::Variant;
+namespace dbType = kl::dbType;
+
+namespace {
+
+int errorOf(const Variant& value, int type) {
+    try {
+        kl::db::convertForField(value, type);
+    } catch (const kl::AppError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(ValueRules, AssignedValuesBecomeTheFieldsTypeByFixedRules) {
+    struct Case {
+        Variant in;
+        int type;
+        Variant out;
+    };
+    const Case cases[] = {
+        {Variant("1234.5"), dbType::Double, Variant(1234.5)},
+        {Variant("1234,5"), dbType::Double, Variant(1234.5)},
+        {Variant(" -3 "), dbType::Long, Variant::fromLong(-3)},
+        {Variant(2.5), dbType::Integer, Variant::fromInteger(2)},
+        {Variant(3.5), dbType::Byte, Variant::fromByte(4)},
+        {Variant("12.5"), dbType::Long, Variant::fromLong(12)},
+        {Variant(1.23456), dbType::Currency, Variant::fromCurrency(1.2346)},
+        {Variant("31/12/2009"), dbType::Date, Variant(QDate(2009, 12, 31))},
+        {Variant("1/2/09"), dbType::Date, Variant(QDate(2009, 2, 1))},
+        {Variant("2009-12-31 13:30"), dbType::Date, Variant(QDateTime(QDate(2009, 12, 31), QTime(13, 30), Qt::UTC))},
+        {Variant(40178.0), dbType::Date, Variant(QDate(2009, 12, 31))},
+        {Variant("Vero"), dbType::Boolean, Variant(true)},
+        {Variant(0), dbType::Boolean, Variant(false)},
+        {Variant(12), dbType::Boolean, Variant(true)},
+        {Variant(12.5), dbType::Text, Variant("12.5")},
+        {Variant(QDate(2009, 12, 31)), dbType::Text, Variant("31/12/2009")},
+        {Variant(true), dbType::Long, Variant::fromLong(-1)},
+        {Variant(), dbType::Long, Variant::null()},
+        {Variant::null(), dbType::Text, Variant::null()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kl::db::convertForField(c.in, c.type), c.out) << c.in.debugString().toStdString() << " -> " << c.type;
+    }
+}
+
+TEST(ValueRules, ConversionFailuresAreOverflowOrTypeMismatch) {
+    struct Case {
+        Variant in;
+        int type;
+        int error;
+    };
+    const Case cases[] = {
+        {Variant(256), dbType::Byte, 6},
+        {Variant(255.5), dbType::Byte, 6},
+        {Variant(-1), dbType::Byte, 6},
+        {Variant(32768), dbType::Integer, 6},
+        {Variant(3e9), dbType::Long, 6},
+        {Variant("abc"), dbType::Long, 13},
+        {Variant(""), dbType::Double, 13},
+        {Variant("1.234,5"), dbType::Double, 13},
+        {Variant("31/02/2009"), dbType::Date, 13},
+        {Variant("forse"), dbType::Boolean, 13},
+        {Variant(1e7), dbType::Date, 6},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorOf(c.in, c.type), c.error) << c.in.debugString().toStdString() << " -> " << c.type;
+    }
+}

@@ -1,0 +1,100 @@
+#include "ReportTestSupport.h"
+
+#include "platform/report/ReportDefinitionReader.h"
+#include "platform/report/ReportErrors.h"
+
+using namespace kl::report;
+
+namespace {
+
+TEST(ReportDefinition, ReadsTheSampleReport) {
+    const ReportDefinition d = readReportDefinition(sampleReportPath());
+    EXPECT_EQ(d.name, "QuoteParte");
+    EXPECT_EQ(d.source, "QryQuote");
+    EXPECT_EQ(d.formulaTables, (QStringList{"QryQuote", "QryRiepilogo"}));
+    EXPECT_EQ(d.sortColumns, QStringList{"Voce"});
+    EXPECT_EQ(d.orientation, kl::Orientation::Portrait);
+    ASSERT_EQ(d.parameters.size(), 2u);
+    EXPECT_EQ(d.parameter("tipostampa")->defaultValue, "Definitiva");
+    ASSERT_EQ(d.groups.size(), 1u);
+    EXPECT_EQ(d.groups[0].column, "IdAttivita");
+
+    const ReportLine& footer = d.groups[0].footer.lines.at(0);
+    ASSERT_EQ(footer.items.size(), 2u);
+    const ReportItem& sum = footer.items[1];
+    EXPECT_EQ(sum.kind, ReportItem::Kind::Sum);
+    EXPECT_EQ(sum.name, "Importo");
+    EXPECT_EQ(sum.format, "###,###,##0.00");
+    EXPECT_EQ(sum.align, Align::Right);
+    EXPECT_EQ(sum.x, 6000);
+    EXPECT_EQ(sum.width, 2000);
+
+    const ReportItem& title = d.pageHeader.lines.at(0).items.at(0);
+    EXPECT_EQ(title.text, "Quote parte");
+    EXPECT_TRUE(title.font.bold);
+    EXPECT_EQ(title.font.size, 12);
+    EXPECT_EQ(title.font.name, "Arial");
+    EXPECT_EQ(d.pageHeader.lines.at(1).kind, ReportLine::Kind::Rule);
+    EXPECT_EQ(d.pageFooter.lines.at(0).items.at(0).kind, ReportItem::Kind::PageNumber);
+    EXPECT_EQ(d.pageFooter.lines.at(0).items.at(0).text, "Pagina ");
+    EXPECT_EQ(d.columnsUsed(), (QStringList{"Voce", "IdAttivita", "Importo", "Descrizione"}));
+}
+
+TEST(ReportDefinition, ReadsOrientationAndFontOfTheReport) {
+    const ReportDefinition d = parseReportDefinition(
+        R"(<report orientation="landscape" font="Courier New" size="8"><data source="T"/>
+           <detail><row height="300"><field column="A" italic="true"/></row></detail></report>)",
+        "R");
+    EXPECT_EQ(d.orientation, kl::Orientation::Landscape);
+    const ReportLine& line = d.detail.lines.at(0);
+    EXPECT_EQ(line.height, 300);
+    EXPECT_EQ(line.items.at(0).font, (kl::FontSpec{"Courier New", 8, false, true, false}));
+}
+
+TEST(ReportDefinition, RefusesWhatItDoesNotKnow) {
+    struct Case {
+        const char* xml;
+        const char* detail;
+    };
+    const std::vector<Case> cases = {
+        {"<report><detail/></report>", "no <data"},
+        {"<rapporto/>", "<report>"},
+        {"<report><data source=\"T\"/><detial/></report>", "unknown element <detial>"},
+        {"<report><data source=\"T\" table=\"X\"/></report>", "unknown attribute table"},
+        {"<report><data source=\"T\"/><detail><row><field colum=\"A\"/></row></detail></report>",
+         "unknown attribute colum"},
+        {"<report><data source=\"T\"/><detail><row><sum column=\"A\"/></row></detail></report>",
+         "<sum> belongs in group and report headers and footers"},
+        {"<report><data source=\"T\"/><pageFooter><row><count/></row></pageFooter></report>", "<count> belongs"},
+        {"<report><data source=\"T\"/><detail><row><param name=\"X\"/></row></detail></report>",
+         "parameter X is not declared"},
+        {"<report><data source=\"T\"/><detail><row><text x=\"1cm\">a</text></row></detail></report>",
+         "x is not a number"},
+        {"<report><data source=\"T\"/><detail><row><text align=\"justify\">a</text></row></detail></report>",
+         "align must be"},
+        {"<report><data source=\"T\"/><detail><row><field column=\"A\">x</field></row></detail></report>",
+         "takes no text"},
+        {"<report orientation=\"sideways\"><data source=\"T\"/></report>", "orientation"},
+        {"<report><data source=\"T\"/><parameter name=\"P\"/><parameter name=\"p\"/></report>", "declared twice"},
+        {"<report><data source=\"T\"/><group column=\"A\"><head/></group></report>", "<head>"},
+        {"<report><data source=\"T\"/><detail><row><field column=\"\"/></row></detail></report>", "needs column"},
+        {"<report><data source=\"T\"/><detail>", "line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        try {
+            parseReportDefinition(c.xml, "R");
+            ADD_FAILURE() << "read";
+        } catch (const kl::AppError& e) {
+            EXPECT_EQ(e.number(), err::InvalidDefinition);
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(c.detail))) << e.description().toStdString();
+        }
+    }
+}
+
+TEST(ReportDefinition, MissingFileIsReportFileNotFound) {
+    EXPECT_EQ(errorOf([] { readReportDefinition(QStringLiteral(KL_REPORT_TEST_DATA "/Nessuno.xml")); }),
+              err::ReportFileNotFound);
+}
+
+}  // namespace
