@@ -1,0 +1,104 @@
+// make-sample-folder FOLDER [--force]
+//
+// Lays out the sample program folder: KL5500.ini from the installation's
+// template, KL5500.mdb and TenutaDoc.mdb in their installed form, and the
+// sample dossier in both. A folder that already holds any of the three files
+// is left alone, so the run command can call this every time; --force makes
+// them anew (the user's changes to them are lost).
+
+#include "platform/base/AppError.h"
+#include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
+}
+
+QStringList sampleFiles(const kl::test::ProgramFolderBuilder& program)
+{
+    return {program.iniPath(), program.localDatabasePath(), program.receiptsDatabasePath()};
+}
+
+bool anyExists(const QStringList& files)
+{
+    for (const QString& f : files) {
+        if (QFile::exists(f))
+            return true;
+    }
+    return false;
+}
+
+// The sample files with the lock files that the database layer keeps beside
+// a database.
+bool removeSampleFiles(const QStringList& files)
+{
+    for (const QString& f : files) {
+        for (const QString& path : {f, f + QStringLiteral(".lock")}) {
+            if (QFile::exists(path) && !QFile::remove(path)) {
+                print(stderr, QStringLiteral("Cannot remove %1").arg(path));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Lays out the sample program folder of KL5500."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The program folder."));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("Make the settings and databases anew even when present."));
+    parser.addOption(force);
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    const QString folder = parser.positionalArguments().first();
+    if (!QDir().mkpath(folder)) {
+        print(stderr, QStringLiteral("Cannot create %1").arg(folder));
+        return 1;
+    }
+    const kl::test::ProgramFolderBuilder program(folder);
+    const QStringList files = sampleFiles(program);
+    if (anyExists(files)) {
+        if (!parser.isSet(force)) {
+            print(stdout, QStringLiteral("Sample folder %1 already laid out: left as it is (--force makes it anew).")
+                              .arg(program.folder()));
+            return 0;
+        }
+        if (!removeSampleFiles(files))
+            return 1;
+    }
+
+    try {
+        const QStringList leftOut = program.build(kl::test::FixtureDossier());
+        print(stdout, QStringLiteral("Sample folder %1 laid out with dossier %2.")
+                          .arg(program.folder(), kl::test::fixture::kNumPratica));
+        if (!leftOut.isEmpty())
+            print(stdout, QStringLiteral("Not written, the installed structure lacks them until the start-up's "
+                                         "upgrade: values of %1 columns and tables.")
+                              .arg(leftOut.size()));
+    } catch (const kl::AppError& e) {
+        print(stderr, QStringLiteral("Cannot lay out %1: %2").arg(program.folder(), e.numberAndDescription()));
+        // Half-made files would make the next run leave the folder alone.
+        removeSampleFiles(files);
+        return 1;
+    }
+    return 0;
+}
