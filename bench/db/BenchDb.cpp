@@ -39,7 +39,8 @@ void layerInsert(kl::Database& db) {
 sqlite3* freshRawDb(const QString& name) {
     QFile::remove(benchFile(name));
     sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(benchFile(name)).constData(), &db);
+    sqlite3_open_v2(QFile::encodeName(benchFile(name)).constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     sqlite3_exec(db, kRawTable, nullptr, nullptr, nullptr);
     return db;
@@ -140,10 +141,10 @@ void readRaw(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(insertLayer)->Name("insert/layer")->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(insertRaw)->Name("insert/raw")->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(readLayer)->Name("read/layer")->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(readRaw)->Name("read/raw")->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(insertLayer)->Name("insert/layer")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(insertRaw)->Name("insert/raw")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(readLayer)->Name("read/layer")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(readRaw)->Name("read/raw")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

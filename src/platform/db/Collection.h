@@ -11,19 +11,32 @@
 namespace kl {
 
 // A collection of the object model (TableDefs, Fields, Indexes, QueryDefs,
-// Relations, Properties): a list taken when the collection was asked for, by
-// position or by name (letter case ignored, as the engine resolves names);
-// an absent item is 3265. The objects themselves read the catalogue live.
+// Relations, Properties): a list taken when the collection was asked for (or
+// last refreshed), by position or by name (letter case ignored, as the
+// engine resolves names); an absent item is 3265. The objects themselves
+// read the catalogue live.
 template <typename T>
 class Collection {
 public:
     using Item = std::shared_ptr<T>;
+    using Loader = std::function<QList<Item>()>;
     using Appender = std::function<void(const Item&)>;
     using Remover = std::function<void(const QString&)>;
 
     Collection() = default;
-    Collection(QList<Item> items, Appender append, Remover remove)
-        : items_(std::move(items)), append_(std::move(append)), remove_(std::move(remove)) {}
+    Collection(Loader load, Appender append, Remover remove)
+        : load_(std::move(load)), append_(std::move(append)), remove_(std::move(remove)) {
+        refresh();
+    }
+    // A fixed list.
+    static Collection of(QList<Item> items) {
+        return Collection([items] { return items; }, {}, {});
+    }
+
+    // Takes the list again from the catalogue.
+    void refresh() {
+        if (load_) items_ = load_();
+    }
 
     int count() const { return int(items_.size()); }
     bool isEmpty() const { return items_.isEmpty(); }
@@ -68,6 +81,7 @@ public:
 
 protected:
     QList<Item> items_;
+    Loader load_;
     Appender append_;
     Remover remove_;
 };

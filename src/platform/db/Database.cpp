@@ -60,25 +60,31 @@ void Database::rollback() { core()->rollback(); }
 
 TableDefs Database::tableDefs() {
     const auto core = this->core();
-    QList<std::shared_ptr<TableDef>> items;
-    for (const auto& t : core->catalog().tables) {
-        auto td = std::make_shared<TableDef>();
-        td->bind(core, t.id);
-        items << td;
-    }
-    return TableDefs(items, [core](const std::shared_ptr<TableDef>& td) { td->createIn(core); },
+    const auto load = [core] {
+        QList<std::shared_ptr<TableDef>> items;
+        for (const auto& t : core->catalog().tables) {
+            auto td = std::make_shared<TableDef>();
+            td->bind(core, t.id);
+            items << td;
+        }
+        return items;
+    };
+    return TableDefs(load, [core](const std::shared_ptr<TableDef>& td) { td->createIn(core); },
                      [core](const QString& name) { db::SchemaEditor(*core).dropTable(name); });
 }
 
 QueryDefs Database::queryDefs() {
     const auto core = this->core();
-    QList<std::shared_ptr<QueryDef>> items;
-    for (const auto& q : core->catalog().queries) {
-        auto qd = std::make_shared<QueryDef>(core, q.name, q.sql);
-        qd->bind(q.id);
-        items << qd;
-    }
-    return QueryDefs(items,
+    const auto load = [core] {
+        QList<std::shared_ptr<QueryDef>> items;
+        for (const auto& q : core->catalog().queries) {
+            auto qd = std::make_shared<QueryDef>(core, q.name, q.sql);
+            qd->bind(q.id);
+            items << qd;
+        }
+        return items;
+    };
+    return QueryDefs(load,
                      [core](const std::shared_ptr<QueryDef>& qd) {
                          if (qd->isStored()) raiseDbError(dberr::ObjectExists, qd->name());
                          if (qd->name().isEmpty()) raiseDbError(dberr::InvalidArgument);
@@ -89,13 +95,16 @@ QueryDefs Database::queryDefs() {
 
 Relations Database::relations() {
     const auto core = this->core();
-    QList<std::shared_ptr<Relation>> items;
-    for (const auto& r : core->catalog().relations) {
-        auto rel = std::make_shared<Relation>();
-        rel->bind(core, r.id);
-        items << rel;
-    }
-    return Relations(items,
+    const auto load = [core] {
+        QList<std::shared_ptr<Relation>> items;
+        for (const auto& r : core->catalog().relations) {
+            auto rel = std::make_shared<Relation>();
+            rel->bind(core, r.id);
+            items << rel;
+        }
+        return items;
+    };
+    return Relations(load,
                      [core](const std::shared_ptr<Relation>& rel) {
                          rel->bind(core, db::SchemaEditor(*core).createRelation(rel->info()));
                      },

@@ -87,7 +87,8 @@ DbCore::~DbCore() { close(); }
 
 void DbCore::openConnection(bool readOnly) {
     sqlite3* db = nullptr;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A connection serves one thread: no per-call locking.
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &db, flags, nullptr);
     db_ = db;
     if (rc != SQLITE_OK) {

@@ -63,7 +63,7 @@ QString Field::name() const { return core_ ? bound().name : data_.name; }
 void Field::setName(const QString& name) {
     if (readOnly_) raiseDbError(dberr::InvalidOperation);
     if (core_) {
-        db::SchemaEditor(*core_).renameField(tableId_, data_.id, name);
+        if (name != bound().name) db::SchemaEditor(*core_).renameField(tableId_, data_.id, name);
     } else {
         data_.name = name;
     }

@@ -91,10 +91,10 @@ Fields Index::fields() {
             f->setReadOnly();
             items << f;
         }
-        return Fields(items, {}, {});
+        return Fields::of(items);
     }
     auto self = shared_from_this();
-    return Fields(fields_,
+    return Fields([self] { return self->fields_; },
                   [self](const std::shared_ptr<Field>& f) {
                       for (const auto& existing : self->fields_) {
                           if (db::sameName(existing->name(), f->name())) raiseDbError(dberr::AlreadyInCollection);

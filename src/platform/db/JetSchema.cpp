@@ -86,4 +86,11 @@ QString JetSchema::columnType(const QString& tableOrQuery, const QString& column
     return {};
 }
 
+QString JetSchema::storedQueryText(const QString& query) const {
+    const auto [schema, name] = split(query);
+    const Catalog* c = catalogOf(schema);
+    const QueryInfo* q = c ? c->query(name) : nullptr;
+    return q ? q->sql : QString();
+}
+
 }  // namespace kl::db

@@ -24,6 +24,9 @@ public:
     bool exists(const QString& tableOrQuery) const override;
     QString attach(const QString& filePath) override;
     QString columnType(const QString& tableOrQuery, const QString& column) const override;
+    // The original text of a stored query, so the translator can tell which
+    // table each of its columns comes from; empty for tables and unknown names.
+    QString storedQueryText(const QString& query) const override;
 
     // The catalogue of a schema ("main" or an attached alias); null when the
     // file has none.

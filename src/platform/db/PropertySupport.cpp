@@ -26,13 +26,16 @@ void bindCustom(const std::shared_ptr<Property>& p, const std::shared_ptr<DbCore
 
 Properties makeProperties(const std::shared_ptr<DbCore>& core, const PropertyOwner& owner,
                           QList<std::shared_ptr<Property>> builtIns) {
-    QList<std::shared_ptr<Property>> items = builtIns;
-    if (!core) return Properties(items, {}, {});
-    for (const auto& info : core->catalog().propertiesOf(owner)) {
-        auto p = std::make_shared<Property>(info.name, info.type, info.value);
-        bindCustom(p, core, owner);
-        items << p;
-    }
+    if (!core) return Properties::of(builtIns);
+    const auto load = [core, owner, builtIns] {
+        QList<std::shared_ptr<Property>> items = builtIns;
+        for (const auto& info : core->catalog().propertiesOf(owner)) {
+            auto p = std::make_shared<Property>(info.name, info.type, info.value);
+            bindCustom(p, core, owner);
+            items << p;
+        }
+        return items;
+    };
     auto append = [core, owner, builtIns](const std::shared_ptr<Property>& p) {
         QList<PropertyInfo> list = core->catalog().propertiesOf(owner);
         for (const auto& b : builtIns) {
@@ -56,7 +59,7 @@ Properties makeProperties(const std::shared_ptr<DbCore>& core, const PropertyOwn
         if (list.size() == before) raiseDbError(dberr::ItemNotFound);
         SchemaEditor(*core).setProperties(owner, list);
     };
-    return Properties(items, append, remove);
+    return Properties(load, append, remove);
 }
 
 }  // namespace kl::db

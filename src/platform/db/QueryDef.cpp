@@ -26,14 +26,14 @@ void QueryDef::bind(qint64 queryId) { id_ = queryId; }
 QString QueryDef::name() const { return id_ ? stored().name : name_; }
 
 void QueryDef::setName(const QString& name) {
-    if (id_) db::SchemaEditor(*core_).renameQuery(id_, name);
+    if (id_ && name != stored().name) db::SchemaEditor(*core_).renameQuery(id_, name);
     name_ = name;
 }
 
 QString QueryDef::sql() const { return id_ ? stored().sql : sql_; }
 
 void QueryDef::setSql(const QString& sql) {
-    if (id_) db::SchemaEditor(*core_).setQuerySql(id_, sql);
+    if (id_ && sql != stored().sql) db::SchemaEditor(*core_).setQuerySql(id_, sql);
     sql_ = sql;
 }
 
@@ -101,7 +101,7 @@ Fields QueryDef::fields() {
             items << field;
         }
     }
-    return Fields(items, {}, {});
+    return Fields::of(items);
 }
 
 Properties QueryDef::properties() {

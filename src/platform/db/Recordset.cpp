@@ -104,7 +104,7 @@ int Recordset::recordCount() const {
     d->requireOpen();
     d->checkMembership();
     int deleted = 0;
-    for (const auto& r : d->rows) deleted += r.deleted ? 1 : 0;
+    for (int i = 0; i < d->size(); ++i) deleted += d->rows[i].deleted ? 1 : 0;
     return d->size() - deleted;
 }
 
@@ -179,7 +179,15 @@ int Recordset::fieldSize(int index) const {
     return d->columns[index].size;
 }
 
-int Recordset::fieldIndex(const QString& name) const {
+int Recordset::fieldIndex(QAnyStringView name) const {
+    // Callers ask for the same names row after row, mostly from the same
+    // literal: a name seen before is found by where it lives, checked by
+    // its content.
+    for (const auto& seen : d->namesSeen) {
+        if (seen.data == name.data() && seen.size == name.size() && QAnyStringView::equal(seen.name, name)) {
+            return seen.index;
+        }
+    }
     const auto& columns = d->columns;
     const auto find = [&](QStringView wanted) {
         for (int i = 0; i < int(columns.size()); ++i) {
@@ -187,7 +195,8 @@ int Recordset::fieldIndex(const QString& name) const {
         }
         return -1;
     };
-    QStringView wanted(name);
+    const QString text = name.toString();
+    QStringView wanted(text);
     int found = find(wanted);
     // "Query.Table.Field" and "Table.Field" name a column that is simply
     // "Table.Field" or "Field" in the result.
@@ -197,10 +206,17 @@ int Recordset::fieldIndex(const QString& name) const {
         wanted = wanted.mid(dot + 1);
         found = find(wanted);
     }
+    constexpr size_t kRemembered = 64;
+    db::RecordsetState::SeenName entry{name.data(), name.size(), text, found};
+    if (d->namesSeen.size() < kRemembered) {
+        d->namesSeen.push_back(entry);
+    } else {
+        d->namesSeen[d->nextSeen++ % kRemembered] = entry;
+    }
     return found;
 }
 
-Variant Recordset::field(const QString& name) const {
+Variant Recordset::field(QAnyStringView name) const {
     d->requireOpen();
     const int i = fieldIndex(name);
     if (i < 0) raiseDbError(dberr::ItemNotFound);

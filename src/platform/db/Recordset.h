@@ -3,6 +3,7 @@
 #include "platform/base/Variant.h"
 #include "platform/db/DbConstants.h"
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 
@@ -64,11 +65,11 @@ public:
     int fieldSize(int index) const;
     // -1 when absent. A name may be qualified ("Corsi.IdAttivita",
     // "Qry.Corsi.IdAttivita") where the column itself is not.
-    int fieldIndex(const QString& name) const;
-    Variant field(const QString& name) const;  // 3265 when absent
+    // Names may be given as QString, "text" or u"text" without a copy.
+    int fieldIndex(QAnyStringView name) const;
+    Variant field(QAnyStringView name) const;  // 3265 when absent
     Variant field(int index) const;
-    Variant operator[](const QString& name) const { return field(name); }
-    Variant operator[](const char* name) const { return field(QString::fromUtf8(name)); }
+    Variant operator[](QAnyStringView name) const { return field(name); }
 
     // Editing: addNew or edit, setField, then update (or cancelUpdate).
     // Values are converted to the field's type by the layer's fixed rules
@@ -77,7 +78,7 @@ public:
     // duplicate keys (3022).
     void addNew();
     void edit();
-    void setField(const QString& name, const Variant& value);
+    void setField(QAnyStringView name, const Variant& value);
     void setField(int index, const Variant& value);
     void update();
     void cancelUpdate();

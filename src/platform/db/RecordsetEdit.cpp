@@ -214,7 +214,7 @@ void Recordset::edit() {
     d->editMode = EditMode::InProgress;
 }
 
-void Recordset::setField(const QString& name, const Variant& value) {
+void Recordset::setField(QAnyStringView name, const Variant& value) {
     d->requireOpen();
     const int i = fieldIndex(name);
     if (i < 0) raiseDbError(dberr::ItemNotFound);

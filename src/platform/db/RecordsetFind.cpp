@@ -9,11 +9,15 @@
 #include "platform/db/SchemaSql.h"
 #include "platform/db/ValueRules.h"
 
+#include <optional>
+
 namespace kl {
 
 using db::RecordsetState;
 
 namespace {
+
+QStringList columnNames(const RecordsetState& s);
 
 // Evaluates a criteria of the dialect on the values of one row at a time:
 // the values are bound as a one-row source with the recordset's column
@@ -23,9 +27,7 @@ class CriteriaMatcher {
 public:
     CriteriaMatcher(RecordsetState& s, const QString& criteria) {
         db::JetSchema schema(*s.core);
-        QStringList names;
-        for (const auto& c : s.columns) names << c.name;
-        const QString expr = jet::translateExpression(criteria, schema, names);
+        const QString expr = jet::translateExpression(criteria, schema, columnNames(s));
         QStringList columns;
         for (size_t i = 0; i < s.columns.size(); ++i) {
             const bool text = db::isTextType(s.columns[i].type);
@@ -49,12 +51,48 @@ private:
     db::SqlStatement st_;
 };
 
+QStringList columnNames(const RecordsetState& s) {
+    QStringList names;
+    for (const auto& c : s.columns) names << c.name;
+    return names;
+}
+
+// Rows found by rowid are searched by the database itself, over their table
+// as it stands (using its indexes): the positions of the matching rows.
+std::optional<QList<int>> matchingPositions(RecordsetState& s, const QString& criteria) {
+    if (!s.isTable() && !(s.type == RecordsetType::Dynaset && s.rowidFirst)) return std::nullopt;
+    db::JetSchema schema(*s.core);
+    const QString expr = jet::translateExpression(criteria, schema, columnNames(s));
+    const QString source = s.isTable() ? QStringLiteral("SELECT rowid AS __kl_rowid0, * FROM ") +
+                                             db::qualified(s.sources[0].schema, s.sources[0].info.name)
+                                       : s.selectSql;
+    db::SqlStatement st(s.core->handle(), QStringLiteral("SELECT __kl_rowid0 FROM (%1) WHERE %2").arg(source, expr));
+    db::SqlRunner::bindParameters(st, s.isTable() ? QStringList() : s.parameterNames, s.parameters);
+    QList<int> positions;
+    while (st.step()) {
+        const int at = s.positionOf(st.int64(0));
+        if (at >= 0) positions << at;
+    }
+    return positions;
+}
+
 // Looks for the first matching row from `from` in a direction; moves there
 // when found, else stays and reports no match.
 void find(RecordsetState& s, const QString& criteria, int from, int direction) {
     s.requireOpen();
     s.editMode = EditMode::None;
     s.checkMembership();
+    const auto inRange = [&](int i) { return direction > 0 ? i >= from : i <= from; };
+    if (const auto positions = matchingPositions(s, criteria)) {
+        int best = -1;
+        for (const int at : *positions) {
+            if (!inRange(at) || s.rows[at].deleted) continue;
+            if (best < 0 || (direction > 0 ? at < best : at > best)) best = at;
+        }
+        s.noMatch = best < 0;
+        if (best >= 0) s.goTo(best);
+        return;
+    }
     CriteriaMatcher matcher(s, criteria);
     s.stampAtMove = db::currentStamp(*s.core);
     for (int i = from; i >= 0 && i < s.size(); i += direction) {

@@ -81,8 +81,18 @@ struct RecordsetState {
     bool rowidFirst = false;
 
     std::vector<RsColumn> columns;
+    // Field names asked before: where the caller's text lived, the text, and
+    // the column it named.
+    struct SeenName {
+        const void* data;
+        qsizetype size;
+        QString name;
+        int index;
+    };
+    std::vector<SeenName> namesSeen;
+    size_t nextSeen = 0;
     std::vector<RsSource> sources;
-    std::vector<RsRow> rows;
+    BlockArray<RsRow> rows;
     RowStore store;
     int pos = -1;  // -1 BOF, rows.size() EOF
     bool open = true;

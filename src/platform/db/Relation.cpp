@@ -73,10 +73,10 @@ Fields Relation::fields() {
             f->setReadOnly();
             items << f;
         }
-        return Fields(items, {}, {});
+        return Fields::of(items);
     }
     auto self = shared_from_this();
-    return Fields(fields_, [self](const std::shared_ptr<Field>& f) { self->fields_ << f; },
+    return Fields([self] { return self->fields_; }, [self](const std::shared_ptr<Field>& f) { self->fields_ << f; },
                   [self](const QString& name) {
                       self->fields_.removeIf([&](const std::shared_ptr<Field>& f) { return db::sameName(f->name(), name); });
                   });

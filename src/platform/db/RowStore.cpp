@@ -10,28 +10,105 @@
 
 namespace kl::db {
 
-int RowStore::addRow() {
-    if (columns_ == 0) return rows_++;
-    cells_.resize(cells_.size() + size_t(columns_));
-    return rows() - 1;
+RowStore::RowStore(int columns)
+    : columns_(columns), rowsPerBlock_(columns > 0 ? int(BlockPool::kBlockSize / (sizeof(Cell) * size_t(columns))) : 1) {}
+
+RowStore::RowStore(RowStore&& o) noexcept
+    : columns_(o.columns_),
+      rowsPerBlock_(o.rowsPerBlock_),
+      rows_(o.rows_),
+      cells_(std::move(o.cells_)),
+      textBlocks_(std::move(o.textBlocks_)),
+      textUsed_(o.textUsed_),
+      longTexts_(std::move(o.longTexts_)),
+      bytes_(std::move(o.bytes_)) {
+    o.rows_ = 0;
+    o.cells_.clear();
+    o.textBlocks_.clear();
+    o.textUsed_ = BlockPool::kBlockSize;
 }
 
-void RowStore::clear() {
+RowStore& RowStore::operator=(RowStore&& o) noexcept {
+    if (this != &o) {
+        release();
+        columns_ = o.columns_;
+        rowsPerBlock_ = o.rowsPerBlock_;
+        rows_ = o.rows_;
+        cells_ = std::move(o.cells_);
+        textBlocks_ = std::move(o.textBlocks_);
+        textUsed_ = o.textUsed_;
+        longTexts_ = std::move(o.longTexts_);
+        bytes_ = std::move(o.bytes_);
+        o.rows_ = 0;
+        o.cells_.clear();
+        o.textBlocks_.clear();
+        o.textUsed_ = BlockPool::kBlockSize;
+    }
+    return *this;
+}
+
+RowStore::~RowStore() { release(); }
+
+void RowStore::release() {
+    for (Cell* b : cells_) BlockPool::give(b);
+    for (char* b : textBlocks_) BlockPool::give(b);
     cells_.clear();
-    texts_.clear();
+    textBlocks_.clear();
+    textUsed_ = BlockPool::kBlockSize;
+    longTexts_.clear();
     bytes_.clear();
     rows_ = 0;
 }
 
-void RowStore::setText(Cell& c, const char* utf8, int length) {
-    // A text written again reuses its bytes when it fits in them.
-    if (c.type != Variant::Type::String || c.text.length < quint32(length)) {
-        c.text.offset = quint32(texts_.size());
-        texts_.resize(texts_.size() + size_t(length));
+void RowStore::clear() { release(); }
+
+int RowStore::addRow() {
+    if (columns_ > 0 && rows_ % rowsPerBlock_ == 0) cells_.push_back(static_cast<Cell*>(BlockPool::take()));
+    if (columns_ > 0) {
+        Cell* row = &cell(rows_, 0);
+        for (int c = 0; c < columns_; ++c) row[c].type = Variant::Type::Null;
     }
-    c.text.length = quint32(length);
+    return rows_++;
+}
+
+void RowStore::setText(Cell& c, const char* utf8, int length) {
+    const size_t n = size_t(length);
+    if (n == 0) {
+        c.i = 0;
+        c.length = 0;
+        c.type = Variant::Type::String;
+        return;
+    }
+    // A text written again reuses its place when the new one fits in it.
+    const bool reuse = c.type == Variant::Type::String && c.length >= n;
+    if (!reuse) {
+        if (n > BlockPool::kBlockSize) {
+            c.i = -qint64(longTexts_.size()) - 1;
+            longTexts_.emplace_back(utf8, length);
+            c.length = quint32(n);
+            c.type = Variant::Type::String;
+            return;
+        }
+        if (textUsed_ + n > BlockPool::kBlockSize) {
+            textBlocks_.push_back(static_cast<char*>(BlockPool::take()));
+            textUsed_ = 0;
+        }
+        c.i = qint64((textBlocks_.size() - 1) * BlockPool::kBlockSize + textUsed_);
+        textUsed_ += n;
+    }
+    c.length = quint32(n);
     c.type = Variant::Type::String;
-    if (length > 0) std::memcpy(texts_.data() + c.text.offset, utf8, size_t(length));
+    if (c.i < 0) {
+        longTexts_[size_t(-c.i - 1)] = QByteArray(utf8, length);
+    } else {
+        std::memcpy(textBlocks_[size_t(c.i) / BlockPool::kBlockSize] + size_t(c.i) % BlockPool::kBlockSize, utf8, n);
+    }
+}
+
+const char* RowStore::textData(const Cell& c) const {
+    if (c.length == 0) return "";
+    if (c.i < 0) return longTexts_[size_t(-c.i - 1)].constData();
+    return textBlocks_[size_t(c.i) / BlockPool::kBlockSize] + size_t(c.i) % BlockPool::kBlockSize;
 }
 
 void RowStore::setBytes(Cell& c, QByteArray&& bytes) {
@@ -140,7 +217,7 @@ Variant RowStore::get(int row, int column) const {
     case Variant::Type::Double: return Variant::fromDouble(c.d);
     case Variant::Type::Currency: return Variant::fromCurrencyScaled(c.i);
     case Variant::Type::Date: return Variant::fromDateSerial(c.d);
-    case Variant::Type::String: return Variant(QString::fromUtf8(texts_.data() + c.text.offset, c.text.length));
+    case Variant::Type::String: return Variant(QString::fromUtf8(textData(c), qsizetype(c.length)));
     case Variant::Type::Binary: return Variant(bytes_[size_t(c.i)]);
     default: return Variant::null();
     }

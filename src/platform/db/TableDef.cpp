@@ -33,7 +33,7 @@ void TableDef::change(const std::function<void(TableInfo&)>& edit) { db::SchemaE
 QString TableDef::name() const { return core_ ? bound().name : name_; }
 
 void TableDef::setName(const QString& name) {
-    if (core_) db::SchemaEditor(*core_).renameTable(id_, name);
+    if (core_ && name != bound().name) db::SchemaEditor(*core_).renameTable(id_, name);
     else name_ = name;
 }
 
@@ -78,7 +78,7 @@ std::shared_ptr<Index> TableDef::createIndex(const QString& name) { return std::
 Fields TableDef::fields() {
     auto self = shared_from_this();
     if (!core_) {
-        return Fields(fields_,
+        return Fields([self] { return self->fields_; },
                       [self](const std::shared_ptr<Field>& f) {
                           for (const auto& existing : self->fields_) {
                               if (db::sameName(existing->name(), f->name())) raiseDbError(dberr::DuplicateFieldName, f->name());
@@ -89,13 +89,16 @@ Fields TableDef::fields() {
                           self->fields_.removeIf([&](const std::shared_ptr<Field>& f) { return db::sameName(f->name(), name); });
                       });
     }
-    QList<std::shared_ptr<Field>> items;
-    for (const auto& info : bound().fields) {
-        auto f = std::make_shared<Field>();
-        f->bindToTable(core_, id_, info.id);
-        items << f;
-    }
-    return Fields(items,
+    const auto load = [self] {
+        QList<std::shared_ptr<Field>> items;
+        for (const auto& info : self->bound().fields) {
+            auto f = std::make_shared<Field>();
+            f->bindToTable(self->core_, self->id_, info.id);
+            items << f;
+        }
+        return items;
+    };
+    return Fields(load,
                   [self](const std::shared_ptr<Field>& f) {
                       if (f->isBound()) raiseDbError(dberr::InvalidOperation);
                       const qint64 fieldId =
@@ -108,18 +111,21 @@ Fields TableDef::fields() {
 Indexes TableDef::indexes() {
     auto self = shared_from_this();
     if (!core_) {
-        return Indexes(indexes_, [self](const std::shared_ptr<Index>& ix) { self->indexes_ << ix; },
+        return Indexes([self] { return self->indexes_; }, [self](const std::shared_ptr<Index>& ix) { self->indexes_ << ix; },
                        [self](const QString& name) {
                            self->indexes_.removeIf([&](const std::shared_ptr<Index>& ix) { return db::sameName(ix->name(), name); });
                        });
     }
-    QList<std::shared_ptr<Index>> items;
-    for (const auto& info : bound().indexes) {
-        auto ix = std::make_shared<Index>();
-        ix->bindToTable(core_, id_, info.id);
-        items << ix;
-    }
-    return Indexes(items,
+    const auto load = [self] {
+        QList<std::shared_ptr<Index>> items;
+        for (const auto& info : self->bound().indexes) {
+            auto ix = std::make_shared<Index>();
+            ix->bindToTable(self->core_, self->id_, info.id);
+            items << ix;
+        }
+        return items;
+    };
+    return Indexes(load,
                    [self](const std::shared_ptr<Index>& ix) {
                        const qint64 indexId = db::SchemaEditor(*self->core_).appendIndex(self->id_, ix->info());
                        ix->bindToTable(self->core_, self->id_, indexId);

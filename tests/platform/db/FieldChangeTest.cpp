@@ -122,3 +122,41 @@ TEST_F(FieldChangeTest, RetypingConvertsTheValues) {
     EXPECT_EQ(rs->field("ProgrAttivita"), Variant("7"));
     EXPECT_EQ(db->tableDefs()["Corsi"]->fields()["ProgrAttivita"]->type(), dbType::Text);
 }
+
+TEST_F(FieldChangeTest, AFieldSplicedIntoAStoredQueryTextReachesItsColumns) {
+    auto qd = db->createQueryDef("QryNomi", "SELECT Comuni.CodComune FROM Comuni");
+    auto td = db->tableDefs()["Comuni"];
+    td->fields().append(td->createField("Prefisso", dbType::Text, 4));
+    EXPECT_FALSE(qd->fields().contains("Prefisso"));
+    QString sql = qd->sql();
+    const int from = sql.indexOf("FROM");
+    qd->setSql(sql.left(from) + " , Comuni.Prefisso " + sql.mid(from));
+    EXPECT_EQ(qd->sql(), "SELECT Comuni.CodComune  , Comuni.Prefisso FROM Comuni");
+    EXPECT_TRUE(db->queryDefs()["QryNomi"]->fields().contains("Prefisso"));
+    EXPECT_EQ(columnsOf("SELECT * FROM QryNomi"), (QStringList{"CodComune", "Prefisso"}));
+}
+
+TEST_F(FieldChangeTest, TableMadeThenKeyedByAnIndexNamedId) {
+    auto td = db->createTableDef("TblMaturatiAziende");
+    auto id = td->createField("IdAttivita", dbType::Long);
+    id->setRequired(true);
+    td->fields().append(id);
+    td->fields().append(td->createField("Cod_Gruppo_M", dbType::Byte));
+    td->fields().append(td->createField("Tot_Spesa", dbType::Double));
+    auto tables = db->tableDefs();
+    tables.append(td);
+    tables.refresh();
+    ASSERT_TRUE(tables.contains("TBLMATURATIAZIENDE"));
+    auto again = tables["TblMaturatiAziende"];
+    auto ix = again->createIndex("ID");
+    ix->fields().append(ix->createField("IdAttivita"));
+    ix->fields().append(ix->createField("Cod_Gruppo_M"));
+    ix->setPrimary(true);
+    again->indexes().append(ix);
+    EXPECT_EQ(errorOf([&] { ix->setUnique(false); }), 3219) << "an appended index's flags are read-only";
+
+    db->execute("INSERT INTO TblMaturatiAziende VALUES (1, 2, 3.5)", kl::FailOnError);
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO TblMaturatiAziende VALUES (1, 2, 4)", kl::FailOnError); }), 3022);
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO TblMaturatiAziende VALUES (1, NULL, 4)", kl::FailOnError); }), 3058);
+    EXPECT_EQ(errorOf([&] { tables.append(db->createTableDef("tblmaturatiaziende")); }), 3010);
+}

@@ -142,6 +142,14 @@ TEST_F(RecordsetTest, FindUsesTheDialectAndIgnoresLetterCase) {
     EXPECT_EQ(rs->field("IdAttivita").integerValue(), 20);
     rs->findPrevious("Corsi.IdAttivita = 10");
     EXPECT_EQ(rs->field("IdAttivita").integerValue(), 10);
+
+    // A snapshot is searched over its own rows, as they were when opened.
+    auto snap = db->openRecordset("SELECT IdAttivita, DenCorso AS Nome FROM Corsi ORDER BY IdAttivita DESC",
+                                  RecordsetType::Snapshot);
+    db->execute("UPDATE Corsi SET DenCorso = 'altro'", kl::FailOnError);
+    snap->findFirst("Nome = 'corso 10'");
+    ASSERT_FALSE(snap->noMatch());
+    EXPECT_EQ(snap->absolutePosition(), 2);
 }
 
 TEST_F(RecordsetTest, AddNewAssignsCountersAndLeavesThePosition) {

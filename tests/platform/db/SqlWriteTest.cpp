@@ -149,3 +149,17 @@ TEST_F(SqlWriteTest, TablesAndQueriesComeFromAnotherFile) {
     EXPECT_EQ(copied->fields()["Descrizione"]->properties()["Caption"]->value().stringValue(), "Descrizione tipo");
     EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO TipoDocenti VALUES (2, NULL)", kl::FailOnError); }), 3314);
 }
+
+TEST_F(DbTest, AStoredQueryIsFilteredByTheTableItsColumnsComeFrom) {
+    auto db = createDb();
+    makeCorsi(*db);
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso) VALUES (1, '2009/1', 'Saldatura')", kl::FailOnError);
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso) VALUES (2, '2009/2', 'Cucina')", kl::FailOnError);
+    db->createQueryDef("QryCorsi", "SELECT Corsi.IdAttivita, Corsi.DenCorso FROM Corsi");
+    auto rs = db->openRecordset("SELECT * FROM QryCorsi WHERE Corsi.DenCorso = 'cucina' ORDER BY Corsi.IDAttivita",
+                                RecordsetType::Snapshot);
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 2);
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+}
