@@ -3,6 +3,7 @@
 #include "platform/db/DbCore.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/ValueRules.h"
+#include "platform/jetsql/SqlValues.h"
 
 #include <sqlite3.h>
 
@@ -10,37 +11,9 @@ namespace kl::db {
 
 namespace {
 
-Variant argument(sqlite3_value* v) {
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return Variant(qint64(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return Variant(sqlite3_value_double(v));
-    case SQLITE_TEXT:
-        return Variant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
-    case SQLITE_BLOB:
-        return Variant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
-    default: return Variant::null();
-    }
-}
+using jet::setResult;
 
-void setResult(sqlite3_context* ctx, const Variant& v) {
-    switch (v.type()) {
-    case Variant::Type::Empty:
-    case Variant::Type::Null: sqlite3_result_null(ctx); break;
-    case Variant::Type::Boolean:
-    case Variant::Type::Byte:
-    case Variant::Type::Integer:
-    case Variant::Type::Long: sqlite3_result_int64(ctx, v.integerValue()); break;
-    case Variant::Type::String: {
-        const QByteArray utf8 = v.stringValue().toUtf8();
-        sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    case Variant::Type::Binary:
-        sqlite3_result_blob(ctx, v.bytesValue().constData(), int(v.bytesValue().size()), SQLITE_TRANSIENT);
-        break;
-    default: sqlite3_result_double(ctx, v.numberValue()); break;
-    }
-}
+Variant argument(sqlite3_value* v) { return jet::fromSqlite(v); }
 
 DbCore* coreOf(sqlite3_context* ctx) { return static_cast<DbCore*>(sqlite3_user_data(ctx)); }
 
