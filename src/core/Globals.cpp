@@ -1,5 +1,6 @@
 #include "core/Globals.h"
 
+// Program paths.
 QString g_PathApp;
 QString g_NomeMdb;
 QString g_PathMdb;
@@ -9,16 +10,66 @@ QString g_HostServizi;
 QString g_PrefissoUrlHost;
 bool g_TabDecodificaAggiornate = false;
 
+// Start-up.
+bool g_SplashVisibile = false;
+
+// Database handles.
+std::shared_ptr<kl::Database> g_dbKL5500;
+std::shared_ptr<kl::Database> g_cnVX7310;
+std::shared_ptr<kl::Database> g_dbVX7310;
+
+// Operator.
+QString g_GrupOpe;
+qint32 g_Operatore = 0;
+QString g_DenominazioneOperatore;
+qint16 g_Componente = 0;
+
+// Working context.
+QString g_AnnoSolare;
+quint8 g_CodDiret = 0;
+QString g_AnnGest;
+QString g_AnnGestEsteso;
+QString g_Quadrimestre;
+quint8 g_QuadrimestreNum = 0;
+QString g_Valuta;
+QString g_NumPratica;
+// The empty list (kElencoSqlVuoto) until a context is loaded, so that every
+// query that ends with it stays valid.
+QString g_TipoAttRendiconto = QStringLiteral("( NULL )");
+QString g_DescrDirettiva;
+bool g_RAmmesso = false;
+QString g_StrutturaProgetto;
+QString g_Decentrato;
+bool g_DecurtazioneAllievi = false;
+double g_PercDecurtazioneAllievi = 0;
+QString g_Autocertificato;
+QString g_RilevaAssunzioni;
+QString g_PathMdbVX7310;
+QString g_NumDetermina;
+QString g_DataDetermina;
+QString g_NumProtAtto;
+QString g_DataProtAtto;
+qint16 g_ProgrConvenzione = 0;
+QString g_Obiettivo;
+QString g_ProvPratica;
+QString g_ConvenzioneRep;
+bool g_DirettivaMultiop = false;
+bool g_RevisoreRichiesto = false;
+bool g_ConsuntivoStampato = false;
+bool g_ConsuntivoTrasmesso = false;
+bool g_RendicontoTrasmesso = false;
+
+// Current activity and caller tag.
+qint32 g_IdAttivita = 0;
+QString g_TipoAttivita;
+QString g_Provenienza;
+
+// Record lines, e-mail check, currency colours.
 std::array<QString, kNumCampiRecord> g_CampiRecord;
 bool g_EmailValida = false;
 double g_ColoreLire = 0;
 double g_ColoreEuro = 0;
-QString g_Valuta;
-std::shared_ptr<kl::Database> g_dbKL5500;
-std::shared_ptr<kl::Database> g_cnVX7310;
+
+// Report print runs.
 bool g_StampaInCorso = false;
 std::vector<ParametroReport> g_ParametriReport;
-std::shared_ptr<kl::Database> g_dbVX7310;
-quint8 g_CodDiret = 0;
-QString g_AnnGest;
-QString g_PathMdbVX7310;

@@ -1,9 +1,20 @@
 #pragma once
 
 // Program-wide module globals shared by the subsystems. Each group says who
-// sets it; tests reset them through their fixtures.
+// sets it; tests reset them through their fixtures. Nothing passes these
+// values as arguments: SQL filters, headings, file names and service requests
+// read them directly.
 
 #include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace kl {
+class Database;
+}
 
 // Program paths, set by the start-up when it opens the database.
 extern QString g_PathApp;   // program folder with a trailing separator ("/")
@@ -15,9 +26,78 @@ extern QString g_HostServizi;
 extern QString g_PrefissoUrlHost;
 extern bool g_TabDecodificaAggiornate;
 
+// The start-up: True while its splash window is shown; whoever closes the
+// splash (a message during the start-up, the compaction, the context loader)
+// clears it.
+extern bool g_SplashVisibile;
+
+// Open database handles. g_dbKL5500, the one handle on KL5500.mdb (opened at
+// start-up). g_cnVX7310, the connection to the sibling receipts database,
+// opened by ApriConnessioneVX7310 or an exclusive-access probe and closed by
+// whoever opened it. g_dbVX7310, the handle on the same file that the print
+// windows and the whole-table jobs open and close themselves.
+extern std::shared_ptr<kl::Database> g_dbKL5500;
+extern std::shared_ptr<kl::Database> g_cnVX7310;
+extern std::shared_ptr<kl::Database> g_dbVX7310;
+
+// The operator, loaded from table Operatore by CaricaOperatore at start-up
+// (and replaced by the service login). g_Componente: the seat of the course
+// chosen in a course selector, -1 when none.
+extern QString g_GrupOpe;
+extern qint32 g_Operatore;
+extern QString g_DenominazioneOperatore;
+extern qint16 g_Componente;
+
+// The working context, loaded from Impostazioni (and the directive, the
+// dossier's first course, Rendiconti) by ImpostaPreselezioni, in this order.
+extern QString g_AnnoSolare;       // calendar year of the declaration period
+extern quint8 g_CodDiret;          // directive code
+extern QString g_AnnGest;          // management year, four digits
+extern QString g_AnnGestEsteso;    // "2012/2013" for 2013, for headings
+extern QString g_Quadrimestre;     // period as stored, "C" = closing declaration
+extern quint8 g_QuadrimestreNum;   // 99 for "C", else the period's number
+extern QString g_Valuta;           // "LIRE" or "EURO" ("EURO" when not stored)
+extern QString g_NumPratica;       // current dossier
+// The directive's reported activity types as an SQL list, "( 'C', 'P' )";
+// the empty list when the directive has none or is missing (see
+// ReportedActivityTypes.h: ElencoSqlVuoto, DirettivaSenzaTipiAttRendiconto).
+extern QString g_TipoAttRendiconto;
+extern QString g_DescrDirettiva;
+extern bool g_RAmmesso;
+extern QString g_StrutturaProgetto;
+extern QString g_Decentrato;       // "M" or "P" layout
+extern bool g_DecurtazioneAllievi;
+extern double g_PercDecurtazioneAllievi;   // a fraction: 0.2 for 20%
+extern QString g_Autocertificato;  // "S"/"N"
+extern QString g_RilevaAssunzioni;
+extern QString g_PathMdbVX7310;    // path of the sibling receipts database
+extern QString g_NumDetermina;
+extern QString g_DataDetermina;
+extern QString g_NumProtAtto;
+extern QString g_DataProtAtto;
+extern qint16 g_ProgrConvenzione;  // -1 when the dossier has no course
+extern QString g_Obiettivo;        // "03", empty when the dossier has no course
+extern QString g_ProvPratica;
+extern QString g_ConvenzioneRep;   // copy of g_NumProtAtto
+extern bool g_DirettivaMultiop;
+extern bool g_RevisoreRichiesto;
+extern bool g_ConsuntivoStampato;
+extern bool g_ConsuntivoTrasmesso;
+// Whether the dossier's final report was transmitted: set by the context
+// load, by LeggiRendicontoTrasmesso and by PreselezioniRendiconti.
+extern bool g_RendicontoTrasmesso;
+
+// The current activity and its type, set by the windows that choose an
+// activity (0: none); the start-up leaves g_TipoAttivita at "I".
+extern qint32 g_IdAttivita;
+extern QString g_TipoAttivita;
+
+// The tag with which a window tells the window it opens who called it
+// ("ImpostaPreselez" from the context loader).
+extern QString g_Provenienza;
+
 // Record-line reader: the fields of the last line read by ScomponiRecord,
 // entry k - 1 holding field k; the next line read overwrites them.
-#include <array>
 constexpr int kNumCampiRecord = 51;
 extern std::array<QString, kNumCampiRecord> g_CampiRecord;
 
@@ -29,39 +109,13 @@ extern bool g_EmailValida;
 extern double g_ColoreLire;
 extern double g_ColoreEuro;
 
-// The working currency, "LIRE" or "EURO" (working context).
-extern QString g_Valuta;
-
-// The open database handles: g_dbKL5500, the one handle on KL5500.mdb
-// (opened at start-up); g_cnVX7310, the connection to the sibling receipts
-// database, opened by the receipts-database link when first needed.
-#include <memory>
-namespace kl {
-class Database;
-}
-extern std::shared_ptr<kl::Database> g_dbKL5500;
-extern std::shared_ptr<kl::Database> g_cnVX7310;
-
 // Report print runs: the outcome of the run (True while it goes well; a
 // failed report sets it False and the remaining reports are skipped) and the
 // parameters, indexed from 0, that the next report run with parameters hands
 // to its report.
-#include <vector>
 struct ParametroReport {
     QString Nome;
     QString Valore;
 };
 extern bool g_StampaInCorso;
 extern std::vector<ParametroReport> g_ParametriReport;
-
-// The handle on the sibling receipts database that the print windows open
-// and the sub-item checks read (they close it when the table is damaged).
-extern std::shared_ptr<kl::Database> g_dbVX7310;
-
-// Working context read by the report procedures' sub-item checks and their
-// data files: the directive code, the management year and the path of the
-// sibling receipts database (set when the working context is loaded).
-#include <QtGlobal>
-extern quint8 g_CodDiret;
-extern QString g_AnnGest;
-extern QString g_PathMdbVX7310;

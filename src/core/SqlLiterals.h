@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Values written into SQL of the database's dialect: texts between single
+// quotes with every apostrophe doubled, so that no value can change what a
+// statement does; numbers with a point as decimal separator.
+QString sqlTesto(const QString& testo);
+QString sqlNumero(double numero);

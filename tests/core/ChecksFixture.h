@@ -1,0 +1,17 @@
+#pragma once
+
+#include "DossierFixture.h"
+
+#include <QString>
+
+// DossierFixture with the structure of the completeness and check-list
+// checks as well (ChecksStructure.h).
+class ChecksFixture : public DossierFixture {
+protected:
+    ChecksFixture();
+
+    // One value of the first row the query returns on KL5500.mdb or on the
+    // receipts database (through a handle of its own).
+    kl::Variant localValue(const QString& select);
+    kl::Variant receiptsValue(const QString& select);
+};
