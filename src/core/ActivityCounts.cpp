@@ -1,16 +1,21 @@
 #include "core/ActivityCounts.h"
 
+#include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
+#include "core/MergedCourses.h"
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 #include <QFile>
+#include <QList>
 #include <QStringList>
 
 namespace {
@@ -87,4 +92,28 @@ bool ElencaAttivitaSenzaFineCorso(const QString& NumPratica) {
     if (QFile::exists(file) && !QFile::remove(file)) kl::raiseError(kl::err::PermissionDenied);
     kl::textfile::writeAll(file, elenco + kACapo);
     return true;
+}
+
+void ChiudiCorsiPratica(const QString& NumPratica) {
+    QList<qint32> daChiudere;
+    const auto rs = snapshotLocale(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
+                                   sqlTesto(NumPratica) + QStringLiteral(" AND ProgrAccorp = 0 AND FineCorso = False"));
+    for (; !rs->eof(); rs->moveNext()) {
+        const qint32 id = kl::CLng(rs->field(QStringLiteral("IdAttivita")));
+        if (CorsoPrincipaleConAccorpati(id)) daChiudere << id;
+    }
+    rs->close();
+    if (daChiudere.isEmpty()) return;
+
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    db.beginTrans();
+    try {
+        for (const qint32 id : daChiudere)
+            db.execute(QStringLiteral("UPDATE Corsi SET FineCorso = True WHERE IdAttivita = ") + QString::number(id),
+                       kl::FailOnError);
+        db.commitTrans();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
 }

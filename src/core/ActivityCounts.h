@@ -21,3 +21,9 @@ QString ContaAttivitaPratica(const QString& categoria);
 // leaves the file alone. Errors (the folder not writable included) reach
 // the caller.
 bool ElencaAttivitaSenzaFineCorso(const QString& NumPratica);
+
+// Under directive 13: gives the end-of-course notice (FineCorso) to the
+// dossier's principal courses that have courses merged into them
+// (CorsoPrincipaleConAccorpati) and do not have it yet; other courses keep
+// their flag. One transaction; errors reach the caller.
+void ChiudiCorsiPratica(const QString& NumPratica);

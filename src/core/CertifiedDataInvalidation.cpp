@@ -10,6 +10,7 @@
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -68,6 +69,15 @@ bool confermaAggiornamento(const QString& NumPratica, const QString& elenco) {
            kl::Answer::Yes;
 }
 
+// Undoes an open transaction while another error is on its way to the
+// caller; a transaction the failure already ended has nothing to undo.
+void annullaTransazione(kl::Database& db) {
+    try {
+        if (db.isOpen()) db.rollback();
+    } catch (const kl::AppError&) {
+    }
+}
+
 [[noreturn]] void terminaSenzaAggiornare() {
     kl::MsgBox(righeMessaggio({QStringLiteral("Si è scelto di ANNULLARE l'operazione di aggiornamento."),
                                QStringLiteral("Non è possibile proseguire nell'utilizzo dell'applicativo."),
@@ -114,13 +124,13 @@ void invalida(const QString& elenco) {
                 annullaProgettiVX7310(vx.db());
                 vx.db().commitTrans();
             } catch (...) {
-                vx.db().rollback();
+                annullaTransazione(vx.db());
                 throw;
             }
         }
         locale.commitTrans();
     } catch (...) {
-        if (locale.isOpen()) locale.rollback();
+        annullaTransazione(locale);
         throw;
     }
 }

@@ -91,4 +91,23 @@ TEST_F(ActivityCountsTest, NothingToListLeavesAnOlderFileAlone) {
     EXPECT_EQ(folder.readText("SenzaFineCorsoLocale.txt"), "elenco precedente\r\n");
 }
 
+TEST_F(ActivityCountsTest, UnderDirective13PrincipalCoursesWithMergedCoursesAreClosed) {
+    activity(1004, "C", 0, 30);   // on its own
+    build();
+    const auto fineCorso = [this](int id) {
+        return localValue(QString("SELECT FineCorso FROM Corsi WHERE IdAttivita = %1").arg(id)).numberValue() != 0;
+    };
+    ChiudiCorsiPratica("2009/1234");   // directive 60
+    EXPECT_FALSE(fineCorso(1001));
+
+    g_CodDiret = 13;
+    ChiudiCorsiPratica("2009/7777");   // another dossier
+    EXPECT_FALSE(fineCorso(1001));
+    ChiudiCorsiPratica("2009/1234");
+    EXPECT_TRUE(fineCorso(1001));
+    EXPECT_FALSE(fineCorso(1002));
+    EXPECT_FALSE(fineCorso(1003));
+    EXPECT_FALSE(fineCorso(1004));
+}
+
 }  // namespace

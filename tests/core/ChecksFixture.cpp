@@ -9,7 +9,7 @@ ChecksFixture::ChecksFixture() {
     program.afterCreation([](kl::Database& local) {
         addCurrentStructure(local);
         addCheckStructure(local);
-    });
+    }, QStringLiteral("current structure with checks"));
 }
 
 namespace {

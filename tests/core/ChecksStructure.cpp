@@ -8,17 +8,6 @@ namespace {
 
 using namespace kl::schema;
 
-void addFields(kl::Database& db, const QString& tableName, const QList<FieldDef>& defs) {
-    auto table = db.tableDefs()[tableName];
-    kl::Fields fields = table->fields();
-    for (const FieldDef& def : defs) {
-        auto field = table->createField(def.name, def.type, def.type == Text ? def.size : 0);
-        if (def.type == Text) field->setAllowZeroLength(def.allowZeroLength);
-        if (!def.defaultValue.isEmpty()) field->setDefaultValue(kl::Variant(def.defaultValue));
-        fields.append(field);
-    }
-}
-
 TableDef riconosciuti() {
     return {"Riconosciuti",
             {longInt("IdAttivita").req(), byte("Cod_Gruppo_M").req(), byte("Cod_Spesa_M").req(),
@@ -72,9 +61,10 @@ TableDef operazioneNumCheckList() {
 }  // namespace
 
 void addCheckStructure(kl::Database& local) {
-    addFields(local, "Stampati", {text("DataStampa", 10).def("\"\"")});
-    addFields(local, "AllieviIscrizioni", {text("AzIpAddress", 20).def("\"\""), longInt("AzCodice"),
-                                           longInt("AzCompSubCodice")});
+    for (const char* column :
+         {"Stampati ADD COLUMN DataStampa TEXT(10)", "AllieviIscrizioni ADD COLUMN AzIpAddress TEXT(20)",
+          "AllieviIscrizioni ADD COLUMN AzCodice LONG", "AllieviIscrizioni ADD COLUMN AzCompSubCodice LONG"})
+        local.execute(QStringLiteral("ALTER TABLE ") + QString::fromLatin1(column), kl::FailOnError);
     DatabaseDef tables;
     tables.tables = {riconosciuti(),           aziendeCorsiDichiarazioni(), caratteristicheDecurtazioni(),
                      verbaleSvincoloSaldo(),   corsiCheckList(),            operazioneCheckList(),

@@ -48,7 +48,7 @@ int errorNumberOf(const std::function<void()>& action) {
 }
 
 DossierFixture::DossierFixture() : program(folder.path()) {
-    program.afterCreation(addCurrentStructure);
+    program.afterCreation(addCurrentStructure, QStringLiteral("current structure"));
 }
 
 DossierFixture::~DossierFixture() {
