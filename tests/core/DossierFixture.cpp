@@ -38,15 +38,6 @@ void resetWorkingContext() {
     kl::setRawCommandLine(QString());
 }
 
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 DossierFixture::DossierFixture() : program(folder.path()) {
     program.afterCreation(addCurrentStructure, QStringLiteral("current structure"));
 }

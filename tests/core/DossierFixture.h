@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ErrorNumber.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/FixtureDossier.h"
@@ -13,8 +14,7 @@
 // values a program has before anything is loaded, and closes the handles.
 void resetWorkingContext();
 
-// The error number an action raises (0 when it raises none).
-int errorNumberOf(const std::function<void()>& action);
+using kl::test::errorNumberOf;
 
 // A test on the fixture dossier in a temporary program folder whose
 // KL5500.mdb has the current structure: change `dossier` (or add rows)

@@ -5,19 +5,13 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include "support/ErrorNumber.h"
 
 namespace {
 
-using kl::Variant;
+using kl::test::errorNumberOf;
 
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kl::Variant;
 
 TEST(CampoInStringa, NullGivesEmptyForEveryKind) {
     for (const QString kind : {"num", "str", "date", "altro", ""})

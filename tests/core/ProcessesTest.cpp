@@ -8,17 +8,11 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "support/ErrorNumber.h"
 
 namespace {
 
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kl::test::errorNumberOf;
 
 TEST(ShellAttendi, WaitsForTheEndOfTheProgramWhileTheEventLoopRunsAndGivesZero) {
     TempFolder folder;

@@ -6,17 +6,11 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include "support/ErrorNumber.h"
 
 namespace {
 
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kl::test::errorNumberOf;
 
 // A record line of the given fields.
 QString recordLine(const QStringList& fields) {

@@ -10,17 +10,11 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include "support/ErrorNumber.h"
 
 namespace {
 
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kl::test::errorNumberOf;
 
 // KL5500.mdb with a few activities, and the sibling receipts database.
 class RecordQueriesTest : public ::testing::Test {

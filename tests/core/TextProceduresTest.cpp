@@ -4,17 +4,11 @@
 #include "platform/base/AppError.h"
 
 #include <gtest/gtest.h>
+#include "support/ErrorNumber.h"
 
 namespace {
 
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kl::test::errorNumberOf;
 
 TEST(VirgolaInPunto, FirstCommaButNeverTheLastCharacter) {
     EXPECT_EQ(VirgolaInPunto("12,5"), "12.5");

@@ -19,15 +19,6 @@ void DbTest::makeCorsi(kl::Database& db) {
                kl::FailOnError);
 }
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 int inChildProcess(const std::function<int()>& child) {
     const pid_t pid = fork();
     if (pid == 0) {

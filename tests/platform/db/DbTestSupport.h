@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ErrorNumber.h"
 #include "platform/db/Database.h"
 
 #include <QTemporaryDir>
@@ -30,7 +31,7 @@ protected:
 };
 
 // The error number `action` throws, or 0.
-int errorOf(const std::function<void()>& action);
+inline int errorOf(const std::function<void()>& action) { return kl::test::errorNumberOf(action); }
 
 // Runs `child` in another process and returns its exit status (the number
 // it returns), so that tests can check what a second program sees.

@@ -6,15 +6,6 @@
 
 QString sampleReportPath() { return QStringLiteral(KL_REPORT_TEST_DATA "/QuoteParte.xml"); }
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 kl::report::ReportRows quoteRows(const std::vector<QuoteRow>& rows) {
     kl::report::ReportRows out;
     out.columns = QStringList{"IdAttivita", "Voce", "Descrizione", "Importo"};

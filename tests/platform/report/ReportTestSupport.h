@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ErrorNumber.h"
 #include "platform/db/Database.h"
 #include "platform/print/PrintJob.h"
 #include "platform/report/ReportPreview.h"
@@ -21,7 +22,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QString sampleReportPath();
 
 // The error number `action` throws, or 0.
-int errorOf(const std::function<void()>& action);
+inline int errorOf(const std::function<void()>& action) { return kl::test::errorNumberOf(action); }
 
 // Rows with the columns of the sample report (IdAttivita, Voce,
 // Descrizione, Importo), one per {id, voce, descrizione, importo}.
