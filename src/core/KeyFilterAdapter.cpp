@@ -6,31 +6,52 @@
 #include <QKeyEvent>
 #include <QObject>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 namespace {
 
-// The code of the character a key event types, or nothing when the key
-// types no character.
-std::optional<int> codiceDigitato(const QKeyEvent& evento) {
+// What a key event types: the code-page codes the filter is asked about
+// and the text that the box gets when they all pass unchanged.
+struct Digitato {
+    QByteArray codici;
+    QString testo;
+};
+
+// Backspace, Enter (Ctrl+Enter as line feed) or the codes of the event's
+// text (a character the code page cannot hold is "?", as in an entry box
+// of the code page); nothing when the key types no character (arrows,
+// Delete, control shortcuts).
+std::optional<Digitato> digitato(const QKeyEvent& evento) {
+    auto tastoDiControllo = [](char codice) {
+        const QByteArray codici(1, codice);
+        return Digitato{codici, kl::windows1252::decode(codici)};
+    };
     switch (evento.key()) {
     case Qt::Key_Backspace:
-        return 8;
+        return tastoDiControllo(8);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return evento.modifiers().testFlag(Qt::ControlModifier) ? 10 : 13;
+        return tastoDiControllo(evento.modifiers().testFlag(Qt::ControlModifier) ? 10 : 13);
     default:
         break;
     }
     const QString testo = evento.text();
-    if (testo.isEmpty() || !testo.at(0).isPrint()) return std::nullopt;
-    const QByteArray codice = kl::windows1252::encode(testo);
-    if (codice.size() != 1) return std::nullopt;
-    return static_cast<unsigned char>(codice.at(0));
+    const bool controllo = std::any_of(testo.cbegin(), testo.cend(),
+                                       [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (testo.isEmpty() || controllo) return std::nullopt;
+    return Digitato{kl::windows1252::encode(testo), testo};
 }
 
-QString carattereDelCodice(int codice) {
-    return kl::windows1252::decode(QByteArray(1, static_cast<char>(codice)));
+// The text the box gets: the character of every code the filter lets
+// through, changed or not.
+QString testoFiltrato(const QByteArray& codici, FiltroTasti filtro) {
+    QByteArray filtrati;
+    for (const char codice : codici) {
+        const int filtrato = filtro(static_cast<unsigned char>(codice));
+        if (filtrato != 0) filtrati += static_cast<char>(filtrato);
+    }
+    return kl::windows1252::decode(filtrati);
 }
 
 class FiltroTastiCasella : public QObject {
@@ -41,19 +62,19 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (inoltro_ || evento->type() != QEvent::KeyPress) return false;
         const auto& tasto = static_cast<const QKeyEvent&>(*evento);
-        const std::optional<int> codice = codiceDigitato(tasto);
-        if (!codice) return false;
-        const int filtrato = filtro_(*codice);
-        if (filtrato == *codice) return false;
-        if (filtrato != 0) inoltra(oggetto, tasto, filtrato);
+        const std::optional<Digitato> tasti = digitato(tasto);
+        if (!tasti) return false;
+        const QString filtrato = testoFiltrato(tasti->codici, filtro_);
+        if (filtrato == tasti->testo) return false;
+        if (!filtrato.isEmpty()) inoltra(oggetto, tasto, filtrato);
         return true;
     }
 
 private:
-    // The box gets the changed character as if it had been typed.
-    void inoltra(QObject* oggetto, const QKeyEvent& tasto, int codice) {
-        QKeyEvent cambiato(QEvent::KeyPress, tasto.key(), tasto.modifiers(), carattereDelCodice(codice),
-                           tasto.isAutoRepeat(), static_cast<ushort>(tasto.count()));
+    // The box gets the changed characters as if they had been typed.
+    void inoltra(QObject* oggetto, const QKeyEvent& tasto, const QString& testo) {
+        QKeyEvent cambiato(QEvent::KeyPress, tasto.key(), tasto.modifiers(), testo, tasto.isAutoRepeat(),
+                           static_cast<ushort>(tasto.count()));
         inoltro_ = true;
         QCoreApplication::sendEvent(oggetto, &cambiato);
         inoltro_ = false;

@@ -174,6 +174,33 @@ TEST(ApplicaFiltroTasti, ChangedCharacterIsTypedInstead) {
     EXPECT_EQ(name.text(), QString::fromUtf8("ROSSI È"));
 }
 
+// One key event typing the whole text, as an input method or a character
+// outside the basic plane (two UTF-16 units) delivers it.
+void typeAtOnce(QWidget* box, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+}
+
+TEST(ApplicaFiltroTasti, EveryCharacterOfAnEventGoesThroughTheFilter) {
+    ScriptedDialogs dlg;
+    dlg.expectMessage("Carattere non numerico").withTitle("Campo Numerico");
+    dlg.expectMessage("Carattere non numerico").withTitle("Campo Numerico");
+    QLineEdit amount;
+    ApplicaFiltroTasti(&amount, FiltraCarattereNumerico);
+    typeAtOnce(&amount, QString::fromUtf8("\xF0\x9F\x98\x80"));  // an emoji
+    typeAtOnce(&amount, "1a2");
+    EXPECT_EQ(amount.text(), "12");
+    dlg.verify();
+}
+
+TEST(ApplicaFiltroTasti, ACharacterOutsideTheCodePageIsTypedAsItsCode) {
+    ScriptedDialogs dlg;
+    QLineEdit name;
+    ApplicaFiltroTasti(&name, FiltraCarattereDescrittivo);
+    typeText(&name, QString(QChar(0x142)) + "a");  // l with stroke, then a
+    EXPECT_EQ(name.text(), "?A");
+}
+
 TEST(ApplicaFiltroTasti, KeysThatTypeNothingAreNotFiltered) {
     ScriptedDialogs dlg;  // no message: arrows and Delete are not characters
     QLineEdit box;
