@@ -1,6 +1,7 @@
 #include "core/RecordLines.h"
 
 #include "core/Globals.h"
+#include "core/LineInput.h"
 #include "platform/base/AppError.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/Windows1252.h"
@@ -85,7 +86,9 @@ void ScomponiRecord(const QString& riga) {
 }
 
 bool RigaFineFile(const QString& percorso) {
-    const QStringList righe = kl::textfile::readLines(percorso);
+    // Lines end as the record files are read line by line: at CR or CR LF,
+    // never at a lone LF.
+    const QStringList righe = righeDelFile(kl::textfile::readAll(percorso));
     return !righe.isEmpty() && righe.last() == kRigaChiusura;
 }
 

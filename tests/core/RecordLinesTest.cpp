@@ -83,6 +83,9 @@ TEST(RigaFineFile, TrueOnlyWhenTheLastLineIsTheClosingRecord) {
     EXPECT_FALSE(RigaFineFile(folder.writeText("troncato.txt", "#D#,#1#\n")));
     EXPECT_FALSE(RigaFineFile(folder.writeText("vuoto.txt", "")));
     EXPECT_FALSE(RigaFineFile(folder.writeText("spazio.txt", "#Z#,#EOF# \n")));
+    // A lone LF does not end a line: the closing record is not a line of its own.
+    EXPECT_FALSE(RigaFineFile(folder.writeBytes("solo_lf.txt", "#D#,#1#\n#Z#,#EOF#\n")));
+    EXPECT_TRUE(RigaFineFile(folder.writeBytes("solo_cr.txt", "#D#,#1#\r#Z#,#EOF#\r")));
 }
 
 TEST(RigaFineFile, MissingFileRaisesFileNotFound) {
