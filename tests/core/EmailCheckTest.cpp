@@ -2,6 +2,7 @@
 
 #include "QStringPrinting.h"
 #include "core/Globals.h"
+#include "FocusedBoxTest.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -83,20 +84,7 @@ TEST_P(ControllaEmailCampoTable, MessaggioIndirizzoEmailNonValidoGivesTheSameMes
 
 INSTANTIATE_TEST_SUITE_P(Rules, ControllaEmailCampoTable, ::testing::ValuesIn(kCases));
 
-class EmailFocus : public ::testing::Test {
-protected:
-    EmailFocus() {
-        box = new QLineEdit(&window);
-        other = new QLineEdit(&window);
-        window.show();
-        other->setFocus();
-        QApplication::processEvents();
-    }
-    QWidget window;
-    QLineEdit* box;
-    QLineEdit* other;
-    ScriptedDialogs dlg;
-};
+using EmailFocus = FocusedBoxTest;
 
 TEST_F(EmailFocus, EmptyBoxLeavesTheFocusWhereItWas) {
     dlg.expectMessage(kVuoto);

@@ -1,5 +1,6 @@
 #include "core/FieldChecks.h"
 
+#include "FocusedBoxTest.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -17,21 +18,7 @@ TEST(ContieneACapo, LineFeedOrCarriageReturn) {
     EXPECT_FALSE(ContieneACapo("a\tb"));
 }
 
-class VerificaCampoObbligatorioTest : public ::testing::Test {
-protected:
-    VerificaCampoObbligatorioTest() {
-        box = new QLineEdit(&window);
-        other = new QLineEdit(&window);
-        window.show();
-        other->setFocus();
-        QApplication::processEvents();
-    }
-
-    QWidget window;
-    QLineEdit* box;
-    QLineEdit* other;
-    ScriptedDialogs dlg;
-};
+using VerificaCampoObbligatorioTest = FocusedBoxTest;
 
 TEST_F(VerificaCampoObbligatorioTest, FilledBoxPassesSilently) {
     box->setText(" ");
