@@ -3,6 +3,7 @@
 #include "platform/base/Windows1252.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QObject>
 #include <QWidget>
@@ -60,6 +61,10 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::InputMethod) {
+            filtraTestoComposto(static_cast<QInputMethodEvent&>(*evento));
+            return false;
+        }
         if (inoltro_ || evento->type() != QEvent::KeyPress) return false;
         const auto& tasto = static_cast<const QKeyEvent&>(*evento);
         const std::optional<Digitato> tasti = digitato(tasto);
@@ -71,6 +76,17 @@ protected:
     }
 
 private:
+    // Text composed through an input method (dead keys, compose sequences)
+    // reaches the box without a key event: its committed characters go
+    // through the same filter.
+    void filtraTestoComposto(QInputMethodEvent& composto) {
+        const QString testo = composto.commitString();
+        if (testo.isEmpty()) return;
+        const QString filtrato = testoFiltrato(kl::windows1252::encode(testo), filtro_);
+        if (filtrato != testo)
+            composto.setCommitString(filtrato, composto.replacementStart(), composto.replacementLength());
+    }
+
     // The box gets the changed characters as if they had been typed.
     void inoltra(QObject* oggetto, const QKeyEvent& tasto, const QString& testo) {
         QKeyEvent cambiato(QEvent::KeyPress, tasto.key(), tasto.modifiers(), testo, tasto.isAutoRepeat(),

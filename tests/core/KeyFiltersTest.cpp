@@ -193,6 +193,16 @@ TEST(ApplicaFiltroTasti, EveryCharacterOfAnEventGoesThroughTheFilter) {
     dlg.verify();
 }
 
+TEST(ApplicaFiltroTasti, TextComposedByAnInputMethodGoesThroughTheFilter) {
+    ScriptedDialogs dlg;
+    QLineEdit name;
+    ApplicaFiltroTasti(&name, FiltraCarattereDescrittivo);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString(QChar(0xE8)) + "a");  // e grave, a
+    QCoreApplication::sendEvent(&name, &composed);
+    EXPECT_EQ(name.text(), QString(QChar(0xC8)) + "A");
+}
+
 TEST(ApplicaFiltroTasti, ACharacterOutsideTheCodePageIsTypedAsItsCode) {
     ScriptedDialogs dlg;
     QLineEdit name;
