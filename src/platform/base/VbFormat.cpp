@@ -64,6 +64,20 @@ bool numberOf(const Variant& value, double* number) {
     return true;
 }
 
+// The decimal digits Format rounds: those CStr shows for a Single (7) or a
+// Double (15), all of a Currency.
+bool decimalNumberOf(const Variant& value, formatnumber::Number* number) {
+    if (value.type() == Variant::Type::Currency) {
+        *number = {value.currencyScaled() < 0, numbertext::currencyDigits(value.currencyScaled())};
+        return true;
+    }
+    double d = 0.0;
+    if (!numberOf(value, &d)) return false;
+    const int significant = value.type() == Variant::Type::Single ? 7 : 15;
+    *number = {d < 0, numbertext::decimalDigits(d, significant)};
+    return true;
+}
+
 // The serial a value stands for in a date pattern; false for a text that is
 // neither a date nor a number.
 bool serialOf(const Variant& value, double* serial) {
@@ -87,6 +101,8 @@ QString Format(const Variant& value, const QString& pattern) {
         return serialOf(value, &serial) ? datetext::generalText(serial) : value.stringValue();
     }
     if (isNamed(pattern, "General Number")) {
+        // A Single or a Currency shows the digits it holds, as CStr does.
+        if (value.type() == Variant::Type::Single || value.type() == Variant::Type::Currency) return CStr(value);
         double number = 0.0;
         return numberOf(value, &number) ? numbertext::generalText(number) : value.stringValue();
     }
@@ -99,8 +115,8 @@ QString Format(const Variant& value, const QString& pattern) {
         if (serial < datetext::kMinSerial || serial > datetext::kMaxSerial) raiseError(err::Overflow);
         return formatdate::format(serial, effective);
     }
-    double number = 0.0;
-    if (!numberOf(value, &number)) return value.stringValue();
+    formatnumber::Number number;
+    if (!decimalNumberOf(value, &number)) return value.stringValue();
     return formatnumber::format(number, effective);
 }
 

@@ -21,8 +21,12 @@ namespace kl {
 // digit shown is zero: a tiny negative remainder of a sum of amounts shows as
 // "0,00", not "-0,00".
 //
-// Rounding: halves away from zero on the value's 15-significant-digit decimal
-// form, as the original's Format does (Format(2.5, "0") = "3",
+// A section with neither digit placeholders nor a point is text alone:
+// Format(-5, "0;\"negativo\"") = "negativo".
+//
+// Rounding: halves away from zero on the value's decimal form (15 significant
+// digits for a Double, 7 for a Single, all digits of a Currency: what CStr
+// shows), as the original's Format does (Format(2.5, "0") = "3",
 // Format(1.005, "0.00") = "1,01"). Round (roundHalfEven) and CInt/CLng go half
 // to even on the binary value instead: roundHalfEven(2.5) = 2,
 // roundHalfEven(1.005, 2) = 1.

@@ -86,8 +86,10 @@ QString integerText(const Section& sec, QString digits) {
         out.prepend(d);
         ++placed;
     };
-    if (firstDigit < 0) {
+    if (firstDigit < 0 && !sec.fractionPart.isEmpty()) {
         // No placeholder before the point: the digits go right before it.
+        // A section with neither placeholders nor a point is text alone
+        // ("\"sì\";\"no\"" shows no digit).
         for (; !digits.isEmpty(); digits.chop(1)) placeDigit(digits.back());
     }
     for (qsizetype t = tokens.size() - 1; t >= 0; --t) {
@@ -130,20 +132,23 @@ QString fractionText(const Section& sec, const QString& digits) {
     return out;
 }
 
-// Rounding here is half away from zero on the value's 15-digit decimal form
-// (2.5 with "0" is "3", 0.125 with "0.00" is "0,13"), as the original's
-// Format does; Round and CInt/CLng go half to even instead.
+// Rounding here is half away from zero on the value's decimal digits (15
+// significant for a Double, 7 for a Single, all of a Currency): 2.5 with "0"
+// is "3", 0.125 with "0.00" is "0,13", as the original's Format does; Round
+// and CInt/CLng go half to even instead.
 struct Shown {
     QString text;
     bool zero = true;  // every digit shown is 0
 };
 
-Shown formatSection(const Section& sec, double magnitude) {
-    const double scaled = sec.percent ? magnitude * 100.0 : magnitude;
-    const numbertext::FixedDigits fd = numbertext::fixedHalfAwayFromZero(scaled, sec.decimals);
+Shown formatSection(const Section& sec, numbertext::DecimalDigits magnitude) {
+    if (sec.percent) magnitude.exponent += 2;  // a shift of the decimal digits, exact
+    const numbertext::FixedDigits fd = numbertext::fixedHalfAwayFromZero(magnitude, sec.decimals);
     const bool zero = fd.integerDigits.isEmpty() && fd.fractionDigits.count(u'0') == fd.fractionDigits.size();
     return {integerText(sec, fd.integerDigits) + fractionText(sec, fd.fractionDigits), zero};
 }
+
+const numbertext::DecimalDigits kZero{"0", 0};
 
 }  // namespace
 
@@ -170,22 +175,24 @@ QStringList sections(const QString& pattern) {
     return out;
 }
 
-QString format(double value, const QString& pattern) {
+QString format(const Number& value, const QString& pattern) {
     const QStringList secs = sections(pattern);
     auto has = [&secs](int k) { return secs.size() > k && !secs[k].isEmpty(); };
-    if (value < 0 && has(1)) return formatSection(parseSection(secs[1]), -value).text;
-    if (value == 0 && has(2)) return formatSection(parseSection(secs[2]), 0.0).text;
-    const Shown shown = formatSection(parseSection(secs[0]), value < 0 ? -value : value);
+    const bool zero = value.magnitude.isZero();
+    const bool negative = value.negative && !zero;
+    if (negative && has(1)) return formatSection(parseSection(secs[1]), value.magnitude).text;
+    if (zero && has(2)) return formatSection(parseSection(secs[2]), kZero).text;
+    const Shown shown = formatSection(parseSection(secs[0]), value.magnitude);
     // A negative value that rounds to nothing shows no sign: sums of amounts
     // that cancel out leave a tiny negative remainder, which must not print
     // as "-0,00".
-    return value < 0 && !shown.zero ? u'-' + shown.text : shown.text;
+    return negative && !shown.zero ? u'-' + shown.text : shown.text;
 }
 
 QString formatNull(const QString& pattern) {
     const QStringList secs = sections(pattern);
     if (secs.size() < 4) return QString();
-    return formatSection(parseSection(secs[3]), 0.0).text;
+    return formatSection(parseSection(secs[3]), kZero).text;
 }
 
 }  // namespace kl::formatnumber

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/VbNumberText.h"
+
 #include <QString>
 
 // Number patterns of Format (see VbFormat.h): "#" optional digit, "0"
@@ -8,7 +10,14 @@
 // up to four ";" sections (positive; negative; zero; Null).
 namespace kl::formatnumber {
 
-QString format(double value, const QString& pattern);
+// A number as Format reads it: its sign and the decimal digits of its
+// magnitude (numbertext::decimalDigits / currencyDigits).
+struct Number {
+    bool negative = false;
+    numbertext::DecimalDigits magnitude;
+};
+
+QString format(const Number& value, const QString& pattern);
 
 // Null with a pattern: the text of its fourth section, "" without one.
 QString formatNull(const QString& pattern);

@@ -201,44 +201,60 @@ QString generalText(double value, int significantDigits) {
     return out;
 }
 
-FixedDigits fixedHalfAwayFromZero(double magnitude, int decimals) {
-    FixedDigits r;
+bool DecimalDigits::isZero() const { return digits.find_first_not_of('0') == std::string::npos; }
+
+DecimalDigits decimalDigits(double magnitude, int significantDigits) {
     magnitude = std::fabs(magnitude);
     if (!std::isfinite(magnitude)) magnitude = 0.0;
-    // d.dddddddddddddde±x: the 15 significant digits the original keeps.
+    // d.ddd…e±x with `significantDigits` digits in all.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significantDigits - 1);
     const std::string sci(buf, res.ptr);
     const auto ePos = sci.find('e');
-    std::string mantissa = sci.substr(0, 1) + sci.substr(2, ePos - 2);  // 15 digits
-    const int exponent = std::stoi(sci.substr(ePos + 1));
-    // magnitude = mantissa * 10^(exponent - 14); scale it by 10^decimals.
-    const int shift = exponent - 14 + decimals;
-    std::string scaled;
-    if (shift >= 0) {
-        scaled = mantissa + std::string(shift, '0');
-    } else {
-        const int drop = -shift;
-        if (drop > 15) {
-            scaled = "0";
-        } else {
-            const bool up = mantissa[15 - drop] >= '5';
-            scaled = mantissa.substr(0, 15 - drop);
-            if (scaled.empty()) scaled = "0";
-            if (up) {
-                int k = static_cast<int>(scaled.size()) - 1;
-                while (k >= 0 && scaled[k] == '9') scaled[k--] = '0';
-                if (k < 0) scaled.insert(scaled.begin(), '1');
-                else ++scaled[k];
-            }
-        }
+    DecimalDigits d;
+    d.digits = ePos > 1 ? sci.substr(0, 1) + sci.substr(2, ePos - 2) : sci.substr(0, 1);
+    d.exponent = std::stoi(sci.substr(ePos + 1)) - (significantDigits - 1);
+    return d;
+}
+
+DecimalDigits currencyDigits(qint64 scaled) {
+    const quint64 magnitude = scaled < 0 ? 0 - static_cast<quint64>(scaled) : static_cast<quint64>(scaled);
+    return {std::to_string(magnitude), -4};
+}
+
+namespace {
+
+// The digits cut to the last `drop` positions removed, the first removed
+// digit deciding whether the rest goes up (half away from zero).
+std::string roundedAway(const std::string& digits, std::size_t drop) {
+    if (drop > digits.size()) return "0";
+    std::string kept = digits.substr(0, digits.size() - drop);
+    const bool up = digits[digits.size() - drop] >= '5';
+    if (kept.empty()) kept = "0";
+    if (up) {
+        int k = static_cast<int>(kept.size()) - 1;
+        while (k >= 0 && kept[k] == '9') kept[k--] = '0';
+        if (k < 0) kept.insert(kept.begin(), '1');
+        else ++kept[k];
     }
+    return kept;
+}
+
+}  // namespace
+
+FixedDigits fixedHalfAwayFromZero(const DecimalDigits& magnitude, int decimals) {
+    // magnitude * 10^decimals, as a whole number of digits.
+    const int shift = magnitude.exponent + decimals;
+    std::string scaled = shift >= 0 ? magnitude.digits + std::string(shift, '0')
+                                    : roundedAway(magnitude.digits, static_cast<std::size_t>(-shift));
     if (static_cast<int>(scaled.size()) <= decimals) {
         scaled.insert(0, decimals + 1 - scaled.size(), '0');
     }
     std::string intPart = scaled.substr(0, scaled.size() - decimals);
     const auto firstNonZero = intPart.find_first_not_of('0');
     intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
+    FixedDigits r;
     r.integerDigits = QString::fromLatin1(intPart.data(), static_cast<qsizetype>(intPart.size()));
     r.fractionDigits = QString::fromLatin1(scaled.data() + scaled.size() - decimals, decimals);
     return r;

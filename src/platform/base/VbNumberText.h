@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 // Number <-> text building blocks shared by the value rules (VbConvert.h) and
 // Format (VbFormat.h). Callers outside the base layer use CStr/CDbl/Val/Format.
 namespace kl::numbertext {
@@ -27,14 +29,26 @@ ParseStatus parseLeadingNumber(const QString& text, double* value);
 // very large or small magnitudes.
 QString generalText(double value, int significantDigits = 15);
 
-// A non-negative magnitude brought to `decimals` decimals the way Format
-// rounds: from its 15-significant-digit decimal form, halves away from zero.
-// `integerDigits` has no leading zeros (empty for 0); `fractionDigits` has
-// exactly `decimals` digits.
+// The decimal digits Format works from: the magnitude is `digits` times
+// 10^`exponent`. A Double brings the 15 significant digits of its general
+// text form, a Single its 7, a Currency its exact digits, so that Format
+// rounds what CStr would show rather than the binary value.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+
+    bool isZero() const;
+};
+DecimalDigits decimalDigits(double magnitude, int significantDigits = 15);
+DecimalDigits currencyDigits(qint64 scaled);
+
+// A magnitude brought to `decimals` decimals the way Format rounds: halves
+// away from zero on its decimal digits. `integerDigits` has no leading zeros
+// (empty for 0); `fractionDigits` has exactly `decimals` digits.
 struct FixedDigits {
     QString integerDigits;
     QString fractionDigits;
 };
-FixedDigits fixedHalfAwayFromZero(double magnitude, int decimals);
+FixedDigits fixedHalfAwayFromZero(const DecimalDigits& magnitude, int decimals);
 
 }  // namespace kl::numbertext

@@ -119,6 +119,7 @@ TEST(VbConvert, WholeNumberConversionsRoundHalfToEvenThenCheckTheRange) {
     EXPECT_EQ(kl::CByte(Variant(254.5)), 254);
     EXPECT_EQ(kl::CByte(Variant(-0.5)), 0);
     EXPECT_EQ(kl::CLng(Variant(true)), -1);
+    EXPECT_EQ(kl::CLng(Variant(-2.5)), -2);
 
     const std::function<void()> overflows[] = {
         [] { kl::CInt(Variant(32767.5)); },  // rounds to 32768
@@ -145,7 +146,7 @@ TEST(VbConvert, RoundHalfEvenWorksOnTheBinaryValueUnlikeFormat) {
     const Case cases[] = {
         {2.5, 0, 2.0, "3"},         {3.5, 0, 4.0, "4"},       {-2.5, 0, -2.0, "-3"},
         {0.125, 2, 0.12, "0,13"},   {0.375, 2, 0.38, "0,38"}, {1.005, 2, 1.0, "1,01"},  // 1.005 is just below in binary
-        {1234.5678, 2, 1234.57, "1234,57"},
+        {1234.5678, 2, 1234.57, "1234,57"}, {2.675, 2, 2.68, "2,68"},   {1234.565, 2, 1234.56, "1234,57"},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(kl::roundHalfEven(c.value, c.decimals), c.rounded) << c.value;
@@ -219,7 +220,7 @@ TEST(VbConvert, ValReadsTheLeadingNumberWithAPoint) {
         {"12,5", 12.0},  {" 1 2", 12.0},    {"&H10", 16.0},  {"&HFFFF", -1.0}, {"&h10000", 65536.0},
         {"&O17", 15.0},  {"&17", 15.0},     {"1.5", 1.5},    {"  -3.25abc", -3.25}, {"1e3", 1000.0},
         {"1d2", 100.0},  {"1e", 1.0},       {".5", 0.5},     {"abc", 0.0},     {"", 0.0},
-        {"-", 0.0},      {"12.3.4", 12.3},  {"+5", 5.0},     {"\t7\n8", 78.0}, {"1 000 000", 1e6},
+        {"-", 0.0},      {"12.3.4", 12.3},  {"1.5e3", 1500.0}, {"&HFF", 255.0}, {"  -12,5", -12.0},  {"+5", 5.0},     {"\t7\n8", 78.0}, {"1 000 000", 1e6},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(kl::Val(c.text), c.value) << c.text;
     EXPECT_EQ(errorOf([] { kl::Val("1e400"); }), kl::err::Overflow);

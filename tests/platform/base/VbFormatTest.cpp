@@ -15,7 +15,7 @@ struct Case {
 
 void expectAll(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
-        EXPECT_EQ(kl::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text))
+        EXPECT_EQ(kl::Format(c.value, QString::fromUtf8(c.pattern)).toStdString(), c.text)
             << c.value.debugString().toStdString() << " with \"" << c.pattern << "\"";
     }
 }
@@ -52,6 +52,25 @@ TEST(VbFormat, NumberPatternsOfTheProgram) {
         {Variant(1.0), "#.##", "1,"},  // the point stays without decimals
         {Variant(0.125), "0.00%", "12,50%"},
         {Variant(7), "#0#", "07"},
+        {Variant(999999.995), "###,###,##0.00", "1.000.000,00"},  // the carry adds a group
+        {Variant(123456789012.34), "###,###,###,##0.00", "123.456.789.012,34"},
+        {Variant(1e-20), "0.00", "0,00"},
+        {Variant(0.005), "0.00", "0,01"},
+        {Variant(1234.5), ".00", "1234,50"},  // no integer placeholder: the digits go before the point
+    });
+}
+
+TEST(VbFormat, FormatRoundsTheDigitsTheValueHolds) {
+    expectAll({
+        // A Single rounds from its 7 significant digits, as CStr shows it.
+        {Variant::fromSingle(2.675f), "0.00", "2,68"},
+        {Variant::fromSingle(1234.565f), "#,##0.00", "1.234,57"},
+        {Variant::fromSingle(0.1f), "0.0000000000", "0,1000000000"},
+        {Variant::fromSingle(0.1f), "General Number", "0,1"},
+        // A Currency rounds from all its digits, beyond the 15 of a Double.
+        {Variant::fromCurrencyScaled(123456789012345675LL), "#,##0.000", "12.345.678.901.234,568"},
+        {Variant::fromCurrencyScaled(-123456789012345675LL), "0.00", "-12345678901234,57"},
+        {Variant::fromCurrency(2.675), "0.00", "2,68"},
     });
 }
 
@@ -79,6 +98,11 @@ TEST(VbFormat, SignsSectionsAndLiterals) {
         {Variant(12), "0\" ore\"", "12 ore"},
         {Variant(-0.001), "0.00", "0,00"},  // no sign on a value that shows as zero
         {Variant(-0.004), "#,###.00", ",00"},
+        // A section without placeholders or point is text alone.
+        {Variant(5), "\"sì\";\"no\"", "sì"},
+        {Variant(-5), "\"sì\";\"no\"", "no"},
+        {Variant(-5), "0;\"negativo\"", "negativo"},
+        {Variant(0), "0;0;\"zero\"", "zero"},
     });
 }
 
