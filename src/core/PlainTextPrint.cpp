@@ -84,7 +84,7 @@ void StampaTestoSuStampante(const QString& testo, const QString& orientamento) {
     try {
         const kl::Orientation previous = printer.orientation();
         applyOrientation(printer, orientamento);
-        printer.setFont(kl::FontSpec{QStringLiteral("Courier New"), 10.0, false, false, false});
+        printer.setFont(kl::PrintFont{QStringLiteral("Courier New"), 10.0, false, false, false});
         moveBelowTopMargin(printer);
         printLines(printer, testo);
         // The last page needs no closing of its own: ending the document

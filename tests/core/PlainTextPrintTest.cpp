@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(PlainTextPrint, PrintsEachLineInCourierBelowTheTopMargin) {
-    printer.setFont(kl::FontSpec{"Arial", 14, true, true, true});
+    printer.setFont(kl::PrintFont{"Arial", 14, true, true, true});
     StampaTestoSuStampante("COD   DESCRIZIONE\r\n  12  Corso base\n\r\n 345  Corso avanzato", "P");
 
     ASSERT_EQ(device->endedJobs().size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(PlainTextPrint, PrintsEachLineInCourierBelowTheTopMargin) {
     EXPECT_EQ(texts[1].text, "  12  Corso base");
     EXPECT_EQ(texts[2].text, " 345  Corso avanzato");
 
-    const kl::FontSpec courier{"Courier New", 10, false, false, false};
+    const kl::PrintFont courier{"Courier New", 10, false, false, false};
     const double line = kl::lineHeightTwips(courier);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(texts[i].font, courier);
@@ -124,7 +124,7 @@ TEST_F(PlainTextPrint, ALongTextGoesOnToNewPagesBelowTheSameMargin) {
     ASSERT_GT(pages.size(), 2u);
     EXPECT_EQ(device->textStrings(), text);
     const double bottom = printer.device().geometry(Orientation::Landscape).printable.height();
-    const double line = kl::lineHeightTwips(kl::FontSpec{"Courier New", 10});
+    const double line = kl::lineHeightTwips(kl::PrintFont{"Courier New", 10});
     for (const auto& page : pages) {
         const auto texts = page.texts();
         ASSERT_FALSE(texts.empty());  // no blank page, not even at the end

@@ -17,7 +17,7 @@ QString installedFamily(const QString& fontName) {
     return fontName;
 }
 
-QFont twipsFont(const FontSpec& font) {
+QFont twipsFont(const PrintFont& font) {
     QFont f(installedFamily(font.name));
     // Twenty twips to the point.
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 20.0))));
@@ -30,19 +30,19 @@ QFont twipsFont(const FontSpec& font) {
     return f;
 }
 
-double textWidthTwips(const QString& text, const FontSpec& font) {
+double textWidthTwips(const QString& text, const PrintFont& font) {
     return QFontMetricsF(twipsFont(font)).horizontalAdvance(text);
 }
 
-double lineHeightTwips(const FontSpec& font) {
+double lineHeightTwips(const PrintFont& font) {
     return QFontMetricsF(twipsFont(font)).lineSpacing();
 }
 
-double ascentTwips(const FontSpec& font) {
+double ascentTwips(const PrintFont& font) {
     return QFontMetricsF(twipsFont(font)).ascent();
 }
 
-double averageCharWidthTwips(const FontSpec& font) {
+double averageCharWidthTwips(const PrintFont& font) {
     return QFontMetricsF(twipsFont(font)).averageCharWidth();
 }
 

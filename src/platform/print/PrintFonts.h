@@ -14,14 +14,14 @@ namespace kl {
 // passed on unchanged.
 QString installedFamily(const QString& fontName);
 
-// The font to draw a FontSpec with, sized in twips (one pixel = one twip),
+// The font to draw a PrintFont with, sized in twips (one pixel = one twip),
 // unhinted and without kerning, so that widths do not depend on the device.
-QFont twipsFont(const FontSpec& font);
+QFont twipsFont(const PrintFont& font);
 
 // Measures in twips of the current font, the same on every device.
-double textWidthTwips(const QString& text, const FontSpec& font);
-double lineHeightTwips(const FontSpec& font);  // one printed line
-double ascentTwips(const FontSpec& font);      // top of the line to the baseline
-double averageCharWidthTwips(const FontSpec& font);
+double textWidthTwips(const QString& text, const PrintFont& font);
+double lineHeightTwips(const PrintFont& font);  // one printed line
+double ascentTwips(const PrintFont& font);      // top of the line to the baseline
+double averageCharWidthTwips(const PrintFont& font);
 
 }  // namespace kl

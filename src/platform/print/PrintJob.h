@@ -21,21 +21,21 @@ enum class LineForm { Line, Box, FilledBox };
 
 // A font as the printer object knows it: the name the program asks for
 // (mapped to an installed twin when drawn) and the size in points.
-struct FontSpec {
+struct PrintFont {
     QString name = QStringLiteral("Arial");
     double size = 10.0;
     bool bold = false;
     bool italic = false;
     bool underline = false;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const PrintFont&) const = default;
 };
 
 // What a page holds, in twips from the corner of the printable area.
 struct TextItem {
     QString text;
     QPointF position;  // top-left of the text cell
-    FontSpec font;
+    PrintFont font;
 };
 
 struct ShapeItem {

@@ -59,7 +59,7 @@ void Printer::setCurrentY(double y) {
     advanced_ = false;
 }
 
-void Printer::setFont(const FontSpec& font) {
+void Printer::setFont(const PrintFont& font) {
     setFontSize(font.size);
     font_ = font;
 }

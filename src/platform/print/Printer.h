@@ -36,8 +36,8 @@ public:
     void setCurrentX(double x) { x_ = x; }
     void setCurrentY(double y);
 
-    const FontSpec& font() const { return font_; }
-    void setFont(const FontSpec& font);
+    const PrintFont& font() const { return font_; }
+    void setFont(const PrintFont& font);
     QString fontName() const { return font_.name; }
     double fontSize() const { return font_.size; }
     bool fontBold() const { return font_.bold; }
@@ -111,7 +111,7 @@ private:
 
     std::shared_ptr<PrintDevice> device_;
     std::optional<PrintJob> job_;
-    FontSpec font_;
+    PrintFont font_;
     Orientation orientation_ = Orientation::Portrait;
     int drawWidth_ = 1;
     double x_ = 0;

@@ -14,16 +14,16 @@ namespace kl {
 
 namespace {
 
-FontSpec fontSpecOf(const QFont& font, double scale) {
-    FontSpec spec;
-    spec.name = font.family();
+PrintFont printFontOf(const QFont& font, double scale) {
+    PrintFont printed;
+    printed.name = font.family();
     // The device has 1440 pixels to the inch: twenty to the point.
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() / 20.0;
-    spec.size = points * scale;
-    spec.bold = font.weight() > QFont::Medium;
-    spec.italic = font.italic();
-    spec.underline = font.underline();
-    return spec;
+    printed.size = points * scale;
+    printed.bold = font.weight() > QFont::Medium;
+    printed.italic = font.italic();
+    printed.underline = font.underline();
+    return printed;
 }
 
 }  // namespace
@@ -61,13 +61,13 @@ void PrinterPaintEngine::drawTextItem(const QPointF& p, const QTextItem& textIte
         return;
     const QTransform& t = state->transform();
     const double scale = std::sqrt(std::abs(t.determinant()));
-    FontSpec font = fontSpecOf(textItem.font(), scale);
+    PrintFont font = printFontOf(textItem.font(), scale);
     font.underline = font.underline || (textItem.renderFlags() & QTextItem::Underline);
     const QPointF baseline = t.map(p);
     const double middle = baseline.y() - ascentTwips(font) + lineHeightTwips(font) / 2;
     if (visible_ && (middle < visible_->top() || middle > visible_->bottom()))
         return;
-    const FontSpec saved = printer_.font();
+    const PrintFont saved = printer_.font();
     printer_.setFont(font);
     printer_.setCurrentX(baseline.x());
     printer_.setCurrentY(baseline.y() - ascentTwips(font));

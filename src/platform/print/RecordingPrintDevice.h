@@ -11,7 +11,7 @@ namespace kl {
 struct RecordedText {
     QString text;
     QPointF position;
-    FontSpec font;
+    PrintFont font;
     int job = 0;
     int page = 0;
 };

@@ -35,7 +35,7 @@ struct ReportItem {
     // centred on x.
     double width = 0;
     Align align = Align::Left;
-    FontSpec font;
+    PrintFont font;
 };
 
 // A printed line of a band, or a horizontal rule.
@@ -69,7 +69,7 @@ struct ReportParameterDef {
 struct ReportDefinition {
     QString name;
     Orientation orientation = Orientation::Portrait;
-    FontSpec font;  // the report's font; items may change it
+    PrintFont font;  // the report's font; items may change it
 
     // The table or stored query of the data file the rows come from, and
     // the names under which the selection formula may name its fields.

@@ -79,7 +79,7 @@ private:
         fail(QStringLiteral("%1 must be true or false").arg(QLatin1String(name)));
     }
 
-    FontSpec font(FontSpec base) {
+    PrintFont font(PrintFont base) {
         if (has("font")) base.name = required("font");
         if (has("size")) base.size = length("size");
         base.bold = flag("bold", base.bold);
@@ -95,7 +95,7 @@ private:
         if (orientation == u"landscape") def_.orientation = Orientation::Landscape;
         else if (orientation.isEmpty() || orientation == u"portrait") def_.orientation = Orientation::Portrait;
         else fail(QStringLiteral("orientation must be portrait or landscape"));
-        def_.font = font(FontSpec{});
+        def_.font = font(PrintFont{});
     }
 
     void reportChild(QStringView element) {

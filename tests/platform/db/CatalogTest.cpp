@@ -7,7 +7,7 @@ namespace dbType = kl::dbType;
 
 namespace {
 
-struct FieldSpec {
+struct ExpectedField {
     const char* name;
     int type;
     int size;
@@ -16,7 +16,7 @@ struct FieldSpec {
     const char* defaultValue;
 };
 
-const FieldSpec kRendiconti[] = {
+const ExpectedField kRendiconti[] = {
     {"GrupOpe", dbType::Text, 4, true, false, ""},
     {"Operatore", dbType::Long, 0, true, false, ""},
     {"Trasmesso", dbType::Boolean, 0, false, false, "False"},
@@ -47,11 +47,11 @@ void buildSchema(Database& db) {
     db.tableDefs().append(operatore);
 
     auto td = db.createTableDef("Rendiconti");
-    for (const auto& spec : kRendiconti) {
-        auto f = td->createField(spec.name, spec.type, spec.size);
-        f->setRequired(spec.required);
-        f->setAllowZeroLength(spec.allowZeroLength);
-        if (*spec.defaultValue) f->setDefaultValue(QString::fromUtf8(spec.defaultValue));
+    for (const auto& expected : kRendiconti) {
+        auto f = td->createField(expected.name, expected.type, expected.size);
+        f->setRequired(expected.required);
+        f->setAllowZeroLength(expected.allowZeroLength);
+        if (*expected.defaultValue) f->setDefaultValue(QString::fromUtf8(expected.defaultValue));
         td->fields().append(f);
     }
     appendIndex(*td, "PrimaryKey", {"GrupOpe", "Operatore"}, true, true);
@@ -85,17 +85,17 @@ TEST_F(DbTest, CatalogueSurvivesCloseAndReopen) {
     auto fields = td->fields();
     ASSERT_EQ(fields.count(), int(std::size(kRendiconti)));
     for (int i = 0; i < fields.count(); ++i) {
-        const FieldSpec& spec = kRendiconti[i];
+        const ExpectedField& expected = kRendiconti[i];
         auto f = fields[i];
-        SCOPED_TRACE(spec.name);
-        EXPECT_EQ(f->name(), spec.name);
-        EXPECT_EQ(f->type(), spec.type);
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(f->name(), expected.name);
+        EXPECT_EQ(f->type(), expected.type);
         EXPECT_EQ(f->ordinalPosition(), i);
-        EXPECT_EQ(f->required(), spec.required);
-        EXPECT_EQ(f->allowZeroLength(), spec.allowZeroLength);
-        EXPECT_EQ(f->defaultValue(), QString::fromUtf8(spec.defaultValue));
-        if (spec.type == dbType::Text) {
-            EXPECT_EQ(f->size(), spec.size);
+        EXPECT_EQ(f->required(), expected.required);
+        EXPECT_EQ(f->allowZeroLength(), expected.allowZeroLength);
+        EXPECT_EQ(f->defaultValue(), QString::fromUtf8(expected.defaultValue));
+        if (expected.type == dbType::Text) {
+            EXPECT_EQ(f->size(), expected.size);
         }
     }
     EXPECT_EQ(fields["GrupOpe"]->size(), 4);

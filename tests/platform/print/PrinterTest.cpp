@@ -6,7 +6,7 @@
 
 #include <QFontInfo>
 
-using kl::FontSpec;
+using kl::PrintFont;
 using kl::LineForm;
 using kl::Orientation;
 
@@ -161,11 +161,11 @@ TEST(PrintFonts, FormFontsMapToInstalledMetricTwins) {
                  {"courier new", "Liberation Mono"}};
     for (const auto& c : cases) {
         EXPECT_EQ(kl::installedFamily(c.asked), c.family);
-        EXPECT_EQ(QFontInfo(kl::twipsFont(FontSpec{c.asked, 10})).family(), c.family) << c.asked;
+        EXPECT_EQ(QFontInfo(kl::twipsFont(PrintFont{c.asked, 10})).family(), c.family) << c.asked;
     }
     // Arial's advance widths: H 1479, e 1139, l 455, o 1139 units of 2048.
     const double arialHello = (1479 + 1139 + 455 + 455 + 1139) / 2048.0 * 200;
-    EXPECT_NEAR(kl::textWidthTwips("Hello", FontSpec{"Arial", 10}), arialHello, 0.5);
+    EXPECT_NEAR(kl::textWidthTwips("Hello", PrintFont{"Arial", 10}), arialHello, 0.5);
 }
 
 TEST_F(RecordingPrinterTest, AJobOpensAtTheFirstDrawingCallOnly) {
@@ -234,7 +234,7 @@ TEST_F(RecordingPrinterTest, EveryPageEndIsAJobOfItsOwnAndFontSurvivesIt) {
     }
     ASSERT_EQ(device->endedJobs().size(), 3u);
     for (const auto& t : device->texts())
-        EXPECT_EQ(t.font, (FontSpec{"Courier New", 8, true, false, false}));
+        EXPECT_EQ(t.font, (PrintFont{"Courier New", 8, true, false, false}));
     EXPECT_EQ(printer.fontName(), "Courier New");
     EXPECT_TRUE(printer.fontBold());
 }

@@ -20,7 +20,7 @@ int pdfPageCount(const QString& path) {
     return count;
 }
 
-void kl::PrintTo(const FontSpec& font, std::ostream* os) {
+void kl::PrintTo(const PrintFont& font, std::ostream* os) {
     *os << font.name.toStdString() << ' ' << font.size << (font.bold ? " bold" : "")
         << (font.italic ? " italic" : "") << (font.underline ? " underline" : "");
 }

@@ -13,7 +13,7 @@
 
 namespace kl {
 // Readable font values in failure messages.
-void PrintTo(const FontSpec& font, std::ostream* os);
+void PrintTo(const PrintFont& font, std::ostream* os);
 }  // namespace kl
 
 // A printer object on a recording device, installed as the current printer.

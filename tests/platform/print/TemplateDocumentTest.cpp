@@ -236,11 +236,11 @@ TEST_F(TemplatePrintTest, SavedDocumentReopensWithItsTextBookmarksFontsAndNumber
     EXPECT_EQ(cellText(itemTable(again), 1, 0), "XControllo 1");
 
     again.print(printer);
-    std::map<QString, kl::FontSpec> fonts;
+    std::map<QString, kl::PrintFont> fonts;
     for (const auto& t : device->texts())
         fonts[t.text] = t.font;
-    EXPECT_EQ(fonts["Pratica: "], (kl::FontSpec{"Times New Roman", 11}));
-    EXPECT_EQ(fonts["2019-123 ]]> & <x>"], (kl::FontSpec{"Arial", 10}));
+    EXPECT_EQ(fonts["Pratica: "], (kl::PrintFont{"Times New Roman", 11}));
+    EXPECT_EQ(fonts["2019-123 ]]> & <x>"], (kl::PrintFont{"Arial", 10}));
     EXPECT_TRUE(fonts["Controllo"].bold);
     EXPECT_EQ(fonts.count("4"), 1u);
 }

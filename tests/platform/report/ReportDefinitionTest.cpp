@@ -48,7 +48,7 @@ TEST(ReportDefinition, ReadsOrientationAndFontOfTheReport) {
     EXPECT_EQ(d.orientation, kl::Orientation::Landscape);
     const ReportLine& line = d.detail.lines.at(0);
     EXPECT_EQ(line.height, 300);
-    EXPECT_EQ(line.items.at(0).font, (kl::FontSpec{"Courier New", 8, false, true, false}));
+    EXPECT_EQ(line.items.at(0).font, (kl::PrintFont{"Courier New", 8, false, true, false}));
 }
 
 TEST(ReportDefinition, RefusesWhatItDoesNotKnow) {
