@@ -8,3 +8,7 @@ kl::Database& databaseAperto(const std::shared_ptr<kl::Database>& handle) {
         kl::raiseDbError(kl::dberr::ObjectInvalid);
     return *handle;
 }
+
+std::unique_ptr<kl::Recordset> snapshotAperto(const std::shared_ptr<kl::Database>& handle, const QString& sql) {
+    return databaseAperto(handle).openRecordset(sql, kl::RecordsetType::Snapshot);
+}

@@ -6,7 +6,7 @@
 #include "platform/db/Database.h"
 
 std::unique_ptr<kl::Recordset> snapshotLocale(const QString& sql) {
-    return databaseAperto(g_dbKL5500).openRecordset(sql, kl::RecordsetType::Snapshot);
+    return snapshotAperto(g_dbKL5500, sql);
 }
 
 kl::Variant primoValore(const QString& sql, const QString& campo) {

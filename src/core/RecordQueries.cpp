@@ -7,23 +7,15 @@
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 
-namespace {
-
-std::unique_ptr<kl::Recordset> snapshot(const std::shared_ptr<kl::Database>& handle, const QString& sql) {
-    return databaseAperto(handle).openRecordset(sql, kl::RecordsetType::Snapshot);
-}
-
-}  // namespace
-
 bool EsistonoRecord(const QString& sql) {
-    const auto rs = snapshot(g_dbKL5500, sql);
+    const auto rs = snapshotAperto(g_dbKL5500, sql);
     const bool righe = !rs->eof();
     rs->close();
     return righe;
 }
 
 bool EsistonoRecordVX7310(const QString& sql) {
-    const auto rs = snapshot(g_cnVX7310, sql);
+    const auto rs = snapshotAperto(g_cnVX7310, sql);
     const bool righe = rs->recordCount() > 0;
     rs->close();
     return righe;
@@ -34,7 +26,7 @@ qint32 ContaRecordSQL(const QString& sql) {
     kl::DebugRetry ripeti;
     ripeti.onError([](const kl::AppError& e) { kl::MsgBox(e.description()); });
     const bool riuscito = ripeti.run([&] {
-        const auto rs = snapshot(g_dbKL5500, sql);
+        const auto rs = snapshotAperto(g_dbKL5500, sql);
         conteggio = kl::CLng(rs->field(QStringLiteral("NumRec")));
         rs->close();
     });
@@ -42,7 +34,7 @@ qint32 ContaRecordSQL(const QString& sql) {
 }
 
 QString LeggiCampo(const QString& campo, const QString& tabella, const QString& condizione) {
-    const auto rs = snapshot(g_dbKL5500, QStringLiteral("Select ") + campo + QStringLiteral(" FROM ") + tabella +
+    const auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("Select ") + campo + QStringLiteral(" FROM ") + tabella +
                                              QStringLiteral(" WHERE ") + condizione);
     const QString valore = rs->eof() ? QString() : kl::CStr(rs->field(campo));
     rs->close();

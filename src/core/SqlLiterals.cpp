@@ -1,9 +1,9 @@
 #include "core/SqlLiterals.h"
 
+#include "core/TextProcedures.h"
+
 QString sqlTesto(const QString& testo) {
-    QString doppio = testo;
-    doppio.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + doppio + QLatin1Char('\'');
+    return QLatin1Char('\'') + RaddoppiaApiciTesto(testo) + QLatin1Char('\'');
 }
 
 QString sqlNumero(double numero) {
