@@ -40,7 +40,7 @@ QString defaultPath() {
 QString entryText(const AppError& error, const QString& context) {
     QString head = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!context.isEmpty()) head += QStringLiteral(" [") + context + u']';
-    head += u' ' + error.numberAndDescription();
+    head += QStringLiteral(" ") + error.numberAndDescription();
     if (!error.source().isEmpty()) head += QStringLiteral(" (") + error.source() + u')';
     QString text = head + u'\n';
     const QString detail = error.detail();

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <utility>
+
 namespace kl {
 
 namespace {
