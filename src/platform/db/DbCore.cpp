@@ -171,7 +171,7 @@ void DbCore::commitTrans() {
     } catch (const AppError&) {
         // A commit that failed (the file busy) leaves the transaction open,
         // to be rolled back, unless SQLite has already ended it.
-        if (sqlite3_get_autocommit(db_)) transactionDepth_ = 0;
+        if (!db_ || sqlite3_get_autocommit(db_)) transactionDepth_ = 0;
         throw;
     }
     transactionDepth_ = level;
