@@ -1,4 +1,5 @@
 #include "core/CurrencyColours.h"
+#include "core/windows/CurrencyBoxColours.h"
 
 #include "core/Globals.h"
 

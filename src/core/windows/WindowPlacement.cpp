@@ -1,4 +1,4 @@
-#include "core/WindowPlacement.h"
+#include "core/windows/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

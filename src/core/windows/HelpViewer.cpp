@@ -1,4 +1,4 @@
-#include "core/HelpViewer.h"
+#include "core/windows/HelpViewer.h"
 
 #include "platform/ui/Dialogs.h"
 

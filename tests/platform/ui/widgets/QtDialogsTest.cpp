@@ -1,4 +1,4 @@
-#include "platform/ui/QtDialogs.h"
+#include "platform/ui/widgets/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

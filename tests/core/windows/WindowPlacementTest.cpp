@@ -1,4 +1,4 @@
-#include "core/WindowPlacement.h"
+#include "core/windows/WindowPlacement.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/ui/TextViewer.h"
+#include "platform/ui/widgets/TextViewer.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>

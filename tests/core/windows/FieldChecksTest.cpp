@@ -1,4 +1,5 @@
 #include "core/FieldChecks.h"
+#include "core/windows/FieldBoxChecks.h"
 
 #include "FocusedBoxTest.h"
 #include "support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
-#include "platform/ui/QtDialogs.h"
+#include "platform/ui/widgets/QtDialogs.h"
 
 #include "platform/ui/FileFilter.h"
-#include "platform/ui/TextViewer.h"
+#include "platform/ui/widgets/TextViewer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/AmountTyping.h"
+#include "core/windows/AmountTyping.h"
 
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"

@@ -1,6 +1,7 @@
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
-#include "core/HelpViewer.h"
+#include "core/windows/HelpViewer.h"
+#include "core/windows/HelpViewerDisplay.h"
 #include "core/ProgramFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -92,7 +93,12 @@ TEST_F(HelpFixture, TheViewerLoadsTheTopicPageAndTakesItsTitle) {
     EXPECT_TRUE(viewer.browser()->toPlainText().contains("Indice della guida"));
 }
 
-TEST_F(HelpFixture, WithoutADisplayInstalledMostraAiutoOpensOneViewerWindow) {
+TEST_F(HelpFixture, TheProgramsHelpDisplayOpensOneViewerWindow) {
+    struct Installed {
+        kl::HelpViewerDisplay display;
+        kl::HelpDisplay* previous = kl::setHelpDisplay(&display);
+        ~Installed() { kl::setHelpDisplay(previous); }
+    } installed;
     const auto viewers = [] {
         std::vector<kl::HelpViewer*> found;
         for (QWidget* w : QApplication::topLevelWidgets())

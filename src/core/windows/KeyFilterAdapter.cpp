@@ -1,4 +1,4 @@
-#include "core/KeyFilterAdapter.h"
+#include "core/windows/KeyFilterAdapter.h"
 
 #include "platform/base/Windows1252.h"
 

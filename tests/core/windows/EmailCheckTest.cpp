@@ -1,4 +1,5 @@
 #include "core/EmailCheck.h"
+#include "core/windows/EmailField.h"
 
 #include "QStringPrinting.h"
 #include "core/Globals.h"
