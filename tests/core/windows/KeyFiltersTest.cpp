@@ -2,6 +2,7 @@
 #include "core/KeyFilters.h"
 
 #include "QStringPrinting.h"
+#include "platform/ui/Beep.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -50,7 +51,17 @@ void typeText(QWidget* box, const QString& text) {
     }
 }
 
-class KeyFilterTable : public ::testing::TestWithParam<KeyCase> {};
+int beeps = 0;
+
+// Counts the warning sounds instead of making them.
+class KeyFilterTable : public ::testing::TestWithParam<KeyCase> {
+protected:
+    KeyFilterTable() : previousSound_(kl::setBeepSound([] { ++beeps; })) { beeps = 0; }
+    ~KeyFilterTable() override { kl::setBeepSound(previousSound_); }
+
+private:
+    kl::BeepSound previousSound_;
+};
 
 TEST_P(KeyFilterTable, PassesChangesSwallowsOrRefuses) {
     const KeyCase& c = GetParam();
@@ -61,6 +72,7 @@ TEST_P(KeyFilterTable, PassesChangesSwallowsOrRefuses) {
             .withIcon(kl::Icon::Information)
             .withButtons(kl::Buttons::Ok);
     EXPECT_EQ(c.filter(c.code), c.result);
+    EXPECT_EQ(beeps, c.refusal ? 1 : 0);  // a refused key beeps
     dlg.verify();
 }
 
