@@ -55,7 +55,18 @@ QString singleOrigin(const SqlStatement& st) {
     return found;
 }
 
-void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const JetSchema& schema) {
+// The type the translation gives a computed column where SQLite would lose
+// it: dates, Currency and Yes/No (numbers and texts come back as SQLite
+// holds them).
+int computedType(const QStringList& types, int column) {
+    if (column < 0 || column >= types.size()) return 0;
+    const int t = typeFromCanonical(types[column]);
+    return t == dbType::Date || t == dbType::Currency || t == dbType::Boolean ? t : 0;
+}
+
+void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const JetSchema& schema,
+                     const QStringList& types) {
+    const QStringList known = st.columnCount() - first == types.size() ? types : QStringList();
     for (int i = first; i < st.columnCount(); ++i) {
         RsColumn c;
         c.name = st.columnName(i);
@@ -63,6 +74,9 @@ void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const
         if (auto f = schema.fieldOf(st.originSchema(i), st.originTable(i), st.originColumn(i))) {
             c.type = f->type;
             c.size = f->type == dbType::Text ? f->size : fixedSize(f->type);
+        } else if (const int t = computedType(known, i - first); t != 0) {
+            c.type = t;
+            c.size = fixedSize(t);
         } else if (const int t = typeFromDeclared(st.declaredType(i), &c.size); t != 0) {
             c.type = t;
         }
@@ -146,7 +160,8 @@ std::unique_ptr<Recordset> openTable(const std::shared_ptr<DbCore>& core, const 
 }
 
 std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const QString& sql, const QStringList& names,
-                                      const Parameters& parameters, RecordsetType type, bool readOnly, bool rowidFirst) {
+                                      const Parameters& parameters, RecordsetType type, bool readOnly, bool rowidFirst,
+                                      const QStringList& types = {}) {
     auto s = std::make_unique<RecordsetState>();
     s->core = core;
     s->type = type == RecordsetType::Dynaset ? RecordsetType::Dynaset : RecordsetType::Snapshot;
@@ -171,7 +186,7 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
     }
     s->selectSql = used;
     s->rowidFirst = rowidFirst;
-    describeColumns(*s, st, rowidFirst ? 1 : 0, schema);
+    describeColumns(*s, st, rowidFirst ? 1 : 0, schema, types);
     if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, st, schema);
     s->loadRows(st);
     return std::make_unique<Recordset>(std::move(s));
@@ -182,7 +197,7 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
 std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, const jet::Translation& t,
                                           RecordsetType type, int options, const Parameters& parameters) {
     if (t.kind != jet::StatementKind::Select || type == RecordsetType::Table) raiseDbError(dberr::InvalidOperation);
-    return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false);
+    return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false, t.columnTypes);
 }
 
 std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, const QString& source,

@@ -15,7 +15,7 @@
 // 3085 undefined function, 3129 unknown statement, 3131 FROM clause, 3135
 // JOIN, 3138 ORDER BY, 3141 SELECT list, 3142 text after the end, 3144
 // UPDATE, 3134 INSERT INTO, 3128 DELETE over a join without its table,
-// 3323 PARAMETERS, 3290 CREATE TABLE, 3291 CREATE INDEX, 3292 field
+// 3323 PARAMETERS, 3464 a number compared with a text, 3290 CREATE TABLE, 3291 CREATE INDEX, 3292 field
 // definition, 3293 ALTER TABLE, 3295 DROP, 3289 CONSTRAINT).
 //
 // What the translation does:
@@ -172,6 +172,12 @@ struct Translation {
     // the column types of the sources via sqlite3_column_decltype).
     // Empty for DDL (see ddl).
     QString sql;
+    // Select and SelectInto: the field type of each output column as a
+    // canonical name ("DATETIME", "CURRENCY", "YESNO"...) where the engine
+    // keeps one that SQLite loses (a computed date is a date, not its serial
+    // number; a Currency sum is a Currency), else empty. Empty list when the
+    // columns are not all known (a * over a source of unknown columns).
+    QStringList columnTypes;
     QString intoTable;               // SelectInto target
     QString intoSchema;              // SelectInto ... IN 'file': attached alias, else empty
     // INSERT/UPDATE/DELETE target table, DDL table (as written, unquoted);
