@@ -56,12 +56,13 @@ QString singleOrigin(const SqlStatement& st) {
 }
 
 // The type the translation gives a computed column where SQLite would lose
-// it: dates, Currency and Yes/No (numbers and texts come back as SQLite
-// holds them).
+// it: dates, Currency, Yes/No, and Double (a difference of dates SQLite
+// holds as a whole number). Other numbers and texts come back as SQLite
+// holds them.
 int computedType(const QStringList& types, int column) {
     if (column < 0 || column >= types.size()) return 0;
     const int t = typeFromCanonical(types[column]);
-    return t == dbType::Date || t == dbType::Currency || t == dbType::Boolean ? t : 0;
+    return t == dbType::Date || t == dbType::Currency || t == dbType::Boolean || t == dbType::Double ? t : 0;
 }
 
 void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const JetSchema& schema,

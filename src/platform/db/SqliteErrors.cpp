@@ -78,9 +78,9 @@ AppError sqliteError(int extendedCode, const QString& message) {
     static const QRegularExpression ambiguous(QStringLiteral("ambiguous column name: (.+)$"));
     static const QRegularExpression tooComplex(QStringLiteral(
         "too large|too many (?:terms|columns|SQL variables|arguments)|stack overflow|too deep|too complex"));
-    static const QRegularExpression valueCount(QStringLiteral("\d+ values for \d+ columns|has \d+ columns but \d+ values"));
+    static const QRegularExpression valueCount(QStringLiteral("\\d+ values for \\d+ columns|has \\d+ columns but \\d+ values"));
     static const QRegularExpression unionCount(QStringLiteral("do not have the same number of result columns"));
-    static const QRegularExpression syntax(QStringLiteral("^near "(.*)": syntax error|incomplete input"));
+    static const QRegularExpression syntax(QStringLiteral("^near \"(.*)\": syntax error|incomplete input"));
     if (auto m = ambiguous.match(message); m.hasMatch()) return make(dberr::AmbiguousField, m.captured(1));
     if (tooComplex.match(message).hasMatch()) return make(dberr::QueryTooComplex);
     if (valueCount.match(message).hasMatch()) return make(dberr::ValuesAndFieldsDiffer);

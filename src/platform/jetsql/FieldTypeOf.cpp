@@ -5,12 +5,13 @@
 //  - #date# literals, Date/Now/Time, DateSerial, CDate, DateValue: Date;
 //    a date plus or minus a number: Date; a date minus a date: Double;
 //  - CCur: Currency, CBool: Yes/No, CLng/CInt/CByte/CDbl/CSng their types;
-//  - + - * of numbers: the more precise operand's type in the order Byte,
-//    Integer (and Yes/No), Long, Single, Currency, Double; / gives Double;
+//  - * of numbers: the more precise operand's type in the order Byte,
+//    Integer (and Yes/No), Long, Single, Currency, Double; + and -: the same
+//    with Currency after Double; / gives Double;
 //  - Min, Max, First, Last: their argument's; Sum of a Currency: Currency;
 //    Int, Fix, Abs, Round keep their argument's numeric or date type;
 //  - IIf and Nz(x, y): the type both results share (a Null result takes the
-//    other's).
+//    other's, a True/False beside a Yes/No is a Yes/No).
 // Anything else is left to SQLite (empty).
 
 #include "platform/jetsql/Parser.h"
@@ -26,14 +27,19 @@ using Kind = Expr::Kind;
 
 namespace {
 
-// Stands for a Null literal while results are merged; never returned.
+// Stand for a Null and a True/False literal while results are merged; never
+// returned (a literal True alone is the number -1).
 const QString kNullType = QStringLiteral("NULL");
+const QString kBooleanLiteral = QStringLiteral("TRUEFALSE");
 constexpr int kMaxQueryDepth = 16;
 
-int precision(const QString& type) {
+// The order of precision of the operands of * (Currency below Double) and of
+// + and - (Currency above Double: a Currency plus a Double is a Currency).
+int precision(const QString& type, bool multiplication = true) {
     static const char* const order[] = {"BYTE", "INTEGER", "LONG", "SINGLE", "CURRENCY", "DOUBLE"};
     if (type == u"YESNO") return 2;
     if (type == u"COUNTER") return 3;
+    if (!multiplication && type == u"CURRENCY") return 7;
     for (int i = 0; i < 6; ++i)
         if (type == QLatin1String(order[i])) return i + 1;
     return 0;
@@ -48,8 +54,8 @@ QString numberLiteralType(const QString& text) {
     return QStringLiteral("DOUBLE");
 }
 
-QString morePrecise(const QString& a, const QString& b) {
-    const int pa = precision(a), pb = precision(b);
+QString morePrecise(const QString& a, const QString& b, bool multiplication) {
+    const int pa = precision(a, multiplication), pb = precision(b, multiplication);
     if (pa == 0 || pb == 0) return QString();
     const QString& t = pa >= pb ? a : b;
     return t == u"YESNO" ? QStringLiteral("INTEGER") : t == u"COUNTER" ? QStringLiteral("LONG") : t;
@@ -58,6 +64,8 @@ QString morePrecise(const QString& a, const QString& b) {
 QString merged(const QString& a, const QString& b) {
     if (a == kNullType) return b;
     if (b == kNullType) return a;
+    if (a == kBooleanLiteral && b == u"YESNO") return b;
+    if (b == kBooleanLiteral && a == u"YESNO") return a;
     return a == b ? a : QString();
 }
 
@@ -69,7 +77,7 @@ QString arithmetic(const QString& op, const QString& l, const QString& r) {
         if (ldate && precision(r)) return l;
         if (rdate && precision(l) && op == u"+") return r;
     }
-    if (op == u"+" || op == u"-" || op == u"*") return morePrecise(l, r);
+    if (op == u"+" || op == u"-" || op == u"*") return morePrecise(l, r, op == u"*");
     return QString();
 }
 
@@ -101,6 +109,7 @@ struct TypeReader {
         case Kind::Number: return numberLiteralType(e.text);
         case Kind::Date: return QStringLiteral("DATETIME");
         case Kind::Null: return kNullType;
+        case Kind::Boolean: return kBooleanLiteral;
         case Kind::Paren: return (*this)(*e.args[0]);
         case Kind::Column: {
             const SqlWriter::ColumnRef ref = w.resolveColumn(e.parts, scope);
@@ -115,7 +124,7 @@ struct TypeReader {
         }
     }
 
-    static QString clean(const QString& t) { return t == kNullType ? QString() : t; }
+    static QString clean(const QString& t) { return t == kNullType || t == kBooleanLiteral ? QString() : t; }
 
     QString call(const Expr& e) const {
         const FunctionInfo* f = findFunction(e.text);

@@ -22,20 +22,6 @@ bool hasRightJoin(const FromItem& item) {
 
 }  // namespace
 
-struct SqlWriter::CoreOut {
-    QString sql;                 // without ORDER BY / LIMIT
-    QStringList columns;
-    QStringList types;
-    bool columnsKnown = true;
-    Scope scope;
-    std::optional<qint64> top;
-    bool topPercent = false;
-    bool distinct = false;
-    // sql = select + from: "SELECT [DISTINCT] list" and " FROM ... HAVING ..."
-    QString select;
-    QString from;
-};
-
 SqlWriter::SqlWriter(SchemaLookup& schema, const std::vector<Parameter>& parameters)
     : SqlWriter(schema, parameters, std::make_shared<OriginCache>(), 0) {}
 
