@@ -289,8 +289,8 @@ ValueType SqlWriter::typeOf(const Expr& e, const Scope& scope) const {
     case Kind::Paren: return typeOf(*e.args[0], scope);
     case Kind::Column: {
         const ColumnRef ref = resolveColumn(e.parts, scope);
-        if (!ref.source || ref.source->table.isEmpty()) return ValueType::Unknown;
-        return typeFromColumnType(schema_.columnType(ref.source->table, ref.column));
+        if (!ref.source) return ValueType::Unknown;
+        return typeFromColumnType(sourceColumnType(*ref.source, ref.column));
     }
     case Kind::Unary:
         return e.text == u"NOT" ? ValueType::Boolean : typeOf(*e.args[0], scope);

@@ -214,7 +214,8 @@ Translation translate(const QString& jetSql, SchemaLookup& schema) {
     return t;
 }
 
-QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const QStringList& columns) {
+QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const QStringList& columns,
+                            const QStringList& types) {
     TokenCursor cursor(jetExpr);
     Parser parser(cursor);
     const ExprP e = parser.wholeExpression();
@@ -225,6 +226,7 @@ QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const 
         Source rows;
         rows.columns = columns;
         rows.columnsKnown = true;
+        if (types.size() == columns.size()) rows.types = types;
         scope.add(rows);
     }
     return w.condition(*e, scope);

@@ -132,6 +132,8 @@ TEST_F(DialectValuesTest, ComputedColumnsKeepTheirTypes) {
         {"SELECT IIf(Id = 1, DataFine, Null) FROM Corsi WHERE Id = 1", date20100331},
         {"SELECT IIf(Id = 1, DataFine, #1/1/2000#) FROM Corsi WHERE Id = 1", date20100331},
         {"SELECT Fine FROM QryFine", date20100331},
+        {"SELECT CStr(Fine) FROM QryFine", Variant("31/03/2010")},
+        {"SELECT Fine & '' FROM (SELECT Max(DataFine) AS Fine FROM Corsi)", Variant("31/03/2010")},
         {"SELECT #3/31/2010# - #3/30/2010# FROM Vuota", Variant(1.0)},
         {"SELECT Importo * 3 FROM Corsi WHERE Id = 1", Variant::fromCurrencyScaled(30150)},
         {"SELECT Importo + 0.0001 FROM Corsi WHERE Id = 1", Variant::fromCurrencyScaled(10051)},
@@ -207,6 +209,11 @@ TEST_F(DialectValuesTest, NumberComparedWithTextIsTypeMismatch) {
         if (c.error == 0) EXPECT_EQ(count(select), c.rows);
         EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("DELETE FROM Corsi WHERE ") + c.where + " AND 1 = 0"); }),
                   c.error);
+        for (const auto type : {RecordsetType::Table, RecordsetType::Dynaset, RecordsetType::Snapshot}) {
+            auto rs = db->openRecordset("Corsi", type);
+            EXPECT_EQ(errorOf([&] { rs->findFirst(QString::fromLatin1(c.where)); }), c.error) << "FindFirst";
+            if (c.error == 0) EXPECT_EQ(rs->noMatch(), c.rows == 0);
+        }
     }
 }
 
