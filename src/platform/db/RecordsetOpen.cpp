@@ -19,10 +19,13 @@ namespace {
 const QString kRowidAlias = QStringLiteral("__kl_rowid0");
 
 // A select whose rows each come from one row of one table, so that the
-// table's rowid can be returned beside them.
+// table's rowid can be returned beside them. Over a subquery in FROM (a TOP
+// with ties is one) SQLite gives a Null rowid: such rows are found by their
+// table's key.
 bool rowPerTableRow(const QString& sql) {
-    static const QRegularExpression complex(QStringLiteral("\\b(DISTINCT|DISTINCTROW|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression complex(
+        QStringLiteral("\\b(DISTINCT|DISTINCTROW|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b|\\bFROM\\s*\\(\\s*SELECT\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
     return lead.match(sql).hasMatch() && !complex.match(sql).hasMatch();
 }

@@ -82,6 +82,16 @@ TEST_F(DialectStatementsTest, TopKeepsTiesAndPercentWorks) {
     db->createQueryDef("QryMigliori", "SELECT TOP 1 Nome, Voto FROM Allievi ORDER BY Voto DESC");
     db->execute("UPDATE Allievi SET Voto = 30 WHERE Id = 2", kl::FailOnError);
     EXPECT_EQ(rows("SELECT Nome FROM QryMigliori ORDER BY Nome"), QStringList({"Anna", "Bruno"}));
+    // Its rows can be changed, each in its own record.
+    {
+        auto rs = db->openRecordset("SELECT TOP 1 Id, Nome FROM Allievi ORDER BY Voto, Id DESC", RecordsetType::Dynaset);
+        ASSERT_EQ(rs->field("Id"), Variant::fromLong(10));
+        rs->edit();
+        rs->setField("Nome", Variant("Marta"));
+        rs->update();
+    }
+    EXPECT_EQ(rows("SELECT Nome FROM Allievi WHERE Id = 10"), QStringList({"Marta"}));
+    EXPECT_EQ(rows("SELECT Count(*) FROM Allievi WHERE Nome = 'Marta'"), QStringList({"1"}));
     // What cannot be written keeps no other meaning: it is refused.
     EXPECT_EQ(errorOf([&] { rows("SELECT DISTINCT TOP 2 Nome FROM Allievi ORDER BY Voto + 1"); }), 3141);
 }
