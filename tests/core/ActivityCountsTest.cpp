@@ -63,6 +63,8 @@ TEST_F(ActivityCountsTest, CoursesWithoutEndOfCourseNoticeGoToTheLocalFile) {
     activity(1006, "C", 0, 30).set("CodiceAzione", 21);
     activity(1007, "C", 0, 30).set("DenCorso", "Azione di Sistema");
     activity(1008, "C", 0, 30).set("DenCorso", kl::Variant::null());
+    // A Yes/No field is never Null: the Null written here is stored as False,
+    // so this course is listed too.
     activity(1009, "C", 0, 30).set("FineCorso", kl::Variant::null());
     activity(2001, "C", 0, 30).set("NumPratica", "2009/7777");
     build();
@@ -72,6 +74,7 @@ TEST_F(ActivityCountsTest, CoursesWithoutEndOfCourseNoticeGoToTheLocalFile) {
               "Elenco delle attività senza fine corso relative alla pratica 2009/1234 :\r\n"
               "1001 - 1 - 2009 - 0 - 2009\r\n"
               "1002 - 1 - 2009 - 1 - 2009\r\n"
+              "1009 - 9 - 2009 - 0 - 2009\r\n"
               "\r\n");
 
     // Action 21 is excluded only under directive 60.
@@ -80,7 +83,8 @@ TEST_F(ActivityCountsTest, CoursesWithoutEndOfCourseNoticeGoToTheLocalFile) {
     EXPECT_TRUE(ElencaAttivitaSenzaFineCorso("2009/1234"));
     EXPECT_EQ(folder.readText("SenzaFineCorsoLocale.txt"),
               "Elenco delle attività senza fine corso relative alla pratica 2009/1234 :\r\n"
-              "1006 - 6 - 2009 - 0 - 2009\r\n\r\n");
+              "1006 - 6 - 2009 - 0 - 2009\r\n"
+              "1009 - 9 - 2009 - 0 - 2009\r\n\r\n");
 }
 
 TEST_F(ActivityCountsTest, NothingToListLeavesAnOlderFileAlone) {

@@ -49,7 +49,8 @@ public:
     static Variant fromLong(qint32 v);
     static Variant fromSingle(float v);
     static Variant fromDouble(double v);
-    // Currency from a double, rounded half to even to four decimals.
+    // Currency from a double, rounded half to even to four decimals; 6
+    // (overflow) outside the Currency range.
     static Variant fromCurrency(double v);
     // Currency from its scaled value (units of 1/10000).
     static Variant fromCurrencyScaled(qint64 scaled);

@@ -70,7 +70,23 @@ QString pattern(int number) {
     case dberr::ObjectInvalid: return "Object invalid or no longer set.";
     case dberr::DataTypeConversion: return "Data type conversion error.";
     case dberr::TypeMismatchInExpression: return "Data type mismatch in criteria expression.";
-    case dberr::ReservedError: return "Reserved error; there is no message for this error. %1";
+    case dberr::DiskFull: return "Not enough space on disk.";
+    case dberr::SystemResourceExceeded: return "System resource exceeded.";
+    case dberr::DiskError: return "Disk or network error.";
+    case dberr::RecordTooLarge: return "Record is too large.";
+    case dberr::OperationCanceled: return "Operation canceled by user.";
+    case dberr::AmbiguousField:
+        return "The specified field '%1' could refer to more than one table listed in the FROM clause of your SQL "
+               "statement.";
+    case dberr::QuerySyntax: return "Syntax error (missing operator) in query expression '%1'.";
+    case dberr::UnknownInsertField:
+        return "The INSERT INTO statement contains the following unknown field name: '%1'. Make sure you have "
+               "typed the name correctly, and try the operation again.";
+    case dberr::UnionColumnCount:
+        return "The number of columns in the two selected tables or queries of a union query do not match.";
+    case dberr::ValuesAndFieldsDiffer: return "Number of query values and destination fields are not the same.";
+    case dberr::QueryTooComplex: return "Query is too complex.";
+    case dberr::ReservedError: return "The database engine could not complete the operation. %1";
     default: return QString();
     }
 }

@@ -170,9 +170,13 @@ void updateRow(RecordsetState& s) {
     s.lastModified = s.isTable() ? row.rowid : s.pos;
 }
 
-// The values a new row starts with: the defaults of its fields.
+// The values a new row starts with: the defaults of its fields, False in a
+// Yes/No field without one.
 void fillDefaults(RecordsetState& s) {
     for (auto& source : s.sources) {
+        for (const int c : source.columns) {
+            if (s.columns[c].type == dbType::Boolean) s.buffer[c] = Variant(false);
+        }
         if (!source.defaultsKnown) {
             for (const int c : source.columns) {
                 if (!fieldOf(s, s.columns[c]).defaultValue.isEmpty()) source.defaultColumns.push_back(c);

@@ -18,6 +18,7 @@ using db::RecordsetState;
 namespace {
 
 QStringList columnNames(const RecordsetState& s);
+QStringList columnTypes(const RecordsetState& s);
 
 // Evaluates a criteria of the dialect on the values of one row at a time:
 // the values are bound as a one-row source with the recordset's column
@@ -27,7 +28,7 @@ class CriteriaMatcher {
 public:
     CriteriaMatcher(RecordsetState& s, const QString& criteria) {
         db::JetSchema schema(*s.core);
-        const QString expr = jet::translateExpression(criteria, schema, columnNames(s));
+        const QString expr = jet::translateExpression(criteria, schema, columnNames(s), columnTypes(s));
         QStringList columns;
         for (size_t i = 0; i < s.columns.size(); ++i) {
             const bool text = db::isTextType(s.columns[i].type);
@@ -51,6 +52,13 @@ private:
     db::SqlStatement st_;
 };
 
+// The columns' field types, for the criteria's type checks (3464).
+QStringList columnTypes(const RecordsetState& s) {
+    QStringList types;
+    for (const auto& c : s.columns) types << (c.type != 0 ? db::canonicalTypeName(c.type, false) : QString());
+    return types;
+}
+
 QStringList columnNames(const RecordsetState& s) {
     QStringList names;
     for (const auto& c : s.columns) names << c.name;
@@ -62,7 +70,7 @@ QStringList columnNames(const RecordsetState& s) {
 std::optional<QList<int>> matchingPositions(RecordsetState& s, const QString& criteria) {
     if (!s.isTable() && !(s.type == RecordsetType::Dynaset && s.rowidFirst)) return std::nullopt;
     db::JetSchema schema(*s.core);
-    const QString expr = jet::translateExpression(criteria, schema, columnNames(s));
+    const QString expr = jet::translateExpression(criteria, schema, columnNames(s), columnTypes(s));
     const QString source = s.isTable() ? QStringLiteral("SELECT rowid AS __kl_rowid0, * FROM ") +
                                              db::qualified(s.sources[0].schema, s.sources[0].info.name)
                                        : s.selectSql;

@@ -19,10 +19,13 @@ namespace {
 const QString kRowidAlias = QStringLiteral("__kl_rowid0");
 
 // A select whose rows each come from one row of one table, so that the
-// table's rowid can be returned beside them.
+// table's rowid can be returned beside them. Over a subquery in FROM (a TOP
+// with ties is one) SQLite gives a Null rowid: such rows are found by their
+// table's key.
 bool rowPerTableRow(const QString& sql) {
-    static const QRegularExpression complex(QStringLiteral("\\b(DISTINCT|DISTINCTROW|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression complex(
+        QStringLiteral("\\b(DISTINCT|DISTINCTROW|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b|\\bFROM\\s*\\(\\s*SELECT\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
     return lead.match(sql).hasMatch() && !complex.match(sql).hasMatch();
 }
@@ -55,7 +58,19 @@ QString singleOrigin(const SqlStatement& st) {
     return found;
 }
 
-void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const JetSchema& schema) {
+// The type the translation gives a computed column where SQLite would lose
+// it: dates, Currency, Yes/No, and Double (a difference of dates SQLite
+// holds as a whole number). Other numbers and texts come back as SQLite
+// holds them.
+int computedType(const QStringList& types, int column) {
+    if (column < 0 || column >= types.size()) return 0;
+    const int t = typeFromCanonical(types[column]);
+    return t == dbType::Date || t == dbType::Currency || t == dbType::Boolean || t == dbType::Double ? t : 0;
+}
+
+void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const JetSchema& schema,
+                     const QStringList& types) {
+    const QStringList known = st.columnCount() - first == types.size() ? types : QStringList();
     for (int i = first; i < st.columnCount(); ++i) {
         RsColumn c;
         c.name = st.columnName(i);
@@ -63,6 +78,9 @@ void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const
         if (auto f = schema.fieldOf(st.originSchema(i), st.originTable(i), st.originColumn(i))) {
             c.type = f->type;
             c.size = f->type == dbType::Text ? f->size : fixedSize(f->type);
+        } else if (const int t = computedType(known, i - first); t != 0) {
+            c.type = t;
+            c.size = fixedSize(t);
         } else if (const int t = typeFromDeclared(st.declaredType(i), &c.size); t != 0) {
             c.type = t;
         }
@@ -146,7 +164,8 @@ std::unique_ptr<Recordset> openTable(const std::shared_ptr<DbCore>& core, const 
 }
 
 std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const QString& sql, const QStringList& names,
-                                      const Parameters& parameters, RecordsetType type, bool readOnly, bool rowidFirst) {
+                                      const Parameters& parameters, RecordsetType type, bool readOnly, bool rowidFirst,
+                                      const QStringList& types = {}) {
     auto s = std::make_unique<RecordsetState>();
     s->core = core;
     s->type = type == RecordsetType::Dynaset ? RecordsetType::Dynaset : RecordsetType::Snapshot;
@@ -171,7 +190,7 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
     }
     s->selectSql = used;
     s->rowidFirst = rowidFirst;
-    describeColumns(*s, st, rowidFirst ? 1 : 0, schema);
+    describeColumns(*s, st, rowidFirst ? 1 : 0, schema, types);
     if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, st, schema);
     s->loadRows(st);
     return std::make_unique<Recordset>(std::move(s));
@@ -183,7 +202,8 @@ std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, c
                                           RecordsetType type, int options, const Parameters& parameters) {
     if (t.kind != jet::StatementKind::Select || type == RecordsetType::Table) raiseDbError(dberr::InvalidOperation);
     try {
-        return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false);
+        return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false,
+                          t.columnTypes);
     } catch (AppError& e) {
         e.addDetail(SqlRunner::translationLine(t.sql));
         throw;

@@ -1,5 +1,6 @@
 #include "platform/db/RowStore.h"
 
+#include "platform/base/AppError.h"
 #include "platform/db/DbConstants.h"
 
 #include <sqlite3.h>
@@ -9,6 +10,16 @@
 #include <limits>
 
 namespace kl::db {
+
+namespace {
+
+// 01/01/100 and 31/12/9999, the engine's range of dates.
+constexpr double kFirstDateSerial = -657434.0;
+constexpr double kLastDateSerial = 2958465.0;
+// 2^63 ten-thousandths: the Currency range.
+constexpr double kCurrencyScaledLimit = 9223372036854775808.0;
+
+}  // namespace
 
 RowStore::RowStore(int columns)
     : columns_(columns), rowsPerBlock_(columns > 0 ? int(BlockPool::kBlockSize / (sizeof(Cell) * size_t(columns))) : 1) {}
@@ -139,6 +150,11 @@ void RowStore::set(int row, int column, const Variant& v) {
     c.type = v.type() == Variant::Type::Empty ? Variant::Type::Null : v.type();
 }
 
+// A value the file holds beyond its field type's range (a Currency past
+// 922337203685477.5807, a date after 31/12/9999): the cell remembers it, and
+// reading it raises 6, as the engine cannot give such a value.
+void RowStore::outOfRange(Cell& c) { c.type = Variant::Type::Empty; }
+
 void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index, int fieldType) {
     Cell& c = cell(row, column);
     const int storage = sqlite3_column_type(st, index);
@@ -176,11 +192,17 @@ void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index
         if (numeric) return real(Variant::Type::Double, sqlite3_column_double(st, index));
         break;
     case dbType::Date:
-        if (numeric) return real(Variant::Type::Date, sqlite3_column_double(st, index));
+        if (numeric) {
+            const double serial = sqlite3_column_double(st, index);
+            if (!(serial >= kFirstDateSerial && serial < kLastDateSerial + 1)) return outOfRange(c);
+            return real(Variant::Type::Date, serial);
+        }
         break;
     case dbType::Currency:
         if (numeric) {
-            return whole(Variant::Type::Currency, qint64(std::nearbyint(sqlite3_column_double(st, index) * 10000.0)));
+            const double scaled = std::nearbyint(sqlite3_column_double(st, index) * 10000.0);
+            if (!(std::fabs(scaled) < kCurrencyScaledLimit)) return outOfRange(c);
+            return whole(Variant::Type::Currency, qint64(scaled));
         }
         break;
     default:
@@ -209,6 +231,7 @@ void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index
 Variant RowStore::get(int row, int column) const {
     const Cell& c = cell(row, column);
     switch (c.type) {
+    case Variant::Type::Empty: raiseError(err::Overflow);
     case Variant::Type::Boolean: return Variant(c.i != 0);
     case Variant::Type::Byte: return Variant::fromByte(quint8(c.i));
     case Variant::Type::Integer: return Variant::fromInteger(qint16(c.i));

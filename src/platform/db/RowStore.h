@@ -35,6 +35,7 @@ public:
     // Column `index` of the statement's current row, as a value of the field
     // type (0: as SQLite holds it), without going through a Variant.
     void setFromStatement(int row, int column, sqlite3_stmt* st, int index, int fieldType);
+    // 6 (overflow) for a value that was outside its field type's range.
     Variant get(int row, int column) const;
     void clear();
 
@@ -55,6 +56,7 @@ private:
     const Cell& cell(int row, int column) const {
         return cells_[size_t(row / rowsPerBlock_)][size_t(row % rowsPerBlock_) * size_t(columns_) + size_t(column)];
     }
+    static void outOfRange(Cell& c);
     void setText(Cell& c, const char* utf8, int length);
     const char* textData(const Cell& c) const;
     void setBytes(Cell& c, QByteArray&& bytes);

@@ -73,14 +73,15 @@ QList<Check> checksOf(const TableInfo& table, const FieldInfo& f) {
     return checks;
 }
 
-// The condition under which a written value must be converted, over %1.
+// The condition under which a written value must be converted, over %1. A
+// Null written to a Yes/No field becomes False.
 QString fixCondition(const FieldInfo& f) {
     if (f.autoIncrement) return QString();
     switch (f.type) {
     case dbType::Byte:
     case dbType::Integer:
     case dbType::Long: return QStringLiteral("typeof(%1) IN ('real', 'text')");
-    case dbType::Boolean: return QStringLiteral("%1 NOT IN (-1, 0)");
+    case dbType::Boolean: return QStringLiteral("(%1 IS NULL OR %1 NOT IN (-1, 0))");
     case dbType::Currency: return QStringLiteral("(typeof(%1) = 'text' OR (typeof(%1) = 'real' AND %1 <> round(%1, 4)))");
     case dbType::Single:
     case dbType::Double:

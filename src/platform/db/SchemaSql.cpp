@@ -15,10 +15,11 @@ QString qualified(const QString& schema, const QString& name) { return quoteName
 QString columnDefinition(const FieldInfo& f, const DefaultTranslator& defaults) {
     QString sql = quoteName(f.name) + QLatin1Char(' ') + declaredType(f.type, f.size, f.autoIncrement);
     if (isTextType(f.type)) sql += QLatin1String(" COLLATE JETTEXT");
-    if (!f.defaultValue.trimmed().isEmpty() && defaults) {
-        const QString expr = defaults(f);
-        if (!expr.isEmpty()) sql += QLatin1String(" DEFAULT (") + expr + QLatin1Char(')');
-    }
+    QString expr;
+    if (!f.defaultValue.trimmed().isEmpty() && defaults) expr = defaults(f);
+    if (!expr.isEmpty()) sql += QLatin1String(" DEFAULT (") + expr + QLatin1Char(')');
+    // A Yes/No field is never Null: a row written without it holds False.
+    else if (f.type == dbType::Boolean) sql += QLatin1String(" DEFAULT 0");
     return sql;
 }
 

@@ -35,12 +35,18 @@ struct ColumnShape {
     bool known = false;
 };
 
-ColumnShape shapeOf(const SqlStatement& st, int i, const JetSchema& schema) {
+ColumnShape shapeOf(const SqlStatement& st, int i, const JetSchema& schema, const QStringList& types) {
     ColumnShape shape;
     shape.field.name = st.columnName(i);
+    const int computed = types.size() == st.columnCount() ? typeFromCanonical(types[i]) : 0;
     if (auto f = schema.fieldOf(st.originSchema(i), st.originTable(i), st.originColumn(i))) {
         shape.field.type = f->type;
         shape.field.size = f->size;
+        shape.known = true;
+    } else if (computed == dbType::Date || computed == dbType::Currency || computed == dbType::Boolean) {
+        // A computed date stays a date (its serial would otherwise make a Double).
+        shape.field.type = computed;
+        shape.field.size = fixedSize(computed);
         shape.known = true;
     } else if (const int type = typeFromDeclared(st.declaredType(i), &shape.field.size); type != 0) {
         shape.field.type = type;
@@ -165,7 +171,7 @@ int SqlRunner::runSelectInto(const jet::Translation& t, const Parameters& parame
     table.name = t.intoTable;
     QList<int> unknown;
     for (int i = 0; i < select.columnCount(); ++i) {
-        const ColumnShape shape = shapeOf(select, i, schema);
+        const ColumnShape shape = shapeOf(select, i, schema, t.columnTypes);
         FieldInfo f = shape.field;
         f.ordinal = i;
         f.allowZeroLength = true;
@@ -191,7 +197,14 @@ int SqlRunner::runSelectInto(const jet::Translation& t, const Parameters& parame
                                             .arg(qualified(schemaName, t.intoTable), columns.join(QStringLiteral(", ")), t.sql));
     bindParameters(insert, t.parameters, parameters);
     insert.run();
-    return sqlite3_changes(core_.handle());
+    const int copied = sqlite3_changes(core_.handle());
+    // A Yes/No field is never Null: the Nulls of an outer join become False.
+    for (const auto& f : table.fields) {
+        if (f.type != dbType::Boolean) continue;
+        execSql(core_.handle(), QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %2 IS NULL")
+                                    .arg(qualified(schemaName, t.intoTable), quoteName(f.name)));
+    }
+    return copied;
 }
 
 }  // namespace kl::db

@@ -46,6 +46,16 @@ AppError classify(int extendedCode, const QString& message) {
         return make(dberr::CannotOpenFile, message);
     case SQLITE_MISMATCH:
         return make(dberr::TypeMismatchInExpression);
+    case SQLITE_FULL:
+        return make(dberr::DiskFull);
+    case SQLITE_IOERR:
+        return make(dberr::DiskError);
+    case SQLITE_NOMEM:
+        return make(dberr::SystemResourceExceeded);
+    case SQLITE_TOOBIG:
+        return make(dberr::RecordTooLarge);
+    case SQLITE_INTERRUPT:
+        return make(dberr::OperationCanceled);
     default:
         break;
     }
@@ -58,7 +68,22 @@ AppError classify(int extendedCode, const QString& message) {
     if (noColumn.match(message).hasMatch()) return make(dberr::TooFewParameters, QStringLiteral("1"));
     if (auto m = noFunction.match(message); m.hasMatch()) return make(dberr::UndefinedFunction, m.captured(1));
     if (auto m = exists.match(message); m.hasMatch()) return make(dberr::TableExists, m.captured(1));
-    return make(dberr::ReservedError, QStringLiteral("(%1: %2)").arg(extendedCode).arg(message));
+    // The other messages SQLite gives for a statement it cannot run, as the
+    // engine numbers the same failures.
+    static const QRegularExpression ambiguous(QStringLiteral("ambiguous column name: (.+)$"));
+    static const QRegularExpression tooComplex(QStringLiteral(
+        "too large|too many (?:terms|columns|SQL variables|arguments)|stack overflow|too deep|too complex"));
+    static const QRegularExpression valueCount(QStringLiteral("\\d+ values for \\d+ columns|has \\d+ columns but \\d+ values"));
+    static const QRegularExpression unionCount(QStringLiteral("do not have the same number of result columns"));
+    static const QRegularExpression syntax(QStringLiteral("^near \"(.*)\": syntax error|incomplete input"));
+    if (auto m = ambiguous.match(message); m.hasMatch()) return make(dberr::AmbiguousField, m.captured(1));
+    if (tooComplex.match(message).hasMatch()) return make(dberr::QueryTooComplex);
+    if (valueCount.match(message).hasMatch()) return make(dberr::ValuesAndFieldsDiffer);
+    if (unionCount.match(message).hasMatch()) return make(dberr::UnionColumnCount);
+    if (auto m = syntax.match(message); m.hasMatch()) return make(dberr::QuerySyntax, m.captured(1));
+    // No number of its own: a plain statement of the failure, SQLite's own
+    // words only as the code a maintainer looks up.
+    return make(dberr::ReservedError, QStringLiteral("(SQLite %1)").arg(extendedCode));
 }
 
 }  // namespace

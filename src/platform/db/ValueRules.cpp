@@ -140,7 +140,7 @@ QString textForField(const Variant& v) {
 }
 
 Variant convertForField(const Variant& v, int type) {
-    if (v.isEmpty() || v.isNull()) return Variant::null();
+    if (v.isEmpty() || v.isNull()) return type == dbType::Boolean ? Variant(false) : Variant::null();
     switch (type) {
     case dbType::Boolean: return Variant(booleanOf(v));
     case dbType::Byte: return Variant::fromByte(quint8(wholeNumber(v, 0, 255)));
@@ -192,10 +192,17 @@ Variant readColumn(const SqlStatement& st, int i, int type) {
         if (numeric) return Variant::fromDouble(st.real(i));
         break;
     case dbType::Currency:
-        if (numeric) return Variant::fromCurrency(st.real(i));
+        if (numeric) {
+            if (!(std::fabs(st.real(i)) <= kMaxCurrency)) raiseError(err::Overflow);
+            return Variant::fromCurrency(st.real(i));
+        }
         break;
     case dbType::Date:
-        if (numeric) return Variant::fromDateSerial(st.real(i));
+        if (numeric) {
+            // Beyond 01/01/100 .. 31/12/9999 the engine has no date.
+            if (!(st.real(i) >= -657434.0 && st.real(i) < 2958466.0)) raiseError(err::Overflow);
+            return Variant::fromDateSerial(st.real(i));
+        }
         break;
     case dbType::Text:
     case dbType::Memo:

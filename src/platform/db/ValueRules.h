@@ -21,7 +21,8 @@ class SqlStatement;
 //    overflow (6); a text that does not convert is a type mismatch (13);
 //  - numbers written into text fields use a point; dates "dd/mm/yyyy" with
 //    " hh:nn:ss" when they carry a time.
-// Empty and Null give Null.
+// Empty and Null give Null, except in a Yes/No field, which is never Null in
+// the engine: there they give False.
 Variant convertForField(const Variant& value, int fieldType);
 
 // The number a text holds by the rules above, if any.
@@ -32,7 +33,8 @@ std::optional<double> parseDateText(const QString& text);
 QString textForField(const Variant& value);
 
 // Reads column i of the current row as a value of the field type (0 for a
-// column of no known type: the value as SQLite holds it).
+// column of no known type: the value as SQLite holds it). A Currency or date
+// outside its type's range is 6 (overflow).
 Variant readColumn(const SqlStatement& st, int i, int fieldType);
 
 }  // namespace kl::db

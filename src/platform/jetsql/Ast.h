@@ -49,6 +49,7 @@ struct Expr {
     bool negated = false;
     bool star = false;
     int position = 0;  // where it starts in the statement text
+    int height = 1;    // levels of the tree from this node down (see Parser::kMaxHeight)
 };
 
 enum class JoinType { Inner, Left, Right };

@@ -27,7 +27,24 @@ ExprP Parser::wholeExpression() {
     return e;
 }
 
+Parser::Nested::Nested(Parser& p, ErrorKind kind) : p_(p) {
+    if (++p_.nesting_ > kMaxNesting) {
+        --p_.nesting_;
+        if (kind == ErrorKind::Expression) p_.expressionError();
+        throwSyntax(kind);
+    }
+}
+
+ExprP Parser::measured(std::shared_ptr<Expr> e) const {
+    int below = 0;
+    for (const ExprP& a : e->args) below = qMax(below, a->height);
+    e->height = below + 1;
+    if (e->height > kMaxHeight) expressionError();
+    return e;
+}
+
 ExprP Parser::expression() {
+    const Nested nested(*this, ErrorKind::Expression);
     const int saved = expressionStart_;
     expressionStart_ = c_.position();
     ExprP e = imp();
@@ -53,7 +70,7 @@ ExprP Parser::binary(const QString& op, ExprP l, ExprP r) const {
     auto e = makeExpr(Expr::Kind::Binary, l->position);
     e->text = op;
     e->args = {std::move(l), std::move(r)};
-    return e;
+    return measured(e);
 }
 
 ExprP Parser::imp() {
@@ -88,10 +105,11 @@ ExprP Parser::andLevel() {
 
 ExprP Parser::notLevel() {
     if (c_.atKeyword("NOT")) {
+        const Nested nested(*this, ErrorKind::Expression);
         auto e = makeExpr(Expr::Kind::Unary, c_.take().position);
         e->text = QStringLiteral("NOT");
         e->args = {notLevel()};
-        return e;
+        return measured(e);
     }
     return comparison();
 }
@@ -114,14 +132,14 @@ ExprP Parser::comparison() {
             auto e = makeExpr(Expr::Kind::Like, l->position);
             e->args = {l, concat()};
             e->negated = negated;
-            l = e;
+            l = measured(e);
         } else if (c_.takeKeyword("BETWEEN")) {
             auto e = makeExpr(Expr::Kind::Between, l->position);
             ExprP low = concat();
             if (!c_.takeKeyword("AND")) expressionError();
             e->args = {l, low, concat()};
             e->negated = negated;
-            l = e;
+            l = measured(e);
         } else if (c_.takeKeyword("IN")) {
             if (!c_.takeSymbol("(")) expressionError();
             std::shared_ptr<Expr> e;
@@ -137,13 +155,13 @@ ExprP Parser::comparison() {
             }
             if (!c_.takeSymbol(")")) expressionError();
             e->negated = negated;
-            l = e;
+            l = measured(e);
         } else if (!negated && c_.takeKeyword("IS")) {
             auto e = makeExpr(Expr::Kind::IsNull, l->position);
             e->negated = c_.takeKeyword("NOT");
             if (!c_.takeKeyword("NULL")) expressionError();
             e->args = {l};
-            l = e;
+            l = measured(e);
         } else {
             if (negated) expressionError();
             break;
@@ -190,10 +208,11 @@ ExprP Parser::multiplicative() {
 
 ExprP Parser::unary() {
     if (c_.atSymbol("-") || c_.atSymbol("+")) {
+        const Nested nested(*this, ErrorKind::Expression);
         auto e = makeExpr(Expr::Kind::Unary, c_.position());
         e->text = c_.take().text;
         e->args = {unary()};
-        return e;
+        return measured(e);
     }
     return power();
 }
@@ -206,10 +225,11 @@ ExprP Parser::power() {
 
 ExprP Parser::powerOperand() {
     if (c_.atSymbol("-") || c_.atSymbol("+")) {
+        const Nested nested(*this, ErrorKind::Expression);
         auto e = makeExpr(Expr::Kind::Unary, c_.position());
         e->text = c_.take().text;
         e->args = {powerOperand()};
-        return e;
+        return measured(e);
     }
     return primary();
 }
@@ -256,7 +276,7 @@ ExprP Parser::parenthesised() {
     auto e = makeExpr(Expr::Kind::Paren, pos);
     e->args = {expression()};
     if (!c_.takeSymbol(")")) expressionError();
-    return e;
+    return measured(e);
 }
 
 ExprP Parser::callOrColumn() {
@@ -297,7 +317,7 @@ ExprP Parser::callOrColumn() {
                 while (c_.takeSymbol(","));
             }
             if (!c_.takeSymbol(")")) expressionError();
-            return e;
+            return measured(e);
         }
     }
     QStringList parts{c_.take().text};

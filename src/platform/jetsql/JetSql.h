@@ -10,12 +10,13 @@
 //    (days since 30/12/1899, time as the fraction), as kl::Variant's Date.
 //  - Null is SQL NULL.
 //
-// The translator is a tokenizer + recursive-descent parser: anything it
-// cannot read throws kl::AppError with the engine's numbers (3075 expression,
+// The translator is a tokenizer + recursive-descent parser of bounded depth
+// (Parser::kMaxNesting, kMaxHeight): anything it cannot read, or nested too
+// deeply to read, throws kl::AppError with the engine's numbers (3075 expression,
 // 3085 undefined function, 3129 unknown statement, 3131 FROM clause, 3135
 // JOIN, 3138 ORDER BY, 3141 SELECT list, 3142 text after the end, 3144
 // UPDATE, 3134 INSERT INTO, 3128 DELETE over a join without its table,
-// 3323 PARAMETERS, 3290 CREATE TABLE, 3291 CREATE INDEX, 3292 field
+// 3323 PARAMETERS, 3464 a number compared with a text, 3290 CREATE TABLE, 3291 CREATE INDEX, 3292 field
 // definition, 3293 ALTER TABLE, 3295 DROP, 3289 CONSTRAINT).
 //
 // What the translation does:
@@ -30,6 +31,10 @@
 //    FROM clause that takes it from its own source Table (directly, or
 //    through the stored queries it reads): see
 //    SchemaLookup::storedQueryText.
+//  - types: a computed column has the type the engine gives it
+//    (Translation::columnTypes, FieldTypeOf.cpp); Currency sums, differences
+//    and products are rounded to four decimals as the engine's scaled
+//    integers are; a number field compared with a text literal is 3464.
 //  - literals: 'text' and "text", #dates# (month first) as serials, True/
 //    Yes -1, False/No 0, &H hex.
 //  - operators: & (Null parts are empty; Null only when all are Null), +
@@ -38,11 +43,17 @@
 //    (engine wildcards, jet_like), Between, In (list / subquery), Is [Not]
 //    Null, Exists, scalar subqueries. Comparisons used as values give -1/0;
 //    text comparisons ignore case (JETTEXT).
-//  - statements: SELECT [DISTINCT|DISTINCTROW] [TOP n] ... [INTO t [IN f]]
+//  - statements: SELECT [DISTINCT|DISTINCTROW] [TOP n [PERCENT]] ... [INTO t [IN f]]
 //    FROM (tables, stored queries, subqueries, comma lists, INNER/LEFT/RIGHT
 //    joins nested in parentheses; RIGHT JOIN is written as a LEFT JOIN with
 //    the sides swapped) [IN f] WHERE / GROUP BY / HAVING / UNION [ALL] /
-//    ORDER BY; INSERT INTO t [IN f] [(cols)] VALUES (...) | SELECT ...;
+//    ORDER BY; TOP with ORDER BY keeps the rows tied with the last one,
+//    PERCENT rounds up; DISTINCTROW keeps one row per distinct record of
+//    the tables the output takes fields from (SelectPredicates.cpp; what
+//    cannot be written so is refused with 3141, never run otherwise);
+//    INSERT INTO t [IN f] [(cols)] VALUES (...) | SELECT ... (a SELECT of
+//    * or T.* only, without (cols), fills t's fields by name: 3127 for a
+//    field t lacks);
 //    UPDATE t | join SET ... WHERE (over a join: UPDATE ... FROM a SELECT of
 //    the new values keyed by the target's rowid); DELETE [*|T.*] FROM ...
 //    (over a join: by the target's rowid); PARAMETERS; [;database=f].T and
@@ -172,6 +183,12 @@ struct Translation {
     // the column types of the sources via sqlite3_column_decltype).
     // Empty for DDL (see ddl).
     QString sql;
+    // Select and SelectInto: the field type of each output column as a
+    // canonical name ("DATETIME", "CURRENCY", "YESNO"...) where the engine
+    // keeps one that SQLite loses (a computed date is a date, not its serial
+    // number; a Currency sum is a Currency), else empty. Empty list when the
+    // columns are not all known (a * over a source of unknown columns).
+    QStringList columnTypes;
     QString intoTable;               // SelectInto target
     QString intoSchema;              // SelectInto ... IN 'file': attached alias, else empty
     // INSERT/UPDATE/DELETE target table, DDL table (as written, unquoted);
@@ -192,9 +209,11 @@ Translation translate(const QString& jetSql, SchemaLookup& schema);
 // (a recordset's fields): with them, T.Field and [Table.Field] resolve to
 // those fields, to be used over the recordset's rows as an unnamed source,
 // e.g. SELECT * FROM (<recordset sql>) WHERE <condition>.
-// Throws kl::AppError 3075 on a syntax error.
+// `types` (parallel to columns, canonical names) lets the criteria check its
+// comparisons as a statement does. Throws kl::AppError 3075 on a syntax
+// error, 3464 for a number field compared with a text.
 QString translateExpression(const QString& jetExpr, SchemaLookup& schema,
-                            const QStringList& columns = {});
+                            const QStringList& columns = {}, const QStringList& types = {});
 
 // Quotes a name for SQLite ("a""b").
 QString quoteIdentifier(const QString& name);

@@ -66,6 +66,7 @@ std::vector<Parameter> Parser::parameters() {
 }
 
 QueryP Parser::query() {
+    const Nested nested(*this, ErrorKind::SelectStatement);
     auto q = std::make_shared<Query>();
     q->cores.push_back(selectCore());
     while (c_.takeKeyword("UNION")) {
@@ -176,6 +177,7 @@ FromItemP Parser::fromPrimary() {
         return sub;
     }
     c_.take();
+    const Nested nested(*this, ErrorKind::FromClause);
     FromItemP inner = joinExpression();
     c_.expectSymbol(")", ErrorKind::FromClause);
     return inner;

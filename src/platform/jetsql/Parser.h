@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/jetsql/Ast.h"
+#include "platform/jetsql/JetErrors.h"
 #include "platform/jetsql/JetSql.h"
 #include "platform/jetsql/TokenCursor.h"
 
@@ -21,8 +22,18 @@ struct ParsedStatement {
 // Recursive-descent parser of the engine's SELECT, INSERT, UPDATE and DELETE
 // statements and of expressions. Throws AppError with the engine's syntax
 // error numbers.
+//
+// Its depth is bounded, so that no text can exhaust the stack: at most
+// kMaxNesting brackets, subqueries, parenthesised joins and prefix operators
+// (Not, signs) inside one another, and expression trees at most kMaxHeight
+// levels high (a chain of 1000 "+" is 1000 levels; SQLite itself takes no
+// more than 1000). Beyond either, the statement is a syntax error: 3075 in
+// an expression, 3131 in a FROM clause.
 class Parser {
 public:
+    static constexpr int kMaxNesting = 200;
+    static constexpr int kMaxHeight = 800;
+
     explicit Parser(TokenCursor& cursor) : c_(cursor) {}
 
     ParsedStatement statement();      // PARAMETERS ...; then one statement, to its end
@@ -68,9 +79,25 @@ private:
 
     [[noreturn]] void expressionError() const;
     ast::ExprP binary(const QString& op, ast::ExprP l, ast::ExprP r) const;
+    // Sets e's height from its arguments; 3075 past kMaxHeight.
+    ast::ExprP measured(std::shared_ptr<ast::Expr> e) const;
+
+    // One more level of nesting while it lives; past kMaxNesting it throws
+    // `kind`.
+    class Nested {
+    public:
+        Nested(Parser& p, ErrorKind kind);
+        ~Nested() { --p_.nesting_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Parser& p_;
+    };
 
     TokenCursor& c_;
     int expressionStart_ = 0;
+    int nesting_ = 0;
 };
 
 // A new expression node (for the parsers).

@@ -14,6 +14,7 @@ struct Source {
     QString table;       // for SchemaLookup: "Name" or "schemaAlias.Name"; empty for a subquery
     QStringList columns; // in order; empty when unknown
     bool columnsKnown = false;
+    QStringList types;   // parallel to columns when known (a subquery's or stored query's output types)
     bool otherFile = false; // a table or stored query of another database file
 
     bool hasColumn(const QString& column) const;

@@ -103,6 +103,8 @@ QString SqlWriter::exprBody(const Expr& e, const Scope& scope) {
     case Kind::Binary: return binary(e, scope);
     case Kind::Call: return call(e, scope);
     case Kind::Between: {
+        checkComparable(*e.args[0], *e.args[1], scope);
+        checkComparable(*e.args[0], *e.args[2], scope);
         QString v = value(*e.args[0], scope), lo = value(*e.args[1], scope);
         collated(*e.args[0], *e.args[1], scope, v, lo);
         return u'(' + v + (e.negated ? QStringLiteral(" NOT") : QString()) + QStringLiteral(" BETWEEN ")
@@ -113,6 +115,7 @@ QString SqlWriter::exprBody(const Expr& e, const Scope& scope) {
         QStringList list;
         bool text = false;
         for (size_t i = 1; i < e.args.size(); ++i) {
+            checkComparable(*e.args[0], *e.args[i], scope);
             list << value(*e.args[i], scope);
             text = text || !knownNonText(typeOf(*e.args[i], scope));
         }
@@ -145,6 +148,15 @@ QString SqlWriter::exprBody(const Expr& e, const Scope& scope) {
     fail(e);
 }
 
+// The engine's Currency is a whole number of ten-thousandths: sums,
+// differences and products that stay Currency are exact to four decimals,
+// where SQLite's doubles would carry a binary remainder (1.005 * 3 is
+// 3.0149999999999997 in a double, 3.015 in Currency).
+QString SqlWriter::currencyExact(const Expr& e, const Scope& scope, const QString& sql) const {
+    if (fieldTypeOf(e, scope) != u"CURRENCY") return sql;
+    return QStringLiteral("round(%1, 4)").arg(sql);
+}
+
 QString SqlWriter::binary(const Expr& e, const Scope& scope) {
     const QString& op = e.text;
     const Expr& l = *e.args[0];
@@ -161,9 +173,9 @@ QString SqlWriter::binary(const Expr& e, const Scope& scope) {
         // + joins two texts; with a number on either side it adds.
         if (typeOf(l, scope) == ValueType::Text && typeOf(r, scope) == ValueType::Text)
             return u'(' + ls + QStringLiteral(" || ") + rs + u')';
-        return u'(' + ls + QStringLiteral(" + ") + rs + u')';
+        return currencyExact(e, scope, u'(' + ls + QStringLiteral(" + ") + rs + u')');
     }
-    if (op == u"-" || op == u"*") return u'(' + ls + u' ' + op + u' ' + rs + u')';
+    if (op == u"-" || op == u"*") return currencyExact(e, scope, u'(' + ls + u' ' + op + u' ' + rs + u')');
     if (op == u"/") return QStringLiteral("jet_div(%1, %2)").arg(ls, rs);
     if (op == u"\\") return QStringLiteral("jet_idiv(%1, %2)").arg(ls, rs);
     if (op == u"MOD") return QStringLiteral("jet_mod(%1, %2)").arg(ls, rs);
@@ -182,7 +194,31 @@ QString SqlWriter::collated(const Expr& l, const Expr& r, const Scope& scope, QS
     return QString();
 }
 
+namespace {
+
+const Expr& unwrapped(const Expr& e) { return e.kind == Kind::Paren ? unwrapped(*e.args[0]) : e; }
+
+bool isNumericFieldType(const QString& type) {
+    for (const char* t : {"BYTE", "INTEGER", "LONG", "COUNTER", "SINGLE", "DOUBLE", "CURRENCY"})
+        if (type == QLatin1String(t)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The engine refuses to compare a number with a text, even a text of digits
+// ("WHERE IdAttivita = '12'"): 3464 when the statement is read, not a
+// comparison that selects nothing.
+void SqlWriter::checkComparable(const Expr& l, const Expr& r, const Scope& scope) const {
+    const Expr& a = unwrapped(l);
+    const Expr& b = unwrapped(r);
+    const bool mismatch = (a.kind == Kind::String && isNumericFieldType(fieldTypeOf(b, scope)))
+                          || (b.kind == Kind::String && isNumericFieldType(fieldTypeOf(a, scope)));
+    if (mismatch) throw AppError(3464, QStringLiteral("Data type mismatch in criteria expression."), QStringLiteral("jetsql"));
+}
+
 QString SqlWriter::comparison(const QString& op, const Expr& l, const Expr& r, const Scope& scope) {
+    checkComparable(l, r, scope);
     QString ls = value(l, scope), rs = value(r, scope);
     collated(l, r, scope, ls, rs);
     return u'(' + ls + u' ' + op + u' ' + rs + u')';
@@ -232,7 +268,7 @@ QString SqlWriter::call(const Expr& e, const Scope& scope) {
     case FunctionInfo::Form::Aggregate:
         if (countStar) return QStringLiteral("count(*)");
         if (n == 0) fail(e);
-        return QLatin1String(f->sqlName) + u'(' + args[0] + u')';
+        return currencyExact(e, scope, QLatin1String(f->sqlName) + u'(' + args[0] + u')');
     case FunctionInfo::Form::DateFlag: {
         while (args.size() < f->maxArgs) args << QStringLiteral("''");
         args << (typeOf(*e.args[0], scope) == ValueType::Date ? QStringLiteral("1") : QStringLiteral("0"));
@@ -253,8 +289,8 @@ ValueType SqlWriter::typeOf(const Expr& e, const Scope& scope) const {
     case Kind::Paren: return typeOf(*e.args[0], scope);
     case Kind::Column: {
         const ColumnRef ref = resolveColumn(e.parts, scope);
-        if (!ref.source || ref.source->table.isEmpty()) return ValueType::Unknown;
-        return typeFromColumnType(schema_.columnType(ref.source->table, ref.column));
+        if (!ref.source) return ValueType::Unknown;
+        return typeFromColumnType(sourceColumnType(*ref.source, ref.column));
     }
     case Kind::Unary:
         return e.text == u"NOT" ? ValueType::Boolean : typeOf(*e.args[0], scope);

@@ -22,14 +22,6 @@ bool hasRightJoin(const FromItem& item) {
 
 }  // namespace
 
-struct SqlWriter::CoreOut {
-    QString sql;                 // without ORDER BY / LIMIT
-    QStringList columns;
-    bool columnsKnown = true;
-    Scope scope;
-    std::optional<qint64> top;
-};
-
 SqlWriter::SqlWriter(SchemaLookup& schema, const std::vector<Parameter>& parameters)
     : SqlWriter(schema, parameters, std::make_shared<OriginCache>(), 0) {}
 
@@ -78,6 +70,7 @@ void SqlWriter::collectSources(const FromItem& item, const QString& fromDatabase
         s.otherFile = !schemaFor(database).isEmpty();
         s.columns = schema_.columnsOf(s.table);
         s.columnsKnown = !s.columns.isEmpty();
+        if (!s.otherFile) s.types = storedQueryTypes(s.table);
         scope.add(s);
         return;
     }
@@ -87,6 +80,7 @@ void SqlWriter::collectSources(const FromItem& item, const QString& fromDatabase
         s.qualifier = sub.alias;
         s.columns = sub.out.columns;
         s.columnsKnown = sub.out.columnsKnown;
+        s.types = sub.out.types;
         scope.add(s);
         return;
     }
@@ -136,13 +130,17 @@ SqlWriter::QueryOut SqlWriter::query(const Query& qu, const Scope* parent) {
     QueryOut out;
     out.columns = cores.front().columns;
     out.columnsKnown = cores.front().columnsKnown;
+    out.types = cores.front().types;
     if (cores.size() == 1) {
-        out.sql = cores.front().sql + orderBy(qu, cores.front());
-        if (cores.front().top) out.sql += QStringLiteral(" LIMIT %1").arg(*cores.front().top);
+        const CoreOut& only = cores.front();
+        if (only.top && (only.topPercent || !qu.orderBy.empty())) out.sql = topWithTies(qu, only);
+        else out.sql = only.sql + orderBy(qu, only);
+        if (only.top && !only.topPercent && qu.orderBy.empty()) out.sql += QStringLiteral(" LIMIT %1").arg(*only.top);
         return out;
     }
     for (size_t i = 0; i < cores.size(); ++i) {
         QString part = cores[i].sql;
+        if (cores[i].topPercent) refuseTop(QStringLiteral("TOP n PERCENT in a UNION"));
         if (cores[i].top)
             part = QStringLiteral("SELECT * FROM (%1 LIMIT %2)").arg(part).arg(*cores[i].top);
         if (i > 0) out.sql += qu.unionAll[i - 1] ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
@@ -177,8 +175,9 @@ QString SqlWriter::orderBy(const Query& qu, const CoreOut& first) {
 }
 
 SqlWriter::CoreOut SqlWriter::core(const SelectCore& c, const Scope* parent) {
-    CoreOut out{QString(), QStringList(), true, Scope(parent), c.top};
-    if (c.topPercent) throwSyntax(ErrorKind::SelectStatement);
+    CoreOut out{QString(), QStringList(), QStringList(), true, Scope(parent), c.top};
+    out.topPercent = c.topPercent;
+    out.distinct = c.quantifier == SelectCore::Quantifier::Distinct;
     Scope& scope = out.scope;
     for (const FromItemP& f : c.from) collectSources(*f, c.fromDatabase, scope);
     QStringList fromParts;
@@ -192,27 +191,28 @@ SqlWriter::CoreOut SqlWriter::core(const SelectCore& c, const Scope* parent) {
     nameOutputs(items);
     for (const auto& cols : items) {
         for (const OutColumn& oc : cols) {
-            if (oc.unknownGroup) out.columnsKnown = false;
-            else out.columns << oc.name;
+            if (oc.unknownGroup) {
+                out.columnsKnown = false;
+            } else {
+                out.columns << oc.name;
+                out.types << oc.type;
+            }
         }
     }
 
-    QString sql = QStringLiteral("SELECT ");
-    if (c.quantifier == SelectCore::Quantifier::Distinct) sql += QStringLiteral("DISTINCT ");
-    // DISTINCTROW drops rows that repeat the same source records: over one
-    // source every row is already distinct; over a join it is close to DISTINCT.
-    if (c.quantifier == SelectCore::Quantifier::DistinctRow && scope.sources().size() > 1)
-        sql += QStringLiteral("DISTINCT ");
-    sql += selectList(c, items, scope, swapped).join(QStringLiteral(", "));
+    out.select = QStringLiteral("SELECT ");
+    if (out.distinct) out.select += QStringLiteral("DISTINCT ");
+    out.select += selectList(c, items, scope, swapped).join(QStringLiteral(", "));
+    QString sql;
     if (!fromParts.isEmpty()) sql += QStringLiteral(" FROM ") + fromParts.join(QStringLiteral(", "));
     if (c.where) sql += QStringLiteral(" WHERE ") + condition(*c.where, scope);
-    if (!c.groupBy.empty()) {
-        QStringList g;
-        for (const ExprP& e : c.groupBy) g << value(*e, scope);
-        sql += QStringLiteral(" GROUP BY ") + g.join(QStringLiteral(", "));
-    }
+    QStringList groups;
+    for (const ExprP& e : c.groupBy) groups << value(*e, scope);
+    if (c.quantifier == SelectCore::Quantifier::DistinctRow) groups << distinctRowKeys(c, items, scope);
+    if (!groups.isEmpty()) sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
     if (c.having) sql += QStringLiteral(" HAVING ") + condition(*c.having, scope);
-    out.sql = sql;
+    out.from = sql;
+    out.sql = out.select + out.from;
     return out;
 }
 
@@ -250,6 +250,7 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
                     oc.columnDerived = true;
                     oc.source = s;
                     oc.sourceColumn = col;
+                    oc.type = sourceColumnType(*s, col);
                     cols.push_back(oc);
                 }
             }
@@ -259,6 +260,7 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
             const ColumnRef ref = e.kind == Kind::Column ? resolveColumn(e.parts, scope) : ColumnRef();
             oc.source = ref.source;
             oc.sourceColumn = ref.column;
+            oc.type = fieldTypeOf(e, scope);
             if (!item.alias.isEmpty()) {
                 oc.base = item.alias;
             } else if (e.kind == Kind::Column) {

@@ -26,6 +26,7 @@ public:
         QString sql;
         QStringList columns;        // output names, in order
         bool columnsKnown = true;   // false when a * reached a source of unknown columns
+        QStringList types;          // parallel to columns: see Translation::columnTypes
     };
     QueryOut query(const ast::Query& q, const Scope* parent);
 
@@ -43,6 +44,10 @@ public:
     QString lookupName(const QString& name, const QString& database);
 
     ValueType typeOf(const ast::Expr& e, const Scope& scope) const;
+    // The field type the engine gives the value of an expression, as a
+    // canonical name ("DATETIME", "CURRENCY", "YESNO", "DOUBLE", "LONG"...),
+    // or empty when it is not known (see FieldTypeOf.cpp).
+    QString fieldTypeOf(const ast::Expr& e, const Scope& scope) const;
 
     struct ColumnRef {
         QString sql;
@@ -56,7 +61,19 @@ public:
 
 private:
     enum class Context { Value, Condition };
-    struct CoreOut;
+    struct CoreOut {
+        QString sql;                 // without ORDER BY / LIMIT
+        QStringList columns;
+        QStringList types;
+        bool columnsKnown = true;
+        Scope scope;
+        std::optional<qint64> top;
+        bool topPercent = false;
+        bool distinct = false;
+        // sql = select + from: "SELECT [DISTINCT] list" and " FROM ... HAVING ..."
+        QString select;
+        QString from;
+    };
     // One output column of a SELECT list item as it is being named.
     struct OutColumn {
         QString sql;
@@ -67,6 +84,7 @@ private:
         QString name;
         const Source* source = nullptr;   // the source of a field, for its origins
         QString sourceColumn;             // the field's name in that source
+        QString type;                     // fieldTypeOf the column, or empty
     };
     // An output column of a stored query and the qualifiers of the sources
     // it carries a field of under the same name: the query's own source,
@@ -89,6 +107,10 @@ private:
     SqlWriter(SchemaLookup& schema, const std::vector<ast::Parameter>& parameters,
               std::shared_ptr<OriginCache> origins, int depth);
     QueryOrigins originsOf(const QString& table) const;
+    // The output types of a stored query (empty when it is not one, or it
+    // does not translate), read from its text once per statement.
+    QStringList storedQueryTypes(const QString& table) const;
+    QString sourceColumnType(const Source& source, const QString& column) const;
     QueryOrigins readOrigins(const QString& table) const;
     QueryOrigins outputOrigins(const ast::SelectCore& c);
     std::optional<OriginMatch> byOrigin(const QString& table, const QString& column, const Scope& scope) const;
@@ -99,6 +121,13 @@ private:
     QStringList selectList(const ast::SelectCore& c, const std::vector<std::vector<OutColumn>>& items,
                            const Scope& scope, bool swapped);
     QString orderBy(const ast::Query& q, const CoreOut& first);
+    // TOP n with ORDER BY (ties kept) and TOP n PERCENT (see SelectPredicates.cpp).
+    QString topWithTies(const ast::Query& q, const CoreOut& only);
+    [[noreturn]] static void refuseTop(const QString& what);
+    // The GROUP BY keys that make DISTINCTROW keep one row per distinct row
+    // of the tables the output comes from; none when it has no effect.
+    QStringList distinctRowKeys(const ast::SelectCore& c, const std::vector<std::vector<OutColumn>>& items,
+                                const Scope& scope) const;
     QString expr(const ast::Expr& e, const Scope& scope, Context ctx);
     QString exprBody(const ast::Expr& e, const Scope& scope);
     QString binary(const ast::Expr& e, const Scope& scope);
@@ -106,6 +135,8 @@ private:
     QString collated(const ast::Expr& l, const ast::Expr& r, const Scope& scope, QString& lsql,
                      QString& rsql);
     QString concatenation(const ast::Expr& e, const Scope& scope);
+    void checkComparable(const ast::Expr& l, const ast::Expr& r, const Scope& scope) const;
+    QString currencyExact(const ast::Expr& e, const Scope& scope, const QString& sql) const;
     QString call(const ast::Expr& e, const Scope& scope);
     QString subquery(const ast::Query& q, const Scope& scope);
     QString parameter(const QString& name) const;
@@ -126,6 +157,7 @@ private:
     const SubqueryOut& subqueryOf(const ast::FromItem& item);
     QString currentSql_;
     std::shared_ptr<OriginCache> origins_;
+    std::shared_ptr<QHash<QString, QStringList>> queryTypes_ = std::make_shared<QHash<QString, QStringList>>();
     int depth_ = 0;   // how many stored queries deep this writer reads
 
 public:

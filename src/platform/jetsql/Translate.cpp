@@ -15,16 +15,56 @@ using namespace ast;
 
 namespace {
 
-QString insertSql(SqlWriter& w, const Insert& ins, Translation& t) {
+bool selectsStarsOnly(const Query& q) {
+    for (const SelectCore& c : q.cores)
+        for (const SelectItem& item : c.items)
+            if (item.expr->kind != Expr::Kind::Star) return false;
+    return true;
+}
+
+// INSERT INTO T SELECT S.* (or *) fills T's fields by name, as the engine
+// does: a field of T that the source lacks gets its default or Null; a field
+// of the source that T lacks is 3127.
+QStringList targetsByName(const QStringList& outputs, const QStringList& targetColumns) {
+    QStringList targets;
+    for (const QString& out : outputs) {
+        QString match;
+        for (const QString& candidate : {out, out.mid(out.lastIndexOf(u'.') + 1)}) {
+            for (const QString& c : targetColumns) {
+                if (c.compare(candidate, Qt::CaseInsensitive) == 0) {
+                    match = c;
+                    break;
+                }
+            }
+            if (!match.isEmpty()) break;
+        }
+        if (match.isEmpty())
+            throw AppError(3127, QStringLiteral("The INSERT INTO statement contains the following unknown field name: "
+                                                "'%1'. Make sure you have typed the name correctly, and try the "
+                                                "operation again.").arg(out), QStringLiteral("jetsql"));
+        targets << match;
+    }
+    return targets;
+}
+
+QString insertSql(SqlWriter& w, const Insert& ins, Translation& t, SchemaLookup& schema) {
     t.targetTable = w.lookupName(ins.table, ins.database);
 
     QString sql = QStringLiteral("INSERT INTO ") + w.tableSql(ins.table, ins.database, QString());
-    if (!ins.columns.isEmpty()) {
+    QStringList columns = ins.columns;
+    SqlWriter::QueryOut selected;
+    if (ins.query) {
+        selected = w.query(*ins.query, nullptr);
+        const QStringList targetColumns = schema.columnsOf(t.targetTable);
+        if (columns.isEmpty() && selectsStarsOnly(*ins.query) && selected.columnsKnown && !targetColumns.isEmpty())
+            columns = targetsByName(selected.columns, targetColumns);
+    }
+    if (!columns.isEmpty()) {
         QStringList quoted;
-        for (const QString& c : ins.columns) quoted << quoteIdentifier(c);
+        for (const QString& c : columns) quoted << quoteIdentifier(c);
         sql += QStringLiteral(" (") + quoted.join(QStringLiteral(", ")) + u')';
     }
-    if (ins.query) return sql + u' ' + w.query(*ins.query, nullptr).sql;
+    if (ins.query) return sql + u' ' + selected.sql;
     const Scope none;
     QStringList values;
     for (const ExprP& v : ins.values) values << w.value(*v, none);
@@ -150,18 +190,23 @@ Translation translate(const QString& jetSql, SchemaLookup& schema) {
     t.kind = st.kind;
     for (const Parameter& p : st.parameters) t.parameters << p.name;
     switch (st.kind) {
-    case StatementKind::Select:
-        t.sql = w.query(*st.query, nullptr).sql;
+    case StatementKind::Select: {
+        const SqlWriter::QueryOut out = w.query(*st.query, nullptr);
+        t.sql = out.sql;
+        if (out.columnsKnown) t.columnTypes = out.types;
         break;
+    }
     case StatementKind::SelectInto: {
         const SelectCore& first = st.query->cores.front();
         t.intoTable = first.intoTable;
         t.intoSchema = w.schemaFor(first.intoDatabase);
         t.targetTable = w.lookupName(first.intoTable, first.intoDatabase);
-        t.sql = w.query(*st.query, nullptr).sql;
+        const SqlWriter::QueryOut out = w.query(*st.query, nullptr);
+        t.sql = out.sql;
+        if (out.columnsKnown) t.columnTypes = out.types;
         break;
     }
-    case StatementKind::Insert: t.sql = insertSql(w, *st.insert, t); break;
+    case StatementKind::Insert: t.sql = insertSql(w, *st.insert, t, schema); break;
     case StatementKind::Update: t.sql = updateSql(w, *st.update, t); break;
     case StatementKind::Delete: t.sql = deleteSql(w, *st.remove, t); break;
     default: throwSyntax(ErrorKind::InvalidStatement);
@@ -169,7 +214,8 @@ Translation translate(const QString& jetSql, SchemaLookup& schema) {
     return t;
 }
 
-QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const QStringList& columns) {
+QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const QStringList& columns,
+                            const QStringList& types) {
     TokenCursor cursor(jetExpr);
     Parser parser(cursor);
     const ExprP e = parser.wholeExpression();
@@ -180,6 +226,7 @@ QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const 
         Source rows;
         rows.columns = columns;
         rows.columnsKnown = true;
+        if (types.size() == columns.size()) rows.types = types;
         scope.add(rows);
     }
     return w.condition(*e, scope);

@@ -95,7 +95,7 @@ TEST_F(SqlWriteTest, WrittenValuesTakeTheFieldsTypes) {
 
 TEST_F(SqlWriteTest, SelectIntoKeepsTheSourceTypes) {
     db->execute("INSERT INTO Spese (Id, Codice, Ore, Importo, Data) VALUES (5, 'A', 3, 2.5, #1/2/2010#)", kl::FailOnError);
-    db->execute("SELECT Id, Codice, Ore, Importo * 2 AS Doppio, Data INTO Copia FROM Spese WHERE Id = 5", kl::FailOnError);
+    db->execute("SELECT Id, Codice, Ore, Importo * 2.5 AS Doppio, Data INTO Copia FROM Spese WHERE Id = 5", kl::FailOnError);
     EXPECT_EQ(db->recordsAffected(), 1);
     auto td = db->tableDefs()["Copia"];
     EXPECT_EQ(td->fields()["Id"]->type(), dbType::Long);
