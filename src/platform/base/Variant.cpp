@@ -1,5 +1,7 @@
 #include "platform/base/Variant.h"
 
+#include "platform/base/VbDateText.h"
+
 #include <QTime>
 #include <cmath>
 #include <limits>
@@ -26,8 +28,10 @@ Variant::Variant(double v) : type_(Type::Double), d_(v) {}
 Variant::Variant(const QString& v) : type_(Type::String), s_(v) {}
 Variant::Variant(const char* v) : type_(Type::String), s_(QString::fromUtf8(v)) {}
 Variant::Variant(const QByteArray& v) : type_(Type::Binary), b_(v) {}
-Variant::Variant(const QDate& d) : type_(Type::Date), d_(serialFromDate(d)) {}
-Variant::Variant(const QDateTime& dt) : type_(Type::Date), d_(serialFromDateTime(dt)) {}
+Variant::Variant(const QDate& d) : type_(Type::Date), d_(serialFromDate(d)) { datetext::checkSerial(d_); }
+Variant::Variant(const QDateTime& dt) : type_(Type::Date), d_(serialFromDateTime(dt)) {
+    datetext::checkSerial(d_);
+}
 
 Variant Variant::null() {
     Variant v;
@@ -79,6 +83,7 @@ Variant Variant::fromCurrencyScaled(qint64 scaled) {
 }
 
 Variant Variant::fromDateSerial(double serial) {
+    datetext::checkSerial(serial);
     Variant r;
     r.type_ = Type::Date;
     r.d_ = serial;
@@ -192,6 +197,7 @@ double Variant::serialFromDateTime(const QDateTime& dt) {
 }
 
 QDateTime Variant::dateTimeFromSerial(double serial) {
+    datetext::checkSerial(serial);
     const double whole = std::trunc(serial);
     const double frac = std::fabs(serial - whole);
     const QDate day = kEpoch.addDays(static_cast<qint64>(whole));
