@@ -1,5 +1,6 @@
 #include "platform/base/Variant.h"
 
+#include "platform/base/AppError.h"
 #include "platform/base/VbDateText.h"
 
 #include <QTime>
@@ -70,9 +71,12 @@ Variant Variant::fromSingle(float v) {
 Variant Variant::fromDouble(double v) { return Variant(v); }
 
 Variant Variant::fromCurrency(double v) {
-    // Half to even at the fourth decimal, as the original's Currency type.
-    const double scaled = v * 10000.0;
-    return fromCurrencyScaled(static_cast<qint64>(std::nearbyint(scaled)));
+    // Half to even at the fourth decimal, as the original's Currency type;
+    // a value the type cannot hold (or not a number) is 6, never a cast
+    // beyond the 64 bits.
+    const double scaled = std::nearbyint(v * 10000.0);
+    if (!(std::fabs(scaled) < 9223372036854775808.0)) raiseError(err::Overflow);
+    return fromCurrencyScaled(static_cast<qint64>(scaled));
 }
 
 Variant Variant::fromCurrencyScaled(qint64 scaled) {

@@ -52,7 +52,8 @@ public:
     static Variant fromLong(qint32 v);
     static Variant fromSingle(float v);
     static Variant fromDouble(double v);
-    // Currency from a double, rounded half to even to four decimals.
+    // Currency from a double, rounded half to even to four decimals; 6
+    // (overflow) beyond the 64-bit range of its scaled value.
     static Variant fromCurrency(double v);
     // Currency from its scaled value (units of 1/10000).
     static Variant fromCurrencyScaled(qint64 scaled);
