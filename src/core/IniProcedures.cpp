@@ -46,14 +46,22 @@ void copia(const QString& da, const QString& a) {
 }
 
 // Writes the new content beside the file and puts it in the file's place
-// in one step, so that a failure leaves the old file whole.
+// in one step, so that a failure or a kill leaves the old file whole. The
+// new file gets the file's permissions before it holds anything (the INI
+// holds installation settings and may be readable by its owner alone).
 void riscrivi(const std::function<QStringList(const QStringList&)>& nuovoContenuto) {
     const QString ini = fileIni();
     const QString nuovo = nelProgramma(QStringLiteral("KL5500NEW.INI"));
     const QString vecchio = nelProgramma(QStringLiteral("KL5500INI.OLD"));
 
     rimuoviSeEsiste(vecchio);
-    kl::textfile::writeLines(nuovo, nuovoContenuto(kl::textfile::readLines(ini)));
+    const QStringList righe = nuovoContenuto(kl::textfile::readLines(ini));
+    kl::textfile::writeAll(nuovo, QString());
+    if (!QFile::setPermissions(nuovo, QFile::permissions(ini))) {
+        QFile::remove(nuovo);
+        kl::raiseError(kl::err::PermissionDenied);
+    }
+    kl::textfile::writeLines(nuovo, righe);
     copia(ini, vecchio);
     std::error_code errore;
     std::filesystem::rename(nuovo.toStdString(), ini.toStdString(), errore);

@@ -30,7 +30,9 @@ void AggiungiChiaveINI(const QString& intestazioneSezione, const QString& chiave
                        const QString& valore, const QString& ancora);
 
 // The two rewrites behind the additions: the new content is written to
-// KL5500NEW.INI, the old file is kept as KL5500INI.OLD until the new one has
-// taken its place, and neither work file is left afterwards.
+// KL5500NEW.INI (with the permissions of KL5500.INI), the old file is kept as
+// KL5500INI.OLD until the new one has taken its place by a rename, and
+// neither work file is left afterwards. Every line already in the file,
+// comments included, stays where it stands.
 void RiscriviFileINI(const QString& sezione, const QString& chiave);
 void RiscriviFileINIChiave(const QString& chiave, const QString& valore, const QString& ancora);

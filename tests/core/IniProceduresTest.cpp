@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +87,34 @@ TEST_F(IniProceduresTest, LeftoverWorkFilesAreReplacedAndRemoved) {
     program.writeText("KL5500NEW.INI", "avanzo\n");
     AggiungiSezioneINI("ACROBAT READER", "pathACROBATexe");
     EXPECT_EQ(program.readText("KL5500.ini"), "[A]\r\nK=1\r\n\r\n[ACROBAT READER]\r\npathACROBATexe=\r\n");
+    expectNoWorkFiles();
+}
+
+TEST_F(IniProceduresTest, RewritesKeepCommentsInPlaceAndTheFilePermissions) {
+    const QString ini = program.writeText("KL5500.ini",
+                                          "; impostazioni dell'installazione\n"
+                                          "[CONNESSIONE]\n"
+                                          ";RATASALDO=http://commentato\n"
+                                          "RATASALDO=http://r\n"
+                                          "  ; fine della sezione\n");
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(ini, ownerOnly));
+
+    AggiungiChiaveINI("[CONNESSIONE]", "DATICOMMITTENTI", "http://c", "RATASALDO");
+    AggiungiSezioneINI("DATABASE ESTERNI", "MDB_VX7310");
+
+    EXPECT_EQ(program.readText("KL5500.ini"),
+              "; impostazioni dell'installazione\r\n"
+              "[CONNESSIONE]\r\n"
+              ";RATASALDO=http://commentato\r\n"
+              "DATICOMMITTENTI=http://c\r\n"  // after the first line naming the anchor
+              "RATASALDO=http://r\r\n"
+              "  ; fine della sezione\r\n"
+              "\r\n"
+              "[DATABASE ESTERNI]\r\n"
+              "MDB_VX7310=\r\n");
+    const auto user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(ini) & ~user, ownerOnly);
     expectNoWorkFiles();
 }
 

@@ -24,6 +24,9 @@ QString standardErrorDescription(int number) {
     switch (number) {
     case err::InvalidProcedureCall: return "Invalid procedure call or argument";
     case err::Overflow: return "Overflow";
+    case err::OutOfMemory: return "Out of memory";
+    case err::OutOfStringSpace: return "Out of string space";
+    case err::InternalError: return "Internal error";
     case err::SubscriptOutOfRange: return "Subscript out of range";
     case err::DivisionByZero: return "Division by zero";
     case err::TypeMismatch: return "Type mismatch";

@@ -1,6 +1,7 @@
 #include "platform/base/Variant.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/VbDateText.h"
 
 #include <QTime>
 #include <cmath>
@@ -28,8 +29,10 @@ Variant::Variant(double v) : type_(Type::Double), d_(v) {}
 Variant::Variant(const QString& v) : type_(Type::String), s_(v) {}
 Variant::Variant(const char* v) : type_(Type::String), s_(QString::fromUtf8(v)) {}
 Variant::Variant(const QByteArray& v) : type_(Type::Binary), b_(v) {}
-Variant::Variant(const QDate& d) : type_(Type::Date), d_(serialFromDate(d)) {}
-Variant::Variant(const QDateTime& dt) : type_(Type::Date), d_(serialFromDateTime(dt)) {}
+Variant::Variant(const QDate& d) : type_(Type::Date), d_(serialFromDate(d)) { datetext::checkSerial(d_); }
+Variant::Variant(const QDateTime& dt) : type_(Type::Date), d_(serialFromDateTime(dt)) {
+    datetext::checkSerial(d_);
+}
 
 Variant Variant::null() {
     Variant v;
@@ -68,8 +71,9 @@ Variant Variant::fromSingle(float v) {
 Variant Variant::fromDouble(double v) { return Variant(v); }
 
 Variant Variant::fromCurrency(double v) {
-    // Half to even at the fourth decimal, as the original's Currency type: a
-    // whole number of ten-thousandths in 64 bits.
+    // Half to even at the fourth decimal, as the original's Currency type;
+    // a value the type cannot hold (or not a number) is 6, never a cast
+    // beyond the 64 bits.
     const double scaled = std::nearbyint(v * 10000.0);
     if (!(std::fabs(scaled) < 9223372036854775808.0)) raiseError(err::Overflow);
     return fromCurrencyScaled(static_cast<qint64>(scaled));
@@ -83,6 +87,7 @@ Variant Variant::fromCurrencyScaled(qint64 scaled) {
 }
 
 Variant Variant::fromDateSerial(double serial) {
+    datetext::checkSerial(serial);
     Variant r;
     r.type_ = Type::Date;
     r.d_ = serial;
@@ -196,6 +201,7 @@ double Variant::serialFromDateTime(const QDateTime& dt) {
 }
 
 QDateTime Variant::dateTimeFromSerial(double serial) {
+    datetext::checkSerial(serial);
     const double whole = std::trunc(serial);
     const double frac = std::fabs(serial - whole);
     const QDate day = kEpoch.addDays(static_cast<qint64>(whole));

@@ -14,7 +14,10 @@ namespace kl {
 // this class only stores and reports what it holds.
 //
 // Dates are kept as the original did: a serial number of days since
-// 30/12/1899, the fraction being the time of day.
+// 30/12/1899, the fraction being the time of day. A Date holds only the
+// original's calendar, 01/01/100 to 31/12/9999: building one from a serial or
+// a date beyond it, or turning such a serial into a QDateTime, raises 6
+// (overflow).
 class Variant {
 public:
     enum class Type {
@@ -50,7 +53,7 @@ public:
     static Variant fromSingle(float v);
     static Variant fromDouble(double v);
     // Currency from a double, rounded half to even to four decimals; 6
-    // (overflow) outside the Currency range.
+    // (overflow) beyond the 64-bit range of its scaled value.
     static Variant fromCurrency(double v);
     // Currency from its scaled value (units of 1/10000).
     static Variant fromCurrencyScaled(qint64 scaled);

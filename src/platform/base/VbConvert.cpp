@@ -150,9 +150,7 @@ Variant CDate(const Variant& v) {
     }
     case Variant::Type::Binary: raiseError(err::TypeMismatch);
     default: {
-        const double serial = v.numberValue();
-        if (serial < datetext::kMinSerial || serial > datetext::kMaxSerial) raiseError(err::Overflow);
-        return Variant::fromDateSerial(serial);
+        return Variant::fromDateSerial(v.numberValue());  // 6 beyond the calendar
     }
     }
 }

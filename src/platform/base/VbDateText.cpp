@@ -1,5 +1,6 @@
 #include "platform/base/VbDateText.h"
 
+#include "platform/base/AppError.h"
 #include "platform/base/ItalianLocale.h"
 #include "platform/base/Variant.h"
 
@@ -103,7 +104,12 @@ bool readTime(const Segment& seg, int* h, int* m, int* s) {
 
 }  // namespace
 
+void checkSerial(double serial) {
+    if (!(serial >= kMinSerial && serial <= kMaxSerial)) raiseError(err::Overflow);
+}
+
 DateParts partsOf(double serial) {
+    checkSerial(serial);
     DateParts p;
     double whole = std::trunc(serial);
     qint64 secs = std::llround(std::fabs(serial - whole) * kSecondsPerDay);

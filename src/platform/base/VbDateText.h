@@ -9,7 +9,8 @@
 namespace kl::datetext {
 
 // The calendar day and the time to the second of a serial; the time is
-// rounded to the nearest second, as the original shows it.
+// rounded to the nearest second, as the original shows it. A serial outside
+// kMinSerial..kMaxSerial (or not a number) raises 6 (overflow).
 struct DateParts {
     QDate date;
     int hour = 0;
@@ -38,8 +39,15 @@ bool parseDateText(const QString& text, double* serial);
 // day zero, "dd/mm/yyyy hh.mm.ss" for both.
 QString generalText(double serial);
 
-// The first and last serials the original accepts (01/01/100, 31/12/9999).
-constexpr double kMinSerial = -657434.0;
+// The first and last serials the original accepts (01/01/100 and
+// 31/12/9999, each to the end of its day: before the epoch the time counts
+// away from zero).
+constexpr double kMinSerial = -657434.99999999;
 constexpr double kMaxSerial = 2958465.99999999;
+
+// Raises 6 (overflow) unless the serial lies in kMinSerial..kMaxSerial: every
+// conversion of a number to a date goes through it, so that no number beyond
+// the calendar (1E300, an infinity, NaN) reaches the date arithmetic.
+void checkSerial(double serial);
 
 }  // namespace kl::datetext

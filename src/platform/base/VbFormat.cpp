@@ -6,6 +6,7 @@
 #include "platform/base/VbDateText.h"
 #include "platform/base/VbFormatDate.h"
 #include "platform/base/VbFormatNumber.h"
+#include "platform/base/VbFormatText.h"
 #include "platform/base/VbNumberText.h"
 
 namespace kl {
@@ -22,10 +23,13 @@ QString namedPattern(const QString& name) {
         {"Fixed", "0.00"},
         {"Standard", "#,##0.00"},
         {"Percent", "0.00%"},
+        {"Scientific", "0.00E+00"},
         {"Currency", "\"€ \"#,##0.00;\"-€ \"#,##0.00"},
         {"Short Date", "dd/mm/yyyy"},
+        {"Medium Date", "dd-mmm-yy"},
         {"Long Date", "dddd d mmmm yyyy"},
         {"Short Time", "hh:nn"},
+        {"Medium Time", "hh:nn AM/PM"},
         {"Long Time", "hh:nn:ss"},
     };
     for (const Named& n : table) {
@@ -91,6 +95,11 @@ bool serialOf(const Variant& value, double* serial) {
 }  // namespace
 
 QString Format(const Variant& value, const QString& pattern) {
+    const QString named = namedPattern(pattern);
+    const QString& effective = named.isEmpty() ? pattern : named;
+    if (formattext::isTextPattern(effective)) {
+        return formattext::format(value.isNull() ? QString() : CStr(value), effective, value.isNull());
+    }
     if (value.isNull()) return formatnumber::formatNull(pattern);
     if (pattern.isEmpty()) return CStr(value);
 
@@ -106,13 +115,9 @@ QString Format(const Variant& value, const QString& pattern) {
         double number = 0.0;
         return numberOf(value, &number) ? numbertext::generalText(number) : value.stringValue();
     }
-    const QString named = namedPattern(pattern);
-    const QString& effective = named.isEmpty() ? pattern : named;
-
     if (formatdate::isDatePattern(effective)) {
         double serial = 0.0;
         if (!serialOf(value, &serial)) return value.stringValue();
-        if (serial < datetext::kMinSerial || serial > datetext::kMaxSerial) raiseError(err::Overflow);
         return formatdate::format(serial, effective);
     }
     formatnumber::Number number;

@@ -6,15 +6,26 @@
 #include <QList>
 #include <QStringList>
 
+#include <cstdlib>
+#include <optional>
+
 namespace kl::formatnumber {
 
 namespace {
 
 struct Token {
-    enum class Kind { Zero, Hash, Point, Literal } kind;
-    QString text;  // for literals
+    enum class Kind { Zero, Hash, Point, Literal, Exponent } kind;
+    QString text;  // for literals; for the exponent its text once known
 
     bool isDigit() const { return kind == Kind::Zero || kind == Kind::Hash; }
+};
+
+// Scientific notation: "E+", "E-", "e+" or "e-" after a digit placeholder,
+// followed by the placeholders of the exponent's digits.
+struct Exponent {
+    QChar letter;            // 'E' or 'e', as written
+    bool plusSign = false;   // "+": positive exponents show "+" too
+    int minimumDigits = 0;   // the "0"s after the code
 };
 
 struct Section {
@@ -23,6 +34,8 @@ struct Section {
     bool grouping = false;
     bool percent = false;
     int decimals = 0;
+    int scaling = 0;  // commas right after the last integer placeholder: 1000 each
+    std::optional<Exponent> exponent;
 };
 
 void appendLiteral(QList<Token>& tokens, const QString& text) {
@@ -33,9 +46,18 @@ void appendLiteral(QList<Token>& tokens, const QString& text) {
     }
 }
 
+bool isExponentCode(const QString& s, qsizetype i) {
+    return (s[i] == u'E' || s[i] == u'e') && i + 1 < s.size() && (s[i + 1] == u'+' || s[i + 1] == u'-');
+}
+
 Section parseSection(const QString& s) {
     Section sec;
     bool afterPoint = false;
+    bool placeholderSeen = false;
+    // The integer placeholders seen before each comma of the integer part:
+    // a comma with none after it scales, any other turns grouping on.
+    QList<int> commas;
+    int integerPlaceholders = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         QList<Token>& tokens = afterPoint ? sec.fractionPart : sec.integerPart;
         const QChar c = s[i];
@@ -48,18 +70,31 @@ Section parseSection(const QString& s) {
             if (i + 1 < s.size()) appendLiteral(tokens, s.mid(++i, 1));
         } else if (c == u'0' || c == u'#') {
             tokens.append({c == u'0' ? Token::Kind::Zero : Token::Kind::Hash, {}});
+            placeholderSeen = true;
             if (afterPoint) ++sec.decimals;
+            else ++integerPlaceholders;
+        } else if (placeholderSeen && !sec.exponent && isExponentCode(s, i)) {
+            Exponent e{c, s[i + 1] == u'+', 0};
+            for (i += 2; i < s.size() && (s[i] == u'0' || s[i] == u'#'); ++i) {
+                if (s[i] == u'0') ++e.minimumDigits;
+            }
+            --i;
+            sec.exponent = e;
+            tokens.append({Token::Kind::Exponent, {}});
         } else if (c == u'.' && !afterPoint) {
             afterPoint = true;
             sec.fractionPart.append({Token::Kind::Point, {}});
         } else if (c == u',') {
-            // Anywhere in the integer part it turns grouping on; after the
-            // point it has no meaning and shows nothing.
-            if (!afterPoint) sec.grouping = true;
+            // After the point a comma has no meaning and shows nothing.
+            if (!afterPoint) commas.append(integerPlaceholders);
         } else {
             if (c == u'%') sec.percent = true;
             appendLiteral(tokens, QString(c));
         }
+    }
+    for (const int before : commas) {
+        if (before == integerPlaceholders) ++sec.scaling;
+        else sec.grouping = true;
     }
     return sec;
 }
@@ -141,9 +176,54 @@ struct Shown {
     bool zero = true;  // every digit shown is 0
 };
 
-Shown formatSection(const Section& sec, numbertext::DecimalDigits magnitude) {
-    if (sec.percent) magnitude.exponent += 2;  // a shift of the decimal digits, exact
-    const numbertext::FixedDigits fd = numbertext::fixedHalfAwayFromZero(magnitude, sec.decimals);
+int integerPlaceholders(const Section& sec) {
+    int n = 0;
+    for (const Token& t : sec.integerPart) n += t.isDigit() ? 1 : 0;
+    return n;
+}
+
+// The power of ten of the first significant digit; 0 for zero.
+int leadingPower(const numbertext::DecimalDigits& d) {
+    const auto first = d.digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    return static_cast<int>(d.digits.size() - 1 - first) + d.exponent;
+}
+
+QString exponentText(const Exponent& e, int power) {
+    QString text(e.letter);
+    if (power < 0) text += u'-';
+    else if (e.plusSign) text += u'+';
+    return text + QStringLiteral("%1").arg(std::abs(power), e.minimumDigits, 10, QChar(u'0'));
+}
+
+// Scientific notation: the mantissa gets as many integer digits as the
+// pattern has integer placeholders (1,23E+03 with "0.00E+00", 123,46E+04
+// with "###.##E+00"), a rounding that adds a digit moves the exponent on.
+numbertext::FixedDigits scientific(Section& sec, const numbertext::DecimalDigits& magnitude) {
+    const int integerDigits = integerPlaceholders(sec);
+    int power = magnitude.isZero() ? 0 : leadingPower(magnitude) - (integerDigits - 1);
+    numbertext::FixedDigits fd;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        fd = numbertext::fixedHalfAwayFromZero({magnitude.digits, magnitude.exponent - power}, sec.decimals);
+        if (fd.integerDigits.size() <= integerDigits) break;
+        ++power;
+    }
+    const QString text = exponentText(*sec.exponent, power);
+    for (QList<Token>* part : {&sec.integerPart, &sec.fractionPart}) {
+        for (Token& t : *part) {
+            if (t.kind == Token::Kind::Exponent) t.text = text;
+        }
+    }
+    return fd;
+}
+
+Shown formatSection(Section sec, numbertext::DecimalDigits magnitude) {
+    // Shifts of the decimal digits, exact: % multiplies by 100, each scaling
+    // comma divides by 1000.
+    if (sec.percent) magnitude.exponent += 2;
+    magnitude.exponent -= 3 * sec.scaling;
+    const numbertext::FixedDigits fd = sec.exponent ? scientific(sec, magnitude)
+                                                    : numbertext::fixedHalfAwayFromZero(magnitude, sec.decimals);
     const bool zero = fd.integerDigits.isEmpty() && fd.fractionDigits.count(u'0') == fd.fractionDigits.size();
     return {integerText(sec, fd.integerDigits) + fractionText(sec, fd.fractionDigits), zero};
 }

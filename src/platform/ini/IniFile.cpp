@@ -22,11 +22,12 @@ std::optional<QStringList> readLines(const QString& path) {
     return textfile::splitLines(windows1252::decode(file.readAll()));
 }
 
-// Written whole to a temporary file that then takes the file's place, so a
-// failed write leaves the old file as it was.
+// Written whole to a temporary file beside it that then takes the file's
+// place (keeping its permissions), so a failed write or a killed program
+// leaves the old file as it was, never a cut-off one. A folder where no
+// temporary file can be made fails the write rather than writing in place.
 bool writeLines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
-    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) return false;
     for (const QString& line : lines) {
         if (file.write(windows1252::encode(line + QStringLiteral("\r\n"))) < 0) return false;
@@ -49,10 +50,13 @@ QString IniFile::read(const QString& section, const QString& key,
     if (lines) {
         if (const auto span = ini::findSection(*lines, section)) {
             const qsizetype at = ini::findEntry(*lines, *span, key);
-            if (at >= 0) return ini::unquoted(ini::entryOf((*lines)[at])->value).left(room);
+            if (at >= 0) {
+                const ini::Entry entry = *ini::entryOf((*lines)[at]);
+                if (entry.hasValue) return ini::unquoted(entry.value).left(room);
+            }
         }
     }
-    return defaultValue.left(room);
+    return ini::defaultValue(defaultValue).left(room);
 }
 
 int IniFile::write(const QString& section, const QString& key, const QString& value) {

@@ -22,12 +22,16 @@ public:
 
     // GetPrivateProfileString: the value without the blanks around it and
     // without one pair of quotes around it, cut to bufferSize - 1
-    // characters; the default (cut likewise) when absent.
+    // characters; the default when absent (a comment line is never a key, a
+    // line without "=" has no value), without its trailing blanks but for
+    // its first character ("d  " gives "d", " " stays " "), cut likewise.
     QString read(const QString& section, const QString& key, const QString& defaultValue,
                  int bufferSize = BufferSize) const;
 
     // WritePrivateProfileString: writes "key=value" in the section. Not zero
-    // on success, 0 when the file cannot be read or written.
+    // on success, 0 when the file cannot be read or written. The file is
+    // written to a temporary name and renamed into place, keeping its
+    // permissions.
     int write(const QString& section, const QString& key, const QString& value);
 
 private:

@@ -20,10 +20,10 @@ std::optional<QString> sectionNameOf(const QString& line) {
 
 std::optional<Entry> entryOf(const QString& line) {
     const QString text = line.trimmed();
-    if (text.isEmpty()) return std::nullopt;
+    if (text.isEmpty() || text.startsWith(u';')) return std::nullopt;
     const qsizetype equals = text.indexOf('=');
-    if (equals < 0) return Entry{text, QString()};
-    return Entry{text.left(equals).trimmed(), text.mid(equals + 1).trimmed()};
+    if (equals < 0) return Entry{text, QString(), false};
+    return Entry{text.left(equals).trimmed(), text.mid(equals + 1).trimmed(), true};
 }
 
 QString unquoted(const QString& rawValue) {
@@ -59,6 +59,12 @@ qsizetype insertionPoint(const QStringList& lines, const SectionSpan& span) {
     qsizetype point = span.end;
     while (point > span.header + 1 && lines[point - 1].trimmed().isEmpty()) --point;
     return point;
+}
+
+QString defaultValue(const QString& value) {
+    qsizetype end = value.size();
+    while (end > 1 && value[end - 1] == u' ') --end;
+    return value.left(end);
 }
 
 }  // namespace kl::ini

@@ -3,6 +3,8 @@
 #include "platform/base/AppError.h"
 #include "platform/jetsql/JetErrors.h"
 
+#include <new>
+
 namespace kl::jet {
 
 Variant fromSqlite(sqlite3_value* v) {
@@ -44,22 +46,33 @@ void setResult(sqlite3_context* ctx, const Variant& v) {
 
 namespace {
 
+void reportError(sqlite3_context* ctx, const AppError& e) {
+    const QByteArray msg = encodeFunctionError(e).toUtf8();
+    sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+}
+
+// No exception leaves a callback into SQLite: an AppError becomes the
+// statement's error, so does a failed allocation (7, out of memory) and
+// anything else (51, internal error).
 void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    const auto* def = static_cast<const ScalarDefinition*>(sqlite3_user_data(ctx));
-    std::vector<Variant> args;
-    args.reserve(size_t(argc));
-    for (int i = 0; i < argc; ++i) {
-        args.push_back(fromSqlite(argv[i]));
-        if (def->nullGivesNull && args.back().isNull()) {
-            sqlite3_result_null(ctx);
-            return;
-        }
-    }
     try {
+        const auto* def = static_cast<const ScalarDefinition*>(sqlite3_user_data(ctx));
+        std::vector<Variant> args;
+        args.reserve(size_t(argc));
+        for (int i = 0; i < argc; ++i) {
+            args.push_back(fromSqlite(argv[i]));
+            if (def->nullGivesNull && args.back().isNull()) {
+                sqlite3_result_null(ctx);
+                return;
+            }
+        }
         setResult(ctx, def->function(args));
     } catch (const AppError& e) {
-        const QByteArray msg = encodeFunctionError(e).toUtf8();
-        sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+        reportError(ctx, e);
+    } catch (const std::bad_alloc&) {
+        reportError(ctx, AppError(kl::err::OutOfMemory, standardErrorDescription(kl::err::OutOfMemory)));
+    } catch (...) {
+        reportError(ctx, AppError(kl::err::InternalError, standardErrorDescription(kl::err::InternalError)));
     }
 }
 

@@ -46,8 +46,15 @@ int compareUtf8(const unsigned char* a, int na, const unsigned char* b, int nb) 
     return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
+// A collation cannot report an error: should the text comparison fail (no
+// memory for a huge text), the bytes decide, and no exception reaches SQLite.
 int collate(void*, int na, const void* a, int nb, const void* b) {
-    return compareUtf8(static_cast<const unsigned char*>(a), na, static_cast<const unsigned char*>(b), nb);
+    try {
+        return compareUtf8(static_cast<const unsigned char*>(a), na, static_cast<const unsigned char*>(b), nb);
+    } catch (...) {
+        const int c = std::memcmp(a, b, size_t(qMin(na, nb)));
+        return c != 0 ? c : (na == nb ? 0 : (na < nb ? -1 : 1));
+    }
 }
 
 // One element of a LIKE pattern.

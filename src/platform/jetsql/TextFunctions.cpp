@@ -1,9 +1,12 @@
 // Left, Mid, Right, Len, Trim, UCase, LCase, InStr, Space, & and LIKE.
-// A Null text gives Null; other values are taken as their CStr text.
+// A Null text gives Null; other values are taken as their CStr text. A text
+// longer than kMaxTextLength (StringSpace.h) is refused with 14 (out of
+// string space): Space(2000000000) fails the statement, not the program.
 
 #include "platform/jetsql/Functions.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/StringSpace.h"
 #include "platform/base/VbConvert.h"
 #include "platform/jetsql/JetSql.h"
 #include "platform/jetsql/SqlValues.h"
@@ -64,7 +67,9 @@ Variant ucaseFn(const std::vector<Variant>& a) { return Variant(text(a[0]).toUpp
 Variant lcaseFn(const std::vector<Variant>& a) { return Variant(text(a[0]).toLower()); }
 
 Variant spaceFn(const std::vector<Variant>& a) {
-    return Variant(QString(qsizetype(length(a[0])), u' '));
+    const qint64 n = length(a[0]);
+    checkTextLength(n);
+    return Variant(QString(qsizetype(n), u' '));
 }
 
 // InStr([start,] text, sought[, compare]): 1-based position or 0. In a query
@@ -93,7 +98,9 @@ Variant catFn(const std::vector<Variant>& a) {
     for (const Variant& v : a) {
         if (v.isNull()) continue;
         any = true;
-        out += text(v);
+        const QString part = text(v);
+        checkTextLength(qint64(out.size()) + part.size());
+        out += part;
     }
     return any ? Variant(out) : Variant::null();
 }

@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 namespace kl {
 
 namespace {
@@ -19,26 +21,50 @@ constexpr int kPathFileAccessError = 75;
                    QStringLiteral("Invalid document template %1: %2").arg(path, why), path);
 }
 
-double numberAttribute(const QXmlStreamAttributes& a, const char* name, double fallback,
-                       const QString& path) {
+// A4 in millimetres, the sheet every template is laid out on.
+constexpr double kPaperShortMm = 210;
+constexpr double kPaperLongMm = 297;
+constexpr double kLargestFontSize = 1638;  // points, as word processors allow
+constexpr int kLastPageNumberStart = 32767;
+
+QString quoted(QStringView text) { return QStringLiteral("\"%1\"").arg(text); }
+
+// A number attribute within lowest..highest; a text that is no number, an
+// infinity or a number out of the range is refused naming the attribute.
+double numberAttribute(const QXmlStreamAttributes& a, const char* name, double fallback, double lowest,
+                       double highest, const QString& path) {
     if (!a.hasAttribute(QLatin1String(name)))
         return fallback;
+    const QStringView text = a.value(QLatin1String(name));
     bool ok = false;
-    const double value = a.value(QLatin1String(name)).toDouble(&ok);
-    if (!ok)
-        badTemplate(path, QStringLiteral("attribute %1").arg(QLatin1String(name)));
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        badTemplate(path, QStringLiteral("attribute %1 is not a number: %2").arg(QLatin1String(name), quoted(text)));
+    if (value < lowest || value > highest)
+        badTemplate(path, QStringLiteral("attribute %1 must be from %2 to %3: %4")
+                              .arg(QLatin1String(name))
+                              .arg(lowest)
+                              .arg(highest)
+                              .arg(quoted(text)));
     return value;
 }
 
-QMarginsF marginsAttribute(const QString& text, const QString& path) {
+// Margins of the sheet: four numbers, none negative, leaving room for the
+// body across and down.
+QMarginsF marginsAttribute(const QString& text, const QSizeF& paperMm, const QString& path) {
     const QStringList parts = text.simplified().split(QLatin1Char(' '));
     double v[4];
     bool ok = parts.size() == 4;
-    for (int i = 0; ok && i < 4; ++i)
+    for (int i = 0; ok && i < 4; ++i) {
         v[i] = parts[i].toDouble(&ok);
+        ok = ok && std::isfinite(v[i]) && v[i] >= 0;
+    }
     if (!ok)
-        badTemplate(path, QStringLiteral("margins-mm wants four numbers"));
-    return QMarginsF(v[3], v[0], v[1], v[2]);  // top right bottom left
+        badTemplate(path, QStringLiteral("attribute margins-mm wants four numbers from 0: %1").arg(quoted(text)));
+    const QMarginsF margins(v[3], v[0], v[1], v[2]);  // top right bottom left
+    if (margins.left() + margins.right() >= paperMm.width() || margins.top() + margins.bottom() >= paperMm.height())
+        badTemplate(path, QStringLiteral("attribute margins-mm leaves no room on the sheet: %1").arg(quoted(text)));
+    return margins;
 }
 
 Qt::Alignment alignmentAttribute(QStringView text) {
@@ -61,20 +87,26 @@ TemplatePageSetup readPageSetup(const QXmlStreamAttributes& a, const QString& pa
     TemplatePageSetup page;
     if (a.value(QLatin1String("orientation")) == u"landscape")
         page.orientation = Orientation::Landscape;
+    const QSizeF paper = page.orientation == Orientation::Landscape ? QSizeF(kPaperLongMm, kPaperShortMm)
+                                                                    : QSizeF(kPaperShortMm, kPaperLongMm);
     if (a.hasAttribute(QLatin1String("margins-mm")))
-        page.margins = marginsAttribute(a.value(QLatin1String("margins-mm")).toString(), path);
-    page.header = numberAttribute(a, "header-mm", page.header, path);
-    page.footer = numberAttribute(a, "footer-mm", page.footer, path);
+        page.margins = marginsAttribute(a.value(QLatin1String("margins-mm")).toString(), paper, path);
+    page.header = numberAttribute(a, "header-mm", page.header, 0, paper.height(), path);
+    page.footer = numberAttribute(a, "footer-mm", page.footer, 0, paper.height(), path);
     if (a.hasAttribute(QLatin1String("font")))
         page.fontName = a.value(QLatin1String("font")).toString();
-    page.fontSize = numberAttribute(a, "font-size", page.fontSize, path);
+    page.fontSize = numberAttribute(a, "font-size", page.fontSize, 1, kLargestFontSize, path);
     return page;
 }
 
 PageNumbering readNumbering(const QXmlStreamAttributes& a, const QString& path) {
     PageNumbering n;
     n.place = a.value(QLatin1String("place")) == u"header" ? PageNumberPlace::Header : PageNumberPlace::Footer;
-    n.start = static_cast<int>(numberAttribute(a, "start", 1, path));
+    const double start = numberAttribute(a, "start", 1, 0, kLastPageNumberStart, path);
+    if (start != std::trunc(start))
+        badTemplate(path, QStringLiteral("attribute start must be a whole number: %1")
+                              .arg(quoted(a.value(QLatin1String("start")))));
+    n.start = static_cast<int>(start);
     n.alignment = alignmentAttribute(a.value(QLatin1String("align")));
     n.text = a.value(QLatin1String("text")).toString();
     return n;

@@ -56,7 +56,10 @@ struct TemplateSource {
 };
 
 // Reads a template file: 53 when it does not exist, 5 when it is not a
-// template.
+// template or a number attribute is out of its range (the message names the
+// file and the attribute): margins-mm four numbers from 0 leaving room on the
+// A4 sheet, header-mm and footer-mm from 0 to the sheet's height, font-size
+// from 1 to 1638, page-numbers start a whole number from 0 to 32767.
 TemplateSource readTemplateSource(const QString& path);
 
 // Writes a (filled) document in the same format, the rich text as CDATA.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <functional>
 
 namespace kl::report {
@@ -14,9 +15,15 @@ namespace {
 
 enum class BandKind { Page, Detail, Totals };
 
+// Lengths are twips from 0 to 32767 (over 57 cm, more than any sheet); font
+// sizes points from 1 to 1638.
+constexpr double kLongestLength = 32767;
+constexpr double kLargestFontSize = 1638;
+
 class DefinitionParser {
 public:
-    DefinitionParser(const QByteArray& xml, const QString& name) : xml_(xml), name_(name) {}
+    DefinitionParser(const QByteArray& xml, const QString& name, const QString& file)
+        : xml_(xml), name_(name), file_(file.isEmpty() ? name : file) {}
 
     ReportDefinition run() {
         def_.name = name_;
@@ -32,7 +39,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& what) const {
         raiseReportError(err::InvalidDefinition,
-                         QStringLiteral("%1, line %2: %3").arg(name_).arg(xml_.lineNumber()).arg(what));
+                         QStringLiteral("%1, line %2: %3").arg(file_).arg(xml_.lineNumber()).arg(what));
     }
 
     // Calls `child` for each child element; text between elements must be blank.
@@ -63,13 +70,24 @@ private:
         return value;
     }
 
-    double length(const char* name, double fallback = 0) {
+    // A number attribute within lowest..highest; no number, an infinity or
+    // a number out of the range is refused naming the attribute.
+    double number(const char* name, double fallback, double lowest, double highest) {
         if (!has(name)) return fallback;
         bool ok = false;
         const double v = attribute(name).trimmed().toDouble(&ok);
-        if (!ok) fail(QStringLiteral("%1 is not a number: \"%2\"").arg(QLatin1String(name), attribute(name)));
+        if (!ok || !std::isfinite(v))
+            fail(QStringLiteral("%1 is not a number: \"%2\"").arg(QLatin1String(name), attribute(name)));
+        if (v < lowest || v > highest)
+            fail(QStringLiteral("%1 must be from %2 to %3: \"%4\"")
+                     .arg(QLatin1String(name))
+                     .arg(lowest)
+                     .arg(highest)
+                     .arg(attribute(name)));
         return v;
     }
+
+    double length(const char* name, double fallback = 0) { return number(name, fallback, 0, kLongestLength); }
 
     bool flag(const char* name, bool fallback) {
         if (!has(name)) return fallback;
@@ -81,7 +99,7 @@ private:
 
     PrintFont font(PrintFont base) {
         if (has("font")) base.name = required("font");
-        if (has("size")) base.size = length("size");
+        if (has("size")) base.size = number("size", base.size, 1, kLargestFontSize);
         base.bold = flag("bold", base.bold);
         base.italic = flag("italic", base.italic);
         base.underline = flag("underline", base.underline);
@@ -223,20 +241,21 @@ private:
 
     QXmlStreamReader xml_;
     QString name_;
+    QString file_;  // named by the messages
     ReportDefinition def_;
 };
 
 }  // namespace
 
-ReportDefinition parseReportDefinition(const QByteArray& xml, const QString& name) {
-    return DefinitionParser(xml, name).run();
+ReportDefinition parseReportDefinition(const QByteArray& xml, const QString& name, const QString& file) {
+    return DefinitionParser(xml, name, file).run();
 }
 
 ReportDefinition readReportDefinition(const QString& path) {
     QFile file(path);
     if (!QFileInfo(path).isFile()) raiseReportError(err::ReportFileNotFound, path);
     if (!file.open(QIODevice::ReadOnly)) raiseReportError(err::InvalidDefinition, path + QStringLiteral(": ") + file.errorString());
-    return parseReportDefinition(file.readAll(), QFileInfo(path).completeBaseName());
+    return parseReportDefinition(file.readAll(), QFileInfo(path).completeBaseName(), path);
 }
 
 }  // namespace kl::report

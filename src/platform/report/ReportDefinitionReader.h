@@ -25,9 +25,13 @@ namespace kl::report {
 //   <sum column=""/>  <count column=""/> (column optional)  <page>Pagina </page>
 // Sums and counts go in group and report headers and footers only; <param>
 // names a declared parameter. Any other element or attribute is refused, so
-// a misspelt name never passes unnoticed. Errors: err::ReportFileNotFound,
-// err::InvalidDefinition.
+// a misspelt name never passes unnoticed; so is a length (x, width, height,
+// x1, x2) that is no number from 0 to 32767 twips and a size that is no
+// number from 1 to 1638 points. Errors: err::ReportFileNotFound,
+// err::InvalidDefinition (the message names the file, the line and what is
+// wrong).
 ReportDefinition readReportDefinition(const QString& path);
-ReportDefinition parseReportDefinition(const QByteArray& xml, const QString& name);
+// `file` names the definition in messages (the report's name when empty).
+ReportDefinition parseReportDefinition(const QByteArray& xml, const QString& name, const QString& file = {});
 
 }  // namespace kl::report

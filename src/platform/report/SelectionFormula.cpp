@@ -11,6 +11,10 @@ namespace {
 
 using Type = FormulaToken::Type;
 
+// Brackets and "not"s nested deeper than this are refused as a formula error
+// rather than recursed into until the stack runs out.
+constexpr int kMaxNesting = 100;
+
 class FormulaParser {
 public:
     FormulaParser(const QString& formula, const QStringList& tables)
@@ -68,13 +72,31 @@ private:
         return sql;
     }
 
+    // One level deeper for the life of the object.
+    class Nested {
+    public:
+        explicit Nested(FormulaParser& p) : p_(p) {
+            if (++p_.depth_ > kMaxNesting) p_.fail(QStringLiteral("formula nested too deeply"));
+        }
+        ~Nested() { --p_.depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        FormulaParser& p_;
+    };
+
     QString notCondition() {
-        if (takeWord("not")) return QStringLiteral("(NOT %1)").arg(notCondition());
+        if (takeWord("not")) {
+            const Nested nested(*this);
+            return QStringLiteral("(NOT %1)").arg(notCondition());
+        }
         return primary();
     }
 
     QString primary() {
         if (takeSymbol("(")) {
+            const Nested nested(*this);
             const QString inner = orCondition();
             expectSymbol(")");
             return inner;
@@ -173,6 +195,7 @@ private:
     const QStringList& tables_;
     std::vector<FormulaToken> tokens_;
     size_t at_ = 0;
+    int depth_ = 0;
     BoundValues values_;
 };
 

@@ -33,8 +33,9 @@ struct SelectionCondition {
 //   'text'  "text"           texts; the quote written twice stands for itself
 //   Date(2009, 12, 31)       a date
 // Words are read ignoring letter case. Anything else is refused with a
-// formula error (err::FormulaError). An empty or blank formula selects
-// every record.
+// formula error (err::FormulaError), so is a formula whose brackets and
+// "not"s nest more than 100 deep. An empty or blank formula selects every
+// record.
 SelectionCondition translateSelectionFormula(const QString& formula, const QStringList& tables);
 
 }  // namespace kl::report

@@ -1,4 +1,7 @@
+#include "platform/base/AppError.h"
 #include "platform/base/Variant.h"
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -27,4 +30,17 @@ TEST(Variant, NullEmptyAndTypedValuesAreDistinct) {
     EXPECT_EQ(Variant::fromCurrency(1.23456).currencyScaled(), 12346);  // four decimals kept
     EXPECT_EQ(Variant::fromCurrency(-0.00004).currencyScaled(), 0);
     EXPECT_EQ(Variant(qint64(5000000000LL)).type(), Variant::Type::Double);
+}
+
+TEST(Variant, CurrencyBeyondItsRangeOverflows) {
+    const double values[] = {1e300, -1e300, 922337203685477.6, std::numeric_limits<double>::quiet_NaN()};
+    for (const double v : values) {
+        try {
+            Variant::fromCurrency(v);
+            ADD_FAILURE() << v;
+        } catch (const kl::AppError& e) {
+            EXPECT_EQ(e.number(), kl::err::Overflow) << v;
+        }
+    }
+    EXPECT_EQ(Variant::fromCurrency(1e14).currencyScaled(), 1000000000000000000LL);
 }

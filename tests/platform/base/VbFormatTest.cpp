@@ -1,7 +1,11 @@
 #include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 using kl::Variant;
 
@@ -22,6 +26,16 @@ void expectAll(std::initializer_list<Case> cases) {
 
 Variant when(int h = 9, int mi = 5, int s = 7) {
     return Variant(QDateTime(QDate(2026, 3, 2), QTime(h, mi, s), Qt::UTC));  // a Monday
+}
+
+// The error number a call raises, or 0.
+int errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const kl::AppError& e) {
+        return e.number();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -158,5 +172,127 @@ TEST(VbFormat, DatePatterns) {
         {Variant(40000), "dd/mm/yyyy", "06/07/2009"},     // a number is a serial
         {Variant("abc"), "dd/mm/yyyy", "abc"},
         {Variant::null(), "dd/mm/yyyy", ""},
+    });
+}
+
+// The named "Scientific" format and the exponent codes E+ E- e+ e-: the
+// mantissa keeps as many integer digits as the pattern has integer
+// placeholders, the zeros after the code set the exponent's least digits.
+TEST(VbFormat, ScientificNotation) {
+    expectAll({
+        {Variant(1234.5), "Scientific", "1,23E+03"},
+        {Variant(1234.5), "scientific", "1,23E+03"},
+        {Variant(12345.67), "Scientific", "1,23E+04"},
+        {Variant(1000), "0.00E+00", "1,00E+03"},
+        {Variant(0.001), "0.00E+00", "1,00E-03"},
+        {Variant(0.00012), "0.00E+00", "1,20E-04"},
+        {Variant(0.12345), "0.00E-00", "1,23E-01"},
+        {Variant(1234.5), "0.00E-00", "1,23E03"},  // "-": no sign on a positive exponent
+        {Variant(1234.5), "0.00e+00", "1,23e+03"},
+        {Variant(1234.5), "0.00e-00", "1,23e03"},
+        {Variant(-1234.5), "0.00E+00", "-1,23E+03"},
+        {Variant(0), "0.00E+00", "0,00E+00"},
+        {Variant(1950000000000.0), "0.00E+000", "1,95E+012"},
+        {Variant(1950000000000.0), "0.000E+00", "1,950E+12"},
+        {Variant(1234567.89), "###.##E-00", "123,46E04"},  // three integer digits
+        {Variant(9.999), "0.00E+00", "1,00E+01"},           // the rounding moves the exponent
+        {Variant(12345), "0E+0", "1E+4"},
+        {Variant(1e300), "Scientific", "1,00E+300"},
+        {Variant(0.00012), "0.0e-0", "1,2e-4"},
+        {Variant(5), "0 \"Euro\"", "5 Euro"},  // an E with no sign after it is a letter
+        {Variant(5), "0 Eu", "5 Eu"},
+    });
+}
+
+// A comma right after the last integer placeholder divides by 1000 per
+// comma, rounding as needed; commas between placeholders still group.
+TEST(VbFormat, ThousandsScaling) {
+    expectAll({
+        {Variant(100000000), "#0,", "100000"},
+        {Variant(100000000), "#,0,", "100.000"},
+        {Variant(100000000), "#0,,", "100"},
+        {Variant(1900000), "0,,", "2"},
+        {Variant(1900000), "0,,.0", "1,9"},
+        {Variant(1234567), "#,##0,.00", "1.234,57"},
+        {Variant(500), "0,", "1"},  // 500 and above up to 1000 show 1
+        {Variant(499), "0,", "0"},
+        {Variant(-2500000), "0,,.0\" Mio\"", "-2,5 Mio"},
+        {Variant(1234), "0.0,", "1234,0"},  // after the point a comma means nothing
+        {Variant(1234567), "#,##0", "1.234.567"},
+    });
+}
+
+// Text patterns: @ a character or a blank, & a character or nothing, filled
+// from the right unless "!" asks for the left; < and > change the letter
+// case of the whole text; a second section serves Null and "".
+TEST(VbFormat, TextPatterns) {
+    expectAll({
+        {Variant("forms"), ">", "FORMS"},
+        {Variant("FormS"), "<", "forms"},
+        {Variant("Ab"), ">@@@", " AB"},
+        {Variant("abc"), "@@@@@", "  abc"},
+        {Variant("abc"), "!@@@@@", "abc  "},
+        {Variant("abc"), "&&&&&", "abc"},
+        {Variant("abc"), "!&&&&&", "abc"},
+        {Variant("123"), "ab@c", "12ab3c"},    // characters left over come first
+        {Variant("123"), "!ab@c", "ab1c23"},   // filling from the left they come last
+        {Variant("forms"), "&&&&&\"data\"", "formsdata"},
+        {Variant("forms"), "@@@@@@\"data\"", " formsdata"},
+        {Variant(123456789), "@@@-@@@-@@@", "123-456-789"},  // a number is taken as its text
+        {Variant("ab"), "\\[@@@@\\]", "[  ab]"},
+        {Variant("12"), "\"@\"&&", "@12"},  // quoted placeholders are literals
+        {Variant::null(), "@;\"vuoto\"", "vuoto"},
+        {Variant(""), "@;\"vuoto\"", "vuoto"},
+        {Variant(""), "@@", "  "},
+        {Variant::null(), "@@", ""},
+    });
+}
+
+// The named date and time formats in the forms of the Italian settings.
+TEST(VbFormat, NamedDateFormatsInItalian) {
+    const Variant evening(QDateTime(QDate(2026, 12, 17), QTime(21, 5, 7), Qt::UTC));  // a Thursday
+    const Variant night(QDateTime(QDate(2026, 12, 17), QTime(0, 30, 0), Qt::UTC));
+    expectAll({
+        {evening, "Short Date", "17/12/2026"},
+        {evening, "Medium Date", "17-dic-26"},
+        {evening, "Long Date", "giovedì 17 dicembre 2026"},
+        {evening, "long date", "giovedì 17 dicembre 2026"},
+        {evening, "Short Time", "21.05"},
+        {evening, "Medium Time", "09.05 PM"},
+        {evening, "Long Time", "21.05.07"},
+        {night, "Medium Time", "12.30 AM"},
+        {night, "Short Time", "00.30"},
+        {Variant(46373.5), "Medium Date", "17-dic-26"},  // a number is a serial
+    });
+}
+
+// A number beyond the calendar of the original (01/01/100..31/12/9999) given
+// to a date format raises 6, whichever way it reaches the date arithmetic.
+TEST(VbFormat, NumbersBeyondTheCalendarOverflow) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::function<void()> overflows[] = {
+        [] { kl::Format(Variant(1e300), "General Date"); },
+        [] { kl::Format(Variant(-1e300), "General Date"); },
+        [] { kl::Format(Variant("1E300"), "General Date"); },
+        [] { kl::Format(Variant(1e300), "dd/mm/yyyy"); },
+        [] { kl::Format(Variant(1e300), "Long Date"); },
+        [] { kl::Format(Variant(2958466.0), "Short Date"); },  // 01/01/10000
+        [] { kl::Format(Variant(-657435.0), "c"); },           // 31/12/99
+        [nan] { kl::Format(Variant(nan), "General Date"); },
+        [inf] { kl::Format(Variant(inf), "hh:nn"); },
+        [] { kl::CDate(Variant(1e300)); },
+        [nan] { kl::CDate(Variant(nan)); },
+        [] { Variant::fromDateSerial(1e300); },
+        [inf] { Variant::fromDateSerial(-inf); },
+        [] { Variant::dateTimeFromSerial(9e15); },
+        [] { Variant(QDate(10000, 1, 1)); },
+    };
+    for (const auto& call : overflows) EXPECT_EQ(errorOf(call), kl::err::Overflow);
+
+    expectAll({
+        {Variant(2958465.0), "General Date", "31/12/9999"},
+        {Variant(2958465.5), "General Date", "31/12/9999 12.00.00"},
+        {Variant(-657434.5), "hh:nn", "12.00"},  // 01/01/100 at noon
     });
 }

@@ -18,6 +18,9 @@ const QString kSample =
     "Spaiate=\"aperta\n"
     "Vuota=\n"
     "SenzaUguale\n"
+    ";commento=no\n"
+    "   ; rientrato = no\n"
+    "Vero;falso=si\n"
     "\n"
     "[Database Esterni]\n"
     "MDB_VX7310=/dati/città.mdb\n"
@@ -57,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"SingleQuotesStripped", "CONNESSIONE", "Apici", "", "tra apici"},
         ReadCase{"UnmatchedQuoteKept", "CONNESSIONE", "Spaiate", "", "\"aperta"},
         ReadCase{"EmptyValueIsNotTheDefault", "CONNESSIONE", "Vuota", "x", ""},
-        ReadCase{"LineWithoutEqualsIsAnEmptyKey", "CONNESSIONE", "SenzaUguale", "x", ""},
+        ReadCase{"LineWithoutEqualsHasNoValue", "CONNESSIONE", "SenzaUguale", "x", "x"},
+        ReadCase{"CommentIsNoKey", "CONNESSIONE", ";commento", "d", "d"},
+        ReadCase{"IndentedCommentIsNoKey", "CONNESSIONE", "; rientrato", "d", "d"},
+        ReadCase{"SemicolonInsideAKeyIsPartOfIt", "CONNESSIONE", "Vero;falso", "d", "si"},
+        ReadCase{"DefaultLosesTrailingBlanks", "CONNESSIONE", "Assente", "d  ", "d"},
+        ReadCase{"DefaultKeepsLeadingBlanks", "CONNESSIONE", "Assente", "  d  ", "  d"},
+        ReadCase{"BlankDefaultKeepsItsFirstBlank", "CONNESSIONE", "Assente", "   ", " "},
+        ReadCase{"DefaultOfAKeyWithoutEqualsLosesTrailingBlanks", "CONNESSIONE", "SenzaUguale", "x ", "x"},
         ReadCase{"AbsentKeyGivesDefault", "CONNESSIONE", "Assente", "predefinito", "predefinito"},
         ReadCase{"AbsentKeyGivesBlankDefaultUnchanged", "CONNESSIONE", "Assente", " ", " "},
         ReadCase{"AbsentKeyGivesEmptyDefault", "CONNESSIONE", "Assente", "", ""},

@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using kl::IniFile;
@@ -49,6 +50,39 @@ TEST_F(IniWrite, KeepsEveryOtherLineInPlace) {
               "FileBackup=KL5500.zip\r\n"
               "[ACROBAT READER]\r\n"
               "pathACROBATexe=\r\n");
+}
+
+TEST_F(IniWrite, CommentLinesStayWhereTheyStand) {
+    folder.writeText("KL5500.ini",
+                     "[S]\n"
+                     ";K=commento\n"
+                     "K=1\n"
+                     "; in fondo\n"
+                     "\n"
+                     "[T]\n");
+    EXPECT_NE(ini.write("S", "K", "2"), 0);
+    EXPECT_NE(ini.write("S", "Nuova", "3"), 0);
+    EXPECT_EQ(text(), "[S]\r\n;K=commento\r\nK=2\r\n; in fondo\r\nNuova=3\r\n\r\n[T]\r\n");
+    EXPECT_EQ(ini.read("S", ";K", "d"), "d");
+}
+
+TEST_F(IniWrite, AKeyWithoutEqualsGetsItsValue) {
+    folder.writeText("KL5500.ini", "[S]\nSenzaUguale\nAltro=1\n");
+    EXPECT_EQ(ini.read("S", "SenzaUguale", "d"), "d");
+    EXPECT_NE(ini.write("S", "senzauguale", "v"), 0);
+    EXPECT_EQ(text(), "[S]\r\nSenzaUguale=v\r\nAltro=1\r\n");
+}
+
+// The new content goes to a temporary file renamed into place: the file
+// keeps its owner-only permissions and no work file is left beside it.
+TEST_F(IniWrite, RewriteKeepsThePermissionsAndLeavesNoWorkFile) {
+    const QString path = folder.writeText("KL5500.ini", "[S]\nK=1\n");
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path, ownerOnly));
+    EXPECT_NE(ini.write("S", "K", "2"), 0);
+    const auto user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(path) & ~user, ownerOnly);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"KL5500.ini"});
 }
 
 TEST_F(IniWrite, NewKeyOfTheLastSectionGoesAtItsEnd) {

@@ -3,6 +3,9 @@
 #include "platform/report/ReportDefinitionReader.h"
 #include "platform/report/ReportErrors.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace kl::report;
 
 namespace {
@@ -88,6 +91,48 @@ TEST(ReportDefinition, RefusesWhatItDoesNotKnow) {
         } catch (const kl::AppError& e) {
             EXPECT_EQ(e.number(), err::InvalidDefinition);
             EXPECT_TRUE(e.description().contains(QString::fromUtf8(c.detail))) << e.description().toStdString();
+        }
+    }
+}
+
+// Lengths and sizes are read checked: no number, an infinity or a number out
+// of its range is refused, the message naming the file and the attribute.
+TEST(ReportDefinition, NumberAttributesOutOfRangeAreRefused) {
+    struct Case {
+        const char* xml;
+        const char* detail;
+    };
+    const auto inRow = [](const char* item) {
+        return std::string("<report><data source=\"T\"/><detail><row>") + item + "</row></detail></report>";
+    };
+    const std::vector<std::pair<std::string, const char*>> cases = {
+        {inRow("<text x=\"1e400\">a</text>"), "x is not a number"},
+        {inRow("<text x=\"inf\">a</text>"), "x is not a number"},
+        {inRow("<text x=\"-5\">a</text>"), "x must be from 0 to 32767"},
+        {inRow("<text width=\"99999999999\">a</text>"), "width must be from 0 to 32767"},
+        {inRow("<text size=\"-3\">a</text>"), "size must be from 1 to 1638"},
+        {inRow("<text size=\"nan\">a</text>"), "size is not a number"},
+        {"<report size=\"0\"><data source=\"T\"/></report>", "size must be from 1 to 1638"},
+        {"<report size=\"1e300\"><data source=\"T\"/></report>", "size must be from 1 to 1638"},
+        {"<report><data source=\"T\"/><detail><row height=\"nan\"/></detail></report>", "height is not a number"},
+        {"<report><data source=\"T\"/><detail><rule x1=\"0\" x2=\"40000\"/></detail></report>",
+         "x2 must be from 0 to 32767"},
+    };
+    QTemporaryDir dir;
+    for (const auto& [xml, detail] : cases) {
+        SCOPED_TRACE(xml);
+        const QString path = dir.filePath("Prospetto.xml");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(xml.c_str());
+        file.close();
+        try {
+            readReportDefinition(path);
+            ADD_FAILURE() << "read";
+        } catch (const kl::AppError& e) {
+            EXPECT_EQ(e.number(), err::InvalidDefinition);
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(detail))) << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
         }
     }
 }

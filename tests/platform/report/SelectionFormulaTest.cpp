@@ -112,4 +112,32 @@ TEST(SelectionFormula, RefusesWhatItCannotTranslate) {
     }
 }
 
+// Nesting is bounded: a formula of thousands of brackets or "not"s is a
+// formula error, not a stack overflow; up to 100 levels translate.
+TEST(SelectionFormula, DeepNestingIsAFormulaError) {
+    const auto nested = [](int depth, const QString& open, const QString& close) {
+        return open.repeated(depth) + QStringLiteral("{T.A} = 1") + close.repeated(depth);
+    };
+    const QString refused[] = {
+        nested(8500, "(", ")"),
+        nested(8500, "(", ""),
+        nested(101, "(", ")"),
+        nested(8500, "not ", ""),
+        nested(60, "not (", ")") ,
+    };
+    for (const QString& formula : refused) {
+        SCOPED_TRACE(formula.left(40).toStdString());
+        try {
+            translateSelectionFormula(formula, tables);
+            ADD_FAILURE() << "translated";
+        } catch (const kl::AppError& e) {
+            EXPECT_EQ(e.number(), kl::report::err::FormulaError);
+            EXPECT_TRUE(e.description().contains(QStringLiteral("nested too deeply"))) << e.description().left(200).toStdString();
+        }
+    }
+    EXPECT_EQ(translateSelectionFormula(nested(100, "(", ")"), tables).sql, QStringLiteral("[A] = [SelFormula1]"));
+    EXPECT_EQ(translateSelectionFormula(nested(2, "not ", ""), tables).sql,
+              QStringLiteral("(NOT (NOT [A] = [SelFormula1]))"));
+}
+
 }  // namespace
