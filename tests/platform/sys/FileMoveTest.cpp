@@ -72,14 +72,14 @@ TEST_F(FileMoveTest, TheDestinationIsNeverMissingWhileItIsReplaced) {
             if (::stat(dest.constData(), &st) != 0) ++missing;
         }
     });
-    for (int i = 1; i <= 300; ++i) {
+    for (int i = 1; i <= 3000; ++i) {
         write("kl_corsi.txt", QByteArray::number(i));
         kl::moveFile(path("kl_corsi.txt"), path("dest.car"));
     }
     done = true;
     watcher.join();
     EXPECT_EQ(missing, 0);
-    EXPECT_EQ(read("dest.car"), "300");
+    EXPECT_EQ(read("dest.car"), "3000");
 }
 
 TEST_F(FileMoveTest, AFailedMoveLeavesTheDestinationAsItWas) {
