@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kLoaderRows = 1000;
-
 enum class Mode { OneTransaction, CommitPerRow, OneTransactionNoFlush };
 
 std::shared_ptr<kl::Database> freshLoaderDb() {
@@ -26,11 +24,11 @@ std::shared_ptr<kl::Database> freshLoaderDb() {
     return db;
 }
 
-void load(kl::Database& db, Mode mode) {
+void load(kl::Database& db, Mode mode, int count) {
     if (mode != Mode::CommitPerRow) db.beginTrans();
     auto rs = db.openRecordset(QStringLiteral("Bench"), kl::RecordsetType::Table);
     const auto& rows = benchRows();
-    for (int i = 0; i < kLoaderRows; ++i) {
+    for (int i = 0; i < count; ++i) {
         const BenchRow& r = rows[size_t(i)];
         rs->addNew();
         rs->setField(0, kl::Variant(r.id));
@@ -54,22 +52,29 @@ void loader(benchmark::State& state, Mode mode) {
             sqlite3_exec(db->core()->handle(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         }
         state.ResumeTiming();
-        load(*db, mode);
+        load(*db, mode, int(state.range(0)));
     }
-    state.SetItemsProcessed(state.iterations() * kLoaderRows);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 }  // namespace
 
+// Rows per load as the argument: the flushes cost once per commit.
 BENCHMARK_CAPTURE(loader, one_transaction, Mode::OneTransaction)
-    ->Name("loader/1000 rows, durable, one transaction")
+    ->Name("loader/durable, one transaction")
+    ->Arg(1000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(loader, no_flush, Mode::OneTransactionNoFlush)
-    ->Name("loader/1000 rows, no flushes, one transaction")
+    ->Name("loader/no flushes, one transaction")
+    ->Arg(1000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(loader, commit_per_row, Mode::CommitPerRow)
-    ->Name("loader/1000 rows, durable, a commit per row")
+    ->Name("loader/durable, a commit per row")
+    ->Arg(200)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Iterations(1);
