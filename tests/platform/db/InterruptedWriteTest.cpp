@@ -63,10 +63,12 @@ protected:
                 db->execute("UPDATE Corsi SET Importo = 5, DenCorso = 'cambiato'", kl::FailOnError);
                 db->execute("DELETE * FROM Corsi WHERE IdAttivita > 100", kl::FailOnError);
                 write(ready[1], "r", 1);
+                // Killed here, with the transaction open: leaving this
+                // scope would close the database and roll it back cleanly.
+                for (;;) pause();
             } catch (...) {
                 write(ready[1], "x", 1);
             }
-            pause();
             _exit(0);
         }
         char c = 0;
