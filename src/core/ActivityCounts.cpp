@@ -90,7 +90,7 @@ bool ElencaAttivitaSenzaFineCorso(const QString& NumPratica) {
     rs->close();
 
     const QString file = kl::inProgramFolder(QStringLiteral("SenzaFineCorsoLocale.txt"));
-    if (QFile::exists(file) && !QFile::remove(file)) kl::raiseError(kl::err::PermissionDenied);
+    // Replaced in one step: the previous list stays until the new one is whole.
     kl::textfile::writeAll(file, elenco + kACapo);
     return true;
 }

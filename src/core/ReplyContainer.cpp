@@ -7,10 +7,16 @@
 #include "platform/base/TextFile.h"
 #include "platform/base/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
 #include <memory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcContenitore, "kl.core.reply")
 
 const QString kContenitore = QStringLiteral("tmpFiles.tx1");
 
@@ -34,17 +40,47 @@ bool nomeAmmesso(const QString& nome) {
     return true;
 }
 
+// The program's own files, which no service may replace: the databases and
+// their side files (journals, lock files), the INI file, the executable and
+// its resources folder. Names in the program folder are resolved ignoring
+// letter case, so the comparison ignores it too.
+bool fileDelProgramma(const QString& nome) {
+    const QString n = nome.toLower();
+    static const QStringList estensioni{QStringLiteral(".mdb"), QStringLiteral(".ldb"), QStringLiteral(".lock"),
+                                        QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    for (const QString& e : estensioni) {
+        if (n.endsWith(e)) return true;
+    }
+    QStringList propri{QStringLiteral("kl5500.ini"), QStringLiteral("kl5500"), QStringLiteral("resources")};
+    if (QCoreApplication::instance())
+        propri << QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLower();
+    return propri.contains(n);
+}
+
 QString nomeDelBlocco(const QString& riga) {
     QString nome = riga;
     while (nome.endsWith(' ')) nome.chop(1);
     return nome;
 }
 
-std::unique_ptr<QFile> creaFileDelBlocco(const QString& nome) {
+// The file of a block, written under a temporary name and renamed into
+// place when the block closes: a kill leaves the previous file, never a
+// cut-off one.
+std::unique_ptr<QSaveFile> creaFileDelBlocco(const QString& nome) {
     if (!nomeAmmesso(nome)) return nullptr;
-    auto file = std::make_unique<QFile>(nelProgramma(nome));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
+    if (fileDelProgramma(nome)) {
+        qCWarning(lcContenitore).noquote() << "blocco scartato: il file" << nome << "è un file del programma";
+        return nullptr;
+    }
+    auto file = std::make_unique<QSaveFile>(nelProgramma(nome));
+    if (!file->open(QIODevice::WriteOnly)) return nullptr;
     return file;
+}
+
+void chiudi(std::unique_ptr<QSaveFile>& file) {
+    if (file && !file->commit())
+        qCWarning(lcContenitore).noquote() << "impossibile scrivere" << file->fileName() << file->errorString();
+    file.reset();
 }
 
 }  // namespace
@@ -57,16 +93,18 @@ void SeparaFileScaricati() {
 
     // A block whose name is refused or cannot be created has no file: its
     // record lines are dropped rather than added to another block's file.
-    std::unique_ptr<QFile> corrente;
+    std::unique_ptr<QSaveFile> corrente;
     for (const QString& riga : righe) {
         if (rigaDiChiusura(riga)) {
-            corrente.reset();
+            chiudi(corrente);
         } else if (riga.startsWith('#')) {
             if (corrente) corrente->write(kl::windows1252::encode(riga + QStringLiteral("\r\n")));
         } else {
+            chiudi(corrente);
             corrente = creaFileDelBlocco(nomeDelBlocco(riga));
         }
     }
+    chiudi(corrente);
 }
 
 QString LeggiFileTestoApp(const QString& nomeFile) {

@@ -12,7 +12,11 @@
 // missing container writes nothing; record lines outside a block are
 // dropped; a name that is not a plain file name of the program folder
 // (a drive, a folder separator, "." or "..") or that cannot be created
-// loses its block. A container ending inside a block still closes the file.
+// loses its block. A block named as one of the program's own files (a
+// database *.mdb or its journal, a lock file, KL5500.ini, the executable,
+// the "resources" folder), in any letter case, is dropped and logged. Each
+// file is written under a temporary name and renamed into place when its
+// block closes; a container ending inside a block still closes the file.
 void SeparaFileScaricati();
 
 // The body posted to the upload service for a file of the program folder:

@@ -5,7 +5,9 @@
 #include "platform/base/AppError.h"
 #include "support/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,24 @@ TEST_F(SeparaFileScaricatiTest, RecordBytesAreCopiedUnchanged) {
     program.writeBytes("tmpFiles.tx1", "kl.txt\r\n#Citt\xe0#,#\x80 10#,#\x81\x9d#\r\n\r\n");
     SeparaFileScaricati();
     EXPECT_EQ(program.readBytes("kl.txt"), QByteArray("#Citt\xe0#,#\x80 10#,#\x81\x9d#\r\n"));
+}
+
+TEST_F(SeparaFileScaricatiTest, TheProgramsOwnFilesAreNeverWritten) {
+    program.writeBytes("KL5500.mdb", "database");
+    program.writeBytes("KL5500.ini", "[Generale]\r\n");
+    QDir(program.path()).mkdir("resources");
+    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QStringList refused{"kl5500.MDB",   "TenutaDoc.mdb", "KL5500.mdb.lock", "tenutadoc.MDB.lock",
+                              "kl5500.ini",   "KL5500.INI",    "KL5500.mdb-journal", "kl5500.ldb",
+                              "RESOURCES",    "KL5500",        executable.toUpper()};
+    QString container;
+    for (const QString& name : refused) container += name + "\n#rubato#\n\n";
+    split(container + "kl_corsi.txt\n#1#\n\n");
+    EXPECT_EQ(written(), QStringList({"KL5500.ini", "KL5500.mdb", "kl_corsi.txt"}));
+    EXPECT_EQ(program.readBytes("KL5500.mdb"), "database");
+    EXPECT_EQ(program.readText("KL5500.ini"), "[Generale]\r\n");
+    EXPECT_TRUE(QFileInfo(program.filePath("resources")).isDir());
+    EXPECT_EQ(program.readText("kl_corsi.txt"), "#1#\r\n");
 }
 
 TEST(LeggiFileTestoApp, NameThenEachLineEndedByALineFeed) {

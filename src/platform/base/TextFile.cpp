@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exception>
+
 namespace kl {
 
 namespace {
@@ -21,21 +23,32 @@ const QString kSource = QStringLiteral("TextFile");
     raiseError(err::PermissionDenied, kSource);
 }
 
-void openForWriting(QFile& file, bool append) {
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate);
-    if (!file.open(mode)) raiseOpenError(file.fileName(), false);
+// Opens the temporary file that replaces `file`'s name when committed; in
+// append mode the present content is copied into it first. A kill before the
+// commit leaves the previous file as it was, never a cut-off one.
+void openForWriting(QSaveFile& file, bool append) {
+    QByteArray previous;
+    if (append) {
+        QFile old(file.fileName());
+        if (old.exists()) {
+            if (!old.open(QIODevice::ReadOnly)) raiseOpenError(file.fileName(), false);
+            previous = old.readAll();
+        }
+    }
+    if (!file.open(QIODevice::WriteOnly)) raiseOpenError(file.fileName(), false);
+    if (file.write(previous) != previous.size()) raiseError(err::PermissionDenied, kSource);
 }
 
-void writeEncoded(QFile& file, const QString& text) {
+void writeEncoded(QSaveFile& file, const QString& text) {
     const QByteArray bytes = windows1252::encode(text);
     if (file.write(bytes) != bytes.size()) raiseError(err::PermissionDenied, kSource);
 }
 
 void writeFile(const QString& path, const QString& text, bool append) {
-    QFile file(path);
+    QSaveFile file(path);
     openForWriting(file, append);
     writeEncoded(file, text);
-    if (!file.flush()) raiseError(err::PermissionDenied, kSource);
+    if (!file.commit()) raiseError(err::PermissionDenied, kSource);
 }
 
 QString joinedLines(const QStringList& lines) {
@@ -82,19 +95,26 @@ TextFileReader::TextFileReader(const QString& path) : lines_(textfile::readLines
 
 QString TextFileReader::readLine() { return atEnd() ? QString() : lines_[next_++]; }
 
-TextFileWriter::TextFileWriter(const QString& path, Mode mode) : file_(path) {
+TextFileWriter::TextFileWriter(const QString& path, Mode mode)
+    : file_(path), exceptionsAtStart_(std::uncaught_exceptions()) {
     openForWriting(file_, mode == Mode::Append);
 }
 
-TextFileWriter::~TextFileWriter() { file_.close(); }
+TextFileWriter::~TextFileWriter() {
+    if (!file_.isOpen()) return;
+    // Left by an error: the previous file stays as it was.
+    if (std::uncaught_exceptions() > exceptionsAtStart_) {
+        file_.cancelWriting();
+    }
+    file_.commit();
+}
 
 void TextFileWriter::write(const QString& text) { writeEncoded(file_, text); }
 
 void TextFileWriter::writeLine(const QString& text) { writeEncoded(file_, text + kLineEnd); }
 
 void TextFileWriter::close() {
-    if (file_.isOpen() && !file_.flush()) raiseError(err::PermissionDenied, kSource);
-    file_.close();
+    if (file_.isOpen() && !file_.commit()) raiseError(err::PermissionDenied, kSource);
 }
 
 }  // namespace kl

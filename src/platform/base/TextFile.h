@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ QStringList readLines(const QString& path);
 
 // The same split, for text already read.
 QStringList splitLines(const QString& text);
+
+// Every write goes to a temporary file renamed over the file's name once
+// complete: a program killed while it writes leaves the previous file (or
+// none), never a cut-off one.
 
 // Creates or replaces the file with the text as given (line ends included).
 void writeAll(const QString& path, const QString& text);
@@ -50,7 +55,8 @@ private:
 };
 
 // Writes a text file piece by piece: texts and lines as they come, each line
-// ended by CR LF. Closed (and flushed) by close() or the destructor.
+// ended by CR LF. The file takes its new content at close() or when the
+// writer goes; a writer left by an exception leaves the previous file.
 class TextFileWriter {
 public:
     enum class Mode { Replace, Append };
@@ -67,7 +73,8 @@ public:
     void close();
 
 private:
-    QFile file_;
+    QSaveFile file_;
+    int exceptionsAtStart_;
 };
 
 }  // namespace kl

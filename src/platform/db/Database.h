@@ -39,7 +39,10 @@ using Parameters = db::Parameters;
 class Database {
 public:
     // 3024 file not found; 3356 / 3045 file in use; 3031 wrong password;
-    // 3343 not a database of ours.
+    // 3343 not a database of ours. A file whose writer was killed inside a
+    // transaction is first put back to its last committed state (also for a
+    // read-only opening); 3051 when that cannot be done because the file or
+    // its folder cannot be written.
     static std::shared_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     // Creates a new, empty database file (3204 when the file exists) and
     // opens it.

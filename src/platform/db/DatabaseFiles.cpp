@@ -3,6 +3,7 @@
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FileLock.h"
+#include "platform/db/InterruptedWrite.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
 
@@ -16,26 +17,48 @@ namespace kl {
 
 namespace {
 
-// A file beside `target` that is removed unless kept.
+// A file beside `target` that is removed unless kept. A journal left
+// beside it by an earlier copy that was killed goes with it: it must never
+// be played back onto the new content.
 class TempFile {
 public:
-    explicit TempFile(const QString& target) : path_(target + QStringLiteral(".kl-tmp")) { QFile::remove(path_); }
+    explicit TempFile(const QString& target) : path_(target + QStringLiteral(".kl-tmp")) { removeAll(); }
     ~TempFile() {
-        if (!kept_) QFile::remove(path_);
+        if (!kept_) removeAll();
     }
     const QString& path() const { return path_; }
-    // Renames the file over `target` in one step.
+
+    // Puts the complete, flushed file in place of `target` in one step: the
+    // old file stays whole until the rename, and no journal of the old file
+    // is left to be played back onto the new one. The caller holds `target`
+    // exclusively.
     void moveOver(const QString& target) {
+        db::syncToDisk(path_);
+        if (QFileInfo::exists(db::journalPath(path_))) raiseDbError(dberr::CannotOpenFile, path_);
+        db::retireJournal(target);
         if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target).constData()) != 0) {
             raiseDbError(dberr::CannotOpenFile, target);
         }
         kept_ = true;
+        db::syncToDisk(QFileInfo(target).absolutePath());
     }
 
 private:
+    void removeAll() const {
+        QFile::remove(path_);
+        QFile::remove(db::journalPath(path_));
+    }
+
     QString path_;
     bool kept_ = false;
 };
+
+// The lock of a file about to be replaced: 3356 when another process has it
+// open, 3045 when a handle of this process does.
+db::FileLock lockForReplacing(const QString& target) {
+    if (db::FileLock::holdersInProcess(target) > 0) raiseDbError(dberr::FileInUse, target);
+    return db::FileLock(target, db::LockMode::Exclusive);
+}
 
 class RawConnection {
 public:
@@ -83,6 +106,7 @@ void compactDatabase(const QString& source, const QString& destination, const QS
     options.exclusive = true;
     options.password = password;
     auto core = db::DbCore::open(source, options);
+    const db::FileLock destinationLock = lockForReplacing(destination);
     TempFile temp(destination);
     db::SqlStatement vacuum(core->handle(), QStringLiteral("VACUUM INTO ?"));
     vacuum.bind(1, Variant(temp.path()));
@@ -109,7 +133,9 @@ void repairDatabase(const QString& path, const QString& password) {
 
 void copyDatabase(const QString& source, const QString& destination) {
     requireFile(source);
-    db::FileLock lock(source, db::LockMode::Shared);
+    const db::FileLock sourceLock(source, db::LockMode::Shared);
+    db::recoverInterruptedWrite(source);
+    const db::FileLock destinationLock = lockForReplacing(destination);
     TempFile temp(destination);
     backupInto(source, temp.path());
     temp.moveOver(destination);
@@ -117,12 +143,9 @@ void copyDatabase(const QString& source, const QString& destination) {
 
 void restoreDatabase(const QString& backup, const QString& target) {
     requireFile(backup);
-    db::FileLock backupLock(backup, db::LockMode::Shared);
-    db::FileLock targetLock;
-    if (QFileInfo::exists(target)) {
-        if (db::FileLock::holdersInProcess(target) > 0) raiseDbError(dberr::FileInUse, target);
-        targetLock = db::FileLock(target, db::LockMode::Exclusive);
-    }
+    const db::FileLock backupLock(backup, db::LockMode::Shared);
+    db::recoverInterruptedWrite(backup);
+    const db::FileLock targetLock = lockForReplacing(target);
     TempFile temp(target);
     backupInto(backup, temp.path());
     temp.moveOver(target);

@@ -5,10 +5,16 @@
 namespace kl {
 
 // Operations on whole database files. Each writes its result under a
-// temporary name in the destination's folder and renames it into place, so
-// a failure never leaves a half-written file nor removes the file that was
-// there. The files must not be held by another process (3356); handles of
-// this process on a file that is replaced must be closed first (3045).
+// temporary name in the destination's folder, flushes it to the disk and
+// renames it into place, so a failure or a kill never leaves a half-written
+// file nor removes the file that was there. Before the rename, a journal
+// left beside the destination by a writer that was killed is played back
+// onto the old file it belongs to (or removed when that file is gone), so
+// it can never be applied to the new one. A source whose writer was killed
+// is read at its last committed state. The files must not be held by
+// another process (3356); handles of this process on a file that is
+// replaced must be closed first (3045); 3051 when a killed writer's journal
+// cannot be played back (the file or its folder cannot be written).
 
 // Compacts `source` into the new file `destination` (3204 when it exists),
 // checking the password of `source` (3031); the copy keeps the password.

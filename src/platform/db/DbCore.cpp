@@ -3,6 +3,7 @@
 #include "platform/base/Secrets.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbFunctions.h"
+#include "platform/db/InterruptedWrite.h"
 #include "platform/db/PasswordHash.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
@@ -42,6 +43,9 @@ std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& opt
     core->path_ = fi.absoluteFilePath();
     core->options_ = options;
     core->lock_ = FileLock(core->path_, options.exclusive ? LockMode::Exclusive : LockMode::Shared);
+    // A writer killed inside a transaction left part of it in the file: put
+    // the committed state back first, which a read-only connection cannot.
+    recoverInterruptedWrite(core->path_);
     core->openConnection(options.readOnly);
     try {
         const CatalogStore store = core->store();
@@ -112,11 +116,12 @@ void DbCore::configure() {
     sqlite3_extended_result_codes(db_, 1);
     // A closed database is one self-contained file: no WAL.
     if (!options_.readOnly) execSql(db_, QStringLiteral("PRAGMA journal_mode=DELETE"));
-    // Row-by-row writes outside transactions are common (file loaders): a
-    // disk flush per row would make them hundreds of times slower. As with
-    // the engine's lazy writes, an application crash loses nothing; a power
-    // loss during a write may, and the daily repair checks the file.
-    execSql(db_, QStringLiteral("PRAGMA synchronous=OFF"));
+    // A power cut or a machine crash must not damage the file: with the
+    // rollback journal only FULL flushes the journal before the file is
+    // written and the file before the journal goes. The flushes are paid per
+    // commit, so row-by-row work (loaders, corrections) runs inside one
+    // transaction.
+    execSql(db_, QStringLiteral("PRAGMA synchronous=FULL"));
     // Tables are rebuilt by create, copy, drop and rename; stored queries may
     // name tables that do not exist yet, so renames must not re-check views.
     execSql(db_, QStringLiteral("PRAGMA legacy_alter_table=ON"));
@@ -209,6 +214,7 @@ QString DbCore::attach(const QString& filePath) {
     if (canonical == canonicalPath(path_)) return QStringLiteral("main");
     if (attachedByPath_.contains(canonical)) return attachedByPath_.value(canonical);
     FileLock lock(canonical, LockMode::Shared);
+    recoverInterruptedWrite(canonical);
     const QString alias = QStringLiteral("kl_aux%1").arg(attachedByPath_.size() + 1);
     SqlStatement st(handle(), QStringLiteral("ATTACH DATABASE ? AS ") + alias);
     st.bind(1, Variant(canonical));

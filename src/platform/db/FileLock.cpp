@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,13 +21,31 @@ namespace {
 // unlocked rather than unusable.
 constexpr int kNoLockFile = -2;
 
-bool setLock(int fd, short type) {
+// Two one-byte ranges of the lock file: the presence lock of the openings,
+// and the mark of a last holder removing the file.
+constexpr off_t kPresence = 0;
+constexpr off_t kRemoving = 1;
+
+bool setLock(int fd, short type, off_t start = kPresence, bool wait = false) {
     struct flock fl {};
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 0;
-    return fcntl(fd, F_SETLK, &fl) == 0;
+    fl.l_start = start;
+    fl.l_len = 1;
+    int rc = 0;
+    do {
+        rc = fcntl(fd, wait ? F_SETLKW : F_SETLK, &fl);
+    } while (rc != 0 && wait && errno == EINTR);
+    return rc == 0;
+}
+
+bool heldByOthers(int fd, off_t start) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = 1;
+    return fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
 bool sameFile(int fd, const QByteArray& path) {
@@ -35,20 +54,32 @@ bool sameFile(int fd, const QByteArray& path) {
     return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// Opens and locks the lock file; -1 when the lock is refused. The file may be
-// removed by its last holder between our open and our lock, so the lock only
-// counts when the name still leads to the file we locked.
+// Opens and locks the lock file; -1 when the lock is refused.
+// The last holder of a file removes it: it marks the removal, takes the
+// presence lock exclusively, unlinks the name and closes. An opening that
+// meets that exclusive lock is not refused by a user of the file: it waits
+// for the removal to end and starts again on the new file. An opening that
+// locked a file just removed starts again too.
 int openLocked(const QString& lockPath, short type) {
     const QByteArray path = QFile::encodeName(lockPath);
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
         const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0) return kNoLockFile;
-        if (!setLock(fd, type)) {
+        if (setLock(fd, type)) {
+            if (sameFile(fd, path)) return fd;
             close(fd);
-            return -1;
+            continue;
         }
-        if (sameFile(fd, path)) return fd;
+        if (heldByOthers(fd, kRemoving)) {
+            setLock(fd, F_RDLCK, kRemoving, true);
+            close(fd);
+            continue;
+        }
+        // The mark is gone: the refusal came from a user of the file, or
+        // from a removal that has ended since (the name is then gone too).
+        const bool removed = !sameFile(fd, path);
         close(fd);
+        if (!removed) return -1;
     }
     return -1;
 }
@@ -93,8 +124,11 @@ public:
         }
         if (it->exclusive == 0 && it->shared == 0) {
             if (it->fd >= 0) {
-                // The last holder anywhere removes the lock file.
-                if (setLock(it->fd, F_WRLCK)) unlink(QFile::encodeName(FileLock::lockFilePath(path)).constData());
+                // The last holder anywhere removes the lock file, marking the
+                // removal first so that openings meanwhile wait for it.
+                if (setLock(it->fd, F_WRLCK, kRemoving) && setLock(it->fd, F_WRLCK)) {
+                    unlink(QFile::encodeName(FileLock::lockFilePath(path)).constData());
+                }
                 close(it->fd);
             }
             entries_.erase(it);

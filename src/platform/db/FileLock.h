@@ -14,7 +14,8 @@ namespace kl::db {
 // each other (one process may hold a shared and an exclusive handle on the
 // same file at once). POSIX record locks give exactly that, and turn a
 // process's shared lock into an exclusive one atomically, without ever
-// letting it go.
+// letting it go. The last holder anywhere removes the lock file; an opening
+// that meets the removal waits for it to end instead of being refused.
 enum class LockMode { Shared, Exclusive };
 
 class FileLock {

@@ -6,6 +6,7 @@
 
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace kl {
 
@@ -33,11 +34,19 @@ void PdfPrintDevice::printJob(const PrintJob& job) {
     const bool continuing = writer_ != nullptr;
     if (!continuing) {
         pages_ = 0;
-        writer_ = std::make_unique<QPdfWriter>(path_);
+        // Written under a temporary name and renamed into place by finish():
+        // a kill meanwhile leaves the previous file, never a cut-off PDF.
+        file_ = std::make_unique<QSaveFile>(path_);
+        if (!file_->open(QIODevice::WriteOnly)) {
+            file_.reset();
+            throw AppError(482, QStringLiteral("Printer error: cannot write %1").arg(path_));
+        }
+        writer_ = std::make_unique<QPdfWriter>(file_.get());
         writer_->setResolution(kPdfResolution);
         writer_->setPageLayout(layout(job.pages.front().orientation));
         if (!painter_.begin(writer_.get())) {
             writer_.reset();
+            file_.reset();
             throw AppError(482, QStringLiteral("Printer error: cannot write %1").arg(path_));
         }
     }
@@ -50,6 +59,8 @@ void PdfPrintDevice::finish() {
         return;
     painter_.end();
     writer_.reset();
+    file_->commit();
+    file_.reset();
 }
 
 }  // namespace kl

@@ -9,12 +9,14 @@
 #include <memory>
 
 class QPdfWriter;
+class QSaveFile;
 
 namespace kl {
 
 // Prints the jobs of one print run into one PDF file on A4 paper: each ended
 // job appends its pages; a discarded job leaves nothing. The file is written
-// by finish() (also on destruction); it does not exist before the first job.
+// by finish() (also on destruction), under a temporary name renamed into
+// place; it does not exist before the first job.
 class PdfPrintDevice : public PrintDevice {
 public:
     // `margin` is the unprintable border of the imitated printer, in twips.
@@ -34,6 +36,7 @@ private:
 
     QString path_;
     double margin_;
+    std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     int pages_ = 0;

@@ -7,17 +7,60 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace kl {
 
 namespace {
 
 constexpr int PathFileAccessError = 75;
+const QString kSource = QStringLiteral("SpostaFile");
 
 void makeFolder(const QString& folder) {
     if (folder.isEmpty() || QFileInfo(folder).isDir())
         return;
     if (!QDir().mkdir(folder))
-        raiseError(err::PathNotFound, "SpostaFile");
+        raiseError(err::PathNotFound, kSource);
+}
+
+[[noreturn]] void raiseMoveError(int error) {
+    if (error == EACCES || error == EPERM || error == EROFS)
+        raiseError(err::PermissionDenied, kSource);
+    throw AppError(PathFileAccessError, "Path/File access error", kSource);
+}
+
+void syncPath(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool renameOver(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Another file system: a complete, flushed copy under a temporary name in the
+// destination's folder is renamed over the destination, then the source goes.
+void copyAcross(const QString& from, const QString& to) {
+    const QString temp = to + QStringLiteral(".kl-tmp");
+    QFile::remove(temp);
+    bool copied = QFile::copy(from, temp);
+    if (copied) {
+        QFile out(temp);
+        copied = out.open(QIODevice::ReadWrite) && ::fsync(out.handle()) == 0;
+    }
+    const int error = errno;
+    if (!copied || !renameOver(temp, to)) {
+        const int failure = copied ? errno : error;
+        QFile::remove(temp);
+        raiseMoveError(failure);
+    }
+    QFile::remove(from);
 }
 
 }  // namespace
@@ -28,11 +71,14 @@ void moveFile(const QString& source, const QString& destination) {
     if (!QFileInfo(from).isFile())
         return;
     makeFolder(folderPart(to));
-    if (QFileInfo::exists(to) && !QFile::remove(to))
-        raiseError(err::PermissionDenied, "SpostaFile");
-    // A rename where the file system allows it, else a copy then a removal.
-    if (!QFile::rename(from, to))
-        throw AppError(PathFileAccessError, "Path/File access error", "SpostaFile");
+    // One rename replaces the destination: it is never missing, and stays as
+    // it was when the move fails.
+    if (!renameOver(from, to)) {
+        if (errno != EXDEV)
+            raiseMoveError(errno);
+        copyAcross(from, to);
+    }
+    syncPath(QFileInfo(to).absolutePath());
 }
 
 }  // namespace kl

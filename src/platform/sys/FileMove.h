@@ -8,9 +8,11 @@ namespace kl {
 // - a missing source is no error: nothing happens;
 // - the destination's folder is created when missing (one level: its parent
 //   must exist);
-// - an existing destination is replaced.
+// - an existing destination is replaced in one step: it is never missing
+//   meanwhile, and stays as it was when the move fails (between file
+//   systems the file is copied under a temporary name first).
 // Raises AppError on a folder that cannot be created (76), a destination
-// that cannot be removed (70) or a move that fails (75); the source then
+// that may not be replaced (70) or a move that fails (75); the source then
 // stays where it was.
 void moveFile(const QString& source, const QString& destination);
 

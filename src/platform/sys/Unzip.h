@@ -14,7 +14,9 @@ public:
 
     // True when every entry was extracted; the argument is accepted and not
     // used. An archive with an entry whose name would leave the extraction
-    // folder is refused whole: nothing is extracted. Files already extracted
+    // folder is refused whole: nothing is extracted. Folders are created one
+    // part at a time and never through a link: an entry that meets a link
+    // planted in the extraction folder fails. Files already extracted
     // stay when a later entry fails; no file is ever left half written.
     bool UnZip(int options = 0);
 

@@ -100,3 +100,32 @@ TEST_F(TextFileTest, MissingFilesAndFoldersRaiseTheOriginalErrors) {
     EXPECT_EQ(errorOf([this] { kl::textfile::writeAll(path("manca/x.txt"), "x"); }), kl::err::PathNotFound);
     EXPECT_EQ(errorOf([this] { kl::textfile::readAll(path("manca/x.txt")); }), kl::err::PathNotFound);
 }
+
+TEST_F(TextFileTest, AFileBeingWrittenKeepsItsPreviousContentUntilComplete) {
+    kl::textfile::writeAll(path("elenco.txt"), "vecchio\r\n");
+    {
+        // What a kill in the middle of the writing would leave on disk.
+        kl::TextFileWriter w(path("elenco.txt"));
+        w.writeLine("nuova riga 1");
+        EXPECT_EQ(bytesOf("elenco.txt"), QByteArray("vecchio\r\n"));
+        w.close();
+    }
+    EXPECT_EQ(bytesOf("elenco.txt"), QByteArray("nuova riga 1\r\n"));
+    {
+        kl::TextFileWriter w(path("elenco.txt"), kl::TextFileWriter::Mode::Append);
+        w.writeLine("aggiunta");
+        EXPECT_EQ(bytesOf("elenco.txt"), QByteArray("nuova riga 1\r\n"));
+    }
+    EXPECT_EQ(bytesOf("elenco.txt"), QByteArray("nuova riga 1\r\naggiunta\r\n"));
+
+    // A writing interrupted by an error leaves the previous file whole.
+    EXPECT_THROW(
+        {
+            kl::TextFileWriter w(path("elenco.txt"));
+            w.writeLine("a metà");
+            throw std::runtime_error("interrotto");
+        },
+        std::runtime_error);
+    EXPECT_EQ(bytesOf("elenco.txt"), QByteArray("nuova riga 1\r\naggiunta\r\n"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"elenco.txt"})) << "no temporary file left";
+}

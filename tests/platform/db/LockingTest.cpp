@@ -1,10 +1,15 @@
 #include "DbTestSupport.h"
 
 #include "platform/base/AppError.h"
+#include "platform/db/FileLock.h"
 
 #include <QFile>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace kltest;
 using kl::Database;
@@ -125,4 +130,66 @@ TEST_F(LockingTest, OpeningErrors) {
     junk.close();
     EXPECT_EQ(errorOf([&] { Database::open(path("junk.mdb")); }), 3343);
     EXPECT_EQ(errorOf([&] { Database::create(local, "pwd"); }), 3204);
+}
+
+namespace {
+
+// Runs `work` in `count` processes started together; the exit codes.
+std::vector<int> inProcessesAtOnce(int count, const std::function<int()>& work) {
+    int go[2];
+    if (pipe(go) != 0) return {};
+    std::vector<pid_t> pids;
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(go[1]);
+            char c = 0;
+            read(go[0], &c, 1);  // returns when the parent closes its end
+            int code = 255;
+            try {
+                code = work();
+            } catch (...) {
+                code = 254;
+            }
+            _exit(code);
+        }
+        pids.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]);
+    std::vector<int> codes;
+    for (const pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return codes;
+}
+
+}  // namespace
+
+TEST_F(LockingTest, SharedOpeningsOfTwoProcessesAtTheSameMomentAreNeverRefused) {
+    // Each process opens and closes the shared file over and over; the last
+    // one out removes the lock file while the other comes in.
+    const auto refusals = [this](int rounds, bool wholeDatabase) {
+        return [=, this] {
+            int refused = 0;
+            for (int i = 0; i < rounds; ++i) {
+                try {
+                    if (wholeDatabase) {
+                        Database::open(receipts, OpenOptions::sharedWith("ZT"))->close();
+                    } else {
+                        kl::db::FileLock lock(receipts, kl::db::LockMode::Shared);
+                    }
+                } catch (const kl::AppError&) {
+                    ++refused;
+                }
+            }
+            return std::min(refused, 250);
+        };
+    };
+    EXPECT_EQ(inProcessesAtOnce(2, refusals(3000, false)), std::vector<int>({0, 0})) << "lock file alone";
+    EXPECT_EQ(inProcessesAtOnce(2, refusals(300, true)), std::vector<int>({0, 0})) << "whole openings";
+    EXPECT_FALSE(QFile::exists(receipts + ".lock"));
+    EXPECT_EQ(otherProcessOpens(receipts, OpenOptions::exclusiveWith("ZT")), 0);
 }

@@ -1,12 +1,17 @@
 #include "platform/sys/FileMove.h"
 
 #include "platform/base/AppError.h"
+#include "support/ErrorNumber.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -54,6 +59,35 @@ TEST_F(FileMoveTest, AFolderTwoLevelsDeepIsNotCreatedAndTheSourceStays) {
         EXPECT_EQ(e.number(), 76);
     }
     EXPECT_EQ(read("a.txt"), "a");
+}
+
+TEST_F(FileMoveTest, TheDestinationIsNeverMissingWhileItIsReplaced) {
+    write("dest.car", "0");
+    std::atomic<bool> done{false};
+    std::atomic<int> missing{0};
+    const QByteArray dest = QFile::encodeName(path("dest.car"));
+    std::thread watcher([&] {
+        while (!done) {
+            struct stat st {};
+            if (::stat(dest.constData(), &st) != 0) ++missing;
+        }
+    });
+    for (int i = 1; i <= 3000; ++i) {
+        write("kl_corsi.txt", QByteArray::number(i));
+        kl::moveFile(path("kl_corsi.txt"), path("dest.car"));
+    }
+    done = true;
+    watcher.join();
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(read("dest.car"), "3000");
+}
+
+TEST_F(FileMoveTest, AFailedMoveLeavesTheDestinationAsItWas) {
+    write("a.txt", "new");
+    ASSERT_TRUE(QDir().mkpath(path("dest.car/inside")));
+    EXPECT_NE(kl::test::errorNumberOf([&] { kl::moveFile(path("a.txt"), path("dest.car")); }), 0);
+    EXPECT_TRUE(QFileInfo(path("dest.car/inside")).isDir());
+    EXPECT_EQ(read("a.txt"), "new");
 }
 
 }  // namespace

@@ -172,6 +172,28 @@ TEST_F(ZipTest, ALinkPlantedInTheExtractionFolderIsNotFollowed) {
     EXPECT_FALSE(QFileInfo::exists(path("outside/inner.txt")));
 }
 
+TEST_F(ZipTest, NoFolderIsCreatedThroughAPlantedLink) {
+    QDir(dir.path()).mkpath("outside");
+    QDir(dir.path()).mkpath("out");
+    ASSERT_TRUE(QFile::link(path("outside"), path("out/sub")));
+    const QList<QPair<QByteArray, QByteArray>> archives[] = {
+        {{"sub/deeper/inner.txt", "evil"}},
+        {{"sub/deeper/", ""}},
+        {{"sub/deeper/more/", ""}, {"x.txt", "x"}},
+    };
+    for (const auto& entries : archives) {
+        SCOPED_TRACE(entries.first().first.constData());
+        craftArchive(path("link.zip"), entries);
+        clsUnzip unzip;
+        unzip.NomeDelloZIP = "link.zip";
+        unzip.PercorsoDelloZIP = dir.path();
+        unzip.PercorsoDiDestinazione = path("out");
+        EXPECT_FALSE(unzip.UnZip(0));
+        EXPECT_TRUE(QDir(path("outside")).isEmpty()) << "nothing is created where the link leads";
+    }
+    EXPECT_TRUE(QFileInfo(path("out/sub")).isSymLink());
+}
+
 TEST_F(ZipTest, AMissingOrDamagedArchiveIsNotExtracted) {
     writeFile(path("damaged.zip"), "PK\x03\x04 not really an archive");
     for (const char* name : {"missing.zip", "damaged.zip"}) {
