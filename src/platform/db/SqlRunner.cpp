@@ -67,8 +67,13 @@ FieldInfo shapeFromValue(FieldInfo field, int storage, qint64 integer, int textL
 }  // namespace
 
 jet::Translation SqlRunner::translate(const QString& jetSql) {
-    JetSchema schema(core_);
-    return jet::translate(jetSql, schema);
+    try {
+        JetSchema schema(core_);
+        return jet::translate(jetSql, schema);
+    } catch (AppError& e) {
+        e.addDetail(writtenLine(jetSql));
+        throw;
+    }
 }
 
 void SqlRunner::bindParameters(SqlStatement& st, const QStringList& declared, const Parameters& values) {
@@ -95,10 +100,25 @@ SqlStatement SqlRunner::prepareSelect(const jet::Translation& t, const Parameter
 }
 
 int SqlRunner::execute(const QString& jetSql, int options, const Parameters& parameters) {
-    return execute(translate(jetSql), options, parameters);
+    const jet::Translation t = translate(jetSql);
+    try {
+        return execute(t, options, parameters);
+    } catch (AppError& e) {
+        e.addDetail(writtenLine(jetSql));
+        throw;
+    }
 }
 
 int SqlRunner::execute(const jet::Translation& t, int options, const Parameters& parameters) {
+    try {
+        return run(t, options, parameters);
+    } catch (AppError& e) {
+        if (!t.sql.isEmpty()) e.addDetail(translationLine(t.sql));
+        throw;
+    }
+}
+
+int SqlRunner::run(const jet::Translation& t, int options, const Parameters& parameters) {
     switch (t.kind) {
     case jet::StatementKind::Select:
         SqlStatement(core_.handle(), t.sql);  // its own errors come first
