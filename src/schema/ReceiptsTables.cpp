@@ -9,6 +9,8 @@
 
 namespace kl::schema {
 
+// Named apart from the installed database's tables of the same names.
+namespace receipts {
 namespace {
 
 FieldDef grupOpe() { return text("GrupOpe", 1).req(); }
@@ -336,9 +338,7 @@ TableDef praticheDaGestire()
     return {"PraticheDaGestire", {text("NumPratica", 20)}, {}};
 }
 
-} // namespace
-
-QList<TableDef> receiptsTables()
+QList<TableDef> tables()
 {
     return {
         elencoGiustif(),
@@ -364,5 +364,10 @@ QList<TableDef> receiptsTables()
         praticheDaGestire(),
     };
 }
+
+} // namespace
+} // namespace receipts
+
+QList<TableDef> receiptsTables() { return receipts::tables(); }
 
 } // namespace kl::schema

@@ -12,12 +12,6 @@ namespace kl {
 
 using db::FieldInfo;
 
-namespace {
-
-bool asBoolean(const Variant& v) { return db::convertForField(v, dbType::Boolean).boolValue(); }
-
-}  // namespace
-
 Field::Field(const QString& name, int type, int size) {
     data_.name = name;
     data_.type = type;
@@ -191,9 +185,9 @@ Properties Field::properties() {
         P::builtIn("ValidationText", dbType::Text, [self] { return Variant(self->validationText()); },
                    [self](const Variant& v) { self->setValidationText(db::textForField(v)); }),
         P::builtIn("Required", dbType::Boolean, [self] { return Variant(self->required()); },
-                   [self](const Variant& v) { self->setRequired(asBoolean(v)); }),
+                   [self](const Variant& v) { self->setRequired(db::booleanForField(v)); }),
         P::builtIn("AllowZeroLength", dbType::Boolean, [self] { return Variant(self->allowZeroLength()); },
-                   [self](const Variant& v) { self->setAllowZeroLength(asBoolean(v)); }),
+                   [self](const Variant& v) { self->setAllowZeroLength(db::booleanForField(v)); }),
     };
     return db::makeProperties(core_, {'F', core_ ? data_.id : 0}, own);
 }

@@ -10,12 +10,6 @@ namespace kl {
 
 using db::IndexInfo;
 
-namespace {
-
-bool asBoolean(const Variant& v) { return db::convertForField(v, dbType::Boolean).boolValue(); }
-
-}  // namespace
-
 Index::Index(const QString& name) { data_.name = name; }
 
 const IndexInfo& Index::bound() const {
@@ -114,15 +108,15 @@ Properties Index::properties() {
                    [self](const Variant& v) { self->setName(db::textForField(v)); }),
         P::builtIn("Foreign", dbType::Boolean, [self] { return Variant(self->foreign()); }),
         P::builtIn("IgnoreNulls", dbType::Boolean, [self] { return Variant(self->ignoreNulls()); },
-                   [self](const Variant& v) { self->setIgnoreNulls(asBoolean(v)); }),
+                   [self](const Variant& v) { self->setIgnoreNulls(db::booleanForField(v)); }),
         P::builtIn("Primary", dbType::Boolean, [self] { return Variant(self->primary()); },
-                   [self](const Variant& v) { self->setPrimary(asBoolean(v)); }),
+                   [self](const Variant& v) { self->setPrimary(db::booleanForField(v)); }),
         P::builtIn("Required", dbType::Boolean, [self] { return Variant(self->required()); },
-                   [self](const Variant& v) { self->setRequired(asBoolean(v)); }),
+                   [self](const Variant& v) { self->setRequired(db::booleanForField(v)); }),
         P::builtIn("Unique", dbType::Boolean, [self] { return Variant(self->unique()); },
-                   [self](const Variant& v) { self->setUnique(asBoolean(v)); }),
+                   [self](const Variant& v) { self->setUnique(db::booleanForField(v)); }),
         P::builtIn("Clustered", dbType::Boolean, [self] { return Variant(self->clustered()); },
-                   [self](const Variant& v) { self->setClustered(asBoolean(v)); }),
+                   [self](const Variant& v) { self->setClustered(db::booleanForField(v)); }),
     };
     return db::makeProperties(core_, {'I', core_ ? data_.id : 0}, own);
 }

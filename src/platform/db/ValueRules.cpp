@@ -167,6 +167,8 @@ Variant convertForField(const Variant& v, int type) {
     }
 }
 
+bool booleanForField(const Variant& v) { return convertForField(v, dbType::Boolean).boolValue(); }
+
 Variant readColumn(const SqlStatement& st, int i, int type) {
     const int storage = sqlite3_column_type(st.handle(), i);
     if (storage == SQLITE_NULL) return Variant::null();

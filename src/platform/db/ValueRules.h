@@ -31,6 +31,8 @@ std::optional<double> parseNumberText(const QString& text);
 std::optional<double> parseDateText(const QString& text);
 // The text a value becomes in a text field.
 QString textForField(const Variant& value);
+// The truth a value becomes in a Yes/No field (Null and empty are No).
+bool booleanForField(const Variant& value);
 
 // Reads column i of the current row as a value of the field type (0 for a
 // column of no known type: the value as SQLite holds it). A Currency or date

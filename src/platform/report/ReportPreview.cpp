@@ -15,7 +15,7 @@ ReportPreview*& installed() {
 
 ReportPreview& reportPreview() {
     if (!installed())
-        throw AppError(err::InvalidProcedureCall, QStringLiteral("Nessuna anteprima di stampa installata"),
+        throw AppError(kl::err::InvalidProcedureCall, QStringLiteral("Nessuna anteprima di stampa installata"),
                        QStringLiteral("kl::report::reportPreview"));
     return *installed();
 }

@@ -3,16 +3,16 @@
 namespace kl {
 
 namespace {
-BeepSound installed = nullptr;
+BeepSound installedSound = nullptr;
 }
 
 void Beep() {
-    if (installed) installed();
+    if (installedSound) installedSound();
 }
 
 BeepSound setBeepSound(BeepSound sound) {
-    const BeepSound previous = installed;
-    installed = sound;
+    const BeepSound previous = installedSound;
+    installedSound = sound;
     return previous;
 }
 

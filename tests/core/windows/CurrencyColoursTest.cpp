@@ -12,16 +12,16 @@
 
 namespace {
 
-const QStringList kLire = {"txtSpeseSostenute", "txtIstruttoria",   "txtSpeseQuad",  "txtTotDichiarato",
+const QStringList kLireColours = {"txtSpeseSostenute", "txtIstruttoria",   "txtSpeseQuad",  "txtTotDichiarato",
                            "txtTotMaturatoQ",   "txtTotMaturatoA"};
-const QStringList kEuro = {"txtSpeseSostenuteE", "txtIstruttoriaE",   "txtSpeseQuadE",  "txtTotDichiaratoE",
+const QStringList kEuroColours = {"txtSpeseSostenuteE", "txtIstruttoriaE",   "txtSpeseQuadE",  "txtTotDichiaratoE",
                            "txtTotMaturatoQE",   "txtTotMaturatoAE"};
 
 // The amount boxes of a declaration window, as that window will offer them.
 class FakeDeclaration : public ControlliValutaDichiarazione {
 public:
     FakeDeclaration() {
-        for (const QString& name : kLire + kEuro) controls_[name] = new QLineEdit(&window_);
+        for (const QString& name : kLireColours + kEuroColours) controls_[name] = new QLineEdit(&window_);
         controls_["lblTotSpese_P"] = new QLabel(&window_);
         controls_["lblTotSpese_PE"] = new QLabel(&window_);
     }
@@ -73,8 +73,8 @@ TEST_F(CurrencyColoursTest, DeclarationInEuroPaintsTheLireBoxesInactive) {
     const QColor active = coloreDiSistema(vbWindowBackground);
     const QColor inactive = coloreDiSistema(vbInactiveBorder);
     ASSERT_NE(active, inactive);
-    for (const QString& name : kLire) EXPECT_EQ(window.boxColour(name), inactive) << name.toStdString();
-    for (const QString& name : kEuro) EXPECT_EQ(window.boxColour(name), active) << name.toStdString();
+    for (const QString& name : kLireColours) EXPECT_EQ(window.boxColour(name), inactive) << name.toStdString();
+    for (const QString& name : kEuroColours) EXPECT_EQ(window.boxColour(name), active) << name.toStdString();
     EXPECT_EQ(window.labelColour("lblTotSpese_P"), inactive);
     EXPECT_EQ(window.labelColour("lblTotSpese_PE"), active);
     EXPECT_TRUE(window.labelFilled("lblTotSpese_P"));

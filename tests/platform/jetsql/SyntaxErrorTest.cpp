@@ -8,13 +8,13 @@
 
 namespace {
 
-struct Case {
+struct SyntaxCase {
     const char* sql;
     int number;
 };
 
 TEST(JetSyntaxError, NumbersAsTheEngineReportsThem) {
-    const Case cases[] = {
+    const SyntaxCase cases[] = {
         {"SELEC * FROM Corsi", 3129},
         {"", 3129},
         {"SELECT FROM Corsi", 3141},
@@ -49,7 +49,7 @@ TEST(JetSyntaxError, NumbersAsTheEngineReportsThem) {
         {"DROP VIEW V", 3295},
     };
     JetDb db;
-    for (const Case& c : cases) {
+    for (const SyntaxCase& c : cases) {
         SCOPED_TRACE(c.sql);
         try {
             db.translate(c.sql);
