@@ -100,6 +100,7 @@ void insertRow(RecordsetState& s) {
 
     db::RsRow row;
     row.rowid = rowid;
+    if (s.rowidsAscending && !s.rows.empty() && rowid <= s.rows.back().rowid) s.rowidsAscending = false;
     if (s.isTable()) {
         // Read from the table when it is visited.
         s.rows.push_back(row);
@@ -111,8 +112,9 @@ void insertRow(RecordsetState& s) {
     }
     row.cells = s.store.addRow();
     for (size_t i = 0; i < s.columns.size(); ++i) s.store.set(row.cells, int(i), s.buffer[i]);
-    row.stamp = db::Stamp{s.core->localStamp(), s.stampAtMove.version};
+    row.generation = s.generation;
     s.rows.push_back(row);
+    if (s.positionsValid) s.positionOfRowid.insert(rowid, s.size() - 1);
     s.lastModified = s.size() - 1;
 }
 
@@ -166,7 +168,7 @@ void updateRow(RecordsetState& s) {
     for (size_t i = 0; i < s.columns.size(); ++i) {
         if (s.changed[i]) s.store.set(row.cells, int(i), s.buffer[i]);
     }
-    row.stamp = db::Stamp{s.core->localStamp(), s.stampAtMove.version};
+    row.generation = s.generation;
     s.lastModified = s.isTable() ? row.rowid : s.pos;
 }
 
@@ -275,7 +277,7 @@ void Recordset::deleteRecord() {
     bindKey(*d, target->remove, 1, *target, row);
     target->remove.run();
     target->remove.reset();
-    row.deleted = true;
+    d->markDeleted(row);
     d->wrote(before);
 }
 
