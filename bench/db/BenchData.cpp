@@ -46,7 +46,7 @@ void layerLookups(kl::Database& db) {
     for (int i = 0; i < kTipi; ++i) {
         tipi->addNew();
         tipi->setField(0, kl::Variant::fromInteger(qint16(i)));
-        tipi->setField(1, kl::Variant(QStringLiteral("T%1").arg(i)));
+        tipi->setField(1, kl::Variant(QStringLiteral("T%1").arg(i, 5, 10, QLatin1Char('0'))));
         tipi->update();
     }
     db.commitTrans();
@@ -66,7 +66,7 @@ void rawLookups(sqlite3* db) {
     sqlite3_prepare_v2(db, "INSERT INTO Tipi VALUES (?, ?)", -1, &st, nullptr);
     for (int i = 0; i < kTipi; ++i) {
         sqlite3_bind_int(st, 1, i);
-        bindText(st, 2, QStringLiteral("T%1").arg(i));
+        bindText(st, 2, QStringLiteral("T%1").arg(i, 5, 10, QLatin1Char('0')));
         sqlite3_step(st);
         sqlite3_reset(st);
     }

@@ -27,12 +27,14 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         fromMedian_[key] = median;
         const double perIteration = run.real_accumulated_time / double(run.iterations);
         millis_[work][side][rows] = perIteration * 1000.0;
+        cpuMillis_[work][side][rows] = run.cpu_accumulated_time / double(run.iterations) * 1000.0;
     }
 }
 
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\n%-14s %7s %12s %12s %8s %6s\n", "work", "rows", "layer ms", "raw ms", "ratio", "goal");
+    std::printf("\n%-14s %7s %12s %12s %8s %10s %6s\n", "work", "rows", "layer ms", "raw ms", "ratio", "cpu ratio",
+                "goal");
     for (const auto& [work, sides] : millis_) {
         const auto layer = sides.find("layer");
         const auto raw = sides.find("raw");
@@ -40,8 +42,10 @@ void RatioReporter::Finalize() {
         for (const auto& [rows, ms] : layer->second) {
             const auto r = raw->second.find(rows);
             if (r == raw->second.end() || r->second <= 0) continue;
-            std::printf("%-14s %7d %12.3f %12.3f %8.2f %6.1f\n", work.c_str(), rows, ms, r->second, ms / r->second,
-                        goalOf(work));
+            const double cpuLayer = cpuMillis_[work]["layer"][rows];
+            const double cpuRaw = cpuMillis_[work]["raw"][rows];
+            std::printf("%-14s %7d %12.3f %12.3f %8.2f %10.2f %6.1f\n", work.c_str(), rows, ms, r->second, ms / r->second,
+                        cpuRaw > 0 ? cpuLayer / cpuRaw : 0.0, goalOf(work));
         }
     }
     std::printf("\n%-14s %14s %14s %8s\n", "one call", "small us", "large us", "growth");

@@ -221,14 +221,13 @@ Variant Recordset::field(QAnyStringView name) const {
     d->requireOpen();
     const int i = fieldIndex(name);
     if (i < 0) raiseDbError(dberr::ItemNotFound);
-    return field(i);
+    return d->fieldValue(i);
 }
 
 Variant Recordset::field(int index) const {
     d->requireOpen();
     if (index < 0 || index >= int(d->columns.size())) raiseDbError(dberr::ItemNotFound);
-    if (d->editMode != EditMode::None) return d->buffer[index];
-    return d->value(d->current(), index);
+    return d->fieldValue(index);
 }
 
 EditMode Recordset::editMode() const { return d->editMode; }

@@ -10,6 +10,8 @@
 #include "platform/db/SchemaSql.h"
 #include "platform/db/ValueRules.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace kl {
@@ -52,6 +54,14 @@ db::FindPlan& planFor(RecordsetState& s, const QString& criteria) {
     return *plans.front();
 }
 
+// A select that reads the clock or draws random numbers gives other rows
+// when run again.
+bool repeatable(const QString& sql) {
+    static const QRegularExpression varying(QStringLiteral("\\b(jet_now|jet_date|jet_time|jet_timer|random|jet_rnd)\\s*\\("),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return !varying.match(sql).hasMatch();
+}
+
 // The positions of the matching rows in one statement: by the rows' rowids,
 // or, when nothing changed since the rows were read, by their order in the
 // same select run again. False when neither can serve.
@@ -59,7 +69,7 @@ bool matchAll(RecordsetState& s, db::FindPlan& plan) {
     const db::Stamp now = s.generationStamp;
     if (plan.positionsKnown && plan.stamp == now) return true;
     const bool byRowid = rowsHaveRowid(s);
-    if (!byRowid && now != s.loadStamp) return false;
+    if (!byRowid && (now != s.loadStamp || !repeatable(s.selectSql))) return false;
     if (!plan.matching.valid()) {
         QString sql;
         if (byRowid) {
@@ -89,8 +99,7 @@ bool matchAll(RecordsetState& s, db::FindPlan& plan) {
         }
     }
     st.reset();
-    // A select that does not give back the same rows (a random order, a
-    // clock read) is searched row by row.
+    // A select that does not give back as many rows is searched row by row.
     if (!plan.matchingByRowid) sameRows = ordinal == s.size();
     if (!sameRows) return false;
     std::sort(plan.positions.begin(), plan.positions.end());

@@ -26,6 +26,10 @@ void RecordsetState::requireOpen() const {
 
 RsRow& RecordsetState::current() {
     requireOpen();
+    return currentRow();
+}
+
+RsRow& RecordsetState::currentRow() {
     if (!atRow()) raiseDbError(dberr::NoCurrentRecord);
     RsRow& row = rows[pos];
     if (type != RecordsetType::Snapshot) {

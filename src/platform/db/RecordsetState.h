@@ -139,6 +139,12 @@ struct RecordsetState {
     // The current row, read (again) if it may have changed; 3021 without
     // one, 3167 when it was deleted.
     RsRow& current();
+    // The same on a recordset known to be open.
+    RsRow& currentRow();
+    // A field of the current row, or of the row being edited.
+    Variant fieldValue(int column) {
+        return editMode != EditMode::None ? buffer[size_t(column)] : value(currentRow(), column);
+    }
     // Brings the row up to date: loads it (table recordsets) or reads its
     // table columns again (dynasets).
     void refreshRow(int index);

@@ -68,6 +68,7 @@ FieldInfo shapeFromValue(FieldInfo field, int storage, qint64 integer, int textL
 }  // namespace
 
 jet::Translation SqlRunner::translate(const QString& jetSql) {
+    core_.translations().checkVersion(core_.dataVersion());
     if (const jet::Translation* kept = core_.translations().find(jetSql)) return *kept;
     JetSchema schema(core_);
     jet::Translation t = jet::translate(jetSql, schema);

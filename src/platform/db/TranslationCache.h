@@ -18,12 +18,21 @@ public:
     const jet::Translation* find(const QString& jetSql) const;
     void keep(const QString& jetSql, const jet::Translation& t);
     void clear() { kept_.clear(); }
+    // Another connection's commit may have changed the schema (a stored
+    // query made again in a shared file): the cache starts again when the
+    // file's version moved.
+    void checkVersion(quint64 version) {
+        if (version == version_) return;
+        kept_.clear();
+        version_ = version;
+    }
 
     static bool worthKeeping(const jet::Translation& t);
 
 private:
     static constexpr qsizetype kMaxKept = 512;
     QHash<QString, jet::Translation> kept_;
+    quint64 version_ = 0;
 };
 
 }  // namespace kl::db
