@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/jetsql/JetSql.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,12 +21,16 @@ const char* const kLayerSchema[] = {
     "CREATE TABLE Tipi (Quantita SHORT CONSTRAINT PrimaryKey PRIMARY KEY, Tipo TEXT(20))",
 };
 
+// The same tables in plain SQLite. Texts compare as the engine's do, ignoring
+// letter case (the JETTEXT collation, registered on the raw connection too):
+// a binary comparison would time another engine, not the layer's overhead.
 const char* const kRawSchema =
-    "CREATE TABLE Bench (Id INTEGER, Codice TEXT, Descrizione TEXT, Importo REAL, Data REAL, Quantita INTEGER);"
+    "CREATE TABLE Bench (Id INTEGER, Codice TEXT COLLATE JETTEXT, Descrizione TEXT COLLATE JETTEXT, Importo REAL, "
+    "Data REAL, Quantita INTEGER);"
     "CREATE UNIQUE INDEX BenchKey ON Bench (Id);"
     "CREATE INDEX ByCodice ON Bench (Codice);"
-    "CREATE TABLE Codici (Codice TEXT PRIMARY KEY, Categoria TEXT);"
-    "CREATE TABLE Tipi (Quantita INTEGER PRIMARY KEY, Tipo TEXT);";
+    "CREATE TABLE Codici (Codice TEXT COLLATE JETTEXT PRIMARY KEY, Categoria TEXT COLLATE JETTEXT);"
+    "CREATE TABLE Tipi (Quantita INTEGER PRIMARY KEY, Tipo TEXT COLLATE JETTEXT);";
 
 QString codice(int i) { return QStringLiteral("C%1").arg(i % kCodici, 5, 10, QLatin1Char('0')); }
 
@@ -118,6 +123,7 @@ sqlite3* freshRawDb(const QString& name) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(benchFile(name)).constData(), &db,
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    kl::jet::registerFunctions(db);
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_exec(db, layerSynchronous().constData(), nullptr, nullptr, nullptr);
     sqlite3_exec(db, kRawSchema, nullptr, nullptr, nullptr);
@@ -186,6 +192,7 @@ sqlite3* filledRawDb(int count) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(benchFile(name)).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                     nullptr);
+    kl::jet::registerFunctions(db);
     sqlite3_exec(db, layerSynchronous().constData(), nullptr, nullptr, nullptr);
     return db;
 }

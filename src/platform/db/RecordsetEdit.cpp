@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace kl {
 
 using db::RecordsetState;
@@ -118,12 +120,6 @@ void insertRow(RecordsetState& s) {
     s.lastModified = s.size() - 1;
 }
 
-QString columnsKey(const QList<int>& columns) {
-    QString key;
-    for (const int c : columns) key += QString::number(c) + QLatin1Char(',');
-    return key;
-}
-
 QString keyCondition(const RecordsetState& s, const RsSource& source) {
     if (source.byRowid) return QStringLiteral("rowid = ?");
     QStringList keys;
@@ -148,17 +144,18 @@ void updateRow(RecordsetState& s) {
         }
         if (changed.isEmpty()) continue;
         checkRules(s, source, changed);
-        const QString key = columnsKey(changed);
-        auto it = source.updates.find(key);
+        auto it = std::find_if(source.updates.begin(), source.updates.end(),
+                               [&](const RsSource::Update& u) { return u.columns == changed; });
         if (it == source.updates.end()) {
             QStringList sets;
             for (const int c : changed) sets << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                     .arg(db::qualified(source.schema, source.info.name), sets.join(QStringLiteral(", ")),
                                          keyCondition(s, source));
-            it = source.updates.emplace(key, db::SqlStatement(s.core->handle(), sql)).first;
+            source.updates.push_back(RsSource::Update{changed, db::SqlStatement(s.core->handle(), sql)});
+            it = source.updates.end() - 1;
         }
-        db::SqlStatement& st = it->second;
+        db::SqlStatement& st = it->statement;
         st.reset();
         for (int k = 0; k < changed.size(); ++k) st.bind(k + 1, s.buffer[changed[k]]);
         bindKey(s, st, int(changed.size()) + 1, source, row);

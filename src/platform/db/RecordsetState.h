@@ -48,7 +48,11 @@ struct RsSource {
 
     SqlStatement reload;
     SqlStatement insert;
-    std::map<QString, SqlStatement> updates;  // by the set of changed columns
+    struct Update {
+        QList<int> columns;  // the changed columns it sets
+        SqlStatement statement;
+    };
+    std::vector<Update> updates;
     SqlStatement remove;
     // Counters: the next value, valid while nothing else wrote.
     qint64 nextCounter = 0;
