@@ -1,7 +1,10 @@
+#include "core/windows/HelpViewerDisplay.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/ItalianLocale.h"
-#include "platform/ui/QtDialogs.h"
+#include "platform/report/widgets/ReportPreviewDialog.h"
+#include "platform/ui/Beep.h"
 #include "platform/ui/RunMode.h"
+#include "platform/ui/widgets/QtDialogs.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -20,8 +23,14 @@ QString commandLine(const QStringList& args) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kl::italian::installAsDefault();
+    // The logic layers show their dialogs, sounds, help and report previews
+    // through what the program installs here.
     kl::QtDialogs qtDialogs;
     kl::setDialogs(&qtDialogs);
+    kl::setBeepSound(&QApplication::beep);
+    kl::useProgramHelp();
+    kl::report::ReportPreviewDialog reportPreview;
+    kl::report::setReportPreview(&reportPreview);
     kl::setRawCommandLine(commandLine(app.arguments()));
     try {
         // The start-up sequence is not built yet: the program says so and exits.

@@ -12,6 +12,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Recordset.h"
 
 #include <QFile>
@@ -106,14 +107,9 @@ void ChiudiCorsiPratica(const QString& NumPratica) {
     if (daChiudere.isEmpty()) return;
 
     kl::Database& db = databaseAperto(g_dbKL5500);
-    db.beginTrans();
-    try {
-        for (const qint32 id : daChiudere)
-            db.execute(QStringLiteral("UPDATE Corsi SET FineCorso = True WHERE IdAttivita = ") + QString::number(id),
-                       kl::FailOnError);
-        db.commitTrans();
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+    kl::Transaction transazione(db);
+    for (const qint32 id : daChiudere)
+        db.execute(QStringLiteral("UPDATE Corsi SET FineCorso = True WHERE IdAttivita = ") + QString::number(id),
+                   kl::FailOnError);
+    transazione.commit();
 }

@@ -10,10 +10,10 @@
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
-#include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QStringList>
@@ -69,15 +69,6 @@ bool confermaAggiornamento(const QString& NumPratica, const QString& elenco) {
            kl::Answer::Yes;
 }
 
-// Undoes an open transaction while another error is on its way to the
-// caller; a transaction the failure already ended has nothing to undo.
-void annullaTransazione(kl::Database& db) {
-    try {
-        if (db.isOpen()) db.rollback();
-    } catch (const kl::AppError&) {
-    }
-}
-
 [[noreturn]] void terminaSenzaAggiornare() {
     kl::MsgBox(righeMessaggio({QStringLiteral("Si è scelto di ANNULLARE l'operazione di aggiornamento."),
                                QStringLiteral("Non è possibile proseguire nell'utilizzo dell'applicativo."),
@@ -104,35 +95,27 @@ void annullaProgettiVX7310(kl::Database& vx) {
 // Both databases change in one transaction each. The sibling database is
 // committed first: should the local commit then fail, the activities are
 // still certified locally, so the same question comes back at the next
-// start and repeating the sibling's changes is harmless.
+// start and repeating the sibling's changes is harmless. A failure before
+// the commits undoes the changes of both; the sibling's transaction ends
+// before its connection closes.
 void invalida(const QString& elenco) {
     kl::Database& locale = databaseAperto(g_dbKL5500);
     const bool progettiL2 = DirettivaL2OperazioniP();
-    locale.beginTrans();
-    try {
-        locale.execute(QStringLiteral("UPDATE Corsi SET Certificato = 'N', CommittentiGestitiRicon = Null WHERE "
-                                      "idAttivita IN (") +
-                           elenco + QStringLiteral(")"),
+    kl::Transaction transazioneLocale(locale);
+    locale.execute(QStringLiteral("UPDATE Corsi SET Certificato = 'N', CommittentiGestitiRicon = Null WHERE "
+                                  "idAttivita IN (") +
+                       elenco + QStringLiteral(")"),
+                   kl::FailOnError);
+    if (progettiL2) {
+        locale.execute(QStringLiteral("UPDATE Corsi SET Certificato = 'N' WHERE NumPratica = ") +
+                           sqlTesto(g_NumPratica) + QStringLiteral(" AND TipoAttivita = 'P'"),
                        kl::FailOnError);
-        if (progettiL2) {
-            locale.execute(QStringLiteral("UPDATE Corsi SET Certificato = 'N' WHERE NumPratica = ") +
-                               sqlTesto(g_NumPratica) + QStringLiteral(" AND TipoAttivita = 'P'"),
-                           kl::FailOnError);
-            ConnessioneVX7310Aperta vx(QStringLiteral("Multiutenza"));
-            vx.db().beginTrans();
-            try {
-                annullaProgettiVX7310(vx.db());
-                vx.db().commitTrans();
-            } catch (...) {
-                annullaTransazione(vx.db());
-                throw;
-            }
-        }
-        locale.commitTrans();
-    } catch (...) {
-        annullaTransazione(locale);
-        throw;
+        ConnessioneVX7310Aperta vx(QStringLiteral("Multiutenza"));
+        kl::Transaction transazioneVX7310(vx.db());
+        annullaProgettiVX7310(vx.db());
+        transazioneVX7310.commit();
     }
+    transazioneLocale.commit();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/LocalReads.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -56,6 +57,7 @@ bool Tutti_Gestiti() {
             return false;
         return contaAttivitaConSpesePeriodo() == attivita;
     } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("Tutti_Gestiti"));
         kl::MsgBox(QStringLiteral("General (Tutti_Gestiti) - ") + e.numberAndDescription(), kl::vbCritical,
                    QStringLiteral("Contattare il V.M.T."));
         return false;

@@ -1,11 +1,5 @@
 #include "core/EmailCheck.h"
 
-#include "core/Globals.h"
-#include "platform/ui/Dialogs.h"
-
-#include <QLineEdit>
-#include <optional>
-
 namespace {
 
 const QString kMessaggioVuoto = QStringLiteral("E' indispensabile indicare un indirizzo e-mail.");
@@ -47,16 +41,8 @@ std::optional<QString> primaRegolaViolata(const QString& a) {
 
 }  // namespace
 
-void ControllaEmailCampo(QLineEdit* casella) {
-    g_EmailValida = false;
-    const QString indirizzo = casella->text();
-    const std::optional<QString> messaggio = primaRegolaViolata(indirizzo);
-    if (!messaggio) {
-        g_EmailValida = true;
-        return;
-    }
-    kl::MsgBox(*messaggio, kl::vbInformation + kl::vbOKOnly, QStringLiteral("Indirizzo e-mail"));
-    if (!indirizzo.isEmpty()) casella->setFocus();
+std::optional<QString> PrimaRegolaEmailViolata(const QString& indirizzo) {
+    return primaRegolaViolata(indirizzo);
 }
 
 QString MessaggioIndirizzoEmailNonValido(const QString& indirizzo) {

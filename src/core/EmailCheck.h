@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QLineEdit;
+#include <optional>
 
 // The form of an e-mail address (no look-up of any kind). The rules are
 // tried in order and the first broken one is reported: empty; a comma; a
@@ -10,11 +10,10 @@ class QLineEdit;
 // point after the first "@" or "@." ; a point at the end; "@" at the start;
 // a point at the start; more than one "@".
 
-// Checks the address in the box. g_EmailValida is false from the start and
-// becomes true only when every rule holds. A broken rule is shown
-// (information icon, title "Indirizzo e-mail") and, unless the box was
-// empty, the box gets the focus back.
-void ControllaEmailCampo(QLineEdit* casella);
+// The message of the first rule the address breaks; nothing when every rule
+// holds. Shows nothing. (The check of an entry box, ControllaEmailCampo, is
+// in core/windows/EmailField.h.)
+std::optional<QString> PrimaRegolaEmailViolata(const QString& indirizzo);
 
 // The message of the first rule the address breaks, or the empty text when
 // it is acceptable. The placeholder of a missing address (a text whose first

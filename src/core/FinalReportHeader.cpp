@@ -6,6 +6,7 @@
 #include "core/LocalReads.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 
@@ -63,6 +64,7 @@ void PreselezioniRendiconti() {
         leggiRendicontoTrasmessoPrimoCorso();
         aggiungiRendicontoMancante();
     } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("PreselezioniRendiconti"));
         kl::MsgBox(e.description() + QStringLiteral(" - ") + QString::number(e.number()) +
                        QStringLiteral(" - PreselezioniRendiconti"),
                    kl::vbCritical, QStringLiteral("ERRORE"));

@@ -5,8 +5,9 @@
 
 namespace kl {
 
-// What shows the program's help topics: the program uses its help viewer
-// window, tests install one that records the topics asked for.
+// What shows the program's help topics: the program installs its help
+// viewer window (core/windows/HelpViewerDisplay.h) at its start, tests one
+// that records the topics asked for.
 class HelpDisplay {
 public:
     virtual ~HelpDisplay() = default;
@@ -16,10 +17,10 @@ public:
     virtual void showTopic(const QString& helpFile, int topic) = 0;
 };
 
-// The display in use (the help viewer unless another was installed).
+// The display in use; AppError 5 when none is installed.
 HelpDisplay& helpDisplay();
-// Installs a display (not owned); nullptr restores the help viewer.
-// Returns the one installed before, nullptr when that was the viewer.
+// Installs a display (not owned); nullptr leaves none. Returns the one
+// installed before.
 HelpDisplay* setHelpDisplay(HelpDisplay* display);
 
 // The program's help file, as the start-up records it in g_FileAiuto: the

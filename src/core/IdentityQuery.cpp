@@ -3,6 +3,7 @@
 #include "core/TextProcedures.h"
 #include "core/cFileINI.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/base/Windows1252.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/ui/Dialogs.h"
@@ -36,6 +37,7 @@ QString Brina2(kl::HttpTransfer& trasferimento) {
         const QString url = g_cFileINI.Leggi(QStringLiteral("BRINA"), QString());
         return identityOf(pageText(trasferimento.OpenURL(url)));
     } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("Brina2"));
         kl::MsgBox(QStringLiteral("Errore in Modulo.General::Brina2 :") + e.numberAndDescription(),
                    kl::vbCritical, QStringLiteral("ERRORE"));
         return {};

@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
 #include "platform/ini/IniFile.h"
@@ -29,6 +30,7 @@ QString nomeEseguibile() {
 }
 
 void mostraErrore(const QString& procedura, const kl::AppError& e) {
+    kl::logError(e, procedura);
     kl::MsgBox(procedura + QStringLiteral(" - ") + QString::number(e.number()) +
                    QStringLiteral(" - ") + e.description(),
                kl::vbCritical, nomeEseguibile());

@@ -1,9 +1,8 @@
 #include "core/KeyFilters.h"
 
 #include "platform/base/Windows1252.h"
+#include "platform/ui/Beep.h"
 #include "platform/ui/Dialogs.h"
-
-#include <QApplication>
 
 namespace {
 
@@ -16,7 +15,7 @@ constexpr int kPunto = 46;
 bool cifra(int codice) { return codice >= '0' && codice <= '9'; }
 
 int rifiuta(const char* testo, const char* titolo) {
-    QApplication::beep();
+    kl::Beep();
     kl::MsgBox(QString::fromUtf8(testo), kl::vbInformation + kl::vbOKOnly, QString::fromUtf8(titolo));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/PlainTextPrint.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
@@ -97,6 +98,7 @@ void StampaTestoSuStampante(const QString& testo, const QString& orientamento) {
     } catch (const kl::AppError& e) {
         // A half-drawn document is never left for the next print to join.
         discardQuietly(printer);
+        kl::logError(e, QStringLiteral("StampaTestoSuStampante"));
         kl::MsgBox(QStringLiteral("Errore in fase di stampa - ") + e.numberAndDescription(),
                    kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
     }

@@ -9,6 +9,7 @@
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -98,6 +99,7 @@ bool VerificaVerbaleSvincoloSaldo() {
         return contaRighe(QStringLiteral("SELECT NumPratica FROM VerbaleSvincoloSaldo WHERE NumPratica = ") +
                           praticaCorrente()) > 0;
     } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("VerificaVerbaleSvincoloSaldo"));
         kl::MsgBox(righeMessaggio({QStringLiteral("Si è verificato un errore in fase di accesso alla tabella "
                                                   "VerbaleSvincoloSaldo :"),
                                    e.description(), QStringLiteral("L'esecuzione del programma verrà terminata."),

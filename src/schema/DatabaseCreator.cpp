@@ -1,6 +1,7 @@
 #include "schema/DatabaseCreator.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 namespace kl::schema {
 
@@ -59,19 +60,14 @@ void createRelation(Database& db, const RelationDef& def)
 
 void applyDefinition(Database& db, const DatabaseDef& def)
 {
-    db.beginTrans();
-    try {
-        for (const schema::TableDef& t : def.tables)
-            createTable(db, t);
-        for (const RelationDef& r : def.relations)
-            createRelation(db, r);
-        for (const QueryDef& q : def.queries)
-            db.createQueryDef(q.name, q.sql);
-        db.commitTrans();
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+    Transaction transaction(db);
+    for (const schema::TableDef& t : def.tables)
+        createTable(db, t);
+    for (const RelationDef& r : def.relations)
+        createRelation(db, r);
+    for (const QueryDef& q : def.queries)
+        db.createQueryDef(q.name, q.sql);
+    transaction.commit();
 }
 
 void createDatabase(const QString& path, const QString& password, const DatabaseDef& def)

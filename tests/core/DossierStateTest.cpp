@@ -6,6 +6,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "support/ErrorLogCapture.h"
 
 namespace {
 
@@ -86,6 +87,21 @@ TEST_F(TuttiGestitiTest, ErrorsAreShownAndGiveFalse) {
         .withTitle("Contattare il V.M.T.")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(Tutti_Gestiti());
+}
+
+TEST_F(TuttiGestitiTest, DatabaseErrorKeepsItsMessageAndLogsTheStatement) {
+    build();
+    sql("DROP TABLE Spese_Sostenute");
+    ErrorLogCapture log;
+    dialogs.expectMessage("General (Tutti_Gestiti) - 3078 - The database engine cannot find the input table or query "
+                          "'Spese_Sostenute'. Make sure it exists and that its name is spelled correctly.")
+        .withTitle("Contattare il V.M.T.")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(Tutti_Gestiti());
+    EXPECT_TRUE(log.text().contains("[Tutti_Gestiti] 3078 - The database engine cannot find the input table"))
+        << log.text().toStdString();
+    EXPECT_TRUE(log.text().contains("\n    SQL: SELECT DISTINCT Spese_Sostenute.IdAttivita FROM Spese_Sostenute INNER JOIN Corsi "))
+        << log.text().toStdString();
 }
 
 }  // namespace

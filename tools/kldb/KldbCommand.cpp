@@ -32,6 +32,8 @@ int KldbCommand::run(QTextStream& out, QTextStream& err) const {
     } catch (const kl::AppError& e) {
         out.flush();
         err << "Error " << e.number() << ": " << e.description() << '\n';
+        // Maintainers run this tool: what failed, as the layer saw it.
+        for (const QString& line : e.detail().split(u'\n', Qt::SkipEmptyParts)) err << "  " << line << '\n';
         return 1;
     }
     return 0;

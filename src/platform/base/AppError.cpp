@@ -1,5 +1,7 @@
 #include "platform/base/AppError.h"
 
+#include "platform/base/Secrets.h"
+
 namespace kl {
 
 AppError::AppError(int number, const QString& description, const QString& source)
@@ -10,6 +12,12 @@ AppError::AppError(int number, const QString& description, const QString& source
 
 QString AppError::numberAndDescription() const {
     return QString("%1 - %2").arg(number_).arg(description_);
+}
+
+void AppError::addDetail(const QStringList& lines) {
+    QStringList clean;
+    for (const QString& line : lines) clean << withoutSecrets(line);
+    detail_ = clean + detail_;
 }
 
 QString standardErrorDescription(int number) {

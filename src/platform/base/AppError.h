@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace kl {
@@ -20,10 +21,23 @@ public:
     // "number - description", the usual tail of an error message.
     QString numberAndDescription() const;
 
+    // What a maintainer needs to find the fault, never shown to the user:
+    // for a database error the SQL as written, its translation, the
+    // statement SQLite ran and SQLite's message with its extended code. One
+    // line per fact, from the caller's request down to the engine's answer;
+    // empty when nothing was added.
+    QString detail() const { return detail_.join(u'\n'); }
+    // Adds lines in front of the detail: each layer the error passes on its
+    // way out adds what it was doing, so the outermost request reads first.
+    // Passwords in connect strings (";pwd=...") are blanked on the way in.
+    void addDetail(const QStringList& lines);
+    void addDetail(const QString& line) { addDetail(QStringList{line}); }
+
 private:
     int number_;
     QString description_;
     QString source_;
+    QStringList detail_;
 };
 
 // Error numbers of the value rules, shared by every layer.

@@ -1,5 +1,6 @@
 #include "platform/db/DbCore.h"
 
+#include "platform/base/Secrets.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbFunctions.h"
 #include "platform/db/PasswordHash.h"
@@ -34,6 +35,8 @@ QString canonicalPath(const QString& path) {
 double nowSerial() { return Variant::serialFromDateTime(QDateTime::currentDateTime()); }
 
 std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& options) {
+    // The password never reaches an error's detail or the log.
+    registerSecret(options.password);
     const QFileInfo fi(path);
     if (!fi.exists() || !fi.isFile()) raiseDbError(dberr::FileNotFound, path);
     std::shared_ptr<DbCore> core(new DbCore());
@@ -57,6 +60,7 @@ std::shared_ptr<DbCore> DbCore::open(const QString& path, const OpenOptions& opt
 }
 
 std::shared_ptr<DbCore> DbCore::create(const QString& path, const QString& password) {
+    registerSecret(password);
     if (QFileInfo::exists(path)) raiseDbError(dberr::DatabaseExists);
     {
         DbCore maker;
@@ -157,6 +161,8 @@ void DbCore::schemaChanged() {
 }
 
 void DbCore::changePassword(const QString& oldPassword, const QString& newPassword) {
+    registerSecret(oldPassword);
+    registerSecret(newPassword);
     const CatalogStore s = store();
     if (!passwordMatches(s.info(kPasswordKey).stringValue(), oldPassword)) raiseDbError(dberr::InvalidPassword);
     s.setInfo(kPasswordKey, Variant(hashPassword(newPassword)));
@@ -170,9 +176,16 @@ void DbCore::beginTrans() {
 
 void DbCore::commitTrans() {
     if (transactionDepth_ == 0) raiseDbError(dberr::NoTransaction);
-    --transactionDepth_;
-    execSql(handle(), transactionDepth_ == 0 ? QStringLiteral("COMMIT")
-                                             : QStringLiteral("RELEASE kl_trans_%1").arg(transactionDepth_));
+    const int level = transactionDepth_ - 1;
+    try {
+        execSql(handle(), level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kl_trans_%1").arg(level));
+    } catch (const AppError&) {
+        // A commit that failed (the file busy) leaves the transaction open,
+        // to be rolled back, unless SQLite has already ended it.
+        if (!db_ || sqlite3_get_autocommit(db_)) transactionDepth_ = 0;
+        throw;
+    }
+    transactionDepth_ = level;
 }
 
 void DbCore::rollback() {

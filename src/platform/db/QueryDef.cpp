@@ -77,10 +77,24 @@ Variant QueryDef::parameter(const QString& name) const {
 
 std::unique_ptr<Recordset> QueryDef::openRecordset(RecordsetType type, int options) {
     if (type == RecordsetType::Default) type = RecordsetType::Dynaset;
-    return db::openTranslated(core_, translation(), type, options, parameters_);
+    const jet::Translation t = translation();
+    try {
+        return db::openTranslated(core_, t, type, options, parameters_);
+    } catch (AppError& e) {
+        e.addDetail(db::SqlRunner::writtenLine(sql()));
+        throw;
+    }
 }
 
-void QueryDef::execute(int options) { affected_ = db::SqlRunner(*core_).execute(translation(), options, parameters_); }
+void QueryDef::execute(int options) {
+    const jet::Translation t = translation();
+    try {
+        affected_ = db::SqlRunner(*core_).execute(t, options, parameters_);
+    } catch (AppError& e) {
+        e.addDetail(db::SqlRunner::writtenLine(sql()));
+        throw;
+    }
+}
 
 Fields QueryDef::fields() {
     QList<std::shared_ptr<Field>> items;

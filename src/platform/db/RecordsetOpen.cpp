@@ -184,7 +184,12 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
 std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, const jet::Translation& t,
                                           RecordsetType type, int options, const Parameters& parameters) {
     if (t.kind != jet::StatementKind::Select || type == RecordsetType::Table) raiseDbError(dberr::InvalidOperation);
-    return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false);
+    try {
+        return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false);
+    } catch (AppError& e) {
+        e.addDetail(SqlRunner::translationLine(t.sql));
+        throw;
+    }
 }
 
 std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, const QString& source,
@@ -203,11 +208,22 @@ std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, 
     SqlRunner runner(*core);
     if (const QueryInfo* query = core->catalog().query(name)) {
         const jet::Translation t = runner.translate(query->sql);
-        return openTranslated(core, t, type, options, parameters);
+        try {
+            return openTranslated(core, t, type, options, parameters);
+        } catch (AppError& e) {
+            e.addDetail(SqlRunner::writtenLine(query->sql));
+            throw;
+        }
     }
     static const QRegularExpression bareName(QStringLiteral("^(\\[[^\\]]+\\]|[^\\s]+)$"));
     if (bareName.match(name).hasMatch()) raiseDbError(dberr::InputTableNotFound, name);
-    return openTranslated(core, runner.translate(source), type, options, parameters);
+    const jet::Translation t = runner.translate(source);
+    try {
+        return openTranslated(core, t, type, options, parameters);
+    } catch (AppError& e) {
+        e.addDetail(SqlRunner::writtenLine(source));
+        throw;
+    }
 }
 
 }  // namespace kl::db

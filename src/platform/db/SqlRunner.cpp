@@ -70,10 +70,15 @@ FieldInfo shapeFromValue(FieldInfo field, int storage, qint64 integer, int textL
 jet::Translation SqlRunner::translate(const QString& jetSql) {
     core_.translations().checkVersion(core_.dataVersion());
     if (const jet::Translation* kept = core_.translations().find(jetSql)) return *kept;
-    JetSchema schema(core_);
-    jet::Translation t = jet::translate(jetSql, schema);
-    if (!schema.readOtherFiles()) core_.translations().keep(jetSql, t);
-    return t;
+    try {
+        JetSchema schema(core_);
+        jet::Translation t = jet::translate(jetSql, schema);
+        if (!schema.readOtherFiles()) core_.translations().keep(jetSql, t);
+        return t;
+    } catch (AppError& e) {
+        e.addDetail(writtenLine(jetSql));
+        throw;
+    }
 }
 
 void SqlRunner::bindParameters(SqlStatement& st, const QStringList& declared, const Parameters& values) {
@@ -100,10 +105,25 @@ SqlStatement SqlRunner::prepareSelect(const jet::Translation& t, const Parameter
 }
 
 int SqlRunner::execute(const QString& jetSql, int options, const Parameters& parameters) {
-    return execute(translate(jetSql), options, parameters);
+    const jet::Translation t = translate(jetSql);
+    try {
+        return execute(t, options, parameters);
+    } catch (AppError& e) {
+        e.addDetail(writtenLine(jetSql));
+        throw;
+    }
 }
 
 int SqlRunner::execute(const jet::Translation& t, int options, const Parameters& parameters) {
+    try {
+        return run(t, options, parameters);
+    } catch (AppError& e) {
+        if (!t.sql.isEmpty()) e.addDetail(translationLine(t.sql));
+        throw;
+    }
+}
+
+int SqlRunner::run(const jet::Translation& t, int options, const Parameters& parameters) {
     switch (t.kind) {
     case jet::StatementKind::Select:
         SqlStatement(core_.handle(), t.sql);  // its own errors come first

@@ -25,6 +25,8 @@ class SqlRunner {
 public:
     explicit SqlRunner(DbCore& core) : core_(core) {}
 
+    // Errors leaving these carry in their detail the SQL as written
+    // ("SQL: ...") and, once translated, the translation ("Translation: ...").
     jet::Translation translate(const QString& jetSql);
     // Runs an action or DDL statement; returns the rows it changed.
     int execute(const QString& jetSql, int options, const Parameters& parameters = {});
@@ -35,7 +37,12 @@ public:
     // Binds the declared parameters; 3061 when some have no value.
     static void bindParameters(SqlStatement& st, const QStringList& declared, const Parameters& values);
 
+    // The detail lines that name a statement as written and its translation.
+    static QString writtenLine(const QString& jetSql) { return QStringLiteral("SQL: ") + jetSql; }
+    static QString translationLine(const QString& sql) { return QStringLiteral("Translation: ") + sql; }
+
 private:
+    int run(const jet::Translation& t, int options, const Parameters& parameters);
     int runAction(const jet::Translation& t, int options, const Parameters& parameters);
     int runSelectInto(const jet::Translation& t, const Parameters& parameters);
     void applyDdl(const jet::Translation& t);

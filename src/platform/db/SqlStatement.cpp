@@ -17,13 +17,19 @@ QString fromUtf8(const unsigned char* text, int bytes) {
 
 QString optionalText(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
+// The error SQLite reported, with the statement it was running.
+AppError failureOf(AppError error, const QString& sql) {
+    error.addDetail(QStringLiteral("Statement: ") + sql);
+    return error;
+}
+
 }  // namespace
 
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : db_(db) {
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) {
-        const AppError e = sqliteError(db, rc);
+        const AppError e = failureOf(sqliteError(db, rc), sql);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         throw e;
@@ -74,7 +80,7 @@ void SqlStatement::bind(int position, const Variant& v) {
         break;
     }
     }
-    if (rc != SQLITE_OK) throwSqlite(db_, rc);
+    if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
 }
 
 void SqlStatement::bindAll(const QList<Variant>& values) {
@@ -87,7 +93,7 @@ bool SqlStatement::step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    const AppError e = sqliteError(db_, rc);
+    const AppError e = failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
     sqlite3_reset(stmt_);
     throw e;
 }
@@ -152,7 +158,7 @@ void execSql(sqlite3* db, const QString& sql) {
     if (rc != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(message);
-        throw sqliteError(sqlite3_extended_errcode(db), text);
+        throw failureOf(sqliteError(sqlite3_extended_errcode(db), text), sql);
     }
 }
 

@@ -18,13 +18,8 @@ QString afterPrefix(const QString& message, const QString& prefix) {
     return message.mid(message.indexOf(prefix) + prefix.size()).trimmed();
 }
 
-}  // namespace
-
-QString encodeRaise(int number, const QString& description) {
-    return QStringLiteral("kl-error %1:%2").arg(number).arg(description);
-}
-
-AppError sqliteError(int extendedCode, const QString& message) {
+// The engine's error for SQLite's answer, before its detail.
+AppError classify(int extendedCode, const QString& message) {
     if (auto carried = jet::functionError(message)) {
         return AppError(carried->number(), carried->description(), QStringLiteral("database"));
     }
@@ -64,6 +59,18 @@ AppError sqliteError(int extendedCode, const QString& message) {
     if (auto m = noFunction.match(message); m.hasMatch()) return make(dberr::UndefinedFunction, m.captured(1));
     if (auto m = exists.match(message); m.hasMatch()) return make(dberr::TableExists, m.captured(1));
     return make(dberr::ReservedError, QStringLiteral("(%1: %2)").arg(extendedCode).arg(message));
+}
+
+}  // namespace
+
+QString encodeRaise(int number, const QString& description) {
+    return QStringLiteral("kl-error %1:%2").arg(number).arg(description);
+}
+
+AppError sqliteError(int extendedCode, const QString& message) {
+    AppError error = classify(extendedCode, message);
+    error.addDetail(QStringLiteral("SQLite: %1 (extended code %2)").arg(message).arg(extendedCode));
+    return error;
 }
 
 AppError sqliteError(sqlite3* db, int rc) {

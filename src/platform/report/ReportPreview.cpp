@@ -1,34 +1,10 @@
 #include "platform/report/ReportPreview.h"
 
-#include "platform/print/JobRenderer.h"
-
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "platform/base/AppError.h"
 
 namespace kl::report {
 
 namespace {
-
-class DialogPreview : public ReportPreview {
-public:
-    void show(const PrintJob& job, const QString& title) override {
-        if (job.pages.empty()) return;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName(QPrinterInfo::defaultPrinterName());
-        printer.setFullPage(false);
-        printer.setPageOrientation(pageLayoutOrientation(job.pages.front().orientation));
-        QPrintPreviewDialog dialog(&printer);
-        dialog.setWindowTitle(title);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&job](QPrinter* target) {
-            target->setPageOrientation(pageLayoutOrientation(job.pages.front().orientation));
-            QPainter painter(target);
-            renderJob(painter, *target, job, false);
-        });
-        dialog.exec();
-    }
-};
 
 ReportPreview*& installed() {
     static ReportPreview* preview = nullptr;
@@ -38,8 +14,10 @@ ReportPreview*& installed() {
 }  // namespace
 
 ReportPreview& reportPreview() {
-    static DialogPreview dialog;
-    return installed() ? *installed() : dialog;
+    if (!installed())
+        throw AppError(err::InvalidProcedureCall, QStringLiteral("Nessuna anteprima di stampa installata"),
+                       QStringLiteral("kl::report::reportPreview"));
+    return *installed();
 }
 
 ReportPreview* setReportPreview(ReportPreview* preview) {

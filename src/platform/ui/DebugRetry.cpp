@@ -1,5 +1,6 @@
 #include "platform/ui/DebugRetry.h"
 
+#include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 
@@ -39,6 +40,7 @@ bool DebugRetry::run(const std::function<void()>& step) {
             return true;
         } catch (const AppError& error) {
             lastError_ = error;
+            logError(error);
             if (report_) report_(error);
         }
         if (!offered() || attempts_ >= maxAttempts_ || !askToRetry()) return false;

@@ -1,7 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/base/AppError.h"
 #include "platform/base/TextFile.h"
-#include "platform/ui/QtDialogs.h"
 
 namespace kl {
 
@@ -81,9 +81,11 @@ Answer defaultAnswer(const MessageRequest& request) {
 QString InputRequest::shownTitle() const { return title.value_or(applicationTitle()); }
 
 Dialogs& dialogs() {
-    if (installed()) return *installed();
-    static QtDialogs qtDialogs;
-    return qtDialogs;
+    if (!installed())
+        throw AppError(err::InvalidProcedureCall,
+                       QStringLiteral("Nessuna implementazione delle finestre di dialogo installata"),
+                       QStringLiteral("kl::dialogs"));
+    return *installed();
 }
 
 Dialogs* setDialogs(Dialogs* implementation) {

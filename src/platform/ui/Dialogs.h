@@ -128,10 +128,12 @@ public:
     virtual void showText(const TextRequest& request) = 0;
 };
 
-// The implementation in use (the Qt one unless another was installed).
+// The implementation in use: the program installs the Qt one
+// (platform/ui/widgets/QtDialogs.h) at its start, tests a scripted one; this
+// layer links no widgets. Throws AppError 5 when none is installed.
 Dialogs& dialogs();
-// Installs an implementation (not owned); nullptr restores the Qt one.
-// Returns the one installed before, nullptr when that was the Qt one.
+// Installs an implementation (not owned); nullptr leaves none. Returns the
+// one installed before.
 Dialogs* setDialogs(Dialogs* implementation);
 
 // The original's MsgBox and InputBox, through dialogs().

@@ -2,6 +2,7 @@
 
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
 
 #include <exception>
@@ -13,8 +14,11 @@ namespace {
 // The original platform's number for an error it cannot classify.
 constexpr int InternalError = 51;
 
-void report(int number, const QString& description) {
-    MsgBox(QStringLiteral("%1 - %2").arg(number).arg(description), vbCritical);
+// The user sees "number - description"; the maintainers' log also gets
+// the error's detail.
+void report(const AppError& error) {
+    logError(error, QStringLiteral("guarded"));
+    MsgBox(QStringLiteral("%1 - %2").arg(error.number()).arg(error.description()), vbCritical);
 }
 
 }  // namespace
@@ -26,11 +30,11 @@ bool guarded(const std::function<void()>& handler) {
     } catch (const ProgramEnded&) {
         throw;
     } catch (const AppError& error) {
-        report(error.number(), error.description());
+        report(error);
     } catch (const std::exception& error) {
-        report(InternalError, QString::fromLocal8Bit(error.what()));
+        report(AppError(InternalError, QString::fromLocal8Bit(error.what())));
     } catch (...) {
-        report(InternalError, QStringLiteral("Internal error"));
+        report(AppError(InternalError, QStringLiteral("Internal error")));
     }
     return false;
 }

@@ -6,7 +6,8 @@ namespace kl {
 
 // Runs an event handler so that no error escapes into Qt's event loop: an
 // unexpected error is shown (critical icon, "number - description") instead
-// of aborting the program. The end of the program (ProgramEnded) is not an
+// of aborting the program, and written with its detail to the maintainers'
+// log (platform/base/ErrorLog.h). The end of the program (ProgramEnded) is not an
 // error and passes through to main. True when the handler completed.
 bool guarded(const std::function<void()>& handler);
 

@@ -6,6 +6,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/report/ReportRun.h"
+#include "platform/report/widgets/ReportPreviewDialog.h"
 
 #include <QApplication>
 #include <QDate>
@@ -145,7 +146,7 @@ TEST(ReportPreviewDialog, OpensWithTheReportsTitleAndCloses) {
         pages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
         dialog->reject();
     });
-    reportPreview().show(job, "QuoteParte");
+    ReportPreviewDialog().show(job, "QuoteParte");
     EXPECT_EQ(title, "QuoteParte");
     EXPECT_EQ(pages, 2);
 }

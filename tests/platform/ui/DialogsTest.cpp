@@ -113,7 +113,8 @@ TEST(TextFileViewer, MissingFileIsError53) {
 }
 
 TEST(DialogsAccessor, InstallingAndRemovingRestoresThePrevious) {
-    Dialogs* before = &dialogs();
+    Dialogs* before = setDialogs(nullptr);
+    setDialogs(before);
     {
         ScriptedDialogs outer;
         EXPECT_EQ(&dialogs(), &outer);
@@ -123,7 +124,20 @@ TEST(DialogsAccessor, InstallingAndRemovingRestoresThePrevious) {
         }
         EXPECT_EQ(&dialogs(), &outer);
     }
-    EXPECT_EQ(&dialogs(), before);
+    EXPECT_EQ(setDialogs(before), before);
+}
+
+// The logic layer has no dialogs of its own: without an installed
+// implementation a message is an error, never a window nobody answers.
+TEST(DialogsAccessor, WithoutAnImplementationAMessageIsAnError) {
+    Dialogs* before = setDialogs(nullptr);
+    try {
+        MsgBox("Testo");
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), 5);
+    }
+    setDialogs(before);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
+#include "support/ErrorLogCapture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kl;
@@ -15,6 +18,27 @@ TEST(Guarded, AppErrorIsShownAsNumberAndDescription) {
     ScriptedDialogs dlg;
     dlg.expectMessage("13 - Type mismatch").withIcon(Icon::Critical).withTitle("KL5500");
     EXPECT_FALSE(guarded([] { raiseError(err::TypeMismatch); }));
+}
+
+TEST(Guarded, DatabaseErrorShowsItsTextAndLogsWhatFailed) {
+    QTemporaryDir dir;
+    auto db = Database::create(dir.filePath("guarded.mdb"), "Segreta#3");
+    db->execute("CREATE TABLE Corsi (IdAttivita LONG CONSTRAINT PrimaryKey PRIMARY KEY)", FailOnError);
+    db->execute("INSERT INTO Corsi VALUES (1)", FailOnError);
+    ErrorLogCapture log;
+    ScriptedDialogs dlg;
+    dlg.expectMessage("3022 - The changes you requested to the table were not successful because they would "
+                      "create duplicate values in the index, primary key, or relationship.")
+        .withIcon(Icon::Critical);
+    EXPECT_FALSE(guarded([&] { db->execute("INSERT INTO Corsi (IdAttivita) VALUES (1)", FailOnError); }));
+
+    const QString text = log.text();
+    EXPECT_TRUE(text.contains("[guarded] 3022 - The changes you requested")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n    SQL: INSERT INTO Corsi (IdAttivita) VALUES (1)\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n    Translation: INSERT INTO ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n    SQLite: UNIQUE constraint failed: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("(extended code ")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Segreta#3"));
 }
 
 TEST(Guarded, OtherExceptionsAreShownToo) {

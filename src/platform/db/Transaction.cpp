@@ -1,0 +1,43 @@
+#include "platform/db/Transaction.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbCore.h"
+#include "platform/db/DbErrors.h"
+
+namespace kl {
+
+Transaction::Transaction(Database& db) : core_(db.core()) {
+    core_->beginTrans();
+    depth_ = core_->transactionDepth();
+}
+
+Transaction::~Transaction() {
+    if (!active()) return;
+    try {
+        while (core_->isOpen() && core_->transactionDepth() >= depth_) core_->rollback();
+    } catch (const AppError&) {
+        // Nothing more can be done here; the connection reports the next
+        // failure to whoever uses it.
+    }
+}
+
+bool Transaction::active() const {
+    return !ended_ && core_->isOpen() && core_->transactionDepth() >= depth_;
+}
+
+void Transaction::commit() {
+    core_->handle();
+    if (!active()) raiseDbError(dberr::NoTransaction);
+    if (core_->transactionDepth() != depth_) raiseDbError(dberr::InvalidOperation);
+    core_->commitTrans();
+    ended_ = true;
+}
+
+void Transaction::rollback() {
+    core_->handle();
+    if (!active()) raiseDbError(dberr::NoTransaction);
+    ended_ = true;
+    while (core_->transactionDepth() >= depth_) core_->rollback();
+}
+
+}  // namespace kl

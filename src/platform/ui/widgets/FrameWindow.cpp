@@ -1,0 +1,51 @@
+#include "platform/ui/widgets/FrameWindow.h"
+
+#include <QBrush>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace kl {
+
+FrameWindow::FrameWindow(QWidget* parent) : Window(parent), area_(new QMdiArea(this)) {
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area_);
+    setWindowFlags(Qt::Window);
+    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (auto* child = sub ? qobject_cast<Window*>(sub->widget()) : nullptr) child->activate();
+    });
+}
+
+void FrameWindow::showChild(Window& child) {
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(child.parentWidget());
+    if (!sub) sub = area_->addSubWindow(&child);
+    child.show();
+    sub->show();
+    area_->setActiveSubWindow(sub);
+    child.activate();
+}
+
+QList<Window*> FrameWindow::children() const {
+    QList<Window*> list;
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* child = qobject_cast<Window*>(sub->widget()); child && !child->isUnloaded()) list.append(child);
+    return list;
+}
+
+void FrameWindow::setBackground(const QPixmap& picture) { area_->setBackground(QBrush(picture)); }
+
+bool FrameWindow::unloadChildren(UnloadMode mode) {
+    (void)mode;
+    const QList<Window*> list = children();
+    for (auto it = list.crbegin(); it != list.crend(); ++it) {
+        QPointer<Window> child = *it;
+        if (child && !child->isUnloaded() && !child->unload(UnloadMode::FormMdiForm)) return false;
+    }
+    return true;
+}
+
+}  // namespace kl

@@ -1,0 +1,171 @@
+#include "platform/ui/widgets/Window.h"
+
+#include "platform/base/AppError.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/widgets/Forms.h"
+#include "platform/ui/widgets/WindowHelp.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace kl {
+
+namespace {
+
+// The original's numbers for a window used after its unloading and for a
+// control that is not there.
+constexpr int ObjectUnloaded = 364;
+constexpr int ControlArrayElementMissing = 340;
+constexpr int ControlNotFound = 730;
+
+QPushButton* buttonWith(const QWidget& window, bool (*test)(const QPushButton&)) {
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (test(*b) && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+Window::Window(QWidget* parent) : QDialog(parent) {}
+
+Window::~Window() { Forms::remove(this); }
+
+int Window::showModal() {
+    if (unloaded_)
+        throw AppError(ObjectUnloaded, QStringLiteral("L'oggetto è stato scaricato"),
+                       QLatin1String(metaObject()->className()));
+    return exec();
+}
+
+void Window::showModeless() {
+    if (unloaded_)
+        throw AppError(ObjectUnloaded, QStringLiteral("L'oggetto è stato scaricato"),
+                       QLatin1String(metaObject()->className()));
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::load() {
+    Forms::add(this);
+    try {
+        onLoad();
+    } catch (...) {
+        Forms::remove(this);
+        unloaded_ = true;
+        delete this;
+        throw;
+    }
+    loaded_ = true;
+}
+
+void Window::activate() {
+    if (unloaded_ || Forms::lastActivated() == this) return;
+    Forms::setActive(this);
+    guarded([this] { onActivate(); });
+}
+
+bool Window::unload(UnloadMode mode) {
+    if (unloaded_) return true;
+    // QueryUnload or Unload asking for the unloading again: the first one
+    // decides.
+    if (unloading_) return false;
+    unloading_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{unloading_};
+    bool cancel = false;
+    onQueryUnload(cancel, mode);
+    if (cancel || !unloadChildren(mode)) return false;
+    onUnload(cancel);
+    if (cancel) return false;
+    finishUnload();
+    return true;
+}
+
+void Window::finishUnload() {
+    unloaded_ = true;
+    Forms::remove(this);
+    if (isVisible()) done(QDialog::Rejected);
+    hide();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->hide();
+        frame->deleteLater();
+    } else {
+        deleteLater();
+    }
+}
+
+QWidget* Window::findControl(const QString& name, bool arrayElement) const {
+    if (auto* widget = findChild<QWidget*>(name)) return widget;
+    const QString window = QLatin1String(metaObject()->className());
+    if (arrayElement)
+        throw AppError(ControlArrayElementMissing,
+                       QStringLiteral("L'elemento '%1' della matrice di controlli non esiste").arg(name), window);
+    throw AppError(ControlNotFound, QStringLiteral("Controllo '%1' non trovato").arg(name), window);
+}
+
+void Window::throwWrongType(const QString& name, const char* expected) {
+    throw AppError(err::TypeMismatch,
+                   QStringLiteral("Il controllo '%1' non è un %2").arg(name, QLatin1String(expected)));
+}
+
+void Window::moveInTwips(QWidget& widget, double left, double top, double width, double height) {
+    widget.setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
+}
+
+bool Window::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) activate();
+    return QDialog::event(event);
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Showing activates, whether or not the platform gives the focus.
+    if (!event->spontaneous()) activate();
+}
+
+void Window::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous() && Forms::lastActivated() == this) Forms::setActive(nullptr);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    bool closed = false;
+    guarded([&] { closed = unload(UnloadMode::FormControlMenu); });
+    if (closed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    QPushButton* button = nullptr;
+    switch (event->key()) {
+    case Qt::Key_F1:
+        guarded([this] { showWindowHelp(helpContext_); });
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button = buttonWith(*this, [](const QPushButton& b) { return b.isDefault(); });
+        break;
+    case Qt::Key_Escape:
+        button = buttonWith(*this, [](const QPushButton& b) { return b.property("cancel").toBool(); });
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (button) button->click();
+}
+
+void Window::reject() { close(); }
+
+}  // namespace kl

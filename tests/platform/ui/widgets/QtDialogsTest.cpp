@@ -1,0 +1,102 @@
+#include "platform/ui/widgets/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace kl;
+
+namespace {
+
+QStringList buttonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (const QAbstractButton* button : box.buttons()) texts << button->text();
+    return texts;
+}
+
+struct BoxCase {
+    int style;
+    QStringList texts;
+    QString defaultText;
+    QString escapeText;  // empty: the box cannot be closed without a choice
+};
+
+class QtMessageBox : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(QtMessageBox, ButtonsInOrderWithDefaultAndEscape) {
+    const BoxCase c = GetParam();
+    auto box = QtDialogs::buildMessageBox(MessageRequest::fromStyle("testo", c.style));
+    EXPECT_EQ(buttonTexts(*box), c.texts);
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton()->text(), c.defaultText);
+    if (c.escapeText.isEmpty())
+        EXPECT_EQ(box->escapeButton(), nullptr);
+    else
+        EXPECT_EQ(box->escapeButton() ? box->escapeButton()->text() : QString(), c.escapeText);
+    for (const QAbstractButton* button : box->buttons())
+        EXPECT_EQ(QtDialogs::buttonText(QtDialogs::answerOf(button)), button->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, QtMessageBox,
+    ::testing::Values(
+        BoxCase{vbOKOnly, {"OK"}, "OK", "OK"},
+        BoxCase{vbOKCancel + vbDefaultButton2, {"OK", "Annulla"}, "Annulla", "Annulla"},
+        BoxCase{vbAbortRetryIgnore + vbDefaultButton3, {"Interrompi", "Riprova", "Ignora"},
+                "Ignora", ""},
+        BoxCase{vbYesNoCancel + vbDefaultButton2, {"Sì", "No", "Annulla"}, "No", "Annulla"},
+        BoxCase{vbYesNo + vbDefaultButton2, {"Sì", "No"}, "No", ""},
+        BoxCase{vbYesNo, {"Sì", "No"}, "Sì", ""},
+        BoxCase{vbRetryCancel, {"Riprova", "Annulla"}, "Riprova", "Annulla"}));
+
+TEST(QtMessageBoxLook, IconTitleAndTextAreTheRequests) {
+    const std::pair<int, QMessageBox::Icon> icons[] = {
+        {0, QMessageBox::NoIcon},
+        {vbCritical, QMessageBox::Critical},
+        {vbQuestion, QMessageBox::Question},
+        {vbExclamation, QMessageBox::Warning},
+        {vbInformation, QMessageBox::Information},
+    };
+    for (const auto& [style, icon] : icons) {
+        auto box = QtDialogs::buildMessageBox(
+            MessageRequest::fromStyle("riga 1\r\nriga 2", style, QString("Titolo")));
+        EXPECT_EQ(box->icon(), icon) << style;
+        EXPECT_EQ(box->windowTitle(), "Titolo");
+        EXPECT_EQ(box->text(), "riga 1\r\nriga 2");
+    }
+}
+
+// Presses a key in the modal dialog once it is up.
+void pressInModal(Qt::Key key) {
+    QTimer::singleShot(0, [key] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal) QTest::keyClick(modal, key);
+    });
+}
+
+TEST(QtMessageBoxRun, EnterAnswersTheDefaultButton) {
+    QtDialogs dialogs;
+    pressInModal(Qt::Key_Return);
+    EXPECT_EQ(dialogs.message(MessageRequest::fromStyle("Continuare?",
+                                                        vbYesNo + vbDefaultButton2)),
+              Answer::No);
+}
+
+TEST(QtMessageBoxRun, EscapeAnswersCancel) {
+    QtDialogs dialogs;
+    pressInModal(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.message(MessageRequest::fromStyle("Salvare?", vbYesNoCancel)),
+              Answer::Cancel);
+}
+
+TEST(QtInputBox, CancelGivesEmptyTextAndOkTheTypedOne) {
+    QtDialogs dialogs;
+    pressInModal(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.inputBox({"Numero", std::nullopt, "12"}), "");
+    pressInModal(Qt::Key_Return);
+    EXPECT_EQ(dialogs.inputBox({"Numero", std::nullopt, "12"}), "12");
+}
+
+}  // namespace
