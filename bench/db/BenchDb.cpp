@@ -1,114 +1,61 @@
 // The database layer against raw SQLite prepared statements, on the same
-// rows and the same table: 100,000 rows added through a table recordset's
-// AddNew/Update, then read back through a snapshot.
+// rows and the same tables, at two sizes so that scaling shows: rows added
+// through a table recordset, then read back through a snapshot and a
+// dynaset, fields by name. The other operations are in BenchFind.cpp and
+// BenchOpenEdit.cpp; RatioReporter prints each pair's ratio.
 
 #include "BenchData.h"
 #include "RatioReporter.h"
 
 #include "platform/db/Database.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace {
-
-std::shared_ptr<kl::Database> freshLayerDb(const QString& name) {
-    QFile::remove(benchFile(name));
-    auto db = kl::Database::create(benchFile(name));
-    db->execute(QString::fromLatin1(kLayerTable), kl::FailOnError);
-    return db;
-}
-
-void layerInsert(kl::Database& db) {
-    db.beginTrans();
-    auto rs = db.openRecordset(QStringLiteral("Bench"), kl::RecordsetType::Table);
-    for (const BenchRow& r : benchRows()) {
-        rs->addNew();
-        rs->setField(0, kl::Variant(r.id));
-        rs->setField(1, kl::Variant(r.codice));
-        rs->setField(2, kl::Variant(r.descrizione));
-        rs->setField(3, kl::Variant(r.importo));
-        rs->setField(4, kl::Variant::fromDateSerial(r.data));
-        rs->setField(5, kl::Variant::fromInteger(r.quantita));
-        rs->update();
-    }
-    db.commitTrans();
-}
-
-sqlite3* freshRawDb(const QString& name) {
-    QFile::remove(benchFile(name));
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(benchFile(name)).constData(), &db,
-                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, kRawTable, nullptr, nullptr, nullptr);
-    return db;
-}
-
-void bindText(sqlite3_stmt* st, int i, const QString& s) {
-    sqlite3_bind_text16(st, i, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
-}
-
-void rawInsert(sqlite3* db) {
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO Bench VALUES (?, ?, ?, ?, ?, ?)", -1, &st, nullptr);
-    for (const BenchRow& r : benchRows()) {
-        sqlite3_bind_int64(st, 1, r.id);
-        bindText(st, 2, r.codice);
-        bindText(st, 3, r.descrizione);
-        sqlite3_bind_double(st, 4, r.importo);
-        sqlite3_bind_double(st, 5, r.data);
-        sqlite3_bind_int64(st, 6, r.quantita);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-}
 
 QString columnText(sqlite3_stmt* st, int i) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
 }
 
 void insertLayer(benchmark::State& state) {
+    const int count = int(state.range(0));
     benchRows();
     for (auto _ : state) {
         state.PauseTiming();
         auto db = freshLayerDb(QStringLiteral("layer-insert.mdb"));
         state.ResumeTiming();
-        layerInsert(*db);
+        layerInsert(*db, count);
     }
 }
 
 void insertRaw(benchmark::State& state) {
+    const int count = int(state.range(0));
     benchRows();
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* db = freshRawDb(QStringLiteral("raw-insert.db"));
         state.ResumeTiming();
-        rawInsert(db);
+        rawInsert(db, count);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();
     }
 }
 
-void readLayer(benchmark::State& state) {
-    auto db = freshLayerDb(QStringLiteral("layer-read.mdb"));
-    layerInsert(*db);
+void scanLayer(benchmark::State& state, kl::RecordsetType type) {
+    auto db = filledLayerDb(int(state.range(0)));
     for (auto _ : state) {
-        auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Bench"), kl::RecordsetType::Snapshot);
+        auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Bench"), type);
         double total = 0;
         qint64 chars = 0;
         while (!rs->eof()) {
-            total += rs->field(QStringLiteral("Id")).numberValue();
-            chars += rs->field(QStringLiteral("Codice")).stringValue().size();
-            chars += rs->field(QStringLiteral("Descrizione")).stringValue().size();
-            total += rs->field(QStringLiteral("Importo")).numberValue();
-            total += rs->field(QStringLiteral("Data")).dateSerial();
-            total += rs->field(QStringLiteral("Quantita")).numberValue();
+            total += rs->field(u"Id").numberValue();
+            chars += rs->field(u"Codice").stringValue().size();
+            chars += rs->field(u"Descrizione").stringValue().size();
+            total += rs->field(u"Importo").numberValue();
+            total += rs->field(u"Data").dateSerial();
+            total += rs->field(u"Quantita").numberValue();
             rs->moveNext();
         }
         benchmark::DoNotOptimize(total);
@@ -116,9 +63,8 @@ void readLayer(benchmark::State& state) {
     }
 }
 
-void readRaw(benchmark::State& state) {
-    sqlite3* db = freshRawDb(QStringLiteral("raw-read.db"));
-    rawInsert(db);
+void scanRaw(benchmark::State& state) {
+    sqlite3* db = filledRawDb(int(state.range(0)));
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM Bench", -1, &st, nullptr);
@@ -139,12 +85,18 @@ void readRaw(benchmark::State& state) {
     sqlite3_close(db);
 }
 
+void snapshotScanLayer(benchmark::State& state) { scanLayer(state, kl::RecordsetType::Snapshot); }
+void dynasetScanLayer(benchmark::State& state) { scanLayer(state, kl::RecordsetType::Dynaset); }
+
 }  // namespace
 
-BENCHMARK(insertLayer)->Name("insert/layer")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(insertRaw)->Name("insert/raw")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(readLayer)->Name("read/layer")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(readRaw)->Name("read/raw")->Unit(benchmark::kMillisecond)->UseRealTime();
+#define KL_PAIR(work, layer, raw)                                                                                    \
+    BENCHMARK(layer)->Name(work "/layer")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime(); \
+    BENCHMARK(raw)->Name(work "/raw")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+KL_PAIR("insert", insertLayer, insertRaw);
+KL_PAIR("snapshotScan", snapshotScanLayer, scanRaw);
+KL_PAIR("dynasetScan", dynasetScanLayer, scanRaw);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

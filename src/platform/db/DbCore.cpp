@@ -7,6 +7,7 @@
 #include "platform/db/PasswordHash.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
+#include "platform/db/TranslationCache.h"
 #include "platform/jetsql/JetSql.h"
 
 #include <QDateTime>
@@ -91,6 +92,8 @@ std::shared_ptr<DbCore> DbCore::create(const QString& path, const QString& passw
     return open(path, options);
 }
 
+DbCore::DbCore() : translations_(std::make_unique<TranslationCache>()) {}
+
 DbCore::~DbCore() { close(); }
 
 void DbCore::openConnection(bool readOnly) {
@@ -132,7 +135,9 @@ void DbCore::configure() {
 
 void DbCore::close() {
     if (!db_) return;
+    schemaChanged();
     dataVersion_.reset();
+    versionKnown_ = false;
     sqlite3_close_v2(db_);
     db_ = nullptr;
     attachedByPath_.clear();
@@ -152,6 +157,12 @@ CatalogStore DbCore::store(const QString& schema) const { return CatalogStore(ha
 void DbCore::reloadCatalog() {
     catalog_ = store().load();
     ++ownChanges_;
+    schemaChanged();
+}
+
+void DbCore::schemaChanged() {
+    ++schemaGeneration_;
+    translations_->clear();
 }
 
 void DbCore::changePassword(const QString& oldPassword, const QString& newPassword) {
@@ -200,10 +211,15 @@ quint64 DbCore::localStamp() const { return ownChanges_ + quint64(sqlite3_total_
 
 quint64 DbCore::dataVersion() {
     handle();
+    const quint64 epoch = FileLock::openingsEpoch();
+    if (versionKnown_ && heldAlone_ && epoch == versionEpoch_) return knownVersion_;
     dataVersion_->reset();
-    const quint64 version = dataVersion_->step() ? quint64(dataVersion_->int64(0)) : 0;
+    knownVersion_ = dataVersion_->step() ? quint64(dataVersion_->int64(0)) : 0;
     dataVersion_->reset();
-    return version;
+    versionEpoch_ = epoch;
+    heldAlone_ = lock_.heldAlone();
+    versionKnown_ = true;
+    return knownVersion_;
 }
 
 QString DbCore::attach(const QString& filePath) {
@@ -221,6 +237,7 @@ QString DbCore::attach(const QString& filePath) {
     st.run();
     attachedLocks_.push_back(std::move(lock));
     attachedByPath_.insert(canonical, alias);
+    schemaChanged();
     return alias;
 }
 

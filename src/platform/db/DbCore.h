@@ -17,6 +17,7 @@ struct sqlite3;
 namespace kl::db {
 
 class SqlStatement;
+class TranslationCache;
 
 // The state of one open database: the SQLite connection, the presence lock,
 // the catalogue cache and the bookkeeping that recordsets and catalogue
@@ -51,10 +52,22 @@ public:
     int transactionDepth() const { return transactionDepth_; }
 
     // Change stamps: localStamp() moves whenever this connection changes data
-    // or the schema, dataVersion() when another connection committed.
+    // or the schema, dataVersion() when another connection committed. A file
+    // held exclusively by this handle alone cannot be changed by another
+    // connection: its version is then not asked of SQLite again.
     quint64 localStamp() const;
     quint64 dataVersion();
-    void noteChange() { ++ownChanges_; }
+
+    // Moves at every change of the catalogue, attachment or rollback: what
+    // was translated or prepared against the schema before is to be redone.
+    quint64 schemaGeneration() const { return schemaGeneration_; }
+    // Translations of the dialect, kept while the schema stands.
+    TranslationCache& translations() { return *translations_; }
+    void noteChange() {
+        ++ownChanges_;
+        schemaChanged();
+    }
+    void schemaChanged();
 
     // Other database files reached by SQL ([;database=f].T, IN 'f').
     QString attach(const QString& filePath);
@@ -81,7 +94,7 @@ public:
     };
 
 private:
-    DbCore() = default;
+    DbCore();
     void openConnection(bool readOnly);
     void configure();
 
@@ -93,6 +106,12 @@ private:
     int transactionDepth_ = 0;
     quint64 ownChanges_ = 0;
     std::unique_ptr<SqlStatement> dataVersion_;
+    quint64 knownVersion_ = 0;
+    quint64 versionEpoch_ = 0;
+    bool versionKnown_ = false;
+    bool heldAlone_ = false;
+    quint64 schemaGeneration_ = 0;
+    std::unique_ptr<TranslationCache> translations_;
     QHash<QString, QString> attachedByPath_;  // canonical path → alias
     std::vector<FileLock> attachedLocks_;
     QSet<qint64> rulesInstalled_;

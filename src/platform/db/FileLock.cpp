@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -84,6 +85,8 @@ int openLocked(const QString& lockPath, short type) {
     return -1;
 }
 
+std::atomic<quint64> openings{0};
+
 struct Entry {
     int fd = -1;
     int shared = 0;
@@ -110,6 +113,7 @@ public:
             if (!setLock(it->fd, F_WRLCK)) refuse(path, mode);
         }
         (mode == LockMode::Exclusive ? it->exclusive : it->shared)++;
+        openings.fetch_add(1, std::memory_order_relaxed);
     }
 
     void release(const QString& path, LockMode mode) {
@@ -117,6 +121,7 @@ public:
         forgetInheritedLocks();
         auto it = entries_.find(path);
         if (it == entries_.end()) return;
+        openings.fetch_add(1, std::memory_order_relaxed);
         int& count = mode == LockMode::Exclusive ? it->exclusive : it->shared;
         if (count > 0) --count;
         if (it->exclusive == 0 && it->shared > 0 && mode == LockMode::Exclusive && it->fd >= 0) {
@@ -140,6 +145,13 @@ public:
         forgetInheritedLocks();
         const auto it = entries_.constFind(path);
         return it == entries_.constEnd() ? 0 : it->shared + it->exclusive;
+    }
+
+    bool alone(const QString& path) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        forgetInheritedLocks();
+        const auto it = entries_.constFind(path);
+        return it != entries_.constEnd() && it->fd >= 0 && it->exclusive == 1 && it->shared == 0;
     }
 
 private:
@@ -201,6 +213,12 @@ void FileLock::release() {
 int FileLock::holdersInProcess(const QString& databasePath) {
     return Registry::instance().holders(canonical(databasePath));
 }
+
+bool FileLock::heldAlone() const {
+    return !path_.isEmpty() && mode_ == LockMode::Exclusive && Registry::instance().alone(path_);
+}
+
+quint64 FileLock::openingsEpoch() { return openings.load(std::memory_order_relaxed); }
 
 QString FileLock::lockFilePath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
 

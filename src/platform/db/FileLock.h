@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace kl::db {
 
@@ -37,6 +38,12 @@ public:
     // How many handles of this process hold the file (for tests and for the
     // whole-file operations that need the file closed everywhere).
     static int holdersInProcess(const QString& databasePath);
+    // True while this is an exclusive lock really taken on the lock file and
+    // no other handle of this process holds the file: nothing but this
+    // handle can change the file.
+    bool heldAlone() const;
+    // Moves whenever any handle of this process takes or lets go of a file.
+    static quint64 openingsEpoch();
     static QString lockFilePath(const QString& databasePath);
 
 private:

@@ -15,6 +15,7 @@ QPair<QString, QString> JetSchema::split(const QString& name) const {
 
 const Catalog* JetSchema::catalogOf(const QString& schema) const {
     if (sameName(schema, QStringLiteral("main"))) return &core_.catalog();
+    readOtherFiles_ = true;
     const QString key = schema.toLower();
     if (!attachedCatalogs_.contains(key)) {
         const CatalogStore store = core_.store(schema);
@@ -32,6 +33,7 @@ std::optional<FieldInfo> JetSchema::fieldOf(const QString& schema, const QString
 }
 
 QStringList JetSchema::viewColumns(const QString& schema, const QString& view) const {
+    if (!sameName(schema, QStringLiteral("main"))) readOtherFiles_ = true;
     try {
         SqlStatement st(core_.handle(), QStringLiteral("SELECT * FROM ") + qualified(schema, view));
         QStringList names;
@@ -60,6 +62,7 @@ bool JetSchema::exists(const QString& tableOrQuery) const {
 }
 
 QString JetSchema::attach(const QString& filePath) {
+    readOtherFiles_ = true;
     const QString alias = core_.attach(filePath);
     attachedCatalogs_.remove(alias.toLower());
     return alias;

@@ -34,6 +34,9 @@ public:
     std::optional<FieldInfo> fieldOf(const QString& schema, const QString& table, const QString& column) const;
     // The output column names of a view; empty when it does not exist.
     QStringList viewColumns(const QString& schema, const QString& view) const;
+    // Whether anything was asked of another file (attached or to attach):
+    // what was learnt may change without this connection knowing.
+    bool readOtherFiles() const { return readOtherFiles_; }
 
 private:
     // "alias.Name" → {alias, Name}; a plain name → {"main", name}.
@@ -41,6 +44,7 @@ private:
 
     DbCore& core_;
     mutable QHash<QString, std::optional<Catalog>> attachedCatalogs_;
+    mutable bool readOtherFiles_ = false;
 };
 
 }  // namespace kl::db

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FindPlan.h"
 #include "platform/db/RecordsetState.h"
 
 namespace kl {
@@ -25,6 +26,8 @@ bool Recordset::updatable() const {
 void Recordset::close() {
     d->open = false;
     d->rows.clear();
+    d->deletedRows = 0;
+    d->findPlans.clear();
     d->sources.clear();
     d->rowLoad = db::SqlStatement();
 }
@@ -103,9 +106,7 @@ void Recordset::move(int rows) {
 int Recordset::recordCount() const {
     d->requireOpen();
     d->checkMembership();
-    int deleted = 0;
-    for (int i = 0; i < d->size(); ++i) deleted += d->rows[i].deleted ? 1 : 0;
-    return d->size() - deleted;
+    return d->size() - d->deletedRows;
 }
 
 int Recordset::absolutePosition() const {
@@ -220,14 +221,13 @@ Variant Recordset::field(QAnyStringView name) const {
     d->requireOpen();
     const int i = fieldIndex(name);
     if (i < 0) raiseDbError(dberr::ItemNotFound);
-    return field(i);
+    return d->fieldValue(i);
 }
 
 Variant Recordset::field(int index) const {
     d->requireOpen();
     if (index < 0 || index >= int(d->columns.size())) raiseDbError(dberr::ItemNotFound);
-    if (d->editMode != EditMode::None) return d->buffer[index];
-    return d->value(d->current(), index);
+    return d->fieldValue(index);
 }
 
 EditMode Recordset::editMode() const { return d->editMode; }

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace kl {
 
 using db::RecordsetState;
@@ -100,6 +102,7 @@ void insertRow(RecordsetState& s) {
 
     db::RsRow row;
     row.rowid = rowid;
+    if (s.rowidsAscending && !s.rows.empty() && rowid <= s.rows.back().rowid) s.rowidsAscending = false;
     if (s.isTable()) {
         // Read from the table when it is visited.
         s.rows.push_back(row);
@@ -111,15 +114,10 @@ void insertRow(RecordsetState& s) {
     }
     row.cells = s.store.addRow();
     for (size_t i = 0; i < s.columns.size(); ++i) s.store.set(row.cells, int(i), s.buffer[i]);
-    row.stamp = db::Stamp{s.core->localStamp(), s.stampAtMove.version};
+    row.generation = s.generation;
     s.rows.push_back(row);
+    if (s.positionsValid) s.positionOfRowid.insert(rowid, s.size() - 1);
     s.lastModified = s.size() - 1;
-}
-
-QString columnsKey(const QList<int>& columns) {
-    QString key;
-    for (const int c : columns) key += QString::number(c) + QLatin1Char(',');
-    return key;
 }
 
 QString keyCondition(const RecordsetState& s, const RsSource& source) {
@@ -146,17 +144,18 @@ void updateRow(RecordsetState& s) {
         }
         if (changed.isEmpty()) continue;
         checkRules(s, source, changed);
-        const QString key = columnsKey(changed);
-        auto it = source.updates.find(key);
+        auto it = std::find_if(source.updates.begin(), source.updates.end(),
+                               [&](const RsSource::Update& u) { return u.columns == changed; });
         if (it == source.updates.end()) {
             QStringList sets;
             for (const int c : changed) sets << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                     .arg(db::qualified(source.schema, source.info.name), sets.join(QStringLiteral(", ")),
                                          keyCondition(s, source));
-            it = source.updates.emplace(key, db::SqlStatement(s.core->handle(), sql)).first;
+            source.updates.push_back(RsSource::Update{changed, db::SqlStatement(s.core->handle(), sql)});
+            it = source.updates.end() - 1;
         }
-        db::SqlStatement& st = it->second;
+        db::SqlStatement& st = it->statement;
         st.reset();
         for (int k = 0; k < changed.size(); ++k) st.bind(k + 1, s.buffer[changed[k]]);
         bindKey(s, st, int(changed.size()) + 1, source, row);
@@ -166,7 +165,7 @@ void updateRow(RecordsetState& s) {
     for (size_t i = 0; i < s.columns.size(); ++i) {
         if (s.changed[i]) s.store.set(row.cells, int(i), s.buffer[i]);
     }
-    row.stamp = db::Stamp{s.core->localStamp(), s.stampAtMove.version};
+    row.generation = s.generation;
     s.lastModified = s.isTable() ? row.rowid : s.pos;
 }
 
@@ -279,7 +278,7 @@ void Recordset::deleteRecord() {
     bindKey(*d, target->remove, 1, *target, row);
     target->remove.run();
     target->remove.reset();
-    row.deleted = true;
+    d->markDeleted(row);
     d->wrote(before);
 }
 

@@ -3,13 +3,16 @@
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FieldTypes.h"
+#include "platform/db/FindPlan.h"
 #include "platform/db/JetSchema.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetState.h"
 #include "platform/db/SchemaSql.h"
 #include "platform/db/ValueRules.h"
 
-#include <optional>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace kl {
 
@@ -17,40 +20,11 @@ using db::RecordsetState;
 
 namespace {
 
-QStringList columnNames(const RecordsetState& s);
-QStringList columnTypes(const RecordsetState& s);
-
-// Evaluates a criteria of the dialect on the values of one row at a time:
-// the values are bound as a one-row source with the recordset's column
-// names, so that the criteria reads its columns (qualified or not) with the
-// engine's text comparison.
-class CriteriaMatcher {
-public:
-    CriteriaMatcher(RecordsetState& s, const QString& criteria) {
-        db::JetSchema schema(*s.core);
-        const QString expr = jet::translateExpression(criteria, schema, columnNames(s), columnTypes(s));
-        QStringList columns;
-        for (size_t i = 0; i < s.columns.size(); ++i) {
-            const bool text = db::isTextType(s.columns[i].type);
-            columns << QStringLiteral("?%1%2 AS %3")
-                           .arg(QString::number(i + 1), text ? QStringLiteral(" COLLATE JETTEXT") : QString(),
-                                db::quoteName(s.columns[i].name));
-        }
-        st_ = db::SqlStatement(s.core->handle(), QStringLiteral("SELECT CASE WHEN (%1) THEN 1 ELSE 0 END FROM (SELECT %2)")
-                                                     .arg(expr, columns.join(QStringLiteral(", "))));
-    }
-
-    bool matches(const RecordsetState& s, const db::RsRow& row) {
-        st_.reset();
-        for (size_t i = 0; i < s.columns.size(); ++i) st_.bind(int(i + 1), s.value(row, int(i)));
-        const bool hit = st_.step() && st_.int64(0) == 1;
-        st_.reset();
-        return hit;
-    }
-
-private:
-    db::SqlStatement st_;
-};
+QStringList columnNames(const RecordsetState& s) {
+    QStringList names;
+    for (const auto& c : s.columns) names << c.name;
+    return names;
+}
 
 // The columns' field types, for the criteria's type checks (3464).
 QStringList columnTypes(const RecordsetState& s) {
@@ -59,29 +33,118 @@ QStringList columnTypes(const RecordsetState& s) {
     return types;
 }
 
-QStringList columnNames(const RecordsetState& s) {
-    QStringList names;
-    for (const auto& c : s.columns) names << c.name;
-    return names;
+// Rows found by rowid are searched by the database itself, over their table
+// as it stands (using its indexes).
+bool rowsHaveRowid(const RecordsetState& s) { return s.isTable() || (s.type == RecordsetType::Dynaset && s.rowidFirst); }
+
+// The plan of a criteria: made once per text and schema, the most recent
+// first.
+db::FindPlan& planFor(RecordsetState& s, const QString& criteria) {
+    constexpr size_t kPlansKept = 8;
+    auto& plans = s.findPlans;
+    for (size_t i = 0; i < plans.size(); ++i) {
+        if (plans[i]->criteria != criteria) continue;
+        if (plans[i]->schemaGeneration != s.core->schemaGeneration()) {
+            plans.erase(plans.begin() + qsizetype(i));
+            break;
+        }
+        if (i > 0) std::rotate(plans.begin(), plans.begin() + qsizetype(i), plans.begin() + qsizetype(i) + 1);
+        return *plans.front();
+    }
+    auto plan = std::make_unique<db::FindPlan>();
+    db::JetSchema schema(*s.core);
+    plan->condition = jet::translateExpression(criteria, schema, columnNames(s), columnTypes(s));
+    plan->criteria = criteria;
+    plan->schemaGeneration = s.core->schemaGeneration();
+    if (plans.size() >= kPlansKept) plans.pop_back();
+    plans.insert(plans.begin(), std::move(plan));
+    return *plans.front();
 }
 
-// Rows found by rowid are searched by the database itself, over their table
-// as it stands (using its indexes): the positions of the matching rows.
-std::optional<QList<int>> matchingPositions(RecordsetState& s, const QString& criteria) {
-    if (!s.isTable() && !(s.type == RecordsetType::Dynaset && s.rowidFirst)) return std::nullopt;
-    db::JetSchema schema(*s.core);
-    const QString expr = jet::translateExpression(criteria, schema, columnNames(s), columnTypes(s));
-    const QString source = s.isTable() ? QStringLiteral("SELECT rowid AS __kl_rowid0, * FROM ") +
-                                             db::qualified(s.sources[0].schema, s.sources[0].info.name)
-                                       : s.selectSql;
-    db::SqlStatement st(s.core->handle(), QStringLiteral("SELECT __kl_rowid0 FROM (%1) WHERE %2").arg(source, expr));
-    db::SqlRunner::bindParameters(st, s.isTable() ? QStringList() : s.parameterNames, s.parameters);
-    QList<int> positions;
-    while (st.step()) {
-        const int at = s.positionOf(st.int64(0));
-        if (at >= 0) positions << at;
+// A select that reads the clock or draws random numbers gives other rows
+// when run again.
+bool repeatable(const QString& sql) {
+    static const QRegularExpression varying(QStringLiteral("\\b(jet_now|jet_date|jet_time|jet_timer|random|jet_rnd)\\s*\\("),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return !varying.match(sql).hasMatch();
+}
+
+// The positions of the matching rows in one statement: by the rows' rowids,
+// or, when nothing changed since the rows were read, by their order in the
+// same select run again. False when neither can serve.
+bool matchAll(RecordsetState& s, db::FindPlan& plan) {
+    const db::Stamp now = s.generationStamp;
+    if (plan.positionsKnown && plan.stamp == now) return true;
+    const bool byRowid = rowsHaveRowid(s);
+    if (!byRowid && (now != s.loadStamp || !repeatable(s.selectSql))) return false;
+    if (!plan.matching.valid()) {
+        QString sql;
+        if (byRowid) {
+            const QString source = s.isTable() ? QStringLiteral("SELECT rowid AS __kl_rowid0, * FROM ") +
+                                                     db::qualified(s.sources[0].schema, s.sources[0].info.name)
+                                               : s.selectSql;
+            sql = QStringLiteral("SELECT __kl_rowid0 FROM (%1) WHERE %2").arg(source, plan.condition);
+        } else {
+            sql = QStringLiteral("SELECT CASE WHEN (%2) THEN 1 ELSE 0 END FROM (%1)").arg(s.selectSql, plan.condition);
+        }
+        plan.matching = db::SqlStatement(s.core->handle(), sql);
+        db::SqlRunner::bindParameters(plan.matching, s.isTable() ? QStringList() : s.parameterNames, s.parameters);
+        plan.matchingByRowid = byRowid;
     }
-    return positions;
+    db::SqlStatement& st = plan.matching;
+    plan.positions.clear();
+    st.reset();
+    int ordinal = 0;
+    bool sameRows = true;
+    while (st.step()) {
+        if (plan.matchingByRowid) {
+            const int at = s.positionOf(st.int64(0));
+            if (at >= 0) plan.positions.push_back(at);
+        } else {
+            if (st.int64(0) == 1) plan.positions.push_back(ordinal);
+            ++ordinal;
+        }
+    }
+    st.reset();
+    // A select that does not give back as many rows is searched row by row.
+    if (!plan.matchingByRowid) sameRows = ordinal == s.size();
+    if (!sameRows) return false;
+    std::sort(plan.positions.begin(), plan.positions.end());
+    plan.stamp = now;
+    plan.positionsKnown = true;
+    return true;
+}
+
+// Evaluates the criteria on the values of one row: the values are bound as
+// a one-row source with the recordset's column names, so that the criteria
+// reads its columns (qualified or not) with the engine's text comparison.
+bool rowMatches(RecordsetState& s, db::FindPlan& plan, int i) {
+    if (plan.verdictGeneration != s.generation || plan.verdictStamp != s.generationStamp ||
+        plan.verdicts.size() != size_t(s.size())) {
+        plan.verdicts.assign(size_t(s.size()), 0);
+        plan.verdictGeneration = s.generation;
+        plan.verdictStamp = s.generationStamp;
+    }
+    if (plan.verdicts[size_t(i)] != 0) return plan.verdicts[size_t(i)] == 1;
+    if (!plan.rowMatcher.valid()) {
+        QStringList columns;
+        for (size_t c = 0; c < s.columns.size(); ++c) {
+            const bool text = db::isTextType(s.columns[c].type);
+            columns << QStringLiteral("?%1%2 AS %3")
+                           .arg(QString::number(c + 1), text ? QStringLiteral(" COLLATE JETTEXT") : QString(),
+                                db::quoteName(s.columns[c].name));
+        }
+        plan.rowMatcher = db::SqlStatement(s.core->handle(), QStringLiteral("SELECT CASE WHEN (%1) THEN 1 ELSE 0 END FROM (SELECT %2)")
+                                                                 .arg(plan.condition, columns.join(QStringLiteral(", "))));
+    }
+    db::SqlStatement& st = plan.rowMatcher;
+    const db::RsRow& row = s.rows[i];
+    st.reset();
+    for (size_t c = 0; c < s.columns.size(); ++c) st.bind(int(c + 1), s.value(row, int(c)));
+    const bool hit = st.step() && st.int64(0) == 1;
+    st.reset();
+    plan.verdicts[size_t(i)] = hit ? 1 : 2;
+    return hit;
 }
 
 // Looks for the first matching row from `from` in a direction; moves there
@@ -90,24 +153,36 @@ void find(RecordsetState& s, const QString& criteria, int from, int direction) {
     s.requireOpen();
     s.editMode = EditMode::None;
     s.checkMembership();
-    const auto inRange = [&](int i) { return direction > 0 ? i >= from : i <= from; };
-    if (const auto positions = matchingPositions(s, criteria)) {
+    db::FindPlan& plan = planFor(s, criteria);
+    s.syncGeneration();
+    if (matchAll(s, plan)) {
+        const auto& positions = plan.positions;
         int best = -1;
-        for (const int at : *positions) {
-            if (!inRange(at) || s.rows[at].deleted) continue;
-            if (best < 0 || (direction > 0 ? at < best : at > best)) best = at;
+        if (direction > 0) {
+            for (auto it = std::lower_bound(positions.begin(), positions.end(), from); it != positions.end(); ++it) {
+                if (!s.rows[*it].deleted) {
+                    best = *it;
+                    break;
+                }
+            }
+        } else {
+            for (auto it = std::upper_bound(positions.begin(), positions.end(), from); it != positions.begin();) {
+                --it;
+                if (!s.rows[*it].deleted) {
+                    best = *it;
+                    break;
+                }
+            }
         }
         s.noMatch = best < 0;
         if (best >= 0) s.goTo(best);
         return;
     }
-    CriteriaMatcher matcher(s, criteria);
-    s.stampAtMove = db::currentStamp(*s.core);
     for (int i = from; i >= 0 && i < s.size(); i += direction) {
         db::RsRow& row = s.rows[i];
         if (s.type != RecordsetType::Snapshot && s.stale(row)) s.refreshRow(i);
         if (row.deleted) continue;
-        if (matcher.matches(s, row)) {
+        if (rowMatches(s, plan, i)) {
             s.noMatch = false;
             s.goTo(i);
             return;

@@ -46,10 +46,10 @@ QString originKey(const SqlStatement& st, int i) {
     return st.originTable(i).isEmpty() ? QString() : (st.originSchema(i) + QLatin1Char('.') + st.originTable(i)).toLower();
 }
 
-// The only table the columns come from, or empty.
-QString singleOrigin(const SqlStatement& st) {
+// The only table the columns from `first` on come from, or empty.
+QString singleOrigin(const SqlStatement& st, int first = 0) {
     QString found;
-    for (int i = 0; i < st.columnCount(); ++i) {
+    for (int i = first; i < st.columnCount(); ++i) {
         const QString key = originKey(st, i);
         if (key.isEmpty()) continue;
         if (!found.isEmpty() && key != found) return QString();
@@ -173,21 +173,23 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
     s->parameterNames = names;
     s->parameters = parameters;
     JetSchema schema(*core);
-    SqlStatement st = prepare(*core, sql, names, parameters);
+    SqlStatement st;
     QString used = sql;
-    if (s->type == RecordsetType::Dynaset && !rowidFirst && rowPerTableRow(sql) && !singleOrigin(st).isEmpty()) {
+    if (s->type == RecordsetType::Dynaset && !rowidFirst && rowPerTableRow(sql)) {
+        // Rows of one table are found again by the rowid returned beside
+        // them; joined tables make a bare rowid ambiguous, and their rows are
+        // then found by their tables' keys.
         try {
             SqlStatement withKey = prepare(*core, withRowid(sql), names, parameters);
-            if (withKey.columnCount() == st.columnCount() + 1 && singleOrigin(withKey) == singleOrigin(st)) {
+            if (!singleOrigin(withKey, 1).isEmpty()) {
                 st = std::move(withKey);
                 used = withRowid(sql);
                 rowidFirst = true;
             }
         } catch (const AppError&) {
-            // Joined tables make a bare rowid ambiguous: the rows are then
-            // found by their tables' keys.
         }
     }
+    if (!st.valid()) st = prepare(*core, sql, names, parameters);
     s->selectSql = used;
     s->rowidFirst = rowidFirst;
     describeColumns(*s, st, rowidFirst ? 1 : 0, schema, types);

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FindPlan.h"
 #include "platform/db/SchemaSql.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@ bool RsSource::refusesNull(const FieldInfo& f) const {
                        [&](const IndexInfo& ix) { return ix.refusesNull() && ix.coversField(f.name); });
 }
 
+RecordsetState::RecordsetState() = default;
+RecordsetState::~RecordsetState() = default;
+
 void RecordsetState::requireOpen() const {
     if (!open) raiseDbError(dberr::ObjectInvalid);
     core->handle();
@@ -22,15 +26,19 @@ void RecordsetState::requireOpen() const {
 
 RsRow& RecordsetState::current() {
     requireOpen();
+    return currentRow();
+}
+
+RsRow& RecordsetState::currentRow() {
     if (!atRow()) raiseDbError(dberr::NoCurrentRecord);
     RsRow& row = rows[pos];
     if (type != RecordsetType::Snapshot) {
         if (!row.loaded()) {
-            stampAtMove = currentStamp(*core);
+            syncGeneration();
             refreshRow(pos);
-        } else if (core->localStamp() != stampAtMove.local) {
-            stampAtMove = currentStamp(*core);
-            if (row.stamp != stampAtMove) refreshRow(pos);
+        } else if (core->localStamp() != generationStamp.local) {
+            syncGeneration();
+            if (stale(row)) refreshRow(pos);
         }
     }
     if (row.deleted) raiseDbError(dberr::RecordDeleted);
@@ -55,7 +63,7 @@ void RecordsetState::refreshRow(int index) {
                 store.setFromStatement(row.cells, int(i), rowLoad.handle(), int(i), columns[i].type);
             }
         } else {
-            row.deleted = true;
+            markDeleted(row);
         }
         rowLoad.reset();
     } else if (type == RecordsetType::Dynaset && row.loaded()) {
@@ -86,29 +94,57 @@ void RecordsetState::refreshRow(int index) {
                     store.setFromStatement(row.cells, c, source.reload.handle(), k, columns[c].type);
                 }
             } else {
-                row.deleted = true;
+                markDeleted(row);
             }
             source.reload.reset();
         }
     }
-    row.stamp = stampAtMove;
+    row.generation = generation;
+}
+
+void RecordsetState::syncGeneration() {
+    const Stamp now = currentStamp(*core);
+    if (now == generationStamp) return;
+    ++generation;
+    generationStamp = now;
+}
+
+bool RecordsetState::rowsDistinct() const {
+    return isTable() || (rowidFirst && sources.size() == 1 && sources[0].byRowid);
+}
+
+void RecordsetState::markDeleted(RsRow& row) {
+    if (row.deleted) return;
+    row.deleted = true;
+    ++deletedRows;
 }
 
 void RecordsetState::loadRows(SqlStatement& st) {
     const Stamp stamp = currentStamp(*core);
     rows.clear();
+    deletedRows = 0;
+    findPlans.clear();
+    positionsValid = false;
     store = RowStore(int(columns.size()));
+    ++generation;
+    generationStamp = stamp;
+    loadStamp = stamp;
+    rowidsAscending = rowidFirst;
+    qint64 lastRowid = 0;
     while (st.step()) {
         RsRow row;
         row.cells = store.addRow();
         for (size_t i = 0; i < columns.size(); ++i) {
             store.setFromStatement(row.cells, int(i), st.handle(), columns[i].statementIndex, columns[i].type);
         }
-        if (rowidFirst) row.rowid = st.int64(0);
-        row.stamp = stamp;
+        if (rowidFirst) {
+            row.rowid = st.int64(0);
+            if (!rows.empty() && row.rowid <= lastRowid) rowidsAscending = false;
+            lastRowid = row.rowid;
+        }
+        row.generation = generation;
         rows.push_back(row);
     }
-    stampAtMove = stamp;
     pos = rows.empty() ? -1 : 0;
 }
 
@@ -119,15 +155,21 @@ void RecordsetState::loadMembership() {
     SqlStatement st(core->handle(), QStringLiteral("SELECT rowid FROM %1 ORDER BY %2")
                                         .arg(qualified(sources[0].schema, sources[0].info.name), order.join(QStringLiteral(", "))));
     rows.clear();
+    deletedRows = 0;
+    findPlans.clear();
     store = RowStore(int(columns.size()));
+    rowidsAscending = true;
     while (st.step()) {
         RsRow row;
         row.rowid = st.int64(0);
+        if (!rows.empty() && row.rowid <= rows.back().rowid) rowidsAscending = false;
         rows.push_back(row);
     }
     positionsValid = false;
     membershipStamp = currentStamp(*core);
-    stampAtMove = membershipStamp;
+    ++generation;
+    generationStamp = membershipStamp;
+    loadStamp = membershipStamp;
 }
 
 void RecordsetState::checkMembership() {
@@ -147,6 +189,18 @@ void RecordsetState::checkMembership() {
 }
 
 int RecordsetState::positionOf(qint64 rowid) {
+    if (rowidsAscending) {
+        int lo = 0, hi = size();
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (rows[mid].rowid < rowid) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        return lo < size() && rows[lo].rowid == rowid ? lo : -1;
+    }
     if (!positionsValid) {
         positionOfRowid.clear();
         positionOfRowid.reserve(size());
@@ -159,14 +213,18 @@ int RecordsetState::positionOf(qint64 rowid) {
 void RecordsetState::goTo(int index) {
     pos = std::clamp(index, -1, size());
     if (type == RecordsetType::Snapshot || !atRow()) return;
-    stampAtMove = currentStamp(*core);
+    syncGeneration();
     if (stale(rows[pos])) refreshRow(pos);
 }
 
 void RecordsetState::wrote(quint64 localBefore) {
     const quint64 now = core->localStamp();
     if (membershipStamp.local == localBefore) membershipStamp.local = now;
-    if (stampAtMove.local == localBefore) stampAtMove.local = now;
+    if (generationStamp.local != localBefore) return;
+    // Rows that repeat a row of a joined table show the change only when
+    // read again.
+    if (!rowsDistinct()) ++generation;
+    generationStamp.local = now;
 }
 
 }  // namespace kl::db

@@ -48,7 +48,11 @@ struct RsSource {
 
     SqlStatement reload;
     SqlStatement insert;
-    std::map<QString, SqlStatement> updates;  // by the set of changed columns
+    struct Update {
+        QList<int> columns;  // the changed columns it sets
+        SqlStatement statement;
+    };
+    std::vector<Update> updates;
     SqlStatement remove;
     // Counters: the next value, valid while nothing else wrote.
     qint64 nextCounter = 0;
@@ -65,12 +69,19 @@ struct RsSource {
 struct RsRow {
     qint64 rowid = 0;  // when the rows are found by rowid
     int cells = -1;    // its values in the store; -1 until read
-    Stamp stamp;
+    quint32 generation = 0;  // the recordset's generation it was read in
     bool deleted = false;
     bool loaded() const { return cells >= 0; }
 };
 
+struct FindPlan;
+
 struct RecordsetState {
+    RecordsetState();
+    ~RecordsetState();
+    RecordsetState(const RecordsetState&) = delete;
+    RecordsetState& operator=(const RecordsetState&) = delete;
+
     std::shared_ptr<DbCore> core;
     RecordsetType type = RecordsetType::Snapshot;
     bool readOnly = false;
@@ -93,6 +104,9 @@ struct RecordsetState {
     size_t nextSeen = 0;
     std::vector<RsSource> sources;
     BlockArray<RsRow> rows;
+    int deletedRows = 0;
+    // Rowids rise with the positions (binary search finds a rowid's row).
+    bool rowidsAscending = false;
     RowStore store;
     int pos = -1;  // -1 BOF, rows.size() EOF
     bool open = true;
@@ -111,8 +125,15 @@ struct RecordsetState {
     QHash<qint64, int> positionOfRowid;
     bool positionsValid = false;
 
-    // Checked when a row becomes current and when a field is read.
-    Stamp stampAtMove;
+    // The rows read in `generation` are current while the database stands at
+    // `generationStamp`: a change by others or by SQL starts a new
+    // generation, a change by this recordset alone keeps it.
+    quint32 generation = 1;
+    Stamp generationStamp;
+    // The stamp when the rows were read from the select.
+    Stamp loadStamp;
+    // Searches prepared before, by criteria text (RecordsetFind.cpp).
+    std::vector<std::unique_ptr<FindPlan>> findPlans;
 
     void requireOpen() const;
     bool isTable() const { return type == RecordsetType::Table; }
@@ -122,10 +143,22 @@ struct RecordsetState {
     // The current row, read (again) if it may have changed; 3021 without
     // one, 3167 when it was deleted.
     RsRow& current();
+    // The same on a recordset known to be open.
+    RsRow& currentRow();
+    // A field of the current row, or of the row being edited.
+    Variant fieldValue(int column) {
+        return editMode != EditMode::None ? buffer[size_t(column)] : value(currentRow(), column);
+    }
     // Brings the row up to date: loads it (table recordsets) or reads its
     // table columns again (dynasets).
     void refreshRow(int index);
-    bool stale(const RsRow& row) const { return !row.loaded() || row.stamp != stampAtMove; }
+    bool stale(const RsRow& row) const { return !row.loaded() || row.generation != generation; }
+    // Probes the database's stamp; a new generation when it moved.
+    void syncGeneration();
+    // Whether a write by this recordset can change only the row it wrote:
+    // each row is a distinct row of one table.
+    bool rowsDistinct() const;
+    void markDeleted(RsRow& row);
     // Reads every row of the select (snapshots and dynasets).
     void loadRows(SqlStatement& st);
     // Table recordsets: the rowids in the current order, read again.

@@ -9,6 +9,7 @@
 #include "platform/db/RuleTriggers.h"
 #include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/TranslationCache.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -73,9 +74,13 @@ FieldInfo shapeFromValue(FieldInfo field, int storage, qint64 integer, int textL
 }  // namespace
 
 jet::Translation SqlRunner::translate(const QString& jetSql) {
+    core_.translations().checkVersion(core_.dataVersion());
+    if (const jet::Translation* kept = core_.translations().find(jetSql)) return *kept;
     try {
         JetSchema schema(core_);
-        return jet::translate(jetSql, schema);
+        jet::Translation t = jet::translate(jetSql, schema);
+        if (!schema.readOtherFiles()) core_.translations().keep(jetSql, t);
+        return t;
     } catch (AppError& e) {
         e.addDetail(writtenLine(jetSql));
         throw;
