@@ -16,13 +16,7 @@ namespace {
 
 enum class Mode { OneTransaction, CommitPerRow, OneTransactionNoFlush };
 
-std::shared_ptr<kl::Database> freshLoaderDb() {
-    const QString file = benchFile(QStringLiteral("loader.mdb"));
-    QFile::remove(file);
-    auto db = kl::Database::create(file);
-    db->execute(QString::fromLatin1(kLayerTable), kl::FailOnError);
-    return db;
-}
+std::shared_ptr<kl::Database> freshLoaderDb() { return freshLayerDb(QStringLiteral("loader.mdb")); }
 
 void load(kl::Database& db, Mode mode, int count) {
     if (mode != Mode::CommitPerRow) db.beginTrans();

@@ -13,6 +13,11 @@ namespace {
 
 const QString kBlank = QStringLiteral("***");
 
+// A secret shorter than this is not looked for in free text: blanking every
+// "x" or "ab" would make the log unreadable and say little about the
+// password. Such values are still blanked where a pwd= setting holds them.
+constexpr int kShortestSecretInText = 4;
+
 QMutex& secretsMutex() {
     static QMutex mutex;
     return mutex;
@@ -38,7 +43,9 @@ QString withoutSecrets(QString text) {
                                             QRegularExpression::CaseInsensitiveOption);
     text.replace(setting, QStringLiteral("\\1") + kBlank);
     const QMutexLocker lock(&secretsMutex());
-    for (const QString& secret : std::as_const(secrets())) text.replace(secret, kBlank);
+    for (const QString& secret : std::as_const(secrets())) {
+        if (secret.size() >= kShortestSecretInText) text.replace(secret, kBlank);
+    }
     return text;
 }
 

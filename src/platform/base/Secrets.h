@@ -9,7 +9,7 @@ namespace kl {
 // them. Empty values are ignored.
 void registerSecret(const QString& value);
 
-// `text` with every registered secret and every value of a "pwd=" or
+// `text` with every registered secret of four characters or more and every value of a "pwd=" or
 // "password...=" setting (connect strings, INI lines) replaced by "***".
 QString withoutSecrets(QString text);
 

@@ -5,6 +5,7 @@
 // the stored query's text, and the texts of the queries that one reads.
 
 #include "platform/jetsql/Parser.h"
+#include "platform/jetsql/Scope.h"
 #include "platform/jetsql/SqlWriter.h"
 
 namespace kl::jet {
@@ -12,10 +13,6 @@ namespace kl::jet {
 using namespace ast;
 
 namespace {
-
-// Deep enough for any real chain of queries over queries; stops a query that
-// reaches itself through others.
-constexpr int kMaxQueryDepth = 16;
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 

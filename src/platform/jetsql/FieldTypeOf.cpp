@@ -15,6 +15,7 @@
 // Anything else is left to SQLite (empty).
 
 #include "platform/jetsql/Parser.h"
+#include "platform/jetsql/Scope.h"
 #include "platform/jetsql/SqlWriter.h"
 
 #include <functional>
@@ -31,7 +32,6 @@ namespace {
 // returned (a literal True alone is the number -1).
 const QString kNullType = QStringLiteral("NULL");
 const QString kBooleanLiteral = QStringLiteral("TRUEFALSE");
-constexpr int kMaxQueryDepth = 16;
 
 // The order of precision of the operands of * (Currency below Double) and of
 // + and - (Currency above Double: a Currency plus a Double is a Currency).

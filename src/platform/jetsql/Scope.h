@@ -7,6 +7,11 @@
 
 namespace kl::jet {
 
+// How deep stored queries over stored queries are followed when their columns
+// are resolved: deep enough for any real chain, and it stops a query that
+// reaches itself through others.
+constexpr int kMaxQueryDepth = 16;
+
 // A row source visible to expressions: a table, stored query or subquery of
 // a FROM clause.
 struct Source {

@@ -68,6 +68,7 @@ TEST(ErrorLog, EntryHoldsTheErrorAndItsDetailInFileAndCategory) {
 
 TEST(ErrorLog, PasswordsAreBlankedInDetailAndLog) {
     kl::registerSecret("Segreta#7");
+    kl::registerSecret("x");
     struct Case {
         const char* text;
         const char* expected;
@@ -79,6 +80,8 @@ TEST(ErrorLog, PasswordsAreBlankedInDetailAndLog) {
         {"Password_VX7310=abc def", "Password_VX7310=***"},
         {"opened with Segreta#7 as password", "opened with *** as password"},
         {"Not a valid password.", "Not a valid password."},
+        {"SELECT CLng(DenCorso & 'x') (extended code 1)", "SELECT CLng(DenCorso & 'x') (extended code 1)"},
+        {"[;database=x.mdb;pwd=x]", "[;database=x.mdb;pwd=***]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,4 +1,5 @@
 #include "platform/base/AppError.h"
+#include "support/ErrorNumber.h"
 #include "platform/base/ItalianLocale.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -12,15 +13,6 @@ using kl::Variant;
 
 namespace {
 
-// The error number a call raises, or 0.
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 Variant dateTime(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     return Variant(QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC));
@@ -80,7 +72,7 @@ TEST(VbConvert, CStrWritesTheGeneralItalianForm) {
         {Variant::fromDateSerial(0.0), "00.00.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(kl::CStr(c.value), c.text) << c.value.debugString().toStdString();
-    EXPECT_EQ(errorOf([] { kl::CStr(Variant::null()); }), kl::err::InvalidUseOfNull);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::CStr(Variant::null()); }), kl::err::InvalidUseOfNull);
 }
 
 TEST(VbConvert, CDblReadsItalianNumberTexts) {
@@ -97,10 +89,10 @@ TEST(VbConvert, CDblReadsItalianNumberTexts) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(kl::CDbl(Variant(c.text)), c.value) << c.text;
 
     for (const char* bad : {"", " ", "abc", "12a", "1,2,3", "1 2", "--1", "1,5.3", ".5", "1E", "&Hxyz"}) {
-        EXPECT_EQ(errorOf([bad] { kl::CDbl(Variant(bad)); }), kl::err::TypeMismatch) << bad;
+        EXPECT_EQ(kl::test::errorNumberOf([bad] { kl::CDbl(Variant(bad)); }), kl::err::TypeMismatch) << bad;
     }
-    EXPECT_EQ(errorOf([] { kl::CDbl(Variant("1E400")); }), kl::err::Overflow);
-    EXPECT_EQ(errorOf([] { kl::CDbl(Variant::null()); }), kl::err::InvalidUseOfNull);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::CDbl(Variant("1E400")); }), kl::err::Overflow);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::CDbl(Variant::null()); }), kl::err::InvalidUseOfNull);
     EXPECT_EQ(kl::CDbl(Variant()), 0.0);
     EXPECT_EQ(kl::CDbl(Variant(true)), -1.0);
     EXPECT_EQ(kl::CDbl(dateTime(1900, 1, 1, 12)), 2.5);
@@ -130,9 +122,9 @@ TEST(VbConvert, WholeNumberConversionsRoundHalfToEvenThenCheckTheRange) {
         [] { kl::CCur(Variant(1e15)); },
         [] { kl::CSng(Variant(1e39)); },
     };
-    for (const auto& call : overflows) EXPECT_EQ(errorOf(call), kl::err::Overflow);
-    EXPECT_EQ(errorOf([] { kl::CInt(Variant("due")); }), kl::err::TypeMismatch);
-    EXPECT_EQ(errorOf([] { kl::CLng(Variant::null()); }), kl::err::InvalidUseOfNull);
+    for (const auto& call : overflows) EXPECT_EQ(kl::test::errorNumberOf(call), kl::err::Overflow);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::CInt(Variant("due")); }), kl::err::TypeMismatch);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::CLng(Variant::null()); }), kl::err::InvalidUseOfNull);
     EXPECT_DOUBLE_EQ(kl::CCur(Variant("1,23456")), 1.2346);
 }
 
@@ -153,7 +145,7 @@ TEST(VbConvert, RoundHalfEvenWorksOnTheBinaryValueUnlikeFormat) {
         EXPECT_EQ(kl::Format(Variant(c.value), c.decimals == 0 ? "0" : "0.00"), c.formatted) << c.value;
     }
     EXPECT_DOUBLE_EQ(kl::roundHalfEven(10.0 / 3.0, 4), 3.3333);
-    EXPECT_EQ(errorOf([] { kl::roundHalfEven(1.5, -1); }), kl::err::InvalidProcedureCall);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::roundHalfEven(1.5, -1); }), kl::err::InvalidProcedureCall);
 }
 
 TEST(VbConvert, CBoolReadsNumbersAndBooleanWords) {
@@ -164,8 +156,8 @@ TEST(VbConvert, CBoolReadsNumbersAndBooleanWords) {
     EXPECT_TRUE(kl::CBool(Variant("0,5")));
     EXPECT_TRUE(kl::CBool(Variant(-1)));
     EXPECT_FALSE(kl::CBool(Variant()));
-    EXPECT_EQ(errorOf([] { kl::CBool(Variant("forse")); }), kl::err::TypeMismatch);
-    EXPECT_EQ(errorOf([] { kl::CBool(Variant::null()); }), kl::err::InvalidUseOfNull);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::CBool(Variant("forse")); }), kl::err::TypeMismatch);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::CBool(Variant::null()); }), kl::err::InvalidUseOfNull);
 }
 
 TEST(VbConvert, CDateReadsDayFirstTexts) {
@@ -191,11 +183,11 @@ TEST(VbConvert, CDateReadsDayFirstTexts) {
         EXPECT_TRUE(kl::IsDate(Variant(c.text))) << c.text;
     }
     for (const char* bad : {"31/02/2026", "32/01/2026", "01/03", "1/2/3/4", "25.00", "abc", "", "40000"}) {
-        EXPECT_EQ(errorOf([bad] { kl::CDate(Variant(bad)); }), kl::err::TypeMismatch) << bad;
+        EXPECT_EQ(kl::test::errorNumberOf([bad] { kl::CDate(Variant(bad)); }), kl::err::TypeMismatch) << bad;
         EXPECT_FALSE(kl::IsDate(Variant(bad))) << bad;
     }
     EXPECT_EQ(kl::CDate(Variant(40000)), dateTime(2009, 7, 6));
-    EXPECT_EQ(errorOf([] { kl::CDate(Variant(3e6)); }), kl::err::Overflow);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::CDate(Variant(3e6)); }), kl::err::Overflow);
     EXPECT_TRUE(kl::IsDate(dateTime(2026, 3, 1)));
     EXPECT_FALSE(kl::IsDate(Variant(40000)));
 }
@@ -223,8 +215,8 @@ TEST(VbConvert, ValReadsTheLeadingNumberWithAPoint) {
         {"-", 0.0},      {"12.3.4", 12.3},  {"1.5e3", 1500.0}, {"&HFF", 255.0}, {"  -12,5", -12.0},  {"+5", 5.0},     {"\t7\n8", 78.0}, {"1 000 000", 1e6},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(kl::Val(c.text), c.value) << c.text;
-    EXPECT_EQ(errorOf([] { kl::Val("1e400"); }), kl::err::Overflow);
-    EXPECT_EQ(errorOf([] { kl::Val("&H123456789"); }), kl::err::Overflow);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::Val("1e400"); }), kl::err::Overflow);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::Val("&H123456789"); }), kl::err::Overflow);
 }
 
 TEST(VbConvert, IntFixAndNzKeepNullAndTheirTypes) {

@@ -1,4 +1,5 @@
 #include "platform/base/AppError.h"
+#include "support/ErrorNumber.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 
@@ -28,15 +29,6 @@ Variant when(int h = 9, int mi = 5, int s = 7) {
     return Variant(QDateTime(QDate(2026, 3, 2), QTime(h, mi, s), Qt::UTC));  // a Monday
 }
 
-// The error number a call raises, or 0.
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const kl::AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -288,7 +280,7 @@ TEST(VbFormat, NumbersBeyondTheCalendarOverflow) {
         [] { Variant::dateTimeFromSerial(9e15); },
         [] { Variant(QDate(10000, 1, 1)); },
     };
-    for (const auto& call : overflows) EXPECT_EQ(errorOf(call), kl::err::Overflow);
+    for (const auto& call : overflows) EXPECT_EQ(kl::test::errorNumberOf(call), kl::err::Overflow);
 
     expectAll({
         {Variant(2958465.0), "General Date", "31/12/9999"},
