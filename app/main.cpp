@@ -14,9 +14,7 @@ namespace {
 
 // The command line as the original saw it: the arguments after the program
 // name, joined by blanks.
-QString commandLine(const QStringList& args) {
-    return args.mid(1).join(' ');
-}
+QString commandLine(const QStringList& args) { return args.mid(1).join(' '); }
 
 }  // namespace
 

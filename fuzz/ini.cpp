@@ -19,12 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             section = *name;
         } else if (const auto entry = kl::ini::entryOf(line); entry && keys++ < 16) {
             key = entry->key;
-            if (ini.read(section, key, QStringLiteral("d  ")).size() > 254) fuzz::invariantBroken("value past the buffer");
+            if (ini.read(section, key, QStringLiteral("d  ")).size() > 254)
+                fuzz::invariantBroken("value past the buffer");
         }
     }
     ini.read(QStringLiteral("S"), QStringLiteral("K"), QString());
     if (!key.isEmpty() && ini.write(section, key, QStringLiteral("nuovo")) != 0) {
-        if (ini.read(section, key, QString()) != QStringLiteral("nuovo")) fuzz::invariantBroken("written key not read back");
+        if (ini.read(section, key, QString()) != QStringLiteral("nuovo"))
+            fuzz::invariantBroken("written key not read back");
     }
     ini.write(QStringLiteral("Nuova Sezione"), QStringLiteral("Chiave"), QStringLiteral("v"));
     fuzz::clearScratch();

@@ -37,7 +37,8 @@ sqlite3* database() {
                      "INSERT INTO U VALUES (1, 10), (3, 30);",
                      nullptr, nullptr, nullptr);
         // Statements run for at most a bounded number of virtual machine steps.
-        sqlite3_progress_handler(d, 100000, [](void*) { return 1; }, nullptr);
+        sqlite3_progress_handler(
+            d, 100000, [](void*) { return 1; }, nullptr);
         return d;
     }();
     return db;

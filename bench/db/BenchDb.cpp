@@ -90,7 +90,7 @@ void dynasetScanLayer(benchmark::State& state) { scanLayer(state, kl::RecordsetT
 
 }  // namespace
 
-#define KL_PAIR(work, layer, raw)                                                                                    \
+#define KL_PAIR(work, layer, raw)                                                                                  \
     BENCHMARK(layer)->Name(work "/layer")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime(); \
     BENCHMARK(raw)->Name(work "/raw")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime()
 

@@ -69,7 +69,7 @@ void findRawJoin(benchmark::State& state) {
 
 }  // namespace
 
-#define KL_PAIR(work, layer, raw)                                                                                    \
+#define KL_PAIR(work, layer, raw)                                                                                  \
     BENCHMARK(layer)->Name(work "/layer")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime(); \
     BENCHMARK(raw)->Name(work "/raw")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime()
 

@@ -143,7 +143,7 @@ void findNextCall(benchmark::State& state) {
 
 }  // namespace
 
-#define KL_PAIR(work, layer, raw)                                                                                    \
+#define KL_PAIR(work, layer, raw)                                                                                  \
     BENCHMARK(layer)->Name(work "/layer")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime(); \
     BENCHMARK(raw)->Name(work "/raw")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->UseRealTime()
 #define KL_CALL(work, call) \

@@ -44,8 +44,8 @@ void RatioReporter::Finalize() {
             if (r == raw->second.end() || r->second <= 0) continue;
             const double cpuLayer = cpuMillis_[work]["layer"][rows];
             const double cpuRaw = cpuMillis_[work]["raw"][rows];
-            std::printf("%-14s %7d %12.3f %12.3f %8.2f %10.2f %6.1f\n", work.c_str(), rows, ms, r->second, ms / r->second,
-                        cpuRaw > 0 ? cpuLayer / cpuRaw : 0.0, goalOf(work));
+            std::printf("%-14s %7d %12.3f %12.3f %8.2f %10.2f %6.1f\n", work.c_str(), rows, ms, r->second,
+                        ms / r->second, cpuRaw > 0 ? cpuLayer / cpuRaw : 0.0, goalOf(work));
         }
     }
     std::printf("\n%-14s %14s %14s %8s\n", "one call", "small us", "large us", "growth");

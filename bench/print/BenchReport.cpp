@@ -76,7 +76,8 @@ std::shared_ptr<kl::Database> quoteDatabase(int pages) {
     const QString path = folder().filePath(QStringLiteral("Quote%1.mdb").arg(pages));
     QFile::remove(path);
     auto db = kl::Database::create(path);
-    db->execute(QStringLiteral("CREATE TABLE Quote (IdAttivita LONG, Voce TEXT(1), Descrizione TEXT(50), Importo DOUBLE)"),
+    db->execute(QStringLiteral(
+                    "CREATE TABLE Quote (IdAttivita LONG, Voce TEXT(1), Descrizione TEXT(50), Importo DOUBLE)"),
                 kl::FailOnError);
     db->createQueryDef(QStringLiteral("QryQuote"), QStringLiteral("SELECT * FROM Quote"));
     db->beginTrans();

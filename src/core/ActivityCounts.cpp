@@ -25,11 +25,13 @@ namespace {
 // and projects of a project-structured directive, from state 30 on. Only
 // activities whose directive is in Direttiva count.
 QString attivate(const QString& pratica) {
-    return QStringLiteral("SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON (Corsi.CodDiret = "
-                          "Direttiva.CodDiret AND Corsi.AnnGest = Direttiva.AnnGest) WHERE Corsi.NumPratica = ") +
+    return QStringLiteral(
+               "SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON (Corsi.CodDiret = "
+               "Direttiva.CodDiret AND Corsi.AnnGest = Direttiva.AnnGest) WHERE Corsi.NumPratica = ") +
            pratica +
-           QStringLiteral(" AND Corsi.ProgrAccorp = 0 AND Corsi.StatoAvanzamento >= 30 AND (Corsi.TipoAttivita = "
-                          "'C' OR (Corsi.TipoAttivita = 'P' AND Direttiva.StrutturaProgetto = 'S'))");
+           QStringLiteral(
+               " AND Corsi.ProgrAccorp = 0 AND Corsi.StatoAvanzamento >= 30 AND (Corsi.TipoAttivita = "
+               "'C' OR (Corsi.TipoAttivita = 'P' AND Direttiva.StrutturaProgetto = 'S'))");
 }
 
 QString attivitaDellaPratica(const QString& pratica, const QString& condizione) {
@@ -39,25 +41,27 @@ QString attivitaDellaPratica(const QString& pratica, const QString& condizione) 
 
 QString selezioneCategoria(const QString& categoria) {
     const QString pratica = sqlTesto(g_NumPratica);
-    if (categoria == QLatin1String("previsti"))
-        return attivitaDellaPratica(pratica, QStringLiteral("ProgrAccorp = 0"));
+    if (categoria == QLatin1String("previsti")) return attivitaDellaPratica(pratica, QStringLiteral("ProgrAccorp = 0"));
     if (categoria == QLatin1String("attivati")) return attivate(pratica);
     if (categoria == QLatin1String("interventiAttivati"))
         return attivitaDellaPratica(pratica, QStringLiteral("TipoAttivita = 'I' AND ProgrAccorp = 0 AND "
                                                             "StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
                                                  attivate(pratica) + QStringLiteral(")"));
     if (categoria == QLatin1String("InterventiSuAltraPratica"))
-        return attivitaDellaPratica(
-            pratica, QStringLiteral("TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (SELECT "
-                                    "IdAttivita FROM Corsi WHERE NumPratica <> ") +
-                         pratica + QStringLiteral(" AND StatoAvanzamento >= 30 AND TipoAttivita = 'C')"));
+        return attivitaDellaPratica(pratica,
+                                    QStringLiteral(
+                                        "TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (SELECT "
+                                        "IdAttivita FROM Corsi WHERE NumPratica <> ") +
+                                        pratica +
+                                        QStringLiteral(" AND StatoAvanzamento >= 30 AND TipoAttivita = 'C')"));
     if (categoria == QLatin1String("conclusi"))
         return attivitaDellaPratica(pratica, QStringLiteral("ProgrAccorp = 0 AND Rendicontato = 'S'"));
     if (categoria == QLatin1String("previstiTipo82"))
         return attivitaDellaPratica(pratica, QStringLiteral("ProgrAccorp > 0"));
     if (categoria == QLatin1String("attivatiTipo82"))
-        return QStringLiteral("SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON (Corsi.CodDiret = "
-                              "Direttiva.CodDiret AND Corsi.AnnGest = Direttiva.AnnGest) WHERE Corsi.NumPratica = ") +
+        return QStringLiteral(
+                   "SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON (Corsi.CodDiret = "
+                   "Direttiva.CodDiret AND Corsi.AnnGest = Direttiva.AnnGest) WHERE Corsi.NumPratica = ") +
                pratica + QStringLiteral(" AND Corsi.ProgrAccorp > 0 AND Corsi.StatoAvanzamento >= 30");
     if (categoria == QLatin1String("conclusiTipo82"))
         return attivitaDellaPratica(pratica, QStringLiteral("ProgrAccorp > 0 AND Rendicontato = 'S'"));
@@ -73,8 +77,9 @@ QString ContaAttivitaPratica(const QString& categoria) {
 bool ElencaAttivitaSenzaFineCorso(const QString& NumPratica) {
     const QString condizione =
         QStringLiteral("NumPratica = ") + sqlTesto(NumPratica) +
-        QStringLiteral(" AND FineCorso = False AND CausaleSoppressione IS NULL AND TipoAttivita = 'C' AND NOT "
-                       "(CodDiret = 60 AND CodiceAzione IN (10, 21, 22, 30)) AND DenCorso <> 'Azione di Sistema'");
+        QStringLiteral(
+            " AND FineCorso = False AND CausaleSoppressione IS NULL AND TipoAttivita = 'C' AND NOT "
+            "(CodDiret = 60 AND CodiceAzione IN (10, 21, 22, 30)) AND DenCorso <> 'Azione di Sistema'");
     if (contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + condizione) <= 0) return false;
 
     QString elenco = QStringLiteral("Elenco delle attività senza fine corso relative alla pratica ") + g_NumPratica +

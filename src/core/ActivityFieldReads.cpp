@@ -12,11 +12,11 @@ namespace {
 
 // The field of the activity's row of Corsi, or nothing without such a row.
 std::optional<kl::Variant> campoAttivita(const QString& campo, qint32 idAttivita) {
-    const auto rs = databaseAperto(g_dbKL5500)
-                        .openRecordset(QStringLiteral("SELECT ") + campo +
-                                           QStringLiteral(" FROM Corsi WHERE IdAttivita = ") +
-                                           QString::number(idAttivita),
-                                       kl::RecordsetType::Snapshot);
+    const auto rs =
+        databaseAperto(g_dbKL5500)
+            .openRecordset(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM Corsi WHERE IdAttivita = ") +
+                               QString::number(idAttivita),
+                           kl::RecordsetType::Snapshot);
     std::optional<kl::Variant> valore;
     if (!rs->eof()) valore = rs->field(campo);
     rs->close();

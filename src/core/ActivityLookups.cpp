@@ -51,8 +51,9 @@ qint32 LeggiIdCorsoPrincipale(qint32 IdAttivita) {
 }
 
 QString LeggiProvPratica(const QString& NumPratica) {
-    return kl::CStr(primoValore(QStringLiteral("SELECT Prov_Pratica FROM Corsi WHERE NumPratica = ") + sqlTesto(NumPratica),
-                                QStringLiteral("Prov_Pratica")));
+    return kl::CStr(
+        primoValore(QStringLiteral("SELECT Prov_Pratica FROM Corsi WHERE NumPratica = ") + sqlTesto(NumPratica),
+                    QStringLiteral("Prov_Pratica")));
 }
 
 QString LeggiProgrAccorpTesto(qint32 IdAttivita) {
@@ -75,14 +76,12 @@ bool EsisteSpesaApprovata(qint32 IdAttivita, int Cod_Gruppo, int Cod_Spesa) {
 }
 
 bool CorsoAccorpatoDir13(qint32 IdAttivita) {
-    if (g_CodDiret != 13)
-        return false;
+    if (g_CodDiret != 13) return false;
     return kl::CDbl(kl::Variant(LeggiProgrAccorpTesto(IdAttivita))) != 0;
 }
 
 bool CorsoAccorpatoL2(qint32 IdAttivita) {
-    if (!DirettivaL2OperazioniP())
-        return false;
+    if (!DirettivaL2OperazioniP()) return false;
     return LeggiProgrAccorpTesto(IdAttivita) != QLatin1String("0");
 }
 
@@ -92,8 +91,9 @@ bool AttivitaSoppressa(qint32 IdAttivita) {
 }
 
 bool AttivitaCertificato633(qint32 IdAttivita) {
-    const QString sql = QStringLiteral("SELECT Count(*) AS NumRec FROM Corsi WHERE Certificato633 = 'S' AND idAttivita = ") +
-                        QString::number(IdAttivita);
+    const QString sql =
+        QStringLiteral("SELECT Count(*) AS NumRec FROM Corsi WHERE Certificato633 = 'S' AND idAttivita = ") +
+        QString::number(IdAttivita);
     bool certificato = false;
     kl::DebugRetry ripeti;
     ripeti.onError([](const kl::AppError& e) { kl::MsgBox(e.numberAndDescription()); });
@@ -110,11 +110,12 @@ bool AttivitaConAllieviRendicontabili(qint32 IdAttivita) {
 }
 
 bool CorsiSenzaValAttPeriodo(qint32 IdCorsoPrincipale) {
-    return nessunaEdizioneSenza(
-        IdCorsoPrincipale,
-        QStringLiteral("IdAttivita NOT IN (SELECT IdAttivita FROM Val_Att_e_Ore WHERE AnnoSolare = ") +
-            QString::number(kl::CLng(kl::Variant(g_AnnoSolare))) + QStringLiteral(" AND Quadrimestre = ") +
-            QString::number(g_QuadrimestreNum) + QLatin1Char(')'));
+    return nessunaEdizioneSenza(IdCorsoPrincipale,
+                                QStringLiteral(
+                                    "IdAttivita NOT IN (SELECT IdAttivita FROM Val_Att_e_Ore WHERE AnnoSolare = ") +
+                                    QString::number(kl::CLng(kl::Variant(g_AnnoSolare))) +
+                                    QStringLiteral(" AND Quadrimestre = ") + QString::number(g_QuadrimestreNum) +
+                                    QLatin1Char(')'));
 }
 
 bool CorsiNonCertificati(qint32 IdCorsoPrincipale) {
@@ -126,7 +127,7 @@ bool CorsiNonRendicontati(qint32 IdCorsoPrincipale) {
 }
 
 void LeggiRendicontoTrasmesso() {
-    g_RendicontoTrasmesso = contaRighe(QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE ") +
-                                       condizionePraticaCorrente() +
-                                       QStringLiteral(" AND RendicontoTrasmesso = True")) > 0;
+    g_RendicontoTrasmesso =
+        contaRighe(QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE ") + condizionePraticaCorrente() +
+                   QStringLiteral(" AND RendicontoTrasmesso = True")) > 0;
 }

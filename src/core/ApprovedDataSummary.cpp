@@ -12,17 +12,11 @@
 namespace {
 
 // A value in its plain text form; Null writes nothing.
-QString testo(const kl::Variant& valore) {
-    return valore.isNull() ? QString() : kl::CStr(valore);
-}
+QString testo(const kl::Variant& valore) { return valore.isNull() ? QString() : kl::CStr(valore); }
 
-QString importo(const kl::Variant& valore) {
-    return kl::Format(valore, QStringLiteral("###,##0.00"));
-}
+QString importo(const kl::Variant& valore) { return kl::Format(valore, QStringLiteral("###,##0.00")); }
 
-QString sep() {
-    return QStringLiteral(" - ");
-}
+QString sep() { return QStringLiteral(" - "); }
 
 void scriviIntestazione(kl::TextFileWriter& file) {
     file.writeLine(QStringLiteral("DATI APPROVATI IN ISTRUTTORIA: "));
@@ -47,15 +41,15 @@ void scriviCorso(qint32 idAttivita, kl::TextFileWriter& file) {
 
 void scriviSpese(qint32 idAttivita, kl::TextFileWriter& file) {
     file.writeLine(QStringLiteral("Spese :"));
-    const auto rs = snapshotLocale(
-        QStringLiteral("SELECT Centri_di_Costo_Spese.Descr_Breve, Corsi_Spese_Approvate.Euro, "
-                       "Corsi_Spese_Approvate.Allievi_Valore, Corsi_Spese_Approvate.TotEuro "
-                       "FROM Corsi_Spese_Approvate LEFT JOIN Centri_di_Costo_Spese "
-                       "ON (Corsi_Spese_Approvate.Cod_Gruppo = Centri_di_Costo_Spese.Cod_Gruppo) "
-                       "AND (Corsi_Spese_Approvate.Cod_Spesa = Centri_di_Costo_Spese.Cod_Spesa) "
-                       "WHERE Corsi_Spese_Approvate.IdAttivita = ") +
-        QString::number(idAttivita) +
-        QStringLiteral(" ORDER BY Corsi_Spese_Approvate.Cod_Gruppo, Corsi_Spese_Approvate.Cod_Spesa"));
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT Centri_di_Costo_Spese.Descr_Breve, Corsi_Spese_Approvate.Euro, "
+                                      "Corsi_Spese_Approvate.Allievi_Valore, Corsi_Spese_Approvate.TotEuro "
+                                      "FROM Corsi_Spese_Approvate LEFT JOIN Centri_di_Costo_Spese "
+                                      "ON (Corsi_Spese_Approvate.Cod_Gruppo = Centri_di_Costo_Spese.Cod_Gruppo) "
+                                      "AND (Corsi_Spese_Approvate.Cod_Spesa = Centri_di_Costo_Spese.Cod_Spesa) "
+                                      "WHERE Corsi_Spese_Approvate.IdAttivita = ") +
+                       QString::number(idAttivita) +
+                       QStringLiteral(" ORDER BY Corsi_Spese_Approvate.Cod_Gruppo, Corsi_Spese_Approvate.Cod_Spesa"));
     for (; !rs->eof(); rs->moveNext()) {
         file.writeLine(testo(rs->field(0)) + QStringLiteral(" parametro ") + testo(rs->field(1)) +
                        QStringLiteral(" v.a. ") + testo(rs->field(2)) + QStringLiteral(" Tot:(Euro) ") +
@@ -66,9 +60,9 @@ void scriviSpese(qint32 idAttivita, kl::TextFileWriter& file) {
 
 void scriviCommittenti(qint32 idAttivita, kl::TextFileWriter& file) {
     file.writeLine(QStringLiteral("Committenti :"));
-    const auto rs = snapshotLocale(
-        QStringLiteral("SELECT * FROM AziendeCorsi WHERE StatoAvanzamento = 18 AND IdAttivita = ") +
-        QString::number(idAttivita));
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT * FROM AziendeCorsi WHERE StatoAvanzamento = 18 AND IdAttivita = ") +
+                       QString::number(idAttivita));
     for (; !rs->eof(); rs->moveNext()) {
         file.writeLine(testo(rs->field(QStringLiteral("AzGruppoOperatore"))) + sep() +
                        testo(rs->field(QStringLiteral("AzCodOperatore"))) + sep() +
@@ -91,8 +85,7 @@ void scriviCaratteristiche(qint32 idAttivita, kl::TextFileWriter& file) {
         QStringLiteral("SELECT Descrizione FROM Caratteristiche WHERE RispostaValidata = 'S' AND IdAttivita = ") +
         QString::number(idAttivita));
     for (; !rs->eof(); rs->moveNext()) {
-        file.writeLine(RiempiInCoda(testo(rs->field(0)).left(60), 60, QStringLiteral(" ")) +
-                       QStringLiteral("   (S)"));
+        file.writeLine(RiempiInCoda(testo(rs->field(0)).left(60), 60, QStringLiteral(" ")) + QStringLiteral("   (S)"));
     }
     rs->close();
 }

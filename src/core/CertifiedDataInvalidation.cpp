@@ -34,9 +34,9 @@ struct ConnessioneVX7310Aperta {
 // certified activity missing from the sibling's Corsi is an error (3021).
 QStringList certificatiConVersioneSuperata() {
     QStringList certificati;
-    const auto rs = snapshotLocale(QStringLiteral("SELECT idAttivita FROM Corsi WHERE NumPratica = ") +
-                                   sqlTesto(g_NumPratica) +
-                                   QStringLiteral(" AND Certificato = 'S' AND TipoAttivita IN ") + g_TipoAttRendiconto);
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT idAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
+                       QStringLiteral(" AND Certificato = 'S' AND TipoAttivita IN ") + g_TipoAttRendiconto);
     for (; !rs->eof(); rs->moveNext()) certificati << kl::CStr(rs->field(QStringLiteral("idAttivita")));
     rs->close();
     if (certificati.isEmpty()) return {};
@@ -44,8 +44,9 @@ QStringList certificatiConVersioneSuperata() {
     QStringList superati;
     ConnessioneVX7310Aperta vx(QStringLiteral("Multiutenza"));
     for (const QString& id : certificati) {
-        const auto certificato = vx.db().openRecordset(
-            QStringLiteral("SELECT Certificato633 FROM Corsi WHERE idAttivita = ") + id, kl::RecordsetType::Snapshot);
+        const auto certificato =
+            vx.db().openRecordset(QStringLiteral("SELECT Certificato633 FROM Corsi WHERE idAttivita = ") + id,
+                                  kl::RecordsetType::Snapshot);
         if (CampoInStringa(certificato->field(QStringLiteral("Certificato633")), QStringLiteral("str")) !=
             QLatin1String("S"))
             superati << id;

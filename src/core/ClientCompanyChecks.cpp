@@ -29,12 +29,14 @@ bool committentiNonGestite(const QString& colonna) {
 
 bool VerificaGestioneCommittentiCompleta() {
     if (committentiNonGestite(QStringLiteral("CommittentiGestiti")))
-        return nonCompleta(QStringLiteral("La gestione delle committenti a Consuntivo non è stata effettuata per "
-                                          "tutte le attività."));
+        return nonCompleta(
+            QStringLiteral("La gestione delle committenti a Consuntivo non è stata effettuata per "
+                           "tutte le attività."));
     if (g_Autocertificato != QLatin1String("S")) return true;
     if (committentiNonGestite(QStringLiteral("CommittentiGestitiRicon")))
-        return nonCompleta(QStringLiteral("La gestione delle committenti a Riconosciuto non è stata effettuata per "
-                                          "tutte le attività."));
+        return nonCompleta(
+            QStringLiteral("La gestione delle committenti a Riconosciuto non è stata effettuata per "
+                           "tutte le attività."));
     return true;
 }
 
@@ -43,13 +45,15 @@ bool VerificaAziendaAllievi() {
                       "SELECT AllieviIscrizioni.IdAttivita FROM AllieviIscrizioni INNER JOIN Corsi ON "
                       "AllieviIscrizioni.IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = ") +
                   sqlTesto(g_NumPratica) +
-                  QStringLiteral(" AND Corsi.Rendicontato = 'S' AND Corsi.CodPercorso <> 3 AND "
-                                 "AllieviIscrizioni.Ritirato = False AND AllieviIscrizioni.Uditore = False AND "
-                                 "(AllieviIscrizioni.AzIpAddress IS NULL OR AllieviIscrizioni.AzIpAddress = '')");
+                  QStringLiteral(
+                      " AND Corsi.Rendicontato = 'S' AND Corsi.CodPercorso <> 3 AND "
+                      "AllieviIscrizioni.Ritirato = False AND AllieviIscrizioni.Uditore = False AND "
+                      "(AllieviIscrizioni.AzIpAddress IS NULL OR AllieviIscrizioni.AzIpAddress = '')");
     if (g_StrutturaProgetto == QLatin1String("S")) sql += QStringLiteral(" AND Corsi.TipoAttivita = 'C'");
     if (contaRighe(sql) == 0) return true;
-    return nonCompleta(QStringLiteral("Nella sezione 5-A 'Allievi per Corso' non è stata specificata l'azienda "
-                                      "committente per tutti gli allievi."));
+    return nonCompleta(
+        QStringLiteral("Nella sezione 5-A 'Allievi per Corso' non è stata specificata l'azienda "
+                       "committente per tutti gli allievi."));
 }
 
 bool VerificaMaturatoCompleto(const QString& NumPratica, quint8 Quadrimestre, const QString& AnnoSolare) {
@@ -57,7 +61,8 @@ bool VerificaMaturatoCompleto(const QString& NumPratica, quint8 Quadrimestre, co
         QStringLiteral("SELECT DISTINCT AziendeCorsiDichiarazioni.IdAttivita FROM AziendeCorsiDichiarazioni INNER "
                        "JOIN Corsi ON AziendeCorsiDichiarazioni.IdAttivita = Corsi.IdAttivita WHERE "
                        "Corsi.NumPratica = ") +
-        sqlTesto(NumPratica) + QStringLiteral(" AND Corsi.CodPercorso <> 3 AND AziendeCorsiDichiarazioni.Quadrimestre = ") +
+        sqlTesto(NumPratica) +
+        QStringLiteral(" AND Corsi.CodPercorso <> 3 AND AziendeCorsiDichiarazioni.Quadrimestre = ") +
         QString::number(Quadrimestre) + QStringLiteral(" AND AziendeCorsiDichiarazioni.AnnoSolare = ") +
         sqlTesto(AnnoSolare) +
         QStringLiteral(" AND (AziendeCorsiDichiarazioni.ContribPubblico IS NULL OR "

@@ -34,7 +34,8 @@ int contaAttivitaPercorso(const QString& numPratica, const QString& tipi, const 
 bool nessunCommittenteDaGestire(const QString& numPratica, const QString& condizioneTipo) {
     return contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(numPratica) +
                       QStringLiteral(" AND ") + condizioneTipo +
-                      QStringLiteral(" AND Rendicontato = 'S' AND CommittentiGestiti <> 'S' AND CodPercorso <> 3")) == 0;
+                      QStringLiteral(" AND Rendicontato = 'S' AND CommittentiGestiti <> 'S' AND CodPercorso <> 3")) ==
+           0;
 }
 
 }  // namespace
@@ -43,9 +44,7 @@ bool DirettivaGestisceCommittenti(quint8 CodDiret, const QString& AnnGest) {
     return gestioneCommittentiS(CodDiret, AnnGest);
 }
 
-bool DirettivaCorrenteGestisceCommittenti() {
-    return DirettivaGestisceCommittenti(g_CodDiret, g_AnnGest);
-}
+bool DirettivaCorrenteGestisceCommittenti() { return DirettivaGestisceCommittenti(g_CodDiret, g_AnnGest); }
 
 bool PraticaGestisceCommittenti(quint8 CodDiret, int AnnGest, const QString& NumPratica) {
     const QString annGest = QString::number(AnnGest);
@@ -59,8 +58,7 @@ bool PraticaGestisceCommittenti(quint8 CodDiret, int AnnGest, const QString& Num
     }
     const bool gestite = valoreS(rs->field(QStringLiteral("GestioneCommittenti")));
     rs->close();
-    if (!gestite)
-        return false;
+    if (!gestite) return false;
     const QString tipi = RicavaTipoAttRendicontoDir(CodDiret, annGest);
     const int voucher = contaAttivitaPercorso(NumPratica, tipi, QStringLiteral("CodPercorso = 3"));
     const int strutturate = contaAttivitaPercorso(NumPratica, tipi, QStringLiteral("CodPercorso <> 3"));
@@ -68,8 +66,7 @@ bool PraticaGestisceCommittenti(quint8 CodDiret, int AnnGest, const QString& Num
 }
 
 bool AttivitaGestisceCommittenti(quint8 CodDiret, int AnnGest, qint32 IdAttivita) {
-    if (!gestioneCommittentiS(CodDiret, QString::number(AnnGest)))
-        return false;
+    if (!gestioneCommittentiS(CodDiret, QString::number(AnnGest))) return false;
     const auto rs = snapshotLocale(QStringLiteral("SELECT CodPercorso, TipoAttivita FROM Corsi WHERE IdAttivita = ") +
                                    QString::number(IdAttivita));
     const kl::Variant percorso = rs->field(QStringLiteral("CodPercorso"));

@@ -4,8 +4,7 @@
 #include "platform/db/DbErrors.h"
 
 kl::Database& databaseAperto(const std::shared_ptr<kl::Database>& handle) {
-    if (!handle || !handle->isOpen())
-        kl::raiseDbError(kl::dberr::ObjectInvalid);
+    if (!handle || !handle->isOpen()) kl::raiseDbError(kl::dberr::ObjectInvalid);
     return *handle;
 }
 

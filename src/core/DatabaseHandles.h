@@ -7,7 +7,7 @@
 namespace kl {
 class Database;
 class Recordset;
-}
+}  // namespace kl
 
 // The open handle, or AppError 3420 when the start-up (or the link to the
 // sibling database) has not opened it.

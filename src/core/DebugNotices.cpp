@@ -24,6 +24,5 @@ void MsgDebugDichiarazione(const QString& versione, const QString& testo) {
 }
 
 void AvvisoCodiceDaTestare(const QString& testo) {
-    if (modoDebug())
-        kl::MsgBox(testo, kl::vbInformation, QStringLiteral("(MODIFICA AL CODICE DA TESTARE )"));
+    if (modoDebug()) kl::MsgBox(testo, kl::vbInformation, QStringLiteral("(MODIFICA AL CODICE DA TESTARE )"));
 }

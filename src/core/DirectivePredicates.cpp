@@ -33,41 +33,30 @@ kl::Variant colonnaDirettivaCorrente(const QString& colonna) {
     return colonnaDirettiva(colonna, g_CodDiret, g_AnnGest);
 }
 
-bool flagDirettivaCorrente(const QString& colonna) {
-    return valoreS(colonnaDirettivaCorrente(colonna));
-}
+bool flagDirettivaCorrente(const QString& colonna) { return valoreS(colonnaDirettivaCorrente(colonna)); }
 
 }  // namespace
 
-bool LeggiTotContrConsuntivo() {
-    return flagDirettivaCorrente(QStringLiteral("TotContrConsuntivo"));
-}
+bool LeggiTotContrConsuntivo() { return flagDirettivaCorrente(QStringLiteral("TotContrConsuntivo")); }
 
-bool LeggiTotContrRiconosciuto() {
-    return flagDirettivaCorrente(QStringLiteral("TotContrRiconosciuto"));
-}
+bool LeggiTotContrRiconosciuto() { return flagDirettivaCorrente(QStringLiteral("TotContrRiconosciuto")); }
 
-bool DirettivaAssocMacrovoci() {
-    return flagDirettivaCorrente(QStringLiteral("AssocMacrovoci"));
-}
+bool DirettivaAssocMacrovoci() { return flagDirettivaCorrente(QStringLiteral("AssocMacrovoci")); }
 
 bool DirettivaObbligoAllieviRendicontabili() {
     return flagDirettivaCorrente(QStringLiteral("ObbligoAllieviRendicontabili"));
 }
 
 bool LeggiObbligoGiustificativi() {
-    if (g_Quadrimestre == QLatin1String("C") && DirettivaAnno2009Speciale())
-        return true;
+    if (g_Quadrimestre == QLatin1String("C") && DirettivaAnno2009Speciale()) return true;
     return flagDirettivaCorrente(QStringLiteral("ObbligoGiustificativi"));
 }
 
 bool DirettivaObbligoFineCorso() {
-    const QString valore = CampoInStringa(colonnaDirettivaCorrente(QStringLiteral("ObbligoFineCorso")),
-                                          QStringLiteral("str"));
-    if (valore == QLatin1String("S"))
-        return true;
-    if (valore == QLatin1String("N"))
-        return false;
+    const QString valore =
+        CampoInStringa(colonnaDirettivaCorrente(QStringLiteral("ObbligoFineCorso")), QStringLiteral("str"));
+    if (valore == QLatin1String("S")) return true;
+    if (valore == QLatin1String("N")) return false;
     kl::MsgBox(QStringLiteral("La tabella delle Direttive non è aggiornata.\r\n"
                               "Non è possibile stabilire se per la pratica selezionata esiste l'obbligo della\r\n"
                               "comunicazione di fine corso. Ai fini delle verifiche l'applicativo la considererà "
@@ -80,8 +69,7 @@ bool DirettivaObbligoFineCorso() {
 QString DirettivaUtilizzaCoeffIstr() {
     try {
         const kl::Variant valore = colonnaDirettivaCorrente(QStringLiteral("UtilizzaCoeffIstr"));
-        if (valore.isNull())
-            kl::raiseError(kl::err::InvalidUseOfNull);
+        if (valore.isNull()) kl::raiseError(kl::err::InvalidUseOfNull);
         return kl::CStr(valore);
     } catch (const kl::AppError&) {
         kl::MsgBox(QStringLiteral("Si è verificato un errore mentre si cercava di leggere il valore di "
@@ -107,8 +95,7 @@ bool DirettivaObbligoChiusura(quint8 CodDiret, int AnnGest) {
 }
 
 bool DirettivaObbligoGiustificativi(const QString& NumPratica) {
-    if (DirettivaAnno2009Speciale())
-        return true;
+    if (DirettivaAnno2009Speciale()) return true;
     const auto rs = snapshotLocale(QStringLiteral("SELECT CodDiret, AnnGest FROM Corsi WHERE NumPratica = ") +
                                    sqlTesto(NumPratica));
     const auto codDiret = kl::CByte(rs->field(QStringLiteral("CodDiret")));
@@ -120,10 +107,11 @@ bool DirettivaObbligoGiustificativi(const QString& NumPratica) {
 bool ForzaObbligoAllieviRendicontabili() {
     if (contaRighe(QStringLiteral("SELECT CodDiret FROM Direttiva WHERE ObbligoAllieviRendicontabili = 'S'")) > 0)
         return true;
-    MsgDebug(QStringLiteral("Tavola DB_DOC_RENDICONTO non aggiornata o servizio jsp non aggiornato\r\n"
-                            "Forzo ad 'S' il valore su tutte le direttive"));
-    databaseAperto(g_dbKL5500).execute(QStringLiteral("UPDATE Direttiva SET ObbligoAllieviRendicontabili = 'S'"),
-                                       kl::FailOnError);
+    MsgDebug(
+        QStringLiteral("Tavola DB_DOC_RENDICONTO non aggiornata o servizio jsp non aggiornato\r\n"
+                       "Forzo ad 'S' il valore su tutte le direttive"));
+    databaseAperto(g_dbKL5500)
+        .execute(QStringLiteral("UPDATE Direttiva SET ObbligoAllieviRendicontabili = 'S'"), kl::FailOnError);
     return false;
 }
 

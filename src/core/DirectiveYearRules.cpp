@@ -21,8 +21,7 @@ const QSet<QString>& coppieSezioneVAOre() {
         };
         QSet<QString> chiavi;
         for (const auto& [anno, direttive] : perAnno) {
-            for (const int codice : direttive)
-                chiavi.insert(ChiaveDirettivaAnno(quint8(codice), anno));
+            for (const int codice : direttive) chiavi.insert(ChiaveDirettivaAnno(quint8(codice), anno));
         }
         return chiavi;
     }();
@@ -40,21 +39,16 @@ QString ChiaveDirettivaAnno(quint8 CodDiret, const QString& AnnGest) {
 }
 
 bool DirettivaConSezioneVAOre() {
-    if (kl::CDbl(kl::Variant(g_AnnGest)) >= 2010)
-        return true;
+    if (kl::CDbl(kl::Variant(g_AnnGest)) >= 2010) return true;
     return coppieSezioneVAOre().contains(ChiaveDirettivaAnno(g_CodDiret, g_AnnGest));
 }
 
 bool PeriodoSuccessivoAmmesso(const QString& /*NumPratica*/, int Quadrimestre, int AnnoSolare, int AnnGest,
                               int CodDiret) {
-    if (Quadrimestre == 99)
-        return AnnoSolare >= AnnGest;
-    if (!direttivaConAnnualitaFisse(CodDiret))
-        return true;
-    if (Quadrimestre == 1 || Quadrimestre == 2)
-        return AnnoSolare == AnnGest;
-    if (Quadrimestre == 3)
-        return AnnoSolare == AnnGest - 1;
+    if (Quadrimestre == 99) return AnnoSolare >= AnnGest;
+    if (!direttivaConAnnualitaFisse(CodDiret)) return true;
+    if (Quadrimestre == 1 || Quadrimestre == 2) return AnnoSolare == AnnGest;
+    if (Quadrimestre == 3) return AnnoSolare == AnnGest - 1;
     return false;
 }
 
@@ -64,11 +58,11 @@ bool AttivitaAzioneEsclusa(qint32 IdAttivita) {
 }
 
 bool ElencoAttivitaTipo(const QString& NumPratica) {
-    const auto rs = snapshotLocale(QStringLiteral("SELECT idAttivita FROM Corsi WHERE NumPratica = ") +
-                                   sqlTesto(NumPratica) + QStringLiteral(" AND TipoAttivita IN ") + g_TipoAttRendiconto);
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT idAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(NumPratica) +
+                       QStringLiteral(" AND TipoAttivita IN ") + g_TipoAttRendiconto);
     bool tutteEscluse = true;
-    for (; tutteEscluse && !rs->eof(); rs->moveNext())
-        tutteEscluse = AttivitaAzioneEsclusa(kl::CLng(rs->field(0)));
+    for (; tutteEscluse && !rs->eof(); rs->moveNext()) tutteEscluse = AttivitaAzioneEsclusa(kl::CLng(rs->field(0)));
     rs->close();
     return tutteEscluse;
 }

@@ -18,8 +18,7 @@ bool DirettivaConSezioneVAOre();
 
 // Whether a declaration of the period (99 = closing) in the calendar year is
 // coherent with the management year under the directive.
-bool PeriodoSuccessivoAmmesso(const QString& NumPratica, int Quadrimestre, int AnnoSolare, int AnnGest,
-                              int CodDiret);
+bool PeriodoSuccessivoAmmesso(const QString& NumPratica, int Quadrimestre, int AnnoSolare, int AnnGest, int CodDiret);
 
 // The activity is of directive 60 with action code 10, 21, 22 or 30.
 bool AttivitaAzioneEsclusa(qint32 IdAttivita);

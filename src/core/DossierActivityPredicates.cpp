@@ -16,9 +16,7 @@ QString attivitaPratica(const QString& numPratica) {
     return QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(numPratica);
 }
 
-bool esiste(const QString& sql) {
-    return contaRighe(sql) > 0;
-}
+bool esiste(const QString& sql) { return contaRighe(sql) > 0; }
 
 // The provinces whose dossiers must carry the characteristics of their
 // courses: a setting of the installation, codes separated by commas.
@@ -27,8 +25,7 @@ QStringList provinceConCaratteristiche() {
     const QStringList voci = LeggiINI(QStringLiteral("CONTROLLI PRATICHE"), QStringLiteral("PROVINCE_CARATTERISTICHE"))
                                  .split(QLatin1Char(','));
     for (const QString& voce : voci) {
-        if (!voce.trimmed().isEmpty())
-            codici << voce.trimmed();
+        if (!voce.trimmed().isEmpty()) codici << voce.trimmed();
     }
     return codici;
 }
@@ -52,8 +49,7 @@ QString PraticaPadreMancante(const QString& NumPratica) {
     QString elenco;
     for (; !rs->eof(); rs->moveNext()) {
         const QString padre = kl::CStr(rs->field(0));
-        if (!padre.isEmpty())
-            elenco += QStringLiteral(", ") + padre;
+        if (!padre.isEmpty()) elenco += QStringLiteral(", ") + padre;
     }
     rs->close();
     return elenco.mid(1);
@@ -65,10 +61,10 @@ bool EsistonoDecurtazioni() {
 }
 
 bool EsistonoCorsiSenzaCaratteristiche(const QString& NumPratica) {
-    if (!provinceConCaratteristiche().contains(LeggiProvPratica(NumPratica)))
-        return false;
-    return esiste(attivitaPratica(NumPratica) +
-                  QStringLiteral(" AND TipoAttivita = 'C' AND IdAttivita NOT IN (SELECT IdAttivita FROM Caratteristiche)"));
+    if (!provinceConCaratteristiche().contains(LeggiProvPratica(NumPratica))) return false;
+    return esiste(
+        attivitaPratica(NumPratica) +
+        QStringLiteral(" AND TipoAttivita = 'C' AND IdAttivita NOT IN (SELECT IdAttivita FROM Caratteristiche)"));
 }
 
 bool EsistonoSpeseApprovateNulle(const QString& NumPratica) {
@@ -81,9 +77,9 @@ bool EsistonoSpeseApprovateNulle(const QString& NumPratica) {
 }
 
 bool EsistonoSpese17Duplicate(const QString& NumPratica) {
-    return esiste(QStringLiteral("SELECT IdAttivita FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 17 AND IdAttivita IN (") +
-                  attivitaPratica(NumPratica) +
-                  QStringLiteral(") GROUP BY IdAttivita, Cod_Gruppo HAVING Count(*) > 1"));
+    return esiste(
+        QStringLiteral("SELECT IdAttivita FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 17 AND IdAttivita IN (") +
+        attivitaPratica(NumPratica) + QStringLiteral(") GROUP BY IdAttivita, Cod_Gruppo HAVING Count(*) > 1"));
 }
 
 bool EsistonoConsuntiviDuplicati(const QString& NumPratica) {

@@ -39,22 +39,21 @@ int contaAttivitaConSpesePeriodo() {
 }  // namespace
 
 bool RendicontoTrasmessoPratica(const QString& NumPratica) {
-    return valoreVero(primoValoreSeEsiste(
-        QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE NumPratica = ") + sqlTesto(NumPratica),
-        QStringLiteral("RendicontoTrasmesso")));
+    return valoreVero(primoValoreSeEsiste(QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE NumPratica = ") +
+                                              sqlTesto(NumPratica),
+                                          QStringLiteral("RendicontoTrasmesso")));
 }
 
 bool LeggiConsuntivoStampato(const QString& NumPratica) {
-    return valoreS(primoValoreSeEsiste(
-        QStringLiteral("SELECT ConsuntivoStampato FROM Rendiconti WHERE NumPratica = ") + sqlTesto(NumPratica),
-        QStringLiteral("ConsuntivoStampato")));
+    return valoreS(primoValoreSeEsiste(QStringLiteral("SELECT ConsuntivoStampato FROM Rendiconti WHERE NumPratica = ") +
+                                           sqlTesto(NumPratica),
+                                       QStringLiteral("ConsuntivoStampato")));
 }
 
 bool Tutti_Gestiti() {
     try {
         const int attivita = contaAttivitaRendicontate();
-        if (attivita == 0)
-            return false;
+        if (attivita == 0) return false;
         return contaAttivitaConSpesePeriodo() == attivita;
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("Tutti_Gestiti"));

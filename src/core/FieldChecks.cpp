@@ -1,5 +1,3 @@
 #include "core/FieldChecks.h"
 
-bool ContieneACapo(const QString& testo) {
-    return testo.contains('\n') || testo.contains('\r');
-}
+bool ContieneACapo(const QString& testo) { return testo.contains('\n') || testo.contains('\r'); }

@@ -10,9 +10,8 @@ namespace {
 QString numeroConPunto(const kl::Variant& valore) {
     // Singles keep their own precision in their text form; other values
     // are read as a Double.
-    const kl::Variant numero = valore.isNumber() && valore.type() != kl::Variant::Type::Boolean
-                                   ? valore
-                                   : kl::Variant(kl::CDbl(valore));
+    const kl::Variant numero =
+        valore.isNumber() && valore.type() != kl::Variant::Type::Boolean ? valore : kl::Variant(kl::CDbl(valore));
     return kl::CStr(numero).replace(',', '.');
 }
 

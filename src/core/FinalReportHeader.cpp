@@ -16,20 +16,43 @@ namespace {
 
 // The header columns a new row starts without, in the table's order.
 const QStringList& colonneNulle() {
-    static const QStringList colonne{
-        "CodComRend",     "CapSedeRend",       "IndirSedeRend", "PrefSedeRend", "TelSedeRend",
-        "RiferimentoRend", "CodComAmmRend",    "CAPAmmRend",    "IndirAmmRend", "PrefAmmRend",
-        "TelAmmRend",     "RiferAmmRend",      "RelazioneAttivita", "ContIntCC", "ContNumCC",
-        "ContDesBanca",   "ContIndirAGE",      "TotaleAnticipi", "TotaleAnticipiEuro", "ContAGE",
-        "PrefFaxSedeRend", "FaxSedeRend",      "EmailRend",     "PrefFaxAmmRend", "FaxAmmRend",
-        "EmailAmmRend",   "IdRevisore",        "NumVerbale",    "DataVerbale",  "NoteVerbale",
-        "Esito"};
+    static const QStringList colonne{"CodComRend",
+                                     "CapSedeRend",
+                                     "IndirSedeRend",
+                                     "PrefSedeRend",
+                                     "TelSedeRend",
+                                     "RiferimentoRend",
+                                     "CodComAmmRend",
+                                     "CAPAmmRend",
+                                     "IndirAmmRend",
+                                     "PrefAmmRend",
+                                     "TelAmmRend",
+                                     "RiferAmmRend",
+                                     "RelazioneAttivita",
+                                     "ContIntCC",
+                                     "ContNumCC",
+                                     "ContDesBanca",
+                                     "ContIndirAGE",
+                                     "TotaleAnticipi",
+                                     "TotaleAnticipiEuro",
+                                     "ContAGE",
+                                     "PrefFaxSedeRend",
+                                     "FaxSedeRend",
+                                     "EmailRend",
+                                     "PrefFaxAmmRend",
+                                     "FaxAmmRend",
+                                     "EmailAmmRend",
+                                     "IdRevisore",
+                                     "NumVerbale",
+                                     "DataVerbale",
+                                     "NoteVerbale",
+                                     "Esito"};
     return colonne;
 }
 
 void leggiRendicontoTrasmessoPrimoCorso() {
-    const auto rs = snapshotLocale(QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE ") +
-                                   condizionePraticaCorrente());
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE ") + condizionePraticaCorrente());
     g_RendicontoTrasmesso = !rs->eof() && valoreVero(rs->field(QStringLiteral("RendicontoTrasmesso")));
     rs->close();
 }
@@ -37,8 +60,8 @@ void leggiRendicontoTrasmessoPrimoCorso() {
 void aggiungiRendicontoMancante() {
     const QString sql = QStringLiteral("SELECT * FROM Rendiconti WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
                         QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) +
-                        QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-                        QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica);
+                        QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) + QStringLiteral(" AND NumPratica = ") +
+                        sqlTesto(g_NumPratica);
     const auto rs = databaseAperto(g_dbKL5500).openRecordset(sql, kl::RecordsetType::Dynaset);
     if (rs->eof()) {
         rs->addNew();
@@ -49,8 +72,7 @@ void aggiungiRendicontoMancante() {
         // A database not yet upgraded lacks some of them; they start Null
         // there anyway.
         for (const QString& colonna : colonneNulle()) {
-            if (rs->fieldIndex(colonna) >= 0)
-                rs->setField(colonna, kl::Variant::null());
+            if (rs->fieldIndex(colonna) >= 0) rs->setField(colonna, kl::Variant::null());
         }
         rs->update();
     }

@@ -40,9 +40,7 @@ bool LeggiConsuntivoStampatoRend(const QString& /*nonUsato*/) {
     return valore && *valore == QLatin1String("S");
 }
 
-bool LeggiIdRevisore(const QString& NumPratica) {
-    return campoNonVuoto(NumPratica, QStringLiteral("IdRevisore"));
-}
+bool LeggiIdRevisore(const QString& NumPratica) { return campoNonVuoto(NumPratica, QStringLiteral("IdRevisore")); }
 
 bool EsisteRendiconto() {
     return contaRighe(QStringLiteral("SELECT NumPratica FROM Rendiconti WHERE NumPratica = ") +
@@ -69,10 +67,12 @@ void AvvisaPraticaBloccata() {
     if (g_RendicontoTrasmesso) return;
     if (g_RevisoreRichiesto) {
         if (AttivitaNonRendicontateCommittenti())
-            kl::MsgBox(QStringLiteral("Per la pratica selezionata è già avvenuta la Richiesta del Revisore. I dati "
-                                      "di consuntivo non saranno modificabili."));
+            kl::MsgBox(
+                QStringLiteral("Per la pratica selezionata è già avvenuta la Richiesta del Revisore. I dati "
+                               "di consuntivo non saranno modificabili."));
     } else if (g_ConsuntivoStampato) {
-        kl::MsgBox(QStringLiteral("Per la pratica selezionata è già avvenuta la Stampa Definitiva dei dati di "
-                                  "Consuntivo. I dati di consuntivo non saranno modificabili."));
+        kl::MsgBox(
+            QStringLiteral("Per la pratica selezionata è già avvenuta la Stampa Definitiva dei dati di "
+                           "Consuntivo. I dati di consuntivo non saranno modificabili."));
     }
 }

@@ -50,14 +50,14 @@ extern qint16 g_Componente;
 
 // The working context, loaded from Impostazioni (and the directive, the
 // dossier's first course, Rendiconti) by ImpostaPreselezioni, in this order.
-extern QString g_AnnoSolare;       // calendar year of the declaration period
-extern quint8 g_CodDiret;          // directive code
-extern QString g_AnnGest;          // management year, four digits
-extern QString g_AnnGestEsteso;    // "2012/2013" for 2013, for headings
-extern QString g_Quadrimestre;     // period as stored, "C" = closing declaration
-extern quint8 g_QuadrimestreNum;   // 99 for "C", else the period's number
-extern QString g_Valuta;           // "LIRE" or "EURO" ("EURO" when not stored)
-extern QString g_NumPratica;       // current dossier
+extern QString g_AnnoSolare;      // calendar year of the declaration period
+extern quint8 g_CodDiret;         // directive code
+extern QString g_AnnGest;         // management year, four digits
+extern QString g_AnnGestEsteso;   // "2012/2013" for 2013, for headings
+extern QString g_Quadrimestre;    // period as stored, "C" = closing declaration
+extern quint8 g_QuadrimestreNum;  // 99 for "C", else the period's number
+extern QString g_Valuta;          // "LIRE" or "EURO" ("EURO" when not stored)
+extern QString g_NumPratica;      // current dossier
 // The directive's reported activity types as an SQL list, "( 'C', 'P' )";
 // the empty list when the directive has none or is missing (see
 // ReportedActivityTypes.h: ElencoSqlVuoto, DirettivaSenzaTipiAttRendiconto).
@@ -65,12 +65,12 @@ extern QString g_TipoAttRendiconto;
 extern QString g_DescrDirettiva;
 extern bool g_RAmmesso;
 extern QString g_StrutturaProgetto;
-extern QString g_Decentrato;       // "M" or "P" layout
+extern QString g_Decentrato;  // "M" or "P" layout
 extern bool g_DecurtazioneAllievi;
-extern double g_PercDecurtazioneAllievi;   // a fraction: 0.2 for 20%
-extern QString g_Autocertificato;  // "S"/"N"
+extern double g_PercDecurtazioneAllievi;  // a fraction: 0.2 for 20%
+extern QString g_Autocertificato;         // "S"/"N"
 extern QString g_RilevaAssunzioni;
-extern QString g_PathMdbVX7310;    // path of the sibling receipts database
+extern QString g_PathMdbVX7310;  // path of the sibling receipts database
 extern QString g_NumDetermina;
 extern QString g_DataDetermina;
 extern QString g_NumProtAtto;
@@ -78,7 +78,7 @@ extern QString g_DataProtAtto;
 extern qint16 g_ProgrConvenzione;  // -1 when the dossier has no course
 extern QString g_Obiettivo;        // "03", empty when the dossier has no course
 extern QString g_ProvPratica;
-extern QString g_ConvenzioneRep;   // copy of g_NumProtAtto
+extern QString g_ConvenzioneRep;  // copy of g_NumProtAtto
 extern bool g_DirettivaMultiop;
 extern bool g_RevisoreRichiesto;
 extern bool g_ConsuntivoStampato;

@@ -36,8 +36,7 @@ QString programHelpFile() { return inProgramFolder(QStringLiteral("resources/hel
 void MostraAiuto(qint16 contesto) {
     const QString helpFile = kl::programpath::resolve(g_FileAiuto);
     if (g_FileAiuto.isEmpty() || !QFileInfo(helpFile).isFile()) {
-        kl::MsgBox(QStringLiteral("File di Aiuto non presente"), kl::vbInformation,
-                   QStringLiteral("Aiuto"));
+        kl::MsgBox(QStringLiteral("File di Aiuto non presente"), kl::vbInformation, QStringLiteral("Aiuto"));
         return;
     }
     kl::helpDisplay().showTopic(helpFile, contesto);

@@ -17,14 +17,12 @@ namespace {
 // text answer, the text of its elements for an HTML one.
 QString pageText(const QByteArray& page) {
     const QString text = kl::windows1252::decode(page);
-    if (!Qt::mightBeRichText(text))
-        return text;
+    if (!Qt::mightBeRichText(text)) return text;
     return QTextDocumentFragment::fromHtml(text).toPlainText();
 }
 
 QString identityOf(const QString& answer) {
-    if (!answer.toUpper().contains(QStringLiteral("RISPOSTA: OK")))
-        return {};
+    if (!answer.toUpper().contains(QStringLiteral("RISPOSTA: OK"))) return {};
     // Line ends around the identity go too: it is put into a query.
     return EstraiElementoSplit(answer, QStringLiteral(";"), 1).trimmed();
 }
@@ -38,8 +36,8 @@ QString Brina2(kl::HttpTransfer& trasferimento) {
         return identityOf(pageText(trasferimento.OpenURL(url)));
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("Brina2"));
-        kl::MsgBox(QStringLiteral("Errore in Modulo.General::Brina2 :") + e.numberAndDescription(),
-                   kl::vbCritical, QStringLiteral("ERRORE"));
+        kl::MsgBox(QStringLiteral("Errore in Modulo.General::Brina2 :") + e.numberAndDescription(), kl::vbCritical,
+                   QStringLiteral("ERRORE"));
         return {};
     }
 }

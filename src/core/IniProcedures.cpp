@@ -18,21 +18,17 @@
 
 namespace {
 
-QString nelProgramma(const QString& nome) {
-    return kl::programpath::inFolder(kl::programFolder(), nome);
-}
+QString nelProgramma(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
 
 QString fileIni() { return nelProgramma(QStringLiteral("KL5500.INI")); }
 
 // The program's executable name, the title of the INI procedures' errors.
-QString nomeEseguibile() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+QString nomeEseguibile() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 void mostraErrore(const QString& procedura, const kl::AppError& e) {
     kl::logError(e, procedura);
-    kl::MsgBox(procedura + QStringLiteral(" - ") + QString::number(e.number()) +
-                   QStringLiteral(" - ") + e.description(),
+    kl::MsgBox(procedura + QStringLiteral(" - ") + QString::number(e.number()) + QStringLiteral(" - ") +
+                   e.description(),
                kl::vbCritical, nomeEseguibile());
 }
 
@@ -100,8 +96,8 @@ void AggiungiSezioneINI(const QString& sezione, const QString& chiave) {
     RiscriviFileINI(sezione, chiave);
 }
 
-void AggiungiChiaveINI(const QString& intestazioneSezione, const QString& chiave,
-                       const QString& valore, const QString& ancora) {
+void AggiungiChiaveINI(const QString& intestazioneSezione, const QString& chiave, const QString& valore,
+                       const QString& ancora) {
     Q_UNUSED(intestazioneSezione);
     for (const QString& riga : kl::textfile::readLines(fileIni())) {
         if (riga.contains(chiave)) return;

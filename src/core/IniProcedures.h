@@ -26,8 +26,8 @@ void AggiungiSezioneINI(const QString& sezione, const QString& chiave);
 // (a file without the anchor stays as it is). The section header is not
 // used: the anchor decides where the key lands. File errors reach the
 // caller.
-void AggiungiChiaveINI(const QString& intestazioneSezione, const QString& chiave,
-                       const QString& valore, const QString& ancora);
+void AggiungiChiaveINI(const QString& intestazioneSezione, const QString& chiave, const QString& valore,
+                       const QString& ancora);
 
 // The two rewrites behind the additions: the new content is written to
 // KL5500NEW.INI (with the permissions of KL5500.INI), the old file is kept as

@@ -37,11 +37,20 @@ int maiuscolaAnsi(int codice) {
 bool digitabile(int codice) {
     auto tra = [codice](int da, int a) { return codice >= da && codice <= a; };
     switch (codice) {
-    case 8: case 10: case 13: case 32: case 59: case 93: case 125:
-    case 224: case 232: case 233: case 236: case 242: case 249:
-        return true;
-    default:
-        return tra(39, 57) || tra(65, 91) || tra(97, 123);
+    case 8:
+    case 10:
+    case 13:
+    case 32:
+    case 59:
+    case 93:
+    case 125:
+    case 224:
+    case 232:
+    case 233:
+    case 236:
+    case 242:
+    case 249: return true;
+    default: return tra(39, 57) || tra(65, 91) || tra(97, 123);
     }
 }
 

@@ -5,9 +5,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
-std::unique_ptr<kl::Recordset> snapshotLocale(const QString& sql) {
-    return snapshotAperto(g_dbKL5500, sql);
-}
+std::unique_ptr<kl::Recordset> snapshotLocale(const QString& sql) { return snapshotAperto(g_dbKL5500, sql); }
 
 kl::Variant primoValore(const QString& sql, const QString& campo) {
     const auto rs = snapshotLocale(sql);
@@ -23,10 +21,6 @@ int contaRighe(const QString& sql) {
     return righe;
 }
 
-bool valoreS(const kl::Variant& valore) {
-    return valore.isString() && valore.stringValue() == QLatin1String("S");
-}
+bool valoreS(const kl::Variant& valore) { return valore.isString() && valore.stringValue() == QLatin1String("S"); }
 
-bool valoreVero(const kl::Variant& valore) {
-    return !valore.isNull() && kl::CBool(valore);
-}
+bool valoreVero(const kl::Variant& valore) { return !valore.isNull() && kl::CBool(valore); }

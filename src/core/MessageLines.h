@@ -7,6 +7,4 @@
 // program's boxes have always shown them; an empty entry makes an empty line.
 inline const QString kACapo = QStringLiteral("\r\n");
 
-inline QString righeMessaggio(const QStringList& righe) {
-    return righe.join(kACapo);
-}
+inline QString righeMessaggio(const QStringList& righe) { return righe.join(kACapo); }

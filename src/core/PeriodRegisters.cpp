@@ -33,10 +33,10 @@ bool mancanoSpeseChiusura() {
 }  // namespace
 
 QString LeggiDataStampa() {
-    const auto rs = snapshotLocale(QStringLiteral("SELECT DataStampa FROM Stampati WHERE AnnoSolare = ") +
-                                   sqlTesto(g_AnnoSolare) + QStringLiteral(" AND Quadrimestre = ") +
-                                   sqlTesto(g_Quadrimestre) + QStringLiteral(" AND NumPratica = ") +
-                                   sqlTesto(g_NumPratica));
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT DataStampa FROM Stampati WHERE AnnoSolare = ") + sqlTesto(g_AnnoSolare) +
+                       QStringLiteral(" AND Quadrimestre = ") + sqlTesto(g_Quadrimestre) +
+                       QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica));
     QString data;
     if (!rs->eof()) {
         const kl::Variant valore = rs->field(QStringLiteral("DataStampa"));
@@ -84,7 +84,6 @@ bool VerificaSpeseChiusuraTrasmesse() {
     if (mancanoSpeseChiusura()) return false;
     return esistono(QStringLiteral("SELECT NumPratica FROM Trasmessi WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
                     QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) +
-                    QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica) +
-                    QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) + QStringLiteral(" AND Quadrimestre = ") +
-                    sqlTesto(kChiusuraRegistri));
+                    QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica) + QStringLiteral(" AND AnnGest = ") +
+                    sqlTesto(g_AnnGest) + QStringLiteral(" AND Quadrimestre = ") + sqlTesto(kChiusuraRegistri));
 }

@@ -46,11 +46,9 @@ void printLines(kl::Printer& printer, const QString& text) {
 
 // In the FUNZIONARIO and DEBUG run modes the user confirms the print.
 bool printConfirmed() {
-    if (g_ModoEsecuzione != QLatin1String("FUNZIONARIO") &&
-        g_ModoEsecuzione != QLatin1String("DEBUG"))
-        return true;
-    return kl::MsgBox(QStringLiteral("Stampare?"), kl::vbYesNo,
-                      QStringLiteral("Solo in modalità FUNZIONARIO.")) == kl::Answer::Yes;
+    if (g_ModoEsecuzione != QLatin1String("FUNZIONARIO") && g_ModoEsecuzione != QLatin1String("DEBUG")) return true;
+    return kl::MsgBox(QStringLiteral("Stampare?"), kl::vbYesNo, QStringLiteral("Solo in modalità FUNZIONARIO.")) ==
+           kl::Answer::Yes;
 }
 
 void discardQuietly(kl::Printer& printer) {
@@ -65,16 +63,13 @@ void discardQuietly(kl::Printer& printer) {
 
 QString AllineaTesto(QString& testo, qint16 larghezza, const QString& allineamento) {
     if (testo.size() > larghezza) {
-        if (larghezza < 3)
-            kl::raiseError(kl::err::InvalidProcedureCall, QStringLiteral("AllineaTesto"));
+        if (larghezza < 3) kl::raiseError(kl::err::InvalidProcedureCall, QStringLiteral("AllineaTesto"));
         testo = testo.left(larghezza - 3) + QStringLiteral("...");
     }
     qsizetype free = larghezza - testo.size();
-    if (allineamento == QLatin1String("dx"))
-        return blanks(free) + testo;
+    if (allineamento == QLatin1String("dx")) return blanks(free) + testo;
     if (allineamento == QLatin1String("ct")) {
-        if (free % 2 != 0)
-            ++free;
+        if (free % 2 != 0) ++free;
         return blanks(free / 2) + testo + blanks(free / 2);
     }
     return testo + blanks(free);
@@ -99,7 +94,7 @@ void StampaTestoSuStampante(const QString& testo, const QString& orientamento) {
         // A half-drawn document is never left for the next print to join.
         discardQuietly(printer);
         kl::logError(e, QStringLiteral("StampaTestoSuStampante"));
-        kl::MsgBox(QStringLiteral("Errore in fase di stampa - ") + e.numberAndDescription(),
-                   kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
+        kl::MsgBox(QStringLiteral("Errore in fase di stampa - ") + e.numberAndDescription(), kl::vbCritical,
+                   QStringLiteral("Contattare il V.M.T."));
     }
 }

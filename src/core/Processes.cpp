@@ -15,15 +15,12 @@ namespace {
 // ("notepad <path>", the path possibly in quotes and with blanks); empty for
 // any other command.
 QString editedTextFile(const QString& command) {
-    static const QRegularExpression editor(
-        QStringLiteral(R"(^\s*notepad(\.exe)?\s+(.*\S)\s*$)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression editor(QStringLiteral(R"(^\s*notepad(\.exe)?\s+(.*\S)\s*$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = editor.match(command);
-    if (!match.hasMatch())
-        return {};
+    if (!match.hasMatch()) return {};
     QString path = match.captured(2);
-    if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"'))
-        path = path.mid(1, path.size() - 2);
+    if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"')) path = path.mid(1, path.size() - 2);
     return path;
 }
 
@@ -35,10 +32,8 @@ int windowStyle(const kl::Variant& style) {
     case T::Integer:
     case T::Long:
     case T::Single:
-    case T::Double:
-        return kl::CInt(style);
-    default:
-        return kl::NormalFocusWindow;
+    case T::Double: return kl::CInt(style);
+    default: return kl::NormalFocusWindow;
     }
 }
 

@@ -20,8 +20,6 @@ void setProgramFolder(const QString& folder) {
     g_PathApp = trimmed.isEmpty() ? QString() : trimmed + '/';
 }
 
-QString inProgramFolder(const QString& name) {
-    return programpath::join(programFolder(), name);
-}
+QString inProgramFolder(const QString& name) { return programpath::join(programFolder(), name); }
 
 }  // namespace kl

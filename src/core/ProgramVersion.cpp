@@ -25,6 +25,5 @@ int numeroVersione(const VersioneProgramma& versione) {
 }
 
 QString testoVersione(const VersioneProgramma& versione) {
-    return QString::number(versione.major) + QString::number(versione.minor) +
-           QString::number(versione.revision);
+    return QString::number(versione.major) + QString::number(versione.minor) + QString::number(versione.revision);
 }

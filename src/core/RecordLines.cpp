@@ -71,8 +71,7 @@ void ScomponiRecord(const QString& riga) {
     while (pos < riga.size()) {
         const qsizetype chiusura = riga.indexOf('#', pos);
         if (chiusura < 0)
-            throw kl::AppError(kl::err::InvalidProcedureCall,
-                               QStringLiteral("Record non chiuso dal carattere '#'"),
+            throw kl::AppError(kl::err::InvalidProcedureCall, QStringLiteral("Record non chiuso dal carattere '#'"),
                                QStringLiteral("ScomponiRecord"));
         const QString campo = riga.mid(pos, chiusura - pos);
         if (numero < kNumCampiRecord) {

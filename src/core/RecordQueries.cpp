@@ -35,7 +35,7 @@ qint32 ContaRecordSQL(const QString& sql) {
 
 QString LeggiCampo(const QString& campo, const QString& tabella, const QString& condizione) {
     const auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("Select ") + campo + QStringLiteral(" FROM ") + tabella +
-                                             QStringLiteral(" WHERE ") + condizione);
+                                                   QStringLiteral(" WHERE ") + condizione);
     const QString valore = rs->eof() ? QString() : kl::CStr(rs->field(campo));
     rs->close();
     return valore;

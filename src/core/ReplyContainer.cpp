@@ -20,9 +20,7 @@ Q_LOGGING_CATEGORY(lcContenitore, "kl.core.reply")
 
 const QString kContenitore = QStringLiteral("tmpFiles.tx1");
 
-QString nelProgramma(const QString& nome) {
-    return kl::programpath::inFolder(kl::programFolder(), nome);
-}
+QString nelProgramma(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
 
 bool rigaDiChiusura(const QString& riga) {
     const QString nuda = senzaSpaziAgliEstremi(riga);
@@ -46,14 +44,13 @@ bool nomeAmmesso(const QString& nome) {
 // letter case, so the comparison ignores it too.
 bool fileDelProgramma(const QString& nome) {
     const QString n = nome.toLower();
-    static const QStringList estensioni{QStringLiteral(".mdb"), QStringLiteral(".ldb"), QStringLiteral(".lock"),
+    static const QStringList estensioni{QStringLiteral(".mdb"),     QStringLiteral(".ldb"), QStringLiteral(".lock"),
                                         QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
     for (const QString& e : estensioni) {
         if (n.endsWith(e)) return true;
     }
     QStringList propri{QStringLiteral("kl5500.ini"), QStringLiteral("kl5500"), QStringLiteral("resources")};
-    if (QCoreApplication::instance())
-        propri << QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLower();
+    if (QCoreApplication::instance()) propri << QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLower();
     return propri.contains(n);
 }
 
@@ -109,7 +106,6 @@ void SeparaFileScaricati() {
 
 QString LeggiFileTestoApp(const QString& nomeFile) {
     QString corpo = nomeFile + '\n';
-    for (const QString& riga : righeDelFile(kl::textfile::readAll(nelProgramma(nomeFile))))
-        corpo += riga + '\n';
+    for (const QString& riga : righeDelFile(kl::textfile::readAll(nelProgramma(nomeFile)))) corpo += riga + '\n';
     return corpo;
 }

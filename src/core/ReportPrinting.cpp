@@ -32,9 +32,7 @@ void usaBasiDatiAperte() {
 
 QString fileReport(const QString& nomeReport) { return kl::report::reportDefinitionPath(g_PathApp, nomeReport); }
 
-int destinazione(const QString& modoStampa) {
-    return modoStampa == QLatin1String("ANTEPRIMA") ? Anteprima : Stampante;
-}
+int destinazione(const QString& modoStampa) { return modoStampa == QLatin1String("ANTEPRIMA") ? Anteprima : Stampante; }
 
 void mostraErrore(const kl::AppError& e) {
     kl::MsgBox(QStringLiteral("%1   %2  %1").arg(e.number()).arg(e.description()), kl::vbOKOnly);

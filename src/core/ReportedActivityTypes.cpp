@@ -22,25 +22,23 @@ QString sqlDirettiva(quint8 codDiret, const QString& annGest) {
 // letters overflow, as the list builders always did.
 QString lettereTipi(const kl::Variant& valore) {
     const QString lettere = CampoInStringa(valore, QStringLiteral("str"));
-    if (lettere.size() > 255)
-        kl::raiseError(kl::err::Overflow);
+    if (lettere.size() > 255) kl::raiseError(kl::err::Overflow);
     return lettere;
 }
 
 // "( 'C', 'P' )": one quoted item per letter.
 QString elencoTipi(const QString& lettere) {
     QStringList voci;
-    for (const QChar lettera : lettere)
-        voci << sqlTesto(QString(lettera));
-    return voci.isEmpty() ? kElencoSqlVuoto : QStringLiteral("( ") + voci.join(QStringLiteral(", ")) + QStringLiteral(" )");
+    for (const QChar lettera : lettere) voci << sqlTesto(QString(lettera));
+    return voci.isEmpty() ? kElencoSqlVuoto
+                          : QStringLiteral("( ") + voci.join(QStringLiteral(", ")) + QStringLiteral(" )");
 }
 
 // The IdAttivita of the query's rows, in the order they come.
 QStringList identificativi(const QString& sql) {
     QStringList ids;
     const auto rs = snapshotLocale(sql);
-    for (; !rs->eof(); rs->moveNext())
-        ids << QString::number(kl::CLng(rs->field(0)));
+    for (; !rs->eof(); rs->moveNext()) ids << QString::number(kl::CLng(rs->field(0)));
     rs->close();
     return ids;
 }
@@ -54,9 +52,7 @@ bool ElencoSqlVuoto(const QString& elenco) {
            compatto.compare(QLatin1String("(NULL)"), Qt::CaseInsensitive) == 0;
 }
 
-bool DirettivaSenzaTipiAttRendiconto() {
-    return ElencoSqlVuoto(g_TipoAttRendiconto);
-}
+bool DirettivaSenzaTipiAttRendiconto() { return ElencoSqlVuoto(g_TipoAttRendiconto); }
 
 QString RicavaTipoAttRendiconto() {
     const auto rs = snapshotLocale(sqlDirettiva(g_CodDiret, g_AnnGest));
@@ -82,21 +78,21 @@ bool LeggiTipoAttRendiconto(const QString& TipoAttivita) {
     const QString lettere =
         lettereTipi(primoValore(sqlDirettiva(g_CodDiret, g_AnnGest), QStringLiteral("TipoAttRendiconto")));
     for (const QChar lettera : lettere) {
-        if (QString(lettera) == TipoAttivita)
-            return true;
+        if (QString(lettera) == TipoAttivita) return true;
     }
     return false;
 }
 
 QString ElencoAttivitaPerTipo() {
-    const QStringList ids = identificativi(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
-                                           sqlTesto(g_NumPratica) + QStringLiteral(" AND TipoAttivita IN ") +
-                                           g_TipoAttRendiconto);
-    return ids.isEmpty() ? kElencoSqlVuoto : QStringLiteral("( ") + ids.join(QStringLiteral(", ")) + QStringLiteral(" )");
+    const QStringList ids =
+        identificativi(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
+                       QStringLiteral(" AND TipoAttivita IN ") + g_TipoAttRendiconto);
+    return ids.isEmpty() ? kElencoSqlVuoto
+                         : QStringLiteral("( ") + ids.join(QStringLiteral(", ")) + QStringLiteral(" )");
 }
 
 QString ElencoAttivitaOperazione(qint32 IdOperazione) {
-    const QStringList ids =
-        identificativi(QStringLiteral("SELECT idAttivita FROM Corsi WHERE IdOperazione = ") + QString::number(IdOperazione));
+    const QStringList ids = identificativi(QStringLiteral("SELECT idAttivita FROM Corsi WHERE IdOperazione = ") +
+                                           QString::number(IdOperazione));
     return ids.isEmpty() ? kElencoSqlVuoto : QLatin1Char('(') + ids.join(QStringLiteral(", ")) + QLatin1Char(')');
 }

@@ -2,10 +2,6 @@
 
 #include "core/TextProcedures.h"
 
-QString sqlTesto(const QString& testo) {
-    return QLatin1Char('\'') + RaddoppiaApiciTesto(testo) + QLatin1Char('\'');
-}
+QString sqlTesto(const QString& testo) { return QLatin1Char('\'') + RaddoppiaApiciTesto(testo) + QLatin1Char('\''); }
 
-QString sqlNumero(double numero) {
-    return QString::number(numero, 'g', 15);
-}
+QString sqlNumero(double numero) { return QString::number(numero, 'g', 15); }

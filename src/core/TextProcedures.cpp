@@ -7,9 +7,7 @@
 
 #include <QStringList>
 
-QString VirgolaInPunto(const QString& testo) {
-    return sostituisciPrimoTranneUltimo(testo, ',', '.');
-}
+QString VirgolaInPunto(const QString& testo) { return sostituisciPrimoTranneUltimo(testo, ',', '.'); }
 
 QString EstraiCampoN(const QString& testo, QChar separatore, int n) {
     QString campo;
@@ -39,9 +37,7 @@ int ContaPunti(const QString& testo) {
     return static_cast<int>(punti);
 }
 
-QString RaddoppiaApiciTesto(const QString& testo) {
-    return QString(testo).replace('\'', QStringLiteral("''"));
-}
+QString RaddoppiaApiciTesto(const QString& testo) { return QString(testo).replace('\'', QStringLiteral("''")); }
 
 QString DuplicaApici(const QString& testo) { return RaddoppiaApiciTesto(testo); }
 

@@ -30,8 +30,8 @@ bool esistonoMacrocorsiSenzaRighe(const QString& tabella) {
 }
 
 QString chiaveDirettiva(const QString& tabella) {
-    return tabella + QStringLiteral(".CodDiret = ") + QString::number(g_CodDiret) + QStringLiteral(" AND ") +
-           tabella + QStringLiteral(".AnnGest = ") + sqlTesto(g_AnnGest);
+    return tabella + QStringLiteral(".CodDiret = ") + QString::number(g_CodDiret) + QStringLiteral(" AND ") + tabella +
+           QStringLiteral(".AnnGest = ") + sqlTesto(g_AnnGest);
 }
 
 }  // namespace
@@ -54,8 +54,7 @@ QString VerificaAllieviRendicontabili() {
 }
 
 bool AttivitaTipoRapportoAmmesso(qint32 IdAttivita) {
-    return contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE IdAttivita = ") +
-                      QString::number(IdAttivita) +
+    return contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE IdAttivita = ") + QString::number(IdAttivita) +
                       QStringLiteral(" AND TipoAttivita = 'C' AND TipoRapporto = 'IN'")) > 0;
 }
 
@@ -73,19 +72,21 @@ bool VerificaCaratteristicheDecurtazioni(bool silenzioso) {
 
     // A characteristic with no deduction row at all counts too: the outer
     // join leaves its SigProv Null.
-    const QString sql =
-        QStringLiteral("SELECT Caratteristiche.IdAttivita FROM (Caratteristiche INNER JOIN Corsi ON "
-                       "Caratteristiche.IdAttivita = Corsi.IdAttivita) LEFT JOIN CaratteristicheDecurtazioni ON "
-                       "(Caratteristiche.CodArgomento = CaratteristicheDecurtazioni.CodArgomento AND "
-                       "Caratteristiche.CodDiret = CaratteristicheDecurtazioni.CodDiret AND "
-                       "Caratteristiche.AnnGest = CaratteristicheDecurtazioni.AnnGest AND "
-                       "Caratteristiche.CodCaratteristica = CaratteristicheDecurtazioni.CodCaratteristica) "
-                       "WHERE Caratteristiche.NumPratica = ") +
-        praticaCorrente() + QStringLiteral(" AND ") + chiaveDirettiva(QStringLiteral("Caratteristiche")) +
-        QStringLiteral(" AND Caratteristiche.RispostaValidata = 'S' AND Caratteristiche.RispostaCertificata = '' "
-                       "AND Corsi.Rendicontato = 'S' AND Corsi.TipoAttivita IN ") +
-        g_TipoAttRendiconto + QStringLiteral(" AND (CaratteristicheDecurtazioni.SigProv = ") + provincia +
-        QStringLiteral(" OR CaratteristicheDecurtazioni.SigProv IS NULL)");
+    const QString sql = QStringLiteral(
+                            "SELECT Caratteristiche.IdAttivita FROM (Caratteristiche INNER JOIN Corsi ON "
+                            "Caratteristiche.IdAttivita = Corsi.IdAttivita) LEFT JOIN CaratteristicheDecurtazioni ON "
+                            "(Caratteristiche.CodArgomento = CaratteristicheDecurtazioni.CodArgomento AND "
+                            "Caratteristiche.CodDiret = CaratteristicheDecurtazioni.CodDiret AND "
+                            "Caratteristiche.AnnGest = CaratteristicheDecurtazioni.AnnGest AND "
+                            "Caratteristiche.CodCaratteristica = CaratteristicheDecurtazioni.CodCaratteristica) "
+                            "WHERE Caratteristiche.NumPratica = ") +
+                        praticaCorrente() + QStringLiteral(" AND ") +
+                        chiaveDirettiva(QStringLiteral("Caratteristiche")) +
+                        QStringLiteral(
+                            " AND Caratteristiche.RispostaValidata = 'S' AND Caratteristiche.RispostaCertificata = '' "
+                            "AND Corsi.Rendicontato = 'S' AND Corsi.TipoAttivita IN ") +
+                        g_TipoAttRendiconto + QStringLiteral(" AND (CaratteristicheDecurtazioni.SigProv = ") +
+                        provincia + QStringLiteral(" OR CaratteristicheDecurtazioni.SigProv IS NULL)");
     if (contaRighe(sql) == 0) return true;
     if (!silenzioso)
         kl::MsgBox(QStringLiteral("La gestione delle 'Priorità e Decurtazioni' della sezione 'Dati Verbale di "

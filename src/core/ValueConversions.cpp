@@ -10,12 +10,8 @@ QString sostituisciPrimoTranneUltimo(const QString& testo, QChar da, QChar a) {
     return risultato;
 }
 
-QString PuntoInVirgola(const kl::Variant& valore) {
-    return sostituisciPrimoTranneUltimo(kl::CStr(valore), '.', ',');
-}
+QString PuntoInVirgola(const kl::Variant& valore) { return sostituisciPrimoTranneUltimo(kl::CStr(valore), '.', ','); }
 
-QString VarianteInStringa(const kl::Variant& valore) {
-    return valore.isNull() ? QString() : kl::CStr(valore);
-}
+QString VarianteInStringa(const kl::Variant& valore) { return valore.isNull() ? QString() : kl::CStr(valore); }
 
 QString EstraiAnnoPratica(const QString& etichetta) { return etichetta.mid(5, 4); }

@@ -58,7 +58,8 @@ void avvisaPercentualeDecurtazioneMancante() {
     kl::MsgBox(righeMessaggio({QStringLiteral("La tabella delle direttive non è aggiornata."),
                                QStringLiteral("Non è presente il valore relativo alla Percentuale di Decurtazione "
                                               "Allievi."),
-                               QString(), QStringLiteral("Occorre effettuare l'aggiornamento delle tabelle di decodifica"),
+                               QString(),
+                               QStringLiteral("Occorre effettuare l'aggiornamento delle tabelle di decodifica"),
                                QStringLiteral("utilizzando l'opzione 'Aggiorna Base Dati' del menù principale.")}),
                kl::vbInformation, QStringLiteral("Tabella Direttiva non completa"));
     if (kl::rawCommandLine() == QLatin1String("DEBUG"))
@@ -159,9 +160,9 @@ void ImpostaPreselezioni() {
     if (impostazioni->eof()) nessunaPreselezione();
     leggiImpostazioni(*impostazioni);
 
-    const auto direttiva = snapshotLocale(QStringLiteral("SELECT * FROM Direttiva WHERE CodDiret = ") +
-                                          QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") +
-                                          sqlTesto(g_AnnGest));
+    const auto direttiva =
+        snapshotLocale(QStringLiteral("SELECT * FROM Direttiva WHERE CodDiret = ") + QString::number(g_CodDiret) +
+                       QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest));
     g_NumPratica = kl::CStr(impostazioni->field(QStringLiteral("NumPratica")));
     impostazioni->close();
     g_TipoAttRendiconto = RicavaTipoAttRendiconto();
@@ -173,9 +174,9 @@ void ImpostaPreselezioni() {
     g_Provenienza = QStringLiteral("ImpostaPreselez");
 
     impostaDatiPratica();
-    g_DirettivaMultiop = contaRighe(QStringLiteral("SELECT CodDiret FROM DirettiveMultiop WHERE CodDiret = ") +
-                                    QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") +
-                                    sqlTesto(g_AnnGest)) > 0;
+    g_DirettivaMultiop =
+        contaRighe(QStringLiteral("SELECT CodDiret FROM DirettiveMultiop WHERE CodDiret = ") +
+                   QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest)) > 0;
     g_RevisoreRichiesto = EsisteRichiestaRevisore(g_NumPratica);
     g_ConsuntivoStampato = EsisteConsuntivoStampato(g_NumPratica);
     g_ConsuntivoTrasmesso = EsisteConsuntivoTrasmesso(g_NumPratica);

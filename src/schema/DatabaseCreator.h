@@ -29,4 +29,4 @@ void createInstalledDatabase(const QString& path, const QString& password);
 // The sibling receipts database TenutaDoc.mdb with what this program uses.
 void createReceiptsDatabase(const QString& path, const QString& password);
 
-} // namespace kl::schema
+}  // namespace kl::schema

@@ -22,8 +22,7 @@ FieldDef numPratica() { return text("NumPratica", 20).req(); }
 FieldDef codDiret() { return byte("CodDiret").req(); }
 FieldDef idAttivita() { return longInt("IdAttivita").req(); }
 
-TableDef corsi()
-{
+TableDef corsi() {
     return {"Corsi",
             {
                 idAttivita(),
@@ -32,30 +31,30 @@ TableDef corsi()
                 longInt("IdCorsoPrincipale"),
                 text("GrupOpe", 1),
                 longInt("Operatore"),
-                integer("ProgrAttivita"),          // text(11) after the upgrade
+                integer("ProgrAttivita"),  // text(11) after the upgrade
                 text("AnnoInizio", 4),
                 integer("ProgrAccorp"),
                 byte("CodDiret"),
                 text("AnnGest", 4),
                 integer("Componente"),
-                text("DenCorso", 255),             // size open: the widest text the loader may store
+                text("DenCorso", 255),  // size open: the widest text the loader may store
                 text("CodAsse", 2),
                 text("CodMisura", 2),
                 text("CodAzione", 2),
                 text("NumPratica", 20),
-                text("NumDetermina", 20),          // size open
+                text("NumDetermina", 20),  // size open
                 text("DataDetermina", 10),
                 integer("ProgrConvenzione"),
                 text("NumProtAtto", 6),
                 byte("StatoAvanzamento"),
-                byte("CausaleSoppressione"),       // integer after the upgrade
+                byte("CausaleSoppressione"),  // integer after the upgrade
                 date("DataInizio"),
                 date("DataFine"),
                 boolean("FineCorso"),
                 longInt("TotOreIter"),
-                text("OreStageIter", 50),          // type open: the downloaded text is kept as sent
-                text("TotIter", 50),               // type open: as above
-                text("StatoIter", 50),             // type open: as above
+                text("OreStageIter", 50),  // type open: the downloaded text is kept as sent
+                text("TotIter", 50),       // type open: as above
+                text("StatoIter", 50),     // type open: as above
                 integer("AllieviPrevisti"),
                 longInt("DurataAnnOre"),
                 // Brought by the upgrade database when one is delivered; the
@@ -68,12 +67,12 @@ TableDef corsi()
             },
             {
                 primaryKey({"IdAttivita"}),
-                index("CorsiCodObiet", {"CodAsse", "CodMisura", "CodAzione"}),   // fields open: the coding of the activity
+                index("CorsiCodObiet",
+                      {"CodAsse", "CodMisura", "CodAzione"}),  // fields open: the coding of the activity
             }};
 }
 
-TableDef direttiva()
-{
+TableDef direttiva() {
     return {"Direttiva",
             {
                 codDiret(),
@@ -83,23 +82,21 @@ TableDef direttiva()
             {primaryKey({"CodDiret", "AnnGest"})}};
 }
 
-TableDef impostazioni()
-{
+TableDef impostazioni() {
     return {"Impostazioni",
             {
                 text("GrupOpe", 1),
                 longInt("Operatore"),
                 text("AnnoSolare", 4),
-                text("Quadrimestre", 2),           // "1", "2", "3" or "C"
+                text("Quadrimestre", 2),  // "1", "2", "3" or "C"
                 byte("CodDiret"),
                 text("AnnGest", 4),
                 text("NumPratica", 20),
             },
-            {}};   // one row, no key
+            {}};  // one row, no key
 }
 
-TableDef operatoreTable()
-{
+TableDef operatoreTable() {
     return {"Operatore",
             {
                 grupOpe(),
@@ -111,7 +108,7 @@ TableDef operatoreTable()
                 text("IndirSL", 40),
                 text("PrefSL", 4),
                 text("TelSL", 8),
-                text("RiferimentoSL", 80),         // size open
+                text("RiferimentoSL", 80),  // size open
                 text("ContIntCCSL", 30),
                 text("ContNumCCSL", 15),
                 text("ContDesBancaSL", 30),
@@ -121,8 +118,7 @@ TableDef operatoreTable()
             {primaryKey({"GrupOpe", "Operatore"})}};
 }
 
-TableDef componenti()
-{
+TableDef componenti() {
     return {"Componenti",
             {
                 grupOpe(),
@@ -136,19 +132,16 @@ TableDef componenti()
             {primaryKey({"GrupOpe", "Operatore", "Componente"})}};
 }
 
-TableDef installazione()
-{
+TableDef installazione() {
     return {"Installazione",
             {
-                grupOpe(),
-                operatore(),
-                longInt("NumInstall"),             // type open: read back as text, padded to four digits
+                grupOpe(), operatore(),
+                longInt("NumInstall"),  // type open: read back as text, padded to four digits
             },
             {primaryKey({"GrupOpe", "Operatore"})}};
 }
 
-TableDef corsiSpeseApprovate()
-{
+TableDef corsiSpeseApprovate() {
     return {"Corsi_Spese_Approvate",
             {
                 idAttivita(),
@@ -159,7 +152,7 @@ TableDef corsiSpeseApprovate()
                 dbl("Parametro_Spesa"),
                 integer("Allievi_Valore"),
                 dbl("Totale_Spesa"),
-                dbl("Ore_Spesa"),                  // type open: hours may arrive with decimals
+                dbl("Ore_Spesa"),  // type open: hours may arrive with decimals
                 integer("Totale_Allievi"),
             },
             {primaryKey({"IdAttivita", "Cod_Gruppo", "Cod_Spesa", "StatoAvanzamentoSpesa"})}};
@@ -169,8 +162,7 @@ TableDef corsiSpeseApprovate()
 FieldDef annoSolareNum() { return integer("AnnoSolare").req(); }
 FieldDef quadrimestreNum() { return byte("Quadrimestre").req(); }
 
-TableDef speseSostenute()
-{
+TableDef speseSostenute() {
     return {"Spese_Sostenute",
             {
                 idAttivita(),
@@ -183,8 +175,7 @@ TableDef speseSostenute()
             {primaryKey({"IdAttivita", "AnnoSolare", "Quadrimestre"})}};
 }
 
-TableDef speseSostenuteSedeGiust()
-{
+TableDef speseSostenuteSedeGiust() {
     return {"Spese_Sostenute_SEDEGIUST",
             {
                 idAttivita(),
@@ -199,8 +190,7 @@ TableDef speseSostenuteSedeGiust()
             {primaryKey({"IdAttivita", "AnnoSolare", "Quadrimestre"})}};
 }
 
-TableDef valAttEOre(const QString& name)
-{
+TableDef valAttEOre(const QString& name) {
     return {name,
             {
                 idAttivita(),
@@ -208,41 +198,30 @@ TableDef valAttEOre(const QString& name)
                 quadrimestreNum(),
                 byte("Cod_Gruppo").req(),
                 byte("Cod_Spesa").req(),
-                dbl("Val_Att"),                    // read back rounded to a whole number
+                dbl("Val_Att"),  // read back rounded to a whole number
                 dbl("Ore"),
             },
             {primaryKey({"IdAttivita", "AnnoSolare", "Quadrimestre", "Cod_Gruppo", "Cod_Spesa"})}};
 }
 
 // Stampati and Trasmessi: the dossier key with the period as text ("C" = closing).
-QList<FieldDef> periodKeyAsText()
-{
+QList<FieldDef> periodKeyAsText() {
     return {
-        grupOpe(),
-        operatore(),
-        text("AnnoSolare", 4).req(),
-        text("Quadrimestre", 2).req(),
-        codDiret(),
-        annGest(),
-        numPratica(),
+        grupOpe(), operatore(),  text("AnnoSolare", 4).req(), text("Quadrimestre", 2).req(), codDiret(),
+        annGest(), numPratica(),
     };
 }
 const QStringList kPeriodKey{"GrupOpe", "Operatore", "AnnoSolare", "Quadrimestre", "CodDiret", "AnnGest", "NumPratica"};
 
-TableDef stampati()
-{
-    return {"Stampati", periodKeyAsText(), {primaryKey(kPeriodKey)}};
-}
+TableDef stampati() { return {"Stampati", periodKeyAsText(), {primaryKey(kPeriodKey)}}; }
 
-TableDef trasmessi()
-{
+TableDef trasmessi() {
     QList<FieldDef> fields = periodKeyAsText();
     fields << integer("NumTrasm").def("0");
     return {"Trasmessi", fields, {primaryKey(kPeriodKey)}};
 }
 
-TableDef daStampare()
-{
+TableDef daStampare() {
     return {"Da_Stampare",
             {
                 text("GrupOpe", 1),
@@ -253,11 +232,10 @@ TableDef daStampare()
                 text("AnnGest", 4),
                 text("NumPratica", 20),
             },
-            {}};   // one-row work table
+            {}};  // one-row work table
 }
 
-TableDef situazioneCorsi()
-{
+TableDef situazioneCorsi() {
     return {"Situazione_Corsi",
             {
                 longInt("IdAttivita"),
@@ -266,7 +244,7 @@ TableDef situazioneCorsi()
                 longInt("IdCorsoPrincipale"),
                 text("GrupOpe", 1),
                 longInt("Operatore"),
-                integer("ProgrAttivita"),          // text(11) after the upgrade
+                integer("ProgrAttivita"),  // text(11) after the upgrade
                 text("AnnoInizio", 4),
                 integer("ProgrAccorp"),
                 byte("CodDiret"),
@@ -274,12 +252,11 @@ TableDef situazioneCorsi()
                 text("DenCorso", 255),
                 text("DichiarazioneCosti", 15),
             },
-            {}};   // work table rebuilt at every opening
+            {}};  // work table rebuilt at every opening
 }
 
 // Consuntivi and its work copy: one row per activity and macro-item.
-TableDef consuntivi(const QString& name)
-{
+TableDef consuntivi(const QString& name) {
     return {name,
             {
                 idAttivita(),
@@ -292,8 +269,7 @@ TableDef consuntivi(const QString& name)
             {primaryKey({"IdAttivita", "Cod_Gruppo_M", "Cod_Spesa_M"})}};
 }
 
-TableDef tblMaturati()
-{
+TableDef tblMaturati() {
     return {"TblMaturati",
             {
                 idAttivita(),
@@ -304,8 +280,7 @@ TableDef tblMaturati()
             {primaryKey({"IdAttivita", "Cod_Gruppo_M", "Cod_Spesa_M"})}};
 }
 
-TableDef tblMaturatiParziali()
-{
+TableDef tblMaturatiParziali() {
     return {"TblMaturatiParziali",
             {
                 longInt("IdAttivita"),
@@ -315,11 +290,10 @@ TableDef tblMaturatiParziali()
                 byte("Cod_Spesa_M"),
                 dbl("Tot_Spesa"),
             },
-            {}};   // scratch table: key open, the calculators only insert and read in bulk
+            {}};  // scratch table: key open, the calculators only insert and read in bulk
 }
 
-TableDef tblStMaturati()
-{
+TableDef tblStMaturati() {
     return {"TblStMaturati",
             {
                 idAttivita(),
@@ -331,8 +305,7 @@ TableDef tblStMaturati()
             {primaryKey({"IdAttivita", "Cod_Gruppo_M", "Cod_Spesa_M"})}};
 }
 
-TableDef rendiconti()
-{
+TableDef rendiconti() {
     return {"Rendiconti",
             {
                 grupOpe(),
@@ -365,8 +338,7 @@ TableDef rendiconti()
 }
 
 // The registers of trainees and teachers share the personal columns.
-TableDef allieviAnagrafica()
-{
+TableDef allieviAnagrafica() {
     return {"AllieviAnagrafica",
             {
                 text("CodFiscale", 16).req().zeroLength(false),
@@ -396,8 +368,7 @@ TableDef allieviAnagrafica()
             {primaryKey({"CodFiscale"})}};
 }
 
-TableDef allieviIscrizioni()
-{
+TableDef allieviIscrizioni() {
     return {"AllieviIscrizioni",
             {
                 idAttivita(),
@@ -414,8 +385,7 @@ TableDef allieviIscrizioni()
             {primaryKey({"IdAttivita", "CodFiscale"})}};
 }
 
-TableDef docentiAnagrafica()
-{
+TableDef docentiAnagrafica() {
     return {"DocentiAnagrafica",
             {
                 text("CodFiscale", 16).req().zeroLength(false),
@@ -446,8 +416,7 @@ TableDef docentiAnagrafica()
             {primaryKey({"CodFiscale"})}};
 }
 
-TableDef docentiCorsi()
-{
+TableDef docentiCorsi() {
     return {"DocentiCorsi",
             {
                 idAttivita(),
@@ -462,88 +431,69 @@ TableDef docentiCorsi()
 
 // Staging tables of the external declaration import: the activity is named by
 // its key parts, not by IdAttivita.
-QList<FieldDef> stagingKey()
-{
+QList<FieldDef> stagingKey() {
     return {
-        integer("ProgrAttivita").req(),    // text(11) after the upgrade
-        text("AnnoInizio", 4).req(),
-        byte("ProgrAccorp").req(),
-        text("AnnGest", 4).req(),
-        integer("AnnoSolare").req(),
-        byte("Quadrimestre").req(),
+        integer("ProgrAttivita").req(),  // text(11) after the upgrade
+        text("AnnoInizio", 4).req(),    byte("ProgrAccorp").req(),  text("AnnGest", 4).req(),
+        integer("AnnoSolare").req(),    byte("Quadrimestre").req(),
     };
 }
 const QStringList kStagingKey{"ProgrAttivita", "AnnoInizio", "ProgrAccorp", "AnnGest", "AnnoSolare", "Quadrimestre"};
 
-TableDef speseSostenuteCaricaEst()
-{
+TableDef speseSostenuteCaricaEst() {
     QList<FieldDef> fields = stagingKey();
-    fields << integer("Allievi_Maschi") << integer("Allievi_Femmine") << dbl("Importo")
-           << text("CodComSedeGiust", 6) << text("CAPSedeGiust", 5) << text("IndirSedeGiust", 40)
-           << text("PrefSedeGiust", 4) << text("TelSedeGiust", 20) << integer("CodiceErrore");
+    fields << integer("Allievi_Maschi") << integer("Allievi_Femmine") << dbl("Importo") << text("CodComSedeGiust", 6)
+           << text("CAPSedeGiust", 5) << text("IndirSedeGiust", 40) << text("PrefSedeGiust", 4)
+           << text("TelSedeGiust", 20) << integer("CodiceErrore");
     return {"Spese_Sostenute_CARICAEST", fields, {primaryKey(kStagingKey)}};
 }
 
-TableDef valAttEOreCaricaEst()
-{
+TableDef valAttEOreCaricaEst() {
     QList<FieldDef> fields = stagingKey();
     fields << byte("Cod_Gruppo").req() << byte("Cod_Spesa").req() << dbl("Val_Att") << dbl("Ore")
            << integer("CodiceErrore") << text("Controllato", 1);
-    return {"Val_Att_e_Ore_CARICAEST", fields,
-            {primaryKey(kStagingKey + QStringList{"Cod_Gruppo", "Cod_Spesa"})}};
+    return {"Val_Att_e_Ore_CARICAEST", fields, {primaryKey(kStagingKey + QStringList{"Cod_Gruppo", "Cod_Spesa"})}};
 }
 
 // Decoding tables. They are loaded by position from the decoding files, so
 // their column order is the files' field order (the key columns first); the
 // upgrade appends the columns it adds after these.
-TableDef asse()
-{
+TableDef asse() {
     return {"Asse",
             {
-                text("CodAsse", 2).req(),
-                annGest(),
-                text("Descrizione", 255),          // name open: the file's third field
+                text("CodAsse", 2).req(), annGest(), text("Descrizione", 255),  // name open: the file's third field
             },
             {primaryKey({"CodAsse", "AnnGest"})}};
 }
 
-TableDef misura()
-{
+TableDef misura() {
     return {"Misura",
             {
-                text("CodAsse", 2).req(),
-                text("CodMisura", 2).req(),
-                annGest(),
-                text("Descrizione", 255),          // name open: the file's fourth field
+                text("CodAsse", 2).req(), text("CodMisura", 2).req(), annGest(),
+                text("Descrizione", 255),  // name open: the file's fourth field
             },
             {primaryKey({"CodAsse", "CodMisura", "AnnGest"})}};
 }
 
-TableDef azione()
-{
+TableDef azione() {
     return {"Azione",
             {
-                text("CodAsse", 2).req(),
-                text("CodMisura", 2).req(),
-                text("CodAzione", 2).req(),
-                annGest(),
-                text("Descrizione", 255),          // name open: the file's fifth field
+                text("CodAsse", 2).req(), text("CodMisura", 2).req(), text("CodAzione", 2).req(), annGest(),
+                text("Descrizione", 255),  // name open: the file's fifth field
             },
             {primaryKey({"CodAsse", "CodMisura", "CodAzione", "AnnGest"})}};
 }
 
-TableDef causaleSoppressione()
-{
+TableDef causaleSoppressione() {
     return {"CausaleSoppressione",
             {
-                byte("CodCausale").req(),          // integer after the upgrade
+                byte("CodCausale").req(),  // integer after the upgrade
                 text("Descrizione", 50),
             },
             {primaryKey({"CodCausale"})}};
 }
 
-TableDef centriDiCosto()
-{
+TableDef centriDiCosto() {
     return {"Centri_di_Costo",
             {
                 byte("Cod_Gruppo").req(),
@@ -554,8 +504,7 @@ TableDef centriDiCosto()
             {primaryKey({"Cod_Gruppo"})}};
 }
 
-TableDef centriDiCostoSpese()
-{
+TableDef centriDiCostoSpese() {
     return {"Centri_di_Costo_Spese",
             {
                 byte("Cod_Gruppo").req(),
@@ -568,8 +517,7 @@ TableDef centriDiCostoSpese()
             {primaryKey({"Cod_Gruppo", "Cod_Spesa"})}};
 }
 
-TableDef cittadinanza()
-{
+TableDef cittadinanza() {
     return {"Cittadinanza",
             {
                 text("CodiceCitt", 3).req(),
@@ -579,8 +527,7 @@ TableDef cittadinanza()
             {primaryKey({"CodiceCitt"})}};
 }
 
-TableDef comuni()
-{
+TableDef comuni() {
     return {"Comuni",
             {
                 text("CodComune", 6).req(),
@@ -595,8 +542,7 @@ TableDef comuni()
             {primaryKey({"CodComune"})}};
 }
 
-TableDef nazionalita()
-{
+TableDef nazionalita() {
     return {"Nazionalita",
             {
                 text("Nazionalita", 1).req(),
@@ -605,8 +551,7 @@ TableDef nazionalita()
             {primaryKey({"Nazionalita"})}};
 }
 
-TableDef quadrimestri()
-{
+TableDef quadrimestri() {
     return {"Quadrimestri",
             {
                 byte("Quadrimestre").req(),
@@ -615,19 +560,16 @@ TableDef quadrimestri()
             {primaryKey({"Quadrimestre"})}};
 }
 
-TableDef statiEsteri()
-{
+TableDef statiEsteri() {
     return {"StatiEsteri",
             {
-                text("CodStato", 4).req(),
-                text("DenomStato", 100),
-                text("Nazionalita", 1),            // name open: the file's third field
+                text("CodStato", 4).req(), text("DenomStato", 100),
+                text("Nazionalita", 1),  // name open: the file's third field
             },
             {primaryKey({"CodStato"})}};
 }
 
-TableDef statoAvanzamento()
-{
+TableDef statoAvanzamento() {
     return {"StatoAvanzamento",
             {
                 byte("Stato").req(),
@@ -636,8 +578,7 @@ TableDef statoAvanzamento()
             {primaryKey({"Stato"})}};
 }
 
-TableDef tipoDocenti()
-{
+TableDef tipoDocenti() {
     return {"TipoDocenti",
             {
                 byte("TipoDocente").req(),
@@ -648,15 +589,11 @@ TableDef tipoDocenti()
 
 // Kept by hand for the maintenance clean-up of the "DEBUG" run mode, which
 // keeps only the dossiers listed here; the program never fills it.
-TableDef praticheDaGestire()
-{
-    return {"PraticheDaGestire", {text("NumPratica", 20)}, {}};
-}
+TableDef praticheDaGestire() { return {"PraticheDaGestire", {text("NumPratica", 20)}, {}}; }
 
-} // namespace
+}  // namespace
 
-QList<TableDef> installedTables()
-{
+QList<TableDef> installedTables() {
     return {
         corsi(),
         direttiva(),
@@ -702,27 +639,32 @@ QList<TableDef> installedTables()
     };
 }
 
-QList<RelationDef> installedRelations()
-{
+QList<RelationDef> installedRelations() {
     // The lookup tables point at the courses without enforcing anything; the
     // upgrade rebuilds these four when it widens or retypes their fields and
     // finds them by their tables.
     const long lookup = RelationDontEnforce | RelationRight;
     return {
         {"AsseCorsi", "Asse", "Corsi", {{"CodAsse", "CodAsse"}, {"AnnGest", "AnnGest"}}, lookup},
-        {"MisuraCorsi", "Misura", "Corsi",
-         {{"CodAsse", "CodAsse"}, {"CodMisura", "CodMisura"}, {"AnnGest", "AnnGest"}}, lookup},
-        {"AzioneCorsi", "Azione", "Corsi",
+        {"MisuraCorsi",
+         "Misura",
+         "Corsi",
+         {{"CodAsse", "CodAsse"}, {"CodMisura", "CodMisura"}, {"AnnGest", "AnnGest"}},
+         lookup},
+        {"AzioneCorsi",
+         "Azione",
+         "Corsi",
          {{"CodAsse", "CodAsse"}, {"CodMisura", "CodMisura"}, {"CodAzione", "CodAzione"}, {"AnnGest", "AnnGest"}},
          lookup},
-        {"CausaleSoppressioneCorsi", "CausaleSoppressione", "Corsi", {{"CodCausale", "CausaleSoppressione"}},
-         lookup},
+        {"CausaleSoppressioneCorsi", "CausaleSoppressione", "Corsi", {{"CodCausale", "CausaleSoppressione"}}, lookup},
         // The older cascading form that the upgrade converts into a not
         // enforced one.
-        {"ComponentiCorsi", "Componenti", "Corsi",
+        {"ComponentiCorsi",
+         "Componenti",
+         "Corsi",
          {{"GrupOpe", "GrupOpe"}, {"Operatore", "Operatore"}, {"Componente", "Componente"}},
          RelationUpdateCascade | RelationDeleteCascade},
     };
 }
 
-} // namespace kl::schema
+}  // namespace kl::schema

@@ -14,8 +14,7 @@ namespace {
 // share is listed, also when its receipt or course is missing. The
 // associated-items variant reads the work copy under the same name, so that
 // both give the same columns.
-QString riepilogo(const QString& shares)
-{
+QString riepilogo(const QString& shares) {
     QString sql = QStringLiteral(
         "SELECT GiustifCorsi.GrupOpe, GiustifCorsi.Operatore, GiustifCorsi.ProgrGiustificativo, "
         "GiustifCorsi.IdAttivita, GiustifCorsi.CodVoceSpesa, GiustifCorsi.CodSottoVoceSpesa, "
@@ -43,26 +42,20 @@ QString riepilogo(const QString& shares)
     return sql.arg(shares);
 }
 
-QueryDef qryTipoGiustificativi()
-{
+QueryDef qryTipoGiustificativi() {
     return {"QryTipoGiustificativi",
             QStringLiteral("SELECT TipoGiustificativi.TipoGiustif, TipoGiustificativi.Descrizione "
                            "FROM TipoGiustificativi;")};
 }
 
-QueryDef qryRiepilogo()
-{
-    return {"QryRiepilogo", riepilogo(QStringLiteral("GiustifCorsi"))};
-}
+QueryDef qryRiepilogo() { return {"QryRiepilogo", riepilogo(QStringLiteral("GiustifCorsi"))}; }
 
-QueryDef qryRiepilogoAssoc()
-{
+QueryDef qryRiepilogoAssoc() {
     return {"QryRiepilogoAssoc", riepilogo(QStringLiteral("GiustifCorsiAssoc AS GiustifCorsi"))};
 }
 
 // CIF shares charged to the seat, with their receipt and the item names.
-QueryDef qryRiepilogoCifSede()
-{
+QueryDef qryRiepilogoCifSede() {
     return {"QryRiepilogoCIFSede",
             QStringLiteral(
                 "SELECT GiustifSede.GrupOpe, GiustifSede.Operatore, GiustifSede.ProgrGiustificativo, "
@@ -78,8 +71,7 @@ QueryDef qryRiepilogoCifSede()
 }
 
 // The CIF sub-totals of an annuality with the sub-item description.
-QueryDef qrySubTotaliQp()
-{
+QueryDef qrySubTotaliQp() {
     return {"QrySubTotaliQP",
             QStringLiteral(
                 "SELECT SubTotaliQP.CodVoceSpesa, SubTotaliQP.CodSottoVoceSpesa, SottoVociSpesa.Descrizione, "
@@ -89,18 +81,13 @@ QueryDef qrySubTotaliQp()
                 "AND (SubTotaliQP.CodSottoVoceSpesa = SottoVociSpesa.CodSottoVoceSpesa);")};
 }
 
-} // namespace
+}  // namespace
 
-QList<QueryDef> receiptsQueries()
-{
+QList<QueryDef> receiptsQueries() {
     // QryTipoGiustificativi first: the summary queries read it.
     return {
-        qryTipoGiustificativi(),
-        qryRiepilogo(),
-        qryRiepilogoAssoc(),
-        qryRiepilogoCifSede(),
-        qrySubTotaliQp(),
+        qryTipoGiustificativi(), qryRiepilogo(), qryRiepilogoAssoc(), qryRiepilogoCifSede(), qrySubTotaliQp(),
     };
 }
 
-} // namespace kl::schema
+}  // namespace kl::schema

@@ -21,8 +21,7 @@ FieldDef annualitaCif() { return text("AnnualitaCif", 4).req(); }
 // One row per receipt. The first thirty columns are those the transmission
 // writers copy, in their order; the central-number mark of a reload, the
 // admissibility outcome and the receipt's state follow.
-TableDef elencoGiustif()
-{
+TableDef elencoGiustif() {
     return {"ElencoGiustif",
             {
                 grupOpe(),
@@ -55,7 +54,7 @@ TableDef elencoGiustif()
                 annualitaCif(),
                 text("PartnerCodFiscale", 16),
                 text("PartnerDenom", 255),
-                text("Stato", 50),                 // meaning open: read by checks only
+                text("Stato", 50),  // meaning open: read by checks only
                 text("AnnoSolare", 4),
                 text("ProgrGiustificativo_UT", 6),
                 text("GrupOpe_UT", 1),
@@ -69,11 +68,9 @@ TableDef elencoGiustif()
 
 // Quote shares of a receipt charged to an activity. The loaders add rows
 // without giving CodGiustificativo: it is a counter.
-QList<FieldDef> giustifCorsiFields(bool counterKey)
-{
+QList<FieldDef> giustifCorsiFields(bool counterKey) {
     FieldDef key = longInt("CodGiustificativo");
-    if (counterKey)
-        key.req().counter();
+    if (counterKey) key.req().counter();
     return {
         key,
         text("GrupOpe", 1),
@@ -98,21 +95,14 @@ QList<FieldDef> giustifCorsiFields(bool counterKey)
     };
 }
 
-TableDef giustifCorsi()
-{
-    return {"GiustifCorsi", giustifCorsiFields(true), {primaryKey({"CodGiustificativo"})}};
-}
+TableDef giustifCorsi() { return {"GiustifCorsi", giustifCorsiFields(true), {primaryKey({"CodGiustificativo"})}}; }
 
 // Rebuilt by the associated-items print as a copy of the dossier's quote
 // shares; present from the start so that QryRiepilogoAssoc always has it.
-TableDef giustifCorsiAssoc()
-{
-    return {"GiustifCorsiAssoc", giustifCorsiFields(false), {}};
-}
+TableDef giustifCorsiAssoc() { return {"GiustifCorsiAssoc", giustifCorsiFields(false), {}}; }
 
 // Quote shares of a receipt charged to the training body's seat (CIF).
-TableDef giustifSede()
-{
+TableDef giustifSede() {
     return {"GiustifSede",
             {
                 grupOpe(),
@@ -123,40 +113,29 @@ TableDef giustifSede()
                 byte("CodSottoVoceSpesa").req(),
                 currency("QuotaParteEuro").def("0"),
             },
-            {primaryKey({"GrupOpe", "Operatore", "ProgrGiustificativo", "AnnualitaCif", "CodVoceSpesa",
-                         "CodSottoVoceSpesa"})}};
+            {primaryKey(
+                {"GrupOpe", "Operatore", "ProgrGiustificativo", "AnnualitaCif", "CodVoceSpesa", "CodSottoVoceSpesa"})}};
 }
 
 // The receipts program's own copy of the dossiers' activities.
-TableDef corsi()
-{
+TableDef corsi() {
     return {"Corsi",
             {
-                longInt("IdAttivita").req(),
-                text("TipoAttivita", 1),
-                longInt("IdCorsoPadre"),
-                longInt("IdCorsoPrincipale"),
-                text("GrupOpe", 1),
-                longInt("Operatore"),
-                text("ProgrAttivita", 11),
-                text("AnnoInizio", 4),
-                integer("ProgrAccorp"),
-                byte("CodDiret"),
-                text("AnnGest", 4),
-                integer("Componente"),
-                text("DenCorso", 255),
-                text("NumPratica", 20),
-                text("NumDetermina", 20),
-                text("DataDetermina", 10),
-                byte("CodPercorso"),
-                byte("TipoPOR"),
+                longInt("IdAttivita").req(), text("TipoAttivita", 1),
+                longInt("IdCorsoPadre"),     longInt("IdCorsoPrincipale"),
+                text("GrupOpe", 1),          longInt("Operatore"),
+                text("ProgrAttivita", 11),   text("AnnoInizio", 4),
+                integer("ProgrAccorp"),      byte("CodDiret"),
+                text("AnnGest", 4),          integer("Componente"),
+                text("DenCorso", 255),       text("NumPratica", 20),
+                text("NumDetermina", 20),    text("DataDetermina", 10),
+                byte("CodPercorso"),         byte("TipoPOR"),
                 text("Certificato633", 1),
             },
             {primaryKey({"IdAttivita"})}};
 }
 
-TableDef componenti()
-{
+TableDef componenti() {
     return {"Componenti",
             {
                 grupOpe(),
@@ -169,26 +148,18 @@ TableDef componenti()
             {primaryKey({"GrupOpe", "Operatore", "Componente"})}};
 }
 
-TableDef operatoreTable()
-{
+TableDef operatoreTable() {
     return {"Operatore",
             {
-                grupOpe(),
-                operatore(),
-                text("Denominazione", 100),
-                text("ForfaitCIF", 1),
-                text("RegimeContabile", 10),       // values open: passed through to the transmission files
+                grupOpe(), operatore(), text("Denominazione", 100), text("ForfaitCIF", 1),
+                text("RegimeContabile", 10),  // values open: passed through to the transmission files
             },
             {primaryKey({"GrupOpe", "Operatore"})}};
 }
 
-TableDef installazione()
-{
-    return {"Installazione", {longInt("Versione")}, {}};
-}
+TableDef installazione() { return {"Installazione", {longInt("Versione")}, {}}; }
 
-TableDef direttiva()
-{
+TableDef direttiva() {
     return {"Direttiva",
             {
                 byte("CodDiret").req(),
@@ -199,8 +170,7 @@ TableDef direttiva()
             {primaryKey({"CodDiret", "AnnGest"})}};
 }
 
-TableDef convenzioneSceltaCifAnnualita()
-{
+TableDef convenzioneSceltaCifAnnualita() {
     return {"ConvenzioneSceltaCIFAnnualita",
             {
                 text("NumPratica", 20).req(),
@@ -209,8 +179,7 @@ TableDef convenzioneSceltaCifAnnualita()
             {primaryKey({"NumPratica"})}};
 }
 
-TableDef vociSpesa()
-{
+TableDef vociSpesa() {
     return {"VociSpesa",
             {
                 text("CodVoceSpesa", 1).req(),
@@ -221,8 +190,7 @@ TableDef vociSpesa()
 
 // No key: the associated-items print replaces its rows with the associated
 // sub-items, where two items' sub-items may meet under one letter.
-TableDef sottoVociSpesa()
-{
+TableDef sottoVociSpesa() {
     return {"SottoVociSpesa",
             {
                 text("CodVoceSpesa", 1),
@@ -233,11 +201,10 @@ TableDef sottoVociSpesa()
             {}};
 }
 
-TableDef vociSpesaDirettiva()
-{
+TableDef vociSpesaDirettiva() {
     return {"VociSpesaDirettiva",
             {
-                byte("CodDocumento").req(),        // the directive code
+                byte("CodDocumento").req(),  // the directive code
                 text("AnnoGestione", 4).req(),
                 text("CodVoceSpesa", 1).req(),
                 text("CostoIndirettoFunzionamento", 1),
@@ -245,8 +212,7 @@ TableDef vociSpesaDirettiva()
             {primaryKey({"CodDocumento", "AnnoGestione", "CodVoceSpesa"})}};
 }
 
-TableDef aziendeCorsi()
-{
+TableDef aziendeCorsi() {
     return {"AziendeCorsi",
             {
                 longInt("IdAttivita"),
@@ -256,8 +222,7 @@ TableDef aziendeCorsi()
             {}};
 }
 
-TableDef corsiVociDelega()
-{
+TableDef corsiVociDelega() {
     return {"CorsiVociDelega",
             {
                 longInt("IdAttivita").req(),
@@ -267,8 +232,7 @@ TableDef corsiVociDelega()
             {primaryKey({"IdAttivita", "CodVoceSpesa", "CodSottoVoceSpesa"})}};
 }
 
-TableDef corsiPartner()
-{
+TableDef corsiPartner() {
     return {"CorsiPartner",
             {
                 longInt("IdAttivita").req(),
@@ -279,8 +243,7 @@ TableDef corsiPartner()
 }
 
 // Work tables that this program empties and fills but never creates.
-TableDef sommaVociCorsi()
-{
+TableDef sommaVociCorsi() {
     return {"SommaVociCorsi",
             {
                 longInt("IdAttivita"),
@@ -295,14 +258,13 @@ TableDef sommaVociCorsi()
             {}};
 }
 
-TableDef subTotaliQp()
-{
+TableDef subTotaliQp() {
     return {"SubTotaliQP",
             {
                 text("CodVoceSpesa", 1),
                 byte("CodSottoVoceSpesa"),
                 text("IdPostazione", 10),
-                dbl("SubTotaleQP"),                // whole lire; a double holds sums beyond a long
+                dbl("SubTotaleQP"),  // whole lire; a double holds sums beyond a long
                 dbl("SubTotaleQPEuro"),
                 dbl("TotaleAnnualita"),
             },
@@ -311,8 +273,7 @@ TableDef subTotaliQp()
 
 // Lookups behind the receipt-type and payment descriptions of QryRiepilogo
 // (their names and columns are this database's own).
-TableDef tipoGiustificativi()
-{
+TableDef tipoGiustificativi() {
     return {"TipoGiustificativi",
             {
                 byte("TipoGiustif").req(),
@@ -321,8 +282,7 @@ TableDef tipoGiustificativi()
             {primaryKey({"TipoGiustif"})}};
 }
 
-TableDef tipoPagamento()
-{
+TableDef tipoPagamento() {
     return {"TipoPagamento",
             {
                 text("CodPag", 2).req(),
@@ -333,13 +293,9 @@ TableDef tipoPagamento()
 }
 
 // Kept by hand for the maintenance clean-up of the "DEBUG" run mode.
-TableDef praticheDaGestire()
-{
-    return {"PraticheDaGestire", {text("NumPratica", 20)}, {}};
-}
+TableDef praticheDaGestire() { return {"PraticheDaGestire", {text("NumPratica", 20)}, {}}; }
 
-QList<TableDef> tables()
-{
+QList<TableDef> tables() {
     return {
         elencoGiustif(),
         giustifCorsi(),
@@ -365,9 +321,9 @@ QList<TableDef> tables()
     };
 }
 
-} // namespace
-} // namespace receipts
+}  // namespace
+}  // namespace receipts
 
 QList<TableDef> receiptsTables() { return receipts::tables(); }
 
-} // namespace kl::schema
+}  // namespace kl::schema

@@ -32,19 +32,31 @@ enum FieldType : int {
 struct FieldDef {
     QString name;
     int type = Text;
-    int size = 0;                 // Text only: the maximum length
+    int size = 0;  // Text only: the maximum length
     bool required = false;
-    bool allowZeroLength = false; // Text and Memo only
+    bool allowZeroLength = false;  // Text and Memo only
     // DefaultValue as set through the object model: a literal value
     // (N, 0, False, an empty text given as ""), or empty for none.
     QString defaultValue;
-    bool autoIncrement = false;   // Long counter
+    bool autoIncrement = false;  // Long counter
 
     // Builders, so that the data tables read as one line per field.
-    FieldDef& req() { required = true; return *this; }
-    FieldDef& zeroLength(bool allowed) { allowZeroLength = allowed; return *this; }
-    FieldDef& def(const QString& value) { defaultValue = value; return *this; }
-    FieldDef& counter() { autoIncrement = true; return *this; }
+    FieldDef& req() {
+        required = true;
+        return *this;
+    }
+    FieldDef& zeroLength(bool allowed) {
+        allowZeroLength = allowed;
+        return *this;
+    }
+    FieldDef& def(const QString& value) {
+        defaultValue = value;
+        return *this;
+    }
+    FieldDef& counter() {
+        autoIncrement = true;
+        return *this;
+    }
 };
 
 // Text fields allow the empty text unless the definition says otherwise:
@@ -52,7 +64,9 @@ struct FieldDef {
 inline FieldDef text(const QString& name, int size) { return {name, Text, size, false, true, {}, false}; }
 inline FieldDef memo(const QString& name) { return {name, Memo, 0, false, true, {}, false}; }
 // Yes/No fields hold -1 or 0 and start as 0 (No).
-inline FieldDef boolean(const QString& name) { return {name, Boolean, 0, false, false, QStringLiteral("False"), false}; }
+inline FieldDef boolean(const QString& name) {
+    return {name, Boolean, 0, false, false, QStringLiteral("False"), false};
+}
 inline FieldDef byte(const QString& name) { return {name, Byte, 0, false, false, {}, false}; }
 inline FieldDef integer(const QString& name) { return {name, Integer, 0, false, false, {}, false}; }
 inline FieldDef longInt(const QString& name) { return {name, Long, 0, false, false, {}, false}; }
@@ -62,30 +76,28 @@ inline FieldDef dbl(const QString& name) { return {name, Double, 0, false, false
 inline FieldDef date(const QString& name) { return {name, Date, 0, false, false, {}, false}; }
 
 struct IndexDef {
-    QString name;          // per table: "PrimaryKey", "ID", ...
-    QStringList fields;    // in key order
+    QString name;        // per table: "PrimaryKey", "ID", ...
+    QStringList fields;  // in key order
     bool primary = false;
     bool unique = false;
     bool ignoreNulls = false;
 };
 
-inline IndexDef primaryKey(const QStringList& fields, const QString& name = QStringLiteral("PrimaryKey"))
-{
+inline IndexDef primaryKey(const QStringList& fields, const QString& name = QStringLiteral("PrimaryKey")) {
     return {name, fields, true, true, false};
 }
-inline IndexDef index(const QString& name, const QStringList& fields, bool unique = false)
-{
+inline IndexDef index(const QString& name, const QStringList& fields, bool unique = false) {
     return {name, fields, false, unique, false};
 }
 
 struct TableDef {
     QString name;
-    QList<FieldDef> fields;   // in their ordinal order
+    QList<FieldDef> fields;  // in their ordinal order
     QList<IndexDef> indexes;
 
     QStringList fieldNames() const;
-    const FieldDef* field(const QString& fieldName) const;   // case-insensitive; nullptr if absent
-    const IndexDef* primaryIndex() const;                    // nullptr when the table has no key
+    const FieldDef* field(const QString& fieldName) const;  // case-insensitive; nullptr if absent
+    const IndexDef* primaryIndex() const;                   // nullptr when the table has no key
 };
 
 // Relation attributes of the original engine's object model.
@@ -100,15 +112,15 @@ enum RelationAttribute : long {
 
 struct RelationDef {
     QString name;
-    QString table;          // the primary (lookup) table
+    QString table;  // the primary (lookup) table
     QString foreignTable;
-    QList<QPair<QString, QString>> fields;   // table field = foreign field, in order
+    QList<QPair<QString, QString>> fields;  // table field = foreign field, in order
     long attributes = 0;
 };
 
 struct QueryDef {
     QString name;
-    QString sql;            // in the original engine's dialect
+    QString sql;  // in the original engine's dialect
 };
 
 struct DatabaseDef {
@@ -116,8 +128,8 @@ struct DatabaseDef {
     QList<QueryDef> queries;
     QList<RelationDef> relations;
 
-    const TableDef* table(const QString& name) const;   // case-insensitive
-    const QueryDef* query(const QString& name) const;   // case-insensitive
+    const TableDef* table(const QString& name) const;  // case-insensitive
+    const QueryDef* query(const QString& name) const;  // case-insensitive
 };
 
 // The local database as the installation brings it, before the structure
@@ -133,4 +145,4 @@ QList<TableDef> receiptsTables();
 QList<QueryDef> receiptsQueries();
 const DatabaseDef& receiptsDatabase();
 
-} // namespace kl::schema
+}  // namespace kl::schema

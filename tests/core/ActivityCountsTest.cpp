@@ -31,9 +31,8 @@ TEST_F(ActivityCountsTest, ActivitiesByCategory) {
     sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita IN (1001, 1002, 2001)");
 
     const std::pair<const char*, const char*> expected[] = {
-        {"previsti", "5"},       {"attivati", "1"},       {"interventiAttivati", "1"},
-        {"InterventiSuAltraPratica", "1"}, {"conclusi", "1"}, {"previstiTipo82", "2"},
-        {"attivatiTipo82", "1"}, {"conclusiTipo82", "1"},
+        {"previsti", "5"}, {"attivati", "1"},       {"interventiAttivati", "1"}, {"InterventiSuAltraPratica", "1"},
+        {"conclusi", "1"}, {"previstiTipo82", "2"}, {"attivatiTipo82", "1"},     {"conclusiTipo82", "1"},
     };
     for (const auto& [categoria, numero] : expected) EXPECT_EQ(ContaAttivitaPratica(categoria), numero) << categoria;
 
@@ -96,16 +95,16 @@ TEST_F(ActivityCountsTest, NothingToListLeavesAnOlderFileAlone) {
 }
 
 TEST_F(ActivityCountsTest, UnderDirective13PrincipalCoursesWithMergedCoursesAreClosed) {
-    activity(1004, "C", 0, 30);   // on its own
+    activity(1004, "C", 0, 30);  // on its own
     build();
     const auto fineCorso = [this](int id) {
         return localValue(QString("SELECT FineCorso FROM Corsi WHERE IdAttivita = %1").arg(id)).numberValue() != 0;
     };
-    ChiudiCorsiPratica("2009/1234");   // directive 60
+    ChiudiCorsiPratica("2009/1234");  // directive 60
     EXPECT_FALSE(fineCorso(1001));
 
     g_CodDiret = 13;
-    ChiudiCorsiPratica("2009/7777");   // another dossier
+    ChiudiCorsiPratica("2009/7777");  // another dossier
     EXPECT_FALSE(fineCorso(1001));
     ChiudiCorsiPratica("2009/1234");
     EXPECT_TRUE(fineCorso(1001));

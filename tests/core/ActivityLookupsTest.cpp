@@ -25,7 +25,7 @@ protected:
 
 TEST_F(ActivityLookupsTest, OperationAndPrincipalCourseReadAsZeroWhenAbsent) {
     build();
-    EXPECT_EQ(RicavaIdOperazione(1001), 0);   // Null
+    EXPECT_EQ(RicavaIdOperazione(1001), 0);  // Null
     sql("UPDATE Corsi SET IdOperazione = 77 WHERE IdAttivita = 1001");
     EXPECT_EQ(RicavaIdOperazione(1001), 77);
     EXPECT_EQ(RicavaIdOperazione(4711), 0);
@@ -58,7 +58,7 @@ TEST_F(ActivityLookupsTest, ApprovedItemsAtTheApprovalStageOnly) {
 
 TEST_F(ActivityLookupsTest, MergedCourseUnderDirective13) {
     build();
-    EXPECT_FALSE(CorsoAccorpatoDir13(1002));   // directive 60
+    EXPECT_FALSE(CorsoAccorpatoDir13(1002));  // directive 60
     g_CodDiret = 12;
     EXPECT_FALSE(CorsoAccorpatoDir13(1002));
     g_CodDiret = 13;
@@ -76,7 +76,7 @@ TEST_F(ActivityLookupsTest, MergedCourseUnderAnL2DirectiveWithProjectOperations)
     setL2WithProjectOperations();
     EXPECT_TRUE(CorsoAccorpatoL2(1002));
     EXPECT_FALSE(CorsoAccorpatoL2(1001));
-    EXPECT_TRUE(CorsoAccorpatoL2(4711));   // the empty text is not "0"
+    EXPECT_TRUE(CorsoAccorpatoL2(4711));  // the empty text is not "0"
     EXPECT_EQ(LeggiProgrAccorpTesto(1002), "1");
     EXPECT_EQ(LeggiProgrAccorpTesto(4711), "");
     sql("UPDATE Corsi SET ProgrAccorp = NULL WHERE IdAttivita = 1002");
@@ -103,7 +103,7 @@ TEST_F(ActivityLookupsTest, CertifiedUnderTheNewerRulesInTheReceiptsDatabase) {
     sql("DROP TABLE Corsi_Spese_Approvate");
     sqlReceipts("UPDATE Corsi SET Certificato633 = 'S' WHERE IdAttivita = 1002");
     EXPECT_TRUE(AttivitaCertificato633(1002));
-    EXPECT_TRUE(g_cnVX7310->isOpen());   // the caller closes it
+    EXPECT_TRUE(g_cnVX7310->isOpen());  // the caller closes it
 }
 
 TEST_F(ActivityLookupsTest, AFailedReadOfTheReceiptsDatabaseIsShownAndGivesFalse) {
@@ -132,13 +132,13 @@ TEST_F(ActivityLookupsTest, ReportableTraineesUnlessTheCourseIsOfTheAdmittedRela
     EXPECT_TRUE(AttivitaConAllieviRendicontabili(1001));
     sql("UPDATE Corsi SET TipoRapporto = 'IN' WHERE IdAttivita IN (1001, 1003)");
     EXPECT_FALSE(AttivitaConAllieviRendicontabili(1001));
-    EXPECT_TRUE(AttivitaConAllieviRendicontabili(1003));   // not a course
+    EXPECT_TRUE(AttivitaConAllieviRendicontabili(1003));  // not a course
 }
 
 TEST_F(ActivityLookupsTest, EditionsWithValuesInTheWorkingPeriod) {
     addEditions();
     dossier.addDeclaredValue(1011, 2009, 1, 2, 1, 100, 10);
-    dossier.addDeclaredValue(1012, 2009, 2, 2, 1, 100, 10);   // another period
+    dossier.addDeclaredValue(1012, 2009, 2, 2, 1, 100, 10);  // another period
     build();
     EXPECT_FALSE(CorsiSenzaValAttPeriodo(1010));
     sql("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
@@ -148,7 +148,7 @@ TEST_F(ActivityLookupsTest, EditionsWithValuesInTheWorkingPeriod) {
     EXPECT_FALSE(CorsiSenzaValAttPeriodo(1010));
     sql("UPDATE Corsi SET DataSoppressione = #03/15/2009# WHERE IdAttivita = 1011");
     EXPECT_TRUE(CorsiSenzaValAttPeriodo(1010));
-    EXPECT_TRUE(CorsiSenzaValAttPeriodo(4711));   // no editions
+    EXPECT_TRUE(CorsiSenzaValAttPeriodo(4711));  // no editions
 }
 
 TEST_F(ActivityLookupsTest, EditionsCertifiedAndReported) {
@@ -176,7 +176,7 @@ TEST_F(ActivityLookupsTest, TransmittedFinalReportOfTheWorkingDossier) {
     sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 1003");
     LeggiRendicontoTrasmesso();
     EXPECT_TRUE(g_RendicontoTrasmesso);
-    g_GrupOpe = "B";   // another operator group
+    g_GrupOpe = "B";  // another operator group
     LeggiRendicontoTrasmesso();
     EXPECT_FALSE(g_RendicontoTrasmesso);
 }

@@ -16,7 +16,7 @@ protected:
             .set("CodDiret", 60)
             .set("NumPratica", "2009/1234")
             .set("AnnGest", "2009")
-            .set("Descrizione", "Laboratorio attrezzato")   // 22 characters
+            .set("Descrizione", "Laboratorio attrezzato")  // 22 characters
             .set("IdAttivita", 1001)
             .set("RispostaValidata", "S");
         dossier.addLocal("Caratteristiche")
@@ -62,7 +62,8 @@ TEST_F(ApprovedDataSummaryTest, WithoutClientCompanies) {
     build();
     g_Versione = "Ver. 6.4.9";
     sql("UPDATE Corsi_Spese_Approvate SET Euro = Parametro_Spesa, TotEuro = Totale_Spesa");
-    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 6000.5 WHERE IdAttivita = 1001 AND Cod_Gruppo = 2 AND Cod_Spesa = 2");
+    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 6000.5 WHERE IdAttivita = 1001 AND Cod_Gruppo = 2 AND Cod_Spesa = "
+        "2");
     sql("UPDATE Corsi_Spese_Approvate SET Euro = NULL WHERE IdAttivita = 1001 AND Cod_Gruppo = 5");
     sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, Euro, "
         "Allievi_Valore, TotEuro) VALUES (1001, 9, 9, 18, 1, 0, 10)");
@@ -108,8 +109,7 @@ TEST_F(ApprovedDataSummaryTest, ClientCompaniesOfManagingDirectives) {
     EXPECT_EQ(withCompany.mid(start - 1, 6),
               (QStringList{"", "Committenti :",
                            "Z - 901 - 2 - Ristorazione Collettiva del Piemonte Soc - Dim: PMI - Allievi: 4",
-                           "Contrib. Pubblico Max (Euro) 1.234,50 Quota Privata 308,63 Perc. Min. = 20,00%", "",
-                           ""}));
+                           "Contrib. Pubblico Max (Euro) 1.234,50 Quota Privata 308,63 Perc. Min. = 20,00%", "", ""}));
     EXPECT_EQ(withCompany[start + 5], "Caratteristiche:");
 }
 

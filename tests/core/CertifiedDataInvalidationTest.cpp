@@ -104,7 +104,7 @@ TEST_F(CertifiedDataInvalidationTest, NothingIsExaminedOnceTheFinalReportIsTrans
 
 TEST_F(CertifiedDataInvalidationTest, NothingIsExaminedUnderOlderDirectiveRules) {
     buildCertified();
-    g_CodDiret = 1;   // directive 1 of 2009 follows the older rules
+    g_CodDiret = 1;  // directive 1 of 2009 follows the older rules
     InvalidaRiconosciutoVersionePrecedente("2009/1234");
     EXPECT_EQ(certificato(1002), "S");
 }
@@ -115,9 +115,10 @@ TEST_F(CertifiedDataInvalidationTest, RefusingEndsTheProgramWithBothDatabasesUnc
     makeDirectiveL2();
     expectQuestion("1002", kl::Answer::No);
     dialogs
-        .expectMessage("Si è scelto di ANNULLARE l'operazione di aggiornamento.\r\nNon è possibile proseguire "
-                       "nell'utilizzo dell'applicativo.\r\nAccertarsi che la base dati di VX7310 sia aggiornata e "
-                       "rieseguire KL5500.\r\nIl controllo verrà nuovamente eseguito al prossimo avvio.")
+        .expectMessage(
+            "Si è scelto di ANNULLARE l'operazione di aggiornamento.\r\nNon è possibile proseguire "
+            "nell'utilizzo dell'applicativo.\r\nAccertarsi che la base dati di VX7310 sia aggiornata e "
+            "rieseguire KL5500.\r\nIl controllo verrà nuovamente eseguito al prossimo avvio.")
         .withTitle(kl::applicationTitle())
         .withButtons(kl::Buttons::Ok);
 
@@ -142,12 +143,12 @@ TEST_F(CertifiedDataInvalidationTest, UnderAnL2DirectiveTheProjectsAreResetInBot
 
     dialogs.verify();
     EXPECT_EQ(certificato(1002), "N");
-    EXPECT_EQ(certificato(1010), "N");       // the project, though not listed
+    EXPECT_EQ(certificato(1010), "N");  // the project, though not listed
     EXPECT_EQ(certificato(1001), "S");
     EXPECT_EQ(certificato633(1010), "");
     EXPECT_EQ(certificato633(1001), "S");
     EXPECT_EQ(flatRateShares(1010), 0);
-    EXPECT_EQ(flatRateShares(1001), 1);      // courses keep their flat-rate share
+    EXPECT_EQ(flatRateShares(1001), 1);  // courses keep their flat-rate share
     EXPECT_EQ(g_cnVX7310, nullptr);
 }
 
@@ -160,8 +161,7 @@ TEST_F(CertifiedDataInvalidationTest, AFailureInTheReceiptsDatabaseLeavesBothDat
     program.openReceipts()->tableDefs()["Corsi"]->fields()["Certificato633"]->setAllowZeroLength(false);
     expectQuestion("1002", kl::Answer::Yes);
 
-    EXPECT_EQ(errorNumberOf([] { InvalidaRiconosciutoVersionePrecedente("2009/1234"); }),
-              kl::dberr::ZeroLengthField);
+    EXPECT_EQ(errorNumberOf([] { InvalidaRiconosciutoVersionePrecedente("2009/1234"); }), kl::dberr::ZeroLengthField);
 
     dialogs.verify();
     EXPECT_EQ(certificato(1002), "S");
@@ -174,8 +174,7 @@ TEST_F(CertifiedDataInvalidationTest, AFailureInTheReceiptsDatabaseLeavesBothDat
 TEST_F(CertifiedDataInvalidationTest, ACertifiedActivityMissingFromTheReceiptsDatabaseIsAnError) {
     buildCertified();
     sqlReceipts("DELETE * FROM Corsi WHERE IdAttivita = 1002");
-    EXPECT_EQ(errorNumberOf([] { InvalidaRiconosciutoVersionePrecedente("2009/1234"); }),
-              kl::dberr::NoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([] { InvalidaRiconosciutoVersionePrecedente("2009/1234"); }), kl::dberr::NoCurrentRecord);
     EXPECT_EQ(g_cnVX7310, nullptr);
     EXPECT_EQ(certificato(1002), "S");
 }

@@ -56,7 +56,7 @@ TEST_F(CheckListChecksTest, ReportedActivitiesWithoutOperation) {
 
 TEST_F(CheckListChecksTest, OperationsWithoutFinalReportNumber) {
     addNumber(501, "R");
-    addNumber(502, "1");   // another period does not count
+    addNumber(502, "1");  // another period does not count
     EXPECT_TRUE(EsistonoAttivitaSenzaCheckList("2009/1234"));
     for (const char* exempt : {"ModuloApprendistato = 'S'", "ModuloApprendistato = NULL", "CausaleSoppressione = 1",
                                "IdOperazione = NULL", "IdOperazione = 0", "TipoAttivita = 'M'"}) {
@@ -71,14 +71,14 @@ TEST_F(CheckListChecksTest, OperationsWithoutFinalReportNumber) {
 }
 
 TEST_F(CheckListChecksTest, FinalReportSheetsPresentAndComplete) {
-    EXPECT_FALSE(VerificaCheckListCompilate("", "R"));   // no sheets
+    EXPECT_FALSE(VerificaCheckListCompilate("", "R"));  // no sheets
     addItem(501, "R", 1, "'S'");
-    EXPECT_FALSE(VerificaCheckListCompilate("", "R"));   // operation 502 has none
+    EXPECT_FALSE(VerificaCheckListCompilate("", "R"));  // operation 502 has none
     addItem(502, "R", 1, "'S'");
     EXPECT_TRUE(VerificaCheckListCompilate("", "R"));
     EXPECT_FALSE(VerificaCheckListCompilate("", "1"));
 
-    addItem(502, "R", 2, "NULL");   // not counted: the comparison fails on Null
+    addItem(502, "R", 2, "NULL");  // not counted: the comparison fails on Null
     EXPECT_TRUE(VerificaCheckListCompilate("", "R"));
     addItem(502, "R", 3, "'N'");
     EXPECT_FALSE(VerificaCheckListCompilate("", "R"));
@@ -115,11 +115,10 @@ TEST_F(CheckListChecksTest, FinalReportRowsOfExcludedActivitiesAreDeleted) {
     setActivity(1001, "Rendicontato = 'N'");
     setActivity(1002, "Rendicontato = ''");
     EliminaCheckListRendiconto("2009/1234");
-    EXPECT_EQ(activityItems(1001), 1);   // period "1" kept
-    EXPECT_EQ(activityItems(1002), 2);   // undecided
-    EXPECT_EQ(activityItems(1003), 2);   // reported
-    EXPECT_EQ(kl::CLng(localValue("SELECT Count(*) FROM CorsiCheckList WHERE IdAttivita = 1001 AND Periodo = 'R'")),
-              0);
+    EXPECT_EQ(activityItems(1001), 1);  // period "1" kept
+    EXPECT_EQ(activityItems(1002), 2);  // undecided
+    EXPECT_EQ(activityItems(1003), 2);  // reported
+    EXPECT_EQ(kl::CLng(localValue("SELECT Count(*) FROM CorsiCheckList WHERE IdAttivita = 1001 AND Periodo = 'R'")), 0);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "platform/db/Database.h"
 
 ChecksFixture::ChecksFixture() {
-    program.afterCreation([](kl::Database& local) {
-        addCurrentStructure(local);
-        addCheckStructure(local);
-    }, QStringLiteral("current structure with checks"));
+    program.afterCreation(
+        [](kl::Database& local) {
+            addCurrentStructure(local);
+            addCheckStructure(local);
+        },
+        QStringLiteral("current structure with checks"));
 }
 
 namespace {
@@ -21,10 +23,6 @@ kl::Variant firstValue(kl::Database& db, const QString& select) {
 
 }  // namespace
 
-kl::Variant ChecksFixture::localValue(const QString& select) {
-    return firstValue(*g_dbKL5500, select);
-}
+kl::Variant ChecksFixture::localValue(const QString& select) { return firstValue(*g_dbKL5500, select); }
 
-kl::Variant ChecksFixture::receiptsValue(const QString& select) {
-    return firstValue(*program.openReceipts(), select);
-}
+kl::Variant ChecksFixture::receiptsValue(const QString& select) { return firstValue(*program.openReceipts(), select); }

@@ -66,8 +66,8 @@ void addCheckStructure(kl::Database& local) {
           "AllieviIscrizioni ADD COLUMN AzCodice LONG", "AllieviIscrizioni ADD COLUMN AzCompSubCodice LONG"})
         local.execute(QStringLiteral("ALTER TABLE ") + QString::fromLatin1(column), kl::FailOnError);
     DatabaseDef tables;
-    tables.tables = {riconosciuti(),           aziendeCorsiDichiarazioni(), caratteristicheDecurtazioni(),
-                     verbaleSvincoloSaldo(),   corsiCheckList(),            operazioneCheckList(),
-                     operazioneNumCheckList()};
+    tables
+        .tables = {riconosciuti(),   aziendeCorsiDichiarazioni(), caratteristicheDecurtazioni(), verbaleSvincoloSaldo(),
+                   corsiCheckList(), operazioneCheckList(),       operazioneNumCheckList()};
     applyDefinition(local, tables);
 }

@@ -7,8 +7,7 @@
 namespace {
 
 const QString kTitolo = "Compilazione non completa";
-const QString kConsuntivo =
-    "La gestione delle committenti a Consuntivo non è stata effettuata per tutte le attività.";
+const QString kConsuntivo = "La gestione delle committenti a Consuntivo non è stata effettuata per tutte le attività.";
 const QString kRiconosciuto =
     "La gestione delle committenti a Riconosciuto non è stata effettuata per tutte le attività.";
 const QString kAllievi =
@@ -40,7 +39,8 @@ TEST_F(ClientCompanyChecksTest, ClientCompaniesHandledAtConsuntivo) {
     // outside the final report are not looked at.
     for (const char* exempt : {"CommittentiGestiti = NULL", "Rendicontato = 'N'", "CodPercorso = 3",
                                "CodPercorso = NULL", "TipoAttivita = 'M'"}) {
-        sql(QString("UPDATE Corsi SET CommittentiGestiti = 'N', Rendicontato = 'S', CodPercorso = 1, "
+        sql(
+            QString("UPDATE Corsi SET CommittentiGestiti = 'N', Rendicontato = 'S', CodPercorso = 1, "
                     "TipoAttivita = 'I' WHERE IdAttivita = 1003"));
         sql(QString("UPDATE Corsi SET %1 WHERE IdAttivita = 1003").arg(exempt));
         EXPECT_TRUE(VerificaGestioneCommittentiCompleta()) << exempt;
@@ -119,16 +119,17 @@ protected:
 TEST_F(MaturatoCompleteTest, CompanyAmountsOfThePeriodMustNotBeMissing) {
     buildReported();
     addCompanyShare(1001, "10.0.0.1", "2009", 1, "100", "0", "100");
-    addCompanyShare(1002, "10.0.0.1", "2009", 1, "0", "0", "0");   // zero is complete
+    addCompanyShare(1002, "10.0.0.1", "2009", 1, "0", "0", "0");  // zero is complete
     EXPECT_TRUE(VerificaMaturatoCompleto("2009/1234", 1, "2009"));
 
     addCompanyShare(1001, "10.0.0.2", "2009", 1, "NULL", "0", "100");
     addCompanyShare(1001, "10.0.0.3", "2009", 1, "100", "NULL", "NULL");
     addCompanyShare(1003, "10.0.0.1", "2009", 1, "100", "0", "NULL");
-    addCompanyShare(1002, "10.0.0.2", "2009", 2, "NULL", "NULL", "NULL");   // another period
+    addCompanyShare(1002, "10.0.0.2", "2009", 2, "NULL", "NULL", "NULL");  // another period
     dialogs
-        .expectMessage("Per le seguenti attività i dati di maturato non sono completi.\r\nOccorre accedere alla "
-                       "Dichiarazione Costi e verificare la sezione\r\nCalcolo Maturato Pubblico.\r\n1001\r\n1003\r\n")
+        .expectMessage(
+            "Per le seguenti attività i dati di maturato non sono completi.\r\nOccorre accedere alla "
+            "Dichiarazione Costi e verificare la sezione\r\nCalcolo Maturato Pubblico.\r\n1001\r\n1003\r\n")
         .withTitle(kl::applicationTitle())
         .withIcon(kl::Icon::None)
         .withButtons(kl::Buttons::Ok);

@@ -37,9 +37,9 @@ TEST_F(ClientCompanyPredicatesTest, ADossierOfVouchersAloneHasNoClientCompanies)
     manageCompanies("'S'");
     path("1001, 1002, 1003", "3");
     EXPECT_FALSE(PraticaGestisceCommittenti(60, 2009, "2009/1234"));
-    path("1003", "1");   // one structured reported activity
+    path("1003", "1");  // one structured reported activity
     EXPECT_TRUE(PraticaGestisceCommittenti(60, 2009, "2009/1234"));
-    path("1003", "NULL");   // in neither count
+    path("1003", "NULL");  // in neither count
     EXPECT_FALSE(PraticaGestisceCommittenti(60, 2009, "2009/1234"));
     // Only the directive's reported types count.
     sql("UPDATE Direttiva SET TipoAttRendiconto = 'C' WHERE CodDiret = 60");
@@ -61,8 +61,9 @@ TEST_F(ClientCompanyPredicatesTest, ADossierWhoseDirectiveDoesNotManageThemAnswe
 TEST_F(ClientCompanyPredicatesTest, AMissingDirectiveIsReportedByTheDossierQuestion) {
     build();
     dialogs
-        .expectMessage("La tabella delle direttive non è aggiornata, effettuare l'aggiornamento delle tabelle di "
-                       "decodifica")
+        .expectMessage(
+            "La tabella delle direttive non è aggiornata, effettuare l'aggiornamento delle tabelle di "
+            "decodifica")
         .withTitle("Dati mancanti")
         .withIcon(kl::Icon::Information);
     EXPECT_FALSE(PraticaGestisceCommittenti(60, 2010, "2009/1234"));
@@ -93,11 +94,11 @@ TEST_F(ClientCompanyPredicatesTest, EveryReportedStructuredActivityMustHaveItsCo
     EXPECT_FALSE(CommittentiTuttiGestiti("2009/1234"));
     EXPECT_FALSE(CommittentiTuttiGestitiC("2009/1234"));
     sql("UPDATE Corsi SET CommittentiGestiti = 'S' WHERE TipoAttivita = 'C'");
-    EXPECT_FALSE(CommittentiTuttiGestiti("2009/1234"));   // the intervention is still to be handled
+    EXPECT_FALSE(CommittentiTuttiGestiti("2009/1234"));  // the intervention is still to be handled
     EXPECT_TRUE(CommittentiTuttiGestitiC("2009/1234"));
-    path("1003", "3");   // a voucher has no companies
+    path("1003", "3");  // a voucher has no companies
     EXPECT_TRUE(CommittentiTuttiGestiti("2009/1234"));
-    path("1003", "NULL");   // Null drops out of the comparison
+    path("1003", "NULL");  // Null drops out of the comparison
     EXPECT_TRUE(CommittentiTuttiGestiti("2009/1234"));
     path("1003", "1");
     g_TipoAttRendiconto = "( 'C' )";
@@ -106,7 +107,7 @@ TEST_F(ClientCompanyPredicatesTest, EveryReportedStructuredActivityMustHaveItsCo
 
 TEST_F(ClientCompanyPredicatesTest, CompaniesHandledOfOneActivity) {
     build();
-    EXPECT_FALSE(LeggiCommittentiGestiti(1001));   // the default "N"
+    EXPECT_FALSE(LeggiCommittentiGestiti(1001));  // the default "N"
     sql("UPDATE Corsi SET CommittentiGestiti = 'S' WHERE IdAttivita = 1001");
     EXPECT_TRUE(LeggiCommittentiGestiti(1001));
     sql("UPDATE Corsi SET CommittentiGestiti = 's' WHERE IdAttivita = 1001");

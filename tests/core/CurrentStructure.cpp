@@ -18,10 +18,8 @@ void addFields(kl::Database& db, const QString& tableName, const QList<FieldDef>
     kl::Fields fields = table->fields();
     for (const FieldDef& def : defs) {
         auto field = table->createField(def.name, def.type, def.type == Text ? def.size : 0);
-        if (def.type == Text)
-            field->setAllowZeroLength(def.allowZeroLength);
-        if (!def.defaultValue.isEmpty())
-            field->setDefaultValue(kl::Variant(def.defaultValue));
+        if (def.type == Text) field->setAllowZeroLength(def.allowZeroLength);
+        if (!def.defaultValue.isEmpty()) field->setDefaultValue(kl::Variant(def.defaultValue));
         fields.append(field);
     }
 }
@@ -120,14 +118,31 @@ TableDef caratteristiche() {
 
 TableDef aziendeCorsi() {
     return {"AziendeCorsi",
-            {longInt("IdAttivita").req(), text("NumPratica", 20).req().zeroLength(false),
-             text("AnnGest", 4).req().zeroLength(false), text("AzIpAddress", 20).req().zeroLength(false),
-             longInt("AzCodice").req(), text("AzGruppoOperatore", 1).req().zeroLength(false),
-             longInt("AzCodOperatore").req(), text("AzDenominazione", 250), longInt("AzCompSubCodice").req(),
-             text("AzCompDenominazione", 250), text("AzCodFiscale", 16), text("Dimensioni", 5), dbl("ContribPubblico"),
-             dbl("ContribPrivato"), dbl("CostoTotale"), text("CodSettoreComparto", 2), longInt("NumDipendenti"),
-             longInt("NumAllievi"), text("Destinatario", 1), integer("CodQuartiere"), integer("PercMinPrivato"),
-             integer("StatoAvanzamento").req(), text("MenoDi15Dip", 1), dbl("CofRedditoAllievi"), dbl("AltroCof")},
+            {longInt("IdAttivita").req(),
+             text("NumPratica", 20).req().zeroLength(false),
+             text("AnnGest", 4).req().zeroLength(false),
+             text("AzIpAddress", 20).req().zeroLength(false),
+             longInt("AzCodice").req(),
+             text("AzGruppoOperatore", 1).req().zeroLength(false),
+             longInt("AzCodOperatore").req(),
+             text("AzDenominazione", 250),
+             longInt("AzCompSubCodice").req(),
+             text("AzCompDenominazione", 250),
+             text("AzCodFiscale", 16),
+             text("Dimensioni", 5),
+             dbl("ContribPubblico"),
+             dbl("ContribPrivato"),
+             dbl("CostoTotale"),
+             text("CodSettoreComparto", 2),
+             longInt("NumDipendenti"),
+             longInt("NumAllievi"),
+             text("Destinatario", 1),
+             integer("CodQuartiere"),
+             integer("PercMinPrivato"),
+             integer("StatoAvanzamento").req(),
+             text("MenoDi15Dip", 1),
+             dbl("CofRedditoAllievi"),
+             dbl("AltroCof")},
             {primaryKey({"IdAttivita", "AzIpAddress", "AzCodice", "AzCompSubCodice", "StatoAvanzamento"}, "ID")}};
 }
 

@@ -38,8 +38,7 @@ TEST_F(DirectivePredicatesTest, PlainFlagsHoldOnlyForAnExactS) {
         {"CheckList", [] { return DirettivaConCheckList(60, 2009); }},
         {"ObbligoChiusura", [] { return DirettivaObbligoChiusura(60, 2009); }},
     };
-    const QList<QPair<QString, bool>> values{
-        {"'S'", true}, {"'s'", false}, {"'N'", false}, {"NULL", false}};
+    const QList<QPair<QString, bool>> values{{"'S'", true}, {"'s'", false}, {"'N'", false}, {"NULL", false}};
     for (const auto& [column, reader] : readers) {
         for (const auto& [value, expected] : values) {
             setFlag(column, value);
@@ -68,11 +67,12 @@ TEST_F(DirectivePredicatesTest, EndOfCourseNoticeIsRequiredUnlessTheFlagSaysN) {
     for (const char* value : {"NULL", "''", "'n'"}) {
         setFlag("ObbligoFineCorso", value);
         dialogs
-            .expectMessage("La tabella delle Direttive non è aggiornata.\r\n"
-                           "Non è possibile stabilire se per la pratica selezionata esiste l'obbligo della\r\n"
-                           "comunicazione di fine corso. Ai fini delle verifiche l'applicativo la considererà "
-                           "obbliogatoria.\r\n"
-                           "Effettuare l'aggiornamento delle tabelle di decodifica dal menù principale")
+            .expectMessage(
+                "La tabella delle Direttive non è aggiornata.\r\n"
+                "Non è possibile stabilire se per la pratica selezionata esiste l'obbligo della\r\n"
+                "comunicazione di fine corso. Ai fini delle verifiche l'applicativo la considererà "
+                "obbliogatoria.\r\n"
+                "Effettuare l'aggiornamento delle tabelle di decodifica dal menù principale")
             .withTitle("Verifica obbligatorietà fine corso")
             .withIcon(kl::Icon::Information);
         EXPECT_TRUE(DirettivaObbligoFineCorso()) << value;
@@ -118,8 +118,9 @@ TEST_F(DirectivePredicatesTest, CoefficientFlagIsReturnedAsTextOrEndsTheProgram)
     setFlag("UtilizzaCoeffIstr", "''");
     EXPECT_EQ(DirettivaUtilizzaCoeffIstr(), "");
 
-    const QString message = "Si è verificato un errore mentre si cercava di leggere il valore di UtilizzaCoeffIstr\r\n"
-                            "E' necessario riavviare l'applicativo e aggiornare le tabelle di decodifica.";
+    const QString message =
+        "Si è verificato un errore mentre si cercava di leggere il valore di UtilizzaCoeffIstr\r\n"
+        "E' necessario riavviare l'applicativo e aggiornare le tabelle di decodifica.";
     setFlag("UtilizzaCoeffIstr", "NULL");
     dialogs.expectMessage(message).withTitle("Dati mancanti").withIcon(kl::Icon::Information);
     EXPECT_THROW(DirettivaUtilizzaCoeffIstr(), kl::ProgramEnded);
@@ -139,7 +140,7 @@ TEST_F(DirectivePredicatesTest, L2StructureWithProjectOperations) {
     setFlag("StrutturaDirettiva", "NULL");
     EXPECT_FALSE(DirettivaL2OperazioniP());
     sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P' WHERE CodDiret = 5");
-    EXPECT_FALSE(DirettivaL2OperazioniP());   // another directive
+    EXPECT_FALSE(DirettivaL2OperazioniP());  // another directive
 }
 
 TEST_F(DirectivePredicatesTest, ForcedReportableTrainees) {
@@ -158,9 +159,8 @@ TEST_F(DirectivePredicatesTest, ForcedReportableTrainees) {
 
 TEST_F(DirectivePredicatesTest, The2009SpecialDirectives) {
     const QList<std::tuple<int, QString, bool>> cases{
-        {1, "2009", true},   {33, "2009", true},  {60, "2009", true}, {62, "2009", true},
-        {1, "2010", false},  {60, "2008", false}, {61, "2009", false}, {0, "2009", false},
-        {60, "2009 ", false},
+        {1, "2009", true},   {33, "2009", true},  {60, "2009", true}, {62, "2009", true},   {1, "2010", false},
+        {60, "2008", false}, {61, "2009", false}, {0, "2009", false}, {60, "2009 ", false},
     };
     for (const auto& [codDiret, annGest, special] : cases) {
         g_CodDiret = quint8(codDiret);

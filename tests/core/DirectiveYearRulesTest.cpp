@@ -39,15 +39,13 @@ TEST_F(DirectiveYearRulesTest, ExactlyTheFiftyEightListedPairsBefore2010) {
     }
     EXPECT_EQ(listed, 58);
     for (const char* anno : {"2006", "2005"}) {
-        for (int codice = 0; codice <= 255; ++codice)
-            EXPECT_FALSE(sezioneVAOre(codice, anno)) << codice << "-" << anno;
+        for (int codice = 0; codice <= 255; ++codice) EXPECT_FALSE(sezioneVAOre(codice, anno)) << codice << "-" << anno;
     }
 }
 
 TEST_F(DirectiveYearRulesTest, From2010EveryDirectiveFollowsTheCurrentRules) {
     for (const char* anno : {"2010", "2013", "2024"}) {
-        for (int codice : {0, 1, 2, 99, 255})
-            EXPECT_TRUE(sezioneVAOre(codice, anno)) << codice << "-" << anno;
+        for (int codice : {0, 1, 2, 99, 255}) EXPECT_TRUE(sezioneVAOre(codice, anno)) << codice << "-" << anno;
     }
     EXPECT_TRUE(sezioneVAOre(13, "2009"));
     EXPECT_FALSE(sezioneVAOre(1, "2009"));
@@ -63,24 +61,22 @@ TEST_F(DirectiveYearRulesTest, PeriodCoherenceWithTheManagementYear) {
         bool ammesso;
     };
     const Case cases[] = {
-        {60, 3, 2008, 2009, true},  {60, 3, 2009, 2009, false}, {60, 1, 2009, 2009, true},
-        {60, 2, 2009, 2009, true},  {60, 2, 2010, 2009, false}, {60, 99, 2010, 2009, true},
-        {60, 99, 2009, 2009, true}, {60, 99, 2008, 2009, false}, {60, 4, 2009, 2009, false},
-        {1, 1, 2008, 2009, false},  {33, 3, 2008, 2009, true},  {62, 0, 2009, 2009, false},
-        {5, 1, 2001, 2009, true},   {5, 3, 2015, 2009, true},   {5, 4, 2009, 2009, true},
-        {5, 99, 2008, 2009, false}, {5, 99, 2009, 2009, true},
+        {60, 3, 2008, 2009, true},  {60, 3, 2009, 2009, false}, {60, 1, 2009, 2009, true},  {60, 2, 2009, 2009, true},
+        {60, 2, 2010, 2009, false}, {60, 99, 2010, 2009, true}, {60, 99, 2009, 2009, true}, {60, 99, 2008, 2009, false},
+        {60, 4, 2009, 2009, false}, {1, 1, 2008, 2009, false},  {33, 3, 2008, 2009, true},  {62, 0, 2009, 2009, false},
+        {5, 1, 2001, 2009, true},   {5, 3, 2015, 2009, true},   {5, 4, 2009, 2009, true},   {5, 99, 2008, 2009, false},
+        {5, 99, 2009, 2009, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PeriodoSuccessivoAmmesso("2009/1234", c.quadrimestre, c.annoSolare, c.annGest, c.codDiret),
-                  c.ammesso)
+        EXPECT_EQ(PeriodoSuccessivoAmmesso("2009/1234", c.quadrimestre, c.annoSolare, c.annGest, c.codDiret), c.ammesso)
             << c.codDiret << " period " << c.quadrimestre << " of " << c.annoSolare;
     }
 }
 
 TEST_F(DirectiveYearRulesTest, TheRegionsOwnCodeIsRegional) {
     EXPECT_EQ(DescrizioneTipoPratica(kl::Variant("RV")), "regionale");
-    for (const kl::Variant& altro :
-         {kl::Variant("rv"), kl::Variant("TO"), kl::Variant("RV "), kl::Variant(""), kl::Variant::null(), kl::Variant(5)})
+    for (const kl::Variant& altro : {kl::Variant("rv"), kl::Variant("TO"), kl::Variant("RV "), kl::Variant(""),
+                                     kl::Variant::null(), kl::Variant(5)})
         EXPECT_EQ(DescrizioneTipoPratica(altro), "provinciale") << altro.debugString().toStdString();
 }
 
@@ -109,12 +105,12 @@ TEST_F(ExcludedActionsTest, EveryReportedActivityOfTheDossierMustBeAnExcludedAct
     build();
     EXPECT_FALSE(ElencoAttivitaTipo("2009/1234"));
     sql("UPDATE Corsi SET CodiceAzione = 21 WHERE TipoAttivita IN ('C', 'I')");
-    EXPECT_TRUE(ElencoAttivitaTipo("2009/1234"));   // the project is not of the reported types
+    EXPECT_TRUE(ElencoAttivitaTipo("2009/1234"));  // the project is not of the reported types
     sql("UPDATE Corsi SET CodiceAzione = 20 WHERE IdAttivita = 1003");
     EXPECT_FALSE(ElencoAttivitaTipo("2009/1234"));
-    sql("UPDATE Corsi SET NumPratica = '2009/5678' WHERE IdAttivita = 1003");   // another dossier
+    sql("UPDATE Corsi SET NumPratica = '2009/5678' WHERE IdAttivita = 1003");  // another dossier
     EXPECT_TRUE(ElencoAttivitaTipo("2009/1234"));
-    EXPECT_TRUE(ElencoAttivitaTipo("2009/9999"));   // no activities
+    EXPECT_TRUE(ElencoAttivitaTipo("2009/9999"));  // no activities
     g_TipoAttRendiconto = "( NULL )";
     EXPECT_TRUE(ElencoAttivitaTipo("2009/5678"));
 }

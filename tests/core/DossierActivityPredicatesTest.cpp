@@ -27,7 +27,7 @@ TEST_F(DossierActivityPredicatesTest, InterventionsOnly) {
     EXPECT_TRUE(SoloInterventi());
     sql("UPDATE Corsi SET TipoAttivita = NULL WHERE IdAttivita = 1001");
     EXPECT_FALSE(SoloInterventi());
-    g_NumPratica = "2009/9999";   // no activities: 0 equals 0
+    g_NumPratica = "2009/9999";  // no activities: 0 equals 0
     EXPECT_TRUE(SoloInterventi());
 }
 
@@ -35,15 +35,15 @@ TEST_F(DossierActivityPredicatesTest, StructuredCoursesAreNeitherProjectsNorVouc
     build();
     EXPECT_FALSE(PraticaSenzaCorsiStrutturati());
     sql("UPDATE Corsi SET CodPercorso = 3 WHERE TipoAttivita = 'C'");
-    EXPECT_FALSE(PraticaSenzaCorsiStrutturati());   // the intervention is structured
+    EXPECT_FALSE(PraticaSenzaCorsiStrutturati());  // the intervention is structured
     sql("UPDATE Corsi SET TipoAttivita = 'P' WHERE IdAttivita = 1003");
     EXPECT_TRUE(PraticaSenzaCorsiStrutturati());
     sql("UPDATE Corsi SET TipoAttivita = 'C', CodPercorso = NULL WHERE IdAttivita = 1003");
-    EXPECT_TRUE(PraticaSenzaCorsiStrutturati());   // Null drops out
+    EXPECT_TRUE(PraticaSenzaCorsiStrutturati());  // Null drops out
     sql("UPDATE Corsi SET TipoAttivita = NULL, CodPercorso = 1 WHERE IdAttivita = 1003");
     EXPECT_TRUE(PraticaSenzaCorsiStrutturati());
     sql("UPDATE Corsi SET TipoAttivita = 'C', AnnGest = '2010' WHERE IdAttivita = 1003");
-    EXPECT_TRUE(PraticaSenzaCorsiStrutturati());   // another management year
+    EXPECT_TRUE(PraticaSenzaCorsiStrutturati());  // another management year
     g_NumPratica = "2009/9999";
     EXPECT_TRUE(PraticaSenzaCorsiStrutturati());
 }
@@ -53,8 +53,8 @@ TEST_F(DossierActivityPredicatesTest, ParentDossiersMissingFromTheDatabase) {
     addActivity(1021, "I");
     addActivity(1022, "I");
     build();
-    EXPECT_EQ(PraticaPadreMancante("2009/1234"), "");   // empty texts are skipped
-    sql("UPDATE Corsi SET NumPraticaPadre = '2009/1234' WHERE IdAttivita = 1003");   // present
+    EXPECT_EQ(PraticaPadreMancante("2009/1234"), "");                               // empty texts are skipped
+    sql("UPDATE Corsi SET NumPraticaPadre = '2009/1234' WHERE IdAttivita = 1003");  // present
     sql("UPDATE Corsi SET NumPraticaPadre = '2008/0007' WHERE IdAttivita IN (1020, 1021)");
     sql("UPDATE Corsi SET NumPraticaPadre = NULL WHERE IdAttivita = 1001");
     EXPECT_EQ(PraticaPadreMancante("2009/1234"), " 2008/0007");
@@ -69,7 +69,7 @@ TEST_F(DossierActivityPredicatesTest, DeductionsOfReportedActivitiesOnly) {
     build();
     sql("UPDATE Corsi SET ImportoDecurtazioni = 150, Rendicontato = 'N' WHERE IdAttivita = 1001");
     sql("UPDATE Corsi SET ImportoDecurtazioni = 150, Rendicontato = 'S' WHERE IdAttivita = 1010");
-    EXPECT_FALSE(EsistonoDecurtazioni());   // excluded, and a type outside the final report
+    EXPECT_FALSE(EsistonoDecurtazioni());  // excluded, and a type outside the final report
     sql("UPDATE Corsi SET ImportoDecurtazioni = 0, Rendicontato = 'S' WHERE IdAttivita = 1002");
     EXPECT_FALSE(EsistonoDecurtazioni());
     sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1001");
@@ -78,14 +78,14 @@ TEST_F(DossierActivityPredicatesTest, DeductionsOfReportedActivitiesOnly) {
 
 TEST_F(DossierActivityPredicatesTest, CharacteristicsAreCheckedOnlyInTheConfiguredProvinces) {
     build();
-    EXPECT_FALSE(EsistonoCorsiSenzaCaratteristiche("2009/1234"));   // none configured
+    EXPECT_FALSE(EsistonoCorsiSenzaCaratteristiche("2009/1234"));  // none configured
     ASSERT_TRUE(ScriviINI("CONTROLLI PRATICHE", "PROVINCE_CARATTERISTICHE", "CN, TO"));
     EXPECT_TRUE(EsistonoCorsiSenzaCaratteristiche("2009/1234"));
     characteristic(1001, 1);
     characteristic(1001, 2);
-    EXPECT_TRUE(EsistonoCorsiSenzaCaratteristiche("2009/1234"));   // the merged course has none
+    EXPECT_TRUE(EsistonoCorsiSenzaCaratteristiche("2009/1234"));  // the merged course has none
     characteristic(1002, 1);
-    EXPECT_FALSE(EsistonoCorsiSenzaCaratteristiche("2009/1234"));   // the intervention is not a course
+    EXPECT_FALSE(EsistonoCorsiSenzaCaratteristiche("2009/1234"));  // the intervention is not a course
     sql("DELETE * FROM Caratteristiche WHERE IdAttivita = 1002");
     ASSERT_TRUE(ScriviINI("CONTROLLI PRATICHE", "PROVINCE_CARATTERISTICHE", "CN,AT"));
     EXPECT_FALSE(EsistonoCorsiSenzaCaratteristiche("2009/1234"));
@@ -101,13 +101,13 @@ TEST_F(DossierActivityPredicatesTest, ApprovedItem35_6WithoutHoursOrAmount) {
         "Euro) VALUES (1001, 35, 6, 18, 20, 300)");
     EXPECT_FALSE(EsistonoSpeseApprovateNulle("2009/1234"));
     sql("UPDATE Corsi_Spese_Approvate SET Ore_Spesa = 0 WHERE Cod_Gruppo = 35");
-    EXPECT_TRUE(EsistonoSpeseApprovateNulle("2009/1234"));   // an amount does not help
+    EXPECT_TRUE(EsistonoSpeseApprovateNulle("2009/1234"));  // an amount does not help
     sql("UPDATE Corsi_Spese_Approvate SET Ore_Spesa = 20, Euro = 0 WHERE Cod_Gruppo = 35");
     EXPECT_TRUE(EsistonoSpeseApprovateNulle("2009/1234"));
     sql("UPDATE Corsi_Spese_Approvate SET StatoAvanzamentoSpesa = 40 WHERE Cod_Gruppo = 35");
-    EXPECT_FALSE(EsistonoSpeseApprovateNulle("2009/1234"));   // only the approval stage
+    EXPECT_FALSE(EsistonoSpeseApprovateNulle("2009/1234"));  // only the approval stage
     sql("UPDATE Corsi_Spese_Approvate SET StatoAvanzamentoSpesa = 18, Euro = NULL WHERE Cod_Gruppo = 35");
-    EXPECT_FALSE(EsistonoSpeseApprovateNulle("2009/1234"));   // Null drops out
+    EXPECT_FALSE(EsistonoSpeseApprovateNulle("2009/1234"));  // Null drops out
     EXPECT_FALSE(EsistonoSpeseApprovateNulle("2009/5678"));
 }
 
@@ -116,10 +116,10 @@ TEST_F(DossierActivityPredicatesTest, DuplicatePrivateContributionItems) {
     EXPECT_FALSE(EsistonoSpese17Duplicate("2009/1234"));
     sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa) "
         "VALUES (1002, 17, 1, 18)");
-    EXPECT_FALSE(EsistonoSpese17Duplicate("2009/1234"));   // one each
+    EXPECT_FALSE(EsistonoSpese17Duplicate("2009/1234"));  // one each
     sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa) "
         "VALUES (1001, 17, 1, 60)");
-    EXPECT_TRUE(EsistonoSpese17Duplicate("2009/1234"));     // any stage
+    EXPECT_TRUE(EsistonoSpese17Duplicate("2009/1234"));  // any stage
     EXPECT_FALSE(EsistonoSpese17Duplicate("2009/5678"));
 }
 
@@ -130,7 +130,7 @@ TEST_F(DossierActivityPredicatesTest, DuplicateConsuntivoMacroItemsOtherThan17) 
     build();
     EXPECT_FALSE(EsistonoConsuntiviDuplicati("2009/1234"));
     sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M) VALUES (1001, 17, 2)");
-    EXPECT_FALSE(EsistonoConsuntiviDuplicati("2009/1234"));   // macro-item 17 never counts
+    EXPECT_FALSE(EsistonoConsuntiviDuplicati("2009/1234"));  // macro-item 17 never counts
     sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M) VALUES (1002, 11, 2)");
     EXPECT_TRUE(EsistonoConsuntiviDuplicati("2009/1234"));
     EXPECT_FALSE(EsistonoConsuntiviDuplicati("2009/5678"));

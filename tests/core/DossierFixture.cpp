@@ -42,9 +42,7 @@ DossierFixture::DossierFixture() : program(folder.path()) {
     program.afterCreation(addCurrentStructure, QStringLiteral("current structure"));
 }
 
-DossierFixture::~DossierFixture() {
-    resetWorkingContext();
-}
+DossierFixture::~DossierFixture() { resetWorkingContext(); }
 
 void DossierFixture::build() {
     // Only the tables the shared checks read must be complete.
@@ -69,13 +67,9 @@ void DossierFixture::build() {
     g_TipoAttRendiconto = QStringLiteral("( 'C', 'I' )");
 }
 
-void DossierFixture::sql(const QString& statement) {
-    g_dbKL5500->execute(statement, kl::FailOnError);
-}
+void DossierFixture::sql(const QString& statement) { g_dbKL5500->execute(statement, kl::FailOnError); }
 
-void DossierFixture::sqlReceipts(const QString& statement) {
-    g_cnVX7310->execute(statement, kl::FailOnError);
-}
+void DossierFixture::sqlReceipts(const QString& statement) { g_cnVX7310->execute(statement, kl::FailOnError); }
 
 FixtureRow& DossierFixture::addActivity(int idAttivita, const QString& tipoAttivita) {
     FixtureDossier::Activity a;

@@ -17,10 +17,10 @@ TEST_F(DossierStateTest, TransmittedFinalReportAndPrintedConsuntivoOfADossier) {
     EXPECT_FALSE(RendicontoTrasmessoPratica("2009/1234"));
     sql("UPDATE Corsi SET RendicontoTrasmesso = True");
     EXPECT_TRUE(RendicontoTrasmessoPratica("2009/1234"));
-    EXPECT_FALSE(RendicontoTrasmessoPratica("2009/9999"));   // no courses
+    EXPECT_FALSE(RendicontoTrasmessoPratica("2009/9999"));  // no courses
     EXPECT_FALSE(RendicontoTrasmessoPratica("2009/1234' OR 'x' = 'x"));
 
-    EXPECT_FALSE(LeggiConsuntivoStampato("2009/1234"));   // no Rendiconti row
+    EXPECT_FALSE(LeggiConsuntivoStampato("2009/1234"));  // no Rendiconti row
     sql("INSERT INTO Rendiconti (GrupOpe, Operatore, AnnGest, NumPratica, ConsuntivoStampato) "
         "VALUES ('A', 417, '2009', '2009/1234', 'N')");
     EXPECT_FALSE(LeggiConsuntivoStampato("2009/1234"));
@@ -47,7 +47,7 @@ protected:
 TEST_F(TuttiGestitiTest, EveryReportedActivityMustHaveExpensesInThePeriod) {
     declare(1001, 2009, 1);
     declare(1002, 2009, 1);
-    declare(1003, 2009, 2);   // another period does not count
+    declare(1003, 2009, 2);  // another period does not count
     build();
     EXPECT_FALSE(Tutti_Gestiti());
     sql("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo) VALUES (1003, 2009, 1, 10)");
@@ -60,12 +60,12 @@ TEST_F(TuttiGestitiTest, OnlyTheReportedTypesOfTheWorkingDossierCount) {
     build();
     g_TipoAttRendiconto = "( 'C' )";
     EXPECT_TRUE(Tutti_Gestiti());
-    g_TipoAttRendiconto = "( 'P' )";   // no activity of the reported types
+    g_TipoAttRendiconto = "( 'P' )";  // no activity of the reported types
     EXPECT_FALSE(Tutti_Gestiti());
     g_TipoAttRendiconto = "( NULL )";
     EXPECT_FALSE(Tutti_Gestiti());
     g_TipoAttRendiconto = "( 'C' )";
-    g_CodDiret = 61;                   // the dossier key includes the directive
+    g_CodDiret = 61;  // the dossier key includes the directive
     EXPECT_FALSE(Tutti_Gestiti());
 }
 
@@ -93,14 +93,17 @@ TEST_F(TuttiGestitiTest, DatabaseErrorKeepsItsMessageAndLogsTheStatement) {
     build();
     sql("DROP TABLE Spese_Sostenute");
     ErrorLogCapture log;
-    dialogs.expectMessage("General (Tutti_Gestiti) - 3078 - The database engine cannot find the input table or query "
-                          "'Spese_Sostenute'. Make sure it exists and that its name is spelled correctly.")
+    dialogs
+        .expectMessage(
+            "General (Tutti_Gestiti) - 3078 - The database engine cannot find the input table or query "
+            "'Spese_Sostenute'. Make sure it exists and that its name is spelled correctly.")
         .withTitle("Contattare il V.M.T.")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(Tutti_Gestiti());
     EXPECT_TRUE(log.text().contains("[Tutti_Gestiti] 3078 - The database engine cannot find the input table"))
         << log.text().toStdString();
-    EXPECT_TRUE(log.text().contains("\n    SQL: SELECT DISTINCT Spese_Sostenute.IdAttivita FROM Spese_Sostenute INNER JOIN Corsi "))
+    EXPECT_TRUE(log.text().contains(
+        "\n    SQL: SELECT DISTINCT Spese_Sostenute.IdAttivita FROM Spese_Sostenute INNER JOIN Corsi "))
         << log.text().toStdString();
 }
 

@@ -8,8 +8,10 @@ namespace {
 
 class FinalReportStateTest : public ChecksFixture {
 protected:
-    void addFinalReportRow() { sql("INSERT INTO Rendiconti (GrupOpe, Operatore, AnnGest, NumPratica) "
-                                   "VALUES ('A', 417, '2009', '2009/1234')"); }
+    void addFinalReportRow() {
+        sql("INSERT INTO Rendiconti (GrupOpe, Operatore, AnnGest, NumPratica) "
+            "VALUES ('A', 417, '2009', '2009/1234')");
+    }
     void setRow(const QString& assignments) { sql("UPDATE Rendiconti SET " + assignments); }
     void addTransmission() {
         sql("INSERT INTO Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, NumPratica) "
@@ -36,8 +38,7 @@ TEST_F(FinalReportStateTest, ValuesOfTheFinalReportRowReadAsText) {
         setRow(QString("DataRichiestaRevisore = %1").arg(value));
         EXPECT_EQ(LeggiDataRichiestaRevisore("2009/1234"), requested) << value;
     }
-    for (const auto& [value, printed] :
-         {std::pair{"'S'", true}, {"'s'", false}, {"NULL", false}, {"'N'", false}}) {
+    for (const auto& [value, printed] : {std::pair{"'S'", true}, {"'s'", false}, {"NULL", false}, {"'N'", false}}) {
         setRow(QString("ConsuntivoStampato = %1").arg(value));
         EXPECT_EQ(LeggiConsuntivoStampatoRend(QString()), printed) << value;
     }
@@ -63,7 +64,7 @@ TEST_F(FinalReportStateTest, TheAuditorRequestComesBeforeTheTransmissions) {
 class ConsuntivoCompleteTest : public ChecksFixture {
 protected:
     void SetUp() override {
-        addActivity(1020, "M");   // not a reported type, left undecided
+        addActivity(1020, "M");  // not a reported type, left undecided
         build();
         sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita IN (1001, 1002)");
         sql("UPDATE Corsi SET Rendicontato = 'N' WHERE IdAttivita = 1003");
@@ -89,18 +90,19 @@ TEST_F(ConsuntivoCompleteTest, ClientCompaniesMustBeHandledWhenTheDossierManages
 }
 
 TEST_F(ConsuntivoCompleteTest, TheLockNoticeFollowsTheFinalReportState) {
-    const QString revisore = "Per la pratica selezionata è già avvenuta la Richiesta del Revisore. I dati di "
-                             "consuntivo non saranno modificabili.";
-    const QString stampa = "Per la pratica selezionata è già avvenuta la Stampa Definitiva dei dati di "
-                           "Consuntivo. I dati di consuntivo non saranno modificabili.";
+    const QString revisore =
+        "Per la pratica selezionata è già avvenuta la Richiesta del Revisore. I dati di "
+        "consuntivo non saranno modificabili.";
+    const QString stampa =
+        "Per la pratica selezionata è già avvenuta la Stampa Definitiva dei dati di "
+        "Consuntivo. I dati di consuntivo non saranno modificabili.";
     struct Case {
         bool trasmesso, revisore, stampato, completo;
         QString avviso;
     };
     const Case cases[] = {
-        {false, false, false, true, ""},       {false, true, false, true, revisore},
-        {false, true, false, false, ""},       {false, true, true, false, ""},
-        {false, false, true, false, stampa},   {false, false, true, true, stampa},
+        {false, false, false, true, ""}, {false, true, false, true, revisore}, {false, true, false, false, ""},
+        {false, true, true, false, ""},  {false, false, true, false, stampa},  {false, false, true, true, stampa},
         {true, true, true, true, ""},
     };
     for (const Case& c : cases) {
@@ -109,8 +111,10 @@ TEST_F(ConsuntivoCompleteTest, TheLockNoticeFollowsTheFinalReportState) {
         g_ConsuntivoStampato = c.stampato;
         sql(QString("UPDATE Corsi SET Rendicontato = '%1' WHERE IdAttivita = 1003").arg(c.completo ? "N" : ""));
         if (!c.avviso.isEmpty())
-            dialogs.expectMessage(c.avviso).withTitle(kl::applicationTitle()).withIcon(kl::Icon::None).withButtons(
-                kl::Buttons::Ok);
+            dialogs.expectMessage(c.avviso)
+                .withTitle(kl::applicationTitle())
+                .withIcon(kl::Icon::None)
+                .withButtons(kl::Buttons::Ok);
         AvvisaPraticaBloccata();
         dialogs.verify();
     }

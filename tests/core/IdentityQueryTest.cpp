@@ -28,8 +28,8 @@ protected:
     }
 
     void writeIdentityUrl(const QString& url) {
-        folder.writeText("KL5500.ini", "[CONNESSIONE]\nSERVIZIOPONTE=" + services.bridgeUrl() +
-                                           "\nBRINA=" + url + "\n");
+        folder.writeText("KL5500.ini",
+                         "[CONNESSIONE]\nSERVIZIOPONTE=" + services.bridgeUrl() + "\nBRINA=" + url + "\n");
     }
 
     QString answerTo(const ScriptedReply& reply) {
@@ -62,16 +62,15 @@ TEST_P(IdentityAnswer, IsReadFromThePageText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, IdentityAnswer,
-    ::testing::Values(
-        AnswerCase{"BlanksAroundTheIdentity", "RISPOSTA: OK;  12345678901  ", "12345678901"},
-        AnswerCase{"LowerCase", "risposta: ok;12345678901", "12345678901"},
-        AnswerCase{"OnlyTheSecondPart", "RISPOSTA: OK;111;222", "111"},
-        AnswerCase{"LineEndAfterTheIdentity", "RISPOSTA: OK;98765432109\r\n", "98765432109"},
-        AnswerCase{"NegativeAnswer", "RISPOSTA: KO;utente non riconosciuto", ""},
-        AnswerCase{"HtmlPage",
-                   "<html><head><title>Identita</title></head>"
-                   "<body><p>Risposta: OK;  55544433322 </p></body></html>",
-                   "55544433322"}),
+    ::testing::Values(AnswerCase{"BlanksAroundTheIdentity", "RISPOSTA: OK;  12345678901  ", "12345678901"},
+                      AnswerCase{"LowerCase", "risposta: ok;12345678901", "12345678901"},
+                      AnswerCase{"OnlyTheSecondPart", "RISPOSTA: OK;111;222", "111"},
+                      AnswerCase{"LineEndAfterTheIdentity", "RISPOSTA: OK;98765432109\r\n", "98765432109"},
+                      AnswerCase{"NegativeAnswer", "RISPOSTA: KO;utente non riconosciuto", ""},
+                      AnswerCase{"HtmlPage",
+                                 "<html><head><title>Identita</title></head>"
+                                 "<body><p>Risposta: OK;  55544433322 </p></body></html>",
+                                 "55544433322"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IdentityQuery, AsksThePageNamedInTheIniFileWithAPlainRequest) {

@@ -50,15 +50,13 @@ TEST_F(IniProceduresTest, SectionHeaderMatchesWithBlanksAroundButNotInOtherCase)
 }
 
 TEST_F(IniProceduresTest, AggiungiChiaveInsertsAfterTheAnchorLine) {
-    program.writeText("KL5500.ini",
-                      "[CONNESSIONE]\nBRINA=http://b\nRATASALDO=http://r\nALTRO=1\n[BaseDati]\nX=1\n");
+    program.writeText("KL5500.ini", "[CONNESSIONE]\nBRINA=http://b\nRATASALDO=http://r\nALTRO=1\n[BaseDati]\nX=1\n");
     const QString committenti = kServizi + "/dud/procedure-sw/KL5500/serKL5500_Committenti.jsp";
     const QString cofinanziamento = kServizi + "/dud/procedure-sw/KL5500/serKL5500_CalcolaCofinanziamento.jsp";
     AggiungiChiaveINI("[CONNESSIONE]", "DATICOMMITTENTI", committenti, "RATASALDO");
     AggiungiChiaveINI("[CONNESSIONE]", "CALCOLACOFINANZIAMENTO", cofinanziamento, "DATICOMMITTENTI");
-    const QString expected = "[CONNESSIONE]\r\nBRINA=http://b\r\nRATASALDO=http://r\r\nDATICOMMITTENTI=" +
-                             committenti + "\r\nCALCOLACOFINANZIAMENTO=" + cofinanziamento +
-                             "\r\nALTRO=1\r\n[BaseDati]\r\nX=1\r\n";
+    const QString expected = "[CONNESSIONE]\r\nBRINA=http://b\r\nRATASALDO=http://r\r\nDATICOMMITTENTI=" + committenti +
+                             "\r\nCALCOLACOFINANZIAMENTO=" + cofinanziamento + "\r\nALTRO=1\r\n[BaseDati]\r\nX=1\r\n";
     EXPECT_EQ(program.readText("KL5500.ini"), expected);
     expectNoWorkFiles();
 

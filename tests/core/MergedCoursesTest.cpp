@@ -14,8 +14,8 @@ TEST_F(MergedCoursesTest, PrincipalCoursesWithMergedCoursesUnderDirective13) {
     build();
     g_CodDiret = 13;
     EXPECT_TRUE(CorsoPrincipaleConAccorpati(1001));
-    EXPECT_FALSE(CorsoPrincipaleConAccorpati(1002));   // merged itself, nobody merged into it
-    EXPECT_FALSE(CorsoPrincipaleConAccorpati(1003));   // names only itself
+    EXPECT_FALSE(CorsoPrincipaleConAccorpati(1002));  // merged itself, nobody merged into it
+    EXPECT_FALSE(CorsoPrincipaleConAccorpati(1003));  // names only itself
 
     // A principal course not in Corsi still counts; one that is itself
     // merged (or whose merge number is unknown) does not.
@@ -32,7 +32,7 @@ TEST_F(MergedCoursesTest, PrincipalCoursesWithMergedCoursesUnderDirective13) {
 TEST_F(MergedCoursesTest, OtherDirectivesNeverHavePrincipalCourses) {
     build();
     EXPECT_TRUE(EsistonoAccorpati(1001));
-    EXPECT_FALSE(CorsoPrincipaleConAccorpati(1001));   // directive 60
+    EXPECT_FALSE(CorsoPrincipaleConAccorpati(1001));  // directive 60
     // Nothing is read: not even a closed database is noticed.
     g_dbKL5500->close();
     EXPECT_FALSE(CorsoPrincipaleConAccorpati(1001));

@@ -74,21 +74,21 @@ TEST_F(PeriodRegistersTest, DeclaredValuesAndClosingExpensesUnderTheirNumbers) {
 }
 
 TEST_F(PeriodRegistersTest, TheClosingDeclarationMustCoverEveryReportedTypeActivity) {
-    addActivity(1020, "M");   // not a reported type
+    addActivity(1020, "M");  // not a reported type
     build();
     declareClosing(1001);
     declareClosing(1002);
     EXPECT_FALSE(SpeseChiusuraComplete());
     declareClosing(1003);
     EXPECT_TRUE(SpeseChiusuraComplete());
-    g_TipoAttRendiconto = "( 'P' )";   // no activity of the reported types
+    g_TipoAttRendiconto = "( 'P' )";  // no activity of the reported types
     EXPECT_TRUE(SpeseChiusuraComplete());
 }
 
 TEST_F(PeriodRegistersTest, TheClosingDeclarationMustBeCompleteAndTransmittedByTheOperator) {
     build();
     registerPeriod("Trasmessi", "A", 417, "2010", "C");
-    EXPECT_FALSE(VerificaSpeseChiusuraTrasmesse());   // incomplete
+    EXPECT_FALSE(VerificaSpeseChiusuraTrasmesse());  // incomplete
     for (int id : {1001, 1002, 1003}) declareClosing(id);
     EXPECT_TRUE(VerificaSpeseChiusuraTrasmesse());
     for (const auto& [grupOpe, operatore, annGest] :

@@ -38,19 +38,18 @@ TEST_P(AllineaTestoLayout, LaysTheTextOutInTheColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AllineaTestoLayout,
-    ::testing::Values(
-        LayoutCase{"Right", "AB", 6, "dx", "    AB", "AB"},
-        LayoutCase{"Left", "AB", 6, "sx", "AB    ", "AB"},
-        LayoutCase{"UnknownCodeIsLeft", "AB", 6, "DX", "AB    ", "AB"},
-        LayoutCase{"CentredEven", "AB", 6, "ct", "  AB  ", "AB"},
-        LayoutCase{"CentredOddIsOneWider", "ABC", 6, "ct", "  ABC  ", "ABC"},
-        LayoutCase{"CentredOddWide", "ABC", 10, "ct", "    ABC    ", "ABC"},
-        LayoutCase{"ExactWidthRight", "ABCDEF", 6, "dx", "ABCDEF", "ABCDEF"},
-        LayoutCase{"ExactWidthCentred", "ABCDEF", 6, "ct", "ABCDEF", "ABCDEF"},
-        LayoutCase{"TooLongRight", "ABCDEFGHIJKL", 10, "dx", "ABCDEFG...", "ABCDEFG..."},
-        LayoutCase{"TooLongCentred", "ABCDEFGHIJKL", 10, "ct", "ABCDEFG...", "ABCDEFG..."},
-        LayoutCase{"TooLongLeft", "ABCDEFGHIJKL", 10, "sx", "ABCDEFG...", "ABCDEFG..."},
-        LayoutCase{"CutToDotsOnly", "ABCD", 3, "sx", "...", "..."}),
+    ::testing::Values(LayoutCase{"Right", "AB", 6, "dx", "    AB", "AB"},
+                      LayoutCase{"Left", "AB", 6, "sx", "AB    ", "AB"},
+                      LayoutCase{"UnknownCodeIsLeft", "AB", 6, "DX", "AB    ", "AB"},
+                      LayoutCase{"CentredEven", "AB", 6, "ct", "  AB  ", "AB"},
+                      LayoutCase{"CentredOddIsOneWider", "ABC", 6, "ct", "  ABC  ", "ABC"},
+                      LayoutCase{"CentredOddWide", "ABC", 10, "ct", "    ABC    ", "ABC"},
+                      LayoutCase{"ExactWidthRight", "ABCDEF", 6, "dx", "ABCDEF", "ABCDEF"},
+                      LayoutCase{"ExactWidthCentred", "ABCDEF", 6, "ct", "ABCDEF", "ABCDEF"},
+                      LayoutCase{"TooLongRight", "ABCDEFGHIJKL", 10, "dx", "ABCDEFG...", "ABCDEFG..."},
+                      LayoutCase{"TooLongCentred", "ABCDEFGHIJKL", 10, "ct", "ABCDEFG...", "ABCDEFG..."},
+                      LayoutCase{"TooLongLeft", "ABCDEFGHIJKL", 10, "sx", "ABCDEFG...", "ABCDEFG..."},
+                      LayoutCase{"CutToDotsOnly", "ABCD", 3, "sx", "...", "..."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AllineaTesto, CuttingToAWidthBelowThreeIsAnInvalidCall) {
@@ -79,8 +78,7 @@ protected:
 
     QStringList lines(int count) const {
         QStringList out;
-        for (int i = 1; i <= count; ++i)
-            out << QString("Riga %1").arg(i, 3, 10, QChar('0'));
+        for (int i = 1; i <= count; ++i) out << QString("Riga %1").arg(i, 3, 10, QChar('0'));
         return out;
     }
 
@@ -143,8 +141,7 @@ struct OrientationCase {
     Orientation printed;
 };
 
-class PlainTextOrientation : public PlainTextPrint,
-                             public ::testing::WithParamInterface<OrientationCase> {};
+class PlainTextOrientation : public PlainTextPrint, public ::testing::WithParamInterface<OrientationCase> {};
 
 TEST_P(PlainTextOrientation, PrintsInTheOrientationAskedAndPutsThePrinterBack) {
     printer.setOrientation(GetParam().before);
@@ -156,11 +153,10 @@ TEST_P(PlainTextOrientation, PrintsInTheOrientationAskedAndPutsThePrinterBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, PlainTextOrientation,
-    ::testing::Values(
-        OrientationCase{"PortraitToLandscape", Orientation::Portrait, "L", Orientation::Landscape},
-        OrientationCase{"LandscapeToPortrait", Orientation::Landscape, "P", Orientation::Portrait},
-        OrientationCase{"OtherCodeKeepsLandscape", Orientation::Landscape, "X", Orientation::Landscape},
-        OrientationCase{"LowerCaseKeepsPortrait", Orientation::Portrait, "l", Orientation::Portrait}),
+    ::testing::Values(OrientationCase{"PortraitToLandscape", Orientation::Portrait, "L", Orientation::Landscape},
+                      OrientationCase{"LandscapeToPortrait", Orientation::Landscape, "P", Orientation::Portrait},
+                      OrientationCase{"OtherCodeKeepsLandscape", Orientation::Landscape, "X", Orientation::Landscape},
+                      OrientationCase{"LowerCaseKeepsPortrait", Orientation::Portrait, "l", Orientation::Portrait}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ConfirmCase {
@@ -185,12 +181,11 @@ TEST_P(PlainTextConfirm, TheFunzionarioAndDebugModesAskBeforePrinting) {
     EXPECT_FALSE(printer.jobOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, PlainTextConfirm,
-    ::testing::Values(ConfirmCase{"FUNZIONARIO", kl::Answer::Yes, true},
-                      ConfirmCase{"FUNZIONARIO", kl::Answer::No, false},
-                      ConfirmCase{"DEBUG", kl::Answer::Yes, true},
-                      ConfirmCase{"DEBUG", kl::Answer::No, false}));
+INSTANTIATE_TEST_SUITE_P(Modes, PlainTextConfirm,
+                         ::testing::Values(ConfirmCase{"FUNZIONARIO", kl::Answer::Yes, true},
+                                           ConfirmCase{"FUNZIONARIO", kl::Answer::No, false},
+                                           ConfirmCase{"DEBUG", kl::Answer::Yes, true},
+                                           ConfirmCase{"DEBUG", kl::Answer::No, false}));
 
 TEST(PlainTextPrintFailure, APrinterFailureIsShownAndLeavesTheOrientationAsSet) {
     auto device = std::make_shared<FailingPrintDevice>();

@@ -23,8 +23,7 @@ TEST(ShellAttendi, WaitsForTheEndOfTheProgramWhileTheEventLoopRunsAndGivesZero) 
     // ends with an exit code of its own.
     QTimer::singleShot(0, [&] { folder.writeText("via.txt", "via"); });
     const QString command =
-        QString("/bin/sh -c \"while [ ! -f '%1' ]; do sleep 0.01; done; echo x > '%2'; exit 3\"")
-            .arg(flag, done);
+        QString("/bin/sh -c \"while [ ! -f '%1' ]; do sleep 0.01; done; echo x > '%2'; exit 3\"").arg(flag, done);
     EXPECT_EQ(ShellAttendi(command), 0);
     EXPECT_TRUE(QFileInfo::exists(done));
 }
@@ -53,12 +52,12 @@ TEST_P(ShellAttendiEditor, ShowsTheTextFileInTheViewerAndReturnsWhenItCloses) {
     EXPECT_EQ(dlg.shown()[0].text, "Riga 1: però\r\nRiga 2");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, ShellAttendiEditor,
-    ::testing::Values(EditorCommand{"Plain", "notepad %1/Log Importazione.txt"},
-                      EditorCommand{"ExeAndQuotes", "NOTEPAD.EXE \"%1/Log Importazione.txt\""},
-                      EditorCommand{"BackslashesAndOtherCase", "Notepad %1\\LOG IMPORTAZIONE.TXT"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, ShellAttendiEditor,
+                         ::testing::Values(EditorCommand{"Plain", "notepad %1/Log Importazione.txt"},
+                                           EditorCommand{"ExeAndQuotes", "NOTEPAD.EXE \"%1/Log Importazione.txt\""},
+                                           EditorCommand{"BackslashesAndOtherCase",
+                                                         "Notepad %1\\LOG IMPORTAZIONE.TXT"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShellAttendi, AMissingTextFileRaisesItsErrorAndShowsNothing) {
     TempFolder folder;

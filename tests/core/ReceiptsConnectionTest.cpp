@@ -26,7 +26,7 @@ TEST_F(ReceiptsConnectionTest, OpensANewConnectionWithThePasswordOfTheSettings) 
 
     ChiudiConnessioneVX7310();
     EXPECT_EQ(g_cnVX7310, nullptr);
-    ChiudiConnessioneVX7310();   // nothing open: nothing to do
+    ChiudiConnessioneVX7310();  // nothing open: nothing to do
 }
 
 TEST_F(ReceiptsConnectionTest, AFailedOpeningLeavesNoConnection) {

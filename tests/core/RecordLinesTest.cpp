@@ -13,9 +13,7 @@ namespace {
 using kl::test::errorNumberOf;
 
 // A record line of the given fields.
-QString recordLine(const QStringList& fields) {
-    return '#' + fields.join(QStringLiteral("#,#")) + '#';
-}
+QString recordLine(const QStringList& fields) { return '#' + fields.join(QStringLiteral("#,#")) + '#'; }
 
 void expectFields(const QStringList& expected) {
     for (int i = 0; i < kNumCampiRecord; ++i) {
@@ -107,27 +105,25 @@ TEST_P(NormalizzaTestoASCIITable, CleansByCodePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NormalizzaTestoASCIITable,
-    ::testing::Values(
-        Cleaning{"Perché è così", "Perche'' e' cosi'"},
-        Cleaning{"àèéìòù", "a'e'e''i'o'u'"},
-        Cleaning{"via #3", "via sharp3"},
-        Cleaning{"Ärger\tÜber", "ArgerUber"},
-        Cleaning{"100 €", "100 euro"},
-        Cleaning{"riga1\r\nriga2", "riga1\r\nriga2"},
-        Cleaning{" !\"$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}~", " !\"$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}~"},
-        // 138 154 142 158 159 221 181
-        Cleaning{QString::fromUtf8("ŠšŽžŸÝµ"), "SsZzYYu"},
-        // 192-197 199 198 200-203 208 209
-        Cleaning{QString::fromUtf8("ÀÁÂÃÄÅÇÆÈÉÊËÐÑ"), "AAAAAACEEEEEDN"},
-        // 210-214 216 217-220 223
-        Cleaning{QString::fromUtf8("ÒÓÔÕÖØÙÚÛÜß"), "OOOOOOUUUUb"},
-        // 224-229 after the accent step: á â ã ä å; 230 231 232-235
-        Cleaning{QString::fromUtf8("áâãäåæçêë"), "aaaaaecee"},
-        // 236-239 after the accent step: í î ï; 240-248 and the rest
-        Cleaning{QString::fromUtf8("íîïðñóôõöøúûüýÿþ"), "iiionooooouuuyyp"},
-        // dropped: control characters, 129-137 except those above, 160-191,
-        // 204-207, 215, 222, 247, and typographic quotes
-        Cleaning{QString::fromUtf8("a\x01" "b‚c«d°eÌfÍg×hÞi÷j“k”l’m"), "abcdefghijklm"}));
+    ::testing::Values(Cleaning{"Perché è così", "Perche'' e' cosi'"}, Cleaning{"àèéìòù", "a'e'e''i'o'u'"},
+                      Cleaning{"via #3", "via sharp3"}, Cleaning{"Ärger\tÜber", "ArgerUber"},
+                      Cleaning{"100 €", "100 euro"}, Cleaning{"riga1\r\nriga2", "riga1\r\nriga2"},
+                      Cleaning{" !\"$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}~", " !\"$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}~"},
+                      // 138 154 142 158 159 221 181
+                      Cleaning{QString::fromUtf8("ŠšŽžŸÝµ"), "SsZzYYu"},
+                      // 192-197 199 198 200-203 208 209
+                      Cleaning{QString::fromUtf8("ÀÁÂÃÄÅÇÆÈÉÊËÐÑ"), "AAAAAACEEEEEDN"},
+                      // 210-214 216 217-220 223
+                      Cleaning{QString::fromUtf8("ÒÓÔÕÖØÙÚÛÜß"), "OOOOOOUUUUb"},
+                      // 224-229 after the accent step: á â ã ä å; 230 231 232-235
+                      Cleaning{QString::fromUtf8("áâãäåæçêë"), "aaaaaecee"},
+                      // 236-239 after the accent step: í î ï; 240-248 and the rest
+                      Cleaning{QString::fromUtf8("íîïðñóôõöøúûüýÿþ"), "iiionooooouuuyyp"},
+                      // dropped: control characters, 129-137 except those above, 160-191,
+                      // 204-207, 215, 222, 247, and typographic quotes
+                      Cleaning{QString::fromUtf8("a\x01"
+                                                 "b‚c«d°eÌfÍg×hÞi÷j“k”l’m"),
+                               "abcdefghijklm"}));
 
 TEST(NormalizzaTestoASCII, ChangesTheArgumentOnlyForTheAccentedVowels) {
     QString text = QString::fromUtf8("è#Ä");

@@ -64,12 +64,10 @@ TEST_F(RecordQueriesTest, EsistonoRecordVX7310AsksTheSiblingDatabase) {
 
 TEST_F(RecordQueriesTest, AHandleNotOpenIsAnErrorForTheCaller) {
     g_cnVX7310->close();
-    EXPECT_EQ(errorNumberOf([] { EsistonoRecordVX7310("SELECT * FROM GiustifCorsi"); }),
-              kl::dberr::ObjectInvalid);
+    EXPECT_EQ(errorNumberOf([] { EsistonoRecordVX7310("SELECT * FROM GiustifCorsi"); }), kl::dberr::ObjectInvalid);
     g_dbKL5500.reset();
     EXPECT_EQ(errorNumberOf([] { EsistonoRecord("SELECT * FROM Corsi"); }), kl::dberr::ObjectInvalid);
-    EXPECT_EQ(errorNumberOf([] { LeggiCampo("DenCorso", "Corsi", "IdAttivita = 10"); }),
-              kl::dberr::ObjectInvalid);
+    EXPECT_EQ(errorNumberOf([] { LeggiCampo("DenCorso", "Corsi", "IdAttivita = 10"); }), kl::dberr::ObjectInvalid);
 }
 
 TEST_F(RecordQueriesTest, ContaRecordSQLReadsNumRec) {
@@ -111,8 +109,7 @@ TEST_F(RecordQueriesTest, LeggiCampoGivesTheFirstRowsValueAsText) {
     EXPECT_EQ(LeggiCampo("DenCorso", "Corsi", "NumPratica = '2010/1'"), "");
     EXPECT_EQ(LeggiCampo("DenCorso", "Corsi", "NumPratica = '2009/1'"), "Saldatura");
     EXPECT_EQ(LeggiCampo("DurataAnnOre", "Corsi", "IdAttivita = 12"), "1200");
-    EXPECT_EQ(errorNumberOf([] { LeggiCampo("DurataAnnOre", "Corsi", "IdAttivita = 11"); }),
-              kl::err::InvalidUseOfNull);
+    EXPECT_EQ(errorNumberOf([] { LeggiCampo("DurataAnnOre", "Corsi", "IdAttivita = 11"); }), kl::err::InvalidUseOfNull);
 }
 
 TEST_F(RecordQueriesTest, ActivityReadsGiveZeroForMissingRowsAndNulls) {

@@ -109,9 +109,9 @@ TEST_F(SeparaFileScaricatiTest, TheProgramsOwnFilesAreNeverWritten) {
     program.writeBytes("KL5500.ini", "[Generale]\r\n");
     QDir(program.path()).mkdir("resources");
     const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    const QStringList refused{"kl5500.MDB",   "TenutaDoc.mdb", "KL5500.mdb.lock", "tenutadoc.MDB.lock",
-                              "kl5500.ini",   "KL5500.INI",    "KL5500.mdb-journal", "kl5500.ldb",
-                              "RESOURCES",    "KL5500",        executable.toUpper()};
+    const QStringList refused{"kl5500.MDB", "TenutaDoc.mdb", "KL5500.mdb.lock",    "tenutadoc.MDB.lock",
+                              "kl5500.ini", "KL5500.INI",    "KL5500.mdb-journal", "kl5500.ldb",
+                              "RESOURCES",  "KL5500",        executable.toUpper()};
     QString container;
     for (const QString& name : refused) container += name + "\n#rubato#\n\n";
     split(container + "kl_corsi.txt\n#1#\n\n");

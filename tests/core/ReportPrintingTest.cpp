@@ -62,11 +62,13 @@ protected:
 
         g_PathMdbVX7310 = folder.filePath("TenutaDoc.mdb");
         g_dbVX7310 = kl::Database::create(g_PathMdbVX7310);
-        g_dbVX7310->execute("CREATE TABLE GiustifCorsi (IdAttivita LONG, PartnerCodFiscale TEXT(16), "
-                            "QuotaParteEuro DOUBLE, DataQuietanza DATETIME)",
-                            kl::FailOnError);
+        g_dbVX7310->execute(
+            "CREATE TABLE GiustifCorsi (IdAttivita LONG, PartnerCodFiscale TEXT(16), "
+            "QuotaParteEuro DOUBLE, DataQuietanza DATETIME)",
+            kl::FailOnError);
         g_dbVX7310->createQueryDef("QryRiepilogo", "SELECT * FROM GiustifCorsi");
-        for (const char* row : {"(12, 'P1', 100.5, #07/15/2009#)", "(12, 'P2', 30, NULL)", "(13, 'P1', 7, #01/02/2010#)"})
+        for (const char* row :
+             {"(12, 'P1', 100.5, #07/15/2009#)", "(12, 'P2', 30, NULL)", "(13, 'P1', 7, #01/02/2010#)"})
             g_dbVX7310->execute(QString("INSERT INTO GiustifCorsi VALUES ") + row, kl::FailOnError);
         g_StampaInCorso = true;
     }
@@ -108,8 +110,9 @@ protected:
 };
 
 TEST_F(ReportPrintingTest, StampaReportPrintsTheSelectedQuoteSharesOfTheSiblingDatabase) {
-    StampaReport("Quote", "{QryRiepilogo.IdAttivita} = 12 AND NOT IsNull({QryRiepilogo.DataQuietanza}) and "
-                          "{QryRiepilogo.PartnerCodFiscale} = 'P1'",
+    StampaReport("Quote",
+                 "{QryRiepilogo.IdAttivita} = 12 AND NOT IsNull({QryRiepilogo.DataQuietanza}) and "
+                 "{QryRiepilogo.PartnerCodFiscale} = 'P1'",
                  crStampa, "Stampa");
     EXPECT_TRUE(g_StampaInCorso);
     EXPECT_EQ(device->textStrings(), (QStringList{"12", "P1", "100,50"}));
@@ -300,12 +303,14 @@ TEST_F(ReportPrintingTest, AReportOnAFileTheProgramHasNotOpenFails) {
 class SottoVociTest : public ReportPrintingTest {
 protected:
     SottoVociTest() {
-        g_dbVX7310->execute("CREATE TABLE VociSpesaDirettiva (CodDocumento BYTE, AnnoGestione TEXT(4), "
-                            "CodVoceSpesa TEXT(1))",
-                            kl::FailOnError);
-        g_dbVX7310->execute("CREATE TABLE SottoVociSpesa (CodVoceSpesa TEXT(1), CodSottoVoceSpesa BYTE, "
-                            "Descrizione TEXT(100), AssocVoceSpesa TEXT(1))",
-                            kl::FailOnError);
+        g_dbVX7310->execute(
+            "CREATE TABLE VociSpesaDirettiva (CodDocumento BYTE, AnnoGestione TEXT(4), "
+            "CodVoceSpesa TEXT(1))",
+            kl::FailOnError);
+        g_dbVX7310->execute(
+            "CREATE TABLE SottoVociSpesa (CodVoceSpesa TEXT(1), CodSottoVoceSpesa BYTE, "
+            "Descrizione TEXT(100), AssocVoceSpesa TEXT(1))",
+            kl::FailOnError);
         g_CodDiret = 13;
         g_AnnGest = "2009";
     }
@@ -365,8 +370,8 @@ TEST_F(SottoVociTest, AutoassociateWantsAtLeast200RowsAndNoSelfAssociation) {
 
 TEST_F(SottoVociTest, ChecksNeedTheSiblingHandleOpen) {
     g_dbVX7310.reset();
-    for (const std::function<bool()>& check : {std::function<bool()>(EsistonoSottoVociAssociate),
-                                               std::function<bool()>(EsistonoSottoVociAutoassociate)}) {
+    for (const std::function<bool()>& check :
+         {std::function<bool()>(EsistonoSottoVociAssociate), std::function<bool()>(EsistonoSottoVociAutoassociate)}) {
         try {
             check();
             ADD_FAILURE() << "no error";

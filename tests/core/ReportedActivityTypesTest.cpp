@@ -45,16 +45,17 @@ TEST_F(ReportedActivityTypesTest, WithoutTypesTheListIsEmptyAndEveryQueryStaysVa
     g_TipoAttRendiconto = RicavaTipoAttRendiconto();
     EXPECT_TRUE(DirettivaSenzaTipiAttRendiconto());
     EXPECT_EQ(ElencoAttivitaPerTipo(), kElencoSqlVuoto);
-    EXPECT_FALSE(Tutti_Gestiti());   // no message: the query is valid
+    EXPECT_FALSE(Tutti_Gestiti());  // no message: the query is valid
 }
 
 TEST_F(ReportedActivityTypesTest, AMissingDirectiveIsReportedAndGivesTheEmptyList) {
     build();
     g_CodDiret = 7;
     dialogs
-        .expectMessage("La tabella delle direttive non contiene la direttiva 7-2009\r\n"
-                       "Prima di proseguire nell'utlizzo dell'applicativo occorre effettuare l'aggiornamento delle "
-                       "tabelle di decodifica.")
+        .expectMessage(
+            "La tabella delle direttive non contiene la direttiva 7-2009\r\n"
+            "Prima di proseguire nell'utlizzo dell'applicativo occorre effettuare l'aggiornamento delle "
+            "tabelle di decodifica.")
         .withTitle("Base dati non completa")
         .withIcon(kl::Icon::Information);
     EXPECT_EQ(RicavaTipoAttRendiconto(), kElencoSqlVuoto);
@@ -64,8 +65,7 @@ TEST_F(ReportedActivityTypesTest, AMissingDirectiveIsReportedAndGivesTheEmptyLis
 TEST_F(ReportedActivityTypesTest, TheEmptyListIsRecognisedInItsForms) {
     for (const char* empty : {"( NULL )", "(NULL)", "( null )", "", " )", "()"})
         EXPECT_TRUE(ElencoSqlVuoto(empty)) << empty;
-    for (const char* list : {"( 'C' )", "( 12, 15 )", "(12)", "( 'N' )"})
-        EXPECT_FALSE(ElencoSqlVuoto(list)) << list;
+    for (const char* list : {"( 'C' )", "( 12, 15 )", "(12)", "( 'N' )"}) EXPECT_FALSE(ElencoSqlVuoto(list)) << list;
     g_TipoAttRendiconto = "( 'C', 'P' )";
     EXPECT_FALSE(DirettivaSenzaTipiAttRendiconto());
 }

@@ -66,8 +66,6 @@ TEST(FormattaDataPerServer, DayMonthAbbreviationYearAndTime) {
     EXPECT_EQ(FormattaDataPerServer("01/13/2011"), "01--2011");
 }
 
-TEST(LeggiFormatoDataBreve, ItalianShortDate) {
-    EXPECT_EQ(LeggiFormatoDataBreve(), "dd/MM/yyyy");
-}
+TEST(LeggiFormatoDataBreve, ItalianShortDate) { EXPECT_EQ(LeggiFormatoDataBreve(), "dd/MM/yyyy"); }
 
 }  // namespace

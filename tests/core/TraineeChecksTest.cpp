@@ -34,9 +34,9 @@ TEST_F(TraineeChecksTest, ReportedCoursesWithoutReportableTrainees) {
 TEST_F(TraineeChecksTest, AdmittedRelationsExcludedActionsAndExcludedActivitiesAreNotListed) {
     buildReported();
     sql("UPDATE Corsi SET AllieviRendicontabili = 0");
-    setActivity(1001, "TipoRapporto = 'IN'");              // course of the admitted relation
-    setActivity(1002, "CodiceAzione = 21");                 // excluded action of directive 60
-    setActivity(1003, "TipoRapporto = 'IN'");              // an intervention "IIN" is listed
+    setActivity(1001, "TipoRapporto = 'IN'");  // course of the admitted relation
+    setActivity(1002, "CodiceAzione = 21");    // excluded action of directive 60
+    setActivity(1003, "TipoRapporto = 'IN'");  // an intervention "IIN" is listed
     EXPECT_EQ(VerificaAllieviRendicontabili(), "\r\n1003");
     setActivity(1003, "Rendicontato = 'N'");
     EXPECT_EQ(VerificaAllieviRendicontabili(), "");
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(MacroCourseTest, MacroCoursesNeedTheRowsTheirCoursesHave) {
-    EXPECT_TRUE(VerificaMacrocorsiConsuntivati());   // no course has rows
+    EXPECT_TRUE(VerificaMacrocorsiConsuntivati());  // no course has rows
     addRow("Consuntivi", 1001, 11);
     EXPECT_FALSE(VerificaMacrocorsiConsuntivati());
     addRow("Consuntivi", 1020, 11);
@@ -107,8 +107,9 @@ protected:
     }
     void expectMessage() {
         dialogs
-            .expectMessage("La gestione delle 'Priorità e Decurtazioni' della sezione 'Dati Verbale di svincolo "
-                           "saldo' non è stata effettuata per tutte le attività.")
+            .expectMessage(
+                "La gestione delle 'Priorità e Decurtazioni' della sezione 'Dati Verbale di svincolo "
+                "saldo' non è stata effettuata per tutte le attività.")
             .withTitle("Compilazione non completa")
             .withIcon(kl::Icon::Critical);
     }
@@ -139,7 +140,7 @@ TEST_F(DeductionAnswersTest, ValidatedAnswersWaitingForCertification) {
         expectMessage();
         EXPECT_FALSE(VerificaCaratteristicheDecurtazioni(false)) << c.argomento << "-" << c.caratteristica;
         dialogs.verify();
-        EXPECT_FALSE(VerificaCaratteristicheDecurtazioni(true));   // silent
+        EXPECT_FALSE(VerificaCaratteristicheDecurtazioni(true));  // silent
         sql("UPDATE Corsi SET Rendicontato = 'N' WHERE IdAttivita = 1003");
         EXPECT_TRUE(VerificaCaratteristicheDecurtazioni(false));
         sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1003");
@@ -160,15 +161,18 @@ TEST_F(TraineeChecksTest, ReleaseOfBalanceReportStored) {
 TEST_F(TraineeChecksTest, AnUnreadableReleaseOfBalanceTableEndsTheProgram) {
     build();
     sql("DROP TABLE VerbaleSvincoloSaldo");
-    dialogs.expectMessageContaining("Si è verificato un errore in fase di accesso alla tabella "
-                                    "VerbaleSvincoloSaldo :\r\n")
+    dialogs
+        .expectMessageContaining(
+            "Si è verificato un errore in fase di accesso alla tabella "
+            "VerbaleSvincoloSaldo :\r\n")
         .withTitle("Errore 3078")
         .withIcon(kl::Icon::Information);
     EXPECT_THROW(VerificaVerbaleSvincoloSaldo(), kl::ProgramEnded);
     dialogs.verify();
     const QString shown = dialogs.messages().front();
-    EXPECT_TRUE(shown.endsWith("\r\nL'esecuzione del programma verrà terminata.\r\nContattare l'assistenza "
-                               "riportando questo messaggio."))
+    EXPECT_TRUE(
+        shown.endsWith("\r\nL'esecuzione del programma verrà terminata.\r\nContattare l'assistenza "
+                       "riportando questo messaggio."))
         << shown.toStdString();
 }
 

@@ -48,9 +48,10 @@ TEST_F(WorkingContextLoadTest, LoadsTheWholeContextOfTheFixtureDossier) {
     buildAndForget();
     sql("UPDATE Impostazioni SET Valuta = NULL");
     sql("UPDATE Corsi SET DataProtAtto = '20/01/2009'");
-    setDirective("Descrizione = 'Formazione adulti', RAmmesso = True, StrutturaProgetto = 'N', Decentrato = 'M', "
-                 "DecurtazioneAllievi = 'S', PercDecurtazioneAllievi = 15, Autocertificato = 'S', "
-                 "RilevaAssunzioni = 'S'");
+    setDirective(
+        "Descrizione = 'Formazione adulti', RAmmesso = True, StrutturaProgetto = 'N', Decentrato = 'M', "
+        "DecurtazioneAllievi = 'S', PercDecurtazioneAllievi = 15, Autocertificato = 'S', "
+        "RilevaAssunzioni = 'S'");
 
     ImpostaPreselezioni();
 
@@ -109,8 +110,8 @@ TEST_F(WorkingContextLoadTest, PeriodAndCurrencyAsStored) {
         int numero;
         const char* valutaLetta;
     };
-    for (const Case& c : {Case{"C", "'LIRE'", 99, "LIRE"}, Case{"2", "'EURO'", 2, "EURO"},
-                          Case{"3", "NULL", 3, "EURO"}}) {
+    for (const Case& c :
+         {Case{"C", "'LIRE'", 99, "LIRE"}, Case{"2", "'EURO'", 2, "EURO"}, Case{"3", "NULL", 3, "EURO"}}) {
         sql(QString("UPDATE Impostazioni SET Quadrimestre = '%1', Valuta = %2").arg(c.quadrimestre, c.valuta));
         ImpostaPreselezioni();
         EXPECT_EQ(g_Quadrimestre, c.quadrimestre);
@@ -129,8 +130,9 @@ TEST_F(WorkingContextLoadTest, ANonNumericManagementYearIsReportedAndLeavesTheEx
     buildAndForget();
     sql("UPDATE Impostazioni SET AnnGest = '20X9'");
     dialogs
-        .expectMessage("ANOMALIA: anno gestione non numerico! Contattare il servizio di assistenza V.M.T. "
-                       "riportando questo messaggio")
+        .expectMessage(
+            "ANOMALIA: anno gestione non numerico! Contattare il servizio di assistenza V.M.T. "
+            "riportando questo messaggio")
         .withTitle("Imposta Preselezioni")
         .withIcon(kl::Icon::Critical);
     // The directive 60 of "20X9" is not in Direttiva.
@@ -175,8 +177,9 @@ TEST_F(WorkingContextLoadTest, TheDebugCommandLineAddsANoteToTheMissingPercentag
     setDirective("DecurtazioneAllievi = 'S', PercDecurtazioneAllievi = NULL");
     dialogs.expectMessageContaining("Percentuale di Decurtazione Allievi");
     dialogs
-        .expectMessage("Per poter procedere,\r\nATTENZIONE che questo VIENE FATTO anche se non sono in DEBUG,\r\n"
-                       "utilizzo il vecchio valore (fisso) 20%")
+        .expectMessage(
+            "Per poter procedere,\r\nATTENZIONE che questo VIENE FATTO anche se non sono in DEBUG,\r\n"
+            "utilizzo il vecchio valore (fisso) 20%")
         .withTitle(kl::applicationTitle());
     ImpostaPreselezioni();
     dialogs.verify();
@@ -251,8 +254,8 @@ TEST_F(WorkingContextLoadTest, CharacteristicsOfActivitiesNoLongerInTheDossierAr
         "INSERT INTO Caratteristiche (CodArgomento, CodCaratteristica, CodDiret, NumPratica, AnnGest, IdAttivita) "
         "VALUES (1, 1, 60, '%1', '2009', %2)";
     sql(insert.arg("2009/1234").arg(1001));
-    sql(insert.arg("2009/1234").arg(4444));   // no longer in the dossier
-    sql(insert.arg("2009/7777").arg(5555));   // another dossier
+    sql(insert.arg("2009/1234").arg(4444));  // no longer in the dossier
+    sql(insert.arg("2009/7777").arg(5555));  // another dossier
     ImpostaPreselezioni();
     EXPECT_EQ(kl::CLng(localValue("SELECT Count(*) FROM Caratteristiche WHERE IdAttivita = 4444")), 0);
     EXPECT_EQ(kl::CLng(localValue("SELECT Count(*) FROM Caratteristiche WHERE IdAttivita IN (1001, 5555)")), 2);
@@ -280,8 +283,7 @@ protected:
 
 TEST_F(FinalReportRowReadersTest, AuditorRequestNeedsADate) {
     EXPECT_FALSE(EsisteRichiestaRevisore("2009/9999"));
-    for (const auto& [value, requested] :
-         {std::pair{"NULL", false}, {"''", false}, {"'10/05/2010'", true}}) {
+    for (const auto& [value, requested] : {std::pair{"NULL", false}, {"''", false}, {"'10/05/2010'", true}}) {
         setRow(QString("DataRichiestaRevisore = %1").arg(value));
         EXPECT_EQ(EsisteRichiestaRevisore("2009/1234"), requested) << value;
     }

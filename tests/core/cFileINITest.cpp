@@ -27,16 +27,14 @@ TEST_P(NomeFile, IsCompletedWithExtensionAndProgramFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NomeFile,
-    ::testing::Values(
-        NameCase{"KL5500", "/opt/kl5500/KL5500.ini"},
-        NameCase{"KL5500.ini", "/opt/kl5500/KL5500.ini"},
-        NameCase{"Impostazioni.cfg", "/opt/kl5500/Impostazioni.cfg"},
-        NameCase{"/etc/kl5500/KL5500.ini", "/etc/kl5500/KL5500.ini"},
-        NameCase{"C:\\KL5500\\KL5500.ini", "C:\\KL5500\\KL5500.ini"},
-        // A "." anywhere counts as an extension, also in a folder's name.
-        NameCase{"/opt/kl5500.v2/configurazione", "/opt/kl5500.v2/configurazione"},
-        NameCase{"C:\\Programmi\\KL5500\\configurazione", "C:\\Programmi\\KL5500\\configurazione.ini"},
-        NameCase{"dati/configurazione", "dati/configurazione.ini"}));
+    ::testing::Values(NameCase{"KL5500", "/opt/kl5500/KL5500.ini"}, NameCase{"KL5500.ini", "/opt/kl5500/KL5500.ini"},
+                      NameCase{"Impostazioni.cfg", "/opt/kl5500/Impostazioni.cfg"},
+                      NameCase{"/etc/kl5500/KL5500.ini", "/etc/kl5500/KL5500.ini"},
+                      NameCase{"C:\\KL5500\\KL5500.ini", "C:\\KL5500\\KL5500.ini"},
+                      // A "." anywhere counts as an extension, also in a folder's name.
+                      NameCase{"/opt/kl5500.v2/configurazione", "/opt/kl5500.v2/configurazione"},
+                      NameCase{"C:\\Programmi\\KL5500\\configurazione", "C:\\Programmi\\KL5500\\configurazione.ini"},
+                      NameCase{"dati/configurazione", "dati/configurazione.ini"}));
 
 TEST(NomeFileFolder, ProgramFolderWithTrailingSeparatorGivesOneSeparator) {
     kl::setProgramFolder("/opt/kl5500/");

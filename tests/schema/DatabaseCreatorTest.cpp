@@ -33,8 +33,7 @@ const Created kCreated[] = {
 
 class CreatedDatabase : public ::testing::TestWithParam<Created> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("created.mdb"));
         GetParam().create(path_, kPassword);
@@ -47,8 +46,7 @@ protected:
     std::shared_ptr<kl::Database> db_;
 };
 
-TEST_P(CreatedDatabase, CatalogueHoldsEveryTableWithItsFieldsInOrder)
-{
+TEST_P(CreatedDatabase, CatalogueHoldsEveryTableWithItsFieldsInOrder) {
     kl::TableDefs tables = db_->tableDefs();
     for (const TableDef& t : def().tables) {
         SCOPED_TRACE(t.name.toStdString());
@@ -73,8 +71,7 @@ TEST_P(CreatedDatabase, CatalogueHoldsEveryTableWithItsFieldsInOrder)
     }
 }
 
-TEST_P(CreatedDatabase, CatalogueHoldsEveryIndexByItsTableName)
-{
+TEST_P(CreatedDatabase, CatalogueHoldsEveryIndexByItsTableName) {
     kl::TableDefs tables = db_->tableDefs();
     for (const TableDef& t : def().tables) {
         SCOPED_TRACE(t.name.toStdString());
@@ -86,15 +83,13 @@ TEST_P(CreatedDatabase, CatalogueHoldsEveryIndexByItsTableName)
             EXPECT_EQ(actual->primary(), expected.primary);
             EXPECT_EQ(actual->unique(), expected.unique);
             QStringList names;
-            for (const auto& f : actual->fields())
-                names << f->name();
+            for (const auto& f : actual->fields()) names << f->name();
             EXPECT_EQ(names, expected.fields);
         }
     }
 }
 
-TEST_P(CreatedDatabase, CatalogueHoldsEveryRelationAndStoredQuery)
-{
+TEST_P(CreatedDatabase, CatalogueHoldsEveryRelationAndStoredQuery) {
     kl::Relations relations = db_->relations();
     EXPECT_EQ(relations.count(), def().relations.size());
     for (const RelationDef& expected : def().relations) {
@@ -104,8 +99,7 @@ TEST_P(CreatedDatabase, CatalogueHoldsEveryRelationAndStoredQuery)
         EXPECT_EQ(actual->foreignTable(), expected.foreignTable);
         EXPECT_EQ(actual->attributes(), int(expected.attributes));
         QList<QPair<QString, QString>> pairs;
-        for (const auto& f : actual->fields())
-            pairs.append({f->name(), f->foreignName()});
+        for (const auto& f : actual->fields()) pairs.append({f->name(), f->foreignName()});
         EXPECT_EQ(pairs, expected.fields);
     }
 
@@ -117,8 +111,7 @@ TEST_P(CreatedDatabase, CatalogueHoldsEveryRelationAndStoredQuery)
     }
 }
 
-TEST_P(CreatedDatabase, EveryStoredQueryRunsOnTheEmptyDatabase)
-{
+TEST_P(CreatedDatabase, EveryStoredQueryRunsOnTheEmptyDatabase) {
     for (const QueryDef& q : def().queries) {
         SCOPED_TRACE(q.name.toStdString());
         try {
@@ -130,8 +123,7 @@ TEST_P(CreatedDatabase, EveryStoredQueryRunsOnTheEmptyDatabase)
     }
 }
 
-TEST_P(CreatedDatabase, OpensOnlyWithItsPassword)
-{
+TEST_P(CreatedDatabase, OpensOnlyWithItsPassword) {
     db_->close();
     try {
         kl::Database::open(path_, {.exclusive = true, .readOnly = false, .password = QStringLiteral("wrong")});
@@ -144,8 +136,7 @@ TEST_P(CreatedDatabase, OpensOnlyWithItsPassword)
 INSTANTIATE_TEST_SUITE_P(Schema, CreatedDatabase, ::testing::ValuesIn(kCreated),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(CreateDatabase, RefusesAnExistingFileAndLeavesItAlone)
-{
+TEST(CreateDatabase, RefusesAnExistingFileAndLeavesItAlone) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KL5500.mdb"));
     createReceiptsDatabase(path, kPassword);
@@ -162,8 +153,7 @@ TEST(CreateDatabase, RefusesAnExistingFileAndLeavesItAlone)
 
 // Defaults as the loaders rely on them: a new activity row takes the empty
 // text in Rendicontato (a required field) and No in its yes/no fields.
-TEST(InstalledDatabaseRows, NewActivityTakesTheDefaults)
-{
+TEST(InstalledDatabaseRows, NewActivityTakesTheDefaults) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KL5500.mdb"));
     createInstalledDatabase(path, kPassword);
@@ -180,18 +170,16 @@ TEST(InstalledDatabaseRows, NewActivityTakesTheDefaults)
     EXPECT_FALSE(rs->field(QStringLiteral("FineCorso")).boolValue());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // Output names that callers read from the stored queries, as the engine
 // names them (Table.Field where two sources give the same name; names
 // compare ignoring letter case).
-QStringList queryColumns(kl::Database& db, const QString& query)
-{
+QStringList queryColumns(kl::Database& db, const QString& query) {
     QStringList names;
-    for (const auto& f : db.queryDefs()[query]->fields())
-        names << f->name();
+    for (const auto& f : db.queryDefs()[query]->fields()) names << f->name();
     return names;
 }
 
@@ -200,8 +188,7 @@ struct ColumnContract {
     QStringList columns;
 };
 
-void expectColumns(void (*create)(const QString&, const QString&), std::initializer_list<ColumnContract> contracts)
-{
+void expectColumns(void (*create)(const QString&, const QString&), std::initializer_list<ColumnContract> contracts) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("db.mdb"));
     create(path, kPassword);
@@ -213,8 +200,7 @@ void expectColumns(void (*create)(const QString&, const QString&), std::initiali
     }
 }
 
-TEST(InstalledQueries, GiveTheNamesTheirCallersRead)
-{
+TEST(InstalledQueries, GiveTheNamesTheirCallersRead) {
     expectColumns(&createInstalledDatabase,
                   {
                       {"Qry_Val_Att_e_Ore", {"Quadrimestri.Descrizione", "Centri_di_Costo.Descrizione", "Descr_Breve"}},
@@ -233,8 +219,8 @@ TEST(InstalledQueries, GiveTheNamesTheirCallersRead)
                       {"QryDocAnag", {"Comuni.Prov", "Comuni_1.Denominazione", "StatiEsteri_1.DenomStato"}},
                       {"QryDocCorsi", {"TipoDocente", "Descrizione", "OreDocenza", "EsperienzeProf3", "DataFine"}},
                       {"QryOperRend",
-                       {"Operatore", "CodDiret", "RelazioneAttivita", "Comuni.Denominazione",
-                        "Comuni_1.Denominazione", "TotaleAnticipiEuro", "AmmCoincide"}},
+                       {"Operatore", "CodDiret", "RelazioneAttivita", "Comuni.Denominazione", "Comuni_1.Denominazione",
+                        "TotaleAnticipiEuro", "AmmCoincide"}},
                       {"QryRendConsuntivo", {"Corsi.IdCorsoPrincipale", "Consuntivi.IdCorsoPrincipale"}},
                       {"Qry_Stampa", {"Quadrimestri.Descrizione", "Direttiva.Descrizione", "Denominazione"}},
                       {"Qry_Spese_Sostenute_SEDEGIUST", {"Denominazione", "Prov", "TelSedeGiust"}},
@@ -242,8 +228,7 @@ TEST(InstalledQueries, GiveTheNamesTheirCallersRead)
                   });
 }
 
-TEST(ReceiptsQueries, GiveTheNamesTheirCallersRead)
-{
+TEST(ReceiptsQueries, GiveTheNamesTheirCallersRead) {
     expectColumns(&createReceiptsDatabase,
                   {
                       {"QryRiepilogo",
@@ -255,8 +240,7 @@ TEST(ReceiptsQueries, GiveTheNamesTheirCallersRead)
 }
 
 // The quote-share window binds its grid to QryRiepilogo by column position.
-TEST(ReceiptsQueries, SummaryKeepsTheGridPositions)
-{
+TEST(ReceiptsQueries, SummaryKeepsTheGridPositions) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TenutaDoc.mdb"));
     createReceiptsDatabase(path, kPassword);
@@ -274,4 +258,4 @@ TEST(ReceiptsQueries, SummaryKeepsTheGridPositions)
     }
 }
 
-} // namespace
+}  // namespace

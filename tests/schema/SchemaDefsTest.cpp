@@ -32,8 +32,7 @@ protected:
     const DatabaseDef& db() const { return GetParam().definition(); }
 };
 
-TEST_P(EachDatabase, TablesHaveUniqueNamesAndWellFormedFields)
-{
+TEST_P(EachDatabase, TablesHaveUniqueNamesAndWellFormedFields) {
     QSet<QString> tableNames;
     for (const TableDef& t : db().tables) {
         SCOPED_TRACE(t.name.toStdString());
@@ -64,8 +63,7 @@ TEST_P(EachDatabase, TablesHaveUniqueNamesAndWellFormedFields)
     }
 }
 
-TEST_P(EachDatabase, IndexesNameExistingFieldsAndKeysAreRequired)
-{
+TEST_P(EachDatabase, IndexesNameExistingFieldsAndKeysAreRequired) {
     for (const TableDef& t : db().tables) {
         SCOPED_TRACE(t.name.toStdString());
         QSet<QString> indexNames;
@@ -95,9 +93,8 @@ TEST_P(EachDatabase, IndexesNameExistingFieldsAndKeysAreRequired)
 // them: T.* gives T's columns, T.F gives F, "... AS A" gives A.
 QStringList outputColumns(const DatabaseDef& db, const QueryDef& q, const QHash<QString, QString>& aliases);
 
-QHash<QString, QString> aliasesOf(const QString& sql)
-{
-    QHash<QString, QString> aliases;   // lower-case alias -> source name
+QHash<QString, QString> aliasesOf(const QString& sql) {
+    QHash<QString, QString> aliases;  // lower-case alias -> source name
     static const QRegularExpression asSource(QStringLiteral(R"((\w+)\s+AS\s+(\w+)\s+ON\b)"),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression asFrom(QStringLiteral(R"(\bFROM\s+\(*\s*(\w+)\s+AS\s+(\w+))"),
@@ -112,14 +109,12 @@ QHash<QString, QString> aliasesOf(const QString& sql)
     return aliases;
 }
 
-QString selectList(const QString& sql)
-{
+QString selectList(const QString& sql) {
     const qsizetype from = sql.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
-    return sql.mid(7, from - 7);   // after "SELECT "
+    return sql.mid(7, from - 7);  // after "SELECT "
 }
 
-QStringList outputColumns(const DatabaseDef& db, const QueryDef& q, const QHash<QString, QString>& aliases)
-{
+QStringList outputColumns(const DatabaseDef& db, const QueryDef& q, const QHash<QString, QString>& aliases) {
     QStringList columns;
     for (QString item : selectList(q.sql).split(QLatin1Char(','))) {
         item = item.trimmed();
@@ -144,16 +139,15 @@ QStringList outputColumns(const DatabaseDef& db, const QueryDef& q, const QHash<
     return columns;
 }
 
-bool hasColumn(const QStringList& columns, const QString& name)
-{
+bool hasColumn(const QStringList& columns, const QString& name) {
     for (const QString& c : columns)
-        if (c.compare(name, Qt::CaseInsensitive) == 0 || c.section(QLatin1Char('.'), -1).compare(name, Qt::CaseInsensitive) == 0)
+        if (c.compare(name, Qt::CaseInsensitive) == 0 ||
+            c.section(QLatin1Char('.'), -1).compare(name, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
 
-TEST_P(EachDatabase, EveryQualifiedNameOfAQueryExists)
-{
+TEST_P(EachDatabase, EveryQualifiedNameOfAQueryExists) {
     static const QRegularExpression qualified(QStringLiteral(R"(\b([A-Za-z_]\w*)\.([A-Za-z_]\w*)\b)"));
     for (const QueryDef& q : db().queries) {
         SCOPED_TRACE(q.name.toStdString());
@@ -175,8 +169,7 @@ TEST_P(EachDatabase, EveryQualifiedNameOfAQueryExists)
     }
 }
 
-TEST_P(EachDatabase, QueriesAreSelectsWithAnUpperCaseFromAndUniqueNames)
-{
+TEST_P(EachDatabase, QueriesAreSelectsWithAnUpperCaseFromAndUniqueNames) {
     QSet<QString> names;
     for (const QueryDef& q : db().queries) {
         SCOPED_TRACE(q.name.toStdString());
@@ -189,8 +182,7 @@ TEST_P(EachDatabase, QueriesAreSelectsWithAnUpperCaseFromAndUniqueNames)
     }
 }
 
-TEST_P(EachDatabase, RelationsJoinExistingFieldsOnAUniqueIndex)
-{
+TEST_P(EachDatabase, RelationsJoinExistingFieldsOnAUniqueIndex) {
     for (const RelationDef& r : db().relations) {
         SCOPED_TRACE(r.name.toStdString());
         const TableDef* primary = db().table(r.table);
@@ -214,21 +206,36 @@ INSTANTIATE_TEST_SUITE_P(Schema, EachDatabase, ::testing::ValuesIn(kDatabases),
 // Columns that the start-up upgrade adds: at installation they are missing,
 // or the one-time steps bound to their creation (the lire-to-euro fill, the
 // table empty when the layout flag appears) would never run.
-TEST(InstalledDatabase, LacksTheColumnsTheUpgradeAdds)
-{
+TEST(InstalledDatabase, LacksTheColumnsTheUpgradeAdds) {
     const struct {
         const char* table;
         const char* field;
     } added[] = {
-        {"Corsi_Spese_Approvate", "Euro"}, {"Corsi_Spese_Approvate", "TotEuro"}, {"Spese_Sostenute", "Euro"},
-        {"Spese_Sostenute", "ContribPrivatoEuro"}, {"Spese_Sostenute_CARICAEST", "Euro"},
-        {"Impostazioni", "Valuta"}, {"Direttiva", "Decentrato"}, {"Direttiva", "PercDecurtazioneAllievi"},
-        {"Corsi", "Certificato"}, {"Corsi", "OreTeoria"}, {"Corsi", "Prov_Pratica"}, {"Corsi", "CodiceCUP"},
-        {"Corsi", "ConteggioContrPrivato"}, {"Rendiconti", "EmailRend"}, {"Rendiconti", "IdRevisore"},
-        {"Rendiconti", "ConsuntivoTrasmesso"}, {"Rendiconti", "DataStampa"}, {"Stampati", "DataStampa"},
-        {"Da_Stampare", "Tot_Spese_Sostenute"}, {"Centri_di_Costo", "Concorre_Fonti"},
-        {"Centri_di_Costo_Spese", "Cod_Conteggio"}, {"Centri_di_Costo_Spese", "SoloCofinanziamento"},
-        {"AllieviIscrizioni", "AzCodice"}, {"AllieviIscrizioni", "OreModulo"}, {"Consuntivi", "NumAllievi"},
+        {"Corsi_Spese_Approvate", "Euro"},
+        {"Corsi_Spese_Approvate", "TotEuro"},
+        {"Spese_Sostenute", "Euro"},
+        {"Spese_Sostenute", "ContribPrivatoEuro"},
+        {"Spese_Sostenute_CARICAEST", "Euro"},
+        {"Impostazioni", "Valuta"},
+        {"Direttiva", "Decentrato"},
+        {"Direttiva", "PercDecurtazioneAllievi"},
+        {"Corsi", "Certificato"},
+        {"Corsi", "OreTeoria"},
+        {"Corsi", "Prov_Pratica"},
+        {"Corsi", "CodiceCUP"},
+        {"Corsi", "ConteggioContrPrivato"},
+        {"Rendiconti", "EmailRend"},
+        {"Rendiconti", "IdRevisore"},
+        {"Rendiconti", "ConsuntivoTrasmesso"},
+        {"Rendiconti", "DataStampa"},
+        {"Stampati", "DataStampa"},
+        {"Da_Stampare", "Tot_Spese_Sostenute"},
+        {"Centri_di_Costo", "Concorre_Fonti"},
+        {"Centri_di_Costo_Spese", "Cod_Conteggio"},
+        {"Centri_di_Costo_Spese", "SoloCofinanziamento"},
+        {"AllieviIscrizioni", "AzCodice"},
+        {"AllieviIscrizioni", "OreModulo"},
+        {"Consuntivi", "NumAllievi"},
     };
     const DatabaseDef& db = installedDatabase();
     for (const auto& [table, field] : added) {
@@ -240,21 +247,26 @@ TEST(InstalledDatabase, LacksTheColumnsTheUpgradeAdds)
 
 // Fields that the upgrade widens or retypes only when it finds them in their
 // older form.
-TEST(InstalledDatabase, HasTheOlderFormOfTheFieldsTheUpgradeWidensOrRetypes)
-{
+TEST(InstalledDatabase, HasTheOlderFormOfTheFieldsTheUpgradeWidensOrRetypes) {
     const struct {
         const char* table;
         const char* field;
         int type;
         int size;
     } older[] = {
-        {"Corsi", "CodAsse", Text, 2},          {"Asse", "CodAsse", Text, 2},
-        {"Azione", "CodAzione", Text, 2},       {"Corsi", "NumProtAtto", Text, 6},
-        {"Corsi", "ProgrAttivita", Integer, 0}, {"Situazione_Corsi", "ProgrAttivita", Integer, 0},
+        {"Corsi", "CodAsse", Text, 2},
+        {"Asse", "CodAsse", Text, 2},
+        {"Azione", "CodAzione", Text, 2},
+        {"Corsi", "NumProtAtto", Text, 6},
+        {"Corsi", "ProgrAttivita", Integer, 0},
+        {"Situazione_Corsi", "ProgrAttivita", Integer, 0},
         {"Spese_Sostenute_CARICAEST", "ProgrAttivita", Integer, 0},
-        {"Corsi", "CausaleSoppressione", Byte, 0}, {"CausaleSoppressione", "CodCausale", Byte, 0},
-        {"CausaleSoppressione", "Descrizione", Text, 50}, {"Direttiva", "Descrizione", Text, 80},
-        {"Operatore", "TelSL", Text, 8},        {"Rendiconti", "IndirSedeRend", Text, 40},
+        {"Corsi", "CausaleSoppressione", Byte, 0},
+        {"CausaleSoppressione", "CodCausale", Byte, 0},
+        {"CausaleSoppressione", "Descrizione", Text, 50},
+        {"Direttiva", "Descrizione", Text, 80},
+        {"Operatore", "TelSL", Text, 8},
+        {"Rendiconti", "IndirSedeRend", Text, 40},
         {"AllieviAnagrafica", "TelRes", Text, 8},
     };
     const DatabaseDef& db = installedDatabase();
@@ -269,8 +281,7 @@ TEST(InstalledDatabase, HasTheOlderFormOfTheFieldsTheUpgradeWidensOrRetypes)
 }
 
 // The upgrade decides from a query's text whether to change it.
-TEST(InstalledDatabase, QueriesTheUpgradeRewritesAreInTheirOlderForm)
-{
+TEST(InstalledDatabase, QueriesTheUpgradeRewritesAreInTheirOlderForm) {
     const DatabaseDef& db = installedDatabase();
     auto sql = [&](const char* name) {
         const QueryDef* q = db.query(QString::fromLatin1(name));
@@ -290,8 +301,7 @@ TEST(InstalledDatabase, QueriesTheUpgradeRewritesAreInTheirOlderForm)
 }
 
 // Decoding tables are loaded by position: their key columns come first.
-TEST(InstalledDatabase, DecodingTablesStartWithTheirFileKeys)
-{
+TEST(InstalledDatabase, DecodingTablesStartWithTheirFileKeys) {
     const struct {
         const char* table;
         QStringList key;
@@ -319,4 +329,4 @@ TEST(InstalledDatabase, DecodingTablesStartWithTheirFileKeys)
     }
 }
 
-} // namespace
+}  // namespace

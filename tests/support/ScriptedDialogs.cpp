@@ -7,8 +7,7 @@ namespace {
 std::string quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
 
 std::string describe(const ScriptedDialogs::Record& record) {
-    return toString(record.kind).toStdString() + " titled " + quoted(record.title) + ": " +
-           quoted(record.text);
+    return toString(record.kind).toStdString() + " titled " + quoted(record.title) + ": " + quoted(record.text);
 }
 
 }  // namespace
@@ -81,9 +80,7 @@ ScriptedDialogs::Step& ScriptedDialogs::add(Kind kind, const QString& text, bool
     return *script_.back();
 }
 
-ScriptedDialogs::Step& ScriptedDialogs::expectMessage(const QString& text) {
-    return add(Kind::Message, text, true);
-}
+ScriptedDialogs::Step& ScriptedDialogs::expectMessage(const QString& text) { return add(Kind::Message, text, true); }
 
 ScriptedDialogs::Step& ScriptedDialogs::expectMessageContaining(const QString& part) {
     return add(Kind::Message, part, false);
@@ -105,9 +102,7 @@ ScriptedDialogs::Step& ScriptedDialogs::expectFolder(const QString& titlePart) {
     return add(Kind::Folder, titlePart, false);
 }
 
-ScriptedDialogs::Step& ScriptedDialogs::expectPrinter() {
-    return add(Kind::Printer, QString(), false);
-}
+ScriptedDialogs::Step& ScriptedDialogs::expectPrinter() { return add(Kind::Printer, QString(), false); }
 
 ScriptedDialogs::Step& ScriptedDialogs::expectText(const QString& titlePart) {
     return add(Kind::Text, titlePart, false);
@@ -115,8 +110,8 @@ ScriptedDialogs::Step& ScriptedDialogs::expectText(const QString& titlePart) {
 
 void ScriptedDialogs::verify() {
     for (const auto& step : script_)
-        ADD_FAILURE() << "Scripted " << toString(step->kind_).toStdString() << " "
-                      << quoted(step->text_) << " was never shown";
+        ADD_FAILURE() << "Scripted " << toString(step->kind_).toStdString() << " " << quoted(step->text_)
+                      << " was never shown";
     script_.clear();
 }
 
@@ -136,19 +131,16 @@ const ScriptedDialogs::Step* ScriptedDialogs::take(const Record& record, const Q
     }
     Step& step = *script_.front();
     if (step.kind_ != record.kind) {
-        ADD_FAILURE() << "Expected " << toString(step.kind_).toStdString() << " "
-                      << quoted(step.text_) << ", shown " << describe(record);
+        ADD_FAILURE() << "Expected " << toString(step.kind_).toStdString() << " " << quoted(step.text_) << ", shown "
+                      << describe(record);
         return nullptr;
     }
-    const bool textMatches = step.exact_ ? matchedText == step.text_
-                                         : matchedText.contains(step.text_);
+    const bool textMatches = step.exact_ ? matchedText == step.text_ : matchedText.contains(step.text_);
     if (!textMatches)
-        ADD_FAILURE() << "Expected " << toString(step.kind_).toStdString()
-                      << (step.exact_ ? " " : " containing ") << quoted(step.text_)
-                      << ", shown " << describe(record);
+        ADD_FAILURE() << "Expected " << toString(step.kind_).toStdString() << (step.exact_ ? " " : " containing ")
+                      << quoted(step.text_) << ", shown " << describe(record);
     if (step.title_ && *step.title_ != record.title)
-        ADD_FAILURE() << "Expected title " << quoted(*step.title_) << ", shown "
-                      << describe(record);
+        ADD_FAILURE() << "Expected title " << quoted(*step.title_) << ", shown " << describe(record);
     if (step.icon_ && *step.icon_ != record.icon)
         ADD_FAILURE() << "Expected icon " << static_cast<int>(*step.icon_) << ", shown "
                       << static_cast<int>(record.icon) << " on " << describe(record);
@@ -156,9 +148,8 @@ const ScriptedDialogs::Step* ScriptedDialogs::take(const Record& record, const Q
         ADD_FAILURE() << "Expected buttons " << static_cast<int>(*step.buttons_) << ", shown "
                       << static_cast<int>(record.buttons) << " on " << describe(record);
     if (step.default_ && *step.default_ != record.defaultButton)
-        ADD_FAILURE() << "Expected default button " << static_cast<int>(*step.default_)
-                      << ", shown " << static_cast<int>(record.defaultButton) << " on "
-                      << describe(record);
+        ADD_FAILURE() << "Expected default button " << static_cast<int>(*step.default_) << ", shown "
+                      << static_cast<int>(record.defaultButton) << " on " << describe(record);
     return &step;
 }
 
@@ -191,8 +182,8 @@ kl::Answer ScriptedDialogs::message(const kl::MessageRequest& request) {
     const Step* step = take(record, request.text);
     record.answer = step && step->answer_ ? *step->answer_ : kl::defaultAnswer(request);
     if (!kl::answersOf(request.buttons).contains(record.answer)) {
-        ADD_FAILURE() << "Scripted answer " << static_cast<int>(record.answer)
-                      << " is not a button of " << describe(record);
+        ADD_FAILURE() << "Scripted answer " << static_cast<int>(record.answer) << " is not a button of "
+                      << describe(record);
     }
     const kl::Answer answer = record.answer;
     complete(record, step);

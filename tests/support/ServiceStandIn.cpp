@@ -14,8 +14,7 @@ namespace kl::test {
 
 QByteArray ReceivedRequest::header(const QByteArray& name) const {
     for (const auto& [key, value] : headers)
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
     return {};
 }
 
@@ -39,9 +38,7 @@ struct ServiceStandIn::Impl {
 
 namespace {
 
-QByteArray bytes(const std::string& s) {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
+QByteArray bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -49,8 +46,7 @@ ReceivedRequest ServiceStandIn::Impl::record(const httplib::Request& req) {
     ReceivedRequest r;
     r.method = bytes(req.method);
     r.path = bytes(req.path);
-    for (const auto& [name, value] : req.headers)
-        r.headers.append({bytes(name), bytes(value)});
+    for (const auto& [name, value] : req.headers) r.headers.append({bytes(name), bytes(value)});
     r.body = bytes(req.body);
     r.viaBridge = r.path == bridgePath().toLatin1();
     if (r.viaBridge) {
@@ -67,8 +63,7 @@ ReceivedRequest ServiceStandIn::Impl::record(const httplib::Request& req) {
 
 ScriptedReply ServiceStandIn::Impl::nextReply(const QByteArray& path) {
     auto found = scripts.find(path);
-    if (found == scripts.end() || found->isEmpty())
-        return ScriptedReply::serverErrorPage(404);
+    if (found == scripts.end() || found->isEmpty()) return ScriptedReply::serverErrorPage(404);
     return found->size() > 1 ? found->takeFirst() : found->first();
 }
 
@@ -87,11 +82,10 @@ void ServiceStandIn::Impl::answer(const ScriptedReply& reply, httplib::Response&
     }
     // The length announced is the whole body; after half of it the provider
     // fails, which makes the server close the connection.
-    res.set_content_provider(body.size(), type,
-                             [body](size_t, size_t, httplib::DataSink& sink) {
-                                 sink.write(body.data(), body.size() / 2);
-                                 return false;
-                             });
+    res.set_content_provider(body.size(), type, [body](size_t, size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size() / 2);
+        return false;
+    });
 }
 
 void ServiceStandIn::Impl::handle(const httplib::Request& req, httplib::Response& res) {
@@ -102,24 +96,19 @@ void ServiceStandIn::Impl::handle(const httplib::Request& req, httplib::Response
         reply = nextReply(r.servicePath);
         received.append(std::move(r));
     }
-    if (reply.delay.count() > 0 && !waitOrStop(reply.delay))
-        return;
+    if (reply.delay.count() > 0 && !waitOrStop(reply.delay)) return;
     answer(reply, res);
 }
 
 ServiceStandIn::ServiceStandIn() : d(std::make_unique<Impl>()) {
-    const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-        d->handle(req, res);
-    };
+    const auto handler = [this](const httplib::Request& req, httplib::Response& res) { d->handle(req, res); };
     d->server.Get(".*", handler);
     d->server.Post(".*", handler);
     d->port = d->server.bind_to_any_port("127.0.0.1");
-    if (d->port <= 0)
-        throw std::runtime_error("service stand-in: no free port on 127.0.0.1");
+    if (d->port <= 0) throw std::runtime_error("service stand-in: no free port on 127.0.0.1");
     d->thread = std::thread([this] { d->server.listen_after_bind(); });
     // stop() only acts on a running server: wait until it runs.
-    while (!d->server.is_running())
-        std::this_thread::yield();
+    while (!d->server.is_running()) std::this_thread::yield();
 }
 
 ServiceStandIn::~ServiceStandIn() {
@@ -132,25 +121,15 @@ ServiceStandIn::~ServiceStandIn() {
     d->thread.join();
 }
 
-QString ServiceStandIn::bridgePath() {
-    return "/servizi/ServizioPonte";
-}
+QString ServiceStandIn::bridgePath() { return "/servizi/ServizioPonte"; }
 
-int ServiceStandIn::port() const {
-    return d->port;
-}
+int ServiceStandIn::port() const { return d->port; }
 
-QString ServiceStandIn::baseUrl() const {
-    return QString("http://127.0.0.1:%1").arg(d->port);
-}
+QString ServiceStandIn::baseUrl() const { return QString("http://127.0.0.1:%1").arg(d->port); }
 
-QString ServiceStandIn::url(const QString& path) const {
-    return baseUrl() + path;
-}
+QString ServiceStandIn::url(const QString& path) const { return baseUrl() + path; }
 
-QString ServiceStandIn::bridgeUrl() const {
-    return url(bridgePath());
-}
+QString ServiceStandIn::bridgeUrl() const { return url(bridgePath()); }
 
 void ServiceStandIn::script(const QString& path, const ScriptedReply& reply) {
     std::lock_guard lock(d->mutex);

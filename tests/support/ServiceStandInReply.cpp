@@ -6,8 +6,7 @@ QByteArray replyContainer(const QList<ContainerFile>& files) {
     QByteArray out;
     for (const ContainerFile& file : files) {
         out += file.name + "\r\n";
-        for (const QByteArray& record : file.records)
-            out += record + "\r\n";
+        for (const QByteArray& record : file.records) out += record + "\r\n";
         out += "\r\n";
     }
     return out;
@@ -19,16 +18,13 @@ ScriptedReply ScriptedReply::text(const QByteArray& body) {
     return reply;
 }
 
-ScriptedReply ScriptedReply::refusal(const QByteArray& reason) {
-    return text("ERRORE: " + reason);
-}
+ScriptedReply ScriptedReply::refusal(const QByteArray& reason) { return text("ERRORE: " + reason); }
 
 ScriptedReply ScriptedReply::serverErrorPage(int status) {
     ScriptedReply reply;
     reply.status = status;
     reply.contentType = "text/html";
-    reply.body = "<HTML><HEAD><TITLE>Errore del server</TITLE></HEAD><BODY><H1>" +
-                 QByteArray::number(status) +
+    reply.body = "<HTML><HEAD><TITLE>Errore del server</TITLE></HEAD><BODY><H1>" + QByteArray::number(status) +
                  "</H1><P>Errore nell'esecuzione del servizio.</P></BODY></HTML>";
     return reply;
 }

@@ -7,13 +7,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-TempFolder::TempFolder() {
-    EXPECT_TRUE(dir_.isValid()) << "cannot create a temporary folder";
-}
+TempFolder::TempFolder() { EXPECT_TRUE(dir_.isValid()) << "cannot create a temporary folder"; }
 
-bool TempFolder::exists(const QString& name) const {
-    return QFileInfo::exists(filePath(name));
-}
+bool TempFolder::exists(const QString& name) const { return QFileInfo::exists(filePath(name)); }
 
 QString TempFolder::writeText(const QString& name, const QString& text) const {
     QString crlf = text;
@@ -37,6 +33,4 @@ QByteArray TempFolder::readBytes(const QString& name) const {
     return file.readAll();
 }
 
-QString TempFolder::readText(const QString& name) const {
-    return kl::windows1252::decode(readBytes(name));
-}
+QString TempFolder::readText(const QString& name) const { return kl::windows1252::decode(readBytes(name)); }

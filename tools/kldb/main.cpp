@@ -10,10 +10,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kldb"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Runs SQL in the original dialect against a database file and prints the rows as tab-separated "
-        "text with a header line. Without statements on the command line, reads one statement per line "
-        "from the standard input."));
+    parser.setApplicationDescription(
+        QStringLiteral("Runs SQL in the original dialect against a database file and prints the rows as tab-separated "
+                       "text with a header line. Without statements on the command line, reads one statement per line "
+                       "from the standard input."));
     parser.addHelpOption();
     const QCommandLineOption password({QStringLiteral("p"), QStringLiteral("password")},
                                       QStringLiteral("The database password."), QStringLiteral("password"));

@@ -19,29 +19,22 @@
 
 namespace {
 
-void print(FILE* stream, const QString& text)
-{
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
-}
+void print(FILE* stream, const QString& text) { std::fputs(qPrintable(text + QLatin1Char('\n')), stream); }
 
-QStringList sampleFiles(const kl::test::ProgramFolderBuilder& program)
-{
+QStringList sampleFiles(const kl::test::ProgramFolderBuilder& program) {
     return {program.iniPath(), program.localDatabasePath(), program.receiptsDatabasePath()};
 }
 
-bool anyExists(const QStringList& files)
-{
+bool anyExists(const QStringList& files) {
     for (const QString& f : files) {
-        if (QFile::exists(f))
-            return true;
+        if (QFile::exists(f)) return true;
     }
     return false;
 }
 
 // The sample files with the lock files that the database layer keeps beside
 // a database.
-bool removeSampleFiles(const QStringList& files)
-{
+bool removeSampleFiles(const QStringList& files) {
     for (const QString& f : files) {
         for (const QString& path : {f, f + QStringLiteral(".lock")}) {
             if (QFile::exists(path) && !QFile::remove(path)) {
@@ -55,8 +48,7 @@ bool removeSampleFiles(const QStringList& files)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lays out the sample program folder of KL5500."));
@@ -66,8 +58,7 @@ int main(int argc, char* argv[])
                                    QStringLiteral("Make the settings and databases anew even when present."));
     parser.addOption(force);
     parser.process(app);
-    if (parser.positionalArguments().size() != 1)
-        parser.showHelp(2);
+    if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
     const QString folder = parser.positionalArguments().first();
     if (!QDir().mkpath(folder)) {
@@ -82,8 +73,7 @@ int main(int argc, char* argv[])
                               .arg(program.folder()));
             return 0;
         }
-        if (!removeSampleFiles(files))
-            return 1;
+        if (!removeSampleFiles(files)) return 1;
     }
 
     try {

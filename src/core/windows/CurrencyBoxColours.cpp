@@ -12,12 +12,10 @@
 
 namespace {
 
-const char* const kControlliLire[] = {"txtSpeseSostenute", "txtIstruttoria",   "txtSpeseQuad",
-                                      "txtTotDichiarato",  "txtTotMaturatoQ", "txtTotMaturatoA",
-                                      "lblTotSpese_P"};
-const char* const kControlliEuro[] = {"txtSpeseSostenuteE", "txtIstruttoriaE",   "txtSpeseQuadE",
-                                      "txtTotDichiaratoE",  "txtTotMaturatoQE", "txtTotMaturatoAE",
-                                      "lblTotSpese_PE"};
+const char* const kControlliLire[] = {"txtSpeseSostenute", "txtIstruttoria",  "txtSpeseQuad", "txtTotDichiarato",
+                                      "txtTotMaturatoQ",   "txtTotMaturatoA", "lblTotSpese_P"};
+const char* const kControlliEuro[] = {"txtSpeseSostenuteE", "txtIstruttoriaE",  "txtSpeseQuadE", "txtTotDichiaratoE",
+                                      "txtTotMaturatoQE",   "txtTotMaturatoAE", "lblTotSpese_PE"};
 
 void colora(const ControlliValutaDichiarazione& finestra, const char* const (&nomi)[7], double colore) {
     for (const char* nome : nomi) {

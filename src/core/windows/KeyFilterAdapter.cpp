@@ -29,17 +29,14 @@ std::optional<Digitato> digitato(const QKeyEvent& evento) {
         return Digitato{codici, kl::windows1252::decode(codici)};
     };
     switch (evento.key()) {
-    case Qt::Key_Backspace:
-        return tastoDiControllo(8);
+    case Qt::Key_Backspace: return tastoDiControllo(8);
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return tastoDiControllo(evento.modifiers().testFlag(Qt::ControlModifier) ? 10 : 13);
-    default:
-        break;
+    case Qt::Key_Enter: return tastoDiControllo(evento.modifiers().testFlag(Qt::ControlModifier) ? 10 : 13);
+    default: break;
     }
     const QString testo = evento.text();
-    const bool controllo = std::any_of(testo.cbegin(), testo.cend(),
-                                       [](QChar c) { return c.category() == QChar::Other_Control; });
+    const bool controllo =
+        std::any_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
     if (testo.isEmpty() || controllo) return std::nullopt;
     return Digitato{kl::windows1252::encode(testo), testo};
 }

@@ -17,8 +17,7 @@ void impostaValore(QCheckBox& casella, int valore) {
     case 0: casella.setCheckState(Qt::Unchecked); return;
     case 1: casella.setCheckState(Qt::Checked); return;
     case 2: casella.setCheckState(Qt::PartiallyChecked); return;
-    default:
-        throw kl::AppError(380, QStringLiteral("Valore della proprietà non valido"), casella.objectName());
+    default: throw kl::AppError(380, QStringLiteral("Valore della proprietà non valido"), casella.objectName());
     }
 }
 
@@ -59,17 +58,16 @@ void frmOpzioni::onLoad() {
 void frmOpzioni::SalvaOpzioni() {
     ControllaEmailCampo(ui->txtEmail);
     if (!g_EmailValida) return;
-    SalvaOpzioniUtente({ui->txtEmail->text(), valore(*ui->ckSottolinea), valore(*ui->ckAumenta),
-                        valore(*ui->ckCambia)});
+    SalvaOpzioniUtente(
+        {ui->txtEmail->text(), valore(*ui->ckSottolinea), valore(*ui->ckAumenta), valore(*ui->ckCambia)});
     modificato_ = false;
     unload();
 }
 
 void frmOpzioni::annulla() {
     if (modificato_) {
-        const kl::Answer risposta =
-            kl::MsgBox(QStringLiteral("Salvare le modifiche effettuate?"), kl::vbInformation + kl::vbYesNo,
-                       QStringLiteral("Salvataggio"));
+        const kl::Answer risposta = kl::MsgBox(QStringLiteral("Salvare le modifiche effettuate?"),
+                                               kl::vbInformation + kl::vbYesNo, QStringLiteral("Salvataggio"));
         if (risposta == kl::Answer::Yes) {
             SalvaOpzioni();
             return;

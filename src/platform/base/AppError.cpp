@@ -10,9 +10,7 @@ AppError::AppError(int number, const QString& description, const QString& source
       description_(description),
       source_(source) {}
 
-QString AppError::numberAndDescription() const {
-    return QString("%1 - %2").arg(number_).arg(description_);
-}
+QString AppError::numberAndDescription() const { return QString("%1 - %2").arg(number_).arg(description_); }
 
 void AppError::addDetail(const QStringList& lines) {
     QStringList clean;
@@ -40,8 +38,6 @@ QString standardErrorDescription(int number) {
     }
 }
 
-void raiseError(int number, const QString& source) {
-    throw AppError(number, standardErrorDescription(number), source);
-}
+void raiseError(int number, const QString& source) { throw AppError(number, standardErrorDescription(number), source); }
 
 }  // namespace kl

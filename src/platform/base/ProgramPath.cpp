@@ -12,9 +12,9 @@ namespace {
 // exact name exists or nothing matches.
 QString matchingEntry(const QString& dir, const QString& part) {
     if (part == u"." || part == u".." || QFileInfo::exists(dir + part)) return part;
-    const QStringList entries = QDir(dir.isEmpty() ? QStringLiteral(".") : dir)
-                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                               QDir::Name);
+    const QStringList entries =
+        QDir(dir.isEmpty() ? QStringLiteral(".") : dir)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& e : entries) {
         if (e.compare(part, Qt::CaseInsensitive) == 0) return e;
     }

@@ -30,9 +30,7 @@ Variant::Variant(const QString& v) : type_(Type::String), s_(v) {}
 Variant::Variant(const char* v) : type_(Type::String), s_(QString::fromUtf8(v)) {}
 Variant::Variant(const QByteArray& v) : type_(Type::Binary), b_(v) {}
 Variant::Variant(const QDate& d) : type_(Type::Date), d_(serialFromDate(d)) { datetext::checkSerial(d_); }
-Variant::Variant(const QDateTime& dt) : type_(Type::Date), d_(serialFromDateTime(dt)) {
-    datetext::checkSerial(d_);
-}
+Variant::Variant(const QDateTime& dt) : type_(Type::Date), d_(serialFromDateTime(dt)) { datetext::checkSerial(d_); }
 
 Variant Variant::null() {
     Variant v;
@@ -102,10 +100,8 @@ bool Variant::isNumber() const {
     case Type::Long:
     case Type::Single:
     case Type::Double:
-    case Type::Currency:
-        return true;
-    default:
-        return false;
+    case Type::Currency: return true;
+    default: return false;
     }
 }
 
@@ -114,16 +110,12 @@ double Variant::numberValue() const {
     case Type::Boolean:
     case Type::Byte:
     case Type::Integer:
-    case Type::Long:
-        return static_cast<double>(i_);
-    case Type::Currency:
-        return static_cast<double>(i_) / 10000.0;
+    case Type::Long: return static_cast<double>(i_);
+    case Type::Currency: return static_cast<double>(i_) / 10000.0;
     case Type::Single:
     case Type::Double:
-    case Type::Date:
-        return d_;
-    default:
-        return 0.0;
+    case Type::Date: return d_;
+    default: return 0.0;
     }
 }
 
@@ -133,22 +125,17 @@ bool Variant::operator==(const Variant& o) const {
     if (type_ != o.type_) return false;
     switch (type_) {
     case Type::Empty:
-    case Type::Null:
-        return true;
+    case Type::Null: return true;
     case Type::Boolean:
     case Type::Byte:
     case Type::Integer:
     case Type::Long:
-    case Type::Currency:
-        return i_ == o.i_;
+    case Type::Currency: return i_ == o.i_;
     case Type::Single:
     case Type::Double:
-    case Type::Date:
-        return d_ == o.d_;
-    case Type::String:
-        return s_ == o.s_;
-    case Type::Binary:
-        return b_ == o.b_;
+    case Type::Date: return d_ == o.d_;
+    case Type::String: return s_ == o.s_;
+    case Type::Binary: return b_ == o.b_;
     }
     return false;
 }
@@ -174,22 +161,15 @@ QString Variant::typeName() const {
 QString Variant::debugString() const {
     switch (type_) {
     case Type::Empty:
-    case Type::Null:
-        return typeName();
-    case Type::String:
-        return QString("String(\"%1\")").arg(s_);
-    case Type::Date:
-        return QString("Date(%1)").arg(toDateTime().toString("dd/MM/yyyy HH:mm:ss"));
-    case Type::Binary:
-        return QString("Byte(%1 bytes)").arg(b_.size());
-    default:
-        return QString("%1(%2)").arg(typeName()).arg(numberValue(), 0, 'g', 17);
+    case Type::Null: return typeName();
+    case Type::String: return QString("String(\"%1\")").arg(s_);
+    case Type::Date: return QString("Date(%1)").arg(toDateTime().toString("dd/MM/yyyy HH:mm:ss"));
+    case Type::Binary: return QString("Byte(%1 bytes)").arg(b_.size());
+    default: return QString("%1(%2)").arg(typeName()).arg(numberValue(), 0, 'g', 17);
     }
 }
 
-double Variant::serialFromDate(const QDate& d) {
-    return static_cast<double>(kEpoch.daysTo(d));
-}
+double Variant::serialFromDate(const QDate& d) { return static_cast<double>(kEpoch.daysTo(d)); }
 
 double Variant::serialFromDateTime(const QDateTime& dt) {
     // Before the epoch the original counts the time fraction away from zero

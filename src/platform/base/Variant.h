@@ -23,10 +23,10 @@ public:
     enum class Type {
         Empty,
         Null,
-        Boolean,   // True is -1, False 0 when used as a number
-        Byte,      // 0..255
-        Integer,   // 16-bit
-        Long,      // 32-bit
+        Boolean,  // True is -1, False 0 when used as a number
+        Byte,     // 0..255
+        Integer,  // 16-bit
+        Long,     // 32-bit
         Single,
         Double,
         Currency,  // fixed point, four decimals
@@ -37,9 +37,9 @@ public:
 
     Variant() = default;  // Empty
     Variant(bool v);
-    Variant(int v);        // Long
-    Variant(qint64 v);     // Long when it fits, else Double
-    Variant(double v);     // Double
+    Variant(int v);     // Long
+    Variant(qint64 v);  // Long when it fits, else Double
+    Variant(double v);  // Double
     Variant(const QString& v);
     Variant(const char* v);
     Variant(const QByteArray& v);
@@ -68,12 +68,12 @@ public:
     bool isNumber() const;
 
     // Raw reads, valid for the types named; they do not convert.
-    bool boolValue() const { return i_ != 0; }             // Boolean
-    qint64 integerValue() const { return i_; }              // Byte, Integer, Long, Boolean(-1/0)
-    double doubleValue() const { return d_; }               // Single, Double, Date serial
-    qint64 currencyScaled() const { return i_; }            // Currency
-    const QString& stringValue() const { return s_; }       // String
-    const QByteArray& bytesValue() const { return b_; }     // Binary
+    bool boolValue() const { return i_ != 0; }           // Boolean
+    qint64 integerValue() const { return i_; }           // Byte, Integer, Long, Boolean(-1/0)
+    double doubleValue() const { return d_; }            // Single, Double, Date serial
+    qint64 currencyScaled() const { return i_; }         // Currency
+    const QString& stringValue() const { return s_; }    // String
+    const QByteArray& bytesValue() const { return b_; }  // Binary
 
     // The numeric value of a number, Boolean (-1/0), Currency or Date;
     // 0 for any other type.

@@ -117,9 +117,7 @@ float CSng(const Variant& v) {
 
 qint16 CInt(const Variant& v) { return static_cast<qint16>(wholeInRange(v, -32768.0, 32767.0)); }
 
-qint32 CLng(const Variant& v) {
-    return static_cast<qint32>(wholeInRange(v, -2147483648.0, 2147483647.0));
-}
+qint32 CLng(const Variant& v) { return static_cast<qint32>(wholeInRange(v, -2147483648.0, 2147483647.0)); }
 
 quint8 CByte(const Variant& v) { return static_cast<quint8>(wholeInRange(v, 0.0, 255.0)); }
 
@@ -201,12 +199,14 @@ Variant cutToWhole(const Variant& v, double (*cut)(double)) {
 
 }  // namespace
 
-Variant Int(const Variant& v) { return cutToWhole(v, [](double x) { return std::floor(x); }); }
-
-Variant Fix(const Variant& v) { return cutToWhole(v, [](double x) { return std::trunc(x); }); }
-
-Variant Nz(const Variant& v, const Variant& valueIfNull) {
-    return v.isNull() || v.isEmpty() ? valueIfNull : v;
+Variant Int(const Variant& v) {
+    return cutToWhole(v, [](double x) { return std::floor(x); });
 }
+
+Variant Fix(const Variant& v) {
+    return cutToWhole(v, [](double x) { return std::trunc(x); });
+}
+
+Variant Nz(const Variant& v, const Variant& valueIfNull) { return v.isNull() || v.isEmpty() ? valueIfNull : v; }
 
 }  // namespace kl

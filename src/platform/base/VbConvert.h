@@ -31,10 +31,10 @@ QString CStr(const Variant& v);
 // a leading sign, an exponent, "&H"/"&O" whole numbers; anything else is 13.
 double CDbl(const Variant& v);
 float CSng(const Variant& v);
-qint16 CInt(const Variant& v);    // half to even, overflow outside -32768..32767
-qint32 CLng(const Variant& v);    // half to even, overflow outside 32-bit
-quint8 CByte(const Variant& v);   // half to even, overflow outside 0..255
-double CCur(const Variant& v);    // four decimals, half to even
+qint16 CInt(const Variant& v);   // half to even, overflow outside -32768..32767
+qint32 CLng(const Variant& v);   // half to even, overflow outside 32-bit
+quint8 CByte(const Variant& v);  // half to even, overflow outside 0..255
+double CCur(const Variant& v);   // four decimals, half to even
 // CBool: numbers other than 0 are True; texts "True"/"False" and the Italian
 // "Vero"/"Falso" (any case), or a number text; any other text is 13.
 bool CBool(const Variant& v);

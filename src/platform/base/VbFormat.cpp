@@ -44,8 +44,9 @@ bool isNamed(const QString& pattern, const char* name) {
 
 // Yes/No, True/False, On/Off: the value read as a Boolean.
 bool booleanNamed(const Variant& value, const QString& pattern, QString* out) {
-    static const char* const names[][3] = {
-        {"Yes/No", "Yes", "No"}, {"True/False", "True", "False"}, {"On/Off", "On", "Off"}};
+    static const char* const names[][3] = {{"Yes/No", "Yes", "No"},
+                                           {"True/False", "True", "False"},
+                                           {"On/Off", "On", "Off"}};
     for (const auto& n : names) {
         if (isNamed(pattern, n[0])) {
             *out = QString::fromLatin1(CBool(value) ? n[1] : n[2]);

@@ -13,8 +13,8 @@ enum class Kind { Literal, Day, Weekday, Month, Minute, Quarter, Year, Hour, Sec
 
 struct Token {
     Kind kind = Kind::Literal;
-    int count = 0;    // letters in the run
-    QString text;     // literal text, or the AM/PM pattern as written
+    int count = 0;  // letters in the run
+    QString text;   // literal text, or the AM/PM pattern as written
 };
 
 qsizetype runLength(const QString& s, qsizetype i) {
@@ -46,8 +46,10 @@ Kind kindOfLetter(QChar c) {
 }
 
 void appendLiteral(QList<Token>& tokens, const QString& text) {
-    if (!tokens.isEmpty() && tokens.back().kind == Kind::Literal) tokens.back().text += text;
-    else tokens.append({Kind::Literal, 0, text});
+    if (!tokens.isEmpty() && tokens.back().kind == Kind::Literal)
+        tokens.back().text += text;
+    else
+        tokens.append({Kind::Literal, 0, text});
 }
 
 QList<Token> tokenize(const QString& s) {

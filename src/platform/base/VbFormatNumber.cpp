@@ -23,9 +23,9 @@ struct Token {
 // Scientific notation: "E+", "E-", "e+" or "e-" after a digit placeholder,
 // followed by the placeholders of the exponent's digits.
 struct Exponent {
-    QChar letter;            // 'E' or 'e', as written
-    bool plusSign = false;   // "+": positive exponents show "+" too
-    int minimumDigits = 0;   // the "0"s after the code
+    QChar letter;           // 'E' or 'e', as written
+    bool plusSign = false;  // "+": positive exponents show "+" too
+    int minimumDigits = 0;  // the "0"s after the code
 };
 
 struct Section {
@@ -71,8 +71,10 @@ Section parseSection(const QString& s) {
         } else if (c == u'0' || c == u'#') {
             tokens.append({c == u'0' ? Token::Kind::Zero : Token::Kind::Hash, {}});
             placeholderSeen = true;
-            if (afterPoint) ++sec.decimals;
-            else ++integerPlaceholders;
+            if (afterPoint)
+                ++sec.decimals;
+            else
+                ++integerPlaceholders;
         } else if (placeholderSeen && !sec.exponent && isExponentCode(s, i)) {
             Exponent e{c, s[i + 1] == u'+', 0};
             for (i += 2; i < s.size() && (s[i] == u'0' || s[i] == u'#'); ++i) {
@@ -93,8 +95,10 @@ Section parseSection(const QString& s) {
         }
     }
     for (const int before : commas) {
-        if (before == integerPlaceholders) ++sec.scaling;
-        else sec.grouping = true;
+        if (before == integerPlaceholders)
+            ++sec.scaling;
+        else
+            sec.grouping = true;
     }
     return sec;
 }
@@ -191,8 +195,10 @@ int leadingPower(const numbertext::DecimalDigits& d) {
 
 QString exponentText(const Exponent& e, int power) {
     QString text(e.letter);
-    if (power < 0) text += u'-';
-    else if (e.plusSign) text += u'+';
+    if (power < 0)
+        text += u'-';
+    else if (e.plusSign)
+        text += u'+';
     return text + QStringLiteral("%1").arg(std::abs(power), e.minimumDigits, 10, QChar(u'0'));
 }
 
@@ -222,8 +228,8 @@ Shown formatSection(Section sec, numbertext::DecimalDigits magnitude) {
     // comma divides by 1000.
     if (sec.percent) magnitude.exponent += 2;
     magnitude.exponent -= 3 * sec.scaling;
-    const numbertext::FixedDigits fd = sec.exponent ? scientific(sec, magnitude)
-                                                    : numbertext::fixedHalfAwayFromZero(magnitude, sec.decimals);
+    const numbertext::FixedDigits fd =
+        sec.exponent ? scientific(sec, magnitude) : numbertext::fixedHalfAwayFromZero(magnitude, sec.decimals);
     const bool zero = fd.integerDigits.isEmpty() && fd.fractionDigits.count(u'0') == fd.fractionDigits.size();
     return {integerText(sec, fd.integerDigits) + fractionText(sec, fd.fractionDigits), zero};
 }

@@ -24,8 +24,10 @@ struct Section {
 Section parseSection(const QString& s) {
     Section sec;
     auto literal = [&sec](const QString& text) {
-        if (!sec.items.isEmpty() && sec.items.back().kind == Item::Kind::Literal) sec.items.back().text += text;
-        else sec.items.append({Item::Kind::Literal, text});
+        if (!sec.items.isEmpty() && sec.items.back().kind == Item::Kind::Literal)
+            sec.items.back().text += text;
+        else
+            sec.items.append({Item::Kind::Literal, text});
     };
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s[i];

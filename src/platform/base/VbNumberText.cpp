@@ -16,9 +16,12 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 int digitValue(QChar c, int base) {
     int v = -1;
-    if (isDigit(c)) v = c.unicode() - u'0';
-    else if (c >= u'a' && c <= u'f') v = c.unicode() - u'a' + 10;
-    else if (c >= u'A' && c <= u'F') v = c.unicode() - u'A' + 10;
+    if (isDigit(c))
+        v = c.unicode() - u'0';
+    else if (c >= u'a' && c <= u'f')
+        v = c.unicode() - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+        v = c.unicode() - u'A' + 10;
     return v < base ? v : -1;
 }
 
@@ -193,8 +196,7 @@ ParseStatus parseLeadingNumber(const QString& text, double* value) {
 QString generalText(double value, int significantDigits) {
     if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0");
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general,
-                                   significantDigits);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, significantDigits);
     QString out = QString::fromLatin1(buf, res.ptr - buf);
     out.replace(u'.', italian::decimalSeparator());
     out.replace(u'e', u'E');
@@ -235,8 +237,10 @@ std::string roundedAway(const std::string& digits, std::size_t drop) {
     if (up) {
         int k = static_cast<int>(kept.size()) - 1;
         while (k >= 0 && kept[k] == '9') kept[k--] = '0';
-        if (k < 0) kept.insert(kept.begin(), '1');
-        else ++kept[k];
+        if (k < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[k];
     }
     return kept;
 }

@@ -27,8 +27,7 @@ auto findById(List& list, qint64 id) -> decltype(&list.first()) {
 }  // namespace
 
 bool IndexInfo::coversField(const QString& field) const {
-    return std::any_of(columns.begin(), columns.end(),
-                       [&](const IndexColumn& c) { return sameName(c.name, field); });
+    return std::any_of(columns.begin(), columns.end(), [&](const IndexColumn& c) { return sameName(c.name, field); });
 }
 
 int TableInfo::fieldIndex(const QString& name) const {

@@ -21,8 +21,8 @@ struct FieldInfo {
     qint64 id = 0;
     QString name;
     int type = dbType::Text;
-    int size = 0;          // text length; 0 for other types
-    int ordinal = 0;       // OrdinalPosition: fields are ordered by it, then by creation
+    int size = 0;     // text length; 0 for other types
+    int ordinal = 0;  // OrdinalPosition: fields are ordered by it, then by creation
     bool required = false;
     bool allowZeroLength = false;
     bool autoIncrement = false;
@@ -55,7 +55,7 @@ struct IndexInfo {
 struct TableInfo {
     qint64 id = 0;
     QString name;
-    QList<FieldInfo> fields;   // in column order
+    QList<FieldInfo> fields;  // in column order
     QList<IndexInfo> indexes;
     int attributes = 0;
     QString validationRule;
@@ -90,7 +90,7 @@ struct RelationField {
 struct RelationInfo {
     qint64 id = 0;
     QString name;
-    QString table;          // the primary table
+    QString table;  // the primary table
     QString foreignTable;
     int attributes = 0;
     QList<RelationField> fields;

@@ -48,9 +48,10 @@ bool CatalogStore::isCatalogTable(const QString& name) {
 }
 
 bool CatalogStore::present() const {
-    const Variant v = queryScalar(
-        db_, QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master WHERE type='table' AND name='__kl_info'")
-                 .arg(schema_));
+    const Variant v =
+        queryScalar(db_,
+                    QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master WHERE type='table' AND name='__kl_info'")
+                        .arg(schema_));
     return v.integerValue() > 0;
 }
 
@@ -151,16 +152,18 @@ Catalog CatalogStore::load() const {
     }
     QHash<qint64, int> relationAt;
     {
-        SqlStatement st(db_, QStringLiteral("SELECT id, name, table_name, foreign_table, attributes FROM %1 ORDER BY id")
-                                 .arg(t("__kl_relations")));
+        SqlStatement st(db_,
+                        QStringLiteral("SELECT id, name, table_name, foreign_table, attributes FROM %1 ORDER BY id")
+                            .arg(t("__kl_relations")));
         while (st.step()) {
             relationAt.insert(st.int64(0), int(c.relations.size()));
             c.relations << RelationInfo{st.int64(0), st.text(1), st.text(2), st.text(3), int(st.int64(4)), {}};
         }
     }
     {
-        SqlStatement st(db_, QStringLiteral("SELECT relation_id, name, foreign_name FROM %1 ORDER BY relation_id, position")
-                                 .arg(t("__kl_relation_fields")));
+        SqlStatement st(db_,
+                        QStringLiteral("SELECT relation_id, name, foreign_name FROM %1 ORDER BY relation_id, position")
+                            .arg(t("__kl_relation_fields")));
         while (st.step()) {
             if (relationAt.contains(st.int64(0))) {
                 c.relations[relationAt[st.int64(0)]].fields << RelationField{st.text(1), st.text(2)};
@@ -200,8 +203,8 @@ void CatalogStore::saveTable(const TableInfo& ti) const {
         SqlStatement st(db_, QStringLiteral("INSERT OR REPLACE INTO %1 (id, name, attributes, validation_rule,"
                                             " validation_text, created, updated) VALUES (?,?,?,?,?,?,?)")
                                  .arg(t("__kl_tables")));
-        st.bindAll({Variant(ti.id), ti.name, ti.attributes, textValue(ti.validationRule),
-                    textValue(ti.validationText), ti.created, ti.updated});
+        st.bindAll({Variant(ti.id), ti.name, ti.attributes, textValue(ti.validationRule), textValue(ti.validationText),
+                    ti.created, ti.updated});
         st.run();
     }
     SqlStatement fields(db_, QStringLiteral("INSERT INTO %1 (id, table_id, name, ordinal, type, size, required,"
@@ -243,8 +246,9 @@ void CatalogStore::deleteTable(qint64 tableId) const {
 }
 
 void CatalogStore::saveQuery(const QueryInfo& q) const {
-    SqlStatement st(db_, QStringLiteral("INSERT OR REPLACE INTO %1 (id, name, sql, created, updated) VALUES (?,?,?,?,?)")
-                             .arg(t("__kl_queries")));
+    SqlStatement st(db_,
+                    QStringLiteral("INSERT OR REPLACE INTO %1 (id, name, sql, created, updated) VALUES (?,?,?,?,?)")
+                        .arg(t("__kl_queries")));
     st.bindAll({Variant(q.id), q.name, textValue(q.sql), q.created, q.updated});
     st.run();
 }
@@ -287,7 +291,8 @@ void CatalogStore::deleteRelation(qint64 relationId) const {
 
 void CatalogStore::saveProperties(const PropertyOwner& owner, const QList<PropertyInfo>& properties) const {
     {
-        SqlStatement st(db_, QStringLiteral("DELETE FROM %1 WHERE owner_kind = ? AND owner_id = ?").arg(t("__kl_properties")));
+        SqlStatement st(db_, QStringLiteral("DELETE FROM %1 WHERE owner_kind = ? AND owner_id = ?")
+                                 .arg(t("__kl_properties")));
         st.bindAll({QString(QChar(owner.kind)), Variant(owner.id)});
         st.run();
     }

@@ -69,8 +69,9 @@ TableDefs Database::tableDefs() {
         }
         return items;
     };
-    return TableDefs(load, [core](const std::shared_ptr<TableDef>& td) { td->createIn(core); },
-                     [core](const QString& name) { db::SchemaEditor(*core).dropTable(name); });
+    return TableDefs(
+        load, [core](const std::shared_ptr<TableDef>& td) { td->createIn(core); },
+        [core](const QString& name) { db::SchemaEditor(*core).dropTable(name); });
 }
 
 QueryDefs Database::queryDefs() {
@@ -84,13 +85,14 @@ QueryDefs Database::queryDefs() {
         }
         return items;
     };
-    return QueryDefs(load,
-                     [core](const std::shared_ptr<QueryDef>& qd) {
-                         if (qd->isStored()) raiseDbError(dberr::ObjectExists, qd->name());
-                         if (qd->name().isEmpty()) raiseDbError(dberr::InvalidArgument);
-                         qd->bind(db::SchemaEditor(*core).createQuery(qd->name(), qd->sql()));
-                     },
-                     [core](const QString& name) { db::SchemaEditor(*core).dropQuery(name); });
+    return QueryDefs(
+        load,
+        [core](const std::shared_ptr<QueryDef>& qd) {
+            if (qd->isStored()) raiseDbError(dberr::ObjectExists, qd->name());
+            if (qd->name().isEmpty()) raiseDbError(dberr::InvalidArgument);
+            qd->bind(db::SchemaEditor(*core).createQuery(qd->name(), qd->sql()));
+        },
+        [core](const QString& name) { db::SchemaEditor(*core).dropQuery(name); });
 }
 
 Relations Database::relations() {
@@ -104,11 +106,12 @@ Relations Database::relations() {
         }
         return items;
     };
-    return Relations(load,
-                     [core](const std::shared_ptr<Relation>& rel) {
-                         rel->bind(core, db::SchemaEditor(*core).createRelation(rel->info()));
-                     },
-                     [core](const QString& name) { db::SchemaEditor(*core).dropRelation(name); });
+    return Relations(
+        load,
+        [core](const std::shared_ptr<Relation>& rel) {
+            rel->bind(core, db::SchemaEditor(*core).createRelation(rel->info()));
+        },
+        [core](const QString& name) { db::SchemaEditor(*core).dropRelation(name); });
 }
 
 Properties Database::properties() {

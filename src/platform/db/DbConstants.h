@@ -10,8 +10,8 @@ namespace kl {
 namespace dbType {
 constexpr int Boolean = 1;
 constexpr int Byte = 2;
-constexpr int Integer = 3;     // 16-bit
-constexpr int Long = 4;        // 32-bit
+constexpr int Integer = 3;  // 16-bit
+constexpr int Long = 4;     // 32-bit
 constexpr int Currency = 5;
 constexpr int Single = 6;
 constexpr int Double = 7;
@@ -28,7 +28,7 @@ constexpr int FailOnError = 128;
 constexpr int ReadOnly = 4;
 
 enum class RecordsetType {
-    Default = 0,   // a table when the source names a local table, else a dynaset
+    Default = 0,  // a table when the source names a local table, else a dynaset
     Table = 1,
     Dynaset = 2,
     Snapshot = 4,

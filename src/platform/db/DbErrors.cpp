@@ -54,8 +54,7 @@ QString pattern(int number) {
     case dberr::IndexFieldCannotBeDeleted:
         return "Cannot delete a field that is part of an index or is needed by the system.";
     case dberr::PrimaryKeyExists: return "Primary key already exists.";
-    case dberr::InRelationship:
-        return "Cannot delete or change '%1'. It is part of one or more relationships.";
+    case dberr::InRelationship: return "Cannot delete or change '%1'. It is part of one or more relationships.";
     case dberr::RequiredField:
         return "The field '%1' cannot contain a Null value because the Required property for "
                "this field is set to True. Enter a value in this field.";
@@ -64,8 +63,7 @@ QString pattern(int number) {
     case dberr::DatabaseOpenedExclusively:
         return "You attempted to open a database that is already opened exclusively by another "
                "user or program ('%1'). Try again when the database is available.";
-    case dberr::AlreadyInCollection:
-        return "Cannot append. An object with that name already exists in the collection.";
+    case dberr::AlreadyInCollection: return "Cannot append. An object with that name already exists in the collection.";
     case dberr::IndexNameExists: return "Table already has an index named '%1'.";
     case dberr::ObjectInvalid: return "Object invalid or no longer set.";
     case dberr::DataTypeConversion: return "Data type conversion error.";

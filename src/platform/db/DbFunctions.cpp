@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <new>
+
 namespace kl::db {
 
 namespace {
@@ -15,17 +17,39 @@ using jet::setResult;
 
 Variant argument(sqlite3_value* v) { return jet::fromSqlite(v); }
 
+void reportError(sqlite3_context* ctx, int number, const QString& description) {
+    sqlite3_result_error(ctx, encodeRaise(number, description).toUtf8().constData(), -1);
+}
+
+// No exception leaves a callback into SQLite: a failed allocation becomes 7
+// (out of memory), anything else but an AppError 51 (internal error).
+void reportUnexpected(sqlite3_context* ctx) {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        reportError(ctx, err::OutOfMemory, standardErrorDescription(err::OutOfMemory));
+    } catch (...) {
+        reportError(ctx, err::InternalError, standardErrorDescription(err::InternalError));
+    }
+}
+
 DbCore* coreOf(sqlite3_context* ctx) { return static_cast<DbCore*>(sqlite3_user_data(ctx)); }
 
-void sqlWrite(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, coreOf(ctx)->sqlWriteActive() ? 1 : 0); }
+void sqlWrite(sqlite3_context* ctx, int, sqlite3_value**) {
+    sqlite3_result_int(ctx, coreOf(ctx)->sqlWriteActive() ? 1 : 0);
+}
 
-void failMode(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, coreOf(ctx)->failOnError() ? 1 : 0); }
+void failMode(sqlite3_context* ctx, int, sqlite3_value**) {
+    sqlite3_result_int(ctx, coreOf(ctx)->failOnError() ? 1 : 0);
+}
 
 void coerce(sqlite3_context* ctx, int, sqlite3_value** argv) {
     try {
         setResult(ctx, convertForField(argument(argv[0]), sqlite3_value_int(argv[1])));
     } catch (const AppError& e) {
-        sqlite3_result_error(ctx, encodeRaise(e.number(), e.description()).toUtf8().constData(), -1);
+        reportError(ctx, e.number(), e.description());
+    } catch (...) {
+        reportUnexpected(ctx);
     }
 }
 
@@ -35,6 +59,8 @@ void convertible(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_int(ctx, 1);
     } catch (const AppError&) {
         sqlite3_result_int(ctx, 0);
+    } catch (...) {
+        reportUnexpected(ctx);
     }
 }
 
@@ -43,8 +69,8 @@ void convertible(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void registerLayerFunctions(sqlite3* db, DbCore* core) {
     sqlite3_create_function_v2(db, "__kl_sqlwrite", 0, SQLITE_UTF8, core, sqlWrite, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "__kl_failmode", 0, SQLITE_UTF8, core, failMode, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "__kl_coerce", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, core, coerce, nullptr,
-                               nullptr, nullptr);
+    sqlite3_create_function_v2(db, "__kl_coerce", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, core, coerce, nullptr, nullptr,
+                               nullptr);
     sqlite3_create_function_v2(db, "__kl_convertible", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, core, convertible,
                                nullptr, nullptr, nullptr);
 }

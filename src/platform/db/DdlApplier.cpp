@@ -23,7 +23,8 @@ FieldInfo fieldOf(const jet::ColumnDdl& c) {
 IndexInfo indexOf(const QString& name, const QStringList& columns, const QList<bool>& descending) {
     IndexInfo ix;
     ix.name = name;
-    for (int i = 0; i < columns.size(); ++i) ix.columns << IndexColumn{columns[i], i < descending.size() && descending[i]};
+    for (int i = 0; i < columns.size(); ++i)
+        ix.columns << IndexColumn{columns[i], i < descending.size() && descending[i]};
     return ix;
 }
 
@@ -79,8 +80,10 @@ void createTable(DbCore& core, const jet::Ddl& ddl) {
     }
     QList<RelationInfo> relations;
     for (const auto& c : ddl.constraints) {
-        if (isForeignKey(c)) relations << constraintRelation(ddl.table, c);
-        else table.indexes << constraintIndex(c);
+        if (isForeignKey(c))
+            relations << constraintRelation(ddl.table, c);
+        else
+            table.indexes << constraintIndex(c);
     }
     SchemaEditor editor(core);
     editor.createTable(table);
@@ -91,8 +94,10 @@ void addConstraints(DbCore& core, const jet::Ddl& ddl) {
     SchemaEditor editor(core);
     const qint64 tableId = existingTable(core, ddl.table).id;
     for (const auto& c : ddl.constraints) {
-        if (isForeignKey(c)) editor.createRelation(constraintRelation(ddl.table, c));
-        else editor.appendIndex(tableId, constraintIndex(c));
+        if (isForeignKey(c))
+            editor.createRelation(constraintRelation(ddl.table, c));
+        else
+            editor.appendIndex(tableId, constraintIndex(c));
     }
 }
 
@@ -101,9 +106,12 @@ void dropConstraint(DbCore& core, const jet::Ddl& ddl) {
     QString name = ddl.indexName;
     if (name.isEmpty() && !ddl.constraints.isEmpty()) name = ddl.constraints.first().name;
     SchemaEditor editor(core);
-    if (table.indexIndex(name) >= 0) editor.deleteIndex(table.id, name);
-    else if (core.catalog().relation(name)) editor.dropRelation(name);
-    else raiseDbError(dberr::TableDoesNotExist, name);
+    if (table.indexIndex(name) >= 0)
+        editor.deleteIndex(table.id, name);
+    else if (core.catalog().relation(name))
+        editor.dropRelation(name);
+    else
+        raiseDbError(dberr::TableDoesNotExist, name);
 }
 
 void alterColumn(DbCore& core, const jet::Ddl& ddl) {

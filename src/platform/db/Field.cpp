@@ -161,33 +161,44 @@ Properties Field::properties() {
     using P = Property;
     auto self = shared_from_this();
     QList<std::shared_ptr<Property>> own{
-        P::builtIn("Value", dbType::Text, [] () -> Variant { raiseDbError(dberr::InvalidOperation); }),
-        P::builtIn("Attributes", dbType::Long, [self] { return Variant(self->attributes()); },
-                   [self](const Variant& v) { self->setAttributes(int(v.numberValue())); }),
+        P::builtIn("Value", dbType::Text, []() -> Variant { raiseDbError(dberr::InvalidOperation); }),
+        P::builtIn(
+            "Attributes", dbType::Long, [self] { return Variant(self->attributes()); },
+            [self](const Variant& v) { self->setAttributes(int(v.numberValue())); }),
         P::builtIn("CollatingOrder", dbType::Integer, [] { return Variant(1040); }),
-        P::builtIn("Type", dbType::Integer, [self] { return Variant(self->type()); },
-                   [self](const Variant& v) { self->setType(int(v.numberValue())); }),
-        P::builtIn("Name", dbType::Text, [self] { return Variant(self->name()); },
-                   [self](const Variant& v) { self->setName(db::textForField(v)); }),
-        P::builtIn("OrdinalPosition", dbType::Integer, [self] { return Variant(self->ordinalPosition()); },
-                   [self](const Variant& v) { self->setOrdinalPosition(int(v.numberValue())); }),
-        P::builtIn("Size", dbType::Long, [self] { return Variant(self->size()); },
-                   [self](const Variant& v) { self->setSize(int(v.numberValue())); }),
+        P::builtIn(
+            "Type", dbType::Integer, [self] { return Variant(self->type()); },
+            [self](const Variant& v) { self->setType(int(v.numberValue())); }),
+        P::builtIn(
+            "Name", dbType::Text, [self] { return Variant(self->name()); },
+            [self](const Variant& v) { self->setName(db::textForField(v)); }),
+        P::builtIn(
+            "OrdinalPosition", dbType::Integer, [self] { return Variant(self->ordinalPosition()); },
+            [self](const Variant& v) { self->setOrdinalPosition(int(v.numberValue())); }),
+        P::builtIn(
+            "Size", dbType::Long, [self] { return Variant(self->size()); },
+            [self](const Variant& v) { self->setSize(int(v.numberValue())); }),
         P::builtIn("SourceField", dbType::Text, [self] { return Variant(self->sourceField()); }),
         P::builtIn("SourceTable", dbType::Text, [self] { return Variant(self->sourceTable()); }),
         P::builtIn("DataUpdatable", dbType::Boolean, [] { return Variant(false); }),
-        P::builtIn("ForeignName", dbType::Text, [self] { return Variant(self->foreignName()); },
-                   [self](const Variant& v) { self->setForeignName(db::textForField(v)); }),
-        P::builtIn("DefaultValue", dbType::Text, [self] { return Variant(self->defaultValue()); },
-                   [self](const Variant& v) { self->setDefaultValue(v); }),
-        P::builtIn("ValidationRule", dbType::Text, [self] { return Variant(self->validationRule()); },
-                   [self](const Variant& v) { self->setValidationRule(db::textForField(v)); }),
-        P::builtIn("ValidationText", dbType::Text, [self] { return Variant(self->validationText()); },
-                   [self](const Variant& v) { self->setValidationText(db::textForField(v)); }),
-        P::builtIn("Required", dbType::Boolean, [self] { return Variant(self->required()); },
-                   [self](const Variant& v) { self->setRequired(db::booleanForField(v)); }),
-        P::builtIn("AllowZeroLength", dbType::Boolean, [self] { return Variant(self->allowZeroLength()); },
-                   [self](const Variant& v) { self->setAllowZeroLength(db::booleanForField(v)); }),
+        P::builtIn(
+            "ForeignName", dbType::Text, [self] { return Variant(self->foreignName()); },
+            [self](const Variant& v) { self->setForeignName(db::textForField(v)); }),
+        P::builtIn(
+            "DefaultValue", dbType::Text, [self] { return Variant(self->defaultValue()); },
+            [self](const Variant& v) { self->setDefaultValue(v); }),
+        P::builtIn(
+            "ValidationRule", dbType::Text, [self] { return Variant(self->validationRule()); },
+            [self](const Variant& v) { self->setValidationRule(db::textForField(v)); }),
+        P::builtIn(
+            "ValidationText", dbType::Text, [self] { return Variant(self->validationText()); },
+            [self](const Variant& v) { self->setValidationText(db::textForField(v)); }),
+        P::builtIn(
+            "Required", dbType::Boolean, [self] { return Variant(self->required()); },
+            [self](const Variant& v) { self->setRequired(db::booleanForField(v)); }),
+        P::builtIn(
+            "AllowZeroLength", dbType::Boolean, [self] { return Variant(self->allowZeroLength()); },
+            [self](const Variant& v) { self->setAllowZeroLength(db::booleanForField(v)); }),
     };
     return db::makeProperties(core_, {'F', core_ ? data_.id : 0}, own);
 }

@@ -50,7 +50,8 @@ bool heldByOthers(int fd, off_t start) {
 }
 
 bool sameFile(int fd, const QByteArray& path) {
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (fstat(fd, &opened) != 0 || stat(path.constData(), &named) != 0) return false;
     return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
@@ -190,8 +191,7 @@ FileLock::FileLock(const QString& databasePath, LockMode mode) : mode_(mode) {
     path_ = path;
 }
 
-FileLock::FileLock(FileLock&& other) noexcept
-    : path_(std::exchange(other.path_, QString())), mode_(other.mode_) {}
+FileLock::FileLock(FileLock&& other) noexcept : path_(std::exchange(other.path_, QString())), mode_(other.mode_) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {

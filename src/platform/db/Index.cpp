@@ -96,7 +96,8 @@ Fields Index::fields() {
                       self->fields_ << f;
                   },
                   [self](const QString& name) {
-                      self->fields_.removeIf([&](const std::shared_ptr<Field>& f) { return db::sameName(f->name(), name); });
+                      self->fields_.removeIf(
+                          [&](const std::shared_ptr<Field>& f) { return db::sameName(f->name(), name); });
                   });
 }
 
@@ -104,19 +105,25 @@ Properties Index::properties() {
     using P = Property;
     auto self = shared_from_this();
     QList<std::shared_ptr<Property>> own{
-        P::builtIn("Name", dbType::Text, [self] { return Variant(self->name()); },
-                   [self](const Variant& v) { self->setName(db::textForField(v)); }),
+        P::builtIn(
+            "Name", dbType::Text, [self] { return Variant(self->name()); },
+            [self](const Variant& v) { self->setName(db::textForField(v)); }),
         P::builtIn("Foreign", dbType::Boolean, [self] { return Variant(self->foreign()); }),
-        P::builtIn("IgnoreNulls", dbType::Boolean, [self] { return Variant(self->ignoreNulls()); },
-                   [self](const Variant& v) { self->setIgnoreNulls(db::booleanForField(v)); }),
-        P::builtIn("Primary", dbType::Boolean, [self] { return Variant(self->primary()); },
-                   [self](const Variant& v) { self->setPrimary(db::booleanForField(v)); }),
-        P::builtIn("Required", dbType::Boolean, [self] { return Variant(self->required()); },
-                   [self](const Variant& v) { self->setRequired(db::booleanForField(v)); }),
-        P::builtIn("Unique", dbType::Boolean, [self] { return Variant(self->unique()); },
-                   [self](const Variant& v) { self->setUnique(db::booleanForField(v)); }),
-        P::builtIn("Clustered", dbType::Boolean, [self] { return Variant(self->clustered()); },
-                   [self](const Variant& v) { self->setClustered(db::booleanForField(v)); }),
+        P::builtIn(
+            "IgnoreNulls", dbType::Boolean, [self] { return Variant(self->ignoreNulls()); },
+            [self](const Variant& v) { self->setIgnoreNulls(db::booleanForField(v)); }),
+        P::builtIn(
+            "Primary", dbType::Boolean, [self] { return Variant(self->primary()); },
+            [self](const Variant& v) { self->setPrimary(db::booleanForField(v)); }),
+        P::builtIn(
+            "Required", dbType::Boolean, [self] { return Variant(self->required()); },
+            [self](const Variant& v) { self->setRequired(db::booleanForField(v)); }),
+        P::builtIn(
+            "Unique", dbType::Boolean, [self] { return Variant(self->unique()); },
+            [self](const Variant& v) { self->setUnique(db::booleanForField(v)); }),
+        P::builtIn(
+            "Clustered", dbType::Boolean, [self] { return Variant(self->clustered()); },
+            [self](const Variant& v) { self->setClustered(db::booleanForField(v)); }),
     };
     return db::makeProperties(core_, {'I', core_ ? data_.id : 0}, own);
 }

@@ -122,15 +122,17 @@ Properties QueryDef::properties() {
     using P = Property;
     auto self = shared_from_this();
     QList<std::shared_ptr<Property>> own{
-        P::builtIn("Name", dbType::Text, [self] { return Variant(self->name()); },
-                   [self](const Variant& v) { self->setName(db::textForField(v)); }),
+        P::builtIn(
+            "Name", dbType::Text, [self] { return Variant(self->name()); },
+            [self](const Variant& v) { self->setName(db::textForField(v)); }),
         P::builtIn("DateCreated", dbType::Date,
                    [self] { return self->id_ ? Variant::fromDateSerial(self->stored().created) : Variant::null(); }),
         P::builtIn("LastUpdated", dbType::Date,
                    [self] { return self->id_ ? Variant::fromDateSerial(self->stored().updated) : Variant::null(); }),
         P::builtIn("Type", dbType::Integer, [self] { return Variant(self->type()); }),
-        P::builtIn("SQL", dbType::Memo, [self] { return Variant(self->sql()); },
-                   [self](const Variant& v) { self->setSql(db::textForField(v)); }),
+        P::builtIn(
+            "SQL", dbType::Memo, [self] { return Variant(self->sql()); },
+            [self](const Variant& v) { self->setSql(db::textForField(v)); }),
         P::builtIn("Updatable", dbType::Boolean, [] { return Variant(true); }),
         P::builtIn("Connect", dbType::Text, [] { return Variant(QString()); }),
         P::builtIn("ReturnsRecords", dbType::Boolean, [self] { return Variant(self->type() == queryType::Select); }),

@@ -61,7 +61,7 @@ public:
     // Fields of the current row (or of the row being edited).
     int fieldCount() const;
     QString fieldName(int index) const;
-    int fieldType(int index) const;   // a field type code; 0 for a computed value of no fixed type
+    int fieldType(int index) const;  // a field type code; 0 for a computed value of no fixed type
     int fieldSize(int index) const;
     // -1 when absent. A name may be qualified ("Corsi.IdAttivita",
     // "Qry.Corsi.IdAttivita") where the column itself is not.

@@ -64,8 +64,10 @@ void assignCounters(RecordsetState& s, RsSource& source) {
         const db::FieldInfo& f = fieldOf(s, s.columns[c]);
         if (!f.autoIncrement || !s.buffer[c].isNull()) continue;
         if (!source.counterKnown || source.counterStamp != s.core->localStamp()) {
-            const Variant max = db::queryScalar(s.core->handle(), QStringLiteral("SELECT max(%1) FROM %2")
-                                                                      .arg(db::quoteName(f.name), db::qualified(source.schema, source.info.name)));
+            const Variant max =
+                db::queryScalar(s.core->handle(),
+                                QStringLiteral("SELECT max(%1) FROM %2")
+                                    .arg(db::quoteName(f.name), db::qualified(source.schema, source.info.name)));
             source.nextCounter = max.isNull() ? 1 : qint64(max.numberValue()) + 1;
         }
         s.buffer[c] = Variant::fromLong(qint32(source.nextCounter));
@@ -81,9 +83,10 @@ db::SqlStatement& insertStatement(RecordsetState& s, RsSource& source) {
             names << db::quoteName(s.columns[c].baseName);
             marks << QStringLiteral("?");
         }
-        source.insert = db::SqlStatement(s.core->handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                               .arg(db::qualified(source.schema, source.info.name),
-                                                                    names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+        source.insert = db::SqlStatement(s.core->handle(),
+                                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(db::qualified(source.schema, source.info.name),
+                                                  names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
     }
     return source.insert;
 }
@@ -150,8 +153,8 @@ void updateRow(RecordsetState& s) {
             QStringList sets;
             for (const int c : changed) sets << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                    .arg(db::qualified(source.schema, source.info.name), sets.join(QStringLiteral(", ")),
-                                         keyCondition(s, source));
+                                    .arg(db::qualified(source.schema, source.info.name),
+                                         sets.join(QStringLiteral(", ")), keyCondition(s, source));
             source.updates.push_back(RsSource::Update{changed, db::SqlStatement(s.core->handle(), sql)});
             it = source.updates.end() - 1;
         }
@@ -187,7 +190,8 @@ void fillDefaults(RecordsetState& s) {
             const QString sql = db::SchemaEditor(*s.core).defaultSql(f);
             if (sql.isEmpty()) continue;
             try {
-                s.buffer[c] = db::convertForField(db::queryScalar(s.core->handle(), QStringLiteral("SELECT ") + sql), f.type);
+                s.buffer[c] =
+                    db::convertForField(db::queryScalar(s.core->handle(), QStringLiteral("SELECT ") + sql), f.type);
             } catch (const AppError&) {
                 // A default the engine could not evaluate leaves the field Null.
             }

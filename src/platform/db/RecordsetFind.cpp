@@ -35,7 +35,9 @@ QStringList columnTypes(const RecordsetState& s) {
 
 // Rows found by rowid are searched by the database itself, over their table
 // as it stands (using its indexes).
-bool rowsHaveRowid(const RecordsetState& s) { return s.isTable() || (s.type == RecordsetType::Dynaset && s.rowidFirst); }
+bool rowsHaveRowid(const RecordsetState& s) {
+    return s.isTable() || (s.type == RecordsetType::Dynaset && s.rowidFirst);
+}
 
 // The plan of a criteria: made once per text and schema, the most recent
 // first.
@@ -64,7 +66,8 @@ db::FindPlan& planFor(RecordsetState& s, const QString& criteria) {
 // A select that reads the clock or draws random numbers gives other rows
 // when run again.
 bool repeatable(const QString& sql) {
-    static const QRegularExpression varying(QStringLiteral("\\b(jet_now|jet_date|jet_time|jet_timer|random|jet_rnd)\\s*\\("),
+    static const QRegularExpression varying(QStringLiteral(
+                                                "\\b(jet_now|jet_date|jet_time|jet_timer|random|jet_rnd)\\s*\\("),
                                             QRegularExpression::CaseInsensitiveOption);
     return !varying.match(sql).hasMatch();
 }
@@ -134,8 +137,9 @@ bool rowMatches(RecordsetState& s, db::FindPlan& plan, int i) {
                            .arg(QString::number(c + 1), text ? QStringLiteral(" COLLATE JETTEXT") : QString(),
                                 db::quoteName(s.columns[c].name));
         }
-        plan.rowMatcher = db::SqlStatement(s.core->handle(), QStringLiteral("SELECT CASE WHEN (%1) THEN 1 ELSE 0 END FROM (SELECT %2)")
-                                                                 .arg(plan.condition, columns.join(QStringLiteral(", "))));
+        plan.rowMatcher = db::SqlStatement(s.core->handle(),
+                                           QStringLiteral("SELECT CASE WHEN (%1) THEN 1 ELSE 0 END FROM (SELECT %2)")
+                                               .arg(plan.condition, columns.join(QStringLiteral(", "))));
     }
     db::SqlStatement& st = plan.rowMatcher;
     const db::RsRow& row = s.rows[i];
@@ -204,9 +208,7 @@ void Recordset::findLast(const QString& criteria) { find(*d, criteria, d->size()
 
 void Recordset::findNext(const QString& criteria) { find(*d, criteria, std::max(d->pos + 1, 0), 1); }
 
-void Recordset::findPrevious(const QString& criteria) {
-    find(*d, criteria, std::min(d->pos, d->size()) - 1, -1);
-}
+void Recordset::findPrevious(const QString& criteria) { find(*d, criteria, std::min(d->pos, d->size()) - 1, -1); }
 
 void Recordset::setIndex(const QString& indexName) {
     requireTable(*d);
@@ -257,7 +259,8 @@ void Recordset::seek(const QString& comparison, const QList<Variant>& keys) {
     } else {
         QStringList marks;
         for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
-        where = QStringLiteral("(%1) %2 (%3)").arg(names.join(QStringLiteral(", ")), op, marks.join(QStringLiteral(", ")));
+        where =
+            QStringLiteral("(%1) %2 (%3)").arg(names.join(QStringLiteral(", ")), op, marks.join(QStringLiteral(", ")));
     }
     QStringList order;
     for (const auto& name : names) order << name + (descending ? QStringLiteral(" DESC") : QString());

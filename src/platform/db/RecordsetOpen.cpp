@@ -23,9 +23,10 @@ const QString kRowidAlias = QStringLiteral("__kl_rowid0");
 // with ties is one) SQLite gives a Null rowid: such rows are found by their
 // table's key.
 bool rowPerTableRow(const QString& sql) {
-    static const QRegularExpression complex(
-        QStringLiteral("\\b(DISTINCT|DISTINCTROW|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b|\\bFROM\\s*\\(\\s*SELECT\\b"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression
+        complex(QStringLiteral(
+                    "\\b(DISTINCT|DISTINCTROW|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b|\\bFROM\\s*\\(\\s*SELECT\\b"),
+                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
     return lead.match(sql).hasMatch() && !complex.match(sql).hasMatch();
 }
@@ -33,7 +34,8 @@ bool rowPerTableRow(const QString& sql) {
 QString withRowid(const QString& sql) {
     static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
     const auto m = lead.match(sql);
-    return sql.left(m.capturedEnd()) + QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") + sql.mid(m.capturedEnd());
+    return sql.left(m.capturedEnd()) + QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") +
+           sql.mid(m.capturedEnd());
 }
 
 SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names, const Parameters& parameters) {
@@ -43,7 +45,8 @@ SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names,
 }
 
 QString originKey(const SqlStatement& st, int i) {
-    return st.originTable(i).isEmpty() ? QString() : (st.originSchema(i) + QLatin1Char('.') + st.originTable(i)).toLower();
+    return st.originTable(i).isEmpty() ? QString()
+                                       : (st.originSchema(i) + QLatin1Char('.') + st.originTable(i)).toLower();
 }
 
 // The only table the columns from `first` on come from, or empty.
@@ -154,7 +157,8 @@ std::unique_ptr<Recordset> openTable(const std::shared_ptr<DbCore>& core, const 
     source.byRowid = true;
     for (int i = 0; i < table.fields.size(); ++i) {
         const FieldInfo& f = table.fields[i];
-        s->columns.push_back(RsColumn{f.name, f.type, f.type == dbType::Text ? f.size : fixedSize(f.type), 0, i, f.name, i});
+        s->columns.push_back(
+            RsColumn{f.name, f.type, f.type == dbType::Text ? f.size : fixedSize(f.type), 0, i, f.name, i});
         source.columns << i;
     }
     s->sources.push_back(std::move(source));
@@ -204,8 +208,7 @@ std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, c
                                           RecordsetType type, int options, const Parameters& parameters) {
     if (t.kind != jet::StatementKind::Select || type == RecordsetType::Table) raiseDbError(dberr::InvalidOperation);
     try {
-        return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false,
-                          t.columnTypes);
+        return openSelect(core, t.sql, t.parameters, parameters, type, (options & ReadOnly) != 0, false, t.columnTypes);
     } catch (AppError& e) {
         e.addDetail(SqlRunner::translationLine(t.sql));
         throw;
@@ -219,7 +222,8 @@ std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, 
     if (const TableInfo* table = core->catalog().table(name)) {
         if (type == RecordsetType::Default || type == RecordsetType::Table) return openTable(core, *table);
         const bool dynaset = type == RecordsetType::Dynaset;
-        const QString sql = QStringLiteral("SELECT ") + (dynaset ? QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") : QString()) +
+        const QString sql = QStringLiteral("SELECT ") +
+                            (dynaset ? QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") : QString()) +
                             QStringLiteral("* FROM ") + qualified(QStringLiteral("main"), table->name);
         return openSelect(core, sql, {}, {}, type, (options & ReadOnly) != 0, dynaset);
     }

@@ -75,7 +75,8 @@ void RecordsetState::refreshRow(int index) {
                 if (source.byRowid) {
                     keys << QStringLiteral("rowid = ?");
                 } else {
-                    for (const int c : source.keyColumns) keys << quoteName(columns[c].baseName) + QStringLiteral(" = ?");
+                    for (const int c : source.keyColumns)
+                        keys << quoteName(columns[c].baseName) + QStringLiteral(" = ?");
                 }
                 source.reload = SqlStatement(core->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                                                  .arg(names.join(QStringLiteral(", ")),
@@ -86,7 +87,8 @@ void RecordsetState::refreshRow(int index) {
             if (source.byRowid) {
                 source.reload.bind(1, Variant(row.rowid));
             } else {
-                for (int k = 0; k < source.keyColumns.size(); ++k) source.reload.bind(k + 1, value(row, source.keyColumns[k]));
+                for (int k = 0; k < source.keyColumns.size(); ++k)
+                    source.reload.bind(k + 1, value(row, source.keyColumns[k]));
             }
             if (source.reload.step()) {
                 for (int k = 0; k < source.columns.size(); ++k) {
@@ -150,10 +152,12 @@ void RecordsetState::loadRows(SqlStatement& st) {
 
 void RecordsetState::loadMembership() {
     QStringList order;
-    for (const auto& c : indexColumns) order << quoteName(c.name) + (c.descending ? QStringLiteral(" DESC") : QString());
+    for (const auto& c : indexColumns)
+        order << quoteName(c.name) + (c.descending ? QStringLiteral(" DESC") : QString());
     order << QStringLiteral("rowid");
-    SqlStatement st(core->handle(), QStringLiteral("SELECT rowid FROM %1 ORDER BY %2")
-                                        .arg(qualified(sources[0].schema, sources[0].info.name), order.join(QStringLiteral(", "))));
+    SqlStatement st(core->handle(),
+                    QStringLiteral("SELECT rowid FROM %1 ORDER BY %2")
+                        .arg(qualified(sources[0].schema, sources[0].info.name), order.join(QStringLiteral(", "))));
     rows.clear();
     deletedRows = 0;
     findPlans.clear();

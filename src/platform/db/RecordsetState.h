@@ -29,7 +29,7 @@ Stamp currentStamp(DbCore& core);
 // One column of a recordset.
 struct RsColumn {
     QString name;
-    int type = 0;             // field type code; 0 = whatever SQLite holds
+    int type = 0;  // field type code; 0 = whatever SQLite holds
     int size = 0;
     int source = -1;          // the table it can be written to, -1 when read-only
     int field = -1;           // its field in that table's definition
@@ -67,8 +67,8 @@ struct RsSource {
 };
 
 struct RsRow {
-    qint64 rowid = 0;  // when the rows are found by rowid
-    int cells = -1;    // its values in the store; -1 until read
+    qint64 rowid = 0;        // when the rows are found by rowid
+    int cells = -1;          // its values in the store; -1 until read
     quint32 generation = 0;  // the recordset's generation it was read in
     bool deleted = false;
     bool loaded() const { return cells >= 0; }

@@ -78,7 +78,8 @@ Fields Relation::fields() {
     auto self = shared_from_this();
     return Fields([self] { return self->fields_; }, [self](const std::shared_ptr<Field>& f) { self->fields_ << f; },
                   [self](const QString& name) {
-                      self->fields_.removeIf([&](const std::shared_ptr<Field>& f) { return db::sameName(f->name(), name); });
+                      self->fields_.removeIf(
+                          [&](const std::shared_ptr<Field>& f) { return db::sameName(f->name(), name); });
                   });
 }
 

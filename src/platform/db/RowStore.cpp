@@ -22,7 +22,8 @@ constexpr double kCurrencyScaledLimit = 9223372036854775808.0;
 }  // namespace
 
 RowStore::RowStore(int columns)
-    : columns_(columns), rowsPerBlock_(columns > 0 ? int(BlockPool::kBlockSize / (sizeof(Cell) * size_t(columns))) : 1) {}
+    : columns_(columns),
+      rowsPerBlock_(columns > 0 ? int(BlockPool::kBlockSize / (sizeof(Cell) * size_t(columns))) : 1) {}
 
 RowStore::RowStore(RowStore&& o) noexcept
     : columns_(o.columns_),
@@ -205,8 +206,7 @@ void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index
             return whole(Variant::Type::Currency, qint64(scaled));
         }
         break;
-    default:
-        break;
+    default: break;
     }
     switch (storage) {
     case SQLITE_INTEGER: {

@@ -21,7 +21,9 @@ QString triggerName(qint64 tableId, const char* suffix) {
     return QStringLiteral("__kl_r%1_%2").arg(tableId).arg(QLatin1String(suffix));
 }
 
-QString literal(QString text) { return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
+QString literal(QString text) {
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
 
 QString raise(int number, const QString& arg) {
     return QStringLiteral("CASE WHEN __kl_failmode() THEN RAISE(ABORT, %1) ELSE RAISE(IGNORE) END")
@@ -49,11 +51,14 @@ QList<Check> checksOf(const TableInfo& table, const FieldInfo& f) {
     const bool indexRefusesNull = std::any_of(table.indexes.begin(), table.indexes.end(), [&](const IndexInfo& ix) {
         return ix.refusesNull() && ix.coversField(f.name);
     });
-    if (!f.autoIncrement && f.required) checks << Check{QStringLiteral("%1 IS NULL"), dberr::RequiredField, qualifiedName};
-    if (!f.autoIncrement && !f.required && indexRefusesNull) checks << Check{QStringLiteral("%1 IS NULL"), dberr::NullInIndex, {}};
+    if (!f.autoIncrement && f.required)
+        checks << Check{QStringLiteral("%1 IS NULL"), dberr::RequiredField, qualifiedName};
+    if (!f.autoIncrement && !f.required && indexRefusesNull)
+        checks << Check{QStringLiteral("%1 IS NULL"), dberr::NullInIndex, {}};
     if (isTextType(f.type)) {
         if (!f.allowZeroLength) {
-            checks << Check{QStringLiteral("(typeof(%1) = 'text' AND length(%1) = 0)"), dberr::ZeroLengthField, qualifiedName};
+            checks << Check{QStringLiteral("(typeof(%1) = 'text' AND length(%1) = 0)"), dberr::ZeroLengthField,
+                            qualifiedName};
         }
         if (f.type == dbType::Text && f.size > 0) {
             checks << Check{QStringLiteral("length(%1) > ") + QString::number(f.size), dberr::FieldTooSmall, {}};
@@ -61,13 +66,15 @@ QList<Check> checksOf(const TableInfo& table, const FieldInfo& f) {
     } else if (f.type != dbType::Binary && f.type != dbType::LongBinary) {
         checks << Check{QStringLiteral("(typeof(%1) IN ('text', 'blob') AND NOT __kl_convertible(%1, ") +
                             QString::number(f.type) + QStringLiteral("))"),
-                        dberr::DataTypeConversion, {}};
+                        dberr::DataTypeConversion,
+                        {}};
         if (const auto range = wholeRange(f)) {
             // Bounds as rounding half to even reaches them.
             checks << Check{QStringLiteral("(typeof(%1) IN ('integer', 'real') AND (%1 < %2 OR %1 >= %3))")
                                 .replace(QLatin1String("%2"), QString::number(range->first - 0.5, 'f', 1))
                                 .replace(QLatin1String("%3"), QString::number(range->second + 0.5, 'f', 1)),
-                            err::Overflow, {}};
+                            err::Overflow,
+                            {}};
         }
     }
     return checks;
@@ -82,7 +89,8 @@ QString fixCondition(const FieldInfo& f) {
     case dbType::Integer:
     case dbType::Long: return QStringLiteral("typeof(%1) IN ('real', 'text')");
     case dbType::Boolean: return QStringLiteral("(%1 IS NULL OR %1 NOT IN (-1, 0))");
-    case dbType::Currency: return QStringLiteral("(typeof(%1) = 'text' OR (typeof(%1) = 'real' AND %1 <> round(%1, 4)))");
+    case dbType::Currency:
+        return QStringLiteral("(typeof(%1) = 'text' OR (typeof(%1) = 'real' AND %1 <> round(%1, 4)))");
     case dbType::Single:
     case dbType::Double:
     case dbType::Date: return QStringLiteral("typeof(%1) = 'text'");
@@ -102,7 +110,8 @@ QString beforeTrigger(const TableInfo& table, bool update) {
     }
     if (whens.isEmpty()) return QString();
     return QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 WHEN __kl_sqlwrite() BEGIN SELECT CASE %4 END; END")
-        .arg(quoteName(triggerName(table.id, update ? "bu" : "bi")), update ? QStringLiteral("UPDATE") : QStringLiteral("INSERT"),
+        .arg(quoteName(triggerName(table.id, update ? "bu" : "bi")),
+             update ? QStringLiteral("UPDATE") : QStringLiteral("INSERT"),
              qualified(QStringLiteral("main"), table.name), whens.join(QLatin1Char(' ')));
 }
 
@@ -112,7 +121,8 @@ QString afterTrigger(const TableInfo& table, bool update) {
         const QString name = quoteName(f.name);
         if (f.autoIncrement && !update) {
             conditions << QStringLiteral("NEW.") + name + QStringLiteral(" IS NULL");
-            sets << QStringLiteral("%1 = coalesce(%1, (SELECT coalesce(max(%1), 0) + 1 FROM %2))").arg(name, quoteName(table.name));
+            sets << QStringLiteral("%1 = coalesce(%1, (SELECT coalesce(max(%1), 0) + 1 FROM %2))")
+                        .arg(name, quoteName(table.name));
             continue;
         }
         const QString fix = fixCondition(f);
@@ -121,18 +131,21 @@ QString afterTrigger(const TableInfo& table, bool update) {
         sets << QStringLiteral("%1 = __kl_coerce(%1, %2)").arg(name, QString::number(f.type));
     }
     if (sets.isEmpty()) return QString();
-    return QStringLiteral("CREATE TEMP TRIGGER %1 AFTER %2 ON %3 WHEN __kl_sqlwrite() AND (%4) BEGIN UPDATE %5 SET %6 "
-                          "WHERE rowid = NEW.rowid; END")
-        .arg(quoteName(triggerName(table.id, update ? "au" : "ai")), update ? QStringLiteral("UPDATE") : QStringLiteral("INSERT"),
-             qualified(QStringLiteral("main"), table.name), conditions.join(QStringLiteral(" OR ")), quoteName(table.name),
-             sets.join(QStringLiteral(", ")));
+    return QStringLiteral(
+               "CREATE TEMP TRIGGER %1 AFTER %2 ON %3 WHEN __kl_sqlwrite() AND (%4) BEGIN UPDATE %5 SET %6 "
+               "WHERE rowid = NEW.rowid; END")
+        .arg(quoteName(triggerName(table.id, update ? "au" : "ai")),
+             update ? QStringLiteral("UPDATE") : QStringLiteral("INSERT"),
+             qualified(QStringLiteral("main"), table.name), conditions.join(QStringLiteral(" OR ")),
+             quoteName(table.name), sets.join(QStringLiteral(", ")));
 }
 
 }  // namespace
 
 void dropRuleTriggers(DbCore& core, qint64 tableId) {
     for (const char* suffix : kSuffixes) {
-        execSql(core.handle(), QStringLiteral("DROP TRIGGER IF EXISTS temp.") + quoteName(triggerName(tableId, suffix)));
+        execSql(core.handle(),
+                QStringLiteral("DROP TRIGGER IF EXISTS temp.") + quoteName(triggerName(tableId, suffix)));
     }
     core.rulesInstalled().remove(tableId);
 }

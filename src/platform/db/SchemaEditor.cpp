@@ -122,8 +122,9 @@ void SchemaEditor::checkNoNullKeys(const QString& schema, const TableInfo& table
     if (!index.refusesNull()) return;
     QStringList nullTests;
     for (const auto& c : index.columns) nullTests << quoteName(c.name) + QStringLiteral(" IS NULL");
-    const Variant n = queryScalar(core_.handle(), QStringLiteral("SELECT count(*) FROM ") + qualified(schema, table.name) +
-                                                      QStringLiteral(" WHERE ") + nullTests.join(QStringLiteral(" OR ")));
+    const Variant n =
+        queryScalar(core_.handle(), QStringLiteral("SELECT count(*) FROM ") + qualified(schema, table.name) +
+                                        QStringLiteral(" WHERE ") + nullTests.join(QStringLiteral(" OR ")));
     if (n.integerValue() > 0) raiseDbError(dberr::NullInIndex);
 }
 
@@ -144,8 +145,9 @@ void SchemaEditor::rebuild(const TableInfo& before, const TableInfo& after) cons
         const FieldInfo* old = before.fieldById(f.id);
         if (!old) continue;
         targets << quoteName(f.name);
-        sources << (old->type == f.type ? quoteName(old->name)
-                                        : QStringLiteral("__kl_coerce(%1, %2)").arg(quoteName(old->name), QString::number(f.type)));
+        sources << (old->type == f.type
+                        ? quoteName(old->name)
+                        : QStringLiteral("__kl_coerce(%1, %2)").arg(quoteName(old->name), QString::number(f.type)));
     }
     execSql(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
                     .arg(qualified(kMain, kRebuildName), targets.join(QStringLiteral(", ")),
@@ -161,16 +163,19 @@ void SchemaEditor::rebuild(const TableInfo& before, const TableInfo& after) cons
 
 void SchemaEditor::applyIndexChanges(const TableInfo& before, const TableInfo& after) const {
     const auto sameIndex = [](const IndexInfo& a, const IndexInfo& b) {
-        if (a.id != b.id || a.unique != b.unique || a.primary != b.primary || a.columns.size() != b.columns.size()) return false;
+        if (a.id != b.id || a.unique != b.unique || a.primary != b.primary || a.columns.size() != b.columns.size())
+            return false;
         for (int i = 0; i < a.columns.size(); ++i) {
-            if (a.columns[i].name != b.columns[i].name || a.columns[i].descending != b.columns[i].descending) return false;
+            if (a.columns[i].name != b.columns[i].name || a.columns[i].descending != b.columns[i].descending)
+                return false;
         }
         return true;
     };
     for (const auto& old : before.indexes) {
         const bool kept = std::any_of(after.indexes.begin(), after.indexes.end(),
                                       [&](const IndexInfo& ix) { return sameIndex(ix, old); });
-        if (!kept) execSql(core_.handle(), QStringLiteral("DROP INDEX IF EXISTS ") + qualified(kMain, old.sqliteName()));
+        if (!kept)
+            execSql(core_.handle(), QStringLiteral("DROP INDEX IF EXISTS ") + qualified(kMain, old.sqliteName()));
     }
     for (const auto& ix : after.indexes) {
         const bool existed = std::any_of(before.indexes.begin(), before.indexes.end(),
@@ -216,9 +221,10 @@ void SchemaEditor::writeTable(const TableInfo& before, TableInfo after) {
     }
     if (renamed) {
         // Through a spare name, so that a change of letter case only is a rename too.
-        execSql(core_.handle(), QStringLiteral("ALTER TABLE ") + qualified(kMain, before.name) + QStringLiteral(" RENAME TO ") +
-                                    quoteName(kRebuildName + QStringLiteral("_name")));
-        execSql(core_.handle(), QStringLiteral("ALTER TABLE ") + qualified(kMain, kRebuildName + QStringLiteral("_name")) +
+        execSql(core_.handle(), QStringLiteral("ALTER TABLE ") + qualified(kMain, before.name) +
+                                    QStringLiteral(" RENAME TO ") + quoteName(kRebuildName + QStringLiteral("_name")));
+        execSql(core_.handle(), QStringLiteral("ALTER TABLE ") +
+                                    qualified(kMain, kRebuildName + QStringLiteral("_name")) +
                                     QStringLiteral(" RENAME TO ") + quoteName(after.name));
     }
     TableInfo current = before;
@@ -226,8 +232,8 @@ void SchemaEditor::writeTable(const TableInfo& before, TableInfo after) {
     if (sameLayout || appendOnly) {
         const auto defaults = [this](const FieldInfo& f) { return defaultSql(f); };
         for (int i = common; i < after.fields.size(); ++i) {
-            execSql(core_.handle(), QStringLiteral("ALTER TABLE ") + qualified(kMain, after.name) + QStringLiteral(" ADD COLUMN ") +
-                                        columnDefinition(after.fields[i], defaults));
+            execSql(core_.handle(), QStringLiteral("ALTER TABLE ") + qualified(kMain, after.name) +
+                                        QStringLiteral(" ADD COLUMN ") + columnDefinition(after.fields[i], defaults));
         }
         applyIndexChanges(current, after);
     } else {

@@ -10,7 +10,9 @@ QString quoteName(const QString& name) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-QString qualified(const QString& schema, const QString& name) { return quoteName(schema) + QLatin1Char('.') + quoteName(name); }
+QString qualified(const QString& schema, const QString& name) {
+    return quoteName(schema) + QLatin1Char('.') + quoteName(name);
+}
 
 QString columnDefinition(const FieldInfo& f, const DefaultTranslator& defaults) {
     QString sql = quoteName(f.name) + QLatin1Char(' ') + declaredType(f.type, f.size, f.autoIncrement);
@@ -19,7 +21,8 @@ QString columnDefinition(const FieldInfo& f, const DefaultTranslator& defaults) 
     if (!f.defaultValue.trimmed().isEmpty() && defaults) expr = defaults(f);
     if (!expr.isEmpty()) sql += QLatin1String(" DEFAULT (") + expr + QLatin1Char(')');
     // A Yes/No field is never Null: a row written without it holds False.
-    else if (f.type == dbType::Boolean) sql += QLatin1String(" DEFAULT 0");
+    else if (f.type == dbType::Boolean)
+        sql += QLatin1String(" DEFAULT 0");
     return sql;
 }
 
@@ -33,7 +36,8 @@ QString createTableSql(const QString& schema, const QString& physicalName, const
 
 QString createIndexSql(const QString& schema, const QString& table, const IndexInfo& index) {
     QStringList columns;
-    for (const auto& c : index.columns) columns << quoteName(c.name) + (c.descending ? QLatin1String(" DESC") : QString());
+    for (const auto& c : index.columns)
+        columns << quoteName(c.name) + (c.descending ? QLatin1String(" DESC") : QString());
     const bool unique = index.unique || index.primary;
     return QLatin1String(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + qualified(schema, index.sqliteName()) +
            QLatin1String(" ON ") + quoteName(table) + QLatin1String(" (") + columns.join(QLatin1String(", ")) +

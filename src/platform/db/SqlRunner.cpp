@@ -198,8 +198,9 @@ int SqlRunner::runSelectInto(const jet::Translation& t, const Parameters& parame
     SchemaEditor(core_).createTableIn(schemaName, table);
     QStringList columns;
     for (const auto& f : table.fields) columns << quoteName(f.name);
-    SqlStatement insert(core_.handle(), QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM (%3)")
-                                            .arg(qualified(schemaName, t.intoTable), columns.join(QStringLiteral(", ")), t.sql));
+    SqlStatement insert(core_.handle(),
+                        QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM (%3)")
+                            .arg(qualified(schemaName, t.intoTable), columns.join(QStringLiteral(", ")), t.sql));
     bindParameters(insert, t.parameters, parameters);
     insert.run();
     const int copied = sqlite3_changes(core_.handle());

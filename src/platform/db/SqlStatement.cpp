@@ -54,21 +54,15 @@ void SqlStatement::bind(int position, const Variant& v) {
     int rc = SQLITE_OK;
     switch (v.type()) {
     case Variant::Type::Empty:
-    case Variant::Type::Null:
-        rc = sqlite3_bind_null(stmt_, position);
-        break;
+    case Variant::Type::Null: rc = sqlite3_bind_null(stmt_, position); break;
     case Variant::Type::Boolean:
     case Variant::Type::Byte:
     case Variant::Type::Integer:
-    case Variant::Type::Long:
-        rc = sqlite3_bind_int64(stmt_, position, v.integerValue());
-        break;
+    case Variant::Type::Long: rc = sqlite3_bind_int64(stmt_, position, v.integerValue()); break;
     case Variant::Type::Single:
     case Variant::Type::Double:
     case Variant::Type::Currency:
-    case Variant::Type::Date:
-        rc = sqlite3_bind_double(stmt_, position, v.numberValue());
-        break;
+    case Variant::Type::Date: rc = sqlite3_bind_double(stmt_, position, v.numberValue()); break;
     case Variant::Type::String: {
         const QString& s = v.stringValue();
         rc = sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
@@ -111,9 +105,7 @@ QString SqlStatement::columnName(int i) const { return optionalText(sqlite3_colu
 
 QString SqlStatement::declaredType(int i) const { return optionalText(sqlite3_column_decltype(stmt_, i)); }
 
-QString SqlStatement::originSchema(int i) const {
-    return optionalText(sqlite3_column_database_name(stmt_, i));
-}
+QString SqlStatement::originSchema(int i) const { return optionalText(sqlite3_column_database_name(stmt_, i)); }
 
 QString SqlStatement::originTable(int i) const { return optionalText(sqlite3_column_table_name(stmt_, i)); }
 
@@ -139,16 +131,13 @@ Variant SqlStatement::value(int i) const {
         }
         return Variant::fromDouble(double(n));
     }
-    case SQLITE_FLOAT:
-        return Variant::fromDouble(sqlite3_column_double(stmt_, i));
-    case SQLITE_TEXT:
-        return Variant(text(i));
+    case SQLITE_FLOAT: return Variant::fromDouble(sqlite3_column_double(stmt_, i));
+    case SQLITE_TEXT: return Variant(text(i));
     case SQLITE_BLOB: {
         const void* p = sqlite3_column_blob(stmt_, i);
         return Variant(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt_, i)));
     }
-    default:
-        return Variant::null();
+    default: return Variant::null();
     }
 }
 

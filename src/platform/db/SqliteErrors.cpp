@@ -25,39 +25,26 @@ AppError classify(int extendedCode, const QString& message) {
     }
     switch (extendedCode) {
     case SQLITE_CONSTRAINT_UNIQUE:
-    case SQLITE_CONSTRAINT_PRIMARYKEY:
-        return make(dberr::DuplicateKey);
+    case SQLITE_CONSTRAINT_PRIMARYKEY: return make(dberr::DuplicateKey);
     case SQLITE_CONSTRAINT_NOTNULL:
         return make(dberr::RequiredField, afterPrefix(message, "NOT NULL constraint failed:"));
-    default:
-        break;
+    default: break;
     }
     switch (extendedCode & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return make(dberr::DatabaseOpenedExclusively, message);
-    case SQLITE_READONLY:
-        return make(dberr::ReadOnlyObject);
+    case SQLITE_LOCKED: return make(dberr::DatabaseOpenedExclusively, message);
+    case SQLITE_READONLY: return make(dberr::ReadOnlyObject);
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return make(dberr::UnrecognizedFormat, message);
+    case SQLITE_NOTADB: return make(dberr::UnrecognizedFormat, message);
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        return make(dberr::CannotOpenFile, message);
-    case SQLITE_MISMATCH:
-        return make(dberr::TypeMismatchInExpression);
-    case SQLITE_FULL:
-        return make(dberr::DiskFull);
-    case SQLITE_IOERR:
-        return make(dberr::DiskError);
-    case SQLITE_NOMEM:
-        return make(dberr::SystemResourceExceeded);
-    case SQLITE_TOOBIG:
-        return make(dberr::RecordTooLarge);
-    case SQLITE_INTERRUPT:
-        return make(dberr::OperationCanceled);
-    default:
-        break;
+    case SQLITE_PERM: return make(dberr::CannotOpenFile, message);
+    case SQLITE_MISMATCH: return make(dberr::TypeMismatchInExpression);
+    case SQLITE_FULL: return make(dberr::DiskFull);
+    case SQLITE_IOERR: return make(dberr::DiskError);
+    case SQLITE_NOMEM: return make(dberr::SystemResourceExceeded);
+    case SQLITE_TOOBIG: return make(dberr::RecordTooLarge);
+    case SQLITE_INTERRUPT: return make(dberr::OperationCanceled);
+    default: break;
     }
     static const QRegularExpression noTable(QStringLiteral("no such (?:table|view): (?:\\w+\\.)?(.+)$"));
     static const QRegularExpression noColumn(QStringLiteral("no such column: (.+)$"));
@@ -73,7 +60,8 @@ AppError classify(int extendedCode, const QString& message) {
     static const QRegularExpression ambiguous(QStringLiteral("ambiguous column name: (.+)$"));
     static const QRegularExpression tooComplex(QStringLiteral(
         "too large|too many (?:terms|columns|SQL variables|arguments)|stack overflow|too deep|too complex"));
-    static const QRegularExpression valueCount(QStringLiteral("\\d+ values for \\d+ columns|has \\d+ columns but \\d+ values"));
+    static const QRegularExpression valueCount(
+        QStringLiteral("\\d+ values for \\d+ columns|has \\d+ columns but \\d+ values"));
     static const QRegularExpression unionCount(QStringLiteral("do not have the same number of result columns"));
     static const QRegularExpression syntax(QStringLiteral("^near \"(.*)\": syntax error|incomplete input"));
     if (auto m = ambiguous.match(message); m.hasMatch()) return make(dberr::AmbiguousField, m.captured(1));

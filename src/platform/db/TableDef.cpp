@@ -33,29 +33,37 @@ void TableDef::change(const std::function<void(TableInfo&)>& edit) { db::SchemaE
 QString TableDef::name() const { return core_ ? bound().name : name_; }
 
 void TableDef::setName(const QString& name) {
-    if (core_ && name != bound().name) db::SchemaEditor(*core_).renameTable(id_, name);
-    else name_ = name;
+    if (core_ && name != bound().name)
+        db::SchemaEditor(*core_).renameTable(id_, name);
+    else
+        name_ = name;
 }
 
 int TableDef::attributes() const { return core_ ? bound().attributes : attributes_; }
 
 void TableDef::setAttributes(int attributes) {
-    if (core_) change([attributes](TableInfo& t) { t.attributes = attributes; });
-    else attributes_ = attributes;
+    if (core_)
+        change([attributes](TableInfo& t) { t.attributes = attributes; });
+    else
+        attributes_ = attributes;
 }
 
 QString TableDef::validationRule() const { return core_ ? bound().validationRule : validationRule_; }
 
 void TableDef::setValidationRule(const QString& rule) {
-    if (core_) change([rule](TableInfo& t) { t.validationRule = rule; });
-    else validationRule_ = rule;
+    if (core_)
+        change([rule](TableInfo& t) { t.validationRule = rule; });
+    else
+        validationRule_ = rule;
 }
 
 QString TableDef::validationText() const { return core_ ? bound().validationText : validationText_; }
 
 void TableDef::setValidationText(const QString& text) {
-    if (core_) change([text](TableInfo& t) { t.validationText = text; });
-    else validationText_ = text;
+    if (core_)
+        change([text](TableInfo& t) { t.validationText = text; });
+    else
+        validationText_ = text;
 }
 
 Variant TableDef::dateCreated() const { return core_ ? Variant::fromDateSerial(bound().created) : Variant::null(); }
@@ -81,12 +89,14 @@ Fields TableDef::fields() {
         return Fields([self] { return self->fields_; },
                       [self](const std::shared_ptr<Field>& f) {
                           for (const auto& existing : self->fields_) {
-                              if (db::sameName(existing->name(), f->name())) raiseDbError(dberr::DuplicateFieldName, f->name());
+                              if (db::sameName(existing->name(), f->name()))
+                                  raiseDbError(dberr::DuplicateFieldName, f->name());
                           }
                           self->fields_ << f;
                       },
                       [self](const QString& name) {
-                          self->fields_.removeIf([&](const std::shared_ptr<Field>& f) { return db::sameName(f->name(), name); });
+                          self->fields_.removeIf(
+                              [&](const std::shared_ptr<Field>& f) { return db::sameName(f->name(), name); });
                       });
     }
     const auto load = [self] {
@@ -98,22 +108,24 @@ Fields TableDef::fields() {
         }
         return items;
     };
-    return Fields(load,
-                  [self](const std::shared_ptr<Field>& f) {
-                      if (f->isBound()) raiseDbError(dberr::InvalidOperation);
-                      const qint64 fieldId =
-                          db::SchemaEditor(*self->core_).appendField(self->id_, f->info(), f->ordinalGiven());
-                      f->bindToTable(self->core_, self->id_, fieldId);
-                  },
-                  [self](const QString& name) { db::SchemaEditor(*self->core_).deleteField(self->id_, name); });
+    return Fields(
+        load,
+        [self](const std::shared_ptr<Field>& f) {
+            if (f->isBound()) raiseDbError(dberr::InvalidOperation);
+            const qint64 fieldId = db::SchemaEditor(*self->core_).appendField(self->id_, f->info(), f->ordinalGiven());
+            f->bindToTable(self->core_, self->id_, fieldId);
+        },
+        [self](const QString& name) { db::SchemaEditor(*self->core_).deleteField(self->id_, name); });
 }
 
 Indexes TableDef::indexes() {
     auto self = shared_from_this();
     if (!core_) {
-        return Indexes([self] { return self->indexes_; }, [self](const std::shared_ptr<Index>& ix) { self->indexes_ << ix; },
+        return Indexes([self] { return self->indexes_; },
+                       [self](const std::shared_ptr<Index>& ix) { self->indexes_ << ix; },
                        [self](const QString& name) {
-                           self->indexes_.removeIf([&](const std::shared_ptr<Index>& ix) { return db::sameName(ix->name(), name); });
+                           self->indexes_.removeIf(
+                               [&](const std::shared_ptr<Index>& ix) { return db::sameName(ix->name(), name); });
                        });
     }
     const auto load = [self] {
@@ -125,12 +137,13 @@ Indexes TableDef::indexes() {
         }
         return items;
     };
-    return Indexes(load,
-                   [self](const std::shared_ptr<Index>& ix) {
-                       const qint64 indexId = db::SchemaEditor(*self->core_).appendIndex(self->id_, ix->info());
-                       ix->bindToTable(self->core_, self->id_, indexId);
-                   },
-                   [self](const QString& name) { db::SchemaEditor(*self->core_).deleteIndex(self->id_, name); });
+    return Indexes(
+        load,
+        [self](const std::shared_ptr<Index>& ix) {
+            const qint64 indexId = db::SchemaEditor(*self->core_).appendIndex(self->id_, ix->info());
+            ix->bindToTable(self->core_, self->id_, indexId);
+        },
+        [self](const QString& name) { db::SchemaEditor(*self->core_).deleteIndex(self->id_, name); });
 }
 
 void TableDef::createIn(const std::shared_ptr<db::DbCore>& core) {
@@ -167,20 +180,24 @@ Properties TableDef::properties() {
     using P = Property;
     auto self = shared_from_this();
     QList<std::shared_ptr<Property>> own{
-        P::builtIn("Name", dbType::Text, [self] { return Variant(self->name()); },
-                   [self](const Variant& v) { self->setName(db::textForField(v)); }),
+        P::builtIn(
+            "Name", dbType::Text, [self] { return Variant(self->name()); },
+            [self](const Variant& v) { self->setName(db::textForField(v)); }),
         P::builtIn("Updatable", dbType::Boolean, [] { return Variant(true); }),
         P::builtIn("DateCreated", dbType::Date, [self] { return self->dateCreated(); }),
         P::builtIn("LastUpdated", dbType::Date, [self] { return self->lastUpdated(); }),
         P::builtIn("Connect", dbType::Text, [] { return Variant(QString()); }),
-        P::builtIn("Attributes", dbType::Long, [self] { return Variant(self->attributes()); },
-                   [self](const Variant& v) { self->setAttributes(int(v.numberValue())); }),
+        P::builtIn(
+            "Attributes", dbType::Long, [self] { return Variant(self->attributes()); },
+            [self](const Variant& v) { self->setAttributes(int(v.numberValue())); }),
         P::builtIn("SourceTableName", dbType::Text, [] { return Variant(QString()); }),
         P::builtIn("RecordCount", dbType::Long, [self] { return Variant(self->recordCount()); }),
-        P::builtIn("ValidationRule", dbType::Text, [self] { return Variant(self->validationRule()); },
-                   [self](const Variant& v) { self->setValidationRule(db::textForField(v)); }),
-        P::builtIn("ValidationText", dbType::Text, [self] { return Variant(self->validationText()); },
-                   [self](const Variant& v) { self->setValidationText(db::textForField(v)); }),
+        P::builtIn(
+            "ValidationRule", dbType::Text, [self] { return Variant(self->validationRule()); },
+            [self](const Variant& v) { self->setValidationRule(db::textForField(v)); }),
+        P::builtIn(
+            "ValidationText", dbType::Text, [self] { return Variant(self->validationText()); },
+            [self](const Variant& v) { self->setValidationText(db::textForField(v)); }),
     };
     return db::makeProperties(core_, {'T', id_}, own);
 }

@@ -21,9 +21,7 @@ Transaction::~Transaction() {
     }
 }
 
-bool Transaction::active() const {
-    return !ended_ && core_->isOpen() && core_->transactionDepth() >= depth_;
-}
+bool Transaction::active() const { return !ended_ && core_->isOpen() && core_->transactionDepth() >= depth_; }
 
 void Transaction::commit() {
     core_->handle();

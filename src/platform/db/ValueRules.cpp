@@ -27,12 +27,9 @@ double numberOf(const Variant& v) {
         if (!n) raiseError(err::TypeMismatch);
         return *n;
     }
-    case Variant::Type::Binary:
-        raiseError(err::TypeMismatch);
-    case Variant::Type::Date:
-        return v.dateSerial();
-    default:
-        return v.numberValue();
+    case Variant::Type::Binary: raiseError(err::TypeMismatch);
+    case Variant::Type::Date: return v.dateSerial();
+    default: return v.numberValue();
     }
 }
 
@@ -75,8 +72,7 @@ QString numberText(double d, int precision) {
 }  // namespace
 
 std::optional<double> parseNumberText(const QString& text) {
-    static const QRegularExpression re(
-        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
     QString t = text.trimmed();
     if (!re.match(t).hasMatch()) return std::nullopt;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -87,10 +83,10 @@ std::optional<double> parseNumberText(const QString& text) {
 
 std::optional<double> parseDateText(const QString& text) {
     static const QString time = QStringLiteral("(?:[ T]+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?");
-    static const QRegularExpression dayFirst(
-        QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})") + time + QStringLiteral("$"));
-    static const QRegularExpression iso(
-        QStringLiteral("^(\\d{4})[/-](\\d{1,2})[/-](\\d{1,2})") + time + QStringLiteral("$"));
+    static const QRegularExpression dayFirst(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})") + time +
+                                             QStringLiteral("$"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})[/-](\\d{1,2})[/-](\\d{1,2})") + time +
+                                        QStringLiteral("$"));
     static const QRegularExpression timeOnly(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
     const QString t = text.trimmed();
     int day = 30, month = 12, year = 1899, timeGroup = 0;
@@ -146,8 +142,8 @@ Variant convertForField(const Variant& v, int type) {
     case dbType::Byte: return Variant::fromByte(quint8(wholeNumber(v, 0, 255)));
     case dbType::Integer: return Variant::fromInteger(qint16(wholeNumber(v, -32768, 32767)));
     case dbType::Long:
-        return Variant::fromLong(qint32(wholeNumber(v, std::numeric_limits<qint32>::min(),
-                                                    std::numeric_limits<qint32>::max())));
+        return Variant::fromLong(
+            qint32(wholeNumber(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())));
     case dbType::Currency: {
         const double n = numberOf(v);
         if (!(std::fabs(n) <= kMaxCurrency)) raiseError(err::Overflow);
@@ -161,8 +157,7 @@ Variant convertForField(const Variant& v, int type) {
     case dbType::Double: return Variant::fromDouble(numberOf(v));
     case dbType::Date: return Variant::fromDateSerial(dateSerialOf(v));
     case dbType::Binary:
-    case dbType::LongBinary:
-        return v.type() == Variant::Type::Binary ? v : Variant(textForField(v).toUtf8());
+    case dbType::LongBinary: return v.type() == Variant::Type::Binary ? v : Variant(textForField(v).toUtf8());
     default: return Variant(textForField(v));
     }
 }
@@ -208,10 +203,8 @@ Variant readColumn(const SqlStatement& st, int i, int type) {
         break;
     case dbType::Text:
     case dbType::Memo:
-    case dbType::Guid:
-        return Variant(st.text(i));
-    default:
-        break;
+    case dbType::Guid: return Variant(st.text(i));
+    default: break;
     }
     return st.value(i);
 }

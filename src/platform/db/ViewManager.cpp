@@ -14,7 +14,8 @@ namespace kl::db {
 bool ViewManager::mentions(const QString& sql, const QString& name) {
     const QRegularExpression re(QStringLiteral("(?<![\\w])") + QRegularExpression::escape(name) +
                                     QStringLiteral("(?![\\w])"),
-                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+                                QRegularExpression::CaseInsensitiveOption |
+                                    QRegularExpression::UseUnicodePropertiesOption);
     return re.match(sql).hasMatch();
 }
 
@@ -56,7 +57,8 @@ void ViewManager::refreshDependents(const QStringList& changedNames) {
     QList<QueryInfo> affected;
     for (int i = 0; i < names.size(); ++i) {
         for (const auto& q : core_.catalog().queries) {
-            const bool known = std::any_of(affected.begin(), affected.end(), [&](const QueryInfo& a) { return a.id == q.id; });
+            const bool known =
+                std::any_of(affected.begin(), affected.end(), [&](const QueryInfo& a) { return a.id == q.id; });
             if (!known && mentions(q.sql, names[i])) {
                 affected << q;
                 names << q.name;

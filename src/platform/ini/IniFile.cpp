@@ -35,16 +35,13 @@ bool writeLines(const QString& path, const QStringList& lines) {
     return file.commit();
 }
 
-QString entryLine(const QString& key, const QString& value) {
-    return key + '=' + value;
-}
+QString entryLine(const QString& key, const QString& value) { return key + '=' + value; }
 
 }  // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
-QString IniFile::read(const QString& section, const QString& key,
-                      const QString& defaultValue, int bufferSize) const {
+QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue, int bufferSize) const {
     const qsizetype room = bufferSize > 0 ? bufferSize - 1 : 0;
     const auto lines = readLines(programpath::resolve(path_));
     if (lines) {

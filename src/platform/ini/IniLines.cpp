@@ -4,9 +4,7 @@ namespace kl::ini {
 
 namespace {
 
-bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -30,8 +28,7 @@ QString unquoted(const QString& rawValue) {
     const QString value = rawValue.trimmed();
     if (value.size() >= 2) {
         const QChar first = value.front();
-        if ((first == '"' || first == '\'') && value.back() == first)
-            return value.mid(1, value.size() - 2);
+        if ((first == '"' || first == '\'') && value.back() == first) return value.mid(1, value.size() - 2);
     }
     return value;
 }

@@ -16,9 +16,7 @@ QString& folderOverride() {
     return folder;
 }
 
-QString storeFile(const QString& appName) {
-    return QDir(settingsFolder()).filePath(appName + QStringLiteral(".ini"));
-}
+QString storeFile(const QString& appName) { return QDir(settingsFolder()).filePath(appName + QStringLiteral(".ini")); }
 
 // The spelling already in the store of a name, or the name as given.
 QString storedName(const QStringList& names, const QString& wanted) {
@@ -41,23 +39,20 @@ QString settingsFolder() {
 
 void setSettingsFolder(const QString& folder) { folderOverride() = folder; }
 
-QString GetSetting(const QString& appName, const QString& section, const QString& key,
-                   const QString& defaultValue) {
+QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& defaultValue) {
     QSettings store(storeFile(appName), QSettings::IniFormat);
     enterSection(store, section);
     return store.value(storedName(store.childKeys(), key), defaultValue).toString();
 }
 
-void SaveSetting(const QString& appName, const QString& section, const QString& key,
-                 const QString& value) {
+void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value) {
     QDir().mkpath(settingsFolder());
     QSettings store(storeFile(appName), QSettings::IniFormat);
     enterSection(store, section);
     store.setValue(storedName(store.childKeys(), key), value);
     store.endGroup();
     store.sync();
-    if (store.status() != QSettings::NoError)
-        raiseError(err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
+    if (store.status() != QSettings::NoError) raiseError(err::InvalidProcedureCall, QStringLiteral("SaveSetting"));
 }
 
 }  // namespace kl

@@ -12,8 +12,7 @@ namespace kl {
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = QString());
 // Throws AppError 5 when the store cannot be written.
-void SaveSetting(const QString& appName, const QString& section, const QString& key,
-                 const QString& value);
+void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
 
 // The folder of the store: the user's configuration folder unless set
 // (tests point it at a temporary folder). An empty folder restores the

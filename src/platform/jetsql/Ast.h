@@ -20,9 +20,9 @@ using QueryP = std::shared_ptr<const Query>;
 
 struct Expr {
     enum class Kind {
-        Number,     // text: the literal
-        String,     // text: the value
-        Date,       // number: serial
+        Number,  // text: the literal
+        String,  // text: the value
+        Date,    // number: serial
         Null,
         Boolean,    // number: -1 or 0
         Column,     // parts: the dotted name, e.g. {"Qry", "Table.Field"}
@@ -60,10 +60,10 @@ enum class JoinType { Inner, Left, Right };
 struct FromItem {
     enum class Kind { Table, Subquery, Join };
     Kind kind = Kind::Table;
-    QString name;       // table or stored query name
-    QString database;   // path of another database file, or empty
+    QString name;      // table or stored query name
+    QString database;  // path of another database file, or empty
     QString alias;
-    QueryP query;       // Subquery
+    QueryP query;  // Subquery
     JoinType join = JoinType::Inner;
     std::shared_ptr<const FromItem> left, right;
     ExprP on;
@@ -71,7 +71,7 @@ struct FromItem {
 using FromItemP = std::shared_ptr<const FromItem>;
 
 struct SelectItem {
-    ExprP expr;      // Star for * and T.*
+    ExprP expr;  // Star for * and T.*
     QString alias;
 };
 
@@ -89,8 +89,8 @@ struct SelectCore {
     std::vector<SelectItem> items;
     QString intoTable;
     QString intoDatabase;
-    std::vector<FromItemP> from;   // comma-separated elements
-    QString fromDatabase;          // FROM ... IN 'file'
+    std::vector<FromItemP> from;  // comma-separated elements
+    QString fromDatabase;         // FROM ... IN 'file'
     ExprP where;
     std::vector<ExprP> groupBy;
     ExprP having;
@@ -98,12 +98,12 @@ struct SelectCore {
 
 struct Query {
     std::vector<SelectCore> cores;
-    std::vector<bool> unionAll;   // between cores[i] and cores[i+1]
+    std::vector<bool> unionAll;  // between cores[i] and cores[i+1]
     std::vector<OrderItem> orderBy;
 };
 
 struct Assignment {
-    QStringList target;   // column name parts
+    QStringList target;  // column name parts
     ExprP value;
 };
 
@@ -111,18 +111,18 @@ struct Insert {
     QString table;
     QString database;
     QStringList columns;
-    std::vector<ExprP> values;   // VALUES (...)
-    QueryP query;                // or INSERT ... SELECT
+    std::vector<ExprP> values;  // VALUES (...)
+    QueryP query;               // or INSERT ... SELECT
 };
 
 struct Update {
-    FromItemP target;            // a table or a join
+    FromItemP target;  // a table or a join
     std::vector<Assignment> assignments;
     ExprP where;
 };
 
 struct Delete {
-    QString targetQualifier;     // T of DELETE T.* FROM ..., or empty
+    QString targetQualifier;  // T of DELETE T.* FROM ..., or empty
     std::vector<FromItemP> from;
     QString fromDatabase;
     ExprP where;

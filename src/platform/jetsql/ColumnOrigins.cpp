@@ -21,7 +21,7 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 SqlWriter::QueryOrigins SqlWriter::originsOf(const QString& table) const {
     const QString key = table.toLower();
     if (const auto it = origins_->constFind(key); it != origins_->constEnd()) return *it;
-    origins_->insert(key, {});   // while it is read: a query that reaches itself finds nothing
+    origins_->insert(key, {});  // while it is read: a query that reaches itself finds nothing
     const QueryOrigins found = readOrigins(table);
     origins_->insert(key, found);
     return found;

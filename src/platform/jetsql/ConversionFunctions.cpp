@@ -51,28 +51,24 @@ Variant strFn(const std::vector<Variant>& a) {
     // Str: a point for decimals, a leading blank where a minus sign would stand.
     const double v = CDbl(a[0]);
     QString s = (std::fabs(v) < 1e15 && v == std::trunc(v)) ? QString::number(qint64(v))
-                                                             : QString::number(v, 'g', 15).toUpper();
+                                                            : QString::number(v, 'g', 15).toUpper();
     // Str(0.5) is " .5": no zero before the point.
-    if (s.startsWith(QStringLiteral("0."))) s.remove(0, 1);
-    else if (s.startsWith(QStringLiteral("-0."))) s.remove(1, 1);
+    if (s.startsWith(QStringLiteral("0.")))
+        s.remove(0, 1);
+    else if (s.startsWith(QStringLiteral("-0.")))
+        s.remove(1, 1);
     return Variant(v < 0 ? s : u' ' + s);
 }
 
 // Like the value rules, the conversions refuse Null (94); Format and Str
 // give Null for Null.
 const ScalarDefinition kConversions[] = {
-    {"jet_cstr", 2, cstrFn, false, true},
-    {"jet_format", 3, formatFn, false, true},
-    {"jet_val", 1, valFn, false, true},
-    {"jet_clng", 1, clngFn, false, true},
-    {"jet_cint", 1, cintFn, false, true},
-    {"jet_cbyte", 1, cbyteFn, false, true},
-    {"jet_cdbl", 1, cdblFn, false, true},
-    {"jet_csng", 1, csngFn, false, true},
-    {"jet_ccur", 1, ccurFn, false, true},
-    {"jet_cbool", 1, cboolFn, false, true},
-    {"jet_cdate", 1, cdateFn, false, true},
-    {"jet_datevalue", 1, datevalueFn, false, true},
+    {"jet_cstr", 2, cstrFn, false, true},   {"jet_format", 3, formatFn, false, true},
+    {"jet_val", 1, valFn, false, true},     {"jet_clng", 1, clngFn, false, true},
+    {"jet_cint", 1, cintFn, false, true},   {"jet_cbyte", 1, cbyteFn, false, true},
+    {"jet_cdbl", 1, cdblFn, false, true},   {"jet_csng", 1, csngFn, false, true},
+    {"jet_ccur", 1, ccurFn, false, true},   {"jet_cbool", 1, cboolFn, false, true},
+    {"jet_cdate", 1, cdateFn, false, true}, {"jet_datevalue", 1, datevalueFn, false, true},
     {"jet_str", 1, strFn, true, true},
 };
 

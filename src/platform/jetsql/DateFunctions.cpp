@@ -46,8 +46,10 @@ Variant secondFn(const std::vector<Variant>& a) { return Variant(partsOf(a[0]).s
 // before); years 0-29 are 2000-2029 and 30-99 are 1930-1999.
 Variant dateSerialFn(const std::vector<Variant>& a) {
     qint64 year = wholeNumber(a[0]);
-    if (year >= 0 && year < 30) year += 2000;
-    else if (year >= 30 && year < 100) year += 1900;
+    if (year >= 0 && year < 30)
+        year += 2000;
+    else if (year >= 30 && year < 100)
+        year += 1900;
     const QDate date = QDate(int(year), 1, 1).addMonths(int(wholeNumber(a[1]) - 1)).addDays(wholeNumber(a[2]) - 1);
     if (!date.isValid()) raiseError(kl::err::InvalidProcedureCall);
     const double serial = Variant::serialFromDate(date);
@@ -56,16 +58,11 @@ Variant dateSerialFn(const std::vector<Variant>& a) {
 }
 
 const ScalarDefinition kDates[] = {
-    {"jet_now", 0, nowFn, false, false},
-    {"jet_date", 0, dateFn, false, false},
-    {"jet_time", 0, timeFn, false, false},
-    {"jet_year", 1, yearFn, true, true},
-    {"jet_month", 1, monthFn, true, true},
-    {"jet_day", 1, dayFn, true, true},
-    {"jet_hour", 1, hourFn, true, true},
-    {"jet_minute", 1, minuteFn, true, true},
-    {"jet_second", 1, secondFn, true, true},
-    {"jet_dateserial", 3, dateSerialFn, true, true},
+    {"jet_now", 0, nowFn, false, false},     {"jet_date", 0, dateFn, false, false},
+    {"jet_time", 0, timeFn, false, false},   {"jet_year", 1, yearFn, true, true},
+    {"jet_month", 1, monthFn, true, true},   {"jet_day", 1, dayFn, true, true},
+    {"jet_hour", 1, hourFn, true, true},     {"jet_minute", 1, minuteFn, true, true},
+    {"jet_second", 1, secondFn, true, true}, {"jet_dateserial", 3, dateSerialFn, true, true},
 };
 
 }  // namespace

@@ -16,8 +16,7 @@ int fullYear(const QString& digits) {
 }
 
 std::optional<QDate> parseDatePart(const QString& text, int currentYear) {
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{1,4})[/\\-.](\\d{1,2})(?:[/\\-.](\\d{1,4}))?$"));
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,4})[/\\-.](\\d{1,2})(?:[/\\-.](\\d{1,4}))?$"));
     const auto m = re.match(text);
     if (!m.hasMatch()) return std::nullopt;
     const QString a = m.captured(1), b = m.captured(2), c = m.captured(3);
@@ -39,9 +38,8 @@ std::optional<QDate> parseDatePart(const QString& text, int currentYear) {
 }
 
 std::optional<QTime> parseTimePart(const QString& text) {
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?$"),
+                                       QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(text);
     if (!m.hasMatch()) return std::nullopt;
     int h = m.captured(1).toInt();

@@ -7,24 +7,62 @@ namespace kl::jet {
 std::optional<std::pair<QString, int>> canonicalType(const QString& word, int size) {
     // INTEGER in the dialect's DDL is the 32-bit Long; SHORT is the 16-bit Integer.
     static const QHash<QString, QString> types = {
-        {"TEXT", "TEXT"}, {"CHAR", "TEXT"}, {"VARCHAR", "TEXT"}, {"CHARACTER", "TEXT"},
-        {"STRING", "TEXT"}, {"ALPHANUMERIC", "TEXT"}, {"NCHAR", "TEXT"}, {"NVARCHAR", "TEXT"},
-        {"MEMO", "MEMO"}, {"LONGTEXT", "MEMO"}, {"LONGCHAR", "MEMO"}, {"NOTE", "MEMO"}, {"NTEXT", "MEMO"},
-        {"BYTE", "BYTE"}, {"TINYINT", "BYTE"}, {"INTEGER1", "BYTE"},
-        {"SHORT", "INTEGER"}, {"SMALLINT", "INTEGER"}, {"INTEGER2", "INTEGER"},
-        {"LONG", "LONG"}, {"INT", "LONG"}, {"INTEGER", "LONG"}, {"INTEGER4", "LONG"},
-        {"COUNTER", "COUNTER"}, {"AUTOINCREMENT", "COUNTER"}, {"IDENTITY", "COUNTER"},
-        {"SINGLE", "SINGLE"}, {"REAL", "SINGLE"}, {"FLOAT4", "SINGLE"}, {"IEEESINGLE", "SINGLE"},
-        {"DOUBLE", "DOUBLE"}, {"FLOAT", "DOUBLE"}, {"FLOAT8", "DOUBLE"}, {"IEEEDOUBLE", "DOUBLE"},
-        {"NUMBER", "DOUBLE"}, {"NUMERIC", "DOUBLE"}, {"DECIMAL", "DOUBLE"},
-        {"CURRENCY", "CURRENCY"}, {"MONEY", "CURRENCY"},
-        {"DATETIME", "DATETIME"}, {"DATE", "DATETIME"}, {"TIME", "DATETIME"}, {"TIMESTAMP", "DATETIME"},
-        {"YESNO", "YESNO"}, {"BIT", "YESNO"}, {"LOGICAL", "YESNO"}, {"LOGICAL1", "YESNO"},
+        {"TEXT", "TEXT"},
+        {"CHAR", "TEXT"},
+        {"VARCHAR", "TEXT"},
+        {"CHARACTER", "TEXT"},
+        {"STRING", "TEXT"},
+        {"ALPHANUMERIC", "TEXT"},
+        {"NCHAR", "TEXT"},
+        {"NVARCHAR", "TEXT"},
+        {"MEMO", "MEMO"},
+        {"LONGTEXT", "MEMO"},
+        {"LONGCHAR", "MEMO"},
+        {"NOTE", "MEMO"},
+        {"NTEXT", "MEMO"},
+        {"BYTE", "BYTE"},
+        {"TINYINT", "BYTE"},
+        {"INTEGER1", "BYTE"},
+        {"SHORT", "INTEGER"},
+        {"SMALLINT", "INTEGER"},
+        {"INTEGER2", "INTEGER"},
+        {"LONG", "LONG"},
+        {"INT", "LONG"},
+        {"INTEGER", "LONG"},
+        {"INTEGER4", "LONG"},
+        {"COUNTER", "COUNTER"},
+        {"AUTOINCREMENT", "COUNTER"},
+        {"IDENTITY", "COUNTER"},
+        {"SINGLE", "SINGLE"},
+        {"REAL", "SINGLE"},
+        {"FLOAT4", "SINGLE"},
+        {"IEEESINGLE", "SINGLE"},
+        {"DOUBLE", "DOUBLE"},
+        {"FLOAT", "DOUBLE"},
+        {"FLOAT8", "DOUBLE"},
+        {"IEEEDOUBLE", "DOUBLE"},
+        {"NUMBER", "DOUBLE"},
+        {"NUMERIC", "DOUBLE"},
+        {"DECIMAL", "DOUBLE"},
+        {"CURRENCY", "CURRENCY"},
+        {"MONEY", "CURRENCY"},
+        {"DATETIME", "DATETIME"},
+        {"DATE", "DATETIME"},
+        {"TIME", "DATETIME"},
+        {"TIMESTAMP", "DATETIME"},
+        {"YESNO", "YESNO"},
+        {"BIT", "YESNO"},
+        {"LOGICAL", "YESNO"},
+        {"LOGICAL1", "YESNO"},
         {"BOOLEAN", "YESNO"},
-        {"BINARY", "BINARY"}, {"VARBINARY", "BINARY"},
-        {"LONGBINARY", "LONGBINARY"}, {"OLEOBJECT", "LONGBINARY"}, {"GENERAL", "LONGBINARY"},
+        {"BINARY", "BINARY"},
+        {"VARBINARY", "BINARY"},
+        {"LONGBINARY", "LONGBINARY"},
+        {"OLEOBJECT", "LONGBINARY"},
+        {"GENERAL", "LONGBINARY"},
         {"IMAGE", "LONGBINARY"},
-        {"GUID", "GUID"}, {"UNIQUEIDENTIFIER", "GUID"},
+        {"GUID", "GUID"},
+        {"UNIQUEIDENTIFIER", "GUID"},
     };
     const QString type = types.value(word.toUpper());
     if (type.isEmpty()) return std::nullopt;
@@ -117,10 +155,9 @@ private:
                 col.notNull = true;
             } else if (c_.atKeyword("WITH")) {
                 c_.take();
-                if (!c_.takeKeyword("COMPRESSION") && !c_.takeKeyword("COMP"))
-                    throwSyntax(ErrorKind::FieldDefinition);
-            } else if (c_.atKeyword("CONSTRAINT") || c_.atKeyword("PRIMARY") || c_.atKeyword("UNIQUE")
-                       || c_.atKeyword("REFERENCES")) {
+                if (!c_.takeKeyword("COMPRESSION") && !c_.takeKeyword("COMP")) throwSyntax(ErrorKind::FieldDefinition);
+            } else if (c_.atKeyword("CONSTRAINT") || c_.atKeyword("PRIMARY") || c_.atKeyword("UNIQUE") ||
+                       c_.atKeyword("REFERENCES")) {
                 QString constraintName;
                 if (c_.takeKeyword("CONSTRAINT")) constraintName = name(ErrorKind::Constraint);
                 if (c_.takeKeyword("PRIMARY")) {

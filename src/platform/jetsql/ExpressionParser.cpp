@@ -50,10 +50,9 @@ ExprP Parser::expression() {
     ExprP e = imp();
     // An operand right after a complete expression: an operator is missing.
     const Token& next = c_.peek();
-    const bool operand = next.type == Token::Type::Number || next.type == Token::Type::String
-                         || next.type == Token::Type::Date || next.type == Token::Type::Bracketed
-                         || next.isSymbol("(") || next.isKeyword("NOT")
-                         || (next.type == Token::Type::Identifier && !isReservedWord(next.text));
+    const bool operand = next.type == Token::Type::Number || next.type == Token::Type::String ||
+                         next.type == Token::Type::Date || next.type == Token::Type::Bracketed || next.isSymbol("(") ||
+                         next.isKeyword("NOT") || (next.type == Token::Type::Identifier && !isReservedWord(next.text));
     if (operand) expressionError();
     expressionStart_ = saved;
     return e;
@@ -62,8 +61,7 @@ ExprP Parser::expression() {
 void Parser::expressionError() const {
     const Token& t = c_.peek();
     const int end = t.type == Token::Type::End ? int(c_.sql().size()) : t.position + 1;
-    throwSyntax(ErrorKind::Expression,
-                c_.sql().mid(expressionStart_, qMax(1, end - expressionStart_)));
+    throwSyntax(ErrorKind::Expression, c_.sql().mid(expressionStart_, qMax(1, end - expressionStart_)));
 }
 
 ExprP Parser::binary(const QString& op, ExprP l, ExprP r) const {
@@ -123,8 +121,7 @@ ExprP Parser::comparison() {
             continue;
         }
         bool negated = false;
-        if (c_.atKeyword("NOT") && (c_.atKeyword("LIKE", 1) || c_.atKeyword("BETWEEN", 1)
-                                    || c_.atKeyword("IN", 1))) {
+        if (c_.atKeyword("NOT") && (c_.atKeyword("LIKE", 1) || c_.atKeyword("BETWEEN", 1) || c_.atKeyword("IN", 1))) {
             c_.take();
             negated = true;
         }
@@ -257,10 +254,8 @@ ExprP Parser::primary() {
         if (t.isSymbol("?")) return makeExpr(Expr::Kind::Parameter, c_.take().position);
         expressionError();
     case Token::Type::Identifier:
-    case Token::Type::Bracketed:
-        return callOrColumn();
-    case Token::Type::End:
-        break;
+    case Token::Type::Bracketed: return callOrColumn();
+    case Token::Type::End: break;
     }
     expressionError();
 }

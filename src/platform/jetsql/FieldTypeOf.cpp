@@ -85,9 +85,9 @@ const char* conversionType(const QString& name) {
     static const struct {
         const char* function;
         const char* type;
-    } table[] = {{"date", "DATETIME"},  {"now", "DATETIME"},   {"time", "DATETIME"}, {"dateserial", "DATETIME"},
+    } table[] = {{"date", "DATETIME"},  {"now", "DATETIME"},       {"time", "DATETIME"}, {"dateserial", "DATETIME"},
                  {"cdate", "DATETIME"}, {"datevalue", "DATETIME"}, {"ccur", "CURRENCY"}, {"cbool", "YESNO"},
-                 {"clng", "LONG"},      {"cint", "INTEGER"},    {"cbyte", "BYTE"},    {"cdbl", "DOUBLE"},
+                 {"clng", "LONG"},      {"cint", "INTEGER"},       {"cbyte", "BYTE"},    {"cdbl", "DOUBLE"},
                  {"csng", "SINGLE"}};
     for (const auto& t : table)
         if (name == QLatin1String(t.function)) return t.type;
@@ -166,7 +166,7 @@ QString SqlWriter::sourceColumnType(const Source& source, const QString& column)
 QStringList SqlWriter::storedQueryTypes(const QString& table) const {
     const QString key = table.toLower();
     if (const auto it = queryTypes_->constFind(key); it != queryTypes_->constEnd()) return *it;
-    queryTypes_->insert(key, {});   // while it is read: a query that reaches itself finds nothing
+    queryTypes_->insert(key, {});  // while it is read: a query that reaches itself finds nothing
     if (depth_ >= kMaxQueryDepth) return {};
     const QString text = schema_.storedQueryText(table);
     if (text.trimmed().isEmpty()) return {};

@@ -11,14 +11,14 @@ enum class ValueType { Unknown, Text, Number, Date, Boolean };
 // How a function of the engine's SQL is written in SQLite.
 struct FunctionInfo {
     enum class Form {
-        Scalar,      // sqlName(args...)
-        DateFlag,    // sqlName(args..., 1 when the first argument is a date, else 0)
-        Aggregate,   // sqlName(args) or count(*)
-        IIf,         // CASE WHEN c THEN a ELSE b END
-        Nz,          // coalesce(x, default or '')
-        IsNull,      // (x IS NULL), a condition
+        Scalar,     // sqlName(args...)
+        DateFlag,   // sqlName(args..., 1 when the first argument is a date, else 0)
+        Aggregate,  // sqlName(args) or count(*)
+        IIf,        // CASE WHEN c THEN a ELSE b END
+        Nz,         // coalesce(x, default or '')
+        IsNull,     // (x IS NULL), a condition
     };
-    const char* name;     // the engine's name, lower case
+    const char* name;  // the engine's name, lower case
     int minArgs;
     int maxArgs;
     Form form;

@@ -22,24 +22,23 @@ QString describe(ErrorKind kind, const QString& fragment) {
         return QStringLiteral("Syntax error (missing operator) in query expression '%1'.").arg(fragment);
     case ErrorKind::StringSyntax:
         return QStringLiteral("Syntax error in string in query expression '%1'.").arg(fragment);
-    case ErrorKind::DateSyntax:
-        return QStringLiteral("Syntax error in date in query expression '%1'.").arg(fragment);
-    case ErrorKind::UndefinedFunction:
-        return QStringLiteral("Undefined function '%1' in expression.").arg(fragment);
+    case ErrorKind::DateSyntax: return QStringLiteral("Syntax error in date in query expression '%1'.").arg(fragment);
+    case ErrorKind::UndefinedFunction: return QStringLiteral("Undefined function '%1' in expression.").arg(fragment);
     case ErrorKind::InvalidStatement:
-        return QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', "
-                              "'SELECT', or 'UPDATE'.");
+        return QStringLiteral(
+            "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', "
+            "'SELECT', or 'UPDATE'.");
     case ErrorKind::FromClause: return QStringLiteral("Syntax error in FROM clause.");
     case ErrorKind::InsertInto: return QStringLiteral("Syntax error in INSERT INTO statement.");
     case ErrorKind::JoinOperation: return QStringLiteral("Syntax error in JOIN operation.");
     case ErrorKind::OrderBy: return QStringLiteral("Syntax error in ORDER BY clause.");
     case ErrorKind::SelectStatement:
-        return QStringLiteral("The SELECT statement includes a reserved word or an argument name "
-                              "that is misspelled or missing, or the punctuation is incorrect.");
+        return QStringLiteral(
+            "The SELECT statement includes a reserved word or an argument name "
+            "that is misspelled or missing, or the punctuation is incorrect.");
     case ErrorKind::AfterEnd: return QStringLiteral("Characters found after end of SQL statement.");
     case ErrorKind::Update: return QStringLiteral("Syntax error in UPDATE statement.");
-    case ErrorKind::Delete:
-        return QStringLiteral("Specify the table containing the records you want to delete.");
+    case ErrorKind::Delete: return QStringLiteral("Specify the table containing the records you want to delete.");
     case ErrorKind::CreateTable: return QStringLiteral("Syntax error in CREATE TABLE statement.");
     case ErrorKind::CreateIndex: return QStringLiteral("Syntax error in CREATE INDEX statement.");
     case ErrorKind::FieldDefinition: return QStringLiteral("Syntax error in field definition.");

@@ -8,9 +8,9 @@ namespace kl::jet {
 
 // The syntax errors of the engine, with its numbers.
 enum class ErrorKind {
-    Expression = 3075,        // syntax error (missing operator) in query expression
-    StringSyntax = 30751,     // 3075, in a string
-    DateSyntax = 30752,       // 3075, in a date
+    Expression = 3075,     // syntax error (missing operator) in query expression
+    StringSyntax = 30751,  // 3075, in a string
+    DateSyntax = 30752,    // 3075, in a date
     UndefinedFunction = 3085,
     InvalidStatement = 3129,
     FromClause = 3131,

@@ -117,8 +117,17 @@ struct SchemaLookup {
 };
 
 enum class StatementKind {
-    Select, Insert, Update, Delete, SelectInto,
-    CreateTable, AlterTable, DropTable, CreateIndex, DropIndex, Other
+    Select,
+    Insert,
+    Update,
+    Delete,
+    SelectInto,
+    CreateTable,
+    AlterTable,
+    DropTable,
+    CreateIndex,
+    DropIndex,
+    Other
 };
 
 // One column of CREATE TABLE / ALTER TABLE ADD COLUMN.
@@ -133,9 +142,9 @@ struct ColumnDdl {
     QString type;
     int size = 0;
     bool notNull = false;
-    bool primaryKey = false;   // column-level PRIMARY KEY
-    bool unique = false;       // column-level UNIQUE
-    QString constraintName;    // name of that PRIMARY KEY / UNIQUE (CONSTRAINT x), if written
+    bool primaryKey = false;  // column-level PRIMARY KEY
+    bool unique = false;      // column-level UNIQUE
+    QString constraintName;   // name of that PRIMARY KEY / UNIQUE (CONSTRAINT x), if written
 };
 
 // A parsed DDL statement, applied by the database layer (which owns the
@@ -166,13 +175,13 @@ struct Ddl {
     QString table;
     QList<ColumnDdl> columns;
     QString indexName;
-    QStringList indexColumns;        // names only; a DESC suffix is dropped
-    QList<bool> indexDescending;     // parallel to indexColumns
+    QStringList indexColumns;     // names only; a DESC suffix is dropped
+    QList<bool> indexDescending;  // parallel to indexColumns
     bool unique = false;
     bool primary = false;
     bool ignoreNulls = false;
     bool disallowNull = false;
-    QString alterAction;             // see above
+    QString alterAction;               // see above
     QList<ConstraintDdl> constraints;  // see above, in order
 };
 
@@ -189,8 +198,8 @@ struct Translation {
     // number; a Currency sum is a Currency), else empty. Empty list when the
     // columns are not all known (a * over a source of unknown columns).
     QStringList columnTypes;
-    QString intoTable;               // SelectInto target
-    QString intoSchema;              // SelectInto ... IN 'file': attached alias, else empty
+    QString intoTable;   // SelectInto target
+    QString intoSchema;  // SelectInto ... IN 'file': attached alias, else empty
     // INSERT/UPDATE/DELETE target table, DDL table (as written, unquoted);
     // qualified "alias.Table" when it lives in an attached file.
     QString targetTable;
@@ -198,7 +207,7 @@ struct Translation {
     // parameter in the statement is written as the positional SQLite
     // parameter ?N, N being its 1-based index in this list.
     QStringList parameters;
-    std::optional<Ddl> ddl;          // for CREATE/ALTER/DROP
+    std::optional<Ddl> ddl;  // for CREATE/ALTER/DROP
 };
 
 // Translates one statement of the engine's dialect. Throws kl::AppError.
@@ -212,8 +221,8 @@ Translation translate(const QString& jetSql, SchemaLookup& schema);
 // `types` (parallel to columns, canonical names) lets the criteria check its
 // comparisons as a statement does. Throws kl::AppError 3075 on a syntax
 // error, 3464 for a number field compared with a text.
-QString translateExpression(const QString& jetExpr, SchemaLookup& schema,
-                            const QStringList& columns = {}, const QStringList& types = {});
+QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const QStringList& columns = {},
+                            const QStringList& types = {});
 
 // Quotes a name for SQLite ("a""b").
 QString quoteIdentifier(const QString& name);

@@ -34,18 +34,15 @@ private:
         if (c == u'\'' || c == u'"') return quoted(start, c);
         if (c == u'[') return bracketed(start);
         if (c == u'#') return dateLiteral(start);
-        if (c.isDigit() || (c == u'.' && i_ + 1 < s_.size() && s_[i_ + 1].isDigit()))
-            return number(start);
-        if (c == u'&' && i_ + 1 < s_.size() && (s_[i_ + 1] == u'H' || s_[i_ + 1] == u'h')
-            && i_ + 2 < s_.size() && isHexDigit(s_[i_ + 2]))
+        if (c.isDigit() || (c == u'.' && i_ + 1 < s_.size() && s_[i_ + 1].isDigit())) return number(start);
+        if (c == u'&' && i_ + 1 < s_.size() && (s_[i_ + 1] == u'H' || s_[i_ + 1] == u'h') && i_ + 2 < s_.size() &&
+            isHexDigit(s_[i_ + 2]))
             return hexNumber(start);
         if (isNameStart(c)) return name(start);
         return symbol(start);
     }
 
-    static bool isHexDigit(QChar c) {
-        return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
-    }
+    static bool isHexDigit(QChar c) { return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f'); }
 
     Token quoted(int start, QChar q) {
         QString text;

@@ -10,12 +10,12 @@ namespace kl::jet {
 // keyword (a bracketed name never is).
 struct Token {
     enum class Type {
-        Identifier,   // Corsi, SELECT, Left$
-        Bracketed,    // [Table.Field], [;database=c:\x.mdb]
-        String,       // 'abc' or "abc", quotes removed, doubled quotes undone
-        Number,       // 12, 1.5, 1E3 (hex &H1F already turned to decimal)
-        Date,         // #12/31/2009#: text between the hashes
-        Symbol,       // ( ) , . ; ! = <> < > <= >= + - * / \ ^ & ?
+        Identifier,  // Corsi, SELECT, Left$
+        Bracketed,   // [Table.Field], [;database=c:\x.mdb]
+        String,      // 'abc' or "abc", quotes removed, doubled quotes undone
+        Number,      // 12, 1.5, 1E3 (hex &H1F already turned to decimal)
+        Date,        // #12/31/2009#: text between the hashes
+        Symbol,      // ( ) , . ; ! = <> < > <= >= + - * / \ ^ & ?
         End
     };
     Type type = Type::End;

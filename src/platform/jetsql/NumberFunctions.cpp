@@ -67,15 +67,9 @@ Variant powFn(const std::vector<Variant>& a) {
 }
 
 const ScalarDefinition kNumbers[] = {
-    {"jet_int", 1, intFn, true, true},
-    {"jet_fix", 1, fixFn, true, true},
-    {"jet_abs", 1, absFn, true, true},
-    {"jet_sgn", 1, sgnFn, true, true},
-    {"jet_round", 1, roundFn, true, true},
-    {"jet_round", 2, roundFn, true, true},
-    {"jet_div", 2, divFn, true, true},
-    {"jet_idiv", 2, idivFn, true, true},
-    {"jet_mod", 2, modFn, true, true},
+    {"jet_int", 1, intFn, true, true}, {"jet_fix", 1, fixFn, true, true},     {"jet_abs", 1, absFn, true, true},
+    {"jet_sgn", 1, sgnFn, true, true}, {"jet_round", 1, roundFn, true, true}, {"jet_round", 2, roundFn, true, true},
+    {"jet_div", 2, divFn, true, true}, {"jet_idiv", 2, idivFn, true, true},   {"jet_mod", 2, modFn, true, true},
     {"jet_pow", 2, powFn, true, true},
 };
 

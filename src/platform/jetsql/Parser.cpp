@@ -28,8 +28,7 @@ ParsedStatement Parser::statement() {
     if (c_.atKeyword("PARAMETERS")) st.parameters = parameters();
     if (c_.atKeyword("SELECT")) {
         st.query = query();
-        st.kind = st.query->cores.front().intoTable.isEmpty() ? StatementKind::Select
-                                                               : StatementKind::SelectInto;
+        st.kind = st.query->cores.front().intoTable.isEmpty() ? StatementKind::Select : StatementKind::SelectInto;
     } else if (c_.atKeyword("INSERT")) {
         st.insert = insertStatement();
         st.kind = StatementKind::Insert;
@@ -84,9 +83,12 @@ QueryP Parser::query() {
 SelectCore Parser::selectCore() {
     c_.expectKeyword("SELECT", ErrorKind::SelectStatement);
     SelectCore core;
-    if (c_.takeKeyword("DISTINCTROW")) core.quantifier = SelectCore::Quantifier::DistinctRow;
-    else if (c_.takeKeyword("DISTINCT")) core.quantifier = SelectCore::Quantifier::Distinct;
-    else c_.takeKeyword("ALL");
+    if (c_.takeKeyword("DISTINCTROW"))
+        core.quantifier = SelectCore::Quantifier::DistinctRow;
+    else if (c_.takeKeyword("DISTINCT"))
+        core.quantifier = SelectCore::Quantifier::Distinct;
+    else
+        c_.takeKeyword("ALL");
     if (c_.takeKeyword("TOP")) {
         bool ok = false;
         if (c_.peek().type == Token::Type::Number) core.top = c_.take().text.toLongLong(&ok);
@@ -118,17 +120,18 @@ void Parser::selectItems(SelectCore& core) {
         SelectItem item;
         if (c_.atSymbol("*")) {
             item.expr = makeExpr(Expr::Kind::Star, c_.take().position);
-        } else if (c_.peek().type == Token::Type::End
-                   || (c_.peek().type == Token::Type::Identifier && isReservedWord(c_.peek().text)
-                       && !c_.atSymbol("(", 1) && !c_.atKeyword("NOT") && !c_.atKeyword("NULL")
-                       && !c_.atKeyword("EXISTS"))) {
+        } else if (c_.peek().type == Token::Type::End ||
+                   (c_.peek().type == Token::Type::Identifier && isReservedWord(c_.peek().text) &&
+                    !c_.atSymbol("(", 1) && !c_.atKeyword("NOT") && !c_.atKeyword("NULL") && !c_.atKeyword("EXISTS"))) {
             throwSyntax(ErrorKind::SelectStatement);
         } else {
             item.expr = expression();
         }
         if (c_.takeKeyword("AS")) {
-            if (c_.peek().type == Token::Type::String) item.alias = c_.take().text;
-            else item.alias = c_.takeName(ErrorKind::SelectStatement);
+            if (c_.peek().type == Token::Type::String)
+                item.alias = c_.take().text;
+            else
+                item.alias = c_.takeName(ErrorKind::SelectStatement);
         }
         core.items.push_back(item);
     } while (c_.takeSymbol(","));
@@ -145,11 +148,16 @@ FromItemP Parser::joinExpression() {
     FromItemP left = fromPrimary();
     while (true) {
         JoinType type;
-        if (c_.atKeyword("INNER") && c_.atKeyword("JOIN", 1)) type = JoinType::Inner;
-        else if (c_.atKeyword("JOIN")) type = JoinType::Inner;
-        else if (c_.atKeyword("LEFT")) type = JoinType::Left;
-        else if (c_.atKeyword("RIGHT")) type = JoinType::Right;
-        else break;
+        if (c_.atKeyword("INNER") && c_.atKeyword("JOIN", 1))
+            type = JoinType::Inner;
+        else if (c_.atKeyword("JOIN"))
+            type = JoinType::Inner;
+        else if (c_.atKeyword("LEFT"))
+            type = JoinType::Left;
+        else if (c_.atKeyword("RIGHT"))
+            type = JoinType::Right;
+        else
+            break;
         if (!c_.atKeyword("JOIN")) c_.take();
         c_.takeKeyword("OUTER");
         c_.expectKeyword("JOIN", ErrorKind::JoinOperation);
@@ -206,9 +214,12 @@ QString Parser::optionalAlias() {
 
 QString Parser::inDatabaseClause() {
     QString path;
-    if (c_.peek().type == Token::Type::String) path = c_.take().text;
-    else if (c_.peek().type == Token::Type::Bracketed) return databaseFromConnect(c_.take().text);
-    else throwSyntax(ErrorKind::FromClause);
+    if (c_.peek().type == Token::Type::String)
+        path = c_.take().text;
+    else if (c_.peek().type == Token::Type::Bracketed)
+        return databaseFromConnect(c_.take().text);
+    else
+        throwSyntax(ErrorKind::FromClause);
     if (c_.peek().type == Token::Type::String || c_.peek().type == Token::Type::Bracketed) {
         const QString fromConnect = databaseFromConnect(c_.take().text);
         if (path.isEmpty()) path = fromConnect;
@@ -222,8 +233,10 @@ std::vector<OrderItem> Parser::orderBy() {
     do {
         OrderItem o;
         o.expr = expression();
-        if (c_.takeKeyword("DESC")) o.descending = true;
-        else c_.takeKeyword("ASC");
+        if (c_.takeKeyword("DESC"))
+            o.descending = true;
+        else
+            c_.takeKeyword("ASC");
         items.push_back(o);
     } while (c_.takeSymbol(","));
     return items;

@@ -13,7 +13,7 @@ namespace kl::jet {
 struct ParsedStatement {
     StatementKind kind = StatementKind::Other;
     std::vector<ast::Parameter> parameters;
-    ast::QueryP query;          // Select, SelectInto
+    ast::QueryP query;  // Select, SelectInto
     std::optional<ast::Insert> insert;
     std::optional<ast::Update> update;
     std::optional<ast::Delete> remove;
@@ -36,10 +36,10 @@ public:
 
     explicit Parser(TokenCursor& cursor) : c_(cursor) {}
 
-    ParsedStatement statement();      // PARAMETERS ...; then one statement, to its end
-    ast::ExprP wholeExpression();     // an expression and nothing after it
+    ParsedStatement statement();   // PARAMETERS ...; then one statement, to its end
+    ast::ExprP wholeExpression();  // an expression and nothing after it
 
-    ast::QueryP query();              // SELECT ... [UNION ...] [ORDER BY ...]
+    ast::QueryP query();  // SELECT ... [UNION ...] [ORDER BY ...]
     ast::ExprP expression();
 
 private:

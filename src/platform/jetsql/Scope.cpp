@@ -2,15 +2,12 @@
 
 namespace kl::jet {
 
-bool Source::hasColumn(const QString& column) const {
-    return columns.contains(column, Qt::CaseInsensitive);
-}
+bool Source::hasColumn(const QString& column) const { return columns.contains(column, Qt::CaseInsensitive); }
 
 const Source* Scope::find(const QString& qualifier) const {
     for (const Scope* s = this; s; s = s->parent_) {
         for (const Source& src : s->sources_)
-            if (!src.qualifier.isEmpty() && src.qualifier.compare(qualifier, Qt::CaseInsensitive) == 0)
-                return &src;
+            if (!src.qualifier.isEmpty() && src.qualifier.compare(qualifier, Qt::CaseInsensitive) == 0) return &src;
     }
     return nullptr;
 }

@@ -15,12 +15,12 @@ constexpr int kMaxQueryDepth = 16;
 // A row source visible to expressions: a table, stored query or subquery of
 // a FROM clause.
 struct Source {
-    QString qualifier;   // how expressions name it: the alias, or the table name
-    QString table;       // for SchemaLookup: "Name" or "schemaAlias.Name"; empty for a subquery
-    QStringList columns; // in order; empty when unknown
+    QString qualifier;    // how expressions name it: the alias, or the table name
+    QString table;        // for SchemaLookup: "Name" or "schemaAlias.Name"; empty for a subquery
+    QStringList columns;  // in order; empty when unknown
     bool columnsKnown = false;
-    QStringList types;   // parallel to columns when known (a subquery's or stored query's output types)
-    bool otherFile = false; // a table or stored query of another database file
+    QStringList types;       // parallel to columns when known (a subquery's or stored query's output types)
+    bool otherFile = false;  // a table or stored query of another database file
 
     bool hasColumn(const QString& column) const;
 };

@@ -60,11 +60,13 @@ QString SqlWriter::topWithTies(const Query& qu, const CoreOut& only) {
 
     QString ranked;
     if (qu.orderBy.empty()) {
-        ranked = only.select + QStringLiteral(", row_number() OVER () AS kl_rank, count(*) OVER () AS kl_total") + only.from;
+        ranked =
+            only.select + QStringLiteral(", row_number() OVER () AS kl_rank, count(*) OVER () AS kl_total") + only.from;
     } else if (!only.distinct) {
         const QString terms = orderBy(qu, only).mid(kOrderBy.size());
-        ranked = only.select + QStringLiteral(", rank() OVER (ORDER BY %1) AS kl_rank, count(*) OVER () AS kl_total").arg(terms)
-                 + only.from;
+        ranked = only.select +
+                 QStringLiteral(", rank() OVER (ORDER BY %1) AS kl_rank, count(*) OVER () AS kl_total").arg(terms) +
+                 only.from;
     } else {
         // DISTINCT first, then the rank of the distinct rows by the output
         // fields the ORDER BY names (the engine orders such a query only by
@@ -76,11 +78,13 @@ QString SqlWriter::topWithTies(const Query& qu, const CoreOut& only) {
                 idx = only.columns.indexOf(o.expr->parts.join(u'.'), Qt::CaseInsensitive);
                 if (idx < 0) idx = only.columns.indexOf(o.expr->parts.last(), Qt::CaseInsensitive);
             }
-            if (idx < 0) refuseTop(QStringLiteral("TOP with DISTINCT, ordered by an expression that is not an output field,"));
+            if (idx < 0)
+                refuseTop(QStringLiteral("TOP with DISTINCT, ordered by an expression that is not an output field,"));
             terms << quoteIdentifier(only.columns[idx]) + (o.descending ? QStringLiteral(" DESC") : QString());
         }
-        ranked = QStringLiteral("SELECT *, rank() OVER (ORDER BY %1) AS kl_rank, count(*) OVER () AS kl_total FROM (%2)")
-                     .arg(terms.join(QStringLiteral(", ")), only.sql);
+        ranked =
+            QStringLiteral("SELECT *, rank() OVER (ORDER BY %1) AS kl_rank, count(*) OVER () AS kl_total FROM (%2)")
+                .arg(terms.join(QStringLiteral(", ")), only.sql);
     }
     return QStringLiteral("SELECT %1 FROM (%2) AS kl_top WHERE kl_rank <= %3 ORDER BY kl_rank")
         .arg(outputs.join(QStringLiteral(", ")), ranked, limit);
@@ -106,7 +110,7 @@ QStringList SqlWriter::distinctRowKeys(const SelectCore& c, const std::vector<st
     for (size_t i = 0; i < items.size(); ++i) {
         const Expr& e = *c.items[i].expr;
         if (e.kind == Kind::Star) {
-            if (e.parts.isEmpty()) return {};   // every table gives fields
+            if (e.parts.isEmpty()) return {};  // every table gives fields
             if (const Source* s = scope.find(e.parts.join(u'.')); s && ownSource(s)) used.insert(s);
             continue;
         }

@@ -40,9 +40,7 @@ ValueType typeFromColumnType(const QString& type) {
     return ValueType::Number;
 }
 
-bool knownNonText(ValueType t) {
-    return t == ValueType::Number || t == ValueType::Date || t == ValueType::Boolean;
-}
+bool knownNonText(ValueType t) { return t == ValueType::Number || t == ValueType::Date || t == ValueType::Boolean; }
 
 }  // namespace
 
@@ -107,8 +105,8 @@ QString SqlWriter::exprBody(const Expr& e, const Scope& scope) {
         checkComparable(*e.args[0], *e.args[2], scope);
         QString v = value(*e.args[0], scope), lo = value(*e.args[1], scope);
         collated(*e.args[0], *e.args[1], scope, v, lo);
-        return u'(' + v + (e.negated ? QStringLiteral(" NOT") : QString()) + QStringLiteral(" BETWEEN ")
-               + lo + QStringLiteral(" AND ") + value(*e.args[2], scope) + u')';
+        return u'(' + v + (e.negated ? QStringLiteral(" NOT") : QString()) + QStringLiteral(" BETWEEN ") + lo +
+               QStringLiteral(" AND ") + value(*e.args[2], scope) + u')';
     }
     case Kind::InList: {
         QString v = value(*e.args[0], scope);
@@ -121,26 +119,25 @@ QString SqlWriter::exprBody(const Expr& e, const Scope& scope) {
         }
         if (text && !isColumn(*e.args[0], scope) && !knownNonText(typeOf(*e.args[0], scope)))
             v = u'(' + v + QStringLiteral(") COLLATE JETTEXT");
-        return u'(' + v + (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("))
-               + list.join(QStringLiteral(", ")) + QStringLiteral("))");
+        return u'(' + v + (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
+               list.join(QStringLiteral(", ")) + QStringLiteral("))");
     }
     case Kind::InQuery: {
         QString v = value(*e.args[0], scope);
         if (!isColumn(*e.args[0], scope) && !knownNonText(typeOf(*e.args[0], scope)))
             v = u'(' + v + QStringLiteral(") COLLATE JETTEXT");
-        return u'(' + v + (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("))
-               + subquery(*e.query, scope) + QStringLiteral("))");
+        return u'(' + v + (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")) +
+               subquery(*e.query, scope) + QStringLiteral("))");
     }
     case Kind::Exists:
-        return (e.negated ? QStringLiteral("(NOT EXISTS (") : QStringLiteral("(EXISTS ("))
-               + subquery(*e.query, scope) + QStringLiteral("))");
+        return (e.negated ? QStringLiteral("(NOT EXISTS (") : QStringLiteral("(EXISTS (")) + subquery(*e.query, scope) +
+               QStringLiteral("))");
     case Kind::Subquery: return u'(' + subquery(*e.query, scope) + u')';
     case Kind::IsNull:
-        return u'(' + value(*e.args[0], scope)
-               + (e.negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"));
+        return u'(' + value(*e.args[0], scope) +
+               (e.negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"));
     case Kind::Like: {
-        const QString like = QStringLiteral("jet_like(%1, %2)")
-                                 .arg(value(*e.args[0], scope), value(*e.args[1], scope));
+        const QString like = QStringLiteral("jet_like(%1, %2)").arg(value(*e.args[0], scope), value(*e.args[1], scope));
         return e.negated ? QStringLiteral("(NOT ") + like + u')' : like;
     }
     case Kind::Paren: return u'(' + value(*e.args[0], scope) + u')';
@@ -163,8 +160,7 @@ QString SqlWriter::binary(const Expr& e, const Scope& scope) {
     const Expr& r = *e.args[1];
     if (isComparisonOp(op)) return comparison(op, l, r, scope);
     if (op == u"&") return concatenation(e, scope);
-    if (op == u"AND" || op == u"OR")
-        return u'(' + condition(l, scope) + u' ' + op + u' ' + condition(r, scope) + u')';
+    if (op == u"AND" || op == u"OR") return u'(' + condition(l, scope) + u' ' + op + u' ' + condition(r, scope) + u')';
     const QString ls = value(l, scope), rs = value(r, scope);
     if (op == u"XOR") return QStringLiteral("(((%1) <> 0) <> ((%2) <> 0))").arg(ls, rs);
     if (op == u"EQV") return QStringLiteral("(((%1) <> 0) = ((%2) <> 0))").arg(ls, rs);
@@ -189,8 +185,10 @@ QString SqlWriter::collated(const Expr& l, const Expr& r, const Scope& scope, QS
     if (knownNonText(typeOf(l, scope)) || knownNonText(typeOf(r, scope))) return QString();
     const bool lcol = isColumn(l, scope), rcol = isColumn(r, scope);
     if (lcol && rcol) return QString();
-    if (lcol) rsql = u'(' + rsql + QStringLiteral(") COLLATE JETTEXT");
-    else lsql = u'(' + lsql + QStringLiteral(") COLLATE JETTEXT");
+    if (lcol)
+        rsql = u'(' + rsql + QStringLiteral(") COLLATE JETTEXT");
+    else
+        lsql = u'(' + lsql + QStringLiteral(") COLLATE JETTEXT");
     return QString();
 }
 
@@ -212,9 +210,10 @@ bool isNumericFieldType(const QString& type) {
 void SqlWriter::checkComparable(const Expr& l, const Expr& r, const Scope& scope) const {
     const Expr& a = unwrapped(l);
     const Expr& b = unwrapped(r);
-    const bool mismatch = (a.kind == Kind::String && isNumericFieldType(fieldTypeOf(b, scope)))
-                          || (b.kind == Kind::String && isNumericFieldType(fieldTypeOf(a, scope)));
-    if (mismatch) throw AppError(3464, QStringLiteral("Data type mismatch in criteria expression."), QStringLiteral("jetsql"));
+    const bool mismatch = (a.kind == Kind::String && isNumericFieldType(fieldTypeOf(b, scope))) ||
+                          (b.kind == Kind::String && isNumericFieldType(fieldTypeOf(a, scope)));
+    if (mismatch)
+        throw AppError(3464, QStringLiteral("Data type mismatch in criteria expression."), QStringLiteral("jetsql"));
 }
 
 QString SqlWriter::comparison(const QString& op, const Expr& l, const Expr& r, const Scope& scope) {
@@ -274,8 +273,7 @@ QString SqlWriter::call(const Expr& e, const Scope& scope) {
         args << (typeOf(*e.args[0], scope) == ValueType::Date ? QStringLiteral("1") : QStringLiteral("0"));
         return QLatin1String(f->sqlName) + u'(' + args.join(QStringLiteral(", ")) + u')';
     }
-    case FunctionInfo::Form::Scalar:
-        return QLatin1String(f->sqlName) + u'(' + args.join(QStringLiteral(", ")) + u')';
+    case FunctionInfo::Form::Scalar: return QLatin1String(f->sqlName) + u'(' + args.join(QStringLiteral(", ")) + u')';
     }
     fail(e);
 }
@@ -292,8 +290,7 @@ ValueType SqlWriter::typeOf(const Expr& e, const Scope& scope) const {
         if (!ref.source) return ValueType::Unknown;
         return typeFromColumnType(sourceColumnType(*ref.source, ref.column));
     }
-    case Kind::Unary:
-        return e.text == u"NOT" ? ValueType::Boolean : typeOf(*e.args[0], scope);
+    case Kind::Unary: return e.text == u"NOT" ? ValueType::Boolean : typeOf(*e.args[0], scope);
     case Kind::Binary: {
         if (isComparisonOp(e.text) || isLogicalOp(e.text)) return ValueType::Boolean;
         if (e.text == u"&") return ValueType::Text;
@@ -325,6 +322,5 @@ ValueType SqlWriter::typeOf(const Expr& e, const Scope& scope) const {
     default: return ValueType::Unknown;
     }
 }
-
 
 }  // namespace kl::jet

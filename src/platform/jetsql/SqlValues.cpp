@@ -12,8 +12,7 @@ Variant fromSqlite(sqlite3_value* v) {
     case SQLITE_INTEGER: return Variant(qint64(sqlite3_value_int64(v)));
     case SQLITE_FLOAT: return Variant::fromDouble(sqlite3_value_double(v));
     case SQLITE_TEXT:
-        return Variant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                         sqlite3_value_bytes(v)));
+        return Variant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
     case SQLITE_BLOB:
         return Variant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
     default: return Variant::null();
@@ -81,8 +80,8 @@ void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void registerScalar(sqlite3* db, const ScalarDefinition& def) {
     int flags = SQLITE_UTF8;
     if (def.deterministic) flags |= SQLITE_DETERMINISTIC;
-    sqlite3_create_function_v2(db, def.name, def.argumentCount, flags, const_cast<ScalarDefinition*>(&def),
-                                callScalar, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, def.name, def.argumentCount, flags, const_cast<ScalarDefinition*>(&def), callScalar,
+                               nullptr, nullptr, nullptr);
 }
 
 }  // namespace kl::jet

@@ -22,9 +22,9 @@ using ScalarFunction = Variant (*)(const std::vector<Variant>& args);
 
 struct ScalarDefinition {
     const char* name;
-    int argumentCount;      // -1: any number
+    int argumentCount;  // -1: any number
     ScalarFunction function;
-    bool nullGivesNull;     // a Null argument gives Null without calling the function
+    bool nullGivesNull;  // a Null argument gives Null without calling the function
     bool deterministic;
 };
 

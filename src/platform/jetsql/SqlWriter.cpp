@@ -29,9 +29,7 @@ SqlWriter::SqlWriter(SchemaLookup& schema, const std::vector<Parameter>& paramet
                      std::shared_ptr<OriginCache> origins, int depth)
     : schema_(schema), parameters_(parameters), origins_(std::move(origins)), depth_(depth) {}
 
-void SqlWriter::fail(const Expr& e) const {
-    throwSyntax(ErrorKind::Expression, currentSql_.mid(e.position, 60));
-}
+void SqlWriter::fail(const Expr& e) const { throwSyntax(ErrorKind::Expression, currentSql_.mid(e.position, 60)); }
 
 // ---- sources ----------------------------------------------------------------
 
@@ -51,8 +49,10 @@ QString SqlWriter::lookupName(const QString& name, const QString& database) {
 QString SqlWriter::tableSql(const QString& name, const QString& database, const QString& alias) {
     const QString schemaAlias = schemaFor(database);
     QString sql = schemaAlias.isEmpty() ? q(name) : q(schemaAlias) + u'.' + q(name);
-    if (!alias.isEmpty()) sql += QStringLiteral(" AS ") + q(alias);
-    else if (!schemaAlias.isEmpty()) sql += QStringLiteral(" AS ") + q(name);
+    if (!alias.isEmpty())
+        sql += QStringLiteral(" AS ") + q(alias);
+    else if (!schemaAlias.isEmpty())
+        sql += QStringLiteral(" AS ") + q(name);
     return sql;
 }
 
@@ -107,8 +107,7 @@ QString SqlWriter::fromSql(const FromItem& item, const QString& fromDatabase, co
         const SubqueryOut& sub = subqueryOf(item);
         return u'(' + sub.out.sql + QStringLiteral(") AS ") + q(sub.alias);
     }
-    case FromItem::Kind::Join:
-        break;
+    case FromItem::Kind::Join: break;
     }
     // SQLite has no RIGHT JOIN of its own here: A RIGHT JOIN B is B LEFT JOIN A.
     const bool swap = item.join == JoinType::Right;
@@ -117,8 +116,8 @@ QString SqlWriter::fromSql(const FromItem& item, const QString& fromDatabase, co
     QString secondSql = fromSql(second, fromDatabase, scope);
     if (second.kind == FromItem::Kind::Join) secondSql = u'(' + secondSql + u')';
     const char* op = item.join == JoinType::Inner ? " INNER JOIN " : " LEFT JOIN ";
-    return fromSql(first, fromDatabase, scope) + QLatin1String(op) + secondSql + QStringLiteral(" ON ")
-           + condition(*item.on, scope);
+    return fromSql(first, fromDatabase, scope) + QLatin1String(op) + secondSql + QStringLiteral(" ON ") +
+           condition(*item.on, scope);
 }
 
 // ---- queries ----------------------------------------------------------------
@@ -133,16 +132,17 @@ SqlWriter::QueryOut SqlWriter::query(const Query& qu, const Scope* parent) {
     out.types = cores.front().types;
     if (cores.size() == 1) {
         const CoreOut& only = cores.front();
-        if (only.top && (only.topPercent || !qu.orderBy.empty())) out.sql = topWithTies(qu, only);
-        else out.sql = only.sql + orderBy(qu, only);
+        if (only.top && (only.topPercent || !qu.orderBy.empty()))
+            out.sql = topWithTies(qu, only);
+        else
+            out.sql = only.sql + orderBy(qu, only);
         if (only.top && !only.topPercent && qu.orderBy.empty()) out.sql += QStringLiteral(" LIMIT %1").arg(*only.top);
         return out;
     }
     for (size_t i = 0; i < cores.size(); ++i) {
         QString part = cores[i].sql;
         if (cores[i].topPercent) refuseTop(QStringLiteral("TOP n PERCENT in a UNION"));
-        if (cores[i].top)
-            part = QStringLiteral("SELECT * FROM (%1 LIMIT %2)").arg(part).arg(*cores[i].top);
+        if (cores[i].top) part = QStringLiteral("SELECT * FROM (%1 LIMIT %2)").arg(part).arg(*cores[i].top);
         if (i > 0) out.sql += qu.unionAll[i - 1] ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
         out.sql += part;
     }
@@ -317,9 +317,7 @@ QStringList SqlWriter::selectList(const SelectCore& c, const std::vector<std::ve
     return list;
 }
 
-QString SqlWriter::subquery(const Query& qu, const Scope& scope) {
-    return query(qu, &scope).sql;
-}
+QString SqlWriter::subquery(const Query& qu, const Scope& scope) { return query(qu, &scope).sql; }
 
 // ---- names ------------------------------------------------------------------
 

@@ -24,9 +24,9 @@ public:
 
     struct QueryOut {
         QString sql;
-        QStringList columns;        // output names, in order
-        bool columnsKnown = true;   // false when a * reached a source of unknown columns
-        QStringList types;          // parallel to columns: see Translation::columnTypes
+        QStringList columns;       // output names, in order
+        bool columnsKnown = true;  // false when a * reached a source of unknown columns
+        QStringList types;         // parallel to columns: see Translation::columnTypes
     };
     QueryOut query(const ast::Query& q, const Scope* parent);
 
@@ -51,10 +51,10 @@ public:
 
     struct ColumnRef {
         QString sql;
-        QString base;            // the output name when not clashing
-        QString qualified;       // "Table.Field"
+        QString base;       // the output name when not clashing
+        QString qualified;  // "Table.Field"
         const Source* source = nullptr;
-        QString column;          // the column's name in its source
+        QString column;  // the column's name in its source
         bool isParameter = false;
     };
     ColumnRef resolveColumn(const QStringList& parts, const Scope& scope) const;
@@ -62,7 +62,7 @@ public:
 private:
     enum class Context { Value, Condition };
     struct CoreOut {
-        QString sql;                 // without ORDER BY / LIMIT
+        QString sql;  // without ORDER BY / LIMIT
         QStringList columns;
         QStringList types;
         bool columnsKnown = true;
@@ -80,11 +80,11 @@ private:
         QString base;
         QString qualified;
         bool columnDerived = false;
-        bool unknownGroup = false;        // "T".* of a source whose columns are unknown
+        bool unknownGroup = false;  // "T".* of a source whose columns are unknown
         QString name;
-        const Source* source = nullptr;   // the source of a field, for its origins
-        QString sourceColumn;             // the field's name in that source
-        QString type;                     // fieldTypeOf the column, or empty
+        const Source* source = nullptr;  // the source of a field, for its origins
+        QString sourceColumn;            // the field's name in that source
+        QString type;                    // fieldTypeOf the column, or empty
     };
     // An output column of a stored query and the qualifiers of the sources
     // it carries a field of under the same name: the query's own source,
@@ -96,7 +96,7 @@ private:
         QStringList origins;
     };
     using QueryOrigins = std::vector<ColumnOrigin>;
-    using OriginCache = QHash<QString, QueryOrigins>;   // by lower-case query name
+    using OriginCache = QHash<QString, QueryOrigins>;  // by lower-case query name
     struct OriginMatch {
         const Source* source = nullptr;
         QString column;
@@ -104,8 +104,8 @@ private:
 
     // A writer that reads a stored query's text for the origins of its
     // columns, sharing what is already known of the other queries.
-    SqlWriter(SchemaLookup& schema, const std::vector<ast::Parameter>& parameters,
-              std::shared_ptr<OriginCache> origins, int depth);
+    SqlWriter(SchemaLookup& schema, const std::vector<ast::Parameter>& parameters, std::shared_ptr<OriginCache> origins,
+              int depth);
     QueryOrigins originsOf(const QString& table) const;
     // The output types of a stored query (empty when it is not one, or it
     // does not translate), read from its text once per statement.
@@ -132,8 +132,7 @@ private:
     QString exprBody(const ast::Expr& e, const Scope& scope);
     QString binary(const ast::Expr& e, const Scope& scope);
     QString comparison(const QString& op, const ast::Expr& l, const ast::Expr& r, const Scope& scope);
-    QString collated(const ast::Expr& l, const ast::Expr& r, const Scope& scope, QString& lsql,
-                     QString& rsql);
+    QString collated(const ast::Expr& l, const ast::Expr& r, const Scope& scope, QString& lsql, QString& rsql);
     QString concatenation(const ast::Expr& e, const Scope& scope);
     void checkComparable(const ast::Expr& l, const ast::Expr& r, const Scope& scope) const;
     QString currencyExact(const ast::Expr& e, const Scope& scope, const QString& sql) const;
@@ -158,7 +157,7 @@ private:
     QString currentSql_;
     std::shared_ptr<OriginCache> origins_;
     std::shared_ptr<QHash<QString, QStringList>> queryTypes_ = std::make_shared<QHash<QString, QStringList>>();
-    int depth_ = 0;   // how many stored queries deep this writer reads
+    int depth_ = 0;  // how many stored queries deep this writer reads
 
 public:
     // The statement text, for error messages that quote a fragment of it.

@@ -105,25 +105,16 @@ Variant catFn(const std::vector<Variant>& a) {
     return any ? Variant(out) : Variant::null();
 }
 
-Variant likeFn(const std::vector<Variant>& a) {
-    return Variant(likeMatch(text(a[0]), text(a[1])));
-}
+Variant likeFn(const std::vector<Variant>& a) { return Variant(likeMatch(text(a[0]), text(a[1]))); }
 
 const ScalarDefinition kTexts[] = {
-    {"jet_left", 2, leftFn, true, true},
-    {"jet_right", 2, rightFn, true, true},
-    {"jet_mid", 2, midFn, false, true},
-    {"jet_mid", 3, midFn, false, true},
-    {"jet_len", 1, lenFn, true, true},
-    {"jet_trim", 1, trimFn, true, true},
-    {"jet_ltrim", 1, ltrimFn, true, true},
-    {"jet_rtrim", 1, rtrimFn, true, true},
-    {"jet_ucase", 1, ucaseFn, true, true},
-    {"jet_lcase", 1, lcaseFn, true, true},
-    {"jet_space", 1, spaceFn, true, true},
-    {"jet_instr", -1, instrFn, false, true},
-    {"jet_cat", -1, catFn, false, true},
-    {"jet_like", 2, likeFn, true, true},
+    {"jet_left", 2, leftFn, true, true},   {"jet_right", 2, rightFn, true, true},
+    {"jet_mid", 2, midFn, false, true},    {"jet_mid", 3, midFn, false, true},
+    {"jet_len", 1, lenFn, true, true},     {"jet_trim", 1, trimFn, true, true},
+    {"jet_ltrim", 1, ltrimFn, true, true}, {"jet_rtrim", 1, rtrimFn, true, true},
+    {"jet_ucase", 1, ucaseFn, true, true}, {"jet_lcase", 1, lcaseFn, true, true},
+    {"jet_space", 1, spaceFn, true, true}, {"jet_instr", -1, instrFn, false, true},
+    {"jet_cat", -1, catFn, false, true},   {"jet_like", 2, likeFn, true, true},
 };
 
 }  // namespace

@@ -5,12 +5,14 @@
 namespace kl::jet {
 
 bool isReservedWord(const QString& word) {
-    static const QSet<QString> words = {
-        "SELECT", "FROM", "WHERE", "GROUP", "ORDER", "BY", "HAVING", "UNION", "ALL",
-        "DISTINCT", "DISTINCTROW", "TOP", "PERCENT", "INTO", "INNER", "LEFT", "RIGHT", "OUTER",
-        "JOIN", "ON", "AS", "IN", "AND", "OR", "NOT", "XOR", "EQV", "IMP", "MOD", "LIKE", "IS",
-        "NULL", "BETWEEN", "EXISTS", "SET", "VALUES", "INSERT", "UPDATE", "DELETE", "ASC",
-        "DESC", "PARAMETERS", "TRANSFORM", "PIVOT", "WITH", "CREATE", "ALTER", "DROP"};
+    static const QSet<QString> words = {"SELECT",    "FROM",   "WHERE",   "GROUP",    "ORDER",       "BY",
+                                        "HAVING",    "UNION",  "ALL",     "DISTINCT", "DISTINCTROW", "TOP",
+                                        "PERCENT",   "INTO",   "INNER",   "LEFT",     "RIGHT",       "OUTER",
+                                        "JOIN",      "ON",     "AS",      "IN",       "AND",         "OR",
+                                        "NOT",       "XOR",    "EQV",     "IMP",      "MOD",         "LIKE",
+                                        "IS",        "NULL",   "BETWEEN", "EXISTS",   "SET",         "VALUES",
+                                        "INSERT",    "UPDATE", "DELETE",  "ASC",      "DESC",        "PARAMETERS",
+                                        "TRANSFORM", "PIVOT",  "WITH",    "CREATE",   "ALTER",       "DROP"};
     return words.contains(word.toUpper());
 }
 

@@ -39,9 +39,12 @@ QStringList targetsByName(const QStringList& outputs, const QStringList& targetC
             if (!match.isEmpty()) break;
         }
         if (match.isEmpty())
-            throw AppError(3127, QStringLiteral("The INSERT INTO statement contains the following unknown field name: "
-                                                "'%1'. Make sure you have typed the name correctly, and try the "
-                                                "operation again.").arg(out), QStringLiteral("jetsql"));
+            throw AppError(3127,
+                           QStringLiteral("The INSERT INTO statement contains the following unknown field name: "
+                                          "'%1'. Make sure you have typed the name correctly, and try the "
+                                          "operation again.")
+                               .arg(out),
+                           QStringLiteral("jetsql"));
         targets << match;
     }
     return targets;
@@ -109,10 +112,11 @@ QString updateSql(SqlWriter& w, const Update& up, Translation& t) {
 
     if (up.target->kind != FromItem::Kind::Join) {
         QStringList sets;
-        for (int i = 0; i < columns.size(); ++i) sets << quoteIdentifier(columns[i]) + QStringLiteral(" = ") + values[i];
-        QString sql = QStringLiteral("UPDATE ")
-                      + w.tableSql(targetItem->name, targetItem->database, targetItem->alias)
-                      + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
+        for (int i = 0; i < columns.size(); ++i)
+            sets << quoteIdentifier(columns[i]) + QStringLiteral(" = ") + values[i];
+        QString sql = QStringLiteral("UPDATE ") +
+                      w.tableSql(targetItem->name, targetItem->database, targetItem->alias) + QStringLiteral(" SET ") +
+                      sets.join(QStringLiteral(", "));
         if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
         return sql;
     }
@@ -124,12 +128,12 @@ QString updateSql(SqlWriter& w, const Update& up, Translation& t) {
         selected << values[i] + QStringLiteral(" AS kl_v%1").arg(i);
         sets << quoteIdentifier(columns[i]) + QStringLiteral(" = kl_new.kl_v%1").arg(i);
     }
-    QString select = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                     + w.fromSql(*up.target, QString(), scope);
+    QString select = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                     w.fromSql(*up.target, QString(), scope);
     if (!where.isEmpty()) select += QStringLiteral(" WHERE ") + where;
-    return QStringLiteral("UPDATE ") + w.tableSql(targetItem->name, targetItem->database, QStringLiteral("kl_target"))
-           + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + select
-           + QStringLiteral(") AS kl_new WHERE kl_target.rowid = kl_new.kl_rowid");
+    return QStringLiteral("UPDATE ") + w.tableSql(targetItem->name, targetItem->database, QStringLiteral("kl_target")) +
+           QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + select +
+           QStringLiteral(") AS kl_new WHERE kl_target.rowid = kl_new.kl_rowid");
 }
 
 QString deleteSql(SqlWriter& w, const Delete& del, Translation& t) {
@@ -156,9 +160,9 @@ QString deleteSql(SqlWriter& w, const Delete& del, Translation& t) {
     QStringList from;
     for (const FromItemP& f : del.from) from << w.fromSql(*f, del.fromDatabase, scope);
     const QString qualifier = targetItem->alias.isEmpty() ? targetItem->name : targetItem->alias;
-    QString sql = QStringLiteral("DELETE FROM ") + w.tableSql(targetItem->name, database, QString())
-                  + QStringLiteral(" WHERE rowid IN (SELECT ") + quoteIdentifier(qualifier)
-                  + QStringLiteral(".rowid FROM ") + from.join(QStringLiteral(", "));
+    QString sql = QStringLiteral("DELETE FROM ") + w.tableSql(targetItem->name, database, QString()) +
+                  QStringLiteral(" WHERE rowid IN (SELECT ") + quoteIdentifier(qualifier) +
+                  QStringLiteral(".rowid FROM ") + from.join(QStringLiteral(", "));
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     return sql + u')';
 }

@@ -18,38 +18,31 @@ void setHeaders(QNetworkRequest& request, const QString& headers) {
     static const QRegularExpression lineEnd("\r?\n");
     for (const QString& line : headers.split(lineEnd, Qt::SkipEmptyParts)) {
         const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
-            continue;
+        if (colon <= 0) continue;
         const QByteArray name = line.left(colon).trimmed().toLatin1();
         QString value = line.mid(colon + 1);
-        while (value.startsWith(' ') || value.startsWith('\t'))
-            value.remove(0, 1);
-        if (!name.isEmpty())
-            request.setRawHeader(name, value.toLatin1());
+        while (value.startsWith(' ') || value.startsWith('\t')) value.remove(0, 1);
+        if (!name.isEmpty()) request.setRawHeader(name, value.toLatin1());
     }
 }
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this)) {
+HttpTransfer::HttpTransfer(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, &HttpTransfer::onTimeout);
 }
 
-HttpTransfer::~HttpTransfer() {
-    dropReply();
-}
+HttpTransfer::~HttpTransfer() { dropReply(); }
 
 void HttpTransfer::Execute(const QString& url, const QString& operation, const QByteArray& body,
                            const QString& headers) {
     start(url, operation, body, headers, true);
 }
 
-void HttpTransfer::start(const QString& url, const QString& operation, const QByteArray& body,
-                         const QString& headers, bool reportStates) {
-    if (executing_)
-        throw AppError(transfer::StillExecuting, "Still executing last request", "Execute");
+void HttpTransfer::start(const QString& url, const QString& operation, const QByteArray& body, const QString& headers,
+                         bool reportStates) {
+    if (executing_) throw AppError(transfer::StillExecuting, "Still executing last request", "Execute");
 
     response_.clear();
     readPos_ = 0;
@@ -64,43 +57,36 @@ void HttpTransfer::start(const QString& url, const QString& operation, const QBy
     QNetworkRequest request{QUrl(url)};
     setHeaders(request, headers);
     const QByteArray verb = operation.trimmed().toUpper().toLatin1();
-    reply_ = verb == "GET" ? network_->get(request)
-                           : network_->sendCustomRequest(request, verb, body);
+    reply_ = verb == "GET" ? network_->get(request) : network_->sendCustomRequest(request, verb, body);
 
     connect(reply_, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
-    connect(reply_, &QNetworkReply::metaDataChanged, this,
-            [this] { announceOnce(ReceivingResponse); });
+    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] { announceOnce(ReceivingResponse); });
     connect(reply_, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-        if (total > 0 && sent == total)
-            announceOnce(RequestSent);
+        if (total > 0 && sent == total) announceOnce(RequestSent);
     });
-    if (timeoutLimit_.count() > 0)
-        timeout_.start(timeoutLimit_);
+    if (timeoutLimit_.count() > 0) timeout_.start(timeoutLimit_);
 
     // States come from the event loop, as the caller's wait yields, never
     // from inside Execute itself.
     QMetaObject::invokeMethod(
-        this, [this, serial] {
-            if (executing_ && serial == serial_ && lastAnnounced_ == 0)
-                announceOnce(Connecting);
+        this,
+        [this, serial] {
+            if (executing_ && serial == serial_ && lastAnnounced_ == 0) announceOnce(Connecting);
         },
         Qt::QueuedConnection);
 }
 
 void HttpTransfer::announce(int state) {
     lastAnnounced_ = state;
-    if (reportStates_)
-        emit StateChanged(state);
+    if (reportStates_) emit StateChanged(state);
 }
 
 void HttpTransfer::announceOnce(int state) {
-    if (executing_ && state > lastAnnounced_ && state < Error)
-        announce(state);
+    if (executing_ && state > lastAnnounced_ && state < Error) announce(state);
 }
 
 void HttpTransfer::onTimeout() {
-    if (!reply_)
-        return;
+    if (!reply_) return;
     timedOut_ = true;
     reply_->abort();  // ends the reply: onFinished runs from here
 }
@@ -108,8 +94,7 @@ void HttpTransfer::onTimeout() {
 void HttpTransfer::onFinished() {
     timeout_.stop();
     QNetworkReply* reply = reply_;
-    if (!reply)
-        return;
+    if (!reply) return;
     reply_ = nullptr;
     reply->disconnect(this);
     reply->deleteLater();
@@ -118,8 +103,7 @@ void HttpTransfer::onFinished() {
     const QNetworkReply::NetworkError error = reply->error();
     // A server that answers with an error status still answers: its page is
     // the reply (the callers look for HTML error pages in it).
-    if (!timedOut_ && (error == QNetworkReply::NoError ||
-                       (httpStatus_ > 0 && isHttpStatusError(error)))) {
+    if (!timedOut_ && (error == QNetworkReply::NoError || (httpStatus_ > 0 && isHttpStatusError(error)))) {
         response_ = reply->readAll();
         finish(ResponseCompleted);
         return;
@@ -136,8 +120,7 @@ void HttpTransfer::finish(int finalState) {
 }
 
 QByteArray HttpTransfer::GetChunk(int size) {
-    if (size <= 0 || readPos_ >= response_.size())
-        return {};
+    if (size <= 0 || readPos_ >= response_.size()) return {};
     const QByteArray chunk = response_.mid(readPos_, size);
     readPos_ += chunk.size();
     return chunk;
@@ -146,25 +129,21 @@ QByteArray HttpTransfer::GetChunk(int size) {
 void HttpTransfer::waitWhileExecuting() {
     // The time limit's timer guarantees an event, so waiting for more events
     // cannot block for good while a limit is set.
-    while (executing_)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    while (executing_) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 QByteArray HttpTransfer::OpenURL(const QString& url) {
     start(url, "GET", {}, {}, false);
     waitWhileExecuting();
-    if (failure_.code != 0)
-        throw AppError(failure_.code, failure_.text, "OpenURL");
+    if (failure_.code != 0) throw AppError(failure_.code, failure_.text, "OpenURL");
     QByteArray page;
-    for (QByteArray chunk = GetChunk(); !chunk.isEmpty(); chunk = GetChunk())
-        page += chunk;
+    for (QByteArray chunk = GetChunk(); !chunk.isEmpty(); chunk = GetChunk()) page += chunk;
     return page;
 }
 
 void HttpTransfer::dropReply() {
     timeout_.stop();
-    if (!reply_)
-        return;
+    if (!reply_) return;
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->disconnect(this);

@@ -78,8 +78,8 @@ signals:
     void StateChanged(int state);
 
 private:
-    void start(const QString& url, const QString& operation, const QByteArray& body,
-               const QString& headers, bool reportStates);
+    void start(const QString& url, const QString& operation, const QByteArray& body, const QString& headers,
+               bool reportStates);
     void announce(int state);
     void announceOnce(int state);
     void onFinished();

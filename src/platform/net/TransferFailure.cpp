@@ -11,10 +11,8 @@ bool isHttpStatusError(QNetworkReply::NetworkError error) {
 
 TransferFailure transferFailureFor(const NetworkOutcome& outcome) {
     using E = QNetworkReply::NetworkError;
-    if (outcome.timedOut)
-        return {transfer::Timeout, "Timeout dell'operazione"};
-    if (outcome.cancelled)
-        return {transfer::Cancelled, "Operazione annullata"};
+    if (outcome.timedOut) return {transfer::Timeout, "Timeout dell'operazione"};
+    if (outcome.cancelled) return {transfer::Cancelled, "Operazione annullata"};
     switch (outcome.error) {
     case E::HostNotFoundError:
     case E::ProxyNotFoundError:
@@ -25,25 +23,17 @@ TransferFailure transferFailureFor(const NetworkOutcome& outcome) {
     case E::TemporaryNetworkFailureError:
         return {transfer::CannotConnect, "Impossibile stabilire una connessione con il server"};
     case E::TimeoutError:
-    case E::ProxyTimeoutError:
-        return {transfer::Timeout, "Timeout dell'operazione"};
+    case E::ProxyTimeoutError: return {transfer::Timeout, "Timeout dell'operazione"};
     case E::RemoteHostClosedError:
     case E::ProxyConnectionClosedError:
-        return {transfer::ConnectionAborted,
-                "La connessione con il server è stata interrotta in modo anomalo"};
+        return {transfer::ConnectionAborted, "La connessione con il server è stata interrotta in modo anomalo"};
     case E::SslHandshakeFailedError:
-        return {transfer::CertificateInvalid,
-                "L'autorità di certificazione non è valida o non è corretta"};
-    case E::ProtocolUnknownError:
-        return {transfer::UnrecognizedScheme, "Il protocollo dell'URL non è riconosciuto"};
-    case E::ProtocolInvalidOperationError:
-        return {transfer::InvalidUrl, "L'URL non è valido"};
-    case E::ProtocolFailure:
-        return {transfer::InvalidServerResponse, "Impossibile analizzare la risposta del server"};
-    case E::OperationCanceledError:
-        return {transfer::Cancelled, "Operazione annullata"};
-    default:
-        break;
+        return {transfer::CertificateInvalid, "L'autorità di certificazione non è valida o non è corretta"};
+    case E::ProtocolUnknownError: return {transfer::UnrecognizedScheme, "Il protocollo dell'URL non è riconosciuto"};
+    case E::ProtocolInvalidOperationError: return {transfer::InvalidUrl, "L'URL non è valido"};
+    case E::ProtocolFailure: return {transfer::InvalidServerResponse, "Impossibile analizzare la risposta del server"};
+    case E::OperationCanceledError: return {transfer::Cancelled, "Operazione annullata"};
+    default: break;
     }
     return {transfer::InternalError, "Errore interno: " + outcome.errorString};
 }

@@ -40,8 +40,7 @@ std::unique_ptr<Printer> setPrinter(std::unique_ptr<Printer> replacement) {
 }
 
 void discardOpenPrintJob() {
-    if (auto& p = current())
-        p->killDoc();
+    if (auto& p = current()) p->killDoc();
 }
 
 ScopedPrinter::ScopedPrinter(std::shared_ptr<PrintDevice> device)

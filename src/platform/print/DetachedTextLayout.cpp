@@ -2,8 +2,7 @@
 
 namespace kl {
 
-DetachedTextLayout::DetachedTextLayout(QTextDocument* document)
-    : QAbstractTextDocumentLayout(document) {}
+DetachedTextLayout::DetachedTextLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) {}
 
 void DetachedTextLayout::draw(QPainter*, const PaintContext&) {}
 

@@ -42,18 +42,15 @@ struct ItemPainter {
 }  // namespace
 
 QPageLayout::Orientation pageLayoutOrientation(Orientation orientation) {
-    return orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                 : QPageLayout::Portrait;
+    return orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 void renderPageItems(QPainter& painter, const PrintPage& page, double deviceDpi) {
     const ItemPainter draw{painter, deviceDpi};
-    for (const PageItem& item : page.items)
-        std::visit(draw, item);
+    for (const PageItem& item : page.items) std::visit(draw, item);
 }
 
-void renderJob(QPainter& painter, QPagedPaintDevice& device, const PrintJob& job,
-               bool continuing) {
+void renderJob(QPainter& painter, QPagedPaintDevice& device, const PrintJob& job, bool continuing) {
     bool first = !continuing;
     for (const PrintPage& page : job.pages) {
         if (!first) {

@@ -15,8 +15,7 @@ QPageLayout::Orientation pageLayoutOrientation(Orientation orientation);
 // device (a printer or a PDF writer), in twips from the printable corner.
 // `continuing` says that the device already holds pages: the job then starts
 // on a new page. Each page is given its own orientation.
-void renderJob(QPainter& painter, QPagedPaintDevice& device, const PrintJob& job,
-               bool continuing);
+void renderJob(QPainter& painter, QPagedPaintDevice& device, const PrintJob& job, bool continuing);
 
 // Draws one page's items; the painter's unit must be the twip.
 void renderPageItems(QPainter& painter, const PrintPage& page, double deviceDpi);

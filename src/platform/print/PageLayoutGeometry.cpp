@@ -7,8 +7,7 @@ PageGeometry geometryOf(const QPageLayout& layout) {
     constexpr double twipsPerMm = 1440.0 / 25.4;
     const QRectF full = layout.fullRect(QPageLayout::Millimeter);
     const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
-    return {full.size() * twipsPerMm,
-            QRectF(paint.topLeft() * twipsPerMm, paint.size() * twipsPerMm)};
+    return {full.size() * twipsPerMm, QRectF(paint.topLeft() * twipsPerMm, paint.size() * twipsPerMm)};
 }
 
 }  // namespace kl

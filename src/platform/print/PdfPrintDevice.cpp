@@ -14,21 +14,17 @@ namespace {
 constexpr int kPdfResolution = 1200;
 }
 
-PdfPrintDevice::PdfPrintDevice(QString path, double margin)
-    : path_(std::move(path)), margin_(margin) {}
+PdfPrintDevice::PdfPrintDevice(QString path, double margin) : path_(std::move(path)), margin_(margin) {}
 
 PdfPrintDevice::~PdfPrintDevice() { finish(); }
 
 QPageLayout PdfPrintDevice::layout(Orientation orientation) const {
     const double marginPoints = margin_ / 20.0;
     return QPageLayout(QPageSize(QPageSize::A4), pageLayoutOrientation(orientation),
-                       QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
-                       QPageLayout::Point);
+                       QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints), QPageLayout::Point);
 }
 
-PageGeometry PdfPrintDevice::geometry(Orientation orientation) const {
-    return geometryOf(layout(orientation));
-}
+PageGeometry PdfPrintDevice::geometry(Orientation orientation) const { return geometryOf(layout(orientation)); }
 
 void PdfPrintDevice::printJob(const PrintJob& job) {
     const bool continuing = writer_ != nullptr;
@@ -55,8 +51,7 @@ void PdfPrintDevice::printJob(const PrintJob& job) {
 }
 
 void PdfPrintDevice::finish() {
-    if (!writer_)
-        return;
+    if (!writer_) return;
     painter_.end();
     writer_.reset();
     file_->commit();

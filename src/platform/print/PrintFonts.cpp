@@ -52,12 +52,9 @@ const MeasuredFont& measured(const PrintFont& font) {
 
 QString installedFamily(const QString& fontName) {
     const QString key = fontName.trimmed().toLower();
-    if (key == QLatin1String("arial"))
-        return QStringLiteral("Liberation Sans");
-    if (key == QLatin1String("times new roman"))
-        return QStringLiteral("Liberation Serif");
-    if (key == QLatin1String("courier new"))
-        return QStringLiteral("Liberation Mono");
+    if (key == QLatin1String("arial")) return QStringLiteral("Liberation Sans");
+    if (key == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
+    if (key == QLatin1String("courier new")) return QStringLiteral("Liberation Mono");
     return fontName;
 }
 

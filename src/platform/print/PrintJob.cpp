@@ -8,8 +8,7 @@ template <typename T>
 std::vector<T> itemsOf(const std::vector<PageItem>& items) {
     std::vector<T> out;
     for (const PageItem& item : items) {
-        if (const T* p = std::get_if<T>(&item))
-            out.push_back(*p);
+        if (const T* p = std::get_if<T>(&item)) out.push_back(*p);
     }
     return out;
 }

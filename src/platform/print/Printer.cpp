@@ -24,9 +24,7 @@ QStringList linesOf(const QString& text) {
 // Natural size of a picture in twips, from the resolution it carries
 // (96 dots per inch when it carries none).
 QSizeF naturalSize(const QImage& picture) {
-    const auto dpi = [](int dotsPerMeter) {
-        return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
-    };
+    const auto dpi = [](int dotsPerMeter) { return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0; };
     return {picture.width() * 1440.0 / dpi(picture.dotsPerMeterX()),
             picture.height() * 1440.0 / dpi(picture.dotsPerMeterY())};
 }
@@ -34,8 +32,7 @@ QSizeF naturalSize(const QImage& picture) {
 }  // namespace
 
 Printer::Printer(std::shared_ptr<PrintDevice> device) : device_(std::move(device)) {
-    if (!device_)
-        throw AppError(kPrinterError, QStringLiteral("Printer error: no print device"));
+    if (!device_) throw AppError(kPrinterError, QStringLiteral("Printer error: no print device"));
 }
 
 Printer::~Printer() {
@@ -47,8 +44,7 @@ Printer::~Printer() {
 }
 
 void Printer::setDevice(std::shared_ptr<PrintDevice> device) {
-    if (!device || job_)
-        throw AppError(kPrinterError, QStringLiteral("Printer error: device change refused"));
+    if (!device || job_) throw AppError(kPrinterError, QStringLiteral("Printer error: device change refused"));
     device_ = std::move(device);
 }
 
@@ -65,14 +61,12 @@ void Printer::setFont(const PrintFont& font) {
 }
 
 void Printer::setFontSize(double points) {
-    if (!(points > 0))
-        raiseError(kInvalidPropertyValue);
+    if (!(points > 0)) raiseError(kInvalidPropertyValue);
     font_.size = points;
 }
 
 void Printer::setDrawWidth(int pixels) {
-    if (pixels < 1)
-        raiseError(kInvalidPropertyValue);
+    if (pixels < 1) raiseError(kInvalidPropertyValue);
     drawWidth_ = pixels;
 }
 
@@ -80,39 +74,31 @@ void Printer::setOrientation(Orientation orientation) {
     if (orientation != Orientation::Portrait && orientation != Orientation::Landscape)
         raiseError(kInvalidPropertyValue);
     orientation_ = orientation;
-    if (job_ && job_->pages.back().items.empty())
-        job_->pages.back().orientation = orientation;
+    if (job_ && job_->pages.back().items.empty()) job_->pages.back().orientation = orientation;
 }
 
 int Printer::page() const { return job_ ? static_cast<int>(job_->pages.size()) : 1; }
 
 double Printer::scaleWidth() const { return device_->geometry(orientation_).printable.width(); }
 
-double Printer::scaleHeight() const {
-    return device_->geometry(orientation_).printable.height();
-}
+double Printer::scaleHeight() const { return device_->geometry(orientation_).printable.height(); }
 
 double Printer::textWidth(const QString& text) const {
     double widest = 0;
-    for (const QString& line : linesOf(text))
-        widest = std::max(widest, textWidthTwips(line, font_));
+    for (const QString& line : linesOf(text)) widest = std::max(widest, textWidthTwips(line, font_));
     return widest;
 }
 
-double Printer::textHeight(const QString& text) const {
-    return lineHeightTwips(font_) * linesOf(text).size();
-}
+double Printer::textHeight(const QString& text) const { return lineHeightTwips(font_) * linesOf(text).size(); }
 
 void Printer::print(const QString& text) {
     const QStringList lines = linesOf(text);
-    for (const QString& line : lines)
-        printLine(line, true);
+    for (const QString& line : lines) printLine(line, true);
 }
 
 void Printer::printInLine(const QString& text) {
     const QStringList lines = linesOf(text);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        printLine(lines[i], i + 1 < lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) printLine(lines[i], i + 1 < lines.size());
 }
 
 void Printer::printLine(const QString& text, bool endLine) {
@@ -123,8 +109,7 @@ void Printer::printLine(const QString& text, bool endLine) {
         startPage();
         x_ = x;
     }
-    if (!text.isEmpty())
-        addItem(TextItem{text, QPointF(x_, y_), font_});
+    if (!text.isEmpty()) addItem(TextItem{text, QPointF(x_, y_), font_});
     if (endLine) {
         x_ = 0;
         y_ += lineHeight;
@@ -140,24 +125,21 @@ void Printer::toNextPrintZone() {
 }
 
 QString Printer::numberText(qint64 number) {
-    return (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number) +
-           QStringLiteral(" ");
+    return (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number) + QStringLiteral(" ");
 }
 
-void Printer::line(double x1, double y1, double x2, double y2, const QColor& color,
-                   LineForm form) {
+void Printer::line(double x1, double y1, double x2, double y2, const QColor& color, LineForm form) {
     drawingPage();
     addItem(ShapeItem{form, QPointF(x1, y1), QPointF(x2, y2), color, drawWidth_});
     x_ = x2;
     setCurrentY(y2);
 }
 
-void Printer::paintPicture(const QImage& picture, double x, double y, double width,
-                           double height) {
+void Printer::paintPicture(const QImage& picture, double x, double y, double width, double height) {
     drawingPage();
     const QSizeF natural = naturalSize(picture);
-    addItem(PictureItem{picture, QRectF(x, y, width < 0 ? natural.width() : width,
-                                        height < 0 ? natural.height() : height)});
+    addItem(PictureItem{picture,
+                        QRectF(x, y, width < 0 ? natural.width() : width, height < 0 ? natural.height() : height)});
 }
 
 void Printer::newPage() {
@@ -166,16 +148,14 @@ void Printer::newPage() {
 }
 
 void Printer::endDoc() {
-    if (!job_)
-        return;
+    if (!job_) return;
     const PrintJob job = std::move(*job_);
     closeJob();
     device_->printJob(job);
 }
 
 void Printer::killDoc() {
-    if (!job_)
-        return;
+    if (!job_) return;
     const PrintJob job = std::move(*job_);
     closeJob();
     device_->discardJob(job);

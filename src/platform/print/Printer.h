@@ -95,8 +95,7 @@ public:
 
     // Draws a picture with its top-left corner at (x, y); without a width and
     // height (in twips) at its natural size.
-    void paintPicture(const QImage& picture, double x, double y, double width = -1,
-                      double height = -1);
+    void paintPicture(const QImage& picture, double x, double y, double width = -1, double height = -1);
 
     void newPage();
     void endDoc();   // the job goes to the device; nothing happens without one

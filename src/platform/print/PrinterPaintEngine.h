@@ -30,8 +30,7 @@ public:
     void drawPath(const QPainterPath& path) override;
     void drawPolygon(const QPointF* points, int pointCount, PolygonDrawMode mode) override;
     void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override;
-    void drawImage(const QRectF& r, const QImage& image, const QRectF& sr,
-                   Qt::ImageConversionFlags flags) override;
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags flags) override;
 
 private:
     // An outlined and/or filled area, by the current pen and brush.

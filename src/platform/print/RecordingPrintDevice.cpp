@@ -4,8 +4,7 @@
 
 namespace kl {
 
-RecordingPrintDevice::RecordingPrintDevice(double margin, QString name)
-    : margin_(margin), name_(std::move(name)) {}
+RecordingPrintDevice::RecordingPrintDevice(double margin, QString name) : margin_(margin), name_(std::move(name)) {}
 
 PageGeometry RecordingPrintDevice::geometry(Orientation orientation) const {
     return PageGeometry::a4(orientation, margin_);
@@ -20,8 +19,7 @@ std::vector<RecordedText> RecordingPrintDevice::texts() const {
     for (std::size_t j = 0; j < ended_.size(); ++j) {
         const auto& pages = ended_[j].pages;
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            for (const TextItem& t : pages[p].texts())
-                out.push_back({t.text, t.position, t.font, int(j), int(p)});
+            for (const TextItem& t : pages[p].texts()) out.push_back({t.text, t.position, t.font, int(j), int(p)});
         }
     }
     return out;
@@ -29,8 +27,7 @@ std::vector<RecordedText> RecordingPrintDevice::texts() const {
 
 QStringList RecordingPrintDevice::textStrings() const {
     QStringList out;
-    for (const RecordedText& t : texts())
-        out << t.text;
+    for (const RecordedText& t : texts()) out << t.text;
     return out;
 }
 

@@ -21,8 +21,7 @@ struct RecordedText {
 class RecordingPrintDevice : public PrintDevice {
 public:
     // An A4 device whose printable area keeps `margin` twips from the edges.
-    explicit RecordingPrintDevice(double margin = 360.0,
-                                  QString name = QStringLiteral("Recording printer"));
+    explicit RecordingPrintDevice(double margin = 360.0, QString name = QStringLiteral("Recording printer"));
 
     QString name() const override { return name_; }
     PageGeometry geometry(Orientation orientation) const override;

@@ -9,10 +9,8 @@
 
 namespace kl {
 
-SystemPrintDevice::SystemPrintDevice(const QString& printerName)
-    : printer_(QPrinter::HighResolution) {
-    printer_.setPrinterName(printerName.isEmpty() ? QPrinterInfo::defaultPrinterName()
-                                                  : printerName);
+SystemPrintDevice::SystemPrintDevice(const QString& printerName) : printer_(QPrinter::HighResolution) {
+    printer_.setPrinterName(printerName.isEmpty() ? QPrinterInfo::defaultPrinterName() : printerName);
     printer_.setFullPage(false);
 }
 
@@ -27,11 +25,9 @@ PageGeometry SystemPrintDevice::geometry(Orientation orientation) const {
 void SystemPrintDevice::printJob(const PrintJob& job) {
     printer_.setPageOrientation(pageLayoutOrientation(job.pages.front().orientation));
     QPainter painter;
-    if (!painter.begin(&printer_))
-        throw AppError(482, QStringLiteral("Printer error: %1").arg(name()));
+    if (!painter.begin(&printer_)) throw AppError(482, QStringLiteral("Printer error: %1").arg(name()));
     renderJob(painter, printer_, job, false);
-    if (!painter.end())
-        throw AppError(482, QStringLiteral("Printer error: %1").arg(name()));
+    if (!painter.end()) throw AppError(482, QStringLiteral("Printer error: %1").arg(name()));
 }
 
 }  // namespace kl

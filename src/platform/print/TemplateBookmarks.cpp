@@ -18,8 +18,7 @@ QString marker(const QString& name) { return kOpen + name + kClose; }
 }  // namespace
 
 QString bookmarkElementsToMarkers(const QString& html) {
-    static const QRegularExpression element(
-        QStringLiteral(R"(<bookmark\s+name\s*=\s*["']([^"'<>]+)["']\s*/>)"));
+    static const QRegularExpression element(QStringLiteral(R"(<bookmark\s+name\s*=\s*["']([^"'<>]+)["']\s*/>)"));
     QString out = html;
     out.replace(element, marker(QStringLiteral("\\1")));
     return out;
@@ -51,8 +50,7 @@ Bookmarks takeBookmarkMarkers(QTextDocument& document) {
 
 void insertBookmarkMarkers(QTextDocument& copy, const Bookmarks& bookmarks) {
     std::vector<std::pair<int, QString>> places;
-    for (const auto& [name, cursor] : bookmarks)
-        places.emplace_back(cursor.position(), name);
+    for (const auto& [name, cursor] : bookmarks) places.emplace_back(cursor.position(), name);
     // From the end, so that earlier positions stay valid.
     std::sort(places.rbegin(), places.rend());
     for (const auto& [position, name] : places) {

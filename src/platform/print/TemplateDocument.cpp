@@ -32,8 +32,7 @@ struct TemplateDocument::Parts {
 namespace {
 
 // The main text, kept without layout while it is filled.
-std::unique_ptr<QTextDocument> loadEditableBody(const QString& html,
-                                                const TemplatePageSetup& page) {
+std::unique_ptr<QTextDocument> loadEditableBody(const QString& html, const TemplatePageSetup& page) {
     auto body = std::make_unique<QTextDocument>();
     body->setDocumentLayout(new DetachedTextLayout(body.get()));
     body->setDefaultFont(templateDefaultFont(page));
@@ -65,20 +64,14 @@ TemplateDocument TemplateDocument::open(const QString& path) {
     return TemplateDocument(std::move(d));
 }
 
-bool TemplateDocument::replace(const QString& find, const QString& replacement,
-                               const ReplacementFormat& format) {
+bool TemplateDocument::replace(const QString& find, const QString& replacement, const ReplacementFormat& format) {
     QTextDocument& body = *d_->body;
-    QTextCursor found = body.find(find, d_->cursor.selectionStart(),
-                                  QTextDocument::FindCaseSensitively);
-    if (found.isNull())
-        found = body.find(find, 0, QTextDocument::FindCaseSensitively);
-    if (found.isNull())
-        return false;
+    QTextCursor found = body.find(find, d_->cursor.selectionStart(), QTextDocument::FindCaseSensitively);
+    if (found.isNull()) found = body.find(find, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull()) return false;
     QTextCharFormat f = found.charFormat();
-    if (!format.fontName.isEmpty())
-        f.setFontFamilies(QStringList{format.fontName});
-    if (format.fontSize > 0)
-        f.setFontPointSize(format.fontSize);
+    if (!format.fontName.isEmpty()) f.setFontFamilies(QStringList{format.fontName});
+    if (format.fontSize > 0) f.setFontPointSize(format.fontSize);
     f.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
     found.insertText(replacement, f);
     d_->cursor = found;
@@ -89,8 +82,7 @@ bool TemplateDocument::replace(const QString& find, const QString& replacement,
 void TemplateDocument::goToBookmark(const QString& name) {
     const auto it = d_->bookmarks.find(name);
     if (it == d_->bookmarks.end())
-        throw AppError(kNoSuchBookmark,
-                       QStringLiteral("The requested bookmark does not exist: %1").arg(name));
+        throw AppError(kNoSuchBookmark, QStringLiteral("The requested bookmark does not exist: %1").arg(name));
     d_->cursor = QTextCursor(d_->body.get());
     d_->cursor.setPosition(it->second.position());
 }
@@ -103,9 +95,7 @@ void TemplateDocument::typeText(const QString& text) {
 void TemplateDocument::moveToNextCell() {
     QTextCursor& c = d_->cursor;
     QTextTable* table = c.currentTable();
-    if (!table)
-        throw AppError(kCommandNotAvailable,
-                       QStringLiteral("This command is not available outside a table"));
+    if (!table) throw AppError(kCommandNotAvailable, QStringLiteral("This command is not available outside a table"));
     const QTextTableCell cell = table->cellAt(c);
     int row = cell.row();
     int column = cell.column() + cell.columnSpan();
@@ -123,8 +113,7 @@ void TemplateDocument::moveToNextCell() {
     c.setPosition(next.lastPosition(), QTextCursor::KeepAnchor);
 }
 
-void TemplateDocument::numberPages(PageNumberPlace place, int start, Qt::Alignment alignment,
-                                   const QString& text) {
+void TemplateDocument::numberPages(PageNumberPlace place, int start, Qt::Alignment alignment, const QString& text) {
     d_->numbering = PageNumbering{place, start, alignment, text};
     d_->paged.reset();  // the header or footer may grow into the main text's area
 }
@@ -143,11 +132,9 @@ QTextDocument& TemplateDocument::pagedBody() const {
 QRectF TemplateDocument::bodyArea() const {
     const TemplateFrame frame = TemplateFrame::of(d_->page);
     QRectF area = frame.body;
-    if (const double h = marginSectionHeight(*d_->header, d_->page, PageNumberPlace::Header,
-                                             d_->numbering))
+    if (const double h = marginSectionHeight(*d_->header, d_->page, PageNumberPlace::Header, d_->numbering))
         area.setTop(std::max(area.top(), frame.headerTop + h));
-    if (const double h = marginSectionHeight(*d_->footer, d_->page, PageNumberPlace::Footer,
-                                             d_->numbering))
+    if (const double h = marginSectionHeight(*d_->footer, d_->page, PageNumberPlace::Footer, d_->numbering))
         area.setBottom(std::min(area.bottom(), frame.footerBottom - h));
     return area;
 }
@@ -158,11 +145,9 @@ void TemplateDocument::saveAs(const QString& path) const {
     TemplateSource source;
     source.page = d_->page;
     source.numbering = d_->numbering;
-    if (!d_->header->isEmpty())
-        source.headerHtml = d_->header->toHtml();
+    if (!d_->header->isEmpty()) source.headerHtml = d_->header->toHtml();
     source.bodyHtml = markersToBookmarkElements(marked->toHtml());
-    if (!d_->footer->isEmpty())
-        source.footerHtml = d_->footer->toHtml();
+    if (!d_->footer->isEmpty()) source.footerHtml = d_->footer->toHtml();
     writeTemplateSource(path, source);
 }
 

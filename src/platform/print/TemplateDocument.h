@@ -42,8 +42,7 @@ public:
     // insertion point on, going on from the start of the text at its end)
     // with `replacement` in the given font; the insertion point follows the
     // replaced text. False when the text does not occur.
-    bool replace(const QString& find, const QString& replacement,
-                 const ReplacementFormat& format = {});
+    bool replace(const QString& find, const QString& replacement, const ReplacementFormat& format = {});
 
     // Moves the insertion point to a bookmark (5941 when there is none).
     void goToBookmark(const QString& name);
@@ -58,8 +57,7 @@ public:
 
     // Numbers the pages in the header or the footer from `start`, aligned as
     // given, `text` typed before each number.
-    void numberPages(PageNumberPlace place, int start, Qt::Alignment alignment,
-                     const QString& text = QString());
+    void numberPages(PageNumberPlace place, int start, Qt::Alignment alignment, const QString& text = QString());
 
     int pageCount() const;
 

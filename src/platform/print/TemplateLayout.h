@@ -32,24 +32,21 @@ QFont templateDefaultFont(const TemplatePageSetup& page);
 
 // Lays a rich-text document out in twips at the given width, in the
 // template's default font; with a page height, it is paginated too.
-void layOutInTwips(QTextDocument& document, const TemplatePageSetup& page, double width,
-                   double pageHeight = -1);
+void layOutInTwips(QTextDocument& document, const TemplatePageSetup& page, double width, double pageHeight = -1);
 
 // A rich-text document from a template section, laid out in twips.
-std::unique_ptr<QTextDocument> loadSection(const QString& html, const TemplatePageSetup& page,
-                                           double width, double pageHeight = -1);
+std::unique_ptr<QTextDocument> loadSection(const QString& html, const TemplatePageSetup& page, double width,
+                                           double pageHeight = -1);
 
 // The header or footer printed on one page: the section's text, followed by
 // the page number when the numbering goes to that place.
-std::unique_ptr<QTextDocument> marginSectionForPage(const QTextDocument& section,
-                                                    const TemplatePageSetup& page,
+std::unique_ptr<QTextDocument> marginSectionForPage(const QTextDocument& section, const TemplatePageSetup& page,
                                                     PageNumberPlace place,
-                                                    const std::optional<PageNumbering>& numbering,
-                                                    int pageIndex);
+                                                    const std::optional<PageNumbering>& numbering, int pageIndex);
 
 // Height of the header or footer with its page number (0 when it prints
 // nothing).
-double marginSectionHeight(const QTextDocument& section, const TemplatePageSetup& page,
-                           PageNumberPlace place, const std::optional<PageNumbering>& numbering);
+double marginSectionHeight(const QTextDocument& section, const TemplatePageSetup& page, PageNumberPlace place,
+                           const std::optional<PageNumbering>& numbering);
 
 }  // namespace kl

@@ -14,8 +14,7 @@ namespace kl {
 namespace {
 
 // Draws `section` with its top-left corner at `at` (twips on the printer).
-void drawSection(QPainter& painter, PrinterPaintDevice& device, QTextDocument& section,
-                 QPointF at) {
+void drawSection(QPainter& painter, PrinterPaintDevice& device, QTextDocument& section, QPointF at) {
     const QSizeF size = section.documentLayout()->documentSize();
     device.setVisibleArea(QRectF(at, size));
     painter.save();
@@ -24,8 +23,7 @@ void drawSection(QPainter& painter, PrinterPaintDevice& device, QTextDocument& s
     painter.restore();
 }
 
-void drawBodyPage(QPainter& painter, PrinterPaintDevice& device, QTextDocument& body,
-                  QPointF at, int pageIndex) {
+void drawBodyPage(QPainter& painter, PrinterPaintDevice& device, QTextDocument& body, QPointF at, int pageIndex) {
     const QSizeF page = body.pageSize();
     const double top = pageIndex * page.height();
     device.setVisibleArea(QRectF(at, page));
@@ -50,17 +48,15 @@ void printTemplatePages(const TemplateDocument& document, Printer& printer) {
     QPainter painter(&device);
     const int pages = document.pageCount();
     for (int p = 0; p < pages; ++p) {
-        if (p > 0)
-            printer.newPage();
-        const auto header = marginSectionForPage(document.header(), setup,
-                                                 PageNumberPlace::Header, document.numbering(), p);
-        const auto footer = marginSectionForPage(document.footer(), setup,
-                                                 PageNumberPlace::Footer, document.numbering(), p);
+        if (p > 0) printer.newPage();
+        const auto header =
+            marginSectionForPage(document.header(), setup, PageNumberPlace::Header, document.numbering(), p);
+        const auto footer =
+            marginSectionForPage(document.footer(), setup, PageNumberPlace::Footer, document.numbering(), p);
         drawSection(painter, device, *header, origin + QPointF(frame.body.left(), frame.headerTop));
         drawBodyPage(painter, device, document.pagedBody(), origin + bodyArea.topLeft(), p);
         const double footerHeight = footer->documentLayout()->documentSize().height();
-        drawSection(painter, device, *footer,
-                    origin + QPointF(frame.body.left(), frame.footerBottom - footerHeight));
+        drawSection(painter, device, *footer, origin + QPointF(frame.body.left(), frame.footerBottom - footerHeight));
     }
     painter.end();
     printer.endDoc();

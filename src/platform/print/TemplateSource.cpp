@@ -17,8 +17,7 @@ namespace {
 constexpr int kPathFileAccessError = 75;
 
 [[noreturn]] void badTemplate(const QString& path, const QString& why) {
-    throw AppError(err::InvalidProcedureCall,
-                   QStringLiteral("Invalid document template %1: %2").arg(path, why), path);
+    throw AppError(err::InvalidProcedureCall, QStringLiteral("Invalid document template %1: %2").arg(path, why), path);
 }
 
 // A4 in millimetres, the sheet every template is laid out on.
@@ -31,10 +30,9 @@ QString quoted(QStringView text) { return QStringLiteral("\"%1\"").arg(text); }
 
 // A number attribute within lowest..highest; a text that is no number, an
 // infinity or a number out of the range is refused naming the attribute.
-double numberAttribute(const QXmlStreamAttributes& a, const char* name, double fallback, double lowest,
-                       double highest, const QString& path) {
-    if (!a.hasAttribute(QLatin1String(name)))
-        return fallback;
+double numberAttribute(const QXmlStreamAttributes& a, const char* name, double fallback, double lowest, double highest,
+                       const QString& path) {
+    if (!a.hasAttribute(QLatin1String(name))) return fallback;
     const QStringView text = a.value(QLatin1String(name));
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
@@ -59,8 +57,7 @@ QMarginsF marginsAttribute(const QString& text, const QSizeF& paperMm, const QSt
         v[i] = parts[i].toDouble(&ok);
         ok = ok && std::isfinite(v[i]) && v[i] >= 0;
     }
-    if (!ok)
-        badTemplate(path, QStringLiteral("attribute margins-mm wants four numbers from 0: %1").arg(quoted(text)));
+    if (!ok) badTemplate(path, QStringLiteral("attribute margins-mm wants four numbers from 0: %1").arg(quoted(text)));
     const QMarginsF margins(v[3], v[0], v[1], v[2]);  // top right bottom left
     if (margins.left() + margins.right() >= paperMm.width() || margins.top() + margins.bottom() >= paperMm.height())
         badTemplate(path, QStringLiteral("attribute margins-mm leaves no room on the sheet: %1").arg(quoted(text)));
@@ -68,33 +65,27 @@ QMarginsF marginsAttribute(const QString& text, const QSizeF& paperMm, const QSt
 }
 
 Qt::Alignment alignmentAttribute(QStringView text) {
-    if (text == u"left")
-        return Qt::AlignLeft;
-    if (text == u"right")
-        return Qt::AlignRight;
+    if (text == u"left") return Qt::AlignLeft;
+    if (text == u"right") return Qt::AlignRight;
     return Qt::AlignHCenter;
 }
 
 QString alignmentName(Qt::Alignment alignment) {
-    if (alignment & Qt::AlignLeft)
-        return QStringLiteral("left");
-    if (alignment & Qt::AlignRight)
-        return QStringLiteral("right");
+    if (alignment & Qt::AlignLeft) return QStringLiteral("left");
+    if (alignment & Qt::AlignRight) return QStringLiteral("right");
     return QStringLiteral("center");
 }
 
 TemplatePageSetup readPageSetup(const QXmlStreamAttributes& a, const QString& path) {
     TemplatePageSetup page;
-    if (a.value(QLatin1String("orientation")) == u"landscape")
-        page.orientation = Orientation::Landscape;
+    if (a.value(QLatin1String("orientation")) == u"landscape") page.orientation = Orientation::Landscape;
     const QSizeF paper = page.orientation == Orientation::Landscape ? QSizeF(kPaperLongMm, kPaperShortMm)
                                                                     : QSizeF(kPaperShortMm, kPaperLongMm);
     if (a.hasAttribute(QLatin1String("margins-mm")))
         page.margins = marginsAttribute(a.value(QLatin1String("margins-mm")).toString(), paper, path);
     page.header = numberAttribute(a, "header-mm", page.header, 0, paper.height(), path);
     page.footer = numberAttribute(a, "footer-mm", page.footer, 0, paper.height(), path);
-    if (a.hasAttribute(QLatin1String("font")))
-        page.fontName = a.value(QLatin1String("font")).toString();
+    if (a.hasAttribute(QLatin1String("font"))) page.fontName = a.value(QLatin1String("font")).toString();
     page.fontSize = numberAttribute(a, "font-size", page.fontSize, 1, kLargestFontSize, path);
     return page;
 }
@@ -118,12 +109,10 @@ QString sectionContent(QXmlStreamReader& reader, const QString& xml) {
     const qint64 start = reader.characterOffset();
     reader.skipCurrentElement();
     const qint64 afterEnd = reader.characterOffset();
-    if (afterEnd <= start)
-        return {};  // <section/>
+    if (afterEnd <= start) return {};  // <section/>
     const qint64 endTag = xml.lastIndexOf(QLatin1Char('<'), afterEnd - 1);
     const QString raw = xml.mid(start, endTag - start);
-    if (!raw.trimmed().startsWith(QLatin1String("<![CDATA[")))
-        return raw;
+    if (!raw.trimmed().startsWith(QLatin1String("<![CDATA["))) return raw;
     QXmlStreamReader cdata(QStringLiteral("<s>") + raw + QStringLiteral("</s>"));
     cdata.readNextStartElement();
     return cdata.readElementText();
@@ -133,11 +122,9 @@ QString sectionContent(QXmlStreamReader& reader, const QString& xml) {
 
 TemplateSource readTemplateSource(const QString& path) {
     QFile file(path);
-    if (!file.exists())
-        throw AppError(err::FileNotFound, standardErrorDescription(err::FileNotFound), path);
+    if (!file.exists()) throw AppError(err::FileNotFound, standardErrorDescription(err::FileNotFound), path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(err::PermissionDenied, standardErrorDescription(err::PermissionDenied),
-                       path);
+        throw AppError(err::PermissionDenied, standardErrorDescription(err::PermissionDenied), path);
     const QString xml = QString::fromUtf8(file.readAll());
 
     TemplateSource source;
@@ -165,11 +152,8 @@ TemplateSource readTemplateSource(const QString& path) {
         }
     }
     if (reader.hasError())
-        badTemplate(path, QStringLiteral("line %1: %2")
-                              .arg(reader.lineNumber())
-                              .arg(reader.errorString()));
-    if (!hasBody)
-        badTemplate(path, QStringLiteral("no <body> element"));
+        badTemplate(path, QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString()));
+    if (!hasBody) badTemplate(path, QStringLiteral("no <body> element"));
     return source;
 }
 
@@ -202,17 +186,14 @@ void writeTemplateSource(const QString& path, const TemplateSource& source) {
         w.writeCDATA(html);
         w.writeEndElement();
     };
-    if (!source.headerHtml.isEmpty())
-        section(QStringLiteral("header"), source.headerHtml);
+    if (!source.headerHtml.isEmpty()) section(QStringLiteral("header"), source.headerHtml);
     section(QStringLiteral("body"), source.bodyHtml);
-    if (!source.footerHtml.isEmpty())
-        section(QStringLiteral("footer"), source.footerHtml);
+    if (!source.footerHtml.isEmpty()) section(QStringLiteral("footer"), source.footerHtml);
 
     if (const auto& n = source.numbering) {
         w.writeEmptyElement(QStringLiteral("page-numbers"));
-        w.writeAttribute(QStringLiteral("place"), n->place == PageNumberPlace::Header
-                                                      ? QStringLiteral("header")
-                                                      : QStringLiteral("footer"));
+        w.writeAttribute(QStringLiteral("place"),
+                         n->place == PageNumberPlace::Header ? QStringLiteral("header") : QStringLiteral("footer"));
         w.writeAttribute(QStringLiteral("start"), QString::number(n->start));
         w.writeAttribute(QStringLiteral("align"), alignmentName(n->alignment));
         w.writeAttribute(QStringLiteral("text"), n->text);

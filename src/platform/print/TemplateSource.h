@@ -14,8 +14,8 @@ namespace kl {
 struct TemplatePageSetup {
     Orientation orientation = Orientation::Portrait;
     QMarginsF margins{20, 20, 20, 20};  // left, top, right, bottom
-    double header = 12.5;  // top edge to the top of the header
-    double footer = 12.5;  // bottom edge to the bottom of the footer
+    double header = 12.5;               // top edge to the top of the header
+    double footer = 12.5;               // bottom edge to the bottom of the footer
     QString fontName = QStringLiteral("Times New Roman");
     double fontSize = 12;
 };

@@ -9,11 +9,11 @@ namespace kl::report {
 // The tokens of a record-selection formula.
 struct FormulaToken {
     enum class Type {
-        Field,       // {Table.Field}: text is what stands between the braces
-        Number,      // digits with an optional decimal point
-        Text,        // a quoted text: text is its value, doubled quotes undone
-        Word,        // and, or, not, isnull, in, date...
-        Symbol,      // = <> < > <= >= ( ) [ ] , -
+        Field,   // {Table.Field}: text is what stands between the braces
+        Number,  // digits with an optional decimal point
+        Text,    // a quoted text: text is its value, doubled quotes undone
+        Word,    // and, or, not, isnull, in, date...
+        Symbol,  // = <> < > <= >= ( ) [ ] , -
         End
     };
     Type type = Type::End;

@@ -4,8 +4,7 @@
 
 namespace kl::report {
 
-DatabaseReportSource::DatabaseReportSource(std::shared_ptr<Database> database)
-    : database_(std::move(database)) {}
+DatabaseReportSource::DatabaseReportSource(std::shared_ptr<Database> database) : database_(std::move(database)) {}
 
 ReportRows DatabaseReportSource::select(const QString& sql, const BoundValues& values) {
     const auto rs = database_->openRecordset(sql, RecordsetType::Snapshot, 0, values);

@@ -28,8 +28,7 @@ QStringList ReportDefinition::columnsUsed() const {
         addColumns(g.header, out);
         addColumns(g.footer, out);
     }
-    for (const Band* band : {&pageHeader, &reportHeader, &detail, &reportFooter, &pageFooter})
-        addColumns(*band, out);
+    for (const Band* band : {&pageHeader, &reportHeader, &detail, &reportFooter, &pageFooter}) addColumns(*band, out);
     return out;
 }
 

@@ -42,9 +42,9 @@ struct ReportItem {
 struct ReportLine {
     enum class Kind { Row, Rule };
     Kind kind = Kind::Row;
-    double height = 0;  // 0: as high as its tallest font (a rule: 120 twips)
+    double height = 0;              // 0: as high as its tallest font (a rule: 120 twips)
     std::vector<ReportItem> items;  // Row
-    double x1 = 0;      // Rule: from x1 to x2; x2 0 is the right edge
+    double x1 = 0;                  // Rule: from x1 to x2; x2 0 is the right edge
     double x2 = 0;
 };
 

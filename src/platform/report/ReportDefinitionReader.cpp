@@ -47,8 +47,10 @@ private:
         while (!xml_.atEnd()) {
             xml_.readNext();
             if (xml_.isEndElement()) return;
-            if (xml_.isStartElement()) child(xml_.name());
-            else if (xml_.isCharacters() && !xml_.isWhitespace()) fail(QStringLiteral("unexpected text"));
+            if (xml_.isStartElement())
+                child(xml_.name());
+            else if (xml_.isCharacters() && !xml_.isWhitespace())
+                fail(QStringLiteral("unexpected text"));
         }
         if (xml_.hasError()) fail(xml_.errorString());
     }
@@ -110,9 +112,12 @@ private:
     void readReportAttributes() {
         allowOnly({"orientation", "font", "size", "bold", "italic", "underline"});
         const QString orientation = attribute("orientation").trimmed().toLower();
-        if (orientation == u"landscape") def_.orientation = Orientation::Landscape;
-        else if (orientation.isEmpty() || orientation == u"portrait") def_.orientation = Orientation::Portrait;
-        else fail(QStringLiteral("orientation must be portrait or landscape"));
+        if (orientation == u"landscape")
+            def_.orientation = Orientation::Landscape;
+        else if (orientation.isEmpty() || orientation == u"portrait")
+            def_.orientation = Orientation::Portrait;
+        else
+            fail(QStringLiteral("orientation must be portrait or landscape"));
         def_.font = font(PrintFont{});
     }
 
@@ -155,9 +160,12 @@ private:
         ReportGroup g;
         g.column = required("column");
         readChildren([&](QStringView element) {
-            if (element == u"header") band(g.header, BandKind::Totals);
-            else if (element == u"footer") band(g.footer, BandKind::Totals);
-            else fail(QStringLiteral("unknown element <%1> in <group>").arg(element));
+            if (element == u"header")
+                band(g.header, BandKind::Totals);
+            else if (element == u"footer")
+                band(g.footer, BandKind::Totals);
+            else
+                fail(QStringLiteral("unknown element <%1> in <group>").arg(element));
         });
         def_.groups.push_back(std::move(g));
     }
@@ -165,9 +173,12 @@ private:
     void band(Band& band, BandKind kind) {
         allowOnly({});
         readChildren([&](QStringView element) {
-            if (element == u"row") band.lines.push_back(row(kind));
-            else if (element == u"rule") band.lines.push_back(rule());
-            else fail(QStringLiteral("unknown element <%1> in a band").arg(element));
+            if (element == u"row")
+                band.lines.push_back(row(kind));
+            else if (element == u"rule")
+                band.lines.push_back(rule());
+            else
+                fail(QStringLiteral("unknown element <%1> in a band").arg(element));
         });
     }
 
@@ -219,8 +230,10 @@ private:
         }
         const QString text = xml_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (xml_.hasError()) fail(xml_.errorString());
-        if (item.kind == ReportItem::Kind::Text || item.kind == ReportItem::Kind::PageNumber) item.text = text;
-        else if (!text.trimmed().isEmpty()) fail(QStringLiteral("<%1> takes no text").arg(element));
+        if (item.kind == ReportItem::Kind::Text || item.kind == ReportItem::Kind::PageNumber)
+            item.text = text;
+        else if (!text.trimmed().isEmpty())
+            fail(QStringLiteral("<%1> takes no text").arg(element));
         return item;
     }
 
@@ -234,9 +247,7 @@ private:
 
     void skipEmpty() {
         const QString parent = xml_.name().toString();
-        readChildren([&](QStringView element) {
-            fail(QStringLiteral("<%1> cannot hold <%2>").arg(parent, element));
-        });
+        readChildren([&](QStringView element) { fail(QStringLiteral("<%1> cannot hold <%2>").arg(parent, element)); });
     }
 
     QXmlStreamReader xml_;
@@ -254,7 +265,8 @@ ReportDefinition parseReportDefinition(const QByteArray& xml, const QString& nam
 ReportDefinition readReportDefinition(const QString& path) {
     QFile file(path);
     if (!QFileInfo(path).isFile()) raiseReportError(err::ReportFileNotFound, path);
-    if (!file.open(QIODevice::ReadOnly)) raiseReportError(err::InvalidDefinition, path + QStringLiteral(": ") + file.errorString());
+    if (!file.open(QIODevice::ReadOnly))
+        raiseReportError(err::InvalidDefinition, path + QStringLiteral(": ") + file.errorString());
     return parseReportDefinition(file.readAll(), QFileInfo(path).completeBaseName(), path);
 }
 

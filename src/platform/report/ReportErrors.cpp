@@ -17,8 +17,8 @@ QString headline(int number) {
 }  // namespace
 
 void raiseReportError(int number, const QString& detail) {
-    throw AppError(number, detail.isEmpty() ? headline(number) + u'.'
-                                            : headline(number) + QStringLiteral(": ") + detail,
+    throw AppError(number,
+                   detail.isEmpty() ? headline(number) + u'.' : headline(number) + QStringLiteral(": ") + detail,
                    QStringLiteral("report"));
 }
 

@@ -11,8 +11,8 @@ QString valueOf(const QString& afterName) {
     const int last = afterName.lastIndexOf(u';');
     if (last < 0) return afterName;
     const QString tail = afterName.mid(last + 1).trimmed();
-    const bool isFlag = tail.compare(u"True", Qt::CaseInsensitive) == 0 ||
-                        tail.compare(u"False", Qt::CaseInsensitive) == 0;
+    const bool isFlag =
+        tail.compare(u"True", Qt::CaseInsensitive) == 0 || tail.compare(u"False", Qt::CaseInsensitive) == 0;
     return isFlag ? afterName.left(last) : afterName;
 }
 

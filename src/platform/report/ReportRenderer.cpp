@@ -100,8 +100,10 @@ private:
         printer_.setFont(item.font);
         const double w = printer_.textWidth(text);
         double x = item.x;
-        if (item.align == Align::Right) x += item.width - w;
-        else if (item.align == Align::Center) x += (item.width - w) / 2;
+        if (item.align == Align::Right)
+            x += item.width - w;
+        else if (item.align == Align::Center)
+            x += (item.width - w) / 2;
         printer_.setCurrentX(x);
         printer_.setCurrentY(y_);
         printer_.printInLine(text);

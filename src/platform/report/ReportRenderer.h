@@ -18,7 +18,7 @@ namespace kl::report {
 // (grouped). The job is left open: the caller ends or discards it.
 // err::FieldNotFound, before anything is drawn, when the bands name a column
 // the rows lack.
-void renderReport(const ReportDefinition& definition, const ReportRows& rows,
-                  const ParameterValues& parameters, Printer& printer);
+void renderReport(const ReportDefinition& definition, const ReportRows& rows, const ParameterValues& parameters,
+                  Printer& printer);
 
 }  // namespace kl::report

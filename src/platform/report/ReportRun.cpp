@@ -85,7 +85,8 @@ void runReport(const ReportRequest& request) {
 }
 
 QString reportDefinitionPath(const QString& programFolder, const QString& reportName) {
-    return programpath::inFolder(programFolder, QStringLiteral("resources/reports/") + reportName + QStringLiteral(".xml"));
+    return programpath::inFolder(programFolder,
+                                 QStringLiteral("resources/reports/") + reportName + QStringLiteral(".xml"));
 }
 
 }  // namespace kl::report

@@ -14,7 +14,7 @@ struct ReportRequest {
     QString reportFile;        // the definition file
     QString selectionFormula;  // empty: every record
     Destination destination = Destination::Printer;
-    QString dataFile;          // the database file the report reads
+    QString dataFile;             // the database file the report reads
     QStringList parameterFields;  // "Name;Value;True" each; empty ones skipped
 };
 

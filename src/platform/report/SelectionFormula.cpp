@@ -176,7 +176,8 @@ private:
         int parts[3] = {0, 0, 0};
         for (int i = 0; i < 3; ++i) {
             if (i > 0) expectSymbol(",");
-            if (peek().type != Type::Number || peek().text.contains(u'.')) fail(QStringLiteral("whole number expected"));
+            if (peek().type != Type::Number || peek().text.contains(u'.'))
+                fail(QStringLiteral("whole number expected"));
             parts[i] = take().text.toInt();
         }
         expectSymbol(")");

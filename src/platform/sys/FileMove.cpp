@@ -20,22 +20,18 @@ constexpr int PathFileAccessError = 75;
 const QString kSource = QStringLiteral("SpostaFile");
 
 void makeFolder(const QString& folder) {
-    if (folder.isEmpty() || QFileInfo(folder).isDir())
-        return;
-    if (!QDir().mkdir(folder))
-        raiseError(err::PathNotFound, kSource);
+    if (folder.isEmpty() || QFileInfo(folder).isDir()) return;
+    if (!QDir().mkdir(folder)) raiseError(err::PathNotFound, kSource);
 }
 
 [[noreturn]] void raiseMoveError(int error) {
-    if (error == EACCES || error == EPERM || error == EROFS)
-        raiseError(err::PermissionDenied, kSource);
+    if (error == EACCES || error == EPERM || error == EROFS) raiseError(err::PermissionDenied, kSource);
     throw AppError(PathFileAccessError, "Path/File access error", kSource);
 }
 
 void syncPath(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
+    if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
@@ -68,14 +64,12 @@ void copyAcross(const QString& from, const QString& to) {
 void moveFile(const QString& source, const QString& destination) {
     const QString from = localPath(source);
     const QString to = localPath(destination);
-    if (!QFileInfo(from).isFile())
-        return;
+    if (!QFileInfo(from).isFile()) return;
     makeFolder(folderPart(to));
     // One rename replaces the destination: it is never missing, and stays as
     // it was when the move fails.
     if (!renameOver(from, to)) {
-        if (errno != EXDEV)
-            raiseMoveError(errno);
+        if (errno != EXDEV) raiseMoveError(errno);
         copyAcross(from, to);
     }
     syncPath(QFileInfo(to).absolutePath());

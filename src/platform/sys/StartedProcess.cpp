@@ -19,8 +19,7 @@ struct CommandLine {
 // when it names no program.
 CommandLine parse(const QString& commandLine) {
     QStringList parts = QProcess::splitCommand(commandLine);
-    if (parts.isEmpty())
-        raiseError(err::FileNotFound, "Shell");
+    if (parts.isEmpty()) raiseError(err::FileNotFound, "Shell");
     CommandLine parsed;
     parsed.program = parts.takeFirst();
     parsed.arguments = parts;
@@ -32,8 +31,7 @@ CommandLine parse(const QString& commandLine) {
 qint64 startProgram(const QString& commandLine, int /*windowStyle*/) {
     const CommandLine cl = parse(commandLine);
     qint64 pid = 0;
-    if (!QProcess::startDetached(cl.program, cl.arguments, QString(), &pid))
-        raiseError(err::FileNotFound, "Shell");
+    if (!QProcess::startDetached(cl.program, cl.arguments, QString(), &pid)) raiseError(err::FileNotFound, "Shell");
     return pid;
 }
 
@@ -44,8 +42,7 @@ StartedProcess::StartedProcess(const QString& commandLine, int /*windowStyle*/)
     // in memory while the caller waits.
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     process_->start(cl.program, cl.arguments);
-    if (!process_->waitForStarted())
-        raiseError(err::FileNotFound, "Shell");
+    if (!process_->waitForStarted()) raiseError(err::FileNotFound, "Shell");
     process_->closeWriteChannel();
     pid_ = process_->processId();
 }
@@ -53,16 +50,14 @@ StartedProcess::StartedProcess(const QString& commandLine, int /*windowStyle*/)
 StartedProcess::~StartedProcess() = default;
 
 int StartedProcess::exitCode() const {
-    if (process_->state() != QProcess::NotRunning)
-        return StillActive;
+    if (process_->state() != QProcess::NotRunning) return StillActive;
     return process_->exitStatus() == QProcess::CrashExit ? Crashed : process_->exitCode();
 }
 
 int StartedProcess::waitWhileYielding() {
     for (;;) {
         const int code = exitCode();
-        if (code != StillActive)
-            return code;
+        if (code != StillActive) return code;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         // Lets the process's end be noticed without spinning: a short wait
         // that returns as soon as it ends.

@@ -31,8 +31,7 @@ class Descriptor {
 public:
     explicit Descriptor(int fd = -1) : fd_(fd) {}
     ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -71,10 +70,8 @@ bool openFolderInside(int rootFd, const QString& relative, Descriptor& folder, Q
 bool writeAllTo(int fd, const char* data, zip_int64_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
         data += written;
         size -= written;
     }
@@ -113,20 +110,16 @@ bool extractEntry(zip_t* archive, zip_uint64_t index, int folderFd, const QStrin
     ok = ok && ::fsync(out.get()) == 0;
     out = Descriptor();
     ok = ok && ::renameat(folderFd, temp.constData(), folderFd, final.constData()) == 0;
-    if (ok)
-        return true;
+    if (ok) return true;
     const QString why = QString::fromLocal8Bit(std::strerror(errno));
     ::unlinkat(folderFd, temp.constData(), 0);
-    if (error.isEmpty())
-        error = "Impossibile scrivere " + shown + ": " + why;
+    if (error.isEmpty()) error = "Impossibile scrivere " + shown + ": " + why;
     return false;
 }
 
 }  // namespace
 
-QString clsUnzip::archivePath() const {
-    return joinPath(PercorsoDelloZIP, NomeDelloZIP);
-}
+QString clsUnzip::archivePath() const { return joinPath(PercorsoDelloZIP, NomeDelloZIP); }
 
 bool clsUnzip::fail(const QString& why) {
     lastError_ = why;
@@ -148,32 +141,27 @@ bool clsUnzip::UnZip(int /*options*/) {
     lastError_.clear();
     QString error;
     ZipHandle archive(archivePath(), ZIP_RDONLY, error);
-    if (!archive)
-        return fail(error);
+    if (!archive) return fail(error);
 
     const QStringList names = namesOf(archive.get());
     QStringList targets;
     for (const QString& name : names) {
         const QString target = safeEntryPath(name);
-        if (target.isEmpty())
-            return fail("Nome non ammesso nell'archivio: " + name);
+        if (target.isEmpty()) return fail("Nome non ammesso nell'archivio: " + name);
         targets.append(target);
     }
 
     const QString folder = localPath(PercorsoDiDestinazione);
-    if (!QDir().mkpath(folder))
-        return fail("Impossibile creare la cartella " + folder);
+    if (!QDir().mkpath(folder)) return fail("Impossibile creare la cartella " + folder);
     const Descriptor root(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (root.get() < 0)
-        return fail("Impossibile creare la cartella " + folder);
+    if (root.get() < 0) return fail("Impossibile creare la cartella " + folder);
 
     // Every name was checked above, before anything is created.
     for (qsizetype i = 0; i < targets.size(); ++i) {
         const QString& target = targets[i];
         Descriptor parent;
         if (target.endsWith('/')) {
-            if (!openFolderInside(root.get(), target, parent, error))
-                return fail(error);
+            if (!openFolderInside(root.get(), target, parent, error)) return fail(error);
             continue;
         }
         const qsizetype slash = target.lastIndexOf('/');

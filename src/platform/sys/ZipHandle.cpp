@@ -16,8 +16,7 @@ ZipHandle::ZipHandle(const QString& path, int flags, QString& error) {
 }
 
 ZipHandle::~ZipHandle() {
-    if (archive_)
-        zip_discard(archive_);
+    if (archive_) zip_discard(archive_);
 }
 
 bool ZipHandle::close(QString& error) {
@@ -29,8 +28,6 @@ bool ZipHandle::close(QString& error) {
     return true;
 }
 
-QString ZipHandle::lastError() const {
-    return archive_ ? QString::fromUtf8(zip_strerror(archive_)) : QString();
-}
+QString ZipHandle::lastError() const { return archive_ ? QString::fromUtf8(zip_strerror(archive_)) : QString(); }
 
 }  // namespace kl

@@ -6,8 +6,7 @@
 
 namespace kl {
 
-DebugRetry::DebugRetry(QString resumeText, When when)
-    : resumeText_(std::move(resumeText)), when_(when) {}
+DebugRetry::DebugRetry(QString resumeText, When when) : resumeText_(std::move(resumeText)), when_(when) {}
 
 DebugRetry& DebugRetry::onError(std::function<void(const AppError&)> report) {
     report_ = std::move(report);
@@ -21,13 +20,10 @@ DebugRetry& DebugRetry::maxAttempts(int attempts) {
 
 bool DebugRetry::offered() const {
     const QString debug = QStringLiteral("DEBUG");
-    return when_ == When::CommandLineIsDebug ? rawCommandLine() == debug
-                                             : g_ModoEsecuzione == debug;
+    return when_ == When::CommandLineIsDebug ? rawCommandLine() == debug : g_ModoEsecuzione == debug;
 }
 
-bool DebugRetry::askToRetry() const {
-    return MsgBox(resumeText_, vbOKCancel) == Answer::Ok;
-}
+bool DebugRetry::askToRetry() const { return MsgBox(resumeText_, vbOKCancel) == Answer::Ok; }
 
 bool DebugRetry::run(const std::function<void()>& step) {
     attempts_ = 0;

@@ -27,8 +27,7 @@ public:
 
     static constexpr int DefaultMaxAttempts = 10;
 
-    explicit DebugRetry(QString resumeText = QStringLiteral("RESUME"),
-                        When when = When::CommandLineIsDebug);
+    explicit DebugRetry(QString resumeText = QStringLiteral("RESUME"), When when = When::CommandLineIsDebug);
 
     // Called with every failure, before the retry box (a handler's message,
     // or the error kept in a field).

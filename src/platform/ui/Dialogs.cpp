@@ -19,8 +19,7 @@ Dialogs*& installed() {
 
 Buttons buttonsFromStyle(int style) {
     const int value = style & 0x7;
-    return value <= static_cast<int>(Buttons::RetryCancel) ? static_cast<Buttons>(value)
-                                                           : Buttons::Ok;
+    return value <= static_cast<int>(Buttons::RetryCancel) ? static_cast<Buttons>(value) : Buttons::Ok;
 }
 
 Icon iconFromStyle(int style) {
@@ -49,8 +48,7 @@ void setApplicationTitle(const QString& title) { titleStore() = title; }
 
 QString MessageRequest::shownTitle() const { return title.value_or(applicationTitle()); }
 
-MessageRequest MessageRequest::fromStyle(const QString& text, int style,
-                                         std::optional<QString> title) {
+MessageRequest MessageRequest::fromStyle(const QString& text, int style, std::optional<QString> title) {
     MessageRequest request;
     request.text = text;
     request.title = std::move(title);
@@ -94,16 +92,13 @@ Dialogs* setDialogs(Dialogs* implementation) {
     return previous;
 }
 
-Answer MsgBox(const QString& prompt, int style) {
-    return dialogs().message(MessageRequest::fromStyle(prompt, style));
-}
+Answer MsgBox(const QString& prompt, int style) { return dialogs().message(MessageRequest::fromStyle(prompt, style)); }
 
 Answer MsgBox(const QString& prompt, int style, const QString& title) {
     return dialogs().message(MessageRequest::fromStyle(prompt, style, title));
 }
 
-QString InputBox(const QString& prompt, const std::optional<QString>& title,
-                 const QString& defaultText) {
+QString InputBox(const QString& prompt, const std::optional<QString>& title, const QString& defaultText) {
     return dialogs().inputBox(InputRequest{prompt, title, defaultText});
 }
 

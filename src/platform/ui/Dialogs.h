@@ -73,8 +73,7 @@ struct MessageRequest {
 
     // A request from the original's combined style number; bits the box
     // does not use (modality, help button) are ignored.
-    static MessageRequest fromStyle(const QString& text, int style,
-                                    std::optional<QString> title = std::nullopt);
+    static MessageRequest fromStyle(const QString& text, int style, std::optional<QString> title = std::nullopt);
 };
 
 // The answers a box offers, left to right.

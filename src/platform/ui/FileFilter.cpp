@@ -23,8 +23,7 @@ QString qtFileFilter(const QString& originalFilter) {
     const QStringList parts = originalFilter.split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns =
-            parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ').trimmed();
+        const QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ').trimmed();
         const QString description = withoutOwnPatterns(parts[i].trimmed(), patterns);
         filters << QStringLiteral("%1 (%2)").arg(description, patterns);
     }

@@ -27,9 +27,7 @@ int twipsToPixels(double twips, double dotsPerInch) {
     return static_cast<int>(std::lround(twips * dotsPerInch / TwipsPerInch));
 }
 
-double pixelsToTwips(double pixels, double dotsPerInch) {
-    return pixels * TwipsPerInch / dotsPerInch;
-}
+double pixelsToTwips(double pixels, double dotsPerInch) { return pixels * TwipsPerInch / dotsPerInch; }
 
 int twipsToPixelsX(double twips) { return twipsToPixels(twips, screenDpiX()); }
 int twipsToPixelsY(double twips) { return twipsToPixels(twips, screenDpiY()); }

@@ -12,10 +12,10 @@
 
 namespace {
 
-const QStringList kLireColours = {"txtSpeseSostenute", "txtIstruttoria",   "txtSpeseQuad",  "txtTotDichiarato",
-                           "txtTotMaturatoQ",   "txtTotMaturatoA"};
-const QStringList kEuroColours = {"txtSpeseSostenuteE", "txtIstruttoriaE",   "txtSpeseQuadE",  "txtTotDichiaratoE",
-                           "txtTotMaturatoQE",   "txtTotMaturatoAE"};
+const QStringList kLireColours = {"txtSpeseSostenute", "txtIstruttoria",  "txtSpeseQuad",
+                                  "txtTotDichiarato",  "txtTotMaturatoQ", "txtTotMaturatoA"};
+const QStringList kEuroColours = {"txtSpeseSostenuteE", "txtIstruttoriaE",  "txtSpeseQuadE",
+                                  "txtTotDichiaratoE",  "txtTotMaturatoQE", "txtTotMaturatoAE"};
 
 // The amount boxes of a declaration window, as that window will offer them.
 class FakeDeclaration : public ControlliValutaDichiarazione {
@@ -28,9 +28,7 @@ public:
     QWidget* controllo(const QString& nome) const override { return controls_.value(nome); }
 
     QColor boxColour(const QString& name) const { return controls_[name]->palette().color(QPalette::Base); }
-    QColor labelColour(const QString& name) const {
-        return controls_[name]->palette().color(QPalette::Window);
-    }
+    QColor labelColour(const QString& name) const { return controls_[name]->palette().color(QPalette::Window); }
     bool labelFilled(const QString& name) const { return controls_[name]->autoFillBackground(); }
 
 private:

@@ -31,9 +31,7 @@ struct EmailCase {
     QString message;  // empty: accepted
 };
 
-std::ostream& operator<<(std::ostream& os, const EmailCase& c) {
-    return os << '"' << c.address.toStdString() << '"';
-}
+std::ostream& operator<<(std::ostream& os, const EmailCase& c) { return os << '"' << c.address.toStdString() << '"'; }
 
 const EmailCase kCases[] = {
     {"", kVuoto},

@@ -30,8 +30,7 @@ private:
 };
 
 QString page(const QString& title, const QString& body) {
-    return QString("<html><head><title>%1</title></head><body><p>%2</p></body></html>")
-        .arg(title, body);
+    return QString("<html><head><title>%1</title></head><body><p>%2</p></body></html>").arg(title, body);
 }
 
 // A program folder with help pages: the index and the main menu's topic.
@@ -102,8 +101,7 @@ TEST_F(HelpFixture, TheProgramsHelpDisplayOpensOneViewerWindow) {
     const auto viewers = [] {
         std::vector<kl::HelpViewer*> found;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<kl::HelpViewer*>(w); v && v->isVisible())
-                found.push_back(v);
+            if (auto* v = qobject_cast<kl::HelpViewer*>(w); v && v->isVisible()) found.push_back(v);
         return found;
     };
     MostraAiuto(555);

@@ -28,9 +28,7 @@ struct KeyCase {
     std::optional<Refusal> refusal;
 };
 
-std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
-    return os << c.filterName << "(" << c.code << ")";
-}
+std::ostream& operator<<(std::ostream& os, const KeyCase& c) { return os << c.filterName << "(" << c.code << ")"; }
 
 const Refusal kNonNumerico{"Carattere non numerico", "Campo Numerico"};
 const Refusal kNonAmmessoDescr{"Carattere non ammesso.", "Campo Descrittivo"};
@@ -79,73 +77,54 @@ TEST_P(KeyFilterTable, PassesChangesSwallowsOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Numerici, KeyFilterTable,
     ::testing::Values(
-        KeyCase{F(FiltraCarattereNumerico), '0', '0', {}},
-        KeyCase{F(FiltraCarattereNumerico), '9', '9', {}},
-        KeyCase{F(FiltraCarattereNumerico), ',', ',', {}},
-        KeyCase{F(FiltraCarattereNumerico), 8, 8, {}},
-        KeyCase{F(FiltraCarattereNumerico), 13, 0, {}},
-        KeyCase{F(FiltraCarattereNumerico), '-', 0, kNonNumerico},
+        KeyCase{F(FiltraCarattereNumerico), '0', '0', {}}, KeyCase{F(FiltraCarattereNumerico), '9', '9', {}},
+        KeyCase{F(FiltraCarattereNumerico), ',', ',', {}}, KeyCase{F(FiltraCarattereNumerico), 8, 8, {}},
+        KeyCase{F(FiltraCarattereNumerico), 13, 0, {}}, KeyCase{F(FiltraCarattereNumerico), '-', 0, kNonNumerico},
         KeyCase{F(FiltraCarattereNumerico), '.', 0, kNonNumerico},
         KeyCase{F(FiltraCarattereNumerico), 'a', 0, kNonNumerico},
-        KeyCase{F(FiltraCarattereNumerico), 10, 0, kNonNumerico},
-        KeyCase{F(FiltraCarattereNumerico2), '5', '5', {}},
-        KeyCase{F(FiltraCarattereNumerico2), ',', ',', {}},
-        KeyCase{F(FiltraCarattereNumerico2), 13, 0, {}},
-        KeyCase{F(FiltraCarattereNumerico2), '.', 0, kNonNumerico},
-        KeyCase{F(FiltraCarattereImporto), '.', ',', {}},
-        KeyCase{F(FiltraCarattereImporto), ',', ',', {}},
-        KeyCase{F(FiltraCarattereImporto), '7', '7', {}},
-        KeyCase{F(FiltraCarattereImporto), 8, 8, {}},
-        KeyCase{F(FiltraCarattereImporto), 13, 0, {}},
-        KeyCase{F(FiltraCarattereImporto), '-', 0, kNonNumerico},
-        KeyCase{F(FiltraCarattereIntero), '3', '3', {}},
-        KeyCase{F(FiltraCarattereIntero), 8, 8, {}},
-        KeyCase{F(FiltraCarattereIntero), 13, 0, {}},
+        KeyCase{F(FiltraCarattereNumerico), 10, 0, kNonNumerico}, KeyCase{F(FiltraCarattereNumerico2), '5', '5', {}},
+        KeyCase{F(FiltraCarattereNumerico2), ',', ',', {}}, KeyCase{F(FiltraCarattereNumerico2), 13, 0, {}},
+        KeyCase{F(FiltraCarattereNumerico2), '.', 0, kNonNumerico}, KeyCase{F(FiltraCarattereImporto), '.', ',', {}},
+        KeyCase{F(FiltraCarattereImporto), ',', ',', {}}, KeyCase{F(FiltraCarattereImporto), '7', '7', {}},
+        KeyCase{F(FiltraCarattereImporto), 8, 8, {}}, KeyCase{F(FiltraCarattereImporto), 13, 0, {}},
+        KeyCase{F(FiltraCarattereImporto), '-', 0, kNonNumerico}, KeyCase{F(FiltraCarattereIntero), '3', '3', {}},
+        KeyCase{F(FiltraCarattereIntero), 8, 8, {}}, KeyCase{F(FiltraCarattereIntero), 13, 0, {}},
         KeyCase{F(FiltraCarattereIntero), ',', 0, kNonNumerico},
         KeyCase{F(FiltraCarattereIntero), '.', 0, kNonNumerico},
         KeyCase{F(FiltraCarattereIntero), ' ', 0, kNonNumerico}));
 
 INSTANTIATE_TEST_SUITE_P(
     Descrittivi, KeyFilterTable,
-    ::testing::Values(
-        KeyCase{F(FiltraCarattereDescrittivo), 'a', 'A', {}},
-        KeyCase{F(FiltraCarattereDescrittivo), 'Z', 'Z', {}},
-        KeyCase{F(FiltraCarattereDescrittivo), 232, 200, {}},  // è -> È
-        KeyCase{F(FiltraCarattereDescrittivo), 249, 217, {}},  // ù -> Ù
-        KeyCase{F(FiltraCarattereDescrittivo), 154, 138, {}},  // š -> Š
-        KeyCase{F(FiltraCarattereDescrittivo), 255, 159, {}},  // ÿ -> Ÿ
-        KeyCase{F(FiltraCarattereDescrittivo), 181, 181, {}},  // µ has no capital in the code page
-        KeyCase{F(FiltraCarattereDescrittivo), 223, 223, {}},  // ß neither
-        KeyCase{F(FiltraCarattereDescrittivo), '\'', '\'', {}},
-        KeyCase{F(FiltraCarattereDescrittivo), 8, 8, {}},
-        KeyCase{F(FiltraCarattereDescrittivo), 13, 0, {}},
-        KeyCase{F(FiltraCarattereDescrittivo), '#', 0, kNonAmmessoDescr},
-        KeyCase{F(FiltraCarattereDescrittivoNoInvio), 'a', 'a', {}},
-        KeyCase{F(FiltraCarattereDescrittivoNoInvio), 232, 232, {}},
-        KeyCase{F(FiltraCarattereDescrittivoNoInvio), 10, 10, {}},
-        KeyCase{F(FiltraCarattereDescrittivoNoInvio), '@', '@', {}},
-        KeyCase{F(FiltraCarattereDescrittivoNoInvio), '#', 0, kNonAmmessoDescrMin},
-        KeyCase{F(FiltraCarattereDescrittivoNoInvio), 13, 0, kInvioNoInvio}));
+    ::testing::Values(KeyCase{F(FiltraCarattereDescrittivo), 'a', 'A', {}},
+                      KeyCase{F(FiltraCarattereDescrittivo), 'Z', 'Z', {}},
+                      KeyCase{F(FiltraCarattereDescrittivo), 232, 200, {}},  // è -> È
+                      KeyCase{F(FiltraCarattereDescrittivo), 249, 217, {}},  // ù -> Ù
+                      KeyCase{F(FiltraCarattereDescrittivo), 154, 138, {}},  // š -> Š
+                      KeyCase{F(FiltraCarattereDescrittivo), 255, 159, {}},  // ÿ -> Ÿ
+                      KeyCase{F(FiltraCarattereDescrittivo), 181, 181, {}},  // µ has no capital in the code page
+                      KeyCase{F(FiltraCarattereDescrittivo), 223, 223, {}},  // ß neither
+                      KeyCase{F(FiltraCarattereDescrittivo), '\'', '\'', {}},
+                      KeyCase{F(FiltraCarattereDescrittivo), 8, 8, {}},
+                      KeyCase{F(FiltraCarattereDescrittivo), 13, 0, {}},
+                      KeyCase{F(FiltraCarattereDescrittivo), '#', 0, kNonAmmessoDescr},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvio), 'a', 'a', {}},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvio), 232, 232, {}},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvio), 10, 10, {}},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvio), '@', '@', {}},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvio), '#', 0, kNonAmmessoDescrMin},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvio), 13, 0, kInvioNoInvio}));
 
 INSTANTIATE_TEST_SUITE_P(
     Digitabili, KeyFilterTable,
     ::testing::Values(
-        KeyCase{F(FiltraCaratteriDigitabili), 8, 8, {}},
-        KeyCase{F(FiltraCaratteriDigitabili), 10, 10, {}},
-        KeyCase{F(FiltraCaratteriDigitabili), 13, 13, {}},
-        KeyCase{F(FiltraCaratteriDigitabili), ' ', ' ', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), '\'', '\'', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), '9', '9', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), ';', ';', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), 'A', 'A', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), '[', '[', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), ']', ']', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), 'z', 'z', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), '{', '{', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), '}', '}', {}},
-        KeyCase{F(FiltraCaratteriDigitabili), 224, 224, {}},
-        KeyCase{F(FiltraCaratteriDigitabili), 233, 233, {}},
-        KeyCase{F(FiltraCaratteriDigitabili), 249, 249, {}},
+        KeyCase{F(FiltraCaratteriDigitabili), 8, 8, {}}, KeyCase{F(FiltraCaratteriDigitabili), 10, 10, {}},
+        KeyCase{F(FiltraCaratteriDigitabili), 13, 13, {}}, KeyCase{F(FiltraCaratteriDigitabili), ' ', ' ', {}},
+        KeyCase{F(FiltraCaratteriDigitabili), '\'', '\'', {}}, KeyCase{F(FiltraCaratteriDigitabili), '9', '9', {}},
+        KeyCase{F(FiltraCaratteriDigitabili), ';', ';', {}}, KeyCase{F(FiltraCaratteriDigitabili), 'A', 'A', {}},
+        KeyCase{F(FiltraCaratteriDigitabili), '[', '[', {}}, KeyCase{F(FiltraCaratteriDigitabili), ']', ']', {}},
+        KeyCase{F(FiltraCaratteriDigitabili), 'z', 'z', {}}, KeyCase{F(FiltraCaratteriDigitabili), '{', '{', {}},
+        KeyCase{F(FiltraCaratteriDigitabili), '}', '}', {}}, KeyCase{F(FiltraCaratteriDigitabili), 224, 224, {}},
+        KeyCase{F(FiltraCaratteriDigitabili), 233, 233, {}}, KeyCase{F(FiltraCaratteriDigitabili), 249, 249, {}},
         KeyCase{F(FiltraCaratteriDigitabili), '@', 0, kNonDigitabile},
         KeyCase{F(FiltraCaratteriDigitabili), '_', 0, kNonDigitabile},
         KeyCase{F(FiltraCaratteriDigitabili), 192, 0, kNonDigitabile},  // À

@@ -18,8 +18,8 @@ TEST(CentraForm, PutsTheWindowInTheMiddleOfTheScreenKeepingItsSize) {
     for (const Case c : {Case{300, 200}, Case{301, 151}, Case{screen.width() + 201, 100}}) {
         window.resize(c.width, c.height);
         CentraForm(window);
-        EXPECT_EQ(window.pos(), QPoint(screen.x() + (screen.width() - c.width) / 2,
-                                       screen.y() + (screen.height() - c.height) / 2));
+        EXPECT_EQ(window.pos(),
+                  QPoint(screen.x() + (screen.width() - c.width) / 2, screen.y() + (screen.height() - c.height) / 2));
         EXPECT_EQ(window.size(), QSize(c.width, c.height));
     }
     EXPECT_LT(window.x(), screen.x());

@@ -42,7 +42,9 @@ protected:
     static void salva(const char* chiave, const QString& valore) { kl::SaveSetting("FP", "KL5500", chiave, valore); }
     static frmOpzioni& finestra() { return frmOpzioni::instance(); }
     template <class T = QWidget>
-    static T* c(const char* nome) { return finestra().control<T>(nome); }
+    static T* c(const char* nome) {
+        return finestra().control<T>(nome);
+    }
     static Qt::CheckState stato(const char* nome) { return c<QCheckBox>(nome)->checkState(); }
 
     TempFolder folder;

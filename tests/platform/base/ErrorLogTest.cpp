@@ -33,7 +33,8 @@ private:
 kl::AppError databaseError() {
     kl::AppError e(3022, "The changes you requested to the table were not successful.", "database");
     e.addDetail("SQLite: UNIQUE constraint failed: Corsi.IdAttivita (extended code 2067)");
-    e.addDetail({"SQL: INSERT INTO Corsi (IdAttivita) VALUES (1)", "Translation: INSERT INTO \"Corsi\" (\"IdAttivita\") VALUES (1)"});
+    e.addDetail({"SQL: INSERT INTO Corsi (IdAttivita) VALUES (1)",
+                 "Translation: INSERT INTO \"Corsi\" (\"IdAttivita\") VALUES (1)"});
     return e;
 }
 
@@ -74,7 +75,8 @@ TEST(ErrorLog, PasswordsAreBlankedInDetailAndLog) {
         const char* expected;
     };
     const Case cases[] = {
-        {"SELECT * FROM [MS Access;DATABASE=c:\\x.mdb;PWD=abc 1].T", "SELECT * FROM [MS Access;DATABASE=c:\\x.mdb;PWD=***].T"},
+        {"SELECT * FROM [MS Access;DATABASE=c:\\x.mdb;PWD=abc 1].T",
+         "SELECT * FROM [MS Access;DATABASE=c:\\x.mdb;PWD=***].T"},
         {"IN '' [;pwd=abc;database=x.mdb]", "IN '' [;pwd=***;database=x.mdb]"},
         {"IN 'x.mdb' 'MS Access;PWD=abc'", "IN 'x.mdb' 'MS Access;PWD=***'"},
         {"Password_VX7310=abc def", "Password_VX7310=***"},

@@ -8,7 +8,10 @@
 using kl::Variant;
 
 TEST(Variant, DateSerialsMatchTheOriginalCalendar) {
-    struct Case { QDateTime when; double serial; };
+    struct Case {
+        QDateTime when;
+        double serial;
+    };
     const Case cases[] = {
         {QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC), 0.0},
         {QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC), 2.0},

@@ -13,7 +13,6 @@ using kl::Variant;
 
 namespace {
 
-
 Variant dateTime(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     return Variant(QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC));
 }
@@ -52,13 +51,13 @@ TEST(VbConvert, CStrWritesTheGeneralItalianForm) {
     };
     const Case cases[] = {
         {Variant(1234.5), "1234,5"},
-        {Variant(0.1 + 0.2), "0,3"},                 // 15 significant digits hide binary noise
+        {Variant(0.1 + 0.2), "0,3"},  // 15 significant digits hide binary noise
         {Variant(2.0 / 3.0), "0,666666666666667"},
         {Variant(-0.5), "-0,5"},
         {Variant(123456789012345.0), "123456789012345"},
         {Variant(1e15), "1E+15"},
         {Variant(0.00001), "1E-05"},
-        {Variant::fromSingle(0.1f), "0,1"},          // 7 digits for Single
+        {Variant::fromSingle(0.1f), "0,1"},  // 7 digits for Single
         {Variant::fromCurrency(12.5), "12,5"},
         {Variant::fromCurrencyScaled(-9223372036854775807LL), "-922337203685477,5807"},  // all 19 digits
         {Variant::fromInteger(-32768), "-32768"},
@@ -81,10 +80,10 @@ TEST(VbConvert, CDblReadsItalianNumberTexts) {
         double value;
     };
     const Case cases[] = {
-        {"1.234,5", 1234.5},   {"1234,5", 1234.5},  {" 1.936.270 ", 1936270.0},  // a formatted lire total
-        {"-0,5", -0.5},        {",5", 0.5},         {"1.5", 15.0},  // the point groups thousands
-        {"+7", 7.0},           {"1E3", 1000.0},     {"1,5e-2", 0.015},
-        {"&H10", 16.0},        {"&HFFFF", -1.0},    {"5,", 5.0},
+        {"1.234,5", 1234.5}, {"1234,5", 1234.5}, {" 1.936.270 ", 1936270.0},  // a formatted lire total
+        {"-0,5", -0.5},      {",5", 0.5},        {"1.5", 15.0},               // the point groups thousands
+        {"+7", 7.0},         {"1E3", 1000.0},    {"1,5e-2", 0.015},
+        {"&H10", 16.0},      {"&HFFFF", -1.0},   {"5,", 5.0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(kl::CDbl(Variant(c.text)), c.value) << c.text;
 
@@ -115,12 +114,8 @@ TEST(VbConvert, WholeNumberConversionsRoundHalfToEvenThenCheckTheRange) {
 
     const std::function<void()> overflows[] = {
         [] { kl::CInt(Variant(32767.5)); },  // rounds to 32768
-        [] { kl::CInt(Variant(-32769.0)); },
-        [] { kl::CLng(Variant(2147483647.5)); },
-        [] { kl::CByte(Variant(255.5)); },
-        [] { kl::CByte(Variant(-1.0)); },
-        [] { kl::CCur(Variant(1e15)); },
-        [] { kl::CSng(Variant(1e39)); },
+        [] { kl::CInt(Variant(-32769.0)); }, [] { kl::CLng(Variant(2147483647.5)); }, [] { kl::CByte(Variant(255.5)); },
+        [] { kl::CByte(Variant(-1.0)); },    [] { kl::CCur(Variant(1e15)); },         [] { kl::CSng(Variant(1e39)); },
     };
     for (const auto& call : overflows) EXPECT_EQ(kl::test::errorNumberOf(call), kl::err::Overflow);
     EXPECT_EQ(kl::test::errorNumberOf([] { kl::CInt(Variant("due")); }), kl::err::TypeMismatch);
@@ -136,9 +131,15 @@ TEST(VbConvert, RoundHalfEvenWorksOnTheBinaryValueUnlikeFormat) {
         const char* formatted;  // Format with two decimals (or none) of the same value
     };
     const Case cases[] = {
-        {2.5, 0, 2.0, "3"},         {3.5, 0, 4.0, "4"},       {-2.5, 0, -2.0, "-3"},
-        {0.125, 2, 0.12, "0,13"},   {0.375, 2, 0.38, "0,38"}, {1.005, 2, 1.0, "1,01"},  // 1.005 is just below in binary
-        {1234.5678, 2, 1234.57, "1234,57"}, {2.675, 2, 2.68, "2,68"},   {1234.565, 2, 1234.56, "1234,57"},
+        {2.5, 0, 2.0, "3"},
+        {3.5, 0, 4.0, "4"},
+        {-2.5, 0, -2.0, "-3"},
+        {0.125, 2, 0.12, "0,13"},
+        {0.375, 2, 0.38, "0,38"},
+        {1.005, 2, 1.0, "1,01"},  // 1.005 is just below in binary
+        {1234.5678, 2, 1234.57, "1234,57"},
+        {2.675, 2, 2.68, "2,68"},
+        {1234.565, 2, 1234.56, "1234,57"},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(kl::roundHalfEven(c.value, c.decimals), c.rounded) << c.value;
@@ -193,12 +194,12 @@ TEST(VbConvert, CDateReadsDayFirstTexts) {
 }
 
 TEST(VbConvert, IsNumericFollowsCDbl) {
-    for (const Variant& yes : {Variant("1.234,5"), Variant(" 5 "), Variant("-1E3"), Variant(), Variant(true),
-                               Variant(3.5)}) {
+    for (const Variant& yes :
+         {Variant("1.234,5"), Variant(" 5 "), Variant("-1E3"), Variant(), Variant(true), Variant(3.5)}) {
         EXPECT_TRUE(kl::IsNumeric(yes)) << yes.debugString().toStdString();
     }
-    for (const Variant& no : {Variant("12a"), Variant(""), Variant("1.234.5,6,7"), Variant::null(),
-                              dateTime(2026, 3, 1)}) {
+    for (const Variant& no :
+         {Variant("12a"), Variant(""), Variant("1.234.5,6,7"), Variant::null(), dateTime(2026, 3, 1)}) {
         EXPECT_FALSE(kl::IsNumeric(no)) << no.debugString().toStdString();
     }
 }
@@ -209,10 +210,11 @@ TEST(VbConvert, ValReadsTheLeadingNumberWithAPoint) {
         double value;
     };
     const Case cases[] = {
-        {"12,5", 12.0},  {" 1 2", 12.0},    {"&H10", 16.0},  {"&HFFFF", -1.0}, {"&h10000", 65536.0},
-        {"&O17", 15.0},  {"&17", 15.0},     {"1.5", 1.5},    {"  -3.25abc", -3.25}, {"1e3", 1000.0},
-        {"1d2", 100.0},  {"1e", 1.0},       {".5", 0.5},     {"abc", 0.0},     {"", 0.0},
-        {"-", 0.0},      {"12.3.4", 12.3},  {"1.5e3", 1500.0}, {"&HFF", 255.0}, {"  -12,5", -12.0},  {"+5", 5.0},     {"\t7\n8", 78.0}, {"1 000 000", 1e6},
+        {"12,5", 12.0}, {" 1 2", 12.0},   {"&H10", 16.0},     {"&HFFFF", -1.0},      {"&h10000", 65536.0},
+        {"&O17", 15.0}, {"&17", 15.0},    {"1.5", 1.5},       {"  -3.25abc", -3.25}, {"1e3", 1000.0},
+        {"1d2", 100.0}, {"1e", 1.0},      {".5", 0.5},        {"abc", 0.0},          {"", 0.0},
+        {"-", 0.0},     {"12.3.4", 12.3}, {"1.5e3", 1500.0},  {"&HFF", 255.0},       {"  -12,5", -12.0},
+        {"+5", 5.0},    {"\t7\n8", 78.0}, {"1 000 000", 1e6},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(kl::Val(c.text), c.value) << c.text;
     EXPECT_EQ(kl::test::errorNumberOf([] { kl::Val("1e400"); }), kl::err::Overflow);

@@ -29,7 +29,6 @@ Variant when(int h = 9, int mi = 5, int s = 7) {
     return Variant(QDateTime(QDate(2026, 3, 2), QTime(h, mi, s), Qt::UTC));  // a Monday
 }
 
-
 }  // namespace
 
 TEST(VbFormat, NumberPatternsOfTheProgram) {
@@ -144,7 +143,7 @@ TEST(VbFormat, DatePatterns) {
         {when(), "hh-mm-ss", "09-05-07"},  // mm after an hour is minutes
         {when(), "hh:nn:ss", "09.05.07"},  // ":" shows the Italian time separator
         {when(), "hh:mm", "09.05"},
-        {when(), "mm:ss", "05.07"},        // mm before seconds is minutes
+        {when(), "mm:ss", "05.07"},  // mm before seconds is minutes
         {when(), "h.n.s", "9.5.7"},
         {when(21, 30), "h AM/PM", "9 PM"},
         {when(0, 30), "h:nn a/p", "12.30 a"},
@@ -187,7 +186,7 @@ TEST(VbFormat, ScientificNotation) {
         {Variant(1950000000000.0), "0.00E+000", "1,95E+012"},
         {Variant(1950000000000.0), "0.000E+00", "1,950E+12"},
         {Variant(1234567.89), "###.##E-00", "123,46E04"},  // three integer digits
-        {Variant(9.999), "0.00E+00", "1,00E+01"},           // the rounding moves the exponent
+        {Variant(9.999), "0.00E+00", "1,00E+01"},          // the rounding moves the exponent
         {Variant(12345), "0E+0", "1E+4"},
         {Variant(1e300), "Scientific", "1,00E+300"},
         {Variant(0.00012), "0.0e-0", "1,2e-4"},
@@ -226,8 +225,8 @@ TEST(VbFormat, TextPatterns) {
         {Variant("abc"), "!@@@@@", "abc  "},
         {Variant("abc"), "&&&&&", "abc"},
         {Variant("abc"), "!&&&&&", "abc"},
-        {Variant("123"), "ab@c", "12ab3c"},    // characters left over come first
-        {Variant("123"), "!ab@c", "ab1c23"},   // filling from the left they come last
+        {Variant("123"), "ab@c", "12ab3c"},   // characters left over come first
+        {Variant("123"), "!ab@c", "ab1c23"},  // filling from the left they come last
         {Variant("forms"), "&&&&&\"data\"", "formsdata"},
         {Variant("forms"), "@@@@@@\"data\"", " formsdata"},
         {Variant(123456789), "@@@-@@@-@@@", "123-456-789"},  // a number is taken as its text

@@ -69,9 +69,10 @@ void buildSchema(Database& db) {
     }
     db.relations().append(rel);
 
-    db.createQueryDef("QryOperRend", "SELECT Rendiconti.GrupOpe, Operatore.Denominazione, Rendiconti.Esito "
-                                     "FROM Operatore INNER JOIN Rendiconti ON (Operatore.GrupOpe = Rendiconti.GrupOpe) "
-                                     "AND (Operatore.Operatore = Rendiconti.Operatore);");
+    db.createQueryDef("QryOperRend",
+                      "SELECT Rendiconti.GrupOpe, Operatore.Denominazione, Rendiconti.Esito "
+                      "FROM Operatore INNER JOIN Rendiconti ON (Operatore.GrupOpe = Rendiconti.GrupOpe) "
+                      "AND (Operatore.Operatore = Rendiconti.Operatore);");
 }
 
 }  // namespace
@@ -148,17 +149,18 @@ TEST_F(DbTest, DefaultsAndRulesOfTheCatalogueApplyToNewRows) {
 
 TEST_F(DbTest, TablesMadeByDdlKeepTheirShape) {
     auto db = createDb();
-    db->execute("CREATE TABLE TblMaturatiAttivita (IdAttivita LONG NOT NULL, Cod_Gruppo_M BYTE, Cod_Spesa_M BYTE, "
-                "Tot_Spesa DOUBLE, Descr TEXT(30), Nota MEMO, Flag YESNO, CONSTRAINT ID PRIMARY KEY "
-                "(IdAttivita, Cod_Gruppo_M, Cod_Spesa_M))",
-                kl::FailOnError);
+    db->execute(
+        "CREATE TABLE TblMaturatiAttivita (IdAttivita LONG NOT NULL, Cod_Gruppo_M BYTE, Cod_Spesa_M BYTE, "
+        "Tot_Spesa DOUBLE, Descr TEXT(30), Nota MEMO, Flag YESNO, CONSTRAINT ID PRIMARY KEY "
+        "(IdAttivita, Cod_Gruppo_M, Cod_Spesa_M))",
+        kl::FailOnError);
     db->execute("CREATE UNIQUE INDEX ByDescr ON TblMaturatiAttivita (Descr DESC)", kl::FailOnError);
     db->close();
 
     db = Database::open(path("test.mdb"));
     auto td = db->tableDefs()["TblMaturatiAttivita"];
-    const int expected[] = {dbType::Long, dbType::Byte, dbType::Byte, dbType::Double, dbType::Text, dbType::Memo,
-                            dbType::Boolean};
+    const int expected[] = {dbType::Long, dbType::Byte, dbType::Byte,   dbType::Double,
+                            dbType::Text, dbType::Memo, dbType::Boolean};
     ASSERT_EQ(td->fields().count(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(td->fields()[i]->type(), expected[i]) << i;
     EXPECT_TRUE(td->fields()["IdAttivita"]->required());

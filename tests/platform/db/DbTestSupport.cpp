@@ -14,9 +14,10 @@ std::shared_ptr<kl::Database> DbTest::createDb(const QString& name, const QStrin
 }
 
 void DbTest::makeCorsi(kl::Database& db) {
-    db.execute("CREATE TABLE Corsi (IdAttivita LONG CONSTRAINT PrimaryKey PRIMARY KEY, NumPratica TEXT(20) NOT NULL, "
-               "DenCorso TEXT(50), Ore SHORT, Importo DOUBLE, DataInizio DATETIME)",
-               kl::FailOnError);
+    db.execute(
+        "CREATE TABLE Corsi (IdAttivita LONG CONSTRAINT PrimaryKey PRIMARY KEY, NumPratica TEXT(20) NOT NULL, "
+        "DenCorso TEXT(50), Ore SHORT, Importo DOUBLE, DataInizio DATETIME)",
+        kl::FailOnError);
 }
 
 int inChildProcess(const std::function<int()>& child) {

@@ -20,10 +20,10 @@ protected:
         db = createDb();
         db->execute("CREATE TABLE Allievi (Id LONG CONSTRAINT PrimaryKey PRIMARY KEY, Nome TEXT(20), Voto SHORT)",
                     kl::FailOnError);
-        const char* rows[] = {"1, 'Anna', 30", "2, 'Bruno', 28", "3, 'Carla', 28", "4, 'Dario', 27",
-                              "5, 'Elena', 25", "6, 'Fabio', 25", "7, 'Gino', 20", "8, 'Ida', 18",
-                              "9, 'Luca', 18", "10, 'Mara', 18"};
-        for (const char* r : rows) db->execute(QStringLiteral("INSERT INTO Allievi VALUES (%1)").arg(r), kl::FailOnError);
+        const char* rows[] = {"1, 'Anna', 30",  "2, 'Bruno', 28", "3, 'Carla', 28", "4, 'Dario', 27", "5, 'Elena', 25",
+                              "6, 'Fabio', 25", "7, 'Gino', 20",  "8, 'Ida', 18",   "9, 'Luca', 18",  "10, 'Mara', 18"};
+        for (const char* r : rows)
+            db->execute(QStringLiteral("INSERT INTO Allievi VALUES (%1)").arg(r), kl::FailOnError);
     }
 
     // The rows as "a|b" texts, in order.
@@ -34,7 +34,9 @@ protected:
             QStringList cells;
             for (int i = 0; i < rs->fieldCount(); ++i) {
                 const Variant v = rs->field(i);
-                cells << (v.isNull() ? QStringLiteral("Null") : v.isString() ? v.stringValue() : QString::number(v.numberValue()));
+                cells << (v.isNull()     ? QStringLiteral("Null")
+                          : v.isString() ? v.stringValue()
+                                         : QString::number(v.numberValue()));
             }
             out << cells.join(u'|');
         }
@@ -84,7 +86,8 @@ TEST_F(DialectStatementsTest, TopKeepsTiesAndPercentWorks) {
     EXPECT_EQ(rows("SELECT Nome FROM QryMigliori ORDER BY Nome"), QStringList({"Anna", "Bruno"}));
     // Its rows can be changed, each in its own record.
     {
-        auto rs = db->openRecordset("SELECT TOP 1 Id, Nome FROM Allievi ORDER BY Voto, Id DESC", RecordsetType::Dynaset);
+        auto rs =
+            db->openRecordset("SELECT TOP 1 Id, Nome FROM Allievi ORDER BY Voto, Id DESC", RecordsetType::Dynaset);
         ASSERT_EQ(rs->field("Id"), Variant::fromLong(10));
         rs->edit();
         rs->setField("Nome", Variant("Marta"));
@@ -110,14 +113,17 @@ TEST_F(DialectStatementsTest, DistinctRowKeepsOneRowPerSourceRecord) {
     } cases[] = {
         // One row per pupil with an exam; the two Annas are two records.
         {"SELECT DISTINCTROW Allievi.Nome FROM Allievi INNER JOIN Esami ON Allievi.Id = Esami.IdAllievo "
-         "ORDER BY Allievi.Nome", {"Anna", "Anna", "Bruno"}},
+         "ORDER BY Allievi.Nome",
+         {"Anna", "Anna", "Bruno"}},
         {"SELECT DISTINCT Allievi.Nome FROM Allievi INNER JOIN Esami ON Allievi.Id = Esami.IdAllievo "
-         "ORDER BY Allievi.Nome", {"Anna", "Bruno"}},
+         "ORDER BY Allievi.Nome",
+         {"Anna", "Bruno"}},
         {"SELECT DISTINCTROW Nome, Voto + 1 FROM Allievi, Esami WHERE Allievi.Id = Esami.IdAllievo ORDER BY Voto",
          {"Anna|23", "Bruno|29", "Anna|31"}},
         // Fields of both tables: every joined row (the two equal exam rows too).
         {"SELECT DISTINCTROW Allievi.Nome, Esami.Materia FROM Allievi INNER JOIN Esami ON Allievi.Id = Esami.IdAllievo "
-         "ORDER BY Allievi.Id, Esami.Materia", {"Anna|Latino", "Anna|Storia", "Bruno|Storia", "Anna|Storia", "Anna|Storia"}},
+         "ORDER BY Allievi.Id, Esami.Materia",
+         {"Anna|Latino", "Anna|Storia", "Bruno|Storia", "Anna|Storia", "Anna|Storia"}},
         {"SELECT DISTINCTROW Nome FROM Allievi WHERE Nome = 'Anna'", {"Anna", "Anna"}},
     };
     for (const auto& c : cases) {
@@ -135,7 +141,7 @@ TEST_F(DialectStatementsTest, AppendOfAStarFillsFieldsByName) {
     const struct {
         const char* append;
         int error;
-        QStringList expected;   // Copia's rows after it, by Id
+        QStringList expected;  // Copia's rows after it, by Id
     } cases[] = {
         {"INSERT INTO Copia SELECT Allievi.* FROM Allievi WHERE Id = 1", 0, {"30|Null|Anna|1|0"}},
         {"INSERT INTO Copia SELECT * FROM Allievi WHERE Id = 2", 0, {"28|Null|Bruno|2|0"}},
@@ -167,8 +173,10 @@ TEST_F(DialectStatementsTest, SqliteFailuresGetTheEngineNumbers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
         try {
-            if (QString::fromLatin1(c.sql).startsWith("SELECT")) rows(c.sql);
-            else db->execute(c.sql, kl::FailOnError);
+            if (QString::fromLatin1(c.sql).startsWith("SELECT"))
+                rows(c.sql);
+            else
+                db->execute(c.sql, kl::FailOnError);
             ADD_FAILURE() << "no error";
         } catch (const kl::AppError& e) {
             EXPECT_EQ(e.number(), c.error);
@@ -187,7 +195,7 @@ TEST_F(DialectStatementsTest, DeepNestingIsASyntaxErrorNotACrash) {
     const struct {
         QString where;
         int error;
-        int deleteError;   // where the statement's own nesting counts otherwise
+        int deleteError;  // where the statement's own nesting counts otherwise
     } cases[] = {
         {nested(50, "(", "Id = 1", ")"), 0, 0},
         {nested(5000, "(", "Id = 1", ")"), 3075, 3075},
@@ -206,6 +214,7 @@ TEST_F(DialectStatementsTest, DeepNestingIsASyntaxErrorNotACrash) {
         EXPECT_EQ(errorOf([&] { rows(select); }), c.error);
         EXPECT_EQ(errorOf([&] { db->execute("DELETE FROM Allievi WHERE " + c.where + " AND Id = 0"); }), c.deleteError);
     }
-    const QString joins = "SELECT A0.Id FROM " + nested(3000, "(", "Allievi AS A0", " INNER JOIN Allievi AS B ON A0.Id = B.Id)");
+    const QString joins =
+        "SELECT A0.Id FROM " + nested(3000, "(", "Allievi AS A0", " INNER JOIN Allievi AS B ON A0.Id = B.Id)");
     EXPECT_EQ(errorOf([&] { rows(joins); }), 3131);
 }

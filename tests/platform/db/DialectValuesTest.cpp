@@ -41,22 +41,25 @@ protected:
 TEST_F(DialectValuesTest, YesNoFieldsAreFalseNeverNullHoweverTheTableWasMade) {
     struct Route {
         const char* name;
-        std::function<void(Database&)> make;   // makes table T (Id Long, Flag Yes/No, maybe more)
+        std::function<void(Database&)> make;  // makes table T (Id Long, Flag Yes/No, maybe more)
     };
     const Route routes[] = {
-        {"catalogue", [](Database& d) {
+        {"catalogue",
+         [](Database& d) {
              auto td = d.createTableDef("T");
              td->fields().append(td->createField("Id", dbType::Long));
              td->fields().append(td->createField("Flag", dbType::Boolean));
              d.tableDefs().append(td);
          }},
         {"CREATE TABLE", [](Database& d) { d.execute("CREATE TABLE T (Id LONG, Flag YESNO)", kl::FailOnError); }},
-        {"ALTER TABLE ADD", [](Database& d) {
+        {"ALTER TABLE ADD",
+         [](Database& d) {
              d.execute("CREATE TABLE T (Id LONG)", kl::FailOnError);
              d.execute("INSERT INTO T (Id) VALUES (10)", kl::FailOnError);
              d.execute("ALTER TABLE T ADD COLUMN Flag YESNO", kl::FailOnError);
          }},
-        {"field added at a position (rebuild)", [](Database& d) {
+        {"field added at a position (rebuild)",
+         [](Database& d) {
              d.execute("CREATE TABLE T (Id LONG, Nota TEXT(10))", kl::FailOnError);
              d.execute("INSERT INTO T (Id, Nota) VALUES (10, 'x')", kl::FailOnError);
              auto td = d.tableDefs()["T"];
@@ -64,7 +67,8 @@ TEST_F(DialectValuesTest, YesNoFieldsAreFalseNeverNullHoweverTheTableWasMade) {
              f->setOrdinalPosition(0);
              td->fields().append(f);
          }},
-        {"SELECT INTO over an outer join", [](Database& d) {
+        {"SELECT INTO over an outer join",
+         [](Database& d) {
              d.execute("CREATE TABLE A (Id LONG)", kl::FailOnError);
              d.execute("CREATE TABLE B (Id LONG, Flag YESNO)", kl::FailOnError);
              d.execute("INSERT INTO A (Id) VALUES (10)", kl::FailOnError);
@@ -227,10 +231,9 @@ TEST_F(DialectValuesTest, ValuesOutsideTheTypeRangeReadAsOverflow) {
         const char* set;
         const char* field;
     } cases[] = {
-        {"Importo = 1e300", "Importo"},
-        {"Importo = -1e19", "Importo"},
-        {"Giorno = 2958466.5", "Giorno"},      // 01/01/10000 12:00
-        {"Giorno = -657435", "Giorno"},        // 31/12/0099
+        {"Importo = 1e300", "Importo"},   {"Importo = -1e19", "Importo"},
+        {"Giorno = 2958466.5", "Giorno"},  // 01/01/10000 12:00
+        {"Giorno = -657435", "Giorno"},    // 31/12/0099
         {"Giorno = 1e300", "Giorno"},
     };
     for (const auto& c : cases) {

@@ -37,8 +37,8 @@ TEST_F(DbTest, DatabaseErrorsTellWhatFailedWithoutChangingTheirText) {
         const char* name;
         std::function<void()> action;
         int number;
-        QString written;            // first line: the SQL as the caller wrote it
-        QStringList otherLines;     // patterns of lines that must follow
+        QString written;         // first line: the SQL as the caller wrote it
+        QStringList otherLines;  // patterns of lines that must follow
     };
     const Case cases[] = {
         {"duplicate key",
@@ -78,7 +78,8 @@ TEST_F(DbTest, DatabaseErrorsTellWhatFailedWithoutChangingTheirText) {
         ASSERT_EQ(e.number(), c.number) << e.description().toStdString();
         const QStringList lines = e.detail().split('\n');
         EXPECT_EQ(lines.first(), "SQL: " + QString(c.written)) << e.detail().toStdString();
-        for (const QString& pattern : c.otherLines) EXPECT_TRUE(hasLine(lines, pattern)) << pattern.toStdString() << "\n" << e.detail().toStdString();
+        for (const QString& pattern : c.otherLines)
+            EXPECT_TRUE(hasLine(lines, pattern)) << pattern.toStdString() << "\n" << e.detail().toStdString();
     }
 }
 

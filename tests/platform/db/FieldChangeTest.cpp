@@ -12,9 +12,10 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         db = createDb();
-        db->execute("CREATE TABLE Comuni (CodComune TEXT(4) CONSTRAINT PrimaryKey PRIMARY KEY, Denominazione TEXT(40), "
-                    "Prov TEXT(2), Cap TEXT(5))",
-                    kl::FailOnError);
+        db->execute(
+            "CREATE TABLE Comuni (CodComune TEXT(4) CONSTRAINT PrimaryKey PRIMARY KEY, Denominazione TEXT(40), "
+            "Prov TEXT(2), Cap TEXT(5))",
+            kl::FailOnError);
         db->execute("INSERT INTO Comuni VALUES ('A001', 'Arezzo', 'AR', '52100')", kl::FailOnError);
         db->execute("INSERT INTO Comuni VALUES ('B002', 'Bibbiena', 'AR', '52011')", kl::FailOnError);
         db->createQueryDef("QryComuniAR", "SELECT * FROM Comuni WHERE Prov = 'AR' ORDER BY CodComune");
@@ -50,7 +51,8 @@ TEST_F(FieldChangeTest, FieldAddedAtAPositionKeepsDataIndexesAndViews) {
     // The key still holds, and positional inserts follow the new order.
     EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Comuni (CodComune) VALUES ('a001')", kl::FailOnError); }), 3022);
     db->execute("INSERT INTO Comuni VALUES ('C003', 'Cortona', '0575', 'AR', '52044')", kl::FailOnError);
-    auto c = db->openRecordset("SELECT Prefisso, Prov FROM Comuni WHERE CodComune = 'C003'", kl::RecordsetType::Snapshot);
+    auto c =
+        db->openRecordset("SELECT Prefisso, Prov FROM Comuni WHERE CodComune = 'C003'", kl::RecordsetType::Snapshot);
     EXPECT_EQ(c->field("Prefisso").stringValue(), "0575");
     EXPECT_EQ(c->field("Prov").stringValue(), "AR");
 
@@ -86,7 +88,8 @@ TEST_F(FieldChangeTest, FieldWidenedByCopyKeepsItsPlaceAndValues) {
                   db->execute("UPDATE Comuni SET Denominazione = '" + QString(51, 'x') + "'", kl::FailOnError);
               }),
               3163);
-    db->execute("UPDATE Comuni SET Denominazione = '" + QString(50, 'x') + "' WHERE CodComune = 'A001'", kl::FailOnError);
+    db->execute("UPDATE Comuni SET Denominazione = '" + QString(50, 'x') + "' WHERE CodComune = 'A001'",
+                kl::FailOnError);
 }
 
 TEST_F(FieldChangeTest, FieldsInAnIndexOrRelationCannotBeDeleted) {
@@ -157,6 +160,7 @@ TEST_F(FieldChangeTest, TableMadeThenKeyedByAnIndexNamedId) {
 
     db->execute("INSERT INTO TblMaturatiAziende VALUES (1, 2, 3.5)", kl::FailOnError);
     EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO TblMaturatiAziende VALUES (1, 2, 4)", kl::FailOnError); }), 3022);
-    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO TblMaturatiAziende VALUES (1, NULL, 4)", kl::FailOnError); }), 3058);
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO TblMaturatiAziende VALUES (1, NULL, 4)", kl::FailOnError); }),
+              3058);
     EXPECT_EQ(errorOf([&] { tables.append(db->createTableDef("tblmaturatiaziende")); }), 3010);
 }

@@ -34,9 +34,10 @@ TEST_F(DbTest, ToolPrintsRowsAsTabSeparatedTextWithAHeader) {
 
     const ToolRun run = runKldb({"-p", "pw", path("k.mdb"), "SELECT * FROM Corsi ORDER BY IdAttivita"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, "IdAttivita\tNumPratica\tDenCorso\tOre\tImporto\tDataInizio\n"
-                       "1\tP1\ta\\tb\t10\t2.5\t31/12/2009\n"
-                       "2\tP2\t\t\t\t\n");
+    EXPECT_EQ(run.out,
+              "IdAttivita\tNumPratica\tDenCorso\tOre\tImporto\tDataInizio\n"
+              "1\tP1\ta\\tb\t10\t2.5\t31/12/2009\n"
+              "2\tP2\t\t\t\t\n");
 }
 
 TEST_F(DbTest, ToolReportsTheErrorNumberAndText) {
@@ -46,7 +47,8 @@ TEST_F(DbTest, ToolReportsTheErrorNumberAndText) {
     EXPECT_TRUE(run.err.startsWith("Error 3078: ")) << run.err.toStdString();
     run = runKldb({path("k.mdb"), "SELECT 1"});
     EXPECT_TRUE(run.err.startsWith("Error 3031: ")) << run.err.toStdString();
-    run = runKldb({"-p", "pw", path("k.mdb"), "CREATE TABLE T (A LONG)", "INSERT INTO T VALUES (5)", "SELECT A FROM T"});
+    run =
+        runKldb({"-p", "pw", path("k.mdb"), "CREATE TABLE T (A LONG)", "INSERT INTO T VALUES (5)", "SELECT A FROM T"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "A\n5\n");
 }

@@ -34,7 +34,8 @@ protected:
     // The IdAttivita of every row the criteria finds, in ascending order.
     static QList<int> found(kl::Recordset& rs, const QString& criteria) {
         QList<int> ids;
-        for (rs.findFirst(criteria); !rs.noMatch(); rs.findNext(criteria)) ids << int(rs.field("IdAttivita").integerValue());
+        for (rs.findFirst(criteria); !rs.noMatch(); rs.findNext(criteria))
+            ids << int(rs.field("IdAttivita").integerValue());
         std::sort(ids.begin(), ids.end());
         return ids;
     }
@@ -92,9 +93,10 @@ TEST_F(RecordsetCacheTest, FindSeesTheRecordsetsOwnAdditionsEditsAndDeletions) {
 
 TEST_F(RecordsetCacheTest, FindAndRowsSeeChangesMadeThroughOtherRecordsetsAndSql) {
     auto rs = db->openRecordset("SELECT * FROM Corsi ORDER BY IdAttivita", RecordsetType::Dynaset);
-    auto join = db->openRecordset("SELECT Corsi.IdAttivita, Pratiche.NumPratica, Pratiche.Stato FROM Corsi INNER JOIN Pratiche "
-                                  "ON Corsi.NumPratica = Pratiche.NumPratica ORDER BY Corsi.IdAttivita",
-                                  RecordsetType::Dynaset);
+    auto join = db->openRecordset(
+        "SELECT Corsi.IdAttivita, Pratiche.NumPratica, Pratiche.Stato FROM Corsi INNER JOIN Pratiche "
+        "ON Corsi.NumPratica = Pratiche.NumPratica ORDER BY Corsi.IdAttivita",
+        RecordsetType::Dynaset);
     auto snap = db->openRecordset("SELECT IdAttivita, Ore FROM Corsi ORDER BY IdAttivita", RecordsetType::Snapshot);
     EXPECT_EQ(found(*rs, "DenCorso = 'corso 30'"), QList<int>({30}));
     EXPECT_EQ(found(*join, "Stato = 'C'"), QList<int>({20, 40}));
@@ -177,7 +179,8 @@ TEST_F(RecordsetCacheTest, ASharedFileSeesRowsCommittedByAnotherProcess) {
     ASSERT_EQ(inChildProcess([&] {
                   auto other = Database::open(file, OpenOptions::sharedWith());
                   other->beginTrans();
-                  other->execute("INSERT INTO Corsi VALUES (50, 'P10', 'Corso 50', 20, 0, #1/1/2010#)", kl::FailOnError);
+                  other->execute("INSERT INTO Corsi VALUES (50, 'P10', 'Corso 50', 20, 0, #1/1/2010#)",
+                                 kl::FailOnError);
                   other->execute("UPDATE Corsi SET Ore = 20 WHERE IdAttivita = 10", kl::FailOnError);
                   other->commitTrans();
                   return 0;

@@ -14,7 +14,8 @@ protected:
         db = createDb();
         makeCorsi(*db);
         for (int id : {30, 10, 20}) {
-            db->execute(QStringLiteral("INSERT INTO Corsi VALUES (%1, 'P%1', 'Corso %1', %1, %1.5, #12/31/2009#)").arg(id),
+            db->execute(QStringLiteral("INSERT INTO Corsi VALUES (%1, 'P%1', 'Corso %1', %1, %1.5, #12/31/2009#)")
+                            .arg(id),
                         kl::FailOnError);
         }
     }
@@ -115,8 +116,9 @@ TEST_F(RecordsetTest, DynasetOverAJoinWritesToTheTableThatOwnsTheField) {
     db->execute("CREATE TABLE Pratiche (NumPratica TEXT(20) CONSTRAINT PrimaryKey PRIMARY KEY, Stato TEXT(1))",
                 kl::FailOnError);
     db->execute("INSERT INTO Pratiche VALUES ('P10', 'A')", kl::FailOnError);
-    db->createQueryDef("QryCorsiPratiche", "SELECT Corsi.IdAttivita, Corsi.DenCorso, Pratiche.NumPratica, Pratiche.Stato "
-                                           "FROM Corsi INNER JOIN Pratiche ON Corsi.NumPratica = Pratiche.NumPratica");
+    db->createQueryDef("QryCorsiPratiche",
+                       "SELECT Corsi.IdAttivita, Corsi.DenCorso, Pratiche.NumPratica, Pratiche.Stato "
+                       "FROM Corsi INNER JOIN Pratiche ON Corsi.NumPratica = Pratiche.NumPratica");
     auto rs = db->openRecordset("QryCorsiPratiche", RecordsetType::Dynaset);
     ASSERT_EQ(rs->recordCount(), 1);
     rs->edit();

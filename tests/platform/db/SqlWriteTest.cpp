@@ -18,9 +18,9 @@ protected:
             const char* name;
             int type;
             int size;
-        } fields[] = {{"Id", dbType::Long, 0},      {"Codice", dbType::Text, 3}, {"Quota", dbType::Byte, 0},
-                      {"Ore", dbType::Integer, 0},  {"Importo", dbType::Currency, 0}, {"Pagato", dbType::Boolean, 0},
-                      {"Data", dbType::Date, 0},    {"Totale", dbType::Double, 0}};
+        } fields[] = {{"Id", dbType::Long, 0},     {"Codice", dbType::Text, 3},      {"Quota", dbType::Byte, 0},
+                      {"Ore", dbType::Integer, 0}, {"Importo", dbType::Currency, 0}, {"Pagato", dbType::Boolean, 0},
+                      {"Data", dbType::Date, 0},   {"Totale", dbType::Double, 0}};
         for (const auto& f : fields) td->fields().append(td->createField(f.name, f.type, f.size));
         td->fields()["Codice"]->setRequired(true);  // a new field refuses zero-length texts
         auto pk = td->createIndex("PrimaryKey");
@@ -31,7 +31,9 @@ protected:
     }
 
     int count(const QString& where = "1=1") {
-        return int(db->openRecordset("SELECT count(*) FROM Spese WHERE " + where, RecordsetType::Snapshot)->field(0).integerValue());
+        return int(db->openRecordset("SELECT count(*) FROM Spese WHERE " + where, RecordsetType::Snapshot)
+                       ->field(0)
+                       .integerValue());
     }
 
     std::shared_ptr<Database> db;
@@ -45,12 +47,12 @@ TEST_F(SqlWriteTest, RuleBreakingRowsFailTheStatementOnlyWithFailOnError) {
         int error;
     };
     const Case cases[] = {
-        {"1, NULL, 1, 1, 1, 0, NULL, 1", 3314},    // required
-        {"1, '', 1, 1, 1, 0, NULL, 1", 3315},      // zero-length text
-        {"1, 'ABCD', 1, 1, 1, 0, NULL, 1", 3163},  // too long
-        {"NULL, 'A', 1, 1, 1, 0, NULL, 1", 3058},  // Null key
-        {"1, 'A', 'x', 1, 1, 0, NULL, 1", 3421},   // not a number
-        {"1, 'A', 1, 1, 1, 0, 'domani', 1", 3421}, // not a date
+        {"1, NULL, 1, 1, 1, 0, NULL, 1", 3314},     // required
+        {"1, '', 1, 1, 1, 0, NULL, 1", 3315},       // zero-length text
+        {"1, 'ABCD', 1, 1, 1, 0, NULL, 1", 3163},   // too long
+        {"NULL, 'A', 1, 1, 1, 0, NULL, 1", 3058},   // Null key
+        {"1, 'A', 'x', 1, 1, 0, NULL, 1", 3421},    // not a number
+        {"1, 'A', 1, 1, 1, 0, 'domani', 1", 3421},  // not a date
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.values);
@@ -79,9 +81,10 @@ TEST_F(SqlWriteTest, FailingStatementChangesNothingAndTheOtherSkipsOnlyBadRows) 
 }
 
 TEST_F(SqlWriteTest, WrittenValuesTakeTheFieldsTypes) {
-    db->execute("INSERT INTO Spese (Id, Codice, Quota, Ore, Importo, Pagato, Data, Totale) "
-                "VALUES (1.5, 'A', 12.5, '7', 1.23456, 1, '31/12/2009', '2.5')",
-                kl::FailOnError);
+    db->execute(
+        "INSERT INTO Spese (Id, Codice, Quota, Ore, Importo, Pagato, Data, Totale) "
+        "VALUES (1.5, 'A', 12.5, '7', 1.23456, 1, '31/12/2009', '2.5')",
+        kl::FailOnError);
     auto rs = db->openRecordset("Spese");
     EXPECT_EQ(rs->field("Id"), Variant::fromLong(2)) << "half to even";
     EXPECT_EQ(rs->field("Quota"), Variant::fromByte(12));
@@ -94,8 +97,10 @@ TEST_F(SqlWriteTest, WrittenValuesTakeTheFieldsTypes) {
 }
 
 TEST_F(SqlWriteTest, SelectIntoKeepsTheSourceTypes) {
-    db->execute("INSERT INTO Spese (Id, Codice, Ore, Importo, Data) VALUES (5, 'A', 3, 2.5, #1/2/2010#)", kl::FailOnError);
-    db->execute("SELECT Id, Codice, Ore, Importo * 2.5 AS Doppio, Data INTO Copia FROM Spese WHERE Id = 5", kl::FailOnError);
+    db->execute("INSERT INTO Spese (Id, Codice, Ore, Importo, Data) VALUES (5, 'A', 3, 2.5, #1/2/2010#)",
+                kl::FailOnError);
+    db->execute("SELECT Id, Codice, Ore, Importo * 2.5 AS Doppio, Data INTO Copia FROM Spese WHERE Id = 5",
+                kl::FailOnError);
     EXPECT_EQ(db->recordsAffected(), 1);
     auto td = db->tableDefs()["Copia"];
     EXPECT_EQ(td->fields()["Id"]->type(), dbType::Long);
@@ -111,9 +116,10 @@ TEST_F(SqlWriteTest, SelectIntoKeepsTheSourceTypes) {
 TEST_F(SqlWriteTest, TablesAndQueriesComeFromAnotherFile) {
     {
         auto other = Database::create(path("agg.mdb"));
-        other->execute("CREATE TABLE TipoDocenti (TipoDocente BYTE CONSTRAINT PrimaryKey PRIMARY KEY, "
-                       "Descrizione TEXT(40) NOT NULL)",
-                       kl::FailOnError);
+        other->execute(
+            "CREATE TABLE TipoDocenti (TipoDocente BYTE CONSTRAINT PrimaryKey PRIMARY KEY, "
+            "Descrizione TEXT(40) NOT NULL)",
+            kl::FailOnError);
         other->execute("INSERT INTO TipoDocenti VALUES (1, 'Docente')", kl::FailOnError);
         auto f = other->tableDefs()["TipoDocenti"]->fields()["Descrizione"];
         f->setAllowZeroLength(false);
@@ -153,7 +159,8 @@ TEST_F(SqlWriteTest, TablesAndQueriesComeFromAnotherFile) {
 TEST_F(DbTest, AStoredQueryIsFilteredByTheTableItsColumnsComeFrom) {
     auto db = createDb();
     makeCorsi(*db);
-    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso) VALUES (1, '2009/1', 'Saldatura')", kl::FailOnError);
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso) VALUES (1, '2009/1', 'Saldatura')",
+                kl::FailOnError);
     db->execute("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso) VALUES (2, '2009/2', 'Cucina')", kl::FailOnError);
     db->createQueryDef("QryCorsi", "SELECT Corsi.IdAttivita, Corsi.DenCorso FROM Corsi");
     auto rs = db->openRecordset("SELECT * FROM QryCorsi WHERE Corsi.DenCorso = 'cucina' ORDER BY Corsi.IDAttivita",

@@ -62,7 +62,8 @@ TEST_F(DbTest, CommonStatementErrorsCarryTheEngineNumbers) {
     EXPECT_EQ(errorOf([&] { db->openRecordset("DELETE * FROM Corsi"); }), 3219);
     EXPECT_EQ(errorOf([&] { db->tableDefs()["Nowhere"]; }), 3265);
 
-    auto qd = db->createQueryDef("QryPerPratica", "PARAMETERS [Pratica] Text; SELECT * FROM Corsi WHERE NumPratica = [Pratica]");
+    auto qd = db->createQueryDef("QryPerPratica",
+                                 "PARAMETERS [Pratica] Text; SELECT * FROM Corsi WHERE NumPratica = [Pratica]");
     EXPECT_EQ(errorOf([&] { qd->openRecordset(); }), 3061);
     qd->setParameter("Pratica", "P1");
     EXPECT_EQ(qd->openRecordset()->recordCount(), 0);

@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IniRead,
     ::testing::Values(
         ReadCase{"Exact", "CONNESSIONE", "SERVIZIOPONTE", "", "http://ponte.example/servizio"},
-        ReadCase{"SectionAndKeyIgnoreCase", "connessione", "ServizioPonte", "",
-                 "http://ponte.example/servizio"},
+        ReadCase{"SectionAndKeyIgnoreCase", "connessione", "ServizioPonte", "", "http://ponte.example/servizio"},
         ReadCase{"SectionWithBlank", "DATABASE ESTERNI", "mdb_vx7310", "", "/dati/città.mdb"},
         ReadCase{"BlanksAroundKeyAndValue", "CONNESSIONE", "Spaziata", "", "valore con spazi"},
         ReadCase{"DoubleQuotesStripped", "CONNESSIONE", "Virgolette", "", "  tra virgolette  "},
@@ -97,8 +96,7 @@ TEST(IniReadFile, ValueIsCutToTheBuffer) {
 TEST(IniReadFile, NameIsFoundIgnoringCaseAndBackslashes) {
     TempFolder folder;
     folder.writeText("Sub/KL5500.ini", "[BaseDati]\nFileBackup=copia.zip\n");
-    EXPECT_EQ(IniFile(folder.path() + "\\sub\\KL5500.INI").read("BaseDati", "FileBackup", ""),
-              "copia.zip");
+    EXPECT_EQ(IniFile(folder.path() + "\\sub\\KL5500.INI").read("BaseDati", "FileBackup", ""), "copia.zip");
 }
 
 TEST(IniReadFile, LinuxLineEndsAndMissingLastLineEndAreRead) {

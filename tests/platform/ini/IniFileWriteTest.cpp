@@ -20,8 +20,7 @@ protected:
 
 TEST_F(IniWrite, CreatesTheFileWithSectionAndKey) {
     EXPECT_NE(ini.write("DATABASE ESTERNI", "MDB_VX7310", "/dati/TenutaDoc.mdb"), 0);
-    EXPECT_EQ(folder.readBytes("KL5500.ini"),
-              QByteArray("[DATABASE ESTERNI]\r\nMDB_VX7310=/dati/TenutaDoc.mdb\r\n"));
+    EXPECT_EQ(folder.readBytes("KL5500.ini"), QByteArray("[DATABASE ESTERNI]\r\nMDB_VX7310=/dati/TenutaDoc.mdb\r\n"));
     EXPECT_EQ(ini.read("database esterni", "mdb_vx7310", ""), "/dati/TenutaDoc.mdb");
 }
 

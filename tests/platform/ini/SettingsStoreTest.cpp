@@ -18,8 +18,7 @@ protected:
 };
 
 TEST_F(SettingsStore, AbsentSettingGivesTheDefault) {
-    EXPECT_EQ(GetSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione", "01/01/90"),
-              "01/01/90");
+    EXPECT_EQ(GetSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione", "01/01/90"), "01/01/90");
     EXPECT_EQ(GetSetting("FP", "KL5500", "E-Mail"), "");
 }
 

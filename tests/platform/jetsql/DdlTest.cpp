@@ -32,12 +32,11 @@ TEST(JetDdl, CreateTableWithTheEngineTypesAndAKey) {
         int size;
     };
     const Expected expected[] = {
-        {"GrupOpe", "TEXT", 1},    {"Operatore", "LONG", 0},   {"Conteggio", "LONG", 0},
-        {"Breve", "INTEGER", 0},   {"Cod", "BYTE", 0},         {"Perc", "SINGLE", 0},
-        {"Importo", "DOUBLE", 0},  {"Euro", "CURRENCY", 0},    {"Data", "DATETIME", 0},
-        {"Giorno", "DATETIME", 0}, {"Flag", "YESNO", 0},       {"Bit1", "YESNO", 0},
-        {"Note", "MEMO", 0},       {"Lungo", "MEMO", 0},       {"Id", "COUNTER", 0},
-        {"Auto", "COUNTER", 0},    {"Sigla", "TEXT", 3},       {"Libero", "TEXT", 255},
+        {"GrupOpe", "TEXT", 1},  {"Operatore", "LONG", 0},  {"Conteggio", "LONG", 0}, {"Breve", "INTEGER", 0},
+        {"Cod", "BYTE", 0},      {"Perc", "SINGLE", 0},     {"Importo", "DOUBLE", 0}, {"Euro", "CURRENCY", 0},
+        {"Data", "DATETIME", 0}, {"Giorno", "DATETIME", 0}, {"Flag", "YESNO", 0},     {"Bit1", "YESNO", 0},
+        {"Note", "MEMO", 0},     {"Lungo", "MEMO", 0},      {"Id", "COUNTER", 0},     {"Auto", "COUNTER", 0},
+        {"Sigla", "TEXT", 3},    {"Libero", "TEXT", 255},
     };
     ASSERT_EQ(d.columns.size(), int(std::size(expected)));
     for (int i = 0; i < d.columns.size(); ++i) {
@@ -55,8 +54,9 @@ TEST(JetDdl, CreateTableWithTheEngineTypesAndAKey) {
 }
 
 TEST(JetDdl, ColumnConstraintsAndForeignKeys) {
-    const auto t = parse("CREATE TABLE T (Id LONG CONSTRAINT pk PRIMARY KEY, Cod TEXT(5) UNIQUE NOT NULL, "
-                         "Ref LONG REFERENCES Altra (IdAltra), CONSTRAINT fk FOREIGN KEY (Cod) REFERENCES C (Cod))");
+    const auto t = parse(
+        "CREATE TABLE T (Id LONG CONSTRAINT pk PRIMARY KEY, Cod TEXT(5) UNIQUE NOT NULL, "
+        "Ref LONG REFERENCES Altra (IdAltra), CONSTRAINT fk FOREIGN KEY (Cod) REFERENCES C (Cod))");
     const kl::jet::Ddl& d = *t.ddl;
     EXPECT_TRUE(d.columns[0].primaryKey);
     EXPECT_EQ(d.columns[0].constraintName, "pk");
@@ -100,8 +100,9 @@ TEST(JetDdl, AlterTable) {
 }
 
 TEST(JetDdl, IndexesAndDrops) {
-    auto t = parse("CREATE UNIQUE INDEX ID ON TblMaturatiAttivita (IdAttivita, Cod_Gruppo_M DESC, Cod_Spesa_M) "
-                   "WITH PRIMARY");
+    auto t = parse(
+        "CREATE UNIQUE INDEX ID ON TblMaturatiAttivita (IdAttivita, Cod_Gruppo_M DESC, Cod_Spesa_M) "
+        "WITH PRIMARY");
     EXPECT_EQ(t.kind, StatementKind::CreateIndex);
     EXPECT_EQ(t.ddl->indexName, "ID");
     EXPECT_EQ(t.ddl->table, "TblMaturatiAttivita");

@@ -242,8 +242,8 @@ TEST(JetExpression, ParametersAreNumberedInDeclarationOrder) {
     JetDb db;
     const auto t = db.translate("PARAMETERS [Da data] DateTime, Quanti Long; SELECT [Da data] + Quanti, Quanti");
     EXPECT_EQ(t.parameters, QStringList({"Da data", "Quanti"}));
-    const auto rows = db.rows("PARAMETERS [Da data] DateTime, Quanti Long; SELECT [Da data] + Quanti, Quanti",
-                              {40000, 2});
+    const auto rows =
+        db.rows("PARAMETERS [Da data] DateTime, Quanti Long; SELECT [Da data] + Quanti, Quanti", {40000, 2});
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0], QStringList({"40002", "2"}));
 }

@@ -107,10 +107,14 @@ sqlite3_stmt* JetDb::prepare(const QString& sql, const QVariantList& parameters)
     if (sqlite3_prepare_v2(db_, utf8.constData(), -1, &st, nullptr) != SQLITE_OK) fail(db_, sql);
     for (int i = 0; i < parameters.size(); ++i) {
         const QVariant& p = parameters[i];
-        if (p.isNull()) sqlite3_bind_null(st, i + 1);
-        else if (p.typeId() == QMetaType::Int || p.typeId() == QMetaType::LongLong) sqlite3_bind_int64(st, i + 1, p.toLongLong());
-        else if (p.typeId() == QMetaType::Double) sqlite3_bind_double(st, i + 1, p.toDouble());
-        else sqlite3_bind_text(st, i + 1, p.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        if (p.isNull())
+            sqlite3_bind_null(st, i + 1);
+        else if (p.typeId() == QMetaType::Int || p.typeId() == QMetaType::LongLong)
+            sqlite3_bind_int64(st, i + 1, p.toLongLong());
+        else if (p.typeId() == QMetaType::Double)
+            sqlite3_bind_double(st, i + 1, p.toDouble());
+        else
+            sqlite3_bind_text(st, i + 1, p.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
     }
     return st;
 }
@@ -122,7 +126,8 @@ int JetDb::exec(const QString& jetSql, const QVariantList& parameters) {
         sql = QString("CREATE TABLE %1 AS %2").arg(kl::jet::quoteIdentifier(t.intoTable), t.sql);
     sqlite3_stmt* st = prepare(sql, parameters);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) fail(db_, sql);
     return sqlite3_changes(db_);

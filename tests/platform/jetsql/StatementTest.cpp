@@ -23,7 +23,8 @@ protected:
             "INSERT INTO Corsi VALUES (1, 'P1', 13, '2009', 'Saldatura', 1, NULL, 10);"
             "INSERT INTO Corsi VALUES (2, 'P1', 13, '2009', 'Cucina', 1, NULL, 20);"
             "INSERT INTO Corsi VALUES (3, 'P2', 4, '2010', 'Inglese', 3, NULL, 30);"
-            "CREATE TABLE Direttiva (CodDiret INTEGER, AnnGest \"TEXT(4)\" COLLATE JETTEXT, Descrizione MEMO COLLATE JETTEXT);"
+            "CREATE TABLE Direttiva (CodDiret INTEGER, AnnGest \"TEXT(4)\" COLLATE JETTEXT, Descrizione MEMO COLLATE "
+            "JETTEXT);"
             "INSERT INTO Direttiva VALUES (13, '2009', 'usata'), (4, '2010', 'usata'), (13, '2010', 'inutile'),"
             " (5, '2009', 'inutile');"
             "CREATE TABLE Consuntivi (IdAttivita LONG, Cod_Gruppo_M BYTE, Totale_Spesa_Euro DOUBLE);"
@@ -64,27 +65,30 @@ TEST_F(JetStatement, DeleteOfOneTableOfAJoin) {
 
 TEST_F(JetStatement, UnusedDirectivesAreDeletedByTheirConcatenatedKey) {
     db.exec("DELETE * From Direttiva  WHERE CodDiret & AnnGest not in (select CodDiret & AnnGest FROM Corsi)");
-    EXPECT_EQ(rows("SELECT CodDiret, AnnGest FROM Direttiva ORDER BY CodDiret"),
-              Rows({{"4", "2010"}, {"13", "2009"}}));
+    EXPECT_EQ(rows("SELECT CodDiret, AnnGest FROM Direttiva ORDER BY CodDiret"), Rows({{"4", "2010"}, {"13", "2009"}}));
 }
 
 TEST_F(JetStatement, UpdateOverAThreeTableJoinChangesOnlyTheJoinedRows) {
-    db.exec("UPDATE (Corsi INNER JOIN Consuntivi ON Corsi.IdAttivita = Consuntivi.IdAttivita) "
-            "INNER JOIN ConsuntiviAttivita ON Corsi.IdAttivita = ConsuntiviAttivita.IdAttivita "
-            "SET ConsuntiviAttivita.TotaleSpesa = Consuntivi.Totale_Spesa_Euro "
-            "WHERE Corsi.NumPratica='P1' AND ConsuntiviAttivita.Cod_Gruppo_M=12 "
-            "AND Consuntivi.Cod_Gruppo_M=11 AND ConsuntiviAttivita.TotaleSpesa<>Consuntivi.Totale_Spesa_Euro");
-    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo_M, TotaleSpesa FROM ConsuntiviAttivita ORDER BY IdAttivita, Cod_Gruppo_M"),
+    db.exec(
+        "UPDATE (Corsi INNER JOIN Consuntivi ON Corsi.IdAttivita = Consuntivi.IdAttivita) "
+        "INNER JOIN ConsuntiviAttivita ON Corsi.IdAttivita = ConsuntiviAttivita.IdAttivita "
+        "SET ConsuntiviAttivita.TotaleSpesa = Consuntivi.Totale_Spesa_Euro "
+        "WHERE Corsi.NumPratica='P1' AND ConsuntiviAttivita.Cod_Gruppo_M=12 "
+        "AND Consuntivi.Cod_Gruppo_M=11 AND ConsuntiviAttivita.TotaleSpesa<>Consuntivi.Totale_Spesa_Euro");
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo_M, TotaleSpesa FROM ConsuntiviAttivita ORDER BY IdAttivita, "
+                   "Cod_Gruppo_M"),
               Rows({{"1", "12", "100.126"}, {"1", "13", "9"}, {"2", "12", "200"}, {"3", "12", "7"}}));
 }
 
 TEST_F(JetStatement, UpdateOverJoinWithUnqualifiedAndOuterColumns) {
-    db.exec("UPDATE Corsi INNER JOIN Consuntivi ON Corsi.IdAttivita = Consuntivi.IdAttivita "
-            "SET Importo = Importo + Totale_Spesa_Euro WHERE Cod_Gruppo_M = 11");
+    db.exec(
+        "UPDATE Corsi INNER JOIN Consuntivi ON Corsi.IdAttivita = Consuntivi.IdAttivita "
+        "SET Importo = Importo + Totale_Spesa_Euro WHERE Cod_Gruppo_M = 11");
     EXPECT_EQ(rows("SELECT Importo FROM Corsi ORDER BY IdAttivita"), Rows({{"110.126"}, {"220"}, {"30"}}));
-    db.exec("UPDATE Corsi LEFT JOIN Direttiva ON (Corsi.CodDiret = Direttiva.CodDiret) "
-            "AND (Corsi.AnnGest = Direttiva.AnnGest) AND (Direttiva.Descrizione = 'nessuna') "
-            "SET Corsi.DenCorso = Nz(Direttiva.Descrizione, 'nessuna')");
+    db.exec(
+        "UPDATE Corsi LEFT JOIN Direttiva ON (Corsi.CodDiret = Direttiva.CodDiret) "
+        "AND (Corsi.AnnGest = Direttiva.AnnGest) AND (Direttiva.Descrizione = 'nessuna') "
+        "SET Corsi.DenCorso = Nz(Direttiva.Descrizione, 'nessuna')");
     EXPECT_EQ(rows("SELECT DISTINCT DenCorso FROM Corsi"), Rows({{"nessuna"}}));
     EXPECT_EQ(errorOf("UPDATE Corsi INNER JOIN Consuntivi ON Corsi.IdAttivita = Consuntivi.IdAttivita "
                       "SET Corsi.Importo = 1, Consuntivi.Totale_Spesa_Euro = 2"),
@@ -92,12 +96,14 @@ TEST_F(JetStatement, UpdateOverJoinWithUnqualifiedAndOuterColumns) {
 }
 
 TEST_F(JetStatement, InsertForms) {
-    db.sqlite("CREATE TABLE Quadrimestri (Quadrimestre BYTE, Descrizione \"TEXT(30)\" COLLATE JETTEXT);"
-              "CREATE TABLE CorsiCopia AS SELECT * FROM Corsi WHERE 0;");
+    db.sqlite(
+        "CREATE TABLE Quadrimestri (Quadrimestre BYTE, Descrizione \"TEXT(30)\" COLLATE JETTEXT);"
+        "CREATE TABLE CorsiCopia AS SELECT * FROM Corsi WHERE 0;");
     db.exec("INSERT INTO Quadrimestri VALUES(60,'RICONOSCIUTO')");
     db.exec("Insert into CorsiCopia Select * from Corsi");
-    db.exec("INSERT INTO Quadrimestri (Quadrimestre, Descrizione) SELECT IdAttivita, UCase(DenCorso) "
-            "FROM Corsi WHERE IdAttivita > 2");
+    db.exec(
+        "INSERT INTO Quadrimestri (Quadrimestre, Descrizione) SELECT IdAttivita, UCase(DenCorso) "
+        "FROM Corsi WHERE IdAttivita > 2");
     EXPECT_EQ(rows("SELECT * FROM Quadrimestri ORDER BY Quadrimestre"),
               Rows({{"3", "INGLESE"}, {"60", "RICONOSCIUTO"}}));
     EXPECT_EQ(rows("SELECT Count(*) FROM CorsiCopia"), Rows({{"3"}}));
@@ -105,8 +111,9 @@ TEST_F(JetStatement, InsertForms) {
 
 TEST_F(JetStatement, SelectIntoGivesTheTargetAndTheSelect) {
     db.sqlite("CREATE TABLE Trasmessi (NumPratica TEXT, CodDiret INTEGER, AnnGest TEXT, Quadrimestre BYTE);");
-    const auto t = db.translate("SELECT NumPratica, CodDiret, AnnGest, Quadrimestre as R1TX, Quadrimestre as Avvisa "
-                                "Into AAAnomaliaSpesa_35_6 From Trasmessi where NumPratica='0'");
+    const auto t = db.translate(
+        "SELECT NumPratica, CodDiret, AnnGest, Quadrimestre as R1TX, Quadrimestre as Avvisa "
+        "Into AAAnomaliaSpesa_35_6 From Trasmessi where NumPratica='0'");
     EXPECT_EQ(t.kind, kl::jet::StatementKind::SelectInto);
     EXPECT_EQ(t.intoTable, "AAAnomaliaSpesa_35_6");
     db.exec("SELECT * INTO Corsi2  From Corsi WHERE NumPratica='p1'");
@@ -122,7 +129,8 @@ TEST_F(JetStatement, TablesOfAnotherDatabaseFile) {
         other.sqlite(QString("VACUUM INTO '%1'").arg(path));
     }
     db.sqlite(QString("ATTACH '%1' AS setup; CREATE TABLE setup.Tab (Id LONG, Nome TEXT COLLATE JETTEXT);"
-                      "INSERT INTO setup.Tab VALUES (1, 'uno'), (2, 'due'); DETACH setup;").arg(path));
+                      "INSERT INTO setup.Tab VALUES (1, 'uno'), (2, 'due'); DETACH setup;")
+                  .arg(path));
 
     db.exec(QString("select * into Tab from [;database=%1].Tab").arg(path));
     EXPECT_EQ(rows("SELECT Nome FROM Tab ORDER BY Id"), Rows({{"uno"}, {"due"}}));
@@ -131,13 +139,15 @@ TEST_F(JetStatement, TablesOfAnotherDatabaseFile) {
     db.exec(QString("INSERT INTO Tab IN '%1' (Id, Nome) VALUES (3, 'tre')").arg(path));
     EXPECT_EQ(rows(QString("SELECT Count(*) FROM Tab IN '%1' WHERE Nome <> 'UNO'").arg(path)), Rows({{"2"}}));
     EXPECT_EQ(rows(QString("SELECT T.Nome FROM Corsi INNER JOIN [;database=%1].Tab AS T ON Corsi.IdAttivita = T.Id "
-                           "WHERE Corsi.IdAttivita = 3").arg(path)),
+                           "WHERE Corsi.IdAttivita = 3")
+                       .arg(path)),
               Rows({{"tre"}}));
 }
 
 TEST_F(JetStatement, TextComparisonsAndOrderIgnoreCase) {
-    db.sqlite("CREATE TABLE Nomi (Nome \"TEXT(20)\" COLLATE JETTEXT);"
-              "INSERT INTO Nomi VALUES ('b'), ('A'), ('é'), ('e'), ('f'), ('E'), ('a');");
+    db.sqlite(
+        "CREATE TABLE Nomi (Nome \"TEXT(20)\" COLLATE JETTEXT);"
+        "INSERT INTO Nomi VALUES ('b'), ('A'), ('é'), ('e'), ('f'), ('E'), ('a');");
     EXPECT_EQ(rows("SELECT Count(*) FROM Nomi WHERE Nome = 'E'"), Rows({{"2"}}));
     EXPECT_EQ(rows("SELECT Count(*) FROM Nomi WHERE UCase(Nome) = 'e'"), Rows({{"2"}}));
     const Rows ordered = rows("SELECT DISTINCT Nome FROM Nomi ORDER BY Nome");
@@ -179,13 +189,15 @@ TEST_F(JetStatement, SubqueriesAndCommaJoins) {
                    "WHERE CA.IdAttivita = Corsi.IdAttivita) AS S FROM Corsi ORDER BY 1"),
               Rows({{"1", "14"}, {"2", "200"}, {"3", "7"}}));
     EXPECT_EQ(rows("SELECT DataInizio,DataFine FROM (SELECT DataInizio, DataInizio AS DataFine FROM Corsi) "
-                   "WHERE DataInizio IS NULL AND Not (DataFine Is Not Null)").size(),
+                   "WHERE DataInizio IS NULL AND Not (DataFine Is Not Null)")
+                  .size(),
               3);
 }
 
 TEST_F(JetStatement, StarOverARightJoinKeepsTheWrittenOrderOfTheTables) {
-    db.sqlite("CREATE TABLE A1 (x LONG, a \"TEXT(5)\" COLLATE JETTEXT); CREATE TABLE B1 (y LONG, b DOUBLE);"
-              "INSERT INTO A1 VALUES (1, 'uno'), (3, 'tre'); INSERT INTO B1 VALUES (1, 1.5), (2, 2.5);");
+    db.sqlite(
+        "CREATE TABLE A1 (x LONG, a \"TEXT(5)\" COLLATE JETTEXT); CREATE TABLE B1 (y LONG, b DOUBLE);"
+        "INSERT INTO A1 VALUES (1, 'uno'), (3, 'tre'); INSERT INTO B1 VALUES (1, 1.5), (2, 2.5);");
     EXPECT_EQ(db.columns("SELECT * FROM A1 RIGHT JOIN B1 ON A1.x = B1.y"), QStringList({"x", "a", "y", "b"}));
     EXPECT_EQ(rows("SELECT * FROM A1 RIGHT JOIN B1 ON A1.x = B1.y ORDER BY B1.y"),
               Rows({{"1", "uno", "1", "1.5"}, {"Null", "Null", "2", "2.5"}}));
@@ -197,8 +209,9 @@ TEST_F(JetStatement, StarOverARightJoinKeepsTheWrittenOrderOfTheTables) {
 }
 
 TEST_F(JetStatement, StarOverASubqueryAndATable) {
-    const QString sql = "SELECT * FROM (SELECT IdAttivita, NumPratica FROM Corsi) AS C INNER JOIN Consuntivi "
-                        "ON C.IdAttivita = Consuntivi.IdAttivita WHERE Cod_Gruppo_M = 12";
+    const QString sql =
+        "SELECT * FROM (SELECT IdAttivita, NumPratica FROM Corsi) AS C INNER JOIN Consuntivi "
+        "ON C.IdAttivita = Consuntivi.IdAttivita WHERE Cod_Gruppo_M = 12";
     EXPECT_EQ(db.columns(sql), QStringList({"C.IdAttivita", "NumPratica", "Consuntivi.IdAttivita", "Cod_Gruppo_M",
                                             "Totale_Spesa_Euro"}));
     EXPECT_EQ(rows(sql), Rows({{"3", "P2", "3", "12", "300"}}));
@@ -206,15 +219,16 @@ TEST_F(JetStatement, StarOverASubqueryAndATable) {
 
 TEST_F(JetStatement, UnionOrdersByOutputColumns) {
     EXPECT_EQ(rows("SELECT IdAttivita, DenCorso FROM Corsi WHERE IdAttivita = 1 UNION "
-                   "SELECT IdAttivita, Descrizione FROM Direttiva, Corsi WHERE Direttiva.CodDiret = 4 AND IdAttivita = 3 "
+                   "SELECT IdAttivita, Descrizione FROM Direttiva, Corsi WHERE Direttiva.CodDiret = 4 AND IdAttivita = "
+                   "3 "
                    "AND Direttiva.AnnGest = '2009' UNION ALL SELECT 0, 'zero' FROM Corsi WHERE IdAttivita = 2 "
                    "ORDER BY DenCorso DESC"),
               Rows({{"0", "zero"}, {"1", "Saldatura"}}));
 }
 
 TEST_F(JetStatement, CriteriaOverARecordsetsFields) {
-    const QString c = kl::jet::translateExpression("Corsi.NumPratica = 'p1' And [Corsi.Importo] > 15",
-                                                   db.schema(), {"NumPratica", "Corsi.Importo"});
+    const QString c = kl::jet::translateExpression("Corsi.NumPratica = 'p1' And [Corsi.Importo] > 15", db.schema(),
+                                                   {"NumPratica", "Corsi.Importo"});
     db.sqlite("CREATE VIEW R AS SELECT NumPratica, Importo AS \"Corsi.Importo\" FROM Corsi");
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db.handle(), ("SELECT count(*) FROM R WHERE " + c).toUtf8().constData(), -1, &st,

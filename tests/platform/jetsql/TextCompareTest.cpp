@@ -28,15 +28,12 @@ TEST(JetText, LikePatterns) {
         bool match;
     };
     const Case cases[] = {
-        {"ROSSI", "ro*", true},     {"rossi", "*SS*", true},  {"rossi", "*ss", false},
-        {"abc", "a?c", true},       {"ac", "a?c", false},     {"a7c", "a#c", true},
-        {"abc", "a#c", false},      {"b", "[a-c]", true},     {"B", "[a-c]", true},
-        {"d", "[a-c]", false},      {"d", "[!a-c]", true},    {"a", "[!a-c]", false},
-        {"x-y", "x[-]y", true},     {"a[b", "a[[]b", true},   {"ab", "a*b*", true},
-        {"aXbXb", "a*b", true},     {"aXbXc", "a*b", false},  {"", "", true},
-        {"a", "", false},           {"mississippi", "*iss*ipp*", true},
-        {"città", "CITT?", true},   {"50%", "50%", true},     {"a_b", "a_b", true},
-        {"axb", "a_b", false},
+        {"ROSSI", "ro*", true},   {"rossi", "*SS*", true}, {"rossi", "*ss", false}, {"abc", "a?c", true},
+        {"ac", "a?c", false},     {"a7c", "a#c", true},    {"abc", "a#c", false},   {"b", "[a-c]", true},
+        {"B", "[a-c]", true},     {"d", "[a-c]", false},   {"d", "[!a-c]", true},   {"a", "[!a-c]", false},
+        {"x-y", "x[-]y", true},   {"a[b", "a[[]b", true},  {"ab", "a*b*", true},    {"aXbXb", "a*b", true},
+        {"aXbXc", "a*b", false},  {"", "", true},          {"a", "", false},        {"mississippi", "*iss*ipp*", true},
+        {"città", "CITT?", true}, {"50%", "50%", true},    {"a_b", "a_b", true},    {"axb", "a_b", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " Like " + c.pattern);

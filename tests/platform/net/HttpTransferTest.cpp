@@ -24,8 +24,7 @@ const QString kHeaders =
 // Bytes 0..255 over and over: every byte a text codec could spoil.
 QByteArray everyByte(int size) {
     QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 37 + 11) % 256);
+    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 37 + 11) % 256);
     return bytes;
 }
 
@@ -48,8 +47,7 @@ protected:
         QNetworkProxyFactory::setUseSystemConfiguration(false);
         QObject::connect(&inet, &HttpTransfer::StateChanged, [this](int state) {
             states.append(state);
-            if (state == HttpTransfer::ResponseCompleted)
-                gather();
+            if (state == HttpTransfer::ResponseCompleted) gather();
         });
     }
 
@@ -151,8 +149,7 @@ TEST_F(HttpTransferTest, AnsweredRequestsCompleteWhateverTheirHttpStatus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = QString("/servizi/") + c.name;
-        if (c.scriptIt)
-            services.script(path, c.scripted);
+        if (c.scriptIt) services.script(path, c.scripted);
         post(services.url(path), "a=1");
         ASSERT_FALSE(states.isEmpty());
         EXPECT_EQ(states.last(), HttpTransfer::ResponseCompleted);
@@ -164,8 +161,8 @@ TEST_F(HttpTransferTest, AnsweredRequestsCompleteWhateverTheirHttpStatus) {
 }
 
 TEST(ServiceStandInReply, ContainerBlocksEndWithABlankLineAndEveryLineWithCrLf) {
-    const QByteArray container = kl::test::replyContainer(
-        {{"kl_corsi.txt", {"#1#corso#", "#2#altro#"}}, {"kl_spese.txt", {}}});
+    const QByteArray container =
+        kl::test::replyContainer({{"kl_corsi.txt", {"#1#corso#", "#2#altro#"}}, {"kl_spese.txt", {}}});
     EXPECT_EQ(container, "kl_corsi.txt\r\n#1#corso#\r\n#2#altro#\r\n\r\nkl_spese.txt\r\n\r\n");
 }
 

@@ -6,9 +6,9 @@
 
 #include <QFontInfo>
 
-using kl::PrintFont;
 using kl::LineForm;
 using kl::Orientation;
+using kl::PrintFont;
 
 namespace {
 
@@ -74,8 +74,7 @@ TEST_F(RecordingPrinterTest, PrintingInLineAdvancesByTheTextWidthAndKeepsTheLine
     EXPECT_TRUE(texts[1].font.bold);
     EXPECT_NEAR(texts[2].position.x(), 500 + 12 * ch, 0.5);
     EXPECT_FALSE(texts[2].font.bold);
-    for (const auto& t : texts)
-        EXPECT_DOUBLE_EQ(t.position.y(), 1000);
+    for (const auto& t : texts) EXPECT_DOUBLE_EQ(t.position.y(), 1000);
 }
 
 TEST_F(RecordingPrinterTest, LineBreaksInsideATextPrintOneLineEach) {
@@ -233,8 +232,7 @@ TEST_F(RecordingPrinterTest, EveryPageEndIsAJobOfItsOwnAndFontSurvivesIt) {
         printer.endDoc();
     }
     ASSERT_EQ(device->endedJobs().size(), 3u);
-    for (const auto& t : device->texts())
-        EXPECT_EQ(t.font, (PrintFont{"Courier New", 8, true, false, false}));
+    for (const auto& t : device->texts()) EXPECT_EQ(t.font, (PrintFont{"Courier New", 8, true, false, false}));
     EXPECT_EQ(printer.fontName(), "Courier New");
     EXPECT_TRUE(printer.fontBold());
 }
@@ -249,7 +247,7 @@ TEST_F(RecordingPrinterTest, OrientationIsKeptBetweenJobsAndSwapsThePageSize) {
 
     printer.print("primo");
     printer.endDoc();
-    printer.print("secondo");  // no orientation set again
+    printer.print("secondo");                       // no orientation set again
     printer.setOrientation(Orientation::Portrait);  // too late for this page
     printer.newPage();
     printer.print("terzo");
@@ -306,9 +304,9 @@ TEST(PrinterValues, NumbersPrintWithTheSignPlaceAndATrailingBlank) {
 }
 
 TEST_F(RecordingPrinterTest, InvalidPropertyValuesAreRefusedWith380) {
-    for (const auto& set : std::vector<std::function<void()>>{
-             [&] { printer.setFontSize(0); }, [&] { printer.setDrawWidth(0); },
-             [&] { printer.setOrientation(static_cast<Orientation>(3)); }}) {
+    for (const auto& set :
+         std::vector<std::function<void()>>{[&] { printer.setFontSize(0); }, [&] { printer.setDrawWidth(0); },
+                                            [&] { printer.setOrientation(static_cast<Orientation>(3)); }}) {
         try {
             set();
             ADD_FAILURE() << "accepted";

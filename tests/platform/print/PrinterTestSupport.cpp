@@ -5,8 +5,7 @@
 
 QByteArray readFile(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
@@ -15,12 +14,11 @@ int pdfPageCount(const QString& path) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
     const QString text = QString::fromLatin1(readFile(path));
     int count = 0;
-    for (auto it = page.globalMatch(text); it.hasNext(); it.next())
-        ++count;
+    for (auto it = page.globalMatch(text); it.hasNext(); it.next()) ++count;
     return count;
 }
 
 void kl::PrintTo(const PrintFont& font, std::ostream* os) {
-    *os << font.name.toStdString() << ' ' << font.size << (font.bold ? " bold" : "")
-        << (font.italic ? " italic" : "") << (font.underline ? " underline" : "");
+    *os << font.name.toStdString() << ' ' << font.size << (font.bold ? " bold" : "") << (font.italic ? " italic" : "")
+        << (font.underline ? " underline" : "");
 }

@@ -19,8 +19,7 @@ void PrintTo(const PrintFont& font, std::ostream* os);
 // A printer object on a recording device, installed as the current printer.
 class RecordingPrinterTest : public ::testing::Test {
 protected:
-    std::shared_ptr<kl::RecordingPrintDevice> device =
-        std::make_shared<kl::RecordingPrintDevice>();
+    std::shared_ptr<kl::RecordingPrintDevice> device = std::make_shared<kl::RecordingPrintDevice>();
     kl::ScopedPrinter scope{device};
     kl::Printer& printer = kl::printer();
 };

@@ -22,8 +22,7 @@ const kl::ReplacementFormat kArial10{"Arial", 10, false};
 
 QTextTable* itemTable(const TemplateDocument& doc) {
     for (QTextFrame* f : doc.body().rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f))
-            return t;
+        if (auto* t = qobject_cast<QTextTable*>(f)) return t;
     return nullptr;
 }
 
@@ -140,8 +139,7 @@ TEST_F(TemplatePrintTest, PrintingShowsEveryTextOnTheRecordingDeviceAsOneJob) {
     const auto texts = device->texts();
     const auto find = [&](const QString& s) {
         for (const auto& t : texts)
-            if (t.text.contains(s))
-                return t;
+            if (t.text.contains(s)) return t;
         ADD_FAILURE() << "not printed: " << s.toStdString();
         return kl::RecordedText{};
     };
@@ -183,8 +181,7 @@ TEST_F(TemplatePrintTest, PageNumbersRunOnFromOneDocumentToTheNext) {
     for (const auto& t : device->texts()) {
         bool isNumber = false;
         const int n = t.text.toInt(&isNumber);
-        if (!isNumber)
-            continue;
+        if (!isNumber) continue;
         numbers.push_back(n);
         EXPECT_EQ(t.page, int(numbers.size()) - 1 - (t.job == 1 ? pagesPerDocument[0] : 0));
         const double width = kl::textWidthTwips(t.text, t.font);
@@ -200,9 +197,8 @@ TEST_F(TemplatePrintTest, PageNumbersRunOnFromOneDocumentToTheNext) {
     for (const auto& job : device->endedJobs()) {
         for (const auto& page : job.pages) {
             const auto texts = page.texts();
-            const auto footer = std::find_if(texts.begin(), texts.end(), [](const auto& t) {
-                return t.text == "Modello check list";
-            });
+            const auto footer =
+                std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "Modello check list"; });
             ASSERT_NE(footer, texts.end());
             for (auto t = texts.begin(); t != footer; ++t)
                 EXPECT_LE(t->position.y() + kl::lineHeightTwips(t->font), footer->position.y())
@@ -237,8 +233,7 @@ TEST_F(TemplatePrintTest, SavedDocumentReopensWithItsTextBookmarksFontsAndNumber
 
     again.print(printer);
     std::map<QString, kl::PrintFont> fonts;
-    for (const auto& t : device->texts())
-        fonts[t.text] = t.font;
+    for (const auto& t : device->texts()) fonts[t.text] = t.font;
     EXPECT_EQ(fonts["Pratica: "], (kl::PrintFont{"Times New Roman", 11}));
     EXPECT_EQ(fonts["2019-123 ]]> & <x>"], (kl::PrintFont{"Arial", 10}));
     EXPECT_TRUE(fonts["Controllo"].bold);

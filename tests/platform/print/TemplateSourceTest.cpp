@@ -74,9 +74,7 @@ TEST(TemplateSource, NumberAttributesAtTheirLimitsAreRead) {
     EXPECT_EQ(source.page.fontSize, 1638);
     ASSERT_TRUE(source.numbering);
     EXPECT_EQ(source.numbering->start, 32767);
-    EXPECT_EQ(kl::readTemplateSource(writeTemplate(dir, "", "start=\"0\""))
-                  .numbering->start,
-              0);
+    EXPECT_EQ(kl::readTemplateSource(writeTemplate(dir, "", "start=\"0\"")).numbering->start, 0);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ protected:
         QStringList out;
         const int id = rows.columnIndex("IdAttivita");
         const int voce = rows.columnIndex("voce");
-        for (const auto& r : rows.rows) out << QStringLiteral("%1/%2").arg(r[id].integerValue()).arg(r[voce].stringValue());
+        for (const auto& r : rows.rows)
+            out << QStringLiteral("%1/%2").arg(r[id].integerValue()).arg(r[voce].stringValue());
         return out;
     }
 
@@ -79,8 +80,8 @@ TEST_F(ReportQueryTest, SelectsTheRowsOfTheFormulaInGroupOrder) {
 TEST_F(ReportQueryTest, ReadsEveryColumnOfTheSourceWithItsType) {
     const ReportRows rows = run("{QryRiepilogo.Voce} = 'A' and {QryRiepilogo.IdAttivita} = 1");
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.columns, (QStringList{"IdAttivita", "Voce", "Descrizione", "Importo", "DataQuietanza",
-                                         "PartnerCodFiscale"}));
+    EXPECT_EQ(rows.columns,
+              (QStringList{"IdAttivita", "Voce", "Descrizione", "Importo", "DataQuietanza", "PartnerCodFiscale"}));
     const auto& row = rows.rows.front();
     EXPECT_EQ(row[3].numberValue(), 10.5);
     EXPECT_TRUE(row[4].isDate());
@@ -96,8 +97,9 @@ TEST_F(ReportQueryTest, FormulaReachesAColumnNamedTableAndField) {
     db->execute("CREATE TABLE Voci (Voce TEXT(1), Descrizione TEXT(50))", kl::FailOnError);
     db->execute("INSERT INTO Voci VALUES ('A', 'Aule')", kl::FailOnError);
     db->execute("INSERT INTO Voci VALUES ('B', 'Docenti')", kl::FailOnError);
-    db->createQueryDef("QryDoppia", "SELECT Quote.IdAttivita, Quote.Voce, Quote.Descrizione, Voci.Descrizione "
-                                    "FROM Quote INNER JOIN Voci ON Quote.Voce = Voci.Voce");
+    db->createQueryDef("QryDoppia",
+                       "SELECT Quote.IdAttivita, Quote.Voce, Quote.Descrizione, Voci.Descrizione "
+                       "FROM Quote INNER JOIN Voci ON Quote.Voce = Voci.Voce");
     definition = parseReportDefinition(
         R"(<report><data source="QryDoppia"/><group column="IdAttivita"/><sort column="Voce"/></report>)", "Doppia");
     EXPECT_EQ(keys(run("{QryDoppia.Voci.Descrizione} = 'Docenti' and {QryDoppia.Quote.Descrizione} = 'Rossi'")),

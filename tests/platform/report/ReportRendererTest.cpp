@@ -44,15 +44,33 @@ protected:
 };
 
 TEST_F(ReportRendererTest, PrintsGroupsWithTheirTotalsAndTheParameters) {
-    render(sample,
-           quoteRows({{1, "A", "Aule", 10.5}, {1, "B", "Docenti", 20}, {2, "A", "Aule", 1234.5}}),
+    render(sample, quoteRows({{1, "A", "Aule", 10.5}, {1, "B", "Docenti", 20}, {2, "A", "Aule", 1234.5}}),
            {"TotalePratica;1.265,00 euro;True"});
-    EXPECT_EQ(device->textStrings(),
-              (QStringList{"Quote parte", "Definitiva", "Totale pratica: ", "1.265,00 euro",
-                           "Attività ", "1", "A", "Aule", "10,50", "B", "Docenti", "20,00",
-                           "Totale attività", "30,50",
-                           "Attività ", "2", "A", "Aule", "1.234,50", "Totale attività", "1.234,50",
-                           "Totale generale", "1.265,00", "3", "Pagina 1"}));
+    EXPECT_EQ(device->textStrings(), (QStringList{"Quote parte",
+                                                  "Definitiva",
+                                                  "Totale pratica: ",
+                                                  "1.265,00 euro",
+                                                  "Attività ",
+                                                  "1",
+                                                  "A",
+                                                  "Aule",
+                                                  "10,50",
+                                                  "B",
+                                                  "Docenti",
+                                                  "20,00",
+                                                  "Totale attività",
+                                                  "30,50",
+                                                  "Attività ",
+                                                  "2",
+                                                  "A",
+                                                  "Aule",
+                                                  "1.234,50",
+                                                  "Totale attività",
+                                                  "1.234,50",
+                                                  "Totale generale",
+                                                  "1.265,00",
+                                                  "3",
+                                                  "Pagina 1"}));
     // Amounts and totals are right-aligned in the same column.
     EXPECT_DOUBLE_EQ(rightEdge(text("10,50")), 8000);
     EXPECT_DOUBLE_EQ(rightEdge(text("30,50")), 8000);
@@ -71,14 +89,14 @@ TEST_F(ReportRendererTest, PrintsGroupsWithTheirTotalsAndTheParameters) {
 
 TEST_F(ReportRendererTest, ParameterFieldOverridesTheDefault) {
     render(sample, quoteRows({}), {"TipoStampa;BOZZA-SINGOLA;True"});
-    EXPECT_EQ(device->textStrings(),
-              (QStringList{"Quote parte", "BOZZA-SINGOLA", "Totale pratica: ", "Totale generale", "0,00", "0",
-                           "Pagina 1"}));
+    EXPECT_EQ(device->textStrings(), (QStringList{"Quote parte", "BOZZA-SINGOLA", "Totale pratica: ", "Totale generale",
+                                                  "0,00", "0", "Pagina 1"}));
 }
 
 TEST_F(ReportRendererTest, LongReportGoesOnOverPagesWithHeaderAndFooterOnEach) {
     std::vector<QuoteRow> rows;
-    for (int i = 0; i < 150; ++i) rows.push_back({1 + i / 50, QString(QChar(u'A' + i % 26)), QStringLiteral("Riga %1").arg(i), 1});
+    for (int i = 0; i < 150; ++i)
+        rows.push_back({1 + i / 50, QString(QChar(u'A' + i % 26)), QStringLiteral("Riga %1").arg(i), 1});
     render(sample, quoteRows(rows));
     const kl::PrintJob& printed = job();
     ASSERT_GE(printed.pages.size(), 3u);

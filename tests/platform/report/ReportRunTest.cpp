@@ -97,7 +97,8 @@ TEST_F(ReportRunTest, FailuresPrintNothing) {
         int number;
     };
     const std::vector<Case> cases = {
-        {"missing report", [](kl::ReportControl& c) { c.setReportFileName(c.reportFileName().replace("QuoteParte", "Altro")); },
+        {"missing report",
+         [](kl::ReportControl& c) { c.setReportFileName(c.reportFileName().replace("QuoteParte", "Altro")); },
          err::ReportFileNotFound},
         {"data file not held open", [&](kl::ReportControl& c) { c.setDataFiles(0, dir.filePath("KL5500.mdb")); },
          err::DataFileNotOpen},

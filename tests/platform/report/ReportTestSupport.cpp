@@ -10,15 +10,17 @@ kl::report::ReportRows quoteRows(const std::vector<QuoteRow>& rows) {
     kl::report::ReportRows out;
     out.columns = QStringList{"IdAttivita", "Voce", "Descrizione", "Importo"};
     for (const QuoteRow& r : rows)
-        out.rows.push_back({kl::Variant(r.id), kl::Variant(r.voce), kl::Variant(r.descrizione), kl::Variant(r.importo)});
+        out.rows.push_back(
+            {kl::Variant(r.id), kl::Variant(r.voce), kl::Variant(r.descrizione), kl::Variant(r.importo)});
     return out;
 }
 
 std::shared_ptr<kl::Database> createQuoteDatabase(const QString& path) {
     auto db = kl::Database::create(path);
-    db->execute("CREATE TABLE Quote (IdAttivita LONG, Voce TEXT(1), Descrizione TEXT(50), Importo DOUBLE, "
-                "DataQuietanza DATETIME, PartnerCodFiscale TEXT(16))",
-                kl::FailOnError);
+    db->execute(
+        "CREATE TABLE Quote (IdAttivita LONG, Voce TEXT(1), Descrizione TEXT(50), Importo DOUBLE, "
+        "DataQuietanza DATETIME, PartnerCodFiscale TEXT(16))",
+        kl::FailOnError);
     db->createQueryDef("QryQuote", "SELECT * FROM Quote");
     return db;
 }

@@ -29,7 +29,8 @@ TEST(SelectionFormula, TranslatesToConditionWithBoundValues) {
         {"", "", {}},
         {"   ", "", {}},
         {"{QryRiepilogo.IdAttivita} = 12 and {QryRiepilogo.AnnoSolare} = 2009",
-         "([IdAttivita] = [SelFormula1] AND [AnnoSolare] = [SelFormula2])", {Variant(12), Variant(2009)}},
+         "([IdAttivita] = [SelFormula1] AND [AnnoSolare] = [SelFormula2])",
+         {Variant(12), Variant(2009)}},
         {"{QryRiepilogo.IdAttivita} = 123456 AND NOT IsNull({QryRiepilogo.DataQuietanza}) and "
          "{QryRiepilogo.PartnerCodFiscale} = 'RSSMRA70A01H501U'",
          "(([IdAttivita] = [SelFormula1] AND (NOT [DataQuietanza] IS NULL)) AND [PartnerCodFiscale] = [SelFormula2])",
@@ -45,18 +46,24 @@ TEST(SelectionFormula, TranslatesToConditionWithBoundValues) {
         {"{T.Nome} = 'a]; DELETE * FROM T'", "[Nome] = [SelFormula1]", {Variant("a]; DELETE * FROM T")}},
         // not binds tighter than and, and tighter than or.
         {"{T.A} = 1 or {T.B} = 2 and {T.C} = 3",
-         "([A] = [SelFormula1] OR ([B] = [SelFormula2] AND [C] = [SelFormula3]))", {Variant(1), Variant(2), Variant(3)}},
-        {"not {T.A} = 1 and {T.B} <> 2", "((NOT [A] = [SelFormula1]) AND [B] <> [SelFormula2])", {Variant(1), Variant(2)}},
+         "([A] = [SelFormula1] OR ([B] = [SelFormula2] AND [C] = [SelFormula3]))",
+         {Variant(1), Variant(2), Variant(3)}},
+        {"not {T.A} = 1 and {T.B} <> 2",
+         "((NOT [A] = [SelFormula1]) AND [B] <> [SelFormula2])",
+         {Variant(1), Variant(2)}},
         {"({T.A} >= -3.5 Or {T.A} < 2) AND {T.B} <= 4 and {T.C} > 0",
          "((([A] >= [SelFormula1] OR [A] < [SelFormula2]) AND [B] <= [SelFormula3]) AND [C] > [SelFormula4])",
          {Variant(-3.5), Variant(2), Variant(4), Variant(0)}},
-        {"{T.A} in [1, 2, 'x']", "[A] IN ([SelFormula1], [SelFormula2], [SelFormula3])",
+        {"{T.A} in [1, 2, 'x']",
+         "[A] IN ([SelFormula1], [SelFormula2], [SelFormula3])",
          {Variant(1), Variant(2), Variant("x")}},
         {"{T.D} >= Date(2009, 12, 31)", "[D] >= [SelFormula1]", {Variant(QDate(2009, 12, 31))}},
         {"ISNULL ( { T.D } )", "[D] IS NULL", {}},
         {"{T.A} = {T.B}", "[A] = [B]", {}},
         // Table names ignore letter case; a column named Table.Field keeps its name.
-        {"{qryriepilogo.SottoVociSpesa.Descrizione} = 'x'", "[SottoVociSpesa.Descrizione] = [SelFormula1]", {Variant("x")}},
+        {"{qryriepilogo.SottoVociSpesa.Descrizione} = 'x'",
+         "[SottoVociSpesa.Descrizione] = [SelFormula1]",
+         {Variant("x")}},
         {"{T.A} = 2.5", "[A] = [SelFormula1]", {Variant(2.5)}},
         {"{T.A} = 3000000000", "[A] = [SelFormula1]", {Variant(qint64(3000000000))}},
     };
@@ -119,11 +126,8 @@ TEST(SelectionFormula, DeepNestingIsAFormulaError) {
         return open.repeated(depth) + QStringLiteral("{T.A} = 1") + close.repeated(depth);
     };
     const QString refused[] = {
-        nested(8500, "(", ")"),
-        nested(8500, "(", ""),
-        nested(101, "(", ")"),
-        nested(8500, "not ", ""),
-        nested(60, "not (", ")") ,
+        nested(8500, "(", ")"),   nested(8500, "(", ""),    nested(101, "(", ")"),
+        nested(8500, "not ", ""), nested(60, "not (", ")"),
     };
     for (const QString& formula : refused) {
         SCOPED_TRACE(formula.left(40).toStdString());
@@ -132,7 +136,8 @@ TEST(SelectionFormula, DeepNestingIsAFormulaError) {
             ADD_FAILURE() << "translated";
         } catch (const kl::AppError& e) {
             EXPECT_EQ(e.number(), kl::report::err::FormulaError);
-            EXPECT_TRUE(e.description().contains(QStringLiteral("nested too deeply"))) << e.description().left(200).toStdString();
+            EXPECT_TRUE(e.description().contains(QStringLiteral("nested too deeply")))
+                << e.description().left(200).toStdString();
         }
     }
     EXPECT_EQ(translateSelectionFormula(nested(100, "(", ")"), tables).sql, QStringLiteral("[A] = [SelFormula1]"));

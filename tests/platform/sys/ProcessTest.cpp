@@ -26,8 +26,7 @@ TEST(StartedProcess, ReadsStillActiveUntilTheEndAndTheEventLoopRunsDuringTheWait
     const QString flag = dir.filePath("go");
     // The program ends only once the flag exists; the flag is made by an event
     // that only a wait that yields can deliver.
-    StartedProcess sh(QString("/bin/sh -c \"while [ ! -f '%1' ]; do sleep 0.01; done; exit 7\"").arg(flag),
-                      0);
+    StartedProcess sh(QString("/bin/sh -c \"while [ ! -f '%1' ]; do sleep 0.01; done; exit 7\"").arg(flag), 0);
     EXPECT_EQ(sh.exitCode(), StartedProcess::StillActive);
     QTimer::singleShot(0, [flag] { QFile(flag).open(QIODevice::WriteOnly); });
     EXPECT_EQ(sh.waitWhileYielding(), 7);
@@ -57,8 +56,7 @@ TEST(StartProgram, LeavesTheProgramRunningOnItsOwn) {
     const qint64 pid = kl::startProgram(QString("/bin/sh -c \"echo done > '%1'\"").arg(out), 1);
     EXPECT_GT(pid, 0);
     QDeadlineTimer deadline(20000);
-    while (!QFileInfo(out).size() && !deadline.hasExpired())
-        QThread::msleep(10);
+    while (!QFileInfo(out).size() && !deadline.hasExpired()) QThread::msleep(10);
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "done\n");

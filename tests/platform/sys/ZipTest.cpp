@@ -26,8 +26,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 QByteArray databaseBytes() {
     QByteArray bytes(300000, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 7) % 256);
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 131 + i / 7) % 256);
     return bytes;
 }
 
@@ -120,8 +119,8 @@ TEST_F(ZipTest, AFailedZipLeavesAnExistingArchiveAsItWas) {
 
 TEST_F(ZipTest, ExtractionRefusesAnArchiveWithANameLeavingTheFolder) {
     QDir(dir.path()).mkpath("work/DBUnzip");
-    const QByteArray escapes[] = {"../evil.txt", "sub/../../evil.txt", "/tmp/evil.txt",
-                                  "..\\evil.txt", "C:\\evil.txt", "C:evil.txt"};
+    const QByteArray escapes[] = {"../evil.txt",  "sub/../../evil.txt", "/tmp/evil.txt",
+                                  "..\\evil.txt", "C:\\evil.txt",       "C:evil.txt"};
     for (const QByteArray& bad : escapes) {
         SCOPED_TRACE(bad.constData());
         craftArchive(path("bad.zip"), {{"good.txt", "good"}, {bad, "evil"}});
@@ -138,8 +137,11 @@ TEST_F(ZipTest, ExtractionRefusesAnArchiveWithANameLeavingTheFolder) {
 }
 
 TEST_F(ZipTest, FoldersInsideTheArchiveStayInsideTheExtractionFolder) {
-    craftArchive(path("tree.zip"), {{"top.txt", "top"}, {"sub/", ""}, {"sub/inner.txt", "inner"},
-                                    {"a\\b.txt", "backslashed"}, {"./dot.txt", "dot"}});
+    craftArchive(path("tree.zip"), {{"top.txt", "top"},
+                                    {"sub/", ""},
+                                    {"sub/inner.txt", "inner"},
+                                    {"a\\b.txt", "backslashed"},
+                                    {"./dot.txt", "dot"}});
     clsUnzip unzip;
     unzip.NomeDelloZIP = "tree.zip";
     unzip.PercorsoDelloZIP = dir.path();

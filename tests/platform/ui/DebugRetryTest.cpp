@@ -84,8 +84,7 @@ TEST_F(DebugRetryTest, PersistentFailureEndsAfterTheLastAttempt) {
 
 TEST_F(DebugRetryTest, DefaultBoundEndsAPersistentFailure) {
     runAs("DEBUG", "DEBUG");
-    for (int i = 1; i < DebugRetry::DefaultMaxAttempts; ++i)
-        dlg.expectMessage("RESUME").answer(Answer::Ok);
+    for (int i = 1; i < DebugRetry::DefaultMaxAttempts; ++i) dlg.expectMessage("RESUME").answer(Answer::Ok);
     EXPECT_FALSE(DebugRetry().run(failing(1000)));
     EXPECT_EQ(runs, DebugRetry::DefaultMaxAttempts);
 }

@@ -31,23 +31,22 @@ TEST_P(MessageStyle, CombinedNumberGivesButtonsIconDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, MessageStyle,
-    ::testing::Values(
-        StyleCase{0, Buttons::Ok, Icon::None, DefaultButton::First, Answer::Ok},
-        StyleCase{vbCritical, Buttons::Ok, Icon::Critical, DefaultButton::First, Answer::Ok},
-        StyleCase{vbYesNo + vbQuestion + vbDefaultButton2, Buttons::YesNo, Icon::Question,
-                  DefaultButton::Second, Answer::No},
-        StyleCase{vbYesNoCancel + vbExclamation + vbDefaultButton3, Buttons::YesNoCancel,
-                  Icon::Exclamation, DefaultButton::Third, Answer::Cancel},
-        StyleCase{vbAbortRetryIgnore + vbDefaultButton2, Buttons::AbortRetryIgnore, Icon::None,
-                  DefaultButton::Second, Answer::Retry},
-        StyleCase{vbRetryCancel + vbInformation, Buttons::RetryCancel, Icon::Information,
-                  DefaultButton::First, Answer::Retry},
-        // Modality (4096) and the help button (16384) do not change the box.
-        StyleCase{vbOKCancel + vbInformation + 4096 + 16384, Buttons::OkCancel,
-                  Icon::Information, DefaultButton::First, Answer::Ok},
-        // A default beyond the box's buttons falls back to the first.
-        StyleCase{vbOKCancel + vbDefaultButton3, Buttons::OkCancel, Icon::None,
-                  DefaultButton::Third, Answer::Ok}));
+    ::testing::Values(StyleCase{0, Buttons::Ok, Icon::None, DefaultButton::First, Answer::Ok},
+                      StyleCase{vbCritical, Buttons::Ok, Icon::Critical, DefaultButton::First, Answer::Ok},
+                      StyleCase{vbYesNo + vbQuestion + vbDefaultButton2, Buttons::YesNo, Icon::Question,
+                                DefaultButton::Second, Answer::No},
+                      StyleCase{vbYesNoCancel + vbExclamation + vbDefaultButton3, Buttons::YesNoCancel,
+                                Icon::Exclamation, DefaultButton::Third, Answer::Cancel},
+                      StyleCase{vbAbortRetryIgnore + vbDefaultButton2, Buttons::AbortRetryIgnore, Icon::None,
+                                DefaultButton::Second, Answer::Retry},
+                      StyleCase{vbRetryCancel + vbInformation, Buttons::RetryCancel, Icon::Information,
+                                DefaultButton::First, Answer::Retry},
+                      // Modality (4096) and the help button (16384) do not change the box.
+                      StyleCase{vbOKCancel + vbInformation + 4096 + 16384, Buttons::OkCancel, Icon::Information,
+                                DefaultButton::First, Answer::Ok},
+                      // A default beyond the box's buttons falls back to the first.
+                      StyleCase{vbOKCancel + vbDefaultButton3, Buttons::OkCancel, Icon::None, DefaultButton::Third,
+                                Answer::Ok}));
 
 TEST(MessageAnswers, KeepTheOriginalNumbers) {
     EXPECT_EQ(static_cast<int>(Answer::Ok), 1);

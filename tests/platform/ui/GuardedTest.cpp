@@ -27,8 +27,9 @@ TEST(Guarded, DatabaseErrorShowsItsTextAndLogsWhatFailed) {
     db->execute("INSERT INTO Corsi VALUES (1)", FailOnError);
     ErrorLogCapture log;
     ScriptedDialogs dlg;
-    dlg.expectMessage("3022 - The changes you requested to the table were not successful because they would "
-                      "create duplicate values in the index, primary key, or relationship.")
+    dlg.expectMessage(
+           "3022 - The changes you requested to the table were not successful because they would "
+           "create duplicate values in the index, primary key, or relationship.")
         .withIcon(Icon::Critical);
     EXPECT_FALSE(guarded([&] { db->execute("INSERT INTO Corsi (IdAttivita) VALUES (1)", FailOnError); }));
 
@@ -66,8 +67,7 @@ TEST(Guarded, SlotConnectedToASignalReportsInsteadOfAborting) {
     ScriptedDialogs dlg;
     dlg.expectMessage("3024 - File non trovato");
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked,
-                     guardedSlot([] { throw AppError(3024, "File non trovato"); }));
+    QObject::connect(&button, &QPushButton::clicked, guardedSlot([] { throw AppError(3024, "File non trovato"); }));
     button.click();
     EXPECT_EQ(dlg.messages().size(), 1);
 }

@@ -11,8 +11,8 @@ namespace {
 std::vector<std::string> failuresOf(const std::function<void()>& code) {
     ::testing::TestPartResultArray results;
     {
-        ::testing::ScopedFakeTestPartResultReporter reporter(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        ::testing::ScopedFakeTestPartResultReporter
+            reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
         code();
     }
     std::vector<std::string> messages;

@@ -32,9 +32,7 @@ QMessageBox::Icon qtIcon(Icon icon) {
 
 // Only boxes with a Cancel button, and the single-OK box, can be closed
 // without choosing (Esc or the window's close button), as in the original.
-bool hasEscape(Buttons buttons) {
-    return buttons == Buttons::Ok || answersOf(buttons).contains(Answer::Cancel);
-}
+bool hasEscape(Buttons buttons) { return buttons == Buttons::Ok || answersOf(buttons).contains(Answer::Cancel); }
 
 QString startPath(const FileRequest& request) {
     if (request.fileName.isEmpty()) return request.initialFolder;
@@ -57,8 +55,7 @@ QString QtDialogs::buttonText(Answer answer) {
     return {};
 }
 
-std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const MessageRequest& request,
-                                                         QWidget* parent) {
+std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const MessageRequest& request, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(request.shownTitle());
     box->setText(request.text);
@@ -71,8 +68,7 @@ std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const MessageRequest& re
         QPushButton* button = box->addButton(buttonText(answer), QMessageBox::ActionRole);
         button->setProperty(kAnswerProperty, static_cast<int>(answer));
         if (answer == preferred) box->setDefaultButton(button);
-        if (hasEscape(request.buttons) && answer == escapeAnswer(request.buttons))
-            box->setEscapeButton(button);
+        if (hasEscape(request.buttons) && answer == escapeAnswer(request.buttons)) box->setEscapeButton(button);
     }
     return box;
 }
@@ -81,9 +77,7 @@ Answer QtDialogs::answerOf(const QAbstractButton* button) {
     return static_cast<Answer>(button->property(kAnswerProperty).toInt());
 }
 
-Answer QtDialogs::escapeAnswer(Buttons buttons) {
-    return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
-}
+Answer QtDialogs::escapeAnswer(Buttons buttons) { return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel; }
 
 Answer QtDialogs::message(const MessageRequest& request) {
     auto box = buildMessageBox(request, activeParent());
@@ -113,8 +107,7 @@ QString QtDialogs::saveFile(const FileRequest& request) {
 }
 
 QString QtDialogs::chooseFolder(const FolderRequest& request) {
-    return QFileDialog::getExistingDirectory(activeParent(), request.title,
-                                             request.initialFolder);
+    return QFileDialog::getExistingDirectory(activeParent(), request.title, request.initialFolder);
 }
 
 QString QtDialogs::choosePrinter() {

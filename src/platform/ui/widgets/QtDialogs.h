@@ -22,8 +22,7 @@ public:
     // The box for a request, ready to run: its buttons in the original's
     // order, the default and escape buttons set. Split from message() so
     // that the mapping can be looked at without running the box.
-    static std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request,
-                                                        QWidget* parent = nullptr);
+    static std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
     // The answer a button of such a box stands for.
     static Answer answerOf(const QAbstractButton* button);
     // The answer when the box was closed without a button (only possible

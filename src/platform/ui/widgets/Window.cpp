@@ -149,19 +149,13 @@ void Window::closeEvent(QCloseEvent* event) {
 void Window::keyPressEvent(QKeyEvent* event) {
     QPushButton* button = nullptr;
     switch (event->key()) {
-    case Qt::Key_F1:
-        guarded([this] { showWindowHelp(helpContext_); });
-        return;
+    case Qt::Key_F1: guarded([this] { showWindowHelp(helpContext_); }); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        button = buttonWith(*this, [](const QPushButton& b) { return b.isDefault(); });
-        break;
+    case Qt::Key_Enter: button = buttonWith(*this, [](const QPushButton& b) { return b.isDefault(); }); break;
     case Qt::Key_Escape:
         button = buttonWith(*this, [](const QPushButton& b) { return b.property("cancel").toBool(); });
         break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    default: QWidget::keyPressEvent(event); return;
     }
     if (button) button->click();
 }

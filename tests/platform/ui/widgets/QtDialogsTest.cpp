@@ -41,15 +41,13 @@ TEST_P(QtMessageBox, ButtonsInOrderWithDefaultAndEscape) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, QtMessageBox,
-    ::testing::Values(
-        BoxCase{vbOKOnly, {"OK"}, "OK", "OK"},
-        BoxCase{vbOKCancel + vbDefaultButton2, {"OK", "Annulla"}, "Annulla", "Annulla"},
-        BoxCase{vbAbortRetryIgnore + vbDefaultButton3, {"Interrompi", "Riprova", "Ignora"},
-                "Ignora", ""},
-        BoxCase{vbYesNoCancel + vbDefaultButton2, {"Sì", "No", "Annulla"}, "No", "Annulla"},
-        BoxCase{vbYesNo + vbDefaultButton2, {"Sì", "No"}, "No", ""},
-        BoxCase{vbYesNo, {"Sì", "No"}, "Sì", ""},
-        BoxCase{vbRetryCancel, {"Riprova", "Annulla"}, "Riprova", "Annulla"}));
+    ::testing::Values(BoxCase{vbOKOnly, {"OK"}, "OK", "OK"},
+                      BoxCase{vbOKCancel + vbDefaultButton2, {"OK", "Annulla"}, "Annulla", "Annulla"},
+                      BoxCase{vbAbortRetryIgnore + vbDefaultButton3, {"Interrompi", "Riprova", "Ignora"}, "Ignora", ""},
+                      BoxCase{vbYesNoCancel + vbDefaultButton2, {"Sì", "No", "Annulla"}, "No", "Annulla"},
+                      BoxCase{vbYesNo + vbDefaultButton2, {"Sì", "No"}, "No", ""},
+                      BoxCase{vbYesNo, {"Sì", "No"}, "Sì", ""},
+                      BoxCase{vbRetryCancel, {"Riprova", "Annulla"}, "Riprova", "Annulla"}));
 
 TEST(QtMessageBoxLook, IconTitleAndTextAreTheRequests) {
     const std::pair<int, QMessageBox::Icon> icons[] = {
@@ -60,8 +58,7 @@ TEST(QtMessageBoxLook, IconTitleAndTextAreTheRequests) {
         {vbInformation, QMessageBox::Information},
     };
     for (const auto& [style, icon] : icons) {
-        auto box = QtDialogs::buildMessageBox(
-            MessageRequest::fromStyle("riga 1\r\nriga 2", style, QString("Titolo")));
+        auto box = QtDialogs::buildMessageBox(MessageRequest::fromStyle("riga 1\r\nriga 2", style, QString("Titolo")));
         EXPECT_EQ(box->icon(), icon) << style;
         EXPECT_EQ(box->windowTitle(), "Titolo");
         EXPECT_EQ(box->text(), "riga 1\r\nriga 2");
@@ -79,16 +76,13 @@ void pressInModal(Qt::Key key) {
 TEST(QtMessageBoxRun, EnterAnswersTheDefaultButton) {
     QtDialogs dialogs;
     pressInModal(Qt::Key_Return);
-    EXPECT_EQ(dialogs.message(MessageRequest::fromStyle("Continuare?",
-                                                        vbYesNo + vbDefaultButton2)),
-              Answer::No);
+    EXPECT_EQ(dialogs.message(MessageRequest::fromStyle("Continuare?", vbYesNo + vbDefaultButton2)), Answer::No);
 }
 
 TEST(QtMessageBoxRun, EscapeAnswersCancel) {
     QtDialogs dialogs;
     pressInModal(Qt::Key_Escape);
-    EXPECT_EQ(dialogs.message(MessageRequest::fromStyle("Salvare?", vbYesNoCancel)),
-              Answer::Cancel);
+    EXPECT_EQ(dialogs.message(MessageRequest::fromStyle("Salvare?", vbYesNoCancel)), Answer::Cancel);
 }
 
 TEST(QtInputBox, CancelGivesEmptyTextAndOkTheTypedOne) {

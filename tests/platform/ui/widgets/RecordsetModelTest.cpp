@@ -33,8 +33,9 @@ protected:
 };
 
 TEST_F(RecordsetModelTest, KeepsTheQuerysColumnOrderAndShowsNullCellsEmpty) {
-    kl::RecordsetModel model(db, "SELECT IdCorsoPadre, DenCorso, Corsi.IdAttivita, DataInizio, AllieviPrevisti "
-                                 "FROM Corsi ORDER BY IdAttivita DESC");
+    kl::RecordsetModel model(db,
+                             "SELECT IdCorsoPadre, DenCorso, Corsi.IdAttivita, DataInizio, AllieviPrevisti "
+                             "FROM Corsi ORDER BY IdAttivita DESC");
     model.setColumnFormat("DataInizio", "dd/mm/yyyy");
     model.setColumnFormat(4, "000");
     ASSERT_EQ(model.columnCount(), 5);

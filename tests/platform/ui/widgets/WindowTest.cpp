@@ -66,9 +66,8 @@ public:
         cancel->setObjectName("cmdAnnulla");
         cancel->setAutoDefault(false);
         cancel->setProperty("cancel", true);
-        this->on(box, &QLineEdit::textChanged, [this] {
-            events() << name() + (this->loading() ? " Change while loading" : " Change");
-        });
+        this->on(box, &QLineEdit::textChanged,
+                 [this] { events() << name() + (this->loading() ? " Change while loading" : " Change"); });
         this->on(ok, &QPushButton::clicked, [this] { events() << name() + " OK"; });
         this->on(cancel, &QPushButton::clicked, [this] { events() << name() + " Annulla"; });
     }
@@ -138,8 +137,8 @@ TEST_F(WindowTest, EventsComeInTheOriginalsOrder) {
     w.showModeless();  // shown already: no second Activate
 
     EXPECT_TRUE(w.unload());
-    EXPECT_EQ(events(), (QStringList{"frmPrimo Load", "frmPrimo Activate", "frmPrimo QueryUnload 1",
-                                     "frmPrimo Unload"}));
+    EXPECT_EQ(events(),
+              (QStringList{"frmPrimo Load", "frmPrimo Activate", "frmPrimo QueryUnload 1", "frmPrimo Unload"}));
     EXPECT_FALSE(frmPrimo::isLoaded());
     EXPECT_EQ(kl::Forms::count(), 0);
     EXPECT_EQ(kl::Forms::active(), nullptr);
@@ -260,12 +259,10 @@ TEST(ControlArrayNames, OneRuleBothWays) {
     const struct {
         const char* name;
         std::optional<int> index;
-    } cases[] = {{"txtImporto_3", 3},     {"txtImporto_0", 0},       {"txtImporto_32767", 32767},
-                 {"txtImporto_03", {}},   {"txtImporto_", {}},       {"txtImporto", {}},
-                 {"txtImportoX_3", {}},   {"txtImporto_3a", {}},     {"txtImporto_32768", {}},
-                 {"txtImporto_-1", {}},   {"txtImporto_E_1", {}}};
-    for (const auto& c : cases)
-        EXPECT_EQ(kl::controlArrayIndex(c.name, "txtImporto"), c.index) << c.name;
+    } cases[] = {{"txtImporto_3", 3},      {"txtImporto_0", 0},   {"txtImporto_32767", 32767}, {"txtImporto_03", {}},
+                 {"txtImporto_", {}},      {"txtImporto", {}},    {"txtImportoX_3", {}},       {"txtImporto_3a", {}},
+                 {"txtImporto_32768", {}}, {"txtImporto_-1", {}}, {"txtImporto_E_1", {}}};
+    for (const auto& c : cases) EXPECT_EQ(kl::controlArrayIndex(c.name, "txtImporto"), c.index) << c.name;
     EXPECT_EQ(kl::controlArrayIndex("lblTotSpese_P", "lblTotSpese"), std::nullopt);
 }
 
