@@ -153,7 +153,9 @@ TEST_F(DialectStatementsTest, AppendOfAStarFillsFieldsByName) {
         SCOPED_TRACE(c.append);
         db->execute("DELETE FROM Copia", kl::FailOnError);
         EXPECT_EQ(errorOf([&] { db->execute(c.append, kl::FailOnError); }), c.error);
-        if (c.error == 0) EXPECT_EQ(rows("SELECT * FROM Copia ORDER BY Id"), c.expected);
+        if (c.error == 0) {
+            EXPECT_EQ(rows("SELECT * FROM Copia ORDER BY Id"), c.expected);
+        }
     }
     EXPECT_EQ(rows("SELECT Count(*) FROM Piccola"), QStringList({"1"})) << "the refused append added nothing";
 }

@@ -210,13 +210,17 @@ TEST_F(DialectValuesTest, NumberComparedWithTextIsTypeMismatch) {
         SCOPED_TRACE(c.where);
         const QString select = QStringLiteral("SELECT count(*) FROM Corsi WHERE ") + c.where;
         EXPECT_EQ(errorOf([&] { count(select); }), c.error);
-        if (c.error == 0) EXPECT_EQ(count(select), c.rows);
+        if (c.error == 0) {
+            EXPECT_EQ(count(select), c.rows);
+        }
         EXPECT_EQ(errorOf([&] { db->execute(QStringLiteral("DELETE FROM Corsi WHERE ") + c.where + " AND 1 = 0"); }),
                   c.error);
         for (const auto type : {RecordsetType::Table, RecordsetType::Dynaset, RecordsetType::Snapshot}) {
             auto rs = db->openRecordset("Corsi", type);
             EXPECT_EQ(errorOf([&] { rs->findFirst(QString::fromLatin1(c.where)); }), c.error) << "FindFirst";
-            if (c.error == 0) EXPECT_EQ(rs->noMatch(), c.rows == 0);
+            if (c.error == 0) {
+                EXPECT_EQ(rs->noMatch(), c.rows == 0);
+            }
         }
     }
 }
