@@ -92,6 +92,14 @@ QByteArray layerSynchronous() {
 
 }  // namespace
 
+const QString kJoin = QStringLiteral(
+    "SELECT Bench.Id, Bench.Descrizione, Bench.Importo, Codici.Categoria, Tipi.Tipo "
+    "FROM (Bench INNER JOIN Codici ON Bench.Codice = Codici.Codice) INNER JOIN Tipi ON Bench.Quantita = Tipi.Quantita");
+
+const char* const kRawJoin =
+    "SELECT Bench.Id, Bench.Descrizione, Bench.Importo, Codici.Categoria, Tipi.Tipo "
+    "FROM (Bench INNER JOIN Codici ON Bench.Codice = Codici.Codice) INNER JOIN Tipi ON Bench.Quantita = Tipi.Quantita";
+
 const std::vector<BenchRow>& benchRows() {
     static const std::vector<BenchRow> rows = [] {
         std::vector<BenchRow> made;
@@ -130,8 +138,7 @@ sqlite3* freshRawDb(const QString& name) {
     return db;
 }
 
-void layerInsert(kl::Database& db, int count) {
-    db.beginTrans();
+void addLayerRows(kl::Database& db, int count) {
     auto rs = db.openRecordset(QStringLiteral("Bench"), kl::RecordsetType::Table);
     const auto& rows = benchRows();
     for (int i = 0; i < count; ++i) {
@@ -145,6 +152,12 @@ void layerInsert(kl::Database& db, int count) {
         rs->setField(5, kl::Variant::fromInteger(r.quantita));
         rs->update();
     }
+    rs->close();
+}
+
+void layerInsert(kl::Database& db, int count) {
+    db.beginTrans();
+    addLayerRows(db, count);
     db.commitTrans();
 }
 

@@ -28,6 +28,11 @@ constexpr int kLarge = 40000;
 constexpr int kCodici = 977;
 constexpr int kTipi = 300;
 
+// The three-table join both sides open and search: the layer's dialect text
+// and the same text for raw SQLite.
+extern const QString kJoin;
+extern const char* const kRawJoin;
+
 // The first `count` rows (at most kLarge).
 const std::vector<BenchRow>& benchRows();
 
@@ -42,8 +47,10 @@ std::shared_ptr<kl::Database> freshLayerDb(const QString& name);
 sqlite3* freshRawDb(const QString& name);
 
 // The rows added through a table recordset (AddNew/Update), in a transaction
-// as the program's loaders run.
+// as the program's loaders run; addLayerRows adds them in whatever
+// transaction the caller runs.
 void layerInsert(kl::Database& db, int count);
+void addLayerRows(kl::Database& db, int count);
 void rawInsert(sqlite3* db, int count);
 
 // Databases filled with `count` rows (and the joined tables), made once per

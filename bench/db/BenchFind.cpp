@@ -11,14 +11,6 @@
 
 namespace {
 
-const QString kJoin = QStringLiteral(
-    "SELECT Bench.Id, Bench.Descrizione, Bench.Importo, Codici.Categoria, Tipi.Tipo "
-    "FROM (Bench INNER JOIN Codici ON Bench.Codice = Codici.Codice) INNER JOIN Tipi ON Bench.Quantita = Tipi.Quantita");
-
-const char* const kRawJoin =
-    "SELECT Bench.Id, Bench.Descrizione, Bench.Importo, Codici.Categoria, Tipi.Tipo "
-    "FROM (Bench INNER JOIN Codici ON Bench.Codice = Codici.Codice) INNER JOIN Tipi ON Bench.Quantita = Tipi.Quantita";
-
 // Each iteration searches for another value (`criteria` and `sql` hold %1),
 // so that every search is translated, prepared and run again on both sides.
 void findLayer(benchmark::State& state, const QString& source, const QString& criteria, int values) {

@@ -20,20 +20,7 @@ std::shared_ptr<kl::Database> freshLoaderDb() { return freshLayerDb(QStringLiter
 
 void load(kl::Database& db, Mode mode, int count) {
     if (mode != Mode::CommitPerRow) db.beginTrans();
-    auto rs = db.openRecordset(QStringLiteral("Bench"), kl::RecordsetType::Table);
-    const auto& rows = benchRows();
-    for (int i = 0; i < count; ++i) {
-        const BenchRow& r = rows[size_t(i)];
-        rs->addNew();
-        rs->setField(0, kl::Variant(r.id));
-        rs->setField(1, kl::Variant(r.codice));
-        rs->setField(2, kl::Variant(r.descrizione));
-        rs->setField(3, kl::Variant(r.importo));
-        rs->setField(4, kl::Variant::fromDateSerial(r.data));
-        rs->setField(5, kl::Variant::fromInteger(r.quantita));
-        rs->update();
-    }
-    rs->close();
+    addLayerRows(db, count);
     if (mode != Mode::CommitPerRow) db.commitTrans();
 }
 

@@ -13,14 +13,6 @@
 
 namespace {
 
-const QString kJoin = QStringLiteral(
-    "SELECT Bench.Id, Bench.Descrizione, Bench.Importo, Codici.Categoria, Tipi.Tipo "
-    "FROM (Bench INNER JOIN Codici ON Bench.Codice = Codici.Codice) INNER JOIN Tipi ON Bench.Quantita = Tipi.Quantita");
-
-const char* const kRawJoin =
-    "SELECT Bench.Id, Bench.Descrizione, Bench.Importo, Codici.Categoria, Tipi.Tipo "
-    "FROM (Bench INNER JOIN Codici ON Bench.Codice = Codici.Codice) INNER JOIN Tipi ON Bench.Quantita = Tipi.Quantita";
-
 // Every value of every row taken out of SQLite, as a recordset that knows
 // its exact count at open must.
 double fetchAll(sqlite3* db, const char* sql) {

@@ -27,23 +27,32 @@ SqlWriter::QueryOrigins SqlWriter::originsOf(const QString& table) const {
     return found;
 }
 
-SqlWriter::QueryOrigins SqlWriter::readOrigins(const QString& table) const {
-    if (depth_ >= kMaxQueryDepth) return {};
+bool SqlWriter::readStoredSelect(const QString& table,
+                                 const std::function<void(SqlWriter& reader, const ast::Query& query)>& read) const {
+    if (depth_ >= kMaxQueryDepth) return false;
     const QString text = schema_.storedQueryText(table);
-    if (text.trimmed().isEmpty()) return {};
+    if (text.trimmed().isEmpty()) return false;
     try {
         TokenCursor cursor(text);
         Parser parser(cursor);
         const ParsedStatement st = parser.statement();
-        if (st.kind != StatementKind::Select) return {};
+        if (st.kind != StatementKind::Select) return false;
         SqlWriter reader(schema_, st.parameters, origins_, depth_ + 1);
+        reader.queryTypes_ = queryTypes_;
         reader.setStatementText(text);
-        return reader.outputOrigins(st.query->cores.front());
+        read(reader, *st.query);
+        return true;
     } catch (const AppError&) {
-        // A stored query that does not translate passes nothing on; the
-        // statement that reads it reports its own failure.
-        return {};
+        return false;
     }
+}
+
+SqlWriter::QueryOrigins SqlWriter::readOrigins(const QString& table) const {
+    QueryOrigins origins;
+    readStoredSelect(table, [&](SqlWriter& reader, const Query& query) {
+        origins = reader.outputOrigins(query.cores.front());
+    });
+    return origins;
 }
 
 SqlWriter::QueryOrigins SqlWriter::outputOrigins(const SelectCore& c) {

@@ -167,24 +167,12 @@ QStringList SqlWriter::storedQueryTypes(const QString& table) const {
     const QString key = table.toLower();
     if (const auto it = queryTypes_->constFind(key); it != queryTypes_->constEnd()) return *it;
     queryTypes_->insert(key, {});  // while it is read: a query that reaches itself finds nothing
-    if (depth_ >= kMaxQueryDepth) return {};
-    const QString text = schema_.storedQueryText(table);
-    if (text.trimmed().isEmpty()) return {};
     QStringList types;
-    try {
-        TokenCursor cursor(text);
-        Parser parser(cursor);
-        const ParsedStatement st = parser.statement();
-        if (st.kind != StatementKind::Select) return {};
-        SqlWriter reader(schema_, st.parameters, origins_, depth_ + 1);
-        reader.queryTypes_ = queryTypes_;
-        reader.setStatementText(text);
-        const QueryOut out = reader.query(*st.query, nullptr);
+    const bool read = readStoredSelect(table, [&](SqlWriter& reader, const Query& query) {
+        const QueryOut out = reader.query(query, nullptr);
         if (out.columnsKnown) types = out.types;
-    } catch (const AppError&) {
-        // A stored query that does not translate tells nothing of its types.
-        return {};
-    }
+    });
+    if (!read) return {};
     queryTypes_->insert(key, types);
     return types;
 }

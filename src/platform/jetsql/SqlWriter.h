@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -112,6 +113,14 @@ private:
     QStringList storedQueryTypes(const QString& table) const;
     QString sourceColumnType(const Source& source, const QString& column) const;
     QueryOrigins readOrigins(const QString& table) const;
+    // Parses the stored query `table` and, when it is a SELECT, hands its
+    // query to `read` with a writer one level deeper that shares this one's
+    // caches. False when there is no such query, it is not a SELECT, the
+    // chain of queries is too deep, or it does not translate (a stored query
+    // that does not translate tells nothing; the statement that reads it
+    // reports its own failure).
+    bool readStoredSelect(const QString& table,
+                          const std::function<void(SqlWriter& reader, const ast::Query& query)>& read) const;
     QueryOrigins outputOrigins(const ast::SelectCore& c);
     std::optional<OriginMatch> byOrigin(const QString& table, const QString& column, const Scope& scope) const;
 
