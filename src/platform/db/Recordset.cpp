@@ -5,6 +5,9 @@
 #include "platform/db/FindPlan.h"
 #include "platform/db/RecordsetState.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace kl {
 
 using db::RecordsetState;
@@ -183,9 +186,22 @@ int Recordset::fieldSize(int index) const {
 int Recordset::fieldIndex(QAnyStringView name) const {
     // Callers ask for the same names row after row, mostly from the same
     // literal: a name seen before is found by where it lives, checked by
-    // its content.
-    for (const auto& seen : d->namesSeen) {
-        if (seen.data == name.data() && seen.size == name.size() && QAnyStringView::equal(seen.name, name)) {
+    // its content. The names come round in the same order, so the search
+    // starts after the one found last.
+    const size_t seenCount = d->namesSeen.size();
+    for (size_t k = 0; k < seenCount; ++k) {
+        const size_t at = (d->seenHint + k) % seenCount;
+        const auto& seen = d->namesSeen[at];
+        if (seen.data != name.data() || seen.size != name.size()) continue;
+        const bool same = name.visit([&](auto view) {
+            if constexpr (std::is_same_v<decltype(view), QStringView>) {
+                return std::memcmp(seen.name.constData(), view.data(), size_t(view.size()) * sizeof(QChar)) == 0;
+            } else {
+                return QAnyStringView::equal(seen.name, view);
+            }
+        });
+        if (same) {
+            d->seenHint = at + 1;
             return seen.index;
         }
     }

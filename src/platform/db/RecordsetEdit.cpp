@@ -205,6 +205,7 @@ void Recordset::addNew() {
     d->requireOpen();
     requireUpdatable(*d);
     d->buffer.assign(d->columns.size(), Variant::null());
+    d->buffered.assign(d->columns.size(), true);
     d->changed.assign(d->columns.size(), false);
     fillDefaults(*d);
     d->editMode = EditMode::Add;
@@ -215,8 +216,11 @@ void Recordset::edit() {
     requireUpdatable(*d);
     d->editMode = EditMode::None;
     const db::RsRow& row = d->current();
+    // The values are copied as they are read; one beyond its type's range
+    // fails here, as copying it would.
+    d->store.requireInRange(row.cells);
     d->buffer.resize(d->columns.size());
-    for (size_t i = 0; i < d->columns.size(); ++i) d->buffer[i] = d->value(row, int(i));
+    d->buffered.assign(d->columns.size(), false);
     d->changed.assign(d->columns.size(), false);
     d->editMode = EditMode::InProgress;
 }
@@ -240,6 +244,7 @@ void Recordset::setField(int index, const Variant& value) {
         raiseDbError(dberr::FieldTooSmall);
     }
     d->buffer[index] = std::move(converted);
+    d->buffered[index] = true;
     d->changed[index] = true;
 }
 

@@ -45,7 +45,17 @@ RsRow& RecordsetState::currentRow() {
     return row;
 }
 
+void RecordsetState::keepEditValues() {
+    if (editMode != EditMode::InProgress || !atRow() || !rows[pos].loaded()) return;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (buffered[i]) continue;
+        buffer[i] = value(rows[pos], int(i));
+        buffered[i] = true;
+    }
+}
+
 void RecordsetState::refreshRow(int index) {
+    keepEditValues();
     RsRow& row = rows[index];
     if (isTable()) {
         if (!rowLoad.valid()) {
@@ -122,6 +132,7 @@ void RecordsetState::markDeleted(RsRow& row) {
 }
 
 void RecordsetState::loadRows(SqlStatement& st) {
+    keepEditValues();
     const Stamp stamp = currentStamp(*core);
     rows.clear();
     deletedRows = 0;
@@ -151,6 +162,7 @@ void RecordsetState::loadRows(SqlStatement& st) {
 }
 
 void RecordsetState::loadMembership() {
+    keepEditValues();
     QStringList order;
     for (const auto& c : indexColumns)
         order << quoteName(c.name) + (c.descending ? QStringLiteral(" DESC") : QString());

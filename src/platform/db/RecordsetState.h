@@ -102,6 +102,7 @@ struct RecordsetState {
     };
     std::vector<SeenName> namesSeen;
     size_t nextSeen = 0;
+    size_t seenHint = 0;  // where the next name is likely found
     std::vector<RsSource> sources;
     BlockArray<RsRow> rows;
     int deletedRows = 0;
@@ -113,6 +114,10 @@ struct RecordsetState {
 
     EditMode editMode = EditMode::None;
     std::vector<Variant> buffer;
+    // Whether buffer[i] holds field i; while editing, a field not yet read
+    // or set is the current row's value in the store, copied on first read
+    // (and before the store's row is read again).
+    std::vector<bool> buffered;
     std::vector<bool> changed;
     qint64 lastModified = -1;  // a Bookmark
     bool noMatch = false;
@@ -147,8 +152,15 @@ struct RecordsetState {
     RsRow& currentRow();
     // A field of the current row, or of the row being edited.
     Variant fieldValue(int column) {
-        return editMode != EditMode::None ? buffer[size_t(column)] : value(currentRow(), column);
+        if (editMode == EditMode::None) return value(currentRow(), column);
+        if (!buffered[size_t(column)]) {
+            buffer[size_t(column)] = value(rows[pos], column);
+            buffered[size_t(column)] = true;
+        }
+        return buffer[size_t(column)];
     }
+    // Copies into the edit buffer the fields it does not hold yet.
+    void keepEditValues();
     // Brings the row up to date: loads it (table recordsets) or reads its
     // table columns again (dynasets).
     void refreshRow(int index);

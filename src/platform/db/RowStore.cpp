@@ -228,6 +228,14 @@ void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index
     }
 }
 
+void RowStore::requireInRange(int row) const {
+    if (columns_ == 0) return;
+    const Cell* cells = &cell(row, 0);
+    for (int c = 0; c < columns_; ++c) {
+        if (cells[c].type == Variant::Type::Empty) raiseError(err::Overflow);
+    }
+}
+
 Variant RowStore::get(int row, int column) const {
     const Cell& c = cell(row, column);
     switch (c.type) {

@@ -37,6 +37,8 @@ public:
     void setFromStatement(int row, int column, sqlite3_stmt* st, int index, int fieldType);
     // 6 (overflow) for a value that was outside its field type's range.
     Variant get(int row, int column) const;
+    // 6 (overflow) when a value of the row is outside its field type's range.
+    void requireInRange(int row) const;
     void clear();
 
 private:
