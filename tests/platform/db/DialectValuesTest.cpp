@@ -254,6 +254,11 @@ TEST_F(DialectValuesTest, ValuesOutsideTheTypeRangeReadAsOverflow) {
             auto rs = db->openRecordset("Dati", type);
             EXPECT_EQ(errorOf([&] { rs->field(c.field); }), 6);
             EXPECT_EQ(rs->field("Id"), Variant::fromLong(1));
+            // Edit takes the row's values, so it fails as reading them does.
+            if (type != RecordsetType::Snapshot) {
+                EXPECT_EQ(errorOf([&] { rs->edit(); }), 6);
+                EXPECT_EQ(rs->editMode(), kl::EditMode::None);
+            }
         }
         EXPECT_EQ(errorOf([&] { first(QStringLiteral("SELECT %1 FROM Dati").arg(QLatin1String(c.field))); }), 6);
     }

@@ -123,6 +123,29 @@ TEST_F(RecordsetCacheTest, FindAndRowsSeeChangesMadeThroughOtherRecordsetsAndSql
     EXPECT_EQ(join->field("Stato").stringValue(), "X");
 }
 
+// The edit buffer holds the row as it was at Edit: a change made meanwhile
+// by SQL shows only once the edit ends, even when a failed Update read the
+// row again.
+TEST_F(RecordsetCacheTest, TheEditBufferKeepsTheRowAsItWasAtEdit) {
+    for (const auto type : {RecordsetType::Dynaset, RecordsetType::Table}) {
+        SCOPED_TRACE(int(type));
+        auto rs = type == RecordsetType::Table ? db->openRecordset("Corsi", type)
+                                               : db->openRecordset("SELECT * FROM Corsi ORDER BY IdAttivita", type);
+        rs->edit();  // IdAttivita 10
+        db->execute("UPDATE Corsi SET DenCorso = 'Altro', Ore = 2 WHERE IdAttivita = 10", kl::FailOnError);
+        EXPECT_EQ(rs->field("DenCorso").stringValue(), "Corso 10");
+        rs->setField("NumPratica", kl::Variant::null());
+        EXPECT_EQ(errorOf([&] { rs->update(); }), 3314) << "NumPratica is required";
+        EXPECT_EQ(rs->editMode(), kl::EditMode::InProgress);
+        EXPECT_EQ(rs->field("DenCorso").stringValue(), "Corso 10");
+        EXPECT_EQ(rs->field("Ore").numberValue(), 10);
+        rs->cancelUpdate();
+        EXPECT_EQ(rs->field("DenCorso").stringValue(), "Altro");
+        EXPECT_EQ(rs->field("Ore").numberValue(), 2);
+        db->execute("UPDATE Corsi SET DenCorso = 'Corso 10', Ore = 10 WHERE IdAttivita = 10", kl::FailOnError);
+    }
+}
+
 TEST_F(RecordsetCacheTest, TranslationsAndFindPlansFollowChangesOfTheSchema) {
     const QString all = "SELECT * FROM Corsi";
     EXPECT_EQ(db->openRecordset(all, RecordsetType::Snapshot)->fieldCount(), 6);
