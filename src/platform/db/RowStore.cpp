@@ -158,7 +158,11 @@ void RowStore::outOfRange(Cell& c) { c.type = Variant::Type::Empty; }
 
 void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index, int fieldType) {
     Cell& c = cell(row, column);
-    const int storage = sqlite3_column_type(st, index);
+    // One look-up of the column, then the value read straight: each
+    // sqlite3_column_* call would find the column again. The connection
+    // serves one thread, so the unprotected value is safe to read.
+    sqlite3_value* value = sqlite3_column_value(st, index);
+    const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL) {
         c.type = Variant::Type::Null;
         return;
@@ -175,33 +179,33 @@ void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index
     };
     switch (fieldType) {
     case dbType::Boolean:
-        if (numeric) return whole(Variant::Type::Boolean, sqlite3_column_double(st, index) != 0.0 ? -1 : 0);
+        if (numeric) return whole(Variant::Type::Boolean, sqlite3_value_double(value) != 0.0 ? -1 : 0);
         break;
     case dbType::Byte:
-        if (integral) return whole(Variant::Type::Byte, quint8(sqlite3_column_int64(st, index)));
+        if (integral) return whole(Variant::Type::Byte, quint8(sqlite3_value_int64(value)));
         break;
     case dbType::Integer:
-        if (integral) return whole(Variant::Type::Integer, qint16(sqlite3_column_int64(st, index)));
+        if (integral) return whole(Variant::Type::Integer, qint16(sqlite3_value_int64(value)));
         break;
     case dbType::Long:
-        if (integral) return whole(Variant::Type::Long, qint32(sqlite3_column_int64(st, index)));
+        if (integral) return whole(Variant::Type::Long, qint32(sqlite3_value_int64(value)));
         break;
     case dbType::Single:
-        if (numeric) return real(Variant::Type::Single, float(sqlite3_column_double(st, index)));
+        if (numeric) return real(Variant::Type::Single, float(sqlite3_value_double(value)));
         break;
     case dbType::Double:
-        if (numeric) return real(Variant::Type::Double, sqlite3_column_double(st, index));
+        if (numeric) return real(Variant::Type::Double, sqlite3_value_double(value));
         break;
     case dbType::Date:
         if (numeric) {
-            const double serial = sqlite3_column_double(st, index);
+            const double serial = sqlite3_value_double(value);
             if (!(serial >= kFirstDateSerial && serial < kLastDateSerial + 1)) return outOfRange(c);
             return real(Variant::Type::Date, serial);
         }
         break;
     case dbType::Currency:
         if (numeric) {
-            const double scaled = std::nearbyint(sqlite3_column_double(st, index) * 10000.0);
+            const double scaled = std::nearbyint(sqlite3_value_double(value) * 10000.0);
             if (!(std::fabs(scaled) < kCurrencyScaledLimit)) return outOfRange(c);
             return whole(Variant::Type::Currency, qint64(scaled));
         }
@@ -210,20 +214,20 @@ void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index
     }
     switch (storage) {
     case SQLITE_INTEGER: {
-        const qint64 n = sqlite3_column_int64(st, index);
+        const qint64 n = sqlite3_value_int64(value);
         if (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()) {
             return whole(Variant::Type::Long, n);
         }
         return real(Variant::Type::Double, double(n));
     }
-    case SQLITE_FLOAT: return real(Variant::Type::Double, sqlite3_column_double(st, index));
+    case SQLITE_FLOAT: return real(Variant::Type::Double, sqlite3_value_double(value));
     case SQLITE_BLOB: {
-        const char* p = static_cast<const char*>(sqlite3_column_blob(st, index));
-        return setBytes(c, QByteArray(p, sqlite3_column_bytes(st, index)));
+        const char* p = static_cast<const char*>(sqlite3_value_blob(value));
+        return setBytes(c, QByteArray(p, sqlite3_value_bytes(value)));
     }
     default: {
-        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, index));
-        return setText(c, p, sqlite3_column_bytes(st, index));
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return setText(c, p, sqlite3_value_bytes(value));
     }
     }
 }
