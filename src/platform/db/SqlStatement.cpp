@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <limits>
 #include <utility>
 
@@ -64,8 +66,17 @@ void SqlStatement::bind(int position, const Variant& v) {
     case Variant::Type::Currency:
     case Variant::Type::Date: rc = sqlite3_bind_double(stmt_, position, v.numberValue()); break;
     case Variant::Type::String: {
+        // The files hold UTF-8: a text handed over as UTF-8 spares SQLite its
+        // slower conversion at each step. A text with surrogates keeps
+        // SQLite's own conversion, so that an unpaired one is stored as
+        // before.
         const QString& s = v.stringValue();
-        rc = sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+        if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); })) {
+            const QByteArray utf8 = s.toUtf8();
+            rc = sqlite3_bind_text(stmt_, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+        }
         break;
     }
     case Variant::Type::Binary: {
