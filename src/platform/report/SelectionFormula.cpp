@@ -9,6 +9,17 @@ namespace kl::report {
 
 namespace {
 
+// A column name as the engine allows it: not empty, no leading blank, no
+// exclamation mark, accent grave, brackets or control characters. A period
+// stays: a query's column may be named "Table.Field".
+bool isFieldName(const QString& name) {
+    if (name.isEmpty() || name.front().isSpace()) return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || c == u'!' || c == u'`' || c == u'[' || c == u']') return false;
+    }
+    return true;
+}
+
 using Type = FormulaToken::Type;
 
 // Brackets and "not"s nested deeper than this are refused as a formula error
@@ -137,7 +148,7 @@ private:
         const int dot = ref.indexOf(u'.');
         const QString table = ref.left(dot).trimmed();
         const QString column = dot < 0 ? QString() : ref.mid(dot + 1).trimmed();
-        if (dot < 0 || column.isEmpty() || column.contains(u'[') || column.contains(u']')) {
+        if (dot < 0 || !isFieldName(column)) {
             --at_;
             fail(QStringLiteral("field {%1} is not Table.Field").arg(ref));
         }
