@@ -1,6 +1,7 @@
 #include "platform/db/SqlStatement.h"
 
 #include "platform/db/SqliteErrors.h"
+#include "platform/db/StatementFailure.h"
 
 #include <sqlite3.h>
 
@@ -28,6 +29,7 @@ AppError failureOf(AppError error, const QString& sql) {
 }  // namespace
 
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : db_(db) {
+    StatementFailure::check(sql);
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) {
@@ -153,6 +155,7 @@ Variant SqlStatement::value(int i) const {
 }
 
 void execSql(sqlite3* db, const QString& sql) {
+    StatementFailure::check(sql);
     char* message = nullptr;
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {

@@ -1,5 +1,6 @@
 #include "DbTestSupport.h"
 
+#include "platform/db/StatementFailure.h"
 #include "platform/db/Transaction.h"
 
 #include <QFile>
@@ -178,3 +179,28 @@ TEST_F(TransactionGuardTest, FailedCommitIsRolledBackByTheGuard) {
 }
 
 }  // namespace
+
+// The fault-injection guard that the upgrade steps' tests rely on: it fails
+// exactly the chosen statement, once, and a guarded change then leaves
+// nothing behind, catalogue included.
+TEST_F(TransactionGuardTest, InjectedFailureStopsTheChosenStatementOnce) {
+    kl::db::StatementFailure failure("Temp2", /*skip=*/1);
+    int error = 0;
+    try {
+        kl::Transaction transaction(*db_);
+        insert(1);
+        db_->execute("CREATE TABLE Temp2 (A LONG)", kl::FailOnError);
+        db_->execute("INSERT INTO Temp2 (A) VALUES (7)", kl::FailOnError);
+        transaction.commit();
+    } catch (const kl::AppError& e) {
+        error = e.number();
+    }
+    EXPECT_EQ(error, 3035);
+    EXPECT_TRUE(failure.fired());
+    EXPECT_TRUE(ids().isEmpty());
+    EXPECT_FALSE(db_->tableDefs().contains("Temp2"));
+    // Spent: the same statements now run.
+    db_->execute("CREATE TABLE Temp2 (A LONG)", kl::FailOnError);
+    db_->execute("INSERT INTO Temp2 (A) VALUES (7)", kl::FailOnError);
+    EXPECT_EQ(failure.matches(), 2);
+}
