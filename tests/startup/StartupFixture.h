@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../core/DossierFixture.h"
+#include "../core/QStringPrinting.h"
 
 #include "platform/base/Variant.h"
 
