@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kFile = QStringLiteral("ElencoDPSanomaleAziende.txt");
+const QString kFileDPS = QStringLiteral("ElencoDPSanomaleAziende.txt");
 const QString kIntestazione = QStringLiteral(
     "NumeroPratica -  Direttiva  - AnnoGestione - IdAttivita - AnnoSolare - Quadrimestre - DenominazioneAzienda, "
     "GruppoOperatore - CodOperatore - Codice -  NumAllieviIstruttoria - NumAllieviDichiarati.");
@@ -59,7 +59,7 @@ TEST_F(CompanyTraineeCountsTest, DeclarationsThatJustMissAreNotReported) {
     dichiarata(1001, 8, 0, 99, 9);              // no approved company with that sub-code
     dichiarata(1002, 7, 0, 99, 9, "10.0.0.2");  // nor with that address
     IndividuaDichiarazioniAziendeAnomale();
-    EXPECT_FALSE(programFileExists(kFile));
+    EXPECT_FALSE(programFileExists(kFileDPS));
     sql("UPDATE AziendeCorsiDichiarazioni SET NumAllievi = 9 WHERE Quadrimestre = 99 AND AzCodice = 7 AND "
         "IdAttivita = 1001");
     for (const char* caso :
@@ -72,7 +72,7 @@ TEST_F(CompanyTraineeCountsTest, DeclarationsThatJustMissAreNotReported) {
         sql("UPDATE Corsi SET RendicontoTrasmesso = False");
         sql("UPDATE AziendeCorsi SET StatoAvanzamento = 18");
     }
-    EXPECT_FALSE(programFileExists(kFile));
+    EXPECT_FALSE(programFileExists(kFileDPS));
 }
 
 TEST_F(CompanyTraineeCountsTest, AnomaliesAreShownAndSaved) {
@@ -91,17 +91,17 @@ TEST_F(CompanyTraineeCountsTest, AnomaliesAreShownAndSaved) {
             kIntestazione + "\r\n" + righe.join("\r\n") + "\r\n")
         .withTitle("Verifica Dati Aziende Dichiarazioni di Spesa.")
         .withIcon(kl::Icon::Information);
-    dialogs.expectMessage("L'elenco è stato salvato all'interno del file\r\n" + g_PathApp + kFile)
+    dialogs.expectMessage("L'elenco è stato salvato all'interno del file\r\n" + g_PathApp + kFileDPS)
         .withTitle("Salvataggio elenco anomalie DPS")
         .withIcon(kl::Icon::Information);
     IndividuaDichiarazioniAziendeAnomale();
-    EXPECT_EQ(programFile(kFile),
+    EXPECT_EQ(programFile(kFileDPS),
               "02/03/2026 14.05.33\r\n\r\n" + kIntestazione + "\r\n" + righe.join("\r\n") + "\r\n\r\n");
 }
 
 TEST_F(CompanyTraineeCountsTest, AListThatCannotBeWrittenReachesTheCaller) {
     dichiarata(1001, 7, 0, 99, 6);
-    ASSERT_TRUE(QDir(g_PathApp).mkdir(kFile));
+    ASSERT_TRUE(QDir(g_PathApp).mkdir(kFileDPS));
     dialogs.expectMessageContaining("A causa di un controllo incompleto");
     EXPECT_ANY_THROW(IndividuaDichiarazioniAziendeAnomale());
 }
