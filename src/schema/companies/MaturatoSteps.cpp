@@ -27,5 +27,5 @@ void CreaTabelleConsuntiviRiconosciuti() {
     kl::Database& db = databaseAperto(g_dbKL5500);
     const QList<kl::schema::TableDef> group = consuntiviRiconosciutiGroup();
     if (tableExistsIgnoringCase(db, group.first().name)) return;
-    createTables(db, group);
+    createMissingOfGroup(db, group);
 }

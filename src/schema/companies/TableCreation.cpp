@@ -64,6 +64,14 @@ void createTables(Database& db, const QList<TableDef>& tables) {
     transaction.commit();
 }
 
+void createMissingOfGroup(Database& db, const QList<TableDef>& tables) {
+    QList<TableDef> missing;
+    for (const TableDef& table : tables) {
+        if (!tableExistsIgnoringCase(db, table.name)) missing << table;
+    }
+    createTables(db, missing);
+}
+
 void createWhenMissing(Database& db, const TableDef& table) {
     if (tableExistsIgnoringCase(db, table.name)) return;
     createTables(db, {table});

@@ -49,6 +49,12 @@ bool tableExistsIgnoringCase(Database& db, const QString& name);
 // when a name is taken) and leaves the database as it was.
 void createTables(Database& db, const QList<TableDef>& tables);
 
+// A group of tables checked through its first one: creates, in one
+// transaction and in order, every table of the group that does not exist
+// (letter case ignored), leaving an existing one as it is. Errors as
+// createTables.
+void createMissingOfGroup(Database& db, const QList<TableDef>& tables);
+
 // The step of the first kind for one table: does nothing when the table
 // exists (letter case ignored), whatever its fields and key; otherwise
 // creates it. Errors as createTables.

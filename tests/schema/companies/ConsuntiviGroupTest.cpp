@@ -102,14 +102,20 @@ TEST_F(ConsuntiviGroup, AnExistingMarkerInAnotherCaseStopsTheWholeGroup) {
     EXPECT_EQ(describe("CDC_MS_ATTIVITA"), QStringLiteral("CodDiret:Byte | "));
 }
 
-// One of the nine taken without the marker: the engine refuses the name and
-// the step leaves the database as it was, so a later start, once the table
-// is dealt with, creates the group whole.
-TEST_F(ConsuntiviGroup, ATakenNameOfTheGroupLeavesTheDatabaseAsItWas) {
-    ASSERT_EQ(execute("CREATE TABLE ConsuntiviAzienda (IdAttivita LONG)"), 0);
-    EXPECT_EQ(kl::test::errorNumberOf(&CreaTabelleConsuntiviRiconosciuti), 3010);
-    EXPECT_EQ(presentOfGroup(), QStringList{"ConsuntiviAzienda"});
-    EXPECT_EQ(describe("ConsuntiviAzienda"), QStringLiteral("IdAttivita:Long | "));
+// One of the nine present without the marker (an earlier version brought
+// it): it is left as it is and the other nine are made, so the start goes on
+// instead of stopping at this step at every start.
+TEST_F(ConsuntiviGroup, AMemberPresentWithoutTheMarkerIsKeptAndTheOthersAreCreated) {
+    ASSERT_EQ(execute("CREATE TABLE consuntiviazienda (IdAttivita LONG)"), 0);
+    ASSERT_EQ(execute("INSERT INTO consuntiviazienda VALUES (7)"), 0);
+    CreaTabelleConsuntiviRiconosciuti();
+    QStringList expected = kGroup;
+    expected.removeOne("ConsuntiviAzienda");
+    expected.removeOne("Cdc_Ms_Attivita");
+    for (const QString& t : expected) EXPECT_TRUE(hasTable(t)) << t.toStdString();
+    EXPECT_EQ(describe("Cdc_Ms_Attivita"), kCdcMs);
+    EXPECT_EQ(describe("consuntiviazienda"), QStringLiteral("IdAttivita:Long | "));
+    EXPECT_EQ(rowCount("consuntiviazienda"), 1);
 }
 
 // The work copies are copied into their final tables by position: each
