@@ -4,7 +4,9 @@
 
 #include "InstalledDatabase.h"
 
+#include "schema/companies/CheckListSteps.h"
 #include "schema/companies/ClientCompanySteps.h"
+#include "schema/companies/ControlReportSteps.h"
 #include "schema/companies/MaturatoSteps.h"
 
 namespace {
@@ -89,6 +91,99 @@ TEST_F(FieldRules, RowsAreAcceptedOrRefusedAsTheLayoutsSay) {
     // A period is a Byte: a negative one does not fit.
     EXPECT_NE(execute(DICH "(7, '2009', -1, 'ip', 1, 1, 3)"), 0);
     EXPECT_EQ(rowCount("AziendeCorsiDichiarazioni_Provvi"), 4);
+}
+
+#define CHECK_ITEM                                                                                                 \
+    "INSERT INTO CorsiCheckList (IdAttivita, Periodo, CodItem, DescControllo, IdIndice, CodIndice, IdIndicatore, " \
+    "CodIndicatore, NumCheckList, CodTipoCheckList, FlagLuogoControllo, IdOperazione, Id_Convenzione, "            \
+    "FlagStampata, FlagBloccante, VoceCompleta, Verifica, Esito, Motivazione, Raccomandazioni) VALUES "
+#define STAMPA                                                                                              \
+    "INSERT INTO StampaVerbaleControlliDPS (NumVerbale, NumCheckList, OperatoreDenom, OperatoreIndirizzo, " \
+    "OperatoreComune, IdOperazione, DenomOperazione, NumPratica, AssePor4, AnnoGestione, NumDelibera, "     \
+    "NumRepertorio, ElencoFunzionari, FlagControlliInLoco, EsitoCheckList, FlagNote, FlagRiferimenti, "     \
+    "FlagIrregolarita, FlagAllegati, Note, Riferimenti, Irregolarita, Allegati, StampatoVB) VALUES "
+#define STAMPA_ROW(pratica, note)                                        \
+    "(1, 2, 'Ente', 'Via Roma 1', 'Torino', 12, 'Operazione', '" pratica \
+    "', '4.1', '2009', 33, 'R1', 'Rossi', "                              \
+    "'S', 'POSITIVO', 'S', 'N', 'N', 'N', '" note "', 'r', 'i', 'a', 'N')"
+
+const RowCase kControlCases[] = {
+    {"item with empty answers",
+     CHECK_ITEM "(7, 'R', 1, 'Testo', 1, 'A1', 2, 'B001', 5, 'DOC', 'S', 12, 9, 'N', 'N', "
+                "'S', '', '', '', '')",
+     0},
+    {"same item of another period",
+     CHECK_ITEM "(7, 'X', 1, 'Testo', 1, 'A1', 2, 'B001', 5, 'DOC', 'S', 12, 9, 'N', "
+                "'N', 'S', 'SI', 'PO', Null, Null)",
+     0},
+    {"same item and period",
+     CHECK_ITEM "(7, 'R', 1, 'Testo', 1, 'A1', 2, 'B001', 5, 'DOC', 'S', 12, 9, 'N', 'N', 'S', "
+                "'SI', 'PO', Null, Null)",
+     3022},
+    {"empty item-complete flag",
+     CHECK_ITEM "(7, 'R', 2, 'Testo', 1, 'A1', 2, 'B001', 5, 'DOC', 'S', 12, 9, 'N', 'N', "
+                "'', 'SI', 'PO', Null, Null)",
+     3315},
+    {"empty printed flag",
+     CHECK_ITEM "(7, 'R', 3, 'Testo', 1, 'A1', 2, 'B001', 5, 'DOC', 'S', 12, 9, '', 'N', 'S', "
+                "'SI', 'PO', Null, Null)",
+     3315},
+    {"empty control text",
+     CHECK_ITEM "(7, 'R', 4, '', 1, 'A1', 2, 'B001', 5, 'DOC', 'S', 12, 9, 'N', 'N', 'S', "
+                "'SI', 'PO', Null, Null)",
+     3315},
+    {"check-list number", "INSERT INTO CorsiNumCheckList VALUES (7, 'R', 5)", 0},
+    {"second number, same period", "INSERT INTO CorsiNumCheckList VALUES (7, 'R', 6)", 3022},
+    {"report",
+     "INSERT INTO Verbali (Grup_Ope, Operatore, AnnGest, IdConvenzione, NumPratica, NumVerbale, "
+     "DataVerbale, Note) VALUES ('A', 417, '2009', 3, '2009/1', 1, #01/15/2010#, '')",
+     0},
+    {"same report number",
+     "INSERT INTO Verbali (Grup_Ope, Operatore, AnnGest, IdConvenzione, NumPratica, NumVerbale, "
+     "DataVerbale) VALUES ('A', 417, '2009', 4, '2009/1', 1, #01/16/2010#)",
+     3022},
+    {"report without date",
+     "INSERT INTO Verbali (Grup_Ope, Operatore, AnnGest, IdConvenzione, NumPratica, "
+     "NumVerbale) VALUES ('A', 417, '2009', 3, '2009/1', 2)",
+     3314},
+    {"characteristic with empty answer",
+     "INSERT INTO Caratteristiche (CodArgomento, CodCaratteristica, CodDiret, "
+     "NumPratica, AnnGest, IdAttivita, Risposta) VALUES (1, 2, 60, '2009/1', "
+     "'2009', 7, '')",
+     0},
+    {"characteristic with empty year",
+     "INSERT INTO Caratteristiche (CodArgomento, CodCaratteristica, CodDiret, "
+     "NumPratica, AnnGest, IdAttivita) VALUES (1, 3, 60, '2009/1', '', 7)",
+     3315},
+    {"deduction without province",
+     "INSERT INTO CaratteristicheDecurtazioni (CodArgomento, CodDiret, AnnGest, "
+     "CodCaratteristica, PercDecurtazione) VALUES (1, 60, '2009', 2, 10)",
+     3314},
+    {"control report without dates and amounts", STAMPA STAMPA_ROW("2009/1", "note"), 0},
+    {"second control report of the dossier", STAMPA STAMPA_ROW("2009/1", "altre"), 3022},
+    {"control report with empty notes", STAMPA STAMPA_ROW("2009/2", ""), 3315},
+    {"release of balance",
+     "INSERT INTO VerbaleSvincoloSaldo (NumPratica, AnnoGestione, Rata9euro, AllieviCorsiPrev) "
+     "VALUES ('2009/1', '2009', 10.5, '12345')",
+     0},
+    {"planned trainees over five characters",
+     "INSERT INTO VerbaleSvincoloSaldo (NumPratica, AnnoGestione, "
+     "AllieviCorsiPrev) VALUES ('2009/2', '2009', '123456')",
+     3163},
+    {"release of balance without year", "INSERT INTO VerbaleSvincoloSaldo (NumPratica) VALUES ('2009/4')", 3314},
+};
+
+TEST_F(FieldRules, ControlPhaseRowsAreAcceptedOrRefusedAsTheLayoutsSay) {
+    ASSERT_TRUE(Crea_CorsiCheckList());
+    ASSERT_TRUE(Crea_CorsiNumCheckList());
+    Crea_Verbali();
+    Crea_Caratteristiche();
+    ASSERT_TRUE(CreaStampaVerbaleControlliDPS());
+    ASSERT_TRUE(Crea_VerbaleSvincoloSaldo());
+    for (const RowCase& c : kControlCases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(execute(QString::fromLatin1(c.sql)), c.error);
+    }
 }
 
 }  // namespace

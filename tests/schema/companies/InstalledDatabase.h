@@ -4,6 +4,7 @@
 // g_dbKL5500 for the steps under test, and a compact description of a
 // table's catalogue to compare with the layouts as written out in a test.
 
+#include "core/Globals.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QString>
