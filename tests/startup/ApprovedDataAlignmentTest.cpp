@@ -122,6 +122,32 @@ TEST_F(ApprovedDataAlignmentTest, InterventionsTakeTheirParentsHours) {
     }
 }
 
+TEST_F(ApprovedDataAlignmentTest, FailedAlignmentsChangeNothing) {
+    sql("UPDATE Direttiva SET StrutturaProgetto = 'S'");
+    sql("UPDATE Corsi SET DurataAnnOre = 800 WHERE IdAttivita = 1001");
+    sql("UPDATE Corsi SET DurataAnnOre = 0 WHERE IdAttivita = 1003");
+    sql("UPDATE Corsi_Spese_Approvate SET Ore_Spesa = Null WHERE IdAttivita = 1003");
+    corso(2000, "P");
+    corso(2001, "C", "IdCorsoPrincipale = 2000, DataFine = #06/30/2009#");
+    corso(2100, "P");
+    corso(2101, "C", "IdCorsoPrincipale = 2100, DataFine = #07/31/2009#");
+    const auto stato = [this] {
+        return voci() + rows("SELECT IdAttivita, DurataAnnOre, DataFine FROM Corsi ORDER BY IdAttivita");
+    };
+    const QStringList prima = stato();
+    {
+        kl::db::StatementFailure guasto("DurataAnnOre", 2);  // the intervention's own hours, after its items
+        EXPECT_ANY_THROW(AllineaSpeseApprovateCorsi());
+        EXPECT_TRUE(guasto.fired());
+    }
+    {
+        kl::db::StatementFailure guasto("UPDATE", 1);  // the second project
+        EXPECT_ANY_THROW(CorreggiDataFineProgetti());
+        EXPECT_TRUE(guasto.fired());
+    }
+    EXPECT_EQ(stato(), prima);
+}
+
 TEST_F(ApprovedDataAlignmentTest, DeclaredTraineesBecomeOneTotal) {
     sql("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Allievi_Maschi, Allievi_Femmine) VALUES "
         "(1001, 2009, 1, 7, 5)");
