@@ -56,13 +56,13 @@ QString InserisciCampoInQuery(const QString& sql, const QString& tabella, const 
 quint8 AddField(const DefinizioneCampo& campo, kl::TableDef& tabella, kl::Database& db, bool mantieniEsistente) {
     const QString procedure = QStringLiteral("AddField");
     try {
-        kl::Transaction transaction(db);
         if (!hasTable(db, tabella.name())) {
             reportMissing(procedure, QStringLiteral("tabella"), tabella.name(), db, campo.nome);
             return 2;
         }
         const bool existed = hasField(tabella, campo.nome);
         if (existed && mantieniEsistente) return 1;
+        kl::Transaction transaction(db);
         if (!existed) appendField(campo, tabella, campo.posizione != 0);
         if (campo.tipo == kl::dbType::Text) {
             const QString value = campo.valoreDefault.isNull() ? QString() : kl::CStr(campo.valoreDefault);
@@ -80,7 +80,6 @@ quint8 AddField(const DefinizioneCampo& campo, kl::TableDef& tabella, kl::Databa
 quint8 AddField2(const DefinizioneCampo& campo, kl::TableDef& tabella, kl::QueryDef& query, kl::Database& db) {
     const QString procedure = QStringLiteral("AddField2");
     try {
-        kl::Transaction transaction(db);
         if (!hasTable(db, tabella.name())) {
             reportMissing(procedure, QStringLiteral("tabella"), tabella.name(), db, campo.nome);
             return 2;
@@ -89,6 +88,7 @@ quint8 AddField2(const DefinizioneCampo& campo, kl::TableDef& tabella, kl::Query
             reportMissing(procedure, QStringLiteral("query"), query.name(), db, campo.nome);
             return 2;
         }
+        kl::Transaction transaction(db);
         const bool inTable = hasField(tabella, campo.nome);
         if (!inTable) appendField(campo, tabella, campo.posizione > 0);
         const bool inQuery = hasOutputColumn(query, campo.nome);
@@ -104,12 +104,12 @@ quint8 AddField2(const DefinizioneCampo& campo, kl::TableDef& tabella, kl::Query
 quint8 AddField3(const QString& nomeCampo, kl::TableDef& tabella, kl::QueryDef& query, kl::Database& db) {
     const QString procedure = QStringLiteral("AddField3");
     try {
-        kl::Transaction transaction(db);
         if (!hasQuery(db, query.name())) {
             reportMissing(procedure, QStringLiteral("query"), query.name(), db, nomeCampo);
             return 2;
         }
         if (hasOutputColumn(query, nomeCampo)) return 1;
+        kl::Transaction transaction(db);
         spliceIntoQuery(query, tabella.name(), nomeCampo, db);
         transaction.commit();
         return 0;
