@@ -41,6 +41,20 @@ bool hasField(TableDef& table, const QString& name) { return containsExactly(tab
 
 bool hasOutputColumn(QueryDef& query, const QString& name) { return containsExactly(query.fields(), name); }
 
+std::shared_ptr<TableDef> tableOrPlaceholder(Database& db, const QString& name) {
+    const TableDefs tables = db.tableDefs();
+    if (tables.contains(name)) return tables[name];
+    return std::make_shared<TableDef>(name);
+}
+
+std::shared_ptr<QueryDef> queryOrPlaceholder(Database& db, const QString& name) {
+    const QueryDefs queries = db.queryDefs();
+    if (queries.contains(name)) return queries[name];
+    auto placeholder = db.createQueryDef();
+    placeholder->setName(name);
+    return placeholder;
+}
+
 QString strNumber(int number) { return number < 0 ? QString::number(number) : u' ' + QString::number(number); }
 
 void stopUpgrade(const QString& text) {

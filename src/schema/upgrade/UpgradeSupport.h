@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace kl {
 class Database;
 class TableDef;
@@ -28,6 +30,13 @@ bool hasQuery(Database& db, const QString& name);
 bool hasRelation(Database& db, const QString& name);
 bool hasField(TableDef& table, const QString& name);
 bool hasOutputColumn(QueryDef& query, const QString& name);
+
+// The table definition or stored query of that name when the database has
+// one (letter case ignored, as the engine finds it); otherwise a definition
+// that is not in the database and carries the name, so that the primitive it
+// is handed to reports it as missing.
+std::shared_ptr<TableDef> tableOrPlaceholder(Database& db, const QString& name);
+std::shared_ptr<QueryDef> queryOrPlaceholder(Database& db, const QString& name);
 
 // The error's number as the original's Str() writes it: a blank before a
 // number that is not negative.
