@@ -37,31 +37,27 @@ struct ListedTable {
 
 const QStringList& queriesOfAgg2() {
     static const QStringList queries{
-        QStringLiteral("QryAllAnag"),         QStringLiteral("QryAllCorsi"),
+        QStringLiteral("QryAllAnag"),          QStringLiteral("QryAllCorsi"),
         QStringLiteral("QryAllCorsi_StVuoto"), QStringLiteral("QryDocAnag"),
-        QStringLiteral("QryDocCorsi"),        QStringLiteral("QryDocCorsi_StVuoto"),
-        QStringLiteral("QryRendConsuntivo"),  QStringLiteral("QryRendConsuntivo_Provvi"),
-        QStringLiteral("QryOperRend"),        QStringLiteral("QuerySituazioneCorsi"),
+        QStringLiteral("QryDocCorsi"),         QStringLiteral("QryDocCorsi_StVuoto"),
+        QStringLiteral("QryRendConsuntivo"),   QStringLiteral("QryRendConsuntivo_Provvi"),
+        QStringLiteral("QryOperRend"),         QStringLiteral("QuerySituazioneCorsi"),
         QStringLiteral("Qry_TblStMaturati"),
     };
     return queries;
 }
 
 constexpr ListedTable kTablesOfAgg2[] = {
-    {"AllieviAnagrafica", false}, {"AllieviIscrizioni", false}, {"Cittadinanza", true},
-    {"Nazionalita", true},        {"StatiEsteri", true},        {"DocentiAnagrafica", false},
-    {"DocentiCorsi", false},      {"Consuntivi", false},        {"Consuntivi_Provvi", false},
-    {"Rendiconti", false},        {"CdC_Ms", true},             {"TblMaturatiParziali", false},
-    {"TblMaturati", false},       {"TblStMaturati", false},     {"TipoDocenti", true},
-    {"DirettiveAmmesse", true},
+    {"AllieviAnagrafica", false}, {"AllieviIscrizioni", false}, {"Cittadinanza", true},  {"Nazionalita", true},
+    {"StatiEsteri", true},        {"DocentiAnagrafica", false}, {"DocentiCorsi", false}, {"Consuntivi", false},
+    {"Consuntivi_Provvi", false}, {"Rendiconti", false},        {"CdC_Ms", true},        {"TblMaturatiParziali", false},
+    {"TblMaturati", false},       {"TblStMaturati", false},     {"TipoDocenti", true},   {"DirettiveAmmesse", true},
 };
 
 // Closes the upgrade database whichever way the list leaves.
 class UpgradeDatabaseScope {
 public:
-    explicit UpgradeDatabaseScope(const QString& path) {
-        g_dbAgg = kl::Database::open(path, g_dbKL5500->options());
-    }
+    explicit UpgradeDatabaseScope(const QString& path) { g_dbAgg = kl::Database::open(path, g_dbKL5500->options()); }
     ~UpgradeDatabaseScope() { close(); }
     UpgradeDatabaseScope(const UpgradeDatabaseScope&) = delete;
     UpgradeDatabaseScope& operator=(const UpgradeDatabaseScope&) = delete;
@@ -254,7 +250,8 @@ void AggiungiCampi() {
         QFile::remove(copy);
         return;
     }
-    kl::MsgBox(QStringLiteral("Errore in 'AggiungiCampi': ") + *failure + QStringLiteral(" il programma sarà terminato."),
+    kl::MsgBox(QStringLiteral("Errore in 'AggiungiCampi': ") + *failure +
+                   QStringLiteral(" il programma sarà terminato."),
                kl::vbCritical, QStringLiteral("Viduv KORAL55"));
     g_dbKL5500->close();
     kl::restoreDatabase(copy, path);
