@@ -90,7 +90,7 @@ TEST_F(ImportListsTest, TheStagingDeliveryReplacesTablesAndQueriesEmpty) {
     EXPECT_EQ(fieldLines("Spese_Sostenute_CARICAEST").last(), "NotaCaricamento type 10 size 50 req 0 zl 1 def []")
         << "the delivered structure";
     EXPECT_EQ(db().tableDefs()["Val_Att_e_Ore_CARICAEST"]->indexes()["PrimaryKey"]->fields().count(), 8);
-    for (const QString& query : {"Qry_Spese_Sostenute_CARICAEST", "Qry_Val_Att_e_Ore_CARICAEST"}) {
+    for (const QString query : {"Qry_Spese_Sostenute_CARICAEST", "Qry_Val_Att_e_Ore_CARICAEST"}) {
         EXPECT_EQ(queryText(query), upgrade_files::deliveredSql(query));
     }
     EXPECT_TRUE(columns("Qry_Spese_Sostenute_CARICAEST").contains("NotaCaricamento"));
@@ -166,7 +166,9 @@ TEST_F(ImportListsTest, ADeliveryLackingAnObjectEndsTheProgramAndKeepsTheFile) {
         EXPECT_THROW(c.second ? Importa_TabsQrys() : Importa_TabsQrysCaricaEst(), kl::ProgramEnded);
         nextStart();
         EXPECT_TRUE(QFile::exists(path));
-        if (isQuery) EXPECT_EQ(queryText(c.missing), before) << "the local query is kept";
+        if (isQuery) {
+            EXPECT_EQ(queryText(c.missing), before) << "the local query is kept";
+        }
     }
     // The objects before the missing one were replaced.
     EXPECT_EQ(queryText("QryAllAnag"), upgrade_files::deliveredSql("QryAllAnag"));
@@ -201,7 +203,9 @@ TEST_F(ImportListsTest, AFailureHalfWayIsCompletedByTheNextStart) {
         EXPECT_TRUE(QFile::exists(agg2Path()));
         EXPECT_EQ(rows("SELECT * FROM Cittadinanza"), QStringList{"'ITA'\t'ITALIANA'\t'S'"});
         EXPECT_EQ(queryText("QryDocAnag"), installedText("QryDocAnag")) << "the old query stays";
-        if (c.skip == 0) EXPECT_FALSE(db().tableDefs().contains("Nazionalita"));
+        if (c.skip == 0) {
+            EXPECT_FALSE(db().tableDefs().contains("Nazionalita"));
+        }
     }
 
     Importa_TabsQrys();
