@@ -1,0 +1,83 @@
+#include "DriverFixture.h"
+
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Index.h"
+#include "platform/db/QueryDef.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Relation.h"
+#include "platform/db/TableDef.h"
+#include "platform/ui/RunMode.h"
+#include "schema/driver/UpgradeDriver.h"
+#include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/StartupUpgrade.h"
+
+DriverFixture::DriverFixture() : program(folder.path()) {
+    program.afterCreation([](kl::Database&) {}, QStringLiteral("installed database"));
+    program.build(kl::test::FixtureDossier());
+    kl::setProgramFolder(program.folder());
+    g_dbKL5500 = program.openLocal();
+}
+
+DriverFixture::~DriverFixture() {
+    ImpostaVerificaSpesa_35_6({});
+    g_dbKL5500.reset();
+    g_PathApp.clear();
+    g_MostraNotaAggiornamento = false;
+    kl::setRawCommandLine(QString());
+}
+
+kl::Database& DriverFixture::db() { return *g_dbKL5500; }
+
+void DriverFixture::sql(const QString& statement) { db().execute(statement, kl::FailOnError); }
+
+namespace {
+
+QString cellText(const kl::Variant& v) {
+    if (v.isNull()) return QStringLiteral("<Null>");
+    if (v.isString()) return u'\'' + v.stringValue() + u'\'';
+    return QString::number(v.numberValue(), 'g', 17);
+}
+
+}  // namespace
+
+QStringList DriverFixture::rows(const QString& select) {
+    QStringList lines;
+    auto rs = db().openRecordset(select, kl::RecordsetType::Snapshot);
+    while (!rs->eof()) {
+        QStringList cells;
+        for (int i = 0; i < rs->fieldCount(); ++i) cells << cellText(rs->field(i));
+        lines << cells.join(u'\t');
+        rs->moveNext();
+    }
+    return lines;
+}
+
+void DriverFixture::start() { kl::test::runStartupUpgrade(); }
+
+QString DriverFixture::catalogue() { return kl::test::catalogueListing(db()); }
+
+QString DriverFixture::picture() {
+    QStringList out{catalogue()};
+    for (const auto& t : db().tableDefs()) {
+        out << QStringLiteral("ROWS ") + t->name();
+        out << rows(QStringLiteral("SELECT * FROM [") + t->name() + u']');
+    }
+    return out.join(u'\n');
+}
+
+void DriverFixture::expectEveryStartMessages() {
+    dialogs
+        .expectMessage(QStringLiteral("La tabella realtiva ai 'Centri di Costo' non è aggiornata.\r\n"
+                                      "Il codice conteggio della spesa 35.6 non è aggiornato.\r\n"
+                                      "Occorre eseguire l'aggiornamento delle tabelle di decodifica.\r\n"
+                                      "La funzione è accessibile dal menù principale."))
+        .withTitle(QStringLiteral("Controllo dati spesa 35.6"));
+    dialogs
+        .expectMessage(QStringLiteral("E' necessario effettuare l'aggiornamento (dal menù principale) delle seguenti "
+                                      "pratiche:\r\n2009/1234\r\n"))
+        .withTitle(QStringLiteral("Controllo corsi IPS"))
+        .withIcon(kl::Icon::Information);
+}

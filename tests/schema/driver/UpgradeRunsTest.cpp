@@ -1,0 +1,65 @@
+#include "DriverFixture.h"
+
+#include "core/Globals.h"
+#include "platform/db/Database.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+QString reviewedListing() {
+    QFile file(QStringLiteral(KL_UPGRADED_CATALOGUE));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+// The lines of `a` that `b` lacks, for a readable failure.
+QStringList linesNotIn(const QString& a, const QString& b) {
+    const QStringList other = b.split(u'\n');
+    QStringList out;
+    for (const QString& line : a.split(u'\n'))
+        if (!other.contains(line)) out << line;
+    return out;
+}
+
+// Keeps the listing the upgrade made beside the test program, so that a
+// reviewer can compare it with the reviewed one.
+void keepForReview(const QString& listing) {
+    QFile file(QStringLiteral("upgraded-catalogue.actual.txt"));
+    if (file.open(QIODevice::WriteOnly)) file.write(listing.toUtf8() + '\n');
+}
+
+}  // namespace
+
+using UpgradeRunsTest = DriverFixture;
+
+// The installed database, with a dossier as an older version left it,
+// brought to the current structure at the first start; the second start
+// converts Verbali.Note (created by the first) to a memo, and from then on a
+// start changes nothing, neither in the catalogue nor in the data.
+TEST_F(UpgradeRunsTest, TheInstalledDatabaseReachesTheReviewedStructureAndStaysThere) {
+    const QString installed = picture();
+    expectEveryStartMessages();
+    start();
+    const QString first = catalogue();
+    ASSERT_NE(picture(), installed);
+
+    expectEveryStartMessages();
+    start();
+    const QString second = catalogue();
+    keepForReview(second);
+    EXPECT_EQ(second, reviewedListing()) << "not in the reviewed listing: "
+                                         << linesNotIn(second, reviewedListing()).join(u'\n').toStdString()
+                                         << "\nonly in the reviewed listing: "
+                                         << linesNotIn(reviewedListing(), second).join(u'\n').toStdString();
+    // Between the first and the second start only Verbali.Note changed.
+    EXPECT_EQ(linesNotIn(first, second), QStringList{"  Note type 10 size 250 req 0 zl 1 def []"});
+    EXPECT_EQ(linesNotIn(second, first), QStringList{"  Note type 12 size 0 req 0 zl 1 def []"});
+
+    const QString fixedPoint = picture();
+    expectEveryStartMessages();
+    start();
+    EXPECT_EQ(picture(), fixedPoint);
+    EXPECT_EQ(rows("SELECT Valuta FROM Impostazioni"), QStringList{"'EURO'"});
+}
