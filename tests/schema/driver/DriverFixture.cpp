@@ -14,6 +14,13 @@
 #include "support/fixtures/FixtureDossier.h"
 #include "support/fixtures/StartupUpgrade.h"
 
+#include <QFile>
+
+QString reviewedListing() {
+    QFile file(QStringLiteral(KL_UPGRADED_CATALOGUE));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
 DriverFixture::DriverFixture() : program(folder.path()) {
     program.afterCreation([](kl::Database&) {}, QStringLiteral("installed database"));
     program.build(kl::test::FixtureDossier());
@@ -55,7 +62,10 @@ QStringList DriverFixture::rows(const QString& select) {
     return lines;
 }
 
-void DriverFixture::start() { kl::test::runStartupUpgrade(); }
+bool DriverFixture::start() {
+    kl::test::runStartupInitialisation();
+    return EseguiAggiornamentoStruttura();
+}
 
 QString DriverFixture::catalogue() { return kl::test::catalogueListing(db()); }
 

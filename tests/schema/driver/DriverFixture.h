@@ -17,6 +17,10 @@ namespace kl {
 class Database;
 }
 
+// The reviewed listing of the upgraded catalogue (catalogue() of a database
+// the upgrade brought to its current structure).
+QString reviewedListing();
+
 // A program folder whose KL5500.mdb is the installed database with the
 // fixture dossier in it, open in g_dbKL5500 as the start-up holds it, with
 // g_PathApp on the folder. Messages go to `dialogs`.
@@ -29,10 +33,13 @@ protected:
     void sql(const QString& statement);
     QStringList rows(const QString& select);
 
-    // What the start-up runs around the driver at one start: the import
-    // lists, the stored-query creators, the removal of unused directives,
-    // then AggiornaStrutturaBaseDati.
-    void start();
+    // What the start-up runs of the structure upgrade at one start: its
+    // initialisation (import lists, its own fields, the stored-query
+    // creators, the removal of unused directives), then the driver through
+    // the start-up's error handling (EseguiAggiornamentoStruttura). False
+    // when an error stopped the start-up; the end of the program passes
+    // through (kl::ProgramEnded).
+    bool start();
 
     // The catalogue as the reviewed listing writes it: tables with their
     // fields in order (type, size, required, zero length, default) and

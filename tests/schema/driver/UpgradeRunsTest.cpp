@@ -8,12 +8,6 @@
 
 namespace {
 
-QString reviewedListing() {
-    QFile file(QStringLiteral(KL_UPGRADED_CATALOGUE));
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(file.readAll()).trimmed();
-}
-
 // The lines of `a` that `b` lacks, for a readable failure.
 QStringList linesNotIn(const QString& a, const QString& b) {
     const QStringList other = b.split(u'\n');
@@ -41,12 +35,12 @@ using UpgradeRunsTest = DriverFixture;
 TEST_F(UpgradeRunsTest, TheInstalledDatabaseReachesTheReviewedStructureAndStaysThere) {
     const QString installed = picture();
     expectEveryStartMessages();
-    start();
+    ASSERT_TRUE(start());
     const QString first = catalogue();
     ASSERT_NE(picture(), installed);
 
     expectEveryStartMessages();
-    start();
+    ASSERT_TRUE(start());
     const QString second = catalogue();
     keepForReview(second);
     EXPECT_EQ(second, reviewedListing()) << "not in the reviewed listing: "
@@ -59,7 +53,12 @@ TEST_F(UpgradeRunsTest, TheInstalledDatabaseReachesTheReviewedStructureAndStaysT
 
     const QString fixedPoint = picture();
     expectEveryStartMessages();
-    start();
+    ASSERT_TRUE(start());
     EXPECT_EQ(picture(), fixedPoint);
     EXPECT_EQ(rows("SELECT Valuta FROM Impostazioni"), QStringList{"'EURO'"});
+    // The data corrections: the suppression cause of the installed form
+    // raised above 100, every course with a counting code.
+    EXPECT_EQ(rows("SELECT CodCausale FROM CausaleSoppressione"), QStringList{"101"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM Corsi WHERE ConteggioContrPrivato IS NULL OR ConteggioContrPrivato <> 99"),
+              QStringList{"0"});
 }
