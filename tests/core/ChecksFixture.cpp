@@ -1,18 +1,9 @@
 #include "ChecksFixture.h"
 
-#include "ChecksStructure.h"
-#include "CurrentStructure.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 
-ChecksFixture::ChecksFixture() {
-    program.afterCreation(
-        [](kl::Database& local) {
-            addCurrentStructure(local);
-            addCheckStructure(local);
-        },
-        QStringLiteral("current structure with checks"));
-}
+ChecksFixture::ChecksFixture() { program.upgradedStructure(); }
 
 namespace {
 

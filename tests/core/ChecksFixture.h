@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// DossierFixture with the structure of the completeness and check-list
-// checks as well (ChecksStructure.h).
+// DossierFixture with readers of single values for the completeness and
+// check-list checks.
 class ChecksFixture : public DossierFixture {
 protected:
     ChecksFixture();

@@ -1,6 +1,5 @@
 #include "DossierFixture.h"
 
-#include "CurrentStructure.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReportedActivityTypes.h"
@@ -38,9 +37,7 @@ void resetWorkingContext() {
     kl::setRawCommandLine(QString());
 }
 
-DossierFixture::DossierFixture() : program(folder.path()) {
-    program.afterCreation(addCurrentStructure, QStringLiteral("current structure"));
-}
+DossierFixture::DossierFixture() : program(folder.path()) { program.upgradedStructure(); }
 
 DossierFixture::~DossierFixture() { resetWorkingContext(); }
 

@@ -17,7 +17,8 @@ void resetWorkingContext();
 using kl::test::errorNumberOf;
 
 // A test on the fixture dossier in a temporary program folder whose
-// KL5500.mdb has the current structure: change `dossier` (or add rows)
+// KL5500.mdb has the structure the program's own upgrade gives the
+// installed database at its first start: change `dossier` (or add rows)
 // in the test, then build(); the databases are then open as the program
 // holds them (g_dbKL5500 exclusive, g_cnVX7310 shared) and the working
 // context is the fixture's (directive 60-2009, dossier 2009/1234, period 1

@@ -16,8 +16,8 @@ protected:
     void SetUp() override { build(); }
 
     void corso(int id, const QString& tipo, const QString& altro = QString()) {
-        sql(QStringLiteral("INSERT INTO Corsi (IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, ProgrAccorp, "
-                           "Rendicontato) VALUES (%1, '%2', 60, '2009', '2009/1234', 0, '')")
+        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, ProgrAccorp, "
+                           "Rendicontato) VALUES (99, %1, '%2', 60, '2009', '2009/1234', 0, '')")
                 .arg(id)
                 .arg(tipo));
         if (!altro.isEmpty()) sql(QStringLiteral("UPDATE Corsi SET %1 WHERE IdAttivita = %2").arg(altro).arg(id));

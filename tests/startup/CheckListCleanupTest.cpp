@@ -166,12 +166,12 @@ TEST_F(CheckListCleanupTest, OtherSharedOperationsAreLeftAlone) {
     sql("UPDATE Direttiva SET TipoCreaOperazione = 'P'");
     sql("UPDATE Corsi SET IdOperazione = 501 WHERE IdAttivita IN (1001, 1002)");
     sql("INSERT INTO Direttiva (CodDiret, AnnGest, TipoCreaOperazione) VALUES (61, '2009', 'M')");
-    sql("INSERT INTO Corsi (IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, IdOperazione, Rendicontato) "
-        "VALUES (2001, 'C', 61, '2009', '2009/0061', 503, '')");  // shares 503 with 1003 across directives
-    sql("INSERT INTO Corsi (IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, IdOperazione, Rendicontato) "
-        "VALUES (3001, 'C', 99, '2009', '2009/0099', 504, '')");  // no Direttiva row
-    sql("INSERT INTO Corsi (IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, IdOperazione, Rendicontato) "
-        "VALUES (3002, 'C', 99, '2009', '2009/0099', 504, '')");
+    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, IdOperazione, Rendicontato) "
+        "VALUES (99, 2001, 'C', 61, '2009', '2009/0061', 503, '')");  // shares 503 with 1003 across directives
+    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, IdOperazione, Rendicontato) "
+        "VALUES (99, 3001, 'C', 99, '2009', '2009/0099', 504, '')");  // no Direttiva row
+    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, IdOperazione, Rendicontato) "
+        "VALUES (99, 3002, 'C', 99, '2009', '2009/0099', 504, '')");
     for (int op : {501, 503, 504}) listaOperazione(op, "R");
     const QStringList prima = liste();
     VerificaOperazioniCondivise();

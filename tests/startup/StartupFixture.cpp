@@ -1,7 +1,5 @@
 #include "StartupFixture.h"
 
-#include "../core/CurrentStructure.h"
-#include "StartupStructure.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/TextFile.h"
@@ -10,14 +8,7 @@
 
 #include <QFile>
 
-StartupFixture::StartupFixture() {
-    program.afterCreation(
-        [](kl::Database& local) {
-            addCurrentStructure(local);
-            addStartupStructure(local);
-        },
-        QStringLiteral("start-up structure"));
-}
+StartupFixture::StartupFixture() { program.upgradedStructure(); }
 
 kl::Variant StartupFixture::value(const QString& select) {
     const auto rs = g_dbKL5500->openRecordset(select, kl::RecordsetType::Snapshot);

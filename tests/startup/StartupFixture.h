@@ -8,8 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-// DossierFixture on the structure the start-up's checks see
-// (StartupStructure.h), with small readers for the tests.
+// DossierFixture with small readers for the start-up's tests.
 class StartupFixture : public DossierFixture {
 protected:
     StartupFixture();

@@ -35,8 +35,8 @@ protected:
     }
     // An activity of another dossier.
     void corso(int id, int codDiret, const QString& annGest, const QString& pratica, bool trasmesso) {
-        sql(QStringLiteral("INSERT INTO Corsi (IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
-                           "RendicontoTrasmesso, Rendicontato) VALUES (%1, 'C', %2, '%3', '%4', %5, '')")
+        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
+                           "RendicontoTrasmesso, Rendicontato) VALUES (99, %1, 'C', %2, '%3', '%4', %5, '')")
                 .arg(id)
                 .arg(codDiret)
                 .arg(annGest, pratica, trasmesso ? "True" : "False"));
