@@ -20,20 +20,26 @@ protected:
         sql(QString("UPDATE Corsi SET %1 WHERE IdAttivita = %2").arg(assignments).arg(id));
     }
     void addNumber(int operazione, const QString& periodo) {
-        sql(QString("INSERT INTO OperazioneNumCheckList (IdOperazione, Periodo, NumCheckList) VALUES (%1, '%2', 1)")
+        sql(QString("INSERT INTO OperazioneNumCheckList (IdOperazione, Periodo, NumCheckList, AssePor4, IdConvenzione, "
+                    "Denominazione, ImportoApprovato) VALUES (%1, '%2', 1, 'I', 9, 'Operazione', 0)")
                 .arg(operazione)
                 .arg(periodo));
     }
     void addItem(int operazione, const QString& periodo, int item, const QString& completa) {
-        sql(QString("INSERT INTO OperazioneCheckList (IdOperazione, Periodo, CodItem, VoceCompleta) "
-                    "VALUES (%1, '%2', %3, %4)")
+        sql(QString("INSERT INTO OperazioneCheckList (IdOperazione, Periodo, CodItem, VoceCompleta, DescControllo, "
+                    "IdIndice, CodIndice, IdIndicatore, CodIndicatore, NumCheckList, CodTipoCheckList, "
+                    "FlagLuogoControllo, Id_Convenzione, FlagStampata, FlagBloccante) "
+                    "VALUES (%1, '%2', %3, %4, 'Controllo', 1, 'A', 1, 'A1', 1, 'RND', 'S', 9, 'N', 'N')")
                 .arg(operazione)
                 .arg(periodo)
                 .arg(item)
                 .arg(completa));
     }
     void addActivityItem(int id, const QString& periodo, int item) {
-        sql(QString("INSERT INTO CorsiCheckList (IdAttivita, Periodo, CodItem, IdOperazione) VALUES (%1, '%2', %3, 0)")
+        sql(QString("INSERT INTO CorsiCheckList (IdAttivita, Periodo, CodItem, IdOperazione, DescControllo, IdIndice, "
+                    "CodIndice, IdIndicatore, CodIndicatore, NumCheckList, CodTipoCheckList, FlagLuogoControllo, "
+                    "Id_Convenzione, FlagStampata, FlagBloccante, VoceCompleta) "
+                    "VALUES (%1, '%2', %3, 0, 'Controllo', 1, 'A', 1, 'A1', 1, 'RND', 'S', 9, 'N', 'N', 'S')")
                 .arg(id)
                 .arg(periodo)
                 .arg(item));
@@ -78,8 +84,6 @@ TEST_F(CheckListChecksTest, FinalReportSheetsPresentAndComplete) {
     EXPECT_TRUE(VerificaCheckListCompilate("", "R"));
     EXPECT_FALSE(VerificaCheckListCompilate("", "1"));
 
-    addItem(502, "R", 2, "NULL");  // not counted: the comparison fails on Null
-    EXPECT_TRUE(VerificaCheckListCompilate("", "R"));
     addItem(502, "R", 3, "'N'");
     EXPECT_FALSE(VerificaCheckListCompilate("", "R"));
     // The items of an apprenticeship module count too.

@@ -29,8 +29,9 @@ TEST_F(FinalReportHeaderTest, AddsTheHeaderRowOnceWithNullColumns) {
     for (const char* column : {"CodComRend", "IndirSedeRend", "RelazioneAttivita", "TotaleAnticipiEuro", "ContAGE",
                                "EmailRend", "IdRevisore", "NumVerbale", "DataVerbale", "Esito"})
         EXPECT_TRUE(rs->field(column).isNull()) << column;
-    // Columns outside the list keep the table's defaults.
-    EXPECT_EQ(rs->field("ConsuntivoStampato"), kl::Variant(""));
+    // Columns outside the list keep the table's defaults: the upgrade gave
+    // ConsuntivoStampato an empty DefaultValue, which is no default.
+    EXPECT_TRUE(rs->field("ConsuntivoStampato").isNull());
     rs->close();
 
     sql("UPDATE Rendiconti SET RiferimentoRend = 'Maria Rossi'");

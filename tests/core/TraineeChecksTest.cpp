@@ -124,7 +124,6 @@ TEST_F(DeductionAnswersTest, WithoutRulesForTheProvinceEverythingIsComplete) {
 TEST_F(DeductionAnswersTest, ValidatedAnswersWaitingForCertification) {
     addRule(1, 1, "'TO'");
     addRule(1, 2, "'AT'");
-    addRule(1, 3, "NULL");
     addAnswer(1001, 1, 2, "'S'", "''");    // a rule of another province only
     addAnswer(1001, 1, 9, "'N'", "''");    // not validated
     addAnswer(1002, 1, 1, "'S'", "NULL");  // Null is not an empty answer
@@ -134,7 +133,8 @@ TEST_F(DeductionAnswersTest, ValidatedAnswersWaitingForCertification) {
     struct Case {
         int argomento, caratteristica;
     };
-    // A rule of the province, a rule of any province, and no rule at all.
+    // A rule of the province, and no rule at all (the province is part of
+    // a rule's key: there is no rule for any province).
     for (const Case& c : {Case{1, 1}, Case{1, 3}, Case{2, 7}}) {
         addAnswer(1003, c.argomento, c.caratteristica, "'S'", "''");
         expectMessage();
@@ -151,8 +151,8 @@ TEST_F(DeductionAnswersTest, ValidatedAnswersWaitingForCertification) {
 TEST_F(TraineeChecksTest, ReleaseOfBalanceReportStored) {
     build();
     EXPECT_FALSE(VerificaVerbaleSvincoloSaldo());
-    sql("INSERT INTO VerbaleSvincoloSaldo (GrupOpe, Operatore, AnnGest, NumPratica) "
-        "VALUES ('A', 417, '2009', '2009/1234')");
+    sql("INSERT INTO VerbaleSvincoloSaldo (NumPratica, AnnoGestione, GrupOpe, Operatore) "
+        "VALUES ('2009/1234', '2009', 'A', 417)");
     EXPECT_TRUE(VerificaVerbaleSvincoloSaldo());
     g_NumPratica = "2009/7777";
     EXPECT_FALSE(VerificaVerbaleSvincoloSaldo());

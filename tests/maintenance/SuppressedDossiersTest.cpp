@@ -28,7 +28,8 @@ protected:
     void SetUp() override { build(); }
 
     void corso(int id, const QString& pratica, const QString& causale, int codDiret = 60) {
-        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, GrupOpe, Operatore, CodDiret, AnnGest, "
+        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, GrupOpe, Operatore, "
+                           "CodDiret, AnnGest, "
                            "NumPratica, CausaleSoppressione, Rendicontato) VALUES (99, %1, 'C', 'A', 417, %2, '2009', "
                            "'%3', %4, '')")
                 .arg(id)

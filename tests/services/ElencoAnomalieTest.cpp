@@ -20,7 +20,8 @@ class ElencoAnomalieTest : public StartupFixture {
 protected:
     void SetUp() override {
         build();
-        riga("Controllo eseguito", 0, "9999", "N", "N");
+        // The marker is the one the program's first start left.
+        ASSERT_EQ(rows("SELECT NumPratica FROM AAAnomaliaSpesa_35_6"), QStringList{"Controllo eseguito"});
         riga("2009/0500", 60, "2009", "S", "S");
         riga("2008/0001", 13, "2008", "N", "S");
         riga("2009/0400", 60, "2009", "N", "S");

@@ -16,7 +16,8 @@ protected:
     void SetUp() override { build(); }
 
     void corso(int id, const QString& tipo, const QString& altro = QString()) {
-        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, ProgrAccorp, "
+        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, "
+                           "NumPratica, ProgrAccorp, "
                            "Rendicontato) VALUES (99, %1, '%2', 60, '2009', '2009/1234', 0, '')")
                 .arg(id)
                 .arg(tipo));
@@ -111,7 +112,8 @@ TEST_F(ApprovedDataAlignmentTest, InterventionsTakeTheirParentsHours) {
         AllineaSpeseApprovateCorsi();
         SCOPED_TRACE(volta);
         EXPECT_EQ(g_TipoAttivita, "I");
-        EXPECT_EQ(voce(1003, 2, 1), "40|4|800|<null>");
+        // Euro starts at its default 0 in a row written without it.
+        EXPECT_EQ(voce(1003, 2, 1), "40|4|800|0");
         EXPECT_EQ(voce(1003, 2, 2, 40), "5|9|0|100");
         EXPECT_EQ(voce(1004, 2, 1), "5|0|<null>|100");
         EXPECT_EQ(voce(1005, 2, 1), "5|0|<null>|100");

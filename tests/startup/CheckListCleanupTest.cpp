@@ -116,6 +116,7 @@ TEST_F(ApprenticeshipModuleListsTest, MoreListsThanASixteenBitCounterHolds) {
             corsi->setField("IdCorsoPrincipale", 1001);
             corsi->setField("IdOperazione", 5000 + m);
             corsi->setField("Rendicontato", "");
+            corsi->setField("ConteggioContrPrivato", 99);
             corsi->update();
             for (int p = 0; p < kPeriodi; ++p) {
                 liste->addNew();
@@ -166,11 +167,14 @@ TEST_F(CheckListCleanupTest, OtherSharedOperationsAreLeftAlone) {
     sql("UPDATE Direttiva SET TipoCreaOperazione = 'P'");
     sql("UPDATE Corsi SET IdOperazione = 501 WHERE IdAttivita IN (1001, 1002)");
     sql("INSERT INTO Direttiva (CodDiret, AnnGest, TipoCreaOperazione) VALUES (61, '2009', 'M')");
-    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, IdOperazione, Rendicontato) "
+    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
+        "IdOperazione, Rendicontato) "
         "VALUES (99, 2001, 'C', 61, '2009', '2009/0061', 503, '')");  // shares 503 with 1003 across directives
-    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, IdOperazione, Rendicontato) "
+    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
+        "IdOperazione, Rendicontato) "
         "VALUES (99, 3001, 'C', 99, '2009', '2009/0099', 504, '')");  // no Direttiva row
-    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, IdOperazione, Rendicontato) "
+    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
+        "IdOperazione, Rendicontato) "
         "VALUES (99, 3002, 'C', 99, '2009', '2009/0099', 504, '')");
     for (int op : {501, 503, 504}) listaOperazione(op, "R");
     const QStringList prima = liste();

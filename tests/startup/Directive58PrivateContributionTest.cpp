@@ -31,8 +31,9 @@ protected:
         corso(5701, 57, "2012", "2012/0057", "40");
     }
     void corso(int id, int codDiret, const QString& annGest, const QString& pratica, const QString& contributo) {
-        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
-                           "Rendicontato) VALUES (99, %1, 'C', %2, '%3', '%4', '')")
+        sql(QStringLiteral(
+                "INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
+                "Rendicontato) VALUES (99, %1, 'C', %2, '%3', '%4', '')")
                 .arg(id)
                 .arg(codDiret)
                 .arg(annGest, pratica));

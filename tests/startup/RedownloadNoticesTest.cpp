@@ -30,9 +30,10 @@ protected:
                 .arg(codFiscale, oreModulo, ritirato ? "True" : "False"));
     }
     void corso(int id, const QString& pratica, int principale, int codDiret = 13, const QString& annGest = "2009") {
-        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
-                           "IdCorsoPrincipale, RendicontoTrasmesso, Rendicontato, Prov_Pratica) VALUES (99, %1, 'C', %2, "
-                           "'%3', '%4', %5, False, '', 'TO')")
+        sql(QStringLiteral(
+                "INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
+                "IdCorsoPrincipale, RendicontoTrasmesso, Rendicontato, Prov_Pratica) VALUES (99, %1, 'C', %2, "
+                "'%3', '%4', %5, False, '', 'TO')")
                 .arg(id)
                 .arg(codDiret)
                 .arg(annGest, pratica)

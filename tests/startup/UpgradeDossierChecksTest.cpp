@@ -12,9 +12,10 @@ protected:
     }
     // An activity of another dossier; `altro` sets more columns.
     void corso(int id, const QString& pratica, int codDiret, const QString& annGest, const QString& altro) {
-        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
-                           "RendicontoTrasmesso, Rendicontato, CodiceAzione, DurataAnnOre) VALUES (99, %1, 'C', %2, "
-                           "'%3', '%4', False, '', 1, 100)")
+        sql(QStringLiteral(
+                "INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
+                "RendicontoTrasmesso, Rendicontato, CodiceAzione, DurataAnnOre) VALUES (99, %1, 'C', %2, "
+                "'%3', '%4', False, '', 1, 100)")
                 .arg(id)
                 .arg(codDiret)
                 .arg(annGest, pratica));

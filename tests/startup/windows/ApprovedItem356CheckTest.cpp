@@ -19,7 +19,13 @@ const QString kFile = QStringLiteral("ElencoAnomalieSpesa35_6.txt");
 class ApprovedItem356CheckTest : public StartupFixture {
 protected:
     ApprovedItem356CheckTest() : orologio(QDateTime(QDate(2026, 3, 2), QTime(9, 0))), inUso(orologio) {}
-    void SetUp() override { build(); }
+    void SetUp() override {
+        build();
+        // The program's first start on the installed database already
+        // searched (nothing) and left its marker; a database of an older
+        // version gets the work table empty, with its dossiers already in.
+        sql("DELETE * FROM AAAnomaliaSpesa_35_6");
+    }
     ~ApprovedItem356CheckTest() override {
         kl::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -35,8 +41,9 @@ protected:
     }
     // An activity of another dossier.
     void corso(int id, int codDiret, const QString& annGest, const QString& pratica, bool trasmesso) {
-        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
-                           "RendicontoTrasmesso, Rendicontato) VALUES (99, %1, 'C', %2, '%3', '%4', %5, '')")
+        sql(QStringLiteral(
+                "INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
+                "RendicontoTrasmesso, Rendicontato) VALUES (99, %1, 'C', %2, '%3', '%4', %5, '')")
                 .arg(id)
                 .arg(codDiret)
                 .arg(annGest, pratica, trasmesso ? "True" : "False"));
