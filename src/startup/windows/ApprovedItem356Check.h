@@ -7,3 +7,8 @@
 // while some row is still to be shown, the window ElencoAnomalie, modally.
 // Nothing is trapped: errors reach the upgrade.
 void VerificaSpesa_35_6();
+
+// Makes the structure upgrade run VerificaSpesa_35_6 at its place (the
+// upgrade's logic links no windows); called by the start-up before the
+// upgrade.
+void InstallaVerificaSpesa_35_6();

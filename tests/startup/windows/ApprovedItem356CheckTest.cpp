@@ -5,6 +5,8 @@
 #include "services/windows/ElencoAnomalie.h"
 #include "startup/StartupFixture.h"
 #include "startup/windows/ApprovedItem356Check.h"
+#include "schema/driver/UpgradeDriver.h"
+#include "support/fixtures/StartupUpgrade.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,19 +53,26 @@ protected:
     // Runs the check; when the window opens, records its lines and closes it
     // with "Esci".
     void verifica() {
+        durante([] { VerificaSpesa_35_6(); });
+    }
+    // Runs the action; when the window opens, records its lines and closes
+    // it with "Esci".
+    void durante(const std::function<void()>& azione) {
         finestraAperta = false;
         righeFinestra.clear();
         QTimer utente;
-        utente.setSingleShot(true);
-        QObject::connect(&utente, &QTimer::timeout, [this] {
-            if (!ElencoAnomalie::isLoaded()) return;
+        // Until the window is up: the action may yield to the message loop
+        // before it opens the window.
+        QObject::connect(&utente, &QTimer::timeout, [this, &utente] {
+            if (!ElencoAnomalie::isLoaded() || !ElencoAnomalie::instance().isVisible()) return;
+            utente.stop();
             finestraAperta = ElencoAnomalie::instance().isVisible();
             auto* lista = ElencoAnomalie::instance().control<QListWidget>("listPratAnom");
             for (int i = 0; i < lista->count(); ++i) righeFinestra << lista->item(i)->text();
             ElencoAnomalie::instance().control<QPushButton>("CmdAnnul")->click();
         });
-        utente.start(0);
-        VerificaSpesa_35_6();
+        utente.start(5);
+        azione();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QStringList tabella() {
@@ -159,6 +168,22 @@ TEST_F(ApprovedItem356CheckTest, AListThatCannotBeWrittenLeavesTheTableEmpty) {
     EXPECT_TRUE(tabella().isEmpty());
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_FALSE(ElencoAnomalie::isLoaded());
+}
+
+// The structure upgrade of a start runs the check, window included, once
+// the start-up window library has installed it.
+TEST_F(ApprovedItem356CheckTest, TheStructureUpgradeRunsTheInstalledCheck) {
+    voce356(1001, "0", "10");
+    // The fixture's item 35.6 has no counting code: the upgrade says so
+    // before the check.
+    dialogs.expectMessageContaining("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
+    dialogs.expectMessageContaining("E' stata effettata una verifica sulla spesa 35.6\r\n");
+    InstallaVerificaSpesa_35_6();
+    durante([] { kl::test::runStartupUpgrade(); });
+    ImpostaVerificaSpesa_35_6({});
+    EXPECT_TRUE(finestraAperta);
+    EXPECT_EQ(righeFinestra.size(), 1);
+    EXPECT_EQ(tabella().size(), 2);
 }
 
 }  // namespace
