@@ -312,3 +312,28 @@ TEST_F(ImportListsTest, AFailedFieldAdditionKeepsTheFileForTheNextStart) {
     EXPECT_FALSE(QFile::exists(agg2Path()));
     EXPECT_TRUE(db().tableDefs()["Comuni"]->fields().contains("CodiceConversione"));
 }
+
+// The staging delivery failing at its last query: the tables already
+// replaced stay replaced, the old query stays; the next start completes it.
+TEST_F(ImportListsTest, AStagingDeliveryFailingHalfWayIsCompletedByTheNextStart) {
+    stagingRows(db());
+    deliverCaricaEst();
+    dialogs
+        .expectMessage(
+            "Errore durante la creazione della query Qry_Val_Att_e_Ore_CARICAEST nel database di destinazione.")
+        .withTitle("");
+    {
+        kl::db::StatementFailure failure("__kl_queries (id, name, sql, created", 1);
+        EXPECT_THROW(Importa_TabsQrysCaricaEst(), kl::ProgramEnded);
+        EXPECT_TRUE(failure.fired());
+    }
+    nextStart();
+    EXPECT_TRUE(QFile::exists(aggPath()));
+    EXPECT_EQ(value("SELECT Count(*) FROM Val_Att_e_Ore_CARICAEST").numberValue(), 0);
+    EXPECT_EQ(queryText("Qry_Spese_Sostenute_CARICAEST"), upgrade_files::deliveredSql("Qry_Spese_Sostenute_CARICAEST"));
+    EXPECT_EQ(queryText("Qry_Val_Att_e_Ore_CARICAEST"), installedText("Qry_Val_Att_e_Ore_CARICAEST"));
+
+    Importa_TabsQrysCaricaEst();
+    EXPECT_FALSE(QFile::exists(aggPath()));
+    EXPECT_EQ(queryText("Qry_Val_Att_e_Ore_CARICAEST"), upgrade_files::deliveredSql("Qry_Val_Att_e_Ore_CARICAEST"));
+}
