@@ -16,7 +16,7 @@ using kl::upgrade::kImpossibileContinuare;
 
 namespace {
 
-bool inProgramFolder(const QString& name) {
+bool presentInProgramFolder(const QString& name) {
     return QFileInfo::exists(kl::programpath::resolve(kl::inProgramFolder(name)));
 }
 
@@ -95,7 +95,8 @@ QList<DirectiveField> laterFields() {
 }  // namespace
 
 bool CaricamentoTabelleDecodificaPrevisto() {
-    return inProgramFolder(QStringLiteral("installa.tab")) != inProgramFolder(QStringLiteral("aggiorna.tab"));
+    return presentInProgramFolder(QStringLiteral("installa.tab")) !=
+           presentInProgramFolder(QStringLiteral("aggiorna.tab"));
 }
 
 void AggiornaTabellaDirettiva() {
@@ -109,7 +110,8 @@ void AggiornaTabellaDirettiva() {
     if (decentrato == 2) {
         kl::upgrade::stopUpgrade(controlFieldMessage("chiusura necessaria o meno per l'accesso al rendiconto finale"));
     }
-    if (decentrato == 0 && inProgramFolder(QStringLiteral("direttiva.txt")) && CaricamentoTabelleDecodificaPrevisto())
+    if (decentrato == 0 && presentInProgramFolder(QStringLiteral("direttiva.txt")) &&
+        CaricamentoTabelleDecodificaPrevisto())
         db.execute(QStringLiteral("DELETE * FROM Direttiva;"), kl::FailOnError);
 
     auto table = direttiva();

@@ -15,6 +15,12 @@ bool namedExactly(const Items& items, const QString& name) {
     return false;
 }
 
+// The open local database; 91 when the program holds none.
+kl::Database& localDatabase() {
+    if (!g_dbKL5500) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    return *g_dbKL5500;
+}
+
 void reportLookupError(const QString& procedure, const kl::AppError& e) {
     kl::MsgBox(QStringLiteral("Errore in ") + procedure + QStringLiteral(" - ") + QString::number(e.number()) +
                    QStringLiteral(" - ") + e.description(),
@@ -25,7 +31,7 @@ void reportLookupError(const QString& procedure, const kl::AppError& e) {
 
 bool EsisteRelazione(const QString& nomeRelazione) {
     try {
-        return namedExactly(g_dbKL5500->relations(), nomeRelazione);
+        return namedExactly(localDatabase().relations(), nomeRelazione);
     } catch (const kl::AppError& e) {
         reportLookupError(QStringLiteral("EsisteRelazione"), e);
         return false;
@@ -34,7 +40,7 @@ bool EsisteRelazione(const QString& nomeRelazione) {
 
 bool EsisteQuery(const QString& nomeQuery) {
     try {
-        return namedExactly(g_dbKL5500->queryDefs(), nomeQuery);
+        return namedExactly(localDatabase().queryDefs(), nomeQuery);
     } catch (const kl::AppError& e) {
         reportLookupError(QStringLiteral("EsisteQuery"), e);
         return false;
@@ -42,7 +48,7 @@ bool EsisteQuery(const QString& nomeQuery) {
 }
 
 QString LeggiNomeRelazione(const QString& ext_Table, const QString& ext_ForeignTable) {
-    const kl::Relations relations = g_dbKL5500->relations();
+    const kl::Relations relations = localDatabase().relations();
     for (const auto& relation : relations) {
         if (relation->foreignTable() == ext_ForeignTable && relation->table() == ext_Table) return relation->name();
     }

@@ -1,5 +1,6 @@
 #include "UpgradeFixture.h"
 
+#include "core/Globals.h"
 #include "platform/db/Database.h"
 #include "schema/upgrade/RelationLookups.h"
 
@@ -30,4 +31,11 @@ TEST_F(LookupsTest, AClosedDatabaseIsReported) {
     dialogs.expectMessageContaining("Errore in EsisteQuery - 3420 - ").withTitle("KL5500");
     EXPECT_FALSE(EsisteQuery("QuerySituazioneCorsi"));
     EXPECT_EQ(errorNumberOf([] { LeggiNomeRelazione("Asse", "Corsi"); }), 3420);
+}
+
+TEST_F(LookupsTest, NoDatabaseIsReportedToo) {
+    g_dbKL5500.reset();
+    dialogs.expectMessageContaining("Errore in EsisteQuery - 91 - ").withTitle("KL5500");
+    EXPECT_FALSE(EsisteQuery("QuerySituazioneCorsi"));
+    EXPECT_EQ(errorNumberOf([] { LeggiNomeRelazione("Asse", "Corsi"); }), 91);
 }

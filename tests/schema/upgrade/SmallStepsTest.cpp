@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
+#include "schema/companies/ControlReportSteps.h"
 #include "schema/upgrade/SmallSteps.h"
 
 using SmallStepsTest = UpgradeFixture;
@@ -95,4 +96,23 @@ TEST_F(SmallStepsTest, AnomalyTableTakesItsColumnsFromTrasmessi) {
     sql("CREATE TABLE aaanomaliaspesa_35_6 (NumPratica TEXT(20))");
     Crea_AAAnomaliaSpesa_35_6();
     EXPECT_EQ(columns("AAAnomaliaSpesa_35_6"), QStringList{"NumPratica"});
+}
+
+// Verbali as the upgrade creates it in one start, its notes turned into a
+// memo in the next: the field keeps its place and the table its key.
+TEST_F(SmallStepsTest, VerbaliAsCreatedByTheUpgradeGetsItsMemoNotesNextStart) {
+    Crea_Verbali();
+    sql("INSERT INTO Verbali (Grup_Ope, Operatore, AnnGest, IdConvenzione, NumPratica, NumVerbale, DataVerbale, Note) "
+        "VALUES ('A', 417, '2009', 1, '2009/1234', 1, #03/15/2010#, 'Visita regolare')");
+    const QStringList order = columns("Verbali");
+    const QStringList indexes =
+        picture().split('\n').filter("  index ID (Grup_Ope,Operatore,AnnGest,NumPratica,NumVerbale) primary 1");
+    ModificaNoteVerbali();
+    EXPECT_EQ(columns("Verbali"), order);
+    EXPECT_EQ(fieldLines("Verbali").at(8), "Note type 12 size 0 req 0 zl 1 def []");
+    EXPECT_EQ(db().tableDefs()["Verbali"]->fields()["Note"]->ordinalPosition(), 8);
+    EXPECT_EQ(rows("SELECT Note FROM Verbali"), QStringList{"'Visita regolare'"});
+    EXPECT_EQ(picture().split('\n').filter("  index ID (Grup_Ope,Operatore,AnnGest,NumPratica,NumVerbale) primary 1"),
+              indexes);
+    EXPECT_EQ(indexes.size(), 1);
 }
