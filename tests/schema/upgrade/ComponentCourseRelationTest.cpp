@@ -5,11 +5,13 @@
 #include "schema/SchemaDefs.h"
 #include "schema/upgrade/ComponentCourseRelation.h"
 
-namespace {
+namespace component_relation_test {
 
 const QString kTailVmt = " Contattare il servizio di assistenza VMT riportando questo messaggio.";
 
-}  // namespace
+}  // namespace component_relation_test
+
+using namespace component_relation_test;
 
 class ComponentCourseRelationTest : public UpgradeFixture {
 protected:

@@ -2,6 +2,7 @@
 #include "UpgradeFixture.h"
 
 #include "core/Globals.h"
+#include "core/SplashScreenClose.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/db/FileLock.h"
@@ -10,7 +11,7 @@
 
 #include <QFile>
 
-namespace {
+namespace import_lists_test {
 
 const QStringList kAgg2Queries{"QryAllAnag",  "QryAllCorsi",          "QryAllCorsi_StVuoto", "QryDocAnag",
                                "QryDocCorsi", "QryDocCorsi_StVuoto",  "QryRendConsuntivo",   "QryRendConsuntivo_Provvi",
@@ -20,7 +21,9 @@ const char* kStagingRow =
     "INSERT INTO %1 (ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest, AnnoSolare, Quadrimestre%2) "
     "VALUES (1, '2009', 0, '2009', 2009, 1%3)";
 
-}  // namespace
+}  // namespace import_lists_test
+
+using namespace import_lists_test;
 
 class ImportListsTest : public UpgradeFixture {
 protected:
@@ -255,4 +258,82 @@ TEST_F(ImportListsTest, AFailedAdditionPutsTheDatabaseBackAndEndsTheProgram) {
     EXPECT_FALSE(QFile::exists(folder.filePath("KL5500.tmp")));
     g_dbKL5500 = program.openLocal();
     EXPECT_EQ(picture(), before);
+}
+
+// An upgrade file that is no database: the lists' own message (the number as
+// Str writes it, with its standard text), after the splash window is closed;
+// the program ends with nothing changed and the file kept.
+TEST_F(ImportListsTest, AnUnreadableUpgradeFileEndsTheProgramWithTheListsMessage) {
+    bool splashClosed = false;
+    ImpostaChiusuraSplashScreen([&splashClosed] { splashClosed = true; });
+    const QString before = picture();
+    for (const QString& path : {aggPath(), agg2Path()}) {
+        SCOPED_TRACE(path.toStdString());
+        g_SplashVisibile = true;
+        splashClosed = false;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        dialogs.expectMessage("Errore  3343 -> Application-defined or object-defined error")
+            .withTitle("Errore in procedura Importa_TabsQrys")
+            .withIcon(kl::Icon::Critical);
+        EXPECT_THROW(path == aggPath() ? Importa_TabsQrysCaricaEst() : Importa_TabsQrys(), kl::ProgramEnded);
+        EXPECT_TRUE(splashClosed);
+        EXPECT_FALSE(g_SplashVisibile);
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(picture(), before);
+        QFile::remove(path);
+    }
+    ImpostaChiusuraSplashScreen({});
+}
+
+// A failing field addition in the second list: the imports stay, the fields
+// are put back as they were, the file stays for the next start, which
+// completes the list.
+TEST_F(ImportListsTest, AFailedFieldAdditionKeepsTheFileForTheNextStart) {
+    sql("DROP TABLE Cittadinanza");
+    sql("ALTER TABLE Comuni DROP COLUMN CodiceConversione");
+    deliverAgg2();
+    dialogs.expectMessageContaining("AddField - Errore");
+    dialogs.expectMessage("Errore in 'AggiungiCampi':  il programma sarà terminato.").withTitle("Viduv KORAL55");
+    {
+        kl::db::StatementFailure failure("CodiceConversione");
+        EXPECT_THROW(Importa_TabsQrys(), kl::ProgramEnded);
+        EXPECT_TRUE(failure.fired());
+    }
+    EXPECT_TRUE(QFile::exists(agg2Path()));
+    EXPECT_FALSE(QFile::exists(folder.filePath("KL5500.tmp")));
+    nextStart();
+    EXPECT_EQ(rows("SELECT * FROM Cittadinanza"), QStringList{"'ITA'\t'ITALIANA'\t'S'"});
+    EXPECT_FALSE(db().tableDefs()["Comuni"]->fields().contains("CodiceConversione"));
+
+    Importa_TabsQrys();
+    EXPECT_FALSE(QFile::exists(agg2Path()));
+    EXPECT_TRUE(db().tableDefs()["Comuni"]->fields().contains("CodiceConversione"));
+}
+
+// The staging delivery failing at its last query: the tables already
+// replaced stay replaced, the old query stays; the next start completes it.
+TEST_F(ImportListsTest, AStagingDeliveryFailingHalfWayIsCompletedByTheNextStart) {
+    stagingRows(db());
+    deliverCaricaEst();
+    dialogs
+        .expectMessage(
+            "Errore durante la creazione della query Qry_Val_Att_e_Ore_CARICAEST nel database di destinazione.")
+        .withTitle("");
+    {
+        kl::db::StatementFailure failure("__kl_queries (id, name, sql, created", 1);
+        EXPECT_THROW(Importa_TabsQrysCaricaEst(), kl::ProgramEnded);
+        EXPECT_TRUE(failure.fired());
+    }
+    nextStart();
+    EXPECT_TRUE(QFile::exists(aggPath()));
+    EXPECT_EQ(value("SELECT Count(*) FROM Val_Att_e_Ore_CARICAEST").numberValue(), 0);
+    EXPECT_EQ(queryText("Qry_Spese_Sostenute_CARICAEST"), upgrade_files::deliveredSql("Qry_Spese_Sostenute_CARICAEST"));
+    EXPECT_EQ(queryText("Qry_Val_Att_e_Ore_CARICAEST"), installedText("Qry_Val_Att_e_Ore_CARICAEST"));
+
+    Importa_TabsQrysCaricaEst();
+    EXPECT_FALSE(QFile::exists(aggPath()));
+    EXPECT_EQ(queryText("Qry_Val_Att_e_Ore_CARICAEST"), upgrade_files::deliveredSql("Qry_Val_Att_e_Ore_CARICAEST"));
 }

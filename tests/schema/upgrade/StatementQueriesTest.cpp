@@ -5,7 +5,7 @@
 #include "schema/companies/MaturatoSteps.h"
 #include "schema/upgrade/StatementQueries.h"
 
-namespace {
+namespace statement_queries_test {
 
 struct Creator {
     const char* query;
@@ -33,7 +33,9 @@ QString tableOf(const QString& query) {
         .replace("Riconosciuto", "Riconosciuti");
 }
 
-}  // namespace
+}  // namespace statement_queries_test
+
+using namespace statement_queries_test;
 
 class StatementQueriesTest : public UpgradeFixture {
 protected:

@@ -37,9 +37,9 @@ DatabaseDef caricaEstDelivery() {
 
 DatabaseDef agg2Delivery() {
     DatabaseDef def;
-    for (const QString& name : {"AllieviAnagrafica", "AllieviIscrizioni", "Cittadinanza", "Nazionalita", "StatiEsteri",
-                                "DocentiAnagrafica", "DocentiCorsi", "Consuntivi", "Consuntivi_Provvi", "Rendiconti",
-                                "TblMaturatiParziali", "TblMaturati", "TblStMaturati", "TipoDocenti"}) {
+    for (const QString name : {"AllieviAnagrafica", "AllieviIscrizioni", "Cittadinanza", "Nazionalita", "StatiEsteri",
+                               "DocentiAnagrafica", "DocentiCorsi", "Consuntivi", "Consuntivi_Provvi", "Rendiconti",
+                               "TblMaturatiParziali", "TblMaturati", "TblStMaturati", "TipoDocenti"}) {
         def.tables << installedTable(name);
     }
     // Two tables the installation does not bring.
@@ -51,9 +51,9 @@ DatabaseDef agg2Delivery() {
     def.tables << TableDef{QStringLiteral("DirettiveAmmesse"),
                            {byte(QStringLiteral("CodDiret")).req(), text(QStringLiteral("AnnGest"), 4).req()},
                            {primaryKey({QStringLiteral("CodDiret"), QStringLiteral("AnnGest")})}};
-    for (const QString& name : {"QryAllAnag", "QryAllCorsi", "QryAllCorsi_StVuoto", "QryDocAnag", "QryDocCorsi",
-                                "QryDocCorsi_StVuoto", "QryRendConsuntivo", "QryRendConsuntivo_Provvi", "QryOperRend",
-                                "QuerySituazioneCorsi", "Qry_TblStMaturati"}) {
+    for (const QString name : {"QryAllAnag", "QryAllCorsi", "QryAllCorsi_StVuoto", "QryDocAnag", "QryDocCorsi",
+                               "QryDocCorsi_StVuoto", "QryRendConsuntivo", "QryRendConsuntivo_Provvi", "QryOperRend",
+                               "QuerySituazioneCorsi", "Qry_TblStMaturati"}) {
         def.queries << delivered(name);
     }
     return def;
