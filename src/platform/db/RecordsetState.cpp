@@ -68,9 +68,11 @@ void RecordsetState::refreshRow(int index) {
         rowLoad.reset();
         rowLoad.bind(1, Variant(row.rowid));
         if (rowLoad.step()) {
-            if (!row.loaded()) row.cells = store.addRow();
-            for (size_t i = 0; i < columns.size(); ++i) {
-                store.setFromStatement(row.cells, int(i), rowLoad.handle(), int(i), columns[i].type);
+            if (!row.loaded()) {
+                row.cells = store.addRow(rowLoad.handle(), 0);
+            } else {
+                for (size_t i = 0; i < columns.size(); ++i)
+                    store.setFromStatement(row.cells, int(i), rowLoad.handle(), int(i));
             }
         } else {
             markDeleted(row);
@@ -103,7 +105,7 @@ void RecordsetState::refreshRow(int index) {
             if (source.reload.step()) {
                 for (int k = 0; k < source.columns.size(); ++k) {
                     const int c = source.columns[k];
-                    store.setFromStatement(row.cells, c, source.reload.handle(), k, columns[c].type);
+                    store.setFromStatement(row.cells, c, source.reload.handle(), k);
                 }
             } else {
                 markDeleted(row);
@@ -119,6 +121,13 @@ void RecordsetState::syncGeneration() {
     if (now == generationStamp) return;
     ++generation;
     generationStamp = now;
+}
+
+std::vector<int> RecordsetState::fieldTypes() const {
+    std::vector<int> types;
+    types.reserve(columns.size());
+    for (const auto& c : columns) types.push_back(c.type);
+    return types;
 }
 
 bool RecordsetState::rowsDistinct() const {
@@ -138,18 +147,18 @@ void RecordsetState::loadRows(SqlStatement& st) {
     deletedRows = 0;
     findPlans.clear();
     positionsValid = false;
-    store = RowStore(int(columns.size()));
+    store = RowStore(fieldTypes());
     ++generation;
     generationStamp = stamp;
     loadStamp = stamp;
     rowidsAscending = rowidFirst;
     qint64 lastRowid = 0;
+    // The columns follow the rowid, when there is one, in their order.
+    const int first = rowidFirst ? 1 : 0;
+    for (size_t i = 0; i < columns.size(); ++i) Q_ASSERT(columns[i].statementIndex == first + int(i));
     while (st.step()) {
         RsRow row;
-        row.cells = store.addRow();
-        for (size_t i = 0; i < columns.size(); ++i) {
-            store.setFromStatement(row.cells, int(i), st.handle(), columns[i].statementIndex, columns[i].type);
-        }
+        row.cells = store.addRow(st.handle(), first);
         if (rowidFirst) {
             row.rowid = st.int64(0);
             if (!rows.empty() && row.rowid <= lastRowid) rowidsAscending = false;
@@ -173,7 +182,7 @@ void RecordsetState::loadMembership() {
     rows.clear();
     deletedRows = 0;
     findPlans.clear();
-    store = RowStore(int(columns.size()));
+    store = RowStore(fieldTypes());
     rowidsAscending = true;
     while (st.step()) {
         RsRow row;

@@ -171,6 +171,8 @@ struct RecordsetState {
     // each row is a distinct row of one table.
     bool rowsDistinct() const;
     void markDeleted(RsRow& row);
+    // The columns' field types, for the store.
+    std::vector<int> fieldTypes() const;
     // Reads every row of the select (snapshots and dynasets).
     void loadRows(SqlStatement& st);
     // Table recordsets: the rowids in the current order, read again.

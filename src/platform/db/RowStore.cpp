@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -21,13 +22,42 @@ constexpr double kCurrencyScaledLimit = 9223372036854775808.0;
 
 }  // namespace
 
-RowStore::RowStore(int columns)
-    : columns_(columns),
-      rowsPerBlock_(columns > 0 ? int(BlockPool::kBlockSize / (sizeof(Cell) * size_t(columns))) : 1) {}
+RowStore::RowStore(int columns) : RowStore(std::vector<int>(size_t(std::max(columns, 0)), 0)) {}
+
+RowStore::RowStore(const std::vector<int>& fieldTypes)
+    : columns_(int(fieldTypes.size())),
+      rowsPerBlock_(columns_ > 0 ? int(BlockPool::kBlockSize / (sizeof(Cell) * size_t(columns_))) : 1),
+      fieldTypes_(fieldTypes) {
+    // row / rowsPerBlock_ as (row * magic) >> shift, exact for every row
+    // below 2^31: magic = ceil(2^shift / rowsPerBlock_), shift = 31 +
+    // ceil(log2(rowsPerBlock_)).
+    int bits = 0;
+    while ((quint64(1) << bits) < quint64(rowsPerBlock_)) ++bits;
+    blockShift_ = 31 + bits;
+    blockMagic_ = ((quint64(1) << blockShift_) + quint64(rowsPerBlock_) - 1) / quint64(rowsPerBlock_);
+    reads_.reserve(fieldTypes.size());
+    for (const int type : fieldTypes) {
+        switch (type) {
+        case dbType::Byte: reads_.push_back(Read::Whole8); break;
+        case dbType::Integer: reads_.push_back(Read::Whole16); break;
+        case dbType::Long: reads_.push_back(Read::Whole32); break;
+        case dbType::Double: reads_.push_back(Read::Real); break;
+        case dbType::Date: reads_.push_back(Read::Date); break;
+        case 0:
+        case dbType::Text:
+        case dbType::Memo: reads_.push_back(Read::Text); break;
+        default: reads_.push_back(Read::AsHeld); break;
+        }
+    }
+}
 
 RowStore::RowStore(RowStore&& o) noexcept
     : columns_(o.columns_),
       rowsPerBlock_(o.rowsPerBlock_),
+      blockMagic_(o.blockMagic_),
+      blockShift_(o.blockShift_),
+      fieldTypes_(std::move(o.fieldTypes_)),
+      reads_(std::move(o.reads_)),
       rows_(o.rows_),
       cells_(std::move(o.cells_)),
       textBlocks_(std::move(o.textBlocks_)),
@@ -45,6 +75,10 @@ RowStore& RowStore::operator=(RowStore&& o) noexcept {
         release();
         columns_ = o.columns_;
         rowsPerBlock_ = o.rowsPerBlock_;
+        blockMagic_ = o.blockMagic_;
+        blockShift_ = o.blockShift_;
+        fieldTypes_ = std::move(o.fieldTypes_);
+        reads_ = std::move(o.reads_);
         rows_ = o.rows_;
         cells_ = std::move(o.cells_);
         textBlocks_ = std::move(o.textBlocks_);
@@ -75,41 +109,90 @@ void RowStore::release() {
 void RowStore::clear() { release(); }
 
 int RowStore::addRow() {
-    if (columns_ > 0 && rows_ % rowsPerBlock_ == 0) cells_.push_back(static_cast<Cell*>(BlockPool::take()));
-    if (columns_ > 0) {
-        Cell* row = &cell(rows_, 0);
-        for (int c = 0; c < columns_; ++c) row[c].type = Variant::Type::Null;
+    if (columns_ == 0) return rows_++;
+    if (rows_ == int(cells_.size()) * rowsPerBlock_) cells_.push_back(static_cast<Cell*>(BlockPool::take()));
+    Cell* row = rowCells(rows_);
+    for (int c = 0; c < columns_; ++c) row[c].type = Variant::Type::Null;
+    return rows_++;
+}
+
+int RowStore::addRow(sqlite3_stmt* st, int first) {
+    if (columns_ == 0) return rows_++;
+    if (rows_ == int(cells_.size()) * rowsPerBlock_) cells_.push_back(static_cast<Cell*>(BlockPool::take()));
+    Cell* row = rowCells(rows_);
+    for (int column = 0; column < columns_; ++column) {
+        Cell& c = row[column];
+        // One look-up of the column, then the value read straight: each
+        // sqlite3_column_* call would find the column again. The connection
+        // serves one thread, so the unprotected value is safe to read.
+        sqlite3_value* value = sqlite3_column_value(st, first + column);
+        const int storage = sqlite3_value_type(value);
+        const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
+        switch (reads_[size_t(column)]) {
+        case Read::Whole8:
+            if (storage != SQLITE_INTEGER) break;
+            c.i = quint8(sqlite3_value_int64(value));
+            c.type = Variant::Type::Byte;
+            continue;
+        case Read::Whole16:
+            if (storage != SQLITE_INTEGER) break;
+            c.i = qint16(sqlite3_value_int64(value));
+            c.type = Variant::Type::Integer;
+            continue;
+        case Read::Whole32:
+            if (storage != SQLITE_INTEGER) break;
+            c.i = qint32(sqlite3_value_int64(value));
+            c.type = Variant::Type::Long;
+            continue;
+        case Read::Real:
+            if (!numeric) break;
+            c.d = sqlite3_value_double(value);
+            c.type = Variant::Type::Double;
+            continue;
+        case Read::Date:
+            if (!numeric) break;
+            c.d = sqlite3_value_double(value);
+            c.type = c.d >= kFirstDateSerial && c.d < kLastDateSerial + 1 ? Variant::Type::Date : Variant::Type::Empty;
+            continue;
+        case Read::Text:
+            if (storage != SQLITE_TEXT) break;
+            appendText(c, reinterpret_cast<const char*>(sqlite3_value_text(value)), size_t(sqlite3_value_bytes(value)));
+            continue;
+        case Read::AsHeld: break;
+        }
+        c.type = Variant::Type::Null;
+        readValue(c, value, fieldTypes_[size_t(column)]);
     }
     return rows_++;
 }
 
-void RowStore::setText(Cell& c, const char* utf8, int length) {
-    const size_t n = size_t(length);
-    if (n == 0) {
+void RowStore::appendText(Cell& c, const char* utf8, size_t length) {
+    c.length = quint32(length);
+    c.type = Variant::Type::String;
+    if (length == 0) {
         c.i = 0;
-        c.length = 0;
-        c.type = Variant::Type::String;
         return;
     }
-    // A text written again reuses its place when the new one fits in it.
-    const bool reuse = c.type == Variant::Type::String && c.length >= n;
-    if (!reuse) {
-        if (n > BlockPool::kBlockSize) {
-            c.i = -qint64(longTexts_.size()) - 1;
-            longTexts_.emplace_back(utf8, length);
-            c.length = quint32(n);
-            c.type = Variant::Type::String;
-            return;
-        }
-        if (textUsed_ + n > BlockPool::kBlockSize) {
-            textBlocks_.push_back(static_cast<char*>(BlockPool::take()));
-            textUsed_ = 0;
-        }
-        c.i = qint64((textBlocks_.size() - 1) * BlockPool::kBlockSize + textUsed_);
-        textUsed_ += n;
+    if (length > BlockPool::kBlockSize) {
+        c.i = -qint64(longTexts_.size()) - 1;
+        longTexts_.emplace_back(utf8, qsizetype(length));
+        return;
     }
+    if (textUsed_ + length > BlockPool::kBlockSize) {
+        textBlocks_.push_back(static_cast<char*>(BlockPool::take()));
+        textUsed_ = 0;
+    }
+    c.i = qint64((textBlocks_.size() - 1) * BlockPool::kBlockSize + textUsed_);
+    std::memcpy(textBlocks_.back() + textUsed_, utf8, length);
+    textUsed_ += length;
+}
+
+void RowStore::setText(Cell& c, const char* utf8, int length) {
+    const size_t n = size_t(length);
+    // A text written again reuses its place when the new one fits in it.
+    const bool reuse = n > 0 && c.type == Variant::Type::String && c.length >= n;
+    if (!reuse) return appendText(c, utf8, n);
     c.length = quint32(n);
-    c.type = Variant::Type::String;
     if (c.i < 0) {
         longTexts_[size_t(-c.i - 1)] = QByteArray(utf8, length);
     } else {
@@ -156,12 +239,11 @@ void RowStore::set(int row, int column, const Variant& v) {
 // reading it raises 6, as the engine cannot give such a value.
 void RowStore::outOfRange(Cell& c) { c.type = Variant::Type::Empty; }
 
-void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index, int fieldType) {
-    Cell& c = cell(row, column);
-    // One look-up of the column, then the value read straight: each
-    // sqlite3_column_* call would find the column again. The connection
-    // serves one thread, so the unprotected value is safe to read.
-    sqlite3_value* value = sqlite3_column_value(st, index);
+void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index) {
+    readValue(cell(row, column), sqlite3_column_value(st, index), fieldTypes_[size_t(column)]);
+}
+
+void RowStore::readValue(Cell& c, sqlite3_value* value, int fieldType) {
     const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL) {
         c.type = Variant::Type::Null;
