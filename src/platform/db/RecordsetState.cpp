@@ -9,8 +9,6 @@
 
 namespace kl::db {
 
-Stamp currentStamp(DbCore& core) { return Stamp{core.localStamp(), core.dataVersion()}; }
-
 bool RsSource::refusesNull(const FieldInfo& f) const {
     return std::any_of(info.indexes.begin(), info.indexes.end(),
                        [&](const IndexInfo& ix) { return ix.refusesNull() && ix.coversField(f.name); });
@@ -19,9 +17,10 @@ bool RsSource::refusesNull(const FieldInfo& f) const {
 RecordsetState::RecordsetState() = default;
 RecordsetState::~RecordsetState() = default;
 
-void RecordsetState::requireOpen() const {
+void RecordsetState::raiseClosed() const {
     if (!open) raiseDbError(dberr::ObjectInvalid);
     core->handle();
+    raiseDbError(dberr::ObjectInvalid);
 }
 
 RsRow& RecordsetState::current() {
@@ -29,7 +28,7 @@ RsRow& RecordsetState::current() {
     return currentRow();
 }
 
-RsRow& RecordsetState::currentRow() {
+RsRow& RecordsetState::currentRowAgain() {
     if (!atRow()) raiseDbError(dberr::NoCurrentRecord);
     RsRow& row = rows[pos];
     if (type != RecordsetType::Snapshot) {
@@ -116,13 +115,6 @@ void RecordsetState::refreshRow(int index) {
     row.generation = generation;
 }
 
-void RecordsetState::syncGeneration() {
-    const Stamp now = currentStamp(*core);
-    if (now == generationStamp) return;
-    ++generation;
-    generationStamp = now;
-}
-
 std::vector<int> RecordsetState::fieldTypes() const {
     std::vector<int> types;
     types.reserve(columns.size());
@@ -197,8 +189,7 @@ void RecordsetState::loadMembership() {
     loadStamp = membershipStamp;
 }
 
-void RecordsetState::checkMembership() {
-    if (!isTable()) return;
+void RecordsetState::checkTableMembership() {
     if (currentStamp(*core) == membershipStamp) return;
     const bool hadRow = atRow();
     const qint64 rowid = hadRow ? rows[pos].rowid : 0;
@@ -233,13 +224,6 @@ int RecordsetState::positionOf(qint64 rowid) {
         positionsValid = true;
     }
     return positionOfRowid.value(rowid, -1);
-}
-
-void RecordsetState::goTo(int index) {
-    pos = std::clamp(index, -1, size());
-    if (type == RecordsetType::Snapshot || !atRow()) return;
-    syncGeneration();
-    if (stale(rows[pos])) refreshRow(pos);
 }
 
 void RecordsetState::wrote(quint64 localBefore) {

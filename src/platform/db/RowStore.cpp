@@ -322,17 +322,9 @@ void RowStore::requireInRange(int row) const {
     }
 }
 
-Variant RowStore::get(int row, int column) const {
-    const Cell& c = cell(row, column);
+Variant RowStore::valueOf(const Cell& c) const {
     switch (c.type) {
     case Variant::Type::Empty: raiseError(err::Overflow);
-    case Variant::Type::Boolean: return Variant(c.i != 0);
-    case Variant::Type::Byte: return Variant::fromByte(quint8(c.i));
-    case Variant::Type::Integer: return Variant::fromInteger(qint16(c.i));
-    case Variant::Type::Long: return Variant::fromLong(qint32(c.i));
-    case Variant::Type::Single: return Variant::fromSingle(float(c.d));
-    case Variant::Type::Double: return Variant::fromDouble(c.d);
-    case Variant::Type::Currency: return Variant::fromCurrencyScaled(c.i);
     case Variant::Type::Date: return Variant::fromDateSerial(c.d);
     case Variant::Type::String: return Variant(QString::fromUtf8(textData(c), qsizetype(c.length)));
     case Variant::Type::Binary: return Variant(bytes_[size_t(c.i)]);

@@ -48,7 +48,20 @@ public:
     // a Variant.
     void setFromStatement(int row, int column, sqlite3_stmt* st, int index);
     // 6 (overflow) for a value that was outside its field type's range.
-    Variant get(int row, int column) const;
+    Q_ALWAYS_INLINE Variant get(int row, int column) const {
+        const Cell& c = cell(row, column);
+        switch (c.type) {
+        case Variant::Type::Null: return Variant::null();
+        case Variant::Type::Boolean: return Variant(c.i != 0);
+        case Variant::Type::Byte: return Variant::fromByte(quint8(c.i));
+        case Variant::Type::Integer: return Variant::fromInteger(qint16(c.i));
+        case Variant::Type::Long: return Variant::fromLong(qint32(c.i));
+        case Variant::Type::Single: return Variant::fromSingle(float(c.d));
+        case Variant::Type::Double: return Variant::fromDouble(c.d);
+        case Variant::Type::Currency: return Variant::fromCurrencyScaled(c.i);
+        default: return valueOf(c);
+        }
+    }
     // 6 (overflow) when a value of the row is outside its field type's range.
     void requireInRange(int row) const;
     void clear();
@@ -80,6 +93,8 @@ private:
     Cell& cell(int row, int column) { return rowCells(row)[column]; }
     const Cell& cell(int row, int column) const { return rowCells(row)[column]; }
     void readValue(Cell& c, sqlite3_value* value, int fieldType);
+    // A date, a text, bytes, or a value out of its type's range.
+    Variant valueOf(const Cell& c) const;
     static void outOfRange(Cell& c);
     void setText(Cell& c, const char* utf8, int length);
     // A text in a cell that holds none yet.
