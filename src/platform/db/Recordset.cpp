@@ -211,7 +211,7 @@ quint32 word4(const char* p) {
     return w;
 }
 
-bool sameBytes(const char* a, const char* b, size_t n) {
+Q_ALWAYS_INLINE bool sameBytes(const char* a, const char* b, size_t n) {
     if (n >= 8) {
         for (size_t i = 0; i + 8 < n; i += 8) {
             if (word8(a + i) != word8(b + i)) return false;
@@ -238,11 +238,17 @@ constexpr int kNotSeen = -2;
 // bytes. The names come round in the same order, so the one after the name
 // found last is tried first.
 int nextSeenColumn(RecordsetState& s, QAnyStringView name) {
-    const size_t count = s.namesSeen.size();
-    const size_t at = s.seenHint < count ? s.seenHint : 0;
-    if (count == 0 || !sameName(s.namesSeen[at], name)) return kNotSeen;
+    const auto& seen = s.namesSeen;
+    size_t at = s.seenHint;
+    auto entry = seen.begin() + qsizetype(at);
+    if (entry >= seen.end()) {
+        at = 0;
+        entry = seen.begin();
+        if (entry == seen.end()) return kNotSeen;
+    }
+    if (!sameName(*entry, name)) return kNotSeen;
     s.seenHint = at + 1;
-    return s.namesSeen[at].index;
+    return entry->index;
 }
 
 // A name not found as the next one: among the other names seen, then among
