@@ -6,6 +6,7 @@
 #include "platform/db/RecordsetState.h"
 
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace kl {
@@ -251,6 +252,37 @@ int nextSeenColumn(RecordsetState& s, QAnyStringView name) {
     return entry->index;
 }
 
+// The same for a name given as an array of `capacity` characters, without
+// measuring it: the name seen there before, followed by a NUL (or filling
+// the array).
+template <typename Char>
+int nextSeenLiteral(RecordsetState& s, const Char* name, size_t capacity) {
+    const auto& seen = s.namesSeen;
+    size_t at = s.seenHint;
+    auto entry = seen.begin() + qsizetype(at);
+    if (entry >= seen.end()) {
+        at = 0;
+        entry = seen.begin();
+        if (entry == seen.end()) return kNotSeen;
+    }
+    const size_t length = size_t(entry->bytes) / sizeof(Char);
+    constexpr int encoding = sizeof(Char) == 2 ? 2 : 1;
+    if (entry->data != name || entry->encoding != encoding || length > capacity ||
+        (length < capacity && name[length] != Char(0)) ||
+        !sameBytes(entry->raw.constData(), reinterpret_cast<const char*>(name), size_t(entry->bytes))) {
+        return kNotSeen;
+    }
+    s.seenHint = at + 1;
+    return entry->index;
+}
+
+// The array's text up to its first NUL, as a QAnyStringView takes it.
+template <typename Char>
+QAnyStringView literalView(const Char* name, size_t capacity) {
+    const Char* end = std::char_traits<Char>::find(name, capacity, Char(0));
+    return QAnyStringView(name, qsizetype(end ? end - name : qsizetype(capacity)));
+}
+
 // A name not found as the next one: among the other names seen, then among
 // the columns' names (remembered for the next time).
 Q_NEVER_INLINE int lookUpName(RecordsetState& s, QAnyStringView name) {
@@ -301,6 +333,22 @@ Variant Recordset::field(QAnyStringView name) const {
     d->requireOpen();
     int i = nextSeenColumn(*d, name);
     if (i == kNotSeen) i = lookUpName(*d, name);
+    if (i < 0) raiseDbError(dberr::ItemNotFound);
+    return d->fieldValue(i);
+}
+
+Variant Recordset::fieldOfLiteral(const char* name, size_t capacity) const {
+    d->requireOpen();
+    int i = nextSeenLiteral(*d, name, capacity);
+    if (i == kNotSeen) i = lookUpName(*d, literalView(name, capacity));
+    if (i < 0) raiseDbError(dberr::ItemNotFound);
+    return d->fieldValue(i);
+}
+
+Variant Recordset::fieldOfLiteral(const char16_t* name, size_t capacity) const {
+    d->requireOpen();
+    int i = nextSeenLiteral(*d, name, capacity);
+    if (i == kNotSeen) i = lookUpName(*d, literalView(name, capacity));
     if (i < 0) raiseDbError(dberr::ItemNotFound);
     return d->fieldValue(i);
 }
