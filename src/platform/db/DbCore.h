@@ -60,7 +60,7 @@ public:
     // connection: its version is then not asked of SQLite again. Both are
     // asked at every move and read of a dynaset's row, so the answers that
     // need no statement are given here.
-    quint64 localStamp() const { return ownChanges_ + quint64(sqlite3_total_changes64(handle())); }
+    Q_ALWAYS_INLINE quint64 localStamp() const { return ownChanges_ + quint64(sqlite3_total_changes64(handle())); }
     quint64 dataVersion() {
         if (versionKnown_ && heldAlone_ && db_ && FileLock::openingsEpoch() == versionEpoch_) return knownVersion_;
         return askDataVersion();

@@ -142,14 +142,14 @@ struct RecordsetState {
     std::vector<std::unique_ptr<FindPlan>> findPlans;
 
     // 3420 once this recordset or its database is closed.
-    void requireOpen() const {
+    Q_ALWAYS_INLINE void requireOpen() const {
         if (!open || !core->isOpen()) [[unlikely]]
             raiseClosed();
     }
     bool isTable() const { return type == RecordsetType::Table; }
     int size() const { return int(rows.size()); }
     bool atRow() const { return pos >= 0 && pos < size(); }
-    Variant value(const RsRow& row, int column) const { return store.get(row.cells, column); }
+    Q_ALWAYS_INLINE Variant value(const RsRow& row, int column) const { return store.get(row.cells, column); }
     // The current row, read (again) if it may have changed; 3021 without
     // one, 3167 when it was deleted.
     RsRow& current();

@@ -120,7 +120,11 @@ int RowStore::addRow(sqlite3_stmt* st, int first) {
     if (columns_ == 0) return rows_++;
     if (rows_ == int(cells_.size()) * rowsPerBlock_) cells_.push_back(static_cast<Cell*>(BlockPool::take()));
     Cell* row = rowCells(rows_);
-    for (int column = 0; column < columns_; ++column) {
+    // Read once: the calls into SQLite could, for all the compiler knows,
+    // change the members.
+    const Read* reads = reads_.data();
+    const int columns = columns_;
+    for (int column = 0; column < columns; ++column) {
         Cell& c = row[column];
         // One look-up of the column, then the value read straight: each
         // sqlite3_column_* call would find the column again. The connection
@@ -128,7 +132,7 @@ int RowStore::addRow(sqlite3_stmt* st, int first) {
         sqlite3_value* value = sqlite3_column_value(st, first + column);
         const int storage = sqlite3_value_type(value);
         const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
-        switch (reads_[size_t(column)]) {
+        switch (reads[column]) {
         case Read::Whole8:
             if (storage != SQLITE_INTEGER) break;
             c.i = quint8(sqlite3_value_int64(value));
