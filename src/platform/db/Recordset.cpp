@@ -82,7 +82,7 @@ void Recordset::moveNext() {
     d->requireOpen();
     leaveEdit(*d);
     d->checkMembership();
-    if (eof()) raiseDbError(dberr::NoCurrentRecord);
+    if (d->rows.empty() || d->pos >= d->size()) raiseDbError(dberr::NoCurrentRecord);
     stepFrom(*d, d->pos, 1);
 }
 
@@ -329,28 +329,36 @@ int Recordset::fieldIndex(QAnyStringView name) const {
     return seen != kNotSeen ? seen : lookUpName(*d, name);
 }
 
+namespace {
+
+// A field by a name not seen just before: 3265 when there is none.
+Q_NEVER_INLINE Variant fieldNamed(RecordsetState& s, QAnyStringView name) {
+    const int i = lookUpName(s, name);
+    if (i < 0) raiseDbError(dberr::ItemNotFound);
+    return s.fieldValue(i);
+}
+
+}  // namespace
+
 Variant Recordset::field(QAnyStringView name) const {
     d->requireOpen();
-    int i = nextSeenColumn(*d, name);
-    if (i == kNotSeen) i = lookUpName(*d, name);
-    if (i < 0) raiseDbError(dberr::ItemNotFound);
-    return d->fieldValue(i);
+    const int i = nextSeenColumn(*d, name);
+    if (i >= 0) return d->fieldValue(i);
+    return fieldNamed(*d, name);
 }
 
 Variant Recordset::fieldOfLiteral(const char* name, size_t capacity) const {
     d->requireOpen();
-    int i = nextSeenLiteral(*d, name, capacity);
-    if (i == kNotSeen) i = lookUpName(*d, literalView(name, capacity));
-    if (i < 0) raiseDbError(dberr::ItemNotFound);
-    return d->fieldValue(i);
+    const int i = nextSeenLiteral(*d, name, capacity);
+    if (i >= 0) return d->fieldValue(i);
+    return fieldNamed(*d, literalView(name, capacity));
 }
 
 Variant Recordset::fieldOfLiteral(const char16_t* name, size_t capacity) const {
     d->requireOpen();
-    int i = nextSeenLiteral(*d, name, capacity);
-    if (i == kNotSeen) i = lookUpName(*d, literalView(name, capacity));
-    if (i < 0) raiseDbError(dberr::ItemNotFound);
-    return d->fieldValue(i);
+    const int i = nextSeenLiteral(*d, name, capacity);
+    if (i >= 0) return d->fieldValue(i);
+    return fieldNamed(*d, literalView(name, capacity));
 }
 
 Variant Recordset::field(int index) const {

@@ -85,7 +85,7 @@ private:
     // The first cell of a row. Rows sit rowsPerBlock_ to a block; the block
     // is found by a multiplication (row < 2^31), as a division per value
     // would cost more than the rest of the look-up.
-    Cell* rowCells(int row) const {
+    Q_ALWAYS_INLINE Cell* rowCells(int row) const {
         const quint64 block = (quint64(quint32(row)) * blockMagic_) >> blockShift_;
         const quint64 inBlock = quint64(quint32(row)) - block * quint64(rowsPerBlock_);
         return cells_[size_t(block)] + size_t(inBlock) * size_t(columns_);
