@@ -20,6 +20,24 @@ constexpr double kLastDateSerial = 2958465.0;
 // 2^63 ten-thousandths: the Currency range.
 constexpr double kCurrencyScaledLimit = 9223372036854775808.0;
 
+// Whether UTF-8 bytes are all ASCII, a word at a time (the last word
+// overlapping the one before).
+bool rowTextIsAscii(const char* p, size_t n) {
+    constexpr quint64 kHigh = 0x8080808080808080ull;
+    quint64 any = 0;
+    quint64 w = 0;
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            any |= w;
+        }
+        std::memcpy(&w, p + n - 8, 8);
+        return ((any | w) & kHigh) == 0;
+    }
+    for (size_t i = 0; i < n; ++i) any |= quint8(p[i]);
+    return (any & 0x80) == 0;
+}
+
 }  // namespace
 
 RowStore::RowStore(int columns) : RowStore(std::vector<int>(size_t(std::max(columns, 0)), 0)) {}
@@ -171,7 +189,7 @@ int RowStore::addRow(sqlite3_stmt* st, int first) {
 }
 
 void RowStore::appendText(Cell& c, const char* utf8, size_t length) {
-    c.length = quint32(length);
+    c.length = quint32(length) | (rowTextIsAscii(utf8, length) ? kAsciiText : 0);
     c.type = Variant::Type::String;
     if (length == 0) {
         c.i = 0;
@@ -194,9 +212,9 @@ void RowStore::appendText(Cell& c, const char* utf8, size_t length) {
 void RowStore::setText(Cell& c, const char* utf8, int length) {
     const size_t n = size_t(length);
     // A text written again reuses its place when the new one fits in it.
-    const bool reuse = n > 0 && c.type == Variant::Type::String && c.length >= n;
+    const bool reuse = n > 0 && c.type == Variant::Type::String && textLength(c) >= n;
     if (!reuse) return appendText(c, utf8, n);
-    c.length = quint32(n);
+    c.length = quint32(n) | (rowTextIsAscii(utf8, n) ? kAsciiText : 0);
     if (c.i < 0) {
         longTexts_[size_t(-c.i - 1)] = QByteArray(utf8, length);
     } else {
@@ -205,7 +223,7 @@ void RowStore::setText(Cell& c, const char* utf8, int length) {
 }
 
 const char* RowStore::textData(const Cell& c) const {
-    if (c.length == 0) return "";
+    if (textLength(c) == 0) return "";
     if (c.i < 0) return longTexts_[size_t(-c.i - 1)].constData();
     return textBlocks_[size_t(c.i) / BlockPool::kBlockSize] + size_t(c.i) % BlockPool::kBlockSize;
 }
@@ -330,7 +348,11 @@ Variant RowStore::valueOf(const Cell& c) const {
     switch (c.type) {
     case Variant::Type::Empty: raiseError(err::Overflow);
     case Variant::Type::Date: return Variant::fromDateSerial(c.d);
-    case Variant::Type::String: return Variant(QString::fromUtf8(textData(c), qsizetype(c.length)));
+    case Variant::Type::String: {
+        const char* text = textData(c);
+        const qsizetype length = qsizetype(textLength(c));
+        return Variant(c.length & kAsciiText ? QString::fromLatin1(text, length) : QString::fromUtf8(text, length));
+    }
     case Variant::Type::Binary: return Variant(bytes_[size_t(c.i)]);
     default: return Variant::null();
     }

@@ -72,10 +72,14 @@ private:
             qint64 i;
             double d;
         };
-        quint32 length;  // of a text
+        quint32 length;  // of a text, with kAsciiText
         Variant::Type type;
     };
     static_assert(sizeof(Cell) == 16);
+    // Set in a text's length when its bytes are all ASCII: it becomes a
+    // QString without UTF-8 decoding.
+    static constexpr quint32 kAsciiText = 0x80000000u;
+    static quint32 textLength(const Cell& c) { return c.length & ~kAsciiText; }
 
     // How a column's values are read, decided once from its field type: the
     // class SQLite holds them in for the field's type, and what they become.

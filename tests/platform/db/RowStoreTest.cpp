@@ -41,6 +41,12 @@ TEST(RowStore, KeepsEveryKindOfValueAcrossBlocks) {
     EXPECT_TRUE(store.get(12, 0).isNull());
     EXPECT_EQ(store.get(13, 0), Variant("again"));
     EXPECT_EQ(store.get(14, 0), Variant(QStringLiteral("riga 14 è")));
+    // A plain text written again with accented letters in its place, and back.
+    store.set(15, 0, Variant("plain"));
+    store.set(15, 0, Variant(QStringLiteral("è")));
+    EXPECT_EQ(store.get(15, 0), Variant(QStringLiteral("è")));
+    store.set(15, 0, Variant("e"));
+    EXPECT_EQ(store.get(15, 0), Variant("e"));
 }
 
 // Rows sit a fixed number to a block, that number depending on the columns:
