@@ -34,6 +34,13 @@ bool rowTextIsAscii(const char* p, size_t n) {
         std::memcpy(&w, p + n - 8, 8);
         return ((any | w) & kHigh) == 0;
     }
+    if (n >= 4) {
+        quint32 head = 0;
+        quint32 tail = 0;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        return ((head | tail) & quint32(kHigh)) == 0;
+    }
     for (size_t i = 0; i < n; ++i) any |= quint8(p[i]);
     return (any & 0x80) == 0;
 }

@@ -49,6 +49,22 @@ TEST(RowStore, KeepsEveryKindOfValueAcrossBlocks) {
     EXPECT_EQ(store.get(15, 0), Variant("e"));
 }
 
+// A text with one accented letter anywhere, whatever its length, comes back
+// as it was (plain texts are kept apart from the others).
+TEST(RowStore, TextsWithAnAccentedLetterAnywhereComeBackWhole) {
+    RowStore store(1);
+    QList<QString> texts;
+    for (int length = 1; length <= 20; ++length) {
+        for (int at = -1; at < length; ++at) {
+            QString text(length, QLatin1Char('a'));
+            if (at >= 0) text[at] = QChar(0x00E0);
+            texts << text;
+            store.set(store.addRow(), 0, Variant(text));
+        }
+    }
+    for (int r = 0; r < int(texts.size()); ++r) ASSERT_EQ(store.get(r, 0), Variant(texts[r])) << texts[r].toStdString();
+}
+
 // Rows sit a fixed number to a block, that number depending on the columns:
 // every row is found again whatever the count of columns.
 TEST(RowStore, FindsEveryRowWhateverTheCountOfColumns) {
