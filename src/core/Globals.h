@@ -31,6 +31,12 @@ extern bool g_TabDecodificaAggiornate;
 // clears it.
 extern bool g_SplashVisibile;
 
+// Set by the structure upgrade: True when it has just recreated the
+// macro-item association table CdC_Ms in this start, False when the table
+// was already current. The main window, when activated, clears it and shows
+// its note on the update once.
+extern bool g_MostraNotaAggiornamento;
+
 // Open database handles. g_dbKL5500, the one handle on KL5500.mdb (opened at
 // start-up). g_cnVX7310, the connection to the sibling receipts database,
 // opened by ApriConnessioneVX7310 or an exclusive-access probe and closed by

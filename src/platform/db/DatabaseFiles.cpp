@@ -6,6 +6,7 @@
 #include "platform/db/InterruptedWrite.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
+#include "platform/jetsql/TextCompare.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +94,9 @@ void backupInto(const QString& source, const QString& destination) {
     const int rc = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE) throw db::sqliteError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    // Text columns and their indexes are in the engine's letter-case-blind
+    // order: the check compares through it.
+    jet::registerCollation(to.get());
     const Variant check = db::queryScalar(to.get(), QStringLiteral("PRAGMA quick_check"));
     if (check.stringValue() != QLatin1String("ok")) raiseDbError(dberr::CorruptDatabase, source);
 }

@@ -143,7 +143,13 @@ void SchemaEditor::rebuild(const TableInfo& before, const TableInfo& after) cons
     QStringList targets{QStringLiteral("rowid")}, sources{QStringLiteral("rowid")};
     for (const auto& f : after.fields) {
         const FieldInfo* old = before.fieldById(f.id);
-        if (!old) continue;
+        if (!old) {
+            // A field added to rows already there: its default binds only
+            // new rows, so they hold Null (a Yes/No field, never Null, False).
+            targets << quoteName(f.name);
+            sources << (f.type == dbType::Boolean ? QStringLiteral("0") : QStringLiteral("NULL"));
+            continue;
+        }
         targets << quoteName(f.name);
         sources << (old->type == f.type
                         ? quoteName(old->name)

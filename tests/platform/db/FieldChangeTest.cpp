@@ -164,3 +164,24 @@ TEST_F(FieldChangeTest, TableMadeThenKeyedByAnIndexNamedId) {
               3058);
     EXPECT_EQ(errorOf([&] { tables.append(db->createTableDef("tblmaturatiaziende")); }), 3010);
 }
+
+// A default binds only rows written after the field was added, also when the
+// table is rebuilt to add it; a Yes/No field, never Null, holds False.
+TEST_F(FieldChangeTest, AFieldAddedWithADefaultLeavesTheRowsThereWithout) {
+    auto td = db->tableDefs()["Comuni"];
+    auto amount = td->createField("Euro", dbType::Double);
+    amount->setDefaultValue(0);
+    td->fields().append(amount);
+    auto flag = td->createField("Ammesso", dbType::Boolean);
+    flag->setDefaultValue(true);
+    flag->setOrdinalPosition(1);
+    td->fields().append(flag);
+    auto rs = db->openRecordset("SELECT Euro, Ammesso FROM Comuni ORDER BY CodComune", kl::RecordsetType::Snapshot);
+    EXPECT_TRUE(rs->field("Euro").isNull());
+    EXPECT_EQ(rs->field("Ammesso").integerValue(), 0);
+    db->execute("INSERT INTO Comuni (CodComune) VALUES ('C003')", kl::FailOnError);
+    auto added =
+        db->openRecordset("SELECT Euro, Ammesso FROM Comuni WHERE CodComune = 'C003'", kl::RecordsetType::Snapshot);
+    EXPECT_EQ(added->field("Euro").numberValue(), 0.0);
+    EXPECT_EQ(added->field("Ammesso").integerValue(), -1);
+}

@@ -99,3 +99,17 @@ TEST_F(WholeFileTest, CompactionAndRestoreNeedTheFileFreeOfOtherProcesses) {
     write(toChild[1], "q", 1);
     waitpid(pid, nullptr, 0);
 }
+
+// Keys on text columns are in the engine's letter-case-blind order; the copy
+// and the restore check the file through that order.
+TEST_F(WholeFileTest, ADatabaseWithTextKeysIsCopiedAndRestored) {
+    db->execute("CREATE TABLE Comuni (CodComune TEXT(6) CONSTRAINT PrimaryKey PRIMARY KEY, Denominazione TEXT(40))",
+                kl::FailOnError);
+    db->execute("INSERT INTO Comuni VALUES ('a001', 'Arezzo')", kl::FailOnError);
+    db->execute("INSERT INTO Comuni VALUES ('B002', 'Bibbiena')", kl::FailOnError);
+    db->close();
+    kl::copyDatabase(path("KL5500.mdb"), path("KL5500.bak"));
+    kl::restoreDatabase(path("KL5500.bak"), path("KL5500.mdb"));
+    db->reopen();
+    EXPECT_EQ(db->openRecordset("SELECT count(*) FROM Comuni")->field(0).integerValue(), 2);
+}

@@ -1,0 +1,56 @@
+#include "schema/upgrade/RelationLookups.h"
+
+#include "core/Globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "schema/upgrade/UpgradeSupport.h"
+
+namespace {
+
+template <typename Items>
+bool namedExactly(const Items& items, const QString& name) {
+    for (int i = 0; i <= items.count() - 1; ++i) {
+        if (items[i]->name() == name) return true;
+    }
+    return false;
+}
+
+// The open local database; 91 when the program holds none.
+kl::Database& localDatabase() {
+    if (!g_dbKL5500) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    return *g_dbKL5500;
+}
+
+void reportLookupError(const QString& procedure, const kl::AppError& e) {
+    kl::MsgBox(QStringLiteral("Errore in ") + procedure + QStringLiteral(" - ") + QString::number(e.number()) +
+                   QStringLiteral(" - ") + e.description(),
+               kl::vbCritical, kl::upgrade::kTitoloKL5500);
+}
+
+}  // namespace
+
+bool EsisteRelazione(const QString& nomeRelazione) {
+    try {
+        return namedExactly(localDatabase().relations(), nomeRelazione);
+    } catch (const kl::AppError& e) {
+        reportLookupError(QStringLiteral("EsisteRelazione"), e);
+        return false;
+    }
+}
+
+bool EsisteQuery(const QString& nomeQuery) {
+    try {
+        return namedExactly(localDatabase().queryDefs(), nomeQuery);
+    } catch (const kl::AppError& e) {
+        reportLookupError(QStringLiteral("EsisteQuery"), e);
+        return false;
+    }
+}
+
+QString LeggiNomeRelazione(const QString& ext_Table, const QString& ext_ForeignTable) {
+    const kl::Relations relations = localDatabase().relations();
+    for (const auto& relation : relations) {
+        if (relation->foreignTable() == ext_ForeignTable && relation->table() == ext_Table) return relation->name();
+    }
+    return QString();
+}
