@@ -95,7 +95,7 @@ private:
         return cells_[size_t(block)] + size_t(inBlock) * size_t(columns_);
     }
     Cell& cell(int row, int column) { return rowCells(row)[column]; }
-    const Cell& cell(int row, int column) const { return rowCells(row)[column]; }
+    Q_ALWAYS_INLINE const Cell& cell(int row, int column) const { return rowCells(row)[column]; }
     void readValue(Cell& c, sqlite3_value* value, int fieldType);
     // A date, a text, bytes, or a value out of its type's range.
     Variant valueOf(const Cell& c) const;
