@@ -226,14 +226,26 @@ QString DbCore::attach(const QString& filePath) {
     if (attachedByPath_.contains(canonical)) return attachedByPath_.value(canonical);
     FileLock lock(canonical, LockMode::Shared);
     recoverInterruptedWrite(canonical);
-    const QString alias = QStringLiteral("kl_aux%1").arg(attachedByPath_.size() + 1);
+    const QString alias = QStringLiteral("kl_aux%1").arg(++attachCount_);
     SqlStatement st(handle(), QStringLiteral("ATTACH DATABASE ? AS ") + alias);
     st.bind(1, Variant(canonical));
     st.run();
-    attachedLocks_.push_back(std::move(lock));
+    attachedLocks_.emplace(canonical, std::move(lock));
     attachedByPath_.insert(canonical, alias);
     schemaChanged();
     return alias;
+}
+
+void DbCore::detach(const QString& filePath) {
+    QString path = filePath;
+    if (QFileInfo(path).isRelative()) path = QFileInfo(QFileInfo(path_).dir(), path).filePath();
+    const QString canonical = canonicalPath(path);
+    if (!attachedByPath_.contains(canonical)) return;
+    if (transactionDepth_ > 0) raiseDbError(dberr::InvalidOperation);
+    execSql(handle(), QStringLiteral("DETACH DATABASE ") + attachedByPath_.value(canonical));
+    attachedByPath_.remove(canonical);
+    attachedLocks_.erase(canonical);
+    schemaChanged();
 }
 
 bool DbCore::isAttachedAlias(const QString& alias) const {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,9 @@ public:
 
     // Other database files reached by SQL ([;database=f].T, IN 'f').
     QString attach(const QString& filePath);
+    // Lets go of an attached file and of its lock; nothing when it is not
+    // attached. Refused inside a transaction (3219).
+    void detach(const QString& filePath);
     bool isAttachedAlias(const QString& alias) const;
     QString attachedPath(const QString& alias) const;
 
@@ -122,8 +126,9 @@ private:
     bool heldAlone_ = false;
     quint64 schemaGeneration_ = 0;
     std::unique_ptr<TranslationCache> translations_;
-    QHash<QString, QString> attachedByPath_;  // canonical path → alias
-    std::vector<FileLock> attachedLocks_;
+    QHash<QString, QString> attachedByPath_;     // canonical path → alias
+    std::map<QString, FileLock> attachedLocks_;  // canonical path → its lock
+    int attachCount_ = 0;                        // aliases are never reused
     QSet<qint64> rulesInstalled_;
     bool sqlWrite_ = false;
     bool failOnError_ = true;
