@@ -160,17 +160,20 @@ int RowStore::addRow(sqlite3_stmt* st, int first) {
         switch (reads[column]) {
         case Read::Whole8:
             if (storage != SQLITE_INTEGER) break;
-            c.i = quint8(sqlite3_value_int64(value));
+            c.i = sqlite3_value_int64(value);
+            if (quint64(c.i) > 0xFF) break;  // out of the field's range: the general path refuses it
             c.type = Variant::Type::Byte;
             continue;
         case Read::Whole16:
             if (storage != SQLITE_INTEGER) break;
-            c.i = qint16(sqlite3_value_int64(value));
+            c.i = sqlite3_value_int64(value);
+            if (c.i != qint16(c.i)) break;
             c.type = Variant::Type::Integer;
             continue;
         case Read::Whole32:
             if (storage != SQLITE_INTEGER) break;
-            c.i = qint32(sqlite3_value_int64(value));
+            c.i = sqlite3_value_int64(value);
+            if (c.i != qint32(c.i)) break;
             c.type = Variant::Type::Long;
             continue;
         case Read::Real:
@@ -284,6 +287,13 @@ void RowStore::readValue(Cell& c, sqlite3_value* value, int fieldType) {
         c.i = value;
         c.type = t;
     };
+    // A whole number outside its field's range (written by another program)
+    // reads as an overflow, never cut down to the field's size.
+    const auto wholeIn = [&](Variant::Type t, qint64 low, qint64 high) {
+        const qint64 n = sqlite3_value_int64(value);
+        if (n < low || n > high) return outOfRange(c);
+        whole(t, n);
+    };
     const auto real = [&](Variant::Type t, double value) {
         c.d = value;
         c.type = t;
@@ -293,13 +303,16 @@ void RowStore::readValue(Cell& c, sqlite3_value* value, int fieldType) {
         if (numeric) return whole(Variant::Type::Boolean, sqlite3_value_double(value) != 0.0 ? -1 : 0);
         break;
     case dbType::Byte:
-        if (integral) return whole(Variant::Type::Byte, quint8(sqlite3_value_int64(value)));
+        if (integral) return wholeIn(Variant::Type::Byte, 0, 0xFF);
         break;
     case dbType::Integer:
-        if (integral) return whole(Variant::Type::Integer, qint16(sqlite3_value_int64(value)));
+        if (integral)
+            return wholeIn(Variant::Type::Integer, std::numeric_limits<qint16>::min(),
+                           std::numeric_limits<qint16>::max());
         break;
     case dbType::Long:
-        if (integral) return whole(Variant::Type::Long, qint32(sqlite3_value_int64(value)));
+        if (integral)
+            return wholeIn(Variant::Type::Long, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
         break;
     case dbType::Single:
         if (numeric) return real(Variant::Type::Single, float(sqlite3_value_double(value)));

@@ -228,17 +228,25 @@ TEST_F(DialectValuesTest, NumberComparedWithTextIsTypeMismatch) {
 // A value the file holds beyond its field type's range reads as overflow
 // (6), never as another value; the other fields of the row read as usual.
 TEST_F(DialectValuesTest, ValuesOutsideTheTypeRangeReadAsOverflow) {
-    db->execute("CREATE TABLE Dati (Id LONG, Importo CURRENCY, Giorno DATETIME)", kl::FailOnError);
-    db->execute("INSERT INTO Dati VALUES (1, 0, #1/1/2000#)", kl::FailOnError);
+    db->execute("CREATE TABLE Dati (Id LONG, Importo CURRENCY, Giorno DATETIME, Mese BYTE, Ore SHORT, Num LONG)",
+                kl::FailOnError);
+    db->execute("INSERT INTO Dati VALUES (1, 0, #1/1/2000#, 0, 0, 0)", kl::FailOnError);
     // What another program could have left in the file.
     const struct {
         const char* set;
         const char* field;
     } cases[] = {
-        {"Importo = 1e300", "Importo"},   {"Importo = -1e19", "Importo"},
+        {"Importo = 1e300", "Importo"},
+        {"Importo = -1e19", "Importo"},
         {"Giorno = 2958466.5", "Giorno"},  // 01/01/10000 12:00
         {"Giorno = -657435", "Giorno"},    // 31/12/0099
         {"Giorno = 1e300", "Giorno"},
+        {"Mese = 300", "Mese"},
+        {"Mese = -1", "Mese"},
+        {"Ore = 40000", "Ore"},
+        {"Ore = -32769", "Ore"},
+        {"Num = 2147483648", "Num"},
+        {"Num = -3000000000", "Num"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
@@ -246,7 +254,9 @@ TEST_F(DialectValuesTest, ValuesOutsideTheTypeRangeReadAsOverflow) {
         // Straight to the file, as a foreign writer would: no field rules.
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(path("test.mdb").toUtf8().constData(), &raw), SQLITE_OK);
-        const QByteArray update = QByteArray("UPDATE Dati SET Importo = 0, Giorno = 36526; UPDATE Dati SET ") + c.set;
+        const QByteArray update =
+            QByteArray("UPDATE Dati SET Importo = 0, Giorno = 36526, Mese = 0, Ore = 0, Num = 0; UPDATE Dati SET ") +
+            c.set;
         EXPECT_EQ(sqlite3_exec(raw, update.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
         db = Database::open(path("test.mdb"));
