@@ -44,6 +44,8 @@ void Database::reopen() {
     core_ = db::DbCore::open(path_, options_);
 }
 
+void Database::detach(const QString& filePath) { core()->detach(filePath); }
+
 void Database::execute(const QString& sql, int options, const Parameters& parameters) {
     affected_ = 0;
     affected_ = db::SqlRunner(*core()).execute(sql, options, parameters);

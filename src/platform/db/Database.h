@@ -58,6 +58,11 @@ public:
     bool isOpen() const;
     // Closes and opens the same file again with the same options.
     void reopen();
+    // Lets go of a file that SQL reached through [;database=f].T or IN 'f'
+    // (the file stays attached, and locked shared, until then), so that it
+    // can be deleted or opened exclusively. Nothing when it is not attached;
+    // 3219 inside a transaction.
+    void detach(const QString& filePath);
 
     // Runs an action or DDL statement. Without FailOnError the rows that
     // break a field rule are left out silently; with it the statement

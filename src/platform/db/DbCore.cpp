@@ -147,10 +147,7 @@ void DbCore::close() {
     lock_.release();
 }
 
-sqlite3* DbCore::handle() const {
-    if (!db_) raiseDbError(dberr::ObjectInvalid);
-    return db_;
-}
+void DbCore::raiseClosed() { raiseDbError(dberr::ObjectInvalid); }
 
 CatalogStore DbCore::store(const QString& schema) const { return CatalogStore(handle(), schema); }
 
@@ -207,9 +204,7 @@ void DbCore::rollback() {
     reloadCatalog();
 }
 
-quint64 DbCore::localStamp() const { return ownChanges_ + quint64(sqlite3_total_changes64(handle())); }
-
-quint64 DbCore::dataVersion() {
+quint64 DbCore::askDataVersion() {
     handle();
     const quint64 epoch = FileLock::openingsEpoch();
     if (versionKnown_ && heldAlone_ && epoch == versionEpoch_) return knownVersion_;
@@ -231,14 +226,26 @@ QString DbCore::attach(const QString& filePath) {
     if (attachedByPath_.contains(canonical)) return attachedByPath_.value(canonical);
     FileLock lock(canonical, LockMode::Shared);
     recoverInterruptedWrite(canonical);
-    const QString alias = QStringLiteral("kl_aux%1").arg(attachedByPath_.size() + 1);
+    const QString alias = QStringLiteral("kl_aux%1").arg(++attachCount_);
     SqlStatement st(handle(), QStringLiteral("ATTACH DATABASE ? AS ") + alias);
     st.bind(1, Variant(canonical));
     st.run();
-    attachedLocks_.push_back(std::move(lock));
+    attachedLocks_.emplace(canonical, std::move(lock));
     attachedByPath_.insert(canonical, alias);
     schemaChanged();
     return alias;
+}
+
+void DbCore::detach(const QString& filePath) {
+    QString path = filePath;
+    if (QFileInfo(path).isRelative()) path = QFileInfo(QFileInfo(path_).dir(), path).filePath();
+    const QString canonical = canonicalPath(path);
+    if (!attachedByPath_.contains(canonical)) return;
+    if (transactionDepth_ > 0) raiseDbError(dberr::InvalidOperation);
+    execSql(handle(), QStringLiteral("DETACH DATABASE ") + attachedByPath_.value(canonical));
+    attachedByPath_.remove(canonical);
+    attachedLocks_.erase(canonical);
+    schemaChanged();
 }
 
 bool DbCore::isAttachedAlias(const QString& alias) const {

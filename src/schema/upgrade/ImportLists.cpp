@@ -110,7 +110,7 @@ void deleteUpgradeFile(const QString& path) {
 // and deleted.
 void finishWith(UpgradeDatabaseScope& scope, const QString& path) {
     scope.close();
-    g_dbKL5500->reopen();
+    g_dbKL5500->detach(path);
     deleteUpgradeFile(path);
 }
 
@@ -219,7 +219,7 @@ void Importa_TabsQrys() {
         for (const ListedTable& t : missing) ImportaTabella(*g_dbAgg, db, QString::fromLatin1(t.name), t.copyRows);
         for (const QString& query : queriesOfAgg2()) replaceQuery(db, query);
         upgrade.close();
-        db.reopen();
+        db.detach(path);
 
         AggiungiCampi();
 

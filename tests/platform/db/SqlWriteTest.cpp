@@ -170,3 +170,53 @@ TEST_F(DbTest, AStoredQueryIsFilteredByTheTableItsColumnsComeFrom) {
     rs->moveNext();
     EXPECT_TRUE(rs->eof());
 }
+
+namespace {
+
+// A file with one table `T` holding one row of the given text.
+void makeOtherFile(const QString& file, const QString& text) {
+    auto other = Database::create(file);
+    other->execute("CREATE TABLE T (A TEXT(10))", kl::FailOnError);
+    other->execute("INSERT INTO T VALUES ('" + text + "')", kl::FailOnError);
+}
+
+int otherProcessOpensExclusively(const QString& file) {
+    return inChildProcess([&] {
+        try {
+            Database::open(file, kl::OpenOptions::exclusiveWith());
+            return 0;
+        } catch (const kl::AppError& e) {
+            return e.number() % 256;
+        }
+    });
+}
+
+}  // namespace
+
+// A file reached by SQL stays attached and locked until it is let go of;
+// after that another program may hold it, and the files attached later
+// never take the name of one still attached.
+TEST_F(SqlWriteTest, AFileReachedBySqlIsLetGoOfByDetach) {
+    makeOtherFile(path("a.mdb"), "a");
+    makeOtherFile(path("b.mdb"), "b");
+    makeOtherFile(path("c.mdb"), "c");
+    auto first = [&](const QString& file) {
+        return db->openRecordset("SELECT A FROM [;database=" + path(file) + "].T", RecordsetType::Snapshot)
+            ->field(0)
+            .stringValue();
+    };
+    EXPECT_EQ(first("a.mdb"), "a");
+    EXPECT_EQ(first("b.mdb"), "b");
+    EXPECT_EQ(otherProcessOpensExclusively(path("a.mdb")), 3356 % 256);
+
+    db->beginTrans();
+    EXPECT_EQ(errorOf([&] { db->detach(path("a.mdb")); }), 3219);
+    db->rollback();
+
+    db->detach(path("a.mdb"));
+    db->detach(path("a.mdb"));  // no longer attached: nothing
+    EXPECT_EQ(otherProcessOpensExclusively(path("a.mdb")), 0);
+    EXPECT_EQ(first("c.mdb"), "c");
+    EXPECT_EQ(first("b.mdb"), "b");
+    EXPECT_EQ(first("a.mdb"), "a");  // attached again on demand
+}
