@@ -25,12 +25,14 @@
 // right after the yield to the message loop.
 void AggiornaStrutturaBaseDati();
 
-// The start-up's run of the upgrade: an error that reaches it is shown with
-// the critical icon as "Sè è verificato il seguente errore bloccante: ", the
-// number and the description on lines of their own; with the command line
-// "DEBUG" the box "RESUME" offers to run the whole upgrade again (bounded,
-// platform/ui DebugRetry). True when the upgrade completed; false when the
-// start-up must stop.
+// The start-up's run of the upgrade. With the command line "DEBUG" (letter
+// case included) an error that reaches it gives the box "RESUME" and, on OK,
+// the whole upgrade runs again from its first step (its steps are
+// idempotent), at most a bounded number of times (platform/ui DebugRetry).
+// An error that is not retried is shown with the critical icon as "Sè è
+// verificato il seguente errore bloccante: ", the number and the
+// description on lines of their own. True when the upgrade completed; false
+// when the start-up must stop. The end of the program passes through.
 bool EseguiAggiornamentoStruttura();
 
 // The check of the approved item 35.6 shows a window; the start-up's window
