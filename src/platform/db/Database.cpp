@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbCore.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/PropertySupport.h"
 #include "platform/db/RecordsetOpen.h"
@@ -48,6 +49,7 @@ void Database::detach(const QString& filePath) { core()->detach(filePath); }
 
 void Database::execute(const QString& sql, int options, const Parameters& parameters) {
     affected_ = 0;
+    db::StatementFailure::checkProgram(sql);
     affected_ = db::SqlRunner(*core()).execute(sql, options, parameters);
 }
 

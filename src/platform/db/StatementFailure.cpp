@@ -11,8 +11,8 @@ namespace {
 StatementFailure* g_armed = nullptr;
 }
 
-StatementFailure::StatementFailure(QString fragment, int skip, int errorNumber)
-    : fragment_(std::move(fragment)), skip_(skip), errorNumber_(errorNumber) {
+StatementFailure::StatementFailure(QString fragment, int skip, int errorNumber, Level level)
+    : fragment_(std::move(fragment)), skip_(skip), errorNumber_(errorNumber), level_(level) {
     g_armed = this;
 }
 
@@ -20,9 +20,14 @@ StatementFailure::~StatementFailure() {
     if (g_armed == this) g_armed = nullptr;
 }
 
-void StatementFailure::check(const QString& sql) {
+void StatementFailure::check(const QString& sql) { failIfChosen(sql, Level::Engine); }
+
+void StatementFailure::checkProgram(const QString& sql) { failIfChosen(sql, Level::Program); }
+
+void StatementFailure::failIfChosen(const QString& sql, Level level) {
     StatementFailure* armed = g_armed;
-    if (!armed || armed->fired_ || !sql.contains(armed->fragment_, Qt::CaseInsensitive)) return;
+    if (!armed || armed->fired_ || armed->level_ != level || !sql.contains(armed->fragment_, Qt::CaseInsensitive))
+        return;
     ++armed->matches_;
     if (armed->matches_ <= armed->skip_) return;
     armed->fired_ = true;

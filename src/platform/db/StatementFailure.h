@@ -15,7 +15,14 @@ namespace kl::db {
 // when it fails half-way. One guard at a time; not thread-safe.
 class StatementFailure {
 public:
-    explicit StatementFailure(QString fragment, int skip = 0, int errorNumber = 3035);
+    // Engine: the SQLite statements the layer runs (catalogue writes,
+    // rebuilds, translations). Program: the statements the program hands to
+    // Database::execute, as written in the dialect, for changes the layer
+    // makes without an engine statement of their own (a widening is a
+    // catalogue change).
+    enum class Level { Engine, Program };
+
+    explicit StatementFailure(QString fragment, int skip = 0, int errorNumber = 3035, Level level = Level::Engine);
     ~StatementFailure();
     StatementFailure(const StatementFailure&) = delete;
     StatementFailure& operator=(const StatementFailure&) = delete;
@@ -28,11 +35,16 @@ public:
     // Called by the layer before every statement it prepares; throws the
     // injected error when this is the statement to fail.
     static void check(const QString& sql);
+    // Called by Database::execute with the program's statement.
+    static void checkProgram(const QString& sql);
 
 private:
+    static void failIfChosen(const QString& sql, Level level);
+
     QString fragment_;
     int skip_;
     int errorNumber_;
+    Level level_;
     int matches_ = 0;
     bool fired_ = false;
 };

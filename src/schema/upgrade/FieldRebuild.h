@@ -13,7 +13,8 @@ class Field;
 // its name, its values, the indexes and relations that name it and the
 // stored queries that read it, and no "old_" field ever appears. The new
 // definition is the one a new field would have: not required, zero-length
-// texts allowed, no default, at the ordinal position given. Each runs in one
+// texts allowed, no default, at the ordinal position given (0 keeps the
+// field where it is). Each runs in one
 // transaction: a failure leaves the table as it was.
 //
 // Result bytes as the field primitives' (FieldPrimitives.h). On any error

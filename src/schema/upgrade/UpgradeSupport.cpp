@@ -71,7 +71,9 @@ void retypeField(Database& db, const QString& table, const QString& field, int t
     changed->setDefaultValue(Variant::null());
     changed->setValidationRule(QString());
     changed->setValidationText(QString());
-    changed->setOrdinalPosition(ordinal);
+    // 0 keeps the field where it is: rows are inserted and files loaded by
+    // column position, so a widening must not move a field to the front.
+    if (ordinal != 0) changed->setOrdinalPosition(ordinal);
 }
 
 }  // namespace kl::upgrade

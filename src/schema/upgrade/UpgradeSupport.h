@@ -49,7 +49,7 @@ QString strNumber(int number);
 // A field of the table changed in place into the given type (and size, for
 // Text), keeping its values, indexes and the stored queries that read it:
 // not required, zero-length texts allowed, no default or validation rule,
-// at the ordinal position given. The database layer rebuilds the table in
+// at the ordinal position given (0 keeps its place). The database layer rebuilds the table in
 // one change. Errors are the layer's.
 void retypeField(Database& db, const QString& table, const QString& field, int type, int size, int ordinal);
 

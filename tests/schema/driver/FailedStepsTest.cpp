@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(FailedStepsTest, AFailedWideningEndsTheProgramWithItsMessage) {
-    // Step 20 first widens Operatore.IndirSL, moving it to its new place.
+    // Step 20 first widens Operatore.IndirSL.
     dialogs.expectMessageContaining(QStringLiteral(" in routine EditFLength.")).withTitle("EditFLength");
     dialogs
         .expectMessage(QStringLiteral("Errore in aggiornamento tabella Operatore, aumento del campo 'IndirSL'.") +
@@ -56,7 +56,8 @@ TEST_F(FailedStepsTest, AFailedWideningEndsTheProgramWithItsMessage) {
         .withIcon(kl::Icon::Critical);
     const QStringList operatore = fieldNames("Operatore");
     {
-        kl::db::StatementFailure failure(QStringLiteral("RENAME TO \"Operatore\""));
+        kl::db::StatementFailure failure(QStringLiteral("ALTER COLUMN [IndirSL]"), 0, 3035,
+                                         kl::db::StatementFailure::Level::Program);
         EXPECT_THROW(start(), kl::ProgramEnded);
         ASSERT_TRUE(failure.fired());
     }

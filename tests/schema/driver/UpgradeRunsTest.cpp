@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -20,7 +21,7 @@ QStringList linesNotIn(const QString& a, const QString& b) {
 // Keeps the listing the upgrade made beside the test program, so that a
 // reviewer can compare it with the reviewed one.
 void keepForReview(const QString& listing) {
-    QFile file(QStringLiteral("upgraded-catalogue.actual.txt"));
+    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/upgraded-catalogue.actual.txt"));
     if (file.open(QIODevice::WriteOnly)) file.write(listing.toUtf8() + '\n');
 }
 

@@ -34,6 +34,19 @@ TEST_F(FieldRebuildTest, EditFLengthWidensInPlaceOnceAndKeepsValues) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// Position 0 keeps a field where it is: rows are inserted and files loaded
+// by column position, so a widening must not move it to the front.
+TEST_F(FieldRebuildTest, EditFLengthAtPositionZeroKeepsTheFieldsPlace) {
+    QStringList before;
+    for (const auto& f : db().tableDefs()["Operatore"]->fields()) before << f->name();
+    ASSERT_GT(before.indexOf("IndirSL"), 1);
+    EXPECT_EQ(widen("Operatore", "IndirSL", 0, 40, 50), 0);
+    QStringList after;
+    for (const auto& f : db().tableDefs()["Operatore"]->fields()) after << f->name();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(db().tableDefs()["Operatore"]->fields()["IndirSL"]->size(), 50);
+}
+
 TEST_F(FieldRebuildTest, EditFLengthLeavesAnotherSizeAlone) {
     const QString before = picture();
     EXPECT_EQ(widen("Direttiva", "Descrizione", 3, 100, 250), 1);
