@@ -118,6 +118,10 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && etichettaDi_.contains(watched)) {
         const QString nome = etichettaDi_.value(watched);
         kl::guarded([this, nome] { EvidenziaEtichetta(nome); });
+        // A button's move does not reach the window behind it, which would
+        // take the highlight away again.
+        if (qobject_cast<QPushButton*>(watched) && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            return true;
     } else if (event->type() == QEvent::MouseButtonRelease && comandoDi_.contains(watched)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         QPushButton* pulsante = comandoDi_.value(watched);
