@@ -3,6 +3,7 @@
 #include "core/MessageLines.h"
 #include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ui/RunMode.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
 
 namespace {
@@ -180,6 +181,32 @@ TEST_F(VerificaBaseDatiVX7310Test, Directive46Of2005NoticeDoesNotBlock) {
                 "AnnualitaCIF, IdAttivita, CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro) "
                 "VALUES (990, 'A', 417, '000002', '9999', 1003, 'c', 1, 10)"));
     EXPECT_TRUE(verify(g_PathMdbVX7310));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VerificaBaseDatiVX7310Test, InTheDebugRunModeAFailingStepCanBeRunAgain) {
+    build();
+    g_ModoEsecuzione = "DEBUG";
+    receiptsSql("SELECT * INTO VociSalvate FROM VociSpesaDirettiva");
+    receiptsSql("DELETE * FROM VociSpesaDirettiva");
+    ScriptedDialogs dlg;
+    // An empty chart of accounts cannot be checked; the user restores it and
+    // runs the step again: the check goes on from there.
+    dlg.expectMessage("RESUME")
+        .withButtons(kl::Buttons::OkCancel)
+        .andDo([this] { receiptsSql("INSERT INTO VociSpesaDirettiva SELECT * FROM VociSalvate"); })
+        .answer(kl::Answer::Ok);
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    dlg.verify();
+    EXPECT_EQ(g_VociSpesaValide, "abcde");
+
+    receiptsSql("DELETE * FROM VociSpesaDirettiva");
+    dlg.expectMessage("RESUME").answer(kl::Answer::Cancel);
+    dlg.expectMessage("La base dati selezionata non è quella corretta. Consultare la guida in linea.");
+    EXPECT_FALSE(verify(g_PathMdbVX7310));
 }
 
 }  // namespace
