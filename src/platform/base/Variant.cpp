@@ -14,8 +14,6 @@ const QDate kEpoch(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
 }  // namespace
 
-Variant::Variant(bool v) : type_(Type::Boolean), i_(v ? -1 : 0) {}
-Variant::Variant(int v) : type_(Type::Long), i_(v) {}
 Variant::Variant(qint64 v) {
     if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) {
         type_ = Type::Long;
@@ -25,48 +23,9 @@ Variant::Variant(qint64 v) {
         d_ = static_cast<double>(v);
     }
 }
-Variant::Variant(double v) : type_(Type::Double), d_(v) {}
-Variant::Variant(const QString& v) : type_(Type::String), s_(v) {}
 Variant::Variant(const char* v) : type_(Type::String), s_(QString::fromUtf8(v)) {}
-Variant::Variant(const QByteArray& v) : type_(Type::Binary), b_(v) {}
 Variant::Variant(const QDate& d) : type_(Type::Date), d_(serialFromDate(d)) { datetext::checkSerial(d_); }
 Variant::Variant(const QDateTime& dt) : type_(Type::Date), d_(serialFromDateTime(dt)) { datetext::checkSerial(d_); }
-
-Variant Variant::null() {
-    Variant v;
-    v.type_ = Type::Null;
-    return v;
-}
-
-Variant Variant::fromByte(quint8 v) {
-    Variant r;
-    r.type_ = Type::Byte;
-    r.i_ = v;
-    return r;
-}
-
-Variant Variant::fromInteger(qint16 v) {
-    Variant r;
-    r.type_ = Type::Integer;
-    r.i_ = v;
-    return r;
-}
-
-Variant Variant::fromLong(qint32 v) {
-    Variant r;
-    r.type_ = Type::Long;
-    r.i_ = v;
-    return r;
-}
-
-Variant Variant::fromSingle(float v) {
-    Variant r;
-    r.type_ = Type::Single;
-    r.d_ = v;
-    return r;
-}
-
-Variant Variant::fromDouble(double v) { return Variant(v); }
 
 Variant Variant::fromCurrency(double v) {
     // Half to even at the fourth decimal, as the original's Currency type;
@@ -75,13 +34,6 @@ Variant Variant::fromCurrency(double v) {
     const double scaled = std::nearbyint(v * 10000.0);
     if (!(std::fabs(scaled) < 9223372036854775808.0)) raiseError(err::Overflow);
     return fromCurrencyScaled(static_cast<qint64>(scaled));
-}
-
-Variant Variant::fromCurrencyScaled(qint64 scaled) {
-    Variant r;
-    r.type_ = Type::Currency;
-    r.i_ = scaled;
-    return r;
 }
 
 Variant Variant::fromDateSerial(double serial) {
@@ -102,20 +54,6 @@ bool Variant::isNumber() const {
     case Type::Double:
     case Type::Currency: return true;
     default: return false;
-    }
-}
-
-double Variant::numberValue() const {
-    switch (type_) {
-    case Type::Boolean:
-    case Type::Byte:
-    case Type::Integer:
-    case Type::Long: return static_cast<double>(i_);
-    case Type::Currency: return static_cast<double>(i_) / 10000.0;
-    case Type::Single:
-    case Type::Double:
-    case Type::Date: return d_;
-    default: return 0.0;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
+
 namespace kl {
 
 // A value as the original program's variables and database fields hold it:
@@ -36,27 +38,30 @@ public:
     };
 
     Variant() = default;  // Empty
-    Variant(bool v);
-    Variant(int v);     // Long
-    Variant(qint64 v);  // Long when it fits, else Double
-    Variant(double v);  // Double
-    Variant(const QString& v);
+    Variant(bool v) : type_(Type::Boolean), i_(v ? -1 : 0) {}
+    Variant(int v) : type_(Type::Long), i_(v) {}  // Long
+    Variant(qint64 v);                            // Long when it fits, else Double
+    Variant(double v) : type_(Type::Double), d_(v) {}
+    Variant(const QString& v) : type_(Type::String), s_(v) {}
+    // A text made for the value (a field read, a conversion) moves in.
+    Variant(QString&& v) noexcept : type_(Type::String), s_(std::move(v)) {}
     Variant(const char* v);
-    Variant(const QByteArray& v);
+    Variant(const QByteArray& v) : type_(Type::Binary), b_(v) {}
+    Variant(QByteArray&& v) noexcept : type_(Type::Binary), b_(std::move(v)) {}
     Variant(const QDate& d);
     Variant(const QDateTime& dt);
 
-    static Variant null();
-    static Variant fromByte(quint8 v);
-    static Variant fromInteger(qint16 v);
-    static Variant fromLong(qint32 v);
-    static Variant fromSingle(float v);
-    static Variant fromDouble(double v);
+    static Variant null() { return Variant(Type::Null, qint64(0)); }
+    static Variant fromByte(quint8 v) { return Variant(Type::Byte, qint64(v)); }
+    static Variant fromInteger(qint16 v) { return Variant(Type::Integer, qint64(v)); }
+    static Variant fromLong(qint32 v) { return Variant(Type::Long, qint64(v)); }
+    static Variant fromSingle(float v) { return Variant(Type::Single, double(v)); }
+    static Variant fromDouble(double v) { return Variant(v); }
     // Currency from a double, rounded half to even to four decimals; 6
     // (overflow) beyond the 64-bit range of its scaled value.
     static Variant fromCurrency(double v);
     // Currency from its scaled value (units of 1/10000).
-    static Variant fromCurrencyScaled(qint64 scaled);
+    static Variant fromCurrencyScaled(qint64 scaled) { return Variant(Type::Currency, scaled); }
     static Variant fromDateSerial(double serial);
 
     Type type() const { return type_; }
@@ -77,7 +82,19 @@ public:
 
     // The numeric value of a number, Boolean (-1/0), Currency or Date;
     // 0 for any other type.
-    double numberValue() const;
+    double numberValue() const {
+        switch (type_) {
+        case Type::Boolean:
+        case Type::Byte:
+        case Type::Integer:
+        case Type::Long: return static_cast<double>(i_);
+        case Type::Currency: return static_cast<double>(i_) / 10000.0;
+        case Type::Single:
+        case Type::Double:
+        case Type::Date: return d_;
+        default: return 0.0;
+        }
+    }
 
     // For a Date: the serial and the calendar value.
     double dateSerial() const { return d_; }
@@ -98,6 +115,9 @@ public:
     static QDateTime dateTimeFromSerial(double serial);
 
 private:
+    Variant(Type t, qint64 i) : type_(t), i_(i) {}
+    Variant(Type t, double d) : type_(t), d_(d) {}
+
     Type type_ = Type::Empty;
     qint64 i_ = 0;
     double d_ = 0.0;

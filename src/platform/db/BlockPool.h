@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
@@ -26,7 +27,8 @@ class BlockArray {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
-    static constexpr std::size_t kPerBlock = BlockPool::kBlockSize / sizeof(T);
+    // A power of two, so that finding an element takes no division.
+    static constexpr std::size_t kPerBlock = std::bit_floor(BlockPool::kBlockSize / sizeof(T));
 
     BlockArray() = default;
     BlockArray(const BlockArray&) = delete;

@@ -147,10 +147,7 @@ void DbCore::close() {
     lock_.release();
 }
 
-sqlite3* DbCore::handle() const {
-    if (!db_) raiseDbError(dberr::ObjectInvalid);
-    return db_;
-}
+void DbCore::raiseClosed() { raiseDbError(dberr::ObjectInvalid); }
 
 CatalogStore DbCore::store(const QString& schema) const { return CatalogStore(handle(), schema); }
 
@@ -207,9 +204,7 @@ void DbCore::rollback() {
     reloadCatalog();
 }
 
-quint64 DbCore::localStamp() const { return ownChanges_ + quint64(sqlite3_total_changes64(handle())); }
-
-quint64 DbCore::dataVersion() {
+quint64 DbCore::askDataVersion() {
     handle();
     const quint64 epoch = FileLock::openingsEpoch();
     if (versionKnown_ && heldAlone_ && epoch == versionEpoch_) return knownVersion_;

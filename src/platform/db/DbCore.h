@@ -8,12 +8,11 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <sqlite3.h>
 
 #include <map>
 #include <memory>
 #include <vector>
-
-struct sqlite3;
 
 namespace kl::db {
 
@@ -36,7 +35,11 @@ public:
     void close();
     bool isOpen() const { return db_ != nullptr; }
     // The connection; throws 3420 once closed.
-    sqlite3* handle() const;
+    sqlite3* handle() const {
+        if (!db_) [[unlikely]]
+            raiseClosed();
+        return db_;
+    }
     const QString& path() const { return path_; }
     const OpenOptions& options() const { return options_; }
 
@@ -55,9 +58,14 @@ public:
     // Change stamps: localStamp() moves whenever this connection changes data
     // or the schema, dataVersion() when another connection committed. A file
     // held exclusively by this handle alone cannot be changed by another
-    // connection: its version is then not asked of SQLite again.
-    quint64 localStamp() const;
-    quint64 dataVersion();
+    // connection: its version is then not asked of SQLite again. Both are
+    // asked at every move and read of a dynaset's row, so the answers that
+    // need no statement are given here.
+    Q_ALWAYS_INLINE quint64 localStamp() const { return ownChanges_ + quint64(sqlite3_total_changes64(handle())); }
+    quint64 dataVersion() {
+        if (versionKnown_ && heldAlone_ && db_ && FileLock::openingsEpoch() == versionEpoch_) return knownVersion_;
+        return askDataVersion();
+    }
 
     // Moves at every change of the catalogue, attachment or rollback: what
     // was translated or prepared against the schema before is to be redone.
@@ -99,6 +107,8 @@ public:
 
 private:
     DbCore();
+    [[noreturn]] static void raiseClosed();
+    quint64 askDataVersion();
     void openConnection(bool readOnly);
     void configure();
 

@@ -86,8 +86,6 @@ int openLocked(const QString& lockPath, short type) {
     return -1;
 }
 
-std::atomic<quint64> openings{0};
-
 struct Entry {
     int fd = -1;
     int shared = 0;
@@ -114,7 +112,7 @@ public:
             if (!setLock(it->fd, F_WRLCK)) refuse(path, mode);
         }
         (mode == LockMode::Exclusive ? it->exclusive : it->shared)++;
-        openings.fetch_add(1, std::memory_order_relaxed);
+        detail::fileOpenings.fetch_add(1, std::memory_order_relaxed);
     }
 
     void release(const QString& path, LockMode mode) {
@@ -122,7 +120,7 @@ public:
         forgetInheritedLocks();
         auto it = entries_.find(path);
         if (it == entries_.end()) return;
-        openings.fetch_add(1, std::memory_order_relaxed);
+        detail::fileOpenings.fetch_add(1, std::memory_order_relaxed);
         int& count = mode == LockMode::Exclusive ? it->exclusive : it->shared;
         if (count > 0) --count;
         if (it->exclusive == 0 && it->shared > 0 && mode == LockMode::Exclusive && it->fd >= 0) {
@@ -217,8 +215,6 @@ int FileLock::holdersInProcess(const QString& databasePath) {
 bool FileLock::heldAlone() const {
     return !path_.isEmpty() && mode_ == LockMode::Exclusive && Registry::instance().alone(path_);
 }
-
-quint64 FileLock::openingsEpoch() { return openings.load(std::memory_order_relaxed); }
 
 QString FileLock::lockFilePath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+
 namespace kl::db {
 
 // The presence lock of a database file: every opening holds a lock on a side
@@ -18,6 +20,12 @@ namespace kl::db {
 // letting it go. The last holder anywhere removes the lock file; an opening
 // that meets the removal waits for it to end instead of being refused.
 enum class LockMode { Shared, Exclusive };
+
+namespace detail {
+// Takings and lettings go of files by the handles of this process, counted
+// by the lock registry (FileLock.cpp); read through FileLock::openingsEpoch.
+inline std::atomic<quint64> fileOpenings{0};
+}  // namespace detail
 
 class FileLock {
 public:
@@ -43,7 +51,7 @@ public:
     // handle can change the file.
     bool heldAlone() const;
     // Moves whenever any handle of this process takes or lets go of a file.
-    static quint64 openingsEpoch();
+    static quint64 openingsEpoch() { return detail::fileOpenings.load(std::memory_order_relaxed); }
     static QString lockFilePath(const QString& databasePath);
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/db/RecordsetState.h"
 
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace kl {
@@ -81,7 +82,7 @@ void Recordset::moveNext() {
     d->requireOpen();
     leaveEdit(*d);
     d->checkMembership();
-    if (eof()) raiseDbError(dberr::NoCurrentRecord);
+    if (d->rows.empty() || d->pos >= d->size()) raiseDbError(dberr::NoCurrentRecord);
     stepFrom(*d, d->pos, 1);
 }
 
@@ -183,29 +184,116 @@ int Recordset::fieldSize(int index) const {
     return d->columns[index].size;
 }
 
-int Recordset::fieldIndex(QAnyStringView name) const {
-    // Callers ask for the same names row after row, mostly from the same
-    // literal: a name seen before is found by where it lives, checked by
-    // its content. The names come round in the same order, so the search
-    // starts after the one found last.
-    const size_t seenCount = d->namesSeen.size();
-    for (size_t k = 0; k < seenCount; ++k) {
-        const size_t at = (d->seenHint + k) % seenCount;
-        const auto& seen = d->namesSeen[at];
-        if (seen.data != name.data() || seen.size != name.size()) continue;
-        const bool same = name.visit([&](auto view) {
-            if constexpr (std::is_same_v<decltype(view), QStringView>) {
-                return std::memcmp(seen.name.constData(), view.data(), size_t(view.size()) * sizeof(QChar)) == 0;
-            } else {
-                return QAnyStringView::equal(seen.name, view);
-            }
-        });
-        if (same) {
-            d->seenHint = at + 1;
-            return seen.index;
+namespace {
+
+// 0 Latin-1, 1 UTF-8, 2 UTF-16: a name is the same only in the same form.
+int encodingOf(QAnyStringView name) {
+    return name.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            return 2;
+        } else if constexpr (std::is_same_v<decltype(view), QLatin1StringView>) {
+            return 0;
+        } else {
+            return 1;
+        }
+    });
+}
+
+// Field names are short: compared a word at a time, without a call; the
+// last word of a name overlaps the one before.
+quint64 word8(const char* p) {
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+quint32 word4(const char* p) {
+    quint32 w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+Q_ALWAYS_INLINE bool sameBytes(const char* a, const char* b, size_t n) {
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            if (word8(a + i) != word8(b + i)) return false;
+        }
+        return word8(a + n - 8) == word8(b + n - 8);
+    }
+    if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+inline bool sameName(const RecordsetState::SeenName& seen, QAnyStringView name) {
+    return seen.data == name.data() && seen.bytes == name.size_bytes() &&
+           sameBytes(seen.raw.constData(), static_cast<const char*>(name.data()), size_t(seen.bytes)) &&
+           seen.encoding == encodingOf(name);
+}
+
+constexpr int kNotSeen = -2;
+
+// Callers ask for the same names row after row, mostly from the same
+// literal: a name seen before is found by where it lives, checked by its
+// bytes. The names come round in the same order, so the one after the name
+// found last is tried first.
+int nextSeenColumn(RecordsetState& s, QAnyStringView name) {
+    const auto& seen = s.namesSeen;
+    size_t at = s.seenHint;
+    auto entry = seen.begin() + qsizetype(at);
+    if (entry >= seen.end()) {
+        at = 0;
+        entry = seen.begin();
+        if (entry == seen.end()) return kNotSeen;
+    }
+    if (!sameName(*entry, name)) return kNotSeen;
+    s.seenHint = at + 1;
+    return entry->index;
+}
+
+// The same for a name given as an array of `capacity` characters, without
+// measuring it: the name seen there before, followed by a NUL (or filling
+// the array).
+template <typename Char>
+int nextSeenLiteral(RecordsetState& s, const Char* name, size_t capacity) {
+    const auto& seen = s.namesSeen;
+    size_t at = s.seenHint;
+    auto entry = seen.begin() + qsizetype(at);
+    if (entry >= seen.end()) {
+        at = 0;
+        entry = seen.begin();
+        if (entry == seen.end()) return kNotSeen;
+    }
+    const size_t length = size_t(entry->bytes) / sizeof(Char);
+    constexpr int encoding = sizeof(Char) == 2 ? 2 : 1;
+    if (entry->data != name || entry->encoding != encoding || length > capacity ||
+        (length < capacity && name[length] != Char(0)) ||
+        !sameBytes(entry->raw.constData(), reinterpret_cast<const char*>(name), size_t(entry->bytes))) {
+        return kNotSeen;
+    }
+    s.seenHint = at + 1;
+    return entry->index;
+}
+
+// The array's text up to its first NUL, as a QAnyStringView takes it.
+template <typename Char>
+QAnyStringView literalView(const Char* name, size_t capacity) {
+    const Char* end = std::char_traits<Char>::find(name, capacity, Char(0));
+    return QAnyStringView(name, qsizetype(end ? end - name : qsizetype(capacity)));
+}
+
+// A name not found as the next one: among the other names seen, then among
+// the columns' names (remembered for the next time).
+Q_NEVER_INLINE int lookUpName(RecordsetState& s, QAnyStringView name) {
+    const size_t count = s.namesSeen.size();
+    for (size_t at = 0; at < count; ++at) {
+        if (sameName(s.namesSeen[at], name)) {
+            s.seenHint = at + 1;
+            return s.namesSeen[at].index;
         }
     }
-    const auto& columns = d->columns;
+    const auto& columns = s.columns;
     const auto find = [&](QStringView wanted) {
         for (int i = 0; i < int(columns.size()); ++i) {
             if (QStringView(columns[i].name).compare(wanted, Qt::CaseInsensitive) == 0) return i;
@@ -224,20 +312,53 @@ int Recordset::fieldIndex(QAnyStringView name) const {
         found = find(wanted);
     }
     constexpr size_t kRemembered = 64;
-    db::RecordsetState::SeenName entry{name.data(), name.size(), text, found};
-    if (d->namesSeen.size() < kRemembered) {
-        d->namesSeen.push_back(entry);
+    RecordsetState::SeenName entry{name.data(), name.size_bytes(), encodingOf(name),
+                                   QByteArray(static_cast<const char*>(name.data()), name.size_bytes()), found};
+    if (count < kRemembered) {
+        s.namesSeen.push_back(std::move(entry));
     } else {
-        d->namesSeen[d->nextSeen++ % kRemembered] = entry;
+        s.namesSeen[s.nextSeen++ % kRemembered] = std::move(entry);
     }
     return found;
 }
 
+}  // namespace
+
+int Recordset::fieldIndex(QAnyStringView name) const {
+    const int seen = nextSeenColumn(*d, name);
+    return seen != kNotSeen ? seen : lookUpName(*d, name);
+}
+
+namespace {
+
+// A field by a name not seen just before: 3265 when there is none.
+Q_NEVER_INLINE Variant fieldNamed(RecordsetState& s, QAnyStringView name) {
+    const int i = lookUpName(s, name);
+    if (i < 0) raiseDbError(dberr::ItemNotFound);
+    return s.fieldValue(i);
+}
+
+}  // namespace
+
 Variant Recordset::field(QAnyStringView name) const {
     d->requireOpen();
-    const int i = fieldIndex(name);
-    if (i < 0) raiseDbError(dberr::ItemNotFound);
-    return d->fieldValue(i);
+    const int i = nextSeenColumn(*d, name);
+    if (i >= 0) return d->fieldValue(i);
+    return fieldNamed(*d, name);
+}
+
+Variant Recordset::fieldOfLiteral(const char* name, size_t capacity) const {
+    d->requireOpen();
+    const int i = nextSeenLiteral(*d, name, capacity);
+    if (i >= 0) return d->fieldValue(i);
+    return fieldNamed(*d, literalView(name, capacity));
+}
+
+Variant Recordset::fieldOfLiteral(const char16_t* name, size_t capacity) const {
+    d->requireOpen();
+    const int i = nextSeenLiteral(*d, name, capacity);
+    if (i >= 0) return d->fieldValue(i);
+    return fieldNamed(*d, literalView(name, capacity));
 }
 
 Variant Recordset::field(int index) const {

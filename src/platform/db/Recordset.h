@@ -70,6 +70,17 @@ public:
     Variant field(QAnyStringView name) const;  // 3265 when absent
     Variant field(int index) const;
     Variant operator[](QAnyStringView name) const { return field(name); }
+    // A name written as a literal, "text" or u"text", read row after row:
+    // found again without measuring it first. As in a QAnyStringView, the
+    // name ends at the array's first NUL.
+    template <size_t N>
+    Variant field(const char (&name)[N]) const {
+        return fieldOfLiteral(name, N);
+    }
+    template <size_t N>
+    Variant field(const char16_t (&name)[N]) const {
+        return fieldOfLiteral(name, N);
+    }
 
     // Editing: addNew or edit, setField, then update (or cancelUpdate).
     // Values are converted to the field's type by the layer's fixed rules
@@ -100,6 +111,9 @@ public:
     void seek(const QString& comparison, const QList<Variant>& keys);
 
 private:
+    Variant fieldOfLiteral(const char* name, size_t capacity) const;
+    Variant fieldOfLiteral(const char16_t* name, size_t capacity) const;
+
     std::unique_ptr<db::RecordsetState> d;
 };
 

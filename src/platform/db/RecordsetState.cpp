@@ -9,8 +9,6 @@
 
 namespace kl::db {
 
-Stamp currentStamp(DbCore& core) { return Stamp{core.localStamp(), core.dataVersion()}; }
-
 bool RsSource::refusesNull(const FieldInfo& f) const {
     return std::any_of(info.indexes.begin(), info.indexes.end(),
                        [&](const IndexInfo& ix) { return ix.refusesNull() && ix.coversField(f.name); });
@@ -19,9 +17,10 @@ bool RsSource::refusesNull(const FieldInfo& f) const {
 RecordsetState::RecordsetState() = default;
 RecordsetState::~RecordsetState() = default;
 
-void RecordsetState::requireOpen() const {
+void RecordsetState::raiseClosed() const {
     if (!open) raiseDbError(dberr::ObjectInvalid);
     core->handle();
+    raiseDbError(dberr::ObjectInvalid);
 }
 
 RsRow& RecordsetState::current() {
@@ -29,7 +28,7 @@ RsRow& RecordsetState::current() {
     return currentRow();
 }
 
-RsRow& RecordsetState::currentRow() {
+RsRow& RecordsetState::currentRowAgain() {
     if (!atRow()) raiseDbError(dberr::NoCurrentRecord);
     RsRow& row = rows[pos];
     if (type != RecordsetType::Snapshot) {
@@ -68,9 +67,11 @@ void RecordsetState::refreshRow(int index) {
         rowLoad.reset();
         rowLoad.bind(1, Variant(row.rowid));
         if (rowLoad.step()) {
-            if (!row.loaded()) row.cells = store.addRow();
-            for (size_t i = 0; i < columns.size(); ++i) {
-                store.setFromStatement(row.cells, int(i), rowLoad.handle(), int(i), columns[i].type);
+            if (!row.loaded()) {
+                row.cells = store.addRow(rowLoad.handle(), 0);
+            } else {
+                for (size_t i = 0; i < columns.size(); ++i)
+                    store.setFromStatement(row.cells, int(i), rowLoad.handle(), int(i));
             }
         } else {
             markDeleted(row);
@@ -103,7 +104,7 @@ void RecordsetState::refreshRow(int index) {
             if (source.reload.step()) {
                 for (int k = 0; k < source.columns.size(); ++k) {
                     const int c = source.columns[k];
-                    store.setFromStatement(row.cells, c, source.reload.handle(), k, columns[c].type);
+                    store.setFromStatement(row.cells, c, source.reload.handle(), k);
                 }
             } else {
                 markDeleted(row);
@@ -114,11 +115,11 @@ void RecordsetState::refreshRow(int index) {
     row.generation = generation;
 }
 
-void RecordsetState::syncGeneration() {
-    const Stamp now = currentStamp(*core);
-    if (now == generationStamp) return;
-    ++generation;
-    generationStamp = now;
+std::vector<int> RecordsetState::fieldTypes() const {
+    std::vector<int> types;
+    types.reserve(columns.size());
+    for (const auto& c : columns) types.push_back(c.type);
+    return types;
 }
 
 bool RecordsetState::rowsDistinct() const {
@@ -138,18 +139,18 @@ void RecordsetState::loadRows(SqlStatement& st) {
     deletedRows = 0;
     findPlans.clear();
     positionsValid = false;
-    store = RowStore(int(columns.size()));
+    store = RowStore(fieldTypes());
     ++generation;
     generationStamp = stamp;
     loadStamp = stamp;
     rowidsAscending = rowidFirst;
     qint64 lastRowid = 0;
+    // The columns follow the rowid, when there is one, in their order.
+    const int first = rowidFirst ? 1 : 0;
+    for (size_t i = 0; i < columns.size(); ++i) Q_ASSERT(columns[i].statementIndex == first + int(i));
     while (st.step()) {
         RsRow row;
-        row.cells = store.addRow();
-        for (size_t i = 0; i < columns.size(); ++i) {
-            store.setFromStatement(row.cells, int(i), st.handle(), columns[i].statementIndex, columns[i].type);
-        }
+        row.cells = store.addRow(st.handle(), first);
         if (rowidFirst) {
             row.rowid = st.int64(0);
             if (!rows.empty() && row.rowid <= lastRowid) rowidsAscending = false;
@@ -173,7 +174,7 @@ void RecordsetState::loadMembership() {
     rows.clear();
     deletedRows = 0;
     findPlans.clear();
-    store = RowStore(int(columns.size()));
+    store = RowStore(fieldTypes());
     rowidsAscending = true;
     while (st.step()) {
         RsRow row;
@@ -188,8 +189,7 @@ void RecordsetState::loadMembership() {
     loadStamp = membershipStamp;
 }
 
-void RecordsetState::checkMembership() {
-    if (!isTable()) return;
+void RecordsetState::checkTableMembership() {
     if (currentStamp(*core) == membershipStamp) return;
     const bool hadRow = atRow();
     const qint64 rowid = hadRow ? rows[pos].rowid : 0;
@@ -224,13 +224,6 @@ int RecordsetState::positionOf(qint64 rowid) {
         positionsValid = true;
     }
     return positionOfRowid.value(rowid, -1);
-}
-
-void RecordsetState::goTo(int index) {
-    pos = std::clamp(index, -1, size());
-    if (type == RecordsetType::Snapshot || !atRow()) return;
-    syncGeneration();
-    if (stale(rows[pos])) refreshRow(pos);
 }
 
 void RecordsetState::wrote(quint64 localBefore) {

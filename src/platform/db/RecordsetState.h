@@ -2,19 +2,19 @@
 
 #include "platform/db/CatalogModel.h"
 #include "platform/db/DbConstants.h"
+#include "platform/db/DbCore.h"
 #include "platform/db/RowStore.h"
 #include "platform/db/SqlRunner.h"
 #include "platform/db/SqlStatement.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace kl::db {
-
-class DbCore;
 
 // When data was read: this connection's change count and the file's
 // version as other connections left it.
@@ -24,7 +24,7 @@ struct Stamp {
     bool operator==(const Stamp& o) const { return local == o.local && version == o.version; }
     bool operator!=(const Stamp& o) const { return !(*this == o); }
 };
-Stamp currentStamp(DbCore& core);
+inline Stamp currentStamp(DbCore& core) { return Stamp{core.localStamp(), core.dataVersion()}; }
 
 // One column of a recordset.
 struct RsColumn {
@@ -92,12 +92,13 @@ struct RecordsetState {
     bool rowidFirst = false;
 
     std::vector<RsColumn> columns;
-    // Field names asked before: where the caller's text lived, the text, and
-    // the column it named.
+    // Field names asked before: where the caller's text lived, its size in
+    // bytes, its form (Recordset.cpp), its bytes, and the column it named.
     struct SeenName {
         const void* data;
-        qsizetype size;
-        QString name;
+        qsizetype bytes;
+        int encoding;
+        QByteArray raw;
         int index;
     };
     std::vector<SeenName> namesSeen;
@@ -140,18 +141,33 @@ struct RecordsetState {
     // Searches prepared before, by criteria text (RecordsetFind.cpp).
     std::vector<std::unique_ptr<FindPlan>> findPlans;
 
-    void requireOpen() const;
+    // 3420 once this recordset or its database is closed.
+    Q_ALWAYS_INLINE void requireOpen() const {
+        if (!open || !core->isOpen()) [[unlikely]]
+            raiseClosed();
+    }
     bool isTable() const { return type == RecordsetType::Table; }
     int size() const { return int(rows.size()); }
     bool atRow() const { return pos >= 0 && pos < size(); }
-    Variant value(const RsRow& row, int column) const { return store.get(row.cells, column); }
+    Q_ALWAYS_INLINE Variant value(const RsRow& row, int column) const { return store.get(row.cells, column); }
     // The current row, read (again) if it may have changed; 3021 without
     // one, 3167 when it was deleted.
     RsRow& current();
-    // The same on a recordset known to be open.
-    RsRow& currentRow();
+    // The same on a recordset known to be open. A row read since the last
+    // change of this connection is current as it is (a dynaset sees others'
+    // changes when it moves).
+    Q_ALWAYS_INLINE RsRow& currentRow() {
+        if (atRow()) {
+            RsRow& row = rows[size_t(pos)];
+            if (!row.deleted &&
+                (type == RecordsetType::Snapshot || (row.loaded() && core->localStamp() == generationStamp.local))) {
+                return row;
+            }
+        }
+        return currentRowAgain();
+    }
     // A field of the current row, or of the row being edited.
-    Variant fieldValue(int column) {
+    Q_ALWAYS_INLINE Variant fieldValue(int column) {
         if (editMode == EditMode::None) return value(currentRow(), column);
         if (!buffered[size_t(column)]) {
             buffer[size_t(column)] = value(rows[pos], column);
@@ -166,22 +182,41 @@ struct RecordsetState {
     void refreshRow(int index);
     bool stale(const RsRow& row) const { return !row.loaded() || row.generation != generation; }
     // Probes the database's stamp; a new generation when it moved.
-    void syncGeneration();
+    void syncGeneration() {
+        const Stamp now = currentStamp(*core);
+        if (now == generationStamp) return;
+        ++generation;
+        generationStamp = now;
+    }
     // Whether a write by this recordset can change only the row it wrote:
     // each row is a distinct row of one table.
     bool rowsDistinct() const;
     void markDeleted(RsRow& row);
+    // The columns' field types, for the store.
+    std::vector<int> fieldTypes() const;
     // Reads every row of the select (snapshots and dynasets).
     void loadRows(SqlStatement& st);
     // Table recordsets: the rowids in the current order, read again.
     void loadMembership();
     // Table recordsets: the membership again when others changed the table.
-    void checkMembership();
+    void checkMembership() {
+        if (isTable()) checkTableMembership();
+    }
     int positionOf(qint64 rowid);
-    void goTo(int index);
+    void goTo(int index) {
+        pos = std::clamp(index, -1, size());
+        if (type == RecordsetType::Snapshot || !atRow()) return;
+        syncGeneration();
+        if (stale(rows[size_t(pos)])) refreshRow(pos);
+    }
     // After this recordset wrote: its view of the table is still current
     // when it was current before the write.
     void wrote(quint64 localBefore);
+
+private:
+    [[noreturn]] void raiseClosed() const;
+    RsRow& currentRowAgain();
+    void checkTableMembership();
 };
 
 }  // namespace kl::db

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -19,15 +20,69 @@ constexpr double kLastDateSerial = 2958465.0;
 // 2^63 ten-thousandths: the Currency range.
 constexpr double kCurrencyScaledLimit = 9223372036854775808.0;
 
+// Whether UTF-8 bytes are all ASCII, a word at a time (the last word
+// overlapping the one before).
+bool rowTextIsAscii(const char* p, size_t n) {
+    constexpr quint64 kHigh = 0x8080808080808080ull;
+    quint64 any = 0;
+    quint64 w = 0;
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            any |= w;
+        }
+        std::memcpy(&w, p + n - 8, 8);
+        return ((any | w) & kHigh) == 0;
+    }
+    if (n >= 4) {
+        quint32 head = 0;
+        quint32 tail = 0;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        return ((head | tail) & quint32(kHigh)) == 0;
+    }
+    for (size_t i = 0; i < n; ++i) any |= quint8(p[i]);
+    return (any & 0x80) == 0;
+}
+
 }  // namespace
 
-RowStore::RowStore(int columns)
-    : columns_(columns),
-      rowsPerBlock_(columns > 0 ? int(BlockPool::kBlockSize / (sizeof(Cell) * size_t(columns))) : 1) {}
+RowStore::RowStore(int columns) : RowStore(std::vector<int>(size_t(std::max(columns, 0)), 0)) {}
+
+RowStore::RowStore(const std::vector<int>& fieldTypes)
+    : columns_(int(fieldTypes.size())),
+      rowsPerBlock_(columns_ > 0 ? int(BlockPool::kBlockSize / (sizeof(Cell) * size_t(columns_))) : 1),
+      fieldTypes_(fieldTypes) {
+    // row / rowsPerBlock_ as (row * magic) >> shift, exact for every row
+    // below 2^31: magic = ceil(2^shift / rowsPerBlock_), shift = 31 +
+    // ceil(log2(rowsPerBlock_)).
+    int bits = 0;
+    while ((quint64(1) << bits) < quint64(rowsPerBlock_)) ++bits;
+    blockShift_ = 31 + bits;
+    blockMagic_ = ((quint64(1) << blockShift_) + quint64(rowsPerBlock_) - 1) / quint64(rowsPerBlock_);
+    reads_.reserve(fieldTypes.size());
+    for (const int type : fieldTypes) {
+        switch (type) {
+        case dbType::Byte: reads_.push_back(Read::Whole8); break;
+        case dbType::Integer: reads_.push_back(Read::Whole16); break;
+        case dbType::Long: reads_.push_back(Read::Whole32); break;
+        case dbType::Double: reads_.push_back(Read::Real); break;
+        case dbType::Date: reads_.push_back(Read::Date); break;
+        case 0:
+        case dbType::Text:
+        case dbType::Memo: reads_.push_back(Read::Text); break;
+        default: reads_.push_back(Read::AsHeld); break;
+        }
+    }
+}
 
 RowStore::RowStore(RowStore&& o) noexcept
     : columns_(o.columns_),
       rowsPerBlock_(o.rowsPerBlock_),
+      blockMagic_(o.blockMagic_),
+      blockShift_(o.blockShift_),
+      fieldTypes_(std::move(o.fieldTypes_)),
+      reads_(std::move(o.reads_)),
       rows_(o.rows_),
       cells_(std::move(o.cells_)),
       textBlocks_(std::move(o.textBlocks_)),
@@ -45,6 +100,10 @@ RowStore& RowStore::operator=(RowStore&& o) noexcept {
         release();
         columns_ = o.columns_;
         rowsPerBlock_ = o.rowsPerBlock_;
+        blockMagic_ = o.blockMagic_;
+        blockShift_ = o.blockShift_;
+        fieldTypes_ = std::move(o.fieldTypes_);
+        reads_ = std::move(o.reads_);
         rows_ = o.rows_;
         cells_ = std::move(o.cells_);
         textBlocks_ = std::move(o.textBlocks_);
@@ -75,41 +134,97 @@ void RowStore::release() {
 void RowStore::clear() { release(); }
 
 int RowStore::addRow() {
-    if (columns_ > 0 && rows_ % rowsPerBlock_ == 0) cells_.push_back(static_cast<Cell*>(BlockPool::take()));
-    if (columns_ > 0) {
-        Cell* row = &cell(rows_, 0);
-        for (int c = 0; c < columns_; ++c) row[c].type = Variant::Type::Null;
+    if (columns_ == 0) return rows_++;
+    if (rows_ == int(cells_.size()) * rowsPerBlock_) cells_.push_back(static_cast<Cell*>(BlockPool::take()));
+    Cell* row = rowCells(rows_);
+    for (int c = 0; c < columns_; ++c) row[c].type = Variant::Type::Null;
+    return rows_++;
+}
+
+int RowStore::addRow(sqlite3_stmt* st, int first) {
+    if (columns_ == 0) return rows_++;
+    if (rows_ == int(cells_.size()) * rowsPerBlock_) cells_.push_back(static_cast<Cell*>(BlockPool::take()));
+    Cell* row = rowCells(rows_);
+    // Read once: the calls into SQLite could, for all the compiler knows,
+    // change the members.
+    const Read* reads = reads_.data();
+    const int columns = columns_;
+    for (int column = 0; column < columns; ++column) {
+        Cell& c = row[column];
+        // One look-up of the column, then the value read straight: each
+        // sqlite3_column_* call would find the column again. The connection
+        // serves one thread, so the unprotected value is safe to read.
+        sqlite3_value* value = sqlite3_column_value(st, first + column);
+        const int storage = sqlite3_value_type(value);
+        const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
+        switch (reads[column]) {
+        case Read::Whole8:
+            if (storage != SQLITE_INTEGER) break;
+            c.i = sqlite3_value_int64(value);
+            if (quint64(c.i) > 0xFF) break;  // out of the field's range: the general path refuses it
+            c.type = Variant::Type::Byte;
+            continue;
+        case Read::Whole16:
+            if (storage != SQLITE_INTEGER) break;
+            c.i = sqlite3_value_int64(value);
+            if (c.i != qint16(c.i)) break;
+            c.type = Variant::Type::Integer;
+            continue;
+        case Read::Whole32:
+            if (storage != SQLITE_INTEGER) break;
+            c.i = sqlite3_value_int64(value);
+            if (c.i != qint32(c.i)) break;
+            c.type = Variant::Type::Long;
+            continue;
+        case Read::Real:
+            if (!numeric) break;
+            c.d = sqlite3_value_double(value);
+            c.type = Variant::Type::Double;
+            continue;
+        case Read::Date:
+            if (!numeric) break;
+            c.d = sqlite3_value_double(value);
+            c.type = c.d >= kFirstDateSerial && c.d < kLastDateSerial + 1 ? Variant::Type::Date : Variant::Type::Empty;
+            continue;
+        case Read::Text:
+            if (storage != SQLITE_TEXT) break;
+            appendText(c, reinterpret_cast<const char*>(sqlite3_value_text(value)), size_t(sqlite3_value_bytes(value)));
+            continue;
+        case Read::AsHeld: break;
+        }
+        c.type = Variant::Type::Null;
+        readValue(c, value, fieldTypes_[size_t(column)]);
     }
     return rows_++;
 }
 
-void RowStore::setText(Cell& c, const char* utf8, int length) {
-    const size_t n = size_t(length);
-    if (n == 0) {
+void RowStore::appendText(Cell& c, const char* utf8, size_t length) {
+    c.length = quint32(length) | (rowTextIsAscii(utf8, length) ? kAsciiText : 0);
+    c.type = Variant::Type::String;
+    if (length == 0) {
         c.i = 0;
-        c.length = 0;
-        c.type = Variant::Type::String;
         return;
     }
-    // A text written again reuses its place when the new one fits in it.
-    const bool reuse = c.type == Variant::Type::String && c.length >= n;
-    if (!reuse) {
-        if (n > BlockPool::kBlockSize) {
-            c.i = -qint64(longTexts_.size()) - 1;
-            longTexts_.emplace_back(utf8, length);
-            c.length = quint32(n);
-            c.type = Variant::Type::String;
-            return;
-        }
-        if (textUsed_ + n > BlockPool::kBlockSize) {
-            textBlocks_.push_back(static_cast<char*>(BlockPool::take()));
-            textUsed_ = 0;
-        }
-        c.i = qint64((textBlocks_.size() - 1) * BlockPool::kBlockSize + textUsed_);
-        textUsed_ += n;
+    if (length > BlockPool::kBlockSize) {
+        c.i = -qint64(longTexts_.size()) - 1;
+        longTexts_.emplace_back(utf8, qsizetype(length));
+        return;
     }
-    c.length = quint32(n);
-    c.type = Variant::Type::String;
+    if (textUsed_ + length > BlockPool::kBlockSize) {
+        textBlocks_.push_back(static_cast<char*>(BlockPool::take()));
+        textUsed_ = 0;
+    }
+    c.i = qint64((textBlocks_.size() - 1) * BlockPool::kBlockSize + textUsed_);
+    std::memcpy(textBlocks_.back() + textUsed_, utf8, length);
+    textUsed_ += length;
+}
+
+void RowStore::setText(Cell& c, const char* utf8, int length) {
+    const size_t n = size_t(length);
+    // A text written again reuses its place when the new one fits in it.
+    const bool reuse = n > 0 && c.type == Variant::Type::String && textLength(c) >= n;
+    if (!reuse) return appendText(c, utf8, n);
+    c.length = quint32(n) | (rowTextIsAscii(utf8, n) ? kAsciiText : 0);
     if (c.i < 0) {
         longTexts_[size_t(-c.i - 1)] = QByteArray(utf8, length);
     } else {
@@ -118,7 +233,7 @@ void RowStore::setText(Cell& c, const char* utf8, int length) {
 }
 
 const char* RowStore::textData(const Cell& c) const {
-    if (c.length == 0) return "";
+    if (textLength(c) == 0) return "";
     if (c.i < 0) return longTexts_[size_t(-c.i - 1)].constData();
     return textBlocks_[size_t(c.i) / BlockPool::kBlockSize] + size_t(c.i) % BlockPool::kBlockSize;
 }
@@ -156,12 +271,11 @@ void RowStore::set(int row, int column, const Variant& v) {
 // reading it raises 6, as the engine cannot give such a value.
 void RowStore::outOfRange(Cell& c) { c.type = Variant::Type::Empty; }
 
-void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index, int fieldType) {
-    Cell& c = cell(row, column);
-    // One look-up of the column, then the value read straight: each
-    // sqlite3_column_* call would find the column again. The connection
-    // serves one thread, so the unprotected value is safe to read.
-    sqlite3_value* value = sqlite3_column_value(st, index);
+void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index) {
+    readValue(cell(row, column), sqlite3_column_value(st, index), fieldTypes_[size_t(column)]);
+}
+
+void RowStore::readValue(Cell& c, sqlite3_value* value, int fieldType) {
     const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL) {
         c.type = Variant::Type::Null;
@@ -173,6 +287,13 @@ void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index
         c.i = value;
         c.type = t;
     };
+    // A whole number outside its field's range (written by another program)
+    // reads as an overflow, never cut down to the field's size.
+    const auto wholeIn = [&](Variant::Type t, qint64 low, qint64 high) {
+        const qint64 n = sqlite3_value_int64(value);
+        if (n < low || n > high) return outOfRange(c);
+        whole(t, n);
+    };
     const auto real = [&](Variant::Type t, double value) {
         c.d = value;
         c.type = t;
@@ -182,13 +303,16 @@ void RowStore::setFromStatement(int row, int column, sqlite3_stmt* st, int index
         if (numeric) return whole(Variant::Type::Boolean, sqlite3_value_double(value) != 0.0 ? -1 : 0);
         break;
     case dbType::Byte:
-        if (integral) return whole(Variant::Type::Byte, quint8(sqlite3_value_int64(value)));
+        if (integral) return wholeIn(Variant::Type::Byte, 0, 0xFF);
         break;
     case dbType::Integer:
-        if (integral) return whole(Variant::Type::Integer, qint16(sqlite3_value_int64(value)));
+        if (integral)
+            return wholeIn(Variant::Type::Integer, std::numeric_limits<qint16>::min(),
+                           std::numeric_limits<qint16>::max());
         break;
     case dbType::Long:
-        if (integral) return whole(Variant::Type::Long, qint32(sqlite3_value_int64(value)));
+        if (integral)
+            return wholeIn(Variant::Type::Long, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
         break;
     case dbType::Single:
         if (numeric) return real(Variant::Type::Single, float(sqlite3_value_double(value)));
@@ -240,19 +364,15 @@ void RowStore::requireInRange(int row) const {
     }
 }
 
-Variant RowStore::get(int row, int column) const {
-    const Cell& c = cell(row, column);
+Variant RowStore::valueOf(const Cell& c) const {
     switch (c.type) {
     case Variant::Type::Empty: raiseError(err::Overflow);
-    case Variant::Type::Boolean: return Variant(c.i != 0);
-    case Variant::Type::Byte: return Variant::fromByte(quint8(c.i));
-    case Variant::Type::Integer: return Variant::fromInteger(qint16(c.i));
-    case Variant::Type::Long: return Variant::fromLong(qint32(c.i));
-    case Variant::Type::Single: return Variant::fromSingle(float(c.d));
-    case Variant::Type::Double: return Variant::fromDouble(c.d);
-    case Variant::Type::Currency: return Variant::fromCurrencyScaled(c.i);
     case Variant::Type::Date: return Variant::fromDateSerial(c.d);
-    case Variant::Type::String: return Variant(QString::fromUtf8(textData(c), qsizetype(c.length)));
+    case Variant::Type::String: {
+        const char* text = textData(c);
+        const qsizetype length = qsizetype(textLength(c));
+        return Variant(c.length & kAsciiText ? QString::fromLatin1(text, length) : QString::fromUtf8(text, length));
+    }
     case Variant::Type::Binary: return Variant(bytes_[size_t(c.i)]);
     default: return Variant::null();
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace kl::db {
 
@@ -17,9 +18,17 @@ namespace kl::db {
 // QString only when it is read). A value comes back as the Variant it was
 // stored as. Rows are numbered as they are added; a row's values can be
 // written again.
+//
+// Values read from a statement are kept as values of their column's field
+// type (0: as SQLite holds them). SQLite keeps each value in the class it
+// was written in, whatever the column's type: a value of another class than
+// its field's (a text in a Long field) is kept as SQLite holds it.
 class RowStore {
 public:
+    // Columns of no field type: values are kept as they are set.
     explicit RowStore(int columns = 0);
+    // One column per field type.
+    explicit RowStore(const std::vector<int>& fieldTypes);
     RowStore(RowStore&& other) noexcept;
     RowStore& operator=(RowStore&& other) noexcept;
     RowStore(const RowStore&) = delete;
@@ -31,12 +40,28 @@ public:
 
     // A new row of Null values; returns its number.
     int addRow();
+    // A new row holding the statement's current row, column c of the store
+    // from the statement's column `first` + c; returns its number.
+    int addRow(sqlite3_stmt* st, int first);
     void set(int row, int column, const Variant& value);
-    // Column `index` of the statement's current row, as a value of the field
-    // type (0: as SQLite holds it), without going through a Variant.
-    void setFromStatement(int row, int column, sqlite3_stmt* st, int index, int fieldType);
+    // Column `index` of the statement's current row, without going through
+    // a Variant.
+    void setFromStatement(int row, int column, sqlite3_stmt* st, int index);
     // 6 (overflow) for a value that was outside its field type's range.
-    Variant get(int row, int column) const;
+    Q_ALWAYS_INLINE Variant get(int row, int column) const {
+        const Cell& c = cell(row, column);
+        switch (c.type) {
+        case Variant::Type::Null: return Variant::null();
+        case Variant::Type::Boolean: return Variant(c.i != 0);
+        case Variant::Type::Byte: return Variant::fromByte(quint8(c.i));
+        case Variant::Type::Integer: return Variant::fromInteger(qint16(c.i));
+        case Variant::Type::Long: return Variant::fromLong(qint32(c.i));
+        case Variant::Type::Single: return Variant::fromSingle(float(c.d));
+        case Variant::Type::Double: return Variant::fromDouble(c.d);
+        case Variant::Type::Currency: return Variant::fromCurrencyScaled(c.i);
+        default: return valueOf(c);
+        }
+    }
     // 6 (overflow) when a value of the row is outside its field type's range.
     void requireInRange(int row) const;
     void clear();
@@ -47,25 +72,47 @@ private:
             qint64 i;
             double d;
         };
-        quint32 length;  // of a text
+        quint32 length;  // of a text, with kAsciiText
         Variant::Type type;
     };
     static_assert(sizeof(Cell) == 16);
+    // Set in a text's length when its bytes are all ASCII: it becomes a
+    // QString without UTF-8 decoding.
+    static constexpr quint32 kAsciiText = 0x80000000u;
+    static quint32 textLength(const Cell& c) { return c.length & ~kAsciiText; }
 
-    Cell& cell(int row, int column) {
-        return cells_[size_t(row / rowsPerBlock_)][size_t(row % rowsPerBlock_) * size_t(columns_) + size_t(column)];
+    // How a column's values are read, decided once from its field type: the
+    // class SQLite holds them in for the field's type, and what they become.
+    // A value of another class takes the general way (readValue).
+    enum class Read : quint8 { AsHeld, Whole8, Whole16, Whole32, Real, Date, Text };
+
+    // The first cell of a row. Rows sit rowsPerBlock_ to a block; the block
+    // is found by a multiplication (row < 2^31), as a division per value
+    // would cost more than the rest of the look-up.
+    Q_ALWAYS_INLINE Cell* rowCells(int row) const {
+        const quint64 block = (quint64(quint32(row)) * blockMagic_) >> blockShift_;
+        const quint64 inBlock = quint64(quint32(row)) - block * quint64(rowsPerBlock_);
+        return cells_[size_t(block)] + size_t(inBlock) * size_t(columns_);
     }
-    const Cell& cell(int row, int column) const {
-        return cells_[size_t(row / rowsPerBlock_)][size_t(row % rowsPerBlock_) * size_t(columns_) + size_t(column)];
-    }
+    Cell& cell(int row, int column) { return rowCells(row)[column]; }
+    Q_ALWAYS_INLINE const Cell& cell(int row, int column) const { return rowCells(row)[column]; }
+    void readValue(Cell& c, sqlite3_value* value, int fieldType);
+    // A date, a text, bytes, or a value out of its type's range.
+    Variant valueOf(const Cell& c) const;
     static void outOfRange(Cell& c);
     void setText(Cell& c, const char* utf8, int length);
+    // A text in a cell that holds none yet.
+    void appendText(Cell& c, const char* utf8, size_t length);
     const char* textData(const Cell& c) const;
     void setBytes(Cell& c, QByteArray&& bytes);
     void release();
 
     int columns_;
     int rowsPerBlock_;
+    quint64 blockMagic_ = 1;
+    int blockShift_ = 0;
+    std::vector<int> fieldTypes_;
+    std::vector<Read> reads_;
     int rows_ = 0;
     std::vector<Cell*> cells_;
     // Texts: packed in pool blocks; one longer than a block is kept apart

@@ -48,11 +48,13 @@ AppError classify(int extendedCode, const QString& message) {
     }
     static const QRegularExpression noTable(QStringLiteral("no such (?:table|view): (?:\\w+\\.)?(.+)$"));
     static const QRegularExpression noColumn(QStringLiteral("no such column: (.+)$"));
+    static const QRegularExpression noInsertColumn(QStringLiteral("has no column named (.+)$"));
     static const QRegularExpression noFunction(QStringLiteral("no such function: (.+)$"));
     static const QRegularExpression exists(QStringLiteral("(?:table|view) \"?([^\"]+)\"? already exists"));
     if (auto m = noTable.match(message); m.hasMatch()) return make(dberr::InputTableNotFound, m.captured(1));
     // The engine reads an unknown name as a parameter nobody supplied.
     if (noColumn.match(message).hasMatch()) return make(dberr::TooFewParameters, QStringLiteral("1"));
+    if (auto m = noInsertColumn.match(message); m.hasMatch()) return make(dberr::UnknownInsertField, m.captured(1));
     if (auto m = noFunction.match(message); m.hasMatch()) return make(dberr::UndefinedFunction, m.captured(1));
     if (auto m = exists.match(message); m.hasMatch()) return make(dberr::TableExists, m.captured(1));
     // The other messages SQLite gives for a statement it cannot run, as the

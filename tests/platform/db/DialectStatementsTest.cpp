@@ -170,6 +170,8 @@ TEST_F(DialectStatementsTest, SqliteFailuresGetTheEngineNumbers) {
     } cases[] = {
         {"SELECT Id FROM Allievi, Classi", 3079},
         {"INSERT INTO Classi SELECT Id, Nome, Voto FROM Allievi", 3346},
+        {"INSERT INTO Classi (Id, Cognome) VALUES (1, 'Rossi')", 3127},
+        {"INSERT INTO Classi (Id, Cognome) SELECT Id, Nome FROM Allievi", 3127},
         {"SELECT Id FROM Allievi UNION SELECT Id, Nome FROM Classi", 3307},
     };
     for (const auto& c : cases) {

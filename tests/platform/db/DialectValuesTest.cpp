@@ -228,17 +228,25 @@ TEST_F(DialectValuesTest, NumberComparedWithTextIsTypeMismatch) {
 // A value the file holds beyond its field type's range reads as overflow
 // (6), never as another value; the other fields of the row read as usual.
 TEST_F(DialectValuesTest, ValuesOutsideTheTypeRangeReadAsOverflow) {
-    db->execute("CREATE TABLE Dati (Id LONG, Importo CURRENCY, Giorno DATETIME)", kl::FailOnError);
-    db->execute("INSERT INTO Dati VALUES (1, 0, #1/1/2000#)", kl::FailOnError);
+    db->execute("CREATE TABLE Dati (Id LONG, Importo CURRENCY, Giorno DATETIME, Mese BYTE, Ore SHORT, Num LONG)",
+                kl::FailOnError);
+    db->execute("INSERT INTO Dati VALUES (1, 0, #1/1/2000#, 0, 0, 0)", kl::FailOnError);
     // What another program could have left in the file.
     const struct {
         const char* set;
         const char* field;
     } cases[] = {
-        {"Importo = 1e300", "Importo"},   {"Importo = -1e19", "Importo"},
+        {"Importo = 1e300", "Importo"},
+        {"Importo = -1e19", "Importo"},
         {"Giorno = 2958466.5", "Giorno"},  // 01/01/10000 12:00
         {"Giorno = -657435", "Giorno"},    // 31/12/0099
         {"Giorno = 1e300", "Giorno"},
+        {"Mese = 300", "Mese"},
+        {"Mese = -1", "Mese"},
+        {"Ore = 40000", "Ore"},
+        {"Ore = -32769", "Ore"},
+        {"Num = 2147483648", "Num"},
+        {"Num = -3000000000", "Num"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
@@ -246,7 +254,9 @@ TEST_F(DialectValuesTest, ValuesOutsideTheTypeRangeReadAsOverflow) {
         // Straight to the file, as a foreign writer would: no field rules.
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(path("test.mdb").toUtf8().constData(), &raw), SQLITE_OK);
-        const QByteArray update = QByteArray("UPDATE Dati SET Importo = 0, Giorno = 36526; UPDATE Dati SET ") + c.set;
+        const QByteArray update =
+            QByteArray("UPDATE Dati SET Importo = 0, Giorno = 36526, Mese = 0, Ore = 0, Num = 0; UPDATE Dati SET ") +
+            c.set;
         EXPECT_EQ(sqlite3_exec(raw, update.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
         db = Database::open(path("test.mdb"));
@@ -262,4 +272,72 @@ TEST_F(DialectValuesTest, ValuesOutsideTheTypeRangeReadAsOverflow) {
         }
         EXPECT_EQ(errorOf([&] { first(QStringLiteral("SELECT %1 FROM Dati").arg(QLatin1String(c.field))); }), 6);
     }
+}
+
+// SQLite keeps each value in whatever class it was written: a value another
+// program left in a field of another type (a text in a Long, a fraction in
+// an Integer, bytes in a Date) comes back as SQLite holds it, row by row,
+// while the values that fit the field keep the field's type, in every kind
+// of recordset and in a select.
+TEST_F(DialectValuesTest, ValuesOfAnotherClassThanTheirFieldReadAsSqliteHoldsThem) {
+    db->execute(
+        "CREATE TABLE Misti (Id LONG, Flag YESNO, B BYTE, I SHORT, L LONG, S SINGLE, D DOUBLE, "
+        "C CURRENCY, G DATETIME, T TEXT(20), M MEMO)",
+        kl::FailOnError);
+    db->close();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path("test.mdb").toUtf8().constData(), &raw), SQLITE_OK);
+    const char* const rows =
+        "INSERT INTO Misti VALUES (1, 1, 7, -3, 70000, 1.5, 2.25, 12.5, 36526.5, 'uno', 'lungo');"
+        "INSERT INTO Misti VALUES (2, 'sì', 'b', 'i', 'l', 's', 'd', 'c', 'g', 'due', 'testo');"
+        "INSERT INTO Misti VALUES (3, 0.5, 2.5, 3.5, 4.5, 5, 6, 7, 36526, X'01', X'0203');"
+        "INSERT INTO Misti VALUES (4, X'04', X'05', X'06', X'07', X'08', X'09', X'0A', X'0B', '', NULL);"
+        "INSERT INTO Misti VALUES (5, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'x');"
+        "INSERT INTO Misti VALUES (6, -1, 255, 32767, 2147483647, -2.5, 1e300, -0.0001, -657434, "
+        "'sei', 'è lungo')";
+    ASSERT_EQ(sqlite3_exec(raw, rows, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    db = Database::open(path("test.mdb"));
+
+    const auto bytes = [](const char* b, int n) { return Variant(QByteArray(b, n)); };
+    const Variant null = Variant::null();
+    const QList<QList<Variant>> expected = {
+        {Variant(true), Variant::fromByte(7), Variant::fromInteger(-3), Variant::fromLong(70000),
+         Variant::fromSingle(1.5f), Variant::fromDouble(2.25), Variant::fromCurrencyScaled(125000),
+         Variant::fromDateSerial(36526.5), Variant("uno"), Variant("lungo")},
+        {Variant(QStringLiteral("sì")), Variant("b"), Variant("i"), Variant("l"), Variant("s"), Variant("d"),
+         Variant("c"), Variant("g"), Variant("due"), Variant("testo")},
+        {Variant(true), Variant::fromDouble(2.5), Variant::fromDouble(3.5), Variant::fromDouble(4.5),
+         Variant::fromSingle(5), Variant::fromDouble(6), Variant::fromCurrencyScaled(70000),
+         Variant::fromDateSerial(36526), bytes("\x01", 1), bytes("\x02\x03", 2)},
+        {bytes("\x04", 1), bytes("\x05", 1), bytes("\x06", 1), bytes("\x07", 1), bytes("\x08", 1), bytes("\x09", 1),
+         bytes("\x0A", 1), bytes("\x0B", 1), Variant(QString()), null},
+        {Variant(false), null, null, null, null, null, null, null, null, Variant("x")},
+        {Variant(true), Variant::fromByte(255), Variant::fromInteger(32767), Variant::fromLong(2147483647),
+         Variant::fromSingle(-2.5f), Variant::fromDouble(1e300), Variant::fromCurrencyScaled(-1),
+         Variant::fromDateSerial(-657434), Variant("sei"), Variant(QStringLiteral("è lungo"))},
+    };
+    const char* const names[] = {"Flag", "B", "I", "L", "S", "D", "C", "G", "T", "M"};
+    const auto check = [&](kl::Recordset& rs, const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(rs.recordCount(), int(expected.size()));
+        for (int r = 0; r < int(expected.size()); ++r, rs.moveNext()) {
+            ASSERT_EQ(rs.field("Id"), Variant::fromLong(r + 1));
+            for (int c = 0; c < int(std::size(names)); ++c) {
+                EXPECT_EQ(rs.field(names[c]), expected[r][c]) << "row " << r + 1 << ", field " << names[c];
+            }
+        }
+    };
+    for (const auto type : {RecordsetType::Table, RecordsetType::Dynaset, RecordsetType::Snapshot}) {
+        auto rs = db->openRecordset("Misti", type);
+        check(*rs, type == RecordsetType::Table ? "table" : type == RecordsetType::Dynaset ? "dynaset" : "snapshot");
+    }
+    auto ordered = db->openRecordset("SELECT * FROM Misti ORDER BY Id", RecordsetType::Snapshot);
+    check(*ordered, "select");
+    auto dynaset = db->openRecordset("SELECT * FROM Misti ORDER BY Id", RecordsetType::Dynaset);
+    check(*dynaset, "dynaset on a select");
+    // The same rows read again after a change by SQL.
+    dynaset->moveFirst();
+    db->execute("UPDATE Misti SET Id = Id WHERE Id = 1", kl::FailOnError);
+    check(*dynaset, "dynaset read again");
 }

@@ -1,5 +1,8 @@
 #include "DbTestSupport.h"
 
+#include <algorithm>
+#include <cstring>
+
 using namespace kltest;
 using kl::Database;
 using kl::RecordsetType;
@@ -68,6 +71,45 @@ TEST_F(RecordsetTest, ValuesComeBackTypedAsTheirFields) {
     EXPECT_EQ(rs->fieldType(rs->fieldIndex("DataInizio")), kl::dbType::Date);
     // A qualified name reaches the plain column.
     EXPECT_EQ(rs->field("Corsi.NumPratica"), Variant("P10"));
+}
+
+// Names asked again are found by where the caller's text lives: a text
+// changed in place, an array with a NUL before its end or none at all, and
+// every form of text still name the column they say, time after time.
+TEST_F(RecordsetTest, FieldNamesNameTheirColumnWhereverTheirTextLives) {
+    auto rs = db->openRecordset("SELECT * FROM Corsi WHERE IdAttivita = 10", RecordsetType::Snapshot);
+    const Variant ore = Variant::fromInteger(10);
+    const Variant importo = Variant(10.5);
+    char name[16] = {};
+    char16_t wide[16] = {};
+    const char embedded[] = "Ore\0Importo";
+    const char16_t unended[3] = {u'O', u'r', u'e'};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::strcpy(name, "Ore");
+        EXPECT_EQ(rs->field(name), ore);
+        std::strcpy(name, "Orex");
+        EXPECT_EQ(errorOf([&] { rs->field(name); }), 3265) << "a longer name over a shorter one";
+        std::strcpy(name, "Importo");
+        EXPECT_EQ(rs->field(name), importo) << "another name in the same place";
+        std::strcpy(name, "Imp");
+        EXPECT_EQ(errorOf([&] { rs->field(name); }), 3265) << "a shorter name over a longer one";
+        const char* pointer = name;
+        EXPECT_EQ(errorOf([&] { rs->field(pointer); }), 3265);
+        std::strcpy(name, "ORE");
+        EXPECT_EQ(rs->field(pointer), ore);
+        std::copy_n(u"Importo", 8, wide);
+        EXPECT_EQ(rs->field(wide), importo);
+        std::copy_n(u"Ore", 4, wide);
+        EXPECT_EQ(rs->field(wide), ore);
+        EXPECT_EQ(rs->field(embedded), ore) << "the name ends at the first NUL";
+        EXPECT_EQ(rs->field(unended), ore) << "an array without a NUL is the name";
+        EXPECT_EQ(rs->field(u"Importo"), importo);
+        EXPECT_EQ(rs->field(QStringLiteral("Importo")), importo);
+        EXPECT_EQ(rs->field(QLatin1StringView("Ore")), ore);
+        EXPECT_EQ((*rs)["Importo"], importo);
+        EXPECT_EQ(rs->fieldIndex(u"Ore"), rs->fieldIndex("ore"));
+    }
 }
 
 TEST_F(RecordsetTest, TableRecordsetSeeksOnANamedIndexAndSeesNewRows) {

@@ -2,6 +2,8 @@
 
 #include "platform/db/DbConstants.h"
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 using kl::Variant;
@@ -39,4 +41,79 @@ TEST(RowStore, KeepsEveryKindOfValueAcrossBlocks) {
     EXPECT_TRUE(store.get(12, 0).isNull());
     EXPECT_EQ(store.get(13, 0), Variant("again"));
     EXPECT_EQ(store.get(14, 0), Variant(QStringLiteral("riga 14 è")));
+    // A plain text written again with accented letters in its place, and back.
+    store.set(15, 0, Variant("plain"));
+    store.set(15, 0, Variant(QStringLiteral("è")));
+    EXPECT_EQ(store.get(15, 0), Variant(QStringLiteral("è")));
+    store.set(15, 0, Variant("e"));
+    EXPECT_EQ(store.get(15, 0), Variant("e"));
+}
+
+// A text with one accented letter anywhere, whatever its length, comes back
+// as it was (plain texts are kept apart from the others).
+TEST(RowStore, TextsWithAnAccentedLetterAnywhereComeBackWhole) {
+    RowStore store(1);
+    QList<QString> texts;
+    for (int length = 1; length <= 20; ++length) {
+        for (int at = -1; at < length; ++at) {
+            QString text(length, QLatin1Char('a'));
+            if (at >= 0) text[at] = QChar(0x00E0);
+            texts << text;
+            store.set(store.addRow(), 0, Variant(text));
+        }
+    }
+    for (int r = 0; r < int(texts.size()); ++r) ASSERT_EQ(store.get(r, 0), Variant(texts[r])) << texts[r].toStdString();
+}
+
+// Rows sit a fixed number to a block, that number depending on the columns:
+// every row is found again whatever the count of columns.
+TEST(RowStore, FindsEveryRowWhateverTheCountOfColumns) {
+    for (const int columns : {1, 2, 3, 5, 6, 7, 11, 64, 100, 683, 1000, 2000}) {
+        SCOPED_TRACE(columns);
+        RowStore store(columns);
+        const int perBlock = int(kl::db::BlockPool::kBlockSize / 16) / columns;
+        const int rows = 3 * perBlock + 1;
+        for (int i = 0; i < rows; ++i) {
+            const int r = store.addRow();
+            ASSERT_EQ(r, i);
+            store.set(r, 0, Variant::fromLong(i));
+            if (columns > 1) store.set(r, columns - 1, Variant(-double(i)));
+        }
+        for (int i = 0; i < rows; ++i) {
+            ASSERT_EQ(store.get(i, 0), Variant::fromLong(i)) << i;
+            if (columns > 1) ASSERT_EQ(store.get(i, columns - 1), Variant(-double(i))) << i;
+        }
+    }
+}
+
+// Rows read from a statement: texts filling many text blocks, one longer
+// than a block, numbers and Nulls, each value as its field type keeps it and
+// a value of another class as SQLite holds it.
+TEST(RowStore, KeepsTheRowsOfAStatement) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    const char* select =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "SELECT 'skipped', i, CASE WHEN i = 7 THEN printf('%.70000c', 'z') ELSE printf('testo %d', i) END, "
+        "CASE WHEN i % 5 = 0 THEN NULL WHEN i % 7 = 0 THEN 'x' || i ELSE i / 4.0 END, "
+        "CASE WHEN i % 3 = 0 THEN i ELSE 40000.5 + i END FROM n";
+    ASSERT_EQ(sqlite3_prepare_v2(db, select, -1, &st, nullptr), SQLITE_OK);
+    RowStore store(std::vector<int>{kl::dbType::Long, kl::dbType::Text, kl::dbType::Double, kl::dbType::Date});
+    while (sqlite3_step(st) == SQLITE_ROW) store.addRow(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    ASSERT_EQ(store.rows(), 20000);
+    for (int r = 0; r < store.rows(); ++r) {
+        const int i = r + 1;
+        ASSERT_EQ(store.get(r, 0), Variant::fromLong(i)) << i;
+        ASSERT_EQ(store.get(r, 1),
+                  i == 7 ? Variant(QString(70000, QLatin1Char('z'))) : Variant(QStringLiteral("testo %1").arg(i)))
+            << i;
+        const Variant amount = i % 5 == 0   ? Variant::null()
+                               : i % 7 == 0 ? Variant(QStringLiteral("x%1").arg(i))
+                                            : Variant::fromDouble(i / 4.0);
+        ASSERT_EQ(store.get(r, 2), amount) << i;
+        ASSERT_EQ(store.get(r, 3), Variant::fromDateSerial(i % 3 == 0 ? i : 40000.5 + i)) << i;
+    }
 }
