@@ -210,3 +210,19 @@ TEST_F(VerificaBaseDatiVX7310Test, InTheDebugRunModeAFailingStepCanBeRunAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VerificaBaseDatiVX7310Test, FromTheContextWindowItVerifiesTheChoiceNotYetConfirmed) {
+    build();
+    ImpostaSceltaSelezion([] { return PraticaDaVerificare{"2001/77", "2009", "60"}; });
+    ScriptedDialogs dlg;
+    g_Provenienza = "IMPOSTA DA MAIN";
+    EXPECT_TRUE(verify(g_PathMdbVX7310)) << "another opener: the working context";
+    g_Provenienza = "Selezion";
+    dlg.expectMessageContaining("non contiene corsi per la pratica 2001/77");
+    EXPECT_FALSE(verify(g_PathMdbVX7310));
+    ImpostaSceltaSelezion({});
+}
+
+}  // namespace

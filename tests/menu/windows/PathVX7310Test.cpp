@@ -211,3 +211,37 @@ TEST_F(PathVX7310Test, LeavingChecksTheStoredDatabaseItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PathVX7310Test, EachOpenerWithAValidDatabase) {
+    buildProgram();
+    for (const char* tag : {"ImpostaPreselez", "IMPOSTA DA MAIN", "Selezion"}) {
+        SCOPED_TRACE(tag);
+        g_Provenienza = tag;
+        const bool byItself = g_Provenienza == "ImpostaPreselez";
+        QTimer::singleShot(0, [byItself] {
+            if (byItself) return;  // closed at its activation
+            EXPECT_TRUE(PathVX7310::isLoaded()) << "the other openers wait for the user";
+            click("cmdConferma");
+        });
+        w().showModal();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(PathVX7310::isLoaded());
+        EXPECT_EQ(g_cnVX7310, nullptr);
+        EXPECT_EQ(stored(), receipts());
+    }
+}
+
+TEST_F(PathVX7310Test, ClosingTheWindowByTheSystemIsLeavingIt) {
+    buildProgram();
+    store(folder.filePath("Manca.mdb"));
+    g_Provenienza = "IMPOSTA DA MAIN";
+    w();
+    dialogs.expectMessageContaining("non è piu' presente nel percorso indicato.");
+    dialogs.expectMessage(closeQuestion()).answer(kl::Answer::No);
+    EXPECT_FALSE(w().close());
+    EXPECT_TRUE(PathVX7310::isLoaded());
+}
+
+}  // namespace
