@@ -226,3 +226,42 @@ TEST_F(VerificaBaseDatiVX7310Test, FromTheContextWindowItVerifiesTheChoiceNotYet
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VerificaBaseDatiVX7310Test, Directive13MovedDossiersGetANoticeAndGoOn) {
+    build();
+    g_CodDiret = 13;
+    receiptsSql(
+        "INSERT INTO VociSpesaDirettiva (CodDocumento, AnnoGestione, CodVoceSpesa) "
+        "SELECT 13, '2007', CodVoceSpesa FROM VociSpesaDirettiva WHERE CodDocumento = 60");
+    receiptsSql(
+        "INSERT INTO VociSpesaDirettiva (CodDocumento, AnnoGestione, CodVoceSpesa) "
+        "SELECT 13, '2005', CodVoceSpesa FROM VociSpesaDirettiva WHERE CodDocumento = 60");
+    const QString title = "Pratica su direttiva 13-2007: Controllo coerenza dati presenti in VX7310";
+    ScriptedDialogs dlg;
+
+    receiptsSql("UPDATE Corsi SET AnnGest = '2005'");
+    g_AnnGest = "2007";
+    dlg.expectMessageContaining(
+           "I dati presenti in KL5500 sono aggiornati mentre quelli presenti su VX7310 non lo "
+           "sono.")
+        .withTitle(title)
+        .withIcon(kl::Icon::Information);
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    dlg.verify();
+
+    receiptsSql("UPDATE Corsi SET AnnGest = '2007'");
+    g_AnnGest = "2005";
+    dlg.expectMessageContaining(
+           "I dati presenti in KL5500 devono essere aggiornati mentre quelli presenti su VX7310 "
+           "lo sono già.")
+        .withTitle(title);
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    dlg.verify();
+
+    g_AnnGest = "2007";  // the same year on both sides: no notice
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+}
+
+}  // namespace
