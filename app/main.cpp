@@ -1,4 +1,5 @@
 #include "core/windows/HelpViewerDisplay.h"
+#include "menu/windows/MenuWindows.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/ItalianLocale.h"
 #include "platform/report/widgets/ReportPreviewDialog.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     kl::report::ReportPreviewDialog reportPreview;
     kl::report::setReportPreview(&reportPreview);
     kl::setRawCommandLine(commandLine(app.arguments()));
+    RegistraFinestreMenu();
     try {
         // The start-up sequence is not built yet: the program says so and exits.
         QTextStream(stdout) << "KL5500: the start-up sequence is not built yet; nothing to run.\n";

@@ -13,6 +13,7 @@ bool g_TabDecodificaAggiornate = false;
 // Start-up.
 bool g_SplashVisibile = false;
 bool g_MostraNotaAggiornamento = false;
+bool g_CaricamentoInizialeEseguito = false;
 
 // Database handles.
 std::shared_ptr<kl::Database> g_dbKL5500;

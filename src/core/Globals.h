@@ -37,6 +37,11 @@ extern bool g_SplashVisibile;
 // its note on the update once.
 extern bool g_MostraNotaAggiornamento;
 
+// Set by the loader of downloaded dossier files when this start has just
+// loaded the first download of a dossier; False until then. The main menu's
+// first activation then opens its help topic instead of the upgrade note.
+extern bool g_CaricamentoInizialeEseguito;
+
 // Open database handles. g_dbKL5500, the one handle on KL5500.mdb (opened at
 // start-up). g_cnVX7310, the connection to the sibling receipts database,
 // opened by ApriConnessioneVX7310 or an exclusive-access probe and closed by

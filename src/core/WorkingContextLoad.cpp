@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/MessageLines.h"
+#include "core/ReceiptsPathWindow.h"
 #include "core/ReportedActivityTypes.h"
 #include "core/SqlLiterals.h"
 #include "core/cFileINI.h"
@@ -172,6 +173,8 @@ void ImpostaPreselezioni() {
     g_cFileINI.setSezione(QStringLiteral("DATABASE ESTERNI"));
     g_PathMdbVX7310 = g_cFileINI.Leggi(QStringLiteral("MDB_VX7310"), QString());
     g_Provenienza = QStringLiteral("ImpostaPreselez");
+    // Returns only with a verified path (or ends the program).
+    MostraFinestraPercorsoVX7310();
 
     impostaDatiPratica();
     g_DirettivaMultiop =

@@ -8,6 +8,9 @@
 // start, after the operator is loaded (g_GrupOpe, g_Operatore), and by the
 // context window after it rewrites Impostazioni.
 //
+// After the directive, it takes the receipts-database path from KL5500.ini
+// and shows the path window (ReceiptsPathWindow.h), which returns with a
+// verified path or ends the program.
 // Without a row in Impostazioni shows "Nessuna preselezione impostata." and
 // ends the program. A non-numeric management year and a directive without
 // its trainee-deduction percentage are reported and the load goes on. Ends

@@ -2,7 +2,8 @@
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, and the
-// sample dossier in both. A folder that already holds any of the three files
+// sample dossier in both, and the logo of the dossier's province (TO.gif,
+// written when missing). A folder that already holds any of the three files
 // is left alone, so the run command can call this every time; --force makes
 // them anew (the user's changes to them are lost).
 
@@ -66,6 +67,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const kl::test::ProgramFolderBuilder program(folder);
+    const QString logo = QDir(folder).filePath(QStringLiteral("TO.gif"));
+    if (!QFile::exists(logo) && !QFile::copy(QStringLiteral(":/sample/TO.gif"), logo)) {
+        print(stderr, QStringLiteral("Cannot write %1").arg(logo));
+        return 1;
+    }
+    QFile::setPermissions(logo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     const QStringList files = sampleFiles(program);
     if (anyExists(files)) {
         if (!parser.isSet(force)) {

@@ -1,6 +1,7 @@
 #include "platform/ui/widgets/Window.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/widgets/Forms.h"
 #include "platform/ui/widgets/WindowHelp.h"
@@ -80,7 +81,14 @@ bool Window::unload(UnloadMode mode) {
     bool cancel = false;
     onQueryUnload(cancel, mode);
     if (cancel || !unloadChildren(mode)) return false;
-    onUnload(cancel);
+    try {
+        onUnload(cancel);
+    } catch (const ProgramEnded&) {
+        // An Unload that ends the program (the main menu's) still leaves
+        // the window unloaded.
+        finishUnload();
+        throw;
+    }
     if (cancel) return false;
     finishUnload();
     return true;

@@ -1,0 +1,115 @@
+#include "menu/ReceiptsExitCheck.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/ReceiptsConnection.h"
+#include "core/SqlLiterals.h"
+#include "core/cFileINI.h"
+#include "maintenance/ExistenceChecks.h"
+#include "platform/base/AppError.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "receipts/ReceiptsReads.h"
+
+namespace receipts_exit {
+
+const QString kTitolo = QStringLiteral("Verifica dati VX7310");
+
+// The connection opens on the stored path; the path in use stays as it is.
+void apriSulPercorso(const QString& percorso) {
+    const QString inUso = g_PathMdbVX7310;
+    g_PathMdbVX7310 = percorso;
+    try {
+        ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+    } catch (...) {
+        g_PathMdbVX7310 = inUso;
+        throw;
+    }
+    g_PathMdbVX7310 = inUso;
+}
+
+bool verifica(const QString& percorso) {
+    bool esito = false;
+    // No stored path: the engine's "not a valid path" (3044).
+    if (percorso.isEmpty()) throw kl::AppError(3044, QStringLiteral("Percorso non valido."));
+    apriSulPercorso(percorso);
+    const auto corsi =
+        snapshotAperto(g_cnVX7310, QStringLiteral("SELECT * FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica));
+    if (corsi->eof()) {
+        kl::MsgBox(righeMessaggio({QStringLiteral("la base dati di VX7310 presente in "), percorso,
+                                   QStringLiteral("non contiene corsi per la pratica ") + g_NumPratica,
+                                   QStringLiteral("E' necessario impostare la posizione della base dati corretta.")}),
+                   kl::vbCritical, kTitolo);
+    } else {
+        const auto tabella =
+            databaseAperto(g_cnVX7310).openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Table);
+        for (int i = 0; i < tabella->fieldCount(); ++i)
+            if (tabella->fieldName(i) == QLatin1String("TipoPOR")) esito = true;
+        tabella->close();
+        if (!esito)
+            kl::MsgBox(righeMessaggio({QStringLiteral("la base dati presente in "), percorso,
+                                       QStringLiteral("non è relativa alla versione aggiornata dell'applicativo "
+                                                      "VX7310 "),
+                                       QStringLiteral("E' necessario effettuare l'aggiornamento dell'applicativo "
+                                                      "VX7310.")}),
+                       kl::vbCritical, kTitolo);
+    }
+    corsi->close();
+
+    if (EsisteDirettivaForfaitCIF() && LeggiForfaitCIFOperatore().isEmpty()) {
+        kl::MsgBox(righeMessaggio({QStringLiteral("Almeno una pratica presente nella base dati di KL5500 prevede la "
+                                                  "scelta"),
+                                   QStringLiteral("della modalità di gestione dei costi indiretti di funzionamento."),
+                                   QStringLiteral("Tale scelta non risulta essere stata operata nella base dati di "
+                                                  "VX7310 selezionata."),
+                                   QStringLiteral("E' necessario operare la scelta da VX7310.")}),
+                   kl::vbInformation, QStringLiteral("Controllo scelta Modalità Gestione CIF"));
+        ChiudiConnessioneVX7310();
+        return false;
+    }
+    if (!EsisteTabellaADO(QStringLiteral("ConvenzioneSceltaCIFAnnualita")) || LeggiVersioneVX7310() < 359) {
+        ChiudiConnessioneVX7310();
+        kl::MsgBox(righeMessaggio({QStringLiteral("la base dati presente in "), percorso,
+                                   QStringLiteral("non è relativa alla versione aggiornata dell'applicativo VX7310 "),
+                                   QStringLiteral("E' necessario effettuare l'aggiornamento dell'applicativo VX7310"),
+                                   QStringLiteral("ed eseguirlo almeno una volta.")}),
+                   kl::vbCritical, kTitolo);
+        return false;
+    }
+    if (NessunCorsoSenzaPercorsoNonTX(g_NumPratica)) {
+        ChiudiConnessioneVX7310();
+        return esito;
+    }
+    ChiudiConnessioneVX7310();
+    kl::MsgBox(righeMessaggio(
+                   {QStringLiteral("la pratica ") + g_NumPratica + QStringLiteral(" presente nella base dati "),
+                    percorso, QStringLiteral("non risulta essere stata aggiornata."),
+                    QStringLiteral("E' necessario riscaricarla dall'applicativo VX7310"),
+                    QStringLiteral("(i nuovi campi previsti nella tabella 'Corsi' non sono valorizzati).")}),
+               kl::vbCritical, kTitolo);
+    return false;
+}
+
+}  // namespace receipts_exit
+
+void ConnettiVX7310Exit(bool& esito) {
+    esito = false;
+    const QString percorso = g_cFileINI.Leggi(QStringLiteral("MDB_VX7310"), QString());
+    try {
+        esito = receipts_exit::verifica(percorso);
+    } catch (const kl::AppError& errore) {
+        // Closed here too, so that no connection is left behind a failure.
+        ChiudiConnessioneVX7310();
+        esito = false;
+        switch (errore.number()) {
+        case 3024:
+            kl::MsgBox(righeMessaggio({QStringLiteral("La base dati selezionata "), percorso,
+                                       QStringLiteral("non è piu' presente nel percorso indicato."),
+                                       QStringLiteral("Impostare il percorso corretto")}));
+            break;
+        case 3031: kl::MsgBox(QStringLiteral("La base dati selezionata non è quella dell'applicativo VX7310.")); break;
+        default: kl::MsgBox(QStringLiteral("Percorso base dati VX7310 non valido o non impostato."));
+        }
+    }
+}

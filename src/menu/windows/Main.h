@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ui/widgets/Form.h"
+
+#include <QSet>
+#include <memory>
+
+namespace Ui {
+class Main;
+}
+namespace kl {
+class HttpTransfer;
+}
+class QLabel;
+class QPushButton;
+
+// The main menu: the hub from which every function opens. It shows the
+// operator, the dossier with its province and logo; at its first
+// activation it tells which dossiers must be downloaded again and shows the
+// note that follows an upgrade. Its wait panel (Panel_Attesa with
+// ProgressBar1) and its transfer object (Inet) serve the checks and the
+// service calls run from it. Unloading it makes the rotating copy of the
+// database and ends the program.
+//
+// Commands whose window is not built yet stay disabled, with their labels:
+// cmdSelezion, cmdImporta, cmdDichiar, CmdScarica, cmdInvia, cmdStampa,
+// CmdRendiconto, cmdBackup, cmdMailHelp, cmdInfo and the two maintenance
+// commands of the "DEBUG" run mode.
+class Main : public kl::Form<Main> {
+    Q_OBJECT
+public:
+    Main();
+    ~Main() override;
+
+    // The transfer object of the service calls made from the menu, and what
+    // its state handler gathered: the reply text (callers empty it before a
+    // request), the code of the last failed transfer (0 after a completed
+    // reply), whether the last chunk of the reply was read.
+    kl::HttpTransfer& Inet() { return *inet_; }
+    QString RispostaInet;
+    qint32 CodiceRispostaInet = 0;
+    bool RispostaCompletaInet = false;
+
+    bool PrimaAttivazione() const { return primaAttivazione_; }
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    // Unloads the picture library, closes the database, makes the rotating
+    // copy and ends the program (EndProgram).
+    void onUnload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void mostraOperatore();
+    void posizionaLogo();
+    void AbilitaComandiDichiarazione();
+    void EvidenziaEtichetta(const QString& nome);
+    void statoInet(int stato);
+    void collegaComando(QPushButton* pulsante, QLabel* etichetta, std::function<void()> azione);
+
+    std::unique_ptr<Ui::Main> ui;
+    kl::HttpTransfer* inet_;
+    bool primaAttivazione_ = false;
+    bool riscaricoNecessario_ = false;
+    QString elencoPraticheDaRiscaricare_;
+    QHash<QObject*, QString> etichettaDi_;     // button, window or frame -> label to highlight
+    QHash<QObject*, QPushButton*> comandoDi_;  // caption label -> its button
+};

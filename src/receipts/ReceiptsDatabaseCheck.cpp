@@ -1,0 +1,285 @@
+#include "receipts/ReceiptsDatabaseCheck.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/IniProcedures.h"
+#include "core/MessageLines.h"
+#include "core/ReceiptsConnection.h"
+#include "core/SqlLiterals.h"
+#include "core/cFileINI.h"
+#include "maintenance/ExistenceChecks.h"
+#include "receipts/ReceiptsReads.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/sys/LocalPath.h"
+#include "platform/ui/DebugRetry.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFileInfo>
+
+QString g_VociSpesaValide;
+
+namespace receipts_check {
+
+std::function<PraticaDaVerificare()>& sceltaSelezion() {
+    static std::function<PraticaDaVerificare()> sorgente;
+    return sorgente;
+}
+
+// The check ends with this verdict (after its message) at the step that
+// throws it.
+struct Esito {
+    bool valido;
+};
+
+const QString kTitoloVerifica = QStringLiteral("Verifica dati VX7310");
+
+void messaggioVersione(const QString& percorso) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("la base dati presente in "), percorso,
+                               QStringLiteral("non è relativa alla versione aggiornata dell'applicativo VX7310 "),
+                               QStringLiteral("E' necessario effettuare l'aggiornamento dell'applicativo VX7310"),
+                               QStringLiteral("ed eseguirlo almeno una volta.")}),
+               kl::vbCritical, kTitoloVerifica);
+}
+
+PraticaDaVerificare praticaDaVerificare() {
+    if (g_Provenienza == QLatin1String("Selezion") && sceltaSelezion()) return sceltaSelezion()();
+    return {g_NumPratica, g_AnnGest, QString::number(g_CodDiret)};
+}
+
+QString normalizzaVoci(const QString& voci) {
+    static const QStringList abcde{"ab", "abe", "cd", "cde", "abcde"};
+    if (abcde.contains(voci)) return QStringLiteral("abcde");
+    if (voci == QLatin1String("fghil")) return voci;
+    if (voci == QLatin1String("mnopq") || voci == QLatin1String("mnopqr")) return QStringLiteral("mnopq");
+    return voci;
+}
+
+double conta(const QString& sql) {
+    const auto rs = snapshotAperto(g_cnVX7310, sql);
+    const double n = rs->field(0).numberValue();
+    rs->close();
+    return n;
+}
+
+void avvisiDirettiva13(const QString& annoScelto, const QString& annoVX7310) {
+    const QString titolo = QStringLiteral("Pratica su direttiva 13-2007: Controllo coerenza dati presenti in VX7310");
+    const QString spostata = QStringLiteral(
+        "La pratica selezionata rientra tra quelle che sono state 'spostate' dall'anno gestione 2005 "
+        "al 2007.");
+    const QString campi = QStringLiteral("progressivo attività, anno di inizio e anno gestione dei corsi.");
+    if (annoScelto == QLatin1String("2007") && annoVX7310 == QLatin1String("2005"))
+        kl::MsgBox(righeMessaggio(
+                       {spostata,
+                        QStringLiteral("I dati presenti in KL5500 sono aggiornati mentre quelli presenti su VX7310 "
+                                       "non lo sono."),
+                        QStringLiteral(
+                            "E' possibile proseguire ma sarà necessario riscaricare la pratica in VX7310 in modo "
+                            "da aggiornare "),
+                        campi}),
+                   kl::vbInformation, titolo);
+    else if (annoScelto == QLatin1String("2005") && annoVX7310 == QLatin1String("2007"))
+        kl::MsgBox(righeMessaggio({spostata,
+                                   QStringLiteral("I dati presenti in KL5500 devono essere aggiornati mentre quelli "
+                                                  "presenti su VX7310 lo sono già."),
+                                   QStringLiteral("E' necessario riscaricare la pratica dal menù principale in modo "
+                                                  "da aggiornare "),
+                                   campi}),
+                   kl::vbInformation, titolo);
+}
+
+// Steps 10 and 11: the chart of accounts and the quote shares outside it.
+void controllaPianoDeiConti(const QString& numPratica) {
+    g_VociSpesaValide.clear();
+    const auto rs =
+        snapshotAperto(g_cnVX7310, QStringLiteral("SELECT CodVoceSpesa FROM VociSpesaDirettiva WHERE "
+                                                  "CodDocumento = ") +
+                                       QString::number(g_CodDiret) + QStringLiteral(" AND AnnoGestione = ") +
+                                       sqlTesto(g_AnnGest) + QStringLiteral(" ORDER BY CodVoceSpesa"));
+    QString voci;
+    QStringList elenco;
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString voce = kl::CStr(rs->field(QStringLiteral("CodVoceSpesa")));
+        voci += voce;
+        elenco << sqlTesto(voce);
+    }
+    rs->close();
+    g_VociSpesaValide = normalizzaVoci(voci);
+    // An empty chart gives "()", which the database refuses: the failure is
+    // handled with the others.
+    const double fuoriPiano =
+        conta(QStringLiteral("SELECT Count(*) FROM QryRiepilogo WHERE NumPratica = ") + sqlTesto(numPratica) +
+              QStringLiteral(" AND CodVoceSpesa NOT IN (") + elenco.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    if (fuoriPiano > 0) {
+        ChiudiConnessioneVX7310();
+        kl::MsgBox(righeMessaggio(
+                       {QStringLiteral("La base dati di VX7310 selezionata contiene quote parte non coerenti con il "
+                                       "piano dei conti previsto per questa direttiva."),
+                        QStringLiteral("E' necessario aggiornare l'applicativo VX7310 alla versione minima (3.4.2 "
+                                       "o superiore) e seguire le indicazioni che l'applicativo suggerirà."),
+                        QStringLiteral("E' inoltre utile consultare le note relative alla novità della versione "
+                                       "3.4.2 presenti nella guida in linea di VX7310.")}),
+                   kl::vbInformation, QStringLiteral("Controllo quote parte VX7310"));
+        throw Esito{false};
+    }
+}
+
+void avvisoDirettiva46() {
+    const double quote =
+        conta(QStringLiteral("SELECT Count(*) FROM GiustifCorsi INNER JOIN Corsi ON GiustifCorsi.IdAttivita = "
+                             "Corsi.IdAttivita WHERE GiustifCorsi.CodVoceSpesa IN ('a', 'b', 'c', 'd', 'e') AND "
+                             "Corsi.CodDiret = 46 AND Corsi.AnnGest = '2005'"));
+    if (quote <= 0) return;
+    kl::MsgBox(righeMessaggio(
+                   {QStringLiteral(
+                        "Attenzione: nella base dati di VX7310 sono state inserite quote parte su voci di spesa ora "
+                        "non piu' previste."),
+                    QStringLiteral("Per la direttiva 46-2005 il piano dei conti è infatti variato."),
+                    QStringLiteral(
+                        "Le voci di spesa 'c', 'd' ed 'e' sono state sostituite da 'f', 'g', 'h', 'i' ed 'l'."),
+                    QStringLiteral("Queste quote parte devono essere 'spostate' sulle corrispondenti nuove voci."),
+                    QString(),
+                    QStringLiteral("Sino a quando i dati non verranno corretti non potrà essere garantito il corretto"),
+                    QStringLiteral(
+                        "funzionamento di VX7310 ed KL5500 nell'ambito della gestione della direttiva 46-2005.")}),
+               kl::vbInformation, QStringLiteral("Aggiornamento Piano dei Conti."));
+}
+
+// The failure table: one box by cause, none for a missing file or an
+// unusable connection.
+void segnalaErrore(const kl::AppError& errore) {
+    switch (errore.number()) {
+    case 3045:
+    case 3356:
+        kl::MsgBox(
+            QStringLiteral("Connessione a VX7310 non consentita, la base dati è aperta con accesso esclusivo da "
+                           "altro utente."));
+        return;
+    case 3031: kl::MsgBox(QStringLiteral("La base dati selezionata non è quella dell'applicativo VX7310.")); return;
+    case 3024:
+    case 3709: return;
+    default:
+        kl::MsgBox(QStringLiteral("La base dati selezionata non è quella corretta. Consultare la guida in linea."));
+    }
+}
+
+// Runs a step; in the "DEBUG" run mode a failing step can be run again.
+void passo(const std::function<void()>& azione) {
+    kl::DebugRetry ripeti(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
+    if (!ripeti.run(azione)) throw *ripeti.lastError();
+}
+
+bool verifica(const QString& percorso) {
+    if (percorso.isEmpty()) {
+        g_cFileINI.setSezione(QStringLiteral("DATABASE ESTERNI"));
+        g_PathMdbVX7310 = g_cFileINI.Leggi(QStringLiteral("MDB_VX7310"), QString());
+    }
+    const QString path = g_PathMdbVX7310;
+    if (path.isEmpty()) {
+        kl::MsgBox(
+            QStringLiteral("E' necessario impostare il percorso della base dati contenente i Giustificativi e le quote "
+                           "parte."));
+        return false;
+    }
+    if (!QFileInfo(kl::localPath(path)).isFile()) {
+        kl::MsgBox(righeMessaggio({QStringLiteral("Il percorso relativo alla base dati di VX7310 precedentemente "
+                                                  "salvato,"),
+                                   QString(), path, QString(),
+                                   QStringLiteral("non è corretto oppure il file è stato rimosso."),
+                                   QStringLiteral("E' necessario reimpostare il percorso della base dati.")}),
+                   kl::vbInformation, QStringLiteral("Connessione alla base dati di VX7310"));
+        return false;
+    }
+    passo([] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });
+    const PraticaDaVerificare pratica = praticaDaVerificare();
+
+    QString annoVX7310;
+    passo([&] {
+        const auto rs = snapshotAperto(g_cnVX7310, QStringLiteral("SELECT AnnGest FROM Corsi WHERE NumPratica = ") +
+                                                       sqlTesto(pratica.NumPratica));
+        if (rs->eof()) {
+            rs->close();
+            kl::MsgBox(righeMessaggio(
+                           {QStringLiteral("la base dati di VX7310 presente in "), QString(), path, QString(),
+                            QStringLiteral("non contiene corsi per la pratica ") + pratica.NumPratica,
+                            QStringLiteral("E' necessario impostare la posizione della base dati corretta.")}),
+                       kl::vbCritical, kTitoloVerifica);
+            ChiudiConnessioneVX7310();
+            throw Esito{false};
+        }
+        annoVX7310 = kl::CStr(rs->field(QStringLiteral("AnnGest")));
+        rs->close();
+    });
+    passo([&] {
+        const auto corsi = databaseAperto(g_cnVX7310).openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Table);
+        bool tipoPor = false;
+        for (int i = 0; i < corsi->fieldCount(); ++i)
+            tipoPor = tipoPor || corsi->fieldName(i) == QLatin1String("TipoPOR");
+        corsi->close();
+        if (!tipoPor) {
+            ChiudiConnessioneVX7310();
+            messaggioVersione(path);
+            throw Esito{false};
+        }
+    });
+    if (pratica.CodDiret == QLatin1String("13")) avvisiDirettiva13(pratica.AnnGest, annoVX7310);
+
+    g_cFileINI.setSezione(QStringLiteral("DATABASE ESTERNI"));
+    if (g_cFileINI.Leggi(QStringLiteral("MDB_VX7310"), QString()) != path)
+        ScriviINI(QStringLiteral("DATABASE ESTERNI"), QStringLiteral("MDB_VX7310"), path);
+
+    passo([&] { controllaPianoDeiConti(pratica.NumPratica); });
+    passo([] { avvisoDirettiva46(); });
+    passo([] {
+        if (EsisteDirettivaForfaitCIF() && LeggiForfaitCIFOperatore().isEmpty()) {
+            kl::MsgBox(righeMessaggio(
+                           {QStringLiteral("Almeno una pratica presente nella base dati di KL5500 prevede la "
+                                           "scelta"),
+                            QStringLiteral("della modalità di gestione dei costi indiretti di funzionamento."),
+                            QStringLiteral("Tale scelta non risulta essere stata operata nella base dati di "
+                                           "VX7310 selezionata."),
+                            QStringLiteral("E' necessario operare la scelta da VX7310.")}),
+                       kl::vbInformation, QStringLiteral("Controllo scelta Modalità Gestione CIF"));
+            ChiudiConnessioneVX7310();
+            throw Esito{false};
+        }
+    });
+    if (!EsisteTabellaADO(QStringLiteral("ConvenzioneSceltaCIFAnnualita")) || LeggiVersioneVX7310() < 359) {
+        ChiudiConnessioneVX7310();
+        messaggioVersione(path);
+        return false;
+    }
+    bool aggiornata = false;
+    passo([&] { aggiornata = NessunCorsoSenzaPercorsoNonTX(pratica.NumPratica); });
+    ChiudiConnessioneVX7310();
+    if (!aggiornata) {
+        kl::MsgBox(righeMessaggio(
+                       {QStringLiteral("la pratica ") + pratica.NumPratica +
+                            QStringLiteral(" presente nella base dati "),
+                        path, QStringLiteral("non risulta essere stata aggiornata."),
+                        QStringLiteral("E' necessario riscaricarla dall'applicativo VX7310"),
+                        QStringLiteral("(i nuovi campi previsti nella tabella 'Corsi' non sono valorizzati).")}),
+                   kl::vbCritical, kTitoloVerifica);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace receipts_check
+
+void ImpostaSceltaSelezion(std::function<PraticaDaVerificare()> sorgente) {
+    receipts_check::sceltaSelezion() = std::move(sorgente);
+}
+
+bool VerificaBaseDatiVX7310(const QString& percorso) {
+    try {
+        return receipts_check::verifica(percorso);
+    } catch (const receipts_check::Esito& esito) {
+        return esito.valido;
+    } catch (const kl::AppError& errore) {
+        ChiudiConnessioneVX7310();
+        receipts_check::segnalaErrore(errore);
+        return false;
+    }
+}

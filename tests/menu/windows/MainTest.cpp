@@ -1,0 +1,386 @@
+#include "DossierFixture.h"
+#include "QStringPrinting.h"
+#include "core/Globals.h"
+#include "core/HelpDisplay.h"
+#include "core/cFileINI.h"
+#include "menu/MenuTexts.h"
+#include "menu/OpzioniUtente.h"
+#include "menu/windows/Immagini.h"
+#include "menu/windows/ImmaginiProv.h"
+#include "menu/windows/Main.h"
+#include "menu/windows/NotaInformativaDPS.h"
+#include "menu/windows/PathVX7310.h"
+#include "menu/windows/frmOpzioni.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/ini/SettingsStore.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunMode.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/widgets/Forms.h"
+#include "support/ServiceStandIn.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// A GIF of one colour, as the province logos are delivered (Qt reads GIF
+// but cannot write it): 8-bit literal LZW codes, a clear code before the
+// code table would grow, so every code stays 9 bits wide.
+QByteArray gif(int width, int height) {
+    QByteArray data("GIF89a");
+    auto word = [&data](int v) { data.append(char(v & 0xFF)).append(char(v >> 8)); };
+    word(width);
+    word(height);
+    data.append(char(0xF0)).append('\0').append('\0');  // 2-colour palette
+    data.append("\x1E\x46\x96\xFF\xFF\xFF", 6);
+    data.append(',');
+    word(0);
+    word(0);
+    word(width);
+    word(height);
+    data.append('\0').append(char(8));
+    QByteArray codes;
+    quint32 bits = 0;
+    int count = 0;
+    auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        count += 9;
+        while (count >= 8) {
+            codes.append(char(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (int i = 0; i < width * height; ++i) {
+        if (i % 254 == 0) put(256);
+        put(0);
+    }
+    put(257);
+    if (count) codes.append(char(bits & 0xFF));
+    for (int i = 0; i < codes.size(); i += 255) {
+        const QByteArray block = codes.mid(i, 255);
+        data.append(char(block.size())).append(block);
+    }
+    data.append('\0').append(';');
+    return data;
+}
+
+class RecordedHelp : public kl::HelpDisplay {
+public:
+    void showTopic(const QString&, int topic) override { topics << topic; }
+    QList<int> topics;
+};
+
+// The fixture dossier on the current structure, a settings store and a help
+// of their own, the upgrade note off; Main is shown on its own.
+class MainTest : public DossierFixture {
+protected:
+    MainTest() {
+        kl::setSettingsFolder(settings.path());
+        previousHelp = kl::setHelpDisplay(&help);
+        g_Versione = "Ver. 6.4.9";
+        g_MostraNotaAggiornamento = false;
+        g_CaricamentoInizialeEseguito = false;
+        g_Decentrato = "M";
+        g_ProvPratica = "TO";
+        g_ModoEsecuzione.clear();
+    }
+    ~MainTest() override {
+        try {
+            kl::Forms::unloadAll();
+        } catch (const kl::ProgramEnded&) {
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kl::setHelpDisplay(previousHelp);
+        kl::setSettingsFolder(QString());
+        g_Versione.clear();
+        g_ProvPratica.clear();
+        g_Decentrato.clear();
+        g_MostraNotaAggiornamento = false;
+        g_CaricamentoInizialeEseguito = false;
+        g_OptCambia = g_OptAumenta = g_OptSottolinea = false;
+        g_ModoEsecuzione.clear();
+        g_FileAiuto.clear();
+    }
+    void buildProgram(int logoWidth = 200, int logoHeight = 66) {
+        build();
+        QFile logo(program.folder() + "/TO.gif");
+        ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+        logo.write(gif(logoWidth, logoHeight));
+        logo.close();
+        QFile pagina(program.folder() + "/aiuto.html");
+        ASSERT_TRUE(pagina.open(QIODevice::WriteOnly));
+        pagina.close();
+        g_FileAiuto = program.folder() + "/aiuto.html";
+        g_PathMdb = program.localDatabasePath();
+    }
+    // Shows the menu, as the frame does, and returns it activated.
+    static Main& shown() {
+        Main& w = Main::instance();
+        w.showModeless();
+        QCoreApplication::processEvents();
+        return w;
+    }
+    template <class T = QWidget>
+    static T* c(const char* name) {
+        return Main::instance().control<T>(name);
+    }
+    static void hover(QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    static QColor colour(const char* label) { return c<QLabel>(label)->palette().color(QPalette::WindowText); }
+    // A second activation: another window was shown over the menu and closed.
+    static void activateAgain() {
+        NotaInformativaDPS::instance().showModeless();
+        QCoreApplication::processEvents();
+        NotaInformativaDPS::instance().unload();
+        Main::instance().activateWindow();
+        Main::instance().showModeless();
+        QCoreApplication::processEvents();
+    }
+
+    TempFolder settings;
+    RecordedHelp help;
+    kl::HelpDisplay* previousHelp = nullptr;
+};
+
+TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
+    buildProgram();
+    kl::setRawCommandLine("debug");
+    g_ModoEsecuzione = "DEBUG";
+    Main& w = shown();
+    EXPECT_EQ(w.windowTitle(), "DICHIARAZIONE DI SPESA e RENDICONTO   -   Ver. 6.4.9 modalità DEBUG   -   (KL5500)");
+    EXPECT_FALSE(c("cmdCancellaDatiPratiche")->isVisibleTo(&w));
+    EXPECT_FALSE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&w));
+    EXPECT_EQ(w.helpContext(), 20000);
+    EXPECT_FALSE(c("Panel_Attesa")->isVisibleTo(&w));
+    EXPECT_EQ(w.size(), QSize(619, 505));
+    EXPECT_EQ(c<QPushButton>("cmdInfo")->toolTip(), "Verifica aggiornamenti versione");
+    EXPECT_EQ(c<QLabel>("lblScarica")->text(), "Scarica pratica da Internet / Aggiorna Base Dati");
+    EXPECT_THROW(w.unload(), kl::ProgramEnded);
+
+    kl::setRawCommandLine("DEBUG");
+    g_dbKL5500 = program.openLocal();
+    Main& again = shown();
+    EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
+    EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
+    // Built later: shown but disabled, as the commands whose windows are not built yet.
+    for (const char* off : {"cmdCancellaDatiPratiche", "cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica",
+                            "cmdInvia", "cmdStampa", "CmdRendiconto", "cmdBackup", "cmdMailHelp", "cmdInfo"})
+        EXPECT_FALSE(c(off)->isEnabled()) << off;
+    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
+}
+
+TEST_F(MainTest, OperatorNamesUpTo45CharactersAreShownWhole) {
+    buildProgram();
+    g_DenominazioneOperatore = QString(45, 'A');
+    shown();
+    EXPECT_EQ(c<QLabel>("lblGrOpe")->text(), "A");
+    EXPECT_EQ(c<QLabel>("lblOpe")->text(), "417");
+    EXPECT_EQ(c<QLabel>("lblDenOpe")->text(), QString(45, 'A'));
+    EXPECT_EQ(c<QLabel>("lblDenOpe")->toolTip(), "");
+    EXPECT_EQ(c<QLabel>("LblNumPrat")->text(), "2009/1234");
+    EXPECT_THROW(Main::instance().unload(), kl::ProgramEnded);
+
+    g_dbKL5500 = program.openLocal();
+    g_DenominazioneOperatore = QString(44, 'B') + "CD";
+    shown();
+    EXPECT_EQ(c<QLabel>("lblDenOpe")->text(), QString(42, 'B') + "...");
+    EXPECT_EQ(c<QLabel>("lblDenOpe")->toolTip(), QString(44, 'B') + "CD");
+}
+
+TEST_F(MainTest, FirstActivationShowsTheUpgradeNoteThenTheDossiersToDownloadAgain) {
+    buildProgram();
+    sql("UPDATE Corsi SET Prov_Pratica = '' WHERE IdAttivita = 1001");
+    g_MostraNotaAggiornamento = true;
+    dialogs.expectMessage(NotaAggiornamento(true)).withTitle("KL5500").withIcon(kl::Icon::Information);
+    dialogs
+        .expectMessage(
+            "Per completare correttamente l'aggiornamento della procedura all'attuale Ver. 6.4.9, è "
+            "necessario riscaricare le seguenti pratiche:\r\n\r\n- 2009/1234, direttiva 60 2009 - " +
+            kl::CStr(g_dbKL5500->openRecordset("SELECT Descrizione FROM Direttiva WHERE CodDiret = 60")->field(0)) +
+            "\r\n")
+        .withTitle("KL5500")
+        .withIcon(kl::Icon::Information);
+    shown();
+    dialogs.verify();
+    EXPECT_FALSE(g_MostraNotaAggiornamento);
+    EXPECT_TRUE(NotaAggiornamento(true).startsWith("Aggiornamento dell'applicativo alla Ver. 6.4.9.\r\nNOTA: "));
+    activateAgain();  // nothing more to show
+}
+
+TEST_F(MainTest, AfterTheFirstDownloadTheHelpOpensInsteadOfTheNote) {
+    buildProgram();
+    g_MostraNotaAggiornamento = true;
+    g_CaricamentoInizialeEseguito = true;
+    shown();
+    EXPECT_EQ(help.topics, QList<int>{20000});
+    EXPECT_FALSE(g_MostraNotaAggiornamento);
+}
+
+TEST_F(MainTest, TheUpgradeNoteAloneWhenNothingMustBeDownloadedAgain) {
+    buildProgram();
+    g_MostraNotaAggiornamento = true;
+    dialogs.expectMessage(NotaAggiornamento(false)).withTitle("KL5500");
+    shown();
+    EXPECT_TRUE(NotaAggiornamento(false).startsWith(
+        "Aggiornamento dell'applicativo alla Ver. 6.4.9 completato con successo.\r\nNOTA: "));
+    EXPECT_TRUE(help.topics.isEmpty());
+}
+
+TEST_F(MainTest, TheProvinceLogoIsFittedAtEveryActivation) {
+    buildProgram(200, 66);  // 3000 x 990 twips
+    Main& w = shown();
+    const auto place = [](int left, int top, int width, int height) {
+        return QRect(kl::twipsToPixelsX(left), kl::twipsToPixelsY(top), kl::twipsToPixelsX(width),
+                     kl::twipsToPixelsY(height));
+    };
+    ASSERT_EQ(kl::twipsToPixelsX(3000), 200) << "the test's logo sizes assume 15 twips per pixel";
+    EXPECT_TRUE(c("imgProv")->isVisibleTo(&w));
+    // 990 x 1515 / 3000 = 499.95 -> 500; top (1365 - 500) / 2 + 1290 = 1722.5 -> 1722.
+    EXPECT_EQ(c("imgProv")->geometry(), place(7635, 1722, 1515, 500));
+    EXPECT_EQ(c<QLabel>("lblProvPratica")->text(), "TO");
+
+    // A taller logo in place of the file: the library reads the folder at its load.
+    QFile logo(program.folder() + "/TO.gif");
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write(gif(80, 134));  // 1200 x 2010 twips: 1365 high, 1200 x 1365 / 2010 = 814.9 -> 815 wide
+    logo.close();
+    ImmaginiProv::instance().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    activateAgain();
+    EXPECT_EQ(c("imgProv")->geometry(), place(9150 - 815, 1290, 815, 1365));
+
+    g_ProvPratica = "RV";
+    activateAgain();
+    EXPECT_FALSE(c("imgProv")->isVisibleTo(&w));
+    for (const char* box : {"Shape1", "Label3", "lblProvPratica"}) EXPECT_FALSE(c(box)->isVisibleTo(&w)) << box;
+
+    g_ProvPratica = "CN";  // no logo of that province
+    activateAgain();
+    EXPECT_FALSE(c("imgProv")->isVisibleTo(&w));
+    EXPECT_TRUE(c("lblProvPratica")->isVisibleTo(&w));
+    EXPECT_EQ(c<QLabel>("lblProvPratica")->text(), "CN");
+}
+
+TEST_F(MainTest, HoverFollowsTheDisplayOptions) {
+    buildProgram();
+    shown();  // default options: colour only
+    EXPECT_TRUE(g_OptCambia);
+    EXPECT_FALSE(g_OptAumenta);
+    EXPECT_EQ(colour("lblDenOpe"), QColor(0x40, 0x40, 0x40));
+    hover(c("cmdHelp"));
+    EXPECT_EQ(colour("lblHelp"), QColor(Qt::red));
+    EXPECT_EQ(colour("lblDenOpe"), QColor(Qt::blue));
+    EXPECT_EQ(colour("Label2"), QColor(Qt::blue));
+    EXPECT_EQ(colour("Label7"), QColor(Qt::black)) << "spared";
+    hover(c("lblHelp"));  // over its own label: the highlight stays
+    EXPECT_EQ(colour("lblHelp"), QColor(Qt::red));
+    hover(c("Frame2"));
+    EXPECT_EQ(colour("lblHelp"), QColor(Qt::blue));
+
+    g_OptCambia = false;
+    g_OptAumenta = true;
+    EXPECT_TRUE(c<QLabel>("LblNumPrat")->font().bold());
+    hover(c("cmdOpzioni"));
+    EXPECT_TRUE(c<QLabel>("lblOpzioni")->font().bold());
+    EXPECT_FALSE(c<QLabel>("LblNumPrat")->font().bold());
+    EXPECT_FALSE(c<QLabel>("Label2")->font().bold());
+
+    g_OptAumenta = false;
+    hover(&Main::instance());  // all off: nothing changes
+    EXPECT_TRUE(c<QLabel>("lblOpzioni")->font().bold());
+}
+
+TEST_F(MainTest, OptionsSavedFromTheMenuApplyAtOnceAndAreReadBackAtTheNextLoad) {
+    buildProgram();
+    kl::SaveSetting("FP", "KL5500", "E-Mail", "mario.rossi@esempio.it");
+    shown();
+    QTimer::singleShot(0, [] {
+        frmOpzioni& o = frmOpzioni::instance();
+        o.control<QCheckBox>("ckSottolinea")->click();
+        o.control<QCheckBox>("ckCambia")->click();
+        o.control<QPushButton>("cmdSalva")->click();
+    });
+    c<QPushButton>("cmdOpzioni")->click();
+    EXPECT_FALSE(frmOpzioni::isLoaded());
+    EXPECT_TRUE(g_OptSottolinea);
+    EXPECT_FALSE(g_OptCambia);
+    EXPECT_FALSE(c<QLabel>("lblOpzioni")->font().underline());
+    hover(c("CmdEsci"));
+    EXPECT_TRUE(c<QLabel>("lblEsci")->font().underline());
+    EXPECT_EQ(colour("lblEsci"), QColor(Qt::blue)) << "colour change is off";
+
+    EXPECT_THROW(Main::instance().unload(), kl::ProgramEnded);
+    g_OptSottolinea = false;
+    g_OptCambia = true;
+    kl::SaveSetting("FP", "KL5500", "OptAumenta", "2");
+    g_dbKL5500 = program.openLocal();
+    shown();
+    EXPECT_TRUE(g_OptSottolinea);
+    EXPECT_FALSE(g_OptCambia);
+    EXPECT_TRUE(g_OptAumenta) << "a stored 2 counts as on";
+}
+
+TEST_F(MainTest, LeavingMakesTheRotatingCopyAndEndsTheProgram) {
+    buildProgram();
+    shown();
+    EXPECT_TRUE(Immagini::isLoaded());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    EXPECT_THROW(QCoreApplication::sendEvent(c("lblEsci"), &release), kl::ProgramEnded);
+    EXPECT_FALSE(g_dbKL5500->isOpen());
+    EXPECT_FALSE(Immagini::isLoaded());
+    EXPECT_TRUE(QFile::exists(program.folder() + "/backup.001"));
+    EXPECT_TRUE(QFile::exists(program.folder() + "/001.lst"));
+}
+
+TEST_F(MainTest, TheReceiptsCommandOpensThePathWindowFromTheMenu) {
+    buildProgram();
+    g_cnVX7310->close();
+    g_cnVX7310.reset();
+    g_cFileINI.setNomeFile(program.iniPath());
+    shown();
+    QTimer::singleShot(0, [] {
+        EXPECT_TRUE(PathVX7310::isLoaded());
+        PathVX7310::instance().control<QPushButton>("CmdEsci")->click();
+    });
+    c<QPushButton>("CmdVX7310")->click();
+    EXPECT_EQ(g_Provenienza, "IMPOSTA DA MAIN");
+    EXPECT_FALSE(PathVX7310::isLoaded());
+    g_cFileINI = cFileINI();
+}
+
+TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {
+    buildProgram();
+    kl::test::ServiceStandIn services;
+    QByteArray reply;
+    for (int i = 0; i < 300; ++i) reply += "#riga " + QByteArray::number(i) + "#\r\n";
+    services.script("/servizio", {200, reply});
+    Main& w = shown();
+    w.RispostaInet.clear();
+    w.Inet().Execute(services.url("/servizio"), "POST", "q=1");
+    w.Inet().waitWhileExecuting();
+    EXPECT_EQ(w.RispostaInet.toLatin1(), reply);
+    EXPECT_TRUE(w.RispostaCompletaInet);
+    EXPECT_EQ(w.CodiceRispostaInet, 0);
+
+    dialogs.expectMessageContaining("Si è verificato un errore in trasmissione, ")
+        .withTitle("Errore di trasmissione")
+        .withIcon(kl::Icon::Critical);
+    w.Inet().Execute("http://127.0.0.1:1/chiuso", "POST", "q=1");
+    w.Inet().waitWhileExecuting();
+    EXPECT_NE(w.CodiceRispostaInet, 0);
+}
+
+}  // namespace

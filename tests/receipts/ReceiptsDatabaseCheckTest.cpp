@@ -1,0 +1,267 @@
+#include "ReceiptsFixture.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "platform/db/Database.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ui/RunMode.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
+
+namespace {
+
+using kl::test::fixture::kCorso;
+using kl::test::fixture::kNumPratica;
+
+class VerificaBaseDatiVX7310Test : public receipts_test::ReceiptsFixture {
+protected:
+    QString path() const { return program.receiptsDatabasePath(); }
+    QString versionMessage() const {
+        return righeMessaggio(
+            {"la base dati presente in ", path(), "non è relativa alla versione aggiornata dell'applicativo VX7310 ",
+             "E' necessario effettuare l'aggiornamento dell'applicativo VX7310", "ed eseguirlo almeno una volta."});
+    }
+    // Runs the check and sees that it leaves the connection closed.
+    bool verify(const QString& argument) {
+        const bool result = VerificaBaseDatiVX7310(argument);
+        EXPECT_EQ(g_cnVX7310, nullptr);
+        return result;
+    }
+};
+
+TEST_F(VerificaBaseDatiVX7310Test, TheFixtureDatabaseIsAcceptedSilently) {
+    build();
+    ScriptedDialogs dlg;
+    g_VociSpesaValide = "xx";
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    EXPECT_EQ(g_VociSpesaValide, "abcde");
+    EXPECT_EQ(storedPath(), path());
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, AnAcceptedPathIsStoredAndAnEmptyArgumentReadsTheStoredOne) {
+    build();
+    ScriptedDialogs dlg;
+    kl::IniFile(program.iniPath()).write("DATABASE ESTERNI", "MDB_VX7310", "");
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    EXPECT_EQ(storedPath(), path());
+
+    g_PathMdbVX7310 = "qualcosa d'altro";
+    EXPECT_TRUE(verify(""));
+    EXPECT_EQ(g_PathMdbVX7310, path());
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, NoPathAndAMissingFile) {
+    build();
+    ScriptedDialogs dlg;
+    kl::IniFile(program.iniPath()).write("DATABASE ESTERNI", "MDB_VX7310", "");
+    dlg.expectMessage(
+           "E' necessario impostare il percorso della base dati contenente i Giustificativi e le quote "
+           "parte.")
+        .withIcon(kl::Icon::None)
+        .withTitle(kl::applicationTitle());
+    EXPECT_FALSE(verify(""));
+
+    const QString manca = folder.filePath("Manca.mdb");
+    dlg.expectMessage(righeMessaggio({"Il percorso relativo alla base dati di VX7310 precedentemente salvato,", "",
+                                      manca, "", "non è corretto oppure il file è stato rimosso.",
+                                      "E' necessario reimpostare il percorso della base dati."}))
+        .withIcon(kl::Icon::Information)
+        .withTitle("Connessione alla base dati di VX7310");
+    g_PathMdbVX7310 = manca;
+    EXPECT_FALSE(verify(manca));
+    EXPECT_EQ(storedPath(), "") << "a refused path is never stored";
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, ADatabaseWithoutTheDossierIsRefused) {
+    build();
+    ScriptedDialogs dlg;
+    g_NumPratica = "2001/77";
+    dlg.expectMessage(righeMessaggio({"la base dati di VX7310 presente in ", "", path(), "",
+                                      "non contiene corsi per la pratica 2001/77",
+                                      "E' necessario impostare la posizione della base dati corretta."}))
+        .withIcon(kl::Icon::Critical)
+        .withTitle("Verifica dati VX7310");
+    EXPECT_FALSE(verify(g_PathMdbVX7310));
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, VersionTableAndColumnOfTheCurrentReceiptsProgram) {
+    struct Case {
+        const char* change;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"UPDATE Installazione SET Versione = 358", false},
+        {"UPDATE Installazione SET Versione = 360", true},
+        {"DROP TABLE ConvenzioneSceltaCIFAnnualita", false},
+        {"ALTER TABLE Corsi DROP COLUMN TipoPOR", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TempFolder own;
+        program = kl::test::ProgramFolderBuilder(own.path());
+        program.afterCreation(
+            [](kl::Database& local) {
+                local.execute("ALTER TABLE Direttiva ADD COLUMN FlagForfaitCIF TEXT(1)", kl::FailOnError);
+            },
+            QStringLiteral("receipts check structure"));
+        build();
+        receiptsSql(c.change);
+        ScriptedDialogs dlg;
+        if (!c.accepted)
+            dlg.expectMessage(versionMessage()).withIcon(kl::Icon::Critical).withTitle("Verifica dati VX7310");
+        EXPECT_EQ(verify(g_PathMdbVX7310), c.accepted);
+        g_dbKL5500.reset();
+    }
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, TheFlatRateCifChoiceMustBeMadeWhenADossierNeedsIt) {
+    build();
+    receiptsSql("UPDATE Operatore SET ForfaitCIF = Null");
+    ScriptedDialogs dlg;
+    dlg.expectMessage(righeMessaggio({"Almeno una pratica presente nella base dati di KL5500 prevede la scelta",
+                                      "della modalità di gestione dei costi indiretti di funzionamento.",
+                                      "Tale scelta non risulta essere stata operata nella base dati di VX7310 "
+                                      "selezionata.",
+                                      "E' necessario operare la scelta da VX7310."}))
+        .withIcon(kl::Icon::Information)
+        .withTitle("Controllo scelta Modalità Gestione CIF");
+    EXPECT_FALSE(verify(g_PathMdbVX7310));
+    dlg.verify();
+
+    g_dbKL5500->execute("UPDATE Direttiva SET FlagForfaitCIF = 'N'", kl::FailOnError);
+    EXPECT_TRUE(verify(g_PathMdbVX7310)) << "no directive offers the choice";
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, ADossierNotBroughtUpToDateInTheReceiptsProgram) {
+    build();
+    receiptsSql(QString("UPDATE Corsi SET CodPercorso = Null WHERE IdAttivita = %1").arg(kCorso));
+    ScriptedDialogs dlg;
+    dlg.expectMessage(
+           righeMessaggio({"la pratica " + kNumPratica + " presente nella base dati ", path(),
+                           "non risulta essere stata aggiornata.", "E' necessario riscaricarla dall'applicativo VX7310",
+                           "(i nuovi campi previsti nella tabella 'Corsi' non sono valorizzati)."}))
+        .withIcon(kl::Icon::Critical)
+        .withTitle("Verifica dati VX7310");
+    EXPECT_FALSE(verify(g_PathMdbVX7310));
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, QuoteSharesOutsideTheChartOfAccounts) {
+    build();
+    receiptsSql("DELETE * FROM VociSpesaDirettiva WHERE CodVoceSpesa IN ('a', 'b')");
+    ScriptedDialogs dlg;
+    dlg.expectMessageContaining("contiene quote parte non coerenti con il piano dei conti")
+        .withIcon(kl::Icon::Information)
+        .withTitle("Controllo quote parte VX7310");
+    EXPECT_FALSE(verify(g_PathMdbVX7310));
+    EXPECT_EQ(g_VociSpesaValide, "abcde") << "\"cde\" counts as the whole chart";
+    EXPECT_EQ(storedPath(), path());
+
+    receiptsSql("DELETE * FROM VociSpesaDirettiva");
+    dlg.expectMessage("La base dati selezionata non è quella corretta. Consultare la guida in linea.");
+    EXPECT_FALSE(verify(g_PathMdbVX7310)) << "an empty chart cannot be checked";
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, AFileThatIsNotTheReceiptsDatabase) {
+    build();
+    kl::IniFile(program.iniPath()).write("DATABASE ESTERNI", "Password_VX7310", "altra");
+    ScriptedDialogs dlg;
+    dlg.expectMessage("La base dati selezionata non è quella dell'applicativo VX7310.")
+        .withIcon(kl::Icon::None)
+        .withTitle(kl::applicationTitle());
+    EXPECT_FALSE(verify(g_PathMdbVX7310));
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, Directive46Of2005NoticeDoesNotBlock) {
+    build();
+    receiptsSql("UPDATE Corsi SET CodDiret = 46, AnnGest = '2005' WHERE IdAttivita = 1003");
+    ScriptedDialogs dlg;
+    dlg.expectMessageContaining("Per la direttiva 46-2005 il piano dei conti è infatti variato.")
+        .withIcon(kl::Icon::Information)
+        .withTitle("Aggiornamento Piano dei Conti.");
+    receiptsSql(
+        QString("INSERT INTO GiustifCorsi (CodGiustificativo, GrupOpe, Operatore, ProgrGiustificativo, "
+                "AnnualitaCIF, IdAttivita, CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro) "
+                "VALUES (990, 'A', 417, '000002', '9999', 1003, 'c', 1, 10)"));
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VerificaBaseDatiVX7310Test, InTheDebugRunModeAFailingStepCanBeRunAgain) {
+    build();
+    g_ModoEsecuzione = "DEBUG";
+    receiptsSql("SELECT * INTO VociSalvate FROM VociSpesaDirettiva");
+    receiptsSql("DELETE * FROM VociSpesaDirettiva");
+    ScriptedDialogs dlg;
+    // An empty chart of accounts cannot be checked; the user restores it and
+    // runs the step again: the check goes on from there.
+    dlg.expectMessage("RESUME")
+        .withButtons(kl::Buttons::OkCancel)
+        .andDo([this] { receiptsSql("INSERT INTO VociSpesaDirettiva SELECT * FROM VociSalvate"); })
+        .answer(kl::Answer::Ok);
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    dlg.verify();
+    EXPECT_EQ(g_VociSpesaValide, "abcde");
+
+    receiptsSql("DELETE * FROM VociSpesaDirettiva");
+    dlg.expectMessage("RESUME").answer(kl::Answer::Cancel);
+    dlg.expectMessage("La base dati selezionata non è quella corretta. Consultare la guida in linea.");
+    EXPECT_FALSE(verify(g_PathMdbVX7310));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VerificaBaseDatiVX7310Test, FromTheContextWindowItVerifiesTheChoiceNotYetConfirmed) {
+    build();
+    ImpostaSceltaSelezion([] { return PraticaDaVerificare{"2001/77", "2009", "60"}; });
+    ScriptedDialogs dlg;
+    g_Provenienza = "IMPOSTA DA MAIN";
+    EXPECT_TRUE(verify(g_PathMdbVX7310)) << "another opener: the working context";
+    g_Provenienza = "Selezion";
+    dlg.expectMessageContaining("non contiene corsi per la pratica 2001/77");
+    EXPECT_FALSE(verify(g_PathMdbVX7310));
+    ImpostaSceltaSelezion({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VerificaBaseDatiVX7310Test, Directive13MovedDossiersGetANoticeAndGoOn) {
+    build();
+    g_CodDiret = 13;
+    receiptsSql(
+        "INSERT INTO VociSpesaDirettiva (CodDocumento, AnnoGestione, CodVoceSpesa) "
+        "SELECT 13, '2007', CodVoceSpesa FROM VociSpesaDirettiva WHERE CodDocumento = 60");
+    receiptsSql(
+        "INSERT INTO VociSpesaDirettiva (CodDocumento, AnnoGestione, CodVoceSpesa) "
+        "SELECT 13, '2005', CodVoceSpesa FROM VociSpesaDirettiva WHERE CodDocumento = 60");
+    const QString title = "Pratica su direttiva 13-2007: Controllo coerenza dati presenti in VX7310";
+    ScriptedDialogs dlg;
+
+    receiptsSql("UPDATE Corsi SET AnnGest = '2005'");
+    g_AnnGest = "2007";
+    dlg.expectMessageContaining(
+           "I dati presenti in KL5500 sono aggiornati mentre quelli presenti su VX7310 non lo "
+           "sono.")
+        .withTitle(title)
+        .withIcon(kl::Icon::Information);
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    dlg.verify();
+
+    receiptsSql("UPDATE Corsi SET AnnGest = '2007'");
+    g_AnnGest = "2005";
+    dlg.expectMessageContaining(
+           "I dati presenti in KL5500 devono essere aggiornati mentre quelli presenti su VX7310 "
+           "lo sono già.")
+        .withTitle(title);
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    dlg.verify();
+
+    g_AnnGest = "2007";  // the same year on both sides: no notice
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+}
+
+}  // namespace

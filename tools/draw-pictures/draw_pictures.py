@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Draws the program's own pictures: the button pictures and backgrounds of
+the picture library (resources/pictures/*.png) and the sample folder's
+province logo (resources/sample/TO.gif). Plain shapes in flat colours, made
+here from nothing; run again after changing a drawing:
+
+    python3 tools/draw-pictures/draw_pictures.py
+"""
+import os
+import struct
+import zlib
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+class Canvas:
+    def __init__(self, w, h, colour):
+        self.w, self.h = w, h
+        self.px = [[colour] * w for _ in range(h)]
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                self.px[y][x] = colour
+
+    def disc(self, cx, cy, r, colour):
+        for y in range(max(0, cy - r), min(self.h, cy + r + 1)):
+            for x in range(max(0, cx - r), min(self.w, cx + r + 1)):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.px[y][x] = colour
+
+    def gradient(self, top, bottom):
+        for y in range(self.h):
+            t = y / max(1, self.h - 1)
+            c = tuple(int(a + (b - a) * t) for a, b in zip(top, bottom))
+            self.px[y] = [c] * self.w
+
+    def png(self, path):
+        raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in self.px)
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
+        data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+        with open(path, "wb") as f:
+            f.write(data)
+
+    def gif(self, path):
+        palette = sorted({p for row in self.px for p in row})
+        assert len(palette) <= 256
+        index = {c: i for i, c in enumerate(palette)}
+        palette += [(0, 0, 0)] * (256 - len(palette))
+        # LZW with 8-bit literals only: a clear code before the code table
+        # would grow keeps every code 9 bits wide.
+        clear, end = 256, 257
+        codes, bits, nbits = [], 0, 0
+        pixels = [index[p] for row in self.px for p in row]
+        for i, v in enumerate(pixels):
+            if i % 254 == 0:
+                codes.append(clear)
+            codes.append(v)
+        codes.append(end)
+        out = bytearray()
+        for c in codes:
+            bits |= c << nbits
+            nbits += 9
+            while nbits >= 8:
+                out.append(bits & 0xFF)
+                bits >>= 8
+                nbits -= 8
+        if nbits:
+            out.append(bits & 0xFF)
+        blocks = b"".join(bytes([len(out[i:i + 255])]) + bytes(out[i:i + 255]) for i in range(0, len(out), 255))
+        data = b"GIF89a" + struct.pack("<HHBBB", self.w, self.h, 0xF7, 0, 0)
+        data += bytes(v for c in palette for v in c)
+        data += b"," + struct.pack("<HHHHB", 0, 0, self.w, self.h, 0) + b"\x08" + blocks + b"\x00;"
+        with open(path, "wb") as f:
+            f.write(data)
+
+
+WHITE = (255, 255, 255)
+
+
+def button(colour, shape):
+    c = Canvas(36, 36, colour)
+    c.rect(0, 0, 36, 2, WHITE)
+    c.rect(0, 0, 2, 36, WHITE)
+    shape(c)
+    return c
+
+
+def bars(c):
+    for y in (9, 16, 23):
+        c.rect(8, y, 28, y + 3, WHITE)
+
+
+def arrow_in(c):
+    c.rect(16, 6, 20, 24, WHITE)
+    for i in range(7):
+        c.rect(10 + i, 20 + i, 26 - i, 21 + i, WHITE)
+
+
+def arrow_out(c):
+    c.rect(16, 12, 20, 30, WHITE)
+    for i in range(7):
+        c.rect(10 + i, 13 - i, 26 - i, 14 - i, WHITE)
+
+
+def page(c):
+    c.rect(10, 6, 26, 30, WHITE)
+    for y in (11, 16, 21):
+        c.rect(13, y, 23, y + 2, c.px[0][35])
+
+
+def envelope(c):
+    c.rect(6, 10, 30, 27, WHITE)
+    for i in range(9):
+        c.rect(6 + i, 10 + i, 30 - i, 11 + i, c.px[0][35])
+
+
+def disk(c):
+    c.rect(7, 7, 29, 29, WHITE)
+    c.rect(11, 7, 25, 15, c.px[0][35])
+    c.rect(12, 19, 24, 29, (200, 200, 200))
+
+
+def question(c):
+    c.disc(18, 18, 12, WHITE)
+    c.rect(16, 20, 20, 24, c.px[0][35])
+    c.rect(16, 25, 20, 28, c.px[0][35])
+    c.rect(13, 10, 23, 13, c.px[0][35])
+    c.rect(20, 13, 23, 19, c.px[0][35])
+
+
+def door(c):
+    c.rect(10, 5, 26, 31, WHITE)
+    c.disc(22, 18, 2, c.px[0][35])
+
+
+def receipts(c):
+    for i, y in enumerate((7, 13, 19)):
+        c.rect(9 + 2 * i, y, 25 + 2 * i, y + 10, WHITE)
+        c.rect(9 + 2 * i, y, 25 + 2 * i, y + 1, c.px[0][35])
+
+
+def tick(c):
+    for i in range(6):
+        c.rect(8 + i, 17 + i, 11 + i, 20 + i, WHITE)
+    for i in range(12):
+        c.rect(14 + i, 22 - i, 17 + i, 25 - i, WHITE)
+
+
+def folder(c):
+    c.rect(6, 10, 16, 14, WHITE)
+    c.rect(6, 13, 30, 28, WHITE)
+
+
+def gear(c):
+    c.disc(18, 18, 11, WHITE)
+    c.disc(18, 18, 4, c.px[0][35])
+
+
+def main():
+    pictures = os.path.join(ROOT, "resources", "pictures")
+    os.makedirs(pictures, exist_ok=True)
+    drawings = {
+        "imgSelezion": ((40, 90, 160), bars),
+        "imgImporta": ((30, 130, 90), arrow_in),
+        "ImgDichiar": ((150, 80, 30), page),
+        "imgStampa": ((90, 90, 110), page),
+        "imgMail": ((40, 120, 170), envelope),
+        "imgBackup": ((120, 60, 140), disk),
+        "imgHelp": ((30, 110, 60), question),
+        "imgExit": ((170, 40, 40), door),
+        "ImgVX7310": ((180, 130, 20), receipts),
+        "imgScarica": ((40, 90, 160), arrow_in),
+        "imgRendiconto": ((100, 60, 30), page),
+        "imgOpzioni": ((80, 80, 80), gear),
+        "imgMailHelp": ((40, 120, 170), question),
+        "imgInfo": ((30, 110, 60), arrow_out),
+        "ImgConferma": ((30, 130, 90), tick),
+        "imgRecupero": ((180, 130, 20), folder),
+    }
+    for name, (colour, shape) in drawings.items():
+        button(colour, shape).png(os.path.join(pictures, name + ".png"))
+
+    back = Canvas(619, 505, WHITE)
+    back.gradient((236, 240, 248), (206, 214, 230))
+    back.png(os.path.join(pictures, "imgSfondoMain.png"))
+    form = Canvas(64, 64, WHITE)
+    form.gradient((232, 232, 232), (214, 214, 214))
+    form.png(os.path.join(pictures, "imgSfondoForm.png"))
+    banner = Canvas(602, 74, WHITE)
+    banner.gradient((30, 60, 140), (70, 110, 190))
+    for x in range(0, 602, 40):
+        banner.rect(x, 66, x + 20, 70, (250, 200, 60))
+    banner.png(os.path.join(pictures, "Image1.png"))
+    icon = Canvas(64, 56, WHITE)
+    icon.disc(32, 28, 24, (40, 90, 160))
+    icon.rect(29, 12, 35, 16, WHITE)
+    icon.rect(29, 20, 35, 44, WHITE)
+    icon.png(os.path.join(pictures, "imgViduvD.png"))
+
+    # The sample dossier's province: a shield of our own, wider than high.
+    sample = os.path.join(ROOT, "resources", "sample")
+    os.makedirs(sample, exist_ok=True)
+    logo = Canvas(90, 60, WHITE)
+    logo.rect(20, 5, 70, 40, (30, 70, 150))
+    for i in range(15):
+        logo.rect(20 + i + i // 2, 40 + i, 70 - i - i // 2, 41 + i, (30, 70, 150))
+    logo.rect(42, 12, 48, 34, (250, 200, 60))
+    logo.rect(33, 20, 57, 26, (250, 200, 60))
+    logo.gif(os.path.join(sample, "TO.gif"))
+
+
+if __name__ == "__main__":
+    main()
