@@ -72,9 +72,9 @@ protected:
         sql("INSERT INTO Direttiva (CodDiret, AnnGest, Descrizione, Decentrato) VALUES (61, '2009', 'Apprendisti', "
             "'P')");
         sql("INSERT INTO Corsi (IdAttivita, GrupOpe, Operatore, CodDiret, AnnGest, NumPratica, RendicontoTrasmesso, "
-            "Prov_Pratica) VALUES (5001, 'A', 417, 61, '2009', '2009/77', False, 'TO')");
+            "Prov_Pratica, ConteggioContrPrivato) VALUES (5001, 'A', 417, 61, '2009', '2009/77', False, 'TO', 99)");
         sql("INSERT INTO Corsi (IdAttivita, GrupOpe, Operatore, CodDiret, AnnGest, NumPratica, RendicontoTrasmesso, "
-            "Prov_Pratica) VALUES (5002, 'A', 417, 61, '2009', '2009/77', False, 'TO')");
+            "Prov_Pratica, ConteggioContrPrivato) VALUES (5002, 'A', 417, 61, '2009', '2009/77', False, 'TO', 99)");
         sql("UPDATE Corsi SET OreTeoria = 10 WHERE NumPratica = '" + kl::test::fixture::kNumPratica + "'");
         sql("UPDATE Direttiva SET Descrizione = 'Adulti' WHERE CodDiret = 60");
     }
