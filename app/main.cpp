@@ -6,10 +6,10 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/QtDialogs.h"
+#include "startup/windows/StartupSequence.h"
 
 #include <QApplication>
 #include <QStringList>
-#include <QTextStream>
 
 namespace {
 
@@ -33,9 +33,10 @@ int main(int argc, char** argv) {
     kl::setRawCommandLine(commandLine(app.arguments()));
     RegistraFinestreMenu();
     try {
-        // The start-up sequence is not built yet: the program says so and exits.
-        QTextStream(stdout) << "KL5500: the start-up sequence is not built yet; nothing to run.\n";
-        return 0;
+        // Either the main frame or, after a blocking error, the start-up
+        // window is the program's window; closing the last one ends it.
+        AvviaProgramma();
+        return QApplication::exec();
     } catch (const kl::ProgramEnded&) {
         return 0;
     }

@@ -12,6 +12,7 @@ bool g_TabDecodificaAggiornate = false;
 
 // Start-up.
 bool g_SplashVisibile = false;
+QString g_NumPraticaAziComm;
 bool g_MostraNotaAggiornamento = false;
 bool g_CaricamentoInizialeEseguito = false;
 

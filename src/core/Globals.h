@@ -30,6 +30,9 @@ extern bool g_TabDecodificaAggiornate;
 // splash (a message during the start-up, the compaction, the context loader)
 // clears it.
 extern bool g_SplashVisibile;
+// The dossier whose client-company amounts a check is working on; emptied
+// first of all at the start.
+extern QString g_NumPraticaAziComm;
 
 // Set by the structure upgrade: True when it has just recreated the
 // macro-item association table CdC_Ms in this start, False when the table

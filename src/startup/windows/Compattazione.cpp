@@ -1,0 +1,81 @@
+#include "startup/windows/Compattazione.h"
+
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/SplashScreenClose.h"
+#include "platform/base/AppError.h"
+#include "platform/base/Clock.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
+#include "platform/ini/SettingsStore.h"
+#include "platform/ui/Dialogs.h"
+#include "startup/windows/Avvio.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+const QString kApp = QStringLiteral("FP");
+const QString kSezione = QStringLiteral("Viduv Koral55");
+const QString kChiave = QStringLiteral("Data_Ultima_Compattazione");
+
+QString oggiComeTesto() { return kl::clock().today().toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The stored date; 13 (type mismatch) when the text is not a date.
+QDate dataUltimaCompattazione() {
+    const QString testo = kl::GetSetting(kApp, kSezione, kChiave, QStringLiteral("01/01/90")).trimmed();
+    QDate data = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid()) data = QDate::fromString(testo, QStringLiteral("dd/MM/yy"));
+    if (!data.isValid()) throw kl::AppError(13, QStringLiteral("Type mismatch"));
+    return data;
+}
+
+void mostraAttesa() {
+    Avvio& avvio = Avvio::instance();
+    avvio.setWindowTitle(QStringLiteral("DICHIARAZIONE DI SPESA - Compatt./Ripristino DB"));
+    avvio.lblTitolo->setText(QStringLiteral("MANUTENZIONE FILE DATABASE"));
+    avvio.Label4->setText(QStringLiteral("Attendere..."));
+    avvio.showModeless();
+    avvio.repaint();
+    avvio.Panel_Attesa->setText(QStringLiteral("Compattazione/Ripristino DB in corso..."));
+    avvio.Panel_Attesa->setVisible(true);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+void Compattazione() {
+    const QString copia = kl::inProgramFolder(QStringLiteral("C_KL5500.mdb"));
+    const kl::OpenOptions opzioni = g_dbKL5500->options();
+    bool chiuso = false;
+    try {
+        if (dataUltimaCompattazione() == kl::clock().today()) return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ChiudiSplashScreen();
+        mostraAttesa();
+        g_dbKL5500->close();
+        chiuso = true;
+        QApplication::processEvents();
+        kl::repairDatabase(g_PathMdb, opzioni.password);
+        QApplication::processEvents();
+        kl::compactDatabase(g_PathMdb, copia, opzioni.password);
+        // The compacted copy takes the database's place in one rename: a
+        // failure before it leaves the original file whole.
+        kl::restoreDatabase(copia, g_PathMdb);
+        QFile::remove(copia);
+        kl::SaveSetting(kApp, kSezione, kChiave, oggiComeTesto());
+        g_dbKL5500 = kl::Database::open(g_PathMdb, opzioni);
+        chiuso = false;
+        Avvio::instance().Panel_Attesa->setVisible(false);
+        QApplication::restoreOverrideCursor();
+        QApplication::processEvents();
+    } catch (const kl::AppError& e) {
+        kl::SaveSetting(kApp, kSezione, kChiave, oggiComeTesto());
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        kl::MsgBox(QStringLiteral("Compattazione - %1 - %2").arg(e.number()).arg(e.description()));
+        if (QFile::exists(copia)) QFile::remove(copia);
+        if (chiuso) g_dbKL5500 = kl::Database::open(g_PathMdb, opzioni);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/widgets/Form.h"
+
+#include <QPixmap>
+#include <QVector>
+
+class QLabel;
+
+// The splash window of the start-up: the program's name and version and an
+// animation of ten pictures, one every quarter of a second on the program's
+// monotonic clock. Its activation plays the animation and returns about
+// 2.75 seconds after the loading; activated again, it plays it again.
+class SplashScreen : public kl::Form<SplashScreen> {
+    Q_OBJECT
+public:
+    SplashScreen();
+
+    // The animation, as the activation runs it (yielding at every pass).
+    void animazione();
+    // The index (1 to 10) of the picture shown last, 0 before the first.
+    int immagineMostrata() const { return immagineMostrata_; }
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool& cancel) override;
+
+private:
+    QLabel* lblVersione_;
+    QLabel* pictureBanconota_;
+    QVector<QPixmap> imageListBanconote_;  // the ten pictures, index 0 = picture 1
+    qint64 ultimoCambio_ = 0;              // monotonic ms of the last picture change
+    int immagineMostrata_ = 0;
+};
