@@ -1,8 +1,9 @@
 // make-sample-folder FOLDER [--force]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
-// template, KL5500.mdb and TenutaDoc.mdb in their installed form, and the
-// sample dossier in both, and the logo of the dossier's province (TO.gif,
+// template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
+// brought to the current structure by the program's own initialisation and
+// upgrade, the sample dossier in both, and the logo of the dossier's province (TO.gif,
 // written when missing). A folder that already holds any of the three files
 // is left alone, so the run command can call this every time; --force makes
 // them anew (the user's changes to them are lost).
@@ -66,7 +67,11 @@ int main(int argc, char* argv[]) {
         print(stderr, QStringLiteral("Cannot create %1").arg(folder));
         return 1;
     }
-    const kl::test::ProgramFolderBuilder program(folder);
+    // The installed database goes through the program's own initialisation
+    // and structure upgrade before the dossier is written, so the first start
+    // finds the dossier in the current structure.
+    kl::test::ProgramFolderBuilder program(folder);
+    program.upgradedStructure();
     const QString logo = QDir(folder).filePath(QStringLiteral("TO.gif"));
     if (!QFile::exists(logo) && !QFile::copy(QStringLiteral(":/sample/TO.gif"), logo)) {
         print(stderr, QStringLiteral("Cannot write %1").arg(logo));

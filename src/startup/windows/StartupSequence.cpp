@@ -89,7 +89,7 @@ void modoEsecuzione() {
     const QString modo = kl::rawCommandLine().toUpper();
     if (modo == QStringLiteral("DEBUG") || modo == QStringLiteral("FUNZIONARIO")) {
         g_ModoEsecuzione = modo;
-        kl::MsgBox(QStringLiteral("E' stata attivata la modalità di esecuzione ") + modo, kl::vbOKOnly, QString());
+        kl::MsgBox(QStringLiteral("E' stata attivata la modalità di esecuzione ") + modo);
     } else {
         g_ModoEsecuzione.clear();
     }

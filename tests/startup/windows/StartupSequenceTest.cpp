@@ -1,0 +1,405 @@
+#include "core/Globals.h"
+#include "core/SplashScreenClose.h"
+#include "core/cFileINI.h"
+#include "menu/windows/Main.h"
+#include "platform/base/Clock.h"
+#include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/StatementFailure.h"
+#include "platform/db/DbConstants.h"
+#include "platform/ini/SettingsStore.h"
+#include "platform/ui/RunMode.h"
+#include "platform/ui/widgets/Forms.h"
+#include "startup/windows/Avvio.h"
+#include "startup/windows/MDI_Main.h"
+#include "startup/windows/SplashScreen.h"
+#include "startup/windows/StartupSequence.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+#include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+#include "support/fixtures/StartupUpgrade.h"
+
+#include "core/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kl::test::ProgramFolderBuilder;
+
+// A program folder laid out as the sample tool lays it out (installed
+// database, the program's initialisation and upgrade, the dossier), its own
+// settings store, a clock that does not wait, and scripted dialogs.
+class StartupSequenceTest : public ::testing::Test {
+protected:
+    StartupSequenceTest() : program(folder.path()), clock(QDateTime(QDate(2026, 3, 2), QTime(9, 0))), useClock(clock) {
+        kl::setSettingsFolder(settings.path());
+        kl::setRawCommandLine(QString());
+        g_ModoEsecuzione.clear();
+        g_SplashVisibile = false;
+        previousCurrent = QDir::currentPath();
+    }
+    ~StartupSequenceTest() override {
+        closeWindows();
+        g_dbKL5500.reset();
+        ImpostaChiusuraSplashScreen({});
+        g_SplashVisibile = false;
+        kl::setSettingsFolder(QString());
+        kl::setRawCommandLine(QString());
+        g_ModoEsecuzione.clear();
+        g_PathApp.clear();
+        QDir::setCurrent(previousCurrent);
+    }
+
+    // Every window unloaded (leaving the main menu ends the program) and the
+    // database closed, as after the end of a run.
+    static void closeWindows() {
+        for (int i = 0; i < 5 && kl::Forms::count() > 0; ++i) {
+            try {
+                kl::Forms::unloadAll();
+            } catch (const kl::ProgramEnded&) {
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+    }
+
+    // The sample folder with the help page present.
+    void build(bool upgraded = true) {
+        if (upgraded) program.upgradedStructure();
+        program.build(kl::test::FixtureDossier());
+        QDir(program.folder()).mkpath("resources/help");
+        QFile help(program.folder() + "/resources/help/index.html");
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        kl::setProgramFolder(program.folder());
+    }
+
+    // The start, with ProgramEnded turned into "ended".
+    enum class Outcome { MainMenu, Stopped, Ended };
+    Outcome start() {
+        try {
+            return AvviaProgramma() ? Outcome::MainMenu : Outcome::Stopped;
+        } catch (const kl::ProgramEnded&) {
+            return Outcome::Ended;
+        }
+    }
+
+    QString lastCompaction() const {
+        return kl::GetSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione", QStringLiteral("<none>"));
+    }
+
+    TempFolder folder;
+    TempFolder settings;
+    ProgramFolderBuilder program;
+    kl::ManualClock clock;
+    kl::ScopedClock useClock;
+    ScriptedDialogs dialogs;
+    QString previousCurrent;
+};
+
+const QString kCentriDiCosto = QStringLiteral("La tabella realtiva ai 'Centri di Costo' non è aggiornata.");
+
+// What the sample data owe at every start: the decoding tables were never
+// downloaded, so the counting code of item 35.6 cannot be read.
+void expectSampleMessages(ScriptedDialogs& dialogs) { dialogs.expectMessageContaining(kCentriDiCosto); }
+
+TEST_F(StartupSequenceTest, AWholeStartShowsTheMainMenuAndASecondStartTheSameDayChangesNothing) {
+    build();
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(MDI_Main::isLoaded());
+    ASSERT_TRUE(Main::isLoaded());
+    EXPECT_TRUE(MDI_Main::instance().isVisible());
+    EXPECT_TRUE(MDI_Main::instance().children().contains(&Main::instance()));
+    EXPECT_TRUE(Main::instance().isVisible());
+    EXPECT_FALSE(Avvio::isLoaded());
+    EXPECT_FALSE(SplashScreen::isLoaded());
+    EXPECT_FALSE(g_SplashVisibile);
+    EXPECT_EQ(g_GrupOpe, kl::test::fixture::kGrupOpe);
+    EXPECT_EQ(g_Operatore, kl::test::fixture::kOperatore);
+    EXPECT_EQ(g_NumPratica, kl::test::fixture::kNumPratica);
+    EXPECT_EQ(g_PathMdb, program.localDatabasePath());
+    EXPECT_EQ(g_Versione.left(5), "Ver. ");
+    EXPECT_EQ(g_HostServizi, "http://servizi.regione.example");
+    EXPECT_EQ(QDir::currentPath(), QDir(program.folder()).absolutePath());
+    // The first start of the day compacted the database.
+    EXPECT_EQ(lastCompaction(), "02/03/2026");
+    EXPECT_FALSE(QFile::exists(program.folder() + "/C_KL5500.mdb"));
+    ASSERT_TRUE(g_dbKL5500);
+    const QString structure = kl::test::catalogueListing(*g_dbKL5500);
+    dialogs.verify();
+
+    // The second start of the day: the compaction would stop at a copy left
+    // in its way and say so; nothing is said and the copy stays.
+    closeWindows();
+    {
+        QFile inTheWay(program.folder() + "/C_KL5500.mdb");
+        ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    }
+    clock.advance(3600 * 1000);
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_TRUE(QFile::exists(program.folder() + "/C_KL5500.mdb"));
+    EXPECT_EQ(kl::test::catalogueListing(*g_dbKL5500), structure);
+    EXPECT_TRUE(Main::isLoaded());
+}
+
+// The dossier loaded before the upgrade has the directive flags empty: the
+// upgrade runs, then the start-up stops at M2.
+TEST_F(StartupSequenceTest, ADossierLoadedBeforeTheUpgradeEndsAtTheDecodingTablesMessage) {
+    build(false);
+    expectSampleMessages(dialogs);
+    dialogs
+        .expectMessageContaining(
+            "E' necessario effettuare l'aggiornamento (dal menù principale) delle seguenti "
+            "pratiche:")
+        .withTitle("Controllo corsi IPS");
+    dialogs
+        .expectMessage(QStringLiteral("Deve essere effettuato l'aggiornamento delle tabelle di decodifica rieseguendo "
+                                      "l'ultima patch.\r\nE' necessario terminare L'esecuzione dell'applicativo."))
+        .withTitle("Base dati non aggiornata")
+        .withIcon(kl::Icon::Information);
+    EXPECT_EQ(start(), Outcome::Ended);
+    EXPECT_EQ(g_Operatore, kl::test::fixture::kOperatore);  // loaded before M2
+    EXPECT_FALSE(MDI_Main::isLoaded());
+    // The structure was upgraded: the start-up's columns are there.
+    EXPECT_TRUE(kl::test::catalogueListing(*g_dbKL5500).contains("  RiconAllF type 3"));
+}
+
+TEST_F(StartupSequenceTest, MissingIniFileEndsTheProgram) {
+    build();
+    ASSERT_TRUE(QFile::remove(program.iniPath()));
+    dialogs.expectMessageContaining("Impossibile trovare il file KL5500.ini").withIcon(kl::Icon::Critical);
+    EXPECT_EQ(start(), Outcome::Ended);
+    EXPECT_FALSE(g_SplashVisibile);
+    EXPECT_FALSE(SplashScreen::isLoaded());
+}
+
+TEST_F(StartupSequenceTest, MissingDatabaseEndsTheProgramWithNothingWritten) {
+    build();
+    ASSERT_TRUE(QFile::remove(program.localDatabasePath()));
+    QFile ini(program.iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray iniBefore = ini.readAll();
+    ini.close();
+    const QStringList filesBefore = QDir(program.folder()).entryList(QDir::Files);
+    dialogs.expectMessage("File base dati non presente\r\nNon è possibile utilizzare il programma")
+        .withTitle("Imposta base dati")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_EQ(start(), Outcome::Ended);
+    EXPECT_EQ(QDir(program.folder()).entryList(QDir::Files), filesBefore);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), iniBefore);
+}
+
+// Rows changed in the sample database before the start.
+void changeDatabase(const ProgramFolderBuilder& program, const QStringList& statements) {
+    auto db = program.openLocal();
+    for (const QString& sql : statements) db->execute(sql, kl::FailOnError);
+    db->close();
+}
+
+TEST_F(StartupSequenceTest, EmptyOperatorTableEndsTheProgram) {
+    build();
+    changeDatabase(program, {"DELETE * FROM Operatore"});
+    expectSampleMessages(dialogs);
+    dialogs.expectMessageContaining("La Base Dati è vuota.");
+    EXPECT_EQ(start(), Outcome::Ended);
+    EXPECT_FALSE(MDI_Main::isLoaded());
+}
+
+TEST_F(StartupSequenceTest, NoWorkingContextEndsTheProgram) {
+    build();
+    changeDatabase(program, {"DELETE * FROM Impostazioni"});
+    expectSampleMessages(dialogs);
+    dialogs.expectMessageContaining("Nessuna preselezione impostata.").withTitle("Imposta Criteri");
+    EXPECT_EQ(start(), Outcome::Ended);
+    EXPECT_FALSE(MDI_Main::isLoaded());
+}
+
+// A directive without its consuntivo contribution flag: M2 ends the start,
+// except for directives 14 and 19.
+TEST_F(StartupSequenceTest, DirectiveWithoutDecodingDataEndsTheStartUnlessItIs14Or19) {
+    struct Case {
+        int codDiret;
+        Outcome expected;
+    };
+    for (const Case& c : {Case{15, Outcome::Ended}, Case{14, Outcome::MainMenu}, Case{19, Outcome::MainMenu}}) {
+        SCOPED_TRACE(c.codDiret);
+        TempFolder own;
+        ProgramFolderBuilder p(own.path());
+        p.upgradedStructure();
+        p.build(kl::test::FixtureDossier());
+        QDir(p.folder()).mkpath("resources/help");
+        QFile(p.folder() + "/resources/help/index.html").open(QIODevice::WriteOnly);
+        kl::setProgramFolder(p.folder());
+        // A directive that an activity uses, so that it is not removed.
+        changeDatabase(p, {QStringLiteral("UPDATE Direttiva SET TotContrConsuntivo = Null WHERE CodDiret = %1")
+                               .arg(kl::test::fixture::kCodDiret),
+                           QStringLiteral("UPDATE Direttiva SET CodDiret = %2 WHERE CodDiret = %1")
+                               .arg(kl::test::fixture::kCodDiret)
+                               .arg(c.codDiret),
+                           QStringLiteral("UPDATE Corsi SET CodDiret = %1").arg(c.codDiret),
+                           QStringLiteral("UPDATE Impostazioni SET CodDiret = %1").arg(c.codDiret)});
+        expectSampleMessages(dialogs);
+        if (c.expected == Outcome::Ended)
+            dialogs.expectMessageContaining("Deve essere effettuato l'aggiornamento delle tabelle di decodifica");
+        EXPECT_EQ(start(), c.expected);
+        dialogs.verify();
+        closeWindows();
+        g_dbKL5500.reset();
+    }
+}
+
+TEST_F(StartupSequenceTest, RunModesFromTheCommandLine) {
+    struct Case {
+        const char* commandLine;
+        const char* mode;
+    };
+    for (const Case& c :
+         {Case{"DEBUG", "DEBUG"}, Case{"debug", "DEBUG"}, Case{"Funzionario", "FUNZIONARIO"}, Case{"altro", ""}}) {
+        SCOPED_TRACE(c.commandLine);
+        if (!program.folder().isEmpty() && !QFile::exists(program.iniPath())) build();
+        kl::setRawCommandLine(c.commandLine);
+        // The run mode is shown, then the start stops at once on a missing INI.
+        QFile::rename(program.iniPath(), program.iniPath() + ".off");
+        if (*c.mode)
+            dialogs.expectMessage(QStringLiteral("E' stata attivata la modalità di esecuzione ") + c.mode)
+                .withTitle("KL5500");
+        dialogs.expectMessageContaining("Impossibile trovare il file KL5500.ini");
+        EXPECT_EQ(start(), Outcome::Ended);
+        EXPECT_EQ(g_ModoEsecuzione, c.mode);
+        dialogs.verify();
+        QFile::rename(program.iniPath() + ".off", program.iniPath());
+    }
+}
+
+// A step that fails unexpectedly: with the command line exactly "DEBUG" it
+// runs again after "RESUME"; with "debug" the start stops with the blocking
+// error and the start-up window stays as the program's window.
+TEST_F(StartupSequenceTest, ABlockingErrorIsRetriedOnlyUnderTheExactDebugCommandLine) {
+    build();
+    {
+        kl::setRawCommandLine("DEBUG");
+        dialogs.expectMessage("E' stata attivata la modalità di esecuzione DEBUG");
+        expectSampleMessages(dialogs);
+        dialogs.expectMessage("RESUME");
+        kl::db::StatementFailure failure("DELETE * FROM Corsi WHERE CausaleSoppressione = 0", 0, 3035,
+                                         kl::db::StatementFailure::Level::Program);
+        EXPECT_EQ(start(), Outcome::MainMenu);
+        dialogs.verify();
+    }
+    closeWindows();
+    {
+        kl::setRawCommandLine("debug");
+        dialogs.expectMessage("E' stata attivata la modalità di esecuzione DEBUG");
+        expectSampleMessages(dialogs);
+        dialogs.expectMessageContaining("Sè è verificato il seguente errore bloccante: \r\n3035\r\n")
+            .withTitle("")
+            .withIcon(kl::Icon::Critical);
+        kl::db::StatementFailure failure("DELETE * FROM Corsi WHERE CausaleSoppressione = 0", 0, 3035,
+                                         kl::db::StatementFailure::Level::Program);
+        EXPECT_EQ(start(), Outcome::Stopped);
+        EXPECT_FALSE(MDI_Main::isLoaded());
+        ASSERT_TRUE(Avvio::isLoaded());
+        EXPECT_TRUE(Avvio::instance().isVisible());
+        EXPECT_FALSE(SplashScreen::isLoaded());
+    }
+}
+
+// The compaction stops after the database was closed (a copy is in its
+// way): the copy is removed, the database reopened, the date moves on and
+// the start reaches the main menu. An unreadable date takes the same path.
+TEST_F(StartupSequenceTest, AFailedCompactionLetsTheStartGoOn) {
+    build();
+    {
+        QFile inTheWay(program.folder() + "/C_KL5500.mdb");
+        ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    }
+    expectSampleMessages(dialogs);
+    dialogs.expectMessageContaining("Compattazione - 3204 - ").withTitle("KL5500");
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_FALSE(QFile::exists(program.folder() + "/C_KL5500.mdb"));
+    EXPECT_EQ(lastCompaction(), "02/03/2026");
+    ASSERT_TRUE(g_dbKL5500);
+    EXPECT_FALSE(g_dbKL5500->openRecordset("SELECT * FROM Impostazioni")->eof());
+    dialogs.verify();
+
+    closeWindows();
+    kl::SaveSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione", "non una data");
+    clock.advance(24 * 3600 * 1000);
+    expectSampleMessages(dialogs);
+    dialogs.expectMessage("Compattazione - 13 - Type mismatch");
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_EQ(lastCompaction(), "03/03/2026");
+}
+
+// A window of the program shown inside the frame.
+class frmFiglio : public kl::Form<frmFiglio> {
+    Q_OBJECT
+public:
+    frmFiglio() {
+        auto* label = new QLabel("Figlio", this);
+        label->setObjectName("lblFiglio");
+    }
+};
+
+// The frame holds the main menu and the windows opened from it; activated
+// again it shows the main menu again; unloading it unloads its children
+// first, the main menu's unloading ending the program.
+TEST_F(StartupSequenceTest, TheFrameHoldsTheMainMenuAndTheWindowsOpenedFromIt) {
+    build();
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    MDI_Main& frame = MDI_Main::instance();
+    EXPECT_EQ(frame.windowTitle(), "Dichiarazione di Spesa e Rendiconto");
+    EXPECT_TRUE(frame.isWindow());
+    EXPECT_FALSE(frame.mdiArea()->background().texture().isNull());
+    frame.showChild(frmFiglio::instance());
+    ASSERT_EQ(frame.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(frame.mdiArea()->subWindowList().back()->widget(), &frmFiglio::instance());
+    EXPECT_FALSE(frmFiglio::instance().isWindow());
+    EXPECT_FALSE(Main::instance().isWindow());
+    frmFiglio::instance().unload();
+    Main::instance().hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&frame, &activate);
+    EXPECT_TRUE(Main::instance().isVisible());
+
+    frame.showChild(frmFiglio::instance());
+    EXPECT_THROW(frame.unload(), kl::ProgramEnded);
+    EXPECT_FALSE(frmFiglio::isLoaded());
+    EXPECT_FALSE(Main::isLoaded());
+}
+
+TEST(SplashScreen, PlaysTenPicturesAQuarterOfASecondApartAndNamesTheRunMode) {
+    kl::ManualClock clock;
+    kl::ScopedClock useClock(clock);
+    g_ModoEsecuzione = "FUNZIONARIO";
+    SplashScreen& splash = SplashScreen::instance();
+    EXPECT_TRUE(splash.control<QLabel>("lblVersione")->text().endsWith(" mod. FUNZIONARIO"));
+    const qint64 before = clock.monotonicMs();
+    splash.animazione();
+    EXPECT_EQ(splash.immagineMostrata(), 10);
+    EXPECT_GE(clock.monotonicMs() - before, 2750);
+    EXPECT_LT(clock.monotonicMs() - before, 2900);
+    splash.unload();
+    g_ModoEsecuzione.clear();
+    EXPECT_FALSE(SplashScreen::instance().control<QLabel>("lblVersione")->text().contains("mod."));
+    SplashScreen::instance().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+#include "StartupSequenceTest.moc"
