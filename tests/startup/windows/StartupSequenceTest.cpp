@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -341,6 +342,102 @@ TEST_F(StartupSequenceTest, AFailedCompactionLetsTheStartGoOn) {
     dialogs.expectMessage("Compattazione - 13 - Type mismatch");
     ASSERT_EQ(start(), Outcome::MainMenu);
     EXPECT_EQ(lastCompaction(), "03/03/2026");
+}
+
+// The INI file as lines, and rewritten from lines.
+QStringList iniLines(const ProgramFolderBuilder& program) {
+    QFile f(program.iniPath());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(f.readAll()).split(QRegularExpression("\r?\n"));
+}
+void writeIniLines(const ProgramFolderBuilder& program, const QStringList& lines) {
+    QFile f(program.iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join("\r\n").toLatin1());
+}
+QStringList withoutLinesContaining(QStringList lines, const QStringList& parts) {
+    lines.removeIf([&](const QString& l) {
+        for (const QString& p : parts)
+            if (l.contains(p)) return true;
+        return false;
+    });
+    return lines;
+}
+
+// The service keys of newer versions are added after their anchors only
+// when no line mentions them; an INI that has them is left byte for byte.
+TEST_F(StartupSequenceTest, TheServiceKeysAreAddedAfterTheirAnchorsOnlyWhenMissing) {
+    build();
+    QFile ini(program.iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray installed = ini.readAll();
+    ini.close();
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), installed);
+    ini.close();
+    closeWindows();
+
+    writeIniLines(program, withoutLinesContaining(iniLines(program), {"DATICOMMITTENTI", "CALCOLACOFINANZIAMENTO"}));
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    const QStringList lines = iniLines(program);
+    const qsizetype anchor = lines.indexOf(QRegularExpression("RATASALDO=.*"));
+    ASSERT_GE(anchor, 0);
+    EXPECT_EQ(lines.value(anchor + 1),
+              "DATICOMMITTENTI=http://servizi.regione.example/dud/procedure-sw/KL5500/serKL5500_Committenti.jsp");
+    EXPECT_EQ(lines.value(anchor + 2),
+              "CALCOLACOFINANZIAMENTO=http://servizi.regione.example/dud/procedure-sw/"
+              "KL5500/serKL5500_CalcolaCofinanziamento.jsp");
+    closeWindows();
+
+    // Without the anchor neither key is added.
+    writeIniLines(program, withoutLinesContaining(iniLines(program),
+                                                  {"RATASALDO", "DATICOMMITTENTI", "CALCOLACOFINANZIAMENTO"}));
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_TRUE(withoutLinesContaining(iniLines(program), {"DATICOMMITTENTI", "CALCOLACOFINANZIAMENTO"}) ==
+                iniLines(program));
+}
+
+TEST_F(StartupSequenceTest, AMissingHelpPageIsOnlyReported) {
+    build();
+    ASSERT_TRUE(QFile::remove(program.folder() + "/resources/help/index.html"));
+    dialogs.expectMessage("File di Aiuto non presente").withTitle("Imposta Aiuto").withIcon(kl::Icon::Information);
+    expectSampleMessages(dialogs);
+    EXPECT_EQ(start(), Outcome::MainMenu);
+}
+
+// An error inside the initialisation ends the program with its number and
+// description: a bridge URL without a "/" after its host.
+TEST_F(StartupSequenceTest, AnErrorOfTheInitialisationEndsTheProgram) {
+    build();
+    QStringList lines = iniLines(program);
+    for (QString& l : lines)
+        if (l.startsWith("SERVIZIOPONTE=")) l = "SERVIZIOPONTE=http://servizi.regione.example";
+    writeIniLines(program, lines);
+    dialogs.expectMessage("Errore  5 -> Invalid procedure call or argument")
+        .withTitle("Errore di inizializzazione procedura")
+        .withIcon(kl::Icon::Exclamation);
+    EXPECT_EQ(start(), Outcome::Ended);
+    EXPECT_FALSE(MDI_Main::isLoaded());
+}
+
+// A first column that cannot be added ends the program with the column's
+// message, after AddField's own.
+TEST_F(StartupSequenceTest, AFirstColumnThatCannotBeAddedEndsTheProgram) {
+    build(false);
+    dialogs.expectMessageContaining("AddField - Errore ");
+    dialogs
+        .expectMessage(
+            "Errore in aggiornamento tabella dei corsi, aggiunta del campo 'ore totali a riconosciuto'. "
+            "Impossibile continuare. Contattare il servizio di assistenza V.M.T. riportando questo "
+            "messaggio.")
+        .withTitle("KL5500")
+        .withIcon(kl::Icon::Critical);
+    kl::db::StatementFailure failure("RiconOre", 0, 3035, kl::db::StatementFailure::Level::Engine);
+    EXPECT_EQ(start(), Outcome::Ended);
 }
 
 // A window of the program shown inside the frame.
