@@ -10,6 +10,7 @@
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsReads.h"
 
 namespace receipts_exit {
@@ -57,17 +58,7 @@ bool verifica(const QString& percorso) {
     }
     corsi->close();
 
-    if (EsisteDirettivaForfaitCIF() && LeggiForfaitCIFOperatore().isEmpty()) {
-        kl::MsgBox(righeMessaggio({QStringLiteral("Almeno una pratica presente nella base dati di KL5500 prevede la "
-                                                  "scelta"),
-                                   QStringLiteral("della modalità di gestione dei costi indiretti di funzionamento."),
-                                   QStringLiteral("Tale scelta non risulta essere stata operata nella base dati di "
-                                                  "VX7310 selezionata."),
-                                   QStringLiteral("E' necessario operare la scelta da VX7310.")}),
-                   kl::vbInformation, QStringLiteral("Controllo scelta Modalità Gestione CIF"));
-        ChiudiConnessioneVX7310();
-        return false;
-    }
+    if (SceltaCIFMancanteSegnalata()) return false;
     if (!EsisteTabellaADO(QStringLiteral("ConvenzioneSceltaCIFAnnualita")) || LeggiVersioneVX7310() < 359) {
         ChiudiConnessioneVX7310();
         kl::MsgBox(righeMessaggio({QStringLiteral("la base dati presente in "), percorso,

@@ -232,18 +232,7 @@ bool verifica(const QString& percorso) {
     passo([&] { controllaPianoDeiConti(pratica.NumPratica); });
     passo([] { avvisoDirettiva46(); });
     passo([] {
-        if (EsisteDirettivaForfaitCIF() && LeggiForfaitCIFOperatore().isEmpty()) {
-            kl::MsgBox(righeMessaggio(
-                           {QStringLiteral("Almeno una pratica presente nella base dati di KL5500 prevede la "
-                                           "scelta"),
-                            QStringLiteral("della modalità di gestione dei costi indiretti di funzionamento."),
-                            QStringLiteral("Tale scelta non risulta essere stata operata nella base dati di "
-                                           "VX7310 selezionata."),
-                            QStringLiteral("E' necessario operare la scelta da VX7310.")}),
-                       kl::vbInformation, QStringLiteral("Controllo scelta Modalità Gestione CIF"));
-            ChiudiConnessioneVX7310();
-            throw Esito{false};
-        }
+        if (SceltaCIFMancanteSegnalata()) throw Esito{false};
     });
     if (!EsisteTabellaADO(QStringLiteral("ConvenzioneSceltaCIFAnnualita")) || LeggiVersioneVX7310() < 359) {
         ChiudiConnessioneVX7310();
@@ -270,6 +259,19 @@ bool verifica(const QString& percorso) {
 
 void ImpostaSceltaSelezion(std::function<PraticaDaVerificare()> sorgente) {
     receipts_check::sceltaSelezion() = std::move(sorgente);
+}
+
+bool SceltaCIFMancanteSegnalata() {
+    if (!EsisteDirettivaForfaitCIF() || !LeggiForfaitCIFOperatore().isEmpty()) return false;
+    kl::MsgBox(righeMessaggio({QStringLiteral("Almeno una pratica presente nella base dati di KL5500 prevede la "
+                                              "scelta"),
+                               QStringLiteral("della modalità di gestione dei costi indiretti di funzionamento."),
+                               QStringLiteral("Tale scelta non risulta essere stata operata nella base dati di "
+                                              "VX7310 selezionata."),
+                               QStringLiteral("E' necessario operare la scelta da VX7310.")}),
+               kl::vbInformation, QStringLiteral("Controllo scelta Modalità Gestione CIF"));
+    ChiudiConnessioneVX7310();
+    return true;
 }
 
 bool VerificaBaseDatiVX7310(const QString& percorso) {

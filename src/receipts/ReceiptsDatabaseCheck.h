@@ -23,6 +23,11 @@ struct PraticaDaVerificare {
 // when it opens; an empty function leaves none.
 void ImpostaSceltaSelezion(std::function<PraticaDaVerificare()> sorgente);
 
+// When a dossier of the local database needs the flat-rate CIF choice and
+// the receipts database (open on g_cnVX7310) has none, tells the user, closes
+// the connection and gives True; otherwise False, the connection left open.
+bool SceltaCIFMancanteSegnalata();
+
 // Checks that the receipts database at g_PathMdbVX7310 (taken first from
 // KL5500.ini, section "DATABASE ESTERNI", key MDB_VX7310, when `percorso`
 // is empty) is the receipts program's, of version 359 or later, that it

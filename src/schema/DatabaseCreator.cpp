@@ -56,6 +56,24 @@ void applyDefinition(Database& db, const DatabaseDef& def) {
     transaction.commit();
 }
 
+void appendTableThenIndexes(Database& db, const TableDef& def) {
+    auto table = db.createTableDef(def.name);
+    Fields fields = table->fields();
+    for (const FieldDef& f : def.fields) {
+        auto field = table->createField(f.name, f.type, f.type == Text ? f.size : 0);
+        field->setRequired(f.required);
+        if (f.type == Text || f.type == Memo) field->setAllowZeroLength(f.allowZeroLength);
+        fields.append(field);
+    }
+    TableDefs tables = db.tableDefs();
+    tables.append(table);
+    if (def.indexes.isEmpty()) return;
+    tables.refresh();
+    Indexes indexes = tables[def.name]->indexes();
+    for (const IndexDef& i : def.indexes) indexes.append(makeIndex(*tables[def.name], i));
+    tables.refresh();
+}
+
 void createDatabase(const QString& path, const QString& password, const DatabaseDef& def) {
     auto db = Database::create(path, password);
     applyDefinition(*db, def);

@@ -24,6 +24,14 @@ void applyDefinition(Database& db, const DatabaseDef& def);
 // (3204 when the file already exists).
 void createDatabase(const QString& path, const QString& password, const DatabaseDef& def);
 
+// Appends one table as the upgrade steps drive the engine's object model:
+// the table with its fields in order (name, type, size of a text, Required,
+// AllowZeroLength of a text or memo; no default), then the table taken back
+// by name and its indexes appended (primary, unique, ignore nulls as
+// defined). Run it inside the caller's transaction. Errors are the engine's
+// (3010 when the name is taken, in any letter case).
+void appendTableThenIndexes(Database& db, const TableDef& def);
+
 // The local database KL5500.mdb as the installation brings it.
 void createInstalledDatabase(const QString& path, const QString& password);
 // The sibling receipts database TenutaDoc.mdb with what this program uses.

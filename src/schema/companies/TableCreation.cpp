@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "schema/DatabaseCreator.h"
 
 namespace kl::schema::companies {
 
@@ -27,40 +28,9 @@ bool tableExistsIgnoringCase(Database& db, const QString& name) {
     return false;
 }
 
-namespace creation_detail {
-
-// Appends the table with its fields, then fetches it again by name and
-// appends its index, as the engine's object model is driven.
-void appendTable(Database& db, const TableDef& def) {
-    auto table = db.createTableDef(def.name);
-    Fields fields = table->fields();
-    for (const FieldDef& f : def.fields) {
-        auto field = table->createField(f.name, f.type, f.type == Text ? f.size : 0);
-        field->setRequired(f.required);
-        if (f.type == Text || f.type == Memo) field->setAllowZeroLength(f.allowZeroLength);
-        fields.append(field);
-    }
-    TableDefs tables = db.tableDefs();
-    tables.append(table);
-    if (def.indexes.isEmpty()) return;
-    tables.refresh();
-    auto stored = tables[def.name];
-    Indexes indexes = stored->indexes();
-    for (const IndexDef& i : def.indexes) {
-        auto index = stored->createIndex(i.name);
-        Fields keyFields = index->fields();
-        for (const QString& name : i.fields) keyFields.append(index->createField(name));
-        index->setPrimary(i.primary);
-        if (i.unique) index->setUnique(true);
-        indexes.append(index);
-    }
-}
-
-}  // namespace creation_detail
-
 void createTables(Database& db, const QList<TableDef>& tables) {
     Transaction transaction(db);
-    for (const TableDef& table : tables) creation_detail::appendTable(db, table);
+    for (const TableDef& table : tables) appendTableThenIndexes(db, table);
     transaction.commit();
 }
 

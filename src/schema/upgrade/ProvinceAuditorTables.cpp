@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "schema/SchemaDefs.h"
+#include "schema/DatabaseCreator.h"
 #include "schema/upgrade/CoreTableCreation.h"
 #include "schema/upgrade/UpgradeSupport.h"
 
@@ -88,7 +89,7 @@ void Crea_ProvinceIndir(bool& esito) {
         kl::Database& db = *g_dbKL5500;
         if (!hasTable(db, QStringLiteral("ProvinceIndir"))) {
             kl::Transaction transaction(db);
-            kl::upgrade::appendCoreTable(db, provinceIndir());
+            kl::schema::appendTableThenIndexes(db, provinceIndir());
             transaction.commit();
         }
         return hasTable(db, QStringLiteral("ProvinceIndir"));
@@ -101,7 +102,7 @@ void Crea_RevisoreAnagrafica(bool& esito) {
         const bool tableMissing = !hasTable(db, QStringLiteral("RevisoreAnagrafica"));
         if (tableMissing) writePatchMarker();
         kl::Transaction transaction(db);
-        if (tableMissing) kl::upgrade::appendCoreTable(db, revisoreAnagrafica());
+        if (tableMissing) kl::schema::appendTableThenIndexes(db, revisoreAnagrafica());
         if (!hasQuery(db, QStringLiteral("QryRevAnag"))) {
             db.createQueryDef(QStringLiteral("QryRevAnag"), sqlQryRevAnag());
             db.queryDefs().refresh();

@@ -5,6 +5,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "schema/SchemaDefs.h"
+#include "schema/DatabaseCreator.h"
 #include "schema/upgrade/CoreTableCreation.h"
 #include "schema/upgrade/UpgradeSupport.h"
 
@@ -92,7 +93,7 @@ void Crea_Riconosciuti(bool& esito) {
         const QStringList views{QStringLiteral("QryRendRiconosciuto"), QStringLiteral("QryRendRiconosciuto_Provvi")};
         kl::Transaction transaction(db);
         for (const QString& table : tables) {
-            if (!hasTable(db, table)) kl::upgrade::appendCoreTable(db, riconosciuti(table));
+            if (!hasTable(db, table)) kl::schema::appendTableThenIndexes(db, riconosciuti(table));
         }
         for (int i = 0; i < views.size(); ++i) {
             if (hasQuery(db, views[i])) continue;

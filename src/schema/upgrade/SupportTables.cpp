@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "schema/SchemaDefs.h"
+#include "schema/DatabaseCreator.h"
 #include "schema/upgrade/CoreTableCreation.h"
 #include "schema/upgrade/UpgradeSupport.h"
 
@@ -41,7 +42,7 @@ bool createWhenMissing(const TableDef& table) {
     kl::Database& db = *g_dbKL5500;
     if (!hasTable(db, table.name)) {
         kl::Transaction transaction(db);
-        kl::upgrade::appendCoreTable(db, table);
+        kl::schema::appendTableThenIndexes(db, table);
         transaction.commit();
     }
     return hasTable(db, table.name);

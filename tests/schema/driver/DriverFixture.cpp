@@ -1,5 +1,7 @@
 #include "DriverFixture.h"
 
+#include "support/fixtures/DatabaseListing.h"
+
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/db/Database.h"
@@ -40,27 +42,7 @@ kl::Database& DriverFixture::db() { return *g_dbKL5500; }
 
 void DriverFixture::sql(const QString& statement) { db().execute(statement, kl::FailOnError); }
 
-namespace {
-
-QString cellText(const kl::Variant& v) {
-    if (v.isNull()) return QStringLiteral("<Null>");
-    if (v.isString()) return u'\'' + v.stringValue() + u'\'';
-    return QString::number(v.numberValue(), 'g', 17);
-}
-
-}  // namespace
-
-QStringList DriverFixture::rows(const QString& select) {
-    QStringList lines;
-    auto rs = db().openRecordset(select, kl::RecordsetType::Snapshot);
-    while (!rs->eof()) {
-        QStringList cells;
-        for (int i = 0; i < rs->fieldCount(); ++i) cells << cellText(rs->field(i));
-        lines << cells.join(u'\t');
-        rs->moveNext();
-    }
-    return lines;
-}
+QStringList DriverFixture::rows(const QString& select) { return kl::test::rowLines(db(), select); }
 
 bool DriverFixture::start() {
     kl::test::runStartupInitialisation();
@@ -69,14 +51,7 @@ bool DriverFixture::start() {
 
 QString DriverFixture::catalogue() { return kl::test::catalogueListing(db()); }
 
-QString DriverFixture::picture() {
-    QStringList out{catalogue()};
-    for (const auto& t : db().tableDefs()) {
-        out << QStringLiteral("ROWS ") + t->name();
-        out << rows(QStringLiteral("SELECT * FROM [") + t->name() + u']');
-    }
-    return out.join(u'\n');
-}
+QString DriverFixture::picture() { return kl::test::databasePicture(db()); }
 
 void DriverFixture::expectEveryStartMessages() {
     dialogs
