@@ -19,6 +19,7 @@
 #include "support/TempFolder.h"
 #include "support/fixtures/FixtureDossier.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
+#include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/StartupUpgrade.h"
 
 #include "core/ProgramFolder.h"
