@@ -66,7 +66,8 @@ void Compattazione() {
         kl::restoreDatabase(copia, g_PathMdb);
         QFile::remove(copia);
         kl::SaveSetting(kApp, kSezione, kChiave, oggiComeTesto());
-        g_dbKL5500 = kl::Database::open(g_PathMdb, opzioni);
+        // The same handle is opened again, so whoever holds it keeps a live one.
+        g_dbKL5500->reopen();
         chiuso = false;
         Avvio::instance().Panel_Attesa->setVisible(false);
         QApplication::restoreOverrideCursor();
@@ -76,6 +77,6 @@ void Compattazione() {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         kl::MsgBox(QStringLiteral("Compattazione - %1 - %2").arg(e.number()).arg(e.description()));
         if (QFile::exists(copia)) QFile::remove(copia);
-        if (chiuso) g_dbKL5500 = kl::Database::open(g_PathMdb, opzioni);
+        if (chiuso) g_dbKL5500->reopen();
     }
 }
