@@ -50,24 +50,8 @@ struct PrimoCampo {
     QString soggetto;
 };
 
-DefinizioneCampo numero(const QString& nome, int tipo, int posizione = 0,
-                        const kl::Variant& def = kl::Variant::null()) {
-    DefinizioneCampo c;
-    c.nome = nome;
-    c.tipo = tipo;
-    c.posizione = posizione;
-    c.valoreDefault = def;
-    return c;
-}
-
 DefinizioneCampo testo(const QString& nome, int dimensione) {
-    DefinizioneCampo c;
-    c.nome = nome;
-    c.tipo = kl::dbType::Text;
-    c.dimensione = kl::Variant(dimensione);
-    c.allowZeroLength = kl::Variant(true);
-    c.valoreDefault = kl::Variant(QString());
-    return c;
+    return campoTesto(nome, dimensione, 0, kl::Variant(true), kl::Variant(QString()));
 }
 
 void aggiungiPrimoCampo(const PrimoCampo& p) {
@@ -123,23 +107,23 @@ void PreparaStrutturaIniziale() {
     const QString corsi = QStringLiteral("Corsi");
     const QString daStampare = QStringLiteral("Da_Stampare");
     const QList<PrimoCampo> primi{
-        {daStampare, numero("Tot_Spese_Sostenute", kl::dbType::Double, 8, kl::Variant(0)),
+        {daStampare, campoNumero("Tot_Spese_Sostenute", kl::dbType::Double, 8, kl::Variant(0)),
          QStringLiteral("Errore in aggiornamento tabella Da_Stampare, aggiunta del campo 'Totale Spese Sostenute'.")},
         {corsi, testo("DataProtAtto", 10), QStringLiteral("data dell'atto di adesione")},
-        {corsi, numero("OreTeoria", kl::dbType::Long), QStringLiteral("ore teoria preventivo")},
-        {corsi, numero("OrePratica", kl::dbType::Long), QStringLiteral("ore pratica preventivo")},
-        {corsi, numero("OreStage", kl::dbType::Long), QStringLiteral("ore stage preventivo")},
-        {corsi, numero("RendOreTeoria", kl::dbType::Long), QStringLiteral("ore teoria consuntivo")},
-        {corsi, numero("RendOrePratica", kl::dbType::Long), QStringLiteral("ore pratica consuntivo")},
-        {corsi, numero("RendOreStage", kl::dbType::Long), QStringLiteral("ore stage consuntivo")},
-        {corsi, numero("RendVA", kl::dbType::Integer), QStringLiteral("V.A. a consuntivo")},
-        {corsi, numero("RiconOre", kl::dbType::Long), QStringLiteral("ore totali a riconosciuto")},
-        {corsi, numero("RiconOreTeoria", kl::dbType::Long), QStringLiteral("ore teoria riconosciuto")},
-        {corsi, numero("RiconOrePratica", kl::dbType::Long), QStringLiteral("ore pratica riconosciuto")},
-        {corsi, numero("RiconOreStage", kl::dbType::Long), QStringLiteral("ore stage riconosciuto")},
-        {corsi, numero("RiconAllM", kl::dbType::Integer), QStringLiteral("allievi maschi riconosciuto")},
-        {corsi, numero("RiconAllF", kl::dbType::Integer), QStringLiteral("allievi femmine riconosciuto")},
-        {corsi, numero("DataSoppressione", kl::dbType::Date), QStringLiteral("data soppressione corso")},
+        {corsi, campoNumero("OreTeoria", kl::dbType::Long), QStringLiteral("ore teoria preventivo")},
+        {corsi, campoNumero("OrePratica", kl::dbType::Long), QStringLiteral("ore pratica preventivo")},
+        {corsi, campoNumero("OreStage", kl::dbType::Long), QStringLiteral("ore stage preventivo")},
+        {corsi, campoNumero("RendOreTeoria", kl::dbType::Long), QStringLiteral("ore teoria consuntivo")},
+        {corsi, campoNumero("RendOrePratica", kl::dbType::Long), QStringLiteral("ore pratica consuntivo")},
+        {corsi, campoNumero("RendOreStage", kl::dbType::Long), QStringLiteral("ore stage consuntivo")},
+        {corsi, campoNumero("RendVA", kl::dbType::Integer), QStringLiteral("V.A. a consuntivo")},
+        {corsi, campoNumero("RiconOre", kl::dbType::Long), QStringLiteral("ore totali a riconosciuto")},
+        {corsi, campoNumero("RiconOreTeoria", kl::dbType::Long), QStringLiteral("ore teoria riconosciuto")},
+        {corsi, campoNumero("RiconOrePratica", kl::dbType::Long), QStringLiteral("ore pratica riconosciuto")},
+        {corsi, campoNumero("RiconOreStage", kl::dbType::Long), QStringLiteral("ore stage riconosciuto")},
+        {corsi, campoNumero("RiconAllM", kl::dbType::Integer), QStringLiteral("allievi maschi riconosciuto")},
+        {corsi, campoNumero("RiconAllF", kl::dbType::Integer), QStringLiteral("allievi femmine riconosciuto")},
+        {corsi, campoNumero("DataSoppressione", kl::dbType::Date), QStringLiteral("data soppressione corso")},
         {corsi, testo("Certificato", 1), QStringLiteral("Certificato")},
     };
     for (const PrimoCampo& p : primi) aggiungiPrimoCampo(p);
@@ -149,7 +133,7 @@ void PreparaStrutturaIniziale() {
          QStringLiteral("Errore in aggiornamento tabella Stampati, aggiunta del campo 'Data Stampa'.")},
         {QStringLiteral("Rendiconti"), testo("DataStampa", 10),
          QStringLiteral("Errore in aggiornamento tabella Rendiconti, aggiunta del campo 'Data Stampa'.")},
-        {daStampare, numero("Tot_Spese_SostenuteEuro", kl::dbType::Double, 8, kl::Variant(0)),
+        {daStampare, campoNumero("Tot_Spese_SostenuteEuro", kl::dbType::Double, 8, kl::Variant(0)),
          QStringLiteral("Errore in aggiornamento tabella Da_Stampare, aggiunta del campo 'Tot_Spese_Sostenute'.")},
         {daStampare, testo("DataStampa", 10),
          QStringLiteral("Errore in aggiornamento tabella Da_Stampare, aggiunta del campo 'Data Stampa'.")},

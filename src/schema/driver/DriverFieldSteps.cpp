@@ -26,21 +26,11 @@ const QString kAggiornamentoTabella = QStringLiteral("Errore in aggiornamento ta
 // Field definitions as the driver gives them: Required False unless told,
 // ordinal position 0.
 DefinizioneCampo numero(const QString& name, int type, bool required = false) {
-    DefinizioneCampo c;
-    c.nome = name;
-    c.tipo = type;
-    c.required = required;
-    return c;
+    return campoNumero(name, type, 0, Variant::null(), required);
 }
 
 DefinizioneCampo testo(const QString& name, int size, const Variant& zeroLength, const Variant& def) {
-    DefinizioneCampo c;
-    c.nome = name;
-    c.tipo = dbType::Text;
-    c.dimensione = Variant(size);
-    c.allowZeroLength = zeroLength;
-    c.valoreDefault = def;
-    return c;
+    return campoTesto(name, size, 0, zeroLength, def);
 }
 
 const Variant kVuoto = Variant(QString());

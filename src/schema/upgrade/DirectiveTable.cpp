@@ -38,23 +38,7 @@ struct DirectiveField {
 };
 
 DefinizioneCampo textFlag(const QString& name, int size, int position, bool zeroLength, const Variant& def) {
-    DefinizioneCampo c;
-    c.nome = name;
-    c.tipo = kl::dbType::Text;
-    c.dimensione = Variant(size);
-    c.posizione = position;
-    c.allowZeroLength = Variant(zeroLength);
-    c.valoreDefault = def;
-    return c;
-}
-
-DefinizioneCampo numberField(const QString& name, int type, int position, const Variant& def) {
-    DefinizioneCampo c;
-    c.nome = name;
-    c.tipo = type;
-    c.posizione = position;
-    c.valoreDefault = def;
-    return c;
+    return campoTesto(name, size, position, Variant(zeroLength), def);
 }
 
 // Rows 3 to 24 of the step, in their order.
@@ -66,7 +50,7 @@ QList<DirectiveField> laterFields() {
     };
     return {
         {textFlag("StrutturaProgetto", 1, 5, true, empty), controlFieldMessage("struttura a progetto")},
-        {numberField("RAmmesso", kl::dbType::Boolean, 6, Variant(true)),
+        {campoNumero("RAmmesso", kl::dbType::Boolean, 6, Variant(true)),
          controlFieldMessage("direttiva ammessa al rendiconto finale")},
         {textFlag("Autocertificato", 1, 7, true, Variant("N")), controlFieldMessage("Rendiconto Certificato")},
         {textFlag("RilevaAssunzioni", 1, 8, true, Variant("N")), controlFieldMessage("Rilevazione Numero Assunzioni")},
@@ -83,10 +67,10 @@ QList<DirectiveField> laterFields() {
         flag("CheckList"),
         flag("FlagForfaitCIF"),
         flag("FlagPercReal"),
-        {numberField("PercMINreal", kl::dbType::Double, 0, Variant::null()), directiveFieldMessage("PercMINreal")},
+        {campoNumero("PercMINreal", kl::dbType::Double, 0, Variant::null()), directiveFieldMessage("PercMINreal")},
         flag("TipoCreaOperazione"),
         flag("UtilizzaCoeffIstr"),
-        {numberField("PercDecurtazioneAllievi", kl::dbType::Byte, 0, Variant::null()),
+        {campoNumero("PercDecurtazioneAllievi", kl::dbType::Byte, 0, Variant::null()),
          directiveFieldMessage("PercDecurtazioneAllievi")},
         {textFlag("StrutturaDirettiva", 2, 0, true, empty), directiveFieldMessage("StrutturaDirettiva")},
     };

@@ -15,23 +15,11 @@ using namespace kl::upgrade;
 namespace {
 
 DefinizioneCampo euroField(const QString& name, int position) {
-    DefinizioneCampo c;
-    c.nome = name;
-    c.tipo = kl::dbType::Double;
-    c.posizione = position;
-    c.valoreDefault = Variant(0);
-    return c;
+    return campoNumero(name, kl::dbType::Double, position, Variant(0));
 }
 
 DefinizioneCampo valutaField() {
-    DefinizioneCampo c;
-    c.nome = QStringLiteral("Valuta");
-    c.tipo = kl::dbType::Text;
-    c.dimensione = Variant(4);
-    c.posizione = 8;
-    c.allowZeroLength = Variant(true);
-    c.valoreDefault = Variant(QStringLiteral("EURO"));
-    return c;
+    return campoTesto(QStringLiteral("Valuta"), 4, 8, Variant(true), Variant(QStringLiteral("EURO")));
 }
 
 void convert(kl::TableDef& table, const QString& target, const QString& source) {

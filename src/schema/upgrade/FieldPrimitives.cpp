@@ -53,6 +53,29 @@ QString InserisciCampoInQuery(const QString& sql, const QString& tabella, const 
     return sql.left(from) + QStringLiteral(" , ") + tabella + u'.' + campo + u' ' + sql.mid(from);
 }
 
+DefinizioneCampo campoNumero(const QString& nome, int tipo, int posizione, const kl::Variant& valoreDefault,
+                             bool required) {
+    DefinizioneCampo c;
+    c.nome = nome;
+    c.tipo = tipo;
+    c.posizione = posizione;
+    c.required = required;
+    c.valoreDefault = valoreDefault;
+    return c;
+}
+
+DefinizioneCampo campoTesto(const QString& nome, int dimensione, int posizione, const kl::Variant& allowZeroLength,
+                            const kl::Variant& valoreDefault) {
+    DefinizioneCampo c;
+    c.nome = nome;
+    c.tipo = kl::dbType::Text;
+    c.dimensione = kl::Variant(dimensione);
+    c.posizione = posizione;
+    c.allowZeroLength = allowZeroLength;
+    c.valoreDefault = valoreDefault;
+    return c;
+}
+
 quint8 AddField(const DefinizioneCampo& campo, kl::TableDef& tabella, kl::Database& db, bool mantieniEsistente) {
     const QString procedure = QStringLiteral("AddField");
     try {

@@ -32,6 +32,13 @@ struct DefinizioneCampo {
     kl::Variant valoreDefault = kl::Variant::null();    // DefaultValue, or Null
 };
 
+// A field of a number, Yes/No or Date type (no size).
+DefinizioneCampo campoNumero(const QString& nome, int tipo, int posizione = 0,
+                             const kl::Variant& valoreDefault = kl::Variant::null(), bool required = false);
+// A Text field of the given size.
+DefinizioneCampo campoTesto(const QString& nome, int dimensione, int posizione, const kl::Variant& allowZeroLength,
+                            const kl::Variant& valoreDefault);
+
 // Adds the field to the table when missing (0). A present field gives 1:
 // with `mantieniEsistente` True nothing else happens; with it False the
 // field keeps its definition but, when the type is Text, every row is set to
