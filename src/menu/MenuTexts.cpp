@@ -1,17 +1,12 @@
 #include "menu/MenuTexts.h"
 
 #include "core/Globals.h"
+#include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/RunMode.h"
 
 #include <QUrl>
-
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-}  // namespace
 
 QString TitoloMenu() {
     QString titolo = QStringLiteral("DICHIARAZIONE DI SPESA e RENDICONTO   -   ") + g_Versione;
@@ -33,26 +28,26 @@ QString NotaAggiornamento(bool riscaricoNecessario) {
         "correzione.");
     const QString inizio = QStringLiteral("Aggiornamento dell'applicativo alla ") + g_Versione +
                            (riscaricoNecessario ? QStringLiteral(".") : QStringLiteral(" completato con successo."));
-    return inizio + kCrLf + n + kCrLf + p + kCrLf + r;
+    return inizio + kACapo + n + kACapo + p + kACapo + r;
 }
 
 QString MessaggioErroreTrasmissione(int codice, const QString& testo, const QString& hostSicuro) {
     QString messaggio =
         QStringLiteral("Si è verificato un errore in trasmissione, ") + QString::number(codice) + " : " + testo;
     if (codice == 12045)
-        messaggio += kCrLf + kCrLf +
+        messaggio += kACapo + kACapo +
                      QStringLiteral(
                          "E' necessario installare il certificato di autorizzazione per l'accesso al "
                          "server sicuro ") +
-                     hostSicuro.toUpper() + QStringLiteral(".") + kCrLf +
+                     hostSicuro.toUpper() + QStringLiteral(".") + kACapo +
                      QStringLiteral(
                          "Per procedere alla reinstallazione, cercare nel sistema il file CA_ROOT.DER ed "
                          "eseguire un doppio click su di esso.") +
-                     kCrLf + QStringLiteral("Se il file è assente dal sistema, contattare il servizio assistenza");
+                     kACapo + QStringLiteral("Se il file è assente dal sistema, contattare il servizio assistenza");
     else if (codice == 12007)
-        messaggio += kCrLf + QStringLiteral(
-                                 "Provare a cambiare le impostazioni del server Proxy da PROPRIETA' di "
-                                 "INTERNET EXPLORER");
+        messaggio += kACapo + QStringLiteral(
+                                  "Provare a cambiare le impostazioni del server Proxy da PROPRIETA' di "
+                                  "INTERNET EXPLORER");
     return messaggio;
 }
 

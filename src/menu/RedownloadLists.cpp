@@ -2,12 +2,11 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/MessageLines.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
 namespace redownload_lists {
-
-const QString kACapo = QStringLiteral("\r\n");
 
 QString righe(const QString& condizione) {
     const auto rs =
@@ -32,7 +31,6 @@ QString righe(const QString& condizione) {
 }  // namespace redownload_lists
 
 PraticheDaRiscaricare LeggiPraticheDaRiscaricare() {
-    using redownload_lists::kACapo;
     const QString intestazione =
         QStringLiteral("Per completare correttamente l'aggiornamento della procedura all'attuale ") + g_Versione +
         QStringLiteral(", è necessario riscaricare le seguenti pratiche:") + kACapo + kACapo;

@@ -213,7 +213,7 @@ void ImpostaCaricamentoImmagini(std::function<void()> caricamento) { caricamento
 
 QString hostDaUrl(const QString& url) {
     const qsizetype slash = url.indexOf(u'/', 7);
-    if (slash < 0) throw kl::AppError(5, QStringLiteral("Invalid procedure call or argument"));
+    if (slash < 0) kl::raiseError(kl::err::InvalidProcedureCall);
     return url.left(slash);
 }
 

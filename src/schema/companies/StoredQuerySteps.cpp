@@ -4,16 +4,13 @@
 #include "platform/base/ErrorLog.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "schema/upgrade/UpgradeSupport.h"
 
 namespace kl::schema::companies {
 
 bool queryExistsExactly(Database& db, const QString& name) {
-    QueryDefs queries = db.queryDefs();
-    queries.refresh();
-    for (int i = 0; i < queries.count(); ++i) {
-        if (queries[i]->name() == name) return true;
-    }
-    return false;
+    db.queryDefs().refresh();
+    return kl::upgrade::hasQuery(db, name);
 }
 
 void createQueryWhenMissing(Database& db, const QString& name, const QString& sql) {

@@ -7,14 +7,6 @@
 
 namespace {
 
-template <typename Items>
-bool namedExactly(const Items& items, const QString& name) {
-    for (int i = 0; i <= items.count() - 1; ++i) {
-        if (items[i]->name() == name) return true;
-    }
-    return false;
-}
-
 // The open local database; 91 when the program holds none.
 kl::Database& localDatabase() {
     if (!g_dbKL5500) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
@@ -31,7 +23,7 @@ void reportLookupError(const QString& procedure, const kl::AppError& e) {
 
 bool EsisteRelazione(const QString& nomeRelazione) {
     try {
-        return namedExactly(localDatabase().relations(), nomeRelazione);
+        return kl::upgrade::hasRelation(localDatabase(), nomeRelazione);
     } catch (const kl::AppError& e) {
         reportLookupError(QStringLiteral("EsisteRelazione"), e);
         return false;
@@ -40,7 +32,7 @@ bool EsisteRelazione(const QString& nomeRelazione) {
 
 bool EsisteQuery(const QString& nomeQuery) {
     try {
-        return namedExactly(localDatabase().queryDefs(), nomeQuery);
+        return kl::upgrade::hasQuery(localDatabase(), nomeQuery);
     } catch (const kl::AppError& e) {
         reportLookupError(QStringLiteral("EsisteQuery"), e);
         return false;

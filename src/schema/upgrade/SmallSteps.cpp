@@ -1,19 +1,12 @@
 #include "schema/upgrade/SmallSteps.h"
 
 #include "core/Globals.h"
+#include "maintenance/ExistenceChecks.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "schema/upgrade/UpgradeSupport.h"
 
-bool EsisteTabella(const QString& nomeTabella) {
-    try {
-        if (!g_dbKL5500) return false;
-        g_dbKL5500->openRecordset(QStringLiteral("Select * FROM ") + nomeTabella, kl::RecordsetType::Snapshot)->close();
-        return true;
-    } catch (const kl::AppError&) {
-        return false;
-    }
-}
+bool EsisteTabella(const QString& nomeTabella) { return EsisteCampoTabella(QStringLiteral("*"), nomeTabella); }
 
 void ModificaNoteVerbali() {
     try {

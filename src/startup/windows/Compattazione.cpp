@@ -28,7 +28,7 @@ QDate dataUltimaCompattazione() {
     const QString testo = kl::GetSetting(kApp, kSezione, kChiave, QStringLiteral("01/01/90")).trimmed();
     QDate data = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
     if (!data.isValid()) data = QDate::fromString(testo, QStringLiteral("dd/MM/yy"));
-    if (!data.isValid()) throw kl::AppError(13, QStringLiteral("Type mismatch"));
+    if (!data.isValid()) kl::raiseError(kl::err::TypeMismatch);
     return data;
 }
 
