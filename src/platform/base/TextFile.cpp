@@ -33,6 +33,9 @@ void openForWriting(QSaveFile& file, bool append) {
         if (old.exists()) {
             if (!old.open(QIODevice::ReadOnly)) raiseOpenError(file.fileName(), false);
             previous = old.readAll();
+            // A short read would commit a cut-off file over the whole one.
+            if (old.error() != QFileDevice::NoError || previous.size() != old.size())
+                raiseError(err::PermissionDenied, kSource);
         }
     }
     if (!file.open(QIODevice::WriteOnly)) raiseOpenError(file.fileName(), false);

@@ -192,12 +192,17 @@ void DbCore::commitTrans() {
 
 void DbCore::rollback() {
     if (transactionDepth_ == 0) raiseDbError(dberr::NoTransaction);
-    --transactionDepth_;
-    if (transactionDepth_ == 0) {
-        execSql(handle(), QStringLiteral("ROLLBACK"));
-    } else {
-        execSql(handle(), QStringLiteral("ROLLBACK TO kl_trans_%1; RELEASE kl_trans_%1").arg(transactionDepth_));
+    const int level = transactionDepth_ - 1;
+    try {
+        execSql(handle(), level == 0 ? QStringLiteral("ROLLBACK")
+                                     : QStringLiteral("ROLLBACK TO kl_trans_%1; RELEASE kl_trans_%1").arg(level));
+    } catch (const AppError&) {
+        // A rollback that failed leaves the transaction open, as a commit
+        // does, unless SQLite has already ended it.
+        if (!db_ || sqlite3_get_autocommit(db_)) transactionDepth_ = 0;
+        throw;
     }
+    transactionDepth_ = level;
     // The schema may have gone back too: the rule triggers are made again
     // when next needed, the catalogue is read again.
     rulesInstalled_.clear();

@@ -56,7 +56,8 @@ void copyAcross(const QString& from, const QString& to) {
         QFile::remove(temp);
         raiseMoveError(failure);
     }
-    QFile::remove(from);
+    // The destination is whole; a source that stays must not pass for moved.
+    if (::unlink(QFile::encodeName(from).constData()) != 0) raiseMoveError(errno);
 }
 
 }  // namespace
