@@ -94,3 +94,9 @@ bool EsistonoAnomalieSpesa_35_6DaAvvisare() {
     const auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM AAAnomaliaSpesa_35_6 WHERE Avvisa = 'S'"));
     return !rs->eof();
 }
+
+void NascondiAnomalieSpesa_35_6(bool soloRendicontiTrasmessi) {
+    databaseAperto(g_dbKL5500)
+        .execute(QStringLiteral("UPDATE AAAnomaliaSpesa_35_6 SET Avvisa = 'N'") +
+                 (soloRendicontiTrasmessi ? QStringLiteral(" WHERE R1TX = 'S'") : QString()));
+}

@@ -18,3 +18,8 @@ void RegistraAnomalieSpesa_35_6();
 
 // Some row of AAAnomaliaSpesa_35_6 is still to be shown (Avvisa "S").
 bool EsistonoAnomalieSpesa_35_6DaAvvisare();
+
+// Stops showing the anomalies (Avvisa "N"): only those of dossiers whose
+// final report was sent (R1TX "S"), or all of them. Rows that break a rule
+// are left as they are, as the engine does without fail-on-error.
+void NascondiAnomalieSpesa_35_6(bool soloRendicontiTrasmessi);

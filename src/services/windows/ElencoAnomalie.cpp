@@ -9,6 +9,7 @@
 #include "core/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "startup/ApprovedItem356Anomalies.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void ElencoAnomalie::cmdNonVisualizzare_Click() {
                                    QStringLiteral("Procedere?")}),
                    kl::vbYesNo, kTitoloConferma);
     if (risposta != kl::Answer::Yes) return;
-    databaseAperto(g_dbKL5500).execute(QStringLiteral("UPDATE AAAnomaliaSpesa_35_6 SET Avvisa = 'N' WHERE R1TX = 'S'"));
+    NascondiAnomalieSpesa_35_6(true);
     unload();
 }
 
@@ -60,6 +61,6 @@ void ElencoAnomalie::cmdNonVisualizzarePiu_Click() {
                         QStringLiteral("Procedere?")}),
                    kl::vbYesNo, kTitoloConferma);
     if (risposta != kl::Answer::Yes) return;
-    databaseAperto(g_dbKL5500).execute(QStringLiteral("UPDATE AAAnomaliaSpesa_35_6 SET Avvisa = 'N'"));
+    NascondiAnomalieSpesa_35_6(false);
     unload();
 }
