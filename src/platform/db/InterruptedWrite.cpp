@@ -52,6 +52,9 @@ void recoverInterruptedWrite(const QString& databasePath) {
     if (!QFileInfo::exists(journalPath(databasePath))) return;
     const int rc = playBack(databasePath);
     if (rc == SQLITE_OK) return;
+    // A journal that another connection holds locked belongs to a write in
+    // progress, not to one that was cut off: the file opens as usual.
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) return;
     if (notADatabase(rc)) raiseDbError(dberr::CorruptDatabase, databasePath);
     refuse(databasePath, rc);
 }
