@@ -61,11 +61,7 @@ bool verifica(const QString& percorso) {
     if (SceltaCIFMancanteSegnalata()) return false;
     if (!EsisteTabellaADO(QStringLiteral("ConvenzioneSceltaCIFAnnualita")) || LeggiVersioneVX7310() < 359) {
         ChiudiConnessioneVX7310();
-        kl::MsgBox(righeMessaggio({QStringLiteral("la base dati presente in "), percorso,
-                                   QStringLiteral("non è relativa alla versione aggiornata dell'applicativo VX7310 "),
-                                   QStringLiteral("E' necessario effettuare l'aggiornamento dell'applicativo VX7310"),
-                                   QStringLiteral("ed eseguirlo almeno una volta.")}),
-                   kl::vbCritical, kTitolo);
+        AvvisaVersioneVX7310NonAggiornata(percorso);
         return false;
     }
     if (NessunCorsoSenzaPercorsoNonTX(g_NumPratica)) {
@@ -73,12 +69,7 @@ bool verifica(const QString& percorso) {
         return esito;
     }
     ChiudiConnessioneVX7310();
-    kl::MsgBox(righeMessaggio(
-                   {QStringLiteral("la pratica ") + g_NumPratica + QStringLiteral(" presente nella base dati "),
-                    percorso, QStringLiteral("non risulta essere stata aggiornata."),
-                    QStringLiteral("E' necessario riscaricarla dall'applicativo VX7310"),
-                    QStringLiteral("(i nuovi campi previsti nella tabella 'Corsi' non sono valorizzati).")}),
-               kl::vbCritical, kTitolo);
+    AvvisaPraticaVX7310NonAggiornata(g_NumPratica, percorso);
     return false;
 }
 

@@ -35,14 +35,6 @@ struct Esito {
 
 const QString kTitoloVerifica = QStringLiteral("Verifica dati VX7310");
 
-void messaggioVersione(const QString& percorso) {
-    kl::MsgBox(righeMessaggio({QStringLiteral("la base dati presente in "), percorso,
-                               QStringLiteral("non è relativa alla versione aggiornata dell'applicativo VX7310 "),
-                               QStringLiteral("E' necessario effettuare l'aggiornamento dell'applicativo VX7310"),
-                               QStringLiteral("ed eseguirlo almeno una volta.")}),
-               kl::vbCritical, kTitoloVerifica);
-}
-
 PraticaDaVerificare praticaDaVerificare() {
     if (g_Provenienza == QLatin1String("Selezion") && sceltaSelezion()) return sceltaSelezion()();
     return {g_NumPratica, g_AnnGest, QString::number(g_CodDiret)};
@@ -219,7 +211,7 @@ bool verifica(const QString& percorso) {
         corsi->close();
         if (!tipoPor) {
             ChiudiConnessioneVX7310();
-            messaggioVersione(path);
+            AvvisaVersioneVX7310NonAggiornata(path);
             throw Esito{false};
         }
     });
@@ -236,20 +228,14 @@ bool verifica(const QString& percorso) {
     });
     if (!EsisteTabellaADO(QStringLiteral("ConvenzioneSceltaCIFAnnualita")) || LeggiVersioneVX7310() < 359) {
         ChiudiConnessioneVX7310();
-        messaggioVersione(path);
+        AvvisaVersioneVX7310NonAggiornata(path);
         return false;
     }
     bool aggiornata = false;
     passo([&] { aggiornata = NessunCorsoSenzaPercorsoNonTX(pratica.NumPratica); });
     ChiudiConnessioneVX7310();
     if (!aggiornata) {
-        kl::MsgBox(righeMessaggio(
-                       {QStringLiteral("la pratica ") + pratica.NumPratica +
-                            QStringLiteral(" presente nella base dati "),
-                        path, QStringLiteral("non risulta essere stata aggiornata."),
-                        QStringLiteral("E' necessario riscaricarla dall'applicativo VX7310"),
-                        QStringLiteral("(i nuovi campi previsti nella tabella 'Corsi' non sono valorizzati).")}),
-                   kl::vbCritical, kTitoloVerifica);
+        AvvisaPraticaVX7310NonAggiornata(pratica.NumPratica, path);
         return false;
     }
     return true;
@@ -259,6 +245,24 @@ bool verifica(const QString& percorso) {
 
 void ImpostaSceltaSelezion(std::function<PraticaDaVerificare()> sorgente) {
     receipts_check::sceltaSelezion() = std::move(sorgente);
+}
+
+void AvvisaVersioneVX7310NonAggiornata(const QString& percorso) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("la base dati presente in "), percorso,
+                               QStringLiteral("non è relativa alla versione aggiornata dell'applicativo VX7310 "),
+                               QStringLiteral("E' necessario effettuare l'aggiornamento dell'applicativo VX7310"),
+                               QStringLiteral("ed eseguirlo almeno una volta.")}),
+               kl::vbCritical, receipts_check::kTitoloVerifica);
+}
+
+void AvvisaPraticaVX7310NonAggiornata(const QString& numPratica, const QString& percorso) {
+    kl::MsgBox(righeMessaggio(
+                   {QStringLiteral("la pratica ") + numPratica + QStringLiteral(" presente nella base dati "), percorso,
+                    QStringLiteral("non risulta essere stata aggiornata."),
+                    QStringLiteral("E' necessario riscaricarla dall'applicativo VX7310"),
+                    QStringLiteral("(i nuovi campi previsti nella tabella 'Corsi' non sono "
+                                   "valorizzati).")}),
+               kl::vbCritical, receipts_check::kTitoloVerifica);
 }
 
 bool SceltaCIFMancanteSegnalata() {

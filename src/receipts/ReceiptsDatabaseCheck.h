@@ -23,6 +23,12 @@ struct PraticaDaVerificare {
 // when it opens; an empty function leaves none.
 void ImpostaSceltaSelezion(std::function<PraticaDaVerificare()> sorgente);
 
+// The refusals shared by the path check and the path window's exit, with
+// the title "Verifica dati VX7310": a receipts database of an older version,
+// and a dossier whose courses lack the fields a newer download fills.
+void AvvisaVersioneVX7310NonAggiornata(const QString& percorso);
+void AvvisaPraticaVX7310NonAggiornata(const QString& numPratica, const QString& percorso);
+
 // When a dossier of the local database needs the flat-rate CIF choice and
 // the receipts database (open on g_cnVX7310) has none, tells the user, closes
 // the connection and gives True; otherwise False, the connection left open.
