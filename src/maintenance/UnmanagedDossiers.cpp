@@ -11,13 +11,13 @@
 
 namespace unmanaged_dossiers {
 
-const QStringList kTabellePratica{"Corsi",    "Caratteristiche", "Pratica_Rata",         "Rendiconti",
-                                  "Trasmessi", "Stampati",       "VerbaleSvincoloSaldo", "AAAnomaliaSpesa_35_6"};
+const QStringList kTabellePratica{"Corsi",     "Caratteristiche", "Pratica_Rata",         "Rendiconti",
+                                  "Trasmessi", "Stampati",        "VerbaleSvincoloSaldo", "AAAnomaliaSpesa_35_6"};
 
-const QStringList kTabelleAttivita{
-    "CorsiCheckList",    "CorsiNumCheckList",    "AllieviIscrizioni",   "AziendeCorsi",       "Consuntivi",
-    "ConsuntiviAttivita", "ConsuntiviAzienda",   "DocentiCorsi",        "Riconosciuti",       "RiconosciutiAttivita",
-    "RiconosciutiAzienda", "TblMaturati",        "TblMaturatiAttivita", "TblMaturatiAziende"};
+const QStringList kTabelleAttivita{"CorsiCheckList",      "CorsiNumCheckList",    "AllieviIscrizioni",   "AziendeCorsi",
+                                   "Consuntivi",          "ConsuntiviAttivita",   "ConsuntiviAzienda",   "DocentiCorsi",
+                                   "Riconosciuti",        "RiconosciutiAttivita", "RiconosciutiAzienda", "TblMaturati",
+                                   "TblMaturatiAttivita", "TblMaturatiAziende"};
 
 void pulisciBaseDatiPrincipale(kl::Database& db) {
     for (const QString& tabella : kTabellePratica)
@@ -26,11 +26,12 @@ void pulisciBaseDatiPrincipale(kl::Database& db) {
                    kl::FailOnError);
     db.execute(QStringLiteral("DELETE * FROM Impostazioni"), kl::FailOnError);
     for (const QString& tabella : kTabelleAttivita)
-        db.execute(QStringLiteral("DELETE * FROM %1 WHERE IdAttivita NOT IN (SELECT IdAttivita FROM Corsi)").arg(tabella),
+        db.execute(QStringLiteral("DELETE * FROM %1 WHERE IdAttivita NOT IN (SELECT IdAttivita FROM Corsi)")
+                       .arg(tabella),
                    kl::FailOnError);
 
-    auto chiusura =
-        db.openRecordset(QStringLiteral("SELECT NumPratica FROM Trasmessi WHERE Quadrimestre = 'C'"), kl::RecordsetType::Snapshot);
+    auto chiusura = db.openRecordset(QStringLiteral("SELECT NumPratica FROM Trasmessi WHERE Quadrimestre = 'C'"),
+                                     kl::RecordsetType::Snapshot);
     if (chiusura->eof()) return;
     const QString pratica = chiusura->field("NumPratica").toString();
     chiusura->close();

@@ -42,9 +42,9 @@ QString NomeArchivioAssistenza(const QDate& data, const QString& grupOpe, qint32
 }
 
 bool CreaArchivioBasiDati(const QString& numInstall, QString* errore) {
-    g_FileZipAssistenza =
-        g_PathApp + NomeArchivioAssistenza(kl::clock().today(), g_GrupOpe, g_Operatore, numInstall);
-    const QString ricevute = assistance_request::leggiIni(QStringLiteral("DATABASE ESTERNI"), QStringLiteral("MDB_VX7310"));
+    g_FileZipAssistenza = g_PathApp + NomeArchivioAssistenza(kl::clock().today(), g_GrupOpe, g_Operatore, numInstall);
+    const QString ricevute =
+        assistance_request::leggiIni(QStringLiteral("DATABASE ESTERNI"), QStringLiteral("MDB_VX7310"));
     kl::clsZip zip;
     zip.ElencoDeiFile = {ricevute, g_PathApp + g_NomeMdb};
     const qsizetype separatore = g_FileZipAssistenza.lastIndexOf(u'/');

@@ -16,14 +16,15 @@ bool ControlliComandoDichiarazione() {
     const QString coeffIstr = DirettivaUtilizzaCoeffIstr();
     const bool committenti = DirettivaCorrenteGestisceCommittenti();
     if (coeffIstr.isEmpty() && committenti) {
-        kl::MsgBox(QStringLiteral(
-                       "Per poter accedere a questa sezione è necessario procedere all'aggiornamento della tabella Direttiva."),
+        kl::MsgBox(QStringLiteral("Per poter accedere a questa sezione è necessario procedere all'aggiornamento della "
+                                  "tabella Direttiva."),
                    kl::vbInformation, QStringLiteral("Base dati non aggiornata."));
         return false;
     }
     if (DirettivaSenzaTipiAttRendiconto()) {
-        kl::MsgBox(QStringLiteral("La tabella delle direttive non è aggiornata, non è possibile individuare le tipologie "
-                                  "di attività alle quali associare le spese."),
+        kl::MsgBox(QStringLiteral(
+                       "La tabella delle direttive non è aggiornata, non è possibile individuare le tipologie "
+                       "di attività alle quali associare le spese."),
                    kl::vbOKOnly);
         kl::MsgBox(QStringLiteral("E' necessario effettuare lo scarico/riscarico di una pratica tramite la funzione "
                                   "RILASCIO PRATICHE"),
@@ -42,16 +43,18 @@ bool ControlliComandoDichiarazione() {
         return false;
     }
     if ((g_CodDiret == 1 || g_CodDiret == 33) && g_AnnGest.trimmed().toInt() == 2006 && EsistonoAttivitaDaDecurtare()) {
-        kl::MsgBox(QStringLiteral("ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale "
-                                  "del 30/03/2006 , è prevista la riduzione dei parametri di spesa approvati.\r\n"
-                                  "La pratica deve essere aggiornata in modo da ricalcolarli correttamente."));
+        kl::MsgBox(
+            QStringLiteral("ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale "
+                           "del 30/03/2006 , è prevista la riduzione dei parametri di spesa approvati.\r\n"
+                           "La pratica deve essere aggiornata in modo da ricalcolarli correttamente."));
         return false;
     }
     if (!g_RendicontoTrasmesso) {
         const QString titolo = QStringLiteral("Revisore già richiesto.");
         if (g_Quadrimestre == QLatin1String("C") && LeggiDataRichiestaRevisore(g_NumPratica) && SpeseChiusuraComplete())
-            kl::MsgBox(QStringLiteral("Per la pratica selezionata è già stata inviata la richiesta del Revisore, non sarà "
-                                      "possibile apportare modifiche ai dati."),
+            kl::MsgBox(QStringLiteral(
+                           "Per la pratica selezionata è già stata inviata la richiesta del Revisore, non sarà "
+                           "possibile apportare modifiche ai dati."),
                        kl::vbInformation, titolo);
         else if (g_ConsuntivoStampato)
             kl::MsgBox(QStringLiteral("Per la pratica selezionata è già stata prodotta la stampa in originale dei dati "
@@ -87,10 +90,12 @@ void ControllaStampaPrimaDiTrasmettere(const std::function<void()>& apriTrasmiss
     if (!stampato) {
         const QString testo =
             g_QuadrimestreNum == 99
-                ? QStringLiteral("Prima di procedere alla trasmissione è necessario stampare l'Autocertificazione di "
-                                 "Chiusura relativa all'anno solare e alla pratica selezionati.")
-                : QStringLiteral("Prima di procedere alla trasmissione è necessario stampare l'Autocertificazione Spese "
-                                 "relativa alle impostazioni (quadrimestre e pratica) selezionate.");
+                ? QStringLiteral(
+                      "Prima di procedere alla trasmissione è necessario stampare l'Autocertificazione di "
+                      "Chiusura relativa all'anno solare e alla pratica selezionati.")
+                : QStringLiteral(
+                      "Prima di procedere alla trasmissione è necessario stampare l'Autocertificazione Spese "
+                      "relativa alle impostazioni (quadrimestre e pratica) selezionate.");
         kl::MsgBox(testo, kl::vbCritical, QStringLiteral("Trasmissione non disponibile"));
         return;
     }

@@ -33,9 +33,10 @@ void ComandoScarica(const PassiScarico& passi) {
                                   "con il vostro Provider"),
                    kl::vbInformation | kl::vbOKCancel, QStringLiteral("Scarico Dati")) != kl::Answer::Ok)
         return;
-    kl::MsgBox(QStringLiteral("Al fine di evitare errori dovuti alla incompatibilità del formato dei dati da acquisire "
-                              "verrà ora effettuato il controllo della versione.\r\n"
-                              "Se presenti verranno visualizzate informazioni aggiuntive"));
+    kl::MsgBox(
+        QStringLiteral("Al fine di evitare errori dovuti alla incompatibilità del formato dei dati da acquisire "
+                       "verrà ora effettuato il controllo della versione.\r\n"
+                       "Se presenti verranno visualizzate informazioni aggiuntive"));
     if (!passi.controllaVersione()) return;
     g_SceltaScarico.clear();
     passi.scegliScarico();
@@ -54,8 +55,8 @@ void ComandoScarica(const PassiScarico& passi) {
 void RiavviaSeScaricato(const QStringList& file) {
     for (const QString& nome : file) {
         if (QFile::exists(kl::inProgramFolder(nome))) {
-            kl::MsgBox(QStringLiteral("Per completare l'acquisizione è necessario riavviare l'applicativo."), kl::vbOKOnly,
-                       QStringLiteral("Attenzione"));
+            kl::MsgBox(QStringLiteral("Per completare l'acquisizione è necessario riavviare l'applicativo."),
+                       kl::vbOKOnly, QStringLiteral("Attenzione"));
             kl::EndProgram();
         }
     }

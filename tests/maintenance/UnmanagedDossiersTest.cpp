@@ -24,14 +24,18 @@ protected:
                     .arg(id));
         }
         for (const char* pratica : {"2009/1234", "2009/9999"})
-            sql(QStringLiteral("INSERT INTO Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
-                               "NumPratica) VALUES ('A', 417, '2010', 'C', 60, '2009', '%1')")
+            sql(QStringLiteral(
+                    "INSERT INTO Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
+                    "NumPratica) VALUES ('A', 417, '2010', 'C', 60, '2009', '%1')")
                     .arg(QLatin1String(pratica)));
         sql("INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2009/1234')");
         sqlReceipts("DELETE * FROM Corsi");
-        sqlReceipts("INSERT INTO Corsi (IdAttivita, GrupOpe, Operatore, NumPratica) VALUES (1001, 'A', 417, '2009/1234')");
-        sqlReceipts("INSERT INTO Corsi (IdAttivita, GrupOpe, Operatore, NumPratica) VALUES (2001, 'A', 417, '2009/9999')");
-        sqlReceipts("INSERT INTO Corsi (IdAttivita, GrupOpe, Operatore, NumPratica) VALUES (2002, 'A', 417, '2009/9999')");
+        sqlReceipts(
+            "INSERT INTO Corsi (IdAttivita, GrupOpe, Operatore, NumPratica) VALUES (1001, 'A', 417, '2009/1234')");
+        sqlReceipts(
+            "INSERT INTO Corsi (IdAttivita, GrupOpe, Operatore, NumPratica) VALUES (2001, 'A', 417, '2009/9999')");
+        sqlReceipts(
+            "INSERT INTO Corsi (IdAttivita, GrupOpe, Operatore, NumPratica) VALUES (2002, 'A', 417, '2009/9999')");
         sqlReceipts("INSERT INTO PraticheDaGestire (NumPratica) VALUES ('2009/1234')");
     }
 

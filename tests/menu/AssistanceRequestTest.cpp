@@ -16,8 +16,10 @@
 namespace {
 
 TEST(AssistanceTexts, StrLFPadsWithZerosAndNeverCuts) {
-    const QList<QPair<QString, QString>> casi{
-        {"", "000000"}, {"42", "000042"}, {"123456", "123456"}, {"1234567", "1234567"}};
+    const QList<QPair<QString, QString>> casi{{"", "000000"},
+                                              {"42", "000042"},
+                                              {"123456", "123456"},
+                                              {"1234567", "1234567"}};
     for (const auto& [valore, atteso] : casi) EXPECT_EQ(StrLF(valore, 6), atteso) << valore.toStdString();
 }
 
@@ -60,8 +62,8 @@ TEST_F(AssistanceRequestTest, TheQueryCarriesTheFifteenKeysEncoded) {
     ini.write("CONNESSIONE", "EMAILASSISTENZA", "aiuto@regione.example");
     ini.write("CONNESSIONE", "HOSTUPLOAD", "extranet.regione.example/");
 
-    ComponiParametriRichiesta({"     Debian 12\r\n     Versione: 6.1", "     Browser predefinito: firefox",
-                               "     Total RAM = 8MB"});
+    ComponiParametriRichiesta(
+        {"     Debian 12\r\n     Versione: 6.1", "     Browser predefinito: firefox", "     Total RAM = 8MB"});
 
     const QStringList coppie = g_ParametriAssistenza.split('&');
     QStringList chiavi;
@@ -72,8 +74,7 @@ TEST_F(AssistanceRequestTest, TheQueryCarriesTheFifteenKeysEncoded) {
     EXPECT_FALSE(g_ParametriAssistenza.contains('\r'));
 
     const QString url = IndirizzoPaginaRichiesta();
-    EXPECT_TRUE(url.startsWith(
-        "https://extranet.regione.example/cgi-bin/fp/upload/form_allegato_bin_upload.cgi?fr="))
+    EXPECT_TRUE(url.startsWith("https://extranet.regione.example/cgi-bin/fp/upload/form_allegato_bin_upload.cgi?fr="))
         << url.toStdString();
     const QUrlQuery query(QUrl(url).query(QUrl::FullyEncoded));
     const auto valore = [&query](const char* chiave) {
@@ -93,7 +94,8 @@ TEST_F(AssistanceRequestTest, TheQueryCarriesTheFifteenKeysEncoded) {
 
     kl::SaveSetting("FP", "KL5500", "E-Mail", "mario+rossi@esempio.it");
     ComponiParametriRichiesta({});
-    EXPECT_TRUE(g_ParametriAssistenza.startsWith("fr=mario%2Brossi%40esempio.it&")) << g_ParametriAssistenza.toStdString();
+    EXPECT_TRUE(g_ParametriAssistenza.startsWith("fr=mario%2Brossi%40esempio.it&"))
+        << g_ParametriAssistenza.toStdString();
 }
 
 TEST_F(AssistanceRequestTest, TheArchiveHoldsBothDatabases) {
@@ -104,8 +106,7 @@ TEST_F(AssistanceRequestTest, TheArchiveHoldsBothDatabases) {
     if (g_cnVX7310) g_cnVX7310->close();
     QString errore;
     ASSERT_TRUE(CreaArchivioBasiDati("77", &errore)) << errore.toStdString();
-    const QString atteso =
-        g_PathApp + NomeArchivioAssistenza(kl::clock().today(), "A", 417, "77");
+    const QString atteso = g_PathApp + NomeArchivioAssistenza(kl::clock().today(), "A", 417, "77");
     EXPECT_EQ(g_FileZipAssistenza, atteso);
     kl::clsUnzip unzip;
     unzip.NomeDelloZIP = QFileInfo(atteso).fileName();

@@ -86,8 +86,8 @@ TEST_F(DatabaseBackupTest, BackupAndRestoreRoundTripWithAndWithoutACopyOfTheRepl
     change();
     ASSERT_TRUE(restore(archivi + "/copia.zip", true));
     EXPECT_EQ(picture(), originale);
-    auto copia = kl::Database::open(inProgram("BackupDB/KL5500.mdb"),
-                                    kl::OpenOptions::exclusiveWith(program.localPassword()));
+    auto copia =
+        kl::Database::open(inProgram("BackupDB/KL5500.mdb"), kl::OpenOptions::exclusiveWith(program.localPassword()));
     EXPECT_EQ(kl::test::databasePicture(*copia), cambiata);
     EXPECT_FALSE(QFileInfo::exists(inProgram("DBUnzip")));
     EXPECT_EQ(QDir::currentPath(), cartellaCorrente) << "the current folder is never changed";
@@ -134,8 +134,8 @@ TEST_F(DatabaseBackupTest, ARefusedArchiveChangesNothing) {
         craftArchive(altraPassword, {{"KL5500.mdb", bytesOf(altro)}});
     }
 
-    for (const QString& zip : {senzaDatabase, danneggiato, fuoriCartella, inCartella, altraPassword,
-                               archivi + "/inesistente.zip"}) {
+    for (const QString& zip :
+         {senzaDatabase, danneggiato, fuoriCartella, inCartella, altraPassword, archivi + "/inesistente.zip"}) {
         EXPECT_FALSE(restore(zip, true)) << zip.toStdString();
         EXPECT_EQ(bytesOf(g_PathMdb), database) << zip.toStdString();
         EXPECT_FALSE(QFileInfo::exists(inProgram("BackupDB"))) << zip.toStdString();

@@ -14,8 +14,8 @@ const QString kAggiornaDirettiva = QStringLiteral(
 const QString kTipi1 = QStringLiteral(
     "La tabella delle direttive non è aggiornata, non è possibile individuare le tipologie di attività alle quali "
     "associare le spese.");
-const QString kTipi2 =
-    QStringLiteral("E' necessario effettuare lo scarico/riscarico di una pratica tramite la funzione RILASCIO PRATICHE");
+const QString kTipi2 = QStringLiteral(
+    "E' necessario effettuare lo scarico/riscarico di una pratica tramite la funzione RILASCIO PRATICHE");
 const QString kRiduzione = QStringLiteral(
     "ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale del 30/03/2006 , è prevista la "
     "riduzione dei parametri di spesa approvati.\r\nLa pratica deve essere aggiornata in modo da ricalcolarli "
@@ -55,7 +55,8 @@ public:
     }
     void closingExpenses() {
         for (int id : {1001, 1002, 1003})
-            sql(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre) VALUES (%1, 2010, 99)")
+            sql(QStringLiteral(
+                    "INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre) VALUES (%1, 2010, 99)")
                     .arg(id));
     }
 };
@@ -165,15 +166,17 @@ TEST_F(DeclarationChecksTest, PrintBeforeTransmissionNeedsThePrintRecord) {
     int trasmissioni = 0;
     const auto apri = [&trasmissioni] { ++trasmissioni; };
     dialogs
-        .expectMessage("Prima di procedere alla trasmissione è necessario stampare l'Autocertificazione Spese relativa "
-                       "alle impostazioni (quadrimestre e pratica) selezionate.")
+        .expectMessage(
+            "Prima di procedere alla trasmissione è necessario stampare l'Autocertificazione Spese relativa "
+            "alle impostazioni (quadrimestre e pratica) selezionate.")
         .withTitle("Trasmissione non disponibile")
         .withIcon(kl::Icon::Critical);
     ControllaStampaPrimaDiTrasmettere(apri);
     g_Quadrimestre = "C";
     g_QuadrimestreNum = 99;
-    dialogs.expectMessage("Prima di procedere alla trasmissione è necessario stampare l'Autocertificazione di Chiusura "
-                          "relativa all'anno solare e alla pratica selezionati.");
+    dialogs.expectMessage(
+        "Prima di procedere alla trasmissione è necessario stampare l'Autocertificazione di Chiusura "
+        "relativa all'anno solare e alla pratica selezionati.");
     ControllaStampaPrimaDiTrasmettere(apri);
     dialogs.verify();
     EXPECT_EQ(trasmissioni, 0);
@@ -220,8 +223,10 @@ protected:
         return false;
     }
     void expectOpening() {
-        dialogs.expectMessage("Attivazione collegamento con Internet.\r\nProcedere solo dopo aver aperto la connessione "
-                              "\r\ncon il vostro Provider")
+        dialogs
+            .expectMessage(
+                "Attivazione collegamento con Internet.\r\nProcedere solo dopo aver aperto la connessione "
+                "\r\ncon il vostro Provider")
             .withTitle("Scarico Dati")
             .withButtons(kl::Buttons::OkCancel)
             .answer(kl::Answer::Ok);

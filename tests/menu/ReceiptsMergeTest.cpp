@@ -19,12 +19,14 @@ protected:
         build();
         sorgente = g_PathApp + "BrumaSorgente";
         QDir().mkpath(sorgente);
-        g_cnVX7310->execute("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, Descrizione) VALUES "
-                            "('K', 1, 7, 'corrente K')",
-                            kl::FailOnError);
-        g_cnVX7310->execute("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, Descrizione) VALUES "
-                            "('A', 417, 2, 'corrente A')",
-                            kl::FailOnError);
+        g_cnVX7310->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, Descrizione) VALUES "
+            "('K', 1, 7, 'corrente K')",
+            kl::FailOnError);
+        g_cnVX7310->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, Descrizione) VALUES "
+            "('A', 417, 2, 'corrente A')",
+            kl::FailOnError);
         g_cnVX7310->close();
         kl::copyDatabase(g_PathMdbVX7310, sorgente + "/TenutaDoc.mdb");
         auto fonte = openReceipts(sorgente + "/TenutaDoc.mdb");
@@ -32,10 +34,12 @@ protected:
             fonte->execute(QStringLiteral("DELETE * FROM %1").arg(QLatin1String(t)), kl::FailOnError);
         fonte->execute("INSERT INTO Corsi (IdAttivita, GrupOpe, Operatore, NumPratica) VALUES (5001, 'B', 9, '2010/5')",
                        kl::FailOnError);
-        fonte->execute("INSERT INTO CorsiPartner (IdAttivita, CodFiscale) VALUES (5001, '01234567890')", kl::FailOnError);
-        fonte->execute("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, Descrizione) VALUES "
-                       "('B', 9, 1, 'fonte')",
+        fonte->execute("INSERT INTO CorsiPartner (IdAttivita, CodFiscale) VALUES (5001, '01234567890')",
                        kl::FailOnError);
+        fonte->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, Descrizione) VALUES "
+            "('B', 9, 1, 'fonte')",
+            kl::FailOnError);
         fonte->close();
         QFile principale(sorgente + "/KL5500.mdb");
         ASSERT_TRUE(principale.open(QIODevice::WriteOnly));

@@ -140,7 +140,8 @@ void frmBackup::confermaBackup() {
 void frmBackup::confermaRipristino() {
     const QString archivio = ui->txtFileZip->text();
     if (archivio.isEmpty()) {
-        kl::MsgBox(QStringLiteral("Nessun file da ripristinare selezionato."), kl::vbCritical, QStringLiteral("Errore"));
+        kl::MsgBox(QStringLiteral("Nessun file da ripristinare selezionato."), kl::vbCritical,
+                   QStringLiteral("Errore"));
         ui->cmdSfogliaZip->setFocus();
         return;
     }
@@ -165,7 +166,8 @@ void frmBackup::confermaRipristino() {
 }
 
 void frmBackup::erroreImprevisto(int numero, const QString& descrizione) {
-    kl::MsgBox(QStringLiteral("Errore %1\r\n%2").arg(numero).arg(descrizione), kl::vbCritical, QStringLiteral("Errore"));
+    kl::MsgBox(QStringLiteral("Errore %1\r\n%2").arg(numero).arg(descrizione), kl::vbCritical,
+               QStringLiteral("Errore"));
     unload();
 }
 

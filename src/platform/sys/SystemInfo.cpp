@@ -42,18 +42,20 @@ QString descrizioneSistemaOperativo(const QString& osRelease) {
     QString nome = valori.value(QStringLiteral("PRETTY_NAME"));
     if (nome.isEmpty()) nome = valori.value(QStringLiteral("NAME"));
     if (nome.isEmpty()) nome = QStringLiteral("?");
-    return system_info::kRientro + nome + QStringLiteral("\r\n") + system_info::kRientro + QStringLiteral("Versione: ") +
-           QSysInfo::kernelVersion();
+    return system_info::kRientro + nome + QStringLiteral("\r\n") + system_info::kRientro +
+           QStringLiteral("Versione: ") + QSysInfo::kernelVersion();
 }
 
 QString descrizioneBrowser() {
     QString browser = qEnvironmentVariable("BROWSER").section(u':', 0, 0).trimmed();
     if (browser.isEmpty()) {
-        const QString mime = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("mimeapps.list"));
+        const QString mime =
+            QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("mimeapps.list"));
         bool predefinite = false;
         for (const QString& riga : system_info::righe(mime)) {
             const QString r = riga.trimmed();
-            if (r.startsWith(u'[')) predefinite = r == QLatin1String("[Default Applications]");
+            if (r.startsWith(u'['))
+                predefinite = r == QLatin1String("[Default Applications]");
             else if (predefinite && r.startsWith(QLatin1String("x-scheme-handler/https=")))
                 browser = r.section(u'=', 1).section(u';', 0, 0).trimmed();
         }
