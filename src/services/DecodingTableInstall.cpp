@@ -94,7 +94,11 @@ void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& perco
     record = 0;
     caricamento::mostraInizio(finestra, percorso, tracciato.tabella);
     for (const QString& linea : linee) {
-        ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
+        const QString riga = senzaSpaziAgliEstremi(linea);
+        // An empty line would add a row of empty values (an empty text key
+        // is a valid value): it is a malformed file.
+        if (riga.isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("CaricaTabellaDecodifica"));
+        ScomponiRecordScarico(finestra, riga);
         if (installa) {
             rs->addNew();
         } else {

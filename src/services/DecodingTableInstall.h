@@ -41,7 +41,7 @@ void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDiretti
 // is trimmed and split; its first fields fill the layout's columns ("NULL"
 // in any letter case gives Null; other texts go to the column unchanged and
 // the database converts them); fields past the layout's count are ignored.
-// A missing file does nothing. Raises the errors of the file, the split,
+// An empty line raises 13. A missing file does nothing. Raises the errors of the file, the split,
 // the search or the write; `record` is then the number of records written.
 void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& percorso,
                              const TracciatoTabellaDecodifica& tracciato, bool installa, qint64& record);

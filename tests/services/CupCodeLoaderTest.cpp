@@ -1,0 +1,53 @@
+// The project-code loader.
+
+#include "ServicesFixture.h"
+#include "services/CupCodeLoader.h"
+
+namespace {
+
+class CupCodeLoaderTest : public ServicesFixture {
+protected:
+    void SetUp() override { build(); }
+    QStringList codici() { return rows("SELECT IdAttivita, CodiceCUP FROM Corsi ORDER BY IdAttivita"); }
+};
+
+TEST_F(CupCodeLoaderTest, CodesOfKnownActivitiesTheLaterLineWins) {
+    const QString path = download("kl_CodiceCUP.txt", {{"1001", "x", "y", "J11B0900"},
+                                                       {"9999", "x", "y", "ZZZ"},
+                                                       {"1002", "", "", " K22 "},
+                                                       {"1001", "", "", "J11B0901", "extra"}});
+    ASSERT_TRUE(AggCodiceCUP(finestra, path, "Corsi")) << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(codici(), (QStringList{"1001|J11B0901", "1002| K22 ", "1003|"}));
+    EXPECT_EQ(finestra.record.last(), "4");
+}
+
+TEST_F(CupCodeLoaderTest, AnEmptyFileChangesNothing) {
+    const QString before = picture();
+    EXPECT_TRUE(AggCodiceCUP(finestra, downloadRaw("kl_CodiceCUP.txt", {}), "Corsi"));
+    EXPECT_EQ(picture(), before);
+}
+
+// All the codes or none.
+TEST_F(CupCodeLoaderTest, AFailureWritesNoCode) {
+    const QString before = picture();
+    struct Case {
+        const char* what;
+        QStringList lines;
+        QString error;
+    };
+    const Case cases[] = {
+        {"empty line", {"#1001#,##,##,#J1#", ""}, "AggCodiceCUP - 13 - "},
+        {"key not a number", {"#1001#,##,##,#J1#", "#x#,##,##,#J2#"}, "AggCodiceCUP - 13 - "},
+        {"code too long", {"#1001#,##,##,#J1#", "#1002#,##,##,#" + QString(16, 'C') + "#"}, "AggCodiceCUP - 3163 - "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(AggCodiceCUP(finestra, downloadRaw("kl_CodiceCUP.txt", c.lines), "Corsi"));
+        EXPECT_TRUE(finestra.ErroreCaricamento.startsWith(c.error)) << finestra.ErroreCaricamento.toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+    EXPECT_FALSE(AggCodiceCUP(finestra, folder.path() + "/kl_CodiceCUP_missing.txt", "Corsi"));
+    EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggCodiceCUP - 53 - "));
+}
+
+}  // namespace
