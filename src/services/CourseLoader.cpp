@@ -36,7 +36,7 @@ kl::Variant trim(const QString& campo) { return kl::Variant(senzaSpaziAgliEstrem
 // Fields 1 to 22 into their columns.
 void scriviIdentita(kl::Recordset& rs, const std::array<QString, 51>& c) {
     rs.setField(u"IdAttivita", kl::Variant(c[0]));
-    rs.setField(u"TipoAttivita", kl::Variant(senzaSpaziAgliEstremi(c[1].left(1))));
+    rs.setField(u"TipoAttivita", kl::Variant(senzaSpaziAgliEstremi(c[1]).left(1)));
     rs.setField(u"IdCorsoPadre", c[2].isEmpty() ? kl::Variant::null() : kl::Variant(c[2]));
     rs.setField(u"IdCorsoPrincipale", inLong(c[3]));
     rs.setField(u"GrupOpe", trim(c[4]));

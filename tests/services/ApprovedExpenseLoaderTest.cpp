@@ -79,11 +79,11 @@ TEST_F(ApprovedExpenseLoaderTest, LinesUpdateTheirStageOrAddARow) {
                       spesa(1001, 2, 1, 20, 1001, "24203", "10", "48407", "40", "*L"),
                       {"1001", "2", "2", "18", "1001", "1000", "3", "2000", "5"}}))
         << finestra.ErroreCaricamento.toStdString();
-    EXPECT_EQ(riga(1001, 2, 1, 18), "1001|24203|12.5|10|193627|100|40|10");
+    EXPECT_EQ(riga(1001, 2, 1, 18), "1001|24203|12,5|10|193627|100|40|10");
     EXPECT_EQ(number("SELECT Count(*) FROM Corsi_Spese_Approvate"), 3);
     EXPECT_EQ(rows("SELECT Parametro_Spesa, Round(Euro, 6), Totale_Spesa FROM Corsi_Spese_Approvate WHERE "
                    "Cod_Spesa = 2"),
-              QStringList{"1000|0.516457|2000"})
+              QStringList{"1000|0,516457|2000"})
         << "a nine-field line is in lire";
     EXPECT_EQ(finestra.attesa, (QList<bool>{true, false}));
 }

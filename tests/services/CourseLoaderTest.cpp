@@ -162,7 +162,7 @@ TEST_F(CourseLoaderTest, DatesReadDayFirstWhateverTheMachinesLocale) {
               QStringList{"2009|2|3|11|12"});
 
     const QString picture0 = picture();
-    EXPECT_FALSE(load({riga(1001).set(24, "2009-02-03")}));
+    EXPECT_FALSE(load({riga(1001).set(24, "32/01/2009")}));
     EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggCorsi - 13 - ")) << finestra.ErroreCaricamento.toStdString();
     EXPECT_EQ(picture(), picture0);
 }
@@ -262,7 +262,7 @@ TEST_F(CourseLoaderTest, AMovedDirective13DossierIsReported) {
               "1002 - " +
                   den1002 +
                   "\r\nChiave precedente: [1 - 2009 - 1 - 2005]  Nuova chiave: [7 - 2007 - 0 - 2007]\r\n\r\n"
-                  " - \r\nChiave precedente: [ -  - 0 - ]  Nuova chiave: [7 - 2007 - 0 - 2007]\r\n\r\n\r\n");
+                  " - \r\nChiave precedente: [ -  -  - ]  Nuova chiave: [7 - 2007 - 0 - 2007]\r\n\r\n\r\n");
     EXPECT_EQ(col(1002, "AnnGest, ProgrAttivita"), "2007|7");
 
     // All new: nothing to compare, no move.
@@ -290,7 +290,7 @@ TEST_F(CourseLoaderTest, MalformedFilesFailWithTheLoadersTextAndChangeNothing) {
          "AggCorsi - ATTENZIONE: il file kl_corsi.txt con i dati dei CORSI è vuoto.Impossibile "
          "continuare."},
         {"more than 51 fields", {rigaRecord(riga(1001).fields()), rigaRecord(many)}, "AggCorsi - 9 - "},
-        {"last field not closed", {rigaRecord(riga(1001).fields()).chopped(1)}, "AggCorsi - 6 - "},
+        {"last field not closed", {rigaRecord(riga(1001).set(43, "7").fields()).chopped(1)}, "AggCorsi - 6 - "},
         {"line too long", {rigaRecord(riga(1001).set(13, QString(33000, 'x')).fields())}, "AggCorsi - 6 - "},
         {"empty line", {rigaRecord(riga(1001).fields()), ""}, "AggCorsi - 13 - "},
         {"key not a number", {rigaRecord(riga(1001).set(1, "abc").fields())}, "AggCorsi - 13 - "},

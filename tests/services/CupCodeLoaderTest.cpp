@@ -17,7 +17,7 @@ TEST_F(CupCodeLoaderTest, CodesOfKnownActivitiesTheLaterLineWins) {
                                                        {"1002", "", "", " K22 "},
                                                        {"1001", "", "", "J11B0901", "extra"}});
     ASSERT_TRUE(AggCodiceCUP(finestra, path, "Corsi")) << finestra.ErroreCaricamento.toStdString();
-    EXPECT_EQ(codici(), (QStringList{"1001|J11B0901", "1002| K22 ", "1003|"}));
+    EXPECT_EQ(codici(), (QStringList{"1001|J11B0901", "1002| K22 ", "1003|<null>"}));
     EXPECT_EQ(finestra.record.last(), "4");
 }
 

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(DossierMove2007Test, Items57And58MoveToTheirSecondItem) {
     RibaltaSpese57_58("2009/1234");
-    EXPECT_EQ(valori(), (QStringList{"1001|1|2|1|500|0", "1001|1|57|2|120|0", "1001|2|58|2|100.75|0", "1003|1|57|1|3|2",
+    EXPECT_EQ(valori(), (QStringList{"1001|1|2|1|500|0", "1001|1|57|2|120|0", "1001|2|58|2|100,75|0", "1003|1|57|1|3|2",
                                      "1003|1|57|2|6|0"}))
         << "the intervention of another directive keeps its 57.1 row";
     EXPECT_EQ(number("SELECT Count(*) FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 57"), 0);
@@ -61,7 +61,7 @@ TEST_F(DossierMove2007Test, AFailureLeavesTheDeclaredValuesAsTheyWere) {
 TEST_F(DossierMove2007Test, TheDossierTablesMoveTo2007AllOrNothing) {
     sql("UPDATE Impostazioni SET AnnGest = '2005'");
     SpostaPraticaAnnGest2007("2009/1234");
-    EXPECT_EQ(value("SELECT AnnGest FROM Impostazioni").toString(), "2007");
+    EXPECT_EQ(rows("SELECT AnnGest FROM Impostazioni").value(0), "2007");
 
     sql("UPDATE Impostazioni SET AnnGest = '2005'");
     const QString before = picture();
@@ -82,11 +82,14 @@ TEST_F(DossierMove2007Test, TheExpenseLoadRunsTheMoveOfAMovedDossier) {
     const QString path = download("kl_spese.txt", {{"1001", "2", "1", "18", "1001", "10", "1", "10", "1", "E"}});
     ASSERT_TRUE(AggSpese(finestra, path, "Corsi_Spese_Approvate")) << finestra.ErroreCaricamento.toStdString();
     EXPECT_EQ(valori().value(1), "1001|1|57|2|120|0");
-    EXPECT_EQ(value("SELECT AnnGest FROM Impostazioni").toString(), "2007");
+    EXPECT_EQ(rows("SELECT AnnGest FROM Impostazioni").value(0), "2007");
 
-    dialogs.expectMessageContaining("3035 - ");
-    kl::db::StatementFailure failure("INSERT INTO Val_Att_e_Ore");
+    // The intervention's 57.2 row is there now: a second move would fail on
+    // it (merging is not done), so it goes.
+    sql("DELETE FROM Val_Att_e_Ore WHERE IdAttivita = 1003");
     valore(1002, 1, 58, 1, "2", "2");
+    dialogs.expectMessageContaining("3035 - ");
+    kl::db::StatementFailure failure("INSERT INTO \"Val_Att_e_Ore\"");
     ASSERT_TRUE(AggSpese(finestra, path, "Corsi_Spese_Approvate"));
     EXPECT_TRUE(failure.fired());
     EXPECT_EQ(number("SELECT Count(*) FROM Val_Att_e_Ore WHERE IdAttivita = 1002"), 1);

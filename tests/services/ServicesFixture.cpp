@@ -1,6 +1,7 @@
 #include "ServicesFixture.h"
 
 #include "core/Globals.h"
+#include "platform/ui/RunMode.h"
 #include "support/fixtures/DatabaseListing.h"
 
 ServicesFixture::ServicesFixture() { g_ModoEsecuzione.clear(); }
