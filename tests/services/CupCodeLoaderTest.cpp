@@ -1,6 +1,8 @@
 // The project-code loader.
 
 #include "ServicesFixture.h"
+#include "core/Globals.h"
+#include "platform/ui/RunMode.h"
 #include "services/CupCodeLoader.h"
 
 namespace {
@@ -48,6 +50,28 @@ TEST_F(CupCodeLoaderTest, AFailureWritesNoCode) {
     }
     EXPECT_FALSE(AggCodiceCUP(finestra, folder.path() + "/kl_CodiceCUP_missing.txt", "Corsi"));
     EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggCodiceCUP - 53 - "));
+}
+
+}  // namespace
+
+namespace {
+
+// In the "DEBUG" run mode a failure offers "RESUME": OK runs the load again
+// (here once the file is mended), Cancel fails it as in the normal mode.
+TEST_F(CupCodeLoaderTest, TheDebugRunModeOffersABoundedRetry) {
+    g_ModoEsecuzione = "DEBUG";
+    const QString path = downloadRaw("kl_CodiceCUP.txt", {"#x#,##,##,#J1#"});
+    dialogs.expectMessage("RESUME").answer(kl::Answer::Ok).andDo([&] {
+        downloadRaw("kl_CodiceCUP.txt", {"#1001#,##,##,#J1#"});
+    });
+    EXPECT_TRUE(AggCodiceCUP(finestra, path, "Corsi"));
+    EXPECT_EQ(codici().value(0), "1001|J1");
+
+    downloadRaw("kl_CodiceCUP.txt", {"#x#,##,##,#J2#"});
+    dialogs.expectMessage("RESUME").answer(kl::Answer::Cancel);
+    EXPECT_FALSE(AggCodiceCUP(finestra, path, "Corsi"));
+    EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggCodiceCUP - 13 - "));
+    EXPECT_EQ(codici().value(0), "1001|J1");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The operator and component loaders.
 
 #include "ServicesFixture.h"
+#include "platform/ui/RunMode.h"
 #include "services/OperatorLoaders.h"
 
 namespace {
@@ -96,6 +97,18 @@ TEST_F(OperatorLoadersTest, EmptyFilesFailWithTheirTexts) {
               "AggComponenti - ATTENZIONE: il file kl_compo.txt con i dati dei "
               "Componenti è vuoto.Impossibile continuare.");
     EXPECT_EQ(picture(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The operator loaders never retry, not even in the "DEBUG" run mode.
+TEST_F(OperatorLoadersTest, NoRetryInTheDebugRunMode) {
+    g_ModoEsecuzione = "DEBUG";
+    EXPECT_FALSE(AggComponenti(finestra, downloadRaw("kl_compo.txt", {"#A#,#x#,#1#"}), "Componenti"));
+    EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggComponenti - 13 - "));
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 }  // namespace
