@@ -176,9 +176,10 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
     // Built later: shown but disabled, as the commands whose windows are not built yet.
     for (const char* off : {"cmdCancellaDatiPratiche", "cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica",
-                            "cmdInvia", "cmdStampa", "CmdRendiconto", "cmdBackup", "cmdMailHelp", "cmdInfo"})
+                            "cmdInvia", "cmdStampa", "CmdRendiconto", "cmdBackup", "cmdMailHelp"})
         EXPECT_FALSE(c(off)->isEnabled()) << off;
-    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
+    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo"})
+        EXPECT_TRUE(c(on)->isEnabled()) << on;
 }
 
 TEST_F(MainTest, OperatorNamesUpTo45CharactersAreShownWhole) {
