@@ -13,7 +13,10 @@ namespace {
 
 using kl::test::ScriptedReply;
 
-class MenuChecksTest : public ServicesFixture {};
+class MenuChecksTest : public ServicesFixture {
+protected:
+    MenuChecksTest() { costruisci(); }
+};
 
 TEST_F(MenuChecksTest, OperatorCodeChangeReadsOkOnlyInAnAcceptedReply) {
     const QString altroOperatore =

@@ -24,7 +24,10 @@ const QString kVuota =
 
 class ServiceProtocolTest : public ServicesFixture {
 protected:
-    ServiceProtocolTest() { impostaVersioneProgramma({6, 4, 9}); }
+    ServiceProtocolTest() {
+        costruisci();
+        impostaVersioneProgramma({6, 4, 9});
+    }
     ~ServiceProtocolTest() override { resetVersioneProgramma(); }
 
     QString erroreServer() const { return program.folder() + "/ErrServer.html"; }

@@ -16,8 +16,9 @@ AperturaDesktop::AperturaDesktop() { QDesktopServices::setUrlHandler("file", thi
 
 AperturaDesktop::~AperturaDesktop() { QDesktopServices::unsetUrlHandler("file"); }
 
-ServicesFixture::ServicesFixture() {
-    program.servicesAt(services.baseUrl());
+ServicesFixture::ServicesFixture() { program.servicesAt(services.baseUrl()); }
+
+void ServicesFixture::costruisci() {
     build();
     g_cFileINI.setNomeFile(program.iniPath());
     g_HostServizi = services.baseUrl();

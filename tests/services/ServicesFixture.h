@@ -45,6 +45,10 @@ protected:
     ServicesFixture();
     ~ServicesFixture() override;
 
+    // build(), then the settings file of the program folder becomes the
+    // program's (g_cFileINI) and the services' host g_HostServizi.
+    void costruisci();
+
     // The path of a service's production URL in KL5500.ini ("/dud/...").
     QString percorso(const QString& chiave) const;
     // The service path as messages name it ("dud/...").
