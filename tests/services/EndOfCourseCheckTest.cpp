@@ -1,7 +1,7 @@
 // The end-of-course check: the list built from the service's container,
 // the anomalies that block, and the developer aids of the DEBUG run mode.
 
-#include "ServicesFixture.h"
+#include "ServiceCallFixture.h"
 
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -22,7 +22,7 @@ const QString kAnomalia =
     "questo messaggio.";
 const QString kIntestazione = "IdAttivita, Progressivo,  Anno Inizio, Accorpamento, Anno Gestione, Denominazione";
 
-class EndOfCourseCheckTest : public ServicesFixture {
+class EndOfCourseCheckTest : public ServiceCallFixture {
 protected:
     EndOfCourseCheckTest() {}
 

@@ -2,7 +2,7 @@
 // as the user sees it (acceptance, failure reports, the server-error page),
 // through the version check, the simplest caller.
 
-#include "ServicesFixture.h"
+#include "ServiceCallFixture.h"
 
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"
@@ -22,7 +22,7 @@ using kl::test::ScriptedReply;
 const QString kVuota =
     "A causa di un errore nella risposta del server non è possibile stabilire se questa versione è aggiornata.";
 
-class ServiceProtocolTest : public ServicesFixture {
+class ServiceProtocolTest : public ServiceCallFixture {
 protected:
     ServiceProtocolTest() {
         costruisci();
