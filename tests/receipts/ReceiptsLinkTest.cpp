@@ -8,9 +8,13 @@
 #include "platform/db/FileLock.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/RunMode.h"
+#include "core/cFileINI.h"
 #include "receipts/DossierAlignment.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsLink.h"
 #include "support/fixtures/OtherWorkstation.h"
+
+#include <QFile>
 
 #include <stdexcept>
 
@@ -172,6 +176,33 @@ TEST_F(ReceiptsLinkTest, SeatDataOfTheFinalReport) {
     dialogs.expectMessageContaining("3021 - ");
     EXPECT_FALSE(VerificaDatiSedeRendiconto());
     dialogs.verify();
+}
+
+}  // namespace
+
+namespace {
+
+// The sample program folder holds this dossier on this structure.
+TEST_F(ReceiptsLinkTest, TheSampleReceiptsDatabaseIsAcceptedAndOtherFilesAreRefused) {
+    buildClosed();
+    g_cFileINI.setNomeFile(program.iniPath());
+    EXPECT_TRUE(VerificaBaseDatiVX7310(g_PathMdbVX7310));
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    g_PathMdbVX7310 = program.localDatabasePath();
+    dialogs.expectMessage("La base dati selezionata non è quella dell'applicativo VX7310.");
+    EXPECT_FALSE(VerificaBaseDatiVX7310(g_PathMdbVX7310)) << "another program's database";
+
+    QFile junk(folder.filePath("Appunti.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    g_PathMdbVX7310 = junk.fileName();
+    dialogs.expectMessage("La base dati selezionata non è quella corretta. Consultare la guida in linea.");
+    EXPECT_FALSE(VerificaBaseDatiVX7310(g_PathMdbVX7310)) << "no database at all";
+    dialogs.verify();
+    EXPECT_EQ(g_cnVX7310, nullptr);
+    g_cFileINI.setNomeFile(QString());
 }
 
 }  // namespace
