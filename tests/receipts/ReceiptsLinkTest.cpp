@@ -102,6 +102,11 @@ TEST_F(ReceiptsLinkTest, TheExclusiveProbe) {
     expectOthersConnected();
     EXPECT_FALSE(VerificaAperturaDB()) << "a wrong password never raises";
     EXPECT_EQ(g_cnVX7310, nullptr);
+    g_PathMdbVX7310 = folder.filePath("Manca.mdb");
+    expectOthersConnected();
+    EXPECT_FALSE(VerificaAperturaDB()) << "nor does a missing file";
+    EXPECT_EQ(g_cnVX7310, nullptr);
+    dialogs.verify();
 }
 
 TEST_F(ReceiptsLinkTest, TheWholeTableWayInIsExclusive) {
