@@ -1,6 +1,7 @@
 #include "maintenance/DatabaseBackups.h"
 
 #include "core/Globals.h"
+#include "core/ProgramFolder.h"
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/AppError.h"
@@ -25,9 +26,10 @@ bool CreaCopieBackupBasiDati(const QString& copiaVX7310, const QString& copiaKL5
     kl::copyDatabase(g_PathMdbVX7310, copiaVX7310);
     ApriConnessioneVX7310(QStringLiteral("multiutenza"));
     if (g_dbKL5500) g_dbKL5500->close();
-    kl::copyDatabase(g_PathMdb, copiaKL5500);
+    kl::copyDatabase(g_dbKL5500->name(), copiaKL5500);
     g_dbKL5500->reopen();
-    kl::MsgBox(righeMessaggio({QStringLiteral("All'interno della cartella "), QDir::toNativeSeparators(g_PathApp),
+    kl::MsgBox(righeMessaggio({QStringLiteral("All'interno della cartella "),
+                               QDir::toNativeSeparators(kl::programFolder() + QLatin1Char('/')),
                                QStringLiteral("sono state create le copie delle basi dati di KL e di VX:"), copiaVX7310,
                                copiaKL5500}),
                kl::vbInformation, QStringLiteral("Creazione file di backup."));
@@ -49,7 +51,8 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
         g_dbVX7310.reset();
         ChiudiConnessioneVX7310();
     });
-    if (QFileInfo::exists(copiaKL5500)) passo(g_PathMdb, [&] { kl::restoreDatabase(copiaKL5500, g_PathMdb); });
+    if (QFileInfo::exists(copiaKL5500))
+        passo(g_dbKL5500->name(), [&] { kl::restoreDatabase(copiaKL5500, g_dbKL5500->name()); });
     if (QFileInfo::exists(copiaVX7310))
         passo(g_PathMdbVX7310, [&] { kl::restoreDatabase(copiaVX7310, g_PathMdbVX7310); });
     passo(QStringLiteral("riapertura KL5500"), [] { g_dbKL5500->reopen(); });

@@ -3,6 +3,7 @@
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/ProgramFolder.h"
 #include "core/MessageLines.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/DatabaseBackups.h"
@@ -111,11 +112,12 @@ void AllineaConsuntiviCommittenti() {
         return;
     }
     g_EtichettaPassoAvvio = QStringLiteral("correzione IncoerenzaConsuntivoAttivita");
-    const QString copia = g_PathApp + QStringLiteral("KL5500-ConsuntivoAziende_") + SostituisciBarre(g_NumPratica) +
-                          QLatin1Char('_') + DataOraPerNomeFile() + QStringLiteral(".mdb");
+    const QString copia =
+        kl::inProgramFolder(QStringLiteral("KL5500-ConsuntivoAziende_") + SostituisciBarre(g_NumPratica) +
+                            QLatin1Char('_') + DataOraPerNomeFile() + QStringLiteral(".mdb"));
     databaseAperto(g_dbKL5500).close();
     try {
-        kl::copyDatabase(g_PathMdb, copia);
+        kl::copyDatabase(g_dbKL5500->name(), copia);
     } catch (const kl::AppError&) {
         g_dbKL5500->reopen();  // the rest of the start-up needs the database
         throw;

@@ -5,6 +5,7 @@
 #include "core/DossierActivityPredicates.h"
 #include "core/FinalReportState.h"
 #include "core/Globals.h"
+#include "core/ProgramFolder.h"
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
@@ -142,7 +143,7 @@ void proponiCorrezione() {
         return;
     }
     const QString radice =
-        g_PathApp + QStringLiteral("CIF_40_") + SostituisciBarre(g_NumPratica) + DataOraPerNomeFile();
+        kl::inProgramFolder(QStringLiteral("CIF_40_") + SostituisciBarre(g_NumPratica) + DataOraPerNomeFile());
     const QString copiaVX7310 = radice + QStringLiteral("TenutaDoc.mdb");
     const QString copiaKL5500 = radice + QStringLiteral("KL5500.mdb");
     CreaCopieBackupBasiDati(copiaVX7310, copiaKL5500);

@@ -11,7 +11,7 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& file) {
+QByteArray bytesDelFileBackup(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -54,8 +54,8 @@ TEST_F(DatabaseBackupsTest, CopiesOfBothDatabasesAndTheirRestore) {
     EXPECT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
     g_dbKL5500->close();
     ChiudiConnessioneVX7310();
-    EXPECT_EQ(bytesOf(program.localDatabasePath()), bytesOf(copiaKL));
-    EXPECT_EQ(bytesOf(program.receiptsDatabasePath()), bytesOf(copiaVX));
+    EXPECT_EQ(bytesDelFileBackup(program.localDatabasePath()), bytesDelFileBackup(copiaKL));
+    EXPECT_EQ(bytesDelFileBackup(program.receiptsDatabasePath()), bytesDelFileBackup(copiaVX));
     EXPECT_TRUE(QFile::exists(copiaKL) && QFile::exists(copiaVX)) << "the copies stay";
 }
 
@@ -66,7 +66,7 @@ TEST_F(DatabaseBackupsTest, AMissingCopyLeavesItsDatabaseAndAFailedRestoreLeaves
     g_dbKL5500->reopen();
     const QByteArray ricevutePrima = [&] {
         ChiudiConnessioneVX7310();
-        return bytesOf(program.receiptsDatabasePath());
+        return bytesDelFileBackup(program.receiptsDatabasePath());
     }();
     {
         kl::test::OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
@@ -78,7 +78,7 @@ TEST_F(DatabaseBackupsTest, AMissingCopyLeavesItsDatabaseAndAFailedRestoreLeaves
         EXPECT_TRUE(g_dbKL5500->isOpen()) << "the steps after the failure still run";
     }
     ChiudiConnessioneVX7310();
-    EXPECT_EQ(bytesOf(program.receiptsDatabasePath()), ricevutePrima) << "present and as it was";
+    EXPECT_EQ(bytesDelFileBackup(program.receiptsDatabasePath()), ricevutePrima) << "present and as it was";
 }
 
 }  // namespace

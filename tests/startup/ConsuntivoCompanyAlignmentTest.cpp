@@ -30,22 +30,26 @@ protected:
                     "1, %2)")
                 .arg(id)
                 .arg(c));
-        sql(QString("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (%1, 2, 1, "
-                    "%2)")
+        sql(QString(
+                "INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (%1, 2, 1, "
+                "%2)")
                 .arg(id)
                 .arg(a - c));
-        sql(QString("INSERT INTO ConsuntiviAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) VALUES (%1, 12, "
-                    "1, %2)")
+        sql(QString(
+                "INSERT INTO ConsuntiviAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) VALUES (%1, 12, "
+                "1, %2)")
                 .arg(id)
                 .arg(c + 5));
         if (b != 0)
-            sql(QString("INSERT INTO ConsuntiviAzienda (IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, Cod_Gruppo_M, "
-                        "Cod_Spesa_M, TotaleSpesa) VALUES (%1, 'PROD', 7, 0, 2, 1, %2)")
+            sql(QString(
+                    "INSERT INTO ConsuntiviAzienda (IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, Cod_Gruppo_M, "
+                    "Cod_Spesa_M, TotaleSpesa) VALUES (%1, 'PROD', 7, 0, 2, 1, %2)")
                     .arg(id)
                     .arg(b));
     }
     QStringList totali12() {
-        return rows("SELECT IdAttivita, TotaleSpesa FROM ConsuntiviAttivita WHERE Cod_Gruppo_M = 12 ORDER BY IdAttivita");
+        return rows(
+            "SELECT IdAttivita, TotaleSpesa FROM ConsuntiviAttivita WHERE Cod_Gruppo_M = 12 ORDER BY IdAttivita");
     }
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
 };
@@ -53,16 +57,17 @@ protected:
 TEST_F(ConsuntivoCompanyAlignmentTest, RepairWithinOneEuroCopiesTheDatabaseFirst) {
     discordante(kCorso, 1000, 700, 300.50);
     EXPECT_TRUE(EsistonoConsuntiviAttivitaDiscordanti());
-    const QString copia = QDir::toNativeSeparators(program.folder() + "/") +
-                          "KL5500-ConsuntivoAziende_2009-1234_01032026_090507.mdb";
+    const QString copia =
+        QDir::toNativeSeparators(program.folder() + "/") + "KL5500-ConsuntivoAziende_2009-1234_01032026_090507.mdb";
     dialogs
-        .expectMessage("Per la pratica 2009/1234\r\n si è reso necessario completare l'aggiornamento automatico dei dati "
-                       "di consuntivo (a livello di Committente)\r\na causa di una lacuna del meccanismo di "
-                       "aggiornamento originario.\r\n\r\nE' stato creato il file \r\n" +
-                       copia + "\r\n contenente i dati pre-modifica.")
+        .expectMessage(
+            "Per la pratica 2009/1234\r\n si è reso necessario completare l'aggiornamento automatico dei dati "
+            "di consuntivo (a livello di Committente)\r\na causa di una lacuna del meccanismo di "
+            "aggiornamento originario.\r\n\r\nE' stato creato il file \r\n" +
+            copia + "\r\n contenente i dati pre-modifica.")
         .withTitle("Correzione automatica dati Consuntivo.");
     AllineaConsuntiviCommittenti();
-    EXPECT_EQ(totali12(), (QStringList{"1001|300.5"}));
+    EXPECT_EQ(totali12(), (QStringList{"1001|300,5"}));
     EXPECT_TRUE(programFileExists("KL5500-ConsuntivoAziende_2009-1234_01032026_090507.mdb"));
     EXPECT_EQ(g_EtichettaPassoAvvio, "CorreggiConsuntivoEqqppCIFforfaitCommittenti");
     EXPECT_FALSE(EsistonoConsuntiviAttivitaDiscordanti());

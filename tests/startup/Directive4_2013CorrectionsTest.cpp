@@ -18,7 +18,11 @@ protected:
 };
 
 TEST_F(Directive4_2013CorrectionsTest, DummyClientCompanyValuesLandInTheirColumns) {
-    sql(QString("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 12.5 WHERE IdAttivita = %1").arg(kCorso));
+    sql(QString("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 12.5, TotEuro = 0 WHERE IdAttivita = %1")
+            .arg(kCorso));
+    sql(QString("UPDATE Corsi_Spese_Approvate SET TotEuro = 1234.5 WHERE IdAttivita = %1 AND Cod_Gruppo = 2 AND "
+                "Cod_Spesa = 1")
+            .arg(kCorso));
     CreaCommittenteFittizio4_2013();
     const QStringList righe =
         rows(QString("SELECT StatoAvanzamento, IdAttivita, NumPratica, AnnGest, AzIpAddress, AzCodice, "
@@ -27,8 +31,9 @@ TEST_F(Directive4_2013CorrectionsTest, DummyClientCompanyValuesLandInTheirColumn
                      "NumDipendenti, NumAllievi, Destinatario, CodQuartiere, PercMinPrivato, MenoDi15Dip, "
                      "CofRedditoAllievi, AltroCof, NotePercMin, CoeffQuotaPri FROM AziendeCorsi ORDER BY "
                      "StatoAvanzamento"));
-    const QString resto = "|1001|2009/1234|2013|PROD|20001|A|1|Operatore Fittizio|1|Committente Fittizia|93514228409|G|"
-                          "49500|0|49500|27|100|12|N|<null>|0|<null>|<null>|<null>|<null>|1";
+    const QString resto =
+        "|1001|2009/1234|2013|PROD|20001|A|1|Operatore Fittizio|1|Committente Fittizia|93514228409|G|"
+        "1234,5|0|1234,5|27|100|12|N|<null>|0|<null>|<null>|<null>|<null>|1";
     EXPECT_EQ(righe, (QStringList{"18" + resto, "40" + resto, "60" + resto}));
 
     CreaCommittenteFittizio4_2013();

@@ -17,18 +17,18 @@ namespace {
 
 using kl::test::fixture::kCorso;
 
-const QString kDomanda =
+const QString kDomandaCorrezioneCIF =
     "Per la pratica selezionata, per la quale è già avvenuta la stampa e trasmissione dei dati di Consuntivo, \r\n"
     "sono presenti una o più quote parte CIF a forfait gestite in una modalità ora non più prevista.\r\n"
     "Su richiesta della Regione è stato creato un automatismo che permette, evitando la richiesta di sblocco,\r\n"
     "di rimuovere la quota parte CIF e di allineare l'importo del Consuntivo.\r\n"
     "Procedere con l'aggiornamento ora?\r\n"
     "(E' possibile eseguirlo anche ai successivi avvii).";
-const QString kErrore =
+const QString kErroreCorrezioneCIF =
     "L'operazione di aggiornamento non è andata a buon fine. E' possibile ritentare l'aggiornamento automatico al "
     "prossimo avvio. Se il problema persiste contattare l'assistenza tecnica riportando questo messaggio";
 
-QByteArray contenuto(const QString& file) {
+QByteArray bytesDelFileCIF(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -59,11 +59,11 @@ protected:
                                     kl::RecordsetType::Snapshot);
         return static_cast<int>(rs->field(0).numberValue());
     }
-    QStringList copie() const {
-        return QDir(program.folder()).entryList({"CIF_40_*"}, QDir::Files, QDir::Name);
-    }
+    QStringList copie() const { return QDir(program.folder()).entryList({"CIF_40_*"}, QDir::Files, QDir::Name); }
     void rispondiSi() {
-        dialogs.expectMessage(kDomanda).withTitle("Correzione automatica del Consuntivo.").answer(kl::Answer::Yes);
+        dialogs.expectMessage(kDomandaCorrezioneCIF)
+            .withTitle("Correzione automatica del Consuntivo.")
+            .answer(kl::Answer::Yes);
         dialogs.expectMessageContaining("sono state create le copie delle basi dati di KL e di VX:");
     }
 };
@@ -73,7 +73,7 @@ TEST_F(FlatRateCifStartupTest, CountingCode15SharesTheReductionInProportion) {
     rispondiSi();
     dialogs.expectMessage("Operazione di aggiornamento effettuata.");
     BloccoQuoteParteCIFForfait();
-    EXPECT_EQ(consuntivi(), (QStringList{"2|93.33", "17|46.67"}));
+    EXPECT_EQ(consuntivi(), (QStringList{"2|93,33", "17|46,67"}));
     EXPECT_EQ(quoteForfait(), 0);
     EXPECT_EQ(copie().size(), 2) << "both databases copied first";
     EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen()) << "the block leaves the connection closed";
@@ -84,13 +84,13 @@ TEST_F(FlatRateCifStartupTest, CountingCode15PrivateShareMakesUpTheReducedTotal)
     rispondiSi();
     dialogs.expectMessage("Operazione di aggiornamento effettuata.");
     BloccoQuoteParteCIFForfait();
-    EXPECT_EQ(consuntivi(), (QStringList{"2|2.98", "17|1"})) << "2.98 + 0.99 misses 3.98";
+    EXPECT_EQ(consuntivi(), (QStringList{"2|2,98", "17|1"})) << "2.98 + 0.99 misses 3.98";
 }
 
 TEST_F(FlatRateCifStartupTest, ZeroTotalGivesErrorAndBothDatabasesComeBackByteForByte) {
     prepara(0, 0, 10, 15);
     rispondiSi();
-    dialogs.expectMessage(kErrore);
+    dialogs.expectMessage(kErroreCorrezioneCIF);
     BloccoQuoteParteCIFForfait();
     dialogs.verify();
     const QStringList nomi = copie();
@@ -99,8 +99,8 @@ TEST_F(FlatRateCifStartupTest, ZeroTotalGivesErrorAndBothDatabasesComeBackByteFo
     const QString copiaVX = program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0);
     g_dbKL5500->close();
     ChiudiConnessioneVX7310();
-    EXPECT_EQ(contenuto(program.localDatabasePath()), contenuto(copiaKL));
-    EXPECT_EQ(contenuto(program.receiptsDatabasePath()), contenuto(copiaVX));
+    EXPECT_EQ(bytesDelFileCIF(program.localDatabasePath()), bytesDelFileCIF(copiaKL));
+    EXPECT_EQ(bytesDelFileCIF(program.receiptsDatabasePath()), bytesDelFileCIF(copiaVX));
     g_dbKL5500->reopen();
     EXPECT_EQ(consuntivi(), (QStringList{"2|0", "17|0"}));
     EXPECT_EQ(quoteForfait(), 1);
@@ -108,7 +108,7 @@ TEST_F(FlatRateCifStartupTest, ZeroTotalGivesErrorAndBothDatabasesComeBackByteFo
 
 TEST_F(FlatRateCifStartupTest, AnswerNoChangesNothingAndCopiesNothing) {
     prepara(100, 50, 10, 15);
-    dialogs.expectMessage(kDomanda).answer(kl::Answer::No);
+    dialogs.expectMessage(kDomandaCorrezioneCIF).answer(kl::Answer::No);
     BloccoQuoteParteCIFForfait();
     EXPECT_EQ(consuntivi(), (QStringList{"2|100", "17|50"}));
     EXPECT_EQ(quoteForfait(), 1);
@@ -118,7 +118,7 @@ TEST_F(FlatRateCifStartupTest, AnswerNoChangesNothingAndCopiesNothing) {
 TEST_F(FlatRateCifStartupTest, OtherUsersConnectedStopTheCorrection) {
     prepara(100, 50, 10, 15);
     kl::test::OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
-    dialogs.expectMessage(kDomanda).answer(kl::Answer::Yes);
+    dialogs.expectMessage(kDomandaCorrezioneCIF).answer(kl::Answer::Yes);
     dialogs.expectMessageContaining("Attenzione: altri utenti sono connessi alla base dati di VX7310.");
     dialogs.expectMessage("Non è stato possibile effettuare l'aggiornamento dei dati.");
     BloccoQuoteParteCIFForfait();
@@ -133,7 +133,9 @@ TEST_F(FlatRateCifStartupTest, ForbiddenShareBeforeTheAuditorRequestEndsTheProgr
     dialogs.expectMessage("Non è possibile proseguire nell'utilizzo dell'applicativo.").withTitle("Chiusura KL5500");
     EXPECT_THROW(BloccoQuoteParteCIFForfait(), kl::ProgramEnded);
     dialogs.verify();
+    ApriConnessioneVX7310("MULTIUTENZA");
     sqlReceipts("UPDATE GiustifCorsi SET ConsuntivoStampato = 'S'");
+    ChiudiConnessioneVX7310();
     if (!g_dbKL5500->isOpen()) g_dbKL5500->reopen();
     BloccoQuoteParteCIFForfait();  // printed consuntivo: the start-up goes on, nothing asked
     EXPECT_EQ(consuntivi(), (QStringList{"2|100", "17|50"}));
@@ -145,9 +147,10 @@ TEST_F(FlatRateCifStartupTest, AFailedRestoreLeavesBothFilesAndEndsTheProgram) {
     // correction has failed: its file can then not be replaced.
     std::unique_ptr<kl::test::OtherWorkstation> altra;
     rispondiSi();
-    dialogs.expectMessage(kErrore).andDo([&] {
+    dialogs.expectMessage(kErroreCorrezioneCIF).andDo([&] {
         ChiudiConnessioneVX7310();
-        altra = std::make_unique<kl::test::OtherWorkstation>(program.receiptsDatabasePath(), program.receiptsPassword());
+        altra =
+            std::make_unique<kl::test::OtherWorkstation>(program.receiptsDatabasePath(), program.receiptsPassword());
     });
     dialogs.expectMessageContaining("Il ripristino delle basi dati dalle copie di backup non è riuscito")
         .withTitle("Chiusura KL5500");
