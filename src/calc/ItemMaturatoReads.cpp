@@ -8,7 +8,7 @@
 namespace item_maturato_detail {
 
 namespace {
-QString n(qint64 valore) { return QString::number(valore); }
+QString numVoce(qint64 valore) { return QString::number(valore); }
 }  // namespace
 
 kl::Variant prodotto(std::initializer_list<kl::Variant> fattori) {
@@ -28,22 +28,22 @@ double termine(const kl::Variant& valore) { return kl::CDbl(valore); }
 std::unique_ptr<kl::Recordset> rigaDichiarata(const QString& query, qint32 idAttivita, int annoSolare, bool conAnno,
                                               int quadrimestre, int codGruppo, int codSpesa) {
     QString sql = QStringLiteral("SELECT AnnoSolare, Val_Att, Ore, Cod_Conteggio FROM ") + query +
-                  QStringLiteral(" WHERE IdAttivita = ") + n(idAttivita) + QStringLiteral(" AND Quadrimestre = ") +
-                  n(quadrimestre) + QStringLiteral(" AND Cod_Gruppo = ") + n(codGruppo) +
-                  QStringLiteral(" AND Cod_Spesa = ") + n(codSpesa);
-    if (conAnno) sql += QStringLiteral(" AND AnnoSolare = ") + n(annoSolare);
+                  QStringLiteral(" WHERE IdAttivita = ") + numVoce(idAttivita) + QStringLiteral(" AND Quadrimestre = ") +
+                  numVoce(quadrimestre) + QStringLiteral(" AND Cod_Gruppo = ") + numVoce(codGruppo) +
+                  QStringLiteral(" AND Cod_Spesa = ") + numVoce(codSpesa);
+    if (conAnno) sql += QStringLiteral(" AND AnnoSolare = ") + numVoce(annoSolare);
     return snapshotLocale(sql + QStringLiteral(" ORDER BY AnnoSolare"));
 }
 
 std::unique_ptr<kl::Recordset> rigaApprovata(qint32 idAttivita, int codGruppo, int codSpesa) {
     return snapshotLocale(
         QStringLiteral("SELECT Euro, TotEuro, Ore_Spesa FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-        n(idAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + n(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
-        n(codSpesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
+        numVoce(idAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + numVoce(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
+        numVoce(codSpesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
 }
 
 qint32 durataCorso(qint32 idAttivita) {
-    return kl::CLng(primoValore(QStringLiteral("SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = ") + n(idAttivita),
+    return kl::CLng(primoValore(QStringLiteral("SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = ") + numVoce(idAttivita),
                                 QStringLiteral("DurataAnnOre")));
 }
 
@@ -52,10 +52,10 @@ void perRigaAccorpati(qint32 idAttivita, int annoSolare, bool conAnno, int quadr
     QString sql = QStringLiteral(
                       "SELECT V.IdAttivita, V.Val_Att, V.Ore, C.DurataAnnOre FROM Val_Att_e_Ore AS V INNER JOIN "
                       "Corsi AS C ON V.IdAttivita = C.IdAttivita WHERE C.IdCorsoPrincipale = ") +
-                  n(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND V.Quadrimestre = ") + n(quadrimestre) +
-                  QStringLiteral(" AND V.Cod_Gruppo = ") + n(codGruppo) + QStringLiteral(" AND V.Cod_Spesa = ") +
-                  n(codSpesa);
-    if (conAnno) sql += QStringLiteral(" AND V.AnnoSolare = ") + n(annoSolare);
+                  numVoce(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND V.Quadrimestre = ") + numVoce(quadrimestre) +
+                  QStringLiteral(" AND V.Cod_Gruppo = ") + numVoce(codGruppo) + QStringLiteral(" AND V.Cod_Spesa = ") +
+                  numVoce(codSpesa);
+    if (conAnno) sql += QStringLiteral(" AND V.AnnoSolare = ") + numVoce(annoSolare);
     const auto rs = snapshotLocale(sql + QStringLiteral(" ORDER BY V.IdAttivita, V.AnnoSolare"));
     for (; !rs->eof(); rs->moveNext()) riga(*rs);
     rs->close();
@@ -65,8 +65,8 @@ double sommaTotEuroAccorpati(qint32 idAttivita, int codGruppo, int codSpesa) {
     const auto rs = snapshotLocale(
         QStringLiteral("SELECT A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN Corsi AS C ON A.IdAttivita = "
                        "C.IdAttivita WHERE C.IdCorsoPrincipale = ") +
-        n(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND A.Cod_Gruppo = ") + n(codGruppo) +
-        QStringLiteral(" AND A.Cod_Spesa = ") + n(codSpesa) +
+        numVoce(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND A.Cod_Gruppo = ") + numVoce(codGruppo) +
+        QStringLiteral(" AND A.Cod_Spesa = ") + numVoce(codSpesa) +
         QStringLiteral(" AND A.StatoAvanzamentoSpesa = 18 ORDER BY A.IdAttivita"));
     double somma = 0;
     for (; !rs->eof(); rs->moveNext()) somma += termine(rs->field(u"TotEuro"));
@@ -77,7 +77,7 @@ double sommaTotEuroAccorpati(qint32 idAttivita, int codGruppo, int codSpesa) {
 void anomaliaCodiceConteggio(const kl::Variant& codice, int codGruppo, int codSpesa) {
     const QString testoCodice = codice.isNull() ? QString() : kl::CStr(codice);
     kl::MsgBox(QStringLiteral("ANOMALIA: codice conteggio ") + testoCodice + QStringLiteral(" sulla spesa ") +
-                   n(codGruppo) + QLatin1Char('.') + n(codSpesa) +
+                   numVoce(codGruppo) + QLatin1Char('.') + numVoce(codSpesa) +
                    QStringLiteral(" non riconosciuto. Contattare il servizio di assistenza V.M.T. riportando "
                                   "questo messaggio"),
                kl::vbCritical, QStringLiteral("KL5500"));

@@ -13,7 +13,7 @@
 
 namespace private_contribution_detail {
 
-QString n(qint64 valore) { return QString::number(valore); }
+QString numPrivato(qint64 valore) { return QString::number(valore); }
 
 // The program's division of doubles: x / 0 is 11, 0 / 0 is 6.
 double dividi(double dividendo, double divisore) {
@@ -25,7 +25,7 @@ qint16 valoreDichiarato(const kl::Variant& valAtt) { return kl::CInt(kl::Variant
 
 int codiceConteggio(qint32 idAttivita) {
     return kl::CByte(
-        primoValore(QStringLiteral("SELECT ConteggioContrPrivato FROM Corsi WHERE IdAttivita = ") + n(idAttivita),
+        primoValore(QStringLiteral("SELECT ConteggioContrPrivato FROM Corsi WHERE IdAttivita = ") + numPrivato(idAttivita),
                     QStringLiteral("ConteggioContrPrivato")));
 }
 
@@ -44,7 +44,7 @@ double contrPrivatoChiusura(qint32 idAttivita, double (*pubblicoChiusura)(qint32
     const auto dichiarati = snapshotLocale(
         QStringLiteral("SELECT V.Val_Att FROM Val_Att_e_Ore_Provvi AS V INNER JOIN Centri_di_Costo AS CC ON "
                        "V.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND V.IdAttivita = ") +
-        n(idAttivita) + QStringLiteral(" ORDER BY V.AnnoSolare, V.Quadrimestre, V.Cod_Gruppo, V.Cod_Spesa"));
+        numPrivato(idAttivita) + QStringLiteral(" ORDER BY V.AnnoSolare, V.Quadrimestre, V.Cod_Gruppo, V.Cod_Spesa"));
     const qint16 valore = dichiarati->eof() ? 0 : valoreDichiarato(dichiarati->field(u"Val_Att"));
     dichiarati->close();
     const int codice = codiceConteggio(idAttivita);
@@ -54,7 +54,7 @@ double contrPrivatoChiusura(qint32 idAttivita, double (*pubblicoChiusura)(qint32
         QStringLiteral("SELECT A.Allievi_Valore, A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN "
                        "Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "
                        "A.IdAttivita = ") +
-        n(idAttivita) + QStringLiteral(" ORDER BY A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"));
+        numPrivato(idAttivita) + QStringLiteral(" ORDER BY A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"));
     if (codice == 14) return regola14(valore, approvato->field(u"Allievi_Valore"), approvato->field(u"TotEuro"));
     const double totEuro = kl::CDbl(approvato->field(u"TotEuro"));
     if (codice == 99) return totEuro;
@@ -83,8 +83,8 @@ double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSol
         QStringLiteral("SELECT V.Cod_Gruppo, V.Cod_Spesa, V.Val_Att FROM Val_Att_e_Ore AS V INNER JOIN "
                        "Centri_di_Costo AS CC ON V.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "
                        "V.IdAttivita = ") +
-        n(IdAttivita) + QStringLiteral(" AND V.Quadrimestre = ") + n(Quadrimestre) +
-        QStringLiteral(" AND V.AnnoSolare = ") + n(AnnoSolare) + QStringLiteral(" ORDER BY V.Cod_Gruppo, V.Cod_Spesa"));
+        numPrivato(IdAttivita) + QStringLiteral(" AND V.Quadrimestre = ") + numPrivato(Quadrimestre) +
+        QStringLiteral(" AND V.AnnoSolare = ") + numPrivato(AnnoSolare) + QStringLiteral(" ORDER BY V.Cod_Gruppo, V.Cod_Spesa"));
     double totale = 0;
     for (; !righe->eof(); righe->moveNext()) {
         const int codGruppo = kl::CLng(righe->field(u"Cod_Gruppo"));
@@ -98,8 +98,8 @@ double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSol
         // The lowest stage of the item's approved rows counts.
         const auto approvato = snapshotLocale(
             QStringLiteral("SELECT Allievi_Valore, TotEuro FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-            n(IdAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + n(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
-            n(codSpesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
+            numPrivato(IdAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + numPrivato(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
+            numPrivato(codSpesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
         if (regola == 14) {
             totale += regola14(valoreDichiarato(righe->field(u"Val_Att")), approvato->field(u"Allievi_Valore"),
                                approvato->field(u"TotEuro"));
@@ -131,6 +131,6 @@ double CalcolaContrPrivato580(qint32 IdAttivita) {
 
 bool LeggiConcorreFonti(int Cod_Gruppo) {
     return valoreS(
-        primoValore(QStringLiteral("SELECT Concorre_Fonti FROM Centri_di_Costo WHERE Cod_Gruppo = ") + n(Cod_Gruppo),
+        primoValore(QStringLiteral("SELECT Concorre_Fonti FROM Centri_di_Costo WHERE Cod_Gruppo = ") + numPrivato(Cod_Gruppo),
                     QStringLiteral("Concorre_Fonti")));
 }
