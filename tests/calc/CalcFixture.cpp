@@ -82,9 +82,9 @@ void CalcFixture::voce(int gruppo, int spesa, const QString& codice, const QStri
 
 void CalcFixture::gruppo(int gruppo, const QString& concorreFonti, const QString& concorreCalcolo) {
     sql(QStringLiteral("INSERT INTO Centri_di_Costo (Cod_Gruppo, Descrizione, Descr_Breve, Concorre_Calcolo, "
-                       "Concorre_Fonti) VALUES (%1, 'Gruppo %1', 'GRUPPO %1', '%2', '%3')")
+                       "Concorre_Fonti) VALUES (%1, 'Gruppo %1', 'GRUPPO %1', '%2', %3)")
             .arg(gruppo)
-            .arg(concorreCalcolo, concorreFonti));
+            .arg(concorreCalcolo, concorreFonti == QLatin1String("Null") ? concorreFonti : "'" + concorreFonti + "'"));
 }
 
 QString CalcFixture::erroreIntrappolato(int numero) {

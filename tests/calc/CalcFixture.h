@@ -39,7 +39,7 @@ protected:
                     const QString& ore, const QString& tabella = QStringLiteral("Val_Att_e_Ore"));
     // An item of Centri_di_Costo_Spese; code as SQL text ("Null" allowed).
     void voce(int gruppo, int spesa, const QString& codice, const QString& descrBreve = QStringLiteral("Voce"));
-    // A spending group of Centri_di_Costo.
+    // A spending group of Centri_di_Costo ("Null": no Concorre_Fonti).
     void gruppo(int gruppo, const QString& concorreFonti, const QString& concorreCalcolo = QStringLiteral("S"));
 
     // The message text of a failure trapped by CalcolaMaturatoPerTipo.

@@ -76,7 +76,6 @@ TEST_F(PeriodMaturatoTest, ThePublicMaturatoOfAPeriodLeavesOutPrivateAndUnflagge
     // the same codes in a private group 31 and in a group 32 with no flag.
     gruppo(31, "S");
     gruppo(32, "Null");
-    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = Null WHERE Cod_Gruppo = 32");
     for (int g : {31, 32}) {
         voce(g, 1, "4");
         approvata(kCorso, g, 1, 10, 1000, 40);
