@@ -28,9 +28,10 @@ double termine(const kl::Variant& valore) { return kl::CDbl(valore); }
 std::unique_ptr<kl::Recordset> rigaDichiarata(const QString& query, qint32 idAttivita, int annoSolare, bool conAnno,
                                               int quadrimestre, int codGruppo, int codSpesa) {
     QString sql = QStringLiteral("SELECT AnnoSolare, Val_Att, Ore, Cod_Conteggio FROM ") + query +
-                  QStringLiteral(" WHERE IdAttivita = ") + numVoce(idAttivita) + QStringLiteral(" AND Quadrimestre = ") +
-                  numVoce(quadrimestre) + QStringLiteral(" AND Cod_Gruppo = ") + numVoce(codGruppo) +
-                  QStringLiteral(" AND Cod_Spesa = ") + numVoce(codSpesa);
+                  QStringLiteral(" WHERE IdAttivita = ") + numVoce(idAttivita) +
+                  QStringLiteral(" AND Quadrimestre = ") + numVoce(quadrimestre) +
+                  QStringLiteral(" AND Cod_Gruppo = ") + numVoce(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
+                  numVoce(codSpesa);
     if (conAnno) sql += QStringLiteral(" AND AnnoSolare = ") + numVoce(annoSolare);
     return snapshotLocale(sql + QStringLiteral(" ORDER BY AnnoSolare"));
 }
@@ -38,13 +39,14 @@ std::unique_ptr<kl::Recordset> rigaDichiarata(const QString& query, qint32 idAtt
 std::unique_ptr<kl::Recordset> rigaApprovata(qint32 idAttivita, int codGruppo, int codSpesa) {
     return snapshotLocale(
         QStringLiteral("SELECT Euro, TotEuro, Ore_Spesa FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-        numVoce(idAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + numVoce(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
-        numVoce(codSpesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
+        numVoce(idAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + numVoce(codGruppo) +
+        QStringLiteral(" AND Cod_Spesa = ") + numVoce(codSpesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
 }
 
 qint32 durataCorso(qint32 idAttivita) {
-    return kl::CLng(primoValore(QStringLiteral("SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = ") + numVoce(idAttivita),
-                                QStringLiteral("DurataAnnOre")));
+    return kl::CLng(
+        primoValore(QStringLiteral("SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = ") + numVoce(idAttivita),
+                    QStringLiteral("DurataAnnOre")));
 }
 
 void perRigaAccorpati(qint32 idAttivita, int annoSolare, bool conAnno, int quadrimestre, int codGruppo, int codSpesa,
@@ -52,9 +54,9 @@ void perRigaAccorpati(qint32 idAttivita, int annoSolare, bool conAnno, int quadr
     QString sql = QStringLiteral(
                       "SELECT V.IdAttivita, V.Val_Att, V.Ore, C.DurataAnnOre FROM Val_Att_e_Ore AS V INNER JOIN "
                       "Corsi AS C ON V.IdAttivita = C.IdAttivita WHERE C.IdCorsoPrincipale = ") +
-                  numVoce(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND V.Quadrimestre = ") + numVoce(quadrimestre) +
-                  QStringLiteral(" AND V.Cod_Gruppo = ") + numVoce(codGruppo) + QStringLiteral(" AND V.Cod_Spesa = ") +
-                  numVoce(codSpesa);
+                  numVoce(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND V.Quadrimestre = ") +
+                  numVoce(quadrimestre) + QStringLiteral(" AND V.Cod_Gruppo = ") + numVoce(codGruppo) +
+                  QStringLiteral(" AND V.Cod_Spesa = ") + numVoce(codSpesa);
     if (conAnno) sql += QStringLiteral(" AND V.AnnoSolare = ") + numVoce(annoSolare);
     const auto rs = snapshotLocale(sql + QStringLiteral(" ORDER BY V.IdAttivita, V.AnnoSolare"));
     for (; !rs->eof(); rs->moveNext()) riga(*rs);

@@ -13,10 +13,11 @@ QString numPeriodo(qint64 valore) { return QString::number(valore); }
 using PerVoce = double (*)(qint32, int, int, int, int, const QString&);
 
 double sommaPeriodo(PerVoce perVoce, qint32 idAttivita, int annoSolare, int quadrimestre, const QString& tipo) {
-    const auto rs = snapshotLocale(
-        QStringLiteral("SELECT Cod_Gruppo, Cod_Spesa FROM Qry_Val_Att_e_Ore WHERE IdAttivita = ") + numPeriodo(idAttivita) +
-        QStringLiteral(" AND AnnoSolare = ") + numPeriodo(annoSolare) + QStringLiteral(" AND Quadrimestre = ") +
-        numPeriodo(quadrimestre) + QStringLiteral(" AND Concorre_Fonti = 'N' ORDER BY Cod_Gruppo, Cod_Spesa"));
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT Cod_Gruppo, Cod_Spesa FROM Qry_Val_Att_e_Ore WHERE IdAttivita = ") +
+                       numPeriodo(idAttivita) + QStringLiteral(" AND AnnoSolare = ") + numPeriodo(annoSolare) +
+                       QStringLiteral(" AND Quadrimestre = ") + numPeriodo(quadrimestre) +
+                       QStringLiteral(" AND Concorre_Fonti = 'N' ORDER BY Cod_Gruppo, Cod_Spesa"));
     double somma = 0;
     for (; !rs->eof(); rs->moveNext())
         somma += perVoce(idAttivita, annoSolare, quadrimestre, kl::CLng(rs->field(u"Cod_Gruppo")),
@@ -27,8 +28,8 @@ double sommaPeriodo(PerVoce perVoce, qint32 idAttivita, int annoSolare, int quad
 
 QString righeGriglia(const QString& colonne, qint32 idAttivita, int annoSolare, int periodo) {
     return QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM TabGrdMaturatoQR WHERE IdAttivita = ") +
-           numPeriodo(idAttivita) + QStringLiteral(" AND AnnoSolare = ") + numPeriodo(annoSolare) + QStringLiteral(" AND Periodo = ") +
-           numPeriodo(periodo);
+           numPeriodo(idAttivita) + QStringLiteral(" AND AnnoSolare = ") + numPeriodo(annoSolare) +
+           QStringLiteral(" AND Periodo = ") + numPeriodo(periodo);
 }
 
 }  // namespace period_maturato_detail

@@ -24,9 +24,9 @@ double dividi(double dividendo, double divisore) {
 qint16 valoreDichiarato(const kl::Variant& valAtt) { return kl::CInt(kl::Variant(CampoInNumero(valAtt))); }
 
 int codiceConteggio(qint32 idAttivita) {
-    return kl::CByte(
-        primoValore(QStringLiteral("SELECT ConteggioContrPrivato FROM Corsi WHERE IdAttivita = ") + numPrivato(idAttivita),
-                    QStringLiteral("ConteggioContrPrivato")));
+    return kl::CByte(primoValore(QStringLiteral("SELECT ConteggioContrPrivato FROM Corsi WHERE IdAttivita = ") +
+                                     numPrivato(idAttivita),
+                                 QStringLiteral("ConteggioContrPrivato")));
 }
 
 double regola14(qint16 valore, const kl::Variant& allieviValore, const kl::Variant& totEuro) {
@@ -84,7 +84,8 @@ double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSol
                        "Centri_di_Costo AS CC ON V.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "
                        "V.IdAttivita = ") +
         numPrivato(IdAttivita) + QStringLiteral(" AND V.Quadrimestre = ") + numPrivato(Quadrimestre) +
-        QStringLiteral(" AND V.AnnoSolare = ") + numPrivato(AnnoSolare) + QStringLiteral(" ORDER BY V.Cod_Gruppo, V.Cod_Spesa"));
+        QStringLiteral(" AND V.AnnoSolare = ") + numPrivato(AnnoSolare) +
+        QStringLiteral(" ORDER BY V.Cod_Gruppo, V.Cod_Spesa"));
     double totale = 0;
     for (; !righe->eof(); righe->moveNext()) {
         const int codGruppo = kl::CLng(righe->field(u"Cod_Gruppo"));
@@ -98,8 +99,9 @@ double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSol
         // The lowest stage of the item's approved rows counts.
         const auto approvato = snapshotLocale(
             QStringLiteral("SELECT Allievi_Valore, TotEuro FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-            numPrivato(IdAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + numPrivato(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
-            numPrivato(codSpesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
+            numPrivato(IdAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + numPrivato(codGruppo) +
+            QStringLiteral(" AND Cod_Spesa = ") + numPrivato(codSpesa) +
+            QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
         if (regola == 14) {
             totale += regola14(valoreDichiarato(righe->field(u"Val_Att")), approvato->field(u"Allievi_Valore"),
                                approvato->field(u"TotEuro"));
@@ -130,7 +132,7 @@ double CalcolaContrPrivato580(qint32 IdAttivita) {
 }
 
 bool LeggiConcorreFonti(int Cod_Gruppo) {
-    return valoreS(
-        primoValore(QStringLiteral("SELECT Concorre_Fonti FROM Centri_di_Costo WHERE Cod_Gruppo = ") + numPrivato(Cod_Gruppo),
-                    QStringLiteral("Concorre_Fonti")));
+    return valoreS(primoValore(QStringLiteral("SELECT Concorre_Fonti FROM Centri_di_Costo WHERE Cod_Gruppo = ") +
+                                   numPrivato(Cod_Gruppo),
+                               QStringLiteral("Concorre_Fonti")));
 }

@@ -30,8 +30,7 @@ void CalcFixture::SetUp() {
     }
 }
 
-void CalcFixture::corso(int id, const QString& tipo, int principale, int progrAccorp, int durata,
-                        int allieviPrevisti) {
+void CalcFixture::corso(int id, const QString& tipo, int principale, int progrAccorp, int durata, int allieviPrevisti) {
     sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, "
                        "NumPratica, IdCorsoPrincipale, ProgrAccorp, DurataAnnOre, AllieviPrevisti, Rendicontato) "
                        "VALUES (99, %1, '%2', 60, '2009', '2009/1234', %3, %4, %5, %6, '')")

@@ -19,8 +19,8 @@ struct AttesoPerCodice {
     int spesa;
     QString codiceNelMessaggio;  // as the anomaly message quotes it
     bool anomalo;
-    double proprio, accorpati;    // reference and work-copy calculators
-    double proprio2, accorpati2;  // second calculator (approved hours for 10 and 13)
+    double proprio, accorpati;        // reference and work-copy calculators
+    double proprio2, accorpati2;      // second calculator (approved hours for 10 and 13)
     std::optional<double> parametri;  // nullopt: anomaly message
 };
 
@@ -48,11 +48,11 @@ struct Decisione {
     Esito esito;
 };
 const Decisione kDecisioni[] = {
-    {"S", "I", Esito::Proprio},       {"S", "P", Esito::Zero},          {"S", "C", Esito::Proprio},
-    {"S", "X", Esito::TipoAnomalo},   {"S", "i", Esito::TipoAnomalo},   {"N", "I", Esito::Proprio},
-    {"N", "P", Esito::Accorpati},     {"N", "C", Esito::Accorpati},     {"N", "X", Esito::TipoAnomalo},
-    {"N", "i", Esito::TipoAnomalo},   {"L2", "I", Esito::Fine},         {"L2", "C", Esito::Fine},
-    {"", "I", Esito::Fine},           {"", "P", Esito::Fine},
+    {"S", "I", Esito::Proprio},     {"S", "P", Esito::Zero},        {"S", "C", Esito::Proprio},
+    {"S", "X", Esito::TipoAnomalo}, {"S", "i", Esito::TipoAnomalo}, {"N", "I", Esito::Proprio},
+    {"N", "P", Esito::Accorpati},   {"N", "C", Esito::Accorpati},   {"N", "X", Esito::TipoAnomalo},
+    {"N", "i", Esito::TipoAnomalo}, {"L2", "I", Esito::Fine},       {"L2", "C", Esito::Fine},
+    {"", "I", Esito::Fine},         {"", "P", Esito::Fine},
 };
 
 enum class Dispatcher { PerTipo, Rideterminati, Provvi, Tipo2, Parametri };
@@ -244,8 +244,9 @@ TEST_F(MaturatoDispatchTest, AnItemMissingFromTheCountingTableUnderDirective82Of
     approvata(kCorso, 4, 1, 10, 1000, 40);
     dichiarata(kCorso, 2009, 1, 4, 1, "12", "30");
     dichiarata(kCorso, 2009, 1, 4, 1, "12", "30", "Val_Att_e_Ore_Provvi");
-    const QString messaggio = "ANOMALIA: codice conteggio  sulla spesa 4.1 non riconosciuto. Contattare il servizio "
-                              "di assistenza V.M.T. riportando questo messaggio";
+    const QString messaggio =
+        "ANOMALIA: codice conteggio  sulla spesa 4.1 non riconosciuto. Contattare il servizio "
+        "di assistenza V.M.T. riportando questo messaggio";
     dialogs.expectMessage(messaggio).withTitle("KL5500").withIcon(kl::Icon::Critical);
     EXPECT_DOUBLE_EQ(CalcolaMaturatoPerTipo(kCorso, 2009, 1, 4, 1, "C"), 0);
     dialogs.verify();

@@ -21,7 +21,7 @@ protected:
         sql("UPDATE Val_Att_e_Ore SET Val_Att = 1 WHERE IdAttivita = 3001 AND Quadrimestre = 99 AND Cod_Spesa = 4");
         sql("UPDATE Corsi_Spese_Approvate SET Euro = 1234.5678 WHERE IdAttivita = 3001 AND Cod_Spesa = 4");
         for (int spesa = 1; spesa <= 11; ++spesa)
-            for (const QString& tabella : {"CdC_Ms", "CdC_Ms_Attivita", "Cdc_Ms_Azienda"})
+            for (const char* tabella : {"CdC_Ms", "CdC_Ms_Attivita", "Cdc_Ms_Azienda"})
                 mappa(tabella, spesa, spesa <= 5 ? 11 : 12, 1);
     }
     void mappa(const QString& tabella, int spesa, int gruppoM, int spesaM) {
@@ -93,8 +93,8 @@ TEST_F(PartialMaturatiTest, ThePlanLoaderSumsItsEditionsAndEmptiesTheTable) {
     };
     griglia(3101, 99, 1, "10.5");
     griglia(3102, 99, 1, "20.25");
-    griglia(3101, 99, 7, "5");   // mapped to 12.1
-    griglia(3101, 1, 1, "1000"); // not the closing period
+    griglia(3101, 99, 7, "5");     // mapped to 12.1
+    griglia(3101, 1, 1, "1000");   // not the closing period
     griglia(3103, 99, 1, "1000");  // not an edition
     togliMappa("CdC_Ms", 2);
     griglia(3102, 99, 2, "1000");  // no mapping: left out
@@ -108,7 +108,8 @@ TEST_F(PartialMaturatiTest, ThePlanLoaderSumsItsEditionsAndEmptiesTheTable) {
     g_IdAttivita = 3102;
     griglia(3102, 99, 4, "1");
     {
-        kl::db::StatementFailure guasto("INSERT INTO TblMaturatiParziali", 0, 3035, kl::db::StatementFailure::Level::Program);
+        kl::db::StatementFailure guasto("INSERT INTO TblMaturatiParziali", 0, 3035,
+                                        kl::db::StatementFailure::Level::Program);
         g_IdAttivita = 3100;
         dialogs.expectMessage("CaricaMaturatiParziali_P82 - 3035 - System resource exceeded.")
             .withTitle("Contattare il servizio di assistenza V.M.T.")
@@ -146,20 +147,48 @@ TEST_F(PartialMaturatiTest, TheBudgetLoaders) {
     // The sister tables skip the unmapped item; their key refuses the second
     // stage of 30.1 silently.
     EXPECT_TRUE(CaricaMaturatiParzialiAttivita());
-    EXPECT_EQ(parziali("TblMaturatiParzialiAttivita"),
-              (QStringList{"3001|30|1|11|0|1000", "3001|30|2|11|0|1000", "3001|30|4|11|0|1000",
-                           "3001|30|5|11|0|1000"}));
+    EXPECT_EQ(parziali("TblMaturatiParzialiAttivita"), (QStringList{"3001|30|1|11|0|1000", "3001|30|2|11|0|1000",
+                                                                    "3001|30|4|11|0|1000", "3001|30|5|11|0|1000"}));
     EXPECT_TRUE(CaricaMaturatiParzialiAziende());
     EXPECT_EQ(parziali("TblMaturatiParzialiAziende").size(), 4);
 
     // An empty approved amount is an error of the loader.
     sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Null WHERE IdAttivita = 3001 AND Cod_Spesa = 2");
-    dialogs.expectMessage("CaricaMaturatiParzialiAttivita - 94 - " +
-                          kl::standardErrorDescription(kl::err::InvalidUseOfNull))
+    dialogs
+        .expectMessage("CaricaMaturatiParzialiAttivita - 94 - " +
+                       kl::standardErrorDescription(kl::err::InvalidUseOfNull))
         .withTitle("Contattare il servizio di assistenza V.M.T. riportando questo messaggio")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(CaricaMaturatiParzialiAttivita());
     dialogs.verify();
+}
+
+}  // namespace
+
+namespace {
+
+class PartialMaturatiCurrentTest : public PartialMaturatiTest {};
+
+TEST_F(PartialMaturatiCurrentTest, TheCurrentActivityWithItsMessageForAMissingMapping) {
+    EXPECT_TRUE(CaricaMaturatiParziali());
+    EXPECT_EQ(parziali().size(), 5);
+    sql("DELETE * FROM TblMaturatiParziali");
+    togliMappa("CdC_Ms", 4);
+    dialogs.expectMessage(messaggioMancante("3001"))
+        .withTitle("Calcolo maturati sulle macrovoci di spesa a rendiconto")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(CaricaMaturatiParziali());
+    EXPECT_EQ(parziali(), (QStringList{"3001|30|1|11|1|24000", "3001|30|2|11|1|3600"}));
+    dialogs.verify();
+}
+
+TEST_F(PartialMaturatiCurrentTest, APrincipalCourseCountedWithItsMergedCoursesUnderL2LoadsNothing) {
+    sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P' WHERE CodDiret = 60 AND AnnGest = "
+        "'2009'");
+    EXPECT_TRUE(CaricaMaturatiParziali());
+    EXPECT_TRUE(parziali().isEmpty());
+    EXPECT_TRUE(CaricaMaturatiParziali580(kCorso));
+    EXPECT_EQ(parziali().size(), 5);
 }
 
 }  // namespace

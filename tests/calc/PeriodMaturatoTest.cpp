@@ -36,8 +36,8 @@ TEST_F(PeriodMaturatoTest, TheGridTablesAreCreatedWithTheirColumnsKeyAndRefusals
         EXPECT_TRUE(CreaTabGrdMaturatoQR(nome));
         EXPECT_TRUE(EsisteTabella(nome));
         EXPECT_EQ(colonne(nome), (QStringList{"IdAttivita:4", "Periodo:2", "AnnoSolare:3", "Cod_Gruppo:2",
-                                              "Cod_Spesa:2", "Descr_Breve:10", "parametroEuro:7", "Ore:3",
-                                              "Val_Att:3", "Tot_Spesa:7", "Tot_SpesaPieno:7"}));
+                                              "Cod_Spesa:2", "Descr_Breve:10", "parametroEuro:7", "Ore:3", "Val_Att:3",
+                                              "Tot_Spesa:7", "Tot_SpesaPieno:7"}));
         const auto chiave = g_dbKL5500->tableDefs()[nome]->indexes()["PrimaryKey"];
         EXPECT_TRUE(chiave->primary());
         EXPECT_TRUE(chiave->unique());
