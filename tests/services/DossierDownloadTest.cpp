@@ -45,9 +45,9 @@ TEST_F(DossierDownloadTest, TheMenuCallLeavesOnlyTheExpensesAndTheCupCodes) {
     const auto r = richieste("DATIPRATICHE");
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].viaBridge);
-    EXPECT_EQ(QString::fromLatin1(r[0].body),
-              program.setting("CONNESSIONE", "DATIPRATICHE") + "?gruppo=" + g_GrupOpe + "&codice=" +
-                  QString::number(g_Operatore) + "&anno=2009&pratica=2009/1234&brina_id=12345678901");
+    EXPECT_EQ(QString::fromLatin1(r[0].body), program.setting("CONNESSIONE", "DATIPRATICHE") + "?gruppo=" + g_GrupOpe +
+                                                  "&codice=" + QString::number(g_Operatore) +
+                                                  "&anno=2009&pratica=2009/1234&brina_id=12345678901");
 }
 
 TEST_F(DossierDownloadTest, TheTestCommandLinePostsStraightToTheTestService) {
@@ -121,11 +121,12 @@ TEST_F(DossierDownloadTest, TheServerPageIsSavedAndOpened) {
 
 TEST_F(DossierDownloadTest, TheDecodingTablesComeDownAsFiles) {
     folder.writeText("misura.txt", "#resta#\n");
-    rispostaTabelle(ScriptedReply::text(
-        "2560#\r\nasse.txt\r\n#1#,#Asse uno#\r\n#2#,#Asse due#\r\n\r\naggiorna.tab\r\n\r\n"));
+    rispostaTabelle(
+        ScriptedReply::text("2560#\r\nasse.txt\r\n#1#,#Asse uno#\r\n#2#,#Asse due#\r\n\r\naggiorna.tab\r\n\r\n"));
     QStringList stati;
     EXPECT_TRUE(RichiestaTabelleDecodifica(finestra, [&](const QString& s) { stati << s; }));
-    EXPECT_EQ(stati, (QStringList{"Elaborazione dati scaricati in corso ...", "Elaborazione dati scaricati completata."}));
+    EXPECT_EQ(stati,
+              (QStringList{"Elaborazione dati scaricati in corso ...", "Elaborazione dati scaricati completata."}));
     EXPECT_EQ(fileScaricati(), (QStringList{"aggiorna.tab", "asse.txt", "misura.txt"}));
     EXPECT_EQ(folder.readText("asse.txt"), "#1#,#Asse uno#\r\n#2#,#Asse due#\r\n");
     const auto r = richieste("AGGIORNATABELLE");

@@ -25,16 +25,16 @@ TEST(LeggiListaPraticheTest, EntriesAreReadBackByPosition) {
 
 TEST(LeggiListaPraticheTest, LinesThatWouldBreakThePositionsAreRefused) {
     const QStringList rifiutate{
-        "#160#,#2009#,#2009/1#",    // directive of three characters
-        "#60#,#09#,#2009/1#",       // year of two
-        "#60#,#20091#,#2009/1#",    // year of five
-        "##,#2009#,#2009/1#",       // no directive
-        "#60#,#2009#,##",           // no dossier number
-        "#60#,#2009#",              // no dossier at all
-        "60,2009,2009/1",           // not a record line
-        "#60#,#2009#,#2009/1",      // last field not closed
-        "#60#,#20#09#,#2009/1#",    // a "#" inside a field
-        " #60#,#2009#,#2009/1#",    // a blank in front
+        "#160#,#2009#,#2009/1#",  // directive of three characters
+        "#60#,#09#,#2009/1#",     // year of two
+        "#60#,#20091#,#2009/1#",  // year of five
+        "##,#2009#,#2009/1#",     // no directive
+        "#60#,#2009#,##",         // no dossier number
+        "#60#,#2009#",            // no dossier at all
+        "60,2009,2009/1",         // not a record line
+        "#60#,#2009#,#2009/1",    // last field not closed
+        "#60#,#20#09#,#2009/1#",  // a "#" inside a field
+        " #60#,#2009#,#2009/1#",  // a blank in front
     };
     QString risposta = "#60#,#2009#,#2009/0001#\r\n";
     for (const QString& r : rifiutate) risposta += r + "\r\n";
@@ -57,9 +57,10 @@ TEST(LeggiListaPraticheTest, AnEmptyReplyGivesAnEmptyList) {
 TEST(LeggiListaPraticheTest, RefusedLinesAreShown) {
     ScriptedDialogs dialogs;
     dialogs
-        .expectMessage("Le seguenti righe dell'elenco pratiche ricevuto dal server non sono leggibili e non sono "
-                       "state elencate:\r\n#160#,#2009#,#1#\r\n#6#,#09#,#2#\r\n"
-                       "Contattare il servizio di assistenza VMT riportando questo messaggio.")
+        .expectMessage(
+            "Le seguenti righe dell'elenco pratiche ricevuto dal server non sono leggibili e non sono "
+            "state elencate:\r\n#160#,#2009#,#1#\r\n#6#,#09#,#2#\r\n"
+            "Contattare il servizio di assistenza VMT riportando questo messaggio.")
         .withTitle("Elenco pratiche")
         .withIcon(kl::Icon::Exclamation);
     AvvisaRigheListaRifiutate({"#160#,#2009#,#1#", "#6#,#09#,#2#"});

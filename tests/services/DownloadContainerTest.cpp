@@ -63,8 +63,8 @@ TEST_F(SalvaContenitoreTest, AWholeContainerReplacesItsFilesAndLeavesTheOthers) 
     folder.writeText("ASSE.TXT", "#vecchio#\n");
     folder.writeText("misura.txt", "#resta#\n");
     folder.writeText("tmpFiles.tx1", "avanzo di uno scarico precedente\n");
-    EXPECT_TRUE(SalvaContenitoreScarico("asse.txt\r\n#1#,#Asse è uno#\r\n#2#,#Due#\r\n\r\ninstalla.tab\r\n\r\n",
-                                        "Scarico"));
+    EXPECT_TRUE(
+        SalvaContenitoreScarico("asse.txt\r\n#1#,#Asse è uno#\r\n#2#,#Due#\r\n\r\ninstalla.tab\r\n\r\n", "Scarico"));
     EXPECT_EQ(fileScaricati(), (QStringList{"ASSE.TXT", "installa.tab", "misura.txt"}));
     EXPECT_EQ(folder.readBytes("ASSE.TXT"), QByteArray("#1#,#Asse \xE8 uno#\r\n#2#,#Due#\r\n"));
     EXPECT_EQ(folder.readBytes("installa.tab"), QByteArray());
@@ -74,11 +74,12 @@ TEST_F(SalvaContenitoreTest, AWholeContainerReplacesItsFilesAndLeavesTheOthers) 
 
 TEST_F(SalvaContenitoreTest, ACutOffContainerWritesNothing) {
     folder.writeText("kl_corsi.txt", "#vecchio#\n");
-    dialogs.expectMessage(
-               "Lo scarico dei dati non è stato completato: il file kl_spese.txt ricevuto dal server è incompleto.\r\n"
-               "Nessun file è stato salvato.\r\n"
-               "E' possibile ritentare l'operazione; se il problema persiste contattare il servizio di assistenza "
-               "VMT riportando questo messaggio.")
+    dialogs
+        .expectMessage(
+            "Lo scarico dei dati non è stato completato: il file kl_spese.txt ricevuto dal server è incompleto.\r\n"
+            "Nessun file è stato salvato.\r\n"
+            "E' possibile ritentare l'operazione; se il problema persiste contattare il servizio di assistenza "
+            "VMT riportando questo messaggio.")
         .withTitle("Scarico Pratica")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(SalvaContenitoreScarico("kl_corsi.txt\r\n#nuovo#\r\n\r\nkl_spese.txt\r\n#1#,#35#", "Scarico Pratica"));
@@ -89,13 +90,15 @@ TEST_F(SalvaContenitoreTest, ACutOffContainerWritesNothing) {
 
 TEST_F(SalvaContenitoreTest, RefusedNamesAreDroppedWithAMessage) {
     const QByteArray database = folder.readBytes("KL5500.mdb");
-    dialogs.expectMessage("Il server ha inviato i seguenti file, che lo scarico non prevede e che non sono stati "
-                          "salvati:\r\nKL5500.mdb, avvia.exe\r\n"
-                          "Contattare il servizio di assistenza VMT riportando questo messaggio.")
+    dialogs
+        .expectMessage(
+            "Il server ha inviato i seguenti file, che lo scarico non prevede e che non sono stati "
+            "salvati:\r\nKL5500.mdb, avvia.exe\r\n"
+            "Contattare il servizio di assistenza VMT riportando questo messaggio.")
         .withTitle("Scarico Tabelle di Decodifica")
         .withIcon(kl::Icon::Exclamation);
-    EXPECT_TRUE(SalvaContenitoreScarico(
-        "KL5500.mdb\r\n#x#\r\n\r\nasse.txt\r\n#1#\r\n\r\navvia.exe\r\n#y#\r\n\r\n", "Scarico Tabelle di Decodifica"));
+    EXPECT_TRUE(SalvaContenitoreScarico("KL5500.mdb\r\n#x#\r\n\r\nasse.txt\r\n#1#\r\n\r\navvia.exe\r\n#y#\r\n\r\n",
+                                        "Scarico Tabelle di Decodifica"));
     EXPECT_EQ(fileScaricati(), QStringList{"asse.txt"});
     EXPECT_EQ(folder.readBytes("KL5500.mdb"), database);
     dialogs.verify();

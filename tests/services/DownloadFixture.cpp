@@ -56,8 +56,8 @@ QStringList DownloadFixture::fileScaricati() const {
     QStringList nomi;
     for (const QString& n : QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString l = n.toLower();
-        const bool scaricato = l.endsWith(".txt") || l.endsWith(".tab") || l.endsWith(".tx1") ||
-                               l.endsWith(".html") || l.startsWith("scarico-");
+        const bool scaricato = l.endsWith(".txt") || l.endsWith(".tab") || l.endsWith(".tx1") || l.endsWith(".html") ||
+                               l.startsWith("scarico-");
         if (!scaricato) continue;
         nomi << n;
     }
