@@ -35,7 +35,13 @@ FrmListPrat::FrmListPrat() : ui(std::make_unique<Ui::FrmListPrat>()) {
         w->installEventFilter(this);
 }
 
-FrmListPrat::~FrmListPrat() = default;
+FrmListPrat::~FrmListPrat() {
+    // The controls outlive ui while the window is destroyed: no event may
+    // reach the filter then.
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->CmdScar), static_cast<QWidget*>(ui->Command1), static_cast<QWidget*>(ui->Image4)})
+        w->removeEventFilter(this);
+}
 
 void FrmListPrat::onLoad() {
     setHelpContext(20300);

@@ -41,6 +41,8 @@ std::optional<qint32> codiceOperatore(const QString& testo) {
 
 FrmPwd::FrmPwd() : ui(std::make_unique<Ui::FrmPwd>()) {
     ui->setupUi(this);
+    // A borderless panel: no title bar to close it by.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     on(ui->cmdConferma, &QPushButton::clicked, [this] { cmdConferma_Click(); });
     on(ui->CmdEsci, &QPushButton::clicked, [this] {
         g_PasswordServizi.clear();
@@ -52,7 +54,11 @@ FrmPwd::FrmPwd() : ui(std::make_unique<Ui::FrmPwd>()) {
     for (QLineEdit* casella : {ui->txtGRupo, ui->TxtOper, ui->txtEmail, ui->TxtPwd}) casella->installEventFilter(this);
 }
 
-FrmPwd::~FrmPwd() = default;
+FrmPwd::~FrmPwd() {
+    // The boxes outlive ui while the window is destroyed: no event may reach
+    // the filter then.
+    for (QLineEdit* casella : {ui->txtGRupo, ui->TxtOper, ui->txtEmail, ui->TxtPwd}) casella->removeEventFilter(this);
+}
 
 void FrmPwd::onLoad() {
     ui->CmdEsci->setIcon(Immagini::instance().immagine(QStringLiteral("imgExit")));
