@@ -64,7 +64,7 @@ bool ControllaFineCorso(FinestraServizi& finestra, const QString& NumPratica) {
                    kl::vbCritical, QStringLiteral("KL5500 - Controllo Fine Corso"));
         return false;
     }
-    if (!RispostaAccettata(risposta, stato.esito)) {
+    if (!RispostaAccettata(risposta, stato.esito, kRifiutaPagineServer)) {
         PuntatoreNormale();
         kl::MsgBox(QStringLiteral("Si è verificato un errore. Non sarà possibile proseguire") + kACapo +
                        QStringLiteral("Verranno ora fornite uleriori informazioni."),

@@ -19,7 +19,8 @@ class FinestraServizi;
 //
 // False, after telling the user: an empty reply ("A causa di un errore
 // nella risposta del server ...", title "KL5500 - Controllo Fine Corso"); a
-// reply not accepted (it is not tested for "<H"/"<h": "Si è verificato un
+// reply not accepted (with "ERRORE:", a failed transfer, or a server's page
+// with "<H"/"<h" anywhere: "Si è verificato un
 // errore. Non sarà possibile proseguire" ..., title "Controllo Fine
 // Corso", then the standard failure report); a list of activities without
 // the notice, or the list builder's anomaly, shown in the list message

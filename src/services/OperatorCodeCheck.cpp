@@ -26,7 +26,7 @@ bool ControllaCambioCodiceOperatore(FinestraServizi& finestra) {
                    kl::vbCritical, titolo);
         return false;
     }
-    if (!RispostaAccettata(risposta, stato.esito)) {
+    if (!RispostaAccettata(risposta, stato.esito, kRifiutaPagineServer)) {
         RapportoFallimento(stato.codice, risposta);
         return false;
     }

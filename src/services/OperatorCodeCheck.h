@@ -10,5 +10,6 @@ class FinestraServizi;
 // "KL5500 - Controllo Cambio Codice Operatore", critical icon), for an
 // empty reply, for an accepted reply without "OK" (assigned to another
 // operator), and after the standard failure report of a reply not
-// accepted.
+// accepted (with "ERRORE:", a failed transfer, or a server's page with
+// "<H" or "<h" anywhere: a page that says "OK" is no answer).
 bool ControllaCambioCodiceOperatore(FinestraServizi& finestra);

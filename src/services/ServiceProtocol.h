@@ -196,6 +196,11 @@ struct OpzioniAccettazione {
     bool htmlRifiutata = false;   // a reply with "<H" or "<h" is not accepted
 };
 
+// The test of the menu's checks: a server's error page is never read as an
+// answer, whether or not it holds "ERRORE:" (an answer read from a page
+// would pass a failed call for the service's word).
+inline constexpr OpzioniAccettazione kRifiutaPagineServer{false, true};
+
 // The upper-cased reply holds no "ERRORE:" and the outcome flag is True,
 // with the options' further refusals.
 bool RispostaAccettata(const QString& risposta, bool esito, const OpzioniAccettazione& opzioni = {});

@@ -33,7 +33,7 @@ bool verifica(FinestraServizi& finestra, const QString& annoSolare, const QStrin
                    : avvisoChiusura);
         return false;
     }
-    if (!RispostaAccettata(risposta, stato.esito)) {
+    if (!RispostaAccettata(risposta, stato.esito, kRifiutaPagineServer)) {
         PuntatoreNormale();
         if (!avvisoChiusura.isEmpty()) avvisa(avvisoChiusura);
         RapportoFallimento(stato.codice, risposta);

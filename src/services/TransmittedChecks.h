@@ -6,7 +6,9 @@ class FinestraServizi;
 // keys in every run mode) on whether an expense declaration of the current
 // dossier is on the central archives. Neither can tell a failed call from
 // the answer: both return False after any failure, which they have
-// reported to the user first.
+// reported to the user first. A reply is accepted when it holds no
+// "ERRORE:", the transfer completed and it is no server page ("<H" or "<h"
+// anywhere).
 
 // The current period: query v_pratica = g_NumPratica, v_annosolare =
 // g_AnnoSolare, v_periodo = g_QuadrimestreNum (99 for the closing one).

@@ -28,7 +28,7 @@ bool ControllaVersioneApplicativo(FinestraServizi& finestra) {
                    kl::vbCritical, QStringLiteral("KL5500 - Controllo Versione"));
         return false;
     }
-    if (!RispostaAccettata(risposta, stato.esito)) {
+    if (!RispostaAccettata(risposta, stato.esito, kRifiutaPagineServer)) {
         PuntatoreNormale();
         RapportoFallimento(stato.codice, risposta);
         return false;

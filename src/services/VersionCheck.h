@@ -12,7 +12,8 @@ class FinestraServizi;
 // False when it is too old, when the reply is empty ("A causa di un errore
 // nella risposta del server non è possibile stabilire se questa versione è
 // aggiornata.", title "KL5500 - Controllo Versione") and after the standard
-// failure report of a reply not accepted.
+// failure report of a reply not accepted (one with "ERRORE:", a failed
+// transfer, or a server's page with "<H" or "<h" anywhere).
 //
 // The versions are compared as texts, character by character (so 2.10.0
 // sorts before 2.9.0): the reply's field 1 is the lowest accepted, field 2
