@@ -28,8 +28,6 @@ protected:
 
     void rispostaPratica(const ScriptedReply& risposta) { services.script(percorso("DATIPRATICHE"), risposta); }
     void rispostaTabelle(const ScriptedReply& risposta) { services.script(percorso("AGGIORNATABELLE"), risposta); }
-
-    FinestraScaricoDiProva finestra;
 };
 
 TEST_F(DossierDownloadTest, TheMenuCallLeavesOnlyTheExpensesAndTheCupCodes) {
@@ -115,8 +113,8 @@ TEST_F(DossierDownloadTest, TheServerPageIsSavedAndOpened) {
     dialogs.expectMessageContaining("Si è verificato un errore sul server ").withTitle("ERRORE");
     EXPECT_FALSE(ScaricaDatiPratiche(finestra));
     EXPECT_EQ(fileScaricati(), QStringList{"ErrServer.html"});
-    ASSERT_EQ(desktop.aperte.size(), 1);
-    EXPECT_TRUE(desktop.aperte[0].toLocalFile().endsWith("ErrServer.html"));
+    ASSERT_EQ(desktop.aperti.size(), 1);
+    EXPECT_TRUE(desktop.aperti[0].toLocalFile().endsWith("ErrServer.html"));
 }
 
 TEST_F(DossierDownloadTest, TheDecodingTablesComeDownAsFiles) {
