@@ -2,6 +2,7 @@
 
 #include "core/ProgramFolder.h"
 #include "platform/base/AppError.h"
+#include "platform/base/ProgramPath.h"
 
 #include <QFile>
 #include <QStringList>
@@ -10,7 +11,7 @@ namespace downloaded_file_cleanup {
 
 void cancellaPresenti(const QStringList& nomi) {
     for (const QString& nome : nomi) {
-        QFile file(kl::inProgramFolder(nome));
+        QFile file(kl::programpath::inFolder(kl::programFolder(), nome));
         if (!file.exists()) continue;
         if (!file.remove())
             throw kl::AppError(kl::err::PermissionDenied, QStringLiteral("Permesso negato"), file.fileName());

@@ -8,6 +8,7 @@
 #include "services/ServiceProtocol.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace dossier_data_download {

@@ -2,6 +2,7 @@
 
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
+#include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/Windows1252.h"
 #include "platform/ui/Dialogs.h"
@@ -60,7 +61,7 @@ std::optional<QString> sposta(const QString& cartella, const QList<FileContenito
     QDir(cartella).mkdir(QStringLiteral("precedenti"));
     QList<Spostamento> fatti;
     for (const FileContenitore& f : file) {
-        Spostamento s{kl::inProgramFolder(f.nome), QString()};
+        Spostamento s{kl::programpath::inFolder(kl::programFolder(), f.nome), QString()};
         if (QFileInfo::exists(s.destinazione)) {
             s.precedente = QDir(cartella).filePath(QStringLiteral("precedenti/") + f.nome);
             if (!QFile::rename(s.destinazione, s.precedente)) {
@@ -156,7 +157,7 @@ ContenitoreLetto LeggiContenitoreScarico(const QString& contenitore) {
 }
 
 bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo) {
-    const QString lavoro = kl::inProgramFolder(download_container::kContenitore);
+    const QString lavoro = kl::programpath::inFolder(kl::programFolder(), download_container::kContenitore);
     if (QFileInfo::exists(lavoro)) QFile::remove(lavoro);
 
     const ContenitoreLetto letto = LeggiContenitoreScarico(contenitore);

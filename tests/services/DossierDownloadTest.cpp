@@ -82,10 +82,10 @@ TEST_F(DossierDownloadTest, AFailedRequestWritesNoFile) {
          "Si è verificato un errore in trasmissione, "},
         {"cut-off container", ScriptedReply::text(troncato), "ricevuto dal server è incompleto."},
     };
+    // The stand-in gives its replies in the order they were scripted.
+    for (const Caso& c : casi) rispostaPratica(c.risposta);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        services.clearRequests();
-        rispostaPratica(c.risposta);
         ScriptedDialogs locali;
         locali.expectMessageContaining(QString::fromUtf8(c.messaggio));
         // A transfer error is followed by the refusal quoting an empty reply.

@@ -77,7 +77,7 @@ TEST_F(SalvaContenitoreTest, ACutOffContainerWritesNothing) {
     dialogs
         .expectMessage(
             "Lo scarico dei dati non è stato completato: il file kl_spese.txt ricevuto dal server è incompleto.\r\n"
-            "Nessun file è stato salvato.\r\n"
+            "Nessun file scaricato è stato salvato.\r\n"
             "E' possibile ritentare l'operazione; se il problema persiste contattare il servizio di assistenza "
             "VMT riportando questo messaggio.")
         .withTitle("Scarico Pratica")

@@ -4,6 +4,7 @@
 #include "services/ServiceGlobals.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QProgressBar>
 

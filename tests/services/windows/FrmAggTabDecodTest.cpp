@@ -54,9 +54,10 @@ TEST_F(FrmAggTabDecodTest, AFailedDownloadIsReportedAndWritesNothing) {
         {"cut-off container", ScriptedReply::text("100#\r\nasse.txt\r\n#1#\r\n\r\ninstalla.tab"),
          "il file installa.tab ricevuto dal server è incompleto."},
     };
+    // The stand-in gives its replies in the order they were scripted.
+    for (const Caso& c : casi) services.script(percorso("AGGIORNATABELLE"), c.risposta);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        services.script(percorso("AGGIORNATABELLE"), c.risposta);
         ScriptedDialogs locali;
         locali.expectMessageContaining(QString::fromUtf8(c.messaggio));
         if (QByteArray(c.nome) == "broken transfer")

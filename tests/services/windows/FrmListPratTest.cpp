@@ -30,6 +30,9 @@ protected:
     FrmListPratTest() {
         impostaVersioneProgramma({6, 4, 9});
         g_FormChiamante = "FrmListPrat_Aggiornamento";
+    }
+    // The operator's two dossiers, the second of a one-digit directive.
+    void dueDossier() {
         services.script(percorso("LISTAPRATICHE"),
                         ScriptedReply::text("#60#,#2009#,#2009/1234#\r\n#5#,#2008#,#2008/0077#\r\nEOF\r\n"));
     }
@@ -59,7 +62,7 @@ protected:
                     [this] {
                         loginVisto = true;
                         FrmPwd::instance().control<QLineEdit>("txtEmail")->setText("mario@esempio.it");
-                        FrmPwd::instance().control<QLineEdit>("TxtPwd")->setText("segreta");
+                        FrmPwd::instance().control<QLineEdit>("TxtPwd")->setText("segr3t");
                         FrmPwd::instance().control<QPushButton>("cmdConferma")->click();
                     })
             .quando([this] { return inQuiete(); }, std::move(dopo));
@@ -91,7 +94,9 @@ TEST_F(FrmListPratTest, GivingUpTheLoginClosesTheWindowBeforeAnyRequest) {
 }
 
 TEST_F(FrmListPratTest, ARefusedIdentityRequestsNothing) {
-    services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(), ScriptedReply::text("RISPOSTA: KO"));
+    dueDossier();
+    imposta("CONNESSIONE", "BRINA", services.url("/brina/rifiutata.asp"));
+    services.script("/brina/rifiutata.asp", ScriptedReply::text("RISPOSTA: KO"));
     dialogs.expectMessage("Autenticazione non riuscita").withTitle("Autenticazione").withIcon(kl::Icon::Critical);
     accedi([] {
         EXPECT_EQ(voci(), QStringList{});
@@ -103,10 +108,11 @@ TEST_F(FrmListPratTest, ARefusedIdentityRequestsNothing) {
     dialogs.verify();
     EXPECT_TRUE(richieste("LISTAPRATICHE").isEmpty());
     EXPECT_TRUE(richieste("AGGIORNATABELLE").isEmpty());
-    EXPECT_EQ(g_PasswordServizi, "SEGRETA");
+    EXPECT_EQ(g_PasswordServizi, "SEGR3T");
 }
 
 TEST_F(FrmListPratTest, AOneDigitDirectiveDossierComesDownTablesFirst) {
+    dueDossier();
     services.script(percorso("AGGIORNATABELLE"), ScriptedReply::text(kTabelle));
     services.script(percorso("DATIPRATICHE"), ScriptedReply::text("0#\r\n" + kl::test::replyContainer(kPratica)));
     accedi([this] {
@@ -136,6 +142,7 @@ TEST_F(FrmListPratTest, AOneDigitDirectiveDossierComesDownTablesFirst) {
 }
 
 TEST_F(FrmListPratTest, ADossierAlreadySentGivesItsNoticesAndTheQuestion) {
+    dueDossier();
     sql("DELETE FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 35 AND Cod_Spesa = 6");
     sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE NumPratica = '2009/1234'");
     sql("DELETE FROM Rendiconti WHERE NumPratica = '2009/1234'");
@@ -189,6 +196,7 @@ TEST_F(FrmListPratTest, ADossierAlreadySentGivesItsNoticesAndTheQuestion) {
 }
 
 TEST_F(FrmListPratTest, AFailedTablesStepKeepsTheWindowAndWritesNothing) {
+    dueDossier();
     services.script(percorso("AGGIORNATABELLE"), ScriptedReply::refusal("versione non ammessa"));
     dialogs.expectMessageContaining("ERRORE: versione non ammessa").withTitle("Errore restituito dal Server");
     accedi([] {
@@ -203,6 +211,7 @@ TEST_F(FrmListPratTest, AFailedTablesStepKeepsTheWindowAndWritesNothing) {
 }
 
 TEST_F(FrmListPratTest, ACutOffDossierClosesTheWindowAndWritesNoDossierFile) {
+    dueDossier();
     services.script(percorso("AGGIORNATABELLE"), ScriptedReply::text(kTabelle));
     services.script(percorso("DATIPRATICHE"),
                     ScriptedReply::text(("0#\r\n" + kl::test::replyContainer(kPratica)).chopped(4)));

@@ -94,7 +94,7 @@ TEST_F(FrmPwdTest, WithAKnownOperatorOnlyPasswordAndAddressAreTaken) {
     EXPECT_EQ(memorizzata(), "anna@esempio.it");
     // The password is never stored.
     for (const QString& f : QDir(impostazioni.path()).entryList(QDir::Files))
-        EXPECT_FALSE(impostazioni.readText(f).toUpper().contains("ABC12X")) << f;
+        EXPECT_FALSE(impostazioni.readText(f).toUpper().contains("ABC12X")) << f.toStdString();
 }
 
 TEST_F(FrmPwdTest, WithNoOperatorTheGroupAndCodeAreAsked) {
