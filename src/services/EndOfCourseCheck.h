@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class FinestraServizi;
 
 // The end-of-course check on the central archives: which activities of the
@@ -52,3 +54,7 @@ bool ControllaFineCorsoPratica(FinestraServizi& finestra);
 // title "Controllo Fine Corso", critical icon) and its text returned, so
 // that the caller blocks with it.
 QString LeggiAttivitaSenzaFineCorso();
+
+// The activity key of a line of SenzaFineCorso.txt: the line without its
+// "#", a whole number (blanks around it allowed); nullopt otherwise.
+std::optional<qint32> ChiaveAttivitaSenzaFineCorso(QString riga);

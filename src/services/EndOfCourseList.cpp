@@ -30,8 +30,9 @@ QString segnalaAnomalia() {
     return testo;
 }
 
-// The activity key of a line: what is left without its "#", a whole number.
-std::optional<qint32> chiaveAttivita(QString riga) {
+}  // namespace end_of_course_list
+
+std::optional<qint32> ChiaveAttivitaSenzaFineCorso(QString riga) {
     static const QRegularExpression intero(QStringLiteral("^\\s*[0-9]{1,10}\\s*$"));
     riga.remove(u'#');
     if (!intero.match(riga).hasMatch()) return std::nullopt;
@@ -40,6 +41,8 @@ std::optional<qint32> chiaveAttivita(QString riga) {
     if (!ok) return std::nullopt;
     return chiave;
 }
+
+namespace end_of_course_list {
 
 // The list line of an activity, empty when it does not qualify.
 QString rigaAttivita(qint32 IdAttivita) {
@@ -63,7 +66,7 @@ QString LeggiAttivitaSenzaFineCorso() {
     if (!QFile::exists(file)) return end_of_course_list::segnalaAnomalia();
     QStringList righe;
     for (const QString& riga : kl::textfile::readLines(file)) {
-        const std::optional<qint32> chiave = end_of_course_list::chiaveAttivita(riga);
+        const std::optional<qint32> chiave = ChiaveAttivitaSenzaFineCorso(riga);
         if (!chiave) return end_of_course_list::segnalaAnomalia();
         const QString voce = end_of_course_list::rigaAttivita(*chiave);
         if (!voce.isEmpty()) righe << voce;

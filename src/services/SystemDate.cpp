@@ -20,8 +20,9 @@ void erroreData() {
                kl::vbCritical, kTitolo);
 }
 
-// The year from an accepted reply; nullopt when the reply is no record line.
-std::optional<QString> annoDallaRisposta(QString risposta) {
+}  // namespace system_date
+
+std::optional<QString> AnnoDaRispostaDataSistema(QString risposta) {
     risposta.remove(QStringLiteral("\r\n"));
     if (!risposta.contains(u'#')) return std::nullopt;
     try {
@@ -35,8 +36,6 @@ std::optional<QString> annoDallaRisposta(QString risposta) {
     }
     return g_CampiRecord[2].right(4);
 }
-
-}  // namespace system_date
 
 QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
@@ -63,7 +62,7 @@ QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestion
     if (!inviata) {
         // Already reported: nothing was posted.
     } else if (RispostaAccettata(stato.risposta, stato.esito, {false, true})) {
-        const std::optional<QString> letto = system_date::annoDallaRisposta(stato.risposta);
+        const std::optional<QString> letto = AnnoDaRispostaDataSistema(stato.risposta);
         if (letto)
             anno = *letto;
         else

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class FinestraServizi;
 
 // The year of the central archives' current date, from the central service
@@ -24,3 +26,9 @@ class FinestraServizi;
 // fewer than three fields gives the empty result without a message of its
 // own. g_ServizioCorrente is not updated by this request.
 QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica);
+
+// The year read from an accepted reply, CR LF pairs removed: the last four
+// characters of field 3 (the empty text when it is empty or missing);
+// nullopt when the reply has no "#" or is not a record line of at most 51
+// fields closed by "#". Sets g_CampiRecord.
+std::optional<QString> AnnoDaRispostaDataSistema(QString risposta);
