@@ -71,6 +71,10 @@ QString g_Provenienza;
 // Record lines, e-mail check, currency colours.
 std::array<QString, kNumCampiRecord> g_CampiRecord;
 bool g_EmailValida = false;
+
+// Service login.
+QString g_PasswordServizi;
+QString g_Email;
 double g_ColoreLire = 0;
 double g_ColoreEuro = 0;
 

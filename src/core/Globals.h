@@ -124,6 +124,13 @@ extern std::array<QString, kNumCampiRecord> g_CampiRecord;
 // The verdict of the last e-mail address check (ControllaEmailCampo).
 extern bool g_EmailValida;
 
+// What the service login leaves for the calls of the window that opened it:
+// the service password in upper case (kept in memory only, never written or
+// logged) and the e-mail address of the services; both empty when the user
+// gave up.
+extern QString g_PasswordServizi;
+extern QString g_Email;
+
 // Colours of the lire and euro amount boxes (system colour values, see
 // ImpostaColoriValuta): the working currency's boxes look active.
 extern double g_ColoreLire;
