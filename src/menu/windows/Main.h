@@ -22,10 +22,9 @@ class QPushButton;
 // service calls run from it. Unloading it makes the rotating copy of the
 // database and ends the program.
 //
-// Commands whose window is not built yet stay disabled, with their labels:
-// cmdSelezion, cmdImporta, cmdDichiar, CmdScarica, cmdInvia, cmdStampa,
-// CmdRendiconto, cmdBackup, cmdMailHelp, cmdInfo and the two maintenance
-// commands of the "DEBUG" run mode.
+// Commands whose window or chain is not built yet stay disabled, with their
+// labels: cmdSelezion, cmdImporta, cmdDichiar, CmdScarica, cmdInvia,
+// cmdStampa, CmdRendiconto and cmdInfo.
 class Main : public kl::Form<Main> {
     Q_OBJECT
 public:
@@ -58,6 +57,10 @@ private:
     void EvidenziaEtichetta(const QString& nome);
     void statoInet(int stato);
     void collegaComando(QPushButton* pulsante, QLabel* etichetta, std::function<void()> azione);
+    // The utilities: backup and restore (modeless, the menu disabled while
+    // it is open), the assistance request (modeless) and the two
+    // maintenance commands of the "DEBUG" run mode.
+    void collegaComandiUtilita();
 
     std::unique_ptr<Ui::Main> ui;
     kl::HttpTransfer* inet_;
