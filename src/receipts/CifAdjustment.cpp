@@ -61,8 +61,9 @@ void adegua(qint32 id, QString& resoconto) {
     resoconto = QStringLiteral("Per l'attività ") + QString::number(id) +
                 QStringLiteral(" è stato necessario ridurre da euro ") + kl::CStr(kl::Variant(c)) +
                 QStringLiteral(" ad euro ") + kl::CStr(kl::Variant(massimo)) +
-                QStringLiteral(" l'importo riconosciuto della quota parte relativa ai costi indiretti di "
-                               "funzionamento.");
+                QStringLiteral(
+                    " l'importo riconosciuto della quota parte relativa ai costi indiretti di "
+                    "funzionamento.");
 }
 
 }  // namespace cif_adjustment

@@ -28,9 +28,7 @@ namespace cif_checks {
 
 QString importo(double valore) { return kl::CStr(kl::Variant(valore)); }
 
-bool nonSiApplica() {
-    return g_Autocertificato == QLatin1String("N") || RendicontoTrasmessoPratica(g_NumPratica);
-}
+bool nonSiApplica() { return g_Autocertificato == QLatin1String("N") || RendicontoTrasmessoPratica(g_NumPratica); }
 
 // Runs the check; a database error gives False, after the "RESUME" retry in
 // DEBUG.
@@ -83,25 +81,26 @@ bool nonForfait(qint32 id, const QString& modo) {
     const QString percentuale = kl::Format(kl::Variant(kl::roundHalfEven(c / t * 100, 4)), QStringLiteral("##0.0000"));
     if (c <= massimo) return true;
     const QString n = QString::number(id);
-    kl::MsgBox(righeMessaggio({QStringLiteral("Per l'attività ") + n,
-                               QStringLiteral("il totale riconosciuto dei Costi Indiretti è pari ad euro ") +
-                                   importo(c),
-                               QStringLiteral("il totale riconosciuto è pari ad euro ") + importo(t), QString(),
-                               QStringLiteral("La percentuale dei costi indiretti sul totale è pari al: ") +
-                                   percentuale + QLatin1Char('%'),
-                               QStringLiteral("mentre il valore massimo è 20%."),
-                               QStringLiteral("Se l'importo riconosciuto dei Costi Indiretti non verrà ridotto,"),
-                               QStringLiteral("non sarà possibile procedere alla stampa del modello R1."), QString(),
-                               QStringLiteral("(Il valore massimo ammissibile è pari a ") + importo(massimo) +
-                                   QStringLiteral(" euro)")}),
+    kl::MsgBox(righeMessaggio(
+                   {QStringLiteral("Per l'attività ") + n,
+                    QStringLiteral("il totale riconosciuto dei Costi Indiretti è pari ad euro ") + importo(c),
+                    QStringLiteral("il totale riconosciuto è pari ad euro ") + importo(t), QString(),
+                    QStringLiteral("La percentuale dei costi indiretti sul totale è pari al: ") + percentuale +
+                        QLatin1Char('%'),
+                    QStringLiteral("mentre il valore massimo è 20%."),
+                    QStringLiteral("Se l'importo riconosciuto dei Costi Indiretti non verrà ridotto,"),
+                    QStringLiteral("non sarà possibile procedere alla stampa del modello R1."), QString(),
+                    QStringLiteral("(Il valore massimo ammissibile è pari a ") + importo(massimo) +
+                        QStringLiteral(" euro)")}),
                kl::vbInformation, QStringLiteral("Gestione CIF NON a forfait"));
     if (AttivitaSenzaQuoteCIFMultiple(id)) {
-        const auto risposta = kl::MsgBox(
-            righeMessaggio({QStringLiteral("Confermando questo messaggio è possibile procedere all'aggiornamnto "
+        const auto risposta =
+            kl::MsgBox(righeMessaggio(
+                           {QStringLiteral("Confermando questo messaggio è possibile procedere all'aggiornamnto "
                                            "automatico dell'importo riconosciuto della quota parte dei costi "
                                            "indiretti."),
                             QStringLiteral("Procedere ora con l'aggiornamento?")}),
-            kl::vbYesNo, QStringLiteral("Scelta Aggiornamento Automatico"));
+                       kl::vbYesNo, QStringLiteral("Scelta Aggiornamento Automatico"));
         if (risposta == kl::Answer::Yes)
             databaseAperto(g_cnVX7310)
                 .execute(QStringLiteral("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = ") + sqlNumero(massimo) +
@@ -142,8 +141,9 @@ bool CIFForfaitApplicabile(qint32 IdAttivita) {
 bool VerificaCIFPratica(const QString& NumPratica) {
     Q_UNUSED(NumPratica);  // the working dossier is the one checked
     const QString pratica = QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica);
-    const QList<qint32> rendicontate = cif_checks::attivita(pratica + QStringLiteral(" AND Rendicontato = 'S' AND "
-                                                                                     "TipoAttivita IN ") +
+    const QList<qint32> rendicontate = cif_checks::attivita(pratica +
+                                                            QStringLiteral(" AND Rendicontato = 'S' AND "
+                                                                           "TipoAttivita IN ") +
                                                             g_TipoAttRendiconto);
     bool esito = true;
     for (const qint32 id : rendicontate) {

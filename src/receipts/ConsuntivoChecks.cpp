@@ -49,11 +49,10 @@ QString importo(double valore) { return kl::CStr(kl::Variant(valore)); }
 
 void mostraDifferenza(Messaggio messaggio, qint32 id, double c, double q) {
     const QString aperta = messaggio == Messaggio::A ? QStringLiteral("( Euro ") : QStringLiteral("(Euro ");
-    kl::MsgBox(righeMessaggio({QStringLiteral("Per l'attività ") + QString::number(id),
-                               QStringLiteral("il totale a consuntivo delle spese del corso ") + aperta + importo(c) +
-                                   QLatin1Char(')'),
-                               QStringLiteral("non coincide con il totale delle quote parte ") + aperta + importo(q) +
-                                   QLatin1Char(')')}));
+    kl::MsgBox(righeMessaggio(
+        {QStringLiteral("Per l'attività ") + QString::number(id),
+         QStringLiteral("il totale a consuntivo delle spese del corso ") + aperta + importo(c) + QLatin1Char(')'),
+         QStringLiteral("non coincide con il totale delle quote parte ") + aperta + importo(q) + QLatin1Char(')')}));
 }
 
 // The allowance of the flat-rate CIF share: up to 20 % more quote shares
@@ -118,7 +117,8 @@ QString attivitaRendicontate() {
 namespace ccc = consuntivo_checks;
 
 bool VerificaQuoteParteConsuntivoProvvi(qint32 IdAttivita) {
-    return ccc::verifica(IdAttivita, {{QStringLiteral("Consuntivi_Provvi")}, true, true, 0.1, false, ccc::Messaggio::A});
+    return ccc::verifica(IdAttivita,
+                         {{QStringLiteral("Consuntivi_Provvi")}, true, true, 0.1, false, ccc::Messaggio::A});
 }
 
 bool VerificaQuoteParteConsuntivoProvviDecimali(qint32 IdAttivita) {
@@ -131,21 +131,21 @@ bool VerificaQuoteParteConsuntivo(qint32 IdAttivita) {
 
 bool VerificaQuoteParteConsuntivoCommittenti(qint32 IdAttivita) {
     return ccc::verifica(IdAttivita,
-                    {{QStringLiteral("ConsuntiviAttivita_Provvi"), QStringLiteral("ConsuntiviAzienda_Provvi")},
-                     false,
-                     false,
-                     1,
-                     false,
-                     ccc::Messaggio::B});
+                         {{QStringLiteral("ConsuntiviAttivita_Provvi"), QStringLiteral("ConsuntiviAzienda_Provvi")},
+                          false,
+                          false,
+                          1,
+                          false,
+                          ccc::Messaggio::B});
 }
 
 bool VerificaConsuntivoQuoteParteAttivita(qint32 IdAttivita) {
     return ccc::verifica(IdAttivita, {{QStringLiteral("ConsuntiviAttivita"), QStringLiteral("ConsuntiviAzienda")},
-                                 false,
-                                 false,
-                                 1,
-                                 true,
-                                 ccc::Messaggio::B});
+                                      false,
+                                      false,
+                                      1,
+                                      true,
+                                      ccc::Messaggio::B});
 }
 
 bool VerificaQuoteParteConsuntivoPratica() {
@@ -189,13 +189,12 @@ bool VerificaSoloCofinanziamento(qint32 IdAttivita, const QString& Suffisso, boo
     if (std::abs(p - z) <= 1 && std::abs(u - a) <= 1) return true;
     if (Mostra) {
         const auto importo = consuntivo_checks::importo;
-        kl::MsgBox(righeMessaggio({QStringLiteral("Gli importi delle spese specificati nella sezione Consuntivo "),
-                                   QStringLiteral(" pubblico euro ") + importo(u),
-                                   QStringLiteral(" privato euro ") + importo(p),
-                                   QStringLiteral("non coincidono con le somme degli importi specificati in questa "
-                                                  "sezione"),
-                                   QStringLiteral(" pubblico euro ") + importo(a),
-                                   QStringLiteral(" privato euro ") + importo(z)}));
+        kl::MsgBox(righeMessaggio(
+            {QStringLiteral("Gli importi delle spese specificati nella sezione Consuntivo "),
+             QStringLiteral(" pubblico euro ") + importo(u), QStringLiteral(" privato euro ") + importo(p),
+             QStringLiteral("non coincidono con le somme degli importi specificati in questa "
+                            "sezione"),
+             QStringLiteral(" pubblico euro ") + importo(a), QStringLiteral(" privato euro ") + importo(z)}));
     }
     return false;
 }
@@ -240,20 +239,22 @@ void VerificaIncoerenzaCIFVersione356(const QString& NumPratica) {
     ConnessioneVX7310Scope connessione;
     if (VerificaConsuntiviQuoteParteCIF(NumPratica)) return;
     g_AvvisoIncoerenzaCIF = true;
-    kl::MsgBox(
-        QStringLiteral("Per la pratica selezionata ( ") + g_NumPratica +
-            QStringLiteral(" ), probabilmente a causa delle cancellazioni correttive delle quote parte CIF") + kACapo +
-            QStringLiteral("rese necessarie dalla versione 356 di VX7310,") + kACapo +
-            QStringLiteral("gli importi del consuntivo a livello di attività non corrispondo a quelli calcolati sulle "
-                           "quote parte presenti in VX7310.") +
-            kACapo +
-            QStringLiteral("Tale situazione non consentirà la stampa del modello R1. E' pertanto necessario chiedere "
-                           "lo sblocco del Consuntivo indicando come motivazione ") +
-            kACapo +
-            QStringLiteral("''Incoerenza degli importi dovuti a Cancellazioni automatiche di quote parte CIF da "
-                           "VX7310.''") +
-            kACapo + kACapo +
-            QStringLiteral("FINO A QUANDO I DATI NON VERRANNO ALLINEATI, NON SARA' POSSIBILE PROCEDERE ALLA STAMPA "
-                           "DEL MODELLO R1."),
-        kl::vbInformation, QStringLiteral("Correzioni sui Costi Indiretti di Funzionamento."));
+    kl::MsgBox(QStringLiteral("Per la pratica selezionata ( ") + g_NumPratica +
+                   QStringLiteral(" ), probabilmente a causa delle cancellazioni correttive delle quote parte CIF") +
+                   kACapo + QStringLiteral("rese necessarie dalla versione 356 di VX7310,") + kACapo +
+                   QStringLiteral(
+                       "gli importi del consuntivo a livello di attività non corrispondo a quelli calcolati sulle "
+                       "quote parte presenti in VX7310.") +
+                   kACapo +
+                   QStringLiteral(
+                       "Tale situazione non consentirà la stampa del modello R1. E' pertanto necessario chiedere "
+                       "lo sblocco del Consuntivo indicando come motivazione ") +
+                   kACapo +
+                   QStringLiteral("''Incoerenza degli importi dovuti a Cancellazioni automatiche di quote parte CIF da "
+                                  "VX7310.''") +
+                   kACapo + kACapo +
+                   QStringLiteral(
+                       "FINO A QUANDO I DATI NON VERRANNO ALLINEATI, NON SARA' POSSIBILE PROCEDERE ALLA STAMPA "
+                       "DEL MODELLO R1."),
+               kl::vbInformation, QStringLiteral("Correzioni sui Costi Indiretti di Funzionamento."));
 }

@@ -40,17 +40,17 @@ double sommaDAO(qint32 id, const QString& filtroVoci) {
     const QString join = QStringLiteral(
         "GiustifCorsi INNER JOIN ElencoGiustif ON (GiustifCorsi.ProgrGiustificativo = "
         "ElencoGiustif.ProgrGiustificativo) AND (GiustifCorsi.AnnualitaCIF = ElencoGiustif.AnnualitaCif)");
-    const QString filtro = QStringLiteral(" WHERE GiustifCorsi.IdAttivita = ") + QString::number(id) +
-                           QStringLiteral(" AND ElencoGiustif.DataQuietanza IS NOT NULL AND GiustifCorsi.CodVoceSpesa ") +
-                           filtroVoci;
+    const QString filtro =
+        QStringLiteral(" WHERE GiustifCorsi.IdAttivita = ") + QString::number(id) +
+        QStringLiteral(" AND ElencoGiustif.DataQuietanza IS NOT NULL AND GiustifCorsi.CodVoceSpesa ") + filtroVoci;
     const kl::Variant somma =
         primoVX(QStringLiteral("SELECT Sum(GiustifCorsi.RiconosciutoQuotaParte) AS Somma FROM ") + join + filtro +
                 QStringLiteral(" AND (ElencoGiustif.TipoGiustif <> 4 OR ElencoGiustif.TipoGiustif IS NULL)"));
     if (somma.isNull()) return 0;
-    const kl::Variant meno = primoVX(
-        QStringLiteral("SELECT Sum(GiustifCorsi.RiconosciutoQuotaParte) AS SommaQPmeno FROM (") + join +
-        QStringLiteral(") INNER JOIN Corsi ON GiustifCorsi.IdAttivita = Corsi.IdAttivita") + filtro +
-        QStringLiteral(" AND ElencoGiustif.TipoGiustif = 4"));
+    const kl::Variant meno =
+        primoVX(QStringLiteral("SELECT Sum(GiustifCorsi.RiconosciutoQuotaParte) AS SommaQPmeno FROM (") + join +
+                QStringLiteral(") INNER JOIN Corsi ON GiustifCorsi.IdAttivita = Corsi.IdAttivita") + filtro +
+                QStringLiteral(" AND ElencoGiustif.TipoGiustif = 4"));
     return CampoInNumero(somma) - CampoInNumero(meno);
 }
 
@@ -73,9 +73,10 @@ double SommaRiconosciutoVociEQDAO(qint32 IdAttivita) {
 }
 
 bool DirettivaFlagForfaitCIFDAO(quint8 CodDiret, const QString& AnnGest) {
-    const auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT FlagForfaitCIF FROM Direttiva WHERE CodDiret = ") +
-                                                   QString::number(CodDiret) + QStringLiteral(" AND AnnGest = ") +
-                                                   sqlTesto(AnnGest));
+    const auto rs =
+        snapshotAperto(g_dbVX7310, QStringLiteral("SELECT FlagForfaitCIF FROM Direttiva WHERE CodDiret = ") +
+                                       QString::number(CodDiret) + QStringLiteral(" AND AnnGest = ") +
+                                       sqlTesto(AnnGest));
     const bool forfait = valoreS(rs->field(QStringLiteral("FlagForfaitCIF")));
     rs->close();
     return forfait;
@@ -83,9 +84,10 @@ bool DirettivaFlagForfaitCIFDAO(quint8 CodDiret, const QString& AnnGest) {
 
 QString LeggiSceltaForfaitCIFDAO() {
     try {
-        const auto rs = snapshotAperto(
-            g_dbVX7310, QStringLiteral("SELECT ForfaitCIF FROM ConvenzioneSceltaCIFAnnualita WHERE NumPratica = ") +
-                            sqlTesto(g_NumPratica));
+        const auto rs =
+            snapshotAperto(g_dbVX7310,
+                           QStringLiteral("SELECT ForfaitCIF FROM ConvenzioneSceltaCIFAnnualita WHERE NumPratica = ") +
+                               sqlTesto(g_NumPratica));
         const bool forfait = valoreS(rs->field(QStringLiteral("ForfaitCIF")));
         rs->close();
         return forfait ? QStringLiteral("S") : QStringLiteral("N");

@@ -95,9 +95,9 @@ double committentiProvvi(qint32 id) {
 
 double committentiDefinitivi(qint32 id) {
     return centesimi(sommaAttivita(QStringLiteral("TotaleSpesa"), QStringLiteral("RiconosciutiAttivita"), id)) +
-           centesimi(cofinanziamento(QStringLiteral("AziendeCorsi"),
-                                     QStringLiteral("IdAttivita = ") + QString::number(id) +
-                                         QStringLiteral(" AND StatoAvanzamento = 60")));
+           centesimi(cofinanziamento(QStringLiteral("AziendeCorsi"), QStringLiteral("IdAttivita = ") +
+                                                                         QString::number(id) +
+                                                                         QStringLiteral(" AND StatoAvanzamento = 60")));
 }
 
 bool ciclo(const QString& filtro, bool (*controllo)(qint32)) {
@@ -129,11 +129,13 @@ bool VerificaQuoteParteRiconProvvi(qint32 IdAttivita) {
 }
 
 bool VerificaQuoteParteRicon(qint32 IdAttivita) {
-    return rcc::verifica(IdAttivita, true, false, rcc::Quote::Attivita, rcc::Messaggio::E, &rcc::riconosciutiDefinitivi);
+    return rcc::verifica(IdAttivita, true, false, rcc::Quote::Attivita, rcc::Messaggio::E,
+                         &rcc::riconosciutiDefinitivi);
 }
 
 bool VerificaQuoteParteRiconPiano(qint32 IdAttivita) {
-    return rcc::verifica(IdAttivita, true, false, rcc::Quote::CorsoPrincipale, rcc::Messaggio::E, &rcc::riconosciutiDefinitivi);
+    return rcc::verifica(IdAttivita, true, false, rcc::Quote::CorsoPrincipale, rcc::Messaggio::E,
+                         &rcc::riconosciutiDefinitivi);
 }
 
 bool VerificaQuoteParteRiconAziendePratica() {
@@ -142,7 +144,9 @@ bool VerificaQuoteParteRiconAziendePratica() {
 
 bool VerificaQuoteParteRiconPratica() { return rcc::ciclo(QString(), &VerificaQuoteParteRicon); }
 
-bool VerificaQuoteParteRiconPiani() { return rcc::ciclo(QStringLiteral(" AND TipoAttivita = 'P'"), &VerificaQuoteParteRiconPiano); }
+bool VerificaQuoteParteRiconPiani() {
+    return rcc::ciclo(QStringLiteral(" AND TipoAttivita = 'P'"), &VerificaQuoteParteRiconPiano);
+}
 
 bool VerificaRiconosciutiQuoteParte(const QString& NumPratica) {
     struct Riga {

@@ -15,12 +15,14 @@
 // shows its message (amounts in the Italian general text form) and gives
 // False.
 //
-//   check                               R from                                             skip*  Q                                      fails when      msg
-//   VerificaQuoteParteRiconCommittenti  RiconosciutiAttivita_Provvi + co-financing of every AziendeCorsi60_Provvi row  no  TotaleRiconosciutoQQPP  R > Q in whole euro  C
-//   VerificaQuoteParteRiconAziende      RiconosciutiAttivita + co-financing of the activity's AziendeCorsi rows at stage 60  no  TotaleRiconosciutoQQPP  whole euro  D
-//   VerificaQuoteParteRiconProvvi       Riconosciuti_Provvi                                yes    TotaleRiconosciutoQQPP                 R > Q in cents  E
-//   VerificaQuoteParteRicon             Riconosciuti                                       yes    TotaleRiconosciutoQQPP                 cents           E
-//   VerificaQuoteParteRiconPiano        Riconosciuti                                       yes    TotaleRiconosciutoQQPPCorsoPrincipale  cents           E
+//   check                               R from                                             skip*  Q fails when      msg
+//   VerificaQuoteParteRiconCommittenti  RiconosciutiAttivita_Provvi + co-financing of every AziendeCorsi60_Provvi row
+//   no  TotaleRiconosciutoQQPP  R > Q in whole euro  C VerificaQuoteParteRiconAziende      RiconosciutiAttivita +
+//   co-financing of the activity's AziendeCorsi rows at stage 60  no  TotaleRiconosciutoQQPP  whole euro  D
+//   VerificaQuoteParteRiconProvvi       Riconosciuti_Provvi                                yes TotaleRiconosciutoQQPP
+//   R > Q in cents  E VerificaQuoteParteRicon             Riconosciuti                                       yes
+//   TotaleRiconosciutoQQPP                 cents           E VerificaQuoteParteRiconPiano        Riconosciuti yes
+//   TotaleRiconosciutoQQPPCorsoPrincipale  cents           E
 // (*) True at once when AttivitaGestisceCommittenti holds. The co-financing
 // is Sum(CofRedditoAllievi) + Sum(AltroCof), Null (0) when either is Null.
 //   C: "Per l'attività " id CR LF "Il totale riconosciuto delle spese del

@@ -24,10 +24,11 @@ namespace trainee_expense_shares {
 // The total, or nothing after its message when it could not be read.
 std::optional<double> totale(qint32 id, const QString& filtro) {
     try {
-        const QString chi = CorsoPrincipaleConAccorpati(id) ? QStringLiteral("IdCorsoPrincipale = ")
-                                                            : QStringLiteral("IdAttivita = ");
-        QString sql = QStringLiteral("SELECT Sum(RiconosciutoQuotaParte) AS TotRiconQQPP FROM QryRiepilogo WHERE "
-                                     "DataQuietanza IS NOT NULL AND ") +
+        const QString chi =
+            CorsoPrincipaleConAccorpati(id) ? QStringLiteral("IdCorsoPrincipale = ") : QStringLiteral("IdAttivita = ");
+        QString sql = QStringLiteral(
+                          "SELECT Sum(RiconosciutoQuotaParte) AS TotRiconQQPP FROM QryRiepilogo WHERE "
+                          "DataQuietanza IS NOT NULL AND ") +
                       chi + QString::number(id);
         if (!filtro.isEmpty()) sql += QStringLiteral(" AND ") + filtro;
         const auto rs = snapshotAperto(g_cnVX7310, sql);
@@ -82,8 +83,7 @@ double RiduciRiconosciutoRedditoAllievi(qint32 IdAttivita, double eccedenza) {
                                          QString::number(IdAttivita) +
                                          QStringLiteral(" AND CodVoceSpesa = 'r' ORDER BY RiconosciutoQuotaParte DESC"),
                                      kl::RecordsetType::Snapshot);
-    for (; !rs->eof(); rs->moveNext())
-        quote.append({rs->field(0), CampoInNumero(rs->field(1))});
+    for (; !rs->eof(); rs->moveNext()) quote.append({rs->field(0), CampoInNumero(rs->field(1))});
     rs->close();
     // Each share is lowered once, so the walk ends with the list: a share
     // with nothing recognised has nothing to give.
@@ -106,8 +106,7 @@ double RiduciRiconosciutoRedditoAllievi(qint32 IdAttivita, double eccedenza) {
 
 void RiduciImportoRiconosciutoQQPPredditoAllievi() {
     using namespace trainee_expense_shares;
-    const QString corsiPratica =
-        QStringLiteral(" WHERE TipoAttivita = 'C' AND NumPratica = ") + sqlTesto(g_NumPratica);
+    const QString corsiPratica = QStringLiteral(" WHERE TipoAttivita = 'C' AND NumPratica = ") + sqlTesto(g_NumPratica);
     QList<qint32> corsi;
     {
         const auto rs = snapshotLocale(QStringLiteral("SELECT IdAttivita FROM Corsi") + corsiPratica);

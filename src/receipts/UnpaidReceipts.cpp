@@ -15,8 +15,9 @@ namespace unpaid_receipts {
 
 // The share's receipt by the full link, unpaid.
 QString ricevutaNonPagata(const QString& quota) {
-    return QStringLiteral("ElencoGiustif.GrupOpe = ") + quota + QStringLiteral(".GrupOpe AND ElencoGiustif.Operatore = ") +
-           quota + QStringLiteral(".Operatore AND ElencoGiustif.ProgrGiustificativo = ") + quota +
+    return QStringLiteral("ElencoGiustif.GrupOpe = ") + quota +
+           QStringLiteral(".GrupOpe AND ElencoGiustif.Operatore = ") + quota +
+           QStringLiteral(".Operatore AND ElencoGiustif.ProgrGiustificativo = ") + quota +
            QStringLiteral(".ProgrGiustificativo AND ElencoGiustif.AnnualitaCif = ") + quota +
            QStringLiteral(".AnnualitaCIF AND ElencoGiustif.DataQuietanza IS NULL");
 }
@@ -32,9 +33,10 @@ QString testo(const kl::Variant& valore) { return valore.isNull() ? QString() : 
 QString ElencaGiustificativiNonQuietanzati() {
     using namespace unpaid_receipts;
     const QString sql =
-        QStringLiteral("SELECT DISTINCT ElencoGiustif.ProgrGiustificativo, ElencoGiustif.TipoGiustif, "
-                       "ElencoGiustif.Descrizione, ElencoGiustif.NumFattura, ElencoGiustif.Data, "
-                       "ElencoGiustif.Riferimento FROM ElencoGiustif INNER JOIN GiustifCorsi ON ") +
+        QStringLiteral(
+            "SELECT DISTINCT ElencoGiustif.ProgrGiustificativo, ElencoGiustif.TipoGiustif, "
+            "ElencoGiustif.Descrizione, ElencoGiustif.NumFattura, ElencoGiustif.Data, "
+            "ElencoGiustif.Riferimento FROM ElencoGiustif INNER JOIN GiustifCorsi ON ") +
         ricevutaNonPagata(QStringLiteral("GiustifCorsi")) +
         QStringLiteral(" WHERE ElencoGiustif.ProgrGiustificativo <> '000000' AND GiustifCorsi.IdAttivita IN (") +
         attivitaPratica() + QLatin1Char(')');
@@ -47,8 +49,9 @@ QString ElencaGiustificativiNonQuietanzati() {
     }
     rs->close();
     if (elenco.isEmpty()) return elenco;
-    return QStringLiteral("Progressivo Giustificativo - Tipo Giustificativo - Descrizione - NumFattura  - Data - "
-                          "Riferimento ") +
+    return QStringLiteral(
+               "Progressivo Giustificativo - Tipo Giustificativo - Descrizione - NumFattura  - Data - "
+               "Riferimento ") +
            kACapo + elenco;
 }
 
