@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
@@ -33,7 +34,7 @@ void pulisciBaseDatiPrincipale(kl::Database& db) {
     auto chiusura = db.openRecordset(QStringLiteral("SELECT NumPratica FROM Trasmessi WHERE Quadrimestre = 'C'"),
                                      kl::RecordsetType::Snapshot);
     if (chiusura->eof()) return;
-    const QString pratica = chiusura->field("NumPratica").toString();
+    const QString pratica = kl::CStr(chiusura->field("NumPratica"));
     chiusura->close();
     db.execute(QStringLiteral("INSERT INTO Impostazioni (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, "
                               "AnnGest, NumPratica) SELECT GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, "

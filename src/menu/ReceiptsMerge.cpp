@@ -6,6 +6,7 @@
 #include "core/ReceiptsConnection.h"
 #include "maintenance/UnmanagedDossiers.h"
 #include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
@@ -89,7 +90,7 @@ QStringList PraticheInEntrambeLeBasiDati() {
     auto pratiche = [](const std::shared_ptr<kl::Database>& db) {
         QStringList elenco;
         auto rs = snapshotAperto(db, QStringLiteral("SELECT DISTINCT NumPratica FROM Corsi ORDER BY NumPratica"));
-        for (; !rs->eof(); rs->moveNext()) elenco << rs->field("NumPratica").toString();
+        for (; !rs->eof(); rs->moveNext()) elenco << kl::CStr(rs->field("NumPratica"));
         return elenco;
     };
     const QStringList sorgente = pratiche(g_dbVX7310Sorgente);

@@ -8,6 +8,7 @@
 #include "menu/AssistanceRequest.h"
 #include "menu/windows/Immagini.h"
 #include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/sys/DesktopOpen.h"
 #include "platform/sys/SystemInfo.h"
@@ -68,7 +69,7 @@ void Browser::resizeEvent(QResizeEvent* event) {
 }
 
 void Browser::accedi() {
-    const QString numInstall = LeggiNumInstall().toString();
+    const QString numInstall = kl::CStr(LeggiNumInstall());
     {
         assistance_window::RiapriBaseDati riapri;
         if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
