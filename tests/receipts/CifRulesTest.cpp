@@ -44,10 +44,11 @@ protected:
     QString cifShares() {
         QStringList rows;
         ApriConnessioneVX7310("MULTIUTENZA");
-        const auto rs = g_cnVX7310->openRecordset("SELECT AnnualitaCIF, RiconosciutoQuotaParte FROM GiustifCorsi "
-                                                  "WHERE ProgrGiustificativo = '000000' AND IdAttivita = 1003 ORDER "
-                                                  "BY AnnualitaCIF",
-                                                  kl::RecordsetType::Snapshot);
+        const auto rs = g_cnVX7310->openRecordset(
+            "SELECT AnnualitaCIF, RiconosciutoQuotaParte FROM GiustifCorsi "
+            "WHERE ProgrGiustificativo = '000000' AND IdAttivita = 1003 ORDER "
+            "BY AnnualitaCIF",
+            kl::RecordsetType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) rows << kl::CStr(rs->field(0)) + "=" + kl::CStr(rs->field(1));
         return rows.join(' ');
     }
@@ -65,8 +66,9 @@ TEST_F(CifRulesTest, RealCostAdjustmentCapsTheEarliestAnnualitiesFirst) {
     EXPECT_DOUBLE_EQ(SommaRiconosciutoSenzaVociEQDAO(kIntervento), 400);
     EXPECT_DOUBLE_EQ(SommaRiconosciutoVociEQDAO(kIntervento), 140);
     dialogs
-        .expectMessage("Per l'attività 1003 è stato necessario ridurre da euro 140 ad euro 100 l'importo riconosciuto "
-                       "della quota parte relativa ai costi indiretti di funzionamento.")
+        .expectMessage(
+            "Per l'attività 1003 è stato necessario ridurre da euro 140 ad euro 100 l'importo riconosciuto "
+            "della quota parte relativa ai costi indiretti di funzionamento.")
         .withTitle("Resoconto aggiornamento automatico");
     EXPECT_TRUE(AdeguaQuotaParteCIFForfait(kIntervento));
     dialogs.verify();
@@ -156,8 +158,9 @@ TEST_F(CifRulesTest, RealCostCheckWithSeveralCifSharesOnlyNotes) {
     g_Autocertificato = "S";
     setRecognisedTotal(1000);
     dialogs.expectMessageContaining("il totale riconosciuto dei Costi Indiretti è pari ad euro 250");
-    dialogs.expectMessage("Si fa notare che per l'attività 1003 esiste più di una quota parte CIF (su annualità CIF "
-                          "diverse).");
+    dialogs.expectMessage(
+        "Si fa notare che per l'attività 1003 esiste più di una quota parte CIF (su annualità CIF "
+        "diverse).");
     EXPECT_FALSE(VerificaCIFNonForfait(kIntervento, "definitivo"));
     dialogs.verify();
     EXPECT_EQ(cifShares(), "2021=150 2022=100");
@@ -173,7 +176,11 @@ TEST_F(CifRulesTest, FlatRateCheckExpectsASixthOfTheTotal) {
          {std::pair{100.009, true}, std::pair{99.995, true}, std::pair{100.01, false}, std::pair{0.0, false}}) {
         receipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = " + QString::number(c, 'f', 3) +
                  " WHERE ProgrGiustificativo = '000000'");
+        if (!passes)
+            dialogs.expectMessageContaining("Accedere alla sezione Riconosciuto")
+                .withTitle("Controllo Percentuali CIF a Forfait");
         EXPECT_EQ(VerificaCIFForfait(kIntervento, "Provvi"), passes) << c;
+        dialogs.verify();
     }
     EXPECT_EQ(dialogs.messages().size(), 2);
     EXPECT_TRUE(dialogs.messages().at(0).contains("( pari ad euro 100,01 ) non corrisponde al 20%"));
@@ -193,7 +200,9 @@ TEST_F(CifRulesTest, DelegatedSharesUpToThirtyPercent) {
     for (const Case& c : {Case{300, true}, Case{300.04, true}, Case{300.1, false}, Case{-5, true}}) {
         receipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = " + QString::number(c.d, 'f', 2) +
                  " WHERE ProgrGiustificativo = '000010'");
+        if (!c.passes) dialogs.expectMessageContaining("eccede il valore massimo (30 %)");
         EXPECT_EQ(VerificaPercentualeDelega(kIntervento, "Provvi"), c.passes) << c.d;
+        dialogs.verify();
     }
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().at(0),
@@ -207,7 +216,9 @@ TEST_F(CifRulesTest, DelegatedSharesUpToThirtyPercent) {
 
     sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1003");
     setRecognisedTotal(1000);
+    dialogs.expectMessageContaining("La percentuale delegata è pari al: 50,00%");
     EXPECT_FALSE(VerificaPercentualeDelegaPratica(kNumPratica, "Definitivo"));
+    dialogs.verify();
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ TEST_F(ConsuntivoChecksTest, EachCheckComparesWithItsOwnTolerance) {
         bool provvi, decimali, consuntivo, committenti, attivita;
     };
     const Case cases[] = {
-        {1000.00, true, true, true, true, true},     {1000.05, true, false, true, true, true},
-        {1000.10, true, false, true, true, true},    {1000.20, false, false, false, true, true},
-        {999.80, false, false, false, true, true},   {1000.90, false, false, false, true, true},
+        {1000.00, true, true, true, true, true},      {1000.05, true, false, true, true, true},
+        {1000.10, true, false, true, true, true},     {1000.20, false, false, false, true, true},
+        {999.80, false, false, false, true, true},    {1000.90, false, false, false, true, true},
         {1001.50, false, false, false, false, false}, {998.50, false, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -81,6 +81,7 @@ TEST_F(ConsuntivoChecksTest, EachCheckComparesWithItsOwnTolerance) {
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(std::string(kChecks[i].name) + " C=" + std::to_string(c.c));
             const auto before = dialogs.shown().size();
+            if (!expected[i]) dialogs.expectMessageContaining("Per l'attività 1003\r\n");
             EXPECT_EQ(kChecks[i].check(kIntervento), expected[i]);
             // A failure is told, a pass is silent.
             EXPECT_EQ(dialogs.shown().size() - before, expected[i] ? 0u : 1u);
@@ -91,15 +92,19 @@ TEST_F(ConsuntivoChecksTest, EachCheckComparesWithItsOwnTolerance) {
 
 TEST_F(ConsuntivoChecksTest, MessagesQuoteBothTotalsInTheItalianForm) {
     buildWithConsuntivo();
+    dialogs.expectMessageContaining("Per l'attività 1003");
+    dialogs.expectMessageContaining("Per l'attività 1003");
     setConsuntivo(1000.2);
     EXPECT_FALSE(VerificaQuoteParteConsuntivoProvvi(kIntervento));
     setConsuntivo(1001.5);
     EXPECT_FALSE(VerificaQuoteParteConsuntivoCommittenti(kIntervento));
     ASSERT_EQ(dialogs.messages().size(), 2);
-    EXPECT_EQ(dialogs.messages().at(0), "Per l'attività 1003\r\nil totale a consuntivo delle spese del corso ( Euro "
-                                        "1000,2)\r\nnon coincide con il totale delle quote parte ( Euro 1000)");
-    EXPECT_EQ(dialogs.messages().at(1), "Per l'attività 1003\r\nil totale a consuntivo delle spese del corso (Euro "
-                                        "1001,5)\r\nnon coincide con il totale delle quote parte (Euro 1000)");
+    EXPECT_EQ(dialogs.messages().at(0),
+              "Per l'attività 1003\r\nil totale a consuntivo delle spese del corso ( Euro "
+              "1000,2)\r\nnon coincide con il totale delle quote parte ( Euro 1000)");
+    EXPECT_EQ(dialogs.messages().at(1),
+              "Per l'attività 1003\r\nil totale a consuntivo delle spese del corso (Euro "
+              "1001,5)\r\nnon coincide con il totale delle quote parte (Euro 1000)");
 }
 
 TEST_F(ConsuntivoChecksTest, FlatRateAllowanceUpToTwentyPercentBefore2011) {
@@ -125,6 +130,10 @@ TEST_F(ConsuntivoChecksTest, FlatRateAllowanceUpToTwentyPercentBefore2011) {
         setQuoteShares(c.q);
         setConsuntivo(c.c);
         const auto before = dialogs.shown().size();
+        if (!c.passes) {
+            dialogs.expectMessageContaining("non coincide con il totale delle quote parte ( Euro ");
+            dialogs.expectMessageContaining("non coincide con il totale delle quote parte (Euro ");
+        }
         EXPECT_EQ(VerificaQuoteParteConsuntivo(kIntervento), c.passes);
         EXPECT_EQ(VerificaConsuntivoQuoteParteAttivita(kIntervento), c.passes);
         EXPECT_EQ(dialogs.shown().size() - before, c.passes ? 0u : 2u);
@@ -134,7 +143,9 @@ TEST_F(ConsuntivoChecksTest, FlatRateAllowanceUpToTwentyPercentBefore2011) {
     setManagementYear("2010");
     setQuoteShares(120);
     setConsuntivo(100);
+    dialogs.expectMessageContaining("Per l'attività 1003");
     EXPECT_FALSE(VerificaQuoteParteConsuntivo(kIntervento));
+    dialogs.verify();
 }
 
 TEST_F(ConsuntivoChecksTest, DirectiveRuleDecidesWhetherToCompare) {
@@ -145,8 +156,9 @@ TEST_F(ConsuntivoChecksTest, DirectiveRuleDecidesWhetherToCompare) {
     EXPECT_TRUE(dialogs.shown().empty());
 
     sql("UPDATE Direttiva SET TotContrConsuntivo = Null");
-    dialogs.expectMessage("La tabella delle direttive non è aggiornata, non è possibile procedere con i controlli."
-                          "\r\nE' necessario procedere allo scarico delle tabelle di decodifica.");
+    dialogs.expectMessage(
+        "La tabella delle direttive non è aggiornata, non è possibile procedere con i controlli."
+        "\r\nE' necessario procedere allo scarico delle tabelle di decodifica.");
     EXPECT_FALSE(VerificaQuoteParteConsuntivoProvvi(kIntervento));
     dialogs.verify();
 }
@@ -157,7 +169,9 @@ TEST_F(ConsuntivoChecksTest, ClientCompanyActivitiesAreLeftToTheirOwnVariants) {
     setConsuntivo(1000.05);
     EXPECT_TRUE(VerificaQuoteParteConsuntivoProvvi(kIntervento));
     EXPECT_TRUE(VerificaQuoteParteConsuntivo(kIntervento));
+    dialogs.expectMessageContaining("Per l'attività 1003");
     EXPECT_FALSE(VerificaQuoteParteConsuntivoProvviDecimali(kIntervento));
+    dialogs.verify();
 }
 
 TEST_F(ConsuntivoChecksTest, DossierLoopShowsEveryFailingActivity) {
@@ -168,6 +182,8 @@ TEST_F(ConsuntivoChecksTest, DossierLoopShowsEveryFailingActivity) {
     build();
     sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita IN (1002, 1003)");
     // The merged course 1002 has no shares of its own (its kind counts 0).
+    dialogs.expectMessageContaining("Per l'attività 100");
+    dialogs.expectMessageContaining("Per l'attività 100");
     EXPECT_FALSE(VerificaQuoteParteConsuntivoPratica());
     EXPECT_EQ(dialogs.messages().size(), 2);
 }
@@ -213,11 +229,13 @@ TEST_F(ConsuntivoChecksTest, PublicAndCoFinancingPartsAgainstTheClientCompanyTab
     sql("UPDATE ConsuntiviAzienda_Provvi SET TotaleSpesa = 0");
     EXPECT_TRUE(VerificaSoloCofinanziamento(kIntervento, "_Provvi", true));
     sql("UPDATE ConsuntiviAttivita_Provvi SET TotaleSpesa = 990");
+    dialogs.expectMessageContaining("Gli importi delle spese specificati nella sezione Consuntivo");
     EXPECT_FALSE(VerificaSoloCofinanziamento(kIntervento, "_Provvi", true));
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages().at(0), "Gli importi delle spese specificati nella sezione Consuntivo \r\n pubblico "
-                                        "euro 1000\r\n privato euro 0\r\nnon coincidono con le somme degli importi "
-                                        "specificati in questa sezione\r\n pubblico euro 990\r\n privato euro 0");
+    EXPECT_EQ(dialogs.messages().at(0),
+              "Gli importi delle spese specificati nella sezione Consuntivo \r\n pubblico "
+              "euro 1000\r\n privato euro 0\r\nnon coincidono con le somme degli importi "
+              "specificati in questa sezione\r\n pubblico euro 990\r\n privato euro 0");
 }
 
 }  // namespace

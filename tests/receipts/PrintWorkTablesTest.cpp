@@ -59,13 +59,15 @@ protected:
         return lines.join(" | ");
     }
     QString sums() {
-        return rows("SELECT IdAttivita, CodVoceSpesa, SommaVoceCorso, SommaRiconosciuto, TotGenerale, "
-                    "TotGenRiconosciuto, TotDocVid FROM SommaVociCorsi ORDER BY IdAttivita, CodVoceSpesa, "
-                    "SommaRiconosciuto");
+        return rows(
+            "SELECT IdAttivita, CodVoceSpesa, SommaVoceCorso, SommaRiconosciuto, TotGenerale, "
+            "TotGenRiconosciuto, TotDocVid FROM SommaVociCorsi ORDER BY IdAttivita, CodVoceSpesa, "
+            "SommaRiconosciuto");
     }
     QString subItems() {
-        return rows("SELECT CodVoceSpesa, CodSottoVoceSpesa, AssocVoceSpesa FROM SottoVociSpesa ORDER BY "
-                    "CodVoceSpesa, CodSottoVoceSpesa");
+        return rows(
+            "SELECT CodVoceSpesa, CodSottoVoceSpesa, AssocVoceSpesa FROM SottoVociSpesa ORDER BY "
+            "CodVoceSpesa, CodSottoVoceSpesa");
     }
 };
 
@@ -76,22 +78,23 @@ TEST_F(PrintWorkTablesTest, SumsAreRebuiltForTheDossierFromTheSummaryQuery) {
     // totals with the CIF share added once more (steps of the CIF totals);
     // the paid CIF share gives a summary row and a CIF row on item "e",
     // both with the recognised CIF sum and the activity's totals.
-    EXPECT_EQ(sums(), "1001 b 2500 2420 5500 3020 1 | 1001 e 1500 300 5500 3020 1 | 1001 e 1500 300 5500 3020 1 | "
-                      "1002 b 500 450 500 450 1");
-    EXPECT_EQ(rows("SELECT Count(*) FROM ElencoGiustif WHERE PartnerDenom IS NULL OR PartnerCodFiscale IS NULL"),
-              "0");
+    EXPECT_EQ(sums(),
+              "1001 b 2500 2420 5500 3020 1 | 1001 e 1500 300 5500 3020 1 | 1001 e 1500 300 5500 3020 1 | "
+              "1002 b 500 450 500 450 1");
+    EXPECT_EQ(rows("SELECT Count(*) FROM ElencoGiustif WHERE PartnerDenom IS NULL OR PartnerCodFiscale IS NULL"), "0");
     EXPECT_TRUE(dialogs.shown().empty());
 
     AggiornaSommeVociCorsiForfait("Quietanzati");
-    EXPECT_EQ(sums(), "1001 b 1500 300 5500 3020 1 | 1001 e 1500 300 5500 3020 1 | 1001 e 1500 300 5500 3020 1 | "
-                      "1002 b 500 450 500 450 1");
+    EXPECT_EQ(sums(),
+              "1001 b 1500 300 5500 3020 1 | 1001 e 1500 300 5500 3020 1 | 1001 e 1500 300 5500 3020 1 | "
+              "1002 b 500 450 500 450 1");
 }
 
 TEST_F(PrintWorkTablesTest, AFailedRebuildLeavesTheTableAsItWas) {
     buildForPrint();
     const QString before = sums();
     {
-        kl::db::StatementFailure failure("TotDocVid", 1);
+        kl::db::StatementFailure failure("SET TotDocVid = ", 1, 3035, kl::db::StatementFailure::Level::Program);
         dialogs.expectMessageContaining("3035 - ");
         EXPECT_FALSE(CalcolaSommeVociCorsi("Quietanzati"));
         dialogs.verify();
@@ -103,11 +106,11 @@ TEST_F(PrintWorkTablesTest, AFailedRebuildLeavesTheTableAsItWas) {
 
 TEST_F(PrintWorkTablesTest, AssociatedItemsPrintRemapsAndPutsTheSubItemsBack) {
     buildForPrint();
-    g_dbVX7310->execute("UPDATE SottoVociSpesa SET AssocVoceSpesa = 'c' WHERE CodVoceSpesa = 'b' AND "
-                        "CodSottoVoceSpesa = 2",
-                        kl::FailOnError);
-    g_dbVX7310->execute("UPDATE SottoVociSpesa SET AssocVoceSpesa = 'l' WHERE CodSottoVoceSpesa = 31",
-                        kl::FailOnError);
+    g_dbVX7310->execute(
+        "UPDATE SottoVociSpesa SET AssocVoceSpesa = 'c' WHERE CodVoceSpesa = 'b' AND "
+        "CodSottoVoceSpesa = 2",
+        kl::FailOnError);
+    g_dbVX7310->execute("UPDATE SottoVociSpesa SET AssocVoceSpesa = 'l' WHERE CodSottoVoceSpesa = 31", kl::FailOnError);
     g_dbVX7310->execute("UPDATE SottoVociSpesa SET AssocVoceSpesa = '' WHERE CodVoceSpesa = 'a'", kl::FailOnError);
     const QString original = subItems();
 
@@ -117,8 +120,9 @@ TEST_F(PrintWorkTablesTest, AssociatedItemsPrintRemapsAndPutsTheSubItemsBack) {
                    "CodVoceSpesa, QuotaParteEuro"),
               "1001 b 100 | 1001 b 2000 | 1001 c 600 | 1001 l 1500 | 1002 b 500");
     EXPECT_TRUE(CalcolaSommeVociCorsiAssoc());
-    EXPECT_EQ(sums(), "1001 b 1900 1900 4000 2800 1 | 1001 c 600 600 4000 2800 1 | 1001 l 1500 300 4000 2800 1 | "
-                      "1002 b 500 450 500 450 1");
+    EXPECT_EQ(sums(),
+              "1001 b 1900 1900 4000 2800 1 | 1001 c 600 600 4000 2800 1 | 1001 l 1500 300 4000 2800 1 | "
+              "1002 b 500 450 500 450 1");
 
     // An interrupted print: the second preparation keeps the first copies.
     PreparaSottoVociAssociate();

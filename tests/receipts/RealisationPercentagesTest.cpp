@@ -41,11 +41,12 @@ TEST_F(RealisationPercentagesTest, RealisationWithMancatoRedditoReachesTheMinimu
 TEST_F(RealisationPercentagesTest, AShortfallIsToldWithTheRoundedMinimum) {
     buildWithRealisation(399.99, 0);
     dialogs
-        .expectMessage("Per l'attività 1003\r\nl'importo riconosciuto legato ai costi di realizzazione (voce di spesa "
-                       "'b'),\r\n deve rappresentare almeno il 40% dei costi complessivi riconosciuti.\r\nLa "
-                       "situazione è invece la seguente:\r\n\r\n Importo riconosciuto Realizzazione = euro "
-                       "399,99\r\n Importo riconosciuto Complessivo = euro 1000\r\n Quota minima Realizzazione "
-                       "Prevista = euro 400")
+        .expectMessage(
+            "Per l'attività 1003\r\nl'importo riconosciuto legato ai costi di realizzazione (voce di spesa "
+            "'b'),\r\n deve rappresentare almeno il 40% dei costi complessivi riconosciuti.\r\nLa "
+            "situazione è invece la seguente:\r\n\r\n Importo riconosciuto Realizzazione = euro "
+            "399,99\r\n Importo riconosciuto Complessivo = euro 1000\r\n Quota minima Realizzazione "
+            "Prevista = euro 400")
         .withTitle("Percentuale minima dei Costi di Realizzazione Riconosciuti.");
     EXPECT_FALSE(check());
     dialogs.verify();
@@ -60,17 +61,21 @@ TEST_F(RealisationPercentagesTest, TheDirectiveTableDecidesWhetherTheRuleApplies
         bool told;
     };
     const Case cases[] = {
-        {"'S'", "0", true, false}, {"'S'", "-1", false, true}, {"'N'", "40", true, false},
+        {"'S'", "0", true, false},   {"'S'", "-1", false, true}, {"'N'", "40", true, false},
         {"Null", "40", false, true}, {"'X'", "40", true, false},  // any other flag: 0 %
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flag) + " " + c.minimum);
         sql(QStringLiteral("UPDATE Direttiva SET FlagPercReal = ") + c.flag + ", PercMinReal = " + c.minimum);
         const auto before = dialogs.shown().size();
-        EXPECT_EQ(check(), c.passes);
-        EXPECT_EQ(dialogs.shown().size() - before, c.told ? 1u : 0u);
         if (c.told)
-            EXPECT_EQ(dialogs.shown().back().title, "Controllo non effettuabile.");
+            dialogs.expectMessage(
+                "Fino a quando la tabella delle Direttive non verrà aggiornata il controllo non "
+                "puo' essere considerato superato.");
+        EXPECT_EQ(check(), c.passes);
+        dialogs.verify();
+        EXPECT_EQ(dialogs.shown().size() - before, c.told ? 1u : 0u);
+        if (c.told) EXPECT_EQ(dialogs.shown().back().title, "Controllo non effettuabile.");
     }
     // An excluded action passes even with the table out of date.
     sql("UPDATE Corsi SET CodiceAzione = 10 WHERE IdAttivita = 1003");
@@ -110,8 +115,9 @@ TEST_F(RealisationPercentagesTest, OperationCheckMeasuresUnrecognisedActivitiesO
     dialogs.verify();
     // One share not yet recognised: consuntivo amounts for all, the
     // realisation share's 400 of 1000 reaches 40 %.
-    receipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = Null, QuotaParteEuro = 400 WHERE ProgrGiustificativo "
-             "= '000010'");
+    receipts(
+        "UPDATE GiustifCorsi SET RiconosciutoQuotaParte = Null, QuotaParteEuro = 400 WHERE ProgrGiustificativo "
+        "= '000010'");
     EXPECT_EQ(VerificaPercentualiRealizzazioneAuto(7), "");
     EXPECT_FALSE(TutteQuoteParteRiconosciute(kIntervento));
 }

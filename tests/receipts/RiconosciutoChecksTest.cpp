@@ -61,7 +61,10 @@ TEST_F(RiconosciutoChecksTest, CentsOrWholeEuroAndOnlyAnExcessFails) {
         setRiconosciuto(c.r);
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(std::string(kChecks[i].name) + " R=" + std::to_string(c.r));
-            EXPECT_EQ(kChecks[i].check(kIntervento), i < 2 ? c.wholeEuro : c.cents);
+            const bool passes = i < 2 ? c.wholeEuro : c.cents;
+            if (!passes) dialogs.expectMessageContaining("eccede il totale riconosciuto delle quote parte");
+            EXPECT_EQ(kChecks[i].check(kIntervento), passes);
+            dialogs.verify();
         }
     }
 }
@@ -72,22 +75,28 @@ TEST_F(RiconosciutoChecksTest, CompanyCoFinancingCountsOnlyWhenBothSumsExist) {
     sql("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = 200, AltroCof = Null");
     EXPECT_TRUE(VerificaQuoteParteRiconCommittenti(kIntervento)) << "a Null AltroCof makes the co-financing 0";
     sql("UPDATE AziendeCorsi60_Provvi SET AltroCof = 0");
+    dialogs.expectMessageContaining("Per l'attività 1003");
     EXPECT_FALSE(VerificaQuoteParteRiconCommittenti(kIntervento)) << "900 + 200 exceeds 1000";
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages().at(0), "Per l'attività 1003\r\nIl totale riconosciuto delle spese del corso (1100)"
-                                        "\r\neccede il totale riconosciuto delle quote parte ( Euro  1000)");
+    EXPECT_EQ(dialogs.messages().at(0),
+              "Per l'attività 1003\r\nIl totale riconosciuto delle spese del corso (1100)"
+              "\r\neccede il totale riconosciuto delle quote parte ( Euro  1000)");
 }
 
 TEST_F(RiconosciutoChecksTest, MessagesOfTheSectionOneVariants) {
     buildWithRiconosciuto();
     setRiconosciuto(1000.6);
+    dialogs.expectMessageContaining("Per l'attività");
+    dialogs.expectMessageContaining("Per l'attività");
     EXPECT_FALSE(VerificaQuoteParteRicon(kIntervento));
     EXPECT_FALSE(VerificaQuoteParteRiconAziende(kIntervento));
     ASSERT_EQ(dialogs.messages().size(), 2);
-    EXPECT_EQ(dialogs.messages().at(0), "Per l'attività: 1003 il totale riconosciuto delle spese del corso ( Euro "
-                                        "1000,6)\r\neccede il totale riconosciuto delle quote parte ( Euro 1000)");
-    EXPECT_EQ(dialogs.messages().at(1), "Per l'attività 1003\r\nIl totale riconosciuto delle spese del corso "
-                                        "(1000,6)\r\neccede il totale riconosciuto delle quote parte ( Euro 1000)");
+    EXPECT_EQ(dialogs.messages().at(0),
+              "Per l'attività: 1003 il totale riconosciuto delle spese del corso ( Euro "
+              "1000,6)\r\neccede il totale riconosciuto delle quote parte ( Euro 1000)");
+    EXPECT_EQ(dialogs.messages().at(1),
+              "Per l'attività 1003\r\nIl totale riconosciuto delle spese del corso "
+              "(1000,6)\r\neccede il totale riconosciuto delle quote parte ( Euro 1000)");
 }
 
 TEST_F(RiconosciutoChecksTest, RuleOffOrOutOfDateAndTheDossierLoop) {
@@ -101,6 +110,8 @@ TEST_F(RiconosciutoChecksTest, RuleOffOrOutOfDateAndTheDossierLoop) {
     sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita IN (1001, 1003)");
     sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, "
         "999999)");
+    dialogs.expectMessageContaining("Per l'attività: 100");
+    dialogs.expectMessageContaining("Per l'attività: 100");
     EXPECT_FALSE(VerificaQuoteParteRiconPratica());
     EXPECT_EQ(dialogs.messages().size(), 2) << "each failing activity is told";
 }

@@ -23,8 +23,9 @@ protected:
         addPaidShare("000021", kCorso, "r", 1, 200, 200);
         addPaidShare("000022", kCorso, "r", 2, 120, 120);
         build();
-        receipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 100 WHERE ProgrGiustificativo = '000001' AND "
-                 "IdAttivita = 1001");
+        receipts(
+            "UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 100 WHERE ProgrGiustificativo = '000001' AND "
+            "IdAttivita = 1001");
         sql("UPDATE Corsi SET Certificato = 'S', CommittentiGestitiRicon = 'S'");
     }
 };
@@ -41,6 +42,7 @@ TEST_F(TraineeExpenseSharesTest, LargestShareIsLoweredFirstAndFlagsAreReset) {
     dialogs.expectMessage("RiduciImportoRiconosciutoQQPPredditoAllievi eseguito");
     RiduciImportoRiconosciutoQQPPredditoAllievi();
     dialogs.verify();
+    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
     EXPECT_DOUBLE_EQ(recognised("000020"), 20);
     EXPECT_DOUBLE_EQ(recognised("000021"), 200);
     EXPECT_DOUBLE_EQ(recognised("000022"), 120);
@@ -50,7 +52,6 @@ TEST_F(TraineeExpenseSharesTest, LargestShareIsLoweredFirstAndFlagsAreReset) {
                                   "CommittentiGestitiRicon = 'N'")),
               "2");
     EXPECT_EQ(g_IdAttivita, kCorsoAccorpato) << "left on the last course";
-    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
 }
 
 TEST_F(TraineeExpenseSharesTest, ReductionWalksDownTheSharesRoundingToCents) {
@@ -61,8 +62,8 @@ TEST_F(TraineeExpenseSharesTest, ReductionWalksDownTheSharesRoundingToCents) {
         double s20, s21, s22, left;
     };
     // Each case starts again from 300, 100.004 and 120.
-    for (const Case& c : {Case{50, 250, 100.004, 120, 0}, Case{350.001, 0, 100.004, 70, 0},
-                          Case{1000, 0, 0, 0, 1000 - 520.004}}) {
+    for (const Case& c :
+         {Case{50, 250, 100.004, 120, 0}, Case{350.001, 0, 100.004, 70, 0}, Case{1000, 0, 0, 0, 1000 - 520.004}}) {
         SCOPED_TRACE(c.excess);
         receipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 300 WHERE ProgrGiustificativo = '000020'");
         receipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 100.004 WHERE ProgrGiustificativo = '000021'");
@@ -85,8 +86,9 @@ TEST_F(TraineeExpenseSharesTest, AnExcessBeyondTheSharesEndsWithTheRemainderTold
     addPaidShare("000020", kCorso, "r", 1, 300, 300);
     build();
     receipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 600 WHERE ProgrGiustificativo = '000000'");
-    receipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 100 WHERE ProgrGiustificativo = '000001' AND "
-             "IdAttivita = 1001");
+    receipts(
+        "UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 100 WHERE ProgrGiustificativo = '000001' AND "
+        "IdAttivita = 1001");
     // S = 900, rest 100, excess 800: 300 can be taken, 500 remain.
     dialogs.expectMessageContaining("mancano ancora euro 500");
     dialogs.expectMessage("RiduciImportoRiconosciutoQQPPredditoAllievi eseguito");
@@ -98,19 +100,19 @@ TEST_F(TraineeExpenseSharesTest, AnExcessBeyondTheSharesEndsWithTheRemainderTold
 TEST_F(TraineeExpenseSharesTest, AFailureLeavesBothDatabasesAsTheyWere) {
     buildWithTraineeShares();
     {
-        kl::db::StatementFailure failure("SET Certificato");
+        kl::db::StatementFailure failure("SET Certificato", 0, 3035, kl::db::StatementFailure::Level::Program);
         EXPECT_THROW(RiduciImportoRiconosciutoQQPPredditoAllievi(), kl::AppError);
         EXPECT_TRUE(failure.fired());
     }
+    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
     EXPECT_DOUBLE_EQ(recognised("000020"), 300);
     EXPECT_EQ(kl::CStr(localValue("SELECT Count(*) FROM Corsi WHERE Certificato = 'S'")), "3");
-    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(TraineeExpenseSharesTest, ACourseWhoseTotalsFailedIsNotReduced) {
     buildWithTraineeShares();
-    kl::db::StatementFailure failure("QryRiepilogo");
+    kl::db::StatementFailure failure("TotRiconQQPP");
     dialogs.expectMessageContaining("Non è stato possibile calcolare l'importo riconosciuto");
     dialogs.expectMessage("RiduciImportoRiconosciutoQQPPredditoAllievi eseguito");
     RiduciImportoRiconosciutoQQPPredditoAllievi();

@@ -11,8 +11,7 @@ using namespace kl::test::fixture;
 class UnpaidReceiptsTest : public receipts_test::QuoteShareRulesFixture {
 protected:
     int shares(const QString& filter) {
-        return static_cast<int>(
-            kl::CLng(receiptsValue("SELECT Count(*) FROM GiustifCorsi WHERE " + filter)));
+        return static_cast<int>(kl::CLng(receiptsValue("SELECT Count(*) FROM GiustifCorsi WHERE " + filter)));
     }
 };
 
@@ -23,16 +22,25 @@ TEST_F(UnpaidReceiptsTest, AllPaidGivesTheEmptyText) {
 
 TEST_F(UnpaidReceiptsTest, UnpaidReceiptsAreListedOnceAndOnlyTheirSharesGo) {
     // 000030: unpaid, shares on two activities of the dossier.
-    dossier.addReceipt({.progr = "000030", .descrizione = "Materiale didattico", .numFattura = "30/2009",
-                        .data = QDate(2009, 5, 4), .riferimento = "Cartoleria Po", .imponibileEuro = 90});
+    dossier.addReceipt({.progr = "000030",
+                        .descrizione = "Materiale didattico",
+                        .numFattura = "30/2009",
+                        .data = QDate(2009, 5, 4),
+                        .riferimento = "Cartoleria Po",
+                        .imponibileEuro = 90});
     dossier.addQuoteShare("000030", kAnnualitaNormale, kCorso, "c", 1, 60, 66);
     dossier.addQuoteShare("000030", kAnnualitaNormale, kIntervento, "c", 1, 30, 34);
     // 000031: unpaid, no description nor reference.
     dossier.addReceipt({.progr = "000031", .numFattura = "31/2009", .data = QDate(2009, 5, 6), .imponibileEuro = 10});
     dossier.addQuoteShare("000031", kAnnualitaNormale, kCorso, "c", 1, 10, 100);
     // The same number 000030 in another CIF year, paid: its share stays.
-    dossier.addReceipt({.progr = "000030", .annualita = "2009", .descrizione = "Affitto", .numFattura = "A/2009",
-                        .data = QDate(2009, 5, 1), .dataQuietanza = QDate(2009, 5, 2), .imponibileEuro = 50});
+    dossier.addReceipt({.progr = "000030",
+                        .annualita = "2009",
+                        .descrizione = "Affitto",
+                        .numFattura = "A/2009",
+                        .data = QDate(2009, 5, 1),
+                        .dataQuietanza = QDate(2009, 5, 2),
+                        .imponibileEuro = 50});
     dossier.addQuoteShare("000030", "2009", kCorso, "e", 1, 50, 100);
     // 000032: unpaid, its only share on another dossier's course.
     dossier.addActivity({.idAttivita = 2001, .tipoAttivita = "C", .progrAttivita = 1, .denCorso = "Altro corso"})
@@ -42,8 +50,9 @@ TEST_F(UnpaidReceiptsTest, UnpaidReceiptsAreListedOnceAndOnlyTheirSharesGo) {
     build();
 
     const QString list = ElencaGiustificativiNonQuietanzati();
-    EXPECT_TRUE(list.startsWith("Progressivo Giustificativo - Tipo Giustificativo - Descrizione - NumFattura  - Data "
-                                "- Riferimento \r\n\r\n"));
+    EXPECT_TRUE(
+        list.startsWith("Progressivo Giustificativo - Tipo Giustificativo - Descrizione - NumFattura  - Data "
+                        "- Riferimento \r\n\r\n"));
     const QStringList lines = list.split("\r\n");
     ASSERT_EQ(lines.size(), 4) << list.toStdString();
     QStringList receipts = lines.mid(2);
