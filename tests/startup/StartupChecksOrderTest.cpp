@@ -61,6 +61,11 @@ public:
     }
     void VerificaCheckListModuliApprendistato() override { registra("VerificaCheckListModuliApprendistato"); }
     void VerificaOperazioniCondivise() override { registra("VerificaOperazioniCondivise"); }
+    // The check sets the flag when its scripted answer says it found the
+    // mismatch.
+    void VerificaIncoerenzaCIFVersione356() override {
+        if (risposta("VerificaIncoerenzaCIFVersione356", false)) g_AvvisoIncoerenzaCIF = true;
+    }
     void BloccoQuoteParteCIFForfait() override {
         registra("BloccoQuoteParteCIFForfait");
         g_EtichettaPassoAvvio = "CorreggiConsuntivoEqqppCIFforfaitCommittenti";
@@ -108,43 +113,43 @@ protected:
 TEST_F(StartupChecksOrderTest, RowsRunInTheirOrderWithoutConditions) {
     ControlliRegistrati c;
     const QStringList righe = esegui(c);
-    EXPECT_EQ(righe, (QStringList{"A1", "A2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C12",
-                                  "C14", "C17", "C18", "C19", "C21", "C22", "C23", "C24", "C25"}));
-    EXPECT_EQ(c.chiamate,
-              (QStringList{"A1 UnisciPrefissiTelefonici",
-                           "A2 TotaleSpeseApprovate",
-                           "A2 Attendi",
-                           "B1 DirettiveConFlagForfaitCIF",
-                           "B2 DirettiveConStrutturaDirettiva",
-                           "C2 VerificaTabellaDirettiva4_2013",
-                           "C2 VerificaCorreggiConsuntivi4_2013",
-                           "C3 PraticaGestisceCommittenti",
-                           "C3 R1Trasmis",
-                           "C4 CorreggiRendicontatoMacrocorsi",
-                           "C5 VerificaMacrocorsiDirettiva39",
-                           "C6 CorreggiFalsiAccorpati",
-                           "C6 Attendi",
-                           "C7 CorreggiSpese",
-                           "C7 AllineaSpeseApprovateCorsi",
-                           "C7 Attendi",
-                           "C7 TotaleAllievi",
-                           "C8 EsisteSpesa19_1",
-                           "C9 CorreggiDataFineProgetti",
-                           "C12 EliminaQueriesVuoto",
-                           "C14 EliminaAziendeOrfane",
-                           "C17 AllineaNazionalitaAllievi",
-                           "C17 VerificaIscrizioniApprendistato",
-                           "C17 VerificaIscrizioniProgettiApprendistato",
-                           "C18 verificaAssenzaCaratteristiche57_2006",
-                           "C19 VerificaCheckListModuliApprendistato",
-                           "C19 VerificaOperazioniCondivise",
-                           "C21 BloccoQuoteParteCIFForfait",
-                           "C22 ApriConnessioneVX7310",
-                           "C22 LeggiSceltaForfaitCIFDirettiva",
-                           "C22 ChiudiConnessioneVX7310",
-                           "C23 CorreggiOreTeoriaPraticaStage",
-                           "C24 U1",
-                           "C25 CorreggiContributoPrivato58_2012"}))
+    EXPECT_EQ(righe, (QStringList{"A1", "A2",  "B1",  "B2",  "C1",  "C2",  "C3",  "C4",  "C5",  "C6",  "C7",  "C8",
+                                  "C9", "C12", "C14", "C17", "C18", "C19", "C20", "C21", "C22", "C23", "C24", "C25"}));
+    EXPECT_EQ(c.chiamate, (QStringList{"A1 UnisciPrefissiTelefonici",
+                                       "A2 TotaleSpeseApprovate",
+                                       "A2 Attendi",
+                                       "B1 DirettiveConFlagForfaitCIF",
+                                       "B2 DirettiveConStrutturaDirettiva",
+                                       "C2 VerificaTabellaDirettiva4_2013",
+                                       "C2 VerificaCorreggiConsuntivi4_2013",
+                                       "C3 PraticaGestisceCommittenti",
+                                       "C3 R1Trasmis",
+                                       "C4 CorreggiRendicontatoMacrocorsi",
+                                       "C5 VerificaMacrocorsiDirettiva39",
+                                       "C6 CorreggiFalsiAccorpati",
+                                       "C6 Attendi",
+                                       "C7 CorreggiSpese",
+                                       "C7 AllineaSpeseApprovateCorsi",
+                                       "C7 Attendi",
+                                       "C7 TotaleAllievi",
+                                       "C8 EsisteSpesa19_1",
+                                       "C9 CorreggiDataFineProgetti",
+                                       "C12 EliminaQueriesVuoto",
+                                       "C14 EliminaAziendeOrfane",
+                                       "C17 AllineaNazionalitaAllievi",
+                                       "C17 VerificaIscrizioniApprendistato",
+                                       "C17 VerificaIscrizioniProgettiApprendistato",
+                                       "C18 verificaAssenzaCaratteristiche57_2006",
+                                       "C19 VerificaCheckListModuliApprendistato",
+                                       "C19 VerificaOperazioniCondivise",
+                                       "C20 VerificaIncoerenzaCIFVersione356",
+                                       "C21 BloccoQuoteParteCIFForfait",
+                                       "C22 ApriConnessioneVX7310",
+                                       "C22 LeggiSceltaForfaitCIFDirettiva",
+                                       "C22 ChiudiConnessioneVX7310",
+                                       "C23 CorreggiOreTeoriaPraticaStage",
+                                       "C24 U1",
+                                       "C25 CorreggiContributoPrivato58_2012"}))
         << "the fixture dossier: directive 60-2009, final report not transmitted";
     EXPECT_TRUE(g_EtichettaPassoAvvio.isEmpty()) << "the step label of the flat-rate CIF block is emptied";
 }
@@ -158,67 +163,89 @@ TEST_F(StartupChecksOrderTest, EachConditionTrueAndFalse) {
         QStringList attese;
     };
     const std::vector<Caso> casi{
-        {"B1 directives without FlagForfaitCIF", "B1",
+        {"B1 directives without FlagForfaitCIF",
+         "B1",
          [](auto& c) { c.risposte["DirettiveConFlagForfaitCIF"] = false; },
          {"DirettiveConFlagForfaitCIF", "M1"}},
-        {"B2 directives without StrutturaDirettiva", "B2",
+        {"B2 directives without StrutturaDirettiva",
+         "B2",
          [](auto& c) { c.risposte["DirettiveConStrutturaDirettiva"] = false; },
          {"DirettiveConStrutturaDirettiva", "M1"}},
-        {"C1 directive 4-2013", "C1",
+        {"C1 directive 4-2013",
+         "C1",
          [](auto&) {
              g_CodDiret = 4;
              g_AnnGest = "2013";
          },
          {"CreaCommittenteFittizio4_2013"}},
-        {"C1 directive 4-2014", "C1",
+        {"C1 directive 4-2014",
+         "C1",
          [](auto&) {
              g_CodDiret = 4;
              g_AnnGest = "2014";
          },
          {}},
         {"C1 directive 60-2013", "C1", [](auto&) { g_AnnGest = "2013"; }, {}},
-        {"C3 manages client companies, not transmitted", "C3",
+        {"C3 manages client companies, not transmitted",
+         "C3",
          [](auto& c) { c.risposte["PraticaGestisceCommittenti"] = true; },
          {"PraticaGestisceCommittenti", "R1Trasmis", "VerificaDatiCommittentiPratica"}},
-        {"C3 final report transmitted", "C3",
+        {"C3 final report transmitted",
+         "C3",
          [](auto& c) {
              c.risposte["PraticaGestisceCommittenti"] = true;
              c.risposte["R1Trasmis"] = true;
          },
          {"PraticaGestisceCommittenti", "R1Trasmis"}},
-        {"C3 no dossier", "C3",
+        {"C3 no dossier",
+         "C3",
          [](auto& c) {
              c.risposte["PraticaGestisceCommittenti"] = true;
              g_NumPratica.clear();
          },
          {"PraticaGestisceCommittenti", "R1Trasmis"}},
-        {"C5 anomalies, answer No", "C5",
+        {"C5 anomalies, answer No",
+         "C5",
          [](auto& c) { c.risposte["VerificaMacrocorsiDirettiva39"] = true; },
          {"VerificaMacrocorsiDirettiva39", "ConfermaCorrezioneMacrocorsi39"}},
-        {"C5 anomalies, answer Yes: the copy comes first", "C5",
+        {"C5 anomalies, answer Yes: the copy comes first",
+         "C5",
          [](auto& c) {
              c.risposte["VerificaMacrocorsiDirettiva39"] = true;
              c.risposte["ConfermaCorrezioneMacrocorsi39"] = true;
          },
          {"VerificaMacrocorsiDirettiva39", "ConfermaCorrezioneMacrocorsi39", "CreaCopiaBackUp",
           "CorreggiMacrocorsiDirettiva39"}},
-        {"C8 item 19-1 in a chart", "C8", [](auto& c) { c.risposte["EsisteSpesa19_1"] = true; },
+        {"C8 item 19-1 in a chart",
+         "C8",
+         [](auto& c) { c.risposte["EsisteSpesa19_1"] = true; },
          {"EsisteSpesa19_1", "CreaValAttSpesa19_1"}},
-        {"C18 dossiers without 57-2006 characteristics", "C18",
+        {"C18 dossiers without 57-2006 characteristics",
+         "C18",
          [](auto& c) { c.testi["verificaAssenzaCaratteristiche57_2006"] = "\r\n2006/1"; },
          {"verificaAssenzaCaratteristiche57_2006", "AvvisaAssenzaCaratteristiche57_2006"}},
         {"C21 final report transmitted", "C21", [](auto&) { g_RendicontoTrasmesso = true; }, {}},
-        {"C22 flat rate chosen and CIF mismatch", "C22",
+        {"C22 flat rate chosen and CIF mismatch",
+         "C22",
+         [](auto& c) {
+             c.testi["LeggiSceltaForfaitCIFDirettiva"] = "S";
+             c.risposte["VerificaIncoerenzaCIFVersione356"] = true;
+         },
+         {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "M3", "ChiudiConnessioneVX7310"}},
+        {"C22 flat rate chosen, no mismatch",
+         "C22",
+         [](auto& c) { c.testi["LeggiSceltaForfaitCIFDirettiva"] = "S"; },
+         {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "ChiudiConnessioneVX7310"}},
+        {"C22 a mismatch left from before C20 is cleared",
+         "C22",
          [](auto& c) {
              c.testi["LeggiSceltaForfaitCIFDirettiva"] = "S";
              g_AvvisoIncoerenzaCIF = true;
          },
-         {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "M3", "ChiudiConnessioneVX7310"}},
-        {"C22 flat rate chosen, no mismatch", "C22",
-         [](auto& c) { c.testi["LeggiSceltaForfaitCIFDirettiva"] = "S"; },
          {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "ChiudiConnessioneVX7310"}},
-        {"C22 mismatch without the flat rate: the choice is still read", "C22",
-         [](auto&) { g_AvvisoIncoerenzaCIF = true; },
+        {"C22 mismatch without the flat rate: the choice is still read",
+         "C22",
+         [](auto& c) { c.risposte["VerificaIncoerenzaCIFVersione356"] = true; },
          {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "ChiudiConnessioneVX7310"}},
     };
     for (const Caso& caso : casi) {
