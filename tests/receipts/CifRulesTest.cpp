@@ -188,6 +188,24 @@ TEST_F(CifRulesTest, FlatRateCheckExpectsASixthOfTheTotal) {
     EXPECT_TRUE(VerificaCIFForfait(kIntervento, "Provvi"));
 }
 
+TEST_F(CifRulesTest, DossierCheckRunsEveryPassAfterAFailure) {
+    addCifShare("2021", 300);
+    build();
+    g_Autocertificato = "S";
+    setRecognisedTotal(1000);
+    sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1003");
+    ApriConnessioneVX7310("MULTIUTENZA");
+    // Real-cost CIF of 300 on a total of 1000 exceeds 20 %; the fixture's
+    // flat-rate share (course 1001) makes the flat-rate pass run as well,
+    // where 300 is not a sixth of 1000.
+    dialogs.expectMessageContaining("il totale riconosciuto dei Costi Indiretti è pari ad euro 300");
+    dialogs.expectMessageContaining("Procedere ora con l'aggiornamento?").answer(kl::Answer::No);
+    dialogs.expectMessageContaining("L'importo ammissibile della quota parte CIF ( pari ad euro 300 )");
+    EXPECT_FALSE(VerificaCIFPratica(kNumPratica));
+    dialogs.verify();
+    EXPECT_EQ(cifShares(), "2021=300") << "the update was declined";
+}
+
 TEST_F(CifRulesTest, DelegatedSharesUpToThirtyPercent) {
     addPaidShare("000010", kIntervento, "b", 1, 400, 300);
     build();
