@@ -9,9 +9,6 @@
 //
 // Users of the connection open it, run their queries, and close it.
 
-// The receipts database's password, as the installation keeps it.
-QString PasswordVX7310();
-
 // Replaces g_cnVX7310 by a new connection and opens it. The mode is compared
 // upper-cased: "ESCLUSIVO" opens the file exclusively (refused while anybody
 // else has it open), "MULTIUTENZA" - or any other text - shared for reading

@@ -55,10 +55,11 @@ TEST_F(UnmanagedDossiersTest, KeepsOnlyTheListedDossiersInBothDatabases) {
     // The working context is the kept dossier's closing declaration.
     EXPECT_EQ(rows("SELECT GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, NumPratica, Valuta "
                    "FROM Impostazioni"),
-              QStringList{"A|417|2010|C|60|2009|2009/1234|<null>"});
+              QStringList{"A|417|2010|C|60|2009|2009/1234|EURO"})
+        << "Valuta takes its default";
 
     EXPECT_EQ(receipts("SELECT IdAttivita FROM Corsi ORDER BY IdAttivita"), QStringList{"1001"});
-    EXPECT_EQ(receipts("SELECT NumPratica FROM DaCancellare"), QStringList{"2009/9999"});
+    EXPECT_EQ(receipts("SELECT NumPratica FROM DaCancellare"), QStringList{"'2009/9999'"});
     EXPECT_FALSE(g_dbVX7310) << "the receipts database is closed again";
 
     // A second run replaces the list left by the first.

@@ -3,6 +3,7 @@
 #include "core/ProgramVersion.h"
 #include "menu/AssistanceRequest.h"
 #include "platform/base/Clock.h"
+#include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/SettingsStore.h"
 #include "platform/sys/Unzip.h"
@@ -47,6 +48,8 @@ protected:
         resetVersioneProgramma();
         g_FileZipAssistenza.clear();
         g_ParametriAssistenza.clear();
+        g_NomeMdb.clear();
+        g_PathMdb.clear();
     }
     TempFolder settings;
 };
@@ -100,6 +103,7 @@ TEST_F(AssistanceRequestTest, TheQueryCarriesTheFifteenKeysEncoded) {
 
 TEST_F(AssistanceRequestTest, TheArchiveHoldsBothDatabases) {
     build();
+    g_NomeMdb = "KL5500.mdb";
     g_GrupOpe = "A";
     g_Operatore = 417;
     g_dbKL5500->close();

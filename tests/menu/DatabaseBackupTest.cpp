@@ -37,6 +37,8 @@ class DatabaseBackupTest : public DossierFixture {
 protected:
     void SetUp() override {
         build();
+        g_NomeMdb = "KL5500.mdb";
+        g_PathMdb = g_dbKL5500->name();
         archivi = folder.path() + "/archivi";
         QDir().mkpath(archivi);
         g_dbKL5500->close();
@@ -54,6 +56,11 @@ protected:
         return EseguiRipristino(zip, g_PathMdb, program.localPassword(), copia, errore);
     }
     QString inProgram(const QString& name) const { return QFileInfo(g_PathMdb).absolutePath() + "/" + name; }
+
+    void TearDown() override {
+        g_NomeMdb.clear();
+        g_PathMdb.clear();
+    }
 
     QString archivi;
 };
@@ -147,11 +154,13 @@ TEST_F(DatabaseBackupTest, ARefusedArchiveChangesNothing) {
 
 TEST_F(DatabaseBackupTest, OnlyTheDatabaseIsTakenFromTheArchive) {
     const QByteArray database = bytesOf(g_PathMdb);
+    const QString originale = picture();
     craftArchive(archivi + "/piu.zip", {{"KL5500.ini", "[BaseDati]\r\nPassword=rubata\r\n"}, {"Kl5500.Mdb", database}});
+    change();
     const QByteArray ini = bytesOf(inProgram("KL5500.ini"));
     ASSERT_TRUE(restore(archivi + "/piu.zip", false));
     EXPECT_EQ(bytesOf(inProgram("KL5500.ini")), ini);
-    EXPECT_EQ(bytesOf(g_PathMdb), database);
+    EXPECT_EQ(picture(), originale);
 }
 
 }  // namespace

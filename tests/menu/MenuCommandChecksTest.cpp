@@ -31,6 +31,7 @@ const QString kConsuntivo = QStringLiteral(
 // period 1 of 2009), with the directive fit for a declaration.
 class DeclarationChecksTest : public DossierFixture {
 public:
+    using DossierFixture::sql;
     void SetUp() override {
         build();
         sql("UPDATE Direttiva SET UtilizzaCoeffIstr = 'N', GestioneCommittenti = 'S'");

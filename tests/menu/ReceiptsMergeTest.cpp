@@ -20,12 +20,12 @@ protected:
         sorgente = g_PathApp + "BrumaSorgente";
         QDir().mkpath(sorgente);
         g_cnVX7310->execute(
-            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, Descrizione) VALUES "
-            "('K', 1, 7, 'corrente K')",
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, Descrizione) VALUES "
+            "('K', 1, '7', '2009', 'corrente K')",
             kl::FailOnError);
         g_cnVX7310->execute(
-            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, Descrizione) VALUES "
-            "('A', 417, 2, 'corrente A')",
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, Descrizione) VALUES "
+            "('A', 417, '2', '2009', 'corrente A')",
             kl::FailOnError);
         g_cnVX7310->close();
         kl::copyDatabase(g_PathMdbVX7310, sorgente + "/TenutaDoc.mdb");
@@ -37,8 +37,8 @@ protected:
         fonte->execute("INSERT INTO CorsiPartner (IdAttivita, CodFiscale) VALUES (5001, '01234567890')",
                        kl::FailOnError);
         fonte->execute(
-            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, Descrizione) VALUES "
-            "('B', 9, 1, 'fonte')",
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, Descrizione) VALUES "
+            "('B', 9, '1', '2009', 'fonte')",
             kl::FailOnError);
         fonte->close();
         QFile principale(sorgente + "/KL5500.mdb");
@@ -59,6 +59,16 @@ protected:
         return kl::test::rowLines(*db, select);
     }
 
+    // The rows a review table of `tabella` receives: the current table's
+    // rows of group K and every row of the source's.
+    int copieAttese(const char* tabella) {
+        const QString t = QLatin1String(tabella);
+        auto fonte = openReceipts(sorgente + "/TenutaDoc.mdb");
+        const int dallaFonte = kl::test::rowLines(*fonte, "SELECT * FROM " + t).size();
+        fonte->close();
+        return current("SELECT * FROM " + t + " WHERE GrupOpe = 'K'").size() + dallaFonte;
+    }
+
     QString sorgente;
 };
 
@@ -77,20 +87,21 @@ TEST_F(ReceiptsMergeTest, AMissingSourceFileIsToldFirst) {
 TEST_F(ReceiptsMergeTest, CopiesTheCoursesAndLeavesTheReceiptsForReview) {
     const QStringList corsiPrima = current("SELECT IdAttivita FROM Corsi ORDER BY IdAttivita");
     const QStringList giustificativi = current("SELECT GrupOpe, Descrizione FROM ElencoGiustif ORDER BY Descrizione");
+    const int attesiSede = copieAttese("GiustifSede");
     dialogs.expectMessage("Tabelle Corsi copiate");
     dialogs.expectMessage("da valutare");
     UnificaBasiDatiMorvelli();
     dialogs.verify();
 
     EXPECT_EQ(current("SELECT IdAttivita, GrupOpe, Operatore, NumPratica FROM Corsi WHERE IdAttivita = 5001"),
-              QStringList{"5001|B|9|2010/5"});
+              QStringList{"5001\t'B'\t9\t'2010/5'"});
     EXPECT_EQ(current("SELECT Count(*) FROM Corsi"), QStringList{QString::number(corsiPrima.size() + 1)});
-    EXPECT_EQ(current("SELECT IdAttivita, CodFiscale FROM CorsiPartner"), QStringList{"5001|01234567890"});
+    EXPECT_EQ(current("SELECT IdAttivita, CodFiscale FROM CorsiPartner"), QStringList{"5001\t'01234567890'"});
     // The live receipts are untouched; the copy holds group K's and the source's.
     EXPECT_EQ(current("SELECT GrupOpe, Descrizione FROM ElencoGiustif ORDER BY Descrizione"), giustificativi);
     EXPECT_EQ(current("SELECT GrupOpe, Descrizione FROM ElencoGiustif2 ORDER BY Descrizione"),
-              QStringList({"K|corrente K", "B|fonte"}));
-    EXPECT_EQ(current("SELECT Count(*) FROM GiustifSede2"), QStringList{"0"});
+              QStringList({"'K'\t'corrente K'", "'B'\t'fonte'"}));
+    EXPECT_EQ(current("SELECT Count(*) FROM GiustifSede2"), QStringList{QString::number(attesiSede)});
 
     // Run again, the dossier is in both databases: refused, nothing copied.
     g_dbVX7310->close();
@@ -108,15 +119,16 @@ TEST_F(ReceiptsMergeTest, ATableMissingInTheSourceIsReportedAndTheOthersFollow) 
         auto fonte = openReceipts(sorgente + "/TenutaDoc.mdb");
         fonte->execute("DROP TABLE GiustifSede", kl::FailOnError);
     }
+    const int attesiCorsi = copieAttese("GiustifCorsi");
     dialogs.expectMessage("Tabelle Corsi copiate");
     dialogs.expectMessage("Impossibile copiare la tabella GiustifSede nella tabella GiustifSede2.")
         .withIcon(kl::Icon::Exclamation);
     dialogs.expectMessage("da valutare");
     UnificaBasiDatiMorvelli();
     dialogs.verify();
-    EXPECT_EQ(current("SELECT Count(*) FROM GiustifCorsi2"), QStringList{"0"});
+    EXPECT_EQ(current("SELECT Count(*) FROM GiustifCorsi2"), QStringList{QString::number(attesiCorsi)});
     EXPECT_EQ(current("SELECT Descrizione FROM ElencoGiustif2 ORDER BY Descrizione"),
-              QStringList({"corrente K", "fonte"}));
+              QStringList({"'corrente K'", "'fonte'"}));
 }
 
 TEST_F(ReceiptsMergeTest, TheCleanUpAnsweredNoDeletesNothing) {

@@ -10,6 +10,7 @@
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ struct Clessidra {
 
 frmBackup::frmBackup() : ui(std::make_unique<Ui::frmBackup>()) {
     ui->setupUi(this);
-    on(ui->SSTab1, &QTabWidget::currentChanged, [this](int scheda) { cambioScheda(scheda); });
+    connect(ui->SSTab1, &QTabWidget::currentChanged, this,
+            [this](int scheda) { kl::guarded([this, scheda] { cambioScheda(scheda); }); });
     on(ui->cmdSfogliaBak, &QPushButton::clicked, [this] { sfoglia(true); });
     on(ui->cmdSfogliaZip, &QPushButton::clicked, [this] { sfoglia(false); });
     on(ui->cmdConfermaBak, &QPushButton::clicked, [this] { confermaBackup(); });

@@ -42,6 +42,11 @@ using kl::upgrade::stopUpgrade;
 
 namespace {
 
+std::function<void(bool)>& caricamentoTabelleDecodifica() {
+    static std::function<void(bool)> caricamento;
+    return caricamento;
+}
+
 std::function<void()>& verificaSpesa356() {
     static std::function<void()> verifica;
     return verifica;
@@ -226,13 +231,14 @@ void ultimiPassi() {
 
 void ImpostaVerificaSpesa_35_6(std::function<void()> verifica) { verificaSpesa356() = std::move(verifica); }
 
+void ImpostaCaricamentoTabelleDecodifica(std::function<void(bool svuotaDirettiva)> caricamento) {
+    caricamentoTabelleDecodifica() = std::move(caricamento);
+}
+
 void AggiornaStrutturaBaseDati() {
     primiPassi();
-    QCoreApplication::processEvents();  // 16
-    // 17: the load of the downloaded decoding tables (AggiornaTabelleDecodifica,
-    // with its flag files installa.tab and aggiorna.tab and the decoding-table
-    // loaders) is not built yet; downloaded decoding tables are not applied
-    // at start-up until it is.
+    QCoreApplication::processEvents();                                                          // 16
+    if (caricamentoTabelleDecodifica()) caricamentoTabelleDecodifica()(DirettivaDaSvuotare());  // 17
     passiRendicontiECommittenti();
     passiCorsiEVerbali();
     ultimiPassi();

@@ -20,9 +20,6 @@
 // Errors that a step does not trap (a table or field it names that is
 // missing, a statement the database rejects) leave the driver at that step
 // and reach the caller.
-//
-// Not done here yet: the load of downloaded decoding tables, whose place is
-// right after the yield to the message loop.
 void AggiornaStrutturaBaseDati();
 
 // The start-up's run of the upgrade. With the command line "DEBUG" (letter
@@ -39,3 +36,11 @@ bool EseguiAggiornamentoStruttura();
 // library installs it here (VerificaSpesa_35_6). With none installed the
 // driver only records the anomalies (RegistraAnomalieSpesa_35_6).
 void ImpostaVerificaSpesa_35_6(std::function<void()> verifica);
+
+// The load of the downloaded decoding tables (run right after the yield to
+// the message loop) shows its progress in the start-up window; the
+// start-up's window library installs it here (AggiornaTabelleDecodifica).
+// It is told whether Direttiva is to be emptied before direttiva.txt
+// refills it (DirettivaDaSvuotare). With none installed the step does
+// nothing.
+void ImpostaCaricamentoTabelleDecodifica(std::function<void(bool svuotaDirettiva)> caricamento);

@@ -78,12 +78,22 @@ QList<DirectiveField> laterFields() {
 
 }  // namespace
 
+namespace {
+bool& svuotaDirettiva() {
+    static bool svuota = false;
+    return svuota;
+}
+}  // namespace
+
+bool DirettivaDaSvuotare() { return svuotaDirettiva(); }
+
 bool CaricamentoTabelleDecodificaPrevisto() {
     return presentInProgramFolder(QStringLiteral("installa.tab")) !=
            presentInProgramFolder(QStringLiteral("aggiorna.tab"));
 }
 
 void AggiornaTabellaDirettiva() {
+    svuotaDirettiva() = false;
     kl::Database& db = *g_dbKL5500;
     kl::Transaction transaction(db);
     // The definition is fetched again before each field, so that each
@@ -94,9 +104,8 @@ void AggiornaTabellaDirettiva() {
     if (decentrato == 2) {
         kl::upgrade::stopUpgrade(controlFieldMessage("chiusura necessaria o meno per l'accesso al rendiconto finale"));
     }
-    if (decentrato == 0 && presentInProgramFolder(QStringLiteral("direttiva.txt")) &&
-        CaricamentoTabelleDecodificaPrevisto())
-        db.execute(QStringLiteral("DELETE * FROM Direttiva;"), kl::FailOnError);
+    const bool svuota = decentrato == 0 && presentInProgramFolder(QStringLiteral("direttiva.txt")) &&
+                        CaricamentoTabelleDecodificaPrevisto();
 
     auto table = direttiva();
     if (EditFLength(*table->fields()[QStringLiteral("Descrizione")], 3, 80, 250, *table, db) == 2)
@@ -107,4 +116,5 @@ void AggiornaTabellaDirettiva() {
         if (AddField(row.field, *direttiva(), db, true) == 2) kl::upgrade::stopUpgrade(row.message);
     }
     transaction.commit();
+    svuotaDirettiva() = svuota;
 }

@@ -1,5 +1,6 @@
 #include "startup/windows/Avvio.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -46,4 +47,38 @@ Avvio::Avvio() {
     grid->addWidget(picture, 7, 0, 1, 2);
     grid->addWidget(txtCopiaVX7310, 8, 0, 1, 2);
     grid->addWidget(txtCopiaKL5500, 9, 0, 1, 2);
+}
+
+namespace {
+void scriviERidisegna(QLabel* etichetta, const QString& testo) {
+    etichetta->setText(testo);
+    etichetta->repaint();
+}
+}  // namespace
+
+void Avvio::mostraFile(const QString& testo) { scriviERidisegna(lblFile, testo); }
+void Avvio::mostraTabella(const QString& testo) { scriviERidisegna(lblTabe, testo); }
+void Avvio::mostraRecord(const QString& testo) { scriviERidisegna(lblNRec, testo); }
+void Avvio::impostaIntervalloBarra(int minimo, int massimo) { pbCaricaDB->setRange(minimo, massimo); }
+void Avvio::impostaValoreBarra(int valore) { pbCaricaDB->setValue(valore); }
+int Avvio::valoreBarra() const { return pbCaricaDB->value(); }
+int Avvio::massimoBarra() const { return pbCaricaDB->maximum(); }
+void Avvio::mostraAttesa(bool visibile) {
+    Panel_Attesa->setVisible(visibile);
+    Panel_Attesa->repaint();
+}
+
+void Avvio::mostraComeAvanzamento(const QString& caption, const QString& titolo) {
+    setWindowTitle(caption);
+    lblTitolo->setText(titolo);
+    Label4->setText(QStringLiteral("Attendere ...."));
+    showModeless();
+    repaint();
+}
+
+void Avvio::mostraCursoreAttesa(bool attesa) {
+    if (attesa)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/widgets/Form.h"
+#include "services/LoaderWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,10 +11,21 @@ class QProgressBar;
 // compaction's waiting notice, the downloaded-file loaders' counters) and,
 // after a blocking error, the program's window until the user closes it.
 // The start-up sequence itself is AvviaProgramma (StartupSequence.h).
-class Avvio : public kl::Form<Avvio> {
+class Avvio : public kl::Form<Avvio>, public FinestraCaricamento {
     Q_OBJECT
 public:
     Avvio();
+
+    void mostraFile(const QString& testo) override;
+    void mostraTabella(const QString& testo) override;
+    void mostraRecord(const QString& testo) override;
+    void impostaIntervalloBarra(int minimo, int massimo) override;
+    void impostaValoreBarra(int valore) override;
+    int valoreBarra() const override;
+    int massimoBarra() const override;
+    void mostraAttesa(bool visibile) override;
+    void mostraComeAvanzamento(const QString& caption, const QString& titolo) override;
+    void mostraCursoreAttesa(bool attesa) override;
 
     QLabel* lblTitolo;
     QLabel* Label4;

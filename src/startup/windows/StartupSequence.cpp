@@ -16,6 +16,7 @@
 #include "platform/ui/RunMode.h"
 #include "schema/driver/UpgradeDriver.h"
 #include "schema/upgrade/OperatorLoad.h"
+#include "services/DecodingTableInstall.h"
 #include "startup/DatabaseInitialisation.h"
 #include "startup/StartupChecks.h"
 #include "startup/VerificaFileIni.h"
@@ -141,6 +142,8 @@ bool AvviaProgramma() {
     DialoghiAvvioInstallati dialoghi;
     ImpostaChiusuraSplashScreen(&chiudiSplash);
     InstallaVerificaSpesa_35_6();
+    ImpostaCaricamentoTabelleDecodifica(
+        [](bool svuotaDirettiva) { AggiornaTabelleDecodifica(Avvio::instance(), svuotaDirettiva); });
     ImpostaCaricamentoImmagini([] { Immagini::instance(); });
     g_EtichettaPassoAvvio.clear();
 

@@ -4,6 +4,7 @@
 #include "menu/AssistanceRequest.h"
 #include "menu/windows/Browser.h"
 #include "menu/windows/frmBackup.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/SettingsStore.h"
@@ -43,10 +44,14 @@ protected:
         QDesktopServices::unsetUrlHandler("https");
         g_FileZipAssistenza.clear();
         g_ParametriAssistenza.clear();
+        g_NomeMdb.clear();
+        g_PathMdb.clear();
     }
     void buildProgram() {
         build();
         g_cFileINI.setNomeFile(program.iniPath());
+        g_NomeMdb = "KL5500.mdb";
+        g_PathMdb = g_dbKL5500->name();
     }
     QString fileBackup() const { return kl::IniFile(program.iniPath()).read("BaseDati", "FileBackup", "<assente>"); }
     template <class T = QWidget>
@@ -94,7 +99,7 @@ TEST_F(UtilityWindowsTest, TheBackupWindowWorksOnTheClosedDatabaseAndReopensTheS
     c<QPushButton>(w, "CmdEsci_1")->click();
     EXPECT_EQ(g_dbKL5500, handle);
     EXPECT_TRUE(g_dbKL5500->isOpen());
-    EXPECT_EQ(g_dbKL5500->openRecordset("SELECT Count(*) FROM Corsi")->field(0).toInt(), 3);
+    EXPECT_EQ(kl::CLng(g_dbKL5500->openRecordset("SELECT Count(*) FROM Corsi")->field(0)), 3);
 
     // The next opening proposes the last good name.
     frmBackup& di_nuovo = frmBackup::instance();

@@ -32,6 +32,7 @@ DriverFixture::DriverFixture() : program(folder.path()) {
 
 DriverFixture::~DriverFixture() {
     ImpostaVerificaSpesa_35_6({});
+    ImpostaCaricamentoTabelleDecodifica({});
     g_dbKL5500.reset();
     g_PathApp.clear();
     g_MostraNotaAggiornamento = false;

@@ -66,8 +66,9 @@ TEST_F(DirectiveTableTest, TheInstalledTableBecomesCurrentOnceAndKeepsItsRows) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// The table is emptied for the decoding file only when the decoding load of
-// this start will refill it.
+// The table is to be emptied for the decoding file only when the decoding
+// load of this start will refill it; the load empties it, in the
+// transaction that refills it, so the step itself keeps the rows.
 TEST_F(DirectiveTableTest, DirectiveFileEmptiesTheTableOnlyWhenTheLoadWillRun) {
     struct Case {
         const char* what;
@@ -93,8 +94,12 @@ TEST_F(DirectiveTableTest, DirectiveFileEmptiesTheTableOnlyWhenTheLoadWillRun) {
         for (const QString& f : c.files) other.writeText(f, "");
         const int before = directives();
         AggiornaTabellaDirettiva();
-        EXPECT_EQ(directives(), c.emptied ? 0 : before);
+        EXPECT_EQ(DirettivaDaSvuotare(), c.emptied);
+        EXPECT_EQ(directives(), before) << "the load empties it, not the step";
         EXPECT_EQ(fieldLines("Direttiva"), kCurrentDirettiva);
+        // Once Decentrato is there, a later run asks nothing.
+        AggiornaTabellaDirettiva();
+        EXPECT_FALSE(DirettivaDaSvuotare());
         g_dbKL5500.reset();
     }
 }

@@ -1,0 +1,37 @@
+// Lines of the downloaded dossier and decoding files: split into the
+// loaders' fields, and an amount read by the currency rule.
+
+#include "FuzzSupport.h"
+
+#include "platform/base/AppError.h"
+#include "services/LireEuro.h"
+#include "services/LoaderWindow.h"
+
+namespace {
+
+class FinestraMuta : public FinestraCaricamento {
+public:
+    void mostraFile(const QString&) override {}
+    void mostraTabella(const QString&) override {}
+    void mostraRecord(const QString&) override {}
+    void impostaIntervalloBarra(int, int) override {}
+    void impostaValoreBarra(int) override {}
+    int valoreBarra() const override { return 0; }
+    int massimoBarra() const override { return 0; }
+    void mostraAttesa(bool) override {}
+    void mostraComeAvanzamento(const QString&, const QString&) override {}
+    void mostraCursoreAttesa(bool) override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString line = fuzz::textOf(data, size);
+    FinestraMuta finestra;
+    try {
+        ScomponiRecordScarico(finestra, line);
+        ConvertiImportoScaricato(finestra.CampiScarico[5], finestra.CampiScarico[9]);
+    } catch (const kl::AppError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class FinestraCaricamento;
+
+// The check of the apprenticeship dossiers that the central archives moved
+// from management year 2005 to 2007: the dossier numbers of field 1 of the
+// file (a name in the program folder, "kl_ribaltAPP.txt") that Corsi holds
+// under AnnGest "2005" with an activity whose R/1 is not transmitted are
+// listed (once per line naming them) in a message "Controllo pratiche
+// apprendistato 2005", written to ElencoPraticheApprendistatoDaAggiornare.txt
+// in the program folder and named in a second message "Elenco Pratiche da
+// aggiornare". Changes no table; a missing file or an empty list shows and
+// writes nothing. An error ends the check silently (in the "DEBUG" run mode
+// it offers "RESUME", bounded). Raises nothing.
+void VerificaPraticheApprendistato2005(FinestraCaricamento& finestra, const QString& nomeFile);

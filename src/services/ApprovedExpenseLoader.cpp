@@ -1,0 +1,153 @@
+#include "services/ApprovedExpenseLoader.h"
+
+#include "core/BlankTrim.h"
+#include "core/Globals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "services/DossierMove2007.h"
+#include "services/LireEuro.h"
+#include "services/LoaderRun.h"
+#include "services/LoaderWindow.h"
+
+#include <QCoreApplication>
+#include <map>
+#include <tuple>
+
+using caricamento::numeroCriterio;
+
+namespace {
+
+const QString kSpeseVuoto = QStringLiteral(
+    "AggSpese - ATTENZIONE: il file kl_spese.txt con i dati delle SPESE APPROVATE è "
+    "vuoto.Impossibile continuare.");
+
+void scriviSpesa(kl::Recordset& rs, const std::array<QString, 51>& c) {
+    rs.setField(u"IdAttivita", kl::Variant(c[0]));
+    rs.setField(u"Cod_Gruppo", kl::Variant(c[1]));
+    rs.setField(u"Cod_Spesa", kl::Variant(c[2]));
+    rs.setField(u"StatoAvanzamentoSpesa", kl::Variant(c[3]));
+    rs.setField(u"IdCorsoPrincipale", kl::Variant(c[4]));
+    const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
+    const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);
+    rs.setField(u"Parametro_Spesa", kl::Variant(parametro.lire));
+    rs.setField(u"Euro", kl::Variant(parametro.euro));
+    rs.setField(u"Allievi_Valore", kl::Variant(c[6]));
+    rs.setField(u"Totale_Spesa", kl::Variant(totale.lire));
+    rs.setField(u"TotEuro", kl::Variant(totale.euro));
+    rs.setField(u"Ore_Spesa", kl::Variant(c[8]));
+}
+
+qint64 intero(const kl::Variant& v) { return v.isNull() ? 0 : kl::CLng(v); }
+double numero(const kl::Variant& v) { return v.isNull() ? 0 : kl::CDbl(v); }
+
+}  // namespace
+
+void CalcolaTotaleAllieviAccorpati() {
+    auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM Corsi_Spese_Approvate ORDER BY IdAttivita"),
+                                        kl::RecordsetType::Dynaset);
+    // The merged courses' trainees by principal course, group and item.
+    std::map<std::tuple<qint64, qint64, qint64>, double> accorpati;
+    for (; !rs->eof(); rs->moveNext()) {
+        const qint64 id = intero(rs->field(u"IdAttivita"));
+        const qint64 principale = intero(rs->field(u"IdCorsoPrincipale"));
+        if (principale == id) continue;
+        accorpati[{principale, intero(rs->field(u"Cod_Gruppo")), intero(rs->field(u"Cod_Spesa"))}] +=
+            numero(rs->field(u"Allievi_Valore"));
+    }
+    if (rs->recordCount() == 0) return;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        const qint64 id = intero(rs->field(u"IdAttivita"));
+        double totale = numero(rs->field(u"Allievi_Valore"));
+        if (intero(rs->field(u"IdCorsoPrincipale")) == id) {
+            const auto trovato =
+                accorpati.find({id, intero(rs->field(u"Cod_Gruppo")), intero(rs->field(u"Cod_Spesa"))});
+            if (trovato != accorpati.end()) totale += trovato->second;
+        }
+        rs->edit();
+        rs->setField(u"Totale_Allievi", kl::Variant(totale));
+        rs->update();
+    }
+}
+
+void CopiaParametroSpesaAccorpati() {
+    auto accorpati =
+        g_dbKL5500
+            ->openRecordset(QStringLiteral(
+                                "SELECT Corsi_Spese_Approvate.* FROM (Corsi_Spese_Approvate INNER JOIN Corsi ON "
+                                "Corsi_Spese_Approvate.IdAttivita = Corsi.IdAttivita) INNER JOIN Direttiva ON "
+                                "(Corsi.CodDiret = Direttiva.CodDiret) AND (Corsi.AnnGest = Direttiva.AnnGest) "
+                                "WHERE Corsi_Spese_Approvate.IdCorsoPrincipale <> Corsi_Spese_Approvate.IdAttivita "
+                                "AND Direttiva.StrutturaProgetto <> 'S' ORDER BY Corsi_Spese_Approvate.IdAttivita"),
+                            kl::RecordsetType::Snapshot);
+    for (; !accorpati->eof(); accorpati->moveNext()) {
+        const QString gruppoSpesa =
+            QStringLiteral(" AND Cod_Gruppo = ") + QString::number(intero(accorpati->field(u"Cod_Gruppo"))) +
+            QStringLiteral(" AND Cod_Spesa = ") + QString::number(intero(accorpati->field(u"Cod_Spesa")));
+        auto principale =
+            g_dbKL5500->openRecordset(QStringLiteral(
+                                          "SELECT Parametro_Spesa FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
+                                          QString::number(intero(accorpati->field(u"IdCorsoPrincipale"))) +
+                                          gruppoSpesa +
+                                          QStringLiteral(
+                                              " ORDER BY IIf(StatoAvanzamentoSpesa = 18, 0, 1), StatoAvanzamentoSpesa"),
+                                      kl::RecordsetType::Snapshot);
+        if (principale->eof()) continue;
+        auto riga =
+            g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
+                                          QString::number(intero(accorpati->field(u"IdAttivita"))) + gruppoSpesa +
+                                          QStringLiteral(" AND StatoAvanzamentoSpesa = ") +
+                                          QString::number(intero(accorpati->field(u"StatoAvanzamentoSpesa"))),
+                                      kl::RecordsetType::Dynaset);
+        for (; !riga->eof(); riga->moveNext()) {
+            riga->edit();
+            riga->setField(u"Parametro_Spesa", principale->field(u"Parametro_Spesa"));
+            riga->update();
+        }
+    }
+}
+
+bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
+    const bool esito = caricamento::esegui(finestra, QStringLiteral("AggSpese"), caricamento::RitentaInDebug::Si, [&] {
+        auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
+        const QStringList linee = caricamento::righe(percorso);
+        caricamento::mostraInizio(finestra, percorso, tabella);
+        qint64 conta = 0;
+        for (const QString& linea : linee) {
+            ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
+            const auto& c = finestra.CampiScarico;
+            rs->findFirst(QStringLiteral("IdAttivita=") + numeroCriterio(c[0]) + QStringLiteral(" AND Cod_Gruppo=") +
+                          numeroCriterio(c[1]) + QStringLiteral(" AND Cod_Spesa=") + numeroCriterio(c[2]) +
+                          QStringLiteral(" AND StatoAvanzamentoSpesa=") + numeroCriterio(c[3]));
+            if (rs->noMatch())
+                rs->addNew();
+            else
+                rs->edit();
+            scriviSpesa(*rs, c);
+            rs->update();
+            ++conta;
+            finestra.mostraRecord(QString::number(conta));
+            caricamento::avanzaBarra(finestra);
+        }
+        rs->close();
+        if (conta == 0) {
+            finestra.ErroreCaricamento = kSpeseVuoto;
+            return false;
+        }
+        finestra.mostraAttesa(true);
+        QCoreApplication::processEvents();
+        CalcolaTotaleAllieviAccorpati();
+        CopiaParametroSpesaAccorpati();
+        return true;
+    });
+    finestra.mostraAttesa(false);
+    if (!esito) return false;
+    // The move runs after the load is kept: each of its two steps is one
+    // transaction of its own, and its failure is told there.
+    if (finestra.PraticaRibaltata) {
+        RibaltaSpese57_58(finestra.PraticaInAggiornamento);
+        SpostaPraticaAnnGest2007(finestra.PraticaInAggiornamento);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}

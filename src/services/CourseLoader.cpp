@@ -1,0 +1,249 @@
+#include "services/CourseLoader.h"
+
+#include "core/BlankTrim.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/ProgramFolder.h"
+#include "core/ValueConversions.h"
+#include "platform/base/AppError.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "services/LoaderRun.h"
+#include "services/LoaderWindow.h"
+#include "transmission/DossierFileName.h"
+
+#include <QDir>
+
+using caricamento::inByte;
+using caricamento::inIntero;
+using caricamento::inLong;
+
+namespace {
+
+const QString kCorsiVuoto =
+    QStringLiteral("AggCorsi - ATTENZIONE: il file kl_corsi.txt con i dati dei CORSI è vuoto.Impossibile continuare.");
+
+QString stored(const kl::Recordset& rs, const char16_t* campo) {
+    return VarianteInStringa(rs.field(QStringView(campo)));
+}
+
+kl::Variant trim(const QString& campo) { return kl::Variant(senzaSpaziAgliEstremi(campo)); }
+
+// Fields 1 to 22 into their columns.
+void scriviIdentita(kl::Recordset& rs, const std::array<QString, 51>& c) {
+    rs.setField(u"IdAttivita", kl::Variant(c[0]));
+    rs.setField(u"TipoAttivita", kl::Variant(senzaSpaziAgliEstremi(c[1]).left(1)));
+    rs.setField(u"IdCorsoPadre", c[2].isEmpty() ? kl::Variant::null() : kl::Variant(c[2]));
+    rs.setField(u"IdCorsoPrincipale", inLong(c[3]));
+    rs.setField(u"GrupOpe", trim(c[4]));
+    rs.setField(u"Operatore", inLong(c[5]));
+    rs.setField(u"ProgrAttivita", kl::Variant(c[6]));
+    rs.setField(u"AnnoInizio", trim(c[7]));
+    rs.setField(u"ProgrAccorp", kl::Variant(c[8]));
+    rs.setField(u"CodDiret", inByte(c[9]));
+    rs.setField(u"AnnGest", trim(c[10]));
+    rs.setField(u"Componente", inIntero(c[11]));
+    static const char16_t* const kTesti[] = {u"DenCorso",   u"CodAsse",      u"CodMisura",    u"CodAzione",
+                                             u"NumPratica", u"NumDetermina", u"DataDetermina"};
+    for (int i = 0; i < 7; ++i) rs.setField(QStringView(kTesti[i]), trim(c[12 + i]));
+    rs.setField(u"ProgrConvenzione", inIntero(c[19]));
+    rs.setField(u"NumProtAtto", trim(c[20]));
+    rs.setField(u"StatoAvanzamento", inByte(c[21]));
+}
+
+bool macrocorsoEscluso(const kl::Recordset& rs) {
+    if (stored(rs, u"TipoAttivita") != QLatin1String("M")) return false;
+    const int diret = kl::CLng(rs.field(u"CodDiret"));
+    return diret == 39 || diret == 57 || diret == 72;
+}
+
+void marcaInterventiHandicap(const QString& idAttivita) {
+    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET CausaleSoppressione = 0 WHERE TipoAttivita = 'I' AND "
+                                       "IdCorsoPadre = ") +
+                            caricamento::numeroCriterio(idAttivita),
+                        kl::FailOnError);
+}
+
+bool confermaEliminazione(const kl::Recordset& rs) {
+    const QString domanda =
+        QStringLiteral("ATTENZIONE: l'attività ") + stored(rs, u"ProgrAttivita") + QStringLiteral(" - ") +
+        stored(rs, u"AnnoInizio") + QStringLiteral(" - ") + stored(rs, u"ProgrAccorp") + QStringLiteral(" - ") +
+        stored(rs, u"DenCorso") + QStringLiteral(" risulta soppressa da archivio centrale.") + kACapo + kACapo +
+        QStringLiteral(
+            "Se non occorre effettuare dichiarazioni di spesa su questa attività, è opportuno eliminarla "
+            "dalla base dati locale.") +
+        kACapo +
+        QStringLiteral(
+            "Eliminare l'attività (tutti i dati eventualmente imputati su di essa, e anche gli eventuali "
+            "interventi handicap, verranno cancellati senza possibilità di recupero) ?");
+    return kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Attività soppressa da Centrale")) == kl::Answer::Yes;
+}
+
+// CausaleSoppressione from field 23 (trimmed): empty is not suppressed.
+void scriviSoppressione(kl::Recordset& rs, const QString& campo23, bool nuova, const QString& idAttivita) {
+    const QString causale = senzaSpaziAgliEstremi(campo23);
+    if (nuova) {
+        if (causale.isEmpty() || macrocorsoEscluso(rs)) {
+            rs.setField(u"CausaleSoppressione", ConvertiValore(causale, QStringLiteral("B")));
+        } else {
+            rs.setField(u"CausaleSoppressione", kl::Variant::fromByte(0));
+            marcaInterventiHandicap(idAttivita);
+        }
+        return;
+    }
+    if (causale.isEmpty() || macrocorsoEscluso(rs)) return;
+    if (confermaEliminazione(rs)) {
+        rs.setField(u"CausaleSoppressione", kl::Variant::fromByte(0));
+        marcaInterventiHandicap(idAttivita);
+    } else {
+        rs.setField(u"CausaleSoppressione", ConvertiValore(causale, QStringLiteral("B")));
+    }
+}
+
+void scriviDate(kl::Recordset& rs, const std::array<QString, 51>& c) {
+    rs.setField(u"DataInizio", ConvertiValore(senzaSpaziAgliEstremi(c[23]), QStringLiteral("D")));
+    const QString fine = senzaSpaziAgliEstremi(c[25]);
+    const kl::Variant dataFine = ConvertiValore(senzaSpaziAgliEstremi(c[24]), QStringLiteral("D"));
+    if (fine == QLatin1String("N")) {
+        rs.setField(u"FineCorso", kl::Variant(false));
+        if (rs.field(u"DataFine").isNull()) rs.setField(u"DataFine", dataFine);
+    } else if (fine == QLatin1String("S")) {
+        rs.setField(u"FineCorso", kl::Variant(true));
+        rs.setField(u"DataFine", dataFine);
+    }
+}
+
+qint64 oreDelCampo(const QString& campo) {
+    const QString testo = senzaSpaziAgliEstremi(campo);
+    if (testo.isEmpty() || !kl::IsNumeric(kl::Variant(testo))) return 0;
+    return kl::CLng(kl::Variant(testo));
+}
+
+void scriviDurata(kl::Recordset& rs, const std::array<QString, 51>& c) {
+    const qint64 somma = oreDelCampo(c[26]) + oreDelCampo(c[33]) + oreDelCampo(c[34]);
+    if (somma > std::numeric_limits<qint32>::max() || somma < std::numeric_limits<qint32>::min())
+        kl::raiseError(kl::err::Overflow, QStringLiteral("AggCorsi"));
+    rs.setField(u"DurataAnnOre", kl::Variant::fromLong(static_cast<qint32>(somma)));
+}
+
+// Fields 28 to 36 in the order 28 .. 33, 27, 34 .. 36.
+void scriviOre(kl::Recordset& rs, const std::array<QString, 51>& c) {
+    rs.setField(u"TotOreIter", trim(c[27]));
+    rs.setField(u"OreStageIter", trim(c[28]));
+    rs.setField(u"TotIter", trim(c[29]));
+    rs.setField(u"StatoIter", trim(c[30]));
+    rs.setField(u"AllieviPrevisti", inIntero(c[31]));
+    rs.setField(u"DataProtAtto", trim(c[32]));
+    rs.setField(u"OreTeoria", trim(c[26]));
+    rs.setField(u"OrePratica", trim(c[33]));
+    rs.setField(u"OreStage", trim(c[34]));
+    rs.setField(u"Prov_Pratica", trim(c[35]));
+}
+
+// Fields 37 to 43.
+void scriviPercorso(kl::Recordset& rs, const std::array<QString, 51>& c) {
+    rs.setField(u"CodPercorso", c[36].isEmpty() ? kl::Variant::fromByte(0) : trim(c[36]));
+    rs.setField(u"NumPraticaPadre", c[37].isEmpty() ? kl::Variant(QString()) : trim(c[37]));
+    rs.setField(u"ConteggioContrPrivato", trim(c[38]));
+    if (!senzaSpaziAgliEstremi(c[39]).isEmpty()) rs.setField(u"ProgrMacrocorso", trim(c[39]));
+    if (!senzaSpaziAgliEstremi(c[40]).isEmpty()) rs.setField(u"IdMacrocorso", trim(c[40]));
+    rs.setField(u"TipoRapporto", trim(c[41]));
+    rs.setField(u"CodiceAzione", c[42].isEmpty() ? kl::Variant::fromByte(0) : trim(c[42]));
+    rs.setField(u"DecurtazioneParametro", kl::Variant(QString()));
+    rs.setField(u"RegoleDecurtParam", kl::Variant(QString()));
+}
+
+QString voceReport(const kl::Recordset& rs, const std::array<QString, 51>& c) {
+    return stored(rs, u"IdAttivita") + QStringLiteral(" - ") + stored(rs, u"DenCorso") + kACapo +
+           QStringLiteral("Chiave precedente: [") + stored(rs, u"ProgrAttivita") + QStringLiteral(" - ") +
+           stored(rs, u"AnnoInizio") + QStringLiteral(" - ") + stored(rs, u"ProgrAccorp") + QStringLiteral(" - ") +
+           stored(rs, u"AnnGest") + QStringLiteral("] ") + QStringLiteral(" Nuova chiave: [") + c[6] +
+           QStringLiteral(" - ") + c[7] + QStringLiteral(" - ") + c[8] + QStringLiteral(" - ") + c[10] +
+           QStringLiteral("]") + kACapo + kACapo;
+}
+
+void scriviReportEAvvisa(const FinestraCaricamento& finestra, const QString& report) {
+    const QString nome = NomeReportVariazioneChiavi(finestra.PraticaInAggiornamento);
+    const QString percorso = kl::inProgramFolder(nome);
+    if (QFile::exists(percorso) && !QFile::remove(percorso))
+        kl::raiseError(kl::err::PermissionDenied, QStringLiteral("AggCorsi"));
+    kl::textfile::writeAll(percorso, report + kACapo);
+    kl::MsgBox(righeMessaggio({QStringLiteral("La pratica acquisita rientra tra quelle 'ribaltate' sull'anno "
+                                              "gestione 2007."),
+                               QStringLiteral("Alcune informazioni,ad esempio il progressivo attività, sono variate."),
+                               QString(),
+                               QStringLiteral("Nella cartella ") + QDir::toNativeSeparators(kl::programFolder()) +
+                                   QStringLiteral(" è stato creato il file ") + nome,
+                               QStringLiteral("contenente le variazioni apportate alle chiavi dei corsi."), QString(),
+                               QStringLiteral("(Se ancora non è stato fatto è necessario aggiornare la pratica anche "
+                                              "nell'applicativo VX7310).")}),
+               kl::vbInformation, QStringLiteral("Apprendistato 2007"));
+}
+
+}  // namespace
+
+QString NomeReportVariazioneChiavi(const QString& numPratica) {
+    return QStringLiteral("VariazioneChiaviPratica") + SostituisciBarre(numPratica) + QStringLiteral(".TXT");
+}
+
+bool AggCorsi(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
+    return caricamento::esegui(finestra, QStringLiteral("AggCorsi"), caricamento::RitentaInDebug::Si, [&] {
+        finestra.PraticaRibaltata = false;
+        finestra.PraticaInAggiornamento.clear();
+        QString report;
+        auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
+        const QStringList linee = caricamento::righe(percorso);
+        caricamento::mostraInizio(finestra, percorso, tabella);
+        qint64 conta = 0;
+        for (const QString& linea : linee) {
+            ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
+            const auto& c = finestra.CampiScarico;
+            rs->findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]));
+            const bool nuova = rs->noMatch();
+            if (nuova) {
+                finestra.PraticaGiaTrasmessa = false;
+                rs->addNew();
+            } else {
+                finestra.PraticaGiaTrasmessa = kl::CBool(rs->field(u"RendicontoTrasmesso"));
+                if (!finestra.PraticaGiaTrasmessa) {
+                    if (!stored(*rs, u"Rendicontato").isEmpty()) finestra.RendicontoGiaCompilato = true;
+                    if (!stored(*rs, u"Certificato").isEmpty()) finestra.RiconosciutoGiaCompilato = true;
+                }
+                rs->edit();
+                if (!finestra.PraticaRibaltata && kl::CByte(inByte(c[9])) == 13 && c[10] != stored(*rs, u"AnnGest")) {
+                    finestra.PraticaRibaltata = true;
+                    finestra.PraticaInAggiornamento = c[16];
+                    report = QStringLiteral("Pratica ") + c[16] + kACapo +
+                             QStringLiteral(
+                                 "IdAttivita - Denominazione - Chiavi [Progressivo - Anno Inizio - "
+                                 "Accorpamento - Anno Gestione]") +
+                             kACapo + kACapo;
+                }
+            }
+            if (finestra.PraticaRibaltata) report += voceReport(*rs, c);
+            scriviIdentita(*rs, c);
+            scriviSoppressione(*rs, c[22], nuova, c[0]);
+            scriviDate(*rs, c);
+            scriviDurata(*rs, c);
+            scriviOre(*rs, c);
+            if (!finestra.PraticaGiaTrasmessa) {
+                rs->setField(u"Rendicontato", kl::Variant(QString()));
+                rs->setField(u"Certificato", kl::Variant(QString()));
+            }
+            scriviPercorso(*rs, c);
+            rs->update();
+            ++conta;
+            finestra.mostraRecord(QString::number(conta));
+            caricamento::avanzaBarra(finestra);
+        }
+        rs->close();
+        if (finestra.PraticaRibaltata) scriviReportEAvvisa(finestra, report);
+        if (conta > 0) return true;
+        finestra.ErroreCaricamento = kCorsiVuoto;
+        return false;
+    });
+}

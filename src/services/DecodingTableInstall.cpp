@@ -1,0 +1,180 @@
+#include "services/DecodingTableInstall.h"
+
+#include "core/BlankTrim.h"
+#include "core/DirectivePredicates.h"
+#include "core/Globals.h"
+#include "core/Processes.h"
+#include "core/ProgramFolder.h"
+#include "core/SplashScreenClose.h"
+#include "core/SqlLiterals.h"
+#include "maintenance/ExistenceChecks.h"
+#include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
+#include "platform/ui/Dialogs.h"
+#include "services/LoaderRun.h"
+#include "services/LoaderWindow.h"
+
+#include <QFileInfo>
+
+bool g_InstallaTabDecodifica = false;
+
+namespace {
+
+const QString kTitoloTabelle = QStringLiteral("Installazione/Aggiornamento tabelle di decodifica");
+
+bool esisteNelProgramma(const QString& nome) {
+    return QFileInfo::exists(kl::programpath::resolve(kl::inProgramFolder(nome)));
+}
+
+QString criterioChiave(const TracciatoTabellaDecodifica& t, const FinestraCaricamento& f) {
+    QStringList parti;
+    for (int k = 0; k < t.numeroChiavi; ++k) {
+        const QString valore = f.CampiScarico[k];
+        parti << t.colonne[k] + QStringLiteral("=") +
+                     (t.chiaviTesto[k] ? sqlTesto(valore) : caricamento::numeroCriterio(valore));
+    }
+    return parti.join(QStringLiteral(" AND "));
+}
+
+// Asks about each empty file before anything is touched: false when the
+// user chose to end the program.
+bool confermaFileVuoti() {
+    for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica()) {
+        const QString percorso = kl::inProgramFolder(t.file);
+        if (!esisteNelProgramma(t.file) || !FileVuoto(kl::programpath::resolve(percorso))) continue;
+        ChiudiSplashScreen();
+        const QString domanda = QStringLiteral("ATTENZIONE: il file ") + percorso +
+                                QStringLiteral(
+                                    " è vuoto. Continuare l'operazione di aggiornamento sulle altre "
+                                    "tabelle (scegliendo No il programma uscirà a Windows) ?");
+        if (kl::MsgBox(domanda, kl::vbYesNo, kTitoloTabelle) == kl::Answer::No) return false;
+    }
+    return true;
+}
+
+// One table in its own savepoint: on an error its message, then the retry
+// of the "DEBUG" run mode or the end of the program.
+void caricaConMessaggio(FinestraCaricamento& finestra, const TracciatoTabellaDecodifica& t, bool svuota) {
+    const QString percorso = kl::inProgramFolder(t.file);
+    qint64 record = 0;
+    kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
+    retry.onError([&](const kl::AppError& e) {
+        ChiudiSplashScreen();
+        kl::MsgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(" --> ") + e.description() +
+                       QStringLiteral("\n\r") + QStringLiteral("durante l'aggiornamento della tabella ") + t.tabella +
+                       QStringLiteral(", record ") + QString::number(record + 1) + QStringLiteral(".") +
+                       QStringLiteral("\n\r") + QStringLiteral("Impossibile continuare."),
+                   kl::vbCritical, kTitoloTabelle);
+    });
+    const bool fatto = retry.run([&] {
+        kl::Transaction tabella(*g_dbKL5500);
+        record = 0;
+        if ((svuota || t.svuotaInOgniModo) && esisteNelProgramma(t.file))
+            g_dbKL5500->execute(QStringLiteral("DELETE FROM ") + t.tabella, kl::FailOnError);
+        CaricaTabellaDecodifica(finestra, percorso, t, g_InstallaTabDecodifica, record);
+        tabella.commit();
+    });
+    if (!fatto) kl::EndProgram();
+}
+
+}  // namespace
+
+void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& percorso,
+                             const TracciatoTabellaDecodifica& tracciato, bool installa, qint64& record) {
+    if (!QFileInfo::exists(kl::programpath::resolve(percorso))) return;
+    kl::Database& db = *g_dbKL5500;
+    if (installa) db.execute(QStringLiteral("DELETE FROM ") + tracciato.tabella, kl::FailOnError);
+    auto rs = db.openRecordset(tracciato.tabella, kl::RecordsetType::Dynaset);
+    const QStringList linee = caricamento::righe(percorso);
+    record = 0;
+    caricamento::mostraInizio(finestra, percorso, tracciato.tabella);
+    for (const QString& linea : linee) {
+        const QString riga = senzaSpaziAgliEstremi(linea);
+        // An empty line would add a row of empty values (an empty text key
+        // is a valid value): it is a malformed file.
+        if (riga.isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("CaricaTabellaDecodifica"));
+        ScomponiRecordScarico(finestra, riga);
+        if (installa) {
+            rs->addNew();
+        } else {
+            rs->findFirst(criterioChiave(tracciato, finestra));
+            if (rs->noMatch())
+                rs->addNew();
+            else
+                rs->edit();
+        }
+        for (int k = 0; k < tracciato.colonne.size(); ++k) {
+            const QString& campo = finestra.CampiScarico[k];
+            rs->setField(tracciato.colonne[k], campo.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0
+                                                   ? kl::Variant::null()
+                                                   : kl::Variant(campo));
+        }
+        rs->update();
+        ++record;
+        finestra.mostraRecord(QString::number(record));
+        caricamento::avanzaBarra(finestra);
+    }
+}
+
+void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDirettiva) {
+    const bool installa = esisteNelProgramma(QStringLiteral("installa.tab"));
+    const bool aggiorna = esisteNelProgramma(QStringLiteral("aggiorna.tab"));
+    if (installa && aggiorna) {
+        ChiudiSplashScreen();
+        kl::MsgBox(QStringLiteral("Rilevata presenza di entrambi i files INSTALLA.TAB e AGGIORNA.TAB. ") +
+                       QStringLiteral("\r\n") +
+                       QStringLiteral("Ambiguità nell'operazione da eseguire sulle tabelle di decodifica. ") +
+                       QStringLiteral("\r\n") +
+                       QStringLiteral("Impossibile continuare. Si procederà con il caricamento della procedura senza "
+                                      "alcuna modifica delle tabelle di decodifica."),
+                   kl::vbCritical, QStringLiteral("Installa/Aggiorna tabelle di decodifica"));
+        return;
+    }
+    if (!installa && !aggiorna) return;
+    ChiudiSplashScreen();
+    g_InstallaTabDecodifica = installa;
+    const QString flag = kl::programpath::resolve(
+        kl::inProgramFolder(installa ? QStringLiteral("installa.tab") : QStringLiteral("aggiorna.tab")));
+    QFile::remove(flag);
+    if (QFileInfo::exists(flag)) {
+        kl::MsgBox(QStringLiteral("Impossibile installare/aggiornare tabelle di decodifica (file flag ") + flag +
+                       QStringLiteral(" non cancellabile)."),
+                   kl::vbCritical, kTitoloTabelle);
+        return;
+    }
+    if (installa)
+        finestra.mostraComeAvanzamento(QStringLiteral("DICHIARAZIONE DI SPESA - Installaz. tab. di decodif."),
+                                       QStringLiteral("INSTALLAZIONE TABELLE"));
+    else
+        finestra.mostraComeAvanzamento(QStringLiteral("DICHIARAZIONE DI SPESA - Aggiorn. tab. di decodif."),
+                                       QStringLiteral("AGGIORNAMENTO TABELLE"));
+    finestra.mostraCursoreAttesa(true);
+    struct CursoreNormale {
+        FinestraCaricamento& f;
+        ~CursoreNormale() { f.mostraCursoreAttesa(false); }
+    } cursore{finestra};
+    ImpostaBarraCaricamento(finestra, QStringLiteral("AggTabel"));
+
+    if (!confermaFileVuoti()) {
+        g_dbKL5500->close();
+        kl::EndProgram();
+    }
+    {
+        kl::Transaction transazione(*g_dbKL5500);
+        for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica()) {
+            caricaConMessaggio(finestra, t, svuotaDirettiva && t.tabella == QLatin1String("Direttiva"));
+            if (t.tabella == QLatin1String("Direttiva")) ForzaObbligoAllieviRendicontabili();
+        }
+        transazione.commit();
+    }
+    for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica()) {
+        if (!esisteNelProgramma(t.file)) continue;
+        SpostaFile(kl::inProgramFolder(t.file), kl::inProgramFolder(QStringLiteral("TabDecodCar\\") + t.file));
+        if (t.tabella == QLatin1String("Direttiva")) g_TabDecodificaAggiornate = true;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "services/DecodingTableLayouts.h"
+
+#include <QString>
+
+class FinestraCaricamento;
+
+// The mode of the current decoding-table load: true to install (each table
+// whose file is present is emptied and reloaded), false to update (each
+// record updates the row with its key, or is added).
+extern bool g_InstallaTabDecodifica;
+
+// Applies the decoding files left in the program folder by a download, when
+// exactly one flag file asks for it ("installa.tab": install,
+// "aggiorna.tab": update). The flag file is deleted before any table is
+// touched, so that a bad file cannot stop every later start; the window
+// shows the progress. Both flag files: the message "Installa/Aggiorna
+// tabelle di decodifica" and nothing else; a flag file that cannot be
+// deleted: its message and nothing else.
+//
+// The tables of one run are loaded in one transaction and the files move to
+// TabDecodCar only after it is committed (g_TabDecodificaAggiornate is set
+// once direttiva.txt has moved), so an error leaves all twenty tables as
+// they were and the files in the program folder. An empty file asks whether
+// to go on (before any table is touched); "No" closes the database and ends
+// the program. An error in a table's load shows "Errore <n> --> <text>" ...
+// "durante l'aggiornamento della tabella <T>, record <n>." "Impossibile
+// continuare." and ends the program, the tables as they were; in the "DEBUG"
+// run mode "RESUME" loads that table again (bounded). Errors outside the
+// tables' loads reach the caller.
+//
+// svuotaDirettiva: the structure upgrade has just given Direttiva its
+// Decentrato column and wants its rows replaced by direttiva.txt; the table
+// is then emptied before that file is loaded, in both modes and in the same
+// transaction.
+void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDirettiva = false);
+
+// Loads one decoding file into its table in the given mode (the install
+// mode empties the table first), inside the caller's transaction. Each line
+// is trimmed and split; its first fields fill the layout's columns ("NULL"
+// in any letter case gives Null; other texts go to the column unchanged and
+// the database converts them); fields past the layout's count are ignored.
+// An empty line raises 13. A missing file does nothing. Raises the errors of the file, the split,
+// the search or the write; `record` is then the number of records written.
+void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& percorso,
+                             const TracciatoTabellaDecodifica& tracciato, bool installa, qint64& record);

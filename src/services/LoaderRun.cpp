@@ -1,0 +1,86 @@
+#include "services/LoaderRun.h"
+
+#include "core/Globals.h"
+#include "core/LineInput.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/Windows1252.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
+#include "services/LoaderWindow.h"
+
+#include <QFile>
+
+namespace caricamento {
+
+bool esegui(FinestraCaricamento& finestra, const QString& nomeCaricatore, RitentaInDebug ritenta,
+            const std::function<bool()>& corpo) {
+    bool esito = false;
+    kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
+    if (ritenta == RitentaInDebug::No) retry.maxAttempts(1);
+    retry.onError([&](const kl::AppError& e) {
+        finestra.ErroreCaricamento = nomeCaricatore + QStringLiteral(" - ") + QString::number(e.number()) +
+                                     QStringLiteral(" - ") + e.description();
+    });
+    const bool completato = retry.run([&] {
+        kl::Transaction transazione(*g_dbKL5500);
+        esito = corpo();
+        if (esito) transazione.commit();
+    });
+    return completato && esito;
+}
+
+QStringList righe(const QString& percorso) {
+    QFile file(kl::programpath::resolve(percorso));
+    if (!file.exists()) kl::raiseError(kl::err::FileNotFound, QStringLiteral("caricamento"));
+    if (!file.open(QIODevice::ReadOnly)) kl::raiseError(kl::err::PermissionDenied, QStringLiteral("caricamento"));
+    QString testo = kl::windows1252::decode(file.readAll());
+    // A lone LF ends a line too: the downloaded files come from another
+    // system's writer.
+    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    testo.replace(QChar('\r'), QChar('\n'));
+    QStringList linee = testo.split(QChar('\n'));
+    if (!linee.isEmpty() && linee.last().isEmpty()) linee.removeLast();
+    return linee;
+}
+
+void avanzaBarra(FinestraCaricamento& finestra) {
+    if (finestra.valoreBarra() < finestra.massimoBarra()) finestra.impostaValoreBarra(finestra.valoreBarra() + 1);
+}
+
+void mostraInizio(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
+    finestra.mostraFile(percorso);
+    finestra.mostraTabella(tabella);
+    finestra.mostraRecord(QStringLiteral("0"));
+}
+
+namespace {
+double numeroDelCampo(const QString& campo) {
+    if (campo.trimmed().isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("caricamento"));
+    return kl::CDbl(kl::Variant(campo));
+}
+}  // namespace
+
+kl::Variant inLong(const QString& campo) {
+    numeroDelCampo(campo);
+    return kl::Variant::fromLong(kl::CLng(kl::Variant(campo)));
+}
+
+kl::Variant inIntero(const QString& campo) {
+    numeroDelCampo(campo);
+    return kl::Variant::fromInteger(kl::CInt(kl::Variant(campo)));
+}
+
+kl::Variant inByte(const QString& campo) {
+    numeroDelCampo(campo);
+    return kl::Variant::fromByte(kl::CByte(kl::Variant(campo)));
+}
+
+QString numeroCriterio(const QString& campo) {
+    const double valore = numeroDelCampo(campo);
+    return kl::CStr(kl::Variant(valore)).replace(QChar(','), QChar('.'));
+}
+
+}  // namespace caricamento

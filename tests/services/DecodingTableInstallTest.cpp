@@ -1,0 +1,227 @@
+// The install and update of the decoding tables from downloaded files.
+
+#include "ServicesFixture.h"
+#include "core/Globals.h"
+#include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "services/DecodingTableInstall.h"
+#include "support/fixtures/DatabaseListing.h"
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Installazione/Aggiornamento tabelle di decodifica");
+
+class DecodingTableInstallTest : public ServicesFixture {
+protected:
+    void SetUp() override {
+        build();
+        g_TabDecodificaAggiornate = false;
+    }
+    QStringList comuni() {
+        return rows(
+            "SELECT CodComune, Denominazione, Prov, Cap, Prefisso, CodiceConversione FROM Comuni ORDER BY "
+            "CodComune");
+    }
+    void comuniFile() {
+        download("comuni.txt", {{"L219", "TORINO CITTA'", "TO", "10121", "011", "null"},
+                                {"Z999", "NUOVO", "ZZ", "NULL", "0999", "X1", "extra", "fields"}});
+    }
+    // Every decoding table but the one named, as rows. Direttiva is left out
+    // too: the load makes every directive require reportable trainees when
+    // none does, whichever files came.
+    QString picturesBut(const QString& table) {
+        QString all;
+        for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica())
+            if (t.tabella != table && t.tabella != QLatin1String("Direttiva"))
+                all += kl::test::rowLines(*g_dbKL5500, "SELECT * FROM " + t.tabella).join('\n') + "\n";
+        return all;
+    }
+};
+
+// The files fill columns by position: each layout's columns are the first
+// columns of its table, in the database's order, and its key is the table's.
+TEST_F(DecodingTableInstallTest, LayoutsAgreeWithTheTablesColumnOrder) {
+    ASSERT_EQ(TracciatiTabelleDecodifica().size(), 20);
+    for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica()) {
+        SCOPED_TRACE(t.file.toStdString());
+        auto rs = g_dbKL5500->openRecordset("SELECT * FROM " + t.tabella, kl::RecordsetType::Snapshot);
+        ASSERT_GE(rs->fieldCount(), t.colonne.size());
+        for (int k = 0; k < t.colonne.size(); ++k)
+            EXPECT_EQ(rs->fieldName(k).toLower(), t.colonne[k].toLower()) << "column " << k + 1;
+        ASSERT_EQ(t.chiaviTesto.size(), t.numeroChiavi);
+        for (int k = 0; k < t.numeroChiavi; ++k) {
+            const bool text = rs->fieldType(k) == 10;
+            EXPECT_EQ(t.chiaviTesto[k], text) << "key " << k + 1;
+        }
+    }
+}
+
+TEST_F(DecodingTableInstallTest, UpdateOverwritesAddsAndKeepsTheOtherRows) {
+    folder.writeText("aggiorna.tab", "");
+    comuniFile();
+    const QString others = picturesBut("Comuni");
+    AggiornaTabelleDecodifica(finestra);
+    EXPECT_EQ(comuni(), (QStringList{"A479|ASTI|AT|14100|0141|<null>", "L219|TORINO CITTA'|TO|10121|011|<null>",
+                                     "Z999|NUOVO|ZZ|<null>|0999|X1"}));
+    EXPECT_EQ(picturesBut("Comuni"), others);
+    EXPECT_FALSE(programFileExists("aggiorna.tab"));
+    EXPECT_FALSE(programFileExists("comuni.txt"));
+    EXPECT_TRUE(programFileExists("TabDecodCar/comuni.txt"));
+    EXPECT_FALSE(g_InstallaTabDecodifica);
+    EXPECT_FALSE(g_TabDecodificaAggiornate);
+    EXPECT_EQ(finestra.avanzamento,
+              QStringList{"DICHIARAZIONE DI SPESA - Aggiorn. tab. di decodif. | AGGIORNAMENTO TABELLE"});
+    EXPECT_EQ(finestra.massimoBarra(), 2);
+    EXPECT_FALSE(finestra.cursoreAttesa);
+}
+
+TEST_F(DecodingTableInstallTest, InstallReplacesOnlyTheTablesWhoseFileCame) {
+    folder.writeText("INSTALLA.TAB", "");
+    comuniFile();
+    const QString others = picturesBut("Comuni");
+    AggiornaTabelleDecodifica(finestra);
+    EXPECT_EQ(comuni(), (QStringList{"L219|TORINO CITTA'|TO|10121|011|<null>", "Z999|NUOVO|ZZ|<null>|0999|X1"}));
+    EXPECT_EQ(picturesBut("Comuni"), others);
+    EXPECT_TRUE(g_InstallaTabDecodifica);
+    EXPECT_EQ(finestra.avanzamento,
+              QStringList{"DICHIARAZIONE DI SPESA - Installaz. tab. di decodif. | INSTALLAZIONE TABELLE"});
+}
+
+TEST_F(DecodingTableInstallTest, MacroItemTablesAreEmptiedInBothModes) {
+    for (const char* flag : {"aggiorna.tab", "installa.tab"}) {
+        SCOPED_TRACE(flag);
+        sql("INSERT INTO Cdc_Ms_Azienda VALUES (60, '2009', 1, 1, 2, 2)");
+        folder.writeText(flag, "");
+        download("cdc_ms.txt", {{"13", "2007", "5", "1", "57", "2"}});
+        download("CdC_Ms_Azienda.txt", {{"13", "2007", "5", "1", "57", "2"}});
+        AggiornaTabelleDecodifica(finestra);
+        EXPECT_EQ(rows("SELECT * FROM CdC_Ms"), QStringList{"13|2007|5|1|57|2"});
+        EXPECT_EQ(rows("SELECT * FROM CdC_Ms_Azienda"), QStringList{"13|2007|5|1|57|2"});
+    }
+}
+
+TEST_F(DecodingTableInstallTest, DirectivesAreMarkedUpdatedOnlyWithTheirFile) {
+    sql("INSERT INTO Direttiva (CodDiret, AnnGest, Descrizione) VALUES (13, '2007', 'Apprendistato')");
+    folder.writeText("aggiorna.tab", "");
+    QStringList direttiva{"60", "2009", "Nuova descrizione", "M"};
+    while (direttiva.size() < 26) direttiva << "NULL";
+    direttiva[5] = "True";
+    download("direttiva.txt", {direttiva});
+    AggiornaTabelleDecodifica(finestra);
+    EXPECT_TRUE(g_TabDecodificaAggiornate);
+    EXPECT_EQ(rows("SELECT Descrizione, Decentrato, StrutturaProgetto FROM Direttiva WHERE CodDiret = 60"),
+              QStringList{"Nuova descrizione|M|<null>"});
+    EXPECT_GT(number("SELECT Count(*) FROM Direttiva"), 1) << "an update keeps the other directives";
+
+    // Asked by the structure upgrade: the directives are replaced by the file.
+    folder.writeText("aggiorna.tab", "");
+    download("direttiva.txt", {direttiva});
+    AggiornaTabelleDecodifica(finestra, true);
+    EXPECT_EQ(number("SELECT Count(*) FROM Direttiva"), 1);
+}
+
+TEST_F(DecodingTableInstallTest, AnEmptyFileAsksWhetherToGoOn) {
+    // Yes: in install mode the table is emptied and the file moved.
+    folder.writeText("installa.tab", "");
+    folder.writeText("asse.txt", "");
+    dialogs
+        .expectMessage("ATTENZIONE: il file " + folder.path() +
+                       "/asse.txt è vuoto. Continuare l'operazione di "
+                       "aggiornamento sulle altre tabelle (scegliendo No il programma uscirà a Windows) ?")
+        .withTitle(kTitolo)
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::Yes);
+    AggiornaTabelleDecodifica(finestra);
+    EXPECT_EQ(number("SELECT Count(*) FROM Asse"), 0);
+    EXPECT_TRUE(programFileExists("TabDecodCar/asse.txt"));
+
+    // No: the database is closed, nothing changed, and the program ends.
+    sql("INSERT INTO Asse VALUES ('D', '2009', 'Occupabilità')");
+    const QString before = picture();
+    folder.writeText("aggiorna.tab", "");
+    comuniFile();
+    folder.writeText("tipodocenti.txt", "");
+    dialogs.expectMessageContaining("tipodocenti.txt è vuoto.").answer(kl::Answer::No);
+    EXPECT_THROW(AggiornaTabelleDecodifica(finestra), kl::ProgramEnded);
+    EXPECT_FALSE(g_dbKL5500->isOpen());
+    g_dbKL5500 = program.openLocal();
+    EXPECT_EQ(picture(), before);
+    EXPECT_TRUE(programFileExists("comuni.txt"));
+}
+
+// An error at a middle table: its message, the end of the program, and all
+// twenty tables as they were; the files wait in the program folder.
+TEST_F(DecodingTableInstallTest, AnErrorAtAMiddleTableLeavesEveryTableAsItWas) {
+    for (const char* flag : {"installa.tab", "aggiorna.tab"}) {
+        SCOPED_TRACE(flag);
+        folder.writeText(flag, "");
+        download("asse.txt", {{"E", "2009", "Asse E"}});
+        download("cdc_ms.txt", {{"13", "2007", "5", "1", "57", "2"}});
+        comuniFile();
+        download("misura.txt", {{"D", "3", "2009", "ok"}, {"D", "4", "2009", QString(300, 'x')}});
+        const QString before = picture();
+        dialogs.expectMessageContaining(" --> ").withTitle(kTitolo).withIcon(kl::Icon::Critical).andDo([&] {});
+        EXPECT_THROW(AggiornaTabelleDecodifica(finestra), kl::ProgramEnded);
+        const QString shown = dialogs.shown().back().text;
+        EXPECT_TRUE(shown.startsWith("Errore 3163 --> ")) << shown.toStdString();
+        EXPECT_TRUE(
+            shown.endsWith("\n\rdurante l'aggiornamento della tabella Misura, record 2.\n\rImpossibile "
+                           "continuare."))
+            << shown.toStdString();
+        EXPECT_EQ(picture(), before);
+        EXPECT_FALSE(programFileExists(flag));
+        EXPECT_TRUE(programFileExists("comuni.txt"));
+        EXPECT_FALSE(programFileExists("TabDecodCar/asse.txt"));
+    }
+}
+
+TEST_F(DecodingTableInstallTest, MalformedLinesFailTheLoadWithItsMessage) {
+    QStringList many;
+    for (int i = 0; i < 52; ++i) many << "x";
+    struct Case {
+        const char* what;
+        QStringList lines;
+        int error;
+    };
+    const Case cases[] = {
+        {"more than 51 fields", {rigaRecord(many)}, 9},
+        {"last field not closed", {"#L219#,#TORINO"}, 6},
+        {"empty line", {"#L219#,#TORINO#", ""}, 13},
+    };
+    const QString before = picture();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.writeText("aggiorna.tab", "");
+        downloadRaw("comuni.txt", c.lines);
+        dialogs.expectMessageContaining("durante l'aggiornamento della tabella Comuni").withTitle(kTitolo);
+        EXPECT_THROW(AggiornaTabelleDecodifica(finestra), kl::ProgramEnded);
+        EXPECT_TRUE(dialogs.shown().back().text.startsWith(QStringLiteral("Errore %1 --> ").arg(c.error)))
+            << dialogs.shown().back().text.toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+}
+
+TEST_F(DecodingTableInstallTest, FlagFilesDecideWhetherAnythingRuns) {
+    comuniFile();
+    const QString before = picture();
+    AggiornaTabelleDecodifica(finestra);  // no flag file
+    folder.writeText("installa.tab", "");
+    folder.writeText("aggiorna.tab", "");
+    dialogs
+        .expectMessage(
+            "Rilevata presenza di entrambi i files INSTALLA.TAB e AGGIORNA.TAB. \r\nAmbiguità "
+            "nell'operazione da eseguire sulle tabelle di decodifica. \r\nImpossibile continuare. Si "
+            "procederà con il caricamento della procedura senza alcuna modifica delle tabelle di "
+            "decodifica.")
+        .withTitle("Installa/Aggiorna tabelle di decodifica")
+        .withIcon(kl::Icon::Critical);
+    AggiornaTabelleDecodifica(finestra);
+    EXPECT_EQ(picture(), before);
+    EXPECT_TRUE(programFileExists("installa.tab"));
+    EXPECT_TRUE(programFileExists("aggiorna.tab"));
+    EXPECT_TRUE(programFileExists("comuni.txt"));
+    EXPECT_TRUE(finestra.avanzamento.isEmpty());
+}
+
+}  // namespace
