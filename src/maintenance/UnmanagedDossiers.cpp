@@ -6,7 +6,6 @@
 #include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
-#include "platform/base/VbConvert.h"
 #include "platform/db/Transaction.h"
 
 #include <QStringList>

@@ -8,7 +8,6 @@
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
-#include "platform/base/VbConvert.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/WorkTables.h"
