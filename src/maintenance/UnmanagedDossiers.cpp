@@ -4,8 +4,8 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
-#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Transaction.h"
 
 #include <QStringList>
