@@ -17,7 +17,7 @@ namespace {
 
 using kl::test::fixture::kCorso;
 
-const QString kDomanda =
+const QString kDomandaForfait =
     "Per la pratica selezionata, per la quale è già avvenuta la stampa e trasmissione dei dati di Consuntivo, \r\n"
     "sono presenti una o più quote parte CIF a forfait gestite in una modalità ora non più prevista.\r\n"
     "Su richiesta della Regione è stato creato un automatismo che permette, evitando la richiesta di sblocco,\r\n"
@@ -63,7 +63,7 @@ protected:
         return QDir(program.folder()).entryList({"CIF_40_*"}, QDir::Files, QDir::Name);
     }
     void rispondiSi() {
-        dialogs.expectMessage(kDomanda).withTitle("Correzione automatica del Consuntivo.").answer(kl::Answer::Yes);
+        dialogs.expectMessage(kDomandaForfait).withTitle("Correzione automatica del Consuntivo.").answer(kl::Answer::Yes);
         dialogs.expectMessageContaining("sono state create le copie delle basi dati di KL e di VX:");
     }
 };
@@ -108,7 +108,7 @@ TEST_F(FlatRateCifStartupTest, ZeroTotalGivesErrorAndBothDatabasesComeBackByteFo
 
 TEST_F(FlatRateCifStartupTest, AnswerNoChangesNothingAndCopiesNothing) {
     prepara(100, 50, 10, 15);
-    dialogs.expectMessage(kDomanda).answer(kl::Answer::No);
+    dialogs.expectMessage(kDomandaForfait).answer(kl::Answer::No);
     BloccoQuoteParteCIFForfait();
     EXPECT_EQ(consuntivi(), (QStringList{"2|100", "17|50"}));
     EXPECT_EQ(quoteForfait(), 1);
@@ -118,7 +118,7 @@ TEST_F(FlatRateCifStartupTest, AnswerNoChangesNothingAndCopiesNothing) {
 TEST_F(FlatRateCifStartupTest, OtherUsersConnectedStopTheCorrection) {
     prepara(100, 50, 10, 15);
     kl::test::OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
-    dialogs.expectMessage(kDomanda).answer(kl::Answer::Yes);
+    dialogs.expectMessage(kDomandaForfait).answer(kl::Answer::Yes);
     dialogs.expectMessageContaining("Attenzione: altri utenti sono connessi alla base dati di VX7310.");
     dialogs.expectMessage("Non è stato possibile effettuare l'aggiornamento dei dati.");
     BloccoQuoteParteCIFForfait();
