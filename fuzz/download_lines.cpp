@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "platform/base/AppError.h"
-#include "services/LireEuro.h"
+#include "core/LireEuro.h"
 #include "services/LoaderWindow.h"
 
 namespace {
