@@ -54,7 +54,7 @@ void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c) 
 const ricarica_scarico::Catena& catenaSpese() {
     static const ricarica_scarico::Catena catena = [] {
         ricarica_scarico::Catena c;
-        c.database = [] () -> kl::Database& { return databaseAperto(g_dbKL5500); };
+        c.database = []() -> kl::Database& { return databaseAperto(g_dbKL5500); };
         c.tabellaTemporanea = QStringLiteral("TempSpeseNew");
         c.tabellaSorgente = QStringLiteral("Corsi_Spese_Approvate");
         c.nomeFile = QStringLiteral("kl_spese.txt");
@@ -104,8 +104,9 @@ bool CancellaSpeseNonPiuPreviste(const QString& NumPratica) {
         for (const QString& criterio : criteri)
             db.execute(QStringLiteral("DELETE * FROM Corsi_Spese_Approvate WHERE ") + criterio, kl::FailOnError);
         if (!criteri.isEmpty()) {
-            const QString attivita = QStringLiteral(" WHERE IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE "
-                                                    "NumPratica = ") +
+            const QString attivita = QStringLiteral(
+                                         " WHERE IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE "
+                                         "NumPratica = ") +
                                      sqlTesto(NumPratica) + QStringLiteral(")");
             for (const char* tabella :
                  {"Val_Att_e_Ore", "Spese_Sostenute", "Spese_Sostenute_SEDEGIUST", "AziendeCorsiDichiarazioni"})

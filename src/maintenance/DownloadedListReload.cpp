@@ -57,8 +57,8 @@ bool caricaTabellaTemporanea(const Catena& catena) {
         tabelle.refresh();
         if (!tabelle.contains(tabella)) {
             passo = QStringLiteral("creazione tabella ") + tabella;
-            db.execute(QStringLiteral("SELECT * INTO ") + tabella + QStringLiteral(" FROM ") +
-                           catena.tabellaSorgente + QStringLiteral(" WHERE IdAttivita = 0"),
+            db.execute(QStringLiteral("SELECT * INTO ") + tabella + QStringLiteral(" FROM ") + catena.tabellaSorgente +
+                           QStringLiteral(" WHERE IdAttivita = 0"),
                        kl::FailOnError);
         }
         passo = QStringLiteral("cancellazione tabella ") + tabella;
@@ -117,8 +117,7 @@ QString esisteNonPiuPrevisto(const Catena& catena, const QString& numPratica) {
                                data + QStringLiteral("\r\n\r\n") + elenco + QStringLiteral("\r\n"));
         return elenco;
     } catch (const kl::AppError& e) {
-        kl::MsgBox(e.numberAndDescription(), kl::vbInformation,
-                   QStringLiteral("routine ") + catena.proceduraConfronto);
+        kl::MsgBox(e.numberAndDescription(), kl::vbInformation, QStringLiteral("routine ") + catena.proceduraConfronto);
         return QStringLiteral("Anomalia durante il controllo");
     }
 }

@@ -28,9 +28,10 @@ double numeroItaliano(const QString& campo) {
 
 void scriviProvvisoria(kl::Recordset& rs, const std::array<QString, 51>& c) {
     rs.addNew();
-    const char16_t* const comeLetti[] = {u"IdAttivita",     u"AzIpAddress",         u"AzCodice",     u"AzGruppoOperatore",
-                                         u"AzCodOperatore", u"AzDenominazione",     u"AzCompSubCodice",
-                                         u"AzCompDenominazione", u"AzCodFiscale",   u"Dimensioni"};
+    const char16_t* const comeLetti[] = {u"IdAttivita",        u"AzIpAddress",         u"AzCodice",
+                                         u"AzGruppoOperatore", u"AzCodOperatore",      u"AzDenominazione",
+                                         u"AzCompSubCodice",   u"AzCompDenominazione", u"AzCodFiscale",
+                                         u"Dimensioni"};
     for (int i = 0; i < 10; ++i) rs.setField(comeLetti[i], kl::Variant(c[i]));
     rs.setField(u"ContribPubblico", kl::Variant(numeroItaliano(c[10])));
     rs.setField(u"ContribPrivato", kl::Variant(c[11].isEmpty() ? 0.0 : numeroItaliano(c[11])));
@@ -52,19 +53,21 @@ void scriviProvvisoria(kl::Recordset& rs, const std::array<QString, 51>& c) {
 }
 
 // The columns every stage row takes from the work row on an insertion.
-const char16_t* const kColonneComuni[] = {
-    u"IdAttivita",   u"AzIpAddress",        u"AzCodice",       u"AzGruppoOperatore", u"AzCodOperatore",
-    u"AzDenominazione", u"AzCompSubCodice", u"AzCompDenominazione", u"AzCodFiscale", u"Dimensioni",
-    u"CodSettoreComparto", u"NumDipendenti", u"Destinatario",  u"CodQuartiere",      u"PercMinPrivato",
-    u"MenoDi15Dip",  u"CofRedditoAllievi",  u"AltroCof",       u"AnnGest",           u"NumPratica",
-    u"CoeffQuotaPri"};
+const char16_t* const kColonneComuni[] = {u"IdAttivita",        u"AzIpAddress",         u"AzCodice",
+                                          u"AzGruppoOperatore", u"AzCodOperatore",      u"AzDenominazione",
+                                          u"AzCompSubCodice",   u"AzCompDenominazione", u"AzCodFiscale",
+                                          u"Dimensioni",        u"CodSettoreComparto",  u"NumDipendenti",
+                                          u"Destinatario",      u"CodQuartiere",        u"PercMinPrivato",
+                                          u"MenoDi15Dip",       u"CofRedditoAllievi",   u"AltroCof",
+                                          u"AnnGest",           u"NumPratica",          u"CoeffQuotaPri"};
 const char16_t* const kImportiApprovati[] = {u"ContribPubblico", u"ContribPrivato", u"CostoTotale"};
 // The columns an update overwrites on all three stage rows.
-const char16_t* const kColonneAggiornate[] = {
-    u"AzGruppoOperatore", u"AzCodOperatore", u"AzDenominazione", u"AzCompDenominazione", u"AzCodFiscale",
-    u"Dimensioni",        u"ContribPubblico", u"ContribPrivato", u"CostoTotale",         u"CodSettoreComparto",
-    u"NumDipendenti",     u"Destinatario",   u"CodQuartiere",    u"PercMinPrivato",      u"MenoDi15Dip",
-    u"CoeffQuotaPri"};
+const char16_t* const kColonneAggiornate[] = {u"AzGruppoOperatore",   u"AzCodOperatore", u"AzDenominazione",
+                                              u"AzCompDenominazione", u"AzCodFiscale",   u"Dimensioni",
+                                              u"ContribPubblico",     u"ContribPrivato", u"CostoTotale",
+                                              u"CodSettoreComparto",  u"NumDipendenti",  u"Destinatario",
+                                              u"CodQuartiere",        u"PercMinPrivato", u"MenoDi15Dip",
+                                              u"CoeffQuotaPri"};
 
 // Adds the three stage rows of the work row's company. The approved amounts
 // go on stage 18 only; NumAllievi too, the other stages getting Null or, when
@@ -164,17 +167,17 @@ bool AggAziendeCorsi(FinestraCaricamento& finestra, const QString& percorso, con
             return true;
         }
 
-        const qint64 nelFile = kl::CLng(
-            db.openRecordset(QStringLiteral("SELECT count(*) as NumAziendeAppoggio FROM AziendeCorsi_Provvi"),
-                             kl::RecordsetType::Snapshot)
-                ->field(u"NumAziendeAppoggio"));
-        auto locali = db.openRecordset(QStringLiteral("SELECT * FROM AziendeCorsi WHERE StatoAvanzamento = 18 AND "
-                                                      "AnnGest = ") +
-                                           sqlTesto(annGest) + QStringLiteral(" AND NumPratica = ") +
-                                           sqlTesto(numPratica) +
-                                           QStringLiteral(" AND IdAttivita IN (SELECT IdAttivita FROM "
-                                                          "AziendeCorsi_Provvi)"),
-                                       kl::RecordsetType::Snapshot);
+        const qint64 nelFile =
+            kl::CLng(db.openRecordset(QStringLiteral("SELECT count(*) as NumAziendeAppoggio FROM AziendeCorsi_Provvi"),
+                                      kl::RecordsetType::Snapshot)
+                         ->field(u"NumAziendeAppoggio"));
+        auto locali =
+            db.openRecordset(QStringLiteral("SELECT * FROM AziendeCorsi WHERE StatoAvanzamento = 18 AND "
+                                            "AnnGest = ") +
+                                 sqlTesto(annGest) + QStringLiteral(" AND NumPratica = ") + sqlTesto(numPratica) +
+                                 QStringLiteral(" AND IdAttivita IN (SELECT IdAttivita FROM "
+                                                "AziendeCorsi_Provvi)"),
+                             kl::RecordsetType::Snapshot);
         qint64 nelDatabase = 0;
         for (; !locali->eof(); locali->moveNext()) ++nelDatabase;
 

@@ -17,8 +17,9 @@ QString numeroAzienda(kl::Recordset& rs, const char16_t* colonna) {
 }
 
 bool trovaRighe(const QString& tabella, const QString& criterio) {
-    auto rs = databaseAperto(g_dbKL5500).openRecordset(
-        QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") + criterio, kl::RecordsetType::Snapshot);
+    auto rs = databaseAperto(g_dbKL5500)
+                  .openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") + criterio,
+                                 kl::RecordsetType::Snapshot);
     return !rs->eof();
 }
 
@@ -32,8 +33,8 @@ QString CriterioChiaveAzienda(kl::Recordset& rs) {
 }
 
 bool EsistonoAziendeNuove() {
-    auto provvi = databaseAperto(g_dbKL5500).openRecordset(QStringLiteral("AziendeCorsi_Provvi"),
-                                                           kl::RecordsetType::Snapshot);
+    auto provvi =
+        databaseAperto(g_dbKL5500).openRecordset(QStringLiteral("AziendeCorsi_Provvi"), kl::RecordsetType::Snapshot);
     for (; !provvi->eof(); provvi->moveNext())
         if (!trovaRighe(QStringLiteral("AziendeCorsi"), CriterioChiaveAzienda(*provvi))) return true;
     return false;
@@ -61,8 +62,8 @@ bool EsistonoAziendeNonPiuPresenti(const QString& AnnGest, const QString& NumPra
         CreaInstantaneaAziende(AnnGest, NumPratica);
         bool mancante = false;
         {
-            auto istantanea = databaseAperto(g_dbKL5500).openRecordset(QStringLiteral("TempAziendeCorsi"),
-                                                                       kl::RecordsetType::Snapshot);
+            auto istantanea = databaseAperto(g_dbKL5500)
+                                  .openRecordset(QStringLiteral("TempAziendeCorsi"), kl::RecordsetType::Snapshot);
             for (; !istantanea->eof() && !mancante; istantanea->moveNext())
                 mancante = !trovaRighe(QStringLiteral("AziendeCorsi_Provvi"), CriterioChiaveAzienda(*istantanea));
         }

@@ -56,12 +56,13 @@ void variazioniSpese() {
     g_NumPraticaScaricata = LeggiFileControlloScarico(nelProgramma(QStringLiteral("kl_corsi.txt")));
     const QString n = g_NumPraticaScaricata;
     if (EsisteSpesaNonPiuPrevista(n).isEmpty()) return;
-    kl::MsgBox(righeMessaggio({QStringLiteral("Per la pratica ") + n + QStringLiteral(" la situazione delle spese è variata."),
-                               QStringLiteral("Verrà ora verificato se è possibile correggere la situazione in modo "
-                                              "automatico."),
-                               QStringLiteral("(La presenza di DPS trasmesse rende impossibile tale aggiornamento)."),
-                               QStringLiteral("In caso di dubbi o anomalie è preferibile contattare l'assistenza "
-                                              "tecnica.")}),
+    kl::MsgBox(righeMessaggio(
+                   {QStringLiteral("Per la pratica ") + n + QStringLiteral(" la situazione delle spese è variata."),
+                    QStringLiteral("Verrà ora verificato se è possibile correggere la situazione in modo "
+                                   "automatico."),
+                    QStringLiteral("(La presenza di DPS trasmesse rende impossibile tale aggiornamento)."),
+                    QStringLiteral("In caso di dubbi o anomalie è preferibile contattare l'assistenza "
+                                   "tecnica.")}),
                kl::vbInformation, QStringLiteral("Controllo variazioni spesa"));
     kl::MsgBox(righeMessaggio({QStringLiteral("Nella cartella ") + QDir::toNativeSeparators(kl::programFolder()),
                                QStringLiteral("è stato creato il file VariazioniSpese.txt"),
@@ -144,8 +145,8 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
             caricato = eseguiPassi(finestra);
         } catch (const kl::AppError& e) {
             if (finestra.ErroreCaricamento.isEmpty())
-                finestra.ErroreCaricamento = QStringLiteral("CaricaPraticaScaricata - ") +
-                                             QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+                finestra.ErroreCaricamento = QStringLiteral("CaricaPraticaScaricata - ") + QString::number(e.number()) +
+                                             QStringLiteral(" - ") + e.description();
             caricato = false;
         }
         if (caricato)

@@ -38,10 +38,9 @@ void sgomberaFileScaricati() {
         QDir().mkpath(QFileInfo(copia).absolutePath());
         kl::textfile::writeAll(copia, kl::textfile::readAll(spese));
     }
-    downloaded_file_cleanup::cancellaPresenti({QStringLiteral("kl_oper.txt"), QStringLiteral("kl_compo.txt"),
-                                               QStringLiteral("kl_corsi.txt"), QStringLiteral("kl_spese.txt"),
-                                               QStringLiteral("kl_AziendeCorsi.txt"),
-                                               QStringLiteral("kl_ribaltAPP.txt")});
+    downloaded_file_cleanup::cancellaPresenti(
+        {QStringLiteral("kl_oper.txt"), QStringLiteral("kl_compo.txt"), QStringLiteral("kl_corsi.txt"),
+         QStringLiteral("kl_spese.txt"), QStringLiteral("kl_AziendeCorsi.txt"), QStringLiteral("kl_ribaltAPP.txt")});
 }
 
 }  // namespace
@@ -101,8 +100,8 @@ bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const
     try {
         sgomberaFileScaricati();
     } catch (const kl::AppError& e) {
-        finestra.ErroreCaricamento = QStringLiteral("AggSpese_35_6 - ") + QString::number(e.number()) +
-                                     QStringLiteral(" - ") + e.description();
+        finestra.ErroreCaricamento =
+            QStringLiteral("AggSpese_35_6 - ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description();
         return false;
     }
     return true;

@@ -64,9 +64,9 @@ void primaInstallazione(AvvioCaricamento& avvio) {
     g_FormChiamante = QStringLiteral("FrmListPrat_PrimaVolta");
     avvio.mostraListaPratiche();
     AggiornaTabelleDecodifica(avvio.finestra(), false);
-    const int n = presenti({QStringLiteral("kl_AziendeCorsi.txt"), QStringLiteral("kl_spese.txt"),
-                            QStringLiteral("kl_corsi.txt"), QStringLiteral("kl_compo.txt"),
-                            QStringLiteral("kl_oper.txt")});
+    const int n =
+        presenti({QStringLiteral("kl_AziendeCorsi.txt"), QStringLiteral("kl_spese.txt"), QStringLiteral("kl_corsi.txt"),
+                  QStringLiteral("kl_compo.txt"), QStringLiteral("kl_oper.txt")});
     if (n == 0) baseDatiVuota();
     if (n < 5) {
         scaricoIncompleto();
