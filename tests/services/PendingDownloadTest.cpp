@@ -4,6 +4,7 @@
 
 #include "CourseLineBuilder.h"
 #include "DownloadedDossier.h"
+#include "StartupWindowStandIn.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/EndProgram.h"
@@ -20,35 +21,6 @@ const QString kIncompleto = QStringLiteral(
 const QString kVuota = QStringLiteral(
     "Base Dati vuota. Impossibile continuare. \r\n\r\nAl prossimo avvio dell'applicativo verrà nuovamente chiesto "
     "di scaricare una pratica.");
-
-class AvvioDiProva : public AvvioCaricamento {
-public:
-    explicit AvvioDiProva(FinestraCaricamento& f) : f_(f) {}
-    FinestraCaricamento& finestra() override { return f_; }
-    void mostraFinestra(const QString& caption, const QString& titolo) override {
-        finestre << caption + " | " + titolo;
-    }
-    void mostraListaPratiche() override {
-        chiamante = g_FormChiamante;
-        if (lista) lista();
-    }
-    bool r1Trasmesso(const QString& NumPratica) override {
-        return g_dbKL5500
-                   ->openRecordset("SELECT IdAttivita FROM Corsi WHERE RendicontoTrasmesso = True AND NumPratica = " +
-                                       sqlTesto(NumPratica),
-                                   kl::RecordsetType::Snapshot)
-                   ->eof() == false;
-    }
-    void correggiFalsiAccorpati() override { ++correzioni; }
-
-    QStringList finestre;
-    QString chiamante;
-    std::function<void()> lista;
-    int correzioni = 0;
-
-private:
-    FinestraCaricamento& f_;
-};
 
 class PendingDownloadTest : public DownloadedDossierFixture {
 protected:
