@@ -31,19 +31,19 @@ namespace {
 
 const char* const kFileDossier[] = {"kl_oper", "kl_compo", "kl_corsi", "kl_spese", "kl_AziendeCorsi", "kl_CodiceCUP"};
 
-QString nelProgramma(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
+QString fileDelCaricamento(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
 
 void spostaFileDossier(const QString& cartella, const QString& estensione) {
     for (const char* nome : kFileDossier) {
         const QString base = QLatin1String(nome);
-        SpostaFile(nelProgramma(base + QStringLiteral(".txt")),
+        SpostaFile(fileDelCaricamento(base + QStringLiteral(".txt")),
                    kl::inProgramFolder(cartella + QStringLiteral("\\") + base + estensione));
     }
 }
 
 // The seven steps in order; false at the first that fails.
 bool eseguiPassi(FinestraCaricamento& f) {
-    const auto file = [](const char* nome) { return nelProgramma(QLatin1String(nome)); };
+    const auto file = [](const char* nome) { return fileDelCaricamento(QLatin1String(nome)); };
     return AggOperatore(f, file("kl_oper.txt"), QStringLiteral("Operatore")) &&
            AggComponenti(f, file("kl_compo.txt"), QStringLiteral("Componenti")) &&
            AggCorsi(f, file("kl_corsi.txt"), QStringLiteral("Corsi")) && CaricaTempSpeseNew() &&
@@ -53,7 +53,7 @@ bool eseguiPassi(FinestraCaricamento& f) {
 }
 
 void variazioniSpese() {
-    g_NumPraticaScaricata = LeggiFileControlloScarico(nelProgramma(QStringLiteral("kl_corsi.txt")));
+    g_NumPraticaScaricata = LeggiFileControlloScarico(fileDelCaricamento(QStringLiteral("kl_corsi.txt")));
     const QString n = g_NumPraticaScaricata;
     if (EsisteSpesaNonPiuPrevista(n).isEmpty()) return;
     kl::MsgBox(righeMessaggio(
@@ -125,7 +125,7 @@ void RiapriBaseDatiKL5500() {
 bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
     const QString percorso = g_dbKL5500->name();
     const kl::OpenOptions opzioni = g_dbKL5500->options();
-    const QString copia = nelProgramma(QStringLiteral("Kl5500.old"));
+    const QString copia = fileDelCaricamento(QStringLiteral("Kl5500.old"));
     g_dbKL5500->close();
     try {
         kl::copyDatabase(percorso, copia);
@@ -159,7 +159,7 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
         variazioniSpese();
         spostaFileDossier(QStringLiteral("CAR"), QStringLiteral(".car"));
         VerificaPraticheApprendistato2005(finestra, QStringLiteral("kl_ribaltAPP.txt"));
-        SpostaFile(nelProgramma(QStringLiteral("kl_ribaltAPP.txt")),
+        SpostaFile(fileDelCaricamento(QStringLiteral("kl_ribaltAPP.txt")),
                    kl::inProgramFolder(QStringLiteral("CAR\\kl_ribaltAPP.car")));
         if (!QFile::remove(copia)) kl::raiseError(kl::err::PermissionDenied, copia);
         g_dbKL5500->close();

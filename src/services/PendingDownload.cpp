@@ -24,14 +24,14 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("DICHIARAZIONE DI SPESA");
+const QString kTitoloDichiarazione = QStringLiteral("DICHIARAZIONE DI SPESA");
 
-QString nelProgramma(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
+QString fileInAttesa(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
 
-int presenti(const QStringList& nomi) {
+int quantiPresenti(const QStringList& nomi) {
     int n = 0;
     for (const QString& nome : nomi)
-        if (QFileInfo::exists(nelProgramma(nome))) ++n;
+        if (QFileInfo::exists(fileInAttesa(nome))) ++n;
     return n;
 }
 
@@ -40,7 +40,7 @@ int presenti(const QStringList& nomi) {
     kl::MsgBox(QStringLiteral("Base Dati vuota. Impossibile continuare. ") + kACapo + kACapo +
                    QStringLiteral("Al prossimo avvio dell'applicativo verrà nuovamente chiesto di scaricare una "
                                   "pratica."),
-               kl::vbCritical, kTitolo);
+               kl::vbCritical, kTitoloDichiarazione);
     kl::EndProgram();
 }
 
@@ -48,7 +48,7 @@ void scaricoIncompleto() {
     ChiudiSplashScreen();
     kl::MsgBox(QStringLiteral("Non tutti i file .txt sono presenti, Base Dati non aggiornabile, rieseguire lo "
                               "scarico da Internet."),
-               kl::vbCritical, kTitolo);
+               kl::vbCritical, kTitoloDichiarazione);
 }
 
 void primaInstallazione(AvvioCaricamento& avvio) {
@@ -65,8 +65,8 @@ void primaInstallazione(AvvioCaricamento& avvio) {
     avvio.mostraListaPratiche();
     AggiornaTabelleDecodifica(avvio.finestra(), false);
     const int n =
-        presenti({QStringLiteral("kl_AziendeCorsi.txt"), QStringLiteral("kl_spese.txt"), QStringLiteral("kl_corsi.txt"),
-                  QStringLiteral("kl_compo.txt"), QStringLiteral("kl_oper.txt")});
+        quantiPresenti({QStringLiteral("kl_AziendeCorsi.txt"), QStringLiteral("kl_spese.txt"),
+                        QStringLiteral("kl_corsi.txt"), QStringLiteral("kl_compo.txt"), QStringLiteral("kl_oper.txt")});
     if (n == 0) baseDatiVuota();
     if (n < 5) {
         scaricoIncompleto();
@@ -84,31 +84,31 @@ void primaInstallazione(AvvioCaricamento& avvio) {
 
 void soloCodiciCup(AvvioCaricamento& avvio) {
     ArchiviaFileNonCaricati();
-    if (AggCodiceCUP(avvio.finestra(), nelProgramma(QStringLiteral("kl_CodiceCUP.txt")), QStringLiteral("Corsi"))) {
-        SpostaFile(nelProgramma(QStringLiteral("kl_CodiceCUP.txt")),
+    if (AggCodiceCUP(avvio.finestra(), fileInAttesa(QStringLiteral("kl_CodiceCUP.txt")), QStringLiteral("Corsi"))) {
+        SpostaFile(fileInAttesa(QStringLiteral("kl_CodiceCUP.txt")),
                    kl::inProgramFolder(QStringLiteral("CAR\\kl_CodiceCUP.car")));
         kl::MsgBox(QStringLiteral("Aggiornamento codici CUP effettuato"), kl::vbInformation,
                    QStringLiteral("Codici CUP"));
     } else {
-        SpostaFile(nelProgramma(QStringLiteral("kl_CodiceCUP.txt")),
+        SpostaFile(fileInAttesa(QStringLiteral("kl_CodiceCUP.txt")),
                    kl::inProgramFolder(QStringLiteral("BAD\\kl_CodiceCUP.BAD")));
     }
 }
 
 void caricamentoPendente(AvvioCaricamento& avvio) {
     g_CaricamentoInizialeEseguito = false;
-    const int n = presenti({QStringLiteral("kl_oper.txt"), QStringLiteral("kl_compo.txt"),
-                            QStringLiteral("kl_corsi.txt"), QStringLiteral("kl_spese.txt")});
+    const int n = quantiPresenti({QStringLiteral("kl_oper.txt"), QStringLiteral("kl_compo.txt"),
+                                  QStringLiteral("kl_corsi.txt"), QStringLiteral("kl_spese.txt")});
     if (n == 0) return;
     if (n < 4) {
         scaricoIncompleto();
         return;
     }
-    g_NumPraticaScaricata = LeggiFileControlloScarico(nelProgramma(QStringLiteral("kl_corsi.txt")));
+    g_NumPraticaScaricata = LeggiFileControlloScarico(fileInAttesa(QStringLiteral("kl_corsi.txt")));
     const QString N = g_NumPraticaScaricata;
 
     if (EsistonoSpeseApprovateNulle(N)) {
-        if (!AggSpese_35_6(avvio.finestra(), nelProgramma(QStringLiteral("kl_spese.txt")),
+        if (!AggSpese_35_6(avvio.finestra(), fileInAttesa(QStringLiteral("kl_spese.txt")),
                            QStringLiteral("Corsi_Spese_Approvate")))
             kl::MsgBox(QStringLiteral("L'aggiornamento della spesa 35-6 per la pratica ") + N + kACapo +
                            QStringLiteral("non è andato a buon fine."),

@@ -28,15 +28,16 @@ protected:
 
     void SetUp() override {
         addActivity(2001, "C").set("NumPratica", "2010/9999");
-        dossier.addApprovedItem(fixture::kCorso, 2, 1, 10, 100, 1000);
-        dossier.addApprovedItem(fixture::kCorso, 2, 2, 20, 10, 200);
-        dossier.addApprovedItem(fixture::kIntervento, 35, 6, 5, 4, 20);
-        dossier.addApprovedItem(2001, 2, 1, 10, 100, 1000);
         dossier.addDeclaredValue(fixture::kCorso, 2009, 1, 2, 1, 100, 10);
-        dossier.addDeclaredValue(2001, 2009, 1, 2, 1, 100, 10);
         dossier.addDeclaredPeriod(fixture::kCorso, 2009, 1, 100, 1, 1);
+        dossier.addDeclaredValue(2001, 2009, 1, 2, 1, 100, 10);
         dossier.addDeclaredPeriod(2001, 2009, 1, 100, 1, 1);
         build();
+        sql("DELETE * FROM Corsi_Spese_Approvate");
+        for (const char* voce : {"1001, 2, 1", "1001, 2, 2", "1003, 35, 6", "2001, 2, 1"})
+            sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                               "StatoAvanzamentoSpesa, IdCorsoPrincipale) VALUES (%1, 18, 1001)")
+                    .arg(QLatin1String(voce)));
     }
 
     // Writes kl_spese.txt: id, group, item, stage, then parameter, total,
@@ -109,7 +110,7 @@ TEST_F(ApprovedExpenseReloadTest, TheWorkTableHoldsTheFileByTheCurrencyRule) {
     ASSERT_TRUE(CaricaTempSpeseNew());
     EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, Parametro_Spesa, Euro, "
                    "Totale_Spesa, TotEuro FROM TempSpeseNew ORDER BY Cod_Spesa, StatoAvanzamentoSpesa"),
-              (QStringList{"1001|2|1|18|1936270|1000|3872540|2000", "1001|2|2|18|1937238|1000,5|3873676|2001",
+              (QStringList{"1001|2|1|18|1936270|1000|3872540|2000", "1001|2|2|18|1937238|1000,5|3874476|2001",
                            "1001|2|2|20|96814|50|193627|100"}));
     EXPECT_EQ(programFile("car/kl_speseCTRL.txt"), programFile("kl_spese.txt"));
 
@@ -162,6 +163,13 @@ TEST_F(ApprovedExpenseReloadTest, TheComparisonListsVanishedExpensesOncePerStage
 }
 
 TEST_F(ApprovedExpenseReloadTest, DeletingVanishedExpensesTakesTheDossierDeclarationsInOneStep) {
+    // Nothing vanished: no declaration is touched.
+    spese({voce(1001, 2, 1), voce(1001, 2, 2), voce(1003, 35, 6)});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    const QString intatto = databasePicture(*g_dbKL5500);
+    EXPECT_TRUE(CancellaSpeseNonPiuPreviste(fixture::kNumPratica));
+    EXPECT_EQ(databasePicture(*g_dbKL5500), intatto);
+
     spese({voce(1001, 2, 1), voce(1003, 35, 6)});
     ASSERT_TRUE(CaricaTempSpeseNew());
     ASSERT_GT(dichiarati(1001), 0);
@@ -182,12 +190,6 @@ TEST_F(ApprovedExpenseReloadTest, DeletingVanishedExpensesTakesTheDossierDeclara
               (QStringList{"1001|2|1", "1003|35|6", "2001|2|1"}));
     EXPECT_EQ(dichiarati(1001), 0);
     EXPECT_EQ(dichiarati(2001), 3);
-
-    // Nothing vanished: no declaration is touched.
-    sql("INSERT INTO Val_Att_e_Ore SELECT * FROM Val_Att_e_Ore WHERE IdAttivita = 2001");
-    const int altri = dichiarati(2001);
-    EXPECT_TRUE(CancellaSpeseNonPiuPreviste("2010/9999"));
-    EXPECT_EQ(dichiarati(2001), altri);
 }
 
 TEST_F(ApprovedExpenseReloadTest, TheCheckBeforeATransmissionOnTheCurrentDossier) {

@@ -4,6 +4,7 @@
 
 #include "DownloadedDossier.h"
 #include "core/Globals.h"
+#include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
 #include "services/ClientCompanyLoader.h"
 #include "services/ClientCompanyVariation.h"

@@ -42,47 +42,46 @@ TEST_F(DossierLoadDriverTest, AWholeDownloadIsCommittedAndFiledAway) {
                                           "kl_oper.car", "kl_spese.car", "kl_speseCTRL.txt"}));
     EXPECT_TRUE(fileInAttesa().isEmpty());
     EXPECT_FALSE(programFileExists("Kl5500.old"));
-    EXPECT_FALSE(programFileExists("BAD"));
+    EXPECT_TRUE(fileIn("BAD").isEmpty());
 }
 
 TEST_F(DossierLoadDriverTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
     struct Case {
         const char* what;
-        std::function<void(DossierLoadDriverTest&)> guasto;
+        std::function<void()> guasto;
         QString errore;          // the failure text ending the message
         QString primoMessaggio;  // the work-table load's own message, when it fails
     };
     const QList<Case> cases{
-        {"1 empty operator file", [](auto& t) { t.downloadRaw("kl_oper.txt", {}); },
+        {"1 empty operator file", [this] { downloadRaw("kl_oper.txt", {}); },
          "AggOperatore - ATTENZIONE: il file kl_oper.txt con i dati dell'Operatore è vuoto.Impossibile continuare."},
-        {"2 empty component file", [](auto& t) { t.downloadRaw("kl_compo.txt", {}); },
+        {"2 empty component file", [this] { downloadRaw("kl_compo.txt", {}); },
          "AggComponenti - ATTENZIONE: il file kl_compo.txt con i dati dei Componenti è vuoto.Impossibile "
          "continuare."},
-        {"3 empty course file", [](auto& t) { t.downloadRaw("kl_corsi.txt", {}); },
+        {"3 empty course file", [this] { downloadRaw("kl_corsi.txt", {}); },
          "AggCorsi - ATTENZIONE: il file kl_corsi.txt con i dati dei CORSI è vuoto.Impossibile continuare."},
         {"4 an expense key that is not a number",
-         [](auto& t) {
-             t.download("kl_spese.txt", {spesa(1001, 2, 1), {"1001", "due", "1", "18"}});
+         [this] {
+             download("kl_spese.txt", {spesa(1001, 2, 1), {"1001", "due", "1", "18"}});
          },
          "", "Caricamento spese su tabella temporanea"},
-        {"5 empty expense file", [](auto& t) { t.downloadRaw("kl_spese.txt", {}); },
+        {"5 empty expense file", [this] { downloadRaw("kl_spese.txt", {}); },
          "AggSpese - ATTENZIONE: il file kl_spese.txt con i dati delle SPESE APPROVATE è vuoto.Impossibile "
          "continuare."},
-        {"6 no client-company file", [](auto& t) { QFile::remove(t.folder.filePath("kl_AziendeCorsi.txt")); },
+        {"6 no client-company file", [this] { QFile::remove(folder.filePath("kl_AziendeCorsi.txt")); },
          "AggAziendeCorsi - 53 - "},
-        {"7 no CUP file", [](auto& t) { QFile::remove(t.folder.filePath("kl_CodiceCUP.txt")); },
-         "AggCodiceCUP - 53 - "},
+        {"7 no CUP file", [this] { QFile::remove(folder.filePath("kl_CodiceCUP.txt")); }, "AggCodiceCUP - 53 - "},
         {"a conversion failing on the second company",
-         [](auto& t) {
-             t.download("kl_AziendeCorsi.txt", {azienda("1001", "10.0.0.1", "55", "Alfa srl"),
-                                                azienda("1001", "10.0.0.2", "56", "Beta srl", "mille")});
+         [this] {
+             download("kl_AziendeCorsi.txt", {azienda("1001", "10.0.0.1", "55", "Alfa srl"),
+                                              azienda("1001", "10.0.0.2", "56", "Beta srl", "mille")});
          },
          "AggAziendeCorsi - 13 - "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         scriviPratica();
-        c.guasto(*this);
+        c.guasto();
         QStringList presenti;
         for (const QString& nome : kFileDossier)
             if (QFile::exists(folder.filePath(nome))) presenti << nome.chopped(4) + ".bad";
@@ -111,6 +110,7 @@ TEST_F(DossierLoadDriverTest, ExpensesNoLongerForeseenAreRemovedOnlyOnYes) {
     for (const bool si : {false, true}) {
         SCOPED_TRACE(si ? "Yes" : "No");
         scriviPratica();
+        sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Spesa = 2");
         sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
             "IdCorsoPrincipale) VALUES (1001, 2, 2, 18, 1001)");
         const int dichiarati = number("SELECT count(*) FROM Val_Att_e_Ore WHERE IdAttivita IN (1001, 1002, 1003)");

@@ -24,18 +24,19 @@ TEST_F(DownloadRestartLoadTest, TheNextStartLoadsWhatTheDownloadLeft) {
         rows("SELECT CodAsse, CodMisura, CodAzione FROM Corsi WHERE IdAttivita = 1001").value(0).split('|');
     RigaCorso corso(1001);
     for (int k = 0; k < 3; ++k) corso.set(14 + k, coding.value(k) == "<null>" ? QString() : coding.value(k));
+    const auto riga = [](const QStringList& campi) { return rigaRecord(campi).toLatin1(); };
     const QList<ContainerFile> file{
         {"kl_oper.txt",
-         {rigaRecord({"A", "417", "Ente San Giorgio", "EN", "L219", "10100", "Via Roma 1", "011", "5551234", "Rossi",
-                      "Ente", "123", "Banca", "Ag. 1", "Via Po 2"})}},
-        {"kl_compo.txt", {rigaRecord({"A", "417", "1", "SE", "Sede centrale", "L219", "Via Roma 1"})}},
-        {"kl_corsi.txt", {rigaRecord(corso.fields())}},
-        {"kl_spese.txt", {rigaRecord({"1001", "2", "1", "18", "1001", "10", "0", "1000", "100", "E"})}},
+         {riga({"A", "417", "Ente San Giorgio", "EN", "L219", "10100", "Via Roma 1", "011", "5551234", "Rossi", "Ente",
+                "123", "Banca", "Ag. 1", "Via Po 2"})}},
+        {"kl_compo.txt", {riga({"A", "417", "1", "SE", "Sede centrale", "L219", "Via Roma 1"})}},
+        {"kl_corsi.txt", {riga(corso.fields())}},
+        {"kl_spese.txt", {riga({"1001", "2", "1", "18", "1001", "10", "0", "1000", "100", "E"})}},
         {"kl_AziendeCorsi.txt",
-         {rigaRecord({"1001",        "10.0.0.1", "55",      "A",   "900",  "Alfa srl",  "0",    "",
-                      "01234567890", "PI",       "1000.50", "200", "1200", "01",        "12",   "3",
-                      "A",           "",         "10",      "18",  "S",    "2009/1234", "2009", "0.5"})}},
-        {"kl_CodiceCUP.txt", {rigaRecord({"1001", "x", "y", "CUP0001"})}},
+         {riga({"1001",        "10.0.0.1", "55",      "A",   "900",  "Alfa srl",  "0",    "",
+                "01234567890", "PI",       "1000.50", "200", "1200", "01",        "12",   "3",
+                "A",           "",         "10",      "18",  "S",    "2009/1234", "2009", "0.5"})}},
+        {"kl_CodiceCUP.txt", {riga({"1001", "x", "y", "CUP0001"})}},
     };
     services.script(percorso("DATIPRATICHE"), ScriptedReply::text(contenitoreConTesta(file)));
     sql("DELETE * FROM Corsi_Spese_Approvate");

@@ -2,6 +2,7 @@
 
 #include "CourseLineBuilder.h"
 #include "core/Globals.h"
+#include "core/cFileINI.h"
 #include "platform/db/Database.h"
 
 #include <QDir>
@@ -13,6 +14,12 @@ void DownloadedDossierFixture::SetUp() {
     build();
     coding = rows("SELECT CodAsse, CodMisura, CodAzione FROM Corsi WHERE IdAttivita = 1001").value(0).split('|');
     g_PathMdb = program.localDatabasePath();
+    g_cFileINI.setNomeFile(program.iniPath());
+}
+
+DownloadedDossierFixture::~DownloadedDossierFixture() {
+    g_cFileINI = cFileINI();
+    g_PathMdb.clear();
 }
 
 QStringList DownloadedDossierFixture::azienda(const QString& id, const QString& ip, const QString& codice,
@@ -51,7 +58,11 @@ void DownloadedDossierFixture::scriviPratica() {
 void DownloadedDossierFixture::riapri() { g_dbKL5500 = program.openLocal(); }
 
 QStringList DownloadedDossierFixture::fileIn(const QString& cartella) const {
-    QStringList nomi = QDir(folder.filePath(cartella)).entryList(QDir::Files);
+    // Folder names are matched ignoring letter case, as the program does.
+    QString trovata = cartella;
+    for (const QString& nome : QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (nome.compare(cartella, Qt::CaseInsensitive) == 0) trovata = nome;
+    QStringList nomi = QDir(folder.filePath(trovata)).entryList(QDir::Files);
     nomi.sort();
     return nomi;
 }

@@ -12,6 +12,7 @@ class DownloadedDossierFixture : public LoaderFixture {
 protected:
     // build(), then the working context's database reopened from the
     // program's settings can be read again by the test.
+    ~DownloadedDossierFixture() override;
     void SetUp() override;
 
     // Writes the six files of a dossier download.

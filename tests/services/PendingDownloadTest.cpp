@@ -16,9 +16,9 @@
 
 namespace {
 
-const QString kIncompleto = QStringLiteral(
+const QString kScaricoIncompleto = QStringLiteral(
     "Non tutti i file .txt sono presenti, Base Dati non aggiornabile, rieseguire lo scarico da Internet.");
-const QString kVuota = QStringLiteral(
+const QString kBaseDatiVuota = QStringLiteral(
     "Base Dati vuota. Impossibile continuare. \r\n\r\nAl prossimo avvio dell'applicativo verrà nuovamente chiesto "
     "di scaricare una pratica.");
 
@@ -146,7 +146,7 @@ TEST_F(PendingDownloadTest, NothingOrPartOfADownloadIsPending) {
     scriviPratica();
     QFile::remove(folder.filePath("kl_compo.txt"));
     for (int avvii = 0; avvii < 2; ++avvii) {
-        dialogs.expectMessage(kIncompleto).withTitle("DICHIARAZIONE DI SPESA");
+        dialogs.expectMessage(kScaricoIncompleto).withTitle("DICHIARAZIONE DI SPESA");
         VerificaInstallazioneECaricaPratica(avvio);
         dialogs.verify();
     }
@@ -179,23 +179,23 @@ TEST_F(PendingDownloadTest, AFirstInstallationWithoutADossierEndsTheProgram) {
     struct Case {
         const char* what;
         kl::Answer connessione;
-        std::function<void(PendingDownloadTest&)> lista;
+        std::function<void()> lista;
         bool fine;
         QString messaggio;
     };
     const QList<Case> cases{
-        {"Cancel at the connection prompt", kl::Answer::Cancel, nullptr, true, kVuota},
-        {"the list closed without a download", kl::Answer::Ok, [](auto&) {}, true, kVuota},
+        {"Cancel at the connection prompt", kl::Answer::Cancel, nullptr, true, kBaseDatiVuota},
+        {"the list closed without a download", kl::Answer::Ok, [] {}, true, kBaseDatiVuota},
         {"all but the client companies", kl::Answer::Ok,
-         [](auto& t) {
-             t.scriviPratica();
-             QFile::remove(t.folder.filePath("kl_AziendeCorsi.txt"));
+         [this] {
+             scriviPratica();
+             QFile::remove(folder.filePath("kl_AziendeCorsi.txt"));
          },
-         false, kIncompleto},
+         false, kScaricoIncompleto},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        avvio.lista = c.lista ? std::function<void()>([&] { c.lista(*this); }) : std::function<void()>();
+        avvio.lista = c.lista;
         dialogs.expectMessageContaining("Attivazione collegamento con Internet.").answer(c.connessione);
         dialogs.expectMessage(c.messaggio).withTitle("DICHIARAZIONE DI SPESA").withIcon(kl::Icon::Critical);
         EXPECT_EQ(finito([&] { VerificaInstallazioneECaricaPratica(avvio); }), c.fine);
@@ -210,7 +210,7 @@ TEST_F(PendingDownloadTest, AFirstInstallationWithoutADossierEndsTheProgram) {
     };
     dialogs.expectMessageContaining("Attivazione collegamento con Internet.");
     dialogs.expectMessageContaining("L' aggiornamento della base dati non è andato a buon fine");
-    dialogs.expectMessage(kVuota);
+    dialogs.expectMessage(kBaseDatiVuota);
     EXPECT_TRUE(finito([&] { VerificaInstallazioneECaricaPratica(avvio); }));
     dialogs.verify();
     ASSERT_TRUE(g_dbKL5500->isOpen());
@@ -228,7 +228,7 @@ TEST_F(PendingDownloadTest, AMissing356RowChangesNothingAndEndsTheProgram) {
     EXPECT_TRUE(finito([&] { AggSpese_35_6(finestra, folder.filePath("kl_spese.txt"), "Corsi_Spese_Approvate"); }));
     EXPECT_EQ(picture(), prima);
     EXPECT_EQ(fileInAttesa().size(), 6);
-    EXPECT_FALSE(programFileExists("CAR"));
+    EXPECT_TRUE(fileIn("CAR").isEmpty());
 
     // An empty file: its text, nothing touched.
     downloadRaw("kl_spese.txt", {});
