@@ -5,18 +5,14 @@
 #include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 
-namespace {
-
-QString passwordVX7310() {
+QString PasswordVX7310() {
     return kl::IniFile(kl::inProgramFolder(QStringLiteral("KL5500.ini")))
         .read(QStringLiteral("DATABASE ESTERNI"), QStringLiteral("Password_VX7310"), QString());
 }
 
-}  // namespace
-
 void ApriConnessioneVX7310(const QString& modo) {
     ChiudiConnessioneVX7310();
-    kl::OpenOptions opzioni = kl::OpenOptions::sharedWith(passwordVX7310());
+    kl::OpenOptions opzioni = kl::OpenOptions::sharedWith(PasswordVX7310());
     opzioni.exclusive = modo.toUpper() == QLatin1String("ESCLUSIVO");
     g_cnVX7310 = kl::Database::open(g_PathMdbVX7310, opzioni);
 }

@@ -18,3 +18,7 @@ void ApriConnessioneVX7310(const QString& modo);
 
 // Closes g_cnVX7310 and empties the reference; nothing when it is not open.
 void ChiudiConnessioneVX7310();
+
+// The receipts database's password as the installation sets it, for the
+// other ways into the same file.
+QString PasswordVX7310();

@@ -1,6 +1,6 @@
 // The check of the apprenticeship dossiers moved from 2005 to 2007.
 
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 #include "services/Apprenticeship2005Check.h"
 
 namespace {
@@ -11,7 +11,7 @@ const QString kIntestazione = QStringLiteral(
     "Le pratiche sottoelencate sono state 'ribaltate' sull'anno gestione 2007 e devono \r\n"
     "essere aggiornate (riscaricandole dal menù principale):");
 
-class Apprenticeship2005CheckTest : public LoaderFixture {
+class Apprenticeship2005CheckTest : public ServicesFixture {
 protected:
     void SetUp() override {
         build();

@@ -1,14 +1,14 @@
 // The approved-expense loader: the field map of kl_spese.txt, the currency
 // rule, the merged courses' totals and parameters.
 
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 #include "services/ApprovedExpenseLoader.h"
 #include "core/LireEuro.h"
 #include "support/ErrorNumber.h"
 
 namespace {
 
-class ApprovedExpenseLoaderTest : public LoaderFixture {
+class ApprovedExpenseLoaderTest : public ServicesFixture {
 protected:
     void SetUp() override { build(); }
 

@@ -2,7 +2,7 @@
 // flags, suppressed activities, the 2007 move and malformed files.
 
 #include "CourseLineBuilder.h"
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 #include "core/Globals.h"
 #include "platform/base/ItalianLocale.h"
 #include "services/CourseLoader.h"
@@ -13,7 +13,7 @@ namespace {
 
 const QString kDomandaPrefix = QStringLiteral("ATTENZIONE: l'attività ");
 
-class CourseLoaderTest : public LoaderFixture {
+class CourseLoaderTest : public ServicesFixture {
 protected:
     void SetUp() override {
         build();

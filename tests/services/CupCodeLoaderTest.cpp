@@ -1,13 +1,13 @@
 // The project-code loader.
 
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 #include "core/Globals.h"
 #include "platform/ui/RunMode.h"
 #include "services/CupCodeLoader.h"
 
 namespace {
 
-class CupCodeLoaderTest : public LoaderFixture {
+class CupCodeLoaderTest : public ServicesFixture {
 protected:
     void SetUp() override { build(); }
     QStringList codici() { return rows("SELECT IdAttivita, CodiceCUP FROM Corsi ORDER BY IdAttivita"); }

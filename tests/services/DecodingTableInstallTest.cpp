@@ -1,6 +1,6 @@
 // The install and update of the decoding tables from downloaded files.
 
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
@@ -12,7 +12,7 @@ namespace {
 
 const QString kTitolo = QStringLiteral("Installazione/Aggiornamento tabelle di decodifica");
 
-class DecodingTableInstallTest : public LoaderFixture {
+class DecodingTableInstallTest : public ServicesFixture {
 protected:
     void SetUp() override {
         build();

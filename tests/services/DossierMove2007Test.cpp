@@ -1,14 +1,14 @@
 // The move of a directive-13 dossier to management year 2007, alone and at
 // the end of the approved-expense load.
 
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 #include "platform/db/StatementFailure.h"
 #include "services/ApprovedExpenseLoader.h"
 #include "services/DossierMove2007.h"
 
 namespace {
 
-class DossierMove2007Test : public LoaderFixture {
+class DossierMove2007Test : public ServicesFixture {
 protected:
     void SetUp() override {
         build();

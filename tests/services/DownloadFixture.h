@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ServicesFixture.h"
+#include "ServiceCallFixture.h"
 
 #include <QStringList>
 
 // The services' fixture, built, for the downloads: the identity service
 // answers with the identity 12345678901, the settings store is a temporary
 // folder, and the service login's globals start empty.
-class DownloadFixture : public ServicesFixture {
+class DownloadFixture : public ServiceCallFixture {
 protected:
     DownloadFixture();
     ~DownloadFixture() override;

@@ -1,7 +1,7 @@
 // The end-of-course check: the list built from the service's container,
 // the anomalies that block, and the developer aids of the DEBUG run mode.
 
-#include "ServicesFixture.h"
+#include "ServiceCallFixture.h"
 
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -15,14 +15,15 @@ using kl::test::ContainerFile;
 using kl::test::ScriptedReply;
 using namespace kl::test::fixture;
 
-const QString kAnomalia =
+const QString kAnomaliaFineCorso =
     "Si è verificata una anomalia in fase di verifica delle comunicazioni di fine corso.\r\nNon è stato possibile "
     "verificare l'avvenuto invio della comunicazione di fine corso per le attività della pratica.\r\nE' possibile "
     "ritentare l'operazione. Se il problema persiste sarà necessario contattare l'assistenza tecnica riportando "
     "questo messaggio.";
-const QString kIntestazione = "IdAttivita, Progressivo,  Anno Inizio, Accorpamento, Anno Gestione, Denominazione";
+const QString kIntestazioneSenzaFineCorso =
+    "IdAttivita, Progressivo,  Anno Inizio, Accorpamento, Anno Gestione, Denominazione";
 
-class EndOfCourseCheckTest : public ServicesFixture {
+class EndOfCourseCheckTest : public ServiceCallFixture {
 protected:
     EndOfCourseCheckTest() {}
 
@@ -46,7 +47,7 @@ TEST_F(EndOfCourseCheckTest, ListsOnlyLocalReportedActivitiesThatAreNotSystemOrE
     addActivity(1006, "X");
     costruisci();
     rispondi({"#1001#", "#1003#", "#1004#", "#1005#", "#1006#", "#9999#"});
-    const QString elenco = kIntestazione + "\r\n1001 - 1 - 2009 - 0 - 2009 - " + kDenCorso +
+    const QString elenco = kIntestazioneSenzaFineCorso + "\r\n1001 - 1 - 2009 - 0 - 2009 - " + kDenCorso +
                            "\r\n1003 - 2 - 2009 - 0 - 2009 - " + kDenIntervento + "\r\n";
     dialogs.expectMessage(messaggioElenco(elenco))
         .withTitle("Controllo Fine corso (sugli archivi centrali)")
@@ -71,8 +72,8 @@ TEST_F(EndOfCourseCheckTest, AListLeftByAnEarlierCheckNeverAnswers) {
     costruisci();
     kl::textfile::writeAll(kl::inProgramFolder("SenzaFineCorso.txt"), "#1001#\r\n");
     services.rescript(percorso("NO_FINE_CORSO"), ScriptedReply::container({ContainerFile{"AltroFile.txt", {"#1#"}}}));
-    dialogs.expectMessage(kAnomalia).withTitle("Controllo Fine Corso").withIcon(kl::Icon::Critical);
-    dialogs.expectMessage(messaggioElenco(kAnomalia));
+    dialogs.expectMessage(kAnomaliaFineCorso).withTitle("Controllo Fine Corso").withIcon(kl::Icon::Critical);
+    dialogs.expectMessage(messaggioElenco(kAnomaliaFineCorso));
     EXPECT_FALSE(ControllaFineCorsoPratica(finestra));
     EXPECT_FALSE(programFileExists("SenzaFineCorso.txt"));
     EXPECT_TRUE(programFileExists("AltroFile.txt"));
@@ -83,8 +84,8 @@ TEST_F(EndOfCourseCheckTest, AKeyThatIsNotAWholeNumberBlocks) {
     for (const QByteArray& riga : {QByteArray("##"), QByteArray("#12a#"), QByteArray("#-1#")}) {
         SCOPED_TRACE(riga.toStdString());
         rispondi({"#1001#", riga});
-        dialogs.expectMessage(kAnomalia);
-        dialogs.expectMessage(messaggioElenco(kAnomalia));
+        dialogs.expectMessage(kAnomaliaFineCorso);
+        dialogs.expectMessage(messaggioElenco(kAnomaliaFineCorso));
         EXPECT_FALSE(ControllaFineCorsoPratica(finestra));
         dialogs.verify();
     }

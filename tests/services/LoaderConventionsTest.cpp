@@ -1,7 +1,7 @@
 // The field reader of downloaded record lines, the progress range, the
 // working-context reset after a first load and the setting aside of files.
 
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
 #include "services/FirstLoadSteps.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class LoaderConventionsTest : public LoaderFixture {};
+class LoaderConventionsTest : public ServicesFixture {};
 
 TEST(LoaderFieldReader, SplitsFieldsLikeTheRecordLineReader) {
     struct Case {

@@ -1,7 +1,7 @@
 // The main menu's server checks on the operator code, the transmitted
 // declarations and the central system date.
 
-#include "ServicesFixture.h"
+#include "ServiceCallFixture.h"
 
 #include "core/Globals.h"
 #include "platform/ui/RunMode.h"
@@ -13,7 +13,7 @@ namespace {
 
 using kl::test::ScriptedReply;
 
-class MenuChecksTest : public ServicesFixture {
+class MenuChecksTest : public ServiceCallFixture {
 protected:
     MenuChecksTest() { costruisci(); }
 };

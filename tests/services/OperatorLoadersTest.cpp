@@ -1,12 +1,12 @@
 // The operator and component loaders.
 
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 #include "platform/ui/RunMode.h"
 #include "services/OperatorLoaders.h"
 
 namespace {
 
-class OperatorLoadersTest : public LoaderFixture {
+class OperatorLoadersTest : public ServicesFixture {
 protected:
     void SetUp() override { build(); }
 

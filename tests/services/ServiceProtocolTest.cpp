@@ -2,7 +2,7 @@
 // as the user sees it (acceptance, failure reports, the server-error page),
 // through the version check, the simplest caller.
 
-#include "ServicesFixture.h"
+#include "ServiceCallFixture.h"
 
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"
@@ -19,10 +19,10 @@ namespace {
 
 using kl::test::ScriptedReply;
 
-const QString kVuota =
+const QString kVersioneSenzaRisposta =
     "A causa di un errore nella risposta del server non è possibile stabilire se questa versione è aggiornata.";
 
-class ServiceProtocolTest : public ServicesFixture {
+class ServiceProtocolTest : public ServiceCallFixture {
 protected:
     ServiceProtocolTest() {
         costruisci();
@@ -102,7 +102,7 @@ TEST_F(ServiceProtocolTest, RepliesThroughTheAcceptanceTestAndTheFailureReport) 
         bool paginaAperta;
     };
     const Case cases[] = {
-        {"empty", ScriptedReply::text(""), {kVuota}, {"KL5500 - Controllo Versione"}, false},
+        {"empty", ScriptedReply::text(""), {kVersioneSenzaRisposta}, {"KL5500 - Controllo Versione"}, false},
         {"refusal in lower case",
          ScriptedReply::text("6.4.0#6.4.9# errore: servizio sospeso"),
          {rifiutata.arg("6.4.0#6.4.9# errore: servizio sospeso")},
@@ -144,7 +144,7 @@ TEST_F(ServiceProtocolTest, FailedTransfersAreReportedThenSeenAsAnEmptyReply) {
     dialogs.expectMessageContaining(trasmissione.arg(12030).left(50))
         .withTitle("Errore di trasmissione")
         .withIcon(kl::Icon::Critical);
-    dialogs.expectMessage(kVuota);
+    dialogs.expectMessage(kVersioneSenzaRisposta);
     EXPECT_FALSE(ControllaVersioneApplicativo(finestra));
     dialogs.verify();
     EXPECT_FALSE(finestra.esito);
@@ -155,7 +155,7 @@ TEST_F(ServiceProtocolTest, FailedTransfersAreReportedThenSeenAsAnEmptyReply) {
     services.rescript(percorso("VERSIONE"),
                       ScriptedReply::fields({"6.4.9", "6.4.9"}).after(std::chrono::milliseconds(3000)));
     dialogs.expectMessage(trasmissione.arg(12002).arg("Timeout dell'operazione"));
-    dialogs.expectMessage(kVuota);
+    dialogs.expectMessage(kVersioneSenzaRisposta);
     EXPECT_FALSE(ControllaVersioneApplicativo(finestra));
     dialogs.verify();
     EXPECT_EQ(finestra.codice, 12002);
@@ -165,7 +165,7 @@ TEST_F(ServiceProtocolTest, FailedTransfersAreReportedThenSeenAsAnEmptyReply) {
     dialogs.expectMessage(trasmissione.arg(12007).arg("Impossibile risolvere il nome o l'indirizzo del server") +
                           "\r\nProvare a cambiare le impostazioni del server Proxy da PROPRIETA' di INTERNET "
                           "EXPLORER");
-    dialogs.expectMessage(kVuota);
+    dialogs.expectMessage(kVersioneSenzaRisposta);
     EXPECT_FALSE(ControllaVersioneApplicativo(finestra));
     EXPECT_EQ(finestra.codice, 12007);
 }

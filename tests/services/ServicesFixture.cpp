@@ -1,43 +1,27 @@
 #include "ServicesFixture.h"
 
 #include "core/Globals.h"
-#include "core/cFileINI.h"
-#include "platform/ini/IniFile.h"
-#include "services/ServiceGlobals.h"
+#include "platform/ui/RunMode.h"
+#include "support/fixtures/DatabaseListing.h"
 
-#include <QDesktopServices>
+ServicesFixture::ServicesFixture() { g_ModoEsecuzione.clear(); }
 
-FinestraDiProva::FinestraDiProva() {
-    QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet,
-                     [this](int stato) { GestisciStatoTrasferimento(stato, inet, statoTrasferimento()); });
+ServicesFixture::~ServicesFixture() { g_ModoEsecuzione.clear(); }
+
+QString rigaRecord(const QStringList& fields) {
+    QStringList chiusi;
+    for (const QString& f : fields) chiusi << QStringLiteral("#") + f + QStringLiteral("#");
+    return chiusi.join(QChar(','));
 }
 
-AperturaDesktop::AperturaDesktop() { QDesktopServices::setUrlHandler("file", this, "open"); }
-
-AperturaDesktop::~AperturaDesktop() { QDesktopServices::unsetUrlHandler("file"); }
-
-ServicesFixture::ServicesFixture() { program.servicesAt(services.baseUrl()); }
-
-void ServicesFixture::costruisci() {
-    build();
-    g_cFileINI.setNomeFile(program.iniPath());
-    g_HostServizi = services.baseUrl();
-    g_PrefissoUrlHost.clear();
-    g_UrlServizio.clear();
-    g_ServizioCorrente.clear();
-    g_ParametriServizio.clear();
+QString ServicesFixture::download(const QString& name, const QList<QStringList>& records) const {
+    QStringList lines;
+    for (const QStringList& r : records) lines << rigaRecord(r);
+    return downloadRaw(name, lines);
 }
 
-ServicesFixture::~ServicesFixture() {
-    g_cFileINI = cFileINI();
-    g_HostServizi.clear();
-    g_ModoEsecuzione.clear();
+QString ServicesFixture::downloadRaw(const QString& name, const QStringList& lines) const {
+    return folder.writeText(name, lines.isEmpty() ? QString() : lines.join(QChar('\n')) + QChar('\n'));
 }
 
-QString ServicesFixture::percorso(const QString& chiave) const {
-    return QUrl(program.setting("CONNESSIONE", chiave)).path();
-}
-
-void ServicesFixture::imposta(const QString& sezione, const QString& chiave, const QString& valore) {
-    kl::IniFile(program.iniPath()).write(sezione, chiave, valore);
-}
+QString ServicesFixture::picture() { return kl::test::databasePicture(*g_dbKL5500); }

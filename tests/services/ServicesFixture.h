@@ -1,62 +1,28 @@
 #pragma once
 
 #include "../startup/StartupFixture.h"
+#include "RecordingLoaderWindow.h"
 
-#include "platform/net/HttpTransfer.h"
-#include "services/ServiceProtocol.h"
-#include "support/ServiceStandIn.h"
-
-#include <QObject>
 #include <QStringList>
-#include <QUrl>
 
-// A window that calls the services: its own transfer object and state, the
-// protocol's state handler, and a record of its wait panel.
-class FinestraDiProva : public FinestraServizi {
-public:
-    FinestraDiProva();
-    kl::HttpTransfer& trasferimento() override { return inet; }
-    StatoTrasferimento statoTrasferimento() override { return {risposta, esito, codice, ciclo}; }
-    void mostraAttesa(bool visibile) override { attesa << (visibile ? "mostra" : "nascondi"); }
-
-    kl::HttpTransfer inet;
-    QString risposta;
-    bool esito = false;
-    qint32 codice = -1;
-    bool ciclo = false;
-    QStringList attesa;
-};
-
-// Records what the program asks the desktop to open.
-class AperturaDesktop : public QObject {
-    Q_OBJECT
-public:
-    AperturaDesktop();
-    ~AperturaDesktop() override;
-    QList<QUrl> aperti;
-public slots:
-    void open(const QUrl& url) { aperti << url; }
-};
-
-// The fixture dossier in a program folder whose KL5500.ini sends every
-// request to the stand-in of the region's services.
+// The loaders' tests: the fixture dossier on the upgraded structure, a
+// recording window, and downloaded files written in the program folder.
 class ServicesFixture : public StartupFixture {
 protected:
     ServicesFixture();
     ~ServicesFixture() override;
 
-    // build(), then the settings file of the program folder becomes the
-    // program's (g_cFileINI) and the services' host g_HostServizi.
-    void costruisci();
+    // Writes a downloaded file in the program folder: each line's fields
+    // become one record line ("#a#,#b#"); returns its full path.
+    QString download(const QString& name, const QList<QStringList>& records) const;
+    // Writes the lines as they are.
+    QString downloadRaw(const QString& name, const QStringList& lines) const;
 
-    // The path of a service's production URL in KL5500.ini ("/dud/...").
-    QString percorso(const QString& chiave) const;
-    // The service path as messages name it ("dud/...").
-    QString servizio(const QString& chiave) const { return percorso(chiave).mid(1); }
-    // Rewrites a key of KL5500.ini.
-    void imposta(const QString& sezione, const QString& chiave, const QString& valore);
+    // The whole of KL5500.mdb, structure and rows.
+    QString picture();
 
-    kl::test::ServiceStandIn services;
-    FinestraDiProva finestra;
-    AperturaDesktop desktop;
+    FinestraRegistrata finestra;
 };
+
+// "#a#,#b#,#c#".
+QString rigaRecord(const QStringList& fields);

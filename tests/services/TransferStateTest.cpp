@@ -1,7 +1,7 @@
 // The transfer-state handler with the options of the list windows: status
 // label, progress bar and the module globals of their transfer state.
 
-#include "ServicesFixture.h"
+#include "ServiceCallFixture.h"
 
 #include "services/ServiceGlobals.h"
 
@@ -45,7 +45,7 @@ public:
     QStringList etichette;
 };
 
-class TransferStateTest : public ServicesFixture {
+class TransferStateTest : public ServiceCallFixture {
 protected:
     TransferStateTest() { costruisci(); }
     ~TransferStateTest() override { g_BloccoRisposta = g_RispostaCompleta = false; }

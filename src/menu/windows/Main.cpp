@@ -82,12 +82,12 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
                        kl::vbYesNo, QStringLiteral("Controllo Versione")) == kl::Answer::Yes)
             ControllaVersioneApplicativo(*this);
     });
+    collegaComandiUtilita();
     for (QPushButton* spento : {ui->cmdSelezion, ui->cmdImporta, ui->cmdDichiar, ui->CmdScarica, ui->cmdInvia,
-                                ui->cmdStampa, ui->CmdRendiconto, ui->cmdBackup, ui->cmdMailHelp,
-                                ui->cmdCancellaDatiPratiche, ui->cmdUnificaBasiDatiMorvelli})
+                                ui->cmdStampa, ui->CmdRendiconto})
         spento->setEnabled(false);
     for (QLabel* spenta : {ui->LblSelezion, ui->lblImporta, ui->LblDichiar, ui->lblScarica, ui->lblInvia, ui->LblStampa,
-                           ui->LblRendiconto, ui->LblBackup, ui->lblMailHelp})
+                           ui->LblRendiconto})
         spenta->setEnabled(false);
 
     const QList<QPair<QPushButton*, QLabel*>> coppie{{ui->cmdSelezion, ui->LblSelezion},
