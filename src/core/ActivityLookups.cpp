@@ -63,7 +63,8 @@ QString LeggiProgrAccorpTesto(qint32 IdAttivita) {
         return QString();
     }
     rs->moveLast();
-    const QString testo = kl::CStr(rs->field(QStringLiteral("ProgrAccorp")));
+    const kl::Variant progrAccorp = rs->field(QStringLiteral("ProgrAccorp"));
+    const QString testo = progrAccorp.isNull() ? QString() : kl::CStr(progrAccorp);
     rs->close();
     return testo;
 }

@@ -18,7 +18,7 @@ qint32 LeggiIdCorsoPrincipale(qint32 IdAttivita);
 QString LeggiProvPratica(const QString& NumPratica);
 
 // ProgrAccorp of the activity as text ("0", "2"; of the last row returned),
-// the empty text when the activity is missing; a Null value raises 94.
+// the empty text when the activity is missing or the value is Null.
 QString LeggiProgrAccorpTesto(qint32 IdAttivita);
 
 // An approved (stage 18) row of Corsi_Spese_Approvate for the item exists.

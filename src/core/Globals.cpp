@@ -68,6 +68,7 @@ bool g_RendicontoTrasmesso = false;
 // Current activity and caller tag.
 qint32 g_IdAttivita = 0;
 QString g_TipoAttivita;
+QString g_TipologiaCorso;
 QString g_Provenienza;
 
 // Record lines, e-mail check, currency colours.

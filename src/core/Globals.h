@@ -112,6 +112,12 @@ extern bool g_RendicontoTrasmesso;
 // activity (0: none); the start-up leaves g_TipoAttivita at "I".
 extern qint32 g_IdAttivita;
 extern QString g_TipoAttivita;
+// The kind label of the activity being processed ("CORSO PRINCIPALE",
+// "CORSO ACCORPATO", "CORSO DI PROGETTO", "INTERVENTO HANDICAP",
+// "PROGETTO", "PROGETTOtipo82", "MODULOtipo82"), set by the window that
+// loads an activity and by the callers of the quote-share totals by kind,
+// which read it.
+extern QString g_TipologiaCorso;
 
 // The tag with which a window tells the window it opens who called it
 // ("ImpostaPreselez" from the context loader).

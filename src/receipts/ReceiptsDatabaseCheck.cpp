@@ -12,6 +12,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/sys/LocalPath.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -22,9 +23,16 @@ QString g_VociSpesaValide;
 
 namespace receipts_check {
 
-std::function<PraticaDaVerificare()>& sceltaSelezion() {
-    static std::function<PraticaDaVerificare()> sorgente;
-    return sorgente;
+// The dossier, management year and directive that the check verifies.
+struct PraticaDaVerificare {
+    QString NumPratica;
+    QString AnnGest;
+    QString CodDiret;
+};
+
+const SceltaSelezion*& sceltaSelezion() {
+    static const SceltaSelezion* scelta = nullptr;
+    return scelta;
 }
 
 // The check ends with this verdict (after its message) at the step that
@@ -36,7 +44,11 @@ struct Esito {
 const QString kTitoloVerifica = QStringLiteral("Verifica dati VX7310");
 
 PraticaDaVerificare praticaDaVerificare() {
-    if (g_Provenienza == QLatin1String("Selezion") && sceltaSelezion()) return sceltaSelezion()();
+    if (g_Provenienza == QLatin1String("Selezion") && sceltaSelezion()) {
+        const SceltaSelezion& scelta = *sceltaSelezion();
+        return {scelta.cmbNumPratica(), scelta.cmbAnnoGest(),
+                scelta.cmbDirett().trimmed().section(QLatin1Char(' '), 0, 0)};
+    }
     return {g_NumPratica, g_AnnGest, QString::number(g_CodDiret)};
 }
 
@@ -138,22 +150,9 @@ void avvisoDirettiva46() {
                kl::vbInformation, QStringLiteral("Aggiornamento Piano dei Conti."));
 }
 
-// The failure table: one box by cause, none for a missing file or an
-// unusable connection.
 void segnalaErrore(const kl::AppError& errore) {
-    switch (errore.number()) {
-    case 3045:
-    case 3356:
-        kl::MsgBox(
-            QStringLiteral("Connessione a VX7310 non consentita, la base dati è aperta con accesso esclusivo da "
-                           "altro utente."));
-        return;
-    case 3031: kl::MsgBox(QStringLiteral("La base dati selezionata non è quella dell'applicativo VX7310.")); return;
-    case 3024:
-    case 3709: return;
-    default:
-        kl::MsgBox(QStringLiteral("La base dati selezionata non è quella corretta. Consultare la guida in linea."));
-    }
+    const QString messaggio = MessaggioErroreBaseDatiVX7310(errore.number());
+    if (!messaggio.isEmpty()) kl::MsgBox(messaggio);
 }
 
 // Runs a step; in the "DEBUG" run mode a failing step can be run again.
@@ -243,8 +242,25 @@ bool verifica(const QString& percorso) {
 
 }  // namespace receipts_check
 
-void ImpostaSceltaSelezion(std::function<PraticaDaVerificare()> sorgente) {
-    receipts_check::sceltaSelezion() = std::move(sorgente);
+void ImpostaSceltaSelezion(const SceltaSelezion* scelta) { receipts_check::sceltaSelezion() = scelta; }
+
+QString MessaggioErroreBaseDatiVX7310(int numero) {
+    switch (numero) {
+    case kl::dberr::FileInUse:
+    case kl::dberr::DatabaseOpenedExclusively:
+        return QStringLiteral(
+            "Connessione a VX7310 non consentita, la base dati è aperta con accesso esclusivo da "
+            "altro utente.");
+    case kl::dberr::CannotOpenFile:
+    case kl::dberr::DiskError:
+        return QStringLiteral("Si è verificato un errore durante il tentativo di accesso alla base dati di VX7310.");
+    case kl::dberr::InvalidPassword:
+        return QStringLiteral("La base dati selezionata non è quella dell'applicativo VX7310.");
+    case kl::dberr::FileNotFound:
+    case 3709:
+    case kl::dberr::ObjectInvalid: return QString();
+    default: return QStringLiteral("La base dati selezionata non è quella corretta. Consultare la guida in linea.");
+    }
 }
 
 void AvvisaVersioneVX7310NonAggiornata(const QString& percorso) {

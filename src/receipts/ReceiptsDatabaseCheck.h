@@ -2,26 +2,34 @@
 
 #include <QString>
 
-#include <functional>
-
 // The normalised letters of the chart of accounts of the working context's
 // directive in the receipts database ("abcde", "fghil", "mnopq", or the
 // letters as read when they fit none of these); set by
 // VerificaBaseDatiVX7310.
 extern QString g_VociSpesaValide;
 
-// The dossier, management year and directive that the check verifies.
-struct PraticaDaVerificare {
-    QString NumPratica;
-    QString AnnGest;
-    QString CodDiret;
+// The choice of the working-context window not confirmed yet: the texts of
+// the chosen items of its dossier, management-year and directive lists (a
+// directive item reads its code, two blanks and its description). The
+// window implements it and installs itself while it is open.
+class SceltaSelezion {
+public:
+    virtual ~SceltaSelezion() = default;
+    virtual QString cmbNumPratica() const = 0;
+    virtual QString cmbAnnoGest() const = 0;
+    virtual QString cmbDirett() const = 0;
 };
 
-// The context window offers, while it is open, the choice it has not
-// confirmed yet: with the caller tag "Selezion" the check verifies that
-// choice instead of the working context. The window installs the source
-// when it opens; an empty function leaves none.
-void ImpostaSceltaSelezion(std::function<PraticaDaVerificare()> sorgente);
+// With the caller tag "Selezion" the check verifies that choice instead of
+// the working context. Not owned; nullptr leaves none.
+void ImpostaSceltaSelezion(const SceltaSelezion* scelta);
+
+// The message the check shows for a database error of the given number,
+// empty for none: exclusive use by another user (3045, 3356), the file that
+// cannot be opened at all - the provider's unspecified failure (3051, 3043)
+// -, a refused password (3031), nothing for a missing file or an unusable
+// connection (3024, 3709, 3420), and a general refusal for any other.
+QString MessaggioErroreBaseDatiVX7310(int numero);
 
 // The refusals shared by the path check and the path window's exit, with
 // the title "Verifica dati VX7310": a receipts database of an older version,
@@ -43,6 +51,6 @@ bool SceltaCIFMancanteSegnalata();
 // the user and gives False; two kinds of notices do not block. An accepted
 // path is written into KL5500.ini when it is not already there. Opens the
 // receipts connection shared and always leaves it closed. Database errors
-// are shown by cause (exclusive use, wrong password, other) and give False;
+// are shown by cause (MessaggioErroreBaseDatiVX7310) and give False;
 // in the "DEBUG" run mode the failing step can be tried again ("RESUME").
 bool VerificaBaseDatiVX7310(const QString& percorso);

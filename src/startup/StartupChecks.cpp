@@ -86,8 +86,7 @@ std::vector<RigaControlliAvvio> righeGruppoC(ControlliAvvio& c) {
          }},
         // C15: the notices of the dossiers to download again after the
         // 5.8.5 reductions, with their reminder file.
-        // C16: the alignment check of the working dossier with the receipts
-        // database (locks the quote shares once the auditor is requested).
+        {QStringLiteral("C16"), [&c] { c.VerificaAllineamentoVX7310(); }},
         {QStringLiteral("C17"),
          [&c] {
              c.AllineaNazionalitaAllievi();

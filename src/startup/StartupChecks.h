@@ -54,6 +54,7 @@ public:
     virtual void CorreggiDataFineProgetti() = 0;
     virtual void EliminaQueriesVuoto() = 0;
     virtual void EliminaAziendeOrfane() = 0;
+    virtual void VerificaAllineamentoVX7310() = 0;  // of the working dossier
     virtual void AllineaNazionalitaAllievi() = 0;
     virtual void VerificaIscrizioniApprendistato() = 0;
     virtual void VerificaIscrizioniProgettiApprendistato() = 0;
@@ -101,6 +102,7 @@ public:
     void CorreggiDataFineProgetti() override;
     void EliminaQueriesVuoto() override;
     void EliminaAziendeOrfane() override;
+    void VerificaAllineamentoVX7310() override;
     void AllineaNazionalitaAllievi() override;
     void VerificaIscrizioniApprendistato() override;
     void VerificaIscrizioniProgettiApprendistato() override;

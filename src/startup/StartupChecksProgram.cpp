@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/DirectiveTableChecks.h"
+#include "receipts/DossierAlignment.h"
 #include "receipts/FlatRateCifChoice.h"
 #include "schema/upgrade/SupportTables.h"
 #include "startup/ApprovedDataAlignment.h"
@@ -71,6 +72,7 @@ void ControlliAvvioProgramma::CreaValAttSpesa19_1() { ::CreaValAttSpesa19_1(); }
 void ControlliAvvioProgramma::CorreggiDataFineProgetti() { ::CorreggiDataFineProgetti(); }
 void ControlliAvvioProgramma::EliminaQueriesVuoto() { ::EliminaQueriesVuoto(); }
 void ControlliAvvioProgramma::EliminaAziendeOrfane() { ::EliminaAziendeOrfane(); }
+void ControlliAvvioProgramma::VerificaAllineamentoVX7310() { ::VerificaAllineamentoVX7310(g_NumPratica); }
 void ControlliAvvioProgramma::AllineaNazionalitaAllievi() { ::AllineaNazionalitaAllievi(); }
 void ControlliAvvioProgramma::VerificaIscrizioniApprendistato() { ::VerificaIscrizioniApprendistato(); }
 void ControlliAvvioProgramma::VerificaIscrizioniProgettiApprendistato() { ::VerificaIscrizioniProgettiApprendistato(); }

@@ -80,7 +80,9 @@ TEST_F(ActivityLookupsTest, MergedCourseUnderAnL2DirectiveWithProjectOperations)
     EXPECT_EQ(LeggiProgrAccorpTesto(1002), "1");
     EXPECT_EQ(LeggiProgrAccorpTesto(4711), "");
     sql("UPDATE Corsi SET ProgrAccorp = NULL WHERE IdAttivita = 1002");
-    EXPECT_EQ(errorNumberOf([] { LeggiProgrAccorpTesto(1002); }), kl::err::InvalidUseOfNull);
+    // A Null merge number reads as the empty text, as a missing activity.
+    EXPECT_EQ(LeggiProgrAccorpTesto(1002), "");
+    EXPECT_TRUE(CorsoAccorpatoL2(1002));
 }
 
 TEST_F(ActivityLookupsTest, OnlyANullCauseMeansNotSuppressed) {

@@ -2,9 +2,14 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "platform/db/Database.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/RunMode.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -215,14 +220,19 @@ namespace {
 
 TEST_F(VerificaBaseDatiVX7310Test, FromTheContextWindowItVerifiesTheChoiceNotYetConfirmed) {
     build();
-    ImpostaSceltaSelezion([] { return PraticaDaVerificare{"2001/77", "2009", "60"}; });
+    struct Choice : SceltaSelezion {
+        QString cmbNumPratica() const override { return "2001/77"; }
+        QString cmbAnnoGest() const override { return "2009"; }
+        QString cmbDirett() const override { return "60  Mercato del Lavoro"; }
+    } choice;
+    ImpostaSceltaSelezion(&choice);
     ScriptedDialogs dlg;
     g_Provenienza = "IMPOSTA DA MAIN";
     EXPECT_TRUE(verify(g_PathMdbVX7310)) << "another opener: the working context";
     g_Provenienza = "Selezion";
     dlg.expectMessageContaining("non contiene corsi per la pratica 2001/77");
     EXPECT_FALSE(verify(g_PathMdbVX7310));
-    ImpostaSceltaSelezion({});
+    ImpostaSceltaSelezion(nullptr);
 }
 
 }  // namespace
@@ -262,6 +272,92 @@ TEST_F(VerificaBaseDatiVX7310Test, Directive13MovedDossiersGetANoticeAndGoOn) {
 
     g_AnnGest = "2007";  // the same year on both sides: no notice
     EXPECT_TRUE(verify(g_PathMdbVX7310));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessaggioErroreBaseDatiVX7310Test, OneMessagePerCause) {
+    const QString exclusive =
+        "Connessione a VX7310 non consentita, la base dati è aperta con accesso esclusivo da altro utente.";
+    const QString general = "Si è verificato un errore durante il tentativo di accesso alla base dati di VX7310.";
+    const QString notReceipts = "La base dati selezionata non è quella dell'applicativo VX7310.";
+    const QString other = "La base dati selezionata non è quella corretta. Consultare la guida in linea.";
+    const struct {
+        int number;
+        QString message;
+    } rows[] = {
+        {3045, exclusive}, {3356, exclusive}, {3051, general}, {3043, general}, {3031, notReceipts}, {3024, ""},
+        {3709, ""},        {3420, ""},        {3343, other},   {3078, other},   {3265, other},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.number);
+        EXPECT_EQ(MessaggioErroreBaseDatiVX7310(row.number), row.message);
+    }
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, ADatabaseErrorIsShownByItsCauseAndLeavesTheConnectionClosed) {
+    build();
+    const struct {
+        int number;
+        const char* message;
+    } rows[] = {
+        {3356, "Connessione a VX7310 non consentita, la base dati è aperta con accesso esclusivo da altro utente."},
+        {3051, "Si è verificato un errore durante il tentativo di accesso alla base dati di VX7310."},
+        {3024, nullptr},
+        {3078, "La base dati selezionata non è quella corretta. Consultare la guida in linea."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.number);
+        ScriptedDialogs dlg;
+        kl::db::StatementFailure failure("VociSpesaDirettiva", 0, row.number);
+        if (row.message) dlg.expectMessage(row.message).withIcon(kl::Icon::None);
+        EXPECT_FALSE(verify(g_PathMdbVX7310));
+        dlg.verify();
+        EXPECT_EQ(dlg.shown().size(), row.message ? 1u : 0u);
+    }
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, TheContextWindowsDirectiveIsItsItemsLeadingCode) {
+    build();
+    struct Choice : SceltaSelezion {
+        QString cmbNumPratica() const override { return kNumPratica; }
+        QString cmbAnnoGest() const override { return "2007"; }
+        QString cmbDirett() const override { return "13  Obbligo formativo"; }
+    } choice;
+    ImpostaSceltaSelezion(&choice);
+    g_Provenienza = "Selezion";
+    receiptsSql("UPDATE Corsi SET AnnGest = '2005'");
+    ScriptedDialogs dlg;
+    dlg.expectMessageContaining("I dati presenti in KL5500 sono aggiornati mentre quelli presenti su VX7310 non lo");
+    EXPECT_TRUE(verify(g_PathMdbVX7310)) << "the chart of accounts is still the working context's";
+    dlg.verify();
+    ImpostaSceltaSelezion(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, TheSettingsFileIsWrittenOnlyWhenThePathChanged) {
+    build();
+    ScriptedDialogs dlg;
+    ASSERT_EQ(storedPath(), path());
+    const ino_t before = inodeOf(program.iniPath());
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    EXPECT_EQ(inodeOf(program.iniPath()), before) << "the same path: the file is left as it was";
+
+    kl::IniFile(program.iniPath()).write("DATABASE ESTERNI", "MDB_VX7310", "altrove");
+    const ino_t changed = inodeOf(program.iniPath());
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    EXPECT_NE(inodeOf(program.iniPath()), changed);
+    EXPECT_EQ(storedPath(), path());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "core/ReceiptsConnection.h"
 #include "platform/db/Database.h"
 #include "platform/ui/RunMode.h"
-#include "receipts/ExclusiveAccess.h"
+#include "receipts/ReceiptsLink.h"
 #include "receipts/WorkTables.h"
 
 #include <sys/wait.h>

@@ -49,6 +49,7 @@ public:
     void CorreggiDataFineProgetti() override { registra("CorreggiDataFineProgetti"); }
     void EliminaQueriesVuoto() override { registra("EliminaQueriesVuoto"); }
     void EliminaAziendeOrfane() override { registra("EliminaAziendeOrfane"); }
+    void VerificaAllineamentoVX7310() override { registra("VerificaAllineamentoVX7310"); }
     void AllineaNazionalitaAllievi() override { registra("AllineaNazionalitaAllievi"); }
     void VerificaIscrizioniApprendistato() override { registra("VerificaIscrizioniApprendistato"); }
     void VerificaIscrizioniProgettiApprendistato() override { registra("VerificaIscrizioniProgettiApprendistato"); }
@@ -108,8 +109,8 @@ protected:
 TEST_F(StartupChecksOrderTest, RowsRunInTheirOrderWithoutConditions) {
     ControlliRegistrati c;
     const QStringList righe = esegui(c);
-    EXPECT_EQ(righe, (QStringList{"A1", "A2",  "B1",  "B2",  "C1",  "C2",  "C3",  "C4",  "C5",  "C6",  "C7", "C8",
-                                  "C9", "C12", "C14", "C17", "C18", "C19", "C21", "C22", "C23", "C24", "C25"}));
+    EXPECT_EQ(righe, (QStringList{"A1", "A2",  "B1",  "B2",  "C1",  "C2",  "C3",  "C4",  "C5",  "C6",  "C7",  "C8",
+                                  "C9", "C12", "C14", "C16", "C17", "C18", "C19", "C21", "C22", "C23", "C24", "C25"}));
     EXPECT_EQ(c.chiamate, (QStringList{"A1 UnisciPrefissiTelefonici",
                                        "A2 TotaleSpeseApprovate",
                                        "A2 Attendi",
@@ -131,6 +132,7 @@ TEST_F(StartupChecksOrderTest, RowsRunInTheirOrderWithoutConditions) {
                                        "C9 CorreggiDataFineProgetti",
                                        "C12 EliminaQueriesVuoto",
                                        "C14 EliminaAziendeOrfane",
+                                       "C16 VerificaAllineamentoVX7310",
                                        "C17 AllineaNazionalitaAllievi",
                                        "C17 VerificaIscrizioniApprendistato",
                                        "C17 VerificaIscrizioniProgettiApprendistato",

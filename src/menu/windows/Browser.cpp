@@ -14,7 +14,7 @@
 #include "platform/sys/SystemInfo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
-#include "receipts/ExclusiveAccess.h"
+#include "receipts/ReceiptsLink.h"
 
 #include <QGuiApplication>
 #include <QResizeEvent>

@@ -181,8 +181,8 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     for (const char* off :
          {"cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica", "cmdInvia", "cmdStampa", "CmdRendiconto"})
         EXPECT_FALSE(c(off)->isEnabled()) << off;
-    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdBackup", "cmdMailHelp",
-                           "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli", "cmdInfo"})
+    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp",
+                           "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;
     for (const char* on : {"LblBackup", "lblMailHelp"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Rebuilds TblMaturati for one activity from what TblMaturatiParziali holds
+// for it (the caller loads it first): the activity's rows are deleted, then
+// one row per macro-item (Cod_Gruppo_M, Cod_Spesa_M) with the sum of its
+// partial amounts stored to two decimals (arrotondaImporto: 100.004 +
+// 50.003 gives 150.01, an exact 1.125 gives 1.12). When the activity has
+// private funding groups (AttivitaConFontiPrivate), its private contribution
+// (CalcolaContrPrivato580, 0 when that fails) is written into
+// Spese_Sostenute.ContribPrivatoEuro of every closing row (Quadrimestre 99).
+//
+// The whole rebuild, private contribution included, is one transaction. A
+// failure shows "Errore in CaricaMacrovoci580 <description>" (critical,
+// "ERRORE") and rolls the rebuild back, so the tables stay as they were; in
+// the "DEBUG" run mode the user may retry it, a bounded number of times.
+void CaricaMacrovoci580(qint32 IdAttivita);
+
+// True when the activity has an approved item (any stage) in a group whose
+// Concorre_Fonti is "S"; false under directive 4 of 2013 without reading.
+// It first resets group 10 to a public group (AzzeraFontiPrivateGruppo10),
+// whatever the answer. Errors reach the caller.
+bool AttivitaConFontiPrivate(qint32 IdAttivita);
+
+// Sets Centri_di_Costo.Concorre_Fonti to "N" for spending group 10. The
+// table has no directive key: the change holds for every dossier. Errors
+// reach the caller.
+void AzzeraFontiPrivateGruppo10();

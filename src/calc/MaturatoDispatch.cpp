@@ -1,0 +1,92 @@
+#include "calc/MaturatoDispatch.h"
+
+#include "calc/ItemMaturato.h"
+#include "core/DirectivePredicates.h"
+#include "core/Globals.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
+#include "platform/ui/DebugRetry.h"
+#include "platform/ui/Dialogs.h"
+
+#include <optional>
+
+namespace maturato_dispatch_detail {
+
+const QString kTitolo = QStringLiteral("KL5500");
+
+// Whether the item accrues and, when it does, whether the merged courses
+// count; nullopt: nothing accrues (after the activity-type message when the
+// type is not handled). An unhandled structure ends the program.
+std::optional<bool> decidi(const QString& tipoAttivita, bool secondaVersione) {
+    const QString finale = secondaVersione ? QStringLiteral(".") : QString();
+    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N")) {
+        kl::MsgBox(secondaVersione ? QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il "
+                                                    "servizio di assistenza V.M.T. riportando questo messaggio.")
+                                   : QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il "
+                                                    "V.M.T. riportando questo messaggio."),
+                   kl::vbCritical, kTitolo);
+        kl::EndProgram();
+    }
+    const bool strutturaS = g_StrutturaProgetto == QLatin1String("S");
+    const bool l2 = secondaVersione && !strutturaS && DirettivaL2OperazioniP();
+    if (tipoAttivita == QLatin1String("P") && (strutturaS || l2)) return std::nullopt;
+    if (tipoAttivita == QLatin1String("C")) return !strutturaS;
+    if (tipoAttivita == QLatin1String("P")) return true;
+    if (tipoAttivita == QLatin1String("I") && !l2) return false;
+    kl::MsgBox(QStringLiteral("ANOMALIA: tipo attività ") + tipoAttivita +
+                   QStringLiteral(" non riconosciuto. Contattare il servizio di assistenza V.M.T. riportando questo "
+                                  "messaggio") +
+                   finale,
+               kl::vbCritical, kTitolo);
+    return std::nullopt;
+}
+
+using Calcolatore = kl::Variant (*)(qint32, int, int, int, int, bool);
+
+double maturato(Calcolatore calcolatore, bool secondaVersione, qint32 idAttivita, int annoSolare, int quadrimestre,
+                int codGruppo, int codSpesa, const QString& tipoAttivita) {
+    const std::optional<bool> accorpati = decidi(tipoAttivita, secondaVersione);
+    if (!accorpati) return 0;
+    return kl::CDbl(calcolatore(idAttivita, annoSolare, quadrimestre, codGruppo, codSpesa, *accorpati));
+}
+
+}  // namespace maturato_dispatch_detail
+
+using namespace maturato_dispatch_detail;
+
+double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
+                              const QString& TipoAttivita) {
+    double risultato = 0;
+    kl::DebugRetry ripeti(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
+    ripeti.onError([](const kl::AppError& e) { kl::MsgBox(QString::number(e.number()) + e.description()); });
+    const bool riuscito = ripeti.run([&] {
+        risultato = maturato(&CalcolaMaturatoPerCodiceConteggio, false, IdAttivita, AnnoSolare, Quadrimestre,
+                             Cod_Gruppo, Cod_Spesa, TipoAttivita);
+    });
+    return riuscito ? risultato : 0;
+}
+
+double CalcolaMaturatoPerTipoRideterminati(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo,
+                                           int Cod_Spesa, const QString& TipoAttivita) {
+    return maturato(&CalcolaMaturatoPerCodiceConteggio, false, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo,
+                    Cod_Spesa, TipoAttivita);
+}
+
+double CalcolaMaturatoPerTipoProvvi(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
+                                    const QString& TipoAttivita) {
+    return maturato(&CalcolaMaturatoPerCodiceConteggioProvvi, false, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo,
+                    Cod_Spesa, TipoAttivita);
+}
+
+double CalcolaMaturatoPerTipo2(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
+                               const QString& TipoAttivita) {
+    return maturato(&CalcolaMaturatoSpesa2, true, IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa,
+                    TipoAttivita);
+}
+
+double CalcolaMaturatoPerTipoParametri(qint32 IdAttivita, int Allievi, int Ore, int Cod_Gruppo, int Cod_Spesa,
+                                       const QString& TipoAttivita) {
+    // Every handled type computes the activity alone.
+    if (!decidi(TipoAttivita, false)) return 0;
+    return kl::CDbl(CalcolaMaturatoPerCodiceConteggioParametri(IdAttivita, Allievi, Ore, Cod_Gruppo, Cod_Spesa, false));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The maturato of one spending item of an activity, in euro and unrounded,
+// decided by the directive structure g_StrutturaProgetto and the activity's
+// type (compared exactly: "i" is not "I"):
+//
+//   structure  type        action
+//   "S"        "I", "C"    calculator, merged courses left out
+//   "S"        "P"         0, nothing read
+//   "N"        "I"         calculator, merged courses left out
+//   "N"        "P", "C"    calculator, merged courses counted
+//   "S"/"N"    other       "ANOMALIA: tipo attività ..." (critical, "KL5500"), 0
+//   other (also empty)     the structure message (critical, "KL5500"), then
+//                          the program ends (kl::ProgramEnded)
+//
+// An empty calculator result (a product with an empty stored value) cannot
+// be turned into a number and fails with 94.
+
+// On the final tables. Traps every failure, its own or the calculator's:
+// shows the error number immediately followed by its description (OK
+// button, the program's title) and returns 0; in the "DEBUG" run mode the
+// user may retry the item (a bounded number of times).
+double CalcolaMaturatoPerTipo(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
+                              const QString& TipoAttivita);
+
+// On the final tables; failures reach the caller.
+double CalcolaMaturatoPerTipoRideterminati(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo,
+                                           int Cod_Spesa, const QString& TipoAttivita);
+
+// On the work copy of the declared values; failures reach the caller.
+double CalcolaMaturatoPerTipoProvvi(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
+                                    const QString& TipoAttivita);
+
+// By the second calculator (year always filtered, approved hours for codes
+// 10 and 13). Under structure "N" of an L2 directive with project operations
+// (DirettivaL2OperazioniP): "P" gives 0, "C" counts the merged courses, any
+// other type ("I" included) gives the activity-type message ending with a
+// point. Its messages are worded "... servizio di assistenza V.M.T. ...".
+// Failures reach the caller.
+double CalcolaMaturatoPerTipo2(qint32 IdAttivita, int AnnoSolare, int Quadrimestre, int Cod_Gruppo, int Cod_Spesa,
+                               const QString& TipoAttivita);
+
+// The closing maturato with trainees and hours given; the merged courses are
+// never counted. Failures reach the caller.
+double CalcolaMaturatoPerTipoParametri(qint32 IdAttivita, int Allievi, int Ore, int Cod_Gruppo, int Cod_Spesa,
+                                       const QString& TipoAttivita);

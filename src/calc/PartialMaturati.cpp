@@ -1,0 +1,81 @@
+#include "calc/PartialMaturati.h"
+
+#include "calc/MaturatoDispatch.h"
+#include "calc/PartialMaturatiSupport.h"
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+using namespace partial_maturati_detail;
+
+namespace partial_maturati_detail {
+
+bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::function<bool()>& salta,
+                    const QString& titoloMancante) {
+    try {
+        // Several years can hold a closing row of one item: year and item order.
+        const auto rs = snapshotLocale(
+            QStringLiteral("SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita FROM Qry_Val_Att_e_Ore AS Q INNER "
+                           "JOIN Corsi AS C ON Q.IdAttivita = C.IdAttivita WHERE Q.IdAttivita = ") +
+            QString::number(idAttivita) +
+            QStringLiteral(" AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, Q.Cod_Spesa"));
+        for (; !rs->eof(); rs->moveNext()) {
+            if (salta()) continue;
+            const int codGruppo = kl::CByte(rs->field(u"Cod_Gruppo"));
+            const int codSpesa = kl::CByte(rs->field(u"Cod_Spesa"));
+            const double maturato =
+                CalcolaMaturatoPerTipo(idAttivita, 0, 99, codGruppo, codSpesa, kl::CStr(rs->field(u"TipoAttivita")));
+            const auto mappa = macrovoce(QStringLiteral("CdC_Ms"), codGruppo, codSpesa);
+            if (!mappa) {
+                if (!titoloMancante.isEmpty()) macrovociMancanti(idAttivita, titoloMancante);
+                rs->close();
+                return false;
+            }
+            inserisciRiga(QStringLiteral("TblMaturatiParziali"), idAttivita, codGruppo, codSpesa, mappa->first,
+                          mappa->second, maturato);
+        }
+        rs->close();
+        return true;
+    } catch (const kl::AppError& e) {
+        erroreCaricamento(caricatore, kTitoloErrore, e);
+        return false;
+    }
+}
+
+}  // namespace partial_maturati_detail
+
+bool CaricaMaturatiParziali580(qint32 IdAttivita) {
+    return caricaChiusura(
+        QStringLiteral("CaricaMaturatiParziali580"), IdAttivita, [] { return false; }, QString());
+}
+
+bool CaricaMaturatiParziali_P82() {
+    try {
+        kl::Database& db = databaseAperto(g_dbKL5500);
+        kl::Transaction transazione(db);
+        db.execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"));
+        const auto rs = snapshotLocale(
+            QStringLiteral(
+                "SELECT C.IdCorsoPrincipale, G.Cod_Gruppo, M.Cod_Gruppo_M, M.Cod_Spesa_M, G.Cod_Spesa, "
+                "Sum(G.Tot_Spesa) AS SommaMacrovoceEdizioni FROM (TabGrdMaturatoQR AS G INNER JOIN Corsi AS C ON "
+                "G.IdAttivita = C.IdAttivita) INNER JOIN CdC_Ms AS M ON (M.CodDiret = C.CodDiret) AND (M.AnnGest = "
+                "C.AnnGest) AND (M.Cod_Gruppo = G.Cod_Gruppo) AND (M.Cod_Spesa = G.Cod_Spesa) WHERE G.Periodo = 99 "
+                "AND C.TipoAttivita = 'C' AND C.IdCorsoPrincipale = ") +
+            QString::number(g_IdAttivita) +
+            QStringLiteral(" GROUP BY C.IdCorsoPrincipale, G.Cod_Gruppo, M.Cod_Gruppo_M, M.Cod_Spesa_M, G.Cod_Spesa "
+                           "ORDER BY G.Cod_Gruppo, G.Cod_Spesa, M.Cod_Gruppo_M, M.Cod_Spesa_M"));
+        for (; !rs->eof(); rs->moveNext())
+            inserisciRiga(QStringLiteral("TblMaturatiParziali"), g_IdAttivita, kl::CByte(rs->field(u"Cod_Gruppo")),
+                          kl::CByte(rs->field(u"Cod_Spesa")), kl::CByte(rs->field(u"Cod_Gruppo_M")),
+                          kl::CByte(rs->field(u"Cod_Spesa_M")), kl::CDbl(rs->field(u"SommaMacrovoceEdizioni")), true);
+        rs->close();
+        transazione.commit();
+        return true;
+    } catch (const kl::AppError& e) {
+        erroreCaricamento(QStringLiteral("CaricaMaturatiParziali_P82"), kTitoloErrore, e);
+        return false;
+    }
+}

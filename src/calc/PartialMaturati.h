@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Loaders of the scratch table TblMaturatiParziali: one row per spending
+// item of an activity (IdAttivita, Cod_Gruppo, Cod_Spesa, the macro-item
+// Cod_Gruppo_M and Cod_Spesa_M of the directive's mapping, Tot_Spesa in
+// euro, unrounded, written with up to 15 significant digits). They append
+// rows: a caller that sums the table empties it before the load (only the
+// plan loader empties it itself). Mapping lookups use the working-context
+// directive and year (g_CodDiret, g_AnnGest). A row that the database
+// refuses is skipped silently.
+//
+// Each returns true when every source row was handled, false when a mapping
+// was missing (where the loader stops, the rows already written stay) or an
+// error was trapped: "<loader> - number - description" (critical icon; title
+// "Contattare il servizio di assistenza V.M.T.", or "... riportando questo
+// messaggio" for the budget loaders CaricaPreventiviParziali and
+// CaricaMaturatiParzialiAttivita). Failures of the per-item maturato are
+// shown by CalcolaMaturatoPerTipo, and the item is written with 0.
+
+// The closing maturato (year 0, period 99, CalcolaMaturatoPerTipo) of every
+// closing item of g_IdAttivita, mapped by CdC_Ms. Nothing is written, and the
+// answer is true, for a principal course whose merged courses are counted
+// apart (AttivitaConAccorpatiDaConsiderare). A missing mapping shows the
+// message titled "Calcolo maturati sulle macrovoci di spesa a rendiconto"
+// and stops with false.
+bool CaricaMaturatiParziali();
+
+// The same for the activity given, with no test of merged courses and no
+// message for a missing mapping.
+bool CaricaMaturatiParziali580(qint32 IdAttivita);
+
+// For the plan g_IdAttivita: empties the whole table (rows of every
+// activity), then writes one row per item and macro-item with the sum
+// (SommaMacrovoceEdizioni) of the period-99 grid rows (TabGrdMaturatoQR) of
+// its editions (type "C" courses whose IdCorsoPrincipale is the plan),
+// mapped by CdC_Ms under each edition's own directive and year; items
+// without mapping are left out. The whole load is one transaction: a failure
+// leaves the table as it was.
+bool CaricaMaturatiParziali_P82();
+
+// The approved budget of g_IdAttivita: every approved row (any stage) whose
+// group counts in the calculation (Centri_di_Costo.Concorre_Calcolo "S"),
+// amount TotEuro, macro group by CdC_Ms, Cod_Spesa_M 0. A missing mapping
+// shows the message titled "Calcolo preventivi sulle macrovoci di spesa a
+// rendiconto" and stops with false.
+bool CaricaPreventiviParziali();
+
+// The same into TblMaturatiParzialiAttivita (mapping CdC_Ms_Attivita) and
+// TblMaturatiParzialiAziende (Cdc_Ms_Azienda); an item without mapping is
+// skipped and the load goes on.
+bool CaricaMaturatiParzialiAttivita();
+bool CaricaMaturatiParzialiAziende();

@@ -1,0 +1,61 @@
+#include "calc/PartialMaturatiSupport.h"
+
+#include "calc/StoredAmounts.h"
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "core/MessageLines.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+
+namespace partial_maturati_detail {
+
+std::optional<std::pair<int, int>> macrovoce(const QString& tabella, int codGruppo, int codSpesa) {
+    const auto rs = snapshotLocale(
+        QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM ") + tabella + QStringLiteral(" WHERE CodDiret = ") +
+        QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
+        QStringLiteral(" AND Cod_Gruppo = ") + QString::number(codGruppo) + QStringLiteral(" AND Cod_Spesa = ") +
+        QString::number(codSpesa) + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
+    std::optional<std::pair<int, int>> trovata;
+    if (!rs->eof())
+        trovata = std::pair<int, int>(kl::CByte(rs->field(u"Cod_Gruppo_M")), kl::CByte(rs->field(u"Cod_Spesa_M")));
+    rs->close();
+    return trovata;
+}
+
+void inserisciRiga(const QString& tabella, qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM,
+                   int codSpesaM, double totSpesa, bool failOnError) {
+    const QStringList valori{QString::number(idAttivita), QString::number(codGruppo), QString::number(codSpesa),
+                             QString::number(codGruppoM), QString::number(codSpesaM), importoSql(totSpesa)};
+    databaseAperto(g_dbKL5500)
+        .execute(QStringLiteral("INSERT INTO ") + tabella +
+                     QStringLiteral(" (IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) "
+                                    "VALUES (") +
+                     valori.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                 failOnError ? kl::FailOnError : 0);
+}
+
+void macrovociMancanti(qint32 idAttivita, const QString& titolo) {
+    kl::MsgBox(righeMessaggio({
+                   QStringLiteral("ATTENZIONE: non sono state trovate le informazioni per raggruppare i codici spesa "
+                                  "dell'attività con id ") +
+                       QString::number(idAttivita) +
+                       QStringLiteral(" nelle macrovoci a rendiconto (direttiva di rif. ") +
+                       QString::number(g_CodDiret) + QLatin1Char('-') + g_AnnGest + QStringLiteral(")."),
+                   QStringLiteral("Da schermata principale selezionare 'Scarica Pratica da Internet/Aggiorna Base "
+                                  "Dati', quindi selezionare 'Aggiorna Base Dati'."),
+                   QStringLiteral("Se il problema dovesse persistere, contattare il servizio di assistenza V.M.T. "
+                                  "riportando questo messaggio."),
+               }),
+               kl::vbCritical, titolo);
+}
+
+void erroreCaricamento(const QString& caricatore, const QString& titolo, const kl::AppError& errore) {
+    kl::MsgBox(caricatore + QStringLiteral(" - ") + QString::number(errore.number()) + QStringLiteral(" - ") +
+                   errore.description(),
+               kl::vbCritical, titolo);
+}
+
+}  // namespace partial_maturati_detail

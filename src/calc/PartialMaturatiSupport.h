@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/base/AppError.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+// What the loaders of the partial maturati share.
+namespace partial_maturati_detail {
+
+inline const QString kTitoloErrore = QStringLiteral("Contattare il servizio di assistenza V.M.T.");
+inline const QString kTitoloErroreMessaggio =
+    QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio");
+
+// The first mapping row (lowest macro-item; several can match) of the item
+// in `tabella` for the working-context directive and year: Cod_Gruppo_M and
+// Cod_Spesa_M; nullopt when none.
+std::optional<std::pair<int, int>> macrovoce(const QString& tabella, int codGruppo, int codSpesa);
+
+// Appends one row to `tabella` (the six columns of TblMaturatiParziali);
+// with `failOnError` false a row the database refuses is skipped silently.
+void inserisciRiga(const QString& tabella, qint32 idAttivita, int codGruppo, int codSpesa, int codGruppoM,
+                   int codSpesaM, double totSpesa, bool failOnError = false);
+
+// The missing-mapping message (three lines, critical icon) with its title.
+void macrovociMancanti(qint32 idAttivita, const QString& titolo);
+
+// "<loader> - number - description", critical icon, with its title.
+void erroreCaricamento(const QString& caricatore, const QString& titolo, const kl::AppError& errore);
+
+// The closing maturato (CalcolaMaturatoPerTipo, year 0, period 99) of every
+// closing item of the activity into TblMaturatiParziali, mapped by CdC_Ms.
+// `salta` is asked before each item: true leaves it out. A missing mapping
+// stops with false, after the message when `titoloMancante` is not empty.
+// Errors are trapped and shown under the loader's name.
+bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::function<bool()>& salta,
+                    const QString& titoloMancante);
+
+}  // namespace partial_maturati_detail

@@ -1,0 +1,138 @@
+#include "calc/PrivateContribution.h"
+
+#include "calc/PublicMaturato.h"
+#include "calc/StoredAmounts.h"
+#include "core/FieldProcedures.h"
+#include "core/LocalReads.h"
+#include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RunMode.h"
+
+namespace private_contribution_detail {
+
+QString numPrivato(qint64 valore) { return QString::number(valore); }
+
+// The program's division of doubles: x / 0 is 11, 0 / 0 is 6.
+double dividi(double dividendo, double divisore) {
+    if (divisore == 0) kl::raiseError(dividendo == 0 ? kl::err::Overflow : kl::err::DivisionByZero);
+    return dividendo / divisore;
+}
+
+qint16 valoreDichiarato(const kl::Variant& valAtt) { return kl::CInt(kl::Variant(CampoInNumero(valAtt))); }
+
+int codiceConteggio(qint32 idAttivita) {
+    return kl::CByte(primoValore(QStringLiteral("SELECT ConteggioContrPrivato FROM Corsi WHERE IdAttivita = ") +
+                                     numPrivato(idAttivita),
+                                 QStringLiteral("ConteggioContrPrivato")));
+}
+
+double regola14(qint16 valore, const kl::Variant& allieviValore, const kl::Variant& totEuro) {
+    const double quota = dividi(valore, kl::CInt(allieviValore));
+    return arrotondaImporto(quota * kl::CDbl(totEuro));
+}
+
+double regola15(double pubblico, double totalePubblico, double totEuro) {
+    return arrotondaImporto(dividi(pubblico, totalePubblico) * totEuro);
+}
+
+// The closing calculators; `pubblicoChiusura` gives the public maturato.
+double contrPrivatoChiusura(qint32 idAttivita, double (*pubblicoChiusura)(qint32)) {
+    // Several private rows can be declared or approved: the first by key counts.
+    const auto dichiarati = snapshotLocale(
+        QStringLiteral("SELECT V.Val_Att FROM Val_Att_e_Ore_Provvi AS V INNER JOIN Centri_di_Costo AS CC ON "
+                       "V.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND V.IdAttivita = ") +
+        numPrivato(idAttivita) + QStringLiteral(" ORDER BY V.AnnoSolare, V.Quadrimestre, V.Cod_Gruppo, V.Cod_Spesa"));
+    const qint16 valore = dichiarati->eof() ? 0 : valoreDichiarato(dichiarati->field(u"Val_Att"));
+    dichiarati->close();
+    const int codice = codiceConteggio(idAttivita);
+    if (codice != 14 && codice != 15 && codice != 99) return 0;
+    if (codice == 14 && valore == 0) return 0;
+    const auto approvato = snapshotLocale(
+        QStringLiteral("SELECT A.Allievi_Valore, A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN "
+                       "Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "
+                       "A.IdAttivita = ") +
+        numPrivato(idAttivita) + QStringLiteral(" ORDER BY A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"));
+    if (codice == 14) return regola14(valore, approvato->field(u"Allievi_Valore"), approvato->field(u"TotEuro"));
+    const double totEuro = kl::CDbl(approvato->field(u"TotEuro"));
+    if (codice == 99) return totEuro;
+    return regola15(pubblicoChiusura(idAttivita), TotaleApprovatoPubblico(idAttivita), totEuro);
+}
+
+// Item 17-1 under code 14: the rule that applies instead (15 in the "DEBUG"
+// command line); otherwise the program ends.
+int regolaVoce17_1() {
+    kl::MsgBox(QStringLiteral("Per la spesa privata 17-1 il codice conteggio privato 14 è inappropriato."),
+               kl::vbInformation, QStringLiteral("Verifica codice conteggio"));
+    if (kl::rawCommandLine() == QLatin1String("DEBUG")) {
+        kl::MsgBox(QStringLiteral("Per poter procedere forzo 'l_tipo_conteggio = 15'"));
+        return 15;
+    }
+    kl::MsgBox(QStringLiteral("Non è possibile proseguire con l'utilizzo dell'applicativo."));
+    kl::EndProgram();
+}
+
+}  // namespace private_contribution_detail
+
+using namespace private_contribution_detail;
+
+double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSolare) {
+    const auto righe = snapshotLocale(
+        QStringLiteral("SELECT V.Cod_Gruppo, V.Cod_Spesa, V.Val_Att FROM Val_Att_e_Ore AS V INNER JOIN "
+                       "Centri_di_Costo AS CC ON V.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "
+                       "V.IdAttivita = ") +
+        numPrivato(IdAttivita) + QStringLiteral(" AND V.Quadrimestre = ") + numPrivato(Quadrimestre) +
+        QStringLiteral(" AND V.AnnoSolare = ") + numPrivato(AnnoSolare) +
+        QStringLiteral(" ORDER BY V.Cod_Gruppo, V.Cod_Spesa"));
+    double totale = 0;
+    for (; !righe->eof(); righe->moveNext()) {
+        const int codGruppo = kl::CLng(righe->field(u"Cod_Gruppo"));
+        const int codSpesa = kl::CLng(righe->field(u"Cod_Spesa"));
+        int regola = codiceConteggio(IdAttivita);
+        if (codGruppo == 17 && (codSpesa == 3 || codSpesa == 4))
+            regola = 14;
+        else if (codGruppo == 17 && codSpesa == 1 && regola == 14)
+            regola = regolaVoce17_1();
+        if (regola != 14 && regola != 15 && regola != 99) continue;
+        // The lowest stage of the item's approved rows counts.
+        const auto approvato = snapshotLocale(
+            QStringLiteral("SELECT Allievi_Valore, TotEuro FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
+            numPrivato(IdAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + numPrivato(codGruppo) +
+            QStringLiteral(" AND Cod_Spesa = ") + numPrivato(codSpesa) +
+            QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
+        if (regola == 14) {
+            totale += regola14(valoreDichiarato(righe->field(u"Val_Att")), approvato->field(u"Allievi_Valore"),
+                               approvato->field(u"TotEuro"));
+        } else if (regola == 15) {
+            const double totEuro = approvato->eof() ? 0 : kl::CDbl(approvato->field(u"TotEuro"));
+            totale += regola15(CalcolaMaturatoPubblico(IdAttivita, AnnoSolare, Quadrimestre),
+                               TotaleApprovatoPubblico(IdAttivita), totEuro);
+        } else {
+            totale += kl::CDbl(approvato->field(u"TotEuro"));
+        }
+        approvato->close();
+    }
+    righe->close();
+    return totale;
+}
+
+double CalcolaContrPrivato(qint32 IdAttivita) {
+    return contrPrivatoChiusura(IdAttivita, &CalcolaMaturatoPubblicoChiusura);
+}
+
+double CalcolaContrPrivato580(qint32 IdAttivita) {
+    try {
+        return contrPrivatoChiusura(IdAttivita, &CalcolaMaturatoPubblicoChiusura580);
+    } catch (const kl::AppError& e) {
+        kl::MsgBox(e.numberAndDescription());
+        return 0;
+    }
+}
+
+bool LeggiConcorreFonti(int Cod_Gruppo) {
+    return valoreS(primoValore(QStringLiteral("SELECT Concorre_Fonti FROM Centri_di_Costo WHERE Cod_Gruppo = ") +
+                                   numPrivato(Cod_Gruppo),
+                               QStringLiteral("Concorre_Fonti")));
+}

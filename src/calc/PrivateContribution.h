@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The private contribution of an activity: the accrued share of its approved
+// amounts in private groups (Centri_di_Costo.Concorre_Fonti "S"), by the
+// activity's private counting code Corsi.ConteggioContrPrivato:
+//   14  Round(declared value / Allievi_Valore x TotEuro, 2)
+//   15  Round(public maturato / approved public total x TotEuro, 2)
+//   99  TotEuro as stored, unrounded
+//   other codes  0
+// Rounding is arrotondaImporto (half to even). The declared value is a
+// 16-bit whole number (empty: 0; decimals rounded half to even). A zero
+// divisor raises 11 (6 when the dividend is 0 too), as the program's
+// division does.
+
+// For the period given, from the saved declaration: every declared private
+// row, each with its own approved row (the lowest stage). Items 17-3 and
+// 17-4 always go by rule 14. Item 17-1 under code 14 shows "Per la spesa
+// privata 17-1 il codice conteggio privato 14 è inappropriato." (information,
+// "Verifica codice conteggio"); then with the command line exactly "DEBUG"
+// "Per poter procedere forzo 'l_tipo_conteggio = 15'" and rule 15, otherwise
+// "Non è possibile proseguire con l'utilizzo dell'applicativo." and the
+// program ends (kl::ProgramEnded). Rule 15 with no approved row adds 0.
+// Errors reach the caller: no approved row under 14 or 99 (3021), an empty
+// code, Allievi_Valore or TotEuro (94), a zero divisor, an empty public
+// total (94).
+double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSolare);
+
+// The closing period from the work copy: the first declared private row of
+// Val_Att_e_Ore_Provvi (any period) and the first approved private row of the
+// activity (lowest group, item and stage). Code 14 with a declared value of 0
+// gives 0 without reading the approved row. Public maturato:
+// CalcolaMaturatoPubblicoChiusura. Errors reach the caller (no approved
+// private row: 3021).
+double CalcolaContrPrivato(qint32 IdAttivita);
+
+// The same with the public maturato rounded to two decimals
+// (CalcolaMaturatoPubblicoChiusura580); traps every error, shows
+// "number - description" and gives 0.
+double CalcolaContrPrivato580(qint32 IdAttivita);
+
+// Concorre_Fonti of the group is "S" (empty: false). A group missing from
+// Centri_di_Costo raises 3021.
+bool LeggiConcorreFonti(int Cod_Gruppo);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The ways into the receipts database besides the shared connection of
+// core/ReceiptsConnection.h.
+
+// Exclusive-access probe, run before an operation that changes both
+// databases: closes g_cnVX7310 and opens it again exclusively. True when
+// granted (the connection is left open, exclusive). Otherwise - the file
+// held by anybody else, missing, its password refused - it tells the user
+// to close every other access ("VX7310 - Elaborazione Dati."; in the "DEBUG"
+// run mode first "Errore " with the error) and gives False, the connection
+// closed. Never raises.
+bool VerificaAperturaDB();
+
+// The whole-table way in: g_dbVX7310 opened exclusively (read and write) on
+// g_PathMdbVX7310 with the receipts database's password; 3024 missing file,
+// 3031 wrong password, 3356 held by another process. Whoever opens it closes
+// it with ChiudiDbVX7310 (nothing when it is not open).
+void ApriDbVX7310();
+void ChiudiDbVX7310();
+
+// Locks the dossier's quote shares: RevisoreRichiesto "S" on every
+// GiustifCorsi row of the dossier's receipts-database courses, in one
+// statement on a shared connection that it opens and closes. A failure
+// shows "number - description" (no title) and changes nothing.
+void ImpostaRevisoreRichiesto(const QString& NumPratica);
+
+// The statement of ImpostaRevisoreRichiesto, on g_cnVX7310 as the caller
+// left it open; errors reach the caller.
+void BloccaQuoteParte(const QString& NumPratica);

@@ -1,0 +1,30 @@
+#include "calc/StoredAmounts.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StoredAmountsTest, AnExactHalfCentGoesToTheEvenDigit) {
+    struct Caso {
+        double euro;
+        double atteso;
+    };
+    const Caso casi[] = {
+        {1.125, 1.12},     {1.375, 1.38},        {1.625, 1.62}, {-1.125, -1.12},
+        {150.007, 150.01}, {1234.5678, 1234.57}, {2.675, 2.67},  // just below the half in binary
+    };
+    for (const Caso& c : casi) EXPECT_DOUBLE_EQ(arrotondaImporto(c.euro), c.atteso) << c.euro;
+}
+
+TEST(StoredAmountsTest, SqlTextKeepsFifteenDigitsWithAPointWhateverTheLocale) {
+    const QLocale prima;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(importoSql(1234.5678), "1234.5678");
+    EXPECT_EQ(importoSql(0.1 + 0.2), "0.3");
+    EXPECT_EQ(importoSql(1000.005), "1000.005");
+    EXPECT_EQ(importoSql(-42), "-42");
+    QLocale::setDefault(prima);
+}
+
+}  // namespace
