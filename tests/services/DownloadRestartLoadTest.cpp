@@ -3,7 +3,7 @@
 
 #include "CourseLineBuilder.h"
 #include "DownloadFixture.h"
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 #include "RecordingLoaderWindow.h"
 #include "StartupWindowStandIn.h"
 #include "core/Globals.h"

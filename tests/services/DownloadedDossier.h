@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoaderFixture.h"
+#include "ServicesFixture.h"
 
 #include <QStringList>
 
@@ -8,7 +8,7 @@
 // folder, as the dossier-data download leaves it: the operator, a seat, the
 // course 1001, two approved items of it, one client company and its CUP
 // code. Tests change a file before the load.
-class DownloadedDossierFixture : public LoaderFixture {
+class DownloadedDossierFixture : public ServicesFixture {
 protected:
     // build(), then the working context's database reopened from the
     // program's settings can be read again by the test.
