@@ -15,6 +15,9 @@ bool g_SplashVisibile = false;
 QString g_NumPraticaAziComm;
 bool g_MostraNotaAggiornamento = false;
 bool g_CaricamentoInizialeEseguito = false;
+QString g_NumPraticaScaricata;
+quint8 g_CodDiretScaricata = 0;
+QString g_AnnGestScaricata;
 
 // Database handles.
 std::shared_ptr<kl::Database> g_dbKL5500;

@@ -45,6 +45,13 @@ extern bool g_MostraNotaAggiornamento;
 // first activation then opens its help topic instead of the upgrade note.
 extern bool g_CaricamentoInizialeEseguito;
 
+// Identity of the downloaded dossier waiting in the program folder, read
+// from the first line of kl_corsi.txt (LeggiFileControlloScarico): dossier
+// number (empty when the line cannot be read), directive, management year.
+extern QString g_NumPraticaScaricata;
+extern quint8 g_CodDiretScaricata;
+extern QString g_AnnGestScaricata;
+
 // Open database handles. g_dbKL5500, the one handle on KL5500.mdb (opened at
 // start-up). g_cnVX7310, the connection to the sibling receipts database,
 // opened by ApriConnessioneVX7310 or an exclusive-access probe and closed by

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 // Removal of the downloaded files that an operation does not use, from the
 // program folder. Each name is looked for ignoring letter case; an absent
 // file is skipped. A file that exists but cannot be removed stops the
@@ -19,3 +21,9 @@ void CancellaFileScaricoPratica();
 // as a decoding-table update at the next start. CorsiPartner.txt and
 // CorsiVociDelega.txt stay.
 void CancellaFileTabelleDecodifica();
+
+namespace downloaded_file_cleanup {
+// Removes those of the named files of the program folder that are present,
+// by the rules above.
+void cancellaPresenti(const QStringList& nomi);
+}  // namespace downloaded_file_cleanup

@@ -82,7 +82,6 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
                        kl::vbYesNo, QStringLiteral("Controllo Versione")) == kl::Answer::Yes)
             ControllaVersioneApplicativo(*this);
     });
-    collegaComandiUtilita();
     for (QPushButton* spento : {ui->cmdSelezion, ui->cmdImporta, ui->cmdDichiar, ui->CmdScarica, ui->cmdInvia,
                                 ui->cmdStampa, ui->CmdRendiconto})
         spento->setEnabled(false);
