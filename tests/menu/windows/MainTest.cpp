@@ -2,6 +2,7 @@
 #include "QStringPrinting.h"
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
+#include "core/ProgramVersion.h"
 #include "core/cFileINI.h"
 #include "menu/MenuTexts.h"
 #include "menu/OpzioniUtente.h"
@@ -29,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -176,9 +178,10 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
     // Built later: shown but disabled, as the commands whose windows are not built yet.
     for (const char* off : {"cmdCancellaDatiPratiche", "cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica",
-                            "cmdInvia", "cmdStampa", "CmdRendiconto", "cmdBackup", "cmdMailHelp", "cmdInfo"})
+                            "cmdInvia", "cmdStampa", "CmdRendiconto", "cmdBackup", "cmdMailHelp"})
         EXPECT_FALSE(c(off)->isEnabled()) << off;
-    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
+    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo"})
+        EXPECT_TRUE(c(on)->isEnabled()) << on;
 }
 
 TEST_F(MainTest, OperatorNamesUpTo45CharactersAreShownWhole) {
@@ -381,6 +384,46 @@ TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {
     w.Inet().Execute("http://127.0.0.1:1/chiuso", "POST", "q=1");
     w.Inet().waitWhileExecuting();
     EXPECT_NE(w.CodiceRispostaInet, 0);
+}
+
+TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
+    kl::test::ServiceStandIn services;
+    program.servicesAt(services.baseUrl());
+    buildProgram();
+    g_cFileINI.setNomeFile(program.iniPath());
+    impostaVersioneProgramma({6, 4, 9});
+    const QString percorso = QUrl(program.setting("CONNESSIONE", "VERSIONE")).path();
+    services.script(percorso, kl::test::ScriptedReply::fields({"6.4.0", "6.5.0"}));
+    shown();
+    const QString conferma =
+        "Confermando l'operazione verrà effettuata la verifica della versione dell'applicativo.\r\n(è necessario "
+        "che la connessione ad internet sia stata attivata.)";
+    dialogs.expectMessage(conferma)
+        .withTitle("Controllo Versione")
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::No);
+    c<QPushButton>("cmdInfo")->click();
+    EXPECT_TRUE(services.requests().isEmpty());
+
+    dialogs.expectMessage(conferma).answer(kl::Answer::Yes);
+    dialogs
+        .expectMessage(
+            "E' disponibile una versione piu' recente dell'applicativo (6.5.0).\r\nLa presente versione "
+            "dell'applicativo ( 6.4.9 ) è comunque utilizzabile.")
+        .withTitle("Controllo Versione")
+        .withIcon(kl::Icon::Information);
+    c<QPushButton>("cmdInfo")->click();
+    ASSERT_EQ(services.requests().size(), 1);
+    EXPECT_EQ(services.requests()[0].body, "applicativo=KL5500&anno=2001");
+    EXPECT_TRUE(Main::instance().EsitoInet);
+
+    // The wait panel the checks show and hide.
+    Main::instance().mostraAttesa(true);
+    EXPECT_TRUE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
+    Main::instance().mostraAttesa(false);
+    EXPECT_FALSE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
+    resetVersioneProgramma();
+    g_cFileINI = cFileINI();
 }
 
 }  // namespace
