@@ -77,3 +77,7 @@ double g_ColoreEuro = 0;
 // Report print runs.
 bool g_StampaInCorso = false;
 std::vector<ParametroReport> g_ParametriReport;
+
+// Downloads started from the main menu.
+QString g_SceltaScarico;
+QString g_FormChiamante;

@@ -139,3 +139,10 @@ struct ParametroReport {
 };
 extern bool g_StampaInCorso;
 extern std::vector<ParametroReport> g_ParametriReport;
+
+// Downloads started from the main menu: the kind chosen in the download
+// dialog ("PRATICA", "TABELLE", "DPS99"; emptied before the dialog opens,
+// empty when it is cancelled), and the tag with which a window tells the
+// dossier-list window and the service login who opened them.
+extern QString g_SceltaScarico;
+extern QString g_FormChiamante;

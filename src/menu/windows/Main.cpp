@@ -74,6 +74,7 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
         PathVX7310::instance().showModal();
     });
     collegaComando(ui->CmdEsci, ui->lblEsci, [this] { unload(); });
+    collegaComandiUtilita();
     // The version check reports to the user by itself; its result is not used.
     on(ui->cmdInfo, &QPushButton::clicked, [this] {
         if (kl::MsgBox(QStringLiteral("Confermando l'operazione verrà effettuata la verifica della versione "
@@ -83,11 +84,10 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
             ControllaVersioneApplicativo(*this);
     });
     for (QPushButton* spento : {ui->cmdSelezion, ui->cmdImporta, ui->cmdDichiar, ui->CmdScarica, ui->cmdInvia,
-                                ui->cmdStampa, ui->CmdRendiconto, ui->cmdBackup, ui->cmdMailHelp,
-                                ui->cmdCancellaDatiPratiche, ui->cmdUnificaBasiDatiMorvelli})
+                                ui->cmdStampa, ui->CmdRendiconto})
         spento->setEnabled(false);
     for (QLabel* spenta : {ui->LblSelezion, ui->lblImporta, ui->LblDichiar, ui->lblScarica, ui->lblInvia, ui->LblStampa,
-                           ui->LblRendiconto, ui->LblBackup, ui->lblMailHelp})
+                           ui->LblRendiconto})
         spenta->setEnabled(false);
 
     const QList<QPair<QPushButton*, QLabel*>> coppie{{ui->cmdSelezion, ui->LblSelezion},

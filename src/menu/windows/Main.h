@@ -25,10 +25,9 @@ class QPushButton;
 //
 // The server checks (src/services) run on it through FinestraServizi.
 //
-// Commands whose window is not built yet stay disabled, with their labels:
-// cmdSelezion, cmdImporta, cmdDichiar, CmdScarica, cmdInvia, cmdStampa,
-// CmdRendiconto, cmdBackup, cmdMailHelp and the two maintenance commands of
-// the "DEBUG" run mode.
+// Commands whose window or chain is not built yet stay disabled, with their
+// labels: cmdSelezion, cmdImporta, cmdDichiar, CmdScarica, cmdInvia,
+// cmdStampa and CmdRendiconto.
 class Main : public kl::Form<Main>, public FinestraServizi {
     Q_OBJECT
 public:
@@ -70,6 +69,10 @@ private:
     void EvidenziaEtichetta(const QString& nome);
     void statoInet(int stato);
     void collegaComando(QPushButton* pulsante, QLabel* etichetta, std::function<void()> azione);
+    // The utilities: backup and restore (modeless, the menu disabled while
+    // it is open), the assistance request (modeless) and the two
+    // maintenance commands of the "DEBUG" run mode.
+    void collegaComandiUtilita();
 
     std::unique_ptr<Ui::Main> ui;
     kl::HttpTransfer* inet_;

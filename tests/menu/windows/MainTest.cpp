@@ -11,6 +11,7 @@
 #include "menu/windows/Main.h"
 #include "menu/windows/NotaInformativaDPS.h"
 #include "menu/windows/PathVX7310.h"
+#include "menu/windows/frmBackup.h"
 #include "menu/windows/frmOpzioni.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
@@ -177,11 +178,28 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
     // Built later: shown but disabled, as the commands whose windows are not built yet.
-    for (const char* off : {"cmdCancellaDatiPratiche", "cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica",
-                            "cmdInvia", "cmdStampa", "CmdRendiconto", "cmdBackup", "cmdMailHelp"})
+    for (const char* off :
+         {"cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica", "cmdInvia", "cmdStampa", "CmdRendiconto"})
         EXPECT_FALSE(c(off)->isEnabled()) << off;
-    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo"})
+    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp",
+                           "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;
+    for (const char* on : {"LblBackup", "lblMailHelp"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
+}
+
+TEST_F(MainTest, TheBackupWindowDisablesTheMenuAndClosesTheDatabaseWhileItIsOpen) {
+    buildProgram();
+    g_cFileINI.setNomeFile(program.iniPath());
+    Main& w = shown();
+    c<QPushButton>("cmdBackup")->click();
+    ASSERT_TRUE(frmBackup::isLoaded());
+    EXPECT_TRUE(frmBackup::instance().isVisible());
+    EXPECT_FALSE(w.isEnabled());
+    EXPECT_FALSE(g_dbKL5500->isOpen());
+    frmBackup::instance().unload();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    g_cFileINI = cFileINI();
 }
 
 TEST_F(MainTest, OperatorNamesUpTo45CharactersAreShownWhole) {
