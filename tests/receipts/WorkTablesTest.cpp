@@ -15,7 +15,7 @@ namespace {
 
 using WorkTablesTest = receipts_test::ReceiptsFixture;
 
-const QString kAltriUtenti = QStringLiteral(
+const QString kAltriUtentiTabelleLavoro = QStringLiteral(
     "Attenzione: altri utenti sono connessi alla base dati di VX7310.\r\nDurante l'elaborazione dei dati da "
     "trasmettere "
     "nessuna altra postazione deve essere connessa.\r\nChiudere tutti gli accessi da VX7310 e ritentare l'operazione.");
@@ -68,13 +68,13 @@ TEST_F(WorkTablesTest, AnotherUserOfTheReceiptsDatabaseIsToldAndRefused) {
             g_ModoEsecuzione = QLatin1String(modo);
             ScriptedDialogs dialogs;
             if (g_ModoEsecuzione == QLatin1String("DEBUG")) dialogs.expectMessageContaining("Errore 3356\r\n");
-            dialogs.expectMessage(kAltriUtenti)
+            dialogs.expectMessage(kAltriUtentiTabelleLavoro)
                 .withTitle("VX7310 - Elaborazione Dati.")
                 .withIcon(kl::Icon::Information);
             const bool aperto = VerificaAperturaDB();
             const int mostrati = int(dialogs.shown().size());
             const bool atteso = mostrati == (g_ModoEsecuzione == QLatin1String("DEBUG") ? 2 : 1) &&
-                                dialogs.shown().back().text == kAltriUtenti && !g_cnVX7310;
+                                dialogs.shown().back().text == kAltriUtentiTabelleLavoro && !g_cnVX7310;
             _exit(!aperto && atteso ? 0 : 1);
             return 1;
         });
