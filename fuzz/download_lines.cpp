@@ -1,11 +1,15 @@
 // Lines of the downloaded dossier and decoding files: split into the
-// loaders' fields, and an amount read by the currency rule.
+// loaders' fields, an amount read by the currency rule, and the identity
+// of a downloaded dossier read from its first line.
 
 #include "FuzzSupport.h"
 
 #include "platform/base/AppError.h"
-#include "services/LireEuro.h"
+#include "core/LireEuro.h"
+#include "maintenance/DownloadControlLine.h"
 #include "services/LoaderWindow.h"
+
+#include <QTemporaryFile>
 
 namespace {
 
@@ -32,6 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ScomponiRecordScarico(finestra, line);
         ConvertiImportoScaricato(finestra.CampiScarico[5], finestra.CampiScarico[9]);
     } catch (const kl::AppError&) {
+    }
+    // Never raises: an unreadable line gives the empty dossier number.
+    QTemporaryFile file;
+    if (file.open()) {
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+        file.close();
+        LeggiFileControlloScarico(file.fileName());
     }
     return 0;
 }

@@ -15,6 +15,9 @@ bool g_SplashVisibile = false;
 QString g_NumPraticaAziComm;
 bool g_MostraNotaAggiornamento = false;
 bool g_CaricamentoInizialeEseguito = false;
+QString g_NumPraticaScaricata;
+quint8 g_CodDiretScaricata = 0;
+QString g_AnnGestScaricata;
 
 // Database handles.
 std::shared_ptr<kl::Database> g_dbKL5500;
@@ -71,6 +74,10 @@ QString g_Provenienza;
 // Record lines, e-mail check, currency colours.
 std::array<QString, kNumCampiRecord> g_CampiRecord;
 bool g_EmailValida = false;
+
+// Service login.
+QString g_PasswordServizi;
+QString g_Email;
 double g_ColoreLire = 0;
 double g_ColoreEuro = 0;
 

@@ -45,6 +45,13 @@ extern bool g_MostraNotaAggiornamento;
 // first activation then opens its help topic instead of the upgrade note.
 extern bool g_CaricamentoInizialeEseguito;
 
+// Identity of the downloaded dossier waiting in the program folder, read
+// from the first line of kl_corsi.txt (LeggiFileControlloScarico): dossier
+// number (empty when the line cannot be read), directive, management year.
+extern QString g_NumPraticaScaricata;
+extern quint8 g_CodDiretScaricata;
+extern QString g_AnnGestScaricata;
+
 // Open database handles. g_dbKL5500, the one handle on KL5500.mdb (opened at
 // start-up). g_cnVX7310, the connection to the sibling receipts database,
 // opened by ApriConnessioneVX7310 or an exclusive-access probe and closed by
@@ -123,6 +130,13 @@ extern std::array<QString, kNumCampiRecord> g_CampiRecord;
 
 // The verdict of the last e-mail address check (ControllaEmailCampo).
 extern bool g_EmailValida;
+
+// What the service login leaves for the calls of the window that opened it:
+// the service password in upper case (kept in memory only, never written or
+// logged) and the e-mail address of the services; both empty when the user
+// gave up.
+extern QString g_PasswordServizi;
+extern QString g_Email;
 
 // Colours of the lire and euro amount boxes (system colour values, see
 // ImpostaColoriValuta): the working currency's boxes look active.

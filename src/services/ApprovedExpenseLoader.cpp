@@ -6,7 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "services/DossierMove2007.h"
-#include "services/LireEuro.h"
+#include "core/LireEuro.h"
 #include "services/LoaderRun.h"
 #include "services/LoaderWindow.h"
 
@@ -22,7 +22,9 @@ const QString kSpeseVuoto = QStringLiteral(
     "AggSpese - ATTENZIONE: il file kl_spese.txt con i dati delle SPESE APPROVATE è "
     "vuoto.Impossibile continuare.");
 
-void scriviSpesa(kl::Recordset& rs, const std::array<QString, 51>& c) {
+}  // namespace
+
+void ScriviSpesaScaricata(kl::Recordset& rs, const std::array<QString, 51>& c) {
     rs.setField(u"IdAttivita", kl::Variant(c[0]));
     rs.setField(u"Cod_Gruppo", kl::Variant(c[1]));
     rs.setField(u"Cod_Spesa", kl::Variant(c[2]));
@@ -37,6 +39,8 @@ void scriviSpesa(kl::Recordset& rs, const std::array<QString, 51>& c) {
     rs.setField(u"TotEuro", kl::Variant(totale.euro));
     rs.setField(u"Ore_Spesa", kl::Variant(c[8]));
 }
+
+namespace {
 
 qint64 intero(const kl::Variant& v) { return v.isNull() ? 0 : kl::CLng(v); }
 double numero(const kl::Variant& v) { return v.isNull() ? 0 : kl::CDbl(v); }
@@ -123,7 +127,7 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
                 rs->addNew();
             else
                 rs->edit();
-            scriviSpesa(*rs, c);
+            ScriviSpesaScaricata(*rs, c);
             rs->update();
             ++conta;
             finestra.mostraRecord(QString::number(conta));

@@ -2,7 +2,12 @@
 
 #include <QString>
 
+#include <array>
+
 class FinestraCaricamento;
+namespace kl {
+class Recordset;
+}
 
 // The approved-expense loader: kl_spese.txt into Corsi_Spese_Approvate, one
 // row per activity, group, item and stage (fields 1 to 4), updated or added;
@@ -31,3 +36,8 @@ void CalcolaTotaleAllieviAccorpati();
 // several stages, the row of stage 18 (approved) supplies it, else the
 // lowest stage. Errors reach the caller.
 void CopiaParametroSpesaAccorpati();
+
+// Writes the fields of one kl_spese.txt line (entry k - 1 = field k) into
+// the row being added or edited: the key, IdCorsoPrincipale, the amounts by
+// the currency rule, Allievi_Valore and Ore_Spesa. Does not save the row.
+void ScriviSpesaScaricata(kl::Recordset& rs, const std::array<QString, 51>& campi);

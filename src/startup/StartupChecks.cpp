@@ -4,8 +4,6 @@
 #include "platform/base/VbConvert.h"
 #include "startup/StartupStepLabel.h"
 
-bool g_AvvisoIncoerenzaCIF = false;
-
 std::vector<RigaControlliAvvio> righeGruppoA(ControlliAvvio& c) {
     return {
         {QStringLiteral("A1"), [&c] { c.UnisciPrefissiTelefonici(); }},
@@ -103,8 +101,11 @@ std::vector<RigaControlliAvvio> righeGruppoC(ControlliAvvio& c) {
              c.VerificaCheckListModuliApprendistato();
              c.VerificaOperazioniCondivise();
          }},
-        // C20: g_AvvisoIncoerenzaCIF set False, then the check of the
-        // dossier's CIF amounts against version 3.5.6, which sets it.
+        {QStringLiteral("C20"),
+         [&c] {
+             g_AvvisoIncoerenzaCIF = false;
+             c.VerificaIncoerenzaCIFVersione356();
+         }},
         {QStringLiteral("C21"),
          [&c] {
              if (!g_RendicontoTrasmesso) c.BloccoQuoteParteCIFForfait();

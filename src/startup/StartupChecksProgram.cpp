@@ -8,6 +8,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "receipts/ConsuntivoChecks.h"
 #include "receipts/DirectiveTableChecks.h"
 #include "receipts/DossierAlignment.h"
 #include "receipts/FlatRateCifChoice.h"
@@ -84,6 +85,7 @@ void ControlliAvvioProgramma::AvvisaAssenzaCaratteristiche57_2006(const QString&
 }
 void ControlliAvvioProgramma::VerificaCheckListModuliApprendistato() { ::VerificaCheckListModuliApprendistato(); }
 void ControlliAvvioProgramma::VerificaOperazioniCondivise() { ::VerificaOperazioniCondivise(); }
+void ControlliAvvioProgramma::VerificaIncoerenzaCIFVersione356() { ::VerificaIncoerenzaCIFVersione356(g_NumPratica); }
 void ControlliAvvioProgramma::BloccoQuoteParteCIFForfait() { ::BloccoQuoteParteCIFForfait(); }
 void ControlliAvvioProgramma::ApriConnessioneVX7310Condivisa() {
     ::ApriConnessioneVX7310(QStringLiteral("Multiutenza"));

@@ -3,7 +3,7 @@
 
 #include "ServicesFixture.h"
 #include "services/ApprovedExpenseLoader.h"
-#include "services/LireEuro.h"
+#include "core/LireEuro.h"
 #include "support/ErrorNumber.h"
 
 namespace {

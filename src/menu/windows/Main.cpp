@@ -74,7 +74,6 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
         PathVX7310::instance().showModal();
     });
     collegaComando(ui->CmdEsci, ui->lblEsci, [this] { unload(); });
-    collegaComandiUtilita();
     // The version check reports to the user by itself; its result is not used.
     on(ui->cmdInfo, &QPushButton::clicked, [this] {
         if (kl::MsgBox(QStringLiteral("Confermando l'operazione verrà effettuata la verifica della versione "

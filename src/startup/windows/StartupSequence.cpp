@@ -24,6 +24,7 @@
 #include "startup/windows/Avvio.h"
 #include "startup/windows/Compattazione.h"
 #include "startup/windows/MDI_Main.h"
+#include "startup/windows/PendingDownloadStep.h"
 #include "startup/windows/SplashScreen.h"
 
 #include <QApplication>
@@ -172,9 +173,9 @@ bool AvviaProgramma() {
         for (auto& lavoro : lavori) passi.push_back(std::move(lavoro));
     };
     aggiungi(gruppo(righeGruppoA(controlli)));
-    // VerificaInstallazioneECaricaPratica (the dossier files left by a
-    // download, the first download of an empty database) runs here once
-    // built.
+    // The dossier files left by a download, the first download of an empty
+    // database.
+    aggiungi({&CaricaPraticheScaricate});
     aggiungi(gruppo(righeGruppoB(controlli)));
     aggiungi({
         [] {

@@ -6,7 +6,8 @@
 
 // The start-up, from the command line (kl::rawCommandLine) to the main menu:
 // run mode, splash, INI check, opening, initialisation and upgrade of
-// KL5500.mdb, suppressed dossiers, operator, the check of the directives'
+// KL5500.mdb, the files a dossier download left (loaded, or the first
+// installation), suppressed dossiers, operator, the check of the directives'
 // decoding data, working context, daily compaction, then the frame MDI_Main
 // with the main menu; the start-up window is unloaded at the end.
 //

@@ -215,12 +215,34 @@ void changeDatabase(const ProgramFolderBuilder& program, const QStringList& stat
     db->close();
 }
 
-TEST_F(StartupSequenceTest, EmptyOperatorTableEndsTheProgram) {
+// Part of a download in the program folder: told at its place in the
+// start, which then goes on; the files stay for the next start.
+TEST_F(StartupSequenceTest, AnIncompleteDownloadIsReportedAndTheStartGoesOn) {
+    build();
+    QFile file(QDir(program.folder()).filePath("kl_oper.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#A#,#417#\r\n");
+    file.close();
+    expectSampleMessages(dialogs);
+    dialogs.expectMessage("Non tutti i file .txt sono presenti, Base Dati non aggiornabile, rieseguire lo scarico da "
+                          "Internet.")
+        .withTitle("DICHIARAZIONE DI SPESA");
+    EXPECT_EQ(start(), Outcome::MainMenu);
+    EXPECT_TRUE(file.exists());
+}
+
+// An empty Operatore table is a database never loaded: the first
+// installation is offered; declined, the program ends.
+TEST_F(StartupSequenceTest, EmptyOperatorTableOffersTheFirstInstallation) {
     build();
     changeDatabase(program, {"DELETE * FROM Operatore"});
     expectSampleMessages(dialogs);
-    dialogs.expectMessageContaining("La Base Dati è vuota.");
+    dialogs.expectMessageContaining("Attivazione collegamento con Internet.")
+        .withTitle("Scarico Dati")
+        .answer(kl::Answer::Cancel);
+    dialogs.expectMessageContaining("Base Dati vuota. Impossibile continuare. ").withTitle("DICHIARAZIONE DI SPESA");
     EXPECT_EQ(start(), Outcome::Ended);
+    EXPECT_TRUE(g_CaricamentoInizialeEseguito);
     EXPECT_FALSE(MDI_Main::isLoaded());
 }
 

@@ -1,4 +1,4 @@
-#include "services/LireEuro.h"
+#include "core/LireEuro.h"
 
 #include "core/ValueConversions.h"
 #include "platform/base/AppError.h"

@@ -1,0 +1,128 @@
+#include "maintenance/ApprovedExpenseReload.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/LireEuro.h"
+#include "core/ProgramFolder.h"
+#include "core/SqlLiterals.h"
+#include "maintenance/DownloadedFileCleanup.h"
+#include "maintenance/DownloadedListReload.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+
+namespace {
+
+QString numeroSql(const QString& campo) {
+    const QString testo = campo.trimmed();
+    if (testo.isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("AggSpeseTempNew"));
+    return sqlNumero(kl::CDbl(kl::Variant(testo)));
+}
+
+QString numeroColonna(kl::Recordset& rs, const char16_t* colonna) {
+    const kl::Variant v = rs.field(colonna);
+    return v.isNull() ? QStringLiteral("Null") : sqlNumero(kl::CDbl(v));
+}
+
+void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c) {
+    rs.findFirst(QStringLiteral("IdAttivita=") + numeroSql(c[0]) + QStringLiteral(" AND Cod_Gruppo=") +
+                 numeroSql(c[1]) + QStringLiteral(" AND Cod_Spesa=") + numeroSql(c[2]) +
+                 QStringLiteral(" AND StatoAvanzamentoSpesa=") + numeroSql(c[3]));
+    if (rs.noMatch())
+        rs.addNew();
+    else
+        rs.edit();
+    rs.setField(u"IdAttivita", kl::Variant(c[0].trimmed()));
+    rs.setField(u"Cod_Gruppo", kl::Variant(c[1].trimmed()));
+    rs.setField(u"Cod_Spesa", kl::Variant(c[2].trimmed()));
+    rs.setField(u"StatoAvanzamentoSpesa", kl::Variant(c[3].trimmed()));
+    rs.setField(u"IdCorsoPrincipale", kl::Variant(c[4]));
+    const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
+    const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);
+    rs.setField(u"Parametro_Spesa", kl::Variant(parametro.lire));
+    rs.setField(u"Euro", kl::Variant(parametro.euro));
+    rs.setField(u"Allievi_Valore", kl::Variant(c[6]));
+    rs.setField(u"Totale_Spesa", kl::Variant(totale.lire));
+    rs.setField(u"TotEuro", kl::Variant(totale.euro));
+    rs.setField(u"Ore_Spesa", kl::Variant(c[8]));
+    rs.update();
+}
+
+const ricarica_scarico::Catena& catenaSpese() {
+    static const ricarica_scarico::Catena catena = [] {
+        ricarica_scarico::Catena c;
+        c.database = []() -> kl::Database& { return databaseAperto(g_dbKL5500); };
+        c.tabellaTemporanea = QStringLiteral("TempSpeseNew");
+        c.tabellaSorgente = QStringLiteral("Corsi_Spese_Approvate");
+        c.nomeFile = QStringLiteral("kl_spese.txt");
+        c.copiaControllo = QStringLiteral("car\\kl_speseCTRL.txt");
+        c.proceduraCarico = QStringLiteral("CaricaTempSpeseNew");
+        c.titoloCaricatore = QStringLiteral("Caricamento spese su tabella temporanea");
+        c.ritentaInDebug = false;
+        c.scriviRiga = &scriviSpesaTemporanea;
+        c.selezioneCorrenti = QStringLiteral(
+            "SELECT Corsi_Spese_Approvate.IdAttivita, Corsi_Spese_Approvate.Cod_Gruppo, "
+            "Corsi_Spese_Approvate.Cod_Spesa FROM Corsi_Spese_Approvate INNER JOIN Corsi ON "
+            "Corsi_Spese_Approvate.IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = %1");
+        c.criterioWork = [](kl::Recordset& rs) {
+            return QStringLiteral("IdAttivita = ") + numeroColonna(rs, u"IdAttivita") +
+                   QStringLiteral(" AND Cod_Gruppo = ") + numeroColonna(rs, u"Cod_Gruppo") +
+                   QStringLiteral(" AND Cod_Spesa = ") + numeroColonna(rs, u"Cod_Spesa");
+        };
+        c.intestazione = QStringLiteral("IdCorso - GruppoSpesa - CodiceSpesa");
+        c.rigaVoce = [](kl::Recordset& rs) {
+            return kl::CStr(rs.field(u"IdAttivita")) + QStringLiteral(" - ") + kl::CStr(rs.field(u"Cod_Gruppo")) +
+                   QStringLiteral(" - ") + kl::CStr(rs.field(u"Cod_Spesa")) + QStringLiteral(" - ");
+        };
+        c.fileVariazioni = QStringLiteral("VariazioniSpese.txt");
+        c.proceduraConfronto = QStringLiteral("EsisteSpesaNonPiuPrevista");
+        return c;
+    }();
+    return catena;
+}
+
+}  // namespace
+
+bool CaricaTempSpeseNew() { return ricarica_scarico::caricaTabellaTemporanea(catenaSpese()); }
+
+void AggSpeseTempNew(const QString& nomeFile, const QString& nomeTabella) {
+    ricarica_scarico::caricaFile(catenaSpese(), nomeFile, nomeTabella);
+}
+
+QString EsisteSpesaNonPiuPrevista(const QString& NumPratica) {
+    return ricarica_scarico::esisteNonPiuPrevisto(catenaSpese(), NumPratica);
+}
+
+bool CancellaSpeseNonPiuPreviste(const QString& NumPratica) {
+    try {
+        kl::Database& db = databaseAperto(g_dbKL5500);
+        kl::Transaction transazione(db);
+        const QStringList criteri = ricarica_scarico::criteriNonPiuPrevisti(catenaSpese(), NumPratica);
+        for (const QString& criterio : criteri)
+            db.execute(QStringLiteral("DELETE * FROM Corsi_Spese_Approvate WHERE ") + criterio, kl::FailOnError);
+        if (!criteri.isEmpty()) {
+            const QString attivita = QStringLiteral(
+                                         " WHERE IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE "
+                                         "NumPratica = ") +
+                                     sqlTesto(NumPratica) + QStringLiteral(")");
+            for (const char* tabella :
+                 {"Val_Att_e_Ore", "Spese_Sostenute", "Spese_Sostenute_SEDEGIUST", "AziendeCorsiDichiarazioni"})
+                db.execute(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella) + attivita, kl::FailOnError);
+        }
+        transazione.commit();
+        return true;
+    } catch (const kl::AppError& e) {
+        kl::MsgBox(QStringLiteral("cancellazione spesa: ") + e.numberAndDescription());
+        return false;
+    }
+}
+
+bool AggiornaSpeseDaScarico() {
+    const bool caricato = CaricaTempSpeseNew();
+    const QString elenco = EsisteSpesaNonPiuPrevista(g_NumPratica);
+    downloaded_file_cleanup::cancellaPresenti({QStringLiteral("kl_spese.txt")});
+    return caricato && elenco.isEmpty();
+}

@@ -1,0 +1,125 @@
+#include "maintenance/DownloadedListReload.h"
+
+#include "core/MessageLines.h"
+#include "core/ProgramFolder.h"
+#include "core/RecordLines.h"
+#include "core/SqlLiterals.h"
+#include "core/Globals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/Clock.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/VbFormat.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace ricarica_scarico {
+
+namespace {
+
+void copiaDiControllo(const Catena& catena) {
+    const QString origine = kl::programpath::inFolder(kl::programFolder(), catena.nomeFile);
+    const QString copia = kl::programpath::inFolder(kl::programFolder(), catena.copiaControllo);
+    QDir().mkpath(QFileInfo(copia).absolutePath());
+    // Written under a temporary name and renamed into place.
+    kl::textfile::writeAll(copia, kl::textfile::readAll(origine));
+}
+
+}  // namespace
+
+void caricaFile(const Catena& catena, const QString& percorso, const QString& tabella) {
+    kl::Database& db = catena.database();
+    auto rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
+    const QStringList linee = kl::textfile::readLines(percorso);
+    for (const QString& linea : linee) {
+        ScomponiRecord(linea.trimmed());
+        catena.scriviRiga(*rs, g_CampiRecord);
+    }
+    rs->close();
+    copiaDiControllo(catena);
+}
+
+bool caricaTabellaTemporanea(const Catena& catena) {
+    kl::Database& db = catena.database();
+    const QString& tabella = catena.tabellaTemporanea;
+    QString passo;
+    try {
+        kl::Transaction transazione(db);
+        passo = QStringLiteral("test presenza tabella ") + tabella;
+        auto tabelle = db.tableDefs();
+        tabelle.refresh();
+        if (!tabelle.contains(tabella)) {
+            passo = QStringLiteral("creazione tabella ") + tabella;
+            db.execute(QStringLiteral("SELECT * INTO ") + tabella + QStringLiteral(" FROM ") + catena.tabellaSorgente +
+                           QStringLiteral(" WHERE IdAttivita = 0"),
+                       kl::FailOnError);
+        }
+        passo = QStringLiteral("cancellazione tabella ") + tabella;
+        db.execute(QStringLiteral("DELETE * FROM ") + tabella, kl::FailOnError);
+        passo = QStringLiteral("caricamento tabella ") + tabella;
+        kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
+        if (!catena.ritentaInDebug) retry.maxAttempts(1);
+        const bool caricato = retry.run([&] {
+            kl::Transaction carico(db);
+            caricaFile(catena, kl::programpath::inFolder(kl::programFolder(), catena.nomeFile), tabella);
+            carico.commit();
+        });
+        if (!caricato) {
+            kl::MsgBox(retry.lastError()->numberAndDescription(), kl::vbInformation, catena.titoloCaricatore);
+            return false;
+        }
+        transazione.commit();
+        return true;
+    } catch (const kl::AppError&) {
+        kl::MsgBox(QStringLiteral("Si è verificato un errore durante la seguente operazione:\r\n") + passo,
+                   kl::vbInformation, catena.proceduraCarico);
+        return false;
+    }
+}
+
+QStringList criteriNonPiuPrevisti(const Catena& catena, const QString& numPratica) {
+    kl::Database& db = catena.database();
+    auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
+    QStringList criteri;
+    for (; !correnti->eof(); correnti->moveNext()) {
+        const QString criterio = catena.criterioWork(*correnti);
+        auto trovato = db.openRecordset(QStringLiteral("SELECT * FROM ") + catena.tabellaTemporanea +
+                                            QStringLiteral(" WHERE ") + criterio,
+                                        kl::RecordsetType::Snapshot);
+        if (trovato->eof()) criteri << criterio;
+    }
+    return criteri;
+}
+
+QString esisteNonPiuPrevisto(const Catena& catena, const QString& numPratica) {
+    try {
+        kl::Database& db = catena.database();
+        auto correnti =
+            db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
+        QString elenco;
+        for (; !correnti->eof(); correnti->moveNext()) {
+            auto trovato = db.openRecordset(QStringLiteral("SELECT * FROM ") + catena.tabellaTemporanea +
+                                                QStringLiteral(" WHERE ") + catena.criterioWork(*correnti),
+                                            kl::RecordsetType::Snapshot);
+            if (trovato->eof()) elenco += catena.rigaVoce(*correnti) + QStringLiteral("\r\n");
+        }
+        if (elenco.isEmpty()) return QString();
+        elenco = catena.intestazione + QStringLiteral("\r\n") + elenco;
+        const QString data = kl::Format(kl::Variant(kl::clock().today()), QStringLiteral("Short Date"));
+        kl::textfile::writeAll(kl::programpath::inFolder(kl::programFolder(), catena.fileVariazioni),
+                               data + QStringLiteral("\r\n\r\n") + elenco + QStringLiteral("\r\n"));
+        return elenco;
+    } catch (const kl::AppError& e) {
+        kl::MsgBox(e.numberAndDescription(), kl::vbInformation, QStringLiteral("routine ") + catena.proceduraConfronto);
+        return QStringLiteral("Anomalia durante il controllo");
+    }
+}
+
+}  // namespace ricarica_scarico

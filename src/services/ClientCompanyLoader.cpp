@@ -1,0 +1,205 @@
+#include "services/ClientCompanyLoader.h"
+
+#include "core/BlankTrim.h"
+#include "core/DatabaseHandles.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/SqlLiterals.h"
+#include "core/ValueConversions.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "services/ClientCompanyVariation.h"
+#include "services/LoaderRun.h"
+#include "services/LoaderWindow.h"
+
+namespace {
+
+constexpr int kStadi[] = {18, 40, 60};
+
+double numeroItaliano(const QString& campo) {
+    if (campo.isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("AggAziendeCorsi"));
+    return kl::CDbl(kl::Variant(PuntoInVirgola(kl::Variant(campo))));
+}
+
+void scriviProvvisoria(kl::Recordset& rs, const std::array<QString, 51>& c) {
+    rs.addNew();
+    const char16_t* const comeLetti[] = {u"IdAttivita",        u"AzIpAddress",         u"AzCodice",
+                                         u"AzGruppoOperatore", u"AzCodOperatore",      u"AzDenominazione",
+                                         u"AzCompSubCodice",   u"AzCompDenominazione", u"AzCodFiscale",
+                                         u"Dimensioni"};
+    for (int i = 0; i < 10; ++i) rs.setField(comeLetti[i], kl::Variant(c[i]));
+    rs.setField(u"ContribPubblico", kl::Variant(numeroItaliano(c[10])));
+    rs.setField(u"ContribPrivato", kl::Variant(c[11].isEmpty() ? 0.0 : numeroItaliano(c[11])));
+    rs.setField(u"CostoTotale", kl::Variant(numeroItaliano(c[12])));
+    rs.setField(u"CodSettoreComparto", kl::Variant(c[13]));
+    if (!CampoInStringa(kl::Variant(c[14]), QStringLiteral("str")).isEmpty())
+        rs.setField(u"NumDipendenti", kl::Variant(c[14].trimmed()));
+    rs.setField(u"NumAllievi", kl::Variant(c[15]));
+    rs.setField(u"Destinatario", kl::Variant(c[16]));
+    if (!CampoInStringa(kl::Variant(c[17]), QStringLiteral("str")).isEmpty())
+        rs.setField(u"CodQuartiere", kl::Variant(c[17]));
+    rs.setField(u"PercMinPrivato", kl::Variant(c[18]));
+    rs.setField(u"StatoAvanzamento", kl::Variant(c[19]));
+    rs.setField(u"MenoDi15Dip", kl::Variant(c[20]));
+    rs.setField(u"NumPratica", kl::Variant(c[21]));
+    rs.setField(u"AnnGest", kl::Variant(c[22]));
+    rs.setField(u"CoeffQuotaPri", kl::Variant(c[23].isEmpty() ? 0.0 : numeroItaliano(c[23])));
+    rs.update();
+}
+
+// The columns every stage row takes from the work row on an insertion.
+const char16_t* const kColonneComuni[] = {u"IdAttivita",        u"AzIpAddress",         u"AzCodice",
+                                          u"AzGruppoOperatore", u"AzCodOperatore",      u"AzDenominazione",
+                                          u"AzCompSubCodice",   u"AzCompDenominazione", u"AzCodFiscale",
+                                          u"Dimensioni",        u"CodSettoreComparto",  u"NumDipendenti",
+                                          u"Destinatario",      u"CodQuartiere",        u"PercMinPrivato",
+                                          u"MenoDi15Dip",       u"CofRedditoAllievi",   u"AltroCof",
+                                          u"AnnGest",           u"NumPratica",          u"CoeffQuotaPri"};
+const char16_t* const kImportiApprovati[] = {u"ContribPubblico", u"ContribPrivato", u"CostoTotale"};
+// The columns an update overwrites on all three stage rows.
+const char16_t* const kColonneAggiornate[] = {u"AzGruppoOperatore",   u"AzCodOperatore", u"AzDenominazione",
+                                              u"AzCompDenominazione", u"AzCodFiscale",   u"Dimensioni",
+                                              u"ContribPubblico",     u"ContribPrivato", u"CostoTotale",
+                                              u"CodSettoreComparto",  u"NumDipendenti",  u"Destinatario",
+                                              u"CodQuartiere",        u"PercMinPrivato", u"MenoDi15Dip",
+                                              u"CoeffQuotaPri"};
+
+// Adds the three stage rows of the work row's company. The approved amounts
+// go on stage 18 only; NumAllievi too, the other stages getting Null or, when
+// `allieviNulli` is false, the column's default.
+void inserisciStadi(kl::Recordset& aziende, kl::Recordset& provvi, bool allieviNulli) {
+    for (const int stadio : kStadi) {
+        aziende.addNew();
+        for (const char16_t* colonna : kColonneComuni) aziende.setField(colonna, provvi.field(colonna));
+        for (const char16_t* colonna : kImportiApprovati)
+            aziende.setField(colonna, stadio == 18 ? provvi.field(colonna) : kl::Variant::null());
+        if (stadio == 18)
+            aziende.setField(u"NumAllievi", provvi.field(u"NumAllievi"));
+        else if (allieviNulli)
+            aziende.setField(u"NumAllievi", kl::Variant::null());
+        aziende.setField(u"StatoAvanzamento", kl::Variant(stadio));
+        aziende.update();
+    }
+}
+
+void aggiornaTutto(kl::Database& db, const QString& annGest, const QString& numPratica) {
+    CreaInstantaneaAziende(annGest, numPratica);
+    {
+        auto istantanea = db.openRecordset(QStringLiteral("TempAziendeCorsi"), kl::RecordsetType::Snapshot);
+        for (; !istantanea->eof(); istantanea->moveNext()) {
+            const QString chiave = CriterioChiaveAzienda(*istantanea);
+            auto presente = db.openRecordset(QStringLiteral("SELECT * FROM AziendeCorsi_Provvi WHERE ") + chiave,
+                                             kl::RecordsetType::Snapshot);
+            if (!presente->eof()) continue;
+            db.execute(QStringLiteral("DELETE * FROM AziendeCorsi WHERE ") + chiave, kl::FailOnError);
+            db.execute(QStringLiteral("DELETE * FROM ConsuntiviAzienda WHERE ") + chiave, kl::FailOnError);
+            db.execute(QStringLiteral("UPDATE Corsi SET CommittentiGestiti = 'N' WHERE IdAttivita = ") +
+                           sqlNumero(kl::CDbl(istantanea->field(u"IdAttivita"))),
+                       kl::FailOnError);
+        }
+    }
+    EliminaInstantaneaAziende();
+
+    auto provvi = db.openRecordset(QStringLiteral("AziendeCorsi_Provvi"), kl::RecordsetType::Snapshot);
+    for (; !provvi->eof(); provvi->moveNext()) {
+        const QString chiave = CriterioChiaveAzienda(*provvi);
+        auto esistente =
+            db.openRecordset(QStringLiteral("SELECT * FROM AziendeCorsi WHERE ") + chiave, kl::RecordsetType::Snapshot);
+        if (esistente->eof()) {
+            auto aziende = db.openRecordset(QStringLiteral("AziendeCorsi"), kl::RecordsetType::Dynaset);
+            inserisciStadi(*aziende, *provvi, false);
+            continue;
+        }
+        for (const int stadio : kStadi) {
+            auto riga = db.openRecordset(QStringLiteral("SELECT * FROM AziendeCorsi WHERE ") + chiave +
+                                             QStringLiteral(" AND StatoAvanzamento = ") + QString::number(stadio),
+                                         kl::RecordsetType::Dynaset);
+            if (riga->eof()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
+            riga->edit();
+            for (const char16_t* colonna : kColonneAggiornate) riga->setField(colonna, provvi->field(colonna));
+            if (stadio == 18) riga->setField(u"NumAllievi", provvi->field(u"NumAllievi"));
+            riga->update();
+        }
+    }
+}
+
+bool confermaAggiornamento(const QString& ultimaRiga) {
+    return kl::MsgBox(righeMessaggio({QStringLiteral("La situazione delle aziende committenti è variata."),
+                                      QStringLiteral("Proseguendo nell'aggiornamento i dati delle aziende verranno "
+                                                     "sovrascritti"),
+                                      ultimaRiga}),
+                      kl::vbYesNo, QStringLiteral("Aggiornamento Aziende Committenti")) == kl::Answer::Yes;
+}
+
+}  // namespace
+
+bool AggAziendeCorsi(FinestraCaricamento& finestra, const QString& percorso, const QString&) {
+    return caricamento::esegui(finestra, QStringLiteral("AggAziendeCorsi"), caricamento::RitentaInDebug::No, [&] {
+        kl::Database& db = databaseAperto(g_dbKL5500);
+        db.execute(QStringLiteral("DELETE * FROM AziendeCorsi_Provvi"), kl::FailOnError);
+        const QStringList linee = caricamento::righe(percorso);
+        qint64 conta = 0;
+        QString annGest;
+        QString numPratica;
+        {
+            auto provvi = db.openRecordset(QStringLiteral("AziendeCorsi_Provvi"), kl::RecordsetType::Dynaset);
+            for (const QString& linea : linee) {
+                ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
+                scriviProvvisoria(*provvi, finestra.CampiScarico);
+                annGest = finestra.CampiScarico[22];
+                numPratica = finestra.CampiScarico[21];
+                ++conta;
+            }
+        }
+        if (conta == 0) return true;
+
+        auto trasmesso = db.openRecordset(QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE IdAttivita IN "
+                                                         "(SELECT IdAttivita FROM AziendeCorsi_Provvi)"),
+                                          kl::RecordsetType::Snapshot);
+        if (trasmesso->eof()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
+        if (kl::CBool(trasmesso->field(u"RendicontoTrasmesso"))) {
+            kl::MsgBox(QStringLiteral("Per la pratica scaricata è già stato trasmesso il rendiconto."));
+            return true;
+        }
+
+        const qint64 nelFile =
+            kl::CLng(db.openRecordset(QStringLiteral("SELECT count(*) as NumAziendeAppoggio FROM AziendeCorsi_Provvi"),
+                                      kl::RecordsetType::Snapshot)
+                         ->field(u"NumAziendeAppoggio"));
+        auto locali =
+            db.openRecordset(QStringLiteral("SELECT * FROM AziendeCorsi WHERE StatoAvanzamento = 18 AND "
+                                            "AnnGest = ") +
+                                 sqlTesto(annGest) + QStringLiteral(" AND NumPratica = ") + sqlTesto(numPratica) +
+                                 QStringLiteral(" AND IdAttivita IN (SELECT IdAttivita FROM "
+                                                "AziendeCorsi_Provvi)"),
+                             kl::RecordsetType::Snapshot);
+        qint64 nelDatabase = 0;
+        for (; !locali->eof(); locali->moveNext()) ++nelDatabase;
+
+        if (nelDatabase == 0) {
+            auto aziende = db.openRecordset(QStringLiteral("AziendeCorsi"), kl::RecordsetType::Dynaset);
+            auto provvi = db.openRecordset(QStringLiteral("AziendeCorsi_Provvi"), kl::RecordsetType::Snapshot);
+            for (; !provvi->eof(); provvi->moveNext()) inserisciStadi(*aziende, *provvi, true);
+            return true;
+        }
+        if (nelDatabase == nelFile) {
+            const bool nuove = EsistonoAziendeNuove();
+            const bool mancanti = EsistonoAziendeNonPiuPresenti(annGest, numPratica);
+            if ((nuove || mancanti) &&
+                !confermaAggiornamento(QStringLiteral("e gli eventuali dati inseriti nella gestione committenti "
+                                                      "dovranno essere riconfermati. Proseguire con "
+                                                      "l'aggiornamento?")))
+                return true;
+        } else if (!confermaAggiornamento(
+                       QStringLiteral("e dovranno essere ricompilati. Proseguire con l'aggiornamento?"))) {
+            return true;
+        }
+        aggiornaTutto(db, annGest, numPratica);
+        return true;
+    });
+}

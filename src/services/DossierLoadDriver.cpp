@@ -1,0 +1,184 @@
+#include "services/DossierLoadDriver.h"
+
+#include "core/FinalReportState.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/ProgramFolder.h"
+#include "core/Processes.h"
+#include "core/SplashScreenClose.h"
+#include "core/cFileINI.h"
+#include "maintenance/ApprovedExpenseReload.h"
+#include "maintenance/DownloadControlLine.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "services/Apprenticeship2005Check.h"
+#include "services/ApprovedExpenseLoader.h"
+#include "services/ClientCompanyLoader.h"
+#include "services/CourseLoader.h"
+#include "services/CupCodeLoader.h"
+#include "services/LoaderWindow.h"
+#include "services/OperatorLoaders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const char* const kFileDossier[] = {"kl_oper", "kl_compo", "kl_corsi", "kl_spese", "kl_AziendeCorsi", "kl_CodiceCUP"};
+
+QString fileDelCaricamento(const QString& nome) { return kl::programpath::inFolder(kl::programFolder(), nome); }
+
+void spostaFileDossier(const QString& cartella, const QString& estensione) {
+    for (const char* nome : kFileDossier) {
+        const QString base = QLatin1String(nome);
+        SpostaFile(fileDelCaricamento(base + QStringLiteral(".txt")),
+                   kl::inProgramFolder(cartella + QStringLiteral("\\") + base + estensione));
+    }
+}
+
+// The seven steps in order; false at the first that fails.
+bool eseguiPassi(FinestraCaricamento& f) {
+    const auto file = [](const char* nome) { return fileDelCaricamento(QLatin1String(nome)); };
+    return AggOperatore(f, file("kl_oper.txt"), QStringLiteral("Operatore")) &&
+           AggComponenti(f, file("kl_compo.txt"), QStringLiteral("Componenti")) &&
+           AggCorsi(f, file("kl_corsi.txt"), QStringLiteral("Corsi")) && CaricaTempSpeseNew() &&
+           AggSpese(f, file("kl_spese.txt"), QStringLiteral("Corsi_Spese_Approvate")) &&
+           AggAziendeCorsi(f, file("kl_AziendeCorsi.txt"), QStringLiteral("AziendeCorsi")) &&
+           AggCodiceCUP(f, file("kl_CodiceCUP.txt"), QStringLiteral("Corsi"));
+}
+
+void variazioniSpese() {
+    g_NumPraticaScaricata = LeggiFileControlloScarico(fileDelCaricamento(QStringLiteral("kl_corsi.txt")));
+    const QString n = g_NumPraticaScaricata;
+    if (EsisteSpesaNonPiuPrevista(n).isEmpty()) return;
+    kl::MsgBox(righeMessaggio(
+                   {QStringLiteral("Per la pratica ") + n + QStringLiteral(" la situazione delle spese è variata."),
+                    QStringLiteral("Verrà ora verificato se è possibile correggere la situazione in modo "
+                                   "automatico."),
+                    QStringLiteral("(La presenza di DPS trasmesse rende impossibile tale aggiornamento)."),
+                    QStringLiteral("In caso di dubbi o anomalie è preferibile contattare l'assistenza "
+                                   "tecnica.")}),
+               kl::vbInformation, QStringLiteral("Controllo variazioni spesa"));
+    kl::MsgBox(righeMessaggio({QStringLiteral("Nella cartella ") + QDir::toNativeSeparators(kl::programFolder()),
+                               QStringLiteral("è stato creato il file VariazioniSpese.txt"),
+                               QStringLiteral("contenente l'elenco delle spese non più previste.")}),
+               kl::vbInformation, QStringLiteral("Elenco spese da rimuovere."));
+    if (!VerificaRevisoreRichiesto(n).isEmpty()) return;
+    const kl::Answer risposta =
+        kl::MsgBox(righeMessaggio({QStringLiteral("E' possibile rimuovere automaticamente la spesa non più prevista."),
+                                   QStringLiteral("Dovranno essere rimosse anche le eventuali dichiarazioni di spesa "
+                                                  "inserite."),
+                                   QStringLiteral("Procedere alla rimozione?"),
+                                   QStringLiteral("(Rispondendo 'NO' questa opzione sarà nuovamente disponibile "
+                                                  "riscaricando la pratica)")}),
+                   kl::vbYesNo, QStringLiteral("Cancellazione spese non più presenti."));
+    if (risposta == kl::Answer::Yes) {
+        CancellaSpeseNonPiuPreviste(n);
+        return;
+    }
+    kl::MsgBox(righeMessaggio({QStringLiteral("Si è scelto di non rimuovere la spesa variata,"),
+                               QStringLiteral("non sarà possibile procedere ad alcun invio di dati."),
+                               QStringLiteral("E' opportuno contattare il proprio referente regionale/provinciale "),
+                               QStringLiteral("per verificare le avvenute variazioni.")}),
+               kl::vbInformation, QStringLiteral("Variazioni nelle spese approvate"));
+}
+
+void esitoCorsi(const FinestraCaricamento& f) {
+    const QString titolo = QStringLiteral("Caricamento Pratica");
+    if (f.PraticaGiaTrasmessa) {
+        kl::MsgBox(QStringLiteral("La pratica caricata è già stata rendicontata e trasmessa. Nessuna modifica ai dati "
+                                  "di dichiarazione/rendiconto è stata apportata."),
+                   kl::vbInformation, titolo);
+        return;
+    }
+    if (f.RendicontoGiaCompilato)
+        kl::MsgBox(QStringLiteral("Per uno o più corsi della pratica appena caricata era già stata compilata la "
+                                  "Sez.1 di Rendiconto.") +
+                       kACapo +
+                       QStringLiteral("I dati di rendiconto inseriti non sono stati cancellati, ma sarà necessario "
+                                      "riconfermarli"),
+                   kl::vbInformation, titolo);
+    if (f.RiconosciutoGiaCompilato)
+        kl::MsgBox(QStringLiteral("Per uno o più corsi della pratica appena caricata era già stata compilata la "
+                                  "Sez.1 di Riconosciuto.") +
+                       kACapo +
+                       QStringLiteral("I dati di riconosciuto inseriti non sono stati cancellati, ma sarà necessario "
+                                      "riconfermarli"),
+                   kl::vbInformation, titolo);
+}
+
+}  // namespace
+
+void RiapriBaseDatiKL5500() {
+    cFileINI impostazioni = g_cFileINI;
+    impostazioni.setSezione(QStringLiteral("BaseDati"));
+    const QString password = impostazioni.Leggi(QStringLiteral("Password"), QString());
+    const QString percorso = g_PathMdb.isEmpty() ? kl::inProgramFolder(QStringLiteral("KL5500.mdb")) : g_PathMdb;
+    g_dbKL5500 = kl::Database::open(percorso, kl::OpenOptions::exclusiveWith(password));
+}
+
+bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
+    const QString percorso = g_dbKL5500->name();
+    const kl::OpenOptions opzioni = g_dbKL5500->options();
+    const QString copia = fileDelCaricamento(QStringLiteral("Kl5500.old"));
+    g_dbKL5500->close();
+    try {
+        kl::copyDatabase(percorso, copia);
+    } catch (...) {
+        g_dbKL5500 = kl::Database::open(percorso, opzioni);
+        throw;
+    }
+    g_dbKL5500 = kl::Database::open(percorso, opzioni);
+
+    bool caricato = false;
+    {
+        kl::Transaction transazione(*g_dbKL5500);
+        try {
+            ImpostaBarraCaricamento(finestra, QStringLiteral("InstallaAggiorna"));
+            finestra.RendicontoGiaCompilato = false;
+            finestra.RiconosciutoGiaCompilato = false;
+            caricato = eseguiPassi(finestra);
+        } catch (const kl::AppError& e) {
+            if (finestra.ErroreCaricamento.isEmpty())
+                finestra.ErroreCaricamento = QStringLiteral("CaricaPraticaScaricata - ") + QString::number(e.number()) +
+                                             QStringLiteral(" - ") + e.description();
+            caricato = false;
+        }
+        if (caricato)
+            transazione.commit();
+        else
+            transazione.rollback();
+    }
+
+    if (caricato) {
+        variazioniSpese();
+        spostaFileDossier(QStringLiteral("CAR"), QStringLiteral(".car"));
+        VerificaPraticheApprendistato2005(finestra, QStringLiteral("kl_ribaltAPP.txt"));
+        SpostaFile(fileDelCaricamento(QStringLiteral("kl_ribaltAPP.txt")),
+                   kl::inProgramFolder(QStringLiteral("CAR\\kl_ribaltAPP.car")));
+        if (!QFile::remove(copia)) kl::raiseError(kl::err::PermissionDenied, copia);
+        g_dbKL5500->close();
+        esitoCorsi(finestra);
+        return true;
+    }
+
+    ChiudiSplashScreen();
+    kl::MsgBox(QStringLiteral("L' aggiornamento della base dati non è andato a buon fine, verrà ripristinata la "
+                              "situazione iniziale. Contattare il servizio di assistenza V.M.T. riportando questo "
+                              "messaggio: ") +
+                   finestra.ErroreCaricamento,
+               kl::vbCritical, QStringLiteral("DICHIARAZIONE DI SPESA"));
+    g_dbKL5500->close();
+    const QString scartato = kl::inProgramFolder(QStringLiteral("BAD\\kl5500.bad"));
+    QDir().mkpath(QFileInfo(scartato).absolutePath());
+    kl::copyDatabase(percorso, scartato);
+    kl::restoreDatabase(copia, percorso);
+    if (!QFile::remove(copia)) kl::raiseError(kl::err::PermissionDenied, copia);
+    spostaFileDossier(QStringLiteral("BAD"), QStringLiteral(".bad"));
+    return false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class FinestraCaricamento;
+
+// Applies the downloaded files of one dossier (kl_oper.txt, kl_compo.txt,
+// kl_corsi.txt, kl_spese.txt, kl_AziendeCorsi.txt, kl_CodiceCUP.txt of the
+// program folder) to KL5500.mdb as one unit of work. g_dbKL5500 must be open
+// on it; it is closed on return, whatever the result.
+//
+// The database is copied to Kl5500.old and reopened with the same options;
+// then AggOperatore, AggComponenti, AggCorsi, CaricaTempSpeseNew, AggSpese,
+// AggAziendeCorsi and AggCodiceCUP run, in this order, inside one
+// transaction, the first failure (a false result or a thrown error) ending
+// the run.
+//
+// Commit (the transaction is committed when the seventh step succeeds): the
+// approved expenses the download no longer holds are reported (messages
+// "Controllo variazioni spesa" and "Elenco spese da rimuovere.") and, when
+// the dossier has neither an auditor request nor a transmitted declaration,
+// their removal is offered ("Cancellazione spese non più presenti.": Yes
+// runs CancellaSpeseNonPiuPreviste, No shows "Variazioni nelle spese
+// approvate"); the files move to CAR as ".car"; the 13-2005 apprenticeship
+// check runs on kl_ribaltAPP.txt, which then moves to CAR too; Kl5500.old
+// is deleted; the course loader's findings are told ("Caricamento
+// Pratica"). True.
+//
+// Rollback: the transaction is undone, the critical message "L'
+// aggiornamento della base dati non è andato a buon fine, ..." with
+// ErroreCaricamento is shown, the database is kept as BAD\kl5500.bad and
+// Kl5500.old is put back in place of KL5500.mdb (a copy renamed into place:
+// the folder never lacks KL5500.mdb), and the six files move to BAD as
+// ".bad" (kl_ribaltAPP.txt stays). False.
+//
+// An error while closing, copying or reopening the database before the load
+// reaches the caller, the database reopened when it can be. The end of the
+// program passes through with the transaction undone and the files pending.
+bool CaricaPraticaScaricata(FinestraCaricamento& finestra);
+
+// Opens KL5500.mdb of the program folder (g_PathMdb) into g_dbKL5500
+// exclusively, with the password of the settings (section "BaseDati", key
+// "Password"), as the start-up opens it. Errors reach the caller.
+void RiapriBaseDatiKL5500();

@@ -1,0 +1,108 @@
+#include "services/Item356Update.h"
+
+#include "core/BlankTrim.h"
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/SqlLiterals.h"
+#include "maintenance/DownloadedFileCleanup.h"
+#include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "services/ApprovedExpenseLoader.h"
+#include "services/LoaderRun.h"
+#include "services/LoaderWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+double numeroSpesa(const QString& campo) {
+    if (campo.trimmed().isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("AggSpese_35_6"));
+    return kl::CDbl(kl::Variant(campo));
+}
+
+// The downloaded files once the repair is committed.
+void sgomberaFileScaricati() {
+    const QString cartella = kl::programFolder();
+    const QString spese = kl::programpath::inFolder(cartella, QStringLiteral("kl_spese.txt"));
+    if (QFileInfo::exists(spese)) {
+        const QString copia = kl::programpath::inFolder(cartella, QStringLiteral("CAR\\kl_spese_35_6.agg"));
+        QDir().mkpath(QFileInfo(copia).absolutePath());
+        kl::textfile::writeAll(copia, kl::textfile::readAll(spese));
+    }
+    downloaded_file_cleanup::cancellaPresenti(
+        {QStringLiteral("kl_oper.txt"), QStringLiteral("kl_compo.txt"), QStringLiteral("kl_corsi.txt"),
+         QStringLiteral("kl_spese.txt"), QStringLiteral("kl_AziendeCorsi.txt"), QStringLiteral("kl_ribaltAPP.txt")});
+}
+
+}  // namespace
+
+bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
+    bool rigaMancante = false;
+    const bool esito =
+        caricamento::esegui(finestra, QStringLiteral("AggSpese_35_6"), caricamento::RitentaInDebug::Si, [&] {
+            rigaMancante = false;
+            kl::Database& db = databaseAperto(g_dbKL5500);
+            auto rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
+            const QStringList linee = caricamento::righe(percorso);
+            caricamento::mostraInizio(finestra, percorso, tabella);
+            qint64 conta = 0;
+            for (const QString& linea : linee) {
+                ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
+                const auto& c = finestra.CampiScarico;
+                if (numeroSpesa(c[1]) == 35 && numeroSpesa(c[2]) == 6) {
+                    rs->findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]) +
+                                  QStringLiteral(" AND Cod_Gruppo=") + caricamento::numeroCriterio(c[1]) +
+                                  QStringLiteral(" AND Cod_Spesa=") + caricamento::numeroCriterio(c[2]) +
+                                  QStringLiteral(" AND StatoAvanzamentoSpesa=") + caricamento::numeroCriterio(c[3]));
+                    if (rs->noMatch()) {
+                        rigaMancante = true;
+                        return false;
+                    }
+                    rs->edit();
+                    ScriviSpesaScaricata(*rs, c);
+                    rs->update();
+                }
+                ++conta;
+                finestra.mostraRecord(QString::number(conta));
+                caricamento::avanzaBarra(finestra);
+            }
+            rs->close();
+            if (conta == 0) {
+                finestra.ErroreCaricamento = QStringLiteral(
+                    "AggSpese - ATTENZIONE: il file kl_spese.txt con i dati delle SPESE APPROVATE è "
+                    "vuoto.Impossibile continuare.");
+                return false;
+            }
+            finestra.mostraAttesa(true);
+            QCoreApplication::processEvents();
+            finestra.mostraAttesa(false);
+            QCoreApplication::processEvents();
+            db.execute(QStringLiteral("DELETE * FROM AAAnomaliaSpesa_35_6 WHERE NumPratica = ") +
+                           sqlTesto(g_NumPraticaScaricata),
+                       kl::FailOnError);
+            return true;
+        });
+    if (rigaMancante) {
+        kl::MsgBox(QStringLiteral("La spesa che si sta cercando di aggiornare non è presente."), kl::vbCritical,
+                   QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio"));
+        kl::EndProgram();
+    }
+    if (!esito) return false;
+    try {
+        sgomberaFileScaricati();
+    } catch (const kl::AppError& e) {
+        finestra.ErroreCaricamento =
+            QStringLiteral("AggSpese_35_6 - ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,221 @@
+// The reload of downloaded approved expenses: the control line of a
+// download, the work table, the comparison, the deletion of the expenses no
+// longer foreseen and the check before a transmission.
+
+#include "../startup/StartupFixture.h"
+#include "core/Globals.h"
+#include "maintenance/ApprovedExpenseReload.h"
+#include "maintenance/DownloadControlLine.h"
+#include "platform/base/Clock.h"
+#include "platform/db/StatementFailure.h"
+#include "support/fixtures/DatabaseListing.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace kl::test;
+
+QString riga(const QStringList& campi) {
+    QStringList chiusi;
+    for (const QString& c : campi) chiusi << "#" + c + "#";
+    return chiusi.join(',');
+}
+
+class ApprovedExpenseReloadTest : public StartupFixture {
+protected:
+    ApprovedExpenseReloadTest() : clock(QDateTime(QDate(2026, 12, 17), QTime(9, 0))), scoped(clock) {}
+
+    void SetUp() override {
+        addActivity(2001, "C").set("NumPratica", "2010/9999");
+        dossier.addDeclaredValue(fixture::kCorso, 2009, 1, 2, 1, 100, 10);
+        dossier.addDeclaredPeriod(fixture::kCorso, 2009, 1, 100, 1, 1);
+        dossier.addDeclaredValue(2001, 2009, 1, 2, 1, 100, 10);
+        dossier.addDeclaredPeriod(2001, 2009, 1, 100, 1, 1);
+        build();
+        sql("DELETE * FROM Corsi_Spese_Approvate");
+        for (const char* voce : {"1001, 2, 1", "1001, 2, 2", "1003, 35, 6", "2001, 2, 1"})
+            sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                               "StatoAvanzamentoSpesa, IdCorsoPrincipale) VALUES (%1, 18, 1001)")
+                    .arg(QLatin1String(voce)));
+    }
+
+    // Writes kl_spese.txt: id, group, item, stage, then parameter, total,
+    // currency.
+    void spese(const QList<QStringList>& righe) {
+        QStringList linee;
+        for (const QStringList& r : righe) linee << riga(r);
+        folder.writeText("kl_spese.txt", linee.isEmpty() ? QString() : linee.join("\r\n") + "\r\n");
+    }
+    static QStringList voce(int id, int gruppo, int spesa, int stato = 18, const QString& parametro = "10",
+                            const QString& totale = "1000", const QString& valuta = "") {
+        return {QString::number(id),
+                QString::number(gruppo),
+                QString::number(spesa),
+                QString::number(stato),
+                QString::number(id),
+                parametro,
+                "0",
+                totale,
+                "100",
+                valuta};
+    }
+    int dichiarati(int id) {
+        return number(QStringLiteral("SELECT count(*) FROM Val_Att_e_Ore WHERE IdAttivita = %1").arg(id)) +
+               number(QStringLiteral("SELECT count(*) FROM Spese_Sostenute WHERE IdAttivita = %1").arg(id)) +
+               number(QStringLiteral("SELECT count(*) FROM Spese_Sostenute_SEDEGIUST WHERE IdAttivita = %1").arg(id));
+    }
+
+    kl::ManualClock clock;
+    kl::ScopedClock scoped;
+};
+
+TEST_F(ApprovedExpenseReloadTest, TheControlLineGivesTheDossierAndSetsDirectiveAndYear) {
+    struct Case {
+        const char* what;
+        QStringList lines;  // empty: no file
+        QString numero;
+        int direttiva;
+        QString anno;
+    };
+    QStringList campi(17, "x");
+    campi[9] = " 13 ";
+    campi[10] = " 2007 ";
+    campi[16] = " 2007/55 ";
+    QStringList corto = campi.mid(0, 12);
+    QStringList fuoriScala = campi;
+    fuoriScala[9] = "256";
+    const Case cases[] = {
+        {"a whole line", {"  " + riga(campi) + "  ", riga(QStringList(17, "y"))}, "2007/55", 13, "2007"},
+        {"fewer than 17 fields", {riga(corto)}, "", 13, "2007"},
+        {"a directive past a byte", {riga(fuoriScala)}, "", 60, "2009"},
+        {"an empty file", {""}, "", 60, "2009"},
+        {"no file", {}, "", 60, "2009"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_CodDiretScaricata = 60;
+        g_AnnGestScaricata = "2009";
+        QFile::remove(folder.filePath("kl_corsi.txt"));
+        if (!c.lines.isEmpty()) folder.writeText("kl_corsi.txt", c.lines.join("\r\n"));
+        EXPECT_EQ(LeggiFileControlloScarico(folder.filePath("kl_corsi.txt")), c.numero);
+        EXPECT_EQ(g_CodDiretScaricata, c.direttiva);
+        EXPECT_EQ(g_AnnGestScaricata, c.anno);
+    }
+}
+
+TEST_F(ApprovedExpenseReloadTest, TheWorkTableHoldsTheFileByTheCurrencyRule) {
+    spese({voce(1001, 2, 1, 18, "1936270", "3872540", "*L"), voce(1001, 2, 2, 18, "1000,50", "2001", "*E"),
+           voce(1001, 2, 2, 18, "1000.50", "2001", "E"), voce(1001, 2, 2, 20, "50", "100", "E")});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, Parametro_Spesa, Euro, "
+                   "Totale_Spesa, TotEuro FROM TempSpeseNew ORDER BY Cod_Spesa, StatoAvanzamentoSpesa"),
+              (QStringList{"1001|2|1|18|1936270|1000|3872540|2000", "1001|2|2|18|1937238|1000,5|3874476|2001",
+                           "1001|2|2|20|96814|50|193627|100"}));
+    EXPECT_EQ(programFile("car/kl_speseCTRL.txt"), programFile("kl_spese.txt"));
+
+    // Loaded again: emptied first; the approved expenses never change.
+    const QStringList approvate = rows("SELECT * FROM Corsi_Spese_Approvate ORDER BY IdAttivita, Cod_Spesa");
+    spese({});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    EXPECT_EQ(number("SELECT count(*) FROM TempSpeseNew"), 0);
+    EXPECT_EQ(rows("SELECT * FROM Corsi_Spese_Approvate ORDER BY IdAttivita, Cod_Spesa"), approvate);
+}
+
+TEST_F(ApprovedExpenseReloadTest, AFileThatDoesNotLoadLeavesTheWorkTableAsItWas) {
+    spese({voce(1001, 2, 1)});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    const QString before = databasePicture(*g_dbKL5500);
+    spese({voce(1001, 2, 1), voce(1001, 2, 2, 18, "dieci")});
+    dialogs.expectMessageContaining("13").withTitle("Caricamento spese su tabella temporanea");
+    EXPECT_FALSE(CaricaTempSpeseNew());
+    EXPECT_EQ(databasePicture(*g_dbKL5500), before);
+
+    kl::db::StatementFailure failure("DELETE * FROM TempSpeseNew", 0, 3035, kl::db::StatementFailure::Level::Program);
+    dialogs
+        .expectMessage(
+            "Si è verificato un errore durante la seguente operazione:\r\ncancellazione tabella "
+            "TempSpeseNew")
+        .withTitle("CaricaTempSpeseNew");
+    EXPECT_FALSE(CaricaTempSpeseNew());
+    EXPECT_EQ(databasePicture(*g_dbKL5500), before);
+}
+
+TEST_F(ApprovedExpenseReloadTest, TheComparisonListsVanishedExpensesOncePerStage) {
+    sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+        "IdCorsoPrincipale) VALUES (1001, 2, 2, 40, 1001)");
+    // Another stage of an item held matches: the stage is not compared.
+    spese({voce(1001, 2, 1, 40), voce(1003, 35, 6), voce(2001, 9, 9)});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    const QString atteso = "IdCorso - GruppoSpesa - CodiceSpesa\r\n1001 - 2 - 2 - \r\n1001 - 2 - 2 - \r\n";
+    EXPECT_EQ(EsisteSpesaNonPiuPrevista(fixture::kNumPratica), atteso);
+    EXPECT_EQ(programFile("VariazioniSpese.txt"), "17/12/2026\r\n\r\n" + atteso + "\r\n");
+
+    // Nothing vanished: the empty text, the list file left alone.
+    folder.writeText("VariazioniSpese.txt", "vecchio");
+    spese({voce(1001, 2, 1), voce(1001, 2, 2), voce(1003, 35, 6)});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    EXPECT_EQ(EsisteSpesaNonPiuPrevista(fixture::kNumPratica), "");
+    EXPECT_EQ(programFile("VariazioniSpese.txt"), "vecchio");
+
+    // A dossier number with a quote is a value, not SQL.
+    EXPECT_EQ(EsisteSpesaNonPiuPrevista("x' OR 'a'='a"), "");
+}
+
+TEST_F(ApprovedExpenseReloadTest, DeletingVanishedExpensesTakesTheDossierDeclarationsInOneStep) {
+    // Nothing vanished: no declaration is touched.
+    spese({voce(1001, 2, 1), voce(1001, 2, 2), voce(1003, 35, 6)});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    const QString intatto = databasePicture(*g_dbKL5500);
+    EXPECT_TRUE(CancellaSpeseNonPiuPreviste(fixture::kNumPratica));
+    EXPECT_EQ(databasePicture(*g_dbKL5500), intatto);
+
+    spese({voce(1001, 2, 1), voce(1003, 35, 6)});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    ASSERT_GT(dichiarati(1001), 0);
+    const QString before = databasePicture(*g_dbKL5500);
+
+    // A failing deletion leaves every row where it was.
+    {
+        kl::db::StatementFailure failure("DELETE * FROM Spese_Sostenute_SEDEGIUST", 0, 3035,
+                                         kl::db::StatementFailure::Level::Program);
+        dialogs.expectMessageContaining("cancellazione spesa: ");
+        EXPECT_FALSE(CancellaSpeseNonPiuPreviste(fixture::kNumPratica));
+        EXPECT_EQ(databasePicture(*g_dbKL5500), before);
+    }
+
+    EXPECT_TRUE(CancellaSpeseNonPiuPreviste(fixture::kNumPratica));
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa FROM Corsi_Spese_Approvate ORDER BY IdAttivita, "
+                   "Cod_Spesa"),
+              (QStringList{"1001|2|1", "1003|35|6", "2001|2|1"}));
+    EXPECT_EQ(dichiarati(1001), 0);
+    EXPECT_EQ(dichiarati(2001), 3);
+}
+
+TEST_F(ApprovedExpenseReloadTest, TheCheckBeforeATransmissionOnTheCurrentDossier) {
+    struct Case {
+        const char* what;
+        QList<QStringList> righe;
+        bool esito;
+    };
+    const Case cases[] = {
+        {"every expense foreseen", {voce(1001, 2, 1), voce(1001, 2, 2), voce(1003, 35, 6)}, true},
+        {"one vanished", {voce(1001, 2, 1), voce(1003, 35, 6)}, false},
+        {"an empty file: every expense vanished", {}, false},
+        {"a file that does not load", {voce(1001, 2, 1, 18, "x", "y", "E")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        spese(c.righe);
+        if (!c.righe.isEmpty() && c.righe[0][5] == "x")
+            dialogs.expectMessageContaining("").withTitle("Caricamento spese su tabella temporanea");
+        EXPECT_EQ(AggiornaSpeseDaScarico(), c.esito);
+        EXPECT_FALSE(programFileExists("kl_spese.txt"));
+    }
+    // No file at all: the load fails, the check goes on.
+    dialogs.expectMessageContaining("53").withTitle("Caricamento spese su tabella temporanea");
+    EXPECT_FALSE(AggiornaSpeseDaScarico());
+    EXPECT_EQ(rows("SELECT count(*) FROM Corsi_Spese_Approvate"), QStringList{"4"});
+}
+
+}  // namespace

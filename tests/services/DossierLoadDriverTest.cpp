@@ -1,0 +1,139 @@
+// The loading of a downloaded dossier as one unit of work: the commit with
+// its files filed away, a failure at each step and in the middle of a loader
+// leaving the database as it was, and the expenses no longer foreseen.
+
+#include "DownloadedDossier.h"
+#include "core/Globals.h"
+#include "platform/db/Database.h"
+#include "services/DossierLoadDriver.h"
+#include "support/fixtures/DatabaseListing.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kRipristino = QStringLiteral(
+    "L' aggiornamento della base dati non è andato a buon fine, verrà ripristinata la situazione iniziale. "
+    "Contattare il servizio di assistenza V.M.T. riportando questo messaggio: ");
+
+class DossierLoadDriverTest : public DownloadedDossierFixture {
+protected:
+    void SetUp() override {
+        dossier.addDeclaredValue(1001, 2009, 1, 2, 1, 100, 10);
+        DownloadedDossierFixture::SetUp();
+        // No approved expense of the dossier vanishes unless a test adds one.
+        sql("DELETE * FROM Corsi_Spese_Approvate");
+        scriviPratica();
+    }
+};
+
+TEST_F(DossierLoadDriverTest, AWholeDownloadIsCommittedAndFiledAway) {
+    ASSERT_TRUE(CaricaPraticaScaricata(finestra)) << finestra.ErroreCaricamento.toStdString();
+    EXPECT_FALSE(g_dbKL5500->isOpen());
+    riapri();
+    EXPECT_EQ(rows("SELECT CodiceCUP FROM Corsi WHERE IdAttivita = 1001"), QStringList{"CUP0001"});
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, Euro FROM Corsi_Spese_Approvate ORDER BY Cod_Gruppo"),
+              (QStringList{"1001|2|1|10", "1001|35|6|5"}));
+    EXPECT_EQ(rows("SELECT StatoAvanzamento, AzDenominazione, ContribPubblico, NumAllievi FROM AziendeCorsi WHERE "
+                   "IdAttivita = 1001 ORDER BY StatoAvanzamento"),
+              (QStringList{"18|Alfa srl|1000,5|3", "40|Alfa srl|<null>|<null>", "60|Alfa srl|<null>|<null>"}));
+    EXPECT_EQ(number("SELECT count(*) FROM TempSpeseNew"), 2);
+    EXPECT_EQ(fileIn("CAR"), (QStringList{"kl_AziendeCorsi.car", "kl_CodiceCUP.car", "kl_compo.car", "kl_corsi.car",
+                                          "kl_oper.car", "kl_spese.car", "kl_speseCTRL.txt"}));
+    EXPECT_TRUE(fileInAttesa().isEmpty());
+    EXPECT_FALSE(programFileExists("Kl5500.old"));
+    EXPECT_TRUE(fileIn("BAD").isEmpty());
+}
+
+TEST_F(DossierLoadDriverTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<void()> guasto;
+        QString errore;          // the failure text ending the message
+        QString primoMessaggio;  // the work-table load's own message, when it fails
+    };
+    const QList<Case> cases{
+        {"1 empty operator file", [this] { downloadRaw("kl_oper.txt", {}); },
+         "AggOperatore - ATTENZIONE: il file kl_oper.txt con i dati dell'Operatore è vuoto.Impossibile continuare."},
+        {"2 empty component file", [this] { downloadRaw("kl_compo.txt", {}); },
+         "AggComponenti - ATTENZIONE: il file kl_compo.txt con i dati dei Componenti è vuoto.Impossibile "
+         "continuare."},
+        {"3 empty course file", [this] { downloadRaw("kl_corsi.txt", {}); },
+         "AggCorsi - ATTENZIONE: il file kl_corsi.txt con i dati dei CORSI è vuoto.Impossibile continuare."},
+        {"4 an expense key that is not a number",
+         [this] {
+             download("kl_spese.txt", {spesa(1001, 2, 1), {"1001", "due", "1", "18"}});
+         },
+         "", "Caricamento spese su tabella temporanea"},
+        {"5 empty expense file", [this] { downloadRaw("kl_spese.txt", {}); },
+         "AggSpese - ATTENZIONE: il file kl_spese.txt con i dati delle SPESE APPROVATE è vuoto.Impossibile "
+         "continuare."},
+        {"6 no client-company file", [this] { QFile::remove(folder.filePath("kl_AziendeCorsi.txt")); },
+         "AggAziendeCorsi - 53 - "},
+        {"7 no CUP file", [this] { QFile::remove(folder.filePath("kl_CodiceCUP.txt")); }, "AggCodiceCUP - 53 - "},
+        {"a conversion failing on the second company",
+         [this] {
+             download("kl_AziendeCorsi.txt", {azienda("1001", "10.0.0.1", "55", "Alfa srl"),
+                                              azienda("1001", "10.0.0.2", "56", "Beta srl", "mille")});
+         },
+         "AggAziendeCorsi - 13 - "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriviPratica();
+        c.guasto();
+        QStringList presenti;
+        for (const QString& nome : kFileDossier)
+            if (QFile::exists(folder.filePath(nome))) presenti << nome.chopped(4) + ".bad";
+        presenti.sort();
+        QFile::remove(folder.filePath("BAD/kl5500.bad"));
+        for (const QString& nome : fileIn("BAD")) QFile::remove(folder.filePath("BAD/" + nome));
+        const QString prima = picture();
+        finestra.ErroreCaricamento.clear();
+
+        if (!c.primoMessaggio.isEmpty()) dialogs.expectMessageContaining("").withTitle(c.primoMessaggio);
+        dialogs.expectMessageContaining(kRipristino + c.errore).withTitle("DICHIARAZIONE DI SPESA");
+        EXPECT_FALSE(CaricaPraticaScaricata(finestra));
+        dialogs.verify();
+        EXPECT_FALSE(g_dbKL5500->isOpen());
+        riapri();
+        EXPECT_EQ(picture(), prima);
+        QStringList attesi = presenti + QStringList{"kl5500.bad"};
+        attesi.sort();
+        EXPECT_EQ(fileIn("BAD"), attesi);
+        EXPECT_TRUE(fileInAttesa().isEmpty());
+        EXPECT_FALSE(programFileExists("Kl5500.old"));
+    }
+}
+
+TEST_F(DossierLoadDriverTest, ExpensesNoLongerForeseenAreRemovedOnlyOnYes) {
+    for (const bool si : {false, true}) {
+        SCOPED_TRACE(si ? "Yes" : "No");
+        scriviPratica();
+        sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Spesa = 2");
+        sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+            "IdCorsoPrincipale) VALUES (1001, 2, 2, 18, 1001)");
+        const int dichiarati = number("SELECT count(*) FROM Val_Att_e_Ore WHERE IdAttivita IN (1001, 1002, 1003)");
+        ASSERT_GT(dichiarati, 0);
+
+        dialogs.expectMessageContaining("Per la pratica 2009/1234 la situazione delle spese è variata.")
+            .withTitle("Controllo variazioni spesa");
+        dialogs.expectMessageContaining("è stato creato il file VariazioniSpese.txt")
+            .withTitle("Elenco spese da rimuovere.");
+        dialogs.expectMessageContaining("Procedere alla rimozione?")
+            .withTitle("Cancellazione spese non più presenti.")
+            .answer(si ? kl::Answer::Yes : kl::Answer::No);
+        if (!si)
+            dialogs.expectMessageContaining("Si è scelto di non rimuovere la spesa variata,")
+                .withTitle("Variazioni nelle spese approvate");
+        ASSERT_TRUE(CaricaPraticaScaricata(finestra)) << finestra.ErroreCaricamento.toStdString();
+        dialogs.verify();
+        riapri();
+        EXPECT_EQ(number("SELECT count(*) FROM Corsi_Spese_Approvate WHERE Cod_Spesa = 2"), si ? 0 : 1);
+        EXPECT_EQ(number("SELECT count(*) FROM Val_Att_e_Ore WHERE IdAttivita IN (1001, 1002, 1003)"),
+                  si ? 0 : dichiarati);
+        EXPECT_TRUE(programFile("VariazioniSpese.txt").contains("1001 - 2 - 2 - "));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The start-up step for downloaded dossier files: the roads of a pending
+// load, an incomplete download, the first installation, and the repair of
+// the 35.6 parameters.
+
+#include "CourseLineBuilder.h"
+#include "DownloadedDossier.h"
+#include "StartupWindowStandIn.h"
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
+#include "services/Item356Update.h"
+#include "services/PendingDownload.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kScaricoIncompleto = QStringLiteral(
+    "Non tutti i file .txt sono presenti, Base Dati non aggiornabile, rieseguire lo scarico da Internet.");
+const QString kBaseDatiVuota = QStringLiteral(
+    "Base Dati vuota. Impossibile continuare. \r\n\r\nAl prossimo avvio dell'applicativo verrà nuovamente chiesto "
+    "di scaricare una pratica.");
+
+class PendingDownloadTest : public DownloadedDossierFixture {
+protected:
+    void SetUp() override {
+        dossier.addFinalReport();
+        DownloadedDossierFixture::SetUp();
+        sql("DELETE * FROM Corsi_Spese_Approvate");
+        sql("DELETE * FROM AziendeCorsi");
+    }
+    QString cup() { return rows("SELECT CodiceCUP FROM Corsi WHERE IdAttivita = 1001").value(0); }
+    void nullo356() {
+        sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+            "IdCorsoPrincipale, Euro, Ore_Spesa) VALUES (1001, 35, 6, 18, 1001, 0, 0)");
+    }
+    bool finito(const std::function<void()>& lavoro) {
+        try {
+            lavoro();
+        } catch (const kl::ProgramEnded&) {
+            return true;
+        }
+        return false;
+    }
+    AvvioDiProva avvio{finestra};
+};
+
+const QString kRendicontoInviato = QStringLiteral(
+    "Per la pratica 2009/1234 è già avvenuta la stampa del modello R1.\r\nVerranno aggiornati solo i dati del "
+    "Codice CUP sui corsi.");
+const QString kConsuntivo = QStringLiteral(
+    "I file da acquisire sono relativi ad una pratica per la quale risulta essere stata prodotta in Originale la "
+    "stampa dei dati di consuntivo.\r\nVerranno acquisiti solo i dati del Codice CUP.");
+const QString kRevisore = QStringLiteral(
+    "I file da acquisire sono relativi ad una pratica per la quale risulta essere stata inviata la richiesta del "
+    "revisore.\r\nNessun dato verrà acquisito.");
+
+enum class Strada { Solo356, SoloCup, Completo };
+struct CasoStrada {
+    const char* what;
+    const char* stato;  // SQL run before the download, "" for none; "356" adds the zero 35.6 row
+    Strada strada;
+    const QString* avviso;
+    bool direttiva13del2007;
+};
+const CasoStrada kStrade[] = {
+    {"35.6 only, even with the R/1 transmitted", "UPDATE Corsi SET RendicontoTrasmesso = True", Strada::Solo356,
+     nullptr, false},
+    {"R/1 transmitted", "UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 1003", Strada::SoloCup,
+     &kRendicontoInviato, false},
+    {"directive 13 of 2007 with its consuntivo printed", "UPDATE Rendiconti SET ConsuntivoStampato = 'S'",
+     Strada::Completo, nullptr, true},
+    {"consuntivo printed", "UPDATE Rendiconti SET ConsuntivoStampato = 'S'", Strada::SoloCup, &kConsuntivo, false},
+    {"auditor requested", "UPDATE Rendiconti SET DataRichiestaRevisore = #2010-01-05#", Strada::SoloCup, &kRevisore,
+     false},
+    {"nothing stands in the way", "", Strada::Completo, nullptr, false},
+};
+
+class PendingRoadTest : public PendingDownloadTest, public ::testing::WithParamInterface<int> {};
+
+// The six rules in their order, as one table of roads.
+TEST_P(PendingRoadTest, TheDossierStateChoosesTheRoad) {
+    const CasoStrada& c = kStrade[GetParam()];
+    SCOPED_TRACE(c.what);
+    if (c.strada == Strada::Solo356) nullo356();
+    if (*c.stato) sql(c.stato);
+    scriviPratica();
+    if (c.direttiva13del2007) {
+        // The identity says 13 of 2007; the operator file is empty, so the
+        // full load shows itself by its rollback.
+        RigaCorso corso(1001);
+        corso.set(10, "13").set(11, "2007");
+        download("kl_corsi.txt", {corso.fields()});
+        downloadRaw("kl_oper.txt", {});
+    }
+    const QString cupPrima = cup();
+    if (c.avviso) {
+        dialogs.expectMessage(*c.avviso).withIcon(kl::Icon::Information);
+        dialogs.expectMessage("Aggiornamento codici CUP effettuato").withTitle("Codici CUP");
+    }
+    if (c.direttiva13del2007)
+        dialogs.expectMessageContaining("L' aggiornamento della base dati non è andato a buon fine");
+    VerificaInstallazioneECaricaPratica(avvio);
+    dialogs.verify();
+    ASSERT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_FALSE(g_CaricamentoInizialeEseguito);
+    EXPECT_EQ(g_NumPraticaScaricata, "2009/1234");
+    switch (c.strada) {
+    case Strada::Solo356:
+        EXPECT_EQ(rows("SELECT Euro, Ore_Spesa FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 35"), QStringList{"5|4"});
+        EXPECT_EQ(fileIn("CAR"), QStringList{"kl_spese_35_6.agg"});
+        EXPECT_EQ(fileInAttesa(), QStringList{"kl_CodiceCUP.txt"});
+        EXPECT_EQ(cup(), cupPrima);
+        EXPECT_TRUE(avvio.finestre.isEmpty());
+        break;
+    case Strada::SoloCup:
+        EXPECT_EQ(cup(), "CUP0001");
+        EXPECT_EQ(fileIn("CAR"), (QStringList{"kl_AziendeCorsi.not", "kl_CodiceCUP.car", "kl_compo.not", "kl_corsi.not",
+                                              "kl_oper.not", "kl_spese.not"}));
+        EXPECT_EQ(number("SELECT count(*) FROM AziendeCorsi"), 0);
+        EXPECT_TRUE(avvio.finestre.isEmpty());
+        break;
+    case Strada::Completo:
+        EXPECT_EQ(avvio.finestre,
+                  QStringList{"DICHIARAZIONE DI SPESA - Caricamento Base Dati | CARICAMENTO BASE DATI"});
+        EXPECT_TRUE(fileInAttesa().isEmpty());
+        if (!c.direttiva13del2007) {
+            EXPECT_EQ(cup(), "CUP0001");
+            EXPECT_EQ(number("SELECT count(*) FROM AziendeCorsi"), 3);
+        }
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, PendingRoadTest, ::testing::Range(0, 6));
+
+TEST_F(PendingDownloadTest, NothingOrPartOfADownloadIsPending) {
+    // Files that are not dossier files do not count.
+    download("kl_CodiceCUP.txt", {{"1001", "x", "y", "CUP0001"}});
+    download("kl_AziendeCorsi.txt", {azienda("1001", "10.0.0.1", "55", "Alfa srl")});
+    const QString prima = picture();
+    VerificaInstallazioneECaricaPratica(avvio);
+    EXPECT_EQ(picture(), prima);
+
+    scriviPratica();
+    QFile::remove(folder.filePath("kl_compo.txt"));
+    for (int avvii = 0; avvii < 2; ++avvii) {
+        dialogs.expectMessage(kScaricoIncompleto).withTitle("DICHIARAZIONE DI SPESA");
+        VerificaInstallazioneECaricaPratica(avvio);
+        dialogs.verify();
+    }
+    EXPECT_EQ(picture(), prima);
+    EXPECT_EQ(fileInAttesa().size(), 5);
+}
+
+TEST_F(PendingDownloadTest, AFirstInstallationLoadsTheDownloadedDossier) {
+    sql("DELETE * FROM Operatore");
+    sql("DELETE * FROM Impostazioni");
+    avvio.lista = [this] { scriviPratica(); };
+    dialogs
+        .expectMessage(
+            "Attivazione collegamento con Internet.\r\nProcedere solo dopo aver aperto la "
+            "connessione \r\ncon il vostro Provider")
+        .withTitle("Scarico Dati");
+    VerificaInstallazioneECaricaPratica(avvio);
+    EXPECT_TRUE(g_CaricamentoInizialeEseguito);
+    EXPECT_EQ(avvio.chiamante, "FrmListPrat_PrimaVolta");
+    EXPECT_EQ(avvio.finestre, QStringList{"DICHIARAZIONE DI SPESA - Installazione | PRIMO CARICAMENTO BASE DATI"});
+    EXPECT_EQ(avvio.correzioni, 1);
+    ASSERT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_EQ(rows("SELECT GrupOpe, Operatore, Quadrimestre, NumPratica, Valuta FROM Impostazioni"),
+              QStringList{"A|417|1|2009/1234|EURO"});
+    EXPECT_TRUE(fileInAttesa().isEmpty());
+}
+
+TEST_F(PendingDownloadTest, AFirstInstallationWithoutADossierEndsTheProgram) {
+    sql("DELETE * FROM Operatore");
+    struct Case {
+        const char* what;
+        kl::Answer connessione;
+        std::function<void()> lista;
+        bool fine;
+        QString messaggio;
+    };
+    const QList<Case> cases{
+        {"Cancel at the connection prompt", kl::Answer::Cancel, nullptr, true, kBaseDatiVuota},
+        {"the list closed without a download", kl::Answer::Ok, [] {}, true, kBaseDatiVuota},
+        {"all but the client companies", kl::Answer::Ok,
+         [this] {
+             scriviPratica();
+             QFile::remove(folder.filePath("kl_AziendeCorsi.txt"));
+         },
+         false, kScaricoIncompleto},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        avvio.lista = c.lista;
+        dialogs.expectMessageContaining("Attivazione collegamento con Internet.").answer(c.connessione);
+        dialogs.expectMessage(c.messaggio).withTitle("DICHIARAZIONE DI SPESA").withIcon(kl::Icon::Critical);
+        EXPECT_EQ(finito([&] { VerificaInstallazioneECaricaPratica(avvio); }), c.fine);
+        dialogs.verify();
+        EXPECT_EQ(number("SELECT count(*) FROM Operatore"), 0);
+    }
+
+    // A first load that fails: the database restored empty, then the end.
+    avvio.lista = [this] {
+        scriviPratica();
+        downloadRaw("kl_corsi.txt", {});
+    };
+    dialogs.expectMessageContaining("Attivazione collegamento con Internet.");
+    dialogs.expectMessageContaining("L' aggiornamento della base dati non è andato a buon fine");
+    dialogs.expectMessage(kBaseDatiVuota);
+    EXPECT_TRUE(finito([&] { VerificaInstallazioneECaricaPratica(avvio); }));
+    dialogs.verify();
+    ASSERT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_EQ(number("SELECT count(*) FROM Operatore"), 0);
+}
+
+TEST_F(PendingDownloadTest, AMissing356RowChangesNothingAndEndsTheProgram) {
+    nullo356();
+    scriviPratica();
+    g_NumPraticaScaricata = "2009/1234";
+    download("kl_spese.txt", {spesa(1001, 35, 6, 18, "5", "4"), spesa(1001, 35, 6, 40, "7", "7")});
+    const QString prima = picture();
+    dialogs.expectMessage("La spesa che si sta cercando di aggiornare non è presente.")
+        .withTitle("Contattare l'assistenza tecnica riportando questo messaggio");
+    EXPECT_TRUE(finito([&] { AggSpese_35_6(finestra, folder.filePath("kl_spese.txt"), "Corsi_Spese_Approvate"); }));
+    EXPECT_EQ(picture(), prima);
+    EXPECT_EQ(fileInAttesa().size(), 6);
+    EXPECT_TRUE(fileIn("CAR").isEmpty());
+
+    // An empty file: its text, nothing touched.
+    downloadRaw("kl_spese.txt", {});
+    EXPECT_FALSE(AggSpese_35_6(finestra, folder.filePath("kl_spese.txt"), "Corsi_Spese_Approvate"));
+    EXPECT_EQ(finestra.ErroreCaricamento,
+              "AggSpese - ATTENZIONE: il file kl_spese.txt con i dati delle SPESE "
+              "APPROVATE è vuoto.Impossibile continuare.");
+    EXPECT_EQ(picture(), prima);
+}
+
+TEST_F(PendingDownloadTest, The356RepairTouchesOnlyItsRowsAndClearsTheAnomaly) {
+    nullo356();
+    sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+        "IdCorsoPrincipale, Euro, Ore_Spesa) VALUES (1001, 2, 1, 18, 1001, 1, 1)");
+    sql("INSERT INTO AAAnomaliaSpesa_35_6 (NumPratica) VALUES ('2009/1234')");
+    scriviPratica();
+    g_NumPraticaScaricata = "2009/1234";
+    ASSERT_TRUE(AggSpese_35_6(finestra, folder.filePath("kl_spese.txt"), "Corsi_Spese_Approvate"))
+        << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT Cod_Gruppo, Euro, Ore_Spesa FROM Corsi_Spese_Approvate ORDER BY Cod_Gruppo"),
+              (QStringList{"2|1|1", "35|5|4"}));
+    EXPECT_EQ(rows("SELECT Parametro_Spesa FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 35"), QStringList{"9681"});
+    EXPECT_EQ(finestra.record.last(), "2");
+    EXPECT_EQ(number("SELECT count(*) FROM AAAnomaliaSpesa_35_6 WHERE NumPratica = '2009/1234'"), 0);
+    EXPECT_EQ(fileInAttesa(), QStringList{"kl_CodiceCUP.txt"});
+    EXPECT_EQ(fileIn("CAR"), QStringList{"kl_spese_35_6.agg"});
+}
+
+}  // namespace
