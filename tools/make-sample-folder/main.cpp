@@ -9,6 +9,7 @@
 // them anew (the user's changes to them are lost).
 
 #include "platform/base/AppError.h"
+#include "platform/db/Database.h"
 #include "support/fixtures/FixtureDossier.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
 
@@ -90,6 +91,11 @@ int main(int argc, char* argv[]) {
 
     try {
         const QStringList leftOut = program.build(kl::test::FixtureDossier());
+        // The sample directive carries the structure code that a download of
+        // the decoding tables gives it, so the start-up does not ask for one.
+        program.openLocal()->execute(QStringLiteral("UPDATE Direttiva SET StrutturaDirettiva = 'L1' WHERE "
+                                                    "StrutturaDirettiva IS NULL OR StrutturaDirettiva = ''"),
+                                     kl::FailOnError);
         print(stdout, QStringLiteral("Sample folder %1 laid out with dossier %2.")
                           .arg(program.folder(), kl::test::fixture::kNumPratica));
         if (!leftOut.isEmpty())

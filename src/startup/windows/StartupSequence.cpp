@@ -18,6 +18,7 @@
 #include "schema/upgrade/OperatorLoad.h"
 #include "services/DecodingTableInstall.h"
 #include "startup/DatabaseInitialisation.h"
+#include "startup/StartupChecks.h"
 #include "startup/VerificaFileIni.h"
 #include "startup/windows/ApprovedItem356Check.h"
 #include "startup/windows/Avvio.h"
@@ -28,8 +29,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-
-QString g_EtichettaPassoAvvio;
 
 namespace {
 
@@ -148,7 +147,13 @@ bool AvviaProgramma() {
     ImpostaCaricamentoImmagini([] { Immagini::instance(); });
     g_EtichettaPassoAvvio.clear();
 
-    const std::vector<std::function<void()>> passi{
+    ControlliAvvioProgramma controlli;
+    const auto gruppo = [](std::vector<RigaControlliAvvio> righe) {
+        std::vector<std::function<void()>> lavori;
+        for (auto& riga : righe) lavori.push_back(std::move(riga.lavoro));
+        return lavori;
+    };
+    std::vector<std::function<void()>> passi{
         [] {
             g_NumPraticaAziComm.clear();
             Avvio::instance().Panel_Attesa->setVisible(false);
@@ -162,10 +167,16 @@ bool AvviaProgramma() {
         },
         &InizializzaProcedura,
         nullptr,  // the structure upgrade, with its own retry and message
-        // Group A of the start-up checks and corrections: none yet.
-        // VerificaInstallazioneECaricaPratica (the dossier files left by a
-        // download, the first download of an empty database) runs here once
-        // built. Group B: none yet.
+    };
+    const auto aggiungi = [&passi](std::vector<std::function<void()>> lavori) {
+        for (auto& lavoro : lavori) passi.push_back(std::move(lavoro));
+    };
+    aggiungi(gruppo(righeGruppoA(controlli)));
+    // VerificaInstallazioneECaricaPratica (the dossier files left by a
+    // download, the first download of an empty database) runs here once
+    // built.
+    aggiungi(gruppo(righeGruppoB(controlli)));
+    aggiungi({
         [] {
             QApplication::processEvents();
             EliminaPraticheSoppresse();
@@ -179,10 +190,9 @@ bool AvviaProgramma() {
             QApplication::processEvents();
             ImpostaPreselezioni();
         },
-        // Group C of the start-up checks and corrections: none yet.
-        &Compattazione,
-        &mostraFrame,
-    };
+    });
+    aggiungi(gruppo(righeGruppoC(controlli)));
+    aggiungi({&Compattazione, &mostraFrame});
     for (std::size_t i = 0; i < passi.size(); ++i) {
         if (!passi[i]) {
             if (!EseguiAggiornamentoStruttura()) {

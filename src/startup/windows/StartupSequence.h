@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup/StartupStepLabel.h"
+
 #include <QString>
 
 // The start-up, from the command line (kl::rawCommandLine) to the main menu:
@@ -20,7 +22,3 @@
 // True when the main frame is shown, false when a blocking error stopped
 // the start-up. The end of the program (kl::ProgramEnded) passes through.
 bool AvviaProgramma();
-
-// The text titling the blocking-error message (empty but while a group of
-// checks names the block it runs).
-extern QString g_EtichettaPassoAvvio;

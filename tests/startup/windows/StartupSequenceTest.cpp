@@ -165,6 +165,11 @@ TEST_F(StartupSequenceTest, ADossierLoadedBeforeTheUpgradeEndsAtTheDecodingTable
             "E' necessario effettuare l'aggiornamento (dal menù principale) delle seguenti "
             "pratiche:")
         .withTitle("Controllo corsi IPS");
+    // Neither FlagForfaitCIF nor StrutturaDirettiva is filled yet: the
+    // notice that the directives are not up to date comes once for each.
+    for (int i = 0; i < 2; ++i)
+        dialogs.expectMessageContaining("La tabella delle direttive non è aggiornata. ")
+            .withTitle("Tabella Direttiva non aggiornata");
     dialogs
         .expectMessage(QStringLiteral("Deve essere effettuato l'aggiornamento delle tabelle di decodifica rieseguendo "
                                       "l'ultima patch.\r\nE' necessario terminare L'esecuzione dell'applicativo."))
@@ -252,6 +257,10 @@ TEST_F(StartupSequenceTest, DirectiveWithoutDecodingDataEndsTheStartUnlessItIs14
                                .arg(c.codDiret),
                            QStringLiteral("UPDATE Corsi SET CodDiret = %1").arg(c.codDiret),
                            QStringLiteral("UPDATE Impostazioni SET CodDiret = %1").arg(c.codDiret)});
+        // The receipts database knows the directive too: the start-up reads
+        // its flat-rate CIF choice there.
+        p.openReceipts()->execute(QStringLiteral("UPDATE Direttiva SET CodDiret = %1").arg(c.codDiret),
+                                  kl::FailOnError);
         expectSampleMessages(dialogs);
         if (c.expected == Outcome::Ended)
             dialogs.expectMessageContaining("Deve essere effettuato l'aggiornamento delle tabelle di decodifica");

@@ -1,0 +1,62 @@
+#include "maintenance/DatabaseBackups.h"
+
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/MessageLines.h"
+#include "core/ReceiptsConnection.h"
+#include "platform/base/AppError.h"
+#include "platform/base/Clock.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+QString DataOraPerNomeFile() {
+    const QDateTime adesso = kl::clock().now();
+    return adesso.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('_') +
+           adesso.toString(QStringLiteral("hh.mm.ss")).remove(QLatin1Char('.'));
+}
+
+bool CreaCopieBackupBasiDati(const QString& copiaVX7310, const QString& copiaKL5500) {
+    ChiudiConnessioneVX7310();
+    kl::copyDatabase(g_PathMdbVX7310, copiaVX7310);
+    ApriConnessioneVX7310(QStringLiteral("multiutenza"));
+    if (g_dbKL5500) g_dbKL5500->close();
+    kl::copyDatabase(g_dbKL5500->name(), copiaKL5500);
+    g_dbKL5500->reopen();
+    kl::MsgBox(righeMessaggio({QStringLiteral("All'interno della cartella "),
+                               QDir::toNativeSeparators(kl::programFolder() + QLatin1Char('/')),
+                               QStringLiteral("sono state create le copie delle basi dati di KL e di VX:"), copiaVX7310,
+                               copiaKL5500}),
+               kl::vbInformation, QStringLiteral("Creazione file di backup."));
+    return true;
+}
+
+bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QString* errori) {
+    QStringList falliti;
+    const auto passo = [&](const QString& cosa, const std::function<void()>& lavoro) {
+        try {
+            lavoro();
+        } catch (const kl::AppError& e) {
+            falliti << cosa + QStringLiteral(": ") + e.numberAndDescription();
+        }
+    };
+    passo(QStringLiteral("chiusura"), [] {
+        if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+        if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
+        g_dbVX7310.reset();
+        ChiudiConnessioneVX7310();
+    });
+    if (QFileInfo::exists(copiaKL5500))
+        passo(g_dbKL5500->name(), [&] { kl::restoreDatabase(copiaKL5500, g_dbKL5500->name()); });
+    if (QFileInfo::exists(copiaVX7310))
+        passo(g_PathMdbVX7310, [&] { kl::restoreDatabase(copiaVX7310, g_PathMdbVX7310); });
+    passo(QStringLiteral("riapertura KL5500"), [] { g_dbKL5500->reopen(); });
+    passo(QStringLiteral("riapertura VX7310"), [] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });
+    if (errori) *errori = falliti.join(QLatin1Char('\n'));
+    return falliti.isEmpty();
+}

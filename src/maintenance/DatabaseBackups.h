@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Whole-file copies of the two databases, taken just before an operation
+// that changes both and put back when it fails. Every copy and every
+// restore is written under a temporary name beside its target and renamed
+// into place, so neither a half-written copy nor a missing database can be
+// left behind.
+
+// The date and time for copy file names: "ddmmyyyy", "_", the time of day
+// as the program writes it ("hh.mm.ss") without its points: 01032026_090507
+// at 09.05.07 on 1 March 2026.
+QString DataOraPerNomeFile();
+
+// Copies the receipts database (g_PathMdbVX7310) to `copiaVX7310` and then
+// KL5500.mdb (g_PathMdb) to `copiaKL5500`, closing each database around its
+// copy: g_cnVX7310 is left open shared, g_dbKL5500 reopened exclusively.
+// Then tells the user where the copies are ("Creazione file di backup.")
+// and gives True. An error reaches the caller (the handles may then be
+// closed).
+bool CreaCopieBackupBasiDati(const QString& copiaVX7310, const QString& copiaKL5500);
+
+// Puts KL5500.mdb back from `copiaKL5500` and the receipts database from
+// `copiaVX7310` (a copy that does not exist leaves its database as it is),
+// then reopens g_dbKL5500 exclusively and g_cnVX7310 shared. A database is
+// never deleted first: the copy is renamed over it, so a failure leaves the
+// file that was there. True when every step succeeded; false after a step
+// failed, with the steps after it still run and the failures described in
+// `errori` (one line each). Shows nothing; the copies stay in place.
+bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QString* errori = nullptr);

@@ -1,0 +1,3 @@
+#include "startup/StartupStepLabel.h"
+
+QString g_EtichettaPassoAvvio;

@@ -1,0 +1,84 @@
+#include "maintenance/DatabaseBackups.h"
+
+#include "../startup/StartupFixture.h"
+#include "core/Globals.h"
+#include "core/ReceiptsConnection.h"
+#include "platform/base/Clock.h"
+#include "platform/db/Database.h"
+#include "support/fixtures/OtherWorkstation.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray bytesDelFileBackup(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class DatabaseBackupsTest : public StartupFixture {
+protected:
+    void SetUp() override {
+        kl::setClock(&orologio);
+        build();
+    }
+    void TearDown() override { kl::setClock(nullptr); }
+    QString nelProgramma(const QString& nome) const { return program.folder() + "/" + nome; }
+
+    kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
+};
+
+TEST_F(DatabaseBackupsTest, StampOfDateAndTimeWithoutSeparators) {
+    EXPECT_EQ(DataOraPerNomeFile(), "01032026_090507");
+    orologio.setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 0)));
+    EXPECT_EQ(DataOraPerNomeFile(), "31122026_235900");
+}
+
+TEST_F(DatabaseBackupsTest, CopiesOfBothDatabasesAndTheirRestore) {
+    const QString copiaVX = nelProgramma("copiaTenutaDoc.mdb");
+    const QString copiaKL = nelProgramma("copiaKL5500.mdb");
+    ApriConnessioneVX7310("ESCLUSIVO");
+    dialogs.expectMessageContaining("sono state create le copie delle basi dati di KL e di VX:")
+        .withTitle("Creazione file di backup.");
+    EXPECT_TRUE(CreaCopieBackupBasiDati(copiaVX, copiaKL));
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_FALSE(g_cnVX7310->options().exclusive) << "left open shared";
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+
+    sql("DELETE * FROM Corsi_Spese_Approvate");
+    sqlReceipts("DELETE * FROM GiustifCorsi");
+    ChiudiConnessioneVX7310();
+    QString errori;
+    EXPECT_TRUE(ripristinaDDBB(copiaKL, copiaVX, &errori)) << errori.toStdString();
+    EXPECT_GT(number("SELECT Count(*) FROM Corsi_Spese_Approvate"), 0);
+    EXPECT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    g_dbKL5500->close();
+    ChiudiConnessioneVX7310();
+    EXPECT_EQ(bytesDelFileBackup(program.localDatabasePath()), bytesDelFileBackup(copiaKL));
+    EXPECT_EQ(bytesDelFileBackup(program.receiptsDatabasePath()), bytesDelFileBackup(copiaVX));
+    EXPECT_TRUE(QFile::exists(copiaKL) && QFile::exists(copiaVX)) << "the copies stay";
+}
+
+TEST_F(DatabaseBackupsTest, AMissingCopyLeavesItsDatabaseAndAFailedRestoreLeavesTheFile) {
+    const QString copiaKL = nelProgramma("copiaKL5500.mdb");
+    g_dbKL5500->close();
+    QFile::copy(program.localDatabasePath(), copiaKL);
+    g_dbKL5500->reopen();
+    const QByteArray ricevutePrima = [&] {
+        ChiudiConnessioneVX7310();
+        return bytesDelFileBackup(program.receiptsDatabasePath());
+    }();
+    {
+        kl::test::OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+        // The receipts copy is the local database: its restore is refused
+        // while another workstation holds the receipts database.
+        QString errori;
+        EXPECT_FALSE(ripristinaDDBB(nelProgramma("inesistente.mdb"), copiaKL, &errori));
+        EXPECT_TRUE(errori.contains(g_PathMdbVX7310)) << errori.toStdString();
+        EXPECT_TRUE(g_dbKL5500->isOpen()) << "the steps after the failure still run";
+    }
+    ChiudiConnessioneVX7310();
+    EXPECT_EQ(bytesDelFileBackup(program.receiptsDatabasePath()), ricevutePrima) << "present and as it was";
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include "startup/StartupChecks.h"
+
+#include "StartupFixture.h"
+#include "core/Globals.h"
+#include "startup/StartupStepLabel.h"
+
+#include <QMap>
+
+namespace {
+
+// The start-up's procedures as the rows call them: each call is recorded as
+// "<row> <procedure>"; questions and conditions answer from the script.
+class ControlliRegistrati : public ControlliAvvio {
+public:
+    QStringList chiamate;
+    QString riga;
+    QMap<QString, bool> risposte;  // conditions and the question, by procedure
+    QMap<QString, QString> testi;  // text results, by procedure
+
+    bool risposta(const char* nome, bool predefinita) {
+        registra(nome);
+        return risposte.value(QLatin1String(nome), predefinita);
+    }
+    void registra(const char* nome) { chiamate << riga + QLatin1Char(' ') + QLatin1String(nome); }
+
+    void UnisciPrefissiTelefonici() override { registra("UnisciPrefissiTelefonici"); }
+    void TotaleSpeseApprovate() override { registra("TotaleSpeseApprovate"); }
+    void Attendi() override { registra("Attendi"); }
+    bool DirettiveConFlagForfaitCIF() override { return risposta("DirettiveConFlagForfaitCIF", true); }
+    bool DirettiveConStrutturaDirettiva() override { return risposta("DirettiveConStrutturaDirettiva", true); }
+    void AvvisaDirettivaNonAggiornata() override { registra("M1"); }
+    void CreaCommittenteFittizio4_2013() override { registra("CreaCommittenteFittizio4_2013"); }
+    void VerificaTabellaDirettiva4_2013() override { registra("VerificaTabellaDirettiva4_2013"); }
+    void VerificaCorreggiConsuntivi4_2013() override { registra("VerificaCorreggiConsuntivi4_2013"); }
+    bool PraticaGestisceCommittenti() override { return risposta("PraticaGestisceCommittenti", false); }
+    bool R1Trasmis() override { return risposta("R1Trasmis", false); }
+    void VerificaDatiCommittentiPratica() override { registra("VerificaDatiCommittentiPratica"); }
+    void CorreggiRendicontatoMacrocorsi() override { registra("CorreggiRendicontatoMacrocorsi"); }
+    bool VerificaMacrocorsiDirettiva39() override { return risposta("VerificaMacrocorsiDirettiva39", false); }
+    bool ConfermaCorrezioneMacrocorsi39() override { return risposta("ConfermaCorrezioneMacrocorsi39", false); }
+    void CreaCopiaBackUp() override { registra("CreaCopiaBackUp"); }
+    void CorreggiMacrocorsiDirettiva39() override { registra("CorreggiMacrocorsiDirettiva39"); }
+    void CorreggiFalsiAccorpati() override { registra("CorreggiFalsiAccorpati"); }
+    void CorreggiSpese() override { registra("CorreggiSpese"); }
+    void AllineaSpeseApprovateCorsi() override { registra("AllineaSpeseApprovateCorsi"); }
+    void TotaleAllievi() override { registra("TotaleAllievi"); }
+    bool EsisteSpesa19_1() override { return risposta("EsisteSpesa19_1", false); }
+    void CreaValAttSpesa19_1() override { registra("CreaValAttSpesa19_1"); }
+    void CorreggiDataFineProgetti() override { registra("CorreggiDataFineProgetti"); }
+    void EliminaQueriesVuoto() override { registra("EliminaQueriesVuoto"); }
+    void EliminaAziendeOrfane() override { registra("EliminaAziendeOrfane"); }
+    void AllineaNazionalitaAllievi() override { registra("AllineaNazionalitaAllievi"); }
+    void VerificaIscrizioniApprendistato() override { registra("VerificaIscrizioniApprendistato"); }
+    void VerificaIscrizioniProgettiApprendistato() override { registra("VerificaIscrizioniProgettiApprendistato"); }
+    QString verificaAssenzaCaratteristiche57_2006() override {
+        registra("verificaAssenzaCaratteristiche57_2006");
+        return testi.value("verificaAssenzaCaratteristiche57_2006");
+    }
+    void AvvisaAssenzaCaratteristiche57_2006(const QString&) override {
+        registra("AvvisaAssenzaCaratteristiche57_2006");
+    }
+    void VerificaCheckListModuliApprendistato() override { registra("VerificaCheckListModuliApprendistato"); }
+    void VerificaOperazioniCondivise() override { registra("VerificaOperazioniCondivise"); }
+    void BloccoQuoteParteCIFForfait() override {
+        registra("BloccoQuoteParteCIFForfait");
+        g_EtichettaPassoAvvio = "CorreggiConsuntivoEqqppCIFforfaitCommittenti";
+    }
+    void ApriConnessioneVX7310Condivisa() override { registra("ApriConnessioneVX7310"); }
+    QString LeggiSceltaForfaitCIFDirettiva() override {
+        registra("LeggiSceltaForfaitCIFDirettiva");
+        return testi.value("LeggiSceltaForfaitCIFDirettiva", "N");
+    }
+    void AvvisaQuoteParteCIFDaRiscaricare() override { registra("M3"); }
+    void ChiudiConnessioneVX7310() override { registra("ChiudiConnessioneVX7310"); }
+    void CorreggiOreTeoriaPraticaStage() override { registra("CorreggiOreTeoriaPraticaStage"); }
+    void AggiornaDataStampaCheckList() override { registra("U1"); }
+    void CorreggiContributoPrivato58_2012() override { registra("CorreggiContributoPrivato58_2012"); }
+};
+
+class StartupChecksOrderTest : public StartupFixture {
+protected:
+    void SetUp() override { build(); }
+    void TearDown() override {
+        g_AvvisoIncoerenzaCIF = false;
+        g_EtichettaPassoAvvio.clear();
+    }
+
+    // Runs the three groups in turn, as the start-up does.
+    QStringList esegui(ControlliRegistrati& c) {
+        QStringList righe;
+        for (auto gruppo : {righeGruppoA(c), righeGruppoB(c), righeGruppoC(c)}) {
+            for (const auto& r : gruppo) {
+                righe << r.riga;
+                c.riga = r.riga;
+                r.lavoro();
+            }
+        }
+        return righe;
+    }
+    static QStringList dellaRiga(const QStringList& chiamate, const QString& riga) {
+        QStringList esito;
+        for (const QString& c : chiamate)
+            if (c.section(' ', 0, 0) == riga) esito << c.section(' ', 1);
+        return esito;
+    }
+};
+
+TEST_F(StartupChecksOrderTest, RowsRunInTheirOrderWithoutConditions) {
+    ControlliRegistrati c;
+    const QStringList righe = esegui(c);
+    EXPECT_EQ(righe, (QStringList{"A1", "A2",  "B1",  "B2",  "C1",  "C2",  "C3",  "C4",  "C5",  "C6",  "C7", "C8",
+                                  "C9", "C12", "C14", "C17", "C18", "C19", "C21", "C22", "C23", "C24", "C25"}));
+    EXPECT_EQ(c.chiamate, (QStringList{"A1 UnisciPrefissiTelefonici",
+                                       "A2 TotaleSpeseApprovate",
+                                       "A2 Attendi",
+                                       "B1 DirettiveConFlagForfaitCIF",
+                                       "B2 DirettiveConStrutturaDirettiva",
+                                       "C2 VerificaTabellaDirettiva4_2013",
+                                       "C2 VerificaCorreggiConsuntivi4_2013",
+                                       "C3 PraticaGestisceCommittenti",
+                                       "C3 R1Trasmis",
+                                       "C4 CorreggiRendicontatoMacrocorsi",
+                                       "C5 VerificaMacrocorsiDirettiva39",
+                                       "C6 CorreggiFalsiAccorpati",
+                                       "C6 Attendi",
+                                       "C7 CorreggiSpese",
+                                       "C7 AllineaSpeseApprovateCorsi",
+                                       "C7 Attendi",
+                                       "C7 TotaleAllievi",
+                                       "C8 EsisteSpesa19_1",
+                                       "C9 CorreggiDataFineProgetti",
+                                       "C12 EliminaQueriesVuoto",
+                                       "C14 EliminaAziendeOrfane",
+                                       "C17 AllineaNazionalitaAllievi",
+                                       "C17 VerificaIscrizioniApprendistato",
+                                       "C17 VerificaIscrizioniProgettiApprendistato",
+                                       "C18 verificaAssenzaCaratteristiche57_2006",
+                                       "C19 VerificaCheckListModuliApprendistato",
+                                       "C19 VerificaOperazioniCondivise",
+                                       "C21 BloccoQuoteParteCIFForfait",
+                                       "C22 ApriConnessioneVX7310",
+                                       "C22 LeggiSceltaForfaitCIFDirettiva",
+                                       "C22 ChiudiConnessioneVX7310",
+                                       "C23 CorreggiOreTeoriaPraticaStage",
+                                       "C24 U1",
+                                       "C25 CorreggiContributoPrivato58_2012"}))
+        << "the fixture dossier: directive 60-2009, final report not transmitted";
+    EXPECT_TRUE(g_EtichettaPassoAvvio.isEmpty()) << "the step label of the flat-rate CIF block is emptied";
+}
+
+// Each row's condition made true and false: the calls of that row alone.
+TEST_F(StartupChecksOrderTest, EachConditionTrueAndFalse) {
+    struct Caso {
+        const char* nome;
+        QString riga;
+        std::function<void(ControlliRegistrati&)> prepara;
+        QStringList attese;
+    };
+    const std::vector<Caso> casi{
+        {"B1 directives without FlagForfaitCIF",
+         "B1",
+         [](auto& c) { c.risposte["DirettiveConFlagForfaitCIF"] = false; },
+         {"DirettiveConFlagForfaitCIF", "M1"}},
+        {"B2 directives without StrutturaDirettiva",
+         "B2",
+         [](auto& c) { c.risposte["DirettiveConStrutturaDirettiva"] = false; },
+         {"DirettiveConStrutturaDirettiva", "M1"}},
+        {"C1 directive 4-2013",
+         "C1",
+         [](auto&) {
+             g_CodDiret = 4;
+             g_AnnGest = "2013";
+         },
+         {"CreaCommittenteFittizio4_2013"}},
+        {"C1 directive 4-2014",
+         "C1",
+         [](auto&) {
+             g_CodDiret = 4;
+             g_AnnGest = "2014";
+         },
+         {}},
+        {"C1 directive 60-2013", "C1", [](auto&) { g_AnnGest = "2013"; }, {}},
+        {"C3 manages client companies, not transmitted",
+         "C3",
+         [](auto& c) { c.risposte["PraticaGestisceCommittenti"] = true; },
+         {"PraticaGestisceCommittenti", "R1Trasmis", "VerificaDatiCommittentiPratica"}},
+        {"C3 final report transmitted",
+         "C3",
+         [](auto& c) {
+             c.risposte["PraticaGestisceCommittenti"] = true;
+             c.risposte["R1Trasmis"] = true;
+         },
+         {"PraticaGestisceCommittenti", "R1Trasmis"}},
+        {"C3 no dossier",
+         "C3",
+         [](auto& c) {
+             c.risposte["PraticaGestisceCommittenti"] = true;
+             g_NumPratica.clear();
+         },
+         {"PraticaGestisceCommittenti", "R1Trasmis"}},
+        {"C5 anomalies, answer No",
+         "C5",
+         [](auto& c) { c.risposte["VerificaMacrocorsiDirettiva39"] = true; },
+         {"VerificaMacrocorsiDirettiva39", "ConfermaCorrezioneMacrocorsi39"}},
+        {"C5 anomalies, answer Yes: the copy comes first",
+         "C5",
+         [](auto& c) {
+             c.risposte["VerificaMacrocorsiDirettiva39"] = true;
+             c.risposte["ConfermaCorrezioneMacrocorsi39"] = true;
+         },
+         {"VerificaMacrocorsiDirettiva39", "ConfermaCorrezioneMacrocorsi39", "CreaCopiaBackUp",
+          "CorreggiMacrocorsiDirettiva39"}},
+        {"C8 item 19-1 in a chart",
+         "C8",
+         [](auto& c) { c.risposte["EsisteSpesa19_1"] = true; },
+         {"EsisteSpesa19_1", "CreaValAttSpesa19_1"}},
+        {"C18 dossiers without 57-2006 characteristics",
+         "C18",
+         [](auto& c) { c.testi["verificaAssenzaCaratteristiche57_2006"] = "\r\n2006/1"; },
+         {"verificaAssenzaCaratteristiche57_2006", "AvvisaAssenzaCaratteristiche57_2006"}},
+        {"C21 final report transmitted", "C21", [](auto&) { g_RendicontoTrasmesso = true; }, {}},
+        {"C22 flat rate chosen and CIF mismatch",
+         "C22",
+         [](auto& c) {
+             c.testi["LeggiSceltaForfaitCIFDirettiva"] = "S";
+             g_AvvisoIncoerenzaCIF = true;
+         },
+         {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "M3", "ChiudiConnessioneVX7310"}},
+        {"C22 flat rate chosen, no mismatch",
+         "C22",
+         [](auto& c) { c.testi["LeggiSceltaForfaitCIFDirettiva"] = "S"; },
+         {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "ChiudiConnessioneVX7310"}},
+        {"C22 mismatch without the flat rate: the choice is still read",
+         "C22",
+         [](auto&) { g_AvvisoIncoerenzaCIF = true; },
+         {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "ChiudiConnessioneVX7310"}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const quint8 codDiret = g_CodDiret;
+        const QString annGest = g_AnnGest;
+        const QString pratica = g_NumPratica;
+        ControlliRegistrati c;
+        caso.prepara(c);
+        esegui(c);
+        EXPECT_EQ(dellaRiga(c.chiamate, caso.riga), caso.attese);
+        g_CodDiret = codDiret;
+        g_AnnGest = annGest;
+        g_NumPratica = pratica;
+        g_RendicontoTrasmesso = false;
+        g_AvvisoIncoerenzaCIF = false;
+    }
+}
+
+TEST_F(StartupChecksOrderTest, BothDirectiveChecksFalseShowTheMessageTwice) {
+    ControlliRegistrati c;
+    c.risposte["DirettiveConFlagForfaitCIF"] = false;
+    c.risposte["DirettiveConStrutturaDirettiva"] = false;
+    esegui(c);
+    EXPECT_EQ(c.chiamate.filter(QRegularExpression("^B")),
+              (QStringList{"B1 DirettiveConFlagForfaitCIF", "B1 M1", "B2 DirettiveConStrutturaDirettiva", "B2 M1"}));
+}
+
+}  // namespace
