@@ -24,5 +24,3 @@ bool VerificaMacrocorsiDirettiva39();
 // undoes both and is shown ("KL5500 - CorreggiFalsiAccorpati").
 void CorreggiFalsiAccorpati();
 
-// The activity has an approved item 2-1 or 15-1.
-bool EsistonoSpeseGruppo2e15(qint32 IdAttivita);
