@@ -51,8 +51,8 @@ std::vector<CorsoDaEsaminare> corsiDaEsaminare() {
 void marca(qint32 id, const QString& segno) {
     QString sql = QStringLiteral("UPDATE Corsi SET DecurtazioneParametro = '") + segno + QLatin1Char('\'');
     if (segno == QStringLiteral("S")) sql += QStringLiteral(", RegoleDecurtParam = '5.8.5.'");
-    databaseAperto(g_dbKL5500).execute(sql + QStringLiteral(" WHERE IdAttivita = ") + QString::number(id),
-                                       kl::FailOnError);
+    databaseAperto(g_dbKL5500)
+        .execute(sql + QStringLiteral(" WHERE IdAttivita = ") + QString::number(id), kl::FailOnError);
 }
 
 // The course reduced and marked together, or neither.
@@ -83,8 +83,9 @@ void scriviElenco(const QString& percorso, const QStringList& righePratiche) {
     righe += righePratiche;
     righe << QString() << QString() << kRigaVerifica;
     for (int i = 0; i < 5; ++i) righe << QString();
-    righe << QStringLiteral("Nota: questo file viene sovrascritto nel caso in cui si proceda all'aggiornamento di "
-                            "un'altra base dati.")
+    righe << QStringLiteral(
+                 "Nota: questo file viene sovrascritto nel caso in cui si proceda all'aggiornamento di "
+                 "un'altra base dati.")
           << QStringLiteral("è consigliabile quindi salvarlo con un nome diverso o in una nuova cartella.");
     kl::textfile::writeLines(percorso, righe);
 }

@@ -75,7 +75,8 @@ struct VoceDiretta {
 std::vector<VoceDiretta> vociRidotte(quint8 codDiret, const QString& tipoAttivita) {
     if (codDiret == 1) return {{11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}};
     if (codDiret == 33) return {{2, 1}, {15, 1}};
-    if ((codDiret == 2 || codDiret == 5) && tipoAttivita == QStringLiteral("C")) return {{11, 1}, {11, 2}, {12, 1}, {12, 2}};
+    if ((codDiret == 2 || codDiret == 5) && tipoAttivita == QStringLiteral("C"))
+        return {{11, 1}, {11, 2}, {12, 1}, {12, 2}};
     return {};
 }
 
@@ -95,9 +96,9 @@ struct RigaApprovata {
 };
 
 std::optional<RigaApprovata> rigaApprovata(qint32 id, int gruppo, int spesa) {
-    const auto rs = snapshotLocale(
-        QStringLiteral("SELECT Ore_Spesa, Totale_Allievi, TotEuro FROM Corsi_Spese_Approvate") +
-        voceDelCorso(id, gruppo, spesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT Ore_Spesa, Totale_Allievi, TotEuro FROM Corsi_Spese_Approvate") +
+                       voceDelCorso(id, gruppo, spesa) + QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
     std::optional<RigaApprovata> riga;
     if (!rs->eof()) riga = RigaApprovata{rs->field(u"Ore_Spesa"), rs->field(u"Totale_Allievi"), rs->field(u"TotEuro")};
     rs->close();
@@ -105,8 +106,8 @@ std::optional<RigaApprovata> rigaApprovata(qint32 id, int gruppo, int spesa) {
 }
 
 void riduciVoci(qint32 id, quint8 codDiret, const QString& tipoAttivita) {
-    const QString nuovo = codDiret == 1 || codDiret == 33 ? QStringLiteral("(Euro - 0.05)")
-                                                          : QStringLiteral("(Euro * 0.985)");
+    const QString nuovo =
+        codDiret == 1 || codDiret == 33 ? QStringLiteral("(Euro - 0.05)") : QStringLiteral("(Euro * 0.985)");
     for (const VoceDiretta& v : vociRidotte(codDiret, tipoAttivita))
         esegui(QStringLiteral("UPDATE Corsi_Spese_Approvate SET Euro = ") + nuovo +
                QStringLiteral(", TotEuro = Ore_Spesa * Totale_Allievi * ") + nuovo +
@@ -158,17 +159,16 @@ void adeguaVoceDipendente(qint32 id, quint8 codDiret, const QString& tipoAttivit
 // while its maturati are rebuilt, restored afterwards.
 class ContestoDelCorso {
 public:
-    explicit ContestoDelCorso(qint32 id)
-        : codDiret_(g_CodDiret), annGest_(g_AnnGest), struttura_(g_StrutturaProgetto) {
+    explicit ContestoDelCorso(qint32 id) : codDiret_(g_CodDiret), annGest_(g_AnnGest), struttura_(g_StrutturaProgetto) {
         const auto rs = snapshotLocale(QStringLiteral("SELECT CodDiret, AnnGest FROM Corsi WHERE IdAttivita = ") +
                                        QString::number(id));
         if (rs->eof()) kl::raiseError(3021);
         g_CodDiret = kl::CByte(rs->field(u"CodDiret"));
         g_AnnGest = kl::CStr(rs->field(u"AnnGest"));
         rs->close();
-        const auto dir = snapshotLocale(QStringLiteral("SELECT StrutturaProgetto FROM Direttiva WHERE CodDiret = ") +
-                                        QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") +
-                                        sqlTesto(g_AnnGest));
+        const auto dir =
+            snapshotLocale(QStringLiteral("SELECT StrutturaProgetto FROM Direttiva WHERE CodDiret = ") +
+                           QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest));
         if (!dir->eof() && !dir->field(u"StrutturaProgetto").isNull())
             g_StrutturaProgetto = kl::CStr(dir->field(u"StrutturaProgetto"));
         dir->close();

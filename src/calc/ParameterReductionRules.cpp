@@ -36,10 +36,10 @@ int annoGestione(const QString& annGest) { return kl::CLng(kl::Variant(annGest))
 using namespace reduction_rules_detail;
 
 bool EsistonoSpeseGruppo2e15(qint32 IdAttivita) {
-    return contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-                      QString::number(IdAttivita) +
-                      QStringLiteral(" AND ((Cod_Gruppo = 2 AND Cod_Spesa = 1) OR (Cod_Gruppo = 15 AND Cod_Spesa = 1))")) >
-           0;
+    return contaRighe(
+               QStringLiteral("SELECT IdAttivita FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
+               QString::number(IdAttivita) +
+               QStringLiteral(" AND ((Cod_Gruppo = 2 AND Cod_Spesa = 1) OR (Cod_Gruppo = 15 AND Cod_Spesa = 1))")) > 0;
 }
 
 bool EsistonoCorsiPercorso3(const QString& NumPratica) {

@@ -23,4 +23,3 @@ bool VerificaMacrocorsiDirettiva39();
 // their own. Both updates run in one transaction, in this order; an error
 // undoes both and is shown ("KL5500 - CorreggiFalsiAccorpati").
 void CorreggiFalsiAccorpati();
-

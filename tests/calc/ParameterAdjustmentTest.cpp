@@ -34,8 +34,8 @@ TEST_F(ParameterAdjustmentTest, EligibilityFollowsTheFourDirectiveYearRules) {
     corso(6002, 33, "2006");
     voce(6002, 15, 1, 1, 1, 1, 1);
     corso(6003, 2, "2005");
-    corso(6004, 5, "2004", "C", 0, "#08/31/2005#");
-    corso(6005, 5, "2004", "C", 0, "#09/01/2005#");
+    corso(6004, 5, "2004", "C", 0, "'31/08/2005'");
+    corso(6005, 5, "2004", "C", 0, "'01/09/2005'");
     corso(6006, 5, "2004", "C", 0, "Null");
     struct Caso {
         qint32 id;
@@ -50,8 +50,8 @@ TEST_F(ParameterAdjustmentTest, EligibilityFollowsTheFourDirectiveYearRules) {
         {6005, 5, "2004", "R/5", true},   {6005, 5, "2006", "R/5", false}, {6005, 60, "2009", "R/5", false},
     };
     for (const Caso& c : casi) {
-        const kl::Variant data =
-            value(QStringLiteral("SELECT DataDetermina FROM Corsi WHERE IdAttivita = %1").arg(c.id == 6000 ? 6005 : c.id));
+        const kl::Variant data = value(
+            QStringLiteral("SELECT DataDetermina FROM Corsi WHERE IdAttivita = %1").arg(c.id == 6000 ? 6005 : c.id));
         EXPECT_EQ(DecurtazioneApplicabile(c.id, c.pratica, c.diret, c.anno, data), c.applicabile)
             << c.id << " " << int(c.diret) << "-" << c.anno;
     }
@@ -71,8 +71,8 @@ TEST_F(ParameterAdjustmentTest, ThePassReducesMarksListsAndRoundsOnce) {
     corso(5003, 1, "2006");
     sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 5003");
     corso(5301, 33, "2006");
-    corso(5401, 5, "2004", "C", 0, "#08/31/2005#");
-    corso(5402, 5, "2004", "C", 0, "#09/01/2005#");
+    corso(5401, 5, "2004", "C", 0, "'31/08/2005'");
+    corso(5402, 5, "2004", "C", 0, "'01/09/2005'");
     kl::textfile::writeLines(elenco(), {"vecchio"});
     kl::textfile::writeLines(vecchio(), {"più vecchio"});
 
@@ -119,7 +119,7 @@ TEST_F(ParameterAdjustmentTest, AFailedReductionLeavesTheCourseUnmarkedForTheNex
     corso(5001, 1, "2006");
     voce(5001, 11, 1, 10, 10, 10, 1000);
     {
-        kl::db::StatementFailure guasto("UPDATE Corsi SET Certificato");
+        kl::db::StatementFailure guasto("CommittentiGestitiRicon");
         dialogs.expectMessageContaining("3035 - ");
         AdeguaParametriSpesa();
         dialogs.verify();

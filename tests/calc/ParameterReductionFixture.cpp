@@ -9,8 +9,8 @@ void ParameterReductionFixture::SetUp() {
     sql("DELETE * FROM TblMaturatiParziali");
 }
 
-void ParameterReductionFixture::corso(int id, int codDiret, const QString& annGest, const QString& tipo,
-                                      int principale, const QString& dataDetermina) {
+void ParameterReductionFixture::corso(int id, int codDiret, const QString& annGest, const QString& tipo, int principale,
+                                      const QString& dataDetermina) {
     sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, "
                        "NumPratica, IdCorsoPrincipale, ProgrAccorp, DataDetermina, TipoRapporto, Rendicontato, "
                        "Certificato, CommittentiGestiti, CommittentiGestitiRicon, RendicontoTrasmesso) VALUES (99, %1, "
@@ -64,6 +64,7 @@ QString ParameterReductionFixture::approvata(int id, int gruppo, int spesa) {
 }
 
 QString ParameterReductionFixture::segni(int id) {
-    return rows(QStringLiteral("SELECT DecurtazioneParametro, RegoleDecurtParam FROM Corsi WHERE IdAttivita = %1").arg(id))
+    return rows(QStringLiteral("SELECT DecurtazioneParametro, RegoleDecurtParam FROM Corsi WHERE IdAttivita = %1")
+                    .arg(id))
         .value(0);
 }

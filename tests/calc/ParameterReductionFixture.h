@@ -12,9 +12,9 @@ protected:
 
     // A course not yet examined, with its flags "S" (Rendicontato,
     // CommittentiGestiti, CommittentiGestitiRicon) and TipoRapporto present.
-    // dataDetermina is an SQL date literal or "Null".
+    // dataDetermina is SQL text (the column holds dd/mm/yyyy) or "Null".
     void corso(int id, int codDiret, const QString& annGest, const QString& tipo = QStringLiteral("C"),
-               int principale = 0, const QString& dataDetermina = QStringLiteral("#09/01/2005#"));
+               int principale = 0, const QString& dataDetermina = QStringLiteral("'01/09/2005'"));
     // An approved item at stage 18 (Parametro_Spesa Euro x 1936.27 rounded).
     void voce(int id, int gruppo, int spesa, double euro, int ore, int allievi, double totEuro, int principale = 0);
     // The mapping of an item to a macro-item for a directive and year.

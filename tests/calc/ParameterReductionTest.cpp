@@ -80,12 +80,20 @@ TEST_F(ParameterReductionTest, Directive2ReducesByOnePointFivePercentAndSplitsTh
     mappa(2, "2005", 11, 2, 11);
     mappa(2, "2005", 10, 1, 10);
     mappa(2, "2005", 16, 1, 16);
-    sql("INSERT INTO AziendeCorsi (IdAttivita, StatoAvanzamento, AzIpAddress, AzCodice, AzCompSubCodice, NumAllievi, "
-        "PercMinPrivato, ContribPubblico, ContribPrivato, CostoTotale) VALUES (5101, 18, 'A', 1, 0, 10, 0, 1, 1, 2)");
-    sql("INSERT INTO AziendeCorsi (IdAttivita, StatoAvanzamento, AzIpAddress, AzCodice, AzCompSubCodice, NumAllievi, "
-        "PercMinPrivato, ContribPubblico, ContribPrivato, CostoTotale) VALUES (5101, 18, 'B', 2, 0, 5, 90, 1, 1, 2)");
-    sql("INSERT INTO AziendeCorsi (IdAttivita, StatoAvanzamento, AzIpAddress, AzCodice, AzCompSubCodice, NumAllievi, "
-        "PercMinPrivato, ContribPubblico, ContribPrivato, CostoTotale) VALUES (5101, 40, 'B', 2, 0, 5, 90, 1, 1, 2)");
+    const auto azienda = [&](int stato, const char* ip, int codice, int allievi, int perc) {
+        sql(QStringLiteral("INSERT INTO AziendeCorsi (IdAttivita, NumPratica, AnnGest, AzGruppoOperatore, "
+                           "AzCodOperatore, StatoAvanzamento, AzIpAddress, AzCodice, AzCompSubCodice, NumAllievi, "
+                           "PercMinPrivato, ContribPubblico, ContribPrivato, CostoTotale) VALUES (5101, 'R/2', '2005', "
+                           "'A', 1, %1, '%2', %3, 0, %4, %5, 1, 1, 2)")
+                .arg(stato)
+                .arg(ip)
+                .arg(codice)
+                .arg(allievi)
+                .arg(perc));
+    };
+    azienda(18, "A", 1, 10, 0);
+    azienda(18, "B", 2, 5, 90);
+    azienda(40, "B", 2, 5, 90);
 
     EXPECT_TRUE(DecurtaParametriCorso(5101, 2, "C"));
 
@@ -140,7 +148,7 @@ TEST_F(ParameterReductionTest, AFailureHalfWayLeavesTheCourseAsItWas) {
     sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (5001, 11, 1, 999)");
     const QString prima = corsoAttuale(5001);
     {
-        kl::db::StatementFailure guasto("UPDATE Corsi SET CommittentiGestiti");
+        kl::db::StatementFailure guasto("CommittentiGestitiRicon");
         dialogs.expectMessageContaining("3035 - ");
         EXPECT_FALSE(DecurtaParametriCorso(5001, 1, "C"));
         EXPECT_TRUE(guasto.fired());
