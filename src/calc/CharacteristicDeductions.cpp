@@ -15,7 +15,7 @@
 
 namespace characteristic_deductions_detail {
 
-const QString kNonDeterminabile = QStringLiteral("NON DETERMINABILE");
+const QString kNonDeterminabileCaratteristiche = QStringLiteral("NON DETERMINABILE");
 
 template <typename T>
 T intrappola(const QString& prefisso, T fallito, const std::function<T()>& passo) {
@@ -111,7 +111,7 @@ QString RicavaQuotaPubblica() {
         const QString id = QString::number(g_IdAttivita);
         QString sql;
         if (AttivitaGestisceCommittenti(g_CodDiret, kl::CInt(kl::Variant(g_AnnGest)), g_IdAttivita)) {
-            if (!CommittentiGestitiRicon()) return kNonDeterminabile;
+            if (!CommittentiGestitiRicon()) return kNonDeterminabileCaratteristiche;
             sql = QStringLiteral(
                       "SELECT Sum(ContribPubblico) AS Quota FROM AziendeCorsi WHERE StatoAvanzamento = 60 "
                       "AND IdAttivita = ") +
@@ -129,7 +129,7 @@ QString RicavaQuotaPubblica() {
                   sqlTesto(g_NumPratica);
         }
         const auto rs = snapshotLocale(sql);
-        if (rs->eof()) return kNonDeterminabile;
+        if (rs->eof()) return kNonDeterminabileCaratteristiche;
         const kl::Variant quota = rs->field(u"Quota");
         return quota.isNull() ? QStringLiteral("0") : testoImporto(kl::CDbl(quota));
     });
@@ -138,8 +138,8 @@ QString RicavaQuotaPubblica() {
 QString RicavaDecurtazioniCaratteristiche() {
     return intrappola<QString>(QStringLiteral("Errore in Form.DatiVerbale::RicavaDecurtazioniCaratteristiche :"),
                                QString(), [] {
-                                   if (!CompilazioneRispCert()) return kNonDeterminabile;
-                                   if (gestioneCommittentiIncompleta()) return kNonDeterminabile;
+                                   if (!CompilazioneRispCert()) return kNonDeterminabileCaratteristiche;
+                                   if (gestioneCommittentiIncompleta()) return kNonDeterminabileCaratteristiche;
                                    const auto rs = coppieAttivita(QStringLiteral(" AND C.RispostaCertificata = 'N'"));
                                    double prodotto = 1;
                                    for (; !rs->eof(); rs->moveNext())

@@ -22,7 +22,7 @@ double g_RapportoMonteOre = 0;
 
 namespace deduction_application_detail {
 
-const QString kNonDeterminabile = QStringLiteral("NON DETERMINABILE");
+const QString kNonDeterminabileApplicazione = QStringLiteral("NON DETERMINABILE");
 
 std::unique_ptr<kl::Recordset> corsiDelGruppo(const QString& tipo, qint32 principale) {
     return snapshotLocale(QStringLiteral("SELECT * FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
@@ -41,7 +41,8 @@ double ricalcolo(qint32 idAttivita, bool conAllievi) {
         const QString quota = RicavaQuotaPubblica();
         g_IdCorsoPrincipaleCorrente = LeggiIdCorsoPrincipale(idAttivita);
         const QString monteOre = CalcolaMonteOre(g_IdCorsoPrincipaleCorrente);
-        if (Monte_Ore_18 == 0 || Monte_Ore_60 == 0 || quota == kNonDeterminabile || monteOre == kNonDeterminabile)
+        if (Monte_Ore_18 == 0 || Monte_Ore_60 == 0 || quota == kNonDeterminabileApplicazione ||
+            monteOre == kNonDeterminabileApplicazione)
             return -1;
         const double q = kl::CDbl(kl::Variant(quota));
         const double t = DecurtazioneAllieviMacrocorso(g_IdCorsoPrincipaleCorrente);
@@ -89,7 +90,7 @@ QString CalcolaMonteOre(qint32 IdCorsoPrincipale) {
         if (rendicontato.isNull() || kl::CStr(rendicontato) == QStringLiteral("N")) continue;
         for (const char16_t* campo : {u"RiconOre", u"RiconAllM", u"RiconAllF"})
             if (CampoInStringa(corsi->field(QStringView(campo)), QStringLiteral("str")).isEmpty())
-                return kNonDeterminabile;
+                return kNonDeterminabileApplicazione;
         const int allievi =
             kl::CInt(kl::Variant(double(kl::CInt(corsi->field(u"RiconAllM")) + kl::CInt(corsi->field(u"RiconAllF")))));
         somma += kl::CDbl(corsi->field(u"RiconOre")) * allievi;

@@ -89,6 +89,7 @@ TEST_F(DeductionsTest, UndeterminableDeductionsAreResultsNotErrors) {
     // Client companies managed, their recognition not done.
     sql("UPDATE Caratteristiche SET RispostaCertificata = 'S' WHERE CodCaratteristica = 3");
     sql("UPDATE Direttiva SET GestioneCommittenti = 'S' WHERE CodDiret = 60");
+    sql("UPDATE Corsi SET CodPercorso = 1, CommittentiGestitiRicon = 'N' WHERE IdAttivita = 8001");
     EXPECT_EQ(RicavaQuotaPubblica(), "NON DETERMINABILE");
     EXPECT_EQ(RicavaDecurtazioniCaratteristiche(), "NON DETERMINABILE");
 
@@ -122,7 +123,7 @@ TEST_F(DeductionsTest, MacroCourseHourTotalsAndTheSafetyStop) {
     corso(8003, 60, "2009", "C", 8000);
     sql("UPDATE Corsi SET TotOreIter = 10, AllieviPrevisti = 3 WHERE IdAttivita = 8100");
     sql("UPDATE Corsi SET Rendicontato = 'S', RiconOre = 12, RiconAllM = 2, RiconAllF = 1 WHERE IdAttivita = 8002");
-    sql("UPDATE Corsi SET Rendicontato = Null WHERE IdAttivita = 8003");  // adds nothing
+    sql("UPDATE Corsi SET Rendicontato = 'N' WHERE IdAttivita = 8003");  // adds nothing
     EXPECT_EQ(CalcolaMonteOre(8000), "I valori sono stati salvati nelle variabili Monte_Ore_18 e Monte_Ore_60");
     EXPECT_EQ(Monte_Ore_18, 30);
     EXPECT_EQ(Monte_Ore_60, 36);

@@ -1,6 +1,7 @@
 #include "ParameterReductionFixture.h"
 
 #include "core/Globals.h"
+#include "platform/ui/RunMode.h"
 
 void ParameterReductionFixture::SetUp() {
     build();
