@@ -72,9 +72,17 @@ QString g_Provenienza;
 // Record lines, e-mail check, currency colours.
 std::array<QString, kNumCampiRecord> g_CampiRecord;
 bool g_EmailValida = false;
+
+// Service login.
+QString g_PasswordServizi;
+QString g_Email;
 double g_ColoreLire = 0;
 double g_ColoreEuro = 0;
 
 // Report print runs.
 bool g_StampaInCorso = false;
 std::vector<ParametroReport> g_ParametriReport;
+
+// Downloads started from the main menu.
+QString g_SceltaScarico;
+QString g_FormChiamante;

@@ -127,6 +127,13 @@ extern std::array<QString, kNumCampiRecord> g_CampiRecord;
 // The verdict of the last e-mail address check (ControllaEmailCampo).
 extern bool g_EmailValida;
 
+// What the service login leaves for the calls of the window that opened it:
+// the service password in upper case (kept in memory only, never written or
+// logged) and the e-mail address of the services; both empty when the user
+// gave up.
+extern QString g_PasswordServizi;
+extern QString g_Email;
+
 // Colours of the lire and euro amount boxes (system colour values, see
 // ImpostaColoriValuta): the working currency's boxes look active.
 extern double g_ColoreLire;
@@ -142,3 +149,10 @@ struct ParametroReport {
 };
 extern bool g_StampaInCorso;
 extern std::vector<ParametroReport> g_ParametriReport;
+
+// Downloads started from the main menu: the kind chosen in the download
+// dialog ("PRATICA", "TABELLE", "DPS99"; emptied before the dialog opens,
+// empty when it is cancelled), and the tag with which a window tells the
+// dossier-list window and the service login who opened them.
+extern QString g_SceltaScarico;
+extern QString g_FormChiamante;

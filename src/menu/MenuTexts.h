@@ -12,13 +12,3 @@ QString TitoloMenu();
 // lines of the note; otherwise "... completato con successo." and the same
 // lines.
 QString NotaAggiornamento(bool riscaricoNecessario);
-
-// The message of a failed transfer of the menu's transfer object: the code
-// and text, with the certificate lines for 12045 (naming the secure upload
-// host in capitals) and the proxy line for 12007.
-QString MessaggioErroreTrasmissione(int codice, const QString& testo, const QString& hostSicuro);
-
-// The host of the secure upload server as the certificate message names
-// it: the host part of KL5500.ini's HOSTUPLOAD (section "CONNESSIONE")
-// when it is a URL, else the value as it stands.
-QString HostUploadSicuro();

@@ -1,5 +1,6 @@
 #include "receipts/CoursePathPredicates.h"
 
+#include "core/ActivityLookups.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
@@ -9,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
+#include "receipts/QuoteSharePredicates.h"
 
 #include <memory>
 
@@ -33,6 +35,14 @@ bool percorso3(const std::shared_ptr<kl::Database>& db, qint32 id) {
 bool CorsoPercorso3VX7310(qint32 IdAttivita) { return course_path::percorso3(g_cnVX7310, IdAttivita); }
 
 bool CorsoPercorso3(qint32 IdAttivita) { return course_path::percorso3(g_dbKL5500, IdAttivita); }
+
+bool CorsoSenzaQuoteParteProprie(qint32 IdAttivita) {
+    const bool voucher = CorsoPercorso3VX7310(IdAttivita);
+    const bool diretta = AttivitaFormazioneDiretta(IdAttivita);
+    const bool accorpatoDir13 = CorsoAccorpatoDir13(IdAttivita);
+    const bool accorpatoL2 = CorsoAccorpatoL2(IdAttivita);
+    return voucher || diretta || accorpatoDir13 || accorpatoL2;
+}
 
 bool ConsuntivoCommittentiCompleto(const QString& NumPratica) {
     bool completo = false;

@@ -17,6 +17,14 @@ bool CorsoPercorso3VX7310(qint32 IdAttivita);
 // The same on the main database's Corsi, with the same message.
 bool CorsoPercorso3(qint32 IdAttivita);
 
+// The activity has no quote shares of its own: its receipts-database path
+// code is 3, or it is direct training (AttivitaFormazioneDiretta), or a
+// course merged into another on directive 13 (CorsoAccorpatoDir13) or on an
+// L2 directive with project operations (CorsoAccorpatoL2). All four are
+// asked, in this order, so the path-code message shows whenever the code is
+// missing. Errors reach the caller.
+bool CorsoSenzaQuoteParteProprie(qint32 IdAttivita);
+
 // True when the dossier does not manage client companies
 // (PraticaGestisceCommittenti on the directive of its first course), or
 // when none of its reported courses ("C", Rendicontato "S", CodPercorso not

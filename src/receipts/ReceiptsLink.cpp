@@ -8,25 +8,11 @@
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/RunMode.h"
+#include "receipts/ExclusiveAccessProbe.h"
 
 bool VerificaAperturaDB() {
-    try {
-        ApriConnessioneVX7310(QStringLiteral("ESCLUSIVO"));
-        return true;
-    } catch (const kl::AppError& errore) {
-        ChiudiConnessioneVX7310();
-        if (g_ModoEsecuzione == QLatin1String("DEBUG"))
-            kl::MsgBox(QStringLiteral("Errore ") + QString::number(errore.number()) + kACapo + errore.description(),
-                       kl::vbOKOnly);
-        kl::MsgBox(righeMessaggio(
-                       {QStringLiteral("Attenzione: altri utenti sono connessi alla base dati di VX7310."),
-                        QStringLiteral("Durante l'elaborazione dei dati da trasmettere nessuna altra postazione "
-                                       "deve essere connessa."),
-                        QStringLiteral("Chiudere tutti gli accessi da VX7310 e ritentare l'operazione.")}),
-                   kl::vbInformation, QStringLiteral("VX7310 - Elaborazione Dati."));
-        return false;
-    }
+    return receipts_detail::verificaAccessoEsclusivo(QStringLiteral(
+        "Durante l'elaborazione dei dati da trasmettere nessuna altra postazione deve essere connessa."));
 }
 
 void ApriDbVX7310() {

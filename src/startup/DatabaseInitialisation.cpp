@@ -202,6 +202,12 @@ void passi() {
     AggiungiChiaveINI(QStringLiteral("[CONNESSIONE]"), QStringLiteral("CALCOLACOFINANZIAMENTO"),
                       hostExtranet + QStringLiteral("/dud/procedure-sw/KL5500/serKL5500_CalcolaCofinanziamento.jsp"),
                       QStringLiteral("DATICOMMITTENTI"));
+    // The secure server that the certificate message names, and the fixed
+    // identity of the test download.
+    AggiungiChiaveINI(QStringLiteral("[CONNESSIONE]"), QStringLiteral("HOSTUPLOAD"),
+                      QStringLiteral("https://extranet.regione.example"), QStringLiteral("SERVIZIOPONTE"));
+    AggiungiChiaveINI(QStringLiteral("[CONNESSIONE]"), QStringLiteral("IDENTITATEST"), QStringLiteral("00000000000"),
+                      QStringLiteral("HOSTUPLOAD"));
 
     EliminaDirettiveInutilizzate();
     if (caricamentoImmagini()) caricamentoImmagini()();

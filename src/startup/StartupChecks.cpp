@@ -4,8 +4,6 @@
 #include "platform/base/VbConvert.h"
 #include "startup/StartupStepLabel.h"
 
-bool g_AvvisoIncoerenzaCIF = false;
-
 std::vector<RigaControlliAvvio> righeGruppoA(ControlliAvvio& c) {
     return {
         {QStringLiteral("A1"), [&c] { c.UnisciPrefissiTelefonici(); }},
@@ -86,8 +84,7 @@ std::vector<RigaControlliAvvio> righeGruppoC(ControlliAvvio& c) {
          }},
         // C15: the notices of the dossiers to download again after the
         // 5.8.5 reductions, with their reminder file.
-        // C16: the alignment check of the working dossier with the receipts
-        // database (locks the quote shares once the auditor is requested).
+        {QStringLiteral("C16"), [&c] { c.VerificaAllineamentoVX7310(); }},
         {QStringLiteral("C17"),
          [&c] {
              c.AllineaNazionalitaAllievi();
@@ -104,8 +101,11 @@ std::vector<RigaControlliAvvio> righeGruppoC(ControlliAvvio& c) {
              c.VerificaCheckListModuliApprendistato();
              c.VerificaOperazioniCondivise();
          }},
-        // C20: g_AvvisoIncoerenzaCIF set False, then the check of the
-        // dossier's CIF amounts against version 3.5.6, which sets it.
+        {QStringLiteral("C20"),
+         [&c] {
+             g_AvvisoIncoerenzaCIF = false;
+             c.VerificaIncoerenzaCIFVersione356();
+         }},
         {QStringLiteral("C21"),
          [&c] {
              if (!g_RendicontoTrasmesso) c.BloccoQuoteParteCIFForfait();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "receipts/ConsuntivoChecks.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,10 +14,8 @@
 // handler; its condition is tested by the row itself, as the start-up
 // always tested it.
 
-// Whether the row C22 found the dossier's flat-rate CIF amounts
-// inconsistent with the receipts database; False until the check that sets
-// it runs.
-extern bool g_AvvisoIncoerenzaCIF;
+// g_AvvisoIncoerenzaCIF (receipts/ConsuntivoChecks.h): cleared by the row
+// C20 before its check, read by the row C22.
 
 // Every procedure the rows call or ask, as one seam: the program's
 // ControlliAvvioProgramma calls the real procedures, a test records them.
@@ -54,6 +54,7 @@ public:
     virtual void CorreggiDataFineProgetti() = 0;
     virtual void EliminaQueriesVuoto() = 0;
     virtual void EliminaAziendeOrfane() = 0;
+    virtual void VerificaAllineamentoVX7310() = 0;  // of the working dossier
     virtual void AllineaNazionalitaAllievi() = 0;
     virtual void VerificaIscrizioniApprendistato() = 0;
     virtual void VerificaIscrizioniProgettiApprendistato() = 0;
@@ -61,6 +62,7 @@ public:
     virtual void AvvisaAssenzaCaratteristiche57_2006(const QString& elenco) = 0;
     virtual void VerificaCheckListModuliApprendistato() = 0;
     virtual void VerificaOperazioniCondivise() = 0;
+    virtual void VerificaIncoerenzaCIFVersione356() = 0;  // of the working dossier
     virtual void BloccoQuoteParteCIFForfait() = 0;
     virtual void ApriConnessioneVX7310Condivisa() = 0;
     virtual QString LeggiSceltaForfaitCIFDirettiva() = 0;
@@ -101,6 +103,7 @@ public:
     void CorreggiDataFineProgetti() override;
     void EliminaQueriesVuoto() override;
     void EliminaAziendeOrfane() override;
+    void VerificaAllineamentoVX7310() override;
     void AllineaNazionalitaAllievi() override;
     void VerificaIscrizioniApprendistato() override;
     void VerificaIscrizioniProgettiApprendistato() override;
@@ -108,6 +111,7 @@ public:
     void AvvisaAssenzaCaratteristiche57_2006(const QString& elenco) override;
     void VerificaCheckListModuliApprendistato() override;
     void VerificaOperazioniCondivise() override;
+    void VerificaIncoerenzaCIFVersione356() override;
     void BloccoQuoteParteCIFForfait() override;
     void ApriConnessioneVX7310Condivisa() override;
     QString LeggiSceltaForfaitCIFDirettiva() override;

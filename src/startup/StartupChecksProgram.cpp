@@ -8,7 +8,9 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "receipts/ConsuntivoChecks.h"
 #include "receipts/DirectiveTableChecks.h"
+#include "receipts/DossierAlignment.h"
 #include "receipts/FlatRateCifChoice.h"
 #include "schema/upgrade/SupportTables.h"
 #include "startup/ApprovedDataAlignment.h"
@@ -71,6 +73,7 @@ void ControlliAvvioProgramma::CreaValAttSpesa19_1() { ::CreaValAttSpesa19_1(); }
 void ControlliAvvioProgramma::CorreggiDataFineProgetti() { ::CorreggiDataFineProgetti(); }
 void ControlliAvvioProgramma::EliminaQueriesVuoto() { ::EliminaQueriesVuoto(); }
 void ControlliAvvioProgramma::EliminaAziendeOrfane() { ::EliminaAziendeOrfane(); }
+void ControlliAvvioProgramma::VerificaAllineamentoVX7310() { ::VerificaAllineamentoVX7310(g_NumPratica); }
 void ControlliAvvioProgramma::AllineaNazionalitaAllievi() { ::AllineaNazionalitaAllievi(); }
 void ControlliAvvioProgramma::VerificaIscrizioniApprendistato() { ::VerificaIscrizioniApprendistato(); }
 void ControlliAvvioProgramma::VerificaIscrizioniProgettiApprendistato() { ::VerificaIscrizioniProgettiApprendistato(); }
@@ -82,6 +85,7 @@ void ControlliAvvioProgramma::AvvisaAssenzaCaratteristiche57_2006(const QString&
 }
 void ControlliAvvioProgramma::VerificaCheckListModuliApprendistato() { ::VerificaCheckListModuliApprendistato(); }
 void ControlliAvvioProgramma::VerificaOperazioniCondivise() { ::VerificaOperazioniCondivise(); }
+void ControlliAvvioProgramma::VerificaIncoerenzaCIFVersione356() { ::VerificaIncoerenzaCIFVersione356(g_NumPratica); }
 void ControlliAvvioProgramma::BloccoQuoteParteCIFForfait() { ::BloccoQuoteParteCIFForfait(); }
 void ControlliAvvioProgramma::ApriConnessioneVX7310Condivisa() {
     ::ApriConnessioneVX7310(QStringLiteral("Multiutenza"));

@@ -12,7 +12,8 @@ TEST(StoredAmountsTest, AnExactHalfCentGoesToTheEvenDigit) {
     };
     const Caso casi[] = {
         {1.125, 1.12},     {1.375, 1.38},        {1.625, 1.62}, {-1.125, -1.12},
-        {150.007, 150.01}, {1234.5678, 1234.57}, {2.675, 2.68},  // scaled by 100 it is exactly 267.5: to the even 268
+        {150.007, 150.01}, {1234.5678, 1234.57}, {2.675, 2.68},  // scaled by 100 it is exactly 267.5 in binary: a half,
+                                                                 // to the even 268
     };
     for (const Caso& c : casi) EXPECT_DOUBLE_EQ(arrotondaImporto(c.euro), c.atteso) << c.euro;
 }

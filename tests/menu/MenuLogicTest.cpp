@@ -48,21 +48,6 @@ TEST(MenuTextsTest, CaptionInEachRunMode) {
     g_Versione.clear();
 }
 
-TEST(MenuTextsTest, TransferErrorsAddTheirAdvice) {
-    const QString base = "Si è verificato un errore in trasmissione, %1 : testo";
-    EXPECT_EQ(MessaggioErroreTrasmissione(12029, "testo", "extranet.regione.example"), base.arg(12029));
-    EXPECT_EQ(MessaggioErroreTrasmissione(12007, "testo", "x"),
-              base.arg(12007) +
-                  "\r\nProvare a cambiare le impostazioni del server Proxy da PROPRIETA' di INTERNET "
-                  "EXPLORER");
-    EXPECT_EQ(MessaggioErroreTrasmissione(12045, "testo", "extranet.regione.example"),
-              base.arg(12045) +
-                  "\r\n\r\nE' necessario installare il certificato di autorizzazione per l'accesso al server sicuro "
-                  "EXTRANET.REGIONE.EXAMPLE.\r\nPer procedere alla reinstallazione, cercare nel sistema il file "
-                  "CA_ROOT.DER ed eseguire un doppio click su di esso.\r\nSe il file è assente dal sistema, "
-                  "contattare il servizio assistenza");
-}
-
 class RedownloadListsTest : public DossierFixture {
 protected:
     void SetUp() override {

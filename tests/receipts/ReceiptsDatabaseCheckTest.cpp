@@ -7,6 +7,10 @@
 #include "platform/ui/RunMode.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace {
 
 using kl::test::fixture::kCorso;
@@ -330,6 +334,30 @@ TEST_F(VerificaBaseDatiVX7310Test, TheContextWindowsDirectiveIsItsItemsLeadingCo
     EXPECT_TRUE(verify(g_PathMdbVX7310)) << "the chart of accounts is still the working context's";
     dlg.verify();
     ImpostaSceltaSelezion(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(VerificaBaseDatiVX7310Test, TheSettingsFileIsWrittenOnlyWhenThePathChanged) {
+    build();
+    ScriptedDialogs dlg;
+    ASSERT_EQ(storedPath(), path());
+    const ino_t before = inodeOf(program.iniPath());
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    EXPECT_EQ(inodeOf(program.iniPath()), before) << "the same path: the file is left as it was";
+
+    kl::IniFile(program.iniPath()).write("DATABASE ESTERNI", "MDB_VX7310", "altrove");
+    const ino_t changed = inodeOf(program.iniPath());
+    EXPECT_TRUE(verify(g_PathMdbVX7310));
+    EXPECT_NE(inodeOf(program.iniPath()), changed);
+    EXPECT_EQ(storedPath(), path());
 }
 
 }  // namespace

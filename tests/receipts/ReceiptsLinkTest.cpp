@@ -1,4 +1,3 @@
-#include "OtherProcessHold.h"
 #include "QuoteSharesFixture.h"
 
 #include "core/Globals.h"
@@ -6,15 +5,23 @@
 #include "core/ReceiptsConnection.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FileLock.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/RunMode.h"
+#include "core/cFileINI.h"
 #include "receipts/DossierAlignment.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsLink.h"
+#include "support/fixtures/OtherWorkstation.h"
+
+#include <QFile>
+
+#include <stdexcept>
 
 namespace {
 
 using namespace kl::test::fixture;
-using receipts_test::OtherProcessHold;
+using kl::test::OtherWorkstation;
 
 class ReceiptsLinkTest : public receipts_test::QuoteSharesFixture {
 protected:
@@ -24,8 +31,17 @@ protected:
         g_cnVX7310->close();
         g_cnVX7310.reset();
     }
-    kl::OpenOptions shared() const { return kl::OpenOptions::sharedWith(program.receiptsPassword()); }
-    kl::OpenOptions exclusive() const { return kl::OpenOptions::exclusiveWith(program.receiptsPassword()); }
+    // Whether another workstation can connect now.
+    bool anotherCanConnect() const {
+        try {
+            OtherWorkstation other(g_PathMdbVX7310, program.receiptsPassword());
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+    // Nothing of this program holds the receipts database any more.
+    bool nothingHeldHere() const { return kl::db::FileLock::holdersInProcess(g_PathMdbVX7310) == 0; }
     void expectOthersConnected() {
         dialogs
             .expectMessage(righeMessaggio({"Attenzione: altri utenti sono connessi alla base dati di VX7310.",
@@ -45,8 +61,7 @@ protected:
 
 TEST_F(ReceiptsLinkTest, TheModesAgainstAnotherProgramHoldingTheFile) {
     buildClosed();
-    OtherProcessHold other(g_PathMdbVX7310, shared());
-    ASSERT_TRUE(other.held());
+    OtherWorkstation other(g_PathMdbVX7310, program.receiptsPassword());
     EXPECT_EQ(errorNumberOf([] { ApriConnessioneVX7310("ESCLUSIVO"); }), kl::dberr::DatabaseOpenedExclusively);
     EXPECT_EQ(g_cnVX7310, nullptr);
     ApriConnessioneVX7310("Multiutenza");
@@ -54,18 +69,17 @@ TEST_F(ReceiptsLinkTest, TheModesAgainstAnotherProgramHoldingTheFile) {
     ApriConnessioneVX7310("qualsiasi");
     EXPECT_FALSE(g_cnVX7310->options().exclusive) << "any other mode text opens shared";
     ChiudiConnessioneVX7310();
-    other.release();
+    other.leave();
 
     ApriConnessioneVX7310("esclusivo");
-    EXPECT_FALSE(OtherProcessHold(g_PathMdbVX7310, shared()).held()) << "an exclusive opening keeps others out";
+    EXPECT_FALSE(anotherCanConnect()) << "an exclusive opening keeps others out";
     ChiudiConnessioneVX7310();
 }
 
 TEST_F(ReceiptsLinkTest, TheExclusiveProbe) {
     buildClosed();
     {
-        OtherProcessHold other(g_PathMdbVX7310, shared());
-        ASSERT_TRUE(other.held());
+        OtherWorkstation other(g_PathMdbVX7310, program.receiptsPassword());
         expectOthersConnected();
         EXPECT_FALSE(VerificaAperturaDB());
         EXPECT_EQ(g_cnVX7310, nullptr);
@@ -81,30 +95,35 @@ TEST_F(ReceiptsLinkTest, TheExclusiveProbe) {
     ApriConnessioneVX7310("MULTIUTENZA");
     EXPECT_TRUE(VerificaAperturaDB()) << "our own shared connection is replaced, not an obstacle";
     EXPECT_TRUE(g_cnVX7310->options().exclusive);
-    EXPECT_FALSE(OtherProcessHold(g_PathMdbVX7310, shared()).held());
+    EXPECT_FALSE(anotherCanConnect());
     ChiudiConnessioneVX7310();
 
     kl::IniFile(program.iniPath()).write("DATABASE ESTERNI", "Password_VX7310", "sbagliata");
     expectOthersConnected();
     EXPECT_FALSE(VerificaAperturaDB()) << "a wrong password never raises";
     EXPECT_EQ(g_cnVX7310, nullptr);
+    g_PathMdbVX7310 = folder.filePath("Manca.mdb");
+    expectOthersConnected();
+    EXPECT_FALSE(VerificaAperturaDB()) << "nor does a missing file";
+    EXPECT_EQ(g_cnVX7310, nullptr);
+    dialogs.verify();
 }
 
 TEST_F(ReceiptsLinkTest, TheWholeTableWayInIsExclusive) {
     buildClosed();
     {
-        OtherProcessHold other(g_PathMdbVX7310, shared());
+        OtherWorkstation other(g_PathMdbVX7310, program.receiptsPassword());
         EXPECT_EQ(errorNumberOf([] { ApriDbVX7310(); }), kl::dberr::DatabaseOpenedExclusively);
         EXPECT_EQ(g_dbVX7310, nullptr);
     }
     ApriDbVX7310();
     ApriConnessioneVX7310("MULTIUTENZA");
     EXPECT_TRUE(g_cnVX7310->isOpen()) << "one program may hold both ways in";
-    EXPECT_FALSE(OtherProcessHold(g_PathMdbVX7310, shared()).held());
+    EXPECT_FALSE(anotherCanConnect());
     ChiudiConnessioneVX7310();
     ChiudiDbVX7310();
     EXPECT_EQ(g_dbVX7310, nullptr);
-    EXPECT_TRUE(OtherProcessHold(g_PathMdbVX7310, exclusive()).held()) << "nothing left open";
+    EXPECT_TRUE(nothingHeldHere());
 }
 
 TEST_F(ReceiptsLinkTest, LockingTheDossierQuoteShares) {
@@ -142,7 +161,7 @@ TEST_F(ReceiptsLinkTest, ReceiptsReadyForTheDefinitiveFinalReport) {
     EXPECT_EQ(VerificaGiustificativiVX7310(), "");
     EXPECT_EQ(g_dbVX7310, nullptr);
 
-    OtherProcessHold other(g_PathMdbVX7310, shared());
+    OtherWorkstation other(g_PathMdbVX7310, program.receiptsPassword());
     EXPECT_EQ(VerificaGiustificativiVX7310(), "La base dati di VX7310 non è accessibile in modalità esclusiva.");
     EXPECT_EQ(g_dbVX7310, nullptr);
 }
@@ -162,6 +181,33 @@ TEST_F(ReceiptsLinkTest, SeatDataOfTheFinalReport) {
     dialogs.expectMessageContaining("3021 - ");
     EXPECT_FALSE(VerificaDatiSedeRendiconto());
     dialogs.verify();
+}
+
+}  // namespace
+
+namespace {
+
+// The sample program folder holds this dossier on this structure.
+TEST_F(ReceiptsLinkTest, TheSampleReceiptsDatabaseIsAcceptedAndOtherFilesAreRefused) {
+    buildClosed();
+    g_cFileINI.setNomeFile(program.iniPath());
+    EXPECT_TRUE(VerificaBaseDatiVX7310(g_PathMdbVX7310));
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    g_PathMdbVX7310 = program.localDatabasePath();
+    dialogs.expectMessage("La base dati selezionata non è quella dell'applicativo VX7310.");
+    EXPECT_FALSE(VerificaBaseDatiVX7310(g_PathMdbVX7310)) << "another program's database";
+
+    QFile junk(folder.filePath("Appunti.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    g_PathMdbVX7310 = junk.fileName();
+    dialogs.expectMessage("La base dati selezionata non è quella corretta. Consultare la guida in linea.");
+    EXPECT_FALSE(VerificaBaseDatiVX7310(g_PathMdbVX7310)) << "no database at all";
+    dialogs.verify();
+    EXPECT_EQ(g_cnVX7310, nullptr);
+    g_cFileINI.setNomeFile(QString());
 }
 
 }  // namespace

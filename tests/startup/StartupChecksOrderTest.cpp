@@ -49,6 +49,7 @@ public:
     void CorreggiDataFineProgetti() override { registra("CorreggiDataFineProgetti"); }
     void EliminaQueriesVuoto() override { registra("EliminaQueriesVuoto"); }
     void EliminaAziendeOrfane() override { registra("EliminaAziendeOrfane"); }
+    void VerificaAllineamentoVX7310() override { registra("VerificaAllineamentoVX7310"); }
     void AllineaNazionalitaAllievi() override { registra("AllineaNazionalitaAllievi"); }
     void VerificaIscrizioniApprendistato() override { registra("VerificaIscrizioniApprendistato"); }
     void VerificaIscrizioniProgettiApprendistato() override { registra("VerificaIscrizioniProgettiApprendistato"); }
@@ -61,6 +62,11 @@ public:
     }
     void VerificaCheckListModuliApprendistato() override { registra("VerificaCheckListModuliApprendistato"); }
     void VerificaOperazioniCondivise() override { registra("VerificaOperazioniCondivise"); }
+    // The check sets the flag when its scripted answer says it found the
+    // mismatch.
+    void VerificaIncoerenzaCIFVersione356() override {
+        if (risposta("VerificaIncoerenzaCIFVersione356", false)) g_AvvisoIncoerenzaCIF = true;
+    }
     void BloccoQuoteParteCIFForfait() override {
         registra("BloccoQuoteParteCIFForfait");
         g_EtichettaPassoAvvio = "CorreggiConsuntivoEqqppCIFforfaitCommittenti";
@@ -108,8 +114,9 @@ protected:
 TEST_F(StartupChecksOrderTest, RowsRunInTheirOrderWithoutConditions) {
     ControlliRegistrati c;
     const QStringList righe = esegui(c);
-    EXPECT_EQ(righe, (QStringList{"A1", "A2",  "B1",  "B2",  "C1",  "C2",  "C3",  "C4",  "C5",  "C6",  "C7", "C8",
-                                  "C9", "C12", "C14", "C17", "C18", "C19", "C21", "C22", "C23", "C24", "C25"}));
+    EXPECT_EQ(righe,
+              (QStringList{"A1",  "A2",  "B1",  "B2",  "C1",  "C2",  "C3",  "C4",  "C5",  "C6",  "C7",  "C8", "C9",
+                           "C12", "C14", "C16", "C17", "C18", "C19", "C20", "C21", "C22", "C23", "C24", "C25"}));
     EXPECT_EQ(c.chiamate, (QStringList{"A1 UnisciPrefissiTelefonici",
                                        "A2 TotaleSpeseApprovate",
                                        "A2 Attendi",
@@ -131,12 +138,14 @@ TEST_F(StartupChecksOrderTest, RowsRunInTheirOrderWithoutConditions) {
                                        "C9 CorreggiDataFineProgetti",
                                        "C12 EliminaQueriesVuoto",
                                        "C14 EliminaAziendeOrfane",
+                                       "C16 VerificaAllineamentoVX7310",
                                        "C17 AllineaNazionalitaAllievi",
                                        "C17 VerificaIscrizioniApprendistato",
                                        "C17 VerificaIscrizioniProgettiApprendistato",
                                        "C18 verificaAssenzaCaratteristiche57_2006",
                                        "C19 VerificaCheckListModuliApprendistato",
                                        "C19 VerificaOperazioniCondivise",
+                                       "C20 VerificaIncoerenzaCIFVersione356",
                                        "C21 BloccoQuoteParteCIFForfait",
                                        "C22 ApriConnessioneVX7310",
                                        "C22 LeggiSceltaForfaitCIFDirettiva",
@@ -223,16 +232,23 @@ TEST_F(StartupChecksOrderTest, EachConditionTrueAndFalse) {
          "C22",
          [](auto& c) {
              c.testi["LeggiSceltaForfaitCIFDirettiva"] = "S";
-             g_AvvisoIncoerenzaCIF = true;
+             c.risposte["VerificaIncoerenzaCIFVersione356"] = true;
          },
          {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "M3", "ChiudiConnessioneVX7310"}},
         {"C22 flat rate chosen, no mismatch",
          "C22",
          [](auto& c) { c.testi["LeggiSceltaForfaitCIFDirettiva"] = "S"; },
          {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "ChiudiConnessioneVX7310"}},
+        {"C22 a mismatch left from before C20 is cleared",
+         "C22",
+         [](auto& c) {
+             c.testi["LeggiSceltaForfaitCIFDirettiva"] = "S";
+             g_AvvisoIncoerenzaCIF = true;
+         },
+         {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "ChiudiConnessioneVX7310"}},
         {"C22 mismatch without the flat rate: the choice is still read",
          "C22",
-         [](auto&) { g_AvvisoIncoerenzaCIF = true; },
+         [](auto& c) { c.risposte["VerificaIncoerenzaCIFVersione356"] = true; },
          {"ApriConnessioneVX7310", "LeggiSceltaForfaitCIFDirettiva", "ChiudiConnessioneVX7310"}},
     };
     for (const Caso& caso : casi) {

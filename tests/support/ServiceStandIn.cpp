@@ -136,6 +136,11 @@ void ServiceStandIn::script(const QString& path, const ScriptedReply& reply) {
     d->scripts[path.toLatin1()].append(reply);
 }
 
+void ServiceStandIn::rescript(const QString& path, const ScriptedReply& reply) {
+    std::lock_guard lock(d->mutex);
+    d->scripts[path.toLatin1()] = {reply};
+}
+
 QList<ReceivedRequest> ServiceStandIn::requests() const {
     std::lock_guard lock(d->mutex);
     return d->received;

@@ -53,6 +53,8 @@ public:
     // Adds a reply for the service at `path`. Replies are given in the order
     // they were added; the last one keeps answering.
     void script(const QString& path, const ScriptedReply& reply);
+    // Forgets the replies still scripted for `path`, then scripts this one.
+    void rescript(const QString& path, const ScriptedReply& reply);
 
     QList<ReceivedRequest> requests() const;
     void clearRequests();

@@ -18,6 +18,20 @@ ScriptedReply ScriptedReply::text(const QByteArray& body) {
     return reply;
 }
 
+ScriptedReply ScriptedReply::fields(const QList<QByteArray>& values) {
+    QByteArray body;
+    for (const QByteArray& v : values) body += v + "#";
+    return text(body);
+}
+
+ScriptedReply ScriptedReply::record(const QList<QByteArray>& values) {
+    QList<QByteArray> quoted;
+    for (const QByteArray& v : values) quoted << "#" + v + "#";
+    return text(quoted.join(','));
+}
+
+ScriptedReply ScriptedReply::container(const QList<ContainerFile>& files) { return text(replyContainer(files)); }
+
 ScriptedReply ScriptedReply::refusal(const QByteArray& reason) { return text("ERRORE: " + reason); }
 
 ScriptedReply ScriptedReply::serverErrorPage(int status) {

@@ -31,6 +31,14 @@ struct ScriptedReply {
 
     // A plain text answer ("OK", fields separated by "#", a reply container...).
     static ScriptedReply text(const QByteArray& body);
+    // Fields each closed by "#" ("2.9.0#2.10.0#"), as the version service
+    // answers.
+    static ScriptedReply fields(const QList<QByteArray>& values);
+    // One record line: every field between "#", separated by ","
+    // ("#a#,#b#,#c#").
+    static ScriptedReply record(const QList<QByteArray>& values);
+    // A reply container holding the files (replyContainer).
+    static ScriptedReply container(const QList<ContainerFile>& files);
     // A service's refusal: "ERRORE: " and the reason.
     static ScriptedReply refusal(const QByteArray& reason);
     // A server failure: an HTML page with the given status.

@@ -16,11 +16,11 @@
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/net/HttpTransfer.h"
-#include "platform/base/Windows1252.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/Twips.h"
+#include "services/VersionCheck.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -74,12 +74,20 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
         PathVX7310::instance().showModal();
     });
     collegaComando(ui->CmdEsci, ui->lblEsci, [this] { unload(); });
+    // The version check reports to the user by itself; its result is not used.
+    on(ui->cmdInfo, &QPushButton::clicked, [this] {
+        if (kl::MsgBox(QStringLiteral("Confermando l'operazione verrà effettuata la verifica della versione "
+                                      "dell'applicativo.\r\n(è necessario che la connessione ad internet sia stata "
+                                      "attivata.)"),
+                       kl::vbYesNo, QStringLiteral("Controllo Versione")) == kl::Answer::Yes)
+            ControllaVersioneApplicativo(*this);
+    });
+    collegaComandiUtilita();
     for (QPushButton* spento : {ui->cmdSelezion, ui->cmdImporta, ui->cmdDichiar, ui->CmdScarica, ui->cmdInvia,
-                                ui->cmdStampa, ui->CmdRendiconto, ui->cmdBackup, ui->cmdMailHelp, ui->cmdInfo,
-                                ui->cmdCancellaDatiPratiche, ui->cmdUnificaBasiDatiMorvelli})
+                                ui->cmdStampa, ui->CmdRendiconto})
         spento->setEnabled(false);
     for (QLabel* spenta : {ui->LblSelezion, ui->lblImporta, ui->LblDichiar, ui->lblScarica, ui->lblInvia, ui->LblStampa,
-                           ui->LblRendiconto, ui->LblBackup, ui->lblMailHelp})
+                           ui->LblRendiconto})
         spenta->setEnabled(false);
 
     const QList<QPair<QPushButton*, QLabel*>> coppie{{ui->cmdSelezion, ui->LblSelezion},
@@ -249,22 +257,11 @@ void Main::EvidenziaEtichetta(const QString& nome) {
     }
 }
 
-void Main::statoInet(int stato) {
-    if (stato == kl::HttpTransfer::Error) {
-        CodiceRispostaInet = inet_->ResponseCode();
-        kl::MsgBox(MessaggioErroreTrasmissione(inet_->ResponseCode(), inet_->ResponseInfo(), HostUploadSicuro()),
-                   kl::vbCritical, QStringLiteral("Errore di trasmissione"));
-    } else if (stato == kl::HttpTransfer::ResponseCompleted) {
-        CodiceRispostaInet = 0;
-        RispostaCompletaInet = false;
-        for (;;) {
-            const QByteArray pezzo = inet_->GetChunk(kl::HttpTransfer::ChunkSize);
-            QCoreApplication::processEvents();
-            if (pezzo.isEmpty()) break;
-            RispostaInet += kl::windows1252::decode(pezzo);
-        }
-        RispostaCompletaInet = true;
-    }
+void Main::statoInet(int stato) { GestisciStatoTrasferimento(stato, *inet_, statoTrasferimento()); }
+
+void Main::mostraAttesa(bool visibile) {
+    ui->Panel_Attesa->setVisible(visibile);
+    ui->Panel_Attesa->repaint();
 }
 
 void Main::onUnload(bool& cancel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/widgets/Form.h"
+#include "services/ServiceProtocol.h"
 
 #include <QSet>
 #include <memory>
@@ -22,11 +23,12 @@ class QPushButton;
 // service calls run from it. Unloading it makes the rotating copy of the
 // database and ends the program.
 //
-// Commands whose window is not built yet stay disabled, with their labels:
-// cmdSelezion, cmdImporta, cmdDichiar, CmdScarica, cmdInvia, cmdStampa,
-// CmdRendiconto, cmdBackup, cmdMailHelp, cmdInfo and the two maintenance
-// commands of the "DEBUG" run mode.
-class Main : public kl::Form<Main> {
+// The server checks (src/services) run on it through FinestraServizi.
+//
+// Commands whose window or chain is not built yet stay disabled, with their
+// labels: cmdSelezion, cmdImporta, cmdDichiar, CmdScarica, cmdInvia,
+// cmdStampa and CmdRendiconto.
+class Main : public kl::Form<Main>, public FinestraServizi {
     Q_OBJECT
 public:
     Main();
@@ -35,11 +37,20 @@ public:
     // The transfer object of the service calls made from the menu, and what
     // its state handler gathered: the reply text (callers empty it before a
     // request), the code of the last failed transfer (0 after a completed
-    // reply), whether the last chunk of the reply was read.
+    // reply), the transfer outcome (True after a completed reply, False
+    // after a failed transfer), whether the last chunk of the reply was read.
     kl::HttpTransfer& Inet() { return *inet_; }
     QString RispostaInet;
     qint32 CodiceRispostaInet = 0;
+    bool EsitoInet = false;
     bool RispostaCompletaInet = false;
+
+    kl::HttpTransfer& trasferimento() override { return *inet_; }
+    StatoTrasferimento statoTrasferimento() override {
+        return {RispostaInet, EsitoInet, CodiceRispostaInet, RispostaCompletaInet};
+    }
+    // Panel_Attesa, repainted at once.
+    void mostraAttesa(bool visibile) override;
 
     bool PrimaAttivazione() const { return primaAttivazione_; }
 
@@ -58,6 +69,10 @@ private:
     void EvidenziaEtichetta(const QString& nome);
     void statoInet(int stato);
     void collegaComando(QPushButton* pulsante, QLabel* etichetta, std::function<void()> azione);
+    // The utilities: backup and restore (modeless, the menu disabled while
+    // it is open), the assistance request (modeless) and the two
+    // maintenance commands of the "DEBUG" run mode.
+    void collegaComandiUtilita();
 
     std::unique_ptr<Ui::Main> ui;
     kl::HttpTransfer* inet_;

@@ -2,6 +2,7 @@
 #include "QStringPrinting.h"
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
+#include "core/ProgramVersion.h"
 #include "core/cFileINI.h"
 #include "menu/MenuTexts.h"
 #include "menu/OpzioniUtente.h"
@@ -10,6 +11,7 @@
 #include "menu/windows/Main.h"
 #include "menu/windows/NotaInformativaDPS.h"
 #include "menu/windows/PathVX7310.h"
+#include "menu/windows/frmBackup.h"
 #include "menu/windows/frmOpzioni.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
@@ -29,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -175,10 +178,28 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
     // Built later: shown but disabled, as the commands whose windows are not built yet.
-    for (const char* off : {"cmdCancellaDatiPratiche", "cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica",
-                            "cmdInvia", "cmdStampa", "CmdRendiconto", "cmdBackup", "cmdMailHelp", "cmdInfo"})
+    for (const char* off :
+         {"cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica", "cmdInvia", "cmdStampa", "CmdRendiconto"})
         EXPECT_FALSE(c(off)->isEnabled()) << off;
-    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
+    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp",
+                           "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
+        EXPECT_TRUE(c(on)->isEnabled()) << on;
+    for (const char* on : {"LblBackup", "lblMailHelp"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
+}
+
+TEST_F(MainTest, TheBackupWindowDisablesTheMenuAndClosesTheDatabaseWhileItIsOpen) {
+    buildProgram();
+    g_cFileINI.setNomeFile(program.iniPath());
+    Main& w = shown();
+    c<QPushButton>("cmdBackup")->click();
+    ASSERT_TRUE(frmBackup::isLoaded());
+    EXPECT_TRUE(frmBackup::instance().isVisible());
+    EXPECT_FALSE(w.isEnabled());
+    EXPECT_FALSE(g_dbKL5500->isOpen());
+    frmBackup::instance().unload();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    g_cFileINI = cFileINI();
 }
 
 TEST_F(MainTest, OperatorNamesUpTo45CharactersAreShownWhole) {
@@ -381,6 +402,46 @@ TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {
     w.Inet().Execute("http://127.0.0.1:1/chiuso", "POST", "q=1");
     w.Inet().waitWhileExecuting();
     EXPECT_NE(w.CodiceRispostaInet, 0);
+}
+
+TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
+    kl::test::ServiceStandIn services;
+    program.servicesAt(services.baseUrl());
+    buildProgram();
+    g_cFileINI.setNomeFile(program.iniPath());
+    impostaVersioneProgramma({6, 4, 9});
+    const QString percorso = QUrl(program.setting("CONNESSIONE", "VERSIONE")).path();
+    services.script(percorso, kl::test::ScriptedReply::fields({"6.4.0", "6.5.0"}));
+    shown();
+    const QString conferma =
+        "Confermando l'operazione verrà effettuata la verifica della versione dell'applicativo.\r\n(è necessario "
+        "che la connessione ad internet sia stata attivata.)";
+    dialogs.expectMessage(conferma)
+        .withTitle("Controllo Versione")
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::No);
+    c<QPushButton>("cmdInfo")->click();
+    EXPECT_TRUE(services.requests().isEmpty());
+
+    dialogs.expectMessage(conferma).answer(kl::Answer::Yes);
+    dialogs
+        .expectMessage(
+            "E' disponibile una versione piu' recente dell'applicativo (6.5.0).\r\nLa presente versione "
+            "dell'applicativo ( 6.4.9 ) è comunque utilizzabile.")
+        .withTitle("Controllo Versione")
+        .withIcon(kl::Icon::Information);
+    c<QPushButton>("cmdInfo")->click();
+    ASSERT_EQ(services.requests().size(), 1);
+    EXPECT_EQ(services.requests()[0].body, "applicativo=KL5500&anno=2001");
+    EXPECT_TRUE(Main::instance().EsitoInet);
+
+    // The wait panel the checks show and hide.
+    Main::instance().mostraAttesa(true);
+    EXPECT_TRUE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
+    Main::instance().mostraAttesa(false);
+    EXPECT_FALSE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
+    resetVersioneProgramma();
+    g_cFileINI = cFileINI();
 }
 
 }  // namespace

@@ -411,6 +411,18 @@ TEST_F(StartupSequenceTest, TheServiceKeysAreAddedAfterTheirAnchorsOnlyWhenMissi
                 iniLines(program));
 }
 
+TEST_F(StartupSequenceTest, TheSecureServerAndTheTestIdentityReachAnOlderSettingsFile) {
+    build();
+    writeIniLines(program, withoutLinesContaining(iniLines(program), {"HOSTUPLOAD", "IDENTITATEST"}));
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    const QStringList lines = iniLines(program);
+    const qsizetype anchor = lines.indexOf(QRegularExpression("SERVIZIOPONTE=.*"));
+    ASSERT_GE(anchor, 0);
+    EXPECT_EQ(lines.value(anchor + 1), "HOSTUPLOAD=https://extranet.regione.example");
+    EXPECT_EQ(lines.value(anchor + 2), "IDENTITATEST=00000000000");
+}
+
 TEST_F(StartupSequenceTest, AMissingHelpPageIsOnlyReported) {
     build();
     ASSERT_TRUE(QFile::remove(program.folder() + "/resources/help/index.html"));

@@ -1,4 +1,4 @@
-#include "menu/windows/Immagini.h"
+#include "core/windows/Immagini.h"
 
 #include "platform/base/AppError.h"
 

@@ -1,0 +1,82 @@
+#include "maintenance/UnmanagedDossiers.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/ReceiptsConnection.h"
+#include "core/SqlLiterals.h"
+#include "platform/db/Database.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Transaction.h"
+
+#include <QStringList>
+
+namespace unmanaged_dossiers {
+
+const QStringList kTabellePratica{"Corsi",     "Caratteristiche", "Pratica_Rata",         "Rendiconti",
+                                  "Trasmessi", "Stampati",        "VerbaleSvincoloSaldo", "AAAnomaliaSpesa_35_6"};
+
+const QStringList kTabelleAttivita{"CorsiCheckList",      "CorsiNumCheckList",    "AllieviIscrizioni",   "AziendeCorsi",
+                                   "Consuntivi",          "ConsuntiviAttivita",   "ConsuntiviAzienda",   "DocentiCorsi",
+                                   "Riconosciuti",        "RiconosciutiAttivita", "RiconosciutiAzienda", "TblMaturati",
+                                   "TblMaturatiAttivita", "TblMaturatiAziende"};
+
+void pulisciBaseDatiPrincipale(kl::Database& db) {
+    for (const QString& tabella : kTabellePratica)
+        db.execute(QStringLiteral("DELETE * FROM %1 WHERE NumPratica NOT IN (SELECT NumPratica FROM PraticheDaGestire)")
+                       .arg(tabella),
+                   kl::FailOnError);
+    db.execute(QStringLiteral("DELETE * FROM Impostazioni"), kl::FailOnError);
+    for (const QString& tabella : kTabelleAttivita)
+        db.execute(QStringLiteral("DELETE * FROM %1 WHERE IdAttivita NOT IN (SELECT IdAttivita FROM Corsi)")
+                       .arg(tabella),
+                   kl::FailOnError);
+
+    auto chiusura = db.openRecordset(QStringLiteral("SELECT NumPratica FROM Trasmessi WHERE Quadrimestre = 'C'"),
+                                     kl::RecordsetType::Snapshot);
+    if (chiusura->eof()) return;
+    const QString pratica = kl::CStr(chiusura->field("NumPratica"));
+    chiusura->close();
+    db.execute(QStringLiteral("INSERT INTO Impostazioni (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, "
+                              "AnnGest, NumPratica) SELECT GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, "
+                              "AnnGest, NumPratica FROM Trasmessi WHERE Quadrimestre = 'C' AND NumPratica = ") +
+                   sqlTesto(pratica),
+               kl::FailOnError);
+}
+
+void pulisciBaseDatiRicevute(kl::Database& db) {
+    const bool residuo = [&db] {
+        for (const auto& tabella : db.tableDefs())
+            if (tabella->name().compare(QLatin1String("DaCancellare"), Qt::CaseInsensitive) == 0) return true;
+        return false;
+    }();
+    // A list left by an earlier run would make the new one impossible: it is
+    // replaced.
+    if (residuo) db.execute(QStringLiteral("DROP TABLE DaCancellare"), kl::FailOnError);
+    db.execute(QStringLiteral("SELECT DISTINCT NumPratica INTO DaCancellare FROM Corsi "
+                              "WHERE NumPratica NOT IN (SELECT NumPratica FROM PraticheDaGestire)"),
+               kl::FailOnError);
+    db.execute(QStringLiteral("DELETE * FROM Corsi WHERE NumPratica IN (SELECT NumPratica FROM DaCancellare)"),
+               kl::FailOnError);
+}
+
+}  // namespace unmanaged_dossiers
+
+void EliminaPraticheNonGestite() {
+    kl::Database& locale = databaseAperto(g_dbKL5500);
+    if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
+    g_dbVX7310 = kl::Database::open(g_PathMdbVX7310, kl::OpenOptions::exclusiveWith(PasswordVX7310()));
+    try {
+        kl::Transaction transazioneLocale(locale);
+        unmanaged_dossiers::pulisciBaseDatiPrincipale(locale);
+        kl::Transaction transazioneRicevute(*g_dbVX7310);
+        unmanaged_dossiers::pulisciBaseDatiRicevute(*g_dbVX7310);
+        transazioneRicevute.commit();
+        transazioneLocale.commit();
+    } catch (...) {
+        g_dbVX7310->close();
+        g_dbVX7310.reset();
+        throw;
+    }
+    g_dbVX7310->close();
+    g_dbVX7310.reset();
+}

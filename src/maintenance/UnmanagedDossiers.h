@@ -1,0 +1,27 @@
+#pragma once
+
+// Keeps only the dossiers listed in table PraticheDaGestire (column
+// NumPratica), in both databases; a maintenance tool of the "DEBUG" run mode.
+//
+// In KL5500.mdb (g_dbKL5500): deletes the other dossiers' rows from Corsi,
+// Caratteristiche, Pratica_Rata, Rendiconti, Trasmessi, Stampati,
+// VerbaleSvincoloSaldo and AAAnomaliaSpesa_35_6; empties Impostazioni; then
+// deletes the rows left without their activity from CorsiCheckList,
+// CorsiNumCheckList, AllieviIscrizioni, AziendeCorsi, Consuntivi,
+// ConsuntiviAttivita, ConsuntiviAzienda, DocentiCorsi, Riconosciuti,
+// RiconosciutiAttivita, RiconosciutiAzienda, TblMaturati,
+// TblMaturatiAttivita and TblMaturatiAziende. The working context becomes
+// the closing-declaration rows of Trasmessi ("C") of the first dossier
+// found there (Valuta not given); with no such row Impostazioni stays empty.
+//
+// In the receipts database (g_PathMdbVX7310, opened exclusively into
+// g_dbVX7310 and closed again): the table DaCancellare is made anew with the
+// dossiers of its Corsi not listed in its own PraticheDaGestire, and their
+// Corsi rows are deleted.
+//
+// The receipts database is opened first, and each database's changes run in
+// one transaction, the receipts one committed just before the main one: a
+// failure (receipts database in use 3356, a missing PraticheDaGestire or
+// table, any failing statement) changes neither database and reaches the
+// caller; g_dbVX7310 is closed again in every case.
+void EliminaPraticheNonGestite();

@@ -1,0 +1,102 @@
+#include "menu/DatabaseBackup.h"
+
+#include "core/ProgramFolder.h"
+#include "platform/base/AppError.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
+#include "platform/sys/Unzip.h"
+#include "platform/sys/Zip.h"
+#include "platform/sys/ZipEntryPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace database_backup {
+
+// The position of the last separator, "\" or "/"; -1 when there is none.
+qsizetype ultimoSeparatore(const QString& percorso) {
+    return std::max(percorso.lastIndexOf(u'\\'), percorso.lastIndexOf(u'/'));
+}
+
+QString senzaEstensione(const QString& percorso) {
+    const qsizetype punto = percorso.lastIndexOf(u'.');
+    return punto > ultimoSeparatore(percorso) ? percorso.left(punto) : percorso;
+}
+
+bool rifiuta(QString* errore, const QString& perche) {
+    if (errore) *errore = perche;
+    return false;
+}
+
+void rimuoviCartella(const QString& cartella) {
+    if (QFileInfo::exists(cartella)) QDir(cartella).removeRecursively();
+}
+
+}  // namespace database_backup
+
+QString ArchivioDiBackup(const QString& fileBackup) {
+    return database_backup::senzaEstensione(fileBackup) + QStringLiteral(".zip");
+}
+
+bool EseguiBackup(const QString& fileBackup, const QString& pathMdb, QString* errore) {
+    const QString archivio = ArchivioDiBackup(fileBackup);
+    const qsizetype separatore = database_backup::ultimoSeparatore(archivio);
+    kl::clsZip zip;
+    zip.ElencoDeiFile = {pathMdb};
+    zip.NomeDelloZIP = archivio.mid(separatore + 1);
+    zip.PercorsoDiDestinazione = separatore < 0 ? QString() : archivio.left(separatore);
+    if (zip.PercorsoDiDestinazione.isEmpty() && separatore == 0) zip.PercorsoDiDestinazione = QStringLiteral("/");
+    if (!zip.Zip()) return database_backup::rifiuta(errore, zip.lastError());
+    const QString elenco = database_backup::senzaEstensione(archivio) + QStringLiteral(".txt");
+    if (QFile::exists(elenco)) QFile::remove(elenco);
+    if (errore) errore->clear();
+    return true;
+}
+
+bool EseguiRipristino(const QString& fileZip, const QString& pathMdb, const QString& password, bool conservaCopia,
+                      QString* errore) {
+    const QString estrazione = kl::inProgramFolder(QStringLiteral("DBUnzip"));
+    database_backup::rimuoviCartella(estrazione);
+    struct Pulizia {
+        QString cartella;
+        ~Pulizia() { database_backup::rimuoviCartella(cartella); }
+    } pulizia{estrazione};
+
+    const qsizetype separatore = database_backup::ultimoSeparatore(fileZip);
+    kl::clsUnzip unzip;
+    unzip.NomeDelloZIP = fileZip.mid(separatore + 1);
+    unzip.PercorsoDelloZIP = separatore < 0 ? QString() : fileZip.left(separatore + 1);
+    unzip.PercorsoDiDestinazione = estrazione;
+    const QStringList voci = unzip.entryNames();
+    if (voci.isEmpty()) return database_backup::rifiuta(errore, unzip.lastError());
+
+    QString estratto;
+    for (const QString& voce : voci) {
+        const QString relativo = kl::safeEntryPath(voce);
+        if (relativo.isEmpty()) continue;
+        if (!relativo.contains(u'/') && relativo.compare(QLatin1String("KL5500.mdb"), Qt::CaseInsensitive) == 0) {
+            estratto = estrazione + u'/' + relativo;
+            break;
+        }
+    }
+    if (estratto.isEmpty())
+        return database_backup::rifiuta(errore, QStringLiteral("L'archivio non contiene KL5500.mdb."));
+    if (!unzip.UnZip(0)) return database_backup::rifiuta(errore, unzip.lastError());
+    try {
+        auto prova = kl::Database::open(estratto, kl::OpenOptions::exclusiveWith(password));
+        prova->tableDefs();
+        prova->close();
+    } catch (const kl::AppError& e) {
+        return database_backup::rifiuta(errore, e.description());
+    }
+
+    if (conservaCopia && QFile::exists(pathMdb)) {
+        const QString copie = kl::inProgramFolder(QStringLiteral("BackupDB"));
+        if (!QDir().mkpath(copie)) kl::raiseError(76);
+        kl::copyDatabase(pathMdb, copie + u'/' + QFileInfo(pathMdb).fileName());
+    }
+    kl::restoreDatabase(estratto, pathMdb);
+    if (errore) errore->clear();
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/widgets/Form.h"
+
+#include <memory>
+
+namespace Ui {
+class Browser;
+}
+
+// The assistance request window ("Richiesta Assistenza"), shown modeless by
+// the main menu, which stays usable. "Accedi" (Command2) closes the main
+// database, checks that nobody else uses the receipts database
+// (VerificaAperturaDB), packs both databases into an archive of the program
+// folder (menu/AssistanceRequest.h), reopens the main database - whatever
+// happened - and opens the request form in the desktop's browser, showing
+// the archive to attach in lblArchivio. "Esci" (Command1) closes the window.
+class Browser : public kl::Form<Browser> {
+    Q_OBJECT
+public:
+    Browser();
+    ~Browser() override;
+
+    // How many times a loading step that fails is tried in all.
+    static constexpr int kTentativiCaricamento = 3;
+
+protected:
+    void onLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void accedi();
+
+    std::unique_ptr<Ui::Browser> ui;
+    QString sistema_;
+    QString browser_;
+};

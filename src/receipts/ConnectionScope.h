@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ReceiptsConnection.h"
+
+#include <QString>
+
+// g_cnVX7310 opened in the given mode for the life of the scope and closed
+// however the scope is left (an error on its way out included).
+class ConnessioneVX7310Scope {
+public:
+    explicit ConnessioneVX7310Scope(const QString& modo = QStringLiteral("MULTIUTENZA")) {
+        ApriConnessioneVX7310(modo);
+    }
+    ~ConnessioneVX7310Scope() { ChiudiConnessioneVX7310(); }
+    ConnessioneVX7310Scope(const ConnessioneVX7310Scope&) = delete;
+    ConnessioneVX7310Scope& operator=(const ConnessioneVX7310Scope&) = delete;
+};

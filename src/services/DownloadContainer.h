@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The reply container of the dossier-data and decoding-table downloads,
+// outside input: a leading part through the first "#" (dropped unread; the
+// whole reply when it has none), then blocks of a name line, the block's
+// record lines (beginning with "#") and a closing line (blank or "EOF",
+// blanks around it ignored). Every block, the last one included, must be
+// closed before the next name line: a reply cut off in transit ends inside
+// a block.
+
+// The reply without its leading part.
+QString ContenitoreDallaRisposta(const QString& risposta);
+
+struct FileContenitore {
+    QString nome;       // as the name line gives it, trailing blanks dropped
+    QStringList righe;  // the record lines, unchanged
+};
+
+struct ContenitoreLetto {
+    // False when a block is not closed (at the end, or by another name line):
+    // the container is broken and nothing of it may be written.
+    bool integro = true;
+    QString bloccoAperto;  // the block left open when not integro
+    // The blocks to write, in order of first appearance; a name given again
+    // (letter case ignored) starts its file again from empty.
+    QList<FileContenitore> file;
+    // Names refused: anything but a plain file name ending ".txt", or the
+    // flags "installa.tab" and "aggiorna.tab" (letter case ignored).
+    QStringList scartati;
+};
+
+// Reads the container; record lines outside any block are dropped.
+ContenitoreLetto LeggiContenitoreScarico(const QString& contenitore);
+
+// A name a download may write in the program folder.
+bool NomeFileScaricoAmmesso(const QString& nome);
+
+// Writes a download's container into the program folder: tmpFiles.tx1 left
+// by an earlier download is removed; the blocks are written, Windows-1252
+// with CR LF after every record line, into a temporary folder inside the
+// program folder, and moved over the files of the same name (letter case
+// ignored) only when the whole container was read intact and written; when
+// a move fails, the files already moved are put back as they were. So a
+// failure leaves the program folder as it was.
+//
+// Refused names are dropped with "Il server ha inviato i seguenti file,
+// che lo scarico non prevede e che non sono stati salvati:" and the names
+// (title `titolo`, exclamation icon); the other blocks are written. A broken
+// container writes nothing and shows "Lo scarico dei dati non è stato
+// completato: il file <name> ricevuto dal server è incompleto." ... (title
+// `titolo`, critical icon); so does a failure to write or move ("... non è
+// stato possibile salvare i file ricevuti (<reason>)." ...).
+//
+// True when the container was written (also with no block at all, or with
+// blocks dropped); False after a broken container or a failure.
+bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo);

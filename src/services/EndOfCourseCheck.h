@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class FinestraServizi;
+
+// The end-of-course check on the central archives: which activities of the
+// dossier still lack their end-of-course notice, asked of the central
+// service NO_FINE_CORSO (bridge, production keys in every run mode; query
+// gruppo = g_GrupOpe, codice = g_Operatore, annoGestione = g_AnnGest,
+// v_pratica = the dossier). Returns True when the operation may go on.
+//
+// In the "DEBUG" run mode (g_ModoEsecuzione) it first offers its developer
+// aids (title "DEBUG", Yes/No): for a directive of structure "L2" with
+// operations "P", no question and True when no activity of the dossier is
+// below state 35, else the offer to force them to 35 with a placeholder
+// trainee and teacher (DebugAidsFineCorso.h); for other directives the
+// offer to bypass the check.
+//
+// False, after telling the user: an empty reply ("A causa di un errore
+// nella risposta del server ...", title "KL5500 - Controllo Fine Corso"); a
+// reply not accepted (with "ERRORE:", a failed transfer, or a server's page
+// with "<H"/"<h" anywhere: "Si è verificato un
+// errore. Non sarà possibile proseguire" ..., title "Controllo Fine
+// Corso", then the standard failure report); a list of activities without
+// the notice, or the list builder's anomaly, shown in the list message
+// (title "Controllo Fine corso (sugli archivi centrali)").
+//
+// An accepted reply is a reply container: written to tmpFiles.tx1 and split
+// into the program folder, after SenzaFineCorso.txt has been deleted so
+// that a list left by an earlier check never answers for this one; the
+// container is deleted afterwards. Database and file errors are not
+// trapped.
+bool ControllaFineCorso(FinestraServizi& finestra, const QString& NumPratica);
+
+// ControllaFineCorso for the current dossier g_NumPratica.
+bool ControllaFineCorsoPratica(FinestraServizi& finestra);
+
+// The list of the local activities named by SenzaFineCorso.txt (one record
+// per line, the activity key between "#"): each activity of Corsi with that
+// key whose type is in g_TipoAttRendiconto and that is neither a system
+// action nor an excluded action gives the line IdAttivita, ProgrAttivita,
+// AnnoInizio, ProgrAccorp, AnnGest, DenCorso joined by " - "; activities
+// not found locally are passed over. A non-empty list gets the header
+// "IdAttivita, Progressivo,  Anno Inizio, Accorpamento, Anno Gestione,
+// Denominazione" in front, every line ends with CR LF, and it replaces
+// Attivita_senza_FC.txt (left as it was for an empty list).
+//
+// A missing SenzaFineCorso.txt, or a line whose key is empty or not a whole
+// number, is an anomaly: its message is shown ("Si è verificata una
+// anomalia in fase di verifica delle comunicazioni di fine corso." ...,
+// title "Controllo Fine Corso", critical icon) and its text returned, so
+// that the caller blocks with it.
+QString LeggiAttivitaSenzaFineCorso();
+
+// The activity key of a line of SenzaFineCorso.txt: the line without its
+// "#", a whole number (blanks around it allowed); nullopt otherwise.
+std::optional<qint32> ChiaveAttivitaSenzaFineCorso(QString riga);

@@ -1,0 +1,81 @@
+#include "services/EndOfCourseCheck.h"
+
+#include "core/DirectiveYearRules.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/ProgramFolder.h"
+#include "platform/base/TextFile.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace end_of_course_list {
+
+QString anomalia() {
+    return righeMessaggio(
+        {QStringLiteral("Si è verificata una anomalia in fase di verifica delle comunicazioni di fine corso."),
+         QStringLiteral("Non è stato possibile verificare l'avvenuto invio della comunicazione di fine corso per le "
+                        "attività della pratica."),
+         QStringLiteral("E' possibile ritentare l'operazione. Se il problema persiste sarà necessario contattare "
+                        "l'assistenza tecnica riportando questo messaggio.")});
+}
+
+QString segnalaAnomalia() {
+    const QString testo = anomalia();
+    kl::MsgBox(testo, kl::vbCritical, QStringLiteral("Controllo Fine Corso"));
+    return testo;
+}
+
+}  // namespace end_of_course_list
+
+std::optional<qint32> ChiaveAttivitaSenzaFineCorso(QString riga) {
+    static const QRegularExpression intero(QStringLiteral("^\\s*[0-9]{1,10}\\s*$"));
+    riga.remove(u'#');
+    if (!intero.match(riga).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qint32 chiave = riga.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return chiave;
+}
+
+namespace end_of_course_list {
+
+// The list line of an activity, empty when it does not qualify.
+QString rigaAttivita(qint32 IdAttivita) {
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita, ProgrAttivita, AnnoInizio, "
+                                                             "ProgrAccorp, AnnGest, DenCorso FROM Corsi "
+                                                             "WHERE IdAttivita = ") +
+                                                  QString::number(IdAttivita) +
+                                                  QStringLiteral(" AND TipoAttivita IN ") + g_TipoAttRendiconto,
+                                              kl::RecordsetType::Snapshot);
+    if (rs->eof()) return {};
+    if (AttivitaAzioneDiSistema(IdAttivita) || AttivitaAzioneEsclusa(IdAttivita)) return {};
+    QStringList campi;
+    for (int i = 0; i < 6; ++i) campi << CampoInStringa(rs->field(i), QStringLiteral("str"));
+    return campi.join(QStringLiteral(" - "));
+}
+
+}  // namespace end_of_course_list
+
+QString LeggiAttivitaSenzaFineCorso() {
+    const QString file = kl::inProgramFolder(QStringLiteral("SenzaFineCorso.txt"));
+    if (!QFile::exists(file)) return end_of_course_list::segnalaAnomalia();
+    QStringList righe;
+    for (const QString& riga : kl::textfile::readLines(file)) {
+        const std::optional<qint32> chiave = ChiaveAttivitaSenzaFineCorso(riga);
+        if (!chiave) return end_of_course_list::segnalaAnomalia();
+        const QString voce = end_of_course_list::rigaAttivita(*chiave);
+        if (!voce.isEmpty()) righe << voce;
+    }
+    if (righe.isEmpty()) return {};
+    righe.prepend(QStringLiteral("IdAttivita, Progressivo,  Anno Inizio, Accorpamento, Anno Gestione, Denominazione"));
+    const QString elenco = righe.join(kACapo) + kACapo;
+    const QString uscita = kl::inProgramFolder(QStringLiteral("Attivita_senza_FC.txt"));
+    if (QFile::exists(uscita)) QFile::remove(uscita);
+    kl::textfile::writeAll(uscita, elenco + kACapo);
+    return elenco;
+}

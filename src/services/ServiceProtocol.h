@@ -1,0 +1,222 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace kl {
+class HttpTransfer;
+}
+
+// The one protocol by which every window talks to the region's central
+// services. A call goes through these steps, each a function below:
+//
+//   1. RisolviDestinazione: identity element (identity-bound services), the
+//      test-database choice or the "TEST" variant, URL resolution
+//      (g_UrlServizio, g_ServizioCorrente, the bridge's URL);
+//   2. InviaRichiesta: the query checked and put in the body (direct: the
+//      query; bridge: URL "?" query, kept in g_ParametriServizio), the
+//      window's reply text emptied, one POST with the three fixed header
+//      lines, the wait (yielding) until the window's transfer-state handler
+//      (GestisciStatoTrasferimento) has recorded the end;
+//   3. RispostaAccettata: the acceptance test, with the caller's options;
+//   4. RapportoFallimento: the standard failure report for a reply that was
+//      not accepted (callers that have a report of their own skip it).
+//
+// Settings: KL5500.ini, section "CONNESSIONE": the service's key (production
+// URL), SERVIZIOPONTE (bridge URL), HOSTUPLOAD (the secure server named by
+// the certificate message), IDENTITATEST (the fixed identity of the "TEST"
+// variant); section "scaricoTEST": the service's key followed by "test" (the
+// test twin's URL, with the placeholder "KL5500test").
+//
+// The reply travels as bytes and becomes text here, decoded from
+// Windows-1252; the request body goes out encoded the same way.
+//
+// Errors of the settings or of the transfer object (AppError 35764 when the
+// window's transfer object is still running a request) are not trapped:
+// they reach the command that started the call.
+
+// Where a window keeps its transfer state: the main menu as members, the
+// dossier-list and decoding-table windows partly as module globals
+// (g_BloccoRisposta, g_RispostaCompleta). The fields refer to the owner's
+// variables.
+struct StatoTrasferimento {
+    QString& risposta;    // the reply text; emptied by InviaRichiesta
+    bool& esito;          // transfer-outcome flag: True after a completed response
+    qint32& codice;       // response code: 0 after a completed response
+    bool& cicloConcluso;  // chunk-loop flag: True once the reply is gathered
+};
+
+// A progress bar that the state handler advances while it gathers a reply.
+class BarraAvanzamento {
+public:
+    virtual ~BarraAvanzamento() = default;
+    virtual int massimo() const = 0;
+    virtual int valore() const = 0;
+    virtual void impostaMassimo(int massimo) = 0;
+    virtual void impostaValore(int valore) = 0;
+};
+
+// What a window that calls the services lends to the protocol and to the
+// checks: its transfer object, its transfer state and, when it has one, its
+// wait panel.
+class FinestraServizi {
+public:
+    virtual ~FinestraServizi() = default;
+    virtual kl::HttpTransfer& trasferimento() = 0;
+    virtual StatoTrasferimento statoTrasferimento() = 0;
+    // Shows or hides the wait panel; a window without one does nothing.
+    virtual void mostraAttesa(bool visibile) { (void)visibile; }
+};
+
+// The options of the transfer-state handler.
+struct OpzioniStato {
+    // The status label (states 1-4 "Connessione al Server ... ", 5-8
+    // "... Downloading in corso ... ", 9-10 "Disconnessione dal Server ... ");
+    // none: nothing is shown (the main menu).
+    std::function<void(const QString&)> etichettaStato;
+    // The progress bar advanced chunk by chunk; none: no progress.
+    BarraAvanzamento* barra = nullptr;
+    // How the bar's maximum is found from the first chunk: False, a fixed
+    // 1024 (one step, the dossier-list window); True, the number before the
+    // first "#" of the first chunk when it has one (the decoding-table
+    // window). Either divided by 1024, halves to even, at least 1.
+    bool dimensioneInTesta = false;
+};
+
+// The state handler of a window's transfer object (argument: the new
+// state). 11, transfer error: shows the transfer-error message
+// (MessaggioErroreTrasmissione, title "Errore di trasmissione", critical
+// icon), then stores the response code and sets the outcome flag False.
+// 12, response completed: outcome True, code 0, chunk-loop flag False, then
+// reads the reply in 1024-byte chunks, yielding once after each, appending
+// them (decoded) to the reply text until an empty chunk, and sets the
+// chunk-loop flag. Other states only move the status label.
+void GestisciStatoTrasferimento(int stato, kl::HttpTransfer& trasferimento, StatoTrasferimento stato_,
+                                const OpzioniStato& opzioni = {});
+
+// The transfer-error message: "Si è verificato un errore in trasmissione, "
+// code " : " text, with the certificate lines for 12045 (naming the secure
+// server in capitals) and the proxy line for 12007.
+QString MessaggioErroreTrasmissione(int codice, const QString& testo, const QString& hostSicuro);
+
+// The secure server as the certificate message names it: the host part of
+// HOSTUPLOAD (section "CONNESSIONE") when it is a URL, else the value.
+QString HostUploadSicuro();
+
+// --- Services and their resolution ---------------------------------------
+
+enum class TipoServizio {
+    Diretto,  // the query is posted to the service's own URL
+    Ponte,    // posted to SERVIZIOPONTE, the body naming the service's URL
+};
+
+enum class InterruttoreTest {
+    Nessuno,         // production keys in every run mode
+    SceltaDatabase,  // command line exactly "DEBUG": the user picks P, A, B or C
+    VarianteTEST,    // command line "TEST" (any case): direct post to the test
+                     // key as it stands, with the fixed test identity
+};
+
+struct ServizioCentrale {
+    QString chiave;  // the INI key, "VERSIONE", "DATASISTEMA" ...
+    TipoServizio tipo = TipoServizio::Diretto;
+    InterruttoreTest test = InterruttoreTest::Nessuno;
+    bool identita = false;  // the query ends with "&brina_id=" and the identity
+};
+
+// Where a call goes, once resolved.
+struct Destinazione {
+    bool pronta = false;  // False: the identity failed (already reported)
+    QString lettera = QStringLiteral("P");
+    TipoServizio tipo = TipoServizio::Diretto;
+    QString urlServizio;  // also in g_UrlServizio
+    QString urlPonte;     // the bridge's URL, bridge services only
+    QString identita;     // identity-bound services only
+};
+
+// The test-database letter: "P", or when the command line is exactly
+// "DEBUG" (letter case included) the answer of the input box "Scelta DB
+// Produzione o test", asked until its upper-cased answer is A, B, C or P
+// (cancelling gives the empty answer, so it is asked again).
+QString SceltaDatabaseTest();
+
+// The test twin's URL: the value of `<chiave>test` in section "scaricoTEST"
+// with every "KL5500test" replaced by "KL5500" and the letter.
+QString UrlServizioTest(const QString& chiave, const QString& lettera);
+
+// The service path named in messages: the text after the first "/" found
+// at or after the eighth character; the whole URL when there is none.
+QString ServizioCorrenteDaUrl(const QString& url);
+
+// The URL with the text inserted right after its scheme's "//" (the first
+// "/" and the character after it); unchanged for an empty text.
+QString ConPrefissoHost(const QString& url, const QString& prefisso);
+
+// Steps 1 to 3: the identity (Brina2 on the window's transfer object; an
+// empty one shows "Autenticazione non riuscita", title "Autenticazione",
+// critical icon, and leaves the destination not ready), the letter, then
+// g_UrlServizio and g_ServizioCorrente, and the bridge's URL.
+Destinazione RisolviDestinazione(const ServizioCentrale& servizio, FinestraServizi& finestra);
+
+// One pair of a query; the values go into the body as they are.
+struct CampoQuery {
+    QString chiave;
+    QString valore;
+};
+
+// "k1=v1&k2=v2...": no encoding of any kind.
+QString ComponiQuery(const QList<CampoQuery>& campi);
+
+// Step 4. A value holding "&" or "=" would change the request: it is
+// refused before anything is posted, with the message "Impossibile inviare
+// la richiesta al servizio <path>: il valore del campo "<key>" (<value>)
+// contiene il carattere "&" o "=", che il servizio non accetta." (title
+// "Richiesta non inviata", critical icon), and the result is False (the
+// reply text stays empty, the outcome flag False). Otherwise: the reply
+// text is emptied, the body built (bridge: g_ParametriServizio), the POST
+// made to the service's URL (direct, with `prefissoHost` inserted after its
+// "//"; g_PrefissoUrlHost for the callers that give none) or the bridge's,
+// and the wait lasts until the transfer has ended; the result is True.
+bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query);
+bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
+                    const QString& prefissoHost);
+
+// The three header lines of every request, each ended by CR LF.
+QString IntestazioniRichiesta();
+
+// --- The reply ------------------------------------------------------------
+
+// "<H" or "<h" anywhere: a server's error page.
+bool PaginaHtml(const QString& risposta);
+
+struct OpzioniAccettazione {
+    bool vuotaRifiutata = false;  // an empty reply is not accepted
+    bool htmlRifiutata = false;   // a reply with "<H" or "<h" is not accepted
+};
+
+// The test of the menu's checks: a server's error page is never read as an
+// answer, whether or not it holds "ERRORE:" (an answer read from a page
+// would pass a failed call for the service's word).
+inline constexpr OpzioniAccettazione kRifiutaPagineServer{false, true};
+
+// The upper-cased reply holds no "ERRORE:" and the outcome flag is True,
+// with the options' further refusals.
+bool RispostaAccettata(const QString& risposta, bool esito, const OpzioniAccettazione& opzioni = {});
+
+// The standard failure report of a reply not accepted, by the response
+// code recorded: 12045, the normal mouse pointer and nothing more (the
+// certificate text was part of the transfer-error message); another
+// non-zero code, the connection-error message; 0, the server-error message
+// and page when the reply is an HTML page, else the refused-reply message
+// quoting it.
+void RapportoFallimento(qint32 codice, const QString& risposta);
+
+// The server-error page: ErrServer.html in the program folder replaced by
+// the reply (Windows-1252) and opened with the desktop's program for it.
+void MostraPaginaErroreServer(const QString& risposta);
+
+// The normal mouse pointer: every busy pointer set by the program is taken
+// away.
+void PuntatoreNormale();

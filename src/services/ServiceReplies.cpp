@@ -1,0 +1,170 @@
+#include "services/ServiceProtocol.h"
+
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/ProgramFolder.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/Windows1252.h"
+#include "platform/ini/IniFile.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/sys/DesktopOpen.h"
+#include "platform/ui/Dialogs.h"
+#include "services/ServiceGlobals.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include <cmath>
+
+namespace service_replies {
+
+// The bar's maximum from the size announced by the first chunk: the size
+// in 1024-byte steps, halves to the even number, at least 1.
+int passiAnnunciati(const QString& primoPezzo, bool dimensioneInTesta) {
+    double dimensione = 1024;
+    if (dimensioneInTesta) {
+        const qsizetype cancelletto = primoPezzo.indexOf(u'#');
+        if (cancelletto >= 0) {
+            bool ok = false;
+            const double letta = primoPezzo.left(cancelletto).trimmed().toDouble(&ok);
+            // A size that is not a number leaves the bar at one step; the
+            // reply is gathered whole all the same.
+            dimensione = ok ? letta : 1024;
+        }
+    }
+    const int passi = static_cast<int>(std::nearbyint(dimensione / 1024.0));
+    return std::max(passi, 1);
+}
+
+void raccogliRisposta(kl::HttpTransfer& inet, StatoTrasferimento stato, const OpzioniStato& opzioni) {
+    stato.esito = true;
+    stato.codice = 0;
+    stato.cicloConcluso = false;
+    QByteArray pezzo = inet.GetChunk(kl::HttpTransfer::ChunkSize);
+    QCoreApplication::processEvents();
+    BarraAvanzamento* barra = opzioni.barra;
+    if (barra) {
+        barra->impostaMassimo(passiAnnunciati(kl::windows1252::decode(pezzo), opzioni.dimensioneInTesta));
+        barra->impostaValore(1);
+    }
+    while (!stato.cicloConcluso) {
+        stato.risposta += kl::windows1252::decode(pezzo);
+        if (barra) barra->impostaValore(barra->valore() < barra->massimo() ? barra->valore() + 1 : barra->massimo());
+        pezzo = inet.GetChunk(kl::HttpTransfer::ChunkSize);
+        QCoreApplication::processEvents();
+        if (pezzo.isEmpty()) {
+            if (barra) barra->impostaValore(barra->massimo());
+            stato.cicloConcluso = true;
+        }
+    }
+}
+
+}  // namespace service_replies
+
+void GestisciStatoTrasferimento(int stato, kl::HttpTransfer& trasferimento, StatoTrasferimento stato_,
+                                const OpzioniStato& opzioni) {
+    if (stato == kl::HttpTransfer::Error) {
+        kl::MsgBox(MessaggioErroreTrasmissione(trasferimento.ResponseCode(), trasferimento.ResponseInfo(),
+                                               HostUploadSicuro()),
+                   kl::vbCritical, QStringLiteral("Errore di trasmissione"));
+        stato_.codice = trasferimento.ResponseCode();
+        stato_.esito = false;
+    } else if (stato == kl::HttpTransfer::ResponseCompleted) {
+        service_replies::raccogliRisposta(trasferimento, stato_, opzioni);
+    } else if (opzioni.etichettaStato) {
+        if (stato >= 1 && stato <= 4)
+            opzioni.etichettaStato(QStringLiteral("Connessione al Server ... "));
+        else if (stato >= 5 && stato <= 8)
+            opzioni.etichettaStato(QStringLiteral("... Downloading in corso ... "));
+        else if (stato == 9 || stato == 10)
+            opzioni.etichettaStato(QStringLiteral("Disconnessione dal Server ... "));
+    }
+}
+
+QString MessaggioErroreTrasmissione(int codice, const QString& testo, const QString& hostSicuro) {
+    QString messaggio =
+        QStringLiteral("Si è verificato un errore in trasmissione, ") + QString::number(codice) + " : " + testo;
+    if (codice == 12045)
+        messaggio += kACapo + kACapo +
+                     QStringLiteral(
+                         "E' necessario installare il certificato di autorizzazione per l'accesso al "
+                         "server sicuro ") +
+                     hostSicuro.toUpper() + QStringLiteral(".") + kACapo +
+                     QStringLiteral(
+                         "Per procedere alla reinstallazione, cercare nel sistema il file CA_ROOT.DER ed "
+                         "eseguire un doppio click su di esso.") +
+                     kACapo + QStringLiteral("Se il file è assente dal sistema, contattare il servizio assistenza");
+    else if (codice == 12007)
+        messaggio += kACapo + QStringLiteral(
+                                  "Provare a cambiare le impostazioni del server Proxy da PROPRIETA' di "
+                                  "INTERNET EXPLORER");
+    return messaggio;
+}
+
+QString HostUploadSicuro() {
+    const QString valore = kl::IniFile(kl::inProgramFolder(QStringLiteral("KL5500.ini")))
+                               .read(QStringLiteral("CONNESSIONE"), QStringLiteral("HOSTUPLOAD"), QString())
+                               .trimmed();
+    const QUrl url(valore);
+    return url.isValid() && !url.host().isEmpty() ? url.host() : valore;
+}
+
+bool PaginaHtml(const QString& risposta) {
+    return risposta.contains(QLatin1String("<H")) || risposta.contains(QLatin1String("<h"));
+}
+
+bool RispostaAccettata(const QString& risposta, bool esito, const OpzioniAccettazione& opzioni) {
+    if (opzioni.vuotaRifiutata && risposta.isEmpty()) return false;
+    if (opzioni.htmlRifiutata && PaginaHtml(risposta)) return false;
+    return esito && !risposta.toUpper().contains(QLatin1String("ERRORE:"));
+}
+
+void RapportoFallimento(qint32 codice, const QString& risposta) {
+    if (codice == 12045) {
+        PuntatoreNormale();
+        return;
+    }
+    if (codice != 0) {
+        kl::MsgBox(QStringLiteral("Errore di connessione al server (server: ") + g_HostServizi +
+                       QStringLiteral(", servizio: ") + g_ServizioCorrente +
+                       QStringLiteral(
+                           "). Riprovare in un secondo momento, oppure contattare il servizio di assistenza VMT "
+                           "riportando questo messaggio."),
+                   kl::vbCritical, QStringLiteral("Errore di connessione"));
+        return;
+    }
+    if (PaginaHtml(risposta)) {
+        kl::MsgBox(QStringLiteral("Si è verificato un errore sul server ") + g_HostServizi +
+                       QStringLiteral(" (servizio: ") + g_ServizioCorrente +
+                       QStringLiteral(
+                           "), cliccando su OK il sistema cercherà di visualizzare ulteriori informazioni "
+                           "sull'errore. Contattare il servizio assistenza VMT riportando questo messaggio e le "
+                           "informazioni visualizzate"),
+                   kl::vbCritical, QStringLiteral("ERRORE"));
+        MostraPaginaErroreServer(risposta);
+        return;
+    }
+    kl::MsgBox(QStringLiteral("Operazione non riuscita (servizio: ") + g_ServizioCorrente +
+                   QStringLiteral("). Il server ha restituito il seguente messaggio di errore: ") + kACapo + kACapo +
+                   risposta + kACapo + kACapo +
+                   QStringLiteral(
+                       "Controllare i dati immessi e ritentare l'operazione, oppure contattare il servizio di "
+                       "assistenza VMT riportando questo messaggio."),
+               kl::vbCritical, QStringLiteral("Errore restituito dal Server"));
+}
+
+void MostraPaginaErroreServer(const QString& risposta) {
+    const QString pagina = kl::inProgramFolder(QStringLiteral("ErrServer.html"));
+    if (QFile::exists(pagina)) QFile::remove(pagina);
+    kl::textfile::writeAll(pagina, risposta);
+    // The desktop's answer is not looked at: the message already told the
+    // user what to report.
+    kl::openWithDesktop(pagina);
+}
+
+void PuntatoreNormale() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class FinestraServizi;
+
+// The year of the central archives' current date, from the central service
+// DATASISTEMA (bridge; test-database choice when the command line is
+// exactly "DEBUG"): query gruppo = g_GrupOpe, codice = g_Operatore,
+// annoGestione = the management year, v_pratica1 = the dossier. In
+// production the notice "E' necessario procedere ad una verifica sugli
+// archivi centrali. Procedere solo con la connessione ad internet attiva"
+// (title "Data di sistema") comes first; the wait panel is shown during the
+// call. The reply, once its CR LF are removed, is one record line: the
+// result is the last four characters of field 3 (the whole field when
+// shorter, empty when the field is).
+//
+// The empty result is a failure, never a year: a reply not accepted (with
+// "ERRORE:", a failed transfer, "<H" or "<h" anywhere) shows "Si è
+// verificato un errore in fase di scarico dei dati." ...; a reply without
+// "#" (the empty one included) and a reply that is not a record line of at
+// most 51 fields show "Si è verificato un errore in fase di scarico della
+// data di sistema." ... (title "Richiesta non effettuabile"). A reply of
+// fewer than three fields gives the empty result without a message of its
+// own. g_ServizioCorrente is not updated by this request.
+QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica);
+
+// The year read from an accepted reply, CR LF pairs removed: the last four
+// characters of field 3 (the empty text when it is empty or missing);
+// nullopt when the reply has no "#" or is not a record line of at most 51
+// fields closed by "#". Sets g_CampiRecord.
+std::optional<QString> AnnoDaRispostaDataSistema(QString risposta);

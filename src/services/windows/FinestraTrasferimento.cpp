@@ -1,0 +1,70 @@
+#include "services/windows/FinestraTrasferimento.h"
+
+#include "platform/ui/Guarded.h"
+#include "services/ServiceGlobals.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <memory>
+
+class FinestraTrasferimento::Barra : public BarraAvanzamento {
+public:
+    explicit Barra(QProgressBar& barra) : barra_(barra) {}
+    int massimo() const override { return barra_.maximum(); }
+    int valore() const override { return barra_.value(); }
+    void impostaMassimo(int massimo) override { barra_.setMaximum(massimo); }
+    void impostaValore(int valore) override { barra_.setValue(valore); }
+
+private:
+    QProgressBar& barra_;
+};
+
+FinestraTrasferimento::FinestraTrasferimento(QWidget* parent) : kl::Window(parent) {}
+
+StatoTrasferimento FinestraTrasferimento::statoTrasferimento() {
+    return {risposta_, g_BloccoRisposta, codice_, g_RispostaCompleta};
+}
+
+void FinestraTrasferimento::mostraAttesa(bool visibile) {
+    if (!panAttesa_) return;
+    panAttesa_->setVisible(visibile);
+    panAttesa_->repaint();
+}
+
+void FinestraTrasferimento::collegaTrasferimento(QLabel* lblInf2, QProgressBar* prgBar, QWidget* panAttesa,
+                                                 bool dimensioneInTesta) {
+    lblInf2_ = lblInf2;
+    prgBar_ = prgBar;
+    panAttesa_ = panAttesa;
+    auto barra = std::make_shared<Barra>(*prgBar_);
+    OpzioniStato opzioni;
+    opzioni.etichettaStato = [this](const QString& testo) { statoLinea(testo); };
+    opzioni.barra = barra.get();
+    opzioni.dimensioneInTesta = dimensioneInTesta;
+    connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this, barra, opzioni](int stato) {
+        kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), opzioni); });
+    });
+}
+
+void FinestraTrasferimento::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    if (occupata() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+}
+
+void FinestraTrasferimento::statoLinea(const QString& testo) {
+    if (!lblInf2_) return;
+    lblInf2_->setText(testo);
+    lblInf2_->repaint();
+}
+
+void FinestraTrasferimento::azzeraBarra() {
+    if (prgBar_) prgBar_->setValue(0);
+}
+
+void FinestraTrasferimento::barraCompleta() {
+    if (prgBar_) prgBar_->setValue(1);
+}
+
+void FinestraTrasferimento::puntatoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }

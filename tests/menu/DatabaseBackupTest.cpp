@@ -1,0 +1,166 @@
+#include "DossierFixture.h"
+#include "core/Globals.h"
+#include "menu/DatabaseBackup.h"
+#include "platform/db/Database.h"
+#include "support/fixtures/DatabaseListing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <zip.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// An archive written entry by entry, names as given.
+void craftArchive(const QString& path, const QList<QPair<QByteArray, QByteArray>>& entries) {
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, data] : entries) {
+        void* copy = malloc(static_cast<size_t>(data.size()) + 1);
+        memcpy(copy, data.constData(), static_cast<size_t>(data.size()));
+        zip_source_t* src = zip_source_buffer(za, copy, static_cast<zip_uint64_t>(data.size()), 1);
+        ASSERT_NE(src, nullptr);
+        ASSERT_GE(zip_file_add(za, name.constData(), src, ZIP_FL_ENC_RAW), 0);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+// The fixture's program folder with KL5500.mdb closed, as the backup window
+// holds it; a folder of archives of its own.
+class DatabaseBackupTest : public DossierFixture {
+protected:
+    void SetUp() override {
+        build();
+        g_NomeMdb = "KL5500.mdb";
+        g_PathMdb = g_dbKL5500->name();
+        archivi = folder.path() + "/archivi";
+        QDir().mkpath(archivi);
+        g_dbKL5500->close();
+    }
+
+    QString picture() {
+        auto db = kl::Database::open(g_PathMdb, kl::OpenOptions::exclusiveWith(program.localPassword()));
+        return kl::test::databasePicture(*db);
+    }
+    void change() {
+        auto db = kl::Database::open(g_PathMdb, kl::OpenOptions::exclusiveWith(program.localPassword()));
+        db->execute("DELETE * FROM Corsi", kl::FailOnError);
+    }
+    bool restore(const QString& zip, bool copia, QString* errore = nullptr) {
+        return EseguiRipristino(zip, g_PathMdb, program.localPassword(), copia, errore);
+    }
+    QString inProgram(const QString& name) const { return QFileInfo(g_PathMdb).absolutePath() + "/" + name; }
+
+    void TearDown() override {
+        g_NomeMdb.clear();
+        g_PathMdb.clear();
+    }
+
+    QString archivi;
+};
+
+TEST_F(DatabaseBackupTest, TheArchiveNameTakesTheExtensionZip) {
+    EXPECT_EQ(ArchivioDiBackup("C:\\Dati\\copia.bak"), "C:\\Dati\\copia.zip");
+    EXPECT_EQ(ArchivioDiBackup("/home/u/copia.del.mese.bak"), "/home/u/copia.del.mese.zip");
+    EXPECT_EQ(ArchivioDiBackup("/home/u.d/copia"), "/home/u.d/copia.zip");
+    EXPECT_EQ(ArchivioDiBackup("/home/u/KL5500.zip"), "/home/u/KL5500.zip");
+}
+
+TEST_F(DatabaseBackupTest, BackupAndRestoreRoundTripWithAndWithoutACopyOfTheReplacedDatabase) {
+    const QString originale = picture();
+    const QString cartellaCorrente = QDir::currentPath();
+    ASSERT_TRUE(EseguiBackup(archivi + "/copia.bak", g_PathMdb));
+    EXPECT_TRUE(QFile::exists(archivi + "/copia.zip"));
+
+    change();
+    const QString cambiata = picture();
+    ASSERT_NE(cambiata, originale);
+
+    // Without the copy: the database is the archived one, nothing is kept.
+    QString errore;
+    ASSERT_TRUE(restore(archivi + "/copia.zip", false, &errore)) << errore.toStdString();
+    EXPECT_EQ(picture(), originale);
+    EXPECT_FALSE(QFileInfo::exists(inProgram("BackupDB")));
+    EXPECT_FALSE(QFileInfo::exists(inProgram("DBUnzip")));
+
+    // With the copy: the replaced database is kept in BackupDB.
+    change();
+    ASSERT_TRUE(restore(archivi + "/copia.zip", true));
+    EXPECT_EQ(picture(), originale);
+    auto copia =
+        kl::Database::open(inProgram("BackupDB/KL5500.mdb"), kl::OpenOptions::exclusiveWith(program.localPassword()));
+    EXPECT_EQ(kl::test::databasePicture(*copia), cambiata);
+    EXPECT_FALSE(QFileInfo::exists(inProgram("DBUnzip")));
+    EXPECT_EQ(QDir::currentPath(), cartellaCorrente) << "the current folder is never changed";
+}
+
+TEST_F(DatabaseBackupTest, AFailedBackupLeavesThePreviousArchiveIntact) {
+    ASSERT_TRUE(EseguiBackup(archivi + "/KL5500.zip", g_PathMdb));
+    const QByteArray precedente = bytesOf(archivi + "/KL5500.zip");
+    QFile::copy(g_PathMdb, folder.path() + "/spostato.mdb");
+    QFile::remove(g_PathMdb);
+
+    QString errore;
+    EXPECT_FALSE(EseguiBackup(archivi + "/KL5500.zip", g_PathMdb, &errore));
+    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_EQ(bytesOf(archivi + "/KL5500.zip"), precedente);
+    QFile::rename(folder.path() + "/spostato.mdb", g_PathMdb);
+}
+
+TEST_F(DatabaseBackupTest, AStaleListFileGoesAndAMissingOneIsNoFailure) {
+    QFile lista(archivi + "/KL5500.txt");
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
+    lista.close();
+    EXPECT_TRUE(EseguiBackup(archivi + "/KL5500.zip", g_PathMdb));
+    EXPECT_FALSE(QFile::exists(archivi + "/KL5500.txt"));
+    EXPECT_TRUE(EseguiBackup(archivi + "/KL5500.zip", g_PathMdb));
+}
+
+TEST_F(DatabaseBackupTest, ARefusedArchiveChangesNothing) {
+    const QByteArray database = bytesOf(g_PathMdb);
+    const QString senzaDatabase = archivi + "/senza.zip";
+    const QString danneggiato = archivi + "/danneggiato.zip";
+    const QString fuoriCartella = archivi + "/fuori.zip";
+    const QString inCartella = archivi + "/sottocartella.zip";
+    craftArchive(senzaDatabase, {{"altro.mdb", database}, {"note.txt", "x"}});
+    craftArchive(danneggiato, {{"kl5500.MDB", QByteArray(4096, 'z')}});
+    craftArchive(fuoriCartella, {{"KL5500.mdb", database}, {"../KL5500.mdb", "sovrascritto"}});
+    craftArchive(inCartella, {{"vecchi/KL5500.mdb", database}});
+    // A database of another installation (another password) is refused too.
+    const QString altraPassword = archivi + "/altra.zip";
+    {
+        QDir().mkpath(archivi + "/altra");
+        const QString altro = archivi + "/altra/KL5500.mdb";
+        kl::Database::create(altro, "un'altra")->close();
+        craftArchive(altraPassword, {{"KL5500.mdb", bytesOf(altro)}});
+    }
+
+    for (const QString& zip :
+         {senzaDatabase, danneggiato, fuoriCartella, inCartella, altraPassword, archivi + "/inesistente.zip"}) {
+        EXPECT_FALSE(restore(zip, true)) << zip.toStdString();
+        EXPECT_EQ(bytesOf(g_PathMdb), database) << zip.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(inProgram("BackupDB"))) << zip.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(inProgram("DBUnzip"))) << zip.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(g_PathMdb).absolutePath() + "/../KL5500.mdb") &&
+                 bytesOf(QFileInfo(g_PathMdb).absolutePath() + "/../KL5500.mdb") == "sovrascritto");
+}
+
+TEST_F(DatabaseBackupTest, OnlyTheDatabaseIsTakenFromTheArchive) {
+    const QByteArray database = bytesOf(g_PathMdb);
+    const QString originale = picture();
+    craftArchive(archivi + "/piu.zip", {{"KL5500.ini", "[BaseDati]\r\nPassword=rubata\r\n"}, {"Kl5500.Mdb", database}});
+    change();
+    const QByteArray ini = bytesOf(inProgram("KL5500.ini"));
+    ASSERT_TRUE(restore(archivi + "/piu.zip", false));
+    EXPECT_EQ(bytesOf(inProgram("KL5500.ini")), ini);
+    EXPECT_EQ(picture(), originale);
+}
+
+}  // namespace

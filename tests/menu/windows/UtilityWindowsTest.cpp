@@ -1,0 +1,163 @@
+#include "ChecksFixture.h"
+#include "core/Globals.h"
+#include "core/cFileINI.h"
+#include "menu/AssistanceRequest.h"
+#include "menu/windows/Browser.h"
+#include "menu/windows/frmBackup.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ini/SettingsStore.h"
+#include "platform/ui/widgets/Forms.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace {
+
+class PageRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> pages;
+public slots:
+    void open(const QUrl& url) { pages << url; }
+};
+
+// The fixture dossier, KL5500.ini as the shared INI file, a settings store
+// of its own.
+class UtilityWindowsTest : public ChecksFixture {
+protected:
+    UtilityWindowsTest() { kl::setSettingsFolder(settings.path()); }
+    ~UtilityWindowsTest() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_cFileINI = cFileINI();
+        kl::setSettingsFolder(QString());
+        QDesktopServices::unsetUrlHandler("https");
+        g_FileZipAssistenza.clear();
+        g_ParametriAssistenza.clear();
+        g_NomeMdb.clear();
+        g_PathMdb.clear();
+    }
+    void buildProgram() {
+        build();
+        g_cFileINI.setNomeFile(program.iniPath());
+        g_NomeMdb = "KL5500.mdb";
+        g_PathMdb = g_dbKL5500->name();
+    }
+    QString fileBackup() const { return kl::IniFile(program.iniPath()).read("BaseDati", "FileBackup", "<assente>"); }
+    template <class T = QWidget>
+    T* c(kl::Window& w, const char* name) {
+        return w.control<T>(QLatin1String(name));
+    }
+
+    TempFolder settings;
+};
+
+TEST_F(UtilityWindowsTest, TheBackupWindowWorksOnTheClosedDatabaseAndReopensTheSameHandle) {
+    buildProgram();
+    const std::shared_ptr<kl::Database> handle = g_dbKL5500;
+    frmBackup& w = frmBackup::instance();
+    EXPECT_FALSE(g_dbKL5500->isOpen());
+    EXPECT_EQ(c<QLineEdit>(w, "txtFileBak")->text(), "") << "first use: nothing proposed";
+
+    const QString archivio = folder.path() + "/copia.zip";
+    c<QLineEdit>(w, "txtFileBak")->setText(archivio);
+    dialogs.expectMessage("Backup eseguito con successo.").withIcon(kl::Icon::Information);
+    c<QPushButton>(w, "cmdConfermaBak")->click();
+    EXPECT_EQ(fileBackup(), archivio);
+    EXPECT_TRUE(QFile::exists(archivio));
+
+    c<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
+    EXPECT_EQ(c<QLineEdit>(w, "txtFileZip")->text(), archivio);
+
+    // An archive that is not a backup: refused, the database stays.
+    const QString altro = folder.path() + "/altro.zip";
+    QFile f(altro);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("non è un archivio");
+    f.close();
+    c<QLineEdit>(w, "txtFileZip")->setText(altro);
+    dialogs.expectMessage("Recupero fallito").withIcon(kl::Icon::Critical);
+    c<QPushButton>(w, "cmdConfermaZip")->click();
+
+    c<QLineEdit>(w, "txtFileZip")->setText(archivio);
+    c<QRadioButton>(w, "optAll")->setChecked(true);
+    dialogs.expectMessage("Recupero eseguito con successo");
+    c<QPushButton>(w, "cmdConfermaZip")->click();
+    EXPECT_TRUE(QFile::exists(g_PathApp + "BackupDB/KL5500.mdb"));
+    dialogs.verify();
+
+    c<QPushButton>(w, "CmdEsci_1")->click();
+    EXPECT_EQ(g_dbKL5500, handle);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_EQ(kl::CLng(g_dbKL5500->openRecordset("SELECT Count(*) FROM Corsi")->field(0)), 3);
+
+    // The next opening proposes the last good name.
+    frmBackup& di_nuovo = frmBackup::instance();
+    EXPECT_EQ(c<QLineEdit>(di_nuovo, "txtFileBak")->text(), archivio);
+    di_nuovo.unload();
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+}
+
+TEST_F(UtilityWindowsTest, AFailedBackupForgetsTheNameAndAnEmptyNameIsRefused) {
+    buildProgram();
+    frmBackup& w = frmBackup::instance();
+    dialogs.expectMessage("Selezionare prima un nome per l'Archivio di Backup.").withTitle("Errore");
+    c<QPushButton>(w, "cmdConfermaBak")->click();
+
+    c<QLineEdit>(w, "txtFileBak")->setText(folder.path() + "/manca/copia.zip");
+    dialogs.expectMessage("Backup fallito").withIcon(kl::Icon::Critical);
+    c<QPushButton>(w, "cmdConfermaBak")->click();
+    EXPECT_EQ(fileBackup(), "");
+    w.unload();
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+}
+
+TEST_F(UtilityWindowsTest, TheAssistanceRequestWithoutTheReceiptsDatabaseReopensTheMainOne) {
+    buildProgram();
+    g_cnVX7310->close();
+    g_PathMdbVX7310 = folder.path() + "/assente/TenutaDoc.mdb";
+    Browser& w = Browser::instance();
+    dialogs
+        .expectMessage(
+            "Attenzione: altri utenti sono connessi alla base dati di VX7310.\r\nDurante l'elaborazione "
+            "dei dati da trasmettere nessuna altra postazione deve essere connessa.\r\nChiudere tutti gli "
+            "accessi da VX7310 e ritentare l'operazione.")
+        .withTitle("VX7310 - Elaborazione Dati.")
+        .withIcon(kl::Icon::Information);
+    c<QPushButton>(w, "Command2")->click();
+    dialogs.verify();
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_TRUE(g_FileZipAssistenza.isEmpty());
+    EXPECT_EQ(c<QLabel>(w, "Label1")->text(),
+              "Verifica che la connessione a internet sia attiva e premi il pulsante LogIn");
+}
+
+TEST_F(UtilityWindowsTest, TheAssistanceRequestMakesTheArchiveAndOpensTheForm) {
+    buildProgram();
+    g_cnVX7310->close();
+    PageRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    Browser& w = Browser::instance();
+    c<QPushButton>(w, "Command2")->click();
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    ASSERT_FALSE(g_FileZipAssistenza.isEmpty());
+    EXPECT_TRUE(QFile::exists(g_FileZipAssistenza));
+    ASSERT_EQ(recorder.pages.size(), 1);
+    EXPECT_EQ(recorder.pages.front().path(), "/cgi-bin/fp/upload/form_allegato_bin_upload.cgi");
+    EXPECT_TRUE(c<QLabel>(w, "lblArchivio")->text().contains(g_FileZipAssistenza));
+    EXPECT_EQ(c<QLabel>(w, "Label1")->text(), "Collegamento effettuato");
+}
+
+}  // namespace
+
+#include "UtilityWindowsTest.moc"
