@@ -8,6 +8,7 @@
 #include "core/LocalReads.h"
 #include "core/ProgramFolder.h"
 #include "core/ProgramVersion.h"
+#include "platform/base/AppError.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
