@@ -1,5 +1,6 @@
 #include "calc/ApprovedAmountsRounding.h"
 
+#include "calc/StoredAmounts.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
@@ -15,7 +16,8 @@ namespace rounding_detail {
 std::optional<double> importoDaArrotondare(const kl::Variant& valore, int decimali) {
     if (valore.isNull()) return std::nullopt;
     const double originale = kl::CDbl(valore);
-    const double arrotondato = kl::roundHalfEven(originale, decimali);
+    // Totals go through the one rounding of stored amounts.
+    const double arrotondato = decimali == 2 ? arrotondaImporto(originale) : kl::roundHalfEven(originale, decimali);
     if (arrotondato == originale) return std::nullopt;
     return arrotondato;
 }

@@ -3,6 +3,7 @@
 #include "calc/ItemMaturato.h"
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
+#include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/DebugRetry.h"

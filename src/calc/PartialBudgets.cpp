@@ -3,6 +3,7 @@
 #include "calc/PartialMaturatiSupport.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
+#include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 

@@ -5,6 +5,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
+#include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"

@@ -3,6 +3,7 @@
 #include "calc/MaturatoDispatch.h"
 #include "calc/StoredAmounts.h"
 #include "core/LocalReads.h"
+#include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"

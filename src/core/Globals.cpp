@@ -67,6 +67,7 @@ bool g_RendicontoTrasmesso = false;
 
 // Current activity and caller tag.
 qint32 g_IdAttivita = 0;
+qint32 g_IdCorsoPrincipaleCorrente = -1;
 QString g_TipoAttivita;
 QString g_TipologiaCorso;
 QString g_Provenienza;

@@ -112,6 +112,9 @@ extern bool g_RendicontoTrasmesso;
 // activity (0: none); the start-up leaves g_TipoAttivita at "I".
 extern qint32 g_IdAttivita;
 extern QString g_TipoAttivita;
+// The principal course of the activity being processed (-1: none), set by
+// the windows that process one and by the deduction recalculation.
+extern qint32 g_IdCorsoPrincipaleCorrente;
 // The kind label of the activity being processed ("CORSO PRINCIPALE",
 // "CORSO ACCORPATO", "CORSO DI PROGETTO", "INTERVENTO HANDICAP",
 // "PROGETTO", "PROGETTOtipo82", "MODULOtipo82"), set by the window that

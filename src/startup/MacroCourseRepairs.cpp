@@ -103,15 +103,3 @@ void CorreggiFalsiAccorpati() {
         kl::MsgBox(e.numberAndDescription(), kl::vbCritical, QStringLiteral("KL5500 - CorreggiFalsiAccorpati"));
     }
 }
-
-bool EsistonoSpeseGruppo2e15(qint32 IdAttivita) {
-    const auto rs =
-        snapshotAperto(g_dbKL5500,
-                       QStringLiteral("SELECT Count(*) AS NumRec FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-                           QString::number(IdAttivita) +
-                           QStringLiteral(
-                               " AND ((Cod_Gruppo = 2 AND Cod_Spesa = 1) OR (Cod_Gruppo = 15 AND Cod_Spesa = 1))"));
-    const double conta = rs->field(0).numberValue();
-    rs->close();
-    return conta > 0;
-}

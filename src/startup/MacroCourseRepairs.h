@@ -23,6 +23,3 @@ bool VerificaMacrocorsiDirettiva39();
 // their own. Both updates run in one transaction, in this order; an error
 // undoes both and is shown ("KL5500 - CorreggiFalsiAccorpati").
 void CorreggiFalsiAccorpati();
-
-// The activity has an approved item 2-1 or 15-1.
-bool EsistonoSpeseGruppo2e15(qint32 IdAttivita);

@@ -2,6 +2,7 @@
 
 #include "CalcFixture.h"
 #include "core/Globals.h"
+#include "platform/ui/RunMode.h"
 #include "platform/db/StatementFailure.h"
 
 namespace {
