@@ -17,6 +17,7 @@
 #include "receipts/ConnectionScope.h"
 #include "receipts/ControlRule.h"
 #include "receipts/FlatRateCifShares.h"
+#include "receipts/QuoteShareExcess.h"
 
 #include <QList>
 #include <QStringList>
@@ -200,38 +201,8 @@ bool VerificaSoloCofinanziamento(qint32 IdAttivita, const QString& Suffisso, boo
 }
 
 bool VerificaConsuntiviQuoteParteCIF(const QString& NumPratica) {
-    bool esito = true;
-    struct Riga {
-        qint32 id;
-        double importo40;
-    };
-    QList<Riga> righe;
-    kl::DebugRetry lettura(QStringLiteral("Resume"));
-    if (!lettura.run([&] {
-            righe.clear();
-            const auto rs = snapshotLocale(
-                QStringLiteral("SELECT Consuntivi.IdAttivita, Sum(Consuntivi.Totale_Spesa_Euro) AS Importo40 FROM "
-                               "Consuntivi INNER JOIN Corsi ON Consuntivi.IdAttivita = Corsi.IdAttivita WHERE "
-                               "Corsi.NumPratica = ") +
-                sqlTesto(NumPratica) + QStringLiteral(" AND Corsi.TipoAttivita IN ") + g_TipoAttRendiconto +
-                QStringLiteral(" GROUP BY Consuntivi.IdAttivita"));
-            for (; !rs->eof(); rs->moveNext())
-                righe.append({static_cast<qint32>(kl::CLng(rs->field(0))), CampoInNumero(rs->field(1))});
-            rs->close();
-        }))
-        return esito;
-    for (const Riga& riga : righe) {
-        bool eccede = false;
-        kl::DebugRetry passo(QStringLiteral("Resume"));
-        if (!passo.run([&] {
-                g_TipologiaCorso = DescriviTipoAttivita(riga.id);
-                const double q = SommaQuoteParteTipologia(riga.id);
-                eccede = kl::roundHalfEven(q, 2) + 0.1 < kl::roundHalfEven(riga.importo40, 2);
-            }))
-            return esito;
-        if (eccede) return false;
-    }
-    return esito;
+    return quote_parte::nessunaEccedenza(NumPratica, {QStringLiteral("Consuntivi"), QStringLiteral("Importo40"),
+                                                      [] { return g_TipoAttRendiconto; }, &SommaQuoteParteTipologia});
 }
 
 void VerificaIncoerenzaCIFVersione356(const QString& NumPratica) {

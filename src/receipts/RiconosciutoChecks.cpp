@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "receipts/ActivityKinds.h"
 #include "receipts/ControlRule.h"
+#include "receipts/QuoteShareExcess.h"
 #include "receipts/QuoteShareSums.h"
 
 #include <QList>
@@ -149,36 +150,10 @@ bool VerificaQuoteParteRiconPiani() {
 }
 
 bool VerificaRiconosciutiQuoteParte(const QString& NumPratica) {
-    struct Riga {
-        qint32 id;
-        double importo60;
-    };
-    QList<Riga> righe;
-    kl::DebugRetry lettura(QStringLiteral("Resume"));
-    if (!lettura.run([&] {
-            righe.clear();
-            const QString tipi = DirettivaL2OperazioniP() ? QStringLiteral("('P')") : g_TipoAttRendiconto;
-            const auto rs = snapshotLocale(
-                QStringLiteral("SELECT Riconosciuti.IdAttivita, Sum(Riconosciuti.Totale_Spesa_Euro) AS Importo60 "
-                               "FROM Riconosciuti INNER JOIN Corsi ON Riconosciuti.IdAttivita = Corsi.IdAttivita "
-                               "WHERE Corsi.NumPratica = ") +
-                sqlTesto(NumPratica) + QStringLiteral(" AND Corsi.TipoAttivita IN ") + tipi +
-                QStringLiteral(" GROUP BY Riconosciuti.IdAttivita"));
-            for (; !rs->eof(); rs->moveNext())
-                righe.append({static_cast<qint32>(kl::CLng(rs->field(0))), CampoInNumero(rs->field(1))});
-            rs->close();
-        }))
-        return true;
-    for (const Riga& riga : righe) {
-        bool eccede = false;
-        kl::DebugRetry passo(QStringLiteral("Resume"));
-        if (!passo.run([&] {
-                g_TipologiaCorso = DescriviTipoAttivita(riga.id);
-                const double q = SommaRiconosciutoQuoteParteTipologia(riga.id);
-                eccede = kl::roundHalfEven(q, 2) + 0.1 < kl::roundHalfEven(riga.importo60, 2);
-            }))
-            return true;
-        if (eccede) return false;
-    }
-    return true;
+    return quote_parte::nessunaEccedenza(NumPratica, {QStringLiteral("Riconosciuti"), QStringLiteral("Importo60"),
+                                                      [] {
+                                                          return DirettivaL2OperazioniP() ? QStringLiteral("('P')")
+                                                                                          : g_TipoAttRendiconto;
+                                                      },
+                                                      &SommaRiconosciutoQuoteParteTipologia});
 }

@@ -113,28 +113,21 @@ void CopiaParametroSpesaAccorpati() {
 
 bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
     const bool esito = caricamento::esegui(finestra, QStringLiteral("AggSpese"), caricamento::RitentaInDebug::Si, [&] {
-        auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
-        const QStringList linee = caricamento::righe(percorso);
-        caricamento::mostraInizio(finestra, percorso, tabella);
-        qint64 conta = 0;
-        for (const QString& linea : linee) {
-            ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
-            const auto& c = finestra.CampiScarico;
-            rs->findFirst(QStringLiteral("IdAttivita=") + numeroCriterio(c[0]) + QStringLiteral(" AND Cod_Gruppo=") +
-                          numeroCriterio(c[1]) + QStringLiteral(" AND Cod_Spesa=") + numeroCriterio(c[2]) +
-                          QStringLiteral(" AND StatoAvanzamentoSpesa=") + numeroCriterio(c[3]));
-            if (rs->noMatch())
-                rs->addNew();
-            else
-                rs->edit();
-            ScriviSpesaScaricata(*rs, c);
-            rs->update();
-            ++conta;
-            finestra.mostraRecord(QString::number(conta));
-            caricamento::avanzaBarra(finestra);
-        }
-        rs->close();
-        if (conta == 0) {
+        const auto scorso =
+            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [](kl::Recordset& rs, const auto& c) {
+                rs.findFirst(QStringLiteral("IdAttivita=") + numeroCriterio(c[0]) + QStringLiteral(" AND Cod_Gruppo=") +
+                             numeroCriterio(c[1]) + QStringLiteral(" AND Cod_Spesa=") + numeroCriterio(c[2]) +
+                             QStringLiteral(" AND StatoAvanzamentoSpesa=") + numeroCriterio(c[3]));
+                if (rs.noMatch())
+                    rs.addNew();
+                else
+                    rs.edit();
+                ScriviSpesaScaricata(rs, c);
+                rs.update();
+                return true;
+            });
+        scorso.rs->close();
+        if (scorso.conta == 0) {
             finestra.ErroreCaricamento = kSpeseVuoto;
             return false;
         }

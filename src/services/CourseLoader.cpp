@@ -195,54 +195,48 @@ bool AggCorsi(FinestraCaricamento& finestra, const QString& percorso, const QStr
         finestra.PraticaRibaltata = false;
         finestra.PraticaInAggiornamento.clear();
         QString report;
-        auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
-        const QStringList linee = caricamento::righe(percorso);
-        caricamento::mostraInizio(finestra, percorso, tabella);
-        qint64 conta = 0;
-        for (const QString& linea : linee) {
-            ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
-            const auto& c = finestra.CampiScarico;
-            rs->findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]));
-            const bool nuova = rs->noMatch();
-            if (nuova) {
-                finestra.PraticaGiaTrasmessa = false;
-                rs->addNew();
-            } else {
-                finestra.PraticaGiaTrasmessa = kl::CBool(rs->field(u"RendicontoTrasmesso"));
+        const auto scorso =
+            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
+                rs.findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]));
+                const bool nuova = rs.noMatch();
+                if (nuova) {
+                    finestra.PraticaGiaTrasmessa = false;
+                    rs.addNew();
+                } else {
+                    finestra.PraticaGiaTrasmessa = kl::CBool(rs.field(u"RendicontoTrasmesso"));
+                    if (!finestra.PraticaGiaTrasmessa) {
+                        if (!stored(rs, u"Rendicontato").isEmpty()) finestra.RendicontoGiaCompilato = true;
+                        if (!stored(rs, u"Certificato").isEmpty()) finestra.RiconosciutoGiaCompilato = true;
+                    }
+                    rs.edit();
+                    if (!finestra.PraticaRibaltata && kl::CByte(inByte(c[9])) == 13 &&
+                        c[10] != stored(rs, u"AnnGest")) {
+                        finestra.PraticaRibaltata = true;
+                        finestra.PraticaInAggiornamento = c[16];
+                        report = QStringLiteral("Pratica ") + c[16] + kACapo +
+                                 QStringLiteral(
+                                     "IdAttivita - Denominazione - Chiavi [Progressivo - Anno Inizio - "
+                                     "Accorpamento - Anno Gestione]") +
+                                 kACapo + kACapo;
+                    }
+                }
+                if (finestra.PraticaRibaltata) report += voceReport(rs, c);
+                scriviIdentita(rs, c);
+                scriviSoppressione(rs, c[22], nuova, c[0]);
+                scriviDate(rs, c);
+                scriviDurata(rs, c);
+                scriviOre(rs, c);
                 if (!finestra.PraticaGiaTrasmessa) {
-                    if (!stored(*rs, u"Rendicontato").isEmpty()) finestra.RendicontoGiaCompilato = true;
-                    if (!stored(*rs, u"Certificato").isEmpty()) finestra.RiconosciutoGiaCompilato = true;
+                    rs.setField(u"Rendicontato", kl::Variant(QString()));
+                    rs.setField(u"Certificato", kl::Variant(QString()));
                 }
-                rs->edit();
-                if (!finestra.PraticaRibaltata && kl::CByte(inByte(c[9])) == 13 && c[10] != stored(*rs, u"AnnGest")) {
-                    finestra.PraticaRibaltata = true;
-                    finestra.PraticaInAggiornamento = c[16];
-                    report = QStringLiteral("Pratica ") + c[16] + kACapo +
-                             QStringLiteral(
-                                 "IdAttivita - Denominazione - Chiavi [Progressivo - Anno Inizio - "
-                                 "Accorpamento - Anno Gestione]") +
-                             kACapo + kACapo;
-                }
-            }
-            if (finestra.PraticaRibaltata) report += voceReport(*rs, c);
-            scriviIdentita(*rs, c);
-            scriviSoppressione(*rs, c[22], nuova, c[0]);
-            scriviDate(*rs, c);
-            scriviDurata(*rs, c);
-            scriviOre(*rs, c);
-            if (!finestra.PraticaGiaTrasmessa) {
-                rs->setField(u"Rendicontato", kl::Variant(QString()));
-                rs->setField(u"Certificato", kl::Variant(QString()));
-            }
-            scriviPercorso(*rs, c);
-            rs->update();
-            ++conta;
-            finestra.mostraRecord(QString::number(conta));
-            caricamento::avanzaBarra(finestra);
-        }
-        rs->close();
+                scriviPercorso(rs, c);
+                rs.update();
+                return true;
+            });
+        scorso.rs->close();
         if (finestra.PraticaRibaltata) scriviReportEAvvisa(finestra, report);
-        if (conta > 0) return true;
+        if (scorso.conta > 0) return true;
         finestra.ErroreCaricamento = kCorsiVuoto;
         return false;
     });

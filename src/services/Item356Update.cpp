@@ -51,32 +51,26 @@ bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const
         caricamento::esegui(finestra, QStringLiteral("AggSpese_35_6"), caricamento::RitentaInDebug::Si, [&] {
             rigaMancante = false;
             kl::Database& db = databaseAperto(g_dbKL5500);
-            auto rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
-            const QStringList linee = caricamento::righe(percorso);
-            caricamento::mostraInizio(finestra, percorso, tabella);
-            qint64 conta = 0;
-            for (const QString& linea : linee) {
-                ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
-                const auto& c = finestra.CampiScarico;
-                if (numeroSpesa(c[1]) == 35 && numeroSpesa(c[2]) == 6) {
-                    rs->findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]) +
-                                  QStringLiteral(" AND Cod_Gruppo=") + caricamento::numeroCriterio(c[1]) +
-                                  QStringLiteral(" AND Cod_Spesa=") + caricamento::numeroCriterio(c[2]) +
-                                  QStringLiteral(" AND StatoAvanzamentoSpesa=") + caricamento::numeroCriterio(c[3]));
-                    if (rs->noMatch()) {
-                        rigaMancante = true;
-                        return false;
+            const auto scorso =
+                caricamento::scorriRighe(db, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
+                    if (numeroSpesa(c[1]) == 35 && numeroSpesa(c[2]) == 6) {
+                        rs.findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]) +
+                                     QStringLiteral(" AND Cod_Gruppo=") + caricamento::numeroCriterio(c[1]) +
+                                     QStringLiteral(" AND Cod_Spesa=") + caricamento::numeroCriterio(c[2]) +
+                                     QStringLiteral(" AND StatoAvanzamentoSpesa=") + caricamento::numeroCriterio(c[3]));
+                        if (rs.noMatch()) {
+                            rigaMancante = true;
+                            return false;
+                        }
+                        rs.edit();
+                        ScriviSpesaScaricata(rs, c);
+                        rs.update();
                     }
-                    rs->edit();
-                    ScriviSpesaScaricata(*rs, c);
-                    rs->update();
-                }
-                ++conta;
-                finestra.mostraRecord(QString::number(conta));
-                caricamento::avanzaBarra(finestra);
-            }
-            rs->close();
-            if (conta == 0) {
+                    return true;
+                });
+            if (!scorso.completo) return false;
+            scorso.rs->close();
+            if (scorso.conta == 0) {
                 finestra.ErroreCaricamento = QStringLiteral(
                     "AggSpese - ATTENZIONE: il file kl_spese.txt con i dati delle SPESE APPROVATE è "
                     "vuoto.Impossibile continuare.");

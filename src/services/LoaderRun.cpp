@@ -1,5 +1,6 @@
 #include "services/LoaderRun.h"
 
+#include "core/BlankTrim.h"
 #include "core/Globals.h"
 #include "core/LineInput.h"
 #include "platform/base/AppError.h"
@@ -7,6 +8,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/base/Windows1252.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
 #include "services/LoaderWindow.h"
@@ -54,6 +56,26 @@ void mostraInizio(FinestraCaricamento& finestra, const QString& percorso, const 
     finestra.mostraFile(percorso);
     finestra.mostraTabella(tabella);
     finestra.mostraRecord(QStringLiteral("0"));
+}
+
+Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const QString& percorso,
+                        const QString& tabella,
+                        const std::function<bool(kl::Recordset& rs, const std::array<QString, 51>& campi)>& riga) {
+    Scorrimento esito;
+    esito.rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
+    const QStringList linee = righe(percorso);
+    mostraInizio(finestra, percorso, tabella);
+    for (const QString& linea : linee) {
+        ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
+        if (!riga(*esito.rs, finestra.CampiScarico)) {
+            esito.completo = false;
+            return esito;
+        }
+        ++esito.conta;
+        finestra.mostraRecord(QString::number(esito.conta));
+        avanzaBarra(finestra);
+    }
+    return esito;
 }
 
 namespace {

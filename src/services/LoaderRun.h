@@ -4,12 +4,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <memory>
 
 class FinestraCaricamento;
 namespace kl {
 class Database;
-}
+class Recordset;
+}  // namespace kl
 
 // What the loaders of downloaded files share beyond the window: the failure
 // convention, the reading of a file's lines and the conversions of fields.
@@ -38,6 +41,25 @@ void avanzaBarra(FinestraCaricamento& finestra);
 
 // Shows the path, the table and the count 0.
 void mostraInizio(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella);
+
+// The outcome of scorriRighe: the table still open, the lines counted and
+// whether the walk reached the end of the file.
+struct Scorrimento {
+    std::unique_ptr<kl::Recordset> rs;
+    qint64 conta = 0;
+    bool completo = true;
+};
+
+// The walk every loader makes over its downloaded file: opens `tabella` of
+// `db` as a dynaset, reads the lines of `percorso` and shows the start, in
+// that order (a missing table fails before a missing file). Then for each
+// line, in order: splits it, without blanks at its ends, into CampiScarico,
+// runs `riga` on the table and the fields, counts the line, shows the count
+// and advances pbCaricaDB. When `riga` returns false the walk stops there,
+// that line not counted, and `completo` is false. Errors pass through.
+Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const QString& percorso,
+                        const QString& tabella,
+                        const std::function<bool(kl::Recordset& rs, const std::array<QString, 51>& campi)>& riga);
 
 // Whole numbers of a field: 32-bit, 16-bit, 8-bit unsigned. An empty text
 // or one that is not a number raises 13; out of range 6.

@@ -58,31 +58,25 @@ void scriviComponente(kl::Recordset& rs, const FinestraCaricamento& f) {
 
 bool AggOperatore(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
     return caricamento::esegui(finestra, QStringLiteral("AggOperatore"), caricamento::RitentaInDebug::No, [&] {
-        auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
-        const QStringList linee = caricamento::righe(percorso);
-        caricamento::mostraInizio(finestra, percorso, tabella);
-        qint64 conta = 0;
-        for (const QString& linea : linee) {
-            ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
-            const auto& c = finestra.CampiScarico;
-            rs->findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[0].left(1)) + QStringLiteral(" AND Operatore=") +
-                          numeroCriterio(c[1]));
-            if (rs->noMatch()) {
-                if (rs->recordCount() > 0) {
-                    finestra.ErroreCaricamento = kOperatoreDiverso;
-                    return false;
+        const auto scorso =
+            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
+                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[0].left(1)) + QStringLiteral(" AND Operatore=") +
+                             numeroCriterio(c[1]));
+                if (rs.noMatch()) {
+                    if (rs.recordCount() > 0) {
+                        finestra.ErroreCaricamento = kOperatoreDiverso;
+                        return false;
+                    }
+                    rs.addNew();
+                } else {
+                    rs.edit();
                 }
-                rs->addNew();
-            } else {
-                rs->edit();
-            }
-            scriviOperatore(*rs, finestra);
-            rs->update();
-            ++conta;
-            finestra.mostraRecord(QString::number(conta));
-            caricamento::avanzaBarra(finestra);
-        }
-        if (conta > 0) return true;
+                scriviOperatore(rs, finestra);
+                rs.update();
+                return true;
+            });
+        if (!scorso.completo) return false;
+        if (scorso.conta > 0) return true;
         finestra.ErroreCaricamento = kOperatoreVuoto;
         return false;
     });
@@ -90,26 +84,19 @@ bool AggOperatore(FinestraCaricamento& finestra, const QString& percorso, const 
 
 bool AggComponenti(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
     return caricamento::esegui(finestra, QStringLiteral("AggComponenti"), caricamento::RitentaInDebug::No, [&] {
-        auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
-        const QStringList linee = caricamento::righe(percorso);
-        caricamento::mostraInizio(finestra, percorso, tabella);
-        qint64 conta = 0;
-        for (const QString& linea : linee) {
-            ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
-            const auto& c = finestra.CampiScarico;
-            rs->findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[0].left(1)) + QStringLiteral(" AND Operatore=") +
-                          numeroCriterio(c[1]) + QStringLiteral(" AND Componente=") + numeroCriterio(c[2]));
-            if (rs->noMatch())
-                rs->addNew();
-            else
-                rs->edit();
-            scriviComponente(*rs, finestra);
-            rs->update();
-            ++conta;
-            finestra.mostraRecord(QString::number(conta));
-            caricamento::avanzaBarra(finestra);
-        }
-        if (conta > 0) return true;
+        const auto scorso =
+            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
+                rs.findFirst(QStringLiteral("GrupOpe=") + sqlTesto(c[0].left(1)) + QStringLiteral(" AND Operatore=") +
+                             numeroCriterio(c[1]) + QStringLiteral(" AND Componente=") + numeroCriterio(c[2]));
+                if (rs.noMatch())
+                    rs.addNew();
+                else
+                    rs.edit();
+                scriviComponente(rs, finestra);
+                rs.update();
+                return true;
+            });
+        if (scorso.conta > 0) return true;
         finestra.ErroreCaricamento = kComponentiVuoto;
         return false;
     });

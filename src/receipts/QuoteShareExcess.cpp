@@ -1,0 +1,52 @@
+#include "receipts/QuoteShareExcess.h"
+
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/DebugRetry.h"
+#include "receipts/ActivityKinds.h"
+
+#include <QList>
+
+namespace quote_parte {
+
+bool nessunaEccedenza(const QString& NumPratica, const Eccedenza& verifica) {
+    struct Riga {
+        qint32 id;
+        double importo;
+    };
+    QList<Riga> righe;
+    kl::DebugRetry lettura(QStringLiteral("Resume"));
+    if (!lettura.run([&] {
+            righe.clear();
+            const QString tipi = verifica.tipi();
+            const QString& t = verifica.tabella;
+            const auto rs = snapshotLocale(QStringLiteral("SELECT ") + t + QStringLiteral(".IdAttivita, Sum(") + t +
+                                           QStringLiteral(".Totale_Spesa_Euro) AS ") + verifica.alias +
+                                           QStringLiteral(" FROM ") + t + QStringLiteral(" INNER JOIN Corsi ON ") + t +
+                                           QStringLiteral(".IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = ") +
+                                           sqlTesto(NumPratica) + QStringLiteral(" AND Corsi.TipoAttivita IN ") + tipi +
+                                           QStringLiteral(" GROUP BY ") + t + QStringLiteral(".IdAttivita"));
+            for (; !rs->eof(); rs->moveNext())
+                righe.append({static_cast<qint32>(kl::CLng(rs->field(0))), CampoInNumero(rs->field(1))});
+            rs->close();
+        }))
+        return true;
+    for (const Riga& riga : righe) {
+        bool eccede = false;
+        kl::DebugRetry passo(QStringLiteral("Resume"));
+        if (!passo.run([&] {
+                g_TipologiaCorso = DescriviTipoAttivita(riga.id);
+                const double q = verifica.sommaQuote(riga.id);
+                eccede = kl::roundHalfEven(q, 2) + 0.1 < kl::roundHalfEven(riga.importo, 2);
+            }))
+            return true;
+        if (eccede) return false;
+    }
+    return true;
+}
+
+}  // namespace quote_parte
