@@ -224,8 +224,10 @@ TEST_F(StartupSequenceTest, AnIncompleteDownloadIsReportedAndTheStartGoesOn) {
     file.write("#A#,#417#\r\n");
     file.close();
     expectSampleMessages(dialogs);
-    dialogs.expectMessage("Non tutti i file .txt sono presenti, Base Dati non aggiornabile, rieseguire lo scarico da "
-                          "Internet.")
+    dialogs
+        .expectMessage(
+            "Non tutti i file .txt sono presenti, Base Dati non aggiornabile, rieseguire lo scarico da "
+            "Internet.")
         .withTitle("DICHIARAZIONE DI SPESA");
     EXPECT_EQ(start(), Outcome::MainMenu);
     EXPECT_TRUE(file.exists());
