@@ -89,3 +89,24 @@ std::vector<ParametroReport> g_ParametriReport;
 // Downloads started from the main menu.
 QString g_SceltaScarico;
 QString g_FormChiamante;
+
+// Working-context and activity selectors.
+QString g_ChiamanteSituazioneCorsi;
+QString g_NumPraticaCUP;
+QString g_CodDiretCUP;
+QString g_AnnGestCUP;
+QString g_FileBackupVX7310;
+qint16 g_CorsoSelezParte2 = 0;
+qint32 g_IdCorsoPadre = -1;
+QString g_IndirizzoCorso;
+QString g_ModoSezione;
+bool g_PrimaAttivazioneAnagrafe = false;
+
+// Reopening an editing window from its activity selector.
+bool g_RiapriConsuntivo = false;
+bool g_RiaperturaAutomatica = false;
+bool g_SaltaCopiaOre = false;
+bool g_PrimaAttivazioneSelCorso = false;
+
+// The anomaly list of declared totals.
+bool g_ProseguiStampaAnomalie = false;

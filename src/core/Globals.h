@@ -163,3 +163,41 @@ extern std::vector<ParametroReport> g_ParametriReport;
 // dossier-list window and the service login who opened them.
 extern QString g_SceltaScarico;
 extern QString g_FormChiamante;
+
+// Working-context and activity selectors. g_ChiamanteSituazioneCorsi: who
+// opened the activity status pop-up ("SELEZION" or "SELCORSO");
+// g_NumPraticaCUP, g_CodDiretCUP, g_AnnGestCUP: the dossier, directive and
+// year chosen in the working-context window, for the project-code window;
+// g_FileBackupVX7310: full path of the last backup copy of the receipts
+// database; g_CorsoSelezParte2: the merge number of the chosen activity (0:
+// not merged); g_IdCorsoPadre: the course of a handicap intervention (-1:
+// none); g_IndirizzoCorso: the component line of the chosen activity;
+// g_ModoSezione: "CONSUNTIVO" or "RICONOSCIUTO", the section-1 selector's
+// mode.
+extern QString g_ChiamanteSituazioneCorsi;
+extern QString g_NumPraticaCUP;
+extern QString g_CodDiretCUP;
+extern QString g_AnnGestCUP;
+extern QString g_FileBackupVX7310;
+extern qint16 g_CorsoSelezParte2;
+extern qint32 g_IdCorsoPadre;
+extern QString g_IndirizzoCorso;
+extern QString g_ModoSezione;
+// g_PrimaAttivazioneAnagrafe: the working-context window's first activation
+// is still to come (its lists are filled then).
+extern bool g_PrimaAttivazioneAnagrafe;
+
+// Reopening an editing window from its activity selector: the editing window
+// sets g_RiapriConsuntivo before closing; the selector, at its next
+// activation, clears it, sets g_RiaperturaAutomatica (the section-1 selector
+// also g_SaltaCopiaOre) and confirms its activity again.
+// g_PrimaAttivazioneSelCorso: the declaration selector computes the public
+// maturato at its next activation.
+extern bool g_RiapriConsuntivo;
+extern bool g_RiaperturaAutomatica;
+extern bool g_SaltaCopiaOre;
+extern bool g_PrimaAttivazioneSelCorso;
+
+// The anomaly list of declared totals: True when the user chose to go on
+// with the print or transmission.
+extern bool g_ProseguiStampaAnomalie;
