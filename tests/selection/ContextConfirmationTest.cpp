@@ -30,10 +30,11 @@ protected:
     // Every refusal leaves the row as it was, and the context in force.
     void rifiutata(SceltaContesto s) {
         const QStringList prima = impostazioni();
+        const QString periodo = g_Quadrimestre;
         EXPECT_EQ(ConfermaContestoSelezion(s, finestra), EsitoConferma::Fermata);
         dialogs.verify();
         EXPECT_EQ(impostazioni(), prima);
-        EXPECT_EQ(g_Quadrimestre, fixture::kQuadrimestre);
+        EXPECT_EQ(g_Quadrimestre, periodo);
         EXPECT_TRUE(services.requests().isEmpty());
     }
 };
@@ -92,6 +93,26 @@ TEST_F(ContextConfirmationTest, PeriodsBeforeTheThirdOf2000AreRefusedBeforeAnyCh
         dialogs.expectMessage(messaggio).withIcon(kl::Icon::Critical);
         rifiutata(scelta("2000", periodo));
     }
+}
+
+TEST_F(ContextConfirmationTest, ATransmittedFinalReportSkipsThePeriodChecksAndIsToldAfterTheWrite) {
+    costruisci();
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True");
+    // Period 3 of 2009 breaks the rules of directive 60 but is not checked.
+    dialogs
+        .expectMessage(
+            "Risulta essere stato trasmesso e stampato il mod. R1 definitivo.\r\nNon sarà possibile "
+            "apportare modifiche ai dati.")
+        .withTitle("Selezione Criteri")
+        .withIcon(kl::Icon::Information);
+    SceltaContesto s = scelta("2009", "3");
+    EXPECT_EQ(ConfermaContestoSelezion(s, finestra), EsitoConferma::Conclusa);
+    EXPECT_EQ(g_QuadrimestreNum, 3);
+    EXPECT_TRUE(g_RendicontoTrasmesso);
+
+    // The minimum period still applies.
+    dialogs.expectMessageContaining("Anno Solare e Quadrimestre non compatibili.");
+    rifiutata(scelta("2000", "2"));
 }
 
 TEST_F(ContextConfirmationTest, TheRowIsWrittenInPlaceAndTheContextReloaded) {
