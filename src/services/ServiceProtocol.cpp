@@ -112,6 +112,16 @@ bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione,
 
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
                     const QString& prefissoHost) {
+    return InviaRichiesta(finestra, destinazione, query, OpzioniRichiesta{prefissoHost, QString()});
+}
+
+QString IntestazioneCredenziali(const QString& utente) {
+    const QByteArray coppia = kl::windows1252::encode(utente + u':');
+    return QStringLiteral("Authorization: Basic ") + QString::fromLatin1(coppia.toBase64()) + QStringLiteral("\r\n");
+}
+
+bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
+                    const OpzioniRichiesta& opzioni) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
     QList<CampoQuery> campi = query;
@@ -133,11 +143,13 @@ bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione,
         url = destinazione.urlPonte;
         corpo = g_ParametriServizio;
     } else {
-        url = ConPrefissoHost(destinazione.urlServizio, prefissoHost);
+        url = ConPrefissoHost(destinazione.urlServizio, opzioni.prefissoHost);
         corpo = testoQuery;
     }
+    QString intestazioni = IntestazioniRichiesta();
+    if (!opzioni.credenziali.isEmpty()) intestazioni += IntestazioneCredenziali(opzioni.credenziali);
     kl::HttpTransfer& inet = finestra.trasferimento();
-    inet.Execute(url, QStringLiteral("POST"), kl::windows1252::encode(corpo), IntestazioniRichiesta());
+    inet.Execute(url, QStringLiteral("POST"), kl::windows1252::encode(corpo), intestazioni);
     inet.waitWhileExecuting();
     return true;
 }

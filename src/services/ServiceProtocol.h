@@ -183,6 +183,24 @@ bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione,
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
                     const QString& prefissoHost);
 
+// What a request carries besides its query.
+struct OpzioniRichiesta {
+    // Inserted right after the "//" of a direct service's URL.
+    QString prefissoHost;
+    // The service password that a caller would otherwise put after the
+    // URL's "//": the request presents it as its basic credentials (the
+    // password as user name, an empty password), in a header of the
+    // request only, so that it never appears in a URL, a message, the log
+    // or a file. Empty: no credentials.
+    QString credenziali;
+};
+bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
+                    const OpzioniRichiesta& opzioni);
+
+// The header line of the basic credentials ("Authorization: Basic ..."
+// ended by CR LF) for a user name with an empty password.
+QString IntestazioneCredenziali(const QString& utente);
+
 // The three header lines of every request, each ended by CR LF.
 QString IntestazioniRichiesta();
 
