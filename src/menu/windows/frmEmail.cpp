@@ -148,13 +148,10 @@ void frmEmail::giudicaRisposta() {
         MostraPaginaErroreServer(risposta_);
         return;
     }
-    const QString a = QStringLiteral("\r\n");
-    kl::MsgBox(QStringLiteral("Operazione non riuscita (servizio: ") + g_ServizioCorrente +
-                   QStringLiteral("). Il server ha restituito il seguente messaggio di errore: ") + a + a + risposta_ +
-                   a + a +
-                   QStringLiteral("Controllare i dati immessi e ritentare l'operazione, oppure contattare il servizio "
-                                  "di assistenza VMT riportando questo messaggio."),
-               kl::vbCritical, QStringLiteral("Errore restituito dal Server"));
+    // A refused reply, or none after a failed transfer (reported by the
+    // transfer's handler already): the protocol's refused-reply message,
+    // quoting it.
+    RapportoFallimento(0, risposta_);
 }
 
 bool frmEmail::eventFilter(QObject* watched, QEvent* event) {
