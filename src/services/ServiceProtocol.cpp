@@ -126,7 +126,10 @@ bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione,
     stato.risposta.clear();
     QList<CampoQuery> campi = query;
     if (!destinazione.identita.isEmpty()) campi.append({QStringLiteral("brina_id"), destinazione.identita});
-    if (const CampoQuery* rifiutato = service_protocol::campoNonAmmesso(campi)) {
+    if (opzioni.valoriCodificati) {
+        for (CampoQuery& c : campi)
+            c.valore = QString::fromLatin1(kl::windows1252::encode(c.valore).toPercentEncoding());
+    } else if (const CampoQuery* rifiutato = service_protocol::campoNonAmmesso(campi)) {
         stato.esito = false;
         kl::MsgBox(QStringLiteral("Impossibile inviare la richiesta al servizio ") + g_ServizioCorrente +
                        QStringLiteral(": il valore del campo \"") + rifiutato->chiave + QStringLiteral("\" (") +

@@ -193,6 +193,11 @@ struct OpzioniRichiesta {
     // request only, so that it never appears in a URL, a message, the log
     // or a file. Empty: no credentials.
     QString credenziali;
+    // Each value percent-encoded (its Windows-1252 bytes; letters, digits
+    // and "-._~" as they are), as a form body may carry any text: values
+    // with "&", "=" or line breaks (the workstation descriptions) then
+    // reach the service as they are, and nothing is refused for them.
+    bool valoriCodificati = false;
 };
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
                     const OpzioniRichiesta& opzioni);

@@ -14,6 +14,11 @@ namespace {
 // public maturato of 0), structure "N", reported types C and I.
 class DeclaredAboveMaturatoTest : public CalcFixture {
 protected:
+    void SetUp() override {
+        CalcFixture::SetUp();
+        // The items whose counting code the calculation does not know.
+        sql("DELETE * FROM Val_Att_e_Ore WHERE Cod_Gruppo = 30 AND Cod_Spesa IN (10, 11)");
+    }
     ~DeclaredAboveMaturatoTest() override {
         g_Valuta.clear();
         g_StrutturaProgetto.clear();
@@ -95,8 +100,8 @@ TEST_F(DeclaredAboveMaturatoTest, TheClosingPeriodReadsItsOwnRowAndTheRedetermin
 
 TEST_F(DeclaredAboveMaturatoTest, OnlyTheDossiersReportedTypesAreConsideredAndEveryOneCountsForProgress) {
     // 1001-1003 have no declared values: any declared total passes their 0.
-    dichiara(kCorsoAccorpato, 1, "10");
-    dichiara(kIntervento, 1, "20");
+    dichiara(kl::test::fixture::kCorsoAccorpato, 1, "10");
+    dichiara(kl::test::fixture::kIntervento, 1, "20");
     int massimo = -1;
     int passi = 0;
     const AvanzamentoElenco avanzamento{[&](int m) { massimo = m; }, [&] { ++passi; }};
@@ -122,7 +127,7 @@ TEST_F(DeclaredAboveMaturatoTest, OnlyTheDossiersReportedTypesAreConsideredAndEv
 
 TEST_F(DeclaredAboveMaturatoTest, ALireContextShowsBothAmountsInLireButComparesInEuro) {
     g_Valuta = "LIRE";
-    dichiara(kIntervento, 1, "1234.565");
+    dichiara(kl::test::fixture::kIntervento, 1, "1234.565");
     const QList<QStringList> righe = ElencaDichiaratoSuperioreMaturato();
     ASSERT_EQ(righe.size(), 1);
     // 1234.565 x 1936.27 = 2390451.17...

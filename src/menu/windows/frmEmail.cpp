@@ -11,6 +11,7 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
 #include "services/ServiceGlobals.h"
 
 #include <QGuiApplication>
@@ -51,8 +52,9 @@ frmEmail::frmEmail() : ui(std::make_unique<Ui::frmEmail>()), inet_(new kl::HttpT
         ui->ShpEsci->hide();
         unload();
     });
-    on(inet_, &kl::HttpTransfer::StateChanged,
-       [this](int stato) { GestisciStatoTrasferimento(stato, *inet_, statoTrasferimento()); });
+    connect(inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
+        kl::guarded([this, stato] { GestisciStatoTrasferimento(stato, *inet_, statoTrasferimento()); });
+    });
 }
 
 frmEmail::~frmEmail() = default;
@@ -124,7 +126,8 @@ void frmEmail::inviaMail() {
             {QStringLiteral("prb"), ui->TxtProb->toPlainText()},
             {QStringLiteral("ap"), QStringLiteral("KL5500")},
         };
-        const bool inviata = InviaRichiesta(*this, destinazione, query, OpzioniRichiesta{QString(), g_PasswordServizi});
+        const bool inviata =
+            InviaRichiesta(*this, destinazione, query, OpzioniRichiesta{QString(), g_PasswordServizi, true});
         PuntatoreNormale();
         // A refused request has been reported and never left the program.
         if (inviata) giudicaRisposta();
@@ -178,7 +181,12 @@ bool frmEmail::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmEmail::mouseMoveEvent(QMouseEvent* event) {
-    ui->ShpInvia->hide();
-    ui->ShpEsci->hide();
+    // A move over a button reaches the window too, once the button has
+    // passed it on: only the background hides the frames.
+    const QWidget* sotto = childAt(event->position().toPoint());
+    if (sotto != ui->InviaMail && sotto != ui->CmdEsci) {
+        ui->ShpInvia->hide();
+        ui->ShpEsci->hide();
+    }
     kl::Form<frmEmail>::mouseMoveEvent(event);
 }

@@ -19,7 +19,8 @@ class QPushButton;
 // service ASSISTENZA (KL5500.ini, "CONNESSIONE") through the services'
 // protocol on its own transfer object (Inet). The service password of the
 // login (g_PasswordServizi) goes with the request as its credentials, never
-// in its URL. No command opens the window yet.
+// in its URL; the values are percent-encoded, since the workstation
+// descriptions hold "=" and line breaks. No command opens the window yet.
 //
 // "Invia Messaggio" (InviaMail) checks the sender's address (stored in the
 // settings store when valid) and requires the telephone, the reference

@@ -171,12 +171,13 @@ TEST_P(AnomalyWindowsPrint, StampaEffettuataOnlyAfterASuccessfulPrint) {
         auto device = std::make_shared<FailingPrintDevice>();
         kl::ScopedPrinter scope{device};
         kl::Window& w = GetParam().open();
+        const qsizetype prima = dialogs.messages().size();
         dialogs.expectMessage("Errore in fase di stampa - 482 - Printer error")
             .withTitle("Contattare il V.M.T.")
             .withIcon(kl::Icon::Critical);
         w.control<QPushButton>("cmdStampaElenco")->click();
         dialogs.verify();
-        for (const QString& testo : dialogs.messages()) EXPECT_NE(testo, "Stampa effettuata.");
+        EXPECT_FALSE(dialogs.messages().mid(prima).contains("Stampa effettuata."));
         EXPECT_TRUE(device->endedJobs().empty());
     }
 }

@@ -56,12 +56,13 @@ protected:
     void invia(frmEmail& w) { w.control<QPushButton>("InviaMail")->click(); }
     QString erroreServer() const { return program.folder() + "/ErrServer.html"; }
 
-    // The pairs of the posted query, in order.
+    // The pairs of the posted query, in order, each value decoded.
     static QList<QPair<QString, QString>> coppie(const QByteArray& corpo) {
         QList<QPair<QString, QString>> elenco;
-        for (const QString& coppia : kl::windows1252::decode(corpo).split('&')) {
+        for (const QByteArray& coppia : corpo.split('&')) {
             const qsizetype uguale = coppia.indexOf('=');
-            elenco << qMakePair(coppia.left(uguale), coppia.mid(uguale + 1));
+            elenco << qMakePair(QString::fromLatin1(coppia.left(uguale)),
+                                kl::windows1252::decode(QByteArray::fromPercentEncoding(coppia.mid(uguale + 1))));
         }
         return elenco;
     }
@@ -95,6 +96,9 @@ TEST_F(frmEmailTest, LoadingComposesTheSummarySubjectAndSender) {
 TEST_F(frmEmailTest, AnAcceptedReplyIsShownAsItComesAndThePasswordTravelsOnlyAsCredentials) {
     services.script(percorso("ASSISTENZA"), ScriptedReply::text("Richiesta registrata con il numero 77."));
     frmEmail& w = compilata();
+    // Any text reaches the service as it is, "&", "=" and line breaks
+    // included (the memory description holds "=" too).
+    w.control<QPlainTextEdit>("TxtProb")->setPlainText("Stampa & invio = errore\nsulla seconda riga: è così");
     dialogs.expectMessage("Richiesta registrata con il numero 77.")
         .withTitle("Contatta l'assistenza")
         .withIcon(kl::Icon::Information);
@@ -121,10 +125,10 @@ TEST_F(frmEmailTest, AnAcceptedReplyIsShownAsItComesAndThePasswordTravelsOnlyAsC
     EXPECT_EQ(q[5].second, "");
     EXPECT_EQ(q[6].second, kl::descrizioneSistemaOperativo());
     EXPECT_EQ(q[7].second, kl::descrizioneBrowser());
-    EXPECT_TRUE(q[8].second.contains("Total RAM = "));
+    EXPECT_EQ(q[8].second.left(17), "     Total RAM = ");
     EXPECT_EQ(q[9].second, "011 5551234");
     EXPECT_EQ(q[10].second, "Maria Bianchi");
-    EXPECT_EQ(q[11].second, "La stampa non parte");
+    EXPECT_EQ(q[11].second, "Stampa & invio = errore\nsulla seconda riga: è così");
     EXPECT_EQ(q[12].second, "KL5500");
     // Nowhere else: not in the URL called, the body or what was shown.
     EXPECT_FALSE(g_UrlServizio.contains(kPassword));
@@ -205,13 +209,6 @@ TEST_F(frmEmailTest, NothingIsPostedUntilTheBoxesAreFilledIn) {
          "Indicare una persona di riferimento.", "Contatta l'Assistenza"},
         {"no problem", [](frmEmail& w) { w.control<QPlainTextEdit>("TxtProb")->clear(); },
          "Indicare il problema riscontrato.", "Contatta l'Assistenza"},
-        // A value the service cannot receive is refused by the protocol,
-        // and no failure is reported after it.
-        {"an ampersand", [](frmEmail& w) { w.control<QPlainTextEdit>("TxtProb")->setPlainText("stampa & invio"); },
-         "Impossibile inviare la richiesta al servizio " + servizio("ASSISTENZA") +
-             ": il valore del campo \"prb\" (stampa & invio) contiene il carattere \"&\" o \"=\", che il servizio "
-             "non accetta.",
-         "Richiesta non inviata"},
     };
     services.script(percorso("ASSISTENZA"), ScriptedReply::text("OK"));
     for (const Case& c : cases) {
@@ -227,6 +224,7 @@ TEST_F(frmEmailTest, NothingIsPostedUntilTheBoxesAreFilledIn) {
 
 TEST_F(frmEmailTest, TheHoverFramesFollowTheMouseAndAPressedButtonTakesTheirColour) {
     frmEmail& w = frmEmail::instance();
+    w.showModeless();
     auto* invia = w.control<QPushButton>("InviaMail");
     auto* esci = w.control<QPushButton>("CmdEsci");
     auto* shpInvia = w.control<QFrame>("ShpInvia");
