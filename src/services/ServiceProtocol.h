@@ -169,8 +169,8 @@ struct CampoQuery {
 // "k1=v1&k2=v2...": no encoding of any kind.
 QString ComponiQuery(const QList<CampoQuery>& campi);
 
-// Step 4. A value holding "&" or "=" would change the request: it is
-// refused before anything is posted, with the message "Impossibile inviare
+// Step 4. A value holding "&" or "=" would change the request: unless the
+// options encode the values, it is refused before anything is posted, with the message "Impossibile inviare
 // la richiesta al servizio <path>: il valore del campo "<key>" (<value>)
 // contiene il carattere "&" o "=", che il servizio non accetta." (title
 // "Richiesta non inviata", critical icon), and the result is False (the
