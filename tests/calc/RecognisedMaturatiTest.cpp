@@ -7,6 +7,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/db/TableDef.h"
+#include "platform/ui/RunMode.h"
 
 namespace {
 
