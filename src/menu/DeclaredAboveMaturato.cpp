@@ -1,16 +1,15 @@
 #include "menu/DeclaredAboveMaturato.h"
 
 #include "calc/PeriodMaturato.h"
+#include "calc/StructureMessage.h"
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/PlainTextPrint.h"
 #include "core/SqlLiterals.h"
-#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Dialogs.h"
 
 namespace declared_above_maturato {
 
@@ -68,12 +67,8 @@ QString CellaImporto(double euro) {
 }
 
 QList<QStringList> ElencaDichiaratoSuperioreMaturato(const AvanzamentoElenco& avanzamento) {
-    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N")) {
-        kl::MsgBox(QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando "
-                                  "questo messaggio."),
-                   kl::vbCritical, QStringLiteral("KL5500"));
-        kl::EndProgram();
-    }
+    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
+        strutturaDirettivaNonGestita();
     const bool chiusura = g_QuadrimestreNum == 99;
     const int anno = g_AnnoSolare.toInt();
     QList<QStringList> righe;

@@ -1,5 +1,6 @@
 #include "menu/HoursAnomalies.h"
 
+#include "calc/StructureMessage.h"
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -48,10 +49,7 @@ FiltroVoci filtroVoci(const kl::Recordset& corso) {
     if (CampoInNumero(corso.field("ProgrAccorp")) == 0) return FiltroVoci::NonEscluse;
     if (g_StrutturaProgetto == QLatin1String("S") || g_StrutturaProgetto == QLatin1String("N"))
         return FiltroVoci::SoloConcorrenti;
-    kl::MsgBox(QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-                              "messaggio."),
-               kl::vbCritical, QStringLiteral("KL5500"));
-    kl::EndProgram();
+    strutturaDirettivaNonGestita();
 }
 
 bool voceControllata(FiltroVoci filtro, int gruppo, int spesa, const kl::Variant& concorreCalcolo) {
