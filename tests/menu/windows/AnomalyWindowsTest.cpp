@@ -1,15 +1,20 @@
 #include "DossierFixture.h"
 
 #include "core/Globals.h"
+#include "menu/windows/Main.h"
 #include "menu/windows/VisCorsi.h"
 #include "menu/windows/VisCorsiBloccOre.h"
 #include "menu/windows/VisCorsiOre.h"
 #include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
+#include "platform/ini/SettingsStore.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/ui/widgets/Forms.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QProgressBar>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +41,11 @@ protected:
         g_StrutturaProgetto = "N";
     }
     ~AnomalyWindowsTest() override {
-        kl::Forms::unloadAll();
+        try {
+            kl::Forms::unloadAll();
+        } catch (const kl::ProgramEnded&) {
+            // Unloading the main menu ends the program.
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         g_StrutturaProgetto.clear();
         g_ProseguiStampaAnomalie = false;
@@ -98,6 +107,27 @@ TEST_F(AnomalyWindowsTest, VisCorsiListsTheActivitiesAboveTheirMaturatoForTheWor
     const auto* gridChiusura = chiusura.control<QTableWidget>("GrdCorsi");
     EXPECT_EQ(gridChiusura->horizontalHeaderItem(5)->text(), "Tot. Maturato Pubblico Rideterminato");
     EXPECT_EQ(celle(*gridChiusura), (QList<QStringList>{{"1", "2009", "0", kDenCorso, "E. 10,00", "E. 0,00"}}));
+}
+
+TEST_F(AnomalyWindowsTest, TheListAdvancesTheMenusProgressBarAndTheActivationHidesItsWaitPanel) {
+    TempFolder settings;
+    kl::setSettingsFolder(settings.path());
+    Main& menu = Main::instance();
+    menu.showModeless();
+    // As the opener leaves them.
+    menu.mostraAttesa(true);
+    auto* barra = menu.control<QProgressBar>("ProgressBar1");
+    barra->setMinimum(0);
+    barra->setValue(0);
+    VisCorsi& w = VisCorsi::instance();
+    EXPECT_EQ(barra->maximum(), 3) << "the dossier's activities of the reported types";
+    EXPECT_EQ(barra->value(), 3);
+    EXPECT_TRUE(menu.control<QGroupBox>("Panel_Attesa")->isVisibleTo(&menu));
+    w.showModeless();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu.control<QGroupBox>("Panel_Attesa")->isVisibleTo(&menu));
+    w.control<QPushButton>("cmdNo")->click();
+    kl::setSettingsFolder(QString());
 }
 
 TEST_F(AnomalyWindowsTest, VisCorsiAnswersItsOpenerThroughTheGlobalAndOnlyItsTwoButtonsCloseIt) {
