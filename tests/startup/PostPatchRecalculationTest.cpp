@@ -35,14 +35,14 @@ protected:
         attivita(2003, 62);
         attivita(2004, 63);
         attivita(2005, 61);
-        dossier.addApprovedItem(2001, 2, 1, 0, 0, 100.004);
-        dossier.addApprovedItem(2001, 2, 2, 0, 0, 200.003);
-        dossier.addApprovedItem(2001, 17, 1, 0, 0, 500);
-        dossier.addApprovedItem(2002, 2, 1, 0, 0, 10);
-        dossier.addApprovedItem(2002, 4, 1, 0, 0, 20);
-        dossier.addApprovedItem(2003, 2, 1, 0, 0, 50);
-        dossier.addApprovedItem(2003, 17, 1, 0, 0, 500);
-        dossier.addApprovedItem(2005, 2, 1, 0, 0, 7);
+        approvata(2001, 2, 1, 100.004);
+        approvata(2001, 2, 2, 200.003);
+        approvata(2001, 17, 1, 500);
+        approvata(2002, 2, 1, 10);
+        approvata(2002, 4, 1, 20);
+        approvata(2003, 2, 1, 50);
+        approvata(2003, 17, 1, 500);
+        approvata(2005, 2, 1, 7);
         build();
         for (int id : {2001, 2002, 2003, 2004})
             sql(QStringLiteral("INSERT INTO TblMaturati VALUES (%1, 99, 9, 1.5)").arg(id));
@@ -58,6 +58,9 @@ protected:
             .set("Cod_Spesa_M", 1)
             .set("Cod_Gruppo", gruppo)
             .set("Cod_Spesa", spesa);
+    }
+    void approvata(int id, int gruppo, int spesa, double totEuro) {
+        dossier.addApprovedItem(id, gruppo, spesa, 0, 0, 0).set("TotEuro", totEuro);
     }
     void attivita(int id, int codDiret) { addActivity(id, "C").set("CodDiret", codDiret); }
 

@@ -309,6 +309,20 @@ TEST_F(StartupChecksOrderTest, EachConditionTrueAndFalse) {
     }
 }
 
+// A marker that turns up after row C10 looked (a patch applied while the
+// program starts) is not deleted: its recalculation runs at the next start.
+TEST_F(StartupChecksOrderTest, AMarkerThatTurnsUpAfterC10WaitsForTheNextStart) {
+    struct MarcatoreTardivo : ControlliRegistrati {
+        bool EsisteFileApplicaPatch() override {
+            registra("EsisteFileApplicaPatch");
+            return riga == QLatin1String("C11");
+        }
+    } c;
+    esegui(c);
+    EXPECT_EQ(c.chiamate.filter(QRegularExpression("^C1[01] ")), QStringList{"C10 EsisteFileApplicaPatch"});
+    EXPECT_FALSE(g_ApplicaPatchPresente);
+}
+
 TEST_F(StartupChecksOrderTest, BothDirectiveChecksFalseShowTheMessageTwice) {
     ControlliRegistrati c;
     c.risposte["DirettiveConFlagForfaitCIF"] = false;
