@@ -76,8 +76,6 @@ void eliminaPromemoria(const QString& percorso) {
 
 }  // namespace dossiers_to_redownload_585_detail
 
-using namespace dossiers_to_redownload_585_detail;
-
 QString ElencoPraticheDaAggiornare585() {
     QString elenco;
     const auto rs = snapshotLocale(QStringLiteral(
@@ -98,16 +96,16 @@ QString fileElencoPratiche585() {
 }
 
 void AvvisaPraticheDaAggiornare585(const QString& elenco) {
-    avvisaRicalcoloRivisto();
-    avvisaElenco(elenco);
-    if (!promemoriaRichiesto()) return;
+    dossiers_to_redownload_585_detail::avvisaRicalcoloRivisto();
+    dossiers_to_redownload_585_detail::avvisaElenco(elenco);
+    if (!dossiers_to_redownload_585_detail::promemoriaRichiesto()) return;
     const QString percorso = fileElencoPratiche585();
-    scriviPromemoria(percorso, elenco);
+    dossiers_to_redownload_585_detail::scriviPromemoria(percorso, elenco);
     try {
         kl::showTextFile(percorso, QFileInfo(percorso).fileName());
     } catch (...) {
         QFile::remove(percorso);
         throw;
     }
-    eliminaPromemoria(percorso);
+    dossiers_to_redownload_585_detail::eliminaPromemoria(percorso);
 }

@@ -101,11 +101,9 @@ void sostituisciMaturati(qint32 idAttivita) {
 
 }  // namespace maturati_recalculation_detail
 
-using namespace maturati_recalculation_detail;
-
 void CaricaMaturatiFormattati() {
     try {
-        sostituisciMaturati(g_IdAttivita);
+        maturati_recalculation_detail::sostituisciMaturati(g_IdAttivita);
     } catch (const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Errore in CaricaMaturatiFormattati ") + e.description(), kl::vbCritical,
                    QStringLiteral("ERRORE"));
@@ -113,10 +111,11 @@ void CaricaMaturatiFormattati() {
 }
 
 void RicalcolaMaturatiTutteAttivita() {
-    const std::vector<AttivitaConMaturati> elenco = attivitaConMaturati();
+    const std::vector<maturati_recalculation_detail::AttivitaConMaturati> elenco =
+        maturati_recalculation_detail::attivitaConMaturati();
     databaseAperto(g_dbKL5500).execute(QStringLiteral("DELETE * FROM TblMaturatiParziali"), kl::FailOnError);
-    DirettivaRicordata direttiva;
-    for (const AttivitaConMaturati& a : elenco) {
+    maturati_recalculation_detail::DirettivaRicordata direttiva;
+    for (const maturati_recalculation_detail::AttivitaConMaturati& a : elenco) {
         g_IdAttivita = a.idAttivita;
         g_CodDiret = a.codDiret;
         g_AnnGest = a.annGest;

@@ -59,8 +59,6 @@ void applica(const Regola585& r) {
 
 }  // namespace reduction_rules_585_detail
 
-using namespace reduction_rules_585_detail;
-
 bool MancaVoceApprovataPratica(const QString& numPratica, quint8 codGruppo, quint8 codSpesa) {
     return !EsistonoRecord(
         QStringLiteral("SELECT Corsi_Spese_Approvate.IdAttivita FROM Corsi_Spese_Approvate INNER JOIN Corsi ON "
@@ -70,10 +68,14 @@ bool MancaVoceApprovataPratica(const QString& numPratica, quint8 codGruppo, quin
         QString::number(codSpesa));
 }
 
-void ImpostaRegole585_1_2006() { applica({1, QStringLiteral("2006"), true, {{15, 1}}}); }
+void ImpostaRegole585_1_2006() { reduction_rules_585_detail::applica({1, QStringLiteral("2006"), true, {{15, 1}}}); }
 
-void ImpostaRegole585_33_2006() { applica({33, QStringLiteral("2006"), true, {{15, 1}}}); }
+void ImpostaRegole585_33_2006() { reduction_rules_585_detail::applica({33, QStringLiteral("2006"), true, {{15, 1}}}); }
 
-void ImpostaRegole585_2_2005() { applica({2, QStringLiteral("2005"), false, {{11, 2}, {12, 1}, {12, 2}}}); }
+void ImpostaRegole585_2_2005() {
+    reduction_rules_585_detail::applica({2, QStringLiteral("2005"), false, {{11, 2}, {12, 1}, {12, 2}}});
+}
 
-void ImpostaRegole585_33_2006_Voci11e12() { applica({33, QStringLiteral("2006"), false, {{11, 2}, {12, 1}, {12, 2}}}); }
+void ImpostaRegole585_33_2006_Voci11e12() {
+    reduction_rules_585_detail::applica({33, QStringLiteral("2006"), false, {{11, 2}, {12, 1}, {12, 2}}});
+}
