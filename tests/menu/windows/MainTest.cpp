@@ -11,6 +11,7 @@
 #include "menu/windows/Main.h"
 #include "menu/windows/NotaInformativaDPS.h"
 #include "menu/windows/PathVX7310.h"
+#include "selection/windows/Selezion.h"
 #include "menu/windows/frmBackup.h"
 #include "menu/windows/frmOpzioni.h"
 #include "platform/base/EndProgram.h"
@@ -24,6 +25,7 @@
 #include "support/ServiceStandIn.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -178,11 +180,10 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
     // Built later: shown but disabled, as the commands whose windows are not built yet.
-    for (const char* off :
-         {"cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica", "cmdInvia", "cmdStampa", "CmdRendiconto"})
+    for (const char* off : {"cmdImporta", "cmdDichiar", "CmdScarica", "cmdInvia", "cmdStampa", "CmdRendiconto"})
         EXPECT_FALSE(c(off)->isEnabled()) << off;
-    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp",
-                           "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
+    for (const char* on : {"cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup",
+                           "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;
     for (const char* on : {"LblBackup", "lblMailHelp"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
 }
@@ -380,6 +381,20 @@ TEST_F(MainTest, TheReceiptsCommandOpensThePathWindowFromTheMenu) {
     EXPECT_EQ(g_Provenienza, "IMPOSTA DA MAIN");
     EXPECT_FALSE(PathVX7310::isLoaded());
     g_cFileINI = cFileINI();
+}
+
+TEST_F(MainTest, TheContextCommandOpensTheWorkingContextWindow) {
+    buildProgram();
+    shown();
+    QString pratica;
+    QTimer::singleShot(0, [&pratica] {
+        EXPECT_TRUE(Selezion::isLoaded());
+        pratica = Selezion::instance().control<QComboBox>("cmbNumPratica")->currentText();
+        Selezion::instance().control<QPushButton>("CmdAnnul")->click();
+    });
+    c<QPushButton>("cmdSelezion")->click();
+    EXPECT_FALSE(Selezion::isLoaded());
+    EXPECT_EQ(pratica, g_NumPratica);
 }
 
 TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {
