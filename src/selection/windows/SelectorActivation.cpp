@@ -13,8 +13,9 @@ void SelectorActivation::shown() {
     run();
 }
 
-int SelectorActivation::showModal(kl::Window& window) {
+int SelectorActivation::showModal(kl::Window& window, const std::function<void()>& afterClose) {
     const int result = window.showModal();
+    if (afterClose) afterClose();
     run();
     return result;
 }

@@ -23,9 +23,10 @@ public:
 
     // The selector was shown or activated: the steps run the first time only.
     void shown();
-    // Shows a window modally, then runs the steps. Errors of the window's
-    // showing reach the caller and skip the steps.
-    int showModal(kl::Window& window);
+    // Shows a window modally; once it has closed runs `afterClose` (e.g. a
+    // pop-up clearing a flag the steps read), then the steps. Errors of the
+    // window's showing reach the caller and skip the rest.
+    int showModal(kl::Window& window, const std::function<void()>& afterClose = {});
     // Runs the steps now (or once the running ones end).
     void run();
 
