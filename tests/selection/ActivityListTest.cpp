@@ -58,8 +58,8 @@ TEST_F(ActivityListTest, TheMergeNumberOfALine) {
 }
 
 TEST_F(ActivityListTest, TheChosenActivityAndItsComponent) {
-    addActivity(1050, "C").set("Componente", Variant::null());
-    addActivity(1051, "I").set("IdCorsoPadre", Variant::null());
+    addActivity(1050, "C").set("Componente", kl::Variant::null());
+    addActivity(1051, "I").set("IdCorsoPadre", kl::Variant::null());
     build();
     sql("UPDATE Componenti SET Denominazione = 'Sede formativa di Torino - corso Regina Margherita angolo via Po'");
 

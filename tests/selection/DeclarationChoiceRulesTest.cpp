@@ -203,7 +203,9 @@ TEST_P(ChoiceRulesTest, MessagesAndOutcome) {
     }
     EXPECT_EQ(VerificaSceltaDichiarazione(c.idAttivita, lineOf(c.idAttivita)), c.accepted);
     dialogs.verify();
-    if (!c.projectRows.isEmpty()) EXPECT_EQ(declarationRows(1011, 2009, g_QuadrimestreNum), c.projectRows);
+    if (!c.projectRows.isEmpty()) {
+        EXPECT_EQ(declarationRows(1011, 2009, g_QuadrimestreNum), c.projectRows);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, ChoiceRulesTest, ::testing::ValuesIn(kCases),

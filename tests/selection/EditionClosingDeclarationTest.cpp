@@ -31,6 +31,7 @@ protected:
         sql("UPDATE Corsi_Spese_Approvate SET Euro = Parametro_Spesa, TotEuro = Totale_Spesa");
         directiveL2();
         period("C");
+        ASSERT_TRUE(CreaTabGrdMaturatoQR("TabGrdMaturatoQR"));
     }
     // Rows of the activity in the five tables, of any period: "1/1/1/1/1".
     QString allRows(int id) {
@@ -45,7 +46,6 @@ protected:
 
 TEST_F(EditionClosingDeclarationTest, AnEditionGetsItsFiveRowsFromTheApprovedBudget) {
     buildClosing();
-    ASSERT_TRUE(CreaTabGrdMaturatoQR("TabGrdMaturatoQR"));
     CompilaDPS99Edizione(1095);
     EXPECT_EQ(allRows(1095), "1/1/1/1/1");
     EXPECT_EQ(rows("SELECT AnnoSolare, Quadrimestre, Importo, Allievi_Maschi, Allievi_Femmine, Euro, "
@@ -69,7 +69,6 @@ TEST_F(EditionClosingDeclarationTest, AnEditionGetsItsFiveRowsFromTheApprovedBud
 
 TEST_F(EditionClosingDeclarationTest, MissingSourcesAndRefusedRowsAreSkipped) {
     buildClosing();
-    ASSERT_TRUE(CreaTabGrdMaturatoQR("TabGrdMaturatoQR"));
     CompilaDPS99Edizione(1096);
     EXPECT_EQ(allRows(1096), "1/1/0/0/0") << "no approved item";
     EXPECT_EQ(number("SELECT Allievi_Maschi FROM Spese_Sostenute WHERE IdAttivita = 1096"), 0);

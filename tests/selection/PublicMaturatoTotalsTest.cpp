@@ -22,6 +22,14 @@ protected:
         for (const int id : {1011, 1090}) dossier.addApprovedItem(id, 2, 1, 60.00, 100, 6000.00);
     }
 
+    // The public cost centres (all but the private contribution, 17) are
+    // those the period maturato sums.
+    void buildDossier() {
+        build();
+        sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
+        sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
+    }
+
     // The activity declared in the period, with hours of teaching.
     void declareWithHours(int idAttivita) {
         declare(idAttivita);
@@ -45,7 +53,7 @@ protected:
 };
 
 TEST_F(PublicMaturatoTotalsTest, NothingCountedShowsZero) {
-    build();
+    buildDossier();
     const auto q = TotaleMaturatoQ();
     ASSERT_TRUE(q);
     EXPECT_EQ(q->euro, "0,00");
@@ -73,7 +81,7 @@ TEST_F(PublicMaturatoTotalsTest, LireFromTheRoundedEuroFigure) {
 // Which activities each total counts: by declaration, type, merge and
 // directive structure.
 TEST_F(PublicMaturatoTotalsTest, CountingRules) {
-    build();
+    buildDossier();
     for (const int id : {fixture::kCorso, fixture::kIntervento, 1011, 1090}) declareWithHours(id);
     const auto somma = [](TotaleMaturato t) { return SommaMaturatoPubblico(t); };
 
@@ -112,7 +120,7 @@ TEST_F(PublicMaturatoTotalsTest, CountingRules) {
 }
 
 TEST_F(PublicMaturatoTotalsTest, UnderL2DirectivesProjectsAreLeftOutAndThePeriodSelectsByDossierNumber) {
-    build();
+    buildDossier();
     for (const int id : {fixture::kCorso, fixture::kCorsoAccorpato, fixture::kIntervento, 1011, 1090})
         declareWithHours(id);
     directiveL2();
@@ -126,7 +134,7 @@ TEST_F(PublicMaturatoTotalsTest, UnderL2DirectivesProjectsAreLeftOutAndThePeriod
 }
 
 TEST_F(PublicMaturatoTotalsTest, ProgressStepsOncePerActivityExamined) {
-    build();
+    buildDossier();
     declareWithHours(fixture::kCorso);
     int steps = 0;
     SommaMaturatoPubblico(TotaleMaturato::Periodo, [&] { ++steps; });
@@ -134,7 +142,7 @@ TEST_F(PublicMaturatoTotalsTest, ProgressStepsOncePerActivityExamined) {
 }
 
 TEST_F(PublicMaturatoTotalsTest, AnErrorIsShownAndLeavesTheBoxesAsTheyWere) {
-    build();
+    buildDossier();
     declareWithHours(fixture::kIntervento);
     {
         kl::db::StatementFailure failure(QStringLiteral("Spese_Sostenute"), 0, 3035);
