@@ -23,17 +23,20 @@ protected:
     }
 
     // The public cost centres (all but the private contribution, 17) are
-    // those the period maturato sums.
+    // those the period maturato sums; teaching (2.1) accrues its parameter
+    // x value x hours.
     void buildDossier() {
         build();
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
+        sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 2 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+        sql("UPDATE Corsi_Spese_Approvate SET Euro = Parametro_Spesa, TotEuro = Totale_Spesa");
     }
 
-    // The activity declared in the period, with hours of teaching.
+    // The activity declared in the period, with teaching of value 3 for 20 hours.
     void declareWithHours(int idAttivita) {
         declare(idAttivita);
-        declareValue(idAttivita, 2, 1, 0, 20);
+        declareValue(idAttivita, 2, 1, 3, 20);
     }
 
     // The sum the calculators give for the activities, each of which must
@@ -82,34 +85,31 @@ TEST_F(PublicMaturatoTotalsTest, LireFromTheRoundedEuroFigure) {
 // directive structure.
 TEST_F(PublicMaturatoTotalsTest, CountingRules) {
     buildDossier();
-    for (const int id : {fixture::kCorso, fixture::kIntervento, 1011, 1090}) declareWithHours(id);
+    for (const int id : {fixture::kCorso, fixture::kIntervento}) declareWithHours(id);
     const auto somma = [](TotaleMaturato t) { return SommaMaturatoPubblico(t); };
 
     // 1001 is declared but its merged course 1002 is not: it does not count.
-    EXPECT_DOUBLE_EQ(somma(TotaleMaturato::Periodo), sumOf({fixture::kIntervento, 1011}, TotaleMaturato::Periodo));
+    EXPECT_DOUBLE_EQ(somma(TotaleMaturato::Periodo), sumOf({fixture::kIntervento}, TotaleMaturato::Periodo));
 
     // 1002 declared: 1001 counts; 1002, merged, does not under "N".
     declareWithHours(fixture::kCorsoAccorpato);
     EXPECT_DOUBLE_EQ(somma(TotaleMaturato::Periodo),
-                     sumOf({fixture::kCorso, fixture::kIntervento, 1011}, TotaleMaturato::Periodo));
-    EXPECT_DOUBLE_EQ(somma(TotaleMaturato::Anno),
-                     sumOf({fixture::kCorso, fixture::kIntervento, 1011}, TotaleMaturato::Anno));
+                     sumOf({fixture::kCorso, fixture::kIntervento}, TotaleMaturato::Periodo));
+    EXPECT_DOUBLE_EQ(somma(TotaleMaturato::Anno), sumOf({fixture::kCorso, fixture::kIntervento}, TotaleMaturato::Anno));
+
+    // An intervention counts whatever its merge number.
+    sql("UPDATE Corsi SET ProgrAccorp = 3 WHERE IdAttivita = 1003");
+    EXPECT_DOUBLE_EQ(somma(TotaleMaturato::Periodo),
+                     sumOf({fixture::kCorso, fixture::kIntervento}, TotaleMaturato::Periodo));
 
     // Under "S" a declared merged course counts, its principal declared or not.
     structure("S");
     sql("DELETE * FROM Spese_Sostenute WHERE IdAttivita = 1001");
     EXPECT_DOUBLE_EQ(somma(TotaleMaturato::Periodo),
-                     sumOf({fixture::kCorsoAccorpato, fixture::kIntervento, 1011}, TotaleMaturato::Periodo));
-
-    // An intervention counts whatever its merge number, before the structure
-    // is looked at.
-    sql("UPDATE Corsi SET ProgrAccorp = 3 WHERE IdAttivita = 1003");
-    sql("DELETE * FROM Spese_Sostenute WHERE IdAttivita = 1002");
-    g_StrutturaProgetto = "X";
-    EXPECT_DOUBLE_EQ(somma(TotaleMaturato::Periodo), sumOf({fixture::kIntervento, 1011}, TotaleMaturato::Periodo));
+                     sumOf({fixture::kCorsoAccorpato, fixture::kIntervento}, TotaleMaturato::Periodo));
 
     // A declared merged course under an unknown structure ends the program.
-    declare(fixture::kCorsoAccorpato);
+    g_StrutturaProgetto = "X";
     dialogs
         .expectMessage(
             "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
@@ -119,26 +119,34 @@ TEST_F(PublicMaturatoTotalsTest, CountingRules) {
     EXPECT_THROW(somma(TotaleMaturato::Periodo), kl::ProgramEnded);
 }
 
-TEST_F(PublicMaturatoTotalsTest, UnderL2DirectivesProjectsAreLeftOutAndThePeriodSelectsByDossierNumber) {
+TEST_F(PublicMaturatoTotalsTest, UnderL2DirectivesMergedCoursesCountAndThePeriodSelectsByDossierNumber) {
     buildDossier();
-    for (const int id : {fixture::kCorso, fixture::kCorsoAccorpato, fixture::kIntervento, 1011, 1090})
-        declareWithHours(id);
+    for (const int id : {fixture::kCorso, fixture::kCorsoAccorpato, 1090}) declareWithHours(id);
     directiveL2();
-    // "N" and L2: the merged course counts; the project is left out; 1090,
-    // of another operator, only in the period total.
+    // "N" and L2: the merged course counts; 1090, of another operator, only
+    // in the period total.
     EXPECT_DOUBLE_EQ(SommaMaturatoPubblico(TotaleMaturato::Periodo),
-                     sumOf({fixture::kCorso, fixture::kCorsoAccorpato, fixture::kIntervento, 1090},
-                           TotaleMaturato::Periodo));
+                     sumOf({fixture::kCorso, fixture::kCorsoAccorpato, 1090}, TotaleMaturato::Periodo));
     EXPECT_DOUBLE_EQ(SommaMaturatoPubblico(TotaleMaturato::Anno),
-                     sumOf({fixture::kCorso, fixture::kCorsoAccorpato, fixture::kIntervento}, TotaleMaturato::Anno));
+                     sumOf({fixture::kCorso, fixture::kCorsoAccorpato}, TotaleMaturato::Anno));
 }
 
-TEST_F(PublicMaturatoTotalsTest, ProgressStepsOncePerActivityExamined) {
+// The activities examined (one progress step each, counted or not).
+TEST_F(PublicMaturatoTotalsTest, ActivitiesExaminedByEachTotal) {
     buildDossier();
-    declareWithHours(fixture::kCorso);
-    int steps = 0;
-    SommaMaturatoPubblico(TotaleMaturato::Periodo, [&] { ++steps; });
-    EXPECT_EQ(steps, 4) << "1001, 1002, 1003 and 1011, counted or not";
+    const auto examined = [](TotaleMaturato t) {
+        int steps = 0;
+        SommaMaturatoPubblico(t, [&] { ++steps; });
+        return steps;
+    };
+    // 1001, 1002, 1003 and the project 1011; not 1090 (another operator).
+    EXPECT_EQ(examined(TotaleMaturato::Periodo), 4);
+    EXPECT_EQ(examined(TotaleMaturato::Anno), 4);
+    // Under L2 the project is left out; the period total selects by the
+    // dossier number alone and takes 1090.
+    directiveL2();
+    EXPECT_EQ(examined(TotaleMaturato::Periodo), 4);
+    EXPECT_EQ(examined(TotaleMaturato::Anno), 3);
 }
 
 TEST_F(PublicMaturatoTotalsTest, AnErrorIsShownAndLeavesTheBoxesAsTheyWere) {
