@@ -21,6 +21,15 @@ QString DataOraPerNomeFile() {
            adesso.toString(QStringLiteral("hh.mm.ss")).remove(QLatin1Char('.'));
 }
 
+void CreaBackupVX7310() {
+    g_FileBackupVX7310 =
+        kl::programFolder() + QStringLiteral("/KL5500") + DataOraPerNomeFile() + QStringLiteral("_TenutaDoc.mdb");
+    kl::copyDatabase(g_PathMdbVX7310, g_FileBackupVX7310);
+    kl::MsgBox(righeMessaggio({QStringLiteral("E'stata creata una copia di back up della base dati di VX7310"),
+                               QString(), QDir::toNativeSeparators(g_FileBackupVX7310), QString()}),
+               kl::vbInformation, QStringLiteral("Copia di backup della base dati di VX7310."));
+}
+
 bool CreaCopieBackupBasiDati(const QString& copiaVX7310, const QString& copiaKL5500) {
     ChiudiConnessioneVX7310();
     kl::copyDatabase(g_PathMdbVX7310, copiaVX7310);

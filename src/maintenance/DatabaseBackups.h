@@ -13,6 +13,15 @@
 // at 09.05.07 on 1 March 2026.
 QString DataOraPerNomeFile();
 
+// A time-stamped copy of the receipts database alone, for a later restore
+// by the caller, who has closed every handle on it and made sure nobody
+// else holds it: g_FileBackupVX7310 becomes the program folder, "/KL5500",
+// DataOraPerNomeFile() and "_TenutaDoc.mdb", and the file at
+// g_PathMdbVX7310 is copied there (a copy of the same second replaced).
+// Then tells the user where it is ("Copia di backup della base dati di
+// VX7310."). Errors reach the caller.
+void CreaBackupVX7310();
+
 // Copies the receipts database (g_PathMdbVX7310) to `copiaVX7310` and then
 // KL5500.mdb (g_PathMdb) to `copiaKL5500`, closing each database around its
 // copy: g_cnVX7310 is left open shared, g_dbKL5500 reopened exclusively.

@@ -20,6 +20,18 @@ class FinestraServizi;
 // not accepted gets the standard failure report.
 bool VerificaPeriodoNonTrasmesso(FinestraServizi& finestra);
 
+// The context window's question, on the period it is about to move a
+// declaration to rather than the working context's: query v_pratica =
+// `NumPratica`, v_annosolare = `AnnoSolare`, v_periodo = `Periodo` (the
+// period number as text, "99" for the closing one). True when the accepted
+// reply holds "PERIODO NON TRASMESSO" (exact case). An empty reply shows
+// "Il servizio di verifica dei periodi trasmessi non ha restituito alcuna
+// risposta: non è possibile stabilire se il periodo risulta già trasmesso."
+// (title "Verifica periodo trasmesso", critical icon); a reply not accepted
+// gets the standard failure report after the normal mouse pointer.
+bool VerificaPeriodoNonTrasmesso(FinestraServizi& finestra, const QString& NumPratica, const QString& AnnoSolare,
+                                 const QString& Periodo);
+
 // The closing declaration: query v_pratica = g_NumPratica, v_annosolare =
 // "vuoto", v_periodo = 99. True when the accepted reply holds "PERIODO GIA
 // TRASMESSO" (exact case). An empty reply or one not accepted shows "Non è

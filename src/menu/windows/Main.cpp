@@ -20,6 +20,7 @@
 #include "platform/ui/Guarded.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/Twips.h"
+#include "selection/windows/Selezion.h"
 #include "services/VersionCheck.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
         g_Provenienza = QStringLiteral("IMPOSTA DA MAIN");
         PathVX7310::instance().showModal();
     });
+    collegaComando(ui->cmdSelezion, ui->LblSelezion, [] { Selezion::instance().showModal(); });
     collegaComando(ui->CmdEsci, ui->lblEsci, [this] { unload(); });
     collegaComandiUtilita();
     // The version check reports to the user by itself; its result is not used.
@@ -83,11 +85,11 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
                        kl::vbYesNo, QStringLiteral("Controllo Versione")) == kl::Answer::Yes)
             ControllaVersioneApplicativo(*this);
     });
-    for (QPushButton* spento : {ui->cmdSelezion, ui->cmdImporta, ui->cmdDichiar, ui->CmdScarica, ui->cmdInvia,
-                                ui->cmdStampa, ui->CmdRendiconto})
+    for (QPushButton* spento :
+         {ui->cmdImporta, ui->cmdDichiar, ui->CmdScarica, ui->cmdInvia, ui->cmdStampa, ui->CmdRendiconto})
         spento->setEnabled(false);
-    for (QLabel* spenta : {ui->LblSelezion, ui->lblImporta, ui->LblDichiar, ui->lblScarica, ui->lblInvia, ui->LblStampa,
-                           ui->LblRendiconto})
+    for (QLabel* spenta :
+         {ui->lblImporta, ui->LblDichiar, ui->lblScarica, ui->lblInvia, ui->LblStampa, ui->LblRendiconto})
         spenta->setEnabled(false);
 
     const QList<QPair<QPushButton*, QLabel*>> coppie{{ui->cmdSelezion, ui->LblSelezion},

@@ -26,8 +26,8 @@ class QPushButton;
 // The server checks (src/services) run on it through FinestraServizi.
 //
 // Commands whose window or chain is not built yet stay disabled, with their
-// labels: cmdSelezion, cmdImporta, cmdDichiar, CmdScarica, cmdInvia,
-// cmdStampa and CmdRendiconto.
+// labels: cmdImporta, cmdDichiar, CmdScarica, cmdInvia, cmdStampa and
+// CmdRendiconto.
 class Main : public kl::Form<Main>, public FinestraServizi {
     Q_OBJECT
 public:

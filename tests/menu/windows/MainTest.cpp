@@ -178,11 +178,10 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
     // Built later: shown but disabled, as the commands whose windows are not built yet.
-    for (const char* off :
-         {"cmdSelezion", "cmdImporta", "cmdDichiar", "CmdScarica", "cmdInvia", "cmdStampa", "CmdRendiconto"})
+    for (const char* off : {"cmdImporta", "cmdDichiar", "CmdScarica", "cmdInvia", "cmdStampa", "CmdRendiconto"})
         EXPECT_FALSE(c(off)->isEnabled()) << off;
-    for (const char* on : {"cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp",
-                           "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
+    for (const char* on : {"cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup",
+                           "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;
     for (const char* on : {"LblBackup", "lblMailHelp"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
 }

@@ -1,0 +1,247 @@
+#include "selection/FlatRateCifRealignment.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/DossierState.h"
+#include "core/FinalReportState.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/ProgramFolder.h"
+#include "core/ReceiptsConnection.h"
+#include "core/RecordLines.h"
+#include "maintenance/DatabaseBackups.h"
+#include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "receipts/ConsuntivoChecks.h"
+#include "receipts/FlatRateCifChoice.h"
+#include "receipts/FlatRateCifCreation.h"
+#include "receipts/FlatRateCifShares.h"
+#include "receipts/ReceiptsLink.h"
+#include "services/DownloadContainer.h"
+#include "services/ServiceProtocol.h"
+#include "startup/ConsuntivoCompanyAlignment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace cif_realignment {
+
+[[noreturn]] void terminaProgramma() {
+    ChiudiConnessioneVX7310();
+    if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+    kl::EndProgram();
+}
+
+void puntatoreAttesa() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+// The file moved into a folder of the program folder under a new name,
+// replacing an earlier copy.
+void sposta(const QString& cartella, const QString& nome) {
+    const QString origine = kl::inProgramFolder(kFileQuoteCIFCancellate);
+    if (!QFile::exists(origine)) return;
+    QDir(kl::programFolder()).mkpath(cartella);
+    const QString destinazione = kl::programFolder() + QLatin1Char('/') + cartella + QLatin1Char('/') + nome;
+    QFile::remove(destinazione);
+    QFile::copy(origine, destinazione);
+    QFile::remove(origine);
+}
+
+// Step 1: the two cases that end the program.
+void casiDiChiusura() {
+    if (RendicontoTrasmessoPratica(g_NumPratica) || !LeggiDataRichiestaRevisore(g_NumPratica)) return;
+    ApriConnessioneVX7310(QStringLiteral("Multiutenza"));
+    if (EsisteQuotaParteForfaitPraticaPOR4(g_NumPratica)) {
+        const kl::Answer risposta =
+            kl::MsgBox(righeMessaggio(
+                           {QStringLiteral("Per la pratica selezionata sono presenti una o più quote parte CIF a "
+                                           "forfait gestite in una modalità ora non più prevista."),
+                            QStringLiteral("Su richiesta della Regione è stato creato un automatismo che permette di "
+                                           "evitare la richiesta di sblocco."),
+                            QStringLiteral("Tale automatismo rimuove la quota parte CIF e ricalcola gli importi del "
+                                           "Consuntivo."),
+                            QStringLiteral("Per utilizzare questa funzionalità è necessario chiudere KL5500 e "
+                                           "riavviarlo."),
+                            QStringLiteral("(In fase di avvio verrà richiesto se procedere alla Correzione "
+                                           "automatica)."),
+                            QStringLiteral("Terminare ora KL5500?")}),
+                       kl::vbYesNo, QStringLiteral("Conferma chiusura applicativo."));
+        if (risposta == kl::Answer::Yes) terminaProgramma();
+    }
+    ChiudiConnessioneVX7310();
+    if (EsistonoConsuntiviAttivitaDiscordanti() && g_CodDiret == 2) {
+        const QStringList
+            righe{QStringLiteral("Per la pratica ") + g_NumPratica +
+                      QStringLiteral(" è stata rilevata una situazione incoerente nei dati di consuntivo."),
+                  QString(),
+                  QStringLiteral("L'automatismo che rimuove la quota parte CIF e ricalcola gli importi del Consuntivo "
+                                 "potrebbe non avere agito in modo completo."),
+                  QStringLiteral("Si rende necessario chiudere KL5500 e riavviarlo."),
+                  QStringLiteral("(In fase di avvio verrà effettuata la Correzione automatica dei dati di Consuntivo a "
+                                 "livellodi Committente).")};
+        kl::MsgBox(righeMessaggio(righe) + kACapo, kl::vbInformation, QStringLiteral("Chiusura applicativo."));
+        terminaProgramma();
+    }
+}
+
+// Step 5.6, False: the receipts database back as it was before the attempt.
+void ripristina() {
+    kl::MsgBox(
+        QStringLiteral("Il tentativo di aggiornamento non è andato a buon fine, verrà ripristinata la "
+                       "situazione dei dati antecedente il tentativo di allineamento."));
+    ChiudiConnessioneVX7310();
+    try {
+        RipristinaBackUpVX7310();
+    } catch (const kl::AppError& e) {
+        // The database is as the failed attempt left it; both copies stay.
+        kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile ripristinare la base dati di VX7310 dalla "
+                                                  "copia di backup:"),
+                                   e.numberAndDescription(), QString(),
+                                   QStringLiteral("La copia di backup resta disponibile in:"),
+                                   QDir::toNativeSeparators(g_FileBackupVX7310),
+                                   QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")}),
+                   kl::vbCritical, QStringLiteral("Ripristino base dati VX7310 non riuscito"));
+    }
+    ApriConnessioneVX7310(QStringLiteral("Multiutenza"));
+}
+
+// Step 5 after the user's Yes.
+EsitoRamoCIF riallinea(FinestraServizi& finestra) {
+    ChiudiConnessioneVX7310();
+    if (!VerificaAperturaDB()) {
+        kl::MsgBox(QStringLiteral("Altri utenti sono connessi allabase dati di VX7310. Non èpossibile procedere. "
+                                  "Ritentare in seguito"),
+                   kl::vbInformation, QStringLiteral("Accesso non ESCLUSIVO a VX7310"));
+        return EsitoRamoCIF::AccessoNegato;
+    }
+    ChiudiConnessioneVX7310();
+    CreaBackupVX7310();
+    ApriConnessioneVX7310(QStringLiteral("Multiutenza"));
+    if (!ScaricaQuoteCIFForfait(finestra)) {
+        kl::MsgBox(
+            QStringLiteral("Il tentativo di aggiornamento non è andato a buon fine probabilmente a causa di "
+                           "un errore di connessione. E' possibile rieseguire l'operazione."));
+        return EsitoRamoCIF::Riprendi;
+    }
+    if (!RicreaQuoteCIFCancellate(kFileQuoteCIFCancellate)) {
+        sposta(QStringLiteral("BAD"), QStringLiteral("CANCELLATI_QQPP_CIF.bad"));
+        kl::MsgBox(QStringLiteral("Acquisizione del dati scaricati fallita. Ritentare l'operazione o contattare "
+                                  "l'assitenza."),
+                   kl::vbInformation, QString());
+        return EsitoRamoCIF::Riprendi;
+    }
+    sposta(QStringLiteral("CAR"), QStringLiteral("CANCELLATI_QQPP_CIF.car"));
+    puntatoreAttesa();
+    const bool allineati = VerificaConsuntiviQuoteParteCIF(g_NumPratica);
+    PuntatoreNormale();
+    if (allineati)
+        kl::MsgBox(
+            QStringLiteral("Operazione di aggiornamento effettuata con successo. Ora gli importi del "
+                           "consuntivo e quelli delle quote parte risultano allineati."));
+    else
+        ripristina();
+    return EsitoRamoCIF::Riprendi;
+}
+
+struct QuotaDaRicreare {
+    qint32 idAttivita;
+    QString importo;
+    QString voce;
+};
+
+}  // namespace cif_realignment
+
+EsitoRamoCIF RamoCIFSelezion(FinestraServizi& finestra) {
+    cif_realignment::casiDiChiusura();
+    g_AvvisoIncoerenzaCIF = false;
+    VerificaIncoerenzaCIFVersione356(g_NumPratica);
+    ApriConnessioneVX7310(QStringLiteral("Multiutenza"));
+    if (LeggiSceltaForfaitCIFDirettiva() != QLatin1String("S") || !g_AvvisoIncoerenzaCIF) return EsitoRamoCIF::Riprendi;
+    const kl::Answer risposta =
+        kl::MsgBox(QStringLiteral(
+                       "E' possibile effettuare un tentativo di correzione automatica scaricando le quote parte cif "
+                       "trasmesse con i dati di consuntivo... ") +
+                       kACapo +
+                       QStringLiteral(
+                           "Procedere con il tentativo di allineamento? (Nessun altro utente deve essere connesso "
+                           "alla base dati di VX7310)."),
+                   kl::vbYesNo, QStringLiteral("Correzione automatica CIF"));
+    if (risposta != kl::Answer::Yes) return EsitoRamoCIF::Riprendi;
+    return cif_realignment::riallinea(finestra);
+}
+
+bool ScaricaQuoteCIFForfait(FinestraServizi& finestra) {
+    StatoTrasferimento stato = finestra.statoTrasferimento();
+    stato.risposta.clear();
+    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("SCARICAR140QQPPcifFORFAIT"),
+                                                           TipoServizio::Ponte, InterruttoreTest::Nessuno, true},
+                                                          finestra);
+    if (!destinazione.pronta) {
+        PuntatoreNormale();
+        return false;
+    }
+    cif_realignment::puntatoreAttesa();
+    const bool inviata = InviaRichiesta(finestra, destinazione,
+                                        {{QStringLiteral("gruppo"), g_GrupOpe},
+                                         {QStringLiteral("codice"), QString::number(g_Operatore)},
+                                         {QStringLiteral("pratica"), g_NumPratica},
+                                         {QStringLiteral("operazione"), QStringLiteral("scarico")}});
+    if (!inviata) {
+        PuntatoreNormale();
+        return false;
+    }
+    const QString risposta = stato.risposta;
+    if (!RispostaAccettata(risposta, stato.esito, {false, true}) ||
+        risposta.contains(QLatin1String("ERRORE nel collegamento."))) {
+        PuntatoreNormale();
+        RapportoFallimento(0, risposta);
+        QCoreApplication::processEvents();
+        stato.risposta.clear();
+        return false;
+    }
+    PuntatoreNormale();
+    // A file left by an earlier attempt is never applied.
+    QFile::remove(kl::inProgramFolder(kFileQuoteCIFCancellate));
+    return SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta),
+                                   QStringLiteral("Scarico quote parte CIF a forfait"));
+}
+
+bool RicreaQuoteCIFCancellate(const QString& nomeFile) {
+    const QString percorso = kl::inProgramFolder(nomeFile);
+    if (!QFile::exists(percorso)) return false;
+    try {
+        QList<cif_realignment::QuotaDaRicreare> quote;
+        for (const QString& riga : kl::textfile::readLines(percorso)) {
+            if (riga.trimmed().isEmpty()) continue;
+            ScomponiRecord(riga);
+            quote.append({kl::CLng(kl::Variant(g_CampiRecord[0].trimmed())), g_CampiRecord[1], g_CampiRecord[4]});
+        }
+        kl::Database& vx = databaseAperto(g_cnVX7310);
+        kl::Transaction transazione(vx);
+        for (const auto& quota : quote)
+            if (!EsisteQuotaParteForfaitCorso(quota.idAttivita))
+                CreaQuotaParteForfaitCIFPratica(quota.idAttivita, quota.importo, quota.voce);
+        transazione.commit();
+        return true;
+    } catch (const kl::AppError&) {
+        return false;
+    }
+}
+
+void RipristinaBackUpVX7310() {
+    if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
+    QDir(kl::programFolder()).mkpath(QStringLiteral("BAD"));
+    kl::copyDatabase(g_PathMdbVX7310, kl::programFolder() + QStringLiteral("/BAD/KL5500") + DataOraPerNomeFile() +
+                                          QStringLiteral("_TenutaDoc.mdb"));
+    kl::restoreDatabase(g_FileBackupVX7310, g_PathMdbVX7310);
+}

@@ -1,0 +1,189 @@
+// The flat-rate CIF branch of the working-context confirmation: the
+// download of the shares transmitted with the consuntivo, their
+// re-creation in the receipts database (all or none), and the restore of
+// the receipts database when the amounts still disagree.
+
+#include "../services/ServiceCallFixture.h"
+
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/ReceiptsConnection.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/TextFile.h"
+#include "platform/db/Database.h"
+#include "receipts/ConsuntivoChecks.h"
+#include "selection/FlatRateCifRealignment.h"
+#include "support/fixtures/DatabaseListing.h"
+#include "support/fixtures/OtherWorkstation.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using namespace kl::test;
+
+const char* const kDomanda = "Correzione automatica CIF";
+
+class FlatRateCifRealignmentTest : public ServiceCallFixture {
+protected:
+    // The consuntivo of the course printed in final form and equal to its
+    // quote shares, the flat-rate share included; then that share is lost.
+    FlatRateCifRealignmentTest() {
+        dossier.addFinalReport().set("ConsuntivoStampato", "S");
+        dossier.addConsuntivoItem(fixture::kCorso, 11, 1, 0);
+        costruisci();
+        services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
+                        ScriptedReply::text("RISPOSTA: OK;12345678901"));
+        ApriConnessioneVX7310("MULTIUTENZA");
+        const double quote =
+            kl::CDbl(valoreRicevute("SELECT Sum(QuotaParteEuro) FROM GiustifCorsi WHERE IdAttivita = 1001"));
+        sql("UPDATE Consuntivi SET Totale_Spesa_Euro = " + QString::number(quote, 'f', 2));
+        sqlReceipts("DELETE * FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' AND IdAttivita = 1001");
+        ChiudiConnessioneVX7310();
+    }
+    ~FlatRateCifRealignmentTest() override { ChiudiConnessioneVX7310(); }
+
+    kl::Variant valoreRicevute(const QString& select) {
+        const auto rs = g_cnVX7310->openRecordset(select, kl::RecordsetType::Snapshot);
+        return rs->field(0);
+    }
+    QStringList quoteForfait() {
+        ApriConnessioneVX7310("MULTIUTENZA");
+        const QStringList righe = rowLines(*g_cnVX7310,
+                                           "SELECT IdAttivita, CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro FROM "
+                                           "GiustifCorsi WHERE ProgrGiustificativo = '000000' ORDER BY IdAttivita");
+        ChiudiConnessioneVX7310();
+        return righe;
+    }
+    void risposta(const QList<QByteArray>& righe) {
+        services.rescript(percorso("SCARICAR140QQPPcifFORFAIT"),
+                          ScriptedReply::text("1#" + replyContainer({{"CANCELLATI_QQPP_CIF.txt", righe}})));
+    }
+    // The notice of the coherence check and the offer, answered.
+    void offerta(kl::Answer scelta) {
+        dialogs.expectMessageContaining("FINO A QUANDO I DATI NON VERRANNO ALLINEATI");
+        dialogs.expectMessageContaining("E' possibile effettuare un tentativo di correzione automatica")
+            .withTitle(kDomanda)
+            .withButtons(kl::Buttons::YesNo)
+            .answer(scelta);
+    }
+    void copiaDiBackup() {
+        dialogs.expectMessageContaining("E'stata creata una copia di back up della base dati di VX7310")
+            .withTitle("Copia di backup della base dati di VX7310.");
+    }
+    bool inCartella(const QString& nome) const { return QFile::exists(program.folder() + "/" + nome); }
+};
+
+TEST_F(FlatRateCifRealignmentTest, TheDownloadedSharesAreRecreatedAndTheFileKept) {
+    risposta({"#1001#,#1500.00#,##,##,#e#", "#1002#,#40.00#,##,##,#e#"});
+    offerta(kl::Answer::Yes);
+    copiaDiBackup();
+    dialogs.expectMessage(
+        "Operazione di aggiornamento effettuata con successo. Ora gli importi del consuntivo e "
+        "quelli delle quote parte risultano allineati.");
+    EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+    dialogs.verify();
+    // The merged course has no share of its own: nothing is created for it.
+    EXPECT_EQ(quoteForfait(), QStringList({"1001|e|31|1500"}));
+    EXPECT_TRUE(inCartella("CAR/CANCELLATI_QQPP_CIF.car"));
+    EXPECT_FALSE(inCartella("CANCELLATI_QQPP_CIF.txt"));
+    EXPECT_TRUE(QFile::exists(g_FileBackupVX7310)) << "the backup stays";
+    const ReceivedRequest r = services.requests().last();
+    EXPECT_TRUE(r.viaBridge);
+    EXPECT_EQ(r.query, "gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
+}
+
+TEST_F(FlatRateCifRealignmentTest, AmountsStillDisagreeingBringTheReceiptsDatabaseBack) {
+    risposta({"#1001#,#1.00#,##,##,#e#"});
+    ApriConnessioneVX7310("MULTIUTENZA");
+    const QString prima = databasePicture(*g_cnVX7310);
+    ChiudiConnessioneVX7310();
+    offerta(kl::Answer::Yes);
+    copiaDiBackup();
+    dialogs.expectMessage(
+        "Il tentativo di aggiornamento non è andato a buon fine, verrà ripristinata la situazione "
+        "dei dati antecedente il tentativo di allineamento.");
+    EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen()) << "open shared when the branch rejoins";
+    EXPECT_EQ(databasePicture(*g_cnVX7310), prima);
+    ChiudiConnessioneVX7310();
+    const QStringList bad = QDir(program.folder() + "/BAD").entryList({"KL5500*_TenutaDoc.mdb"}, QDir::Files);
+    EXPECT_EQ(bad.size(), 1) << "the failed database is kept";
+    EXPECT_TRUE(QFile::exists(g_FileBackupVX7310));
+}
+
+TEST_F(FlatRateCifRealignmentTest, AMalformedFileGoesToBadWithNothingInserted) {
+    // The first line is good, the second's activity is no number.
+    risposta({"#1001#,#1500.00#,##,##,#e#", "#10O3#,#20.00#,##,##,#e#"});
+    offerta(kl::Answer::Yes);
+    copiaDiBackup();
+    dialogs
+        .expectMessage(
+            "Acquisizione del dati scaricati fallita. Ritentare l'operazione o contattare "
+            "l'assitenza.")
+        .withTitle("")
+        .withIcon(kl::Icon::Information);
+    EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+    EXPECT_TRUE(quoteForfait().isEmpty());
+    EXPECT_TRUE(inCartella("BAD/CANCELLATI_QQPP_CIF.bad"));
+    EXPECT_FALSE(inCartella("CANCELLATI_QQPP_CIF.txt"));
+}
+
+TEST_F(FlatRateCifRealignmentTest, AFailedDownloadWritesNothing) {
+    services.rescript(percorso("SCARICAR140QQPPcifFORFAIT"), ScriptedReply::refusal("pratica sconosciuta"));
+    // An old file is never applied.
+    kl::textfile::writeLines(kl::inProgramFolder("CANCELLATI_QQPP_CIF.txt"), {"#1001#,#1500.00#,##,##,#e#"});
+    offerta(kl::Answer::Yes);
+    copiaDiBackup();
+    dialogs.expectMessageContaining("Operazione non riuscita (servizio: " + servizio("SCARICAR140QQPPcifFORFAIT"));
+    dialogs.expectMessage(
+        "Il tentativo di aggiornamento non è andato a buon fine probabilmente a causa di un errore "
+        "di connessione. E' possibile rieseguire l'operazione.");
+    EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+    EXPECT_TRUE(quoteForfait().isEmpty());
+}
+
+TEST_F(FlatRateCifRealignmentTest, OtherUsersConnectedLeaveTheConfirmation) {
+    OtherWorkstation altro(g_PathMdbVX7310, PasswordVX7310());
+    offerta(kl::Answer::Yes);
+    dialogs.expectMessageContaining("VX7310");  // the probe's own notice
+    dialogs
+        .expectMessage(
+            "Altri utenti sono connessi allabase dati di VX7310. Non èpossibile procedere. Ritentare "
+            "in seguito")
+        .withTitle("Accesso non ESCLUSIVO a VX7310");
+    EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::AccessoNegato);
+    EXPECT_TRUE(services.requests().isEmpty());
+    EXPECT_TRUE(g_FileBackupVX7310.isEmpty() || !QFile::exists(g_FileBackupVX7310));
+}
+
+TEST_F(FlatRateCifRealignmentTest, AnsweringNoChangesNothing) {
+    ApriConnessioneVX7310("MULTIUTENZA");
+    const QString prima = databasePicture(*g_cnVX7310);
+    ChiudiConnessioneVX7310();
+    offerta(kl::Answer::No);
+    EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+    EXPECT_EQ(databasePicture(*g_cnVX7310), prima);
+    EXPECT_TRUE(services.requests().isEmpty());
+}
+
+TEST_F(FlatRateCifRealignmentTest, SharesOfAFormNoLongerAllowedEndTheProgramWhenTheUserAgrees) {
+    sql("UPDATE Rendiconti SET DataRichiestaRevisore = #01/15/2011#");
+    ApriConnessioneVX7310("MULTIUTENZA");
+    sqlReceipts("UPDATE Corsi SET tipoPOR = 4");
+    sqlReceipts(
+        "INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, CodVoceSpesa, "
+        "CodSottoVoceSpesa, AnnualitaCIF, TotDocumentiCif, QPdelegata, ConsuntivoStampato, RevisoreRichiesto, "
+        "QuotaParteEuro, RiconosciutoQuotaParte) VALUES ('A', 417, '000000', 1003, 'e', 31, '0000', 0, 'N', "
+        "'S', 'S', 10, 0)");
+    ChiudiConnessioneVX7310();
+    dialogs.expectMessageContaining("Terminare ora KL5500?")
+        .withTitle("Conferma chiusura applicativo.")
+        .answer(kl::Answer::Yes);
+    EXPECT_THROW(RamoCIFSelezion(finestra), kl::ProgramEnded);
+    EXPECT_FALSE(g_dbKL5500->isOpen()) << "KL5500.mdb closed first";
+}
+
+}  // namespace
