@@ -20,6 +20,7 @@
 #include "selection/EditionClosingCommands.h"
 #include "selection/ProjectDeclarationCleanup.h"
 #include "selection/PublicMaturatoTotals.h"
+#include "selection/windows/SituazioneCorsi.h"
 
 #include <QApplication>
 #include <QColor>
@@ -267,12 +268,11 @@ void SelCorso::CmdConfer_Click() {
 }
 
 void SelCorso::CmdSituazione_Click() {
+    // The pop-up puts the pointer back when it activates.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    QApplication::restoreOverrideCursor();
     g_ChiamanteSituazioneCorsi = QStringLiteral("SELCORSO");
-    // The activity status pop-up opens here once it is part of the program.
-    g_PrimaAttivazioneSelCorso = false;
+    attivazione.showModal(SituazioneCorsi::instance(), [] { g_PrimaAttivazioneSelCorso = false; });
 }
 
 void SelCorso::cmdCorsoPadre_Click() {

@@ -3,6 +3,7 @@
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
 #include "selection/windows/SelCorso.h"
+#include "selection/windows/SituazioneCorsi.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <functional>
 
 using namespace kl::test;
 
@@ -210,6 +213,41 @@ TEST_F(SelCorsoTest, TheWholeDossierDeclaredShowsTheNoteAndTheMaturato) {
     QProgressBar* progress = c<QProgressBar>("ProgressBar1");
     EXPECT_EQ(progress->maximum(), 8);
     EXPECT_EQ(progress->value(), 7) << "one step per activity of each total";
+}
+
+TEST_F(SelCorsoTest, TheTotalsAreRecomputedAtEachActivationUntilAPopUpCloses) {
+    build();
+    for (const int id : {fixture::kCorso, fixture::kCorsoAccorpato, fixture::kIntervento}) declare(id);
+    shown();
+    QLineEdit* box = c<QLineEdit>("txtMaturatoQE");
+    EXPECT_EQ(box->text(), "0,00");
+
+    // The declaration window closes: the activation computes them again.
+    box->setText("stale");
+    choose(1);
+    c<QPushButton>("CmdConfer")->click();
+    EXPECT_EQ(declarationTrace().openedOn, QList<qint32>{1001});
+    EXPECT_EQ(box->text(), "0,00");
+
+    // The status pop-up clears the flag before the activation runs.
+    box->setText("stale");
+    // The handler lets pending events run before it shows the pop-up: the
+    // user closes it once it is up.
+    QString caller;
+    std::function<void()> closePopUp = [&] {
+        if (!SituazioneCorsi::isLoaded() || !SituazioneCorsi::instance().isVisible()) {
+            QTimer::singleShot(20, closePopUp);
+            return;
+        }
+        caller = g_ChiamanteSituazioneCorsi;
+        SituazioneCorsi::instance().unload();
+    };
+    QTimer::singleShot(20, closePopUp);
+    c<QPushButton>("CmdSituazione")->click();
+    EXPECT_EQ(caller, "SELCORSO");
+    EXPECT_FALSE(g_PrimaAttivazioneSelCorso);
+    EXPECT_EQ(box->text(), "stale");
+    EXPECT_FALSE(c("LblMsg")->isHidden()) << "the completion note is refreshed all the same";
 }
 
 TEST_F(SelCorsoTest, TheClosingDeclarationShowsOnlyThePeriodTotal) {
