@@ -123,6 +123,16 @@ TEST_F(SelCorsoTest, TheDebugCommandsOnlyForTheExactCommandLine) {
     kl::setRawCommandLine("DEBUG");
     EXPECT_FALSE(c("CmdCompAutoDPS")->isHidden());
     EXPECT_FALSE(c("CmdCancellaDPS")->isHidden());
+    EXPECT_EQ(c<QPushButton>("CmdCompAutoDPS")->text(), "Compilazione Auto DPS 99 Edizioni");
+    EXPECT_EQ(c<QPushButton>("CmdCancellaDPS")->text(), "Cancella DPS 99 Edizioni");
+
+    // The commands' own refusals (here: a periodic declaration).
+    shown();
+    dialogs.expectMessage("Questa funzionalità è attiva solo per la DPS DI CHIUSURA.").withIcon(kl::Icon::None);
+    c<QPushButton>("CmdCompAutoDPS")->click();
+    dialogs.expectMessage("Questa funzionalità al momento è attiva solo per la direttiva 82 e simili.");
+    c<QPushButton>("CmdCancellaDPS")->click();
+    dialogs.verify();
 }
 
 TEST_F(SelCorsoTest, ChoosingALineShowsItsStateAndComponent) {
