@@ -153,12 +153,6 @@ EsitoRamoCIF riallinea(FinestraServizi& finestra) {
     return EsitoRamoCIF::Riprendi;
 }
 
-struct QuotaDaRicreare {
-    qint32 idAttivita;
-    QString importo;
-    QString voce;
-};
-
 }  // namespace cif_realignment
 
 EsitoRamoCIF RamoCIFSelezion(FinestraServizi& finestra) {
@@ -216,19 +210,29 @@ bool ScaricaQuoteCIFForfait(FinestraServizi& finestra) {
                                    QStringLiteral("Scarico quote parte CIF a forfait"));
 }
 
-bool RicreaQuoteCIFCancellate(const QString& nomeFile) {
-    const QString percorso = kl::inProgramFolder(nomeFile);
-    if (!QFile::exists(percorso)) return false;
+std::optional<QList<QuotaCIFDaRicreare>> LeggiQuoteCIFCancellate(const QStringList& righe) {
+    QList<QuotaCIFDaRicreare> quote;
     try {
-        QList<cif_realignment::QuotaDaRicreare> quote;
-        for (const QString& riga : kl::textfile::readLines(percorso)) {
+        for (const QString& riga : righe) {
             if (riga.trimmed().isEmpty()) continue;
             ScomponiRecord(riga);
             quote.append({kl::CLng(kl::Variant(g_CampiRecord[0].trimmed())), g_CampiRecord[1], g_CampiRecord[4]});
         }
+    } catch (const kl::AppError&) {
+        return std::nullopt;
+    }
+    return quote;
+}
+
+bool RicreaQuoteCIFCancellate(const QString& nomeFile) {
+    const QString percorso = kl::inProgramFolder(nomeFile);
+    if (!QFile::exists(percorso)) return false;
+    try {
+        const auto quote = LeggiQuoteCIFCancellate(kl::textfile::readLines(percorso));
+        if (!quote) return false;
         kl::Database& vx = databaseAperto(g_cnVX7310);
         kl::Transaction transazione(vx);
-        for (const auto& quota : quote)
+        for (const QuotaCIFDaRicreare& quota : *quote)
             if (!EsisteQuotaParteForfaitCorso(quota.idAttivita))
                 CreaQuotaParteForfaitCIFPratica(quota.idAttivita, quota.importo, quota.voce);
         transazione.commit();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class FinestraServizi;
 
@@ -36,6 +40,19 @@ inline const QString kFileQuoteCIFCancellate = QStringLiteral("CANCELLATI_QQPP_C
 // missing identity, a refused reply (the server's message shown) or a
 // broken container.
 bool ScaricaQuoteCIFForfait(FinestraServizi& finestra);
+
+// One share to re-create, as a line of CANCELLATI_QQPP_CIF.txt gives it.
+struct QuotaCIFDaRicreare {
+    qint32 idAttivita = 0;
+    QString importo;  // euro, a point as decimal separator, as received
+    QString voce;     // the item code
+};
+
+// The lines of the file (outside input): each non-blank line a record line
+// (ScomponiRecord) whose field 1 is a whole number (the activity), field 2
+// the amount and field 5 the item code. nullopt when any line is not such a
+// line, so that a file is taken whole or not at all. Sets g_CampiRecord.
+std::optional<QList<QuotaCIFDaRicreare>> LeggiQuoteCIFCancellate(const QStringList& righe);
 
 // Re-creates in the receipts database (g_cnVX7310, open) the flat-rate
 // share of each line of the file (field 1 IdAttivita, 2 the euro amount,

@@ -57,7 +57,7 @@ TEST_F(ClosingYearMoveTest, AFailureInTheThirdTableBringsTheWholeDatabaseBack) {
         .withTitle("SpostaAnnoSolareDPS99: Operazione fallita")
         .withIcon(kl::Icon::Information);
     {
-        kl::db::StatementFailure guasto("UPDATE Spese_Sostenute SET");
+        kl::db::StatementFailure guasto("UPDATE \"Spese_Sostenute\"");
         EXPECT_FALSE(SpostaAnnoSolareDPS99(fixture::kNumPratica, "2009", "2010", 99));
         EXPECT_TRUE(guasto.fired());
     }

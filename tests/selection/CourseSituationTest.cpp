@@ -70,7 +70,8 @@ TEST_F(CourseSituationTest, AFailedRebuildLeavesTheTableAsItWas) {
     RiempiSituazioneCorsi(PeriodoDaSceltaSelezion(fixture::kNumPratica, "2009", "2"));
     const QStringList prima = situazione();
     {
-        kl::db::StatementFailure guasto("INSERT INTO", 1);
+        // The look-up of the second activity's declaration fails.
+        kl::db::StatementFailure guasto("Spese_Sostenute", 1);
         EXPECT_THROW(RiempiSituazioneCorsi(PeriodoDaSceltaSelezion(fixture::kNumPratica, "2009", "1")), kl::AppError);
         EXPECT_TRUE(guasto.fired());
     }
@@ -88,9 +89,9 @@ TEST_F(CourseSituationTest, TheFinalReportListOfTheWorkingDossier) {
         }
         return righe;
     };
-    EXPECT_EQ(elenco(), QStringList({"1001|0|S", "1002|1|<null>", "1003|0|<null>"}));
+    EXPECT_EQ(elenco(), QStringList({"1001|0|S", "1002|1|", "1003|0|"}));
     g_TipoAttRendiconto = "( 'I' )";
-    EXPECT_EQ(elenco(), QStringList({"1003|0|<null>"}));
+    EXPECT_EQ(elenco(), QStringList({"1003|0|"}));
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
+#include "core/WorkingContextLoad.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/TextFile.h"
 #include "platform/db/Database.h"
+#include "receipts/ActivityKinds.h"
 #include "receipts/ConsuntivoChecks.h"
 #include "selection/FlatRateCifRealignment.h"
 #include "support/fixtures/DatabaseListing.h"
@@ -33,22 +35,30 @@ protected:
     FlatRateCifRealignmentTest() {
         dossier.addFinalReport().set("ConsuntivoStampato", "S");
         dossier.addConsuntivoItem(fixture::kCorso, 11, 1, 0);
+        // The receipt the flat-rate shares hang on, paid.
+        FixtureDossier::Receipt forfait;
+        forfait.progr = fixture::kGiustifCif;
+        forfait.annualita = fixture::kAnnualitaForfait;
+        forfait.descrizione = "CIF a forfait";
+        forfait.data = QDate(2009, 12, 31);
+        forfait.dataQuietanza = QDate(2009, 12, 31);
+        dossier.addReceipt(forfait);
         costruisci();
+        // The branch runs on the reloaded working context.
+        ImpostaPreselezioni();
         services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
                         ScriptedReply::text("RISPOSTA: OK;12345678901"));
         ApriConnessioneVX7310("MULTIUTENZA");
-        const double quote =
-            kl::CDbl(valoreRicevute("SELECT Sum(QuotaParteEuro) FROM GiustifCorsi WHERE IdAttivita = 1001"));
+        // What the agreement check compares the consuntivo with.
+        g_TipologiaCorso = DescriviTipoAttivita(fixture::kCorso);
+        const double quote = SommaQuoteParteTipologia(fixture::kCorso);
+        g_TipologiaCorso.clear();
         sql("UPDATE Consuntivi SET Totale_Spesa_Euro = " + QString::number(quote, 'f', 2));
         sqlReceipts("DELETE * FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' AND IdAttivita = 1001");
         ChiudiConnessioneVX7310();
     }
     ~FlatRateCifRealignmentTest() override { ChiudiConnessioneVX7310(); }
 
-    kl::Variant valoreRicevute(const QString& select) {
-        const auto rs = g_cnVX7310->openRecordset(select, kl::RecordsetType::Snapshot);
-        return rs->field(0);
-    }
     QStringList quoteForfait() {
         ApriConnessioneVX7310("MULTIUTENZA");
         const QStringList righe = rowLines(*g_cnVX7310,
@@ -77,7 +87,8 @@ protected:
 };
 
 TEST_F(FlatRateCifRealignmentTest, TheDownloadedSharesAreRecreatedAndTheFileKept) {
-    risposta({"#1001#,#1500.00#,##,##,#e#", "#1002#,#40.00#,##,##,#e#"});
+    // The third line's activity has its share by then: nothing more for it.
+    risposta({"#1001#,#1500.00#,##,##,#e#", "#1002#,#40.00#,##,##,#e#", "#1001#,#999.00#,##,##,#e#"});
     offerta(kl::Answer::Yes);
     copiaDiBackup();
     dialogs.expectMessage(
@@ -85,8 +96,7 @@ TEST_F(FlatRateCifRealignmentTest, TheDownloadedSharesAreRecreatedAndTheFileKept
         "quelli delle quote parte risultano allineati.");
     EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
     dialogs.verify();
-    // The merged course has no share of its own: nothing is created for it.
-    EXPECT_EQ(quoteForfait(), QStringList({"1001|e|31|1500"}));
+    EXPECT_EQ(quoteForfait(), QStringList({"1001\t'e'\t31\t1500", "1002\t'e'\t31\t40"}));
     EXPECT_TRUE(inCartella("CAR/CANCELLATI_QQPP_CIF.car"));
     EXPECT_FALSE(inCartella("CANCELLATI_QQPP_CIF.txt"));
     EXPECT_TRUE(QFile::exists(g_FileBackupVX7310)) << "the backup stays";

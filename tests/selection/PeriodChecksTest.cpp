@@ -183,7 +183,7 @@ TEST_F(AutomaticMoveTest, AFailingMoveLeavesTheDatabaseAsItWas) {
     avvisoEDomanda(kl::Answer::Yes);
     dialogs.expectMessageContaining("L'operazione di allineamento non è andata a buon fine");
     {
-        kl::db::StatementFailure guasto("UPDATE Spese_Sostenute_SEDEGIUST");
+        kl::db::StatementFailure guasto("Spese_Sostenute_SEDEGIUST");
         EXPECT_TRUE(ControlliPeriodoSelezion(s, finestra));
         EXPECT_TRUE(guasto.fired());
     }

@@ -11,6 +11,7 @@
 #include "menu/windows/Main.h"
 #include "menu/windows/NotaInformativaDPS.h"
 #include "menu/windows/PathVX7310.h"
+#include "selection/windows/Selezion.h"
 #include "menu/windows/frmBackup.h"
 #include "menu/windows/frmOpzioni.h"
 #include "platform/base/EndProgram.h"
@@ -24,6 +25,7 @@
 #include "support/ServiceStandIn.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -379,6 +381,20 @@ TEST_F(MainTest, TheReceiptsCommandOpensThePathWindowFromTheMenu) {
     EXPECT_EQ(g_Provenienza, "IMPOSTA DA MAIN");
     EXPECT_FALSE(PathVX7310::isLoaded());
     g_cFileINI = cFileINI();
+}
+
+TEST_F(MainTest, TheContextCommandOpensTheWorkingContextWindow) {
+    buildProgram();
+    shown();
+    QString pratica;
+    QTimer::singleShot(0, [&pratica] {
+        EXPECT_TRUE(Selezion::isLoaded());
+        pratica = Selezion::instance().control<QComboBox>("cmbNumPratica")->currentText();
+        Selezion::instance().control<QPushButton>("CmdAnnul")->click();
+    });
+    c<QPushButton>("cmdSelezion")->click();
+    EXPECT_FALSE(Selezion::isLoaded());
+    EXPECT_EQ(pratica, g_NumPratica);
 }
 
 TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {
