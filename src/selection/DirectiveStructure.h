@@ -1,7 +1,8 @@
 #pragma once
 
-// The directive structure g_StrutturaProgetto is neither "S" nor "N": shows
-// "Tipo di struttura della direttiva non gestito. Contattare il V.M.T.
-// riportando questo messaggio." (critical icon, title "KL5500") and ends the
-// program (kl::ProgramEnded).
+// The directive structure g_StrutturaProgetto is neither "S" nor "N": the
+// program's one message for it ("Tipo di struttura della direttiva non
+// gestito. Contattare il V.M.T. riportando questo messaggio.", critical icon,
+// title "KL5500", calc/StructureMessage.h), then the program ends
+// (kl::ProgramEnded).
 [[noreturn]] void StrutturaDirettivaNonGestita();
