@@ -1,0 +1,5 @@
+#include "selection/DirectiveStructure.h"
+
+#include "calc/StructureMessage.h"
+
+void StrutturaDirettivaNonGestita() { strutturaDirettivaNonGestita(); }
