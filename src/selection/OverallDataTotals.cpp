@@ -4,10 +4,9 @@
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/SqlLiterals.h"
-#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Dialogs.h"
+#include "selection/DirectiveStructure.h"
 
 #include <QList>
 
@@ -59,10 +58,7 @@ using namespace overall_data_detail;
 
 void VerificaStrutturaProgetto() {
     if (g_StrutturaProgetto == QLatin1String("S") || g_StrutturaProgetto == QLatin1String("N")) return;
-    kl::MsgBox(QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-                              "messaggio."),
-               kl::vbCritical, QStringLiteral("KL5500"));
-    kl::EndProgram();
+    StrutturaDirettivaNonGestita();
 }
 
 void LeggiValoreNumerico(const kl::Variant& valore, double& numero) {

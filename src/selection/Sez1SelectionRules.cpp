@@ -9,11 +9,11 @@
 #include "core/LocalReads.h"
 #include "core/MessageLines.h"
 #include "core/ReportedActivityTypes.h"
-#include "core/TextProcedures.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ActivityKinds.h"
+#include "selection/ActivityList.h"
 #include "selection/Sez1RowPreparation.h"
 #include "transmission/DossierMacroCourses.h"
 
@@ -89,7 +89,8 @@ bool nessunaAttivita(SelettoreSez1& s) {
 }
 
 void leggiRigaScelta(SelettoreSez1& s) {
-    g_CorsoSelezParte2 = kl::CInt(kl::Variant(EstraiElementoSplit(s.TestoRigaScelta(), QStringLiteral(" - "), 2)));
+    // A line without a merge number (a Null ProgrAccorp) is not merged.
+    g_CorsoSelezParte2 = ParteAccorpamento(s.TestoRigaScelta()).value_or(0);
     g_IdAttivita = s.IdAttivitaScelta();
 }
 

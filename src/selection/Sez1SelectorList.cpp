@@ -7,12 +7,13 @@
 #include "core/LocalReads.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
-#include "platform/base/EndProgram.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
+#include "selection/ChosenActivity.h"
+#include "selection/DirectiveStructure.h"
 
 namespace sez1_selcorso {
 
@@ -91,24 +92,11 @@ QList<RigaElenco> CaricaElencoCorsiSez1() {
 
 StatoCorsoSez1 MostraStatoCorsoSez1(qint32 IdAttivita) {
     g_IdAttivita = IdAttivita;
-    const auto rs = snapshotLocale(
-        QStringLiteral("SELECT Corsi.TipoAttivita, Corsi.IdCorsoPadre, Corsi.Rendicontato, Corsi.Certificato, "
-                       "Componenti.Componente, Componenti.Denominazione, Componenti.TipoCompo, Componenti.Indirizzo "
-                       "FROM Corsi LEFT JOIN Componenti ON (Corsi.Componente = Componenti.Componente) AND "
-                       "(Corsi.Operatore = Componenti.Operatore) AND (Corsi.GrupOpe = Componenti.GrupOpe) WHERE "
-                       "Corsi.IdAttivita = ") +
-        QString::number(IdAttivita));
-    const QString tipo = kl::CStr(kl::Nz(rs->field(0)));
-    g_IdCorsoPadre = tipo == QLatin1String("I") ? kl::CLng(kl::Nz(rs->field(1), 0)) : -1;
-    const kl::Variant componente = rs->field(4);
-    if (componente.isNull()) {
-        g_Componente = -1;
-        g_IndirizzoCorso.clear();
-    } else {
-        g_Componente = kl::CInt(componente);
-        g_IndirizzoCorso = kl::CStr(kl::Nz(rs->field(5))).left(35) + QStringLiteral(" - ") +
-                           kl::CStr(kl::Nz(rs->field(6))) + QStringLiteral(" - ") + kl::CStr(kl::Nz(rs->field(7)));
-    }
+    LeggiAttivitaScelta(IdAttivita);
+    const auto rs = snapshotLocale(QStringLiteral("SELECT Rendicontato, Certificato FROM Corsi WHERE IdAttivita = ") +
+                                   QString::number(IdAttivita));
+    const kl::Variant rendicontato = rs->eof() ? kl::Variant::null() : rs->field(0);
+    const kl::Variant certificato = rs->eof() ? kl::Variant::null() : rs->field(1);
     StatoCorsoSez1 stato;
     stato.componente = QString::number(g_Componente);
     stato.indirizzo = g_IndirizzoCorso;
@@ -119,7 +107,7 @@ StatoCorsoSez1 MostraStatoCorsoSez1(qint32 IdAttivita) {
         stato.blu = b;
     };
     if (g_ModoSezione == kRiconosciuto) {
-        if (valoreS(rs->field(3))) {
+        if (valoreS(certificato)) {
             stato.rendicontato = QStringLiteral("ATTIVITA' FORMATIVA CERTIFICATA");
             colore(0, 128, 0);
         } else {
@@ -127,7 +115,6 @@ StatoCorsoSez1 MostraStatoCorsoSez1(qint32 IdAttivita) {
             colore(255, 0, 0);
         }
     } else {
-        const kl::Variant rendicontato = rs->field(2);
         if (valoreS(rendicontato)) {
             stato.rendicontato = QStringLiteral("ATTIVITA' FORMATIVA RENDICONTATA");
             colore(0, 128, 0);
@@ -174,12 +161,7 @@ int ContaAttivitaNonMacrocorsi() {
 
 void AzzeraProgettiNonGestiti() {
     if (g_StrutturaProgetto == QLatin1String("N")) return;
-    if (g_StrutturaProgetto != QLatin1String("S")) {
-        kl::MsgBox(QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando "
-                                  "questo messaggio."),
-                   kl::vbCritical, QStringLiteral("KL5500"));
-        kl::EndProgram();
-    }
+    if (g_StrutturaProgetto != QLatin1String("S")) StrutturaDirettivaNonGestita();
     const bool consuntivo = g_ModoSezione == QLatin1String("CONSUNTIVO");
     if (!consuntivo && g_ModoSezione != kRiconosciuto) return;
     QList<qint32> progetti;
