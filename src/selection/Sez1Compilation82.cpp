@@ -1,5 +1,6 @@
 #include "selection/Sez1Compilation82.h"
 
+#include "calc/MaturatoGridTable.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
 #include "core/DossierState.h"
@@ -7,6 +8,7 @@
 #include "core/LocalReads.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
+#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -91,6 +93,7 @@ void CompilazioneAutomaticaRiconosciutoEdizioni() {
                                    "Riconosiuto per tutte le Edizioni della pratica."),
                     kl::applicationTitle()))
         return;
+    if (!CreaTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR"))) kl::EndProgram();
     {
         kl::Transaction transazione(locale());
         AzzeraRiconosciutoPratica();
@@ -125,12 +128,15 @@ void CompilaConsuntivi82() {
     esegui(approvatiCorsiPratica(QStringLiteral(
         "Corsi.Rendicontato = 'S', Corsi.RendAllM = Corsi_Spese_Approvate.Allievi_Valore, Corsi.RendAllF = 0, "
         "Corsi.RendOre = Corsi_Spese_Approvate.Ore_Spesa")));
+    // One row per course and macro-item: items that share a macro-item add
+    // up (the table holds one row per macro-item).
     esegui(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) SELECT "
                           "Corsi_Spese_Approvate.IdAttivita, CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M, "
-                          "Corsi_Spese_Approvate.TotEuro FROM Corsi_Spese_Approvate INNER JOIN CdC_Ms ON "
+                          "Sum(Corsi_Spese_Approvate.TotEuro) FROM Corsi_Spese_Approvate INNER JOIN CdC_Ms ON "
                           "(Corsi_Spese_Approvate.Cod_Gruppo = CdC_Ms.Cod_Gruppo) AND (Corsi_Spese_Approvate.Cod_Spesa "
                           "= CdC_Ms.Cod_Spesa) WHERE CdC_Ms.CodDiret = 82 AND CdC_Ms.AnnGest = ") +
-           sqlTesto(g_AnnGest) + QStringLiteral(" AND Corsi_Spese_Approvate.IdAttivita IN ") + corsiPratica());
+           sqlTesto(g_AnnGest) + QStringLiteral(" AND Corsi_Spese_Approvate.IdAttivita IN ") + corsiPratica() +
+           QStringLiteral(" GROUP BY Corsi_Spese_Approvate.IdAttivita, CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M"));
 }
 
 void AzzeraRiconosciutoPratica() {

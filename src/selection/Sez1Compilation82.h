@@ -23,7 +23,9 @@ void CompilazioneAutomaticaConsuntivoEdizioni();
 // then as above; on Yes runs AzzeraRiconosciutoPratica and
 // CompilaRiconosciuti82, then marks the dossier's courses certified 633 in
 // the receipts database (shared connection, closed again). No Riconosciuti
-// row is written.
+// row is written. The maturato grid table is created first when the
+// dossier has none (CreaTabGrdMaturatoQR; the program ends when it cannot
+// be).
 void CompilazioneAutomaticaRiconosciutoEdizioni();
 
 // Every activity of the dossier starts on 1 April 2011 and ends on 1 June
@@ -33,9 +35,10 @@ void ImpostaDateCorsi82();
 // TblMaturati rows deleted.
 void AzzeraConsuntivoPratica();
 // Each course with an approved item: Rendicontato "S", RendAllM =
-// Allievi_Valore, RendAllF 0, RendOre = Ore_Spesa; one TblMaturati row
-// (TotEuro) per approved item and macro-item of CdC_Ms of directive 82 (the
-// code itself) and of g_AnnGest.
+// Allievi_Valore, RendAllF 0, RendOre = Ore_Spesa; one TblMaturati row per
+// macro-item that its approved items map to through CdC_Ms of directive 82
+// (the code itself) and of g_AnnGest, with the TotEuro of those items added
+// (one item per macro-item: its TotEuro).
 void CompilaConsuntivi82();
 // Certificato empty and the recognised fields (RiconVA included) Null on
 // every activity of the dossier; their Riconosciuti, TblMaturati,

@@ -82,7 +82,7 @@ TEST_F(OverallDataTest, TypeSetsByStructureInThePWindow) {
     EXPECT_EQ(n.testi["TxtRenTot"], "200");
     EXPECT_EQ(n.testi["txtTot"], "200");
     EXPECT_EQ(n.testi["TxtRiconTot"], "180");
-    EXPECT_EQ(n.testi["TxtAllPre"], "45");
+    EXPECT_EQ(n.testi["TxtAllPre"], "29");
     EXPECT_EQ(n.testi["TxtRenAllTot"], "36");
     EXPECT_EQ(n.testi["TxtRiconAllTot"], "30");
     EXPECT_EQ(n.testi["txtTotVA_C"], "48");
@@ -138,11 +138,12 @@ TEST_F(OverallDataTest, ExpectedValueWithoutAFigure) {
     // Project 4001 has no approved item: no expected value of its own.
     addActivity(4001, "P");
     buildSez1();
-    sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1001");
+    // The intervention's one item gives one figure.
+    sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1003");
     const ScritturaRegistrata uno = carica(true);
     EXPECT_FALSE(uno.visibili["lblVADiverso"]);
     EXPECT_TRUE(uno.visibili["txtTotVA_P"]);
-    EXPECT_NE(uno.testi["txtTotVA_P"], "");
+    EXPECT_EQ(uno.testi["txtTotVA_P"], "0");
     sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 4001");
     const ScritturaRegistrata diverso = carica(true);
     EXPECT_TRUE(diverso.visibili["lblVADiverso"]);

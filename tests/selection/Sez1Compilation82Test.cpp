@@ -1,5 +1,6 @@
 #include "Sez1Fixture.h"
 
+#include "calc/MaturatoGridTable.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 #include "core/ReceiptsConnection.h"
@@ -22,8 +23,8 @@ const QString kA5 =
     "le Edizioni della pratica.";
 
 // The fixture dossier under an L2 directive with project operations: a
-// project 4001 and its courses; items 2-1 and 2-2 map to macro-item 11-1
-// under directive 82 of 2009.
+// project 4001; under directive 82 of 2009 items 2-1 and 4-1 map to
+// macro-item 11-1, item 2-2 to 12-1.
 class Sez1Compilation82Test : public Sez1Fixture {
 protected:
     void SetUp() override {
@@ -32,10 +33,10 @@ protected:
         buildSez1();
         sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P'");
         sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa, Euro = Parametro_Spesa");
-        for (int spesa : {1, 2})
+        for (const char* voce : {"11, 1, 2, 1", "12, 1, 2, 2", "11, 1, 4, 1"})
             sql(QStringLiteral("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, "
-                               "Cod_Spesa) VALUES (82, '2009', 11, 1, 2, %1)")
-                    .arg(spesa));
+                               "Cod_Spesa) VALUES (82, '2009', %1)")
+                    .arg(QLatin1String(voce)));
     }
     QString corso(int id, const QString& campi) {
         return rows(QStringLiteral("SELECT ") + campi + QStringLiteral(" FROM Corsi WHERE IdAttivita = ") +
@@ -89,10 +90,10 @@ TEST_F(Sez1Compilation82Test, TheConsuntivoFromTheApprovedValues) {
     EXPECT_EQ(corso(1003, "Rendicontato"), "");
     EXPECT_EQ(corso(4001, "Rendicontato"), "");
     EXPECT_EQ(number("SELECT Count(*) FROM Consuntivi"), 0);
-    // One maturato row per approved item mapped under directive 82: course
-    // 1001 has items 2-1 and 2-2, 1002 too.
-    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo_M, Tot_Spesa FROM TblMaturati ORDER BY IdAttivita, Tot_Spesa"),
-              QStringList({"1001|11|6000", "1001|11|24000", "1002|11|3000", "1002|11|12000"}));
+    // One maturato row per macro-item of the items mapped under directive
+    // 82: course 1001's items 2-1 (24000) and 4-1 (13500) share 11-1.
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo_M, Tot_Spesa FROM TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M"),
+              QStringList({"1001|11|37500", "1001|12|6000", "1002|11|12000", "1002|12|3000"}));
 }
 
 TEST_F(Sez1Compilation82Test, TheRiconosciutoAndTheCertification633) {
@@ -132,6 +133,7 @@ TEST_F(Sez1Compilation82Test, TheRiconosciutoAndTheCertification633) {
 
 TEST_F(Sez1Compilation82Test, AFailureLeavesTheDossierAsItWas) {
     sql("UPDATE Corsi SET Rendicontato = 'S', Certificato = 'S' WHERE IdAttivita = 1001");
+    ASSERT_TRUE(CreaTabGrdMaturatoQR("TabGrdMaturatoQR"));
     const QString before = picture();
     dialogs.expectMessage(kA3).answer(kl::Answer::Yes);
     {

@@ -39,6 +39,8 @@ Sez1Fixture::~Sez1Fixture() { resetSez1Globals(); }
 
 void Sez1Fixture::buildSez1() {
     build();
+    // As the dossier loader leaves them: not yet certified.
+    sql(QStringLiteral("UPDATE Corsi SET Certificato = ''"));
     g_ModoSezione = QStringLiteral("CONSUNTIVO");
     g_StrutturaProgetto = QStringLiteral("N");
     g_Decentrato = QStringLiteral("M");

@@ -72,9 +72,8 @@ TEST_F(Sez1RowPreparationTest, ConsuntivoLeavesAloneWhatIsNotAnUnhandledStructur
     addProjectWithItems(2001, 30);
     addProjectWithItems(2011, 30);
     addProjectWithItems(2021, 30);
-    dossier.addApprovedItem(kl::test::fixture::kCorso, 5, 1, 0, 0, 300.0);
     buildSez1();
-    sql("UPDATE Corsi SET Rendicontato = Null WHERE IdAttivita = 2011");
+    sql("UPDATE Corsi SET Certificato = Null WHERE IdAttivita = 2011");
     sql("UPDATE Corsi SET Rendicontato = 'N' WHERE IdAttivita = 2021");
     sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, "
         "Totale_Spesa_Euro) VALUES (2021, 11, 1, 2021, 5, 5)");
@@ -86,9 +85,10 @@ TEST_F(Sez1RowPreparationTest, ConsuntivoLeavesAloneWhatIsNotAnUnhandledStructur
 
     projectStructure();
     const QString structured = picture();
-    // A course, a Null flag, a flag already set, an activity that does not
-    // exist: nothing changes.
-    for (int id : {kl::test::fixture::kCorso, 2011, 2021, 999999, -1}) PreparaConsuntivoProgetto(id);
+    // A course, a flag already set, an activity that does not exist, a Null
+    // certification: nothing changes.
+    for (int id : {kl::test::fixture::kCorso, 2021, 999999, -1}) PreparaConsuntivoProgetto(id);
+    PreparaRiconosciutoProgetto(2011);
     PreparaConsuntivoMacrocorso(-1);
     PreparaRiconosciutoProgetto(kl::test::fixture::kCorso);
     PreparaRiconosciutoMacrocorso(-1);

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/cFileINI.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ui/RunMode.h"
 #include "services/ServiceGlobals.h"
 
 #include <QDesktopServices>

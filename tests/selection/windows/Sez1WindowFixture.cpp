@@ -50,6 +50,8 @@ Sez1WindowFixture::~Sez1WindowFixture() {
 
 void Sez1WindowFixture::buildSez1() {
     build();
+    // As the dossier loader leaves them: not yet certified.
+    sql(QStringLiteral("UPDATE Corsi SET Certificato = ''"));
     g_ModoSezione = QStringLiteral("CONSUNTIVO");
     g_StrutturaProgetto = QStringLiteral("N");
     g_Decentrato = QStringLiteral("M");
