@@ -9,6 +9,7 @@
 #include "selection/OverallDataExpenses.h"
 #include "selection/OverallDataTotals.h"
 #include "selection/windows/ScreenPointer.h"
+#include "services/ServiceProtocol.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

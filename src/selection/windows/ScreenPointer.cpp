@@ -2,18 +2,6 @@
 
 #include <QApplication>
 
-namespace {
-bool clessidraAttiva = false;
-}
-
 void PuntatoreClessidra() {
-    if (clessidraAttiva) return;
-    clessidraAttiva = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void PuntatoreNormale() {
-    if (!clessidraAttiva) return;
-    clessidraAttiva = false;
-    QApplication::restoreOverrideCursor();
+    if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
 }

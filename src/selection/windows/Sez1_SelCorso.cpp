@@ -10,6 +10,7 @@
 #include "selection/Sez1Compilation82.h"
 #include "selection/Sez1SelectorList.h"
 #include "selection/windows/ScreenPointer.h"
+#include "services/ServiceProtocol.h"
 #include "selection/windows/Sez1_DatiComplessivi.h"
 #include "selection/windows/Sez1_DatiComplessivi_P.h"
 
@@ -55,12 +56,9 @@ Sez1_SelCorso::Sez1_SelCorso()
     on(ui->cmbCorsi, &QComboBox::currentIndexChanged, [this] {
         if (!loading()) cmbCorsi_Click();
     });
-    on(ui->optDatiComplessivi, &QRadioButton::toggled, [this](bool scelta) {
-        if (scelta) opzioneDati_Click();
-    });
-    on(ui->optDatiConsuntivo, &QRadioButton::toggled, [this](bool scelta) {
-        if (scelta) opzioneDati_Click();
-    });
+    // The two options are exclusive: one of them changing is a click on the
+    // one now selected.
+    on(ui->optDatiComplessivi, &QRadioButton::toggled, [this] { opzioneDati_Click(); });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { ConfermaSez1(*this); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { unload(); });
     on(ui->cmdAiuto, &QToolButton::clicked, [this] { MostraAiuto(qint16(helpContext())); });

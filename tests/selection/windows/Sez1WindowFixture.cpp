@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/ui/widgets/Forms.h"
-#include "selection/windows/ScreenPointer.h"
+#include "services/ServiceProtocol.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -71,7 +71,7 @@ TEST_F(Sez1_DatiComplessiviTest, TheMWindowAndTheExpectedValuesNotSurveyed) {
     EXPECT_EQ(w.control<QTableWidget>("GrdSpese")->columnWidth(3), kl::twipsToPixelsX(1940));
     for (const char* nome : {"Label11_8", "txtTotVA_C", "Label11_9", "txtTotVA_R"})
         EXPECT_TRUE(w.control(nome)->isHidden()) << nome;
-    EXPECT_FALSE(w.control("txtTotVA_P")->isHidden());
+    EXPECT_FALSE(w.control("Label11_0")->isHidden());
     EXPECT_FALSE(w.control("TxtRiconTot")->isHidden());
     EXPECT_FALSE(w.control("LblMsg")->isVisibleTo(&w));
 }

@@ -122,8 +122,17 @@ TEST_F(Sez1_SelCorsoTest, OverallDataOpensAndReopensWhenAsked) {
     c<QRadioButton>("optDatiComplessivi")->setChecked(true);
     int aperture = 0;
     bool automatica = false;
+    bool pronta = false;
     std::function<void()> chiudi = [&] {
-        ASSERT_TRUE(Sez1_DatiComplessivi::isLoaded());
+        // The selector yields once before it opens the window, and the
+        // window once while it is being shown: the user acts on a window
+        // already up.
+        if (!Sez1_DatiComplessivi::isLoaded() || !pronta) {
+            pronta = Sez1_DatiComplessivi::isLoaded();
+            whenModal(chiudi);
+            return;
+        }
+        pronta = false;
         ++aperture;
         automatica = g_RiaperturaAutomatica;
         // The first opening asks to be reopened.
