@@ -52,7 +52,7 @@ std::optional<bool> nessunoVuoto(const QString& finestra, const QString& procedu
 
 }  // namespace overall_expenses_detail
 
-using namespace overall_expenses_detail;
+namespace spese = overall_expenses_detail;
 
 void CaricaSpese(const QString& finestra, const std::function<void(const RigaSpese&)>& aggiungi) {
     try {
@@ -61,15 +61,15 @@ void CaricaSpese(const QString& finestra, const std::function<void(const RigaSpe
             QStringLiteral("SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, Sum(QryMacrovoci.Tot_Spesa) "
                            "AS SommaDiTot_Spesa FROM QryMacrovoci INNER JOIN Corsi ON QryMacrovoci.IdAttivita = "
                            "Corsi.IdAttivita WHERE ") +
-            corsiContati() +
+            spese::corsiContati() +
             QStringLiteral(" AND Corsi.Rendicontato = 'S' GROUP BY QryMacrovoci.Cod_Gruppo_M, "
                            "QryMacrovoci.Descrizione ORDER BY QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione"));
         VerificaStrutturaProgetto();
         const auto consuntivo =
-            snapshotLocale(sommeSezione(QStringLiteral("Consuntivi"), QStringLiteral("Rendicontato")));
+            snapshotLocale(spese::sommeSezione(QStringLiteral("Consuntivi"), QStringLiteral("Rendicontato")));
         VerificaStrutturaProgetto();
         const auto riconosciuto =
-            snapshotLocale(sommeSezione(QStringLiteral("Riconosciuti"), QStringLiteral("Certificato")));
+            snapshotLocale(spese::sommeSezione(QStringLiteral("Riconosciuti"), QStringLiteral("Certificato")));
         const bool lire = g_Valuta == QLatin1String("LIRE");
         const QString prefisso = lire ? QStringLiteral("L. ") : QStringLiteral("E. ");
         const QString formato = lire ? QStringLiteral("###,###,###,##0") : QStringLiteral("###,###,##0.00");
@@ -98,14 +98,14 @@ void CaricaSpese(const QString& finestra, const std::function<void(const RigaSpe
             aggiungi(riga);
         }
     } catch (const kl::AppError& e) {
-        mostraErrore(finestra, QStringLiteral("CaricaSpese"), e);
+        spese::mostraErrore(finestra, QStringLiteral("CaricaSpese"), e);
     }
 }
 
 std::optional<bool> ControllaRen(const QString& finestra) {
-    return nessunoVuoto(finestra, QStringLiteral("ControllaRen"), QStringLiteral("Rendicontato"));
+    return spese::nessunoVuoto(finestra, QStringLiteral("ControllaRen"), QStringLiteral("Rendicontato"));
 }
 
 std::optional<bool> ControllaRicon(const QString& finestra) {
-    return nessunoVuoto(finestra, QStringLiteral("ControllaRicon"), QStringLiteral("Certificato"));
+    return spese::nessunoVuoto(finestra, QStringLiteral("ControllaRicon"), QStringLiteral("Certificato"));
 }

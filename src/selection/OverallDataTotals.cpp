@@ -54,7 +54,7 @@ QString sommaAllievi(const QString& maschi, const QString& femmine) {
 
 }  // namespace overall_data_detail
 
-using namespace overall_data_detail;
+namespace totali = overall_data_detail;
 
 void VerificaStrutturaProgetto() {
     if (g_StrutturaProgetto == QLatin1String("S") || g_StrutturaProgetto == QLatin1String("N")) return;
@@ -66,47 +66,51 @@ void LeggiValoreNumerico(const kl::Variant& valore, double& numero) {
 }
 
 void CaricaTotaliDatiComplessivi(bool finestraP, ScritturaDatiComplessivi& s) {
-    const QString daCorsi = QStringLiteral(" FROM Corsi WHERE ") + condizionePratica();
+    const QString daCorsi = QStringLiteral(" FROM Corsi WHERE ") + totali::condizionePratica();
     // 1-2: reported and recognised hours.
     const QList<double> oreRen =
-        somme((finestraP ? QStringLiteral("SELECT Sum(RendOreTeoria), Sum(RendOrePratica), Sum(RendOreStage)")
-                         : QStringLiteral("SELECT Sum(RendOre)")) +
-              daCorsi + tipiOre() + kRendicontato);
-    const QList<double> oreRicon =
-        somme((finestraP ? QStringLiteral("SELECT Sum(RiconOreTeoria), Sum(RiconOrePratica), Sum(RiconOreStage)")
-                         : QStringLiteral("SELECT Sum(RiconOre)")) +
-              daCorsi + tipiOre() + kCertificato);
+        totali::somme((finestraP ? QStringLiteral("SELECT Sum(RendOreTeoria), Sum(RendOrePratica), Sum(RendOreStage)")
+                                 : QStringLiteral("SELECT Sum(RendOre)")) +
+                      daCorsi + totali::tipiOre() + totali::kRendicontato);
+    const QList<double> oreRicon = totali::somme(
+        (finestraP ? QStringLiteral("SELECT Sum(RiconOreTeoria), Sum(RiconOrePratica), Sum(RiconOreStage)")
+                   : QStringLiteral("SELECT Sum(RiconOre)")) +
+        daCorsi + totali::tipiOre() + totali::kCertificato);
     // 3: first-column hours.
     const QList<double> orePrime =
-        finestraP ? somme(QStringLiteral("SELECT Sum(OreTeoria), Sum(OrePratica), Sum(OreStage)") + daCorsi +
-                          tipiOre() + kRendicontato)
-                  : somme(QStringLiteral("SELECT Sum(Val_Att_e_Ore.Ore) FROM (Corsi INNER JOIN Val_Att_e_Ore ON "
-                                         "Corsi.IdAttivita = Val_Att_e_Ore.IdAttivita) INNER JOIN "
-                                         "Centri_di_Costo_Spese ON (Val_Att_e_Ore.Cod_Gruppo = "
-                                         "Centri_di_Costo_Spese.Cod_Gruppo) AND (Val_Att_e_Ore.Cod_Spesa = "
-                                         "Centri_di_Costo_Spese.Cod_Spesa) WHERE ") +
-                          condizionePratica() +
-                          QStringLiteral(" AND Val_Att_e_Ore.Quadrimestre = 99 AND "
-                                         "Centri_di_Costo_Spese.Concorre_Totale_Ore = 'S'") +
-                          tipiOre() + kRendicontato);
+        finestraP
+            ? totali::somme(QStringLiteral("SELECT Sum(OreTeoria), Sum(OrePratica), Sum(OreStage)") + daCorsi +
+                            totali::tipiOre() + totali::kRendicontato)
+            : totali::somme(QStringLiteral("SELECT Sum(Val_Att_e_Ore.Ore) FROM (Corsi INNER JOIN Val_Att_e_Ore ON "
+                                           "Corsi.IdAttivita = Val_Att_e_Ore.IdAttivita) INNER JOIN "
+                                           "Centri_di_Costo_Spese ON (Val_Att_e_Ore.Cod_Gruppo = "
+                                           "Centri_di_Costo_Spese.Cod_Gruppo) AND (Val_Att_e_Ore.Cod_Spesa = "
+                                           "Centri_di_Costo_Spese.Cod_Spesa) WHERE ") +
+                            totali::condizionePratica() +
+                            QStringLiteral(" AND Val_Att_e_Ore.Quadrimestre = 99 AND "
+                                           "Centri_di_Costo_Spese.Concorre_Totale_Ore = 'S'") +
+                            totali::tipiOre() + totali::kRendicontato);
     // 4-5: trainees; the M window's over the closing rows of Spese_Sostenute.
     const QString daChiusura = QStringLiteral(
                                    " FROM Corsi INNER JOIN Spese_Sostenute ON Corsi.IdAttivita = "
                                    "Spese_Sostenute.IdAttivita WHERE ") +
-                               condizionePratica() + QStringLiteral(" AND Spese_Sostenute.Quadrimestre = 99");
+                               totali::condizionePratica() + QStringLiteral(" AND Spese_Sostenute.Quadrimestre = 99");
     const QList<double> allievi =
-        finestraP ? somme(QStringLiteral("SELECT Sum(RendAllM), Sum(RendAllF), Sum(AllieviPrevisti)") + daCorsi +
-                          tipiAllievi() + kRendicontato)
-                  : somme(QStringLiteral("SELECT Sum(Corsi.RendAllM), Sum(Corsi.RendAllF), "
-                                         "Sum(Spese_Sostenute.Allievi_Maschi), Sum(Spese_Sostenute.Allievi_Femmine)") +
-                          daChiusura + tipiAllievi() + kRendicontato);
-    const QList<double> allieviRicon = somme(QStringLiteral("SELECT Sum(Corsi.RiconAllM), Sum(Corsi.RiconAllF)") +
-                                             (finestraP ? daCorsi : daChiusura) + tipiAllievi() + kCertificato);
+        finestraP ? totali::somme(QStringLiteral("SELECT Sum(RendAllM), Sum(RendAllF), Sum(AllieviPrevisti)") +
+                                  daCorsi + totali::tipiAllievi() + totali::kRendicontato)
+                  : totali::somme(
+                        QStringLiteral("SELECT Sum(Corsi.RendAllM), Sum(Corsi.RendAllF), "
+                                       "Sum(Spese_Sostenute.Allievi_Maschi), Sum(Spese_Sostenute.Allievi_Femmine)") +
+                        daChiusura + totali::tipiAllievi() + totali::kRendicontato);
+    const QList<double> allieviRicon =
+        totali::somme(QStringLiteral("SELECT Sum(Corsi.RiconAllM), Sum(Corsi.RiconAllF)") +
+                      (finestraP ? daCorsi : daChiusura) + totali::tipiAllievi() + totali::kCertificato);
     // 6-7: expected values.
-    const QList<double> va = somme(QStringLiteral("SELECT Sum(RendVA), Sum(RiconVA)") + daCorsi + kRendicontato);
+    const QList<double> va =
+        totali::somme(QStringLiteral("SELECT Sum(RendVA), Sum(RiconVA)") + daCorsi + totali::kRendicontato);
     QList<qint32> rendicontate;
     {
-        const auto rs = snapshotLocale(QStringLiteral("SELECT IdAttivita") + daCorsi + kRendicontato);
+        const auto rs = snapshotLocale(QStringLiteral("SELECT IdAttivita") + daCorsi + totali::kRendicontato);
         for (; !rs->eof(); rs->moveNext()) rendicontate << kl::CLng(rs->field(0));
     }
     double vaPrima = 0;
@@ -126,39 +130,39 @@ void CaricaTotaliDatiComplessivi(bool finestraP, ScritturaDatiComplessivi& s) {
         const QStringList ricon = {QStringLiteral("txtRiconTotT"), QStringLiteral("txtRiconTotP"),
                                    QStringLiteral("txtRiconTotS")};
         auto colonna = [&s](const QStringList& caselle, const QList<double>& valori, const QString& totale) {
-            for (int i = 0; i < 3; ++i) s.testo(caselle[i], numero(valori[i]));
-            s.testo(totale, numero(valori[0] + valori[1] + valori[2]));
+            for (int i = 0; i < 3; ++i) s.testo(caselle[i], totali::numero(valori[i]));
+            s.testo(totale, totali::numero(valori[0] + valori[1] + valori[2]));
         };
         colonna(prime, orePrime, QStringLiteral("txtTot"));
         colonna(ren, oreRen, QStringLiteral("TxtRenTot"));
         colonna(ricon, oreRicon, QStringLiteral("TxtRiconTot"));
     } else {
-        s.testo(QStringLiteral("txtTot"), numero(orePrime[0]));
-        s.testo(QStringLiteral("TxtRenTot"), numero(oreRen[0]));
-        s.testo(QStringLiteral("TxtRiconTot"), numero(oreRicon[0]));
+        s.testo(QStringLiteral("txtTot"), totali::numero(orePrime[0]));
+        s.testo(QStringLiteral("TxtRenTot"), totali::numero(oreRen[0]));
+        s.testo(QStringLiteral("TxtRiconTot"), totali::numero(oreRicon[0]));
     }
     // Trainees.
     // The P window's planned trainees; the M window's closing males and
     // females added.
-    s.testo(QStringLiteral("TxtAllPre"), numero(finestraP ? allievi[2] : allievi[2] + allievi[3]));
-    const QString renM = numero(allievi[0]), renF = numero(allievi[1]);
+    s.testo(QStringLiteral("TxtAllPre"), totali::numero(finestraP ? allievi[2] : allievi[2] + allievi[3]));
+    const QString renM = totali::numero(allievi[0]), renF = totali::numero(allievi[1]);
     s.testo(QStringLiteral("TxtRenM"), renM);
     s.testo(QStringLiteral("TxtRenF"), renF);
-    s.testo(QStringLiteral("TxtRenAllTot"), sommaAllievi(renM, renF));
-    const QString riconM = numero(allieviRicon[0]), riconF = numero(allieviRicon[1]);
+    s.testo(QStringLiteral("TxtRenAllTot"), totali::sommaAllievi(renM, renF));
+    const QString riconM = totali::numero(allieviRicon[0]), riconF = totali::numero(allieviRicon[1]);
     s.testo(QStringLiteral("TxtRiconM"), riconM);
     s.testo(QStringLiteral("TxtRiconF"), riconF);
-    s.testo(QStringLiteral("TxtRiconAllTot"), sommaAllievi(riconM, riconF));
+    s.testo(QStringLiteral("TxtRiconAllTot"), totali::sommaAllievi(riconM, riconF));
     // Expected value.
     if (vaPrima >= 0) {
         s.visibile(QStringLiteral("lblVADiverso"), false);
         s.visibile(QStringLiteral("txtTotVA_P"), true);
-        s.testo(QStringLiteral("txtTotVA_P"), numero(vaPrima));
+        s.testo(QStringLiteral("txtTotVA_P"), totali::numero(vaPrima));
     } else {
         s.visibile(QStringLiteral("lblVADiverso"), true);
         s.visibile(QStringLiteral("txtTotVA_P"), false);
         s.testo(QStringLiteral("txtTotVA_P"), QString());
     }
-    s.testo(QStringLiteral("txtTotVA_C"), numero(va[0]));
-    s.testo(QStringLiteral("txtTotVA_R"), numero(va[1]));
+    s.testo(QStringLiteral("txtTotVA_C"), totali::numero(va[0]));
+    s.testo(QStringLiteral("txtTotVA_R"), totali::numero(va[1]));
 }

@@ -23,7 +23,7 @@ namespace compilazione82_detail {
 
 kl::Database& locale() { return databaseAperto(g_dbKL5500); }
 
-void esegui(const QString& sql) { locale().execute(sql, kl::FailOnError); }
+void eseguiLocale(const QString& sql) { locale().execute(sql, kl::FailOnError); }
 
 QString pratica() { return sqlTesto(g_NumPratica); }
 
@@ -71,15 +71,16 @@ bool rifiutato(bool bloccato, const QString& blocco) {
 
 }  // namespace compilazione82_detail
 
-using namespace compilazione82_detail;
+namespace comp82 = compilazione82_detail;
 
 void CompilazioneAutomaticaConsuntivoEdizioni() {
-    if (rifiutato(LeggiConsuntivoStampato(g_NumPratica), QStringLiteral("E' già stato richiesto il revisore."))) return;
-    if (!confermato(QStringLiteral("Confermando l'operazione verrà effettuata la compilazione automatica del "
-                                   "Consuntivo per tutte le Edizioni della pratica."),
-                    QStringLiteral("Confermi la Compilazione Autimatica Consuntivo?")))
+    if (comp82::rifiutato(LeggiConsuntivoStampato(g_NumPratica), QStringLiteral("E' già stato richiesto il revisore.")))
         return;
-    kl::Transaction transazione(locale());
+    if (!comp82::confermato(QStringLiteral("Confermando l'operazione verrà effettuata la compilazione automatica del "
+                                           "Consuntivo per tutte le Edizioni della pratica."),
+                            QStringLiteral("Confermi la Compilazione Autimatica Consuntivo?")))
+        return;
+    kl::Transaction transazione(comp82::locale());
     ImpostaDateCorsi82();
     AzzeraConsuntivoPratica();
     CompilaConsuntivi82();
@@ -87,15 +88,16 @@ void CompilazioneAutomaticaConsuntivoEdizioni() {
 }
 
 void CompilazioneAutomaticaRiconosciutoEdizioni() {
-    if (rifiutato(RendicontoTrasmessoPratica(g_NumPratica), QStringLiteral("E' già stato stampato ilmodello R1")))
+    if (comp82::rifiutato(RendicontoTrasmessoPratica(g_NumPratica),
+                          QStringLiteral("E' già stato stampato ilmodello R1")))
         return;
-    if (!confermato(QStringLiteral("Confermando l'operazione verrà effettuata la compilazione automatica del "
-                                   "Riconosiuto per tutte le Edizioni della pratica."),
-                    kl::applicationTitle()))
+    if (!comp82::confermato(QStringLiteral("Confermando l'operazione verrà effettuata la compilazione automatica del "
+                                           "Riconosiuto per tutte le Edizioni della pratica."),
+                            kl::applicationTitle()))
         return;
     if (!CreaTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR"))) kl::EndProgram();
     {
-        kl::Transaction transazione(locale());
+        kl::Transaction transazione(comp82::locale());
         AzzeraRiconosciutoPratica();
         CompilaRiconosciuti82();
         transazione.commit();
@@ -104,7 +106,7 @@ void CompilazioneAutomaticaRiconosciutoEdizioni() {
     try {
         g_cnVX7310->execute(QStringLiteral("UPDATE Corsi SET Certificato633 = 'S' WHERE IdAttivita IN (SELECT "
                                            "IdAttivita FROM Corsi WHERE NumPratica = ") +
-                                pratica() + QStringLiteral(" AND TipoAttivita = 'C')"),
+                                comp82::pratica() + QStringLiteral(" AND TipoAttivita = 'C')"),
                             kl::FailOnError);
     } catch (...) {
         ChiudiConnessioneVX7310();
@@ -114,58 +116,63 @@ void CompilazioneAutomaticaRiconosciutoEdizioni() {
 }
 
 void ImpostaDateCorsi82() {
-    esegui(QStringLiteral("UPDATE Corsi SET DataInizio = #04/01/2011#, DataFine = #06/01/2012# WHERE NumPratica = ") +
-           pratica());
+    comp82::eseguiLocale(
+        QStringLiteral("UPDATE Corsi SET DataInizio = #04/01/2011#, DataFine = #06/01/2012# WHERE NumPratica = ") +
+        comp82::pratica());
 }
 
 void AzzeraConsuntivoPratica() {
-    esegui(QStringLiteral("UPDATE Corsi SET Rendicontato = '' WHERE NumPratica = ") + pratica());
-    esegui(QStringLiteral("DELETE * FROM Consuntivi WHERE IdAttivita IN ") + attivitaPratica());
-    esegui(QStringLiteral("DELETE * FROM TblMaturati WHERE IdAttivita IN ") + attivitaPratica());
+    comp82::eseguiLocale(QStringLiteral("UPDATE Corsi SET Rendicontato = '' WHERE NumPratica = ") + comp82::pratica());
+    comp82::eseguiLocale(QStringLiteral("DELETE * FROM Consuntivi WHERE IdAttivita IN ") + comp82::attivitaPratica());
+    comp82::eseguiLocale(QStringLiteral("DELETE * FROM TblMaturati WHERE IdAttivita IN ") + comp82::attivitaPratica());
 }
 
 void CompilaConsuntivi82() {
-    esegui(approvatiCorsiPratica(QStringLiteral(
+    comp82::eseguiLocale(comp82::approvatiCorsiPratica(QStringLiteral(
         "Corsi.Rendicontato = 'S', Corsi.RendAllM = Corsi_Spese_Approvate.Allievi_Valore, Corsi.RendAllF = 0, "
         "Corsi.RendOre = Corsi_Spese_Approvate.Ore_Spesa")));
     // One row per course and macro-item: items that share a macro-item add
     // up (the table holds one row per macro-item).
-    esegui(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) SELECT "
-                          "Corsi_Spese_Approvate.IdAttivita, CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M, "
-                          "Sum(Corsi_Spese_Approvate.TotEuro) FROM Corsi_Spese_Approvate INNER JOIN CdC_Ms ON "
-                          "(Corsi_Spese_Approvate.Cod_Gruppo = CdC_Ms.Cod_Gruppo) AND (Corsi_Spese_Approvate.Cod_Spesa "
-                          "= CdC_Ms.Cod_Spesa) WHERE CdC_Ms.CodDiret = 82 AND CdC_Ms.AnnGest = ") +
-           sqlTesto(g_AnnGest) + QStringLiteral(" AND Corsi_Spese_Approvate.IdAttivita IN ") + corsiPratica() +
-           QStringLiteral(" GROUP BY Corsi_Spese_Approvate.IdAttivita, CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M"));
+    comp82::eseguiLocale(
+        QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) SELECT "
+                       "Corsi_Spese_Approvate.IdAttivita, CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M, "
+                       "Sum(Corsi_Spese_Approvate.TotEuro) FROM Corsi_Spese_Approvate INNER JOIN CdC_Ms ON "
+                       "(Corsi_Spese_Approvate.Cod_Gruppo = CdC_Ms.Cod_Gruppo) AND (Corsi_Spese_Approvate.Cod_Spesa "
+                       "= CdC_Ms.Cod_Spesa) WHERE CdC_Ms.CodDiret = 82 AND CdC_Ms.AnnGest = ") +
+        sqlTesto(g_AnnGest) + QStringLiteral(" AND Corsi_Spese_Approvate.IdAttivita IN ") + comp82::corsiPratica() +
+        QStringLiteral(" GROUP BY Corsi_Spese_Approvate.IdAttivita, CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M"));
 }
 
 void AzzeraRiconosciutoPratica() {
-    esegui(QStringLiteral("UPDATE Corsi SET Certificato = '', RiconOreTeoria = Null, RiconOrePratica = Null, "
-                          "RiconOreStage = Null, RiconOre = Null, RiconAllM = Null, RiconAllF = Null, RiconVA = Null "
-                          "WHERE NumPratica = ") +
-           pratica());
-    esegui(QStringLiteral("DELETE * FROM Riconosciuti WHERE IdAttivita IN ") + attivitaPratica());
-    esegui(QStringLiteral("DELETE * FROM TblMaturati WHERE IdAttivita IN ") + attivitaPratica());
-    esegui(QStringLiteral("DELETE * FROM TabGrdMaturatoQR WHERE Periodo = 60 AND IdAttivita IN ") + attivitaPratica());
-    esegui(QStringLiteral("DELETE * FROM Val_Att_e_Ore WHERE Quadrimestre = 60 AND IdAttivita IN ") +
-           attivitaPratica());
+    comp82::eseguiLocale(
+        QStringLiteral("UPDATE Corsi SET Certificato = '', RiconOreTeoria = Null, RiconOrePratica = Null, "
+                       "RiconOreStage = Null, RiconOre = Null, RiconAllM = Null, RiconAllF = Null, RiconVA = Null "
+                       "WHERE NumPratica = ") +
+        comp82::pratica());
+    comp82::eseguiLocale(QStringLiteral("DELETE * FROM Riconosciuti WHERE IdAttivita IN ") + comp82::attivitaPratica());
+    comp82::eseguiLocale(QStringLiteral("DELETE * FROM TblMaturati WHERE IdAttivita IN ") + comp82::attivitaPratica());
+    comp82::eseguiLocale(QStringLiteral("DELETE * FROM TabGrdMaturatoQR WHERE Periodo = 60 AND IdAttivita IN ") +
+                         comp82::attivitaPratica());
+    comp82::eseguiLocale(QStringLiteral("DELETE * FROM Val_Att_e_Ore WHERE Quadrimestre = 60 AND IdAttivita IN ") +
+                         comp82::attivitaPratica());
 }
 
 void CompilaRiconosciuti82() {
-    esegui(approvatiCorsiPratica(QStringLiteral(
+    comp82::eseguiLocale(comp82::approvatiCorsiPratica(QStringLiteral(
         "Corsi.Certificato = 'S', Corsi.RiconOreTeoria = Corsi_Spese_Approvate.Ore_Spesa, Corsi.RiconOrePratica = "
         "0, Corsi.RiconOreStage = 0, Corsi.RiconOre = Corsi_Spese_Approvate.Ore_Spesa, Corsi.RiconAllM = "
         "Corsi_Spese_Approvate.Allievi_Valore, Corsi.RiconAllF = 0, Corsi.RiconVA = "
         "Corsi_Spese_Approvate.Allievi_Valore")));
     // Without fail-on-error: a row that the table refuses is left out.
-    locale().execute(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
-                                    "Cod_Spesa, Val_Att, Ore) SELECT IdAttivita, 0, 60, Cod_Gruppo, Cod_Spesa, "
-                                    "Val_Att, Ore FROM Val_Att_e_Ore WHERE IdAttivita IN ") +
-                     corsiPratica());
+    comp82::locale().execute(
+        QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
+                       "Cod_Spesa, Val_Att, Ore) SELECT IdAttivita, 0, 60, Cod_Gruppo, Cod_Spesa, "
+                       "Val_Att, Ore FROM Val_Att_e_Ore WHERE IdAttivita IN ") +
+        comp82::corsiPratica());
     QList<qint32> corsi;
     {
-        const auto rs = snapshotLocale(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + pratica() +
-                                       QStringLiteral(" AND TipoAttivita = 'C'"));
+        const auto rs = snapshotLocale(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
+                                       comp82::pratica() + QStringLiteral(" AND TipoAttivita = 'C'"));
         for (; !rs->eof(); rs->moveNext()) corsi << kl::CLng(rs->field(0));
     }
     std::optional<bool> forfait;
@@ -190,11 +197,11 @@ void CompilaRiconosciuti82() {
             id + QStringLiteral(" AND CdC_Ms.CodDiret = ") + QString::number(g_CodDiret) +
             QStringLiteral(" AND CdC_Ms.AnnGest = ") + sqlTesto(g_AnnGest));
         if (!macro->eof())
-            locale()
+            comp82::locale()
                 .execute(QStringLiteral(
                              "INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (") +
                              id + QStringLiteral(", ") + kl::CStr(macro->field(0)) + QStringLiteral(", ") +
-                             kl::CStr(macro->field(1)) + QStringLiteral(", ") + valoreSql(macro->field(2)) +
+                             kl::CStr(macro->field(1)) + QStringLiteral(", ") + comp82::valoreSql(macro->field(2)) +
                              QLatin1Char(')'),
                          kl::FailOnError);
         if (!forfait) {
@@ -215,16 +222,17 @@ void CompilaRiconosciuti82() {
         const QStringList valori = {id,
                                     QStringLiteral("60"),
                                     QStringLiteral("0"),
-                                    valoreSql(voce->field(u"Cod_Gruppo")),
-                                    valoreSql(voce->field(u"Cod_Spesa")),
+                                    comp82::valoreSql(voce->field(u"Cod_Gruppo")),
+                                    comp82::valoreSql(voce->field(u"Cod_Spesa")),
                                     sqlTesto(kl::CStr(kl::Nz(descr))),
-                                    valoreSql(voce->field(u"Euro")),
-                                    valoreSql(voce->field(u"Ore_Spesa")),
-                                    valoreSql(voce->field(u"Totale_Allievi")),
-                                    valoreSql(totSpesa),
-                                    valoreSql(pieno)};
-        esegui(QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
-                              "Descr_Breve, parametroEuro, Ore, Val_Att, Tot_Spesa, Tot_SpesaPieno) VALUES (") +
-               valori.join(QStringLiteral(", ")) + QLatin1Char(')'));
+                                    comp82::valoreSql(voce->field(u"Euro")),
+                                    comp82::valoreSql(voce->field(u"Ore_Spesa")),
+                                    comp82::valoreSql(voce->field(u"Totale_Allievi")),
+                                    comp82::valoreSql(totSpesa),
+                                    comp82::valoreSql(pieno)};
+        comp82::eseguiLocale(
+            QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
+                           "Descr_Breve, parametroEuro, Ore, Val_Att, Tot_Spesa, Tot_SpesaPieno) VALUES (") +
+            valori.join(QStringLiteral(", ")) + QLatin1Char(')'));
     }
 }

@@ -178,38 +178,42 @@ QString macrocorsoDellaPratica(qint32 id) {
 
 }  // namespace sez1_preparazione_detail
 
-using namespace sez1_preparazione_detail;
+namespace prep = sez1_preparazione_detail;
 
 void PreparaConsuntivoProgetto(qint32 IdAttivita) {
-    const auto attivita = leggiAttivita(perId(IdAttivita));
-    if (!attivita || !progettoStrutturato(*attivita) || !testoVuoto(attivita->rendicontato)) return;
-    const bool riportabile = rendicontabile(*attivita);
-    const QList<MacroVoce> voci = riportabile ? macrovoci(attivitaSingola(IdAttivita), false) : QList<MacroVoce>();
-    preparaConsuntivo(IdAttivita, riportabile, IdAttivita, voci);
+    const auto attivita = prep::leggiAttivita(prep::perId(IdAttivita));
+    if (!attivita || !prep::progettoStrutturato(*attivita) || !prep::testoVuoto(attivita->rendicontato)) return;
+    const bool riportabile = prep::rendicontabile(*attivita);
+    const QList<prep::MacroVoce> voci =
+        riportabile ? prep::macrovoci(prep::attivitaSingola(IdAttivita), false) : QList<prep::MacroVoce>();
+    prep::preparaConsuntivo(IdAttivita, riportabile, IdAttivita, voci);
 }
 
 void PreparaConsuntivoMacrocorso(qint32 IdAttivita) {
     const qint32 principale = LeggiIdCorsoPrincipale(IdAttivita);
-    const auto attivita = leggiAttivita(macrocorsoDellaPratica(IdAttivita));
-    if (!attivita || !testoVuoto(attivita->rendicontato)) return;
+    const auto attivita = prep::leggiAttivita(prep::macrocorsoDellaPratica(IdAttivita));
+    if (!attivita || !prep::testoVuoto(attivita->rendicontato)) return;
     const bool riportabile = attivita->causaleSoppressione.isNull();
-    const QList<MacroVoce> voci = riportabile ? macrovoci(attivitaSingola(IdAttivita), false) : QList<MacroVoce>();
-    preparaConsuntivo(IdAttivita, riportabile, principale, voci);
+    const QList<prep::MacroVoce> voci =
+        riportabile ? prep::macrovoci(prep::attivitaSingola(IdAttivita), false) : QList<prep::MacroVoce>();
+    prep::preparaConsuntivo(IdAttivita, riportabile, principale, voci);
 }
 
 void PreparaRiconosciutoProgetto(qint32 IdAttivita) {
-    const auto attivita = leggiAttivita(perId(IdAttivita));
-    if (!attivita || !progettoStrutturato(*attivita) || !testoVuoto(attivita->certificato)) return;
-    const bool riportabile = rendicontabile(*attivita);
-    const QList<MacroVoce> voci = riportabile ? macrovoci(attivitaSingola(IdAttivita), true) : QList<MacroVoce>();
-    preparaRiconosciuto(IdAttivita, riportabile, IdAttivita, voci);
+    const auto attivita = prep::leggiAttivita(prep::perId(IdAttivita));
+    if (!attivita || !prep::progettoStrutturato(*attivita) || !prep::testoVuoto(attivita->certificato)) return;
+    const bool riportabile = prep::rendicontabile(*attivita);
+    const QList<prep::MacroVoce> voci =
+        riportabile ? prep::macrovoci(prep::attivitaSingola(IdAttivita), true) : QList<prep::MacroVoce>();
+    prep::preparaRiconosciuto(IdAttivita, riportabile, IdAttivita, voci);
 }
 
 void PreparaRiconosciutoMacrocorso(qint32 IdAttivita) {
     const qint32 principale = LeggiIdCorsoPrincipale(IdAttivita);
-    const auto attivita = leggiAttivita(perId(IdAttivita));
-    if (!attivita || !testoVuoto(attivita->certificato)) return;
+    const auto attivita = prep::leggiAttivita(prep::perId(IdAttivita));
+    if (!attivita || !prep::testoVuoto(attivita->certificato)) return;
     const bool riportabile = attivita->causaleSoppressione.isNull();
-    const QList<MacroVoce> voci = riportabile ? macrovoci(corsiDelMacrocorso(IdAttivita), true) : QList<MacroVoce>();
-    preparaRiconosciuto(IdAttivita, riportabile, principale, voci);
+    const QList<prep::MacroVoce> voci =
+        riportabile ? prep::macrovoci(prep::corsiDelMacrocorso(IdAttivita), true) : QList<prep::MacroVoce>();
+    prep::preparaRiconosciuto(IdAttivita, riportabile, principale, voci);
 }

@@ -61,7 +61,7 @@ std::optional<kl::Variant> statoCorso(const kl::Variant& id, const QString& camp
     return rs->field(0);
 }
 
-bool testoVuoto(const kl::Variant& v) { return v.isString() && v.stringValue().isEmpty(); }
+bool statoVuoto(const kl::Variant& v) { return v.isString() && v.stringValue().isEmpty(); }
 
 // The label of the activity the last choice made current; the empty text
 // when there is none (no line chosen yet), so that the overall data and M1
@@ -145,7 +145,7 @@ bool principaleNonGestito(qint32 macrocorso) {
                kl::vbCritical, kTitoloSelezione);
         return true;
     }
-    if (!testoVuoto(*stato)) return false;
+    if (!statoVuoto(*stato)) return false;
     avviso(righeMessaggio(rifiuto), kl::vbInformation, kTitoloSelezione);
     return true;
 }
@@ -168,7 +168,7 @@ bool riferimentoNonGestito(const QString& numPraticaPadre) {
     }
     // At consuntivo a Null state lets the intervention through; at
     // riconosciuto it counts as not certified.
-    const bool nonGestito = consuntivo ? testoVuoto(*stato) : CampoInStringa(*stato, QStringLiteral("str")).isEmpty();
+    const bool nonGestito = consuntivo ? statoVuoto(*stato) : CampoInStringa(*stato, QStringLiteral("str")).isEmpty();
     if (!nonGestito) return false;
     QStringList righe;
     if (consuntivo)
@@ -208,7 +208,7 @@ void apriFinestra(SelettoreSez1& s, bool variantL2) {
 
 }  // namespace sez1_conferma_detail
 
-using namespace sez1_conferma_detail;
+namespace conf = sez1_conferma_detail;
 
 void ConfermaSez1(SelettoreSez1& selettore) {
     if (DirettivaL2OperazioniP())
@@ -218,12 +218,12 @@ void ConfermaSez1(SelettoreSez1& selettore) {
 }
 
 void ConfermaAttivitaSez1(SelettoreSez1& s) {
-    g_TipologiaCorso = tipologiaCorrente();
-    if (datiComplessivi(s) || nessunaAttivita(s)) return;
-    leggiRigaScelta(s);
-    const RigaCorso riga = leggiRiga(g_IdAttivita);
+    g_TipologiaCorso = conf::tipologiaCorrente();
+    if (conf::datiComplessivi(s) || conf::nessunaAttivita(s)) return;
+    conf::leggiRigaScelta(s);
+    const conf::RigaCorso riga = conf::leggiRiga(g_IdAttivita);
     g_IdCorsoPadre = riga.tipoAttivita == QLatin1String("I") ? kl::CLng(kl::Nz(riga.idCorsoPadre, 0)) : -1;
-    impostaPrincipale(riga);
+    conf::impostaPrincipale(riga);
     qint32 macrocorso = -1;
     if (EsistonoMacrocorsi() && riga.tipoAttivita == QLatin1String("C")) {
         if (riga.idMacroCorso.isEmpty()) {
@@ -236,39 +236,39 @@ void ConfermaAttivitaSez1(SelettoreSez1& s) {
         }
         macrocorso = kl::CLng(kl::Variant(riga.idMacroCorso));
     }
-    if (tipoNonRendicontato(riga.tipoAttivita)) return;
-    if (principaleNonGestito(macrocorso)) return;
-    if (riferimentoNonGestito(riga.numPraticaPadre)) return;
-    if (g_ModoSezione == kRiconosciuto &&
+    if (conf::tipoNonRendicontato(riga.tipoAttivita)) return;
+    if (conf::principaleNonGestito(macrocorso)) return;
+    if (conf::riferimentoNonGestito(riga.numPraticaPadre)) return;
+    if (g_ModoSezione == conf::kRiconosciuto &&
         AttivitaGestisceCommittenti(g_CodDiret, kl::CInt(kl::Variant(g_AnnGest)), g_IdAttivita) &&
         riga.committentiGestiti != QLatin1String("S")) {
-        avviso(QStringLiteral("Per l'attività selezionata non è stata effettuata la gestione delle committenti a "
-                              "livello di consuntivo."),
-               kl::vbInformation, QStringLiteral("Sezione non accessibile."));
+        conf::avviso(QStringLiteral("Per l'attività selezionata non è stata effettuata la gestione delle committenti a "
+                                    "livello di consuntivo."),
+                     kl::vbInformation, QStringLiteral("Sezione non accessibile."));
         return;
     }
-    avvisoDecurtazione();
-    apriFinestra(s, false);
+    conf::avvisoDecurtazione();
+    conf::apriFinestra(s, false);
 }
 
 void ConfermaAttivitaSez1L2(SelettoreSez1& s) {
-    if (datiComplessivi(s) || nessunaAttivita(s)) return;
-    leggiRigaScelta(s);
+    if (conf::datiComplessivi(s) || conf::nessunaAttivita(s)) return;
+    conf::leggiRigaScelta(s);
     g_TipologiaCorso = DescriviTipoAttivita(g_IdAttivita);
-    const RigaCorso riga = leggiRiga(g_IdAttivita);
+    const conf::RigaCorso riga = conf::leggiRiga(g_IdAttivita);
     g_IdCorsoPadre = -1;
-    impostaPrincipale(riga);
-    if (tipoNonRendicontato(riga.tipoAttivita)) return;
+    conf::impostaPrincipale(riga);
+    if (conf::tipoNonRendicontato(riga.tipoAttivita)) return;
     if (g_TipologiaCorso == QLatin1String("PROGETTOtipo82")) {
-        const bool tutti = g_ModoSezione == kConsuntivo     ? CorsiNonRendicontati(g_IdAttivita)
-                           : g_ModoSezione == kRiconosciuto ? CorsiNonCertificati(g_IdAttivita)
-                                                            : true;
+        const bool tutti = g_ModoSezione == conf::kConsuntivo     ? CorsiNonRendicontati(g_IdAttivita)
+                           : g_ModoSezione == conf::kRiconosciuto ? CorsiNonCertificati(g_IdAttivita)
+                                                                  : true;
         if (!tutti) {
-            avviso(QStringLiteral("Non tutte le attività collegate al progetto selezionato sono state gestite"),
-                   kl::vbInformation, QStringLiteral("Non ancora selezionabile"));
+            conf::avviso(QStringLiteral("Non tutte le attività collegate al progetto selezionato sono state gestite"),
+                         kl::vbInformation, QStringLiteral("Non ancora selezionabile"));
             return;
         }
     }
-    avvisoDecurtazione();
-    apriFinestra(s, true);
+    conf::avvisoDecurtazione();
+    conf::apriFinestra(s, true);
 }

@@ -42,7 +42,10 @@ void ConfermaSez1(SelettoreSez1& selettore);
 // reported type, principal (preparing the principal project and the
 // macro-course first), reference course of an intervention, client
 // companies at riconosciuto, reduction notice, then the window of
-// ScegliFinestraSez1.
+// ScegliFinestraSez1. Two choices of ours: before any line was chosen the
+// type label is the empty text (the overall data and M1 are still
+// reached); an intervention whose IdCorsoPadre is Null is refused with M7,
+// as one whose reference course is missing.
 void ConfermaAttivitaSez1(SelettoreSez1& selettore);
 // The L2 variant: no macro-course, merge, intervention or client-company
 // rule and no preparation; a "PROGETTOtipo82" opens only after all of its
