@@ -1,10 +1,10 @@
 #include "calc/MaturatoDispatch.h"
 
 #include "calc/ItemMaturato.h"
+#include "calc/StructureMessage.h"
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
-#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -21,12 +21,7 @@ const QString kTitolo = QStringLiteral("KL5500");
 std::optional<bool> decidi(const QString& tipoAttivita, bool secondaVersione) {
     const QString finale = secondaVersione ? QStringLiteral(".") : QString();
     if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N")) {
-        kl::MsgBox(secondaVersione ? QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il "
-                                                    "servizio di assistenza V.M.T. riportando questo messaggio.")
-                                   : QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il "
-                                                    "V.M.T. riportando questo messaggio."),
-                   kl::vbCritical, kTitolo);
-        kl::EndProgram();
+        strutturaDirettivaNonGestita(secondaVersione);
     }
     const bool strutturaS = g_StrutturaProgetto == QLatin1String("S");
     const bool l2 = secondaVersione && !strutturaS && DirettivaL2OperazioniP();

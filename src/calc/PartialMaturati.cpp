@@ -14,32 +14,40 @@ using namespace partial_maturati_detail;
 
 namespace partial_maturati_detail {
 
+bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce& calcolo,
+                    const std::function<bool()>& salta, const QString& titoloMancante) {
+    // Several years can hold a closing row of one item: year and item order.
+    const auto rs = snapshotLocale(
+        QStringLiteral("SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita FROM Qry_Val_Att_e_Ore AS Q INNER "
+                       "JOIN Corsi AS C ON Q.IdAttivita = C.IdAttivita WHERE Q.IdAttivita = ") +
+        QString::number(idAttivita) +
+        QStringLiteral(" AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, Q.Cod_Spesa"));
+    for (; !rs->eof(); rs->moveNext()) {
+        if (salta()) continue;
+        const int codGruppo = kl::CByte(rs->field(u"Cod_Gruppo"));
+        const int codSpesa = kl::CByte(rs->field(u"Cod_Spesa"));
+        const double maturato = calcolo(idAttivita, codGruppo, codSpesa, kl::CStr(rs->field(u"TipoAttivita")));
+        const auto mappa = macrovoce(QStringLiteral("CdC_Ms"), codGruppo, codSpesa);
+        if (!mappa) {
+            if (!titoloMancante.isEmpty()) macrovociMancanti(idAttivita, titoloMancante);
+            rs->close();
+            return false;
+        }
+        inserisciRiga(tabella, idAttivita, codGruppo, codSpesa, mappa->first, mappa->second, maturato);
+    }
+    rs->close();
+    return true;
+}
+
 bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::function<bool()>& salta,
                     const QString& titoloMancante) {
     try {
-        // Several years can hold a closing row of one item: year and item order.
-        const auto rs = snapshotLocale(
-            QStringLiteral("SELECT Q.Cod_Gruppo, Q.Cod_Spesa, C.TipoAttivita FROM Qry_Val_Att_e_Ore AS Q INNER "
-                           "JOIN Corsi AS C ON Q.IdAttivita = C.IdAttivita WHERE Q.IdAttivita = ") +
-            QString::number(idAttivita) +
-            QStringLiteral(" AND Q.Quadrimestre = 99 ORDER BY Q.AnnoSolare, Q.Cod_Gruppo, Q.Cod_Spesa"));
-        for (; !rs->eof(); rs->moveNext()) {
-            if (salta()) continue;
-            const int codGruppo = kl::CByte(rs->field(u"Cod_Gruppo"));
-            const int codSpesa = kl::CByte(rs->field(u"Cod_Spesa"));
-            const double maturato =
-                CalcolaMaturatoPerTipo(idAttivita, 0, 99, codGruppo, codSpesa, kl::CStr(rs->field(u"TipoAttivita")));
-            const auto mappa = macrovoce(QStringLiteral("CdC_Ms"), codGruppo, codSpesa);
-            if (!mappa) {
-                if (!titoloMancante.isEmpty()) macrovociMancanti(idAttivita, titoloMancante);
-                rs->close();
-                return false;
-            }
-            inserisciRiga(QStringLiteral("TblMaturatiParziali"), idAttivita, codGruppo, codSpesa, mappa->first,
-                          mappa->second, maturato);
-        }
-        rs->close();
-        return true;
+        return scriviChiusura(
+            idAttivita, QStringLiteral("TblMaturatiParziali"),
+            [](qint32 id, int codGruppo, int codSpesa, const QString& tipo) {
+                return CalcolaMaturatoPerTipo(id, 0, 99, codGruppo, codSpesa, tipo);
+            },
+            salta, titoloMancante);
     } catch (const kl::AppError& e) {
         erroreCaricamento(caricatore, kTitoloErrore, e);
         return false;

@@ -32,11 +32,21 @@ void macrovociMancanti(qint32 idAttivita, const QString& titolo);
 // "<loader> - number - description", critical icon, with its title.
 void erroreCaricamento(const QString& caricatore, const QString& titolo, const kl::AppError& errore);
 
-// The closing maturato (CalcolaMaturatoPerTipo, year 0, period 99) of every
-// closing item of the activity into TblMaturatiParziali, mapped by CdC_Ms.
-// `salta` is asked before each item: true leaves it out. A missing mapping
-// stops with false, after the message when `titoloMancante` is not empty.
-// Errors are trapped and shown under the loader's name.
+// The maturato of one closing item: (IdAttivita, Cod_Gruppo, Cod_Spesa,
+// TipoAttivita), in euro, unrounded.
+using CalcoloVoce = std::function<double(qint32, int, int, const QString&)>;
+
+// Appends to `tabella` (the six columns of TblMaturatiParziali) one row per
+// closing item of the activity (Qry_Val_Att_e_Ore, period 99, any year),
+// its amount by `calcolo`, mapped by CdC_Ms. `salta` is asked before each
+// item: true leaves it out. A missing mapping stops with false, after the
+// message when `titoloMancante` is not empty; the rows already written stay.
+// Errors reach the caller.
+bool scriviChiusura(qint32 idAttivita, const QString& tabella, const CalcoloVoce& calcolo,
+                    const std::function<bool()>& salta, const QString& titoloMancante);
+
+// scriviChiusura into TblMaturatiParziali with CalcolaMaturatoPerTipo (year
+// 0, period 99); errors are trapped and shown under the loader's name.
 bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::function<bool()>& salta,
                     const QString& titoloMancante);
 

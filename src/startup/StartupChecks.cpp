@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
+#include "startup/PatchMarker.h"
 #include "startup/StartupStepLabel.h"
 
 std::vector<RigaControlliAvvio> righeGruppoA(ControlliAvvio& c) {
@@ -70,20 +71,34 @@ std::vector<RigaControlliAvvio> righeGruppoC(ControlliAvvio& c) {
              if (c.EsisteSpesa19_1()) c.CreaValAttSpesa19_1();
          }},
         {QStringLiteral("C9"), [&c] { c.CorreggiDataFineProgetti(); }},
-        // C10-C11: the recalculation of every activity's maturato after a
-        // patch (ApplicaPatch.log present) and the deletion of that marker,
-        // which stays in place until the recalculation runs with it.
+        {QStringLiteral("C10"),
+         [&c] {
+             g_ApplicaPatchPresente = c.EsisteFileApplicaPatch();
+             if (!g_ApplicaPatchPresente) return;
+             c.RicalcolaMaturatiTutteAttivita();
+             c.FormattaTotaliEuro();
+         }},
+        {QStringLiteral("C11"),
+         [&c] {
+             // Only a marker that C10 found and worked on: one that turned
+             // up since waits for its recalculation at the next start.
+             if (g_ApplicaPatchPresente && c.EsisteFileApplicaPatch()) c.EliminaFileApplicaPatch();
+         }},
         {QStringLiteral("C12"), [&c] { c.EliminaQueriesVuoto(); }},
-        // C13: the reduction of the approved spending parameters (rules
-        // 5.8.5) over every activity.
+        {QStringLiteral("C13"), [&c] { c.AdeguaParametriSpesa(); }},
         {QStringLiteral("C14"),
          [&c] {
-             // The four settings of the 5.8.5 reduction rules on the
-             // courses run here first, with the reduction of row C13.
+             c.ImpostaRegole585_1_2006();
+             c.ImpostaRegole585_33_2006();
+             c.ImpostaRegole585_2_2005();
+             c.ImpostaRegole585_33_2006_Voci11e12();
              c.EliminaAziendeOrfane();
          }},
-        // C15: the notices of the dossiers to download again after the
-        // 5.8.5 reductions, with their reminder file.
+        {QStringLiteral("C15"),
+         [&c] {
+             const QString elenco = c.ElencoPraticheDaAggiornare585();
+             if (!elenco.isEmpty()) c.AvvisaPraticheDaAggiornare585(elenco);
+         }},
         {QStringLiteral("C16"), [&c] { c.VerificaAllineamentoVX7310(); }},
         {QStringLiteral("C17"),
          [&c] {

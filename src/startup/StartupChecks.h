@@ -15,7 +15,8 @@
 // always tested it.
 
 // g_AvvisoIncoerenzaCIF (receipts/ConsuntivoChecks.h): cleared by the row
-// C20 before its check, read by the row C22.
+// C20 before its check, read by the row C22. g_ApplicaPatchPresente
+// (startup/PatchMarker.h): set by the row C10, read by the row C11.
 
 // Every procedure the rows call or ask, as one seam: the program's
 // ControlliAvvioProgramma calls the real procedures, a test records them.
@@ -52,8 +53,20 @@ public:
     virtual bool EsisteSpesa19_1() = 0;
     virtual void CreaValAttSpesa19_1() = 0;
     virtual void CorreggiDataFineProgetti() = 0;
+    virtual bool EsisteFileApplicaPatch() = 0;
+    virtual void RicalcolaMaturatiTutteAttivita() = 0;
+    virtual void FormattaTotaliEuro() = 0;
+    virtual void EliminaFileApplicaPatch() = 0;
     virtual void EliminaQueriesVuoto() = 0;
+    virtual void AdeguaParametriSpesa() = 0;  // over every activity
+    virtual void ImpostaRegole585_1_2006() = 0;
+    virtual void ImpostaRegole585_33_2006() = 0;
+    virtual void ImpostaRegole585_2_2005() = 0;
+    virtual void ImpostaRegole585_33_2006_Voci11e12() = 0;
     virtual void EliminaAziendeOrfane() = 0;
+    virtual QString ElencoPraticheDaAggiornare585() = 0;
+    // The two notices, the question and the memo file.
+    virtual void AvvisaPraticheDaAggiornare585(const QString& elenco) = 0;
     virtual void VerificaAllineamentoVX7310() = 0;  // of the working dossier
     virtual void AllineaNazionalitaAllievi() = 0;
     virtual void VerificaIscrizioniApprendistato() = 0;
@@ -101,8 +114,19 @@ public:
     bool EsisteSpesa19_1() override;
     void CreaValAttSpesa19_1() override;
     void CorreggiDataFineProgetti() override;
+    bool EsisteFileApplicaPatch() override;
+    void RicalcolaMaturatiTutteAttivita() override;
+    void FormattaTotaliEuro() override;
+    void EliminaFileApplicaPatch() override;
     void EliminaQueriesVuoto() override;
+    void AdeguaParametriSpesa() override;
+    void ImpostaRegole585_1_2006() override;
+    void ImpostaRegole585_33_2006() override;
+    void ImpostaRegole585_2_2005() override;
+    void ImpostaRegole585_33_2006_Voci11e12() override;
     void EliminaAziendeOrfane() override;
+    QString ElencoPraticheDaAggiornare585() override;
+    void AvvisaPraticheDaAggiornare585(const QString& elenco) override;
     void VerificaAllineamentoVX7310() override;
     void AllineaNazionalitaAllievi() override;
     void VerificaIscrizioniApprendistato() override;

@@ -1,5 +1,6 @@
 #include "calc/ApprovedAmountsRounding.h"
 #include "calc/MacroCourseCorrections.h"
+#include "calc/ParameterAdjustment.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
@@ -18,12 +19,17 @@
 #include "startup/ClientCompanyDossierChecks.h"
 #include "startup/Directive4_2013Corrections.h"
 #include "startup/Directive58PrivateContribution.h"
+#include "startup/DossiersToRedownload585.h"
+#include "startup/EuroTotalsFormatting.h"
 #include "startup/FlatRateCifStartup.h"
 #include "startup/HoursSplitRepair.h"
 #include "startup/MacroCourseBackup.h"
 #include "startup/MacroCourseRepairs.h"
+#include "startup/MaturatiRecalculation.h"
 #include "startup/OrphansAndEnrolments.h"
+#include "startup/PatchMarker.h"
 #include "startup/RedownloadNotices.h"
+#include "startup/ReductionRules585.h"
 #include "startup/StartupChecks.h"
 #include "startup/TelephonePrefixes.h"
 
@@ -71,8 +77,21 @@ void ControlliAvvioProgramma::TotaleAllievi() { ::TotaleAllievi(); }
 bool ControlliAvvioProgramma::EsisteSpesa19_1() { return ::EsisteSpesa19_1(); }
 void ControlliAvvioProgramma::CreaValAttSpesa19_1() { ::CreaValAttSpesa19_1(); }
 void ControlliAvvioProgramma::CorreggiDataFineProgetti() { ::CorreggiDataFineProgetti(); }
+bool ControlliAvvioProgramma::EsisteFileApplicaPatch() { return ::EsisteFileApplicaPatch(); }
+void ControlliAvvioProgramma::RicalcolaMaturatiTutteAttivita() { ::RicalcolaMaturatiTutteAttivita(); }
+void ControlliAvvioProgramma::FormattaTotaliEuro() { ::FormattaTotaliEuro(); }
+void ControlliAvvioProgramma::EliminaFileApplicaPatch() { ::EliminaFileApplicaPatch(); }
 void ControlliAvvioProgramma::EliminaQueriesVuoto() { ::EliminaQueriesVuoto(); }
+void ControlliAvvioProgramma::AdeguaParametriSpesa() { ::AdeguaParametriSpesa(); }
+void ControlliAvvioProgramma::ImpostaRegole585_1_2006() { ::ImpostaRegole585_1_2006(); }
+void ControlliAvvioProgramma::ImpostaRegole585_33_2006() { ::ImpostaRegole585_33_2006(); }
+void ControlliAvvioProgramma::ImpostaRegole585_2_2005() { ::ImpostaRegole585_2_2005(); }
+void ControlliAvvioProgramma::ImpostaRegole585_33_2006_Voci11e12() { ::ImpostaRegole585_33_2006_Voci11e12(); }
 void ControlliAvvioProgramma::EliminaAziendeOrfane() { ::EliminaAziendeOrfane(); }
+QString ControlliAvvioProgramma::ElencoPraticheDaAggiornare585() { return ::ElencoPraticheDaAggiornare585(); }
+void ControlliAvvioProgramma::AvvisaPraticheDaAggiornare585(const QString& elenco) {
+    ::AvvisaPraticheDaAggiornare585(elenco);
+}
 void ControlliAvvioProgramma::VerificaAllineamentoVX7310() { ::VerificaAllineamentoVX7310(g_NumPratica); }
 void ControlliAvvioProgramma::AllineaNazionalitaAllievi() { ::AllineaNazionalitaAllievi(); }
 void ControlliAvvioProgramma::VerificaIscrizioniApprendistato() { ::VerificaIscrizioniApprendistato(); }

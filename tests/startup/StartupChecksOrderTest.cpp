@@ -2,6 +2,7 @@
 
 #include "StartupFixture.h"
 #include "core/Globals.h"
+#include "startup/PatchMarker.h"
 #include "startup/StartupStepLabel.h"
 
 #include <QMap>
@@ -47,8 +48,26 @@ public:
     bool EsisteSpesa19_1() override { return risposta("EsisteSpesa19_1", false); }
     void CreaValAttSpesa19_1() override { registra("CreaValAttSpesa19_1"); }
     void CorreggiDataFineProgetti() override { registra("CorreggiDataFineProgetti"); }
+    bool EsisteFileApplicaPatch() override { return risposta("EsisteFileApplicaPatch", false); }
+    void RicalcolaMaturatiTutteAttivita() override { registra("RicalcolaMaturatiTutteAttivita"); }
+    void FormattaTotaliEuro() override { registra("FormattaTotaliEuro"); }
+    void EliminaFileApplicaPatch() override { registra("EliminaFileApplicaPatch"); }
     void EliminaQueriesVuoto() override { registra("EliminaQueriesVuoto"); }
+    void AdeguaParametriSpesa() override { registra("AdeguaParametriSpesa"); }
+    void ImpostaRegole585_1_2006() override { registra("ImpostaRegole585_1_2006"); }
+    void ImpostaRegole585_33_2006() override { registra("ImpostaRegole585_33_2006"); }
+    void ImpostaRegole585_2_2005() override { registra("ImpostaRegole585_2_2005"); }
+    void ImpostaRegole585_33_2006_Voci11e12() override { registra("ImpostaRegole585_33_2006_Voci11e12"); }
     void EliminaAziendeOrfane() override { registra("EliminaAziendeOrfane"); }
+    QString ElencoPraticheDaAggiornare585() override {
+        registra("ElencoPraticheDaAggiornare585");
+        return testi.value("ElencoPraticheDaAggiornare585");
+    }
+    void AvvisaPraticheDaAggiornare585(const QString& elenco) override {
+        registra("AvvisaPraticheDaAggiornare585");
+        elencoAvvisato = elenco;
+    }
+    QString elencoAvvisato;
     void VerificaAllineamentoVX7310() override { registra("VerificaAllineamentoVX7310"); }
     void AllineaNazionalitaAllievi() override { registra("AllineaNazionalitaAllievi"); }
     void VerificaIscrizioniApprendistato() override { registra("VerificaIscrizioniApprendistato"); }
@@ -88,6 +107,7 @@ protected:
     void SetUp() override { build(); }
     void TearDown() override {
         g_AvvisoIncoerenzaCIF = false;
+        g_ApplicaPatchPresente = false;
         g_EtichettaPassoAvvio.clear();
     }
 
@@ -114,9 +134,9 @@ protected:
 TEST_F(StartupChecksOrderTest, RowsRunInTheirOrderWithoutConditions) {
     ControlliRegistrati c;
     const QStringList righe = esegui(c);
-    EXPECT_EQ(righe,
-              (QStringList{"A1",  "A2",  "B1",  "B2",  "C1",  "C2",  "C3",  "C4",  "C5",  "C6",  "C7",  "C8", "C9",
-                           "C12", "C14", "C16", "C17", "C18", "C19", "C20", "C21", "C22", "C23", "C24", "C25"}));
+    EXPECT_EQ(righe, (QStringList{"A1",  "A2",  "B1",  "B2",  "C1",  "C2",  "C3",  "C4",  "C5",  "C6",
+                                  "C7",  "C8",  "C9",  "C10", "C11", "C12", "C13", "C14", "C15", "C16",
+                                  "C17", "C18", "C19", "C20", "C21", "C22", "C23", "C24", "C25"}));
     EXPECT_EQ(c.chiamate, (QStringList{"A1 UnisciPrefissiTelefonici",
                                        "A2 TotaleSpeseApprovate",
                                        "A2 Attendi",
@@ -136,8 +156,15 @@ TEST_F(StartupChecksOrderTest, RowsRunInTheirOrderWithoutConditions) {
                                        "C7 TotaleAllievi",
                                        "C8 EsisteSpesa19_1",
                                        "C9 CorreggiDataFineProgetti",
+                                       "C10 EsisteFileApplicaPatch",
                                        "C12 EliminaQueriesVuoto",
+                                       "C13 AdeguaParametriSpesa",
+                                       "C14 ImpostaRegole585_1_2006",
+                                       "C14 ImpostaRegole585_33_2006",
+                                       "C14 ImpostaRegole585_2_2005",
+                                       "C14 ImpostaRegole585_33_2006_Voci11e12",
                                        "C14 EliminaAziendeOrfane",
+                                       "C15 ElencoPraticheDaAggiornare585",
                                        "C16 VerificaAllineamentoVX7310",
                                        "C17 AllineaNazionalitaAllievi",
                                        "C17 VerificaIscrizioniApprendistato",
@@ -223,6 +250,19 @@ TEST_F(StartupChecksOrderTest, EachConditionTrueAndFalse) {
          "C8",
          [](auto& c) { c.risposte["EsisteSpesa19_1"] = true; },
          {"EsisteSpesa19_1", "CreaValAttSpesa19_1"}},
+        {"C10 patch marker present: recalculation, then the formatting",
+         "C10",
+         [](auto& c) { c.risposte["EsisteFileApplicaPatch"] = true; },
+         {"EsisteFileApplicaPatch", "RicalcolaMaturatiTutteAttivita", "FormattaTotaliEuro"}},
+        {"C11 the marker found by C10 is tested again and deleted",
+         "C11",
+         [](auto& c) { c.risposte["EsisteFileApplicaPatch"] = true; },
+         {"EsisteFileApplicaPatch", "EliminaFileApplicaPatch"}},
+        {"C11 without the marker at C10 deletes nothing", "C11", [](auto&) {}, {}},
+        {"C15 dossiers to download again",
+         "C15",
+         [](auto& c) { c.testi["ElencoPraticheDaAggiornare585"] = "\r\n1 - 2006 - 2006/7"; },
+         {"ElencoPraticheDaAggiornare585", "AvvisaPraticheDaAggiornare585"}},
         {"C18 dossiers without 57-2006 characteristics",
          "C18",
          [](auto& c) { c.testi["verificaAssenzaCaratteristiche57_2006"] = "\r\n2006/1"; },
@@ -265,7 +305,22 @@ TEST_F(StartupChecksOrderTest, EachConditionTrueAndFalse) {
         g_NumPratica = pratica;
         g_RendicontoTrasmesso = false;
         g_AvvisoIncoerenzaCIF = false;
+        g_ApplicaPatchPresente = false;
     }
+}
+
+// A marker that turns up after row C10 looked (a patch applied while the
+// program starts) is not deleted: its recalculation runs at the next start.
+TEST_F(StartupChecksOrderTest, AMarkerThatTurnsUpAfterC10WaitsForTheNextStart) {
+    struct MarcatoreTardivo : ControlliRegistrati {
+        bool EsisteFileApplicaPatch() override {
+            registra("EsisteFileApplicaPatch");
+            return riga == QLatin1String("C11");
+        }
+    } c;
+    esegui(c);
+    EXPECT_EQ(c.chiamate.filter(QRegularExpression("^C1[01] ")), QStringList{"C10 EsisteFileApplicaPatch"});
+    EXPECT_FALSE(g_ApplicaPatchPresente);
 }
 
 TEST_F(StartupChecksOrderTest, BothDirectiveChecksFalseShowTheMessageTwice) {

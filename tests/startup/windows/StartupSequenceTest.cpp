@@ -4,6 +4,7 @@
 #include "menu/windows/Main.h"
 #include "platform/base/Clock.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/StatementFailure.h"
@@ -23,6 +24,7 @@
 #include "support/fixtures/StartupUpgrade.h"
 
 #include "core/ProgramFolder.h"
+#include "core/ProgramVersion.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +33,7 @@
 #include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -376,6 +379,110 @@ TEST_F(StartupSequenceTest, AFailedCompactionLetsTheStartGoOn) {
     dialogs.expectMessage("Compattazione - 13 - Type mismatch");
     ASSERT_EQ(start(), Outcome::MainMenu);
     EXPECT_EQ(lastCompaction(), "03/03/2026");
+}
+
+// The totals of the consuntivo, as text.
+QStringList consuntivoTotals() {
+    QStringList totals;
+    const auto rs =
+        g_dbKL5500->openRecordset("SELECT Totale_Spesa_Euro FROM Consuntivi ORDER BY IdAttivita, Cod_Gruppo_M",
+                                  kl::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) totals << kl::CStr(rs->field(0));
+    return totals;
+}
+
+void writePatchMarker(const ProgramFolderBuilder& program) {
+    QFile marker(program.folder() + "/ApplicaPatch.log");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("Aggiornamento\r\n");
+}
+
+// A patch's marker: the maturati and the euro totals are recalculated once,
+// then the marker is gone and the next start leaves the totals alone.
+TEST_F(StartupSequenceTest, ThePatchMarkerRecalculatesOnceAndIsThenDeleted) {
+    build();
+    changeDatabase(program, {"INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) "
+                             "VALUES (1001, 11, 1, 10.127)",
+                             "INSERT INTO TblMaturati VALUES (1001, 99, 9, 1.5)"});
+    writePatchMarker(program);
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    dialogs.verify();
+    EXPECT_EQ(consuntivoTotals(), QStringList{"10,13"});
+    // The fixture course has no closing declaration: only its private
+    // contribution's row is left.
+    const auto maturati = g_dbKL5500->openRecordset("SELECT Cod_Gruppo_M FROM TblMaturati WHERE IdAttivita = 1001");
+    EXPECT_EQ(kl::CStr(maturati->field(0)), "17");
+    EXPECT_FALSE(QFile::exists(program.folder() + "/ApplicaPatch.log"));
+
+    closeWindows();
+    changeDatabase(program, {"UPDATE Consuntivi SET Totale_Spesa_Euro = 10.127"});
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_EQ(consuntivoTotals(), QStringList{"10,127"});
+}
+
+// The formatting fails: the start stops with its blocking error, nothing of
+// the formatting is kept and the marker stays, so the next start does it.
+TEST_F(StartupSequenceTest, AFailedFormattingKeepsTheMarkerForTheNextStart) {
+    build();
+    changeDatabase(program, {"INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) "
+                             "VALUES (1001, 11, 1, 10.127)"});
+    writePatchMarker(program);
+    {
+        expectSampleMessages(dialogs);
+        dialogs.expectMessageContaining("Sè è verificato il seguente errore bloccante: \r\n3035\r\n")
+            .withIcon(kl::Icon::Critical);
+        kl::db::StatementFailure failure("UPDATE Riconosciuti SET Totale_Spesa_Euro", 0, 3035,
+                                         kl::db::StatementFailure::Level::Program);
+        EXPECT_EQ(start(), Outcome::Stopped);
+        EXPECT_TRUE(failure.fired());
+        dialogs.verify();
+    }
+    EXPECT_EQ(consuntivoTotals(), QStringList{"10,127"});
+    EXPECT_TRUE(QFile::exists(program.folder() + "/ApplicaPatch.log"));
+
+    closeWindows();
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_EQ(consuntivoTotals(), QStringList{"10,13"});
+    EXPECT_FALSE(QFile::exists(program.folder() + "/ApplicaPatch.log"));
+}
+
+// Rows C13 to C15 in the start: the reduction, then the markings (the 2-2005
+// dossier without its items is marked), then the list of what is left (the
+// 5-2004 dossier, never marked automatically), its notices and the question.
+TEST_F(StartupSequenceTest, TheDossiersLeftUnmarkedAreListedAfterTheMarkings) {
+    build();
+    QStringList courses;
+    for (const auto& [id, pratica, codDiret, anno] :
+         {std::tuple{2001, "2005/1", 2, "2005"}, std::tuple{2002, "2004/1", 5, "2004"}})
+        courses << QStringLiteral(
+                       "INSERT INTO Corsi (IdAttivita, NumPratica, CodDiret, AnnGest, TipoAttivita, "
+                       "DecurtazioneParametro, RegoleDecurtParam, TipoRapporto, RendicontoTrasmesso, "
+                       "ConteggioContrPrivato) VALUES (%1, '%2', %3, '%4', 'C', 'S', '', '01', False, "
+                       "99)")
+                       .arg(id)
+                       .arg(pratica)
+                       .arg(codDiret)
+                       .arg(anno);
+    changeDatabase(program, courses);
+    expectSampleMessages(dialogs);
+    dialogs.expectMessageContaining("effettuato in occasione dell'aggiornamento alle versioni '5.8.0'")
+        .withTitle(QStringLiteral("AVVISO IMPORTANTE - versione ") + testoVersione(versioneProgramma()));
+    dialogs
+        .expectMessageContaining(
+            "(l'elenco potrebbe risultare troncato nel caso in cui fosse particolarmente "
+            "lungo.)\r\n\r\n\r\n5 - 2004 - 2004/1")
+        .withButtons(kl::Buttons::Ok);
+    dialogs.expectMessageContaining("Si desidera visualizzare il promemoria")
+        .withTitle("Elenco delle pratiche che è necessario riscaricare.")
+        .answer(kl::Answer::No);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    dialogs.verify();
+    EXPECT_FALSE(dialogs.messages().join("|").contains("2005/1"));
+    const auto rs = g_dbKL5500->openRecordset("SELECT RegoleDecurtParam FROM Corsi WHERE IdAttivita = 2001");
+    EXPECT_EQ(kl::CStr(rs->field(0)), "5.8.5.");
 }
 
 // The INI file as lines, and rewritten from lines.

@@ -1,0 +1,9 @@
+#pragma once
+
+// The answer to a directive structure g_StrutturaProgetto other than "S" and
+// "N" wherever a maturato or a consuntivo total is computed: "Tipo di
+// struttura della direttiva non gestito. Contattare il V.M.T. riportando
+// questo messaggio." (with `servizioAssistenza`: "... Contattare il servizio
+// di assistenza V.M.T. ..."), critical icon, title "KL5500"; then the
+// program ends (kl::ProgramEnded).
+[[noreturn]] void strutturaDirettivaNonGestita(bool servizioAssistenza = false);
