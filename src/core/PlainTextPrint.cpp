@@ -75,7 +75,7 @@ QString AllineaTesto(QString& testo, qint16 larghezza, const QString& allineamen
     return testo + blanks(free);
 }
 
-void StampaTestoSuStampante(const QString& testo, const QString& orientamento) {
+bool StampaTestoSuStampante(const QString& testo, const QString& orientamento) {
     kl::Printer& printer = kl::printer();
     try {
         const kl::Orientation previous = printer.orientation();
@@ -85,16 +85,19 @@ void StampaTestoSuStampante(const QString& testo, const QString& orientamento) {
         printLines(printer, testo);
         // The last page needs no closing of its own: ending the document
         // closes it, and a new page here would print blank.
-        if (printConfirmed())
+        const bool confirmed = printConfirmed();
+        if (confirmed)
             printer.endDoc();
         else
             printer.killDoc();
         printer.setOrientation(previous);
+        return confirmed;
     } catch (const kl::AppError& e) {
         // A half-drawn document is never left for the next print to join.
         discardQuietly(printer);
         kl::logError(e, QStringLiteral("StampaTestoSuStampante"));
         kl::MsgBox(QStringLiteral("Errore in fase di stampa - ") + e.numberAndDescription(), kl::vbCritical,
                    QStringLiteral("Contattare il V.M.T."));
+        return false;
     }
 }

@@ -22,4 +22,7 @@ QString AllineaTesto(QString& testo, qint16 larghezza, const QString& allineamen
 // shown ("Errore in fase di stampa - number - description", title
 // "Contattare il V.M.T."), the document is thrown away and the orientation
 // is left as it was set.
-void StampaTestoSuStampante(const QString& testo, const QString& orientamento);
+// True only when the document went to the printer: False after a printer
+// failure and when the user answered No to "Stampare?", so that callers
+// confirm a print ("Stampa effettuata.") only when there was one.
+bool StampaTestoSuStampante(const QString& testo, const QString& orientamento);

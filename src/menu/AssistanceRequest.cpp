@@ -1,11 +1,10 @@
 #include "menu/AssistanceRequest.h"
 
 #include "core/Globals.h"
+#include "menu/AssistanceMail.h"
 #include "core/ProgramFolder.h"
-#include "core/ProgramVersion.h"
 #include "platform/base/Clock.h"
 #include "platform/ini/IniFile.h"
-#include "platform/ini/SettingsStore.h"
 #include "platform/sys/Zip.h"
 
 #include <QStringList>
@@ -58,11 +57,9 @@ bool CreaArchivioBasiDati(const QString& numInstall, QString* errore) {
 }
 
 void ComponiParametriRichiesta(const DescrizionePostazione& postazione) {
-    const VersioneProgramma v = versioneProgramma();
     const QList<QPair<const char*, QString>> chiavi{
-        {"fr", kl::GetSetting(QStringLiteral("FP"), QStringLiteral("KL5500"), QStringLiteral("E-Mail"),
-                              QStringLiteral("Indirizzo e-mail..."))},
-        {"su", QStringLiteral("KL5500 (ver. %1.%2.%3)").arg(v.major).arg(v.minor).arg(v.revision)},
+        {"fr", MittenteAssistenza()},
+        {"su", OggettoAssistenza()},
         {"g", g_GrupOpe},
         {"c", QString::number(g_Operatore)},
         {"d", g_DenominazioneOperatore},

@@ -1,12 +1,12 @@
 #include "menu/DeclaredReceiptsComparison.h"
 
+#include "calc/StructureMessage.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
-#include "platform/base/EndProgram.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -95,10 +95,7 @@ QString IndividuaTipoAttivita(qint32 IdAttivita) {
     if (!progrAccorp.isNull() && progrAccorp.numberValue() == 0) return QStringLiteral("CORSO PRINCIPALE");
     if (g_StrutturaProgetto == QLatin1String("S")) return QStringLiteral("CORSO DI PROGETTO");
     if (g_StrutturaProgetto == QLatin1String("N")) return QStringLiteral("CORSO ACCORPATO");
-    kl::MsgBox(QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando "
-                              "questo messaggio."),
-               kl::vbCritical, QStringLiteral("KL5500"));
-    kl::EndProgram();
+    strutturaDirettivaNonGestita();
 }
 
 double CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo) {

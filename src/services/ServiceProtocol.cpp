@@ -112,11 +112,24 @@ bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione,
 
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
                     const QString& prefissoHost) {
+    return InviaRichiesta(finestra, destinazione, query, OpzioniRichiesta{prefissoHost, QString()});
+}
+
+QString IntestazioneCredenziali(const QString& utente) {
+    const QByteArray coppia = kl::windows1252::encode(utente + u':');
+    return QStringLiteral("Authorization: Basic ") + QString::fromLatin1(coppia.toBase64()) + QStringLiteral("\r\n");
+}
+
+bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
+                    const OpzioniRichiesta& opzioni) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
     QList<CampoQuery> campi = query;
     if (!destinazione.identita.isEmpty()) campi.append({QStringLiteral("brina_id"), destinazione.identita});
-    if (const CampoQuery* rifiutato = service_protocol::campoNonAmmesso(campi)) {
+    if (opzioni.valoriCodificati) {
+        for (CampoQuery& c : campi)
+            c.valore = QString::fromLatin1(kl::windows1252::encode(c.valore).toPercentEncoding());
+    } else if (const CampoQuery* rifiutato = service_protocol::campoNonAmmesso(campi)) {
         stato.esito = false;
         kl::MsgBox(QStringLiteral("Impossibile inviare la richiesta al servizio ") + g_ServizioCorrente +
                        QStringLiteral(": il valore del campo \"") + rifiutato->chiave + QStringLiteral("\" (") +
@@ -133,11 +146,13 @@ bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione,
         url = destinazione.urlPonte;
         corpo = g_ParametriServizio;
     } else {
-        url = ConPrefissoHost(destinazione.urlServizio, prefissoHost);
+        url = ConPrefissoHost(destinazione.urlServizio, opzioni.prefissoHost);
         corpo = testoQuery;
     }
+    QString intestazioni = IntestazioniRichiesta();
+    if (!opzioni.credenziali.isEmpty()) intestazioni += IntestazioneCredenziali(opzioni.credenziali);
     kl::HttpTransfer& inet = finestra.trasferimento();
-    inet.Execute(url, QStringLiteral("POST"), kl::windows1252::encode(corpo), IntestazioniRichiesta());
+    inet.Execute(url, QStringLiteral("POST"), kl::windows1252::encode(corpo), intestazioni);
     inet.waitWhileExecuting();
     return true;
 }

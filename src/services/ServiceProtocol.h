@@ -169,8 +169,8 @@ struct CampoQuery {
 // "k1=v1&k2=v2...": no encoding of any kind.
 QString ComponiQuery(const QList<CampoQuery>& campi);
 
-// Step 4. A value holding "&" or "=" would change the request: it is
-// refused before anything is posted, with the message "Impossibile inviare
+// Step 4. A value holding "&" or "=" would change the request: unless the
+// options encode the values, it is refused before anything is posted, with the message "Impossibile inviare
 // la richiesta al servizio <path>: il valore del campo "<key>" (<value>)
 // contiene il carattere "&" o "=", che il servizio non accetta." (title
 // "Richiesta non inviata", critical icon), and the result is False (the
@@ -182,6 +182,29 @@ QString ComponiQuery(const QList<CampoQuery>& campi);
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query);
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
                     const QString& prefissoHost);
+
+// What a request carries besides its query.
+struct OpzioniRichiesta {
+    // Inserted right after the "//" of a direct service's URL.
+    QString prefissoHost;
+    // The service password that a caller would otherwise put after the
+    // URL's "//": the request presents it as its basic credentials (the
+    // password as user name, an empty password), in a header of the
+    // request only, so that it never appears in a URL, a message, the log
+    // or a file. Empty: no credentials.
+    QString credenziali;
+    // Each value percent-encoded (its Windows-1252 bytes; letters, digits
+    // and "-._~" as they are), as a form body may carry any text: values
+    // with "&", "=" or line breaks (the workstation descriptions) then
+    // reach the service as they are, and nothing is refused for them.
+    bool valoriCodificati = false;
+};
+bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
+                    const OpzioniRichiesta& opzioni);
+
+// The header line of the basic credentials ("Authorization: Basic ..."
+// ended by CR LF) for a user name with an empty password.
+QString IntestazioneCredenziali(const QString& utente);
 
 // The three header lines of every request, each ended by CR LF.
 QString IntestazioniRichiesta();

@@ -90,7 +90,7 @@ protected:
 
 TEST_F(PlainTextPrint, PrintsEachLineInCourierBelowTheTopMargin) {
     printer.setFont(kl::PrintFont{"Arial", 14, true, true, true});
-    StampaTestoSuStampante("COD   DESCRIZIONE\r\n  12  Corso base\n\r\n 345  Corso avanzato", "P");
+    EXPECT_TRUE(StampaTestoSuStampante("COD   DESCRIZIONE\r\n  12  Corso base\n\r\n 345  Corso avanzato", "P"));
 
     ASSERT_EQ(device->endedJobs().size(), 1u);
     ASSERT_EQ(device->endedJobs()[0].pages.size(), 1u);
@@ -173,7 +173,7 @@ TEST_P(PlainTextConfirm, TheFunzionarioAndDebugModesAskBeforePrinting) {
         .withTitle("Solo in modalità FUNZIONARIO.")
         .withButtons(kl::Buttons::YesNo)
         .answer(GetParam().answer);
-    StampaTestoSuStampante("Elenco", "L");
+    EXPECT_EQ(StampaTestoSuStampante("Elenco", "L"), GetParam().printed);
     dlg.verify();
     EXPECT_EQ(device->endedJobs().size(), GetParam().printed ? 1u : 0u);
     EXPECT_EQ(device->discardedJobs().size(), GetParam().printed ? 0u : 1u);
@@ -194,7 +194,7 @@ TEST(PlainTextPrintFailure, APrinterFailureIsShownAndLeavesTheOrientationAsSet) 
     dlg.expectMessage("Errore in fase di stampa - 482 - Printer error")
         .withTitle("Contattare il V.M.T.")
         .withIcon(kl::Icon::Critical);
-    StampaTestoSuStampante("Elenco", "L");
+    EXPECT_FALSE(StampaTestoSuStampante("Elenco", "L"));
     dlg.verify();
     EXPECT_EQ(kl::printer().orientation(), Orientation::Landscape);
     EXPECT_FALSE(kl::printer().jobOpen());

@@ -7,6 +7,7 @@
 #include "core/ReceiptsConnection.h"
 #include "menu/AssistanceRequest.h"
 #include "menu/windows/Immagini.h"
+#include "menu/windows/LoadingStep.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -20,20 +21,6 @@
 #include <QResizeEvent>
 
 namespace assistance_window {
-
-// Runs a loading step; a failure is shown and the step tried again, at most
-// Browser::kTentativiCaricamento times in all (then its text stays empty).
-QString passoCaricamento(const std::function<QString()>& passo) {
-    for (int tentativo = 1;; ++tentativo) {
-        try {
-            return passo();
-        } catch (const kl::AppError& e) {
-            kl::MsgBox(QStringLiteral("Errore %1\r\n%2").arg(e.number()).arg(e.description()), kl::vbCritical,
-                       QStringLiteral("Errore durante l'invio della posta"));
-            if (tentativo >= Browser::kTentativiCaricamento) return QString();
-        }
-    }
-}
 
 // Reopens the main database when it goes out of scope, however the request
 // ends: the main database is open when the command ends.
@@ -54,8 +41,9 @@ Browser::Browser() : ui(std::make_unique<Ui::Browser>()) {
 Browser::~Browser() = default;
 
 void Browser::onLoad() {
-    sistema_ = assistance_window::passoCaricamento([] { return kl::descrizioneSistemaOperativo(); });
-    browser_ = assistance_window::passoCaricamento([] { return kl::descrizioneBrowser(); });
+    sistema_ =
+        assistance_window::passoCaricamento([] { return kl::descrizioneSistemaOperativo(); }, kTentativiCaricamento);
+    browser_ = assistance_window::passoCaricamento([] { return kl::descrizioneBrowser(); }, kTentativiCaricamento);
     if (Immagini::isLoaded()) ui->Image1->setPixmap(Immagini::instance().immagine(QStringLiteral("Image1")));
     ui->Label1->setText(QStringLiteral("Verifica che la connessione a internet sia attiva e premi il pulsante LogIn"));
 }

@@ -1,0 +1,114 @@
+#include "menu/DeclaredAboveMaturato.h"
+
+#include "calc/PeriodMaturato.h"
+#include "calc/StructureMessage.h"
+#include "core/DatabaseHandles.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/PlainTextPrint.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/db/Recordset.h"
+
+namespace declared_above_maturato {
+
+constexpr double kLirePerEuro = 1936.27;
+
+QString periodoMaturato(bool chiusura) {
+    return chiusura ? QStringLiteral("Rideterminato") : QStringLiteral("sull'intero anno");
+}
+
+// Formatted "#####0.00" and read back: cents, halves away from zero.
+double arrotondaAiCentesimi(double importo) {
+    QString testo = kl::Format(kl::Variant::fromDouble(importo), QStringLiteral("#####0.00"));
+    return testo.replace(u',', u'.').toDouble();
+}
+
+// Euro of the declaration row of the working year and period; 0 without a
+// row; Null stays Null.
+kl::Variant dichiarato(qint32 idAttivita) {
+    const int periodo = g_Quadrimestre == QLatin1String("C") ? 99 : g_Quadrimestre.toInt();
+    const auto riga = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Euro FROM Spese_Sostenute WHERE IdAttivita = "
+                                                                "%1 AND AnnoSolare = %2 AND Quadrimestre = %3")
+                                                     .arg(idAttivita)
+                                                     .arg(g_AnnoSolare.toInt())
+                                                     .arg(periodo));
+    if (riga->eof()) return kl::Variant::fromDouble(0);
+    return riga->field("Euro");
+}
+
+}  // namespace declared_above_maturato
+
+QString TitoloDichiaratoSuperioreMaturato(bool chiusura) {
+    return chiusura ? QStringLiteral("CONTROLLO ANOMALIE: Tot. Dichiarato > Tot. Maturato Pubblico Rideterminato")
+                    : QStringLiteral("CONTROLLO ANOMALIE: Tot. Dichiarato > Tot. Maturato Pubblico Annuale");
+}
+
+QString AvvisoDichiaratoSuperioreMaturato(bool chiusura) {
+    return QStringLiteral(
+               "ATTENZIONE: per le seguenti attività formative è stato dichiarato un Totale Spese Sostenute "
+               "superiore al Totale Maturato Pubblico ") +
+           declared_above_maturato::periodoMaturato(chiusura) +
+           QStringLiteral(". Questa situazione potrebbe non essere corretta.");
+}
+
+QString IntestazioneMaturato(bool chiusura) {
+    return chiusura ? QStringLiteral("Tot. Maturato Pubblico Rideterminato")
+                    : QStringLiteral("Tot. Maturato Pubblico Annuale");
+}
+
+QString CellaImporto(double euro) {
+    if (g_Valuta == QLatin1String("LIRE"))
+        return QStringLiteral("L. ") +
+               kl::Format(kl::Variant::fromDouble(kl::roundHalfEven(euro * declared_above_maturato::kLirePerEuro)),
+                          QStringLiteral("###,###,###,##0"));
+    return QStringLiteral("E. ") + kl::Format(kl::Variant::fromDouble(euro), QStringLiteral("###,###,##0.00"));
+}
+
+QList<QStringList> ElencaDichiaratoSuperioreMaturato(const AvanzamentoElenco& avanzamento) {
+    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
+        strutturaDirettivaNonGestita();
+    const bool chiusura = g_QuadrimestreNum == 99;
+    const int anno = g_AnnoSolare.toInt();
+    QList<QStringList> righe;
+    const auto corsi =
+        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
+                                       QStringLiteral(" AND TipoAttivita IN ") + g_TipoAttRendiconto);
+    const int conteggio = ContaRighe(*corsi);
+    if (avanzamento.impostaMassimo) avanzamento.impostaMassimo(conteggio > 0 ? conteggio : 1);
+    for (; !corsi->eof(); corsi->moveNext()) {
+        const qint32 id = static_cast<qint32>(corsi->field("IdAttivita").numberValue());
+        const QString tipo = CampoInStringa(corsi->field("TipoAttivita"), QStringLiteral("str"));
+        const double maturato = declared_above_maturato::arrotondaAiCentesimi(
+            chiusura ? CalcolaMaturatoPeriodo(id, anno, 99, tipo)
+                     : CalcolaMaturatoPeriodo2(id, anno, g_QuadrimestreNum, tipo));
+        const kl::Variant euro = declared_above_maturato::dichiarato(id);
+        if (!euro.isNull() && euro.numberValue() > maturato) {
+            QStringList celle = CelleAttivita(*corsi);
+            celle << CellaImporto(euro.numberValue()) << CellaImporto(maturato);
+            righe << celle;
+        }
+        if (avanzamento.avanza) avanzamento.avanza();
+    }
+    corsi->close();
+    return righe;
+}
+
+QString TestoStampaDichiaratoSuperioreMaturato(const QList<QStringList>& righe, bool chiusura) {
+    const QString fine = QStringLiteral("\r\n");
+    QString testo = QStringLiteral(
+                        "ATTENZIONE: per le seguenti attività formative è stato dichiarato un Totale Spese "
+                        "Sostenute (calcolato su tutti i quadrimestri ") +
+                    fine + QStringLiteral("gestiti) superiore al Totale Maturato Pubblico ") +
+                    declared_above_maturato::periodoMaturato(chiusura) +
+                    QStringLiteral(". Questa situazione potrebbe non essere corretta.") + fine + fine;
+    for (const QStringList& celle : righe) {
+        QString dichiarato = QStringLiteral("Tot.Dichiar. ") + celle.value(4);
+        QString maturato =
+            (chiusura ? QStringLiteral("Tot.Matur.Rid. ") : QStringLiteral("Tot.Matur.Ann. ")) + celle.value(5);
+        testo += PezziAttivita(celle, 11) + AllineaTesto(dichiarato, 32, QStringLiteral("dx")) + u' ' +
+                 AllineaTesto(maturato, 35, QStringLiteral("dx")) + fine;
+    }
+    return testo;
+}
