@@ -13,6 +13,7 @@
 #include "services/ServiceProtocol.h"
 #include "selection/windows/Sez1_DatiComplessivi.h"
 #include "selection/windows/Sez1_DatiComplessivi_P.h"
+#include "selection/windows/SituazioneCorsiRend.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -61,6 +62,7 @@ Sez1_SelCorso::Sez1_SelCorso()
     on(ui->optDatiComplessivi, &QRadioButton::toggled, [this] { opzioneDati_Click(); });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { ConfermaSez1(*this); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { unload(); });
+    on(ui->CmdSituazione, &QPushButton::clicked, [this] { CmdSituazione_Click(); });
     on(ui->cmdAiuto, &QToolButton::clicked, [this] { MostraAiuto(qint16(helpContext())); });
     on(ui->cmdCompAutConsEdizioni, &QPushButton::clicked, [] { CompilazioneAutomaticaConsuntivoEdizioni(); });
     on(ui->cmdCompAutRiconEdizioni, &QPushButton::clicked, [] { CompilazioneAutomaticaRiconosciutoEdizioni(); });
@@ -220,6 +222,12 @@ void Sez1_SelCorso::ApriDatiComplessivi(const QString& decentrato) {
         attivazione.showModal(Sez1_DatiComplessivi_P::instance());
     else
         PuntatoreNormale();
+}
+
+// In consuntivo the final report's activity status; the recognised state
+// (riconosciuto) has a window of its own that is not built yet.
+void Sez1_SelCorso::CmdSituazione_Click() {
+    if (g_ModoSezione == kConsuntivo) attivazione.showModal(SituazioneCorsiRend::instance());
 }
 
 void Sez1_SelCorso::FocusElenco() { ui->cmbCorsi->setFocus(); }

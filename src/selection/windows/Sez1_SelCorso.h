@@ -53,6 +53,7 @@ private:
     void CaricaElencoCorsiSez1();
     void cmbCorsi_Click();
     void opzioneDati_Click();
+    void CmdSituazione_Click();
 
     // SelettoreSez1
     bool DatiComplessiviScelti() const override;

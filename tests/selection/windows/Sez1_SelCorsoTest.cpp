@@ -6,6 +6,7 @@
 #include "selection/windows/Sez1_DatiComplessivi.h"
 #include "selection/windows/Sez1_DatiComplessivi_P.h"
 #include "selection/windows/Sez1_SelCorso.h"
+#include "selection/windows/SituazioneCorsiRend.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -150,6 +151,25 @@ TEST_F(Sez1_SelCorsoTest, OverallDataOpensAndReopensWhenAsked) {
     EXPECT_FALSE(g_RiapriConsuntivo);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(s.isVisible());
+}
+
+TEST_F(Sez1_SelCorsoTest, TheStatusCommandShowsTheFinalReportStateInConsuntivo) {
+    buildSez1();
+    apri();
+    bool mostrata = false;
+    std::function<void()> chiudi = [&] {
+        if (!SituazioneCorsiRend::isLoaded() || !SituazioneCorsiRend::instance().isVisible()) {
+            whenModal(chiudi);
+            return;
+        }
+        mostrata = true;
+        SituazioneCorsiRend::instance().unload();
+    };
+    whenModal(chiudi);
+    c<QPushButton>("CmdSituazione")->click();
+    EXPECT_TRUE(mostrata);
+    EXPECT_FALSE(SituazioneCorsiRend::isLoaded());
+    EXPECT_TRUE(Sez1_SelCorso::instance().isVisible());
 }
 
 TEST_F(Sez1_SelCorsoTest, ConfirmingAnActivityChoosesItsWindow) {
