@@ -1,6 +1,6 @@
 #include "calc/BudgetTotals.h"
 
-#include "calc/StructureMessage.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"

@@ -1,8 +1,8 @@
 #include "calc/MaturatoDispatch.h"
 
 #include "calc/ItemMaturato.h"
-#include "calc/StructureMessage.h"
 #include "core/DirectivePredicates.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"

@@ -37,6 +37,18 @@ int ContaRighe(kl::Recordset& righe) {
     return conteggio;
 }
 
+QList<QStringList> ElencaPerAttivita(kl::Recordset& corsi, const AvanzamentoElenco& avanzamento,
+                                     const std::function<std::optional<QStringList>(const kl::Recordset&)>& riga) {
+    QList<QStringList> righe;
+    const int conteggio = ContaRighe(corsi);
+    if (avanzamento.impostaMassimo) avanzamento.impostaMassimo(conteggio > 0 ? conteggio : 1);
+    for (; !corsi.eof(); corsi.moveNext()) {
+        if (std::optional<QStringList> celle = riga(corsi)) righe << *celle;
+        if (avanzamento.avanza) avanzamento.avanza();
+    }
+    return righe;
+}
+
 QString FiltroPeriodiContati(const QString& tabella) {
     if (g_QuadrimestreNum == 99)
         return QStringLiteral("%1.AnnoSolare = %2 AND %1.Quadrimestre = 99").arg(tabella).arg(g_AnnoSolare.toInt());

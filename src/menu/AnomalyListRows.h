@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace kl {
 class Recordset;
@@ -36,6 +37,13 @@ QString PezziAttivita(const QStringList& celle, qint16 larghezzaNumero);
 // The number of rows of a recordset opened on its first row (moved to the
 // last row to count them and back to the first); 0 when it is empty.
 int ContaRighe(kl::Recordset& righe);
+
+// The rows of a list built over the activities of `corsi` (open on its
+// first row, counted by ContaRighe for the progress): for each activity in
+// turn, the row `riga` gives for it, when it gives one, then one step of
+// progress. `corsi` is left at its end.
+QList<QStringList> ElencaPerAttivita(kl::Recordset& corsi, const AvanzamentoElenco& avanzamento,
+                                     const std::function<std::optional<QStringList>(const kl::Recordset&)>& riga);
 
 // The condition on Val_Att_e_Ore (as `tabella`) that keeps the periods the
 // hours lists count: in the closing period (g_QuadrimestreNum 99) only the

@@ -1,8 +1,8 @@
 #include "menu/DeclaredAboveMaturato.h"
 
 #include "calc/PeriodMaturato.h"
-#include "calc/StructureMessage.h"
 #include "core/DatabaseHandles.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/PlainTextPrint.h"
@@ -71,26 +71,20 @@ QList<QStringList> ElencaDichiaratoSuperioreMaturato(const AvanzamentoElenco& av
         strutturaDirettivaNonGestita();
     const bool chiusura = g_QuadrimestreNum == 99;
     const int anno = g_AnnoSolare.toInt();
-    QList<QStringList> righe;
     const auto corsi =
         snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
                                        QStringLiteral(" AND TipoAttivita IN ") + g_TipoAttRendiconto);
-    const int conteggio = ContaRighe(*corsi);
-    if (avanzamento.impostaMassimo) avanzamento.impostaMassimo(conteggio > 0 ? conteggio : 1);
-    for (; !corsi->eof(); corsi->moveNext()) {
-        const qint32 id = static_cast<qint32>(corsi->field("IdAttivita").numberValue());
-        const QString tipo = CampoInStringa(corsi->field("TipoAttivita"), QStringLiteral("str"));
-        const double maturato = declared_above_maturato::arrotondaAiCentesimi(
-            chiusura ? CalcolaMaturatoPeriodo(id, anno, 99, tipo)
-                     : CalcolaMaturatoPeriodo2(id, anno, g_QuadrimestreNum, tipo));
-        const kl::Variant euro = declared_above_maturato::dichiarato(id);
-        if (!euro.isNull() && euro.numberValue() > maturato) {
-            QStringList celle = CelleAttivita(*corsi);
-            celle << CellaImporto(euro.numberValue()) << CellaImporto(maturato);
-            righe << celle;
-        }
-        if (avanzamento.avanza) avanzamento.avanza();
-    }
+    const QList<QStringList> righe =
+        ElencaPerAttivita(*corsi, avanzamento, [&](const kl::Recordset& corso) -> std::optional<QStringList> {
+            const qint32 id = static_cast<qint32>(corso.field("IdAttivita").numberValue());
+            const QString tipo = CampoInStringa(corso.field("TipoAttivita"), QStringLiteral("str"));
+            const double maturato = declared_above_maturato::arrotondaAiCentesimi(
+                chiusura ? CalcolaMaturatoPeriodo(id, anno, 99, tipo)
+                         : CalcolaMaturatoPeriodo2(id, anno, g_QuadrimestreNum, tipo));
+            const kl::Variant euro = declared_above_maturato::dichiarato(id);
+            if (euro.isNull() || !(euro.numberValue() > maturato)) return std::nullopt;
+            return CelleAttivita(corso) << CellaImporto(euro.numberValue()) << CellaImporto(maturato);
+        });
     corsi->close();
     return righe;
 }

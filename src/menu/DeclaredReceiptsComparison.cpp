@@ -1,8 +1,8 @@
 #include "menu/DeclaredReceiptsComparison.h"
 
-#include "calc/StructureMessage.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"

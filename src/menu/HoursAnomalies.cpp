@@ -1,7 +1,7 @@
 #include "menu/HoursAnomalies.h"
 
-#include "calc/StructureMessage.h"
 #include "core/DatabaseHandles.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/PlainTextPrint.h"
@@ -137,22 +137,14 @@ QString CellaOre(qint64 ore) {
 }
 
 QList<QStringList> ElencaOreSuperioriIstruttoria(const AvanzamentoElenco& avanzamento) {
-    QList<QStringList> righe;
     const auto corsi = hours_anomalies::attivitaContesto();
-    const int conteggio = ContaRighe(*corsi);
-    if (avanzamento.impostaMassimo) avanzamento.impostaMassimo(conteggio > 0 ? conteggio : 1);
-    for (; !corsi->eof(); corsi->moveNext()) {
-        const qint32 id = static_cast<qint32>(corsi->field("IdAttivita").numberValue());
+    return ElencaPerAttivita(*corsi, avanzamento, [](const kl::Recordset& corso) -> std::optional<QStringList> {
+        const qint32 id = static_cast<qint32>(corso.field("IdAttivita").numberValue());
         const qint64 dichiarate = CalcolaOreDichiarate(id);
         const qint64 istruttoria = CalcolaOreIstruttoria(id);
-        if (dichiarate > istruttoria) {
-            QStringList celle = CelleAttivita(*corsi);
-            celle << CellaOre(dichiarate) << CellaOre(istruttoria);
-            righe << celle;
-        }
-        if (avanzamento.avanza) avanzamento.avanza();
-    }
-    return righe;
+        if (dichiarate <= istruttoria) return std::nullopt;
+        return CelleAttivita(corso) << CellaOre(dichiarate) << CellaOre(istruttoria);
+    });
 }
 
 QString TestoStampaOreSuperioriIstruttoria(const QList<QStringList>& righe) {
@@ -173,15 +165,11 @@ QString TestoStampaOreSuperioriIstruttoria(const QList<QStringList>& righe) {
 }
 
 QList<QStringList> ElencaCentriCostoSuperioriIstruttoria(const AvanzamentoElenco& avanzamento) {
-    QList<QStringList> righe;
     const auto corsi = hours_anomalies::attivitaContesto();
-    const int conteggio = ContaRighe(*corsi);
-    if (avanzamento.impostaMassimo) avanzamento.impostaMassimo(conteggio > 0 ? conteggio : 1);
-    for (; !corsi->eof(); corsi->moveNext()) {
-        if (hours_anomalies::superaVoce(*corsi)) righe << CelleAttivita(*corsi);
-        if (avanzamento.avanza) avanzamento.avanza();
-    }
-    return righe;
+    return ElencaPerAttivita(*corsi, avanzamento, [](const kl::Recordset& corso) -> std::optional<QStringList> {
+        if (!hours_anomalies::superaVoce(corso)) return std::nullopt;
+        return CelleAttivita(corso);
+    });
 }
 
 QString TestoStampaCentriCostoSuperioriIstruttoria(const QList<QStringList>& righe) {

@@ -2,12 +2,11 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
-#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Dialogs.h"
 #include "receipts/QuoteShareSumsDetail.h"
 
 #include <optional>
@@ -68,10 +67,7 @@ QString DescriviTipoAttivita(qint32 IdAttivita) {
         if (principale) return QStringLiteral("CORSO PRINCIPALE");
         if (g_StrutturaProgetto == QLatin1String("S")) return QStringLiteral("CORSO DI PROGETTO");
         if (g_StrutturaProgetto == QLatin1String("N")) return QStringLiteral("CORSO ACCORPATO");
-        kl::MsgBox(QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando "
-                                  "questo messaggio."),
-                   kl::vbCritical, QStringLiteral("KL5500"));
-        kl::EndProgram();
+        strutturaDirettivaNonGestita();
     }
     if (t == QLatin1String("P") || t == QLatin1String("M")) return QStringLiteral("PROGETTO");
     return QString();

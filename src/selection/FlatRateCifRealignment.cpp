@@ -195,15 +195,7 @@ bool ScaricaQuoteCIFForfait(FinestraServizi& finestra) {
         return false;
     }
     const QString risposta = stato.risposta;
-    if (!RispostaAccettata(risposta, stato.esito, {false, true}) ||
-        risposta.contains(QLatin1String("ERRORE nel collegamento."))) {
-        PuntatoreNormale();
-        RapportoFallimento(0, risposta);
-        QCoreApplication::processEvents();
-        stato.risposta.clear();
-        return false;
-    }
-    PuntatoreNormale();
+    if (!RispostaScaricoAccettata(stato, /*erroreCollegamento=*/true)) return false;
     // A file left by an earlier attempt is never applied.
     QFile::remove(kl::inProgramFolder(kFileQuoteCIFCancellate));
     return SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta),

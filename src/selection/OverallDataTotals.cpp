@@ -1,12 +1,12 @@
 #include "selection/OverallDataTotals.h"
 
 #include "calc/ExpectedValue.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
-#include "selection/DirectiveStructure.h"
 
 #include <QList>
 
@@ -58,7 +58,7 @@ namespace totali = overall_data_detail;
 
 void VerificaStrutturaProgetto() {
     if (g_StrutturaProgetto == QLatin1String("S") || g_StrutturaProgetto == QLatin1String("N")) return;
-    StrutturaDirettivaNonGestita();
+    strutturaDirettivaNonGestita();
 }
 
 void LeggiValoreNumerico(const kl::Variant& valore, double& numero) {

@@ -1,5 +1,6 @@
 #include "selection/ProjectDeclarationCleanup.h"
 
+#include "core/DirectiveStructureMessage.h"
 #include "core/DossierKey.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
@@ -8,11 +9,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "selection/DeclarationPresence.h"
-#include "selection/DirectiveStructure.h"
 
 void PulisciDichiarazioniProgettiNonGestiti() {
     if (g_StrutturaProgetto == QLatin1String("N")) return;
-    if (g_StrutturaProgetto != QLatin1String("S")) StrutturaDirettivaNonGestita();
+    if (g_StrutturaProgetto != QLatin1String("S")) strutturaDirettivaNonGestita();
 
     QList<qint32> progetti;
     const auto rs = snapshotLocale(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + condizionePraticaCorrente() +

@@ -7,7 +7,7 @@
 //       period in Spese_Sostenute, Spese_Sostenute_SEDEGIUST and Val_Att_e_Ore
 //       (the empty declaration the selector gave it), whatever they hold;
 //  "N": nothing;
-//  anything else: StrutturaDirettivaNonGestita (the program ends).
+//  anything else: strutturaDirettivaNonGestita (the program ends).
 // The deletions run in one transaction: on a failure none is kept and the
 // error reaches the caller.
 void PulisciDichiarazioniProgettiNonGestiti();

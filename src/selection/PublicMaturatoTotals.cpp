@@ -2,6 +2,7 @@
 
 #include "calc/PeriodMaturato.h"
 #include "core/DirectivePredicates.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/DossierKey.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -15,7 +16,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "selection/DeclarationPresence.h"
-#include "selection/DirectiveStructure.h"
 
 namespace public_maturato {
 
@@ -49,7 +49,7 @@ bool contata(const AttivitaDaSommare& a, bool l2) {
     if (!a.progrAccorp.isNull() && kl::CDbl(a.progrAccorp) == 0) return Accorpati_Gestiti(a.id);
     if (g_StrutturaProgetto == QLatin1String("S")) return true;
     if (g_StrutturaProgetto == QLatin1String("N")) return l2;
-    StrutturaDirettivaNonGestita();
+    strutturaDirettivaNonGestita();
 }
 
 std::optional<TestiMaturato> totaleConMessaggio(TotaleMaturato totale, const QString& intestazione,

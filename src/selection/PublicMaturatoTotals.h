@@ -20,7 +20,7 @@ enum class TotaleMaturato { Periodo, Anno };
 // and: it is an intervention ("I"); or it is not merged (ProgrAccorp 0) and
 // Accorpati_Gestiti holds; or it is merged and g_StrutturaProgetto is "S", or
 // "N" under DirettivaL2OperazioniP (any other structure:
-// StrutturaDirettivaNonGestita, the program ends). `passo` runs once per
+// strutturaDirettivaNonGestita, the program ends). `passo` runs once per
 // activity examined, counted or not. Errors reach the caller.
 double SommaMaturatoPubblico(TotaleMaturato totale, const std::function<void()>& passo = {});
 

@@ -1,6 +1,7 @@
 #include "selection/Sez1SelectorList.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/DossierKey.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -13,7 +14,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "selection/ChosenActivity.h"
-#include "selection/DirectiveStructure.h"
 
 namespace sez1_selcorso {
 
@@ -161,7 +161,7 @@ int ContaAttivitaNonMacrocorsi() {
 
 void AzzeraProgettiNonGestiti() {
     if (g_StrutturaProgetto == QLatin1String("N")) return;
-    if (g_StrutturaProgetto != QLatin1String("S")) StrutturaDirettivaNonGestita();
+    if (g_StrutturaProgetto != QLatin1String("S")) strutturaDirettivaNonGestita();
     const bool consuntivo = g_ModoSezione == QLatin1String("CONSUNTIVO");
     if (!consuntivo && g_ModoSezione != kRiconosciuto) return;
     QList<qint32> progetti;

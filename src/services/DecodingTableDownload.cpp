@@ -5,8 +5,6 @@
 #include "services/ServiceGlobals.h"
 #include "services/ServiceProtocol.h"
 
-#include <QCoreApplication>
-
 bool RichiestaTabelleDecodifica(FinestraServizi& finestra, const std::function<void(const QString&)>& statoLinea) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     const QString versione = testoVersione(versioneProgramma());
@@ -17,14 +15,7 @@ bool RichiestaTabelleDecodifica(FinestraServizi& finestra, const std::function<v
     // The body begins with "&": the key is written with it.
     if (!InviaRichiesta(finestra, destinazione, {{QStringLiteral("&vers"), versione}})) return false;
     const QString risposta = stato.risposta;
-    if (!RispostaAccettata(risposta, stato.esito, {false, true})) {
-        PuntatoreNormale();
-        RapportoFallimento(0, risposta);
-        QCoreApplication::processEvents();
-        stato.risposta.clear();
-        return false;
-    }
-    PuntatoreNormale();
+    if (!RispostaScaricoAccettata(stato, /*erroreCollegamento=*/false)) return false;
     if (statoLinea) statoLinea(QStringLiteral("Elaborazione dati scaricati in corso ..."));
     const bool salvato =
         SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta), QStringLiteral("Scarico Tabelle di Decodifica"));

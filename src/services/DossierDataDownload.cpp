@@ -43,15 +43,7 @@ EsitoScaricoPratica ScaricaPratica(FinestraServizi& finestra, const ServizioCent
     if (!InviaRichiesta(finestra, destinazione, dossier_data_download::query(varianteTest, anno, pratica)))
         return EsitoScaricoPratica::NonInviata;
     const QString risposta = stato.risposta;
-    if (!RispostaAccettata(risposta, stato.esito, {false, true}) ||
-        risposta.contains(QLatin1String("ERRORE nel collegamento."))) {
-        PuntatoreNormale();
-        RapportoFallimento(0, risposta);
-        QCoreApplication::processEvents();
-        stato.risposta.clear();
-        return EsitoScaricoPratica::Rifiutata;
-    }
-    PuntatoreNormale();
+    if (!RispostaScaricoAccettata(stato, /*erroreCollegamento=*/true)) return EsitoScaricoPratica::Rifiutata;
     if (statoLinea) statoLinea(QStringLiteral("Elaborazione dati scaricati in corso ..."));
     if (!SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta), QStringLiteral("Scarico Pratica")))
         return EsitoScaricoPratica::NonSalvata;

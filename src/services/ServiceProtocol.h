@@ -236,6 +236,15 @@ bool RispostaAccettata(const QString& risposta, bool esito, const OpzioniAccetta
 // quoting it.
 void RapportoFallimento(qint32 codice, const QString& risposta);
 
+// The judgement of a download's reply (the window's reply text): refused
+// when RispostaAccettata refuses it, a server's page included, or, with
+// `erroreCollegamento`, when it holds "ERRORE nel collegamento." (exact
+// case); an empty reply is accepted. The normal pointer comes back either
+// way; a refused reply is then reported by RapportoFallimento without
+// looking at the response code, events are processed once and the reply
+// text is emptied. True when the reply is accepted.
+bool RispostaScaricoAccettata(StatoTrasferimento stato, bool erroreCollegamento);
+
 // The server-error page: ErrServer.html in the program folder replaced by
 // the reply (Windows-1252) and opened with the desktop's program for it.
 void MostraPaginaErroreServer(const QString& risposta);

@@ -155,6 +155,18 @@ void RapportoFallimento(qint32 codice, const QString& risposta) {
                kl::vbCritical, QStringLiteral("Errore restituito dal Server"));
 }
 
+bool RispostaScaricoAccettata(StatoTrasferimento stato, bool erroreCollegamento) {
+    const QString risposta = stato.risposta;
+    const bool accettata = RispostaAccettata(risposta, stato.esito, {false, true}) &&
+                           !(erroreCollegamento && risposta.contains(QLatin1String("ERRORE nel collegamento.")));
+    PuntatoreNormale();
+    if (accettata) return true;
+    RapportoFallimento(0, risposta);
+    QCoreApplication::processEvents();
+    stato.risposta.clear();
+    return false;
+}
+
 void MostraPaginaErroreServer(const QString& risposta) {
     const QString pagina = kl::inProgramFolder(QStringLiteral("ErrServer.html"));
     if (QFile::exists(pagina)) QFile::remove(pagina);

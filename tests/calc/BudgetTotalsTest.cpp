@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/StatementFailure.h"
+#include "support/StructureStopMessage.h"
 
 namespace {
 
@@ -71,12 +72,7 @@ TEST_F(BudgetTotalsTest, TheConsuntivoTotalInLireOfTheReportedCoursesOfTheStruct
 TEST_F(BudgetTotalsTest, AnUnhandledStructureEndsTheProgramAndAnErrorGivesAnEmptyText) {
     for (const char* struttura : {"", "L2", "s"}) {
         g_StrutturaProgetto = struttura;
-        dialogs
-            .expectMessage(
-                "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-                "messaggio.")
-            .withTitle("KL5500")
-            .withIcon(kl::Icon::Critical);
+        expectStrutturaNonGestita(dialogs);
         EXPECT_THROW(CalcolaTotale(), kl::ProgramEnded) << struttura;
         dialogs.verify();
     }

@@ -89,3 +89,24 @@ void CalcFixture::gruppo(int gruppo, const QString& concorreFonti, const QString
 QString CalcFixture::erroreIntrappolato(int numero) {
     return QString::number(numero) + kl::standardErrorDescription(numero);
 }
+
+void CalcFixture::chiusureMaturatiParziali(const QString& spese) {
+    g_StrutturaProgetto = "S";
+    g_IdAttivita = kCorso;
+    sql("DELETE * FROM Val_Att_e_Ore WHERE Quadrimestre = 99 AND Cod_Spesa NOT IN (" + spese + ")");
+    sql("UPDATE Val_Att_e_Ore SET Val_Att = 1 WHERE IdAttivita = 3001 AND Quadrimestre = 99 AND Cod_Spesa = 4");
+    sql("UPDATE Corsi_Spese_Approvate SET Euro = 1234.5678 WHERE IdAttivita = 3001 AND Cod_Spesa = 4");
+}
+
+QStringList CalcFixture::righeMaturatiParziali(const QString& tabella) {
+    return rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM " + tabella +
+                " ORDER BY IdAttivita, Cod_Gruppo, Cod_Spesa, Tot_Spesa");
+}
+
+QString CalcFixture::messaggioMacrovociMancanti(const QString& attivita) {
+    return "ATTENZIONE: non sono state trovate le informazioni per raggruppare i codici spesa dell'attività con id " +
+           attivita +
+           " nelle macrovoci a rendiconto (direttiva di rif. 60-2009).\r\nDa schermata principale selezionare "
+           "'Scarica Pratica da Internet/Aggiorna Base Dati', quindi selezionare 'Aggiorna Base Dati'.\r\nSe il "
+           "problema dovesse persistere, contattare il servizio di assistenza V.M.T. riportando questo messaggio.";
+}

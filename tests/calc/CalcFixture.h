@@ -5,6 +5,7 @@
 #include "platform/base/Variant.h"
 
 #include <QString>
+#include <QStringList>
 
 // The fixture dossier with a small maturato set-up of its own, on
 // directive 60-2009 (structure "N" unless a test says otherwise):
@@ -44,6 +45,18 @@ protected:
 
     // The message text of a failure trapped by CalcolaMaturatoPerTipo.
     static QString erroreIntrappolato(int numero);
+
+    // The partial-maturati set-up: structure "S", g_IdAttivita the course,
+    // of the closing rows of 3001 only the items `spese` kept (SQL list,
+    // "1, 4"), item 30.4 declared with one trainee and approved at
+    // 1234.5678 euro.
+    void chiusureMaturatiParziali(const QString& spese);
+    // IdAttivita|Cod_Gruppo|Cod_Spesa|Cod_Gruppo_M|Cod_Spesa_M|Tot_Spesa of
+    // a table shaped as TblMaturatiParziali, in that order.
+    QStringList righeMaturatiParziali(const QString& tabella);
+    // The stop of a load that finds an item of the activity without its
+    // macro-item (directive 60-2009).
+    static QString messaggioMacrovociMancanti(const QString& attivita);
 };
 
 // The items of group 30 and their counting codes ("Null": empty code).

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "platform/ui/RunMode.h"
 #include "platform/base/EndProgram.h"
+#include "support/StructureStopMessage.h"
 
 #include <functional>
 #include <optional>
@@ -88,13 +89,6 @@ QString messaggioTipo(const QString& tipo, bool conPunto) {
            (conPunto ? "." : "");
 }
 
-QString messaggioStruttura(bool secondaVersione) {
-    return secondaVersione ? "Tipo di struttura della direttiva non gestito. Contattare il servizio di assistenza "
-                             "V.M.T. riportando questo messaggio."
-                           : "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-                             "messaggio.";
-}
-
 QString messaggioCodice(const QString& codice, int spesa) {
     return "ANOMALIA: codice conteggio " + codice + " sulla spesa 30." + QString::number(spesa) +
            " non riconosciuto. Contattare il servizio di assistenza V.M.T. riportando questo messaggio";
@@ -117,9 +111,7 @@ TEST_F(MaturatoDispatchTest, EveryCodeStructureTypeAndDispatcher) {
                 Esito esito = decisione.esito;
                 if (d == Dispatcher::Parametri && esito == Esito::Accorpati) esito = Esito::Proprio;
                 if (esito == Esito::Fine) {
-                    dialogs.expectMessage(messaggioStruttura(secondaVersione))
-                        .withTitle("KL5500")
-                        .withIcon(kl::Icon::Critical);
+                    expectStrutturaNonGestita(dialogs, secondaVersione);
                     EXPECT_THROW(chiama(d, kCorso, atteso.spesa, tipo), kl::ProgramEnded);
                     dialogs.verify();
                     continue;

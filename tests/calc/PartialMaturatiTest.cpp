@@ -15,11 +15,7 @@ class PartialMaturatiTest : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        g_StrutturaProgetto = "S";
-        g_IdAttivita = kCorso;
-        sql("DELETE * FROM Val_Att_e_Ore WHERE Quadrimestre = 99 AND Cod_Spesa NOT IN (1, 2, 4, 5, 6)");
-        sql("UPDATE Val_Att_e_Ore SET Val_Att = 1 WHERE IdAttivita = 3001 AND Quadrimestre = 99 AND Cod_Spesa = 4");
-        sql("UPDATE Corsi_Spese_Approvate SET Euro = 1234.5678 WHERE IdAttivita = 3001 AND Cod_Spesa = 4");
+        chiusureMaturatiParziali("1, 2, 4, 5, 6");
         for (int spesa = 1; spesa <= 11; ++spesa)
             for (const char* tabella : {"CdC_Ms", "CdC_Ms_Attivita", "Cdc_Ms_Azienda"})
                 mappa(tabella, spesa, spesa <= 5 ? 11 : 12, 1);
@@ -36,17 +32,7 @@ protected:
         sql(QStringLiteral("DELETE * FROM %1 WHERE Cod_Gruppo = 30 AND Cod_Spesa = %2").arg(tabella).arg(spesa));
     }
     QStringList parziali(const QString& tabella = QStringLiteral("TblMaturatiParziali")) {
-        return rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM " + tabella +
-                    " ORDER BY IdAttivita, Cod_Gruppo, Cod_Spesa, Tot_Spesa");
-    }
-    static QString messaggioMancante(const QString& attivita) {
-        return "ATTENZIONE: non sono state trovate le informazioni per raggruppare i codici spesa dell'attività con "
-               "id " +
-               attivita +
-               " nelle macrovoci a rendiconto (direttiva di rif. 60-2009).\r\nDa schermata principale selezionare "
-               "'Scarica Pratica da Internet/Aggiorna Base Dati', quindi selezionare 'Aggiorna Base Dati'.\r\nSe il "
-               "problema dovesse persistere, contattare il servizio di assistenza V.M.T. riportando questo "
-               "messaggio.";
+        return righeMaturatiParziali(tabella);
     }
 };
 
@@ -137,7 +123,7 @@ TEST_F(PartialMaturatiTest, TheBudgetLoaders) {
     togliMappa("CdC_Ms_Attivita", 3);
     togliMappa("Cdc_Ms_Azienda", 3);
 
-    dialogs.expectMessage(messaggioMancante("3001"))
+    dialogs.expectMessage(messaggioMacrovociMancanti("3001"))
         .withTitle("Calcolo preventivi sulle macrovoci di spesa a rendiconto")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(CaricaPreventiviParziali());
@@ -174,7 +160,7 @@ TEST_F(PartialMaturatiCurrentTest, TheCurrentActivityWithItsMessageForAMissingMa
     EXPECT_EQ(parziali().size(), 5);
     sql("DELETE * FROM TblMaturatiParziali");
     togliMappa("CdC_Ms", 4);
-    dialogs.expectMessage(messaggioMancante("3001"))
+    dialogs.expectMessage(messaggioMacrovociMancanti("3001"))
         .withTitle("Calcolo maturati sulle macrovoci di spesa a rendiconto")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(CaricaMaturatiParziali());

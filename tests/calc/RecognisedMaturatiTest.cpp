@@ -20,11 +20,7 @@ class RecognisedMaturatiTest : public CalcFixture {
 protected:
     void SetUp() override {
         CalcFixture::SetUp();
-        g_StrutturaProgetto = "S";
-        g_IdAttivita = kCorso;
-        sql("DELETE * FROM Val_Att_e_Ore WHERE Quadrimestre = 99 AND Cod_Spesa NOT IN (1, 4, 5, 6)");
-        sql("UPDATE Val_Att_e_Ore SET Val_Att = 1 WHERE IdAttivita = 3001 AND Quadrimestre = 99 AND Cod_Spesa = 4");
-        sql("UPDATE Corsi_Spese_Approvate SET Euro = 1234.5678 WHERE IdAttivita = 3001 AND Cod_Spesa = 4");
+        chiusureMaturatiParziali("1, 4, 5, 6");
         dichiarata(kAccorpato1, 2010, 99, 30, 1, "5", "8");
         for (int spesa = 1; spesa <= 11; ++spesa) mappa(spesa, spesa <= 5 ? 11 : 12);
     }
@@ -37,10 +33,6 @@ protected:
     void togliMappa(int spesa) {
         sql(QStringLiteral("DELETE * FROM CdC_Ms WHERE Cod_Gruppo = 30 AND Cod_Spesa = %1").arg(spesa));
     }
-    QStringList righe(const QString& tabella) {
-        return rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM " + tabella +
-                    " ORDER BY IdAttivita, Cod_Gruppo, Cod_Spesa, Tot_Spesa");
-    }
     // The columns of a table as "name:type:size", and its index count.
     QStringList colonne(const QString& tabella) {
         QStringList elenco;
@@ -50,15 +42,6 @@ protected:
             elenco << campo->name() + ":" + QString::number(campo->type()) + ":" + QString::number(campo->size());
         elenco << "indici:" + QString::number(def->indexes().count());
         return elenco;
-    }
-    static QString messaggioMancante(const QString& attivita) {
-        return "ATTENZIONE: non sono state trovate le informazioni per raggruppare i codici spesa dell'attività con "
-               "id " +
-               attivita +
-               " nelle macrovoci a rendiconto (direttiva di rif. 60-2009).\r\nDa schermata principale selezionare "
-               "'Scarica Pratica da Internet/Aggiorna Base Dati', quindi selezionare 'Aggiorna Base Dati'.\r\nSe il "
-               "problema dovesse persistere, contattare il servizio di assistenza V.M.T. riportando questo "
-               "messaggio.";
     }
     static QString colonneSenzaIndici(QStringList elenco) {
         elenco.removeLast();
@@ -70,8 +53,9 @@ TEST_F(RecognisedMaturatiTest, TheRecognisedMaturatiUseTheReDeterminedTraineesAn
     // Three trainees, seven hours: code 1 and 10 Euro x 3 x 7, code 4
     // Euro x 3, code 13 Euro x 7.
     EXPECT_TRUE(CaricaMaturatiParzialiRiconosciuto(3, 7));
-    EXPECT_EQ(righe("TblMaturatiParzialiRicon"), (QStringList{"3001|30|1|11|1|210", "3001|30|4|11|1|3703,7034",
-                                                              "3001|30|5|11|1|210", "3001|30|6|12|1|70"}));
+    EXPECT_EQ(righeMaturatiParziali("TblMaturatiParzialiRicon"),
+              (QStringList{"3001|30|1|11|1|210", "3001|30|4|11|1|3703,7034", "3001|30|5|11|1|210",
+                           "3001|30|6|12|1|70"}));
     EXPECT_EQ(number("SELECT Count(*) FROM TblMaturatiRicon"), 0);
     // The clones have their model's columns, types and sizes, and no key.
     EXPECT_EQ(colonneSenzaIndici(colonne("TblMaturatiParzialiRicon")),
@@ -86,28 +70,28 @@ TEST_F(RecognisedMaturatiTest, EachRunReplacesBothTablesWhole) {
     sql("INSERT INTO TblMaturatiRicon (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (3001, 11, 1, 630)");
     g_IdAttivita = kAccorpato1;
     EXPECT_TRUE(CaricaMaturatiParzialiRiconosciuto(2, 10));
-    EXPECT_EQ(righe("TblMaturatiParzialiRicon"), QStringList{"3002|30|1|11|1|200"});
+    EXPECT_EQ(righeMaturatiParziali("TblMaturatiParzialiRicon"), QStringList{"3002|30|1|11|1|200"});
     EXPECT_EQ(number("SELECT Count(*) FROM TblMaturatiRicon"), 0);
     // An activity without closing rows: both empty, and true.
     g_IdAttivita = kAccorpato2;
     EXPECT_TRUE(CaricaMaturatiParzialiRiconosciuto(2, 10));
-    EXPECT_TRUE(righe("TblMaturatiParzialiRicon").isEmpty());
+    EXPECT_TRUE(righeMaturatiParziali("TblMaturatiParzialiRicon").isEmpty());
 }
 
 TEST_F(RecognisedMaturatiTest, AMissingMappingStopsWithItsMessageKeepingTheRowsWritten) {
     togliMappa(4);
-    dialogs.expectMessage(messaggioMancante("3001"))
+    dialogs.expectMessage(messaggioMacrovociMancanti("3001"))
         .withTitle("Calcolo maturati sulle macrovoci di spesa a rendiconto")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(CaricaMaturatiParzialiRiconosciuto(3, 7));
     dialogs.verify();
-    EXPECT_EQ(righe("TblMaturatiParzialiRicon"), QStringList{"3001|30|1|11|1|210"});
+    EXPECT_EQ(righeMaturatiParziali("TblMaturatiParzialiRicon"), QStringList{"3001|30|1|11|1|210"});
 }
 
 TEST_F(RecognisedMaturatiTest, AFailureHalfWayLeavesBothTablesAsTheyWere) {
     ASSERT_TRUE(CaricaMaturatiParzialiRiconosciuto(3, 7));
     sql("INSERT INTO TblMaturatiRicon (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (3001, 11, 1, 630)");
-    const QStringList prima = righe("TblMaturatiParzialiRicon");
+    const QStringList prima = righeMaturatiParziali("TblMaturatiParzialiRicon");
     {
         kl::db::StatementFailure guasto("INSERT INTO TblMaturatiParzialiRicon", 2, 3035,
                                         kl::db::StatementFailure::Level::Program);
@@ -118,7 +102,7 @@ TEST_F(RecognisedMaturatiTest, AFailureHalfWayLeavesBothTablesAsTheyWere) {
         EXPECT_TRUE(guasto.fired());
     }
     dialogs.verify();
-    EXPECT_EQ(righe("TblMaturatiParzialiRicon"), prima);
+    EXPECT_EQ(righeMaturatiParziali("TblMaturatiParzialiRicon"), prima);
     EXPECT_EQ(number("SELECT Count(*) FROM TblMaturatiRicon"), 1);
 
     // In the "DEBUG" run mode the user runs it again, and it completes.
@@ -129,7 +113,7 @@ TEST_F(RecognisedMaturatiTest, AFailureHalfWayLeavesBothTablesAsTheyWere) {
     dialogs.expectMessage("RESUME").answer(kl::Answer::Ok);
     EXPECT_TRUE(CaricaMaturatiParzialiRiconosciuto(4, 7));
     dialogs.verify();
-    EXPECT_EQ(righe("TblMaturatiParzialiRicon").size(), 4);
+    EXPECT_EQ(righeMaturatiParziali("TblMaturatiParzialiRicon").size(), 4);
     EXPECT_EQ(number("SELECT Count(*) FROM TblMaturatiRicon"), 0);
 }
 
@@ -144,7 +128,7 @@ protected:
         approvata(3100, 30, 1, 10, 1000, 40);
         dichiarata(3100, 2009, 99, 30, 1, "1", "1");
     }
-    QStringList rideterminati() { return righe("TblRideterminatiParziali"); }
+    QStringList rideterminati() { return righeMaturatiParziali("TblRideterminatiParziali"); }
     void direttivaL2P() {
         sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P' WHERE CodDiret = 60 AND "
             "AnnGest = '2009'");
@@ -164,7 +148,7 @@ TEST_F(ReDeterminedMaturatiTest, EveryReportedCourseAddsItsClosingMaturato) {
 
 TEST_F(ReDeterminedMaturatiTest, AMissingMappingStopsOnlyItsCourse) {
     togliMappa(5);
-    dialogs.expectMessage(messaggioMancante("3001"))
+    dialogs.expectMessage(messaggioMacrovociMancanti("3001"))
         .withTitle("Calcolo maturati sulle macrovoci di spesa a rendiconto")
         .withIcon(kl::Icon::Critical);
     CaricaRideterminatiParziali();
@@ -181,7 +165,7 @@ TEST_F(ReDeterminedMaturatiTest, UnderL2WithPlansThePrincipalCoursesRunThePlanLo
     CaricaRideterminatiParziali();
     EXPECT_EQ(rideterminati(), QStringList{"3002|30|1|11|1|5000"});
     EXPECT_EQ(g_IdAttivita, kCorso);
-    EXPECT_EQ(righe("TblMaturatiParziali"), QStringList{"3001|30|1|11|1|30,5"});
+    EXPECT_EQ(righeMaturatiParziali("TblMaturatiParziali"), QStringList{"3001|30|1|11|1|30,5"});
 }
 
 TEST_F(ReDeterminedMaturatiTest, TheWriterAppendsAndRollsItsActivityBackOnAFailure) {
@@ -203,7 +187,7 @@ TEST_F(ReDeterminedMaturatiTest, TheWriterAppendsAndRollsItsActivityBackOnAFailu
     // A missing mapping names the activity given and keeps what it wrote.
     togliMappa(4);
     sql("DELETE * FROM TblRideterminatiParziali");
-    dialogs.expectMessage(messaggioMancante("3001"));
+    dialogs.expectMessage(messaggioMacrovociMancanti("3001"));
     EXPECT_FALSE(ScriviRecordTblRideterminatiParziali(kCorso));
     EXPECT_EQ(rideterminati(), QStringList{"3001|30|1|11|1|24000"});
 }

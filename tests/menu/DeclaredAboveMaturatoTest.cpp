@@ -6,6 +6,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
+#include "support/StructureStopMessage.h"
 
 namespace {
 
@@ -141,12 +142,7 @@ TEST_F(DeclaredAboveMaturatoTest, ALireContextShowsBothAmountsInLireButComparesI
 TEST_F(DeclaredAboveMaturatoTest, AnUnknownStructureEndsTheProgramBeforeAnyQuery) {
     g_StrutturaProgetto = "X";
     int massimo = -1;
-    dialogs
-        .expectMessage(
-            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-            "messaggio.")
-        .withTitle("KL5500")
-        .withIcon(kl::Icon::Critical);
+    expectStrutturaNonGestita(dialogs);
     EXPECT_THROW(ElencaDichiaratoSuperioreMaturato({[&](int m) { massimo = m; }, {}}), kl::ProgramEnded);
     dialogs.verify();
     EXPECT_EQ(massimo, -1);

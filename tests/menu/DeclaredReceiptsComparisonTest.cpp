@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/FileLock.h"
 #include "platform/ui/RunMode.h"
+#include "support/StructureStopMessage.h"
 #include "support/fixtures/OtherWorkstation.h"
 
 namespace {
@@ -178,11 +179,7 @@ TEST_F(DeclaredReceiptsComparisonTest, AMergedCourseUnderAnUnknownStructureEndsT
     build();
     declare(kCorsoAccorpato, "1");
     g_StrutturaProgetto = "X";
-    dialogs
-        .expectMessage(
-            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo messaggio.")
-        .withIcon(kl::Icon::Critical)
-        .withTitle("KL5500");
+    expectStrutturaNonGestita(dialogs);
     EXPECT_THROW(EsitoConfrontoImportiDichiaratiCalcolati(), kl::ProgramEnded);
     dialogs.verify();
     EXPECT_FALSE(receiptsHeldHere()) << "closed even when the program ends";

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "menu/HoursAnomalies.h"
 #include "platform/base/EndProgram.h"
+#include "support/StructureStopMessage.h"
 
 namespace {
 
@@ -153,12 +154,7 @@ TEST_F(HoursAnomaliesTest, TheKindDecidesWhichItemsAreChecked) {
 
 TEST_F(HoursAnomaliesTest, AMergedCourseUnderAnUnknownStructureEndsTheProgram) {
     g_StrutturaProgetto = "X";
-    dialogs
-        .expectMessage(
-            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-            "messaggio.")
-        .withTitle("KL5500")
-        .withIcon(kl::Icon::Critical);
+    expectStrutturaNonGestita(dialogs);
     EXPECT_THROW(ElencaCentriCostoSuperioriIstruttoria(), kl::ProgramEnded);
     dialogs.verify();
 }

@@ -4,6 +4,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "receipts/ActivityKinds.h"
+#include "support/StructureStopMessage.h"
 
 namespace {
 
@@ -50,12 +51,7 @@ TEST_F(ActivityKindsTest, AMergedCourseUnderAnUnknownStructureEndsTheProgram) {
     build();
     g_StrutturaProgetto = "X";
     EXPECT_EQ(DescriviTipoAttivita(kCorso), "CORSO PRINCIPALE") << "a principal course needs no structure";
-    dialogs
-        .expectMessage(
-            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-            "messaggio.")
-        .withIcon(kl::Icon::Critical)
-        .withTitle("KL5500");
+    expectStrutturaNonGestita(dialogs);
     EXPECT_THROW(DescriviTipoAttivita(kCorsoAccorpato), kl::ProgramEnded);
     dialogs.verify();
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "selection/OverallDataExpenses.h"
 #include "selection/OverallDataTotals.h"
+#include "support/StructureStopMessage.h"
 
 #include <QMap>
 
@@ -188,13 +189,7 @@ TEST_F(OverallDataTest, CompletenessNoticesAndTheStructureStop) {
     EXPECT_EQ(ControllaRicon("Sez1_DatiComplessivi"), true);
 
     g_StrutturaProgetto = "";
-    for (int i = 0; i < 2; ++i)
-        dialogs
-            .expectMessage(
-                "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-                "messaggio.")
-            .withTitle("KL5500")
-            .withIcon(kl::Icon::Critical);
+    for (int i = 0; i < 2; ++i) expectStrutturaNonGestita(dialogs);
     ScritturaRegistrata s;
     EXPECT_THROW(CaricaTotaliDatiComplessivi(true, s), kl::ProgramEnded);
     EXPECT_TRUE(s.testi.isEmpty());

@@ -4,6 +4,7 @@
 #include "platform/db/StatementFailure.h"
 #include "selection/ProjectDeclarationCleanup.h"
 #include "selection/ProjectEmptyDeclaration.h"
+#include "support/StructureStopMessage.h"
 
 using namespace kl::test;
 
@@ -109,12 +110,7 @@ TEST_F(ProjectDeclarationsTest, ClosingCleanUpByStructure) {
     EXPECT_EQ(declarationRows(1021), "1/1/1") << "nothing deleted under N";
 
     g_StrutturaProgetto = "X";
-    dialogs
-        .expectMessage(
-            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-            "messaggio.")
-        .withTitle("KL5500")
-        .withIcon(kl::Icon::Critical);
+    expectStrutturaNonGestita(dialogs);
     EXPECT_THROW(PulisciDichiarazioniProgettiNonGestiti(), kl::ProgramEnded);
     EXPECT_EQ(declarationRows(1021), "1/1/1");
 }

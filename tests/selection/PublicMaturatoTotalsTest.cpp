@@ -5,6 +5,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/StatementFailure.h"
 #include "selection/PublicMaturatoTotals.h"
+#include "support/StructureStopMessage.h"
 
 #include <map>
 
@@ -110,12 +111,7 @@ TEST_F(PublicMaturatoTotalsTest, CountingRules) {
 
     // A declared merged course under an unknown structure ends the program.
     g_StrutturaProgetto = "X";
-    dialogs
-        .expectMessage(
-            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-            "messaggio.")
-        .withTitle("KL5500")
-        .withIcon(kl::Icon::Critical);
+    expectStrutturaNonGestita(dialogs);
     EXPECT_THROW(somma(TotaleMaturato::Periodo), kl::ProgramEnded);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
 #include "selection/Sez1SelectorList.h"
+#include "support/StructureStopMessage.h"
 
 namespace {
 
@@ -160,12 +161,7 @@ TEST_F(Sez1ClosingResetTest, EachProjectInOneTransactionAndOtherStructures) {
     AzzeraProgettiNonGestiti();
     EXPECT_EQ(picture(), afterFailure);
     g_StrutturaProgetto = "";
-    dialogs
-        .expectMessage(
-            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-            "messaggio.")
-        .withTitle("KL5500")
-        .withIcon(kl::Icon::Critical);
+    expectStrutturaNonGestita(dialogs);
     EXPECT_THROW(AzzeraProgettiNonGestiti(), kl::ProgramEnded);
     EXPECT_NE(before, afterFailure);
 }

@@ -186,6 +186,42 @@ TEST_F(ServiceProtocolTest, TheStandardReportByResponseCode) {
     EXPECT_FALSE(QFile::exists(erroreServer()));
 }
 
+// The downloads' judgement: the link-error text refuses a reply only for
+// the callers that ask for it, and a refused reply is reported and emptied.
+TEST_F(ServiceProtocolTest, TheJudgementOfADownloadReply) {
+    g_ServizioCorrente = "dud/scarico.jsp";
+    const QString legame = "ERRORE nel collegamento. Riprovare";
+    struct Case {
+        const char* nome;
+        QString risposta;
+        bool esito;
+        bool erroreCollegamento;
+        const char* messaggio;  // null: accepted, nothing shown
+    };
+    const Case cases[] = {
+        {"empty reply", "", true, true, nullptr},
+        {"container", "12#\r\nfile.txt\r\n", true, true, nullptr},
+        {"link error, looked for", legame, true, true, "Il server ha restituito il seguente messaggio di errore"},
+        {"link error, not looked for", legame, true, false, nullptr},
+        {"link error in another case", "Errore NEL COLLEGAMENTO.", true, true, nullptr},
+        {"refusal", "errore: pratica", true, false, "errore: pratica"},
+        {"server page", "<html>guasto</html>", true, true, "Si è verificato un errore sul server "},
+        {"transfer failed", "", false, false, "Operazione non riuscita (servizio: dud/scarico.jsp)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        QString risposta = c.risposta;
+        bool esito = c.esito;
+        qint32 codice = 0;
+        bool cicloConcluso = true;
+        if (c.messaggio) dialogs.expectMessageContaining(QString::fromUtf8(c.messaggio)).withIcon(kl::Icon::Critical);
+        EXPECT_EQ(RispostaScaricoAccettata({risposta, esito, codice, cicloConcluso}, c.erroreCollegamento),
+                  c.messaggio == nullptr);
+        dialogs.verify();
+        EXPECT_EQ(risposta, c.messaggio ? QString() : c.risposta);
+    }
+}
+
 TEST_F(ServiceProtocolTest, TheTransferErrorMessageNamesTheSecureServerOfTheSettings) {
     const QString base = "Si è verificato un errore in trasmissione, %1 : testo";
     EXPECT_EQ(MessaggioErroreTrasmissione(12029, "testo", "extranet.regione.example"), base.arg(12029));

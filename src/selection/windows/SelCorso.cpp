@@ -95,14 +95,7 @@ void SelCorso::onLoad() {
     setHelpContext(6100);
     ui->cmdAiuto->setIcon(Immagini::instance().immagine(QStringLiteral("imgHelp")));
     ui->cmdAiuto->setEnabled(true);
-    const bool componente = !g_DirettivaMultiop;
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->Label19), static_cast<QWidget*>(ui->Shape14), static_cast<QWidget*>(ui->Shape15),
-          static_cast<QWidget*>(ui->lblComp), static_cast<QWidget*>(ui->lblDenComp)})
-        w->setVisible(componente);
-    g_PrimaAttivazioneAnagrafe = true;
-    g_RiapriConsuntivo = false;
-    g_RiaperturaAutomatica = false;
+    FineCaricamentoSelettore({ui->Label19, ui->Shape14, ui->Shape15, ui->lblComp, ui->lblDenComp});
 }
 
 void SelCorso::onActivate() { attivazione.shown(); }

@@ -3,6 +3,8 @@
 #include "core/Globals.h"
 #include "platform/ui/widgets/Window.h"
 
+#include <QWidget>
+
 #include <utility>
 
 SelectorActivation::SelectorActivation(std::function<void()> steps) : steps_(std::move(steps)) {}
@@ -44,4 +46,11 @@ bool RiapriSeRichiesto(const std::function<void()>& conferma, bool saltaCopiaOre
     if (saltaCopiaOre) g_SaltaCopiaOre = true;
     conferma();
     return true;
+}
+
+void FineCaricamentoSelettore(const QList<QWidget*>& rigaComponente) {
+    for (QWidget* controllo : rigaComponente) controllo->setVisible(!g_DirettivaMultiop);
+    g_PrimaAttivazioneAnagrafe = true;
+    g_RiapriConsuntivo = false;
+    g_RiaperturaAutomatica = false;
 }

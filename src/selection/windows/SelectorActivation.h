@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
+
+class QWidget;
 
 namespace kl {
 class Window;
@@ -45,3 +49,9 @@ private:
 // the selector's own "Conferma" again so that every selection rule runs
 // before the editing window comes back. True when it reopened.
 bool RiapriSeRichiesto(const std::function<void()>& conferma, bool saltaCopiaOre = false);
+
+// The end of a selector's load: the controls of its component line shown
+// only when the directive is not multi-operator (g_DirettivaMultiop), the
+// first-activation steps due again (g_PrimaAttivazioneAnagrafe) and no
+// reopening pending (g_RiapriConsuntivo and g_RiaperturaAutomatica cleared).
+void FineCaricamentoSelettore(const QList<QWidget*>& rigaComponente);

@@ -87,14 +87,7 @@ void Sez1_SelCorso::onLoad() {
         ui->CmdSituazione->setToolTip(t.situazione);
         setHelpContext(t.aiuto);
     }
-    const bool componente = !g_DirettivaMultiop;
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->Label19), static_cast<QWidget*>(ui->Shape14), static_cast<QWidget*>(ui->Shape15),
-          static_cast<QWidget*>(ui->lblComp), static_cast<QWidget*>(ui->lblDenComp)})
-        w->setVisible(componente);
-    g_PrimaAttivazioneAnagrafe = true;
-    g_RiapriConsuntivo = false;
-    g_RiaperturaAutomatica = false;
+    FineCaricamentoSelettore({ui->Label19, ui->Shape14, ui->Shape15, ui->lblComp, ui->lblDenComp});
     g_SaltaCopiaOre = false;
 }
 

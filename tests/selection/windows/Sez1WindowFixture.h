@@ -1,18 +1,14 @@
 #pragma once
 
-#include "../../startup/StartupFixture.h"
+#include "../Sez1Fixture.h"
 
-#include <QString>
+#include <functional>
 
-// The fixture dossier for the section-1 windows: directive 60-2009 (M
-// layout, structure "N"), euro, self-certified, mode "CONSUNTIVO"; windows
-// unloaded and globals reset at the end.
-class Sez1WindowFixture : public StartupFixture {
+// The section-1 fixture for the windows: windows unloaded and globals reset
+// at the end.
+class Sez1WindowFixture : public Sez1Fixture {
 protected:
-    Sez1WindowFixture();
     ~Sez1WindowFixture() override;
-
-    void buildSez1();
 
     // Runs `action` once the next modal window is up (the user's side).
     static void whenModal(std::function<void()> action);

@@ -187,4 +187,20 @@ TEST_F(Sez1_SelCorsoTest, ConfirmingAnActivityChoosesItsWindow) {
     EXPECT_FALSE(Sez1_SelCorso::isLoaded());
 }
 
+// A reopening left pending by an earlier selector is dropped on load, and
+// the component line belongs to single-operator directives only.
+TEST_F(Sez1_SelCorsoTest, LoadingDropsAPendingReopeningAndTheComponentLineOfMultiOperatorDirectives) {
+    buildSez1();
+    g_DirettivaMultiop = true;
+    g_RiapriConsuntivo = true;
+    g_RiaperturaAutomatica = true;
+    g_SaltaCopiaOre = true;
+    apri();
+    EXPECT_FALSE(g_RiapriConsuntivo);
+    EXPECT_FALSE(g_RiaperturaAutomatica);
+    EXPECT_FALSE(g_SaltaCopiaOre);
+    for (const char* nome : {"Label19", "Shape14", "Shape15", "lblComp", "lblDenComp"})
+        EXPECT_TRUE(c(nome)->isHidden()) << nome;
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "calc/StructureMessage.h"
+#include "core/DirectiveStructureMessage.h"
 
 #include "platform/base/EndProgram.h"
 #include "platform/ui/Dialogs.h"

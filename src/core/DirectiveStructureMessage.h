@@ -1,7 +1,8 @@
 #pragma once
 
-// The answer to a directive structure g_StrutturaProgetto other than "S" and
-// "N" wherever a maturato or a consuntivo total is computed: "Tipo di
+// The program's one answer to a directive structure g_StrutturaProgetto
+// other than "S" and "N" wherever it matters (maturati, consuntivo totals,
+// merged courses, the selectors' project rows): "Tipo di
 // struttura della direttiva non gestito. Contattare il V.M.T. riportando
 // questo messaggio." (with `servizioAssistenza`: "... Contattare il servizio
 // di assistenza V.M.T. ..."), critical icon, title "KL5500"; then the

@@ -1,5 +1,0 @@
-#include "selection/DirectiveStructure.h"
-
-#include "calc/StructureMessage.h"
-
-void StrutturaDirettivaNonGestita() { strutturaDirettivaNonGestita(); }
