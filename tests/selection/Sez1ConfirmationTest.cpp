@@ -330,7 +330,9 @@ TEST_P(Sez1ConfirmationTest, MessagesAndWindows) {
     }
     ConfermaSez1(selettore);
     EXPECT_EQ(selettore.eventi, caso.eventi) << caso.nome;
-    if (caso.scelta > 0) EXPECT_EQ(g_IdAttivita, caso.scelta);
+    if (caso.scelta > 0) {
+        EXPECT_EQ(g_IdAttivita, caso.scelta);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Sez1ConfirmationTest, ::testing::ValuesIn(kCasi),

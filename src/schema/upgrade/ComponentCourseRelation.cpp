@@ -25,7 +25,7 @@ void replaceRelation(kl::Database& db, const QString& oldName) {
     auto relation = db.createRelation(QStringLiteral("ComponentiCorsi"), QStringLiteral("Componenti"),
                                       QStringLiteral("Corsi"), kCurrent);
     kl::Fields fields = relation->fields();
-    for (const QString name : {QStringLiteral("GrupOpe"), QStringLiteral("Operatore"), QStringLiteral("Componente")}) {
+    for (const QString& name : {QStringLiteral("GrupOpe"), QStringLiteral("Operatore"), QStringLiteral("Componente")}) {
         auto field = relation->createField(name);
         fields.append(field);
         field->setForeignName(name);

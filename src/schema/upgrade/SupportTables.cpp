@@ -89,7 +89,7 @@ bool Elimina_Centri_di_Costo_Spese_Corr() {
 void EliminaQueriesVuoto() {
     kl::upgrade::runTrappedStep(QStringLiteral("EliminaQueriesVuoto"), [] {
         kl::Database& db = *g_dbKL5500;
-        for (const QString name : {QStringLiteral("QryAllCorsi_StVuoto"), QStringLiteral("QryDocCorsi_StVuoto")}) {
+        for (const QString& name : {QStringLiteral("QryAllCorsi_StVuoto"), QStringLiteral("QryDocCorsi_StVuoto")}) {
             if (hasQuery(db, name)) {
                 kl::QueryDefs queries = db.queryDefs();
                 queries.remove(name);

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 
 namespace kl {
@@ -37,6 +38,17 @@ int Window::showModal() {
     if (unloaded_)
         throw AppError(ObjectUnloaded, QStringLiteral("L'oggetto è stato scaricato"),
                        QLatin1String(metaObject()->className()));
+    // The activation runs while the window is being shown, before the modal
+    // loop starts, and may unload the window (one that closes itself when it
+    // has nothing to offer). The loop is entered only for a window still up:
+    // entered after the unloading, it would wait for ever for a window that
+    // is gone.
+    setWindowModality(Qt::ApplicationModal);
+    setResult(QDialog::Rejected);
+    const QPointer<Window> guard(this);
+    show();
+    if (!guard) return QDialog::Rejected;
+    if (unloaded_ || !isVisible()) return result();
     return exec();
 }
 

@@ -6,6 +6,7 @@
 #include "support/ErrorNumber.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ struct Script {
     bool cancelUnload = false;
     bool failLoad = false;
     bool unloadInLoad = false;
+    bool unloadInActivate = false;
 };
 
 Script& script() {
@@ -79,7 +81,10 @@ protected:
         if (script().failLoad) throw kl::AppError(91, "Caricamento fallito");
         if (script().unloadInLoad) this->unload();
     }
-    void onActivate() override { events() << name() + " Activate"; }
+    void onActivate() override {
+        events() << name() + " Activate";
+        if (script().unloadInActivate) this->unload();
+    }
     void onQueryUnload(bool& cancel, UnloadMode mode) override {
         events() << name() + " QueryUnload " + QString::number(static_cast<int>(mode));
         cancel = script().cancelQuery;
@@ -194,6 +199,27 @@ TEST_F(WindowTest, AModalWindowReturnsWhenItUnloadsItself) {
     events() << "after";
     EXPECT_EQ(events(), (QStringList{"frmPrimo Load", "frmPrimo Activate", "user", "frmPrimo QueryUnload 1",
                                      "frmPrimo Unload", "after"}));
+    EXPECT_FALSE(frmPrimo::isLoaded());
+}
+
+TEST_F(WindowTest, AModalWindowThatUnloadsItselfWhileBeingShownReturnsAtOnce) {
+    // A window that closes itself at its first activation (nothing to
+    // choose): the activation runs while the window is being shown, before
+    // the modal loop starts. Should the loop be entered all the same, the
+    // watchdog ends it and the test fails instead of waiting for ever.
+    script().unloadInActivate = true;
+    bool watchdog = false;
+    QTimer::singleShot(2000, [&] {
+        watchdog = true;
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
+    });
+    frmPrimo::instance().showModal();
+    events() << "after";
+    EXPECT_FALSE(watchdog);
+    EXPECT_EQ(events(), (QStringList{"frmPrimo Load", "frmPrimo Activate", "frmPrimo QueryUnload 1", "frmPrimo Unload",
+                                     "after"}));
     EXPECT_FALSE(frmPrimo::isLoaded());
 }
 
