@@ -18,10 +18,11 @@ QString descrizioneSistemaOperativo(const QString& osRelease = QStringLiteral("/
 // mimeapps.list), or "Browser predefinito non trovato".
 QString descrizioneBrowser();
 
-// Four lines from the memory file: "Total RAM = n MB" (MemTotal), "Available
+// Four lines from the memory file: "Total RAM = " (MemTotal), "Available
 // RAM = " (MemAvailable), "Total Virtual Memory = " (SwapTotal), "Available
-// Virtual Memory = " (SwapFree), each value in MB, rounded half to even;
-// a value the file does not give is 0.
+// Virtual Memory = " (SwapFree), each followed by the value in MB, rounded
+// half to even, and "MB" with no space between ("Total RAM = 8192MB"); a
+// value the file does not give is 0.
 QString descrizioneMemoria(const QString& meminfo = QStringLiteral("/proc/meminfo"));
 
 }  // namespace kl

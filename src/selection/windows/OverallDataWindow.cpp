@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-namespace {
+namespace overall_data_window {
 
 // Boxes and labels written by name; "Label11(8)" names element 8 of the
 // array Label11.
@@ -36,7 +36,7 @@ private:
     kl::Window& finestra_;
 };
 
-}  // namespace
+}  // namespace overall_data_window
 
 OverallDataWindow::OverallDataWindow(QWidget* parent) : kl::Window(parent) {}
 
@@ -86,7 +86,7 @@ void OverallDataWindow::onLoad() {
 }
 
 void OverallDataWindow::caricaTotali() {
-    ScritturaControlli scrittura(*this);
+    overall_data_window::ScritturaControlli scrittura(*this);
     CaricaTotaliDatiComplessivi(finestraP(), scrittura);
 }
 

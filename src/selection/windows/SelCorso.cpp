@@ -20,6 +20,7 @@
 #include "selection/EditionClosingCommands.h"
 #include "selection/ProjectDeclarationCleanup.h"
 #include "selection/PublicMaturatoTotals.h"
+#include "selection/windows/ScreenPointer.h"
 #include "selection/windows/SituazioneCorsi.h"
 
 #include <QApplication>
@@ -262,7 +263,7 @@ void SelCorso::CmdConfer_Click() {
 
 void SelCorso::CmdSituazione_Click() {
     // The pop-up puts the pointer back when it activates.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PuntatoreClessidra();
     QCoreApplication::processEvents();
     g_ChiamanteSituazioneCorsi = QStringLiteral("SELCORSO");
     attivazione.showModal(SituazioneCorsi::instance(), [] { g_PrimaAttivazioneSelCorso = false; });

@@ -14,10 +14,10 @@
 #include "selection/ContextConfirmation.h"
 #include "selection/FlatRateCifRealignment.h"
 #include "selection/PeriodChecks.h"
+#include "selection/windows/ScreenPointer.h"
 #include "selection/windows/SituazioneCorsi.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace selezion_window {
 
@@ -183,8 +183,7 @@ void Selezion::CmdSituazione_Click() {
                    kl::vbCritical);
         return;
     }
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    PuntatoreClessidra();
     QCoreApplication::processEvents();
     g_ChiamanteSituazioneCorsi = QStringLiteral("SELEZION");
     SituazioneCorsi::instance().showModal();

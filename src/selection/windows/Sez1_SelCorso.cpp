@@ -18,7 +18,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-namespace {
+namespace sez1_selcorso_window {
 
 const QString kConsuntivo = QStringLiteral("CONSUNTIVO");
 const QString kRiconosciuto = QStringLiteral("RICONOSCIUTO");
@@ -49,7 +49,7 @@ TestiModo testiRiconosciuto() {
             30030};
 }
 
-}  // namespace
+}  // namespace sez1_selcorso_window
 
 Sez1_SelCorso::Sez1_SelCorso()
     : ui(std::make_unique<Ui::Sez1_SelCorso>()), attivazione([this] { passiAttivazione(); }) {
@@ -78,8 +78,10 @@ void Sez1_SelCorso::onLoad() {
     ui->cmdAiuto->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgHelp"))));
     ui->cmdAiuto->setIconSize(ui->cmdAiuto->size() - QSize(6, 6));
     ui->cmdAiuto->setEnabled(true);
-    if (g_ModoSezione == kConsuntivo || g_ModoSezione == kRiconosciuto) {
-        const TestiModo t = g_ModoSezione == kConsuntivo ? testiConsuntivo() : testiRiconosciuto();
+    if (g_ModoSezione == sez1_selcorso_window::kConsuntivo || g_ModoSezione == sez1_selcorso_window::kRiconosciuto) {
+        const sez1_selcorso_window::TestiModo t = g_ModoSezione == sez1_selcorso_window::kConsuntivo
+                                                      ? sez1_selcorso_window::testiConsuntivo()
+                                                      : sez1_selcorso_window::testiRiconosciuto();
         setWindowTitle(t.caption);
         ui->optDatiConsuntivo->setText(t.opzione);
         ui->lblTitolo->setText(t.titolo);
@@ -117,10 +119,10 @@ void Sez1_SelCorso::primaAttivazione() {
     cmbCorsi_Click();
     ui->optDatiConsuntivo->setFocus();
     const bool debug = kl::rawCommandLine() == QLatin1String("DEBUG");
-    if (g_ModoSezione == kConsuntivo) {
+    if (g_ModoSezione == sez1_selcorso_window::kConsuntivo) {
         ui->cmdCompAutConsEdizioni->setVisible(debug);
         ui->cmdCompAutRiconEdizioni->setVisible(false);
-    } else if (g_ModoSezione == kRiconosciuto) {
+    } else if (g_ModoSezione == sez1_selcorso_window::kRiconosciuto) {
         ui->cmdCompAutConsEdizioni->setVisible(false);
         ui->cmdCompAutRiconEdizioni->setVisible(debug);
         const int elencate = ui->cmbCorsi->count() - 1;
@@ -220,7 +222,7 @@ void Sez1_SelCorso::ApriDatiComplessivi(const QString& decentrato) {
 // In consuntivo the final report's activity status; the recognised state
 // (riconosciuto) has a window of its own that is not built yet.
 void Sez1_SelCorso::CmdSituazione_Click() {
-    if (g_ModoSezione == kConsuntivo) attivazione.showModal(SituazioneCorsiRend::instance());
+    if (g_ModoSezione == sez1_selcorso_window::kConsuntivo) attivazione.showModal(SituazioneCorsiRend::instance());
 }
 
 void Sez1_SelCorso::FocusElenco() { ui->cmbCorsi->setFocus(); }

@@ -9,10 +9,10 @@
 #include "selection/CourseSituation.h"
 #include "selection/windows/GridCaptions.h"
 #include "selection/windows/Selezion.h"
+#include "services/ServiceProtocol.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace situazione_corsi {
 
@@ -67,7 +67,7 @@ void SituazioneCorsi::onLoad() {
 
 void SituazioneCorsi::onActivate() {
     repaint();
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    PuntatoreNormale();
     QCoreApplication::processEvents();
     ui->CmdEsci->setFocus();
 }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -244,17 +245,20 @@ TEST_F(SelCorsoTest, TheTotalsAreRecomputedAtEachActivationUntilAPopUpCloses) {
     // The handler lets pending events run before it shows the pop-up: the
     // user closes it once it is up.
     QString caller;
+    bool hourglassWhileUp = true;
     std::function<void()> closePopUp = [&] {
         if (!SituazioneCorsi::isLoaded() || !SituazioneCorsi::instance().isVisible()) {
             QTimer::singleShot(20, closePopUp);
             return;
         }
         caller = g_ChiamanteSituazioneCorsi;
+        hourglassWhileUp = QGuiApplication::overrideCursor() != nullptr;
         SituazioneCorsi::instance().unload();
     };
     QTimer::singleShot(20, closePopUp);
     c<QPushButton>("CmdSituazione")->click();
     EXPECT_EQ(caller, "SELCORSO");
+    EXPECT_FALSE(hourglassWhileUp) << "the pop-up puts the normal pointer back";
     EXPECT_FALSE(g_PrimaAttivazioneSelCorso);
     EXPECT_EQ(box->text(), "stale");
     EXPECT_FALSE(c("LblMsg")->isHidden()) << "the completion note is refreshed all the same";
