@@ -4,6 +4,7 @@
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/sys/LocalPath.h"
 #include "platform/sys/Unzip.h"
 #include "platform/sys/Zip.h"
 #include "platform/sys/ZipEntryPath.h"
@@ -41,12 +42,10 @@ QString ArchivioDiBackup(const QString& fileBackup) {
 
 bool EseguiBackup(const QString& fileBackup, const QString& pathMdb, QString* errore) {
     const QString archivio = ArchivioDiBackup(fileBackup);
-    const qsizetype separatore = database_backup::ultimoSeparatore(archivio);
     kl::clsZip zip;
     zip.ElencoDeiFile = {pathMdb};
-    zip.NomeDelloZIP = archivio.mid(separatore + 1);
-    zip.PercorsoDiDestinazione = separatore < 0 ? QString() : archivio.left(separatore);
-    if (zip.PercorsoDiDestinazione.isEmpty() && separatore == 0) zip.PercorsoDiDestinazione = QStringLiteral("/");
+    zip.NomeDelloZIP = archivio.mid(database_backup::ultimoSeparatore(archivio) + 1);
+    zip.PercorsoDiDestinazione = kl::folderPart(archivio);
     if (!zip.Zip()) return database_backup::rifiuta(errore, zip.lastError());
     const QString elenco = database_backup::senzaEstensione(archivio) + QStringLiteral(".txt");
     if (QFile::exists(elenco)) QFile::remove(elenco);

@@ -5,6 +5,7 @@
 #include "core/DirectiveStructureMessage.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/LireEuro.h"
 #include "core/PlainTextPrint.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
@@ -12,8 +13,6 @@
 #include "platform/db/Recordset.h"
 
 namespace declared_above_maturato {
-
-constexpr double kLirePerEuro = 1936.27;
 
 QString periodoMaturato(bool chiusura) {
     return chiusura ? QStringLiteral("Rideterminato") : QStringLiteral("sull'intero anno");
@@ -60,9 +59,8 @@ QString IntestazioneMaturato(bool chiusura) {
 
 QString CellaImporto(double euro) {
     if (g_Valuta == QLatin1String("LIRE"))
-        return QStringLiteral("L. ") +
-               kl::Format(kl::Variant::fromDouble(kl::roundHalfEven(euro * declared_above_maturato::kLirePerEuro)),
-                          QStringLiteral("###,###,###,##0"));
+        return QStringLiteral("L. ") + kl::Format(kl::Variant::fromDouble(kl::roundHalfEven(euro * kLirePerEuro)),
+                                                  QStringLiteral("###,###,###,##0"));
     return QStringLiteral("E. ") + kl::Format(kl::Variant::fromDouble(euro), QStringLiteral("###,###,##0.00"));
 }
 

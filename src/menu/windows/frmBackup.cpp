@@ -9,6 +9,7 @@
 #include "menu/windows/Main.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
+#include "platform/sys/LocalPath.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 
@@ -19,12 +20,6 @@
 namespace backup_window {
 
 const QString kFiltro = QStringLiteral("Backup Predefinito (KL5500.zip)|KL5500.zip|WinZip File (*.zip)|*.zip");
-
-// The folder part of a file name: the text before its last "\" or "/".
-QString cartellaDi(const QString& file) {
-    const qsizetype separatore = std::max(file.lastIndexOf(u'\\'), file.lastIndexOf(u'/'));
-    return separatore < 0 ? QString() : file.left(separatore);
-}
 
 cFileINI sezioneBaseDati() {
     cFileINI ini = g_cFileINI;
@@ -65,7 +60,7 @@ void frmBackup::onLoad() {
 
     const QString ultimo = backup_window::sezioneBaseDati().Leggi(QStringLiteral("FileBackup"), QString());
     if (!ultimo.isEmpty()) {
-        cartellaIniziale_ = backup_window::cartellaDi(ultimo);
+        cartellaIniziale_ = kl::folderPart(ultimo);
         ui->txtFileBak->setText(ultimo);
         ui->txtFileZip->setText(ultimo);
     } else {
@@ -75,20 +70,20 @@ void frmBackup::onLoad() {
         ui->txtFileZip->clear();
     }
     if (ui->SSTab1->currentIndex() == 0)
-        nomeProposto_ = cartellaIniziale_ + QStringLiteral("/KL5500.zip");
+        nomeProposto_ = kl::joinPath(cartellaIniziale_, QStringLiteral("KL5500.zip"));
     else
         nomeProposto_ = ui->txtFileZip->text().isEmpty() ? QString() : ultimo;
 }
 
 void frmBackup::cambioScheda(int scheda) {
     if (scheda == 0) {
-        nomeProposto_ = cartellaIniziale_ + QStringLiteral("/KL5500.zip");
+        nomeProposto_ = kl::joinPath(cartellaIniziale_, QStringLiteral("KL5500.zip"));
         ui->cmdSfogliaBak->setFocus();
         return;
     }
     const QString nome = ui->txtFileBak->text();
     if (!nome.isEmpty()) {
-        cartellaIniziale_ = backup_window::cartellaDi(nome);
+        cartellaIniziale_ = kl::folderPart(nome);
         ui->txtFileZip->setText(nome);
         nomeProposto_ = QFileInfo::exists(nome) ? nome : QString();
     } else {
