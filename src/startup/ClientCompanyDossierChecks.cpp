@@ -3,34 +3,23 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
+#include "core/RecordQueries.h"
 #include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
-namespace {
-
-bool righePresenti(const QString& sql) {
-    const auto rs = snapshotAperto(g_dbKL5500, sql);
-    const bool esito = !rs->eof();
-    rs->close();
-    return esito;
-}
-
-}  // namespace
-
 bool R1Trasmis(const QString& NumPratica) {
     if (NumPratica.isEmpty()) return false;
-    return righePresenti(
+    return EsistonoRecord(
         QStringLiteral("SELECT IdAttivita FROM Corsi WHERE RendicontoTrasmesso = True AND NumPratica = ") +
         sqlTesto(NumPratica));
 }
 
 bool EsistonoAziendeCommittentiPratica() {
-    return righePresenti(QStringLiteral("SELECT AziendeCorsi.IdAttivita FROM AziendeCorsi INNER JOIN Corsi ON "
-                                        "AziendeCorsi.IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = ") +
-                         sqlTesto(g_NumPratica));
+    return EsistonoRecord(QStringLiteral("SELECT AziendeCorsi.IdAttivita FROM AziendeCorsi INNER JOIN Corsi ON "
+                                         "AziendeCorsi.IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = ") +
+                          sqlTesto(g_NumPratica));
 }
 
 bool VerificaAziendeDichiarazioneChiusura() {
@@ -54,7 +43,7 @@ bool VerificaAziendeDichiarazioneChiusura() {
                       "Spese_Sostenute.IdAttivita AND D.Quadrimestre = Spese_Sostenute.Quadrimestre AND "
                       "D.AnnoSolare = Spese_Sostenute.AnnoSolare)");
     if (g_StrutturaProgetto == QLatin1String("S")) sql += QStringLiteral(" AND Corsi.ProgrAccorp <> 0");
-    return !righePresenti(sql);
+    return !EsistonoRecord(sql);
 }
 
 void VerificaDatiCommittentiPratica() {

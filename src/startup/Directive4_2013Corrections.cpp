@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/LocalReads.h"
 #include "core/MessageLines.h"
 #include "core/RecordQueries.h"
 #include "core/SqlLiterals.h"
@@ -15,13 +16,10 @@
 namespace {
 
 kl::Variant valoreSpeseApprovate(const QString& funzione, qint32 IdAttivita) {
-    const auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT %1 AS Valore FROM Corsi_Spese_Approvate WHERE "
-                                                              "IdAttivita = %2")
-                                                   .arg(funzione)
-                                                   .arg(IdAttivita));
-    const kl::Variant valore = rs->field(0);
-    rs->close();
-    return valore;
+    return primoValore(QStringLiteral("SELECT %1 AS Valore FROM Corsi_Spese_Approvate WHERE IdAttivita = %2")
+                           .arg(funzione)
+                           .arg(IdAttivita),
+                       QStringLiteral("Valore"));
 }
 
 const QString kConsuntivi17 = QStringLiteral(

@@ -5,6 +5,7 @@
 #include "core/DossierActivityPredicates.h"
 #include "core/FinalReportState.h"
 #include "core/Globals.h"
+#include "core/LocalReads.h"
 #include "core/ProgramFolder.h"
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
@@ -45,11 +46,9 @@ std::optional<Macrovoce> macrovoce(qint32 id, const QString& condizione) {
 }
 
 int conteggioContrPrivato(qint32 id) {
-    const auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT ConteggioContrPrivato FROM Corsi WHERE "
-                                                              "IdAttivita = ") +
-                                                   QString::number(id));
-    const kl::Variant v = rs->field(0);
-    rs->close();
+    const kl::Variant v =
+        primoValore(QStringLiteral("SELECT ConteggioContrPrivato FROM Corsi WHERE IdAttivita = ") + QString::number(id),
+                    QStringLiteral("ConteggioContrPrivato"));
     return v.isNull() ? -1 : kl::CLng(v);
 }
 

@@ -69,9 +69,13 @@ void Avvio::mostraAttesa(bool visibile) {
 }
 
 void Avvio::mostraComeAvanzamento(const QString& caption, const QString& titolo) {
+    mostraConAttesa(caption, titolo, QStringLiteral("Attendere ...."));
+}
+
+void Avvio::mostraConAttesa(const QString& caption, const QString& titolo, const QString& attesa) {
     setWindowTitle(caption);
     lblTitolo->setText(titolo);
-    Label4->setText(QStringLiteral("Attendere ...."));
+    Label4->setText(attesa);
     showModeless();
     repaint();
 }

@@ -27,6 +27,10 @@ public:
     void mostraComeAvanzamento(const QString& caption, const QString& titolo) override;
     void mostraCursoreAttesa(bool attesa) override;
 
+    // Shows the window modeless with its caption, title and wait text
+    // (Label4), repainted at once.
+    void mostraConAttesa(const QString& caption, const QString& titolo, const QString& attesa);
+
     QLabel* lblTitolo;
     QLabel* Label4;
     QLabel* Panel_Attesa;

@@ -6,20 +6,13 @@
 #include "startup/MacroCourseRepairs.h"
 #include "startup/windows/Avvio.h"
 
-#include <QLabel>
-
 namespace {
 
 class AvvioProgramma : public AvvioCaricamento {
 public:
     FinestraCaricamento& finestra() override { return Avvio::instance(); }
     void mostraFinestra(const QString& caption, const QString& titolo) override {
-        Avvio& avvio = Avvio::instance();
-        avvio.setWindowTitle(caption);
-        avvio.lblTitolo->setText(titolo);
-        avvio.Label4->setText(QStringLiteral("Attendere..."));
-        avvio.showModeless();
-        avvio.repaint();
+        Avvio::instance().mostraConAttesa(caption, titolo, QStringLiteral("Attendere..."));
     }
     void mostraListaPratiche() override { FrmListPrat::instance().showModal(); }
     bool r1Trasmesso(const QString& NumPratica) override { return R1Trasmis(NumPratica); }
