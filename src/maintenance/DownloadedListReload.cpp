@@ -32,6 +32,22 @@ void copiaDiControllo(const Catena& catena) {
     kl::textfile::writeAll(copia, kl::textfile::readAll(origine));
 }
 
+// Calls `voce` on every current row of the dossier, in reading order, that
+// no work row matches, with the row's match condition. Errors reach the
+// caller.
+void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
+                           const std::function<void(kl::Recordset&, const QString&)>& voce) {
+    kl::Database& db = catena.database();
+    auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
+    for (; !correnti->eof(); correnti->moveNext()) {
+        const QString criterio = catena.criterioWork(*correnti);
+        auto trovato = db.openRecordset(QStringLiteral("SELECT * FROM ") + catena.tabellaTemporanea +
+                                            QStringLiteral(" WHERE ") + criterio,
+                                        kl::RecordsetType::Snapshot);
+        if (trovato->eof()) voce(*correnti, criterio);
+    }
+}
+
 }  // namespace
 
 void caricaFile(const Catena& catena, const QString& percorso, const QString& tabella) {
@@ -85,31 +101,17 @@ bool caricaTabellaTemporanea(const Catena& catena) {
 }
 
 QStringList criteriNonPiuPrevisti(const Catena& catena, const QString& numPratica) {
-    kl::Database& db = catena.database();
-    auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
     QStringList criteri;
-    for (; !correnti->eof(); correnti->moveNext()) {
-        const QString criterio = catena.criterioWork(*correnti);
-        auto trovato = db.openRecordset(QStringLiteral("SELECT * FROM ") + catena.tabellaTemporanea +
-                                            QStringLiteral(" WHERE ") + criterio,
-                                        kl::RecordsetType::Snapshot);
-        if (trovato->eof()) criteri << criterio;
-    }
+    perOgniNonPiuPrevisto(catena, numPratica, [&](kl::Recordset&, const QString& criterio) { criteri << criterio; });
     return criteri;
 }
 
 QString esisteNonPiuPrevisto(const Catena& catena, const QString& numPratica) {
     try {
-        kl::Database& db = catena.database();
-        auto correnti =
-            db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
         QString elenco;
-        for (; !correnti->eof(); correnti->moveNext()) {
-            auto trovato = db.openRecordset(QStringLiteral("SELECT * FROM ") + catena.tabellaTemporanea +
-                                                QStringLiteral(" WHERE ") + catena.criterioWork(*correnti),
-                                            kl::RecordsetType::Snapshot);
-            if (trovato->eof()) elenco += catena.rigaVoce(*correnti) + QStringLiteral("\r\n");
-        }
+        perOgniNonPiuPrevisto(catena, numPratica, [&](kl::Recordset& corrente, const QString&) {
+            elenco += catena.rigaVoce(corrente) + QStringLiteral("\r\n");
+        });
         if (elenco.isEmpty()) return QString();
         elenco = catena.intestazione + QStringLiteral("\r\n") + elenco;
         const QString data = kl::Format(kl::Variant(kl::clock().today()), QStringLiteral("Short Date"));
