@@ -46,14 +46,18 @@ void puntatoreAttesa() {
 }
 
 // The file moved into a folder of the program folder under a new name,
-// replacing an earlier copy.
+// replacing an earlier copy. The copy goes through a temporary name; when it
+// cannot be made the file stays where it is and the earlier copy is kept.
 void sposta(const QString& cartella, const QString& nome) {
     const QString origine = kl::inProgramFolder(kFileQuoteCIFCancellate);
     if (!QFile::exists(origine)) return;
     QDir(kl::programFolder()).mkpath(cartella);
     const QString destinazione = kl::programFolder() + QLatin1Char('/') + cartella + QLatin1Char('/') + nome;
+    const QString temporaneo = destinazione + QStringLiteral(".tmp");
+    QFile::remove(temporaneo);
+    if (!QFile::copy(origine, temporaneo)) return;
     QFile::remove(destinazione);
-    QFile::copy(origine, destinazione);
+    if (!QFile::rename(temporaneo, destinazione)) return;
     QFile::remove(origine);
 }
 

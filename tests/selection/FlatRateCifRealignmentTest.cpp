@@ -105,6 +105,21 @@ TEST_F(FlatRateCifRealignmentTest, TheDownloadedSharesAreRecreatedAndTheFileKept
     EXPECT_EQ(r.query, "gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
 }
 
+TEST_F(FlatRateCifRealignmentTest, AFileThatCannotBeMovedStaysInTheProgramFolder) {
+    // A plain file named like the folder: the copy into CAR cannot be made.
+    QFile blocco(program.folder() + "/CAR");
+    ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
+    blocco.close();
+    risposta({"#1001#,#1500.00#,##,##,#e#", "#1002#,#40.00#,##,##,#e#"});
+    offerta(kl::Answer::Yes);
+    copiaDiBackup();
+    dialogs.expectMessageContaining("Operazione di aggiornamento effettuata con successo.");
+    EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+    dialogs.verify();
+    EXPECT_TRUE(inCartella("CANCELLATI_QQPP_CIF.txt")) << "the only copy of the downloaded file is kept";
+    EXPECT_EQ(quoteForfait(), QStringList({"1001\t'e'\t31\t1500", "1002\t'e'\t31\t40"}));
+}
+
 TEST_F(FlatRateCifRealignmentTest, AmountsStillDisagreeingBringTheReceiptsDatabaseBack) {
     risposta({"#1001#,#1.00#,##,##,#e#"});
     ApriConnessioneVX7310("MULTIUTENZA");
