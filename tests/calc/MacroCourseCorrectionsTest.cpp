@@ -24,10 +24,12 @@ protected:
     }
 
     QStringList stato() {
-        return rows(QStringLiteral("SELECT Rendicontato, Certificato, (SELECT Count(*) FROM Consuntivi WHERE "
-                                   "IdAttivita = %1), (SELECT Count(*) FROM Riconosciuti WHERE IdAttivita = %1) "
-                                   "FROM Corsi WHERE IdAttivita = %1")
-                        .arg(kMacro));
+        return rows(
+            QStringLiteral(
+                "SELECT Rendicontato, Certificato, (SELECT Count(*) FROM Consuntivi WHERE Totale_Spesa = 500 AND "
+                "IdAttivita = %1), (SELECT Count(*) FROM Riconosciuti WHERE Totale_Spesa = 500 AND IdAttivita = %1) "
+                "FROM Corsi WHERE IdAttivita = %1")
+                .arg(kMacro));
     }
 };
 
