@@ -124,7 +124,9 @@ void CreaValAttSpesa19_1() {
     transazione.commit();
 }
 
-void ImpostaRendicontatoMacrocorso(qint32 IdMacrocorso) {
+namespace macro39_detail {
+
+void rendicontatoMacrocorso(qint32 IdMacrocorso) {
     const auto m = leggiMacrocorso(IdMacrocorso);
     if (!m || !testoVuoto(m->rendicontato)) return;
     const qint32 principale = LeggiIdCorsoPrincipale(IdMacrocorso);
@@ -166,7 +168,7 @@ void ImpostaRendicontatoMacrocorso(qint32 IdMacrocorso) {
         eseguiMacro(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella) + dove);
 }
 
-void ImpostaCertificatoMacrocorso(qint32 IdMacrocorso) {
+void certificatoMacrocorso(qint32 IdMacrocorso) {
     const auto m = leggiMacrocorso(IdMacrocorso);
     if (!m || !testoVuoto(m->certificato)) return;
     const qint32 principale = LeggiIdCorsoPrincipale(IdMacrocorso);
@@ -195,6 +197,22 @@ void ImpostaCertificatoMacrocorso(qint32 IdMacrocorso) {
                                "RendicontoTrasmesso = False") +
                 dove);
     eseguiMacro(QStringLiteral("DELETE * FROM TblMaturati") + dove);
+}
+
+}  // namespace macro39_detail
+
+// Each side deletes rows and writes new ones: one transaction, so a failure
+// half-way leaves the macro-course as it was.
+void ImpostaRendicontatoMacrocorso(qint32 IdMacrocorso) {
+    kl::Transaction transazione(databaseAperto(g_dbKL5500));
+    rendicontatoMacrocorso(IdMacrocorso);
+    transazione.commit();
+}
+
+void ImpostaCertificatoMacrocorso(qint32 IdMacrocorso) {
+    kl::Transaction transazione(databaseAperto(g_dbKL5500));
+    certificatoMacrocorso(IdMacrocorso);
+    transazione.commit();
 }
 
 void CorreggiMacrocorsiDirettiva39() {

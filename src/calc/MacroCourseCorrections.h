@@ -28,12 +28,13 @@ void CorreggiMacrocorsiDirettiva39();
 // trainees 0, one zero Consuntivi and TblMaturati row per macro-item of its
 // approved items. Suppressed: "N", figures Null, and when its dossier
 // manages client companies the client-company rows cleared. Nothing for an
-// activity that is not a macro-course.
+// activity that is not a macro-course. One transaction: a failure leaves the
+// database as it was.
 void ImpostaRendicontatoMacrocorso(qint32 IdMacrocorso);
 
 // The riconosciuto side: only while its Certificato is the empty text.
 // Not suppressed: "S", figures 0, one zero Riconosciuti row per macro-item
 // of its directive's chart that holds an approved item (taking part in the
 // calculation) of any course. Suppressed: "S", figures Null, its TblMaturati
-// rows deleted.
+// rows deleted. One transaction, as above.
 void ImpostaCertificatoMacrocorso(qint32 IdMacrocorso);
