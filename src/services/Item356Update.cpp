@@ -88,8 +88,7 @@ bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const
     try {
         sgomberaFileScaricati();
     } catch (const kl::AppError& e) {
-        finestra.ErroreCaricamento =
-            QStringLiteral("AggSpese_35_6 - ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        finestra.ErroreCaricamento = QStringLiteral("AggSpese_35_6 - ") + e.numberAndDescription();
         return false;
     }
     return true;

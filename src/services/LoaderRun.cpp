@@ -23,8 +23,7 @@ bool esegui(FinestraCaricamento& finestra, const QString& nomeCaricatore, Ritent
     kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     if (ritenta == RitentaInDebug::No) retry.maxAttempts(1);
     retry.onError([&](const kl::AppError& e) {
-        finestra.ErroreCaricamento = nomeCaricatore + QStringLiteral(" - ") + QString::number(e.number()) +
-                                     QStringLiteral(" - ") + e.description();
+        finestra.ErroreCaricamento = nomeCaricatore + QStringLiteral(" - ") + e.numberAndDescription();
     });
     const bool completato = retry.run([&] {
         kl::Transaction transazione(*g_dbKL5500);
