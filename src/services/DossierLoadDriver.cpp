@@ -145,8 +145,7 @@ bool CaricaPraticaScaricata(FinestraCaricamento& finestra) {
             caricato = eseguiPassi(finestra);
         } catch (const kl::AppError& e) {
             if (finestra.ErroreCaricamento.isEmpty())
-                finestra.ErroreCaricamento = QStringLiteral("CaricaPraticaScaricata - ") + QString::number(e.number()) +
-                                             QStringLiteral(" - ") + e.description();
+                finestra.ErroreCaricamento = QStringLiteral("CaricaPraticaScaricata - ") + e.numberAndDescription();
             caricato = false;
         }
         if (caricato)

@@ -11,9 +11,7 @@
 
 namespace {
 
-void mostraErroreSpostamento(const kl::AppError& e) {
-    kl::MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), kl::vbOKOnly);
-}
+void mostraErroreSpostamento(const kl::AppError& e) { kl::MsgBox(e.numberAndDescription(), kl::vbOKOnly); }
 
 void ribalta(const QString& numPratica) {
     kl::Database& db = *g_dbKL5500;

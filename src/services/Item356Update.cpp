@@ -10,7 +10,6 @@
 #include "platform/base/EndProgram.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
-#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -23,11 +22,6 @@
 #include <QFileInfo>
 
 namespace {
-
-double numeroSpesa(const QString& campo) {
-    if (campo.trimmed().isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("AggSpese_35_6"));
-    return kl::CDbl(kl::Variant(campo));
-}
 
 // The downloaded files once the repair is committed.
 void sgomberaFileScaricati() {
@@ -53,7 +47,7 @@ bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const
             kl::Database& db = databaseAperto(g_dbKL5500);
             const auto scorso =
                 caricamento::scorriRighe(db, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
-                    if (numeroSpesa(c[1]) == 35 && numeroSpesa(c[2]) == 6) {
+                    if (caricamento::numero(c[1]) == 35 && caricamento::numero(c[2]) == 6) {
                         rs.findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]) +
                                      QStringLiteral(" AND Cod_Gruppo=") + caricamento::numeroCriterio(c[1]) +
                                      QStringLiteral(" AND Cod_Spesa=") + caricamento::numeroCriterio(c[2]) +
@@ -94,8 +88,7 @@ bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const
     try {
         sgomberaFileScaricati();
     } catch (const kl::AppError& e) {
-        finestra.ErroreCaricamento =
-            QStringLiteral("AggSpese_35_6 - ") + QString::number(e.number()) + QStringLiteral(" - ") + e.description();
+        finestra.ErroreCaricamento = QStringLiteral("AggSpese_35_6 - ") + e.numberAndDescription();
         return false;
     }
     return true;

@@ -23,8 +23,7 @@ bool esegui(FinestraCaricamento& finestra, const QString& nomeCaricatore, Ritent
     kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     if (ritenta == RitentaInDebug::No) retry.maxAttempts(1);
     retry.onError([&](const kl::AppError& e) {
-        finestra.ErroreCaricamento = nomeCaricatore + QStringLiteral(" - ") + QString::number(e.number()) +
-                                     QStringLiteral(" - ") + e.description();
+        finestra.ErroreCaricamento = nomeCaricatore + QStringLiteral(" - ") + e.numberAndDescription();
     });
     const bool completato = retry.run([&] {
         kl::Transaction transazione(*g_dbKL5500);
@@ -78,30 +77,28 @@ Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const Q
     return esito;
 }
 
-namespace {
-double numeroDelCampo(const QString& campo) {
+double numero(const QString& campo) {
     if (campo.trimmed().isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("caricamento"));
     return kl::CDbl(kl::Variant(campo));
 }
-}  // namespace
 
 kl::Variant inLong(const QString& campo) {
-    numeroDelCampo(campo);
+    numero(campo);
     return kl::Variant::fromLong(kl::CLng(kl::Variant(campo)));
 }
 
 kl::Variant inIntero(const QString& campo) {
-    numeroDelCampo(campo);
+    numero(campo);
     return kl::Variant::fromInteger(kl::CInt(kl::Variant(campo)));
 }
 
 kl::Variant inByte(const QString& campo) {
-    numeroDelCampo(campo);
+    numero(campo);
     return kl::Variant::fromByte(kl::CByte(kl::Variant(campo)));
 }
 
 QString numeroCriterio(const QString& campo) {
-    const double valore = numeroDelCampo(campo);
+    const double valore = numero(campo);
     return kl::CStr(kl::Variant(valore)).replace(QChar(','), QChar('.'));
 }
 

@@ -61,6 +61,10 @@ Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const Q
                         const QString& tabella,
                         const std::function<bool(kl::Recordset& rs, const std::array<QString, 51>& campi)>& riga);
 
+// The number a field reads as. An empty text or one that is not a number
+// raises 13.
+double numero(const QString& campo);
+
 // Whole numbers of a field: 32-bit, 16-bit, 8-bit unsigned. An empty text
 // or one that is not a number raises 13; out of range 6.
 kl::Variant inLong(const QString& campo);
