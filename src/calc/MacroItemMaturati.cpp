@@ -41,13 +41,13 @@ void ricostruisci(kl::Database& db, qint32 idAttivita) {
 
 }  // namespace macro_item_detail
 
-void CaricaMacrovoci580(qint32 IdAttivita) {
+bool CaricaMacrovoci580(qint32 IdAttivita) {
     kl::DebugRetry ripeti(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     ripeti.onError([](const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Errore in CaricaMacrovoci580 ") + e.description(), kl::vbCritical,
                    QStringLiteral("ERRORE"));
     });
-    ripeti.run([IdAttivita] { macro_item_detail::ricostruisci(databaseAperto(g_dbKL5500), IdAttivita); });
+    return ripeti.run([IdAttivita] { macro_item_detail::ricostruisci(databaseAperto(g_dbKL5500), IdAttivita); });
 }
 
 void AzzeraFontiPrivateGruppo10() {

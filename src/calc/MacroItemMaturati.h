@@ -15,7 +15,8 @@
 // failure shows "Errore in CaricaMacrovoci580 <description>" (critical,
 // "ERRORE") and rolls the rebuild back, so the tables stay as they were; in
 // the "DEBUG" run mode the user may retry it, a bounded number of times.
-void CaricaMacrovoci580(qint32 IdAttivita);
+// True when the rebuild was made, false after such a failure.
+bool CaricaMacrovoci580(qint32 IdAttivita);
 
 // True when the activity has an approved item (any stage) in a group whose
 // Concorre_Fonti is "S"; false under directive 4 of 2013 without reading.

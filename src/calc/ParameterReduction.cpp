@@ -187,7 +187,9 @@ private:
     QString struttura_;
 };
 
-void riduzione(qint32 id, quint8 codDiret, const QString& tipoAttivita) {
+// False when a rebuild of the maturati failed: the loader has told the user
+// why, and the caller undoes the course's changes without a further word.
+bool riduzione(qint32 id, quint8 codDiret, const QString& tipoAttivita) {
     const double totale11Prima = totaleMacrogruppo(id, 11).value_or(0.0);
     riduciVoci(id, codDiret, tipoAttivita);
     adeguaVoceDipendente(id, codDiret, tipoAttivita, totale11Prima);
@@ -195,10 +197,10 @@ void riduzione(qint32 id, quint8 codDiret, const QString& tipoAttivita) {
     esegui(QStringLiteral("DELETE * FROM TblMaturatiParziali"));
     {
         ContestoDelCorso contesto(id);
-        CaricaMaturatiParziali580(id);
-        CaricaMacrovoci580(id);
+        if (!CaricaMaturatiParziali580(id, MappaMancante::Segnala) || !CaricaMacrovoci580(id)) return false;
     }
     esegui(QStringLiteral("UPDATE Corsi SET RegoleDecurtParam = '5.8.5.' WHERE IdAttivita = ") + QString::number(id));
+    return true;
 }
 
 }  // namespace parameter_reduction_detail
@@ -208,11 +210,13 @@ using namespace parameter_reduction_detail;
 bool DecurtaParametriCorso(qint32 IdAttivita, quint8 CodDiret, const QString& TipoAttivita) {
     kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     retry.onError([](const kl::AppError& e) { kl::MsgBox(e.numberAndDescription()); });
-    return retry.run([&] {
+    bool ricostruita = false;
+    const bool eseguita = retry.run([&] {
         kl::Transaction transazione(databaseAperto(g_dbKL5500));
-        riduzione(IdAttivita, CodDiret, TipoAttivita);
-        transazione.commit();
+        ricostruita = riduzione(IdAttivita, CodDiret, TipoAttivita);
+        if (ricostruita) transazione.commit();
     });
+    return eseguita && ricostruita;
 }
 
 void AzzeraStatiCorso(qint32 IdAttivita) {

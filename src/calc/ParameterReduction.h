@@ -30,7 +30,10 @@
 // no item 11-1 for the company split) it shows "number - description" (the
 // program's title), every change of the course is undone and the result is
 // false; in the "DEBUG" run mode the user may retry it a bounded number of
-// times.
+// times. A rebuild of the maturati that fails (an item without its macro-item
+// mapping, or an error trapped by the loaders) shows the loader's own
+// message and likewise undoes the whole course, so no course is left with
+// maturati that do not follow its new parameters.
 bool DecurtaParametriCorso(qint32 IdAttivita, quint8 CodDiret, const QString& TipoAttivita);
 
 // Clears the course's "S" flags: Rendicontato and Certificato become empty,

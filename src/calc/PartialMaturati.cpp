@@ -56,9 +56,10 @@ bool caricaChiusura(const QString& caricatore, qint32 idAttivita, const std::fun
 
 }  // namespace partial_maturati_detail
 
-bool CaricaMaturatiParziali580(qint32 IdAttivita) {
+bool CaricaMaturatiParziali580(qint32 IdAttivita, MappaMancante mancante) {
     return caricaChiusura(
-        QStringLiteral("CaricaMaturatiParziali580"), IdAttivita, [] { return false; }, QString());
+        QStringLiteral("CaricaMaturatiParziali580"), IdAttivita, [] { return false; },
+        mancante == MappaMancante::Segnala ? kTitoloMappaMancante : QString());
 }
 
 bool CaricaMaturatiParziali_P82() {

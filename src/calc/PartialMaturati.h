@@ -27,9 +27,12 @@
 // and stops with false.
 bool CaricaMaturatiParziali();
 
-// The same for the activity given, with no test of merged courses and no
-// message for a missing mapping.
-bool CaricaMaturatiParziali580(qint32 IdAttivita);
+// The same for the activity given, with no test of merged courses. A
+// missing mapping stops the load with false and, unless the caller asks for
+// the message (a caller that undoes its work on false, so the user learns
+// why), says nothing.
+enum class MappaMancante { Silenziosa, Segnala };
+bool CaricaMaturatiParziali580(qint32 IdAttivita, MappaMancante mancante = MappaMancante::Silenziosa);
 
 // For the plan g_IdAttivita: empties the whole table (rows of every
 // activity), then writes one row per item and macro-item with the sum

@@ -11,5 +11,5 @@ bool CaricaMaturatiParziali() {
     return caricaChiusura(
         QStringLiteral("CaricaMaturatiParziali"), idAttivita,
         [idAttivita] { return AttivitaConAccorpatiDaConsiderare(idAttivita); },
-        QStringLiteral("Calcolo maturati sulle macrovoci di spesa a rendiconto"));
+        partial_maturati_detail::kTitoloMappaMancante);
 }

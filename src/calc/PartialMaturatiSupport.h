@@ -15,6 +15,7 @@ namespace partial_maturati_detail {
 inline const QString kTitoloErrore = QStringLiteral("Contattare il servizio di assistenza V.M.T.");
 inline const QString kTitoloErroreMessaggio =
     QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio");
+inline const QString kTitoloMappaMancante = QStringLiteral("Calcolo maturati sulle macrovoci di spesa a rendiconto");
 
 // The first mapping row (lowest macro-item; several can match) of the item
 // in `tabella` for the working-context directive and year: Cod_Gruppo_M and
