@@ -99,7 +99,13 @@ std::vector<RigaControlliAvvio> righeGruppoC(ControlliAvvio& c) {
              const QString elenco = c.ElencoPraticheDaAggiornare585();
              if (!elenco.isEmpty()) c.AvvisaPraticheDaAggiornare585(elenco);
          }},
-        {QStringLiteral("C16"), [&c] { c.VerificaAllineamentoVX7310(); }},
+        {QStringLiteral("C16"),
+         [&c] {
+             // Both always asked, as the start-up always asked them.
+             const bool trasmesso = c.RendicontoTrasmessoPratica();
+             const bool giustificativi = c.DirettivaObbligoGiustificativi();
+             if (!trasmesso && giustificativi) c.VerificaAllineamentoVX7310();
+         }},
         {QStringLiteral("C17"),
          [&c] {
              c.AllineaNazionalitaAllievi();

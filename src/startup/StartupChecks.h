@@ -67,7 +67,9 @@ public:
     virtual QString ElencoPraticheDaAggiornare585() = 0;
     // The two notices, the question and the memo file.
     virtual void AvvisaPraticheDaAggiornare585(const QString& elenco) = 0;
-    virtual void VerificaAllineamentoVX7310() = 0;  // of the working dossier
+    virtual bool RendicontoTrasmessoPratica() = 0;      // of the working dossier
+    virtual bool DirettivaObbligoGiustificativi() = 0;  // of the working dossier
+    virtual void VerificaAllineamentoVX7310() = 0;      // of the working dossier
     virtual void AllineaNazionalitaAllievi() = 0;
     virtual void VerificaIscrizioniApprendistato() = 0;
     virtual void VerificaIscrizioniProgettiApprendistato() = 0;
@@ -127,6 +129,8 @@ public:
     void EliminaAziendeOrfane() override;
     QString ElencoPraticheDaAggiornare585() override;
     void AvvisaPraticheDaAggiornare585(const QString& elenco) override;
+    bool RendicontoTrasmessoPratica() override;
+    bool DirettivaObbligoGiustificativi() override;
     void VerificaAllineamentoVX7310() override;
     void AllineaNazionalitaAllievi() override;
     void VerificaIscrizioniApprendistato() override;

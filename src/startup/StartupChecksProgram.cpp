@@ -3,6 +3,8 @@
 #include "calc/ParameterAdjustment.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
+#include "core/DirectivePredicates.h"
+#include "core/DossierState.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
@@ -91,6 +93,10 @@ void ControlliAvvioProgramma::EliminaAziendeOrfane() { ::EliminaAziendeOrfane();
 QString ControlliAvvioProgramma::ElencoPraticheDaAggiornare585() { return ::ElencoPraticheDaAggiornare585(); }
 void ControlliAvvioProgramma::AvvisaPraticheDaAggiornare585(const QString& elenco) {
     ::AvvisaPraticheDaAggiornare585(elenco);
+}
+bool ControlliAvvioProgramma::RendicontoTrasmessoPratica() { return ::RendicontoTrasmessoPratica(g_NumPratica); }
+bool ControlliAvvioProgramma::DirettivaObbligoGiustificativi() {
+    return ::DirettivaObbligoGiustificativi(g_NumPratica);
 }
 void ControlliAvvioProgramma::VerificaAllineamentoVX7310() { ::VerificaAllineamentoVX7310(g_NumPratica); }
 void ControlliAvvioProgramma::AllineaNazionalitaAllievi() { ::AllineaNazionalitaAllievi(); }

@@ -68,6 +68,8 @@ public:
         elencoAvvisato = elenco;
     }
     QString elencoAvvisato;
+    bool RendicontoTrasmessoPratica() override { return risposta("RendicontoTrasmessoPratica", false); }
+    bool DirettivaObbligoGiustificativi() override { return risposta("DirettivaObbligoGiustificativi", true); }
     void VerificaAllineamentoVX7310() override { registra("VerificaAllineamentoVX7310"); }
     void AllineaNazionalitaAllievi() override { registra("AllineaNazionalitaAllievi"); }
     void VerificaIscrizioniApprendistato() override { registra("VerificaIscrizioniApprendistato"); }
@@ -165,6 +167,8 @@ TEST_F(StartupChecksOrderTest, RowsRunInTheirOrderWithoutConditions) {
                                        "C14 ImpostaRegole585_33_2006_Voci11e12",
                                        "C14 EliminaAziendeOrfane",
                                        "C15 ElencoPraticheDaAggiornare585",
+                                       "C16 RendicontoTrasmessoPratica",
+                                       "C16 DirettivaObbligoGiustificativi",
                                        "C16 VerificaAllineamentoVX7310",
                                        "C17 AllineaNazionalitaAllievi",
                                        "C17 VerificaIscrizioniApprendistato",
@@ -263,6 +267,21 @@ TEST_F(StartupChecksOrderTest, EachConditionTrueAndFalse) {
          "C15",
          [](auto& c) { c.testi["ElencoPraticheDaAggiornare585"] = "\r\n1 - 2006 - 2006/7"; },
          {"ElencoPraticheDaAggiornare585", "AvvisaPraticheDaAggiornare585"}},
+        {"C16 final report transmitted: no alignment",
+         "C16",
+         [](auto& c) { c.risposte["RendicontoTrasmessoPratica"] = true; },
+         {"RendicontoTrasmessoPratica", "DirettivaObbligoGiustificativi"}},
+        {"C16 directive without receipts: no alignment",
+         "C16",
+         [](auto& c) { c.risposte["DirettivaObbligoGiustificativi"] = false; },
+         {"RendicontoTrasmessoPratica", "DirettivaObbligoGiustificativi"}},
+        {"C16 both: no alignment",
+         "C16",
+         [](auto& c) {
+             c.risposte["RendicontoTrasmessoPratica"] = true;
+             c.risposte["DirettivaObbligoGiustificativi"] = false;
+         },
+         {"RendicontoTrasmessoPratica", "DirettivaObbligoGiustificativi"}},
         {"C18 dossiers without 57-2006 characteristics",
          "C18",
          [](auto& c) { c.testi["verificaAssenzaCaratteristiche57_2006"] = "\r\n2006/1"; },
