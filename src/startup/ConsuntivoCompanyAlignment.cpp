@@ -51,8 +51,9 @@ bool EsistonoConsuntiviAttivitaDiscordanti() {
     return conta > 0;
 }
 
+// An activity that could not be read was never checked against the
+// tolerance: a failure of any step makes the repair unsafe.
 bool ConsuntiviAttivitaCorreggibili() {
-    bool esito = false;
     std::unique_ptr<kl::Recordset> discordanti;
     kl::DebugRetry ripeti;
     const auto passo = [&](const std::function<void()>& lavoro) { return ripeti.run(lavoro); };
@@ -62,7 +63,6 @@ bool ConsuntiviAttivitaCorreggibili() {
                                                          kJoinDiscordanti + condizioniDiscordanza());
         }))
         return false;
-    esito = true;
     while (true) {
         bool fine = false;
         bool fuoriTolleranza = false;
@@ -80,12 +80,12 @@ bool ConsuntiviAttivitaCorreggibili() {
                 fuoriTolleranza = std::fabs(a - (b + c)) > 1;
                 discordanti->moveNext();
             }))
-            return esito;
+            return false;
         if (fine) break;
         if (fuoriTolleranza) return false;
     }
     discordanti->close();
-    return esito;
+    return true;
 }
 
 void CorreggiIncoerenzaConsuntivoAttivita() {

@@ -13,9 +13,10 @@ bool EsistonoConsuntiviAttivitaDiscordanti();
 // The repair is safe: for every discordant activity, the sum of its
 // Consuntivi (A) and the sum of its ConsuntiviAzienda (B, 0 without rows)
 // with its macro-item 11 (C) satisfy |A - (B + C)| <= 1 euro. No discordant
-// activity: True. An error ends the check with the result reached so far
-// (False before the selection opened, True after); with the command line
-// "DEBUG" the box "RESUME" tries the failing step again first.
+// activity: True. An error ends the check with False, wherever it happens:
+// an activity that could not be read was never checked, so the repair is
+// not safe; with the command line "DEBUG" the box "RESUME" tries the
+// failing step again first.
 bool ConsuntiviAttivitaCorreggibili();
 
 // Sets ConsuntiviAttivita 12 to Consuntivi 11 on the dossier's discordant

@@ -3,6 +3,7 @@
 #include "StartupFixture.h"
 #include "core/Globals.h"
 #include "platform/base/Clock.h"
+#include "platform/db/StatementFailure.h"
 #include "startup/StartupStepLabel.h"
 
 #include <QDir>
@@ -105,6 +106,26 @@ TEST_F(ConsuntivoCompanyAlignmentTest, RefusalChangesNothingAndOtherDirectivesAr
     EXPECT_EQ(totali12(), prima);
     sql("UPDATE Direttiva SET GestioneCommittenti = 'N'");
     AllineaConsuntiviCommittenti();  // no message
+    EXPECT_TRUE(QDir(program.folder()).entryList({"KL5500-ConsuntivoAziende_*"}).isEmpty());
+}
+
+// An activity whose client-company amounts cannot be read was never checked
+// against the tolerance: the repair is refused, not applied unchecked.
+TEST_F(ConsuntivoCompanyAlignmentTest, AReadErrorRefusesTheRepair) {
+    discordante(kCorso, 1000, 700, 300.50);
+    const QStringList prima = totali12();
+    {
+        kl::db::StatementFailure guasto("ConsuntiviAzienda");
+        EXPECT_FALSE(ConsuntiviAttivitaCorreggibili());
+        EXPECT_TRUE(guasto.fired());
+    }
+    kl::db::StatementFailure guasto("ConsuntiviAzienda");
+    dialogs.expectMessageContaining("Per la pratica '2009/1234\r\n è stata rilevata una situazione anomala")
+        .withTitle("Incoerenza negli Importi del Consuntivo a livello di Committente.");
+    AllineaConsuntiviCommittenti();
+    dialogs.verify();
+    EXPECT_TRUE(guasto.fired());
+    EXPECT_EQ(totali12(), prima);
     EXPECT_TRUE(QDir(program.folder()).entryList({"KL5500-ConsuntivoAziende_*"}).isEmpty());
 }
 
