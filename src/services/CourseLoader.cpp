@@ -106,14 +106,16 @@ void scriviSoppressione(kl::Recordset& rs, const QString& campo23, bool nuova, c
 
 void scriviDate(kl::Recordset& rs, const std::array<QString, 51>& c) {
     rs.setField(u"DataInizio", ConvertiValore(senzaSpaziAgliEstremi(c[23]), QStringLiteral("D")));
+    // The end date is converted only where the flag writes it: a date the
+    // row does not take cannot fail the load.
     const QString fine = senzaSpaziAgliEstremi(c[25]);
-    const kl::Variant dataFine = ConvertiValore(senzaSpaziAgliEstremi(c[24]), QStringLiteral("D"));
+    const auto dataFine = [&c] { return ConvertiValore(senzaSpaziAgliEstremi(c[24]), QStringLiteral("D")); };
     if (fine == QLatin1String("N")) {
         rs.setField(u"FineCorso", kl::Variant(false));
-        if (rs.field(u"DataFine").isNull()) rs.setField(u"DataFine", dataFine);
+        if (rs.field(u"DataFine").isNull()) rs.setField(u"DataFine", dataFine());
     } else if (fine == QLatin1String("S")) {
         rs.setField(u"FineCorso", kl::Variant(true));
-        rs.setField(u"DataFine", dataFine);
+        rs.setField(u"DataFine", dataFine());
     }
 }
 

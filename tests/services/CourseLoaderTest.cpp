@@ -151,6 +151,41 @@ TEST_F(CourseLoaderTest, EndOfCourseFlagDecidesTheEndDate) {
     }
 }
 
+// Field 25 is read only where field 26 writes it: an end date that is not a
+// date fails the load there and nowhere else.
+TEST_F(CourseLoaderTest, AnInvalidEndDateCountsOnlyWhereTheFlagWritesIt) {
+    struct Case {
+        const char* flag;
+        const char* storedEnd;  // "" for Null
+        bool loads;
+        const char* expected;  // FineCorso|DataFine after a load
+    };
+    const Case cases[] = {
+        {"X", "10/10/2009", true, "True|10/10/2009"},
+        {"", "", true, "True|<null>"},
+        {"N", "10/10/2009", true, "False|10/10/2009"},
+        {"N", "", false, ""},
+        {"S", "10/10/2009", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("flag ") + c.flag + ", stored " + c.storedEnd);
+        sql(QStringLiteral("UPDATE Corsi SET FineCorso = True, DataFine = %1 WHERE IdAttivita = 1001")
+                .arg(*c.storedEnd ? QStringLiteral("#%1#").arg(
+                                        QDate::fromString(c.storedEnd, "dd/MM/yyyy").toString("MM/dd/yyyy"))
+                                  : QStringLiteral("Null")));
+        const QString before = picture();
+        EXPECT_EQ(load({riga(1001).set(25, "31/13/2009").set(26, c.flag)}), c.loads)
+            << finestra.ErroreCaricamento.toStdString();
+        if (c.loads) {
+            EXPECT_EQ(col(1001, "FineCorso, DataFine"), c.expected);
+        } else {
+            EXPECT_TRUE(finestra.ErroreCaricamento.startsWith("AggCorsi - 13 - "))
+                << finestra.ErroreCaricamento.toStdString();
+            EXPECT_EQ(picture(), before);
+        }
+    }
+}
+
 TEST_F(CourseLoaderTest, DatesReadDayFirstWhateverTheMachinesLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
