@@ -12,10 +12,9 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ActivityKinds.h"
+#include "receipts/ControlRule.h"
 
 #include <QFile>
-
-#include <cmath>
 
 namespace coherence_report {
 
@@ -118,7 +117,7 @@ bool ScriviCoerenzaAttivitaCommittenti(qint32 IdAttivita, QStringList& righe) {
     righe << QStringLiteral("Corso ") + id
           << QStringLiteral("Importo quote parte            (euro) ") + coherence_report::importo(q)
           << QStringLiteral("Importo consuntivo Committenti (euro) ") + coherence_report::importo(c) << QString();
-    return std::fabs(q - c) <= 1;
+    return !differenzaOltre(q, c, 1);
 }
 
 bool ScriviCoerenzaAttivita(qint32 IdAttivita, QStringList& righe) {
@@ -129,5 +128,5 @@ bool ScriviCoerenzaAttivita(qint32 IdAttivita, QStringList& righe) {
     righe << QStringLiteral("Corso ") + id
           << QStringLiteral("Importo quote parte (euro) ") + coherence_report::importo(q)
           << QStringLiteral("Importo consuntivo  (euro) ") + coherence_report::importo(c) << QString();
-    return std::fabs(q - c) <= 0.1;
+    return !differenzaOltre(q, c, 0.1);
 }

@@ -39,7 +39,9 @@ bool ScriviCoerenzaPratica(const QString& NumPratica);
 // Add an activity's block to the report's lines. The client-company block
 // compares Q with the rounded ConsuntiviAttivita plus the rounded
 // ConsuntiviAzienda totals (True within 1 euro); the other with the rounded
-// Consuntivi total (True within 0.1 euro).
+// Consuntivi total (True within 0.1 euro). Both compare as the consuntivo
+// checks do (differenzaOltre): a difference of exactly the tolerance in
+// cents agrees, whatever the binary rounding of the amounts.
 bool ScriviCoerenzaAttivitaCommittenti(qint32 IdAttivita, QStringList& righe);
 bool ScriviCoerenzaAttivita(qint32 IdAttivita, QStringList& righe);
 

@@ -61,6 +61,29 @@ TEST_F(CoherenceTest, TheReportOfADossierWithoutClientCompanies) {
         << "every activity gets its block after one that does not agree";
 }
 
+// The report compares as the consuntivo checks do: a difference of exactly
+// the tolerance agrees, whatever the binary rounding of the two amounts
+// (3270.2 of quote shares against 3270.3 differ by a hair above 0.1 in
+// binary fractions).
+TEST_F(CoherenceTest, ADifferenceOfExactlyTheToleranceAgrees) {
+    buildReported(3270.3);
+    sqlReceipts("UPDATE GiustifCorsi SET QuotaParteEuro = 70.2 WHERE QuotaParteEuro = 70");
+    EXPECT_TRUE(VerificaCoerenzaConsuntivoPratica(kNumPratica)) << "0.10 within 0.1";
+    EXPECT_EQ(report().mid(3, 4), block(1001, "3270,2", "3270,3"));
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 3270.31 WHERE IdAttivita = 1001");
+    EXPECT_FALSE(VerificaCoerenzaConsuntivoPratica(kNumPratica)) << "0.11 beyond 0.1";
+
+    // Client companies: 1 euro.
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    sql("INSERT INTO ConsuntiviAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) VALUES (1001, 1, 1, "
+        "3000.01)");
+    sql("INSERT INTO ConsuntiviAzienda (IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, Cod_Gruppo_M, "
+        "Cod_Spesa_M, TotaleSpesa) VALUES (1001, '10.0.0.1', 7, 0, 1, 1, 271.19)");
+    EXPECT_TRUE(VerificaCoerenzaConsuntivoPratica(kNumPratica)) << "3271.20 is 1.00 from 3270.2";
+    sql("UPDATE ConsuntiviAzienda SET TotaleSpesa = 271.2");
+    EXPECT_FALSE(VerificaCoerenzaConsuntivoPratica(kNumPratica)) << "1.01 beyond 1";
+}
+
 TEST_F(CoherenceTest, TheRuleOfTheDirective) {
     buildReported(1);
     kl::textfile::writeLines(FileCoerenzaPratica(), {"rapporto precedente"});
