@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Removal of the downloaded files that an operation does not use, from the
 // program folder. Each name is looked for ignoring letter case; an absent
 // file is skipped. A file that exists but cannot be removed stops the
@@ -26,4 +28,17 @@ namespace downloaded_file_cleanup {
 // Removes those of the named files of the program folder that are present,
 // by the rules above.
 void cancellaPresenti(const QStringList& nomi);
+
+// The file system's rename, as the all-or-nothing removal uses it.
+using Rinomina = std::function<bool(const QString& da, const QString& a)>;
+
+// Removes those of the named files of the program folder that are present,
+// all of them or none, for a set of files that only makes sense whole (a
+// downloaded dossier): each is first moved aside into a new folder of the
+// program folder, and only when every one has moved is that folder deleted.
+// A file that cannot be moved (or a folder bearing one of the names) stops
+// the removal with AppError 70 (permission denied) naming it, after the
+// files already moved are put back. `rinomina`
+// stands for the file system's rename (tests make it fail).
+void cancellaTuttiONessuno(const QStringList& nomi, const Rinomina& rinomina = {});
 }  // namespace downloaded_file_cleanup

@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/DownloadedFileCleanup.h"
@@ -23,7 +24,9 @@
 
 namespace {
 
-// The downloaded files once the repair is committed.
+// The downloaded files once the repair is committed: the copy kept in CAR
+// first, then the dossier's files removed all together or not at all, so
+// that a later start finds either the whole download or none of it.
 void sgomberaFileScaricati() {
     const QString cartella = kl::programFolder();
     const QString spese = kl::programpath::inFolder(cartella, QStringLiteral("kl_spese.txt"));
@@ -32,9 +35,21 @@ void sgomberaFileScaricati() {
         QDir().mkpath(QFileInfo(copia).absolutePath());
         kl::textfile::writeAll(copia, kl::textfile::readAll(spese));
     }
-    downloaded_file_cleanup::cancellaPresenti(
+    downloaded_file_cleanup::cancellaTuttiONessuno(
         {QStringLiteral("kl_oper.txt"), QStringLiteral("kl_compo.txt"), QStringLiteral("kl_corsi.txt"),
          QStringLiteral("kl_spese.txt"), QStringLiteral("kl_AziendeCorsi.txt"), QStringLiteral("kl_ribaltAPP.txt")});
+}
+
+// The repair is in the database but the downloaded files are still there.
+void avvisaFileNonRimossi(const kl::AppError& errore) {
+    kl::MsgBox(QStringLiteral("L'aggiornamento della spesa 35-6 per la pratica ") + g_NumPraticaScaricata +
+                   QStringLiteral(" è stato eseguito,") + kACapo +
+                   QStringLiteral(
+                       "ma non è stato possibile rimuovere i file scaricati dalla cartella del programma (") +
+                   errore.numberAndDescription() + QStringLiteral(").") + kACapo +
+                   QStringLiteral("Al prossimo avvio i file verranno trattati come un nuovo scarico della pratica: "
+                                  "se non lo si desidera, eliminarli prima di riavviare."),
+               kl::vbExclamation, QStringLiteral("Aggiornamento spesa 35-6"));
 }
 
 }  // namespace
@@ -88,8 +103,7 @@ bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const
     try {
         sgomberaFileScaricati();
     } catch (const kl::AppError& e) {
-        finestra.ErroreCaricamento = QStringLiteral("AggSpese_35_6 - ") + e.numberAndDescription();
-        return false;
+        avvisaFileNonRimossi(e);
     }
     return true;
 }

@@ -11,10 +11,13 @@ class FinestraCaricamento;
 // dossier's rows (g_NumPraticaScaricata) of AAAnomaliaSpesa_35_6 are
 // deleted. The updates and the deletion are one transaction.
 //
-// After the commit the downloaded files are cleared: kl_oper.txt,
-// kl_compo.txt, kl_corsi.txt deleted, kl_spese.txt copied to
-// CAR\kl_spese_35_6.agg (replacing it) and deleted, kl_AziendeCorsi.txt and
-// kl_ribaltAPP.txt deleted; kl_CodiceCUP.txt stays.
+// After the commit the downloaded files are cleared: kl_spese.txt copied to
+// CAR\kl_spese_35_6.agg (replacing it), then kl_oper.txt, kl_compo.txt,
+// kl_corsi.txt, kl_spese.txt, kl_AziendeCorsi.txt and kl_ribaltAPP.txt
+// deleted all together or not at all; kl_CodiceCUP.txt stays. A clean-up
+// that fails leaves every file in place and is told in a message of its own
+// (the repair stays made, and the result is true): the next start finds the
+// whole download, never a part of it.
 //
 // A 35.6 line without its row: the transaction is rolled back (no row
 // changed, no file touched), "La spesa che si sta cercando di aggiornare non

@@ -12,6 +12,7 @@
 #include "services/Item356Update.h"
 #include "services/PendingDownload.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -255,6 +256,27 @@ TEST_F(PendingDownloadTest, The356RepairTouchesOnlyItsRowsAndClearsTheAnomaly) {
     EXPECT_EQ(number("SELECT count(*) FROM AAAnomaliaSpesa_35_6 WHERE NumPratica = '2009/1234'"), 0);
     EXPECT_EQ(fileInAttesa(), QStringList{"kl_CodiceCUP.txt"});
     EXPECT_EQ(fileIn("CAR"), QStringList{"kl_spese_35_6.agg"});
+}
+
+// The repair is committed before the clean-up: a clean-up that fails is
+// told as such, and the download stays whole for the next start.
+TEST_F(PendingDownloadTest, AFailedCleanUpAfterThe356RepairIsToldAndLeavesTheWholeDownload) {
+    nullo356();
+    scriviPratica();
+    g_NumPraticaScaricata = "2009/1234";
+    // A folder in the place of one of the files cannot be removed as a file.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("kl_ribaltAPP.txt/dentro"));
+    const QStringList attesa = fileInAttesa();
+    dialogs
+        .expectMessageContaining(
+            "L'aggiornamento della spesa 35-6 per la pratica 2009/1234 è stato eseguito,\r\nma non è stato possibile "
+            "rimuovere i file scaricati")
+        .withTitle("Aggiornamento spesa 35-6")
+        .withIcon(kl::Icon::Exclamation);
+    EXPECT_TRUE(AggSpese_35_6(finestra, folder.filePath("kl_spese.txt"), "Corsi_Spese_Approvate"));
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT Euro, Ore_Spesa FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 35"), QStringList{"5|4"});
+    EXPECT_EQ(fileInAttesa(), attesa);
 }
 
 }  // namespace
