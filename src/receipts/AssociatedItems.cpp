@@ -5,12 +5,14 @@
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/WorkTables.h"
 
 #include <functional>
+#include <optional>
 
 namespace associated_items {
 
@@ -77,13 +79,21 @@ void PreparaSottoVociAssociate() {
                            "SottoVociSpesa.CodSottoVoceSpesa) SET GiustifCorsiAssoc.CodVoceSpesa = "
                            "SottoVociSpesa.AssocVoceSpesa"));
     });
-    passo([] { CopiaTabellaSeAssente(QStringLiteral("SottoVociSpesa"), QStringLiteral("SottoVociSpesaOriginale")); });
+    std::optional<kl::AppError> copiaMancata;
+    try {
+        CopiaTabellaSeAssente(QStringLiteral("SottoVociSpesa"), QStringLiteral("SottoVociSpesaOriginale"));
+    } catch (const kl::AppError& e) {
+        copiaMancata = e;
+    }
     // Without the saved copy the receipts program's sub-items could not be
-    // put back after the print: they are then left as they are.
-    passo([&] {
-        if (associated_items::esisteTabella(vx, QStringLiteral("SottoVociSpesaOriginale")))
-            CopiaTabella(QStringLiteral("SottoVociSpesa"), QStringLiteral("SottoVociSpesaAssoc"));
-    });
+    // put back after the print: they are left as they are. Then, as when the
+    // replacement fails, the print would show the sub-items under their own
+    // items: the caller is told instead.
+    if (!associated_items::esisteTabella(vx, QStringLiteral("SottoVociSpesaOriginale"))) {
+        if (copiaMancata) throw *copiaMancata;
+        kl::raiseDbError(kl::dberr::InputTableNotFound, QStringLiteral("SottoVociSpesaOriginale"));
+    }
+    CopiaTabella(QStringLiteral("SottoVociSpesa"), QStringLiteral("SottoVociSpesaAssoc"));
 }
 
 void CreaTempGiustifTXVuota() {

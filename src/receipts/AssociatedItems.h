@@ -21,10 +21,13 @@ void CopiaTabella(const QString& target, const QString& source);
 // sub-items with an associated item, under that item) and GiustifCorsiAssoc
 // (the dossier's quote shares, each under its sub-item's associated item),
 // then replaces the rows of SottoVociSpesa with SottoVociSpesaAssoc until
-// the print flow puts SottoVociSpesaOriginale back. A step that fails is
-// skipped silently and the next one runs; the replacement is made only when
-// the saved copy exists, so the receipts program's sub-items can always be
-// put back.
+// the print flow puts SottoVociSpesaOriginale back. A step before the
+// replacement that fails is skipped silently and the next one runs. The
+// replacement is made only when the saved copy exists, so the receipts
+// program's sub-items can always be put back; when there is no saved copy
+// (the error of its copy, else 3078) or the replacement fails (one
+// transaction: SottoVociSpesa stays as it was), the error reaches the
+// caller, whose print must not run on sub-items that are not associated.
 void PreparaSottoVociAssociate();
 
 // Creates the empty table TempGiustifTX with the columns (names and types)

@@ -12,6 +12,7 @@
 #include "receipts/PrintSums.h"
 #include "receipts/ReceiptsLink.h"
 #include "receipts/WorkTables.h"
+#include "support/ErrorNumber.h"
 
 namespace {
 
@@ -132,17 +133,34 @@ TEST_F(PrintWorkTablesTest, AssociatedItemsPrintRemapsAndPutsTheSubItemsBack) {
     EXPECT_EQ(subItems(), original);
 }
 
-TEST_F(PrintWorkTablesTest, AFailedReplacementLeavesTheSubItemsInPlace) {
+// The print must not run on sub-items that are not associated: when they
+// cannot be put in place (the replacement fails, or there is no saved copy
+// to put the receipts program's own back from), the caller is told and the
+// sub-items stay as they were.
+TEST_F(PrintWorkTablesTest, SubItemsThatCannotBePutInPlaceStayAndTheCallerIsTold) {
     buildForPrint();
     const QString original = subItems();
-    {
-        kl::db::StatementFailure failure("Insert into SottoVociSpesa Select", 0, 3035,
-                                         kl::db::StatementFailure::Level::Program);
-        PreparaSottoVociAssociate();
+    for (const char* fragment : {"Insert into SottoVociSpesa Select", "into SottoVociSpesaOriginale"}) {
+        SCOPED_TRACE(fragment);
+        EliminaTabellaTemp(QStringLiteral("SottoVociSpesaOriginale"));
+        kl::db::StatementFailure failure(fragment, 0, 3035, kl::db::StatementFailure::Level::Program);
+        EXPECT_EQ(kl::test::errorNumberOf([] { PreparaSottoVociAssociate(); }), 3035);
         EXPECT_TRUE(failure.fired());
+        EXPECT_EQ(subItems(), original);
     }
-    EXPECT_EQ(subItems(), original);
-    EXPECT_TRUE(dialogs.shown().empty()) << "the preparation's steps fail silently";
+    EXPECT_TRUE(dialogs.shown().empty()) << "the caller reports the error";
+}
+
+// A sub-total the database refuses is an error of the whole computation,
+// not a row missing from the print: the table stays as it was.
+TEST_F(PrintWorkTablesTest, ARefusedSubTotalLeavesTheTableAsItWas) {
+    buildForPrint();
+    g_dbVX7310->execute("INSERT INTO SubTotaliQP VALUES ('z', 1, 'ALTRA', 1, 1, 1)", kl::FailOnError);
+    kl::db::StatementFailure failure("INSERT INTO SubTotaliQP VALUES (", 0, 3035,
+                                     kl::db::StatementFailure::Level::Program);
+    EXPECT_EQ(kl::test::errorNumberOf([] { CalcolaSubTotaliQP(kAnnualitaCifSede); }), 3035);
+    EXPECT_TRUE(failure.fired());
+    EXPECT_EQ(rows("SELECT CodVoceSpesa, IdPostazione FROM SubTotaliQP"), "z ALTRA");
 }
 
 TEST_F(PrintWorkTablesTest, CifSubTotalsInLireAndEuroWithCreditNotesRoundedRowByRow) {
