@@ -47,8 +47,6 @@ bool EseguiBackup(const QString& fileBackup, const QString& pathMdb, QString* er
     zip.NomeDelloZIP = archivio.mid(database_backup::ultimoSeparatore(archivio) + 1);
     zip.PercorsoDiDestinazione = kl::folderPart(archivio);
     if (!zip.Zip()) return database_backup::rifiuta(errore, zip.lastError());
-    const QString elenco = database_backup::senzaEstensione(archivio) + QStringLiteral(".txt");
-    if (QFile::exists(elenco)) QFile::remove(elenco);
     if (errore) errore->clear();
     return true;
 }

@@ -13,9 +13,10 @@ QString ArchivioDiBackup(const QString& fileBackup);
 // Writes the archive of `fileBackup` holding the database file `pathMdb`.
 // The new archive is written under a temporary name and replaces an
 // existing one only when complete: a failed backup leaves the previous
-// archive as it was. After a success a list file of the archive's base name
-// and extension ".txt" beside it, which described the replaced archive, is
-// deleted when present. False on failure, with the reason in `errore`.
+// archive as it was. The program's zip writes no list file beside its
+// archives, so nothing else is deleted: a ".txt" of the archive's base name
+// beside it is the user's own. False on failure, with the reason in
+// `errore`.
 bool EseguiBackup(const QString& fileBackup, const QString& pathMdb, QString* errore = nullptr);
 
 // Restores the database file `pathMdb` from the archive `fileZip`. The

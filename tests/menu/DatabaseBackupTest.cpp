@@ -113,13 +113,20 @@ TEST_F(DatabaseBackupTest, AFailedBackupLeavesThePreviousArchiveIntact) {
     QFile::rename(folder.path() + "/spostato.mdb", g_PathMdb);
 }
 
-TEST_F(DatabaseBackupTest, AStaleListFileGoesAndAMissingOneIsNoFailure) {
-    QFile lista(archivi + "/KL5500.txt");
-    ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
-    lista.close();
-    EXPECT_TRUE(EseguiBackup(archivi + "/KL5500.zip", g_PathMdb));
-    EXPECT_FALSE(QFile::exists(archivi + "/KL5500.txt"));
-    EXPECT_TRUE(EseguiBackup(archivi + "/KL5500.zip", g_PathMdb));
+// The program writes no list file beside its archives: a text file of the
+// archive's name is the user's, and a backup over an existing archive keeps
+// it.
+TEST_F(DatabaseBackupTest, ATextFileBesideTheArchiveIsTheUsersAndStays) {
+    QFile tesi(archivi + "/tesi.txt");
+    ASSERT_TRUE(tesi.open(QIODevice::WriteOnly));
+    tesi.write("capitolo 1");
+    tesi.close();
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta == 0 ? "a new archive" : "over the existing archive");
+        EXPECT_TRUE(EseguiBackup(archivi + "/tesi.zip", g_PathMdb));
+        EXPECT_EQ(bytesOf(archivi + "/tesi.txt"), "capitolo 1");
+    }
+    EXPECT_EQ(QDir(archivi).entryList(QDir::Files, QDir::Name), (QStringList{"tesi.txt", "tesi.zip"}));
 }
 
 TEST_F(DatabaseBackupTest, ARefusedArchiveChangesNothing) {
