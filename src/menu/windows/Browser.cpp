@@ -22,13 +22,21 @@
 
 namespace assistance_window {
 
-// Reopens the main database when it goes out of scope, however the request
-// ends: the main database is open when the command ends.
-struct RiapriBaseDati {
-    ~RiapriBaseDati() {
-        if (g_dbKL5500 && !g_dbKL5500->isOpen()) g_dbKL5500->reopen();
+// Opens the main database again, as every way out of the request does. A
+// failure (the file gone, or held by another copy of the program) is shown
+// as the window shows its errors; the database then stays closed, and a
+// later "Accedi" tries again. False after such a failure.
+bool riapriBaseDati() {
+    if (!g_dbKL5500 || g_dbKL5500->isOpen()) return true;
+    try {
+        g_dbKL5500->reopen();
+        return true;
+    } catch (const kl::AppError& e) {
+        kl::MsgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral("\r\n") + e.description(),
+                   kl::vbCritical, QStringLiteral("Errore"));
+        return false;
     }
-};
+}
 
 }  // namespace assistance_window
 
@@ -56,28 +64,40 @@ void Browser::resizeEvent(QResizeEvent* event) {
     if (altezza > 2400) moveInTwips(*ui->lblArchivio, 0, 2400, larghezza, altezza - 2400);
 }
 
-void Browser::accedi() {
-    const QString numInstall = kl::CStr(LeggiNumInstall());
-    {
-        assistance_window::RiapriBaseDati riapri;
-        if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
-        if (!VerificaAperturaDB()) return;
-        ChiudiConnessioneVX7310();
+Browser::Archivio Browser::archivioABaseDatiChiusa(const QString& numInstall, QString& errore) {
+    if (!VerificaAperturaDB()) return Archivio::NonVerificato;
+    ChiudiConnessioneVX7310();
+    ui->Label1->setText(QStringLiteral("Creazione Backup base dati in corso........"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct CursoreNormale {
+        ~CursoreNormale() { QGuiApplication::restoreOverrideCursor(); }
+    } cursore;
+    return CreaArchivioBasiDati(numInstall, &errore) ? Archivio::Scritto : Archivio::Fallito;
+}
 
-        ui->Label1->setText(QStringLiteral("Creazione Backup base dati in corso........"));
-        QString errore;
-        bool scritto = false;
-        {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            scritto = CreaArchivioBasiDati(numInstall, &errore);
-            QGuiApplication::restoreOverrideCursor();
-        }
-        if (!scritto) {
-            kl::MsgBox(QStringLiteral("Errore\r\n") + errore, kl::vbCritical, QStringLiteral("Errore"));
-            unload();
-            return;
-        }
+void Browser::accedi() {
+    // A database that an earlier request could not open again is tried first.
+    if (!assistance_window::riapriBaseDati()) return;
+    const QString numInstall = kl::CStr(LeggiNumInstall());
+    if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
+    QString errore;
+    Archivio archivio = Archivio::NonVerificato;
+    try {
+        archivio = archivioABaseDatiChiusa(numInstall, errore);
+    } catch (...) {
+        assistance_window::riapriBaseDati();
+        throw;
     }
+    // Whatever the archive's fate, the database is opened again first.
+    const bool riaperta = assistance_window::riapriBaseDati();
+    if (archivio == Archivio::Fallito) {
+        kl::MsgBox(QStringLiteral("Errore\r\n") + errore, kl::vbCritical, QStringLiteral("Errore"));
+        unload();
+        return;
+    }
+    // Without its database the program cannot go on with the request: the
+    // failure has been shown, and "Accedi" tries again.
+    if (archivio == Archivio::NonVerificato || !riaperta) return;
     ui->Label1->setText(QStringLiteral("Collegamento in corso........"));
     ComponiParametriRichiesta({sistema_, browser_, kl::descrizioneMemoria()});
     kl::openWithDesktop(IndirizzoPaginaRichiesta());

@@ -14,7 +14,10 @@ class Browser;
 // (VerificaAperturaDB), packs both databases into an archive of the program
 // folder (menu/AssistanceRequest.h), reopens the main database - whatever
 // happened - and opens the request form in the desktop's browser, showing
-// the archive to attach in lblArchivio. "Esci" (Command1) closes the window.
+// the archive to attach in lblArchivio. A reopening that fails is shown
+// ("Errore n" CR LF description, title "Errore") and ends the request with
+// the database closed; "Accedi" tries again. "Esci" (Command1) closes the
+// window.
 class Browser : public kl::Form<Browser> {
     Q_OBJECT
 public:
@@ -29,6 +32,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    enum class Archivio { NonVerificato, Fallito, Scritto };
+    // The part of the request done with the main database closed: the
+    // exclusive check of the receipts database, then the archive.
+    Archivio archivioABaseDatiChiusa(const QString& numInstall, QString& errore);
     void accedi();
 
     std::unique_ptr<Ui::Browser> ui;

@@ -142,6 +142,30 @@ TEST_F(UtilityWindowsTest, TheAssistanceRequestWithoutTheReceiptsDatabaseReopens
               "Verifica che la connessione a internet sia attiva e premi il pulsante LogIn");
 }
 
+// The main database closed for the archive may fail to open again (its file
+// gone, or held by another copy of the program): the failure is shown and
+// the program goes on, and a later request opens it again.
+TEST_F(UtilityWindowsTest, AMainDatabaseThatCannotBeReopenedIsToldAndTriedAgainLater) {
+    buildProgram();
+    g_cnVX7310->close();
+    PageRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    const QString mdb = g_dbKL5500->name();
+    ASSERT_TRUE(QFile::rename(mdb, mdb + ".altrove"));
+    dialogs.expectMessageContaining("Errore 3024\r\n").withTitle("Errore").withIcon(kl::Icon::Critical);
+    dialogs.expectMessageContaining("Errore\r\n").withTitle("Errore").withIcon(kl::Icon::Critical);
+    c<QPushButton>(Browser::instance(), "Command2")->click();
+    dialogs.verify();
+    EXPECT_FALSE(g_dbKL5500->isOpen());
+    EXPECT_FALSE(Browser::isLoaded()) << "the failed archive closes the window";
+    EXPECT_TRUE(recorder.pages.isEmpty());
+
+    ASSERT_TRUE(QFile::rename(mdb + ".altrove", mdb));
+    c<QPushButton>(Browser::instance(), "Command2")->click();
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_EQ(recorder.pages.size(), 1);
+}
+
 TEST_F(UtilityWindowsTest, TheAssistanceRequestMakesTheArchiveAndOpensTheForm) {
     buildProgram();
     g_cnVX7310->close();
