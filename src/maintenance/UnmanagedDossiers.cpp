@@ -61,6 +61,15 @@ void pulisciBaseDatiRicevute(kl::Database& db) {
 
 }  // namespace unmanaged_dossiers
 
+// Each database changes in one transaction of its own, and the order of the
+// two commits decides what a failure between them leaves: the main
+// database is committed first. Should the receipts commit then fail, the
+// receipts database is as it was, and running the clean-up again finds its
+// dossiers still there, lists them in DaCancellare and removes them, while
+// the main database's part finds nothing more to do. The other order would
+// leave, after a failed main commit, receipts already cleaned, so that the
+// next run would write an empty DaCancellare over the list of the dossiers
+// it removed.
 void EliminaPraticheNonGestite() {
     kl::Database& locale = databaseAperto(g_dbKL5500);
     if (g_dbVX7310 && g_dbVX7310->isOpen()) g_dbVX7310->close();
@@ -70,8 +79,8 @@ void EliminaPraticheNonGestite() {
         unmanaged_dossiers::pulisciBaseDatiPrincipale(locale);
         kl::Transaction transazioneRicevute(*g_dbVX7310);
         unmanaged_dossiers::pulisciBaseDatiRicevute(*g_dbVX7310);
-        transazioneRicevute.commit();
         transazioneLocale.commit();
+        transazioneRicevute.commit();
     } catch (...) {
         g_dbVX7310->close();
         g_dbVX7310.reset();

@@ -20,8 +20,10 @@
 // Corsi rows are deleted.
 //
 // The receipts database is opened first, and each database's changes run in
-// one transaction, the receipts one committed just before the main one: a
+// one transaction, the main one committed just before the receipts one: a
 // failure (receipts database in use 3356, a missing PraticheDaGestire or
 // table, any failing statement) changes neither database and reaches the
-// caller; g_dbVX7310 is closed again in every case.
+// caller; g_dbVX7310 is closed again in every case. A receipts commit that
+// fails after the main one leaves the receipts database as it was: running
+// the clean-up again completes it, DaCancellare listing its dossiers.
 void EliminaPraticheNonGestite();

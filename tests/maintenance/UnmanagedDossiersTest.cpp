@@ -95,6 +95,23 @@ TEST_F(UnmanagedDossiersTest, AFailureChangesNeitherDatabase) {
     }
 }
 
+// The second of the two commits failing: running the clean-up again
+// completes it, and DaCancellare still lists the receipts database's
+// removed dossiers.
+TEST_F(UnmanagedDossiersTest, AFailedSecondCommitIsCompletedByRunningAgain) {
+    {
+        kl::db::StatementFailure guasto("COMMIT", 1);
+        EXPECT_EQ(errorNumberOf([] { EliminaPraticheNonGestite(); }), 3035);
+        EXPECT_TRUE(guasto.fired());
+        EXPECT_EQ(guasto.matches(), 2);
+    }
+    EXPECT_FALSE(g_dbVX7310);
+    EliminaPraticheNonGestite();
+    EXPECT_EQ(rows("SELECT DISTINCT NumPratica FROM Corsi"), QStringList{"2009/1234"});
+    EXPECT_EQ(receipts("SELECT IdAttivita FROM Corsi ORDER BY IdAttivita"), QStringList{"1001"});
+    EXPECT_EQ(receipts("SELECT NumPratica FROM DaCancellare"), QStringList{"'2009/9999'"});
+}
+
 TEST_F(UnmanagedDossiersTest, AMissingListInTheReceiptsDatabaseChangesNothing) {
     sqlReceipts("DROP TABLE PraticheDaGestire");
     const QString prima = kl::test::databasePicture(*g_dbKL5500);
