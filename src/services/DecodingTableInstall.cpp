@@ -27,16 +27,24 @@ namespace {
 
 const QString kTitoloTabelle = QStringLiteral("Installazione/Aggiornamento tabelle di decodifica");
 
+// The text "NULL", in any letter case, stands for a Null value.
+bool campoNullo(const QString& campo) { return campo.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0; }
+
 bool esisteNelProgramma(const QString& nome) {
     return QFileInfo::exists(kl::programpath::resolve(kl::inProgramFolder(nome)));
 }
 
+// A key field "NULL" is written as Null, so it finds the row whose key is
+// Null (a general row of CaratteristicheDecurtazioni), not a text "NULL".
 QString criterioChiave(const TracciatoTabellaDecodifica& t, const FinestraCaricamento& f) {
     QStringList parti;
     for (int k = 0; k < t.numeroChiavi; ++k) {
         const QString valore = f.CampiScarico[k];
-        parti << t.colonne[k] + QStringLiteral("=") +
-                     (t.chiaviTesto[k] ? sqlTesto(valore) : caricamento::numeroCriterio(valore));
+        if (campoNullo(valore))
+            parti << t.colonne[k] + QStringLiteral(" Is Null");
+        else
+            parti << t.colonne[k] + QStringLiteral("=") +
+                         (t.chiaviTesto[k] ? sqlTesto(valore) : caricamento::numeroCriterio(valore));
     }
     return parti.join(QStringLiteral(" AND "));
 }
@@ -110,9 +118,7 @@ void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& perco
         }
         for (int k = 0; k < tracciato.colonne.size(); ++k) {
             const QString& campo = finestra.CampiScarico[k];
-            rs->setField(tracciato.colonne[k], campo.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0
-                                                   ? kl::Variant::null()
-                                                   : kl::Variant(campo));
+            rs->setField(tracciato.colonne[k], campoNullo(campo) ? kl::Variant::null() : kl::Variant(campo));
         }
         rs->update();
         ++record;

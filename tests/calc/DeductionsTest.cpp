@@ -80,6 +80,28 @@ TEST_F(DeductionsTest, TheCoefficientTheQuotaAndTheDeductionOfTheCertifiedCharac
     dialogs.verify();
 }
 
+// A deduction row without a province is a general one, valid for every
+// province: the deduction amount counts it, the coefficient does not.
+TEST_F(DeductionsTest, AGeneralRowCountsInTheDeductionAmountOnly) {
+    const auto generale = [this](int codice, int perc) {
+        sql(QStringLiteral("INSERT INTO CaratteristicheDecurtazioni (CodArgomento, CodDiret, AnnGest, "
+                           "CodCaratteristica, SigProv, PercDecurtazione) VALUES (1, 60, '2009', %1, Null, %2)")
+                .arg(codice)
+                .arg(perc));
+    };
+    // 1-4 certified "N" with a general row alone.
+    sql("INSERT INTO Caratteristiche (CodArgomento, CodCaratteristica, CodDiret, NumPratica, AnnGest, IdAttivita, "
+        "RispostaValidata, RispostaCertificata) VALUES (1, 4, 60, 'R/60', '2009', 8001, 'S', 'N')");
+    generale(4, 50);
+    EXPECT_DOUBLE_EQ(CoefficienteDecurtazioneCaratteristiche(8001), 0.72);
+    EXPECT_EQ(RicavaDecurtazioniCaratteristiche(), "640,00") << "1000 - 1000 x 0.9 x 0.8 x 0.5";
+    // 1-1 has its province row and now a general one: counted twice.
+    generale(1, 50);
+    EXPECT_DOUBLE_EQ(CoefficienteDecurtazioneCaratteristiche(8001), 0.72);
+    EXPECT_EQ(RicavaDecurtazioniCaratteristiche(), "820,00") << "1000 - 1000 x 0.9 x 0.5 x 0.8 x 0.5";
+    dialogs.verify();
+}
+
 TEST_F(DeductionsTest, UndeterminableDeductionsAreResultsNotErrors) {
     sql("UPDATE Caratteristiche SET RispostaCertificata = '' WHERE CodCaratteristica = 3");
     EXPECT_FALSE(CompilazioneRispCert());

@@ -88,6 +88,25 @@ TEST_F(DecodingTableInstallTest, InstallReplacesOnlyTheTablesWhoseFileCame) {
               QStringList{"DICHIARAZIONE DI SPESA - Installaz. tab. di decodif. | INSTALLAZIONE TABELLE"});
 }
 
+// A deduction row whose province is "NULL" is a general one: it is stored,
+// and a later update of it finds it again instead of adding another.
+TEST_F(DecodingTableInstallTest, GeneralDeductionsWithoutAProvinceAreStoredOnce) {
+    struct Passo {
+        const char* flag;
+        const char* percentuale;
+    };
+    for (const Passo& passo : {Passo{"installa.tab", "80"}, Passo{"aggiorna.tab", "70"}, Passo{"aggiorna.tab", "60"}}) {
+        SCOPED_TRACE(std::string(passo.flag) + " " + passo.percentuale);
+        folder.writeText(passo.flag, "");
+        download("CaratteristicheDecurtazioni.txt",
+                 {{"1", "60", "2009", "3", "TO", "90"}, {"1", "60", "2009", "3", "NULL", passo.percentuale}});
+        AggiornaTabelleDecodifica(finestra);
+        EXPECT_EQ(rows("SELECT CodArgomento, CodDiret, AnnGest, CodCaratteristica, SigProv, PercDecurtazione FROM "
+                       "CaratteristicheDecurtazioni ORDER BY SigProv"),
+                  (QStringList{QStringLiteral("1|60|2009|3|<null>|") + passo.percentuale, "1|60|2009|3|TO|90"}));
+    }
+}
+
 TEST_F(DecodingTableInstallTest, MacroItemTablesAreEmptiedInBothModes) {
     for (const char* flag : {"aggiorna.tab", "installa.tab"}) {
         SCOPED_TRACE(flag);

@@ -78,17 +78,24 @@ TableDef caratteristiche() {
                   {"CodArgomento", "CodCaratteristica", "CodDiret", "AnnGest", "IdAttivita"});
 }
 
+// A row without a province (SigProv Null) is a general deduction, valid for
+// every province, as the deduction calculations read it; the decoding file
+// brings it as "NULL". A primary index refuses Null, so the key "ID" is a
+// unique index, and SigProv is not required.
 TableDef caratteristicheDecurtazioni() {
-    return layout("CaratteristicheDecurtazioni",
-                  {
-                      integer("CodArgomento").req(),
-                      byte("CodDiret").req(),
-                      newText("AnnGest", 4).req(),
-                      integer("CodCaratteristica").req(),
-                      newText("SigProv", 2).req(),
-                      integer("PercDecurtazione"),
-                  },
-                  {"CodArgomento", "CodDiret", "AnnGest", "CodCaratteristica", "SigProv"});
+    TableDef table = layout("CaratteristicheDecurtazioni",
+                            {
+                                integer("CodArgomento").req(),
+                                byte("CodDiret").req(),
+                                newText("AnnGest", 4).req(),
+                                integer("CodCaratteristica").req(),
+                                newText("SigProv", 2),
+                                integer("PercDecurtazione"),
+                            },
+                            {});
+    table.indexes << index(QStringLiteral("ID"),
+                           {"CodArgomento", "CodDiret", "AnnGest", "CodCaratteristica", "SigProv"}, true);
+    return table;
 }
 
 TableDef verbaleSvincoloSaldo() {

@@ -127,8 +127,8 @@ const QString kCaratteristiche = QStringLiteral(
     "Descrizione:Text100z, IdAttivita:Long!, Risposta:Text1z, RispostaValidata:Text1z, RispostaCertificata:Text1z | "
     "ID(primary): CodArgomento, CodCaratteristica, CodDiret, AnnGest, IdAttivita");
 const QString kDecurtazioni = QStringLiteral(
-    "CodArgomento:Integer!, CodDiret:Byte!, AnnGest:Text4!, CodCaratteristica:Integer!, SigProv:Text2!, "
-    "PercDecurtazione:Integer | ID(primary): CodArgomento, CodDiret, AnnGest, CodCaratteristica, SigProv");
+    "CodArgomento:Integer!, CodDiret:Byte!, AnnGest:Text4!, CodCaratteristica:Integer!, SigProv:Text2, "
+    "PercDecurtazione:Integer | ID: CodArgomento, CodDiret, AnnGest, CodCaratteristica, SigProv");
 
 using InspectionSteps = InstalledDatabase;
 
@@ -141,10 +141,21 @@ TEST_F(InspectionSteps, CreateTheThreeTablesOnceAndKeepThemAfterwards) {
     ASSERT_EQ(execute("INSERT INTO Verbali (Grup_Ope, Operatore, AnnGest, IdConvenzione, NumPratica, NumVerbale, "
                       "DataVerbale) VALUES ('A', 417, '2009', 3, '2009/1', 1, #01/15/2010#)"),
               0);
+    // A deduction without a province is a general one; the key stays unique.
+    const auto decurtazione = [this](const char* provincia, int perc) {
+        return execute(QStringLiteral("INSERT INTO CaratteristicheDecurtazioni (CodArgomento, CodDiret, AnnGest, "
+                                      "CodCaratteristica, SigProv, PercDecurtazione) VALUES (1, 60, '2009', 3, %1, %2)")
+                           .arg(QLatin1String(provincia))
+                           .arg(perc));
+    };
+    EXPECT_EQ(decurtazione("Null", 50), 0);
+    EXPECT_EQ(decurtazione("'TO'", 90), 0);
+    EXPECT_EQ(decurtazione("'TO'", 80), 3022);
     Crea_Verbali();
     Crea_Caratteristiche();
     EXPECT_EQ(describe("Verbali"), kVerbali);
     EXPECT_EQ(rowCount("Verbali"), 1);
+    EXPECT_EQ(rowCount("CaratteristicheDecurtazioni"), 2);
     EXPECT_EQ(describe("CaratteristicheDecurtazioni"), kDecurtazioni);
 }
 

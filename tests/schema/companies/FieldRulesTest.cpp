@@ -155,9 +155,17 @@ const RowCase kControlCases[] = {
      "INSERT INTO Caratteristiche (CodArgomento, CodCaratteristica, CodDiret, "
      "NumPratica, AnnGest, IdAttivita) VALUES (1, 3, 60, '2009/1', '', 7)",
      3315},
-    {"deduction without province",
+    {"general deduction, without province",
      "INSERT INTO CaratteristicheDecurtazioni (CodArgomento, CodDiret, AnnGest, "
      "CodCaratteristica, PercDecurtazione) VALUES (1, 60, '2009', 2, 10)",
+     0},
+    {"deduction with an empty province",
+     "INSERT INTO CaratteristicheDecurtazioni (CodArgomento, CodDiret, AnnGest, "
+     "CodCaratteristica, SigProv, PercDecurtazione) VALUES (1, 60, '2009', 2, '', 10)",
+     3315},
+    {"deduction without characteristic",
+     "INSERT INTO CaratteristicheDecurtazioni (CodArgomento, CodDiret, AnnGest, "
+     "SigProv, PercDecurtazione) VALUES (1, 60, '2009', 'TO', 10)",
      3314},
     {"control report without dates and amounts", STAMPA STAMPA_ROW("2009/1", "note"), 0},
     {"second control report of the dossier", STAMPA STAMPA_ROW("2009/1", "altre"), 3022},
