@@ -38,7 +38,10 @@ inline const QString kFileQuoteCIFCancellate = QStringLiteral("CANCELLATI_QQPP_C
 // the program folder (DownloadContainer.h) after an earlier
 // CANCELLATI_QQPP_CIF.txt is deleted. True when it was saved; False after a
 // missing identity, a refused reply (the server's message shown) or a
-// broken container.
+// broken container. Any other error is shown as "number - description"
+// (the program's title, no icon, normal pointer) and gives False; with the
+// command line exactly "DEBUG" the box "RESUME" first offers to download
+// again (a bounded number of times). No AppError leaves it.
 bool ScaricaQuoteCIFForfait(FinestraServizi& finestra);
 
 // One share to re-create, as a line of CANCELLATI_QQPP_CIF.txt gives it.
