@@ -223,7 +223,6 @@ std::optional<QList<QuotaCIFDaRicreare>> LeggiQuoteCIFCancellate(const QStringLi
     QList<QuotaCIFDaRicreare> quote;
     try {
         for (const QString& riga : righe) {
-            if (riga.trimmed().isEmpty()) continue;
             ScomponiRecord(riga);
             quote.append({kl::CLng(kl::Variant(g_CampiRecord[0].trimmed())), g_CampiRecord[1], g_CampiRecord[4]});
         }

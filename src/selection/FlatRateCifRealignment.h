@@ -51,10 +51,11 @@ struct QuotaCIFDaRicreare {
     QString voce;     // the item code
 };
 
-// The lines of the file (outside input): each non-blank line a record line
+// The lines of the file (outside input): each line a record line
 // (ScomponiRecord) whose field 1 is a whole number (the activity), field 2
 // the amount and field 5 the item code. nullopt when any line is not such a
-// line, so that a file is taken whole or not at all. Sets g_CampiRecord.
+// line (a blank line included), so that a file is taken whole or not at
+// all. Sets g_CampiRecord.
 std::optional<QList<QuotaCIFDaRicreare>> LeggiQuoteCIFCancellate(const QStringList& righe);
 
 // Re-creates in the receipts database (g_cnVX7310, open) the flat-rate
