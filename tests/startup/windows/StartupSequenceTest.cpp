@@ -321,6 +321,24 @@ TEST_F(StartupSequenceTest, RunModesFromTheCommandLine) {
     }
 }
 
+// The structure upgrade's blocking error is titled with the step label,
+// as every other step's (empty outside the client-company alignment).
+TEST_F(StartupSequenceTest, TheUpgradesBlockingErrorCarriesTheStepLabel) {
+    build();
+    expectSampleMessages(dialogs);
+    dialogs.expectMessageContaining("Sè è verificato il seguente errore bloccante: \r\n3035\r\n")
+        .withTitle("")
+        .withIcon(kl::Icon::Critical);
+    kl::db::StatementFailure failure("UPDATE Corsi SET CausaleSoppressione = CausaleSoppressione + 100", 0, 3035,
+                                     kl::db::StatementFailure::Level::Program);
+    EXPECT_EQ(start(), Outcome::Stopped);
+    EXPECT_TRUE(failure.fired());
+    dialogs.verify();
+    EXPECT_FALSE(MDI_Main::isLoaded());
+    ASSERT_TRUE(Avvio::isLoaded());
+    EXPECT_TRUE(Avvio::instance().isVisible());
+}
+
 // A step that fails unexpectedly: with the command line exactly "DEBUG" it
 // runs again after "RESUME"; with "debug" the start stops with the blocking
 // error and the start-up window stays as the program's window.
