@@ -173,6 +173,11 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_EQ(w.size(), QSize(619, 505));
     EXPECT_EQ(c<QPushButton>("cmdInfo")->toolTip(), "Verifica aggiornamenti versione");
     EXPECT_EQ(c<QLabel>("lblScarica")->text(), "Scarica pratica da Internet / Aggiorna Base Dati");
+    // The operator frame is white over the window's background picture.
+    const QBrush cornice = c("Frame2")->palette().brush(QPalette::Window);
+    EXPECT_EQ(cornice.style(), Qt::SolidPattern);
+    EXPECT_EQ(cornice.color(), QColor(Qt::white));
+    EXPECT_TRUE(c("Frame2")->autoFillBackground());
     EXPECT_THROW(w.unload(), kl::ProgramEnded);
 
     kl::setRawCommandLine("DEBUG");
