@@ -29,9 +29,8 @@ protected:
     QString righeDichiarazione(int id) {
         QStringList conte;
         for (const char* tabella : {"Val_Att_e_Ore", "Spese_Sostenute", "Spese_Sostenute_SEDEGIUST"})
-            conte << QString::number(number(QString("SELECT Count(*) FROM %1 WHERE IdAttivita = %2")
-                                                .arg(QLatin1String(tabella))
-                                                .arg(id)));
+            conte << QString::number(
+                number(QString("SELECT Count(*) FROM %1 WHERE IdAttivita = %2").arg(QLatin1String(tabella)).arg(id)));
         return conte.join('/');
     }
     void aziendaDichiarata(int id, int quadrimestre) {

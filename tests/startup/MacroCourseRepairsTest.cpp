@@ -52,8 +52,7 @@ TEST_F(MacroCourseRepairsTest, NotReportedMarksFalseMergedCoursesAndTheDirective
     const QString principaleAccorpato = corso(kCorsoAccorpato);
     CorreggiFalsiAccorpati();
     EXPECT_EQ(corso(7001), "5-1|0|7001|");
-    EXPECT_EQ(rows("SELECT IdCorsoPrincipale FROM Corsi_Spese_Approvate WHERE IdAttivita = 7001"),
-              QStringList{"7001"});
+    EXPECT_EQ(rows("SELECT IdCorsoPrincipale FROM Corsi_Spese_Approvate WHERE IdAttivita = 7001"), QStringList{"7001"});
     EXPECT_EQ(corso(kCorsoAccorpato), principaleAccorpato) << "its principal course exists";
     EXPECT_EQ(corso(kCorso).section('|', 1, 2), QString("0|%1").arg(kCorso));
     EXPECT_TRUE(dialogs.shown().empty());

@@ -118,7 +118,8 @@ TEST_F(UtilityWindowsTest, TheBackupWindowsButtonsArePictures) {
     EXPECT_EQ(esci.keys(), (QList<int>{0, 1}));
     EXPECT_EQ(w.controlArray<QLabel>("Label1").keys(), (QList<int>{0, 2}));
     EXPECT_EQ(w.control<QLabel>("Label1", 2)->text(), "File .zip da ripristinare:");
-    for (QPushButton* b : {c<QPushButton>(w, "cmdConfermaBak"), c<QPushButton>(w, "cmdConfermaZip"), esci[0], esci[1]}) {
+    for (QPushButton* b :
+         {c<QPushButton>(w, "cmdConfermaBak"), c<QPushButton>(w, "cmdConfermaZip"), esci[0], esci[1]}) {
         EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
         EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
     }

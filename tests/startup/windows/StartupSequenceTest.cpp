@@ -657,11 +657,11 @@ TEST(Avvio, TheControlsOfTheStartUpWindow) {
     Avvio& w = Avvio::instance();
     EXPECT_EQ(w.windowTitle(), "DICHIARAZIONE DI SPESA - Avvio");
     const QList<QPair<const char*, const char*>> etichette{{"lblTitolo", "PREIMPOSTAZIONE CRITERI"},
-                                                          {"Label4", "Attendere ...."},
-                                                          {"Panel_Attesa", "Controllo dati in corso..."},
-                                                          {"Label2", "file:"},
-                                                          {"Label3", "tabella:"},
-                                                          {"Label6", "record   n° :"}};
+                                                           {"Label4", "Attendere ...."},
+                                                           {"Panel_Attesa", "Controllo dati in corso..."},
+                                                           {"Label2", "file:"},
+                                                           {"Label3", "tabella:"},
+                                                           {"Label6", "record   n° :"}};
     for (const auto& [nome, testo] : etichette) EXPECT_EQ(w.control<QLabel>(nome)->text(), testo) << nome;
     EXPECT_EQ(w.control<QLabel>("lblFile"), w.lblFile);
     EXPECT_EQ(w.control<QProgressBar>("pbCaricaDB"), w.pbCaricaDB);
