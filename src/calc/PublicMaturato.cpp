@@ -1,10 +1,10 @@
 #include "calc/PublicMaturato.h"
 
 #include "calc/MaturatoDispatch.h"
-#include "calc/StoredAmounts.h"
 #include "core/LocalReads.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
@@ -64,7 +64,10 @@ double CalcolaMaturatoPubblicoChiusura(qint32 IdAttivita) {
 
 double CalcolaMaturatoPubblicoChiusura580(qint32 IdAttivita) {
     try {
-        return arrotondaImporto(somma(IdAttivita, -1, 99));
+        // Cents as the formatted amount shows them (halves away from zero on
+        // the decimal figure), read back as a number.
+        return kl::CDbl(kl::Variant(
+            kl::Format(kl::Variant::fromDouble(somma(IdAttivita, -1, 99)), QStringLiteral("###,###,##0.00"))));
     } catch (const kl::AppError& e) {
         if (g_ModoEsecuzione == QLatin1String("DEBUG")) erroreMaturatoPubblico(e);
         return 0;

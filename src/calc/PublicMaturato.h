@@ -18,8 +18,10 @@ double CalcolaMaturatoPubblico(qint32 IdAttivita, int AnnoSolare, int Quadrimest
 // errors as CalcolaMaturatoPubblico.
 double CalcolaMaturatoPubblicoChiusura(qint32 IdAttivita);
 
-// The same rounded to two decimals (arrotondaImporto); its error message is
-// shown only in the "DEBUG" run mode.
+// The same brought to two decimals by formatting it ("###,###,##0.00") and
+// reading the text back: a half cent goes away from zero (0.125 gives
+// 0.13), unlike the stored amounts' rule. Its error message is shown only
+// in the "DEBUG" run mode.
 double CalcolaMaturatoPubblicoChiusura580(qint32 IdAttivita);
 
 // Sum(TotEuro) of the activity's approved rows, of every stage, whose group

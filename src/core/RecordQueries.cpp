@@ -24,7 +24,7 @@ bool EsistonoRecordVX7310(const QString& sql) {
 qint32 ContaRecordSQL(const QString& sql) {
     qint32 conteggio = 0;
     kl::DebugRetry ripeti;
-    ripeti.onError([](const kl::AppError& e) { kl::MsgBox(e.description()); });
+    ripeti.withoutBox().onError([](const kl::AppError& e) { kl::MsgBox(e.description()); });
     const bool riuscito = ripeti.run([&] {
         const auto rs = snapshotAperto(g_dbKL5500, sql);
         conteggio = kl::CLng(rs->field(QStringLiteral("NumRec")));

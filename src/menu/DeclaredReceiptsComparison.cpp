@@ -10,8 +10,8 @@
 #include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/RunMode.h"
 #include "receipts/QuoteShareSumsDetail.h"
 #include "receipts/ReceiptsLink.h"
 
@@ -105,13 +105,17 @@ double CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo) {
         return 0;
     const bool conGruppo = tipo == QLatin1String("PROGETTOtipo82") ||
                            (tipo == QLatin1String("CORSO PRINCIPALE") && g_StrutturaProgetto != QLatin1String("S"));
-    try {
-        return quote_share_sums::nettoPagato(
-            quote_share_sums::sommePagate(QStringLiteral("QuotaParteEuro"),
-                                          conGruppo ? Attivita::ConGruppo : Attivita::Sola, IdAttivita));
-    } catch (const kl::AppError& e) {
-        kl::logError(e, QStringLiteral("CalcolaImportoVX7310Main"));
-        if (kl::rawCommandLine() != QLatin1String("DEBUG")) kl::MsgBox(e.numberAndDescription(), kl::vbOKOnly);
-        return 0;
-    }
+    // Under "DEBUG" the sums are read again, silently, until they succeed or
+    // the retries end; only an error that is not retried is shown.
+    double importo = 0;
+    kl::DebugRetry ripeti;
+    ripeti.withoutBox();
+    if (ripeti.run([&] {
+            importo = quote_share_sums::nettoPagato(
+                quote_share_sums::sommePagate(QStringLiteral("QuotaParteEuro"),
+                                              conGruppo ? Attivita::ConGruppo : Attivita::Sola, IdAttivita));
+        }))
+        return importo;
+    kl::MsgBox(ripeti.lastError()->numberAndDescription(), kl::vbOKOnly);
+    return 0;
 }

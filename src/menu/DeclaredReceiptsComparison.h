@@ -44,6 +44,8 @@ QString IndividuaTipoAttivita(qint32 IdAttivita);
 // IdCorsoPrincipale is the activity. 0 for "MODULOtipo82", "CORSO
 // ACCORPATO" and "PROGETTO" without reading, and when no paid share
 // matches (credit notes alone give 0). Not rounded. Runs on g_cnVX7310 as
-// the caller left it open. An error is shown "number - description" (no
-// title; nothing is shown when the raw command line is "DEBUG") and gives 0.
+// the caller left it open. An error is shown "number - description" (the
+// program's title) and gives 0; with the raw command line exactly "DEBUG"
+// the sums are read again without a word, and the message comes only when
+// a bounded number of attempts has failed.
 double CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo);

@@ -255,7 +255,9 @@ bool CalcolaSommeVociCorsi(const QString& modo) {
 }
 
 bool CalcolaSommeVociCorsiAssoc() {
-    kl::DebugRetry retry(QStringLiteral("resume"));
+    // Under "DEBUG" the rebuild runs again after its message alone.
+    kl::DebugRetry retry;
+    retry.withoutBox();
     return print_sums::inTransazione(&print_sums::ricostruisciAssoc, retry);
 }
 

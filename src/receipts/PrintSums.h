@@ -27,7 +27,10 @@ bool CalcolaSommeVociCorsi(const QString& modo);
 // CIF sum goes on item "l" and the totals onto items "e", "q" and "l";
 // recognised credit notes are not subtracted. With the command line "DEBUG"
 // the table is also copied at each step into SommaVociCorsi1,
-// SommaVociCorsi2 ... (at most 255). Failures as CalcolaSommeVociCorsi.
+// SommaVociCorsi2 ... (at most 255). A failure shows "number -
+// description" and gives False; with the command line exactly "DEBUG" the
+// rebuild runs again after that message, with no box of its own (a bounded
+// number of times).
 bool CalcolaSommeVociCorsiAssoc();
 
 // Before the CIF print: every row of an activity of the dossier that has

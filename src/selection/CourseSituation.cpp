@@ -69,8 +69,8 @@ void RiempiSituazioneCorsi(const PeriodoSituazione& periodo) {
     transazione.commit();
 }
 
-QString IntestazioneDichiarazioneCosti(int periodo) {
-    return periodo == 99 ? QStringLiteral("Chiusura") : QStringLiteral("Dichiarazione Costi");
+QString IntestazioneDichiarazioneCosti(int periodo, bool elencoVuoto) {
+    return periodo == 99 && !elencoVuoto ? QStringLiteral("Chiusura") : QStringLiteral("Dichiarazione Costi");
 }
 
 QString SorgenteSituazioneCorsi() { return QStringLiteral("SELECT * FROM Situazione_Corsi ORDER BY IdAttivita"); }

@@ -32,8 +32,9 @@ PeriodoSituazione PeriodoDelContesto();
 void RiempiSituazioneCorsi(const PeriodoSituazione& periodo);
 
 // The caption of the last column of SituazioneCorsi: "Chiusura" for the
-// closing period, else "Dichiarazione Costi".
-QString IntestazioneDichiarazioneCosti(int periodo);
+// closing period, else "Dichiarazione Costi"; an empty list keeps
+// "Dichiarazione Costi" whatever the period.
+QString IntestazioneDichiarazioneCosti(int periodo, bool elencoVuoto);
 
 // The record source of SituazioneCorsi's grid.
 QString SorgenteSituazioneCorsi();

@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ConsuntivoChecks.h"
 #include "receipts/FlatRateCifChoice.h"
@@ -59,6 +60,35 @@ void sposta(const QString& cartella, const QString& nome) {
     QFile::remove(destinazione);
     if (!QFile::rename(temporaneo, destinazione)) return;
     QFile::remove(origine);
+}
+
+// The download itself; unexpected errors reach ScaricaQuoteCIFForfait.
+bool scarica(FinestraServizi& finestra) {
+    StatoTrasferimento stato = finestra.statoTrasferimento();
+    stato.risposta.clear();
+    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("SCARICAR140QQPPcifFORFAIT"),
+                                                           TipoServizio::Ponte, InterruttoreTest::Nessuno, true},
+                                                          finestra);
+    if (!destinazione.pronta) {
+        PuntatoreNormale();
+        return false;
+    }
+    puntatoreAttesa();
+    const bool inviata = InviaRichiesta(finestra, destinazione,
+                                        {{QStringLiteral("gruppo"), g_GrupOpe},
+                                         {QStringLiteral("codice"), QString::number(g_Operatore)},
+                                         {QStringLiteral("pratica"), g_NumPratica},
+                                         {QStringLiteral("operazione"), QStringLiteral("scarico")}});
+    if (!inviata) {
+        PuntatoreNormale();
+        return false;
+    }
+    const QString risposta = stato.risposta;
+    if (!RispostaScaricoAccettata(stato, /*erroreCollegamento=*/true)) return false;
+    // A file left by an earlier attempt is never applied.
+    QFile::remove(kl::inProgramFolder(kFileQuoteCIFCancellate));
+    return SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta),
+                                   QStringLiteral("Scarico quote parte CIF a forfait"));
 }
 
 // Step 1: the two cases that end the program.
@@ -179,38 +209,20 @@ EsitoRamoCIF RamoCIFSelezion(FinestraServizi& finestra) {
 }
 
 bool ScaricaQuoteCIFForfait(FinestraServizi& finestra) {
-    StatoTrasferimento stato = finestra.statoTrasferimento();
-    stato.risposta.clear();
-    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("SCARICAR140QQPPcifFORFAIT"),
-                                                           TipoServizio::Ponte, InterruttoreTest::Nessuno, true},
-                                                          finestra);
-    if (!destinazione.pronta) {
+    bool salvato = false;
+    kl::DebugRetry ripeti;
+    ripeti.onError([](const kl::AppError& e) {
         PuntatoreNormale();
-        return false;
-    }
-    cif_realignment::puntatoreAttesa();
-    const bool inviata = InviaRichiesta(finestra, destinazione,
-                                        {{QStringLiteral("gruppo"), g_GrupOpe},
-                                         {QStringLiteral("codice"), QString::number(g_Operatore)},
-                                         {QStringLiteral("pratica"), g_NumPratica},
-                                         {QStringLiteral("operazione"), QStringLiteral("scarico")}});
-    if (!inviata) {
-        PuntatoreNormale();
-        return false;
-    }
-    const QString risposta = stato.risposta;
-    if (!RispostaScaricoAccettata(stato, /*erroreCollegamento=*/true)) return false;
-    // A file left by an earlier attempt is never applied.
-    QFile::remove(kl::inProgramFolder(kFileQuoteCIFCancellate));
-    return SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta),
-                                   QStringLiteral("Scarico quote parte CIF a forfait"));
+        kl::MsgBox(e.numberAndDescription());
+    });
+    if (!ripeti.run([&] { salvato = cif_realignment::scarica(finestra); })) return false;
+    return salvato;
 }
 
 std::optional<QList<QuotaCIFDaRicreare>> LeggiQuoteCIFCancellate(const QStringList& righe) {
     QList<QuotaCIFDaRicreare> quote;
     try {
         for (const QString& riga : righe) {
-            if (riga.trimmed().isEmpty()) continue;
             ScomponiRecord(riga);
             quote.append({kl::CLng(kl::Variant(g_CampiRecord[0].trimmed())), g_CampiRecord[1], g_CampiRecord[4]});
         }

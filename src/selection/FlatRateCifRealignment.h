@@ -38,7 +38,10 @@ inline const QString kFileQuoteCIFCancellate = QStringLiteral("CANCELLATI_QQPP_C
 // the program folder (DownloadContainer.h) after an earlier
 // CANCELLATI_QQPP_CIF.txt is deleted. True when it was saved; False after a
 // missing identity, a refused reply (the server's message shown) or a
-// broken container.
+// broken container. Any other error is shown as "number - description"
+// (the program's title, no icon, normal pointer) and gives False; with the
+// command line exactly "DEBUG" the box "RESUME" first offers to download
+// again (a bounded number of times). No AppError leaves it.
 bool ScaricaQuoteCIFForfait(FinestraServizi& finestra);
 
 // One share to re-create, as a line of CANCELLATI_QQPP_CIF.txt gives it.
@@ -48,10 +51,11 @@ struct QuotaCIFDaRicreare {
     QString voce;     // the item code
 };
 
-// The lines of the file (outside input): each non-blank line a record line
+// The lines of the file (outside input): each line a record line
 // (ScomponiRecord) whose field 1 is a whole number (the activity), field 2
 // the amount and field 5 the item code. nullopt when any line is not such a
-// line, so that a file is taken whole or not at all. Sets g_CampiRecord.
+// line (a blank line included), so that a file is taken whole or not at
+// all. Sets g_CampiRecord.
 std::optional<QList<QuotaCIFDaRicreare>> LeggiQuoteCIFCancellate(const QStringList& righe);
 
 // Re-creates in the receipts database (g_cnVX7310, open) the flat-rate

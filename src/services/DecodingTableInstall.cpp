@@ -49,20 +49,17 @@ QString criterioChiave(const TracciatoTabellaDecodifica& t, const FinestraCarica
     return parti.join(QStringLiteral(" AND "));
 }
 
-// Asks about each empty file before anything is touched: false when the
-// user chose to end the program.
-bool confermaFileVuoti() {
-    for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica()) {
-        const QString percorso = kl::inProgramFolder(t.file);
-        if (!esisteNelProgramma(t.file) || !FileVuoto(kl::programpath::resolve(percorso))) continue;
-        ChiudiSplashScreen();
-        const QString domanda = QStringLiteral("ATTENZIONE: il file ") + percorso +
-                                QStringLiteral(
-                                    " è vuoto. Continuare l'operazione di aggiornamento sulle altre "
-                                    "tabelle (scegliendo No il programma uscirà a Windows) ?");
-        if (kl::MsgBox(domanda, kl::vbYesNo, kTitoloTabelle) == kl::Answer::No) return false;
-    }
-    return true;
+// The question on an empty file of a table, asked when the table's turn
+// comes: false when the user chose to end the program.
+bool confermaFileVuoto(const TracciatoTabellaDecodifica& t) {
+    const QString percorso = kl::inProgramFolder(t.file);
+    if (!esisteNelProgramma(t.file) || !FileVuoto(kl::programpath::resolve(percorso))) return true;
+    ChiudiSplashScreen();
+    const QString domanda = QStringLiteral("ATTENZIONE: il file ") + percorso +
+                            QStringLiteral(
+                                " è vuoto. Continuare l'operazione di aggiornamento sulle altre "
+                                "tabelle (scegliendo No il programma uscirà a Windows) ?");
+    return kl::MsgBox(domanda, kl::vbYesNo, kTitoloTabelle) != kl::Answer::No;
 }
 
 // One table in its own savepoint: on an error its message, then the retry
@@ -166,17 +163,22 @@ void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDiretti
     } cursore{finestra};
     ImpostaBarraCaricamento(finestra, QStringLiteral("AggTabel"));
 
-    if (!confermaFileVuoti()) {
-        g_dbKL5500->close();
-        kl::EndProgram();
-    }
+    bool uscita = false;
     {
         kl::Transaction transazione(*g_dbKL5500);
         for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica()) {
+            if (!confermaFileVuoto(t)) {
+                uscita = true;
+                break;  // the tables already loaded are undone with the rest
+            }
             caricaConMessaggio(finestra, t, svuotaDirettiva && t.tabella == QLatin1String("Direttiva"));
             if (t.tabella == QLatin1String("Direttiva")) ForzaObbligoAllieviRendicontabili();
         }
-        transazione.commit();
+        if (!uscita) transazione.commit();
+    }
+    if (uscita) {
+        g_dbKL5500->close();
+        kl::EndProgram();
     }
     for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica()) {
         if (!esisteNelProgramma(t.file)) continue;

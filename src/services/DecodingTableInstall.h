@@ -23,8 +23,8 @@ extern bool g_InstallaTabDecodifica;
 // TabDecodCar only after it is committed (g_TabDecodificaAggiornate is set
 // once direttiva.txt has moved), so an error leaves all twenty tables as
 // they were and the files in the program folder. An empty file asks whether
-// to go on (before any table is touched); "No" closes the database and ends
-// the program. An error in a table's load shows "Errore <n> --> <text>" ...
+// to go on when its table's turn comes; "No" undoes the tables already
+// loaded, closes the database and ends the program. An error in a table's load shows "Errore <n> --> <text>" ...
 // "durante l'aggiornamento della tabella <T>, record <n>." "Impossibile
 // continuare." and ends the program, the tables as they were; in the "DEBUG"
 // run mode "RESUME" loads that table again (bounded). Errors outside the

@@ -188,11 +188,17 @@ bool VerificaQuoteParteCIFForfaitNonPreviste(const QString& NumPratica) {
 }
 
 QString CorreggiConsuntivoQuoteParteCIFForfait() {
-    if (EsistonoSpese17Duplicate(g_NumPratica)) return QStringLiteral("PiuSpesePrivate");
-    if (EsistonoConsuntiviDuplicati(g_NumPratica)) return QStringLiteral("DueMacrovociPubbliche");
     QString esito;
     kl::DebugRetry ripeti(QStringLiteral("Resume"));
     const bool riuscita = ripeti.run([&] {
+        if (EsistonoSpese17Duplicate(g_NumPratica)) {
+            esito = QStringLiteral("PiuSpesePrivate");
+            return;
+        }
+        if (EsistonoConsuntiviDuplicati(g_NumPratica)) {
+            esito = QStringLiteral("DueMacrovociPubbliche");
+            return;
+        }
         kl::Transaction ricevute(databaseAperto(g_cnVX7310));
         kl::Transaction locale(databaseAperto(g_dbKL5500));
         const bool committenti = DirettivaGestioneCommittentiEsiste(g_CodDiret, g_AnnGest);

@@ -16,8 +16,9 @@ bool VerificaQuoteParteCIFForfaitNonPreviste(const QString& NumPratica);
 // client-company totals. Returns "Correzione Effettuata", "Errore" (any
 // failure, a missing public macro-item or a zero total under counting code
 // 15 included), "PiuSpesePrivate" or "DueMacrovociPubbliche" (nothing
-// changed). The changes of each database run in one transaction, both
-// committed only at the end: on "Errore" neither database has changed.
+// changed). Every step is trapped, the two duplicate checks included. The
+// changes of each database run in one transaction, both committed only at
+// the end: on "Errore" neither database has changed.
 // With the command line exactly "DEBUG" the box "Resume" tries the whole
 // correction again. Needs g_cnVX7310 and g_dbKL5500 open.
 QString CorreggiConsuntivoQuoteParteCIFForfait();

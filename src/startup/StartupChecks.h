@@ -88,8 +88,8 @@ public:
     virtual void CorreggiContributoPrivato58_2012() = 0;
 };
 
-// The program's rows: every procedure as specified, on g_dbKL5500 and the
-// working context.
+// The program's rows: each member calls the real procedure, on g_dbKL5500
+// and the working context.
 class ControlliAvvioProgramma : public ControlliAvvio {
 public:
     void UnisciPrefissiTelefonici() override;

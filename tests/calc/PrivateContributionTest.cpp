@@ -126,6 +126,10 @@ TEST_F(PrivateContributionTest, ThePublicMaturatoReportsItsErrorsAndGivesZero) {
     EXPECT_DOUBLE_EQ(CalcolaMaturatoPubblicoChiusura580(kCorso), 12.5);
     sql("UPDATE Corsi_Spese_Approvate SET Euro = 1.0045 WHERE Cod_Gruppo = 30");
     EXPECT_DOUBLE_EQ(CalcolaMaturatoPubblicoChiusura580(kCorso), 1.26);  // 1.255625
+    // The 580 figure is the formatted one: a half cent goes up.
+    sql("UPDATE Corsi_Spese_Approvate SET Euro = 0.1 WHERE Cod_Gruppo = 30");
+    EXPECT_DOUBLE_EQ(CalcolaMaturatoPubblicoChiusura(kCorso), 0.125);
+    EXPECT_DOUBLE_EQ(CalcolaMaturatoPubblicoChiusura580(kCorso), 0.13);
     // An item whose group has no funding flag is left out.
     sql("UPDATE Centri_di_Costo SET Concorre_Fonti = Null WHERE Cod_Gruppo = 30");
     EXPECT_DOUBLE_EQ(CalcolaMaturatoPubblico(kCorso, 2009, 1), 0);

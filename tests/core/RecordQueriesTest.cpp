@@ -88,8 +88,8 @@ TEST_F(RecordQueriesTest, ContaRecordSQLShowsTheErrorDescriptionAndGivesZero) {
 
 TEST_F(RecordQueriesTest, ContaRecordSQLRetriesInDebugUntilItSucceeds) {
     kl::setRawCommandLine("DEBUG");
-    dlg.expectMessageContaining("Tabella");
-    dlg.expectMessage("RESUME").answer(kl::Answer::Ok).andDo([] {
+    // The count is made again after the error's message alone.
+    dlg.expectMessageContaining("Tabella").andDo([] {
         g_dbKL5500->execute("CREATE TABLE Tabella (Id LONG)", kl::FailOnError);
         g_dbKL5500->execute("INSERT INTO Tabella VALUES (1)", kl::FailOnError);
     });

@@ -6,6 +6,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/db/FileLock.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 #include "support/StructureStopMessage.h"
 #include "support/fixtures/OtherWorkstation.h"
@@ -163,8 +164,10 @@ TEST_F(DeclaredReceiptsComparisonTest, FailingQueriesAreReportedNeverRaised) {
     EXPECT_EQ(EsitoConfrontoImportiDichiaratiCalcolati(), EsitoConfronto::Discordanti);
     dialogs.verify();
     EXPECT_FALSE(receiptsHeldHere());
-    // In the DEBUG run the developer's resume: nothing shown.
+    // In the DEBUG run the reads are tried again silently; a failure that
+    // lasts is shown once the retries end.
     kl::setRawCommandLine("DEBUG");
+    dialogs.expectMessageContaining("ElencoGiustif").withIcon(kl::Icon::None);
     EXPECT_EQ(EsitoConfrontoImportiDichiaratiCalcolati(), EsitoConfronto::Discordanti);
     dialogs.verify();
     // A local query that fails stops the command with its message.
@@ -173,6 +176,19 @@ TEST_F(DeclaredReceiptsComparisonTest, FailingQueriesAreReportedNeverRaised) {
     EXPECT_EQ(EsitoConfrontoImportiDichiaratiCalcolati(), EsitoConfronto::NonEseguito);
     dialogs.verify();
     EXPECT_FALSE(receiptsHeldHere());
+}
+
+// Under the command line "DEBUG" a read of the receipts that fails once is
+// made again without a word: the amount is the right one, not 0.
+TEST_F(DeclaredReceiptsComparisonTest, UnderDebugAFailedReadOfTheReceiptsResumes) {
+    build();
+    g_StrutturaProgetto = "S";
+    declare(kCorso, "2500");
+    kl::setRawCommandLine("DEBUG");
+    kl::db::StatementFailure failure("ElencoGiustif");
+    EXPECT_EQ(EsitoConfrontoImportiDichiaratiCalcolati(), EsitoConfronto::Concordanti);
+    EXPECT_TRUE(failure.fired());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(DeclaredReceiptsComparisonTest, AMergedCourseUnderAnUnknownStructureEndsTheProgram) {

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/db/TableDef.h"
+#include "platform/ui/RunMode.h"
 #include "receipts/AssociatedItems.h"
 #include "receipts/CifSubTotals.h"
 #include "receipts/PrintSums.h"
@@ -131,6 +132,25 @@ TEST_F(PrintWorkTablesTest, AssociatedItemsPrintRemapsAndPutsTheSubItemsBack) {
     EXPECT_EQ(rows("SELECT Count(*) FROM SottoVociSpesaBackUp"), "5");
     CopiaTabella("SottoVociSpesa", "SottoVociSpesaOriginale");
     EXPECT_EQ(subItems(), original);
+}
+
+// Under the command line "DEBUG" the associated-items rebuild runs again
+// after its error message, with no "resume" box.
+TEST_F(PrintWorkTablesTest, TheAssociatedItemsRebuildRetriesAfterItsMessageUnderDebug) {
+    buildForPrint();
+    PreparaSottoVociAssociate();
+    kl::setRawCommandLine("DEBUG");
+    {
+        kl::db::StatementFailure failure("DELETE * FROM SommaVociCorsi", 0, 3035,
+                                         kl::db::StatementFailure::Level::Program);
+        dialogs.expectMessage("3035 - System resource exceeded.");
+        EXPECT_TRUE(CalcolaSommeVociCorsiAssoc());
+        dialogs.verify();
+        EXPECT_TRUE(failure.fired());
+    }
+    kl::setRawCommandLine(QString());
+    EXPECT_EQ(rows("SELECT Count(*) FROM SommaVociCorsi WHERE IdAttivita = 9999"), "0");
+    EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 // The print must not run on sub-items that are not associated: when they

@@ -7,7 +7,7 @@
 namespace {
 
 TEST(CifShareLinesTest, AFileIsReadWholeOrRefused) {
-    const auto quote = LeggiQuoteCIFCancellate({"#1001#,#1500.00#,#x#,#y#,#e#", "", "  ", "#1002#,#40#,##,##,#q#"});
+    const auto quote = LeggiQuoteCIFCancellate({"#1001#,#1500.00#,#x#,#y#,#e#", "#1002#,#40#,##,##,#q#"});
     ASSERT_TRUE(quote);
     ASSERT_EQ(quote->size(), 2);
     EXPECT_EQ(quote->at(0).idAttivita, 1001);
@@ -21,6 +21,8 @@ TEST(CifShareLinesTest, AFileIsReadWholeOrRefused) {
         "##,#20.00#,##,##,#e#",         // no activity
         "#99999999999#,#1#,##,##,#e#",  // beyond a long integer
         "#1001#,#20.00",                // the last field left open
+        "",                             // a blank line has no activity either
+        "  ",
     };
     for (const char* riga : rifiutate) {
         EXPECT_FALSE(LeggiQuoteCIFCancellate({"#1001#,#1500.00#,##,##,#e#", riga})) << riga;

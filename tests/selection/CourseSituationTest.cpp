@@ -62,8 +62,9 @@ TEST_F(CourseSituationTest, TheChoiceOfTheWindowOrTheContext) {
     EXPECT_EQ(contesto.numPratica, fixture::kNumPratica);
     EXPECT_EQ(contesto.annoSolare, "2009");
     EXPECT_EQ(contesto.periodo, 99);
-    EXPECT_EQ(IntestazioneDichiarazioneCosti(99), "Chiusura");
-    EXPECT_EQ(IntestazioneDichiarazioneCosti(3), "Dichiarazione Costi");
+    EXPECT_EQ(IntestazioneDichiarazioneCosti(99, false), "Chiusura");
+    EXPECT_EQ(IntestazioneDichiarazioneCosti(3, false), "Dichiarazione Costi");
+    EXPECT_EQ(IntestazioneDichiarazioneCosti(99, true), "Dichiarazione Costi");
 }
 
 TEST_F(CourseSituationTest, AFailedRebuildLeavesTheTableAsItWas) {

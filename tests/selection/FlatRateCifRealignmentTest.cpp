@@ -12,6 +12,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/TextFile.h"
+#include "platform/ui/RunMode.h"
 #include "platform/db/Database.h"
 #include "receipts/ActivityKinds.h"
 #include "receipts/ConsuntivoChecks.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 namespace {
 
@@ -137,6 +139,62 @@ TEST_F(FlatRateCifRealignmentTest, AmountsStillDisagreeingBringTheReceiptsDataba
     const QStringList bad = QDir(program.folder() + "/BAD").entryList({"KL5500*_TenutaDoc.mdb"}, QDir::Files);
     EXPECT_EQ(bad.size(), 1) << "the failed database is kept";
     EXPECT_TRUE(QFile::exists(g_FileBackupVX7310));
+}
+
+// The restore itself fails (the backup copy is gone): it is told, both
+// files stay where they are and the branch still rejoins with the
+// connection open.
+TEST_F(FlatRateCifRealignmentTest, AFailedRestoreIsToldAndTheBranchRejoins) {
+    risposta({"#1001#,#1.00#,##,##,#e#"});
+    offerta(kl::Answer::Yes);
+    copiaDiBackup();
+    QString copia;
+    dialogs.expectMessageContaining("verrà ripristinata la situazione").andDo([&] {
+        copia = g_FileBackupVX7310;
+        QFile::remove(copia);
+    });
+    dialogs.expectMessageContaining("Non è stato possibile ripristinare la base dati di VX7310 dalla copia di backup:")
+        .withTitle("Ripristino base dati VX7310 non riuscito")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+    dialogs.verify();
+    EXPECT_TRUE(dialogs.shown().back().text.contains(QDir::toNativeSeparators(copia)));
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen()) << "open shared when the branch rejoins";
+    EXPECT_EQ(quoteForfait(), QStringList({"1001\t'e'\t31\t1"})) << "as the failed attempt left it";
+}
+
+// An unexpected error during the download is told as number and
+// description and the branch rejoins the confirmation; with the command
+// line "DEBUG" the download can be run again after "RESUME".
+TEST_F(FlatRateCifRealignmentTest, AnUnexpectedDownloadErrorIsToldOrRetriedUnderDebug) {
+    const kl::AppError guasto(35764, QStringLiteral("Still executing last request"));
+    for (const char* riga : {"", "DEBUG"}) {
+        SCOPED_TRACE(riga);
+        kl::setRawCommandLine(riga);
+        const bool debug = QString(riga) == "DEBUG";
+        services.rescript(percorso("SCARICAR140QQPPcifFORFAIT"), ScriptedReply::refusal("occupato"));
+        offerta(kl::Answer::Yes);
+        copiaDiBackup();
+        // The error arises while the refusal is being told.
+        dialogs.expectMessageContaining("Operazione non riuscita (servizio: ").andDo([&] { throw guasto; });
+        dialogs.expectMessage("35764 - Still executing last request")
+            .withTitle(kl::applicationTitle())
+            .withIcon(kl::Icon::None);
+        if (debug) {
+            dialogs.expectMessage("RESUME").answer(kl::Answer::Ok).andDo([&] {
+                risposta({"#1001#,#1500.00#,##,##,#e#", "#1002#,#40.00#,##,##,#e#"});
+            });
+            dialogs.expectMessageContaining("Operazione di aggiornamento effettuata con successo.");
+        } else {
+            dialogs.expectMessageContaining("Il tentativo di aggiornamento non è andato a buon fine probabilmente");
+        }
+        EXPECT_EQ(RamoCIFSelezion(finestra), EsitoRamoCIF::Riprendi);
+        dialogs.verify();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+        EXPECT_EQ(quoteForfait().size(), debug ? 2 : 0);
+    }
+    kl::setRawCommandLine(QString());
 }
 
 TEST_F(FlatRateCifRealignmentTest, AMalformedFileGoesToBadWithNothingInserted) {

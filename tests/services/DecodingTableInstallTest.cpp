@@ -161,7 +161,11 @@ TEST_F(DecodingTableInstallTest, AnEmptyFileAsksWhetherToGoOn) {
     folder.writeText("aggiorna.tab", "");
     comuniFile();
     folder.writeText("tipodocenti.txt", "");
-    dialogs.expectMessageContaining("tipodocenti.txt è vuoto.").answer(kl::Answer::No);
+    // The question comes at the table's turn: Comuni, earlier in the order,
+    // has been loaded by then; "No" undoes it too.
+    dialogs.expectMessageContaining("tipodocenti.txt è vuoto.").answer(kl::Answer::No).andDo([&] {
+        EXPECT_EQ(finestra.tabelle.value(finestra.tabelle.size() - 1), "Comuni");
+    });
     EXPECT_THROW(AggiornaTabelleDecodifica(finestra), kl::ProgramEnded);
     EXPECT_FALSE(g_dbKL5500->isOpen());
     g_dbKL5500 = program.openLocal();

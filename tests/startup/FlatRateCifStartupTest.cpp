@@ -106,6 +106,124 @@ TEST_F(FlatRateCifStartupTest, ZeroTotalGivesErrorAndBothDatabasesComeBackByteFo
     EXPECT_EQ(quoteForfait(), 1);
 }
 
+// Counting codes 14 and 99 take the shares off the public total alone; any
+// other code keeps both totals (the shares are still removed).
+struct CasoConteggio {
+    int codice;
+    QStringList totali;
+};
+
+class FlatRateCifCountingCodeTest : public FlatRateCifStartupTest,
+                                    public ::testing::WithParamInterface<CasoConteggio> {};
+
+TEST_P(FlatRateCifCountingCodeTest, OnlyCode15SharesTheReductionWithThePrivateTotal) {
+    prepara(100, 50, 10, GetParam().codice);
+    rispondiSi();
+    dialogs.expectMessage("Operazione di aggiornamento effettuata.");
+    BloccoQuoteParteCIFForfait();
+    dialogs.verify();
+    EXPECT_EQ(consuntivi(), GetParam().totali);
+    EXPECT_EQ(quoteForfait(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codici, FlatRateCifCountingCodeTest,
+                         ::testing::Values(CasoConteggio{14, {"2|90", "17|50"}}, CasoConteggio{99, {"2|90", "17|50"}},
+                                           CasoConteggio{7, {"2|100", "17|50"}}));
+
+// Two private approved items, or two consuntivo rows of one public
+// macro-item: the correction is refused and nothing is changed or restored.
+class FlatRateCifDuplicatesTest : public FlatRateCifStartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FlatRateCifDuplicatesTest, DuplicateItemsRefuseTheCorrection) {
+    if (GetParam())
+        dossier.addApprovedItem(kCorso, 17, 2, 0, 0, 100.00);
+    else
+        dossier.addConsuntivoItem(kCorso, 2, 2, 5);
+    prepara(100, 50, 10, 15);
+    const QStringList prima = consuntivi();
+    rispondiSi();
+    dialogs.expectMessage(
+        "Operazione di aggiornamento non effettuabile a causa dello stato praticolare della spesa (più spese private "
+        "o più macrovoci pubbliche.");
+    BloccoQuoteParteCIFForfait();
+    dialogs.verify();
+    EXPECT_EQ(consuntivi(), prima);
+    EXPECT_EQ(quoteForfait(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrivateOPubbliche, FlatRateCifDuplicatesTest, ::testing::Bool());
+
+// A directive that manages client companies: the private row goes to 0, the
+// public one drops by the share, and the client-company totals follow;
+// when they cannot follow within one euro the whole correction is undone
+// from the copies.
+class FlatRateCifClientCompanyTest : public FlatRateCifStartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FlatRateCifClientCompanyTest, TheCompaniesFollowOrBothDatabasesAreRestored) {
+    const bool allineabile = GetParam();
+    dossier.addConsuntivoItem(kCorso, 11, 1, 100);
+    dossier.addConsuntivoItem(kCorso, 17, 1, 50);
+    dossier.addFinalReport().set("DataRichiestaRevisore", "10/05/2010");
+    build();
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    sql(QString("INSERT INTO ConsuntiviAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) VALUES (%1, 12, "
+                "1, 100)")
+            .arg(kCorso));
+    if (!allineabile)
+        sql(QString("INSERT INTO ConsuntiviAzienda (IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, Cod_Gruppo_M, "
+                    "Cod_Spesa_M, TotaleSpesa) VALUES (%1, 'PROD', 7, 0, 11, 1, 40)")
+                .arg(kCorso));
+    sqlReceipts(QString("UPDATE Corsi SET TipoPOR = 4 WHERE IdAttivita = %1").arg(kCorso));
+    sqlReceipts("UPDATE GiustifCorsi SET QuotaParteEuro = 10 WHERE AnnualitaCIF = '0000'");
+    ChiudiConnessioneVX7310();
+    rispondiSi();
+    dialogs.expectMessage(allineabile ? QString("Operazione di aggiornamento effettuata.") : kErroreCorrezioneCIF);
+    BloccoQuoteParteCIFForfait();
+    dialogs.verify();
+    const QStringList totali = rows(
+        QString("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Consuntivi WHERE IdAttivita = %1 ORDER BY Cod_Gruppo_M")
+            .arg(kCorso));
+    const QStringList attivita =
+        rows(QString("SELECT TotaleSpesa FROM ConsuntiviAttivita WHERE IdAttivita = %1").arg(kCorso));
+    if (allineabile) {
+        EXPECT_EQ(totali, (QStringList{"11|90", "17|0"}));
+        EXPECT_EQ(attivita, QStringList{"90"});
+        EXPECT_EQ(quoteForfait(), 0);
+        return;
+    }
+    const QStringList nomi = copie();
+    ASSERT_EQ(nomi.size(), 2);
+    g_dbKL5500->close();
+    EXPECT_EQ(bytesDelFileCIF(program.localDatabasePath()),
+              bytesDelFileCIF(program.folder() + "/" + nomi.filter("KL5500.mdb").value(0)));
+    EXPECT_EQ(bytesDelFileCIF(program.receiptsDatabasePath()),
+              bytesDelFileCIF(program.folder() + "/" + nomi.filter("TenutaDoc.mdb").value(0)));
+    g_dbKL5500->reopen();
+    EXPECT_EQ(totali, (QStringList{"11|100", "17|50"}));
+    EXPECT_EQ(attivita, QStringList{"100"});
+    EXPECT_EQ(quoteForfait(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Allineabile, FlatRateCifClientCompanyTest, ::testing::Bool());
+
+// The first checks of the correction are inside its trap: an error there
+// gives "Errore" and the restore, not the end of the start-up.
+TEST_F(FlatRateCifStartupTest, AnErrorInTheFirstChecksGivesErrorAndTheRestore) {
+    prepara(100, 50, 10, 15);
+    std::unique_ptr<kl::db::StatementFailure> guasto;
+    dialogs.expectMessage(kDomandaCorrezioneCIF).answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("sono state create le copie delle basi dati di KL e di VX:").andDo([&] {
+        guasto = std::make_unique<kl::db::StatementFailure>("HAVING");
+    });
+    dialogs.expectMessage(kErroreCorrezioneCIF);
+    BloccoQuoteParteCIFForfait();
+    dialogs.verify();
+    ASSERT_TRUE(guasto && guasto->fired());
+    EXPECT_EQ(consuntivi(), (QStringList{"2|100", "17|50"}));
+    EXPECT_EQ(quoteForfait(), 1);
+    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
+}
+
 TEST_F(FlatRateCifStartupTest, AnswerNoChangesNothingAndCopiesNothing) {
     prepara(100, 50, 10, 15);
     dialogs.expectMessage(kDomandaCorrezioneCIF).answer(kl::Answer::No);

@@ -6,6 +6,7 @@ here from nothing; run again after changing a drawing:
 
     python3 tools/draw-pictures/draw_pictures.py
 """
+import math
 import os
 import struct
 import zlib
@@ -161,6 +162,25 @@ def gear(c):
     c.disc(18, 18, 4, c.px[0][35])
 
 
+def banknote(frame):
+    """One of the ten frames of the splash window's animation: a banknote
+    turning on itself, seen narrower as it turns."""
+    c = Canvas(120, 80, WHITE)
+    wide = int(90 * abs(math.cos(frame * math.pi / 10))) + 10
+    x0 = 60 - wide // 2
+    c.rect(x0, 18, x0 + wide, 62, (20, 70, 40))
+    c.rect(x0 + 2, 20, x0 + wide - 2, 60, (70, 140, 90))
+    radius = min(12, wide // 2 - 3)
+    if radius > 1:
+        c.disc(60, 40, radius, (200, 230, 200))
+    return c
+
+
+def banknotes(pictures):
+    for frame in range(10):
+        banknote(frame).png(os.path.join(pictures, "Banconota%d.png" % (frame + 1)))
+
+
 def main():
     pictures = os.path.join(ROOT, "resources", "pictures")
     os.makedirs(pictures, exist_ok=True)
@@ -184,6 +204,7 @@ def main():
     }
     for name, (colour, shape) in drawings.items():
         button(colour, shape).png(os.path.join(pictures, name + ".png"))
+    banknotes(pictures)
 
     back = Canvas(619, 505, WHITE)
     back.gradient((236, 240, 248), (206, 214, 230))

@@ -51,11 +51,14 @@ frmBackup::~frmBackup() = default;
 void frmBackup::onLoad() {
     if (Main::isLoaded()) Main::instance().setEnabled(false);
     setHelpContext(900);
-    if (Immagini::isLoaded()) {
-        QPalette sfondo = palette();
-        sfondo.setBrush(QPalette::Window, QBrush(Immagini::instance().immagine(QStringLiteral("imgSfondoForm"))));
-        setPalette(sfondo);
-    }
+    const Immagini& immagini = Immagini::instance();
+    QPalette sfondo = palette();
+    sfondo.setBrush(QPalette::Window, QBrush(immagini.immagine(QStringLiteral("imgSfondoForm"))));
+    setPalette(sfondo);
+    for (QPushButton* conferma : {ui->cmdConfermaBak, ui->cmdConfermaZip})
+        conferma->setIcon(immagini.immagine(QStringLiteral("ImgConferma")));
+    for (QPushButton* esci : {ui->CmdEsci_0, ui->CmdEsci_1})
+        esci->setIcon(immagini.immagine(QStringLiteral("imgExit")));
     if (g_dbKL5500 && g_dbKL5500->isOpen()) g_dbKL5500->close();
 
     const QString ultimo = backup_window::sezioneBaseDati().Leggi(QStringLiteral("FileBackup"), QString());

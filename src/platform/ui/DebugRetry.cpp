@@ -18,12 +18,17 @@ DebugRetry& DebugRetry::maxAttempts(int attempts) {
     return *this;
 }
 
+DebugRetry& DebugRetry::withoutBox() {
+    box_ = false;
+    return *this;
+}
+
 bool DebugRetry::offered() const {
     const QString debug = QStringLiteral("DEBUG");
     return when_ == When::CommandLineIsDebug ? rawCommandLine() == debug : g_ModoEsecuzione == debug;
 }
 
-bool DebugRetry::askToRetry() const { return MsgBox(resumeText_, vbOKCancel) == Answer::Ok; }
+bool DebugRetry::askToRetry() const { return !box_ || MsgBox(resumeText_, vbOKCancel) == Answer::Ok; }
 
 bool DebugRetry::run(const std::function<void()>& step) {
     attempts_ = 0;

@@ -33,6 +33,10 @@ public:
     // or the error kept in a field).
     DebugRetry& onError(std::function<void(const AppError&)> report);
     DebugRetry& maxAttempts(int attempts);
+    // The step is run again without the box: the failure's report (onError)
+    // is all the user sees before each new attempt, and maxAttempts alone
+    // ends a failure that persists.
+    DebugRetry& withoutBox();
 
     // Runs the step until it completes or the retries end. True when it
     // completed; false when it failed and is not run again (lastError()).
@@ -51,6 +55,7 @@ private:
     QString resumeText_;
     When when_;
     int maxAttempts_ = DefaultMaxAttempts;
+    bool box_ = true;
     std::function<void(const AppError&)> report_;
     std::optional<AppError> lastError_;
     int attempts_ = 0;

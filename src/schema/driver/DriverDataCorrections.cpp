@@ -33,7 +33,7 @@ void rewriteQuery(const QString& name, const QString& sql) {
 qint32 countOrRaise(const QString& sql) {
     qint32 count = 0;
     DebugRetry retry;
-    retry.onError([](const AppError& e) { MsgBox(e.description()); });
+    retry.withoutBox().onError([](const AppError& e) { MsgBox(e.description()); });
     const bool done = retry.run([&] {
         auto rs = g_dbKL5500->openRecordset(sql, RecordsetType::Snapshot);
         count = CLng(rs->field(QStringLiteral("NumRec")));

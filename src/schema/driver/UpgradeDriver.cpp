@@ -244,12 +244,12 @@ void AggiornaStrutturaBaseDati() {
     ultimiPassi();
 }
 
-bool EseguiAggiornamentoStruttura() {
+bool EseguiAggiornamentoStruttura(const QString& titolo) {
     kl::DebugRetry retry;
     if (retry.run(&AggiornaStrutturaBaseDati)) return true;
     const kl::AppError& e = *retry.lastError();
     kl::MsgBox(righeMessaggio({QStringLiteral("Sè è verificato il seguente errore bloccante: "),
                                QString::number(e.number()), e.description()}),
-               kl::vbCritical);
+               kl::vbCritical, titolo);
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 // The structure upgrade run once at every start, after the start-up's
@@ -26,11 +28,12 @@ void AggiornaStrutturaBaseDati();
 // case included) an error that reaches it gives the box "RESUME" and, on OK,
 // the whole upgrade runs again from its first step (its steps are
 // idempotent), at most a bounded number of times (platform/ui DebugRetry).
-// An error that is not retried is shown with the critical icon as "Sè è
-// verificato il seguente errore bloccante: ", the number and the
-// description on lines of their own. True when the upgrade completed; false
-// when the start-up must stop. The end of the program passes through.
-bool EseguiAggiornamentoStruttura();
+// An error that is not retried is shown with the critical icon, titled
+// `titolo` (the start-up's step label), as "Sè è verificato il seguente
+// errore bloccante: ", the number and the description on lines of their
+// own. True when the upgrade completed; false when the start-up must stop.
+// The end of the program passes through.
+bool EseguiAggiornamentoStruttura(const QString& titolo);
 
 // The check of the approved item 35.6 shows a window; the start-up's window
 // library installs it here (VerificaSpesa_35_6). With none installed the

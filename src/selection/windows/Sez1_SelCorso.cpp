@@ -5,6 +5,8 @@
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 #include "selection/Sez1Compilation82.h"
@@ -198,8 +200,17 @@ void Sez1_SelCorso::opzioneDati_Click() {
 }
 
 void Sez1_SelCorso::onUnload(bool& cancel) {
-    (void)cancel;
-    sez1_selcorso::AzzeraProgettiNonGestiti();
+    (void)cancel;  // the closing is never refused
+    // A database error leaves the failing project as it was (each project is
+    // reset in its own transaction) and is told; the window still closes, so
+    // that a lasting error cannot keep the user inside the selector.
+    try {
+        sez1_selcorso::AzzeraProgettiNonGestiti();
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("Sez1_SelCorso.Form_Unload"));
+        kl::MsgBox(QStringLiteral("Sez1_SelCorso (Form_Unload) - ") + e.numberAndDescription(), kl::vbCritical,
+                   QStringLiteral("Contattare il V.M.T."));
+    }
 }
 
 bool Sez1_SelCorso::DatiComplessiviScelti() const { return ui->optDatiComplessivi->isChecked(); }

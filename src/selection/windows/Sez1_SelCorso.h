@@ -22,7 +22,9 @@ class Sez1_SelCorso;
 // opens the window they choose modally; when that window closes asking to
 // be reopened (g_RiapriConsuntivo), the selector confirms again by itself
 // (g_RiaperturaAutomatica, g_SaltaCopiaOre). Closing it resets the
-// section-1 data of projects none of whose courses was handled. The
+// section-1 data of projects none of whose courses was handled; a database
+// error there is shown ("Sez1_SelCorso (Form_Unload) - ") and the window
+// closes all the same. The
 // automatic compilation of directive 82 shows only with the command line
 // exactly "DEBUG". Help context 20700 / 30030.
 class Sez1_SelCorso : public kl::Form<Sez1_SelCorso>, private SelettoreSez1 {

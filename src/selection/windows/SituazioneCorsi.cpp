@@ -53,8 +53,8 @@ void SituazioneCorsi::onLoad() {
     try {
         const PeriodoSituazione periodo = situazione_corsi::periodoScelto();
         RiempiSituazioneCorsi(periodo);
-        intestazioni_->setCaption(12, IntestazioneDichiarazioneCosti(periodo.periodo));
         data_ = std::make_unique<kl::RecordsetModel>(g_dbKL5500, SorgenteSituazioneCorsi());
+        intestazioni_->setCaption(12, IntestazioneDichiarazioneCosti(periodo.periodo, data_->rowCount() == 0));
         intestazioni_->setSourceModel(data_.get());
         ui->GrdCorsi->setModel(intestazioni_);
         for (int colonna : situazione_corsi::kColonneNascoste) ui->GrdCorsi->setColumnHidden(colonna, true);

@@ -61,6 +61,7 @@ FrmPwd::~FrmPwd() {
 }
 
 void FrmPwd::onLoad() {
+    ui->cmdConferma->setIcon(Immagini::instance().immagine(QStringLiteral("ImgConferma")));
     ui->CmdEsci->setIcon(Immagini::instance().immagine(QStringLiteral("imgExit")));
     const int aiuto = frm_pwd::argomentoAiuto(g_FormChiamante);
     if (aiuto == 0) {

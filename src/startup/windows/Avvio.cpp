@@ -1,53 +1,25 @@
 #include "startup/windows/Avvio.h"
 
+#include "ui_Avvio.h"
+
 #include <QApplication>
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 
-Avvio::Avvio() {
-    setObjectName(QStringLiteral("Avvio"));
-    setWindowTitle(QStringLiteral("DICHIARAZIONE DI SPESA - Avvio"));
-    auto* grid = new QGridLayout(this);
-    const auto etichetta = [&](const QString& nome, const QString& testo) {
-        auto* l = new QLabel(testo, this);
-        l->setObjectName(nome);
-        return l;
-    };
-    lblTitolo = etichetta(QStringLiteral("lblTitolo"), QStringLiteral("PREIMPOSTAZIONE CRITERI"));
-    Label4 = etichetta(QStringLiteral("Label4"), QStringLiteral("Attendere ...."));
-    Panel_Attesa = etichetta(QStringLiteral("Panel_Attesa"), QStringLiteral("Controllo dati in corso..."));
-    Panel_Attesa->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel_Attesa->setAlignment(Qt::AlignCenter);
-    lblFile = etichetta(QStringLiteral("lblFile"), QString());
-    lblTabe = etichetta(QStringLiteral("lblTabe"), QString());
-    lblNRec = etichetta(QStringLiteral("lblNRec"), QString());
-    pbCaricaDB = new QProgressBar(this);
-    pbCaricaDB->setObjectName(QStringLiteral("pbCaricaDB"));
-    auto* picture = etichetta(QStringLiteral("Picture1"), QString());
-    txtCopiaVX7310 = new QLineEdit(this);
-    txtCopiaVX7310->setObjectName(QStringLiteral("txtCopiaVX7310"));
-    txtCopiaVX7310->setVisible(false);
-    txtCopiaKL5500 = new QLineEdit(this);
-    txtCopiaKL5500->setObjectName(QStringLiteral("txtCopiaKL5500"));
-    txtCopiaKL5500->setVisible(false);
-
-    grid->addWidget(lblTitolo, 0, 0, 1, 2);
-    grid->addWidget(Label4, 1, 0, 1, 2);
-    grid->addWidget(Panel_Attesa, 2, 0, 1, 2);
-    grid->addWidget(etichetta(QStringLiteral("lblCaptionFile"), QStringLiteral("file:")), 3, 0);
-    grid->addWidget(lblFile, 3, 1);
-    grid->addWidget(etichetta(QStringLiteral("lblCaptionTabe"), QStringLiteral("tabella:")), 4, 0);
-    grid->addWidget(lblTabe, 4, 1);
-    grid->addWidget(etichetta(QStringLiteral("lblCaptionNRec"), QStringLiteral("record   n° :")), 5, 0);
-    grid->addWidget(lblNRec, 5, 1);
-    grid->addWidget(pbCaricaDB, 6, 0, 1, 2);
-    grid->addWidget(picture, 7, 0, 1, 2);
-    grid->addWidget(txtCopiaVX7310, 8, 0, 1, 2);
-    grid->addWidget(txtCopiaKL5500, 9, 0, 1, 2);
+Avvio::Avvio() : ui(std::make_unique<Ui::Avvio>()) {
+    ui->setupUi(this);
+    lblTitolo = ui->lblTitolo;
+    Label4 = ui->Label4;
+    Panel_Attesa = ui->Panel_Attesa;
+    lblFile = ui->lblFile;
+    lblTabe = ui->lblTabe;
+    lblNRec = ui->lblNRec;
+    pbCaricaDB = ui->pbCaricaDB;
+    txtCopiaVX7310 = ui->txtCopiaVX7310;
+    txtCopiaKL5500 = ui->txtCopiaKL5500;
 }
+
+Avvio::~Avvio() = default;
 
 namespace {
 void scriviERidisegna(QLabel* etichetta, const QString& testo) {

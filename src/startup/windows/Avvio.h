@@ -3,9 +3,15 @@
 #include "platform/ui/widgets/Form.h"
 #include "services/LoaderWindow.h"
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+
+namespace Ui {
+class Avvio;
+}
 
 // The start-up window: the progress window of the start-up steps (the
 // compaction's waiting notice, the downloaded-file loaders' counters) and,
@@ -15,6 +21,7 @@ class Avvio : public kl::Form<Avvio>, public FinestraCaricamento {
     Q_OBJECT
 public:
     Avvio();
+    ~Avvio() override;
 
     void mostraFile(const QString& testo) override;
     void mostraTabella(const QString& testo) override;
@@ -31,6 +38,7 @@ public:
     // (Label4), repainted at once.
     void mostraConAttesa(const QString& caption, const QString& titolo, const QString& attesa);
 
+    // The controls the start-up steps write (Avvio.ui).
     QLabel* lblTitolo;
     QLabel* Label4;
     QLabel* Panel_Attesa;
@@ -42,4 +50,7 @@ public:
     // receipts database and of KL5500.mdb.
     QLineEdit* txtCopiaVX7310;
     QLineEdit* txtCopiaKL5500;
+
+private:
+    std::unique_ptr<Ui::Avvio> ui;
 };

@@ -5,16 +5,22 @@
 #include <QPixmap>
 #include <QVector>
 
-class QLabel;
+#include <memory>
+
+namespace Ui {
+class SplashScreen;
+}
 
 // The splash window of the start-up: the program's name and version and an
-// animation of ten pictures, one every quarter of a second on the program's
-// monotonic clock. Its activation plays the animation and returns about
-// 2.75 seconds after the loading; activated again, it plays it again.
+// animation of ten pictures (Banconota1 to Banconota10 of the picture
+// library), one every quarter of a second on the program's monotonic clock.
+// Its activation plays the animation and returns about 2.75 seconds after
+// the loading; activated again, it plays it again.
 class SplashScreen : public kl::Form<SplashScreen> {
     Q_OBJECT
 public:
     SplashScreen();
+    ~SplashScreen() override;
 
     // The animation, as the activation runs it (yielding at every pass).
     void animazione();
@@ -27,8 +33,7 @@ protected:
     void onUnload(bool& cancel) override;
 
 private:
-    QLabel* lblVersione_;
-    QLabel* pictureBanconota_;
+    std::unique_ptr<Ui::SplashScreen> ui;
     QVector<QPixmap> imageListBanconote_;  // the ten pictures, index 0 = picture 1
     qint64 ultimoCambio_ = 0;              // monotonic ms of the last picture change
     int immagineMostrata_ = 0;

@@ -196,7 +196,7 @@ bool AvviaProgramma() {
     aggiungi({&Compattazione, &mostraFrame});
     for (std::size_t i = 0; i < passi.size(); ++i) {
         if (!passi[i]) {
-            if (!EseguiAggiornamentoStruttura()) {
+            if (!EseguiAggiornamentoStruttura(g_EtichettaPassoAvvio)) {
                 ChiudiSplashScreen();
                 Avvio::instance().showModeless();
                 return false;

@@ -6,6 +6,7 @@
 #include "core/cFileINI.h"
 #include "menu/MenuTexts.h"
 #include "menu/OpzioniUtente.h"
+#include "menu/windows/Browser.h"
 #include "menu/windows/Immagini.h"
 #include "menu/windows/ImmaginiProv.h"
 #include "menu/windows/Main.h"
@@ -172,6 +173,11 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_EQ(w.size(), QSize(619, 505));
     EXPECT_EQ(c<QPushButton>("cmdInfo")->toolTip(), "Verifica aggiornamenti versione");
     EXPECT_EQ(c<QLabel>("lblScarica")->text(), "Scarica pratica da Internet / Aggiorna Base Dati");
+    // The operator frame is white over the window's background picture.
+    const QBrush cornice = c("Frame2")->palette().brush(QPalette::Window);
+    EXPECT_EQ(cornice.style(), Qt::SolidPattern);
+    EXPECT_EQ(cornice.color(), QColor(Qt::white));
+    EXPECT_TRUE(c("Frame2")->autoFillBackground());
     EXPECT_THROW(w.unload(), kl::ProgramEnded);
 
     kl::setRawCommandLine("DEBUG");
@@ -381,6 +387,22 @@ TEST_F(MainTest, TheReceiptsCommandOpensThePathWindowFromTheMenu) {
     EXPECT_EQ(g_Provenienza, "IMPOSTA DA MAIN");
     EXPECT_FALSE(PathVX7310::isLoaded());
     g_cFileINI = cFileINI();
+}
+
+TEST_F(MainTest, TheAssistanceCommandTellsWhatToWriteThenOpensTheRequestWindow) {
+    buildProgram();
+    shown();
+    dialogs
+        .expectMessage(
+            "Verrà ora precompilata una mail da inviare all'assitenza V.M.T.\r\nE' opportuno indicare il numero di "
+            "telefono, la persona di riferimento e il tipo di problema riscontrato")
+        .withTitle(kl::applicationTitle())
+        .withIcon(kl::Icon::Information)
+        .andDo([] { EXPECT_FALSE(Browser::isLoaded()) << "the message comes first"; });
+    c<QPushButton>("cmdMailHelp")->click();
+    dialogs.verify();
+    ASSERT_TRUE(Browser::isLoaded());
+    EXPECT_TRUE(Browser::instance().isVisible());
 }
 
 TEST_F(MainTest, TheContextCommandOpensTheWorkingContextWindow) {

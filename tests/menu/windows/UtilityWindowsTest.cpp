@@ -108,6 +108,24 @@ TEST_F(UtilityWindowsTest, TheBackupWindowWorksOnTheClosedDatabaseAndReopensTheS
     EXPECT_TRUE(g_dbKL5500->isOpen());
 }
 
+// The confirm and exit buttons of both tabs are pictures; the exit buttons
+// and the two file labels are control arrays (CmdEsci 0 and 1, Label1 0
+// and 2).
+TEST_F(UtilityWindowsTest, TheBackupWindowsButtonsArePictures) {
+    buildProgram();
+    frmBackup& w = frmBackup::instance();
+    const QMap<int, QPushButton*> esci = w.controlArray<QPushButton>("CmdEsci");
+    EXPECT_EQ(esci.keys(), (QList<int>{0, 1}));
+    EXPECT_EQ(w.controlArray<QLabel>("Label1").keys(), (QList<int>{0, 2}));
+    EXPECT_EQ(w.control<QLabel>("Label1", 2)->text(), "File .zip da ripristinare:");
+    for (QPushButton* b :
+         {c<QPushButton>(w, "cmdConfermaBak"), c<QPushButton>(w, "cmdConfermaZip"), esci[0], esci[1]}) {
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+    }
+    w.unload();
+}
+
 TEST_F(UtilityWindowsTest, AFailedBackupForgetsTheNameAndAnEmptyNameIsRefused) {
     buildProgram();
     frmBackup& w = frmBackup::instance();

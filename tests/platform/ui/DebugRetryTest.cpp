@@ -89,6 +89,29 @@ TEST_F(DebugRetryTest, DefaultBoundEndsAPersistentFailure) {
     EXPECT_EQ(runs, DebugRetry::DefaultMaxAttempts);
 }
 
+// Some handlers retry after their own message alone: no box, and the bound
+// still ends a failure that persists.
+TEST_F(DebugRetryTest, WithoutTheBoxOnlyTheReportPrecedesEachAttempt) {
+    runAs("DEBUG", "DEBUG");
+    dlg.expectMessage("3022 - Chiave duplicata");
+    dlg.expectMessage("3022 - Chiave duplicata");
+    DebugRetry retry;
+    EXPECT_TRUE(withMessage(retry.withoutBox()).run(failing(2)));
+    EXPECT_EQ(runs, 3);
+    dlg.verify();
+
+    runs = 0;
+    DebugRetry persistente;
+    persistente.withoutBox().maxAttempts(3);
+    EXPECT_FALSE(persistente.run(failing(100)));
+    EXPECT_EQ(runs, 3);
+
+    runs = 0;
+    runAs("debug", "DEBUG");
+    EXPECT_FALSE(DebugRetry().withoutBox().run(failing(1)));
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(DebugRetryTest, LowerCaseCommandLineGivesTheRunModeButNotTheRawRetry) {
     runAs("debug", "DEBUG");
     EXPECT_FALSE(DebugRetry().run(failing(1)));

@@ -47,7 +47,7 @@ QStringList DriverFixture::rows(const QString& select) { return kl::test::rowLin
 
 bool DriverFixture::start() {
     kl::test::runStartupInitialisation();
-    return EseguiAggiornamentoStruttura();
+    return EseguiAggiornamentoStruttura(QString());
 }
 
 QString DriverFixture::catalogue() { return kl::test::catalogueListing(db()); }

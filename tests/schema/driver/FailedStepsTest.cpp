@@ -174,6 +174,25 @@ TEST_F(FailedStepsTest, AFailedCountOfTheRaisedCausesChangesNoCode) {
     EXPECT_EQ(rows("SELECT CodCausale FROM CausaleSoppressione"), QStringList{"101"});
 }
 
+// With the command line "DEBUG" the count is made again after its message
+// alone, without a "RESUME" box, and the recoding goes on.
+TEST_F(FailedStepsTest, UnderDebugTheCountOfTheRaisedCausesIsMadeAgainAfterItsMessage) {
+    expectEveryStartMessages();
+    ASSERT_TRUE(start());
+    sql("INSERT INTO CausaleSoppressione (CodCausale, Descrizione) VALUES (5, 'Nuova')");
+
+    kl::setRawCommandLine(QStringLiteral("DEBUG"));
+    expectEveryStartMessages();
+    dialogs.expectMessage(QStringLiteral("System resource exceeded."));
+    {
+        kl::db::StatementFailure failure(QStringLiteral("FROM \"Causalesoppressione\""));
+        EXPECT_TRUE(start());
+        ASSERT_TRUE(failure.fired());
+    }
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT CodCausale FROM CausaleSoppressione ORDER BY CodCausale"), QStringList{"101"});
+}
+
 // With the command line "DEBUG" the start-up offers "RESUME" after an error
 // and runs the whole upgrade again, which then completes.
 TEST_F(FailedStepsTest, UnderDebugAFailedStepIsRetriedByRunningTheUpgradeAgain) {

@@ -187,6 +187,25 @@ TEST_F(Sez1_SelCorsoTest, ConfirmingAnActivityChoosesItsWindow) {
     EXPECT_FALSE(Sez1_SelCorso::isLoaded());
 }
 
+// A database error that lasts cannot keep the user inside the selector: the
+// closing tells it and the window goes; the project is left as it was.
+TEST_F(Sez1_SelCorsoTest, ADatabaseErrorOnClosingIsToldAndTheWindowStillCloses) {
+    addProject(2001);
+    addProjectCourse(2002, 2001);
+    buildSez1();
+    projectStructure();
+    sql("UPDATE Corsi SET Rendicontato = 'S', RendOre = 10 WHERE IdAttivita = 2001");
+    sql("DROP TABLE TblMaturati");
+    apri();
+    dialogs.expectMessageContaining("Sez1_SelCorso (Form_Unload) - ")
+        .withTitle("Contattare il V.M.T.")
+        .withIcon(kl::Icon::Critical);
+    c<QPushButton>("CmdAnnul")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_SelCorso::isLoaded());
+    EXPECT_EQ(rows("SELECT Rendicontato, RendOre FROM Corsi WHERE IdAttivita = 2001"), QStringList{"S|10"});
+}
+
 // A reopening left pending by an earlier selector is dropped on load, and
 // the component line belongs to single-operator directives only.
 TEST_F(Sez1_SelCorsoTest, LoadingDropsAPendingReopeningAndTheComponentLineOfMultiOperatorDirectives) {

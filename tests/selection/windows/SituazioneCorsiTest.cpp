@@ -49,6 +49,23 @@ TEST_F(SituazioneCorsiTest, TheDeclaredActivitiesOfTheContextsPeriod) {
     EXPECT_FALSE(SituazioneCorsi::isLoaded());
 }
 
+// The closing period names the last column "Chiusura"; a dossier with no
+// activity of the reported types keeps "Dichiarazione Costi".
+TEST_F(SituazioneCorsiTest, TheClosingPeriodsCaptionOnlyOverAList) {
+    g_ChiamanteSituazioneCorsi = "SELCORSO";
+    g_QuadrimestreNum = 99;
+    const auto intestazione = [] {
+        const QAbstractItemModel* m = SituazioneCorsi::instance().control<QTableView>("GrdCorsi")->model();
+        return m->headerData(12, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(intestazione(), "Chiusura");
+    SituazioneCorsi::instance().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_NumPratica = "2000/0000";
+    EXPECT_TRUE(griglia(SituazioneCorsi::instance(), 12).isEmpty());
+    EXPECT_EQ(intestazione(), "Dichiarazione Costi");
+}
+
 TEST_F(SituazioneCorsiTest, AnErrorIsToldAndTheWindowStillOpens) {
     g_ChiamanteSituazioneCorsi = "SELCORSO";
     sql("DROP TABLE Situazione_Corsi");

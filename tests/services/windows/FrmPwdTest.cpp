@@ -78,7 +78,10 @@ TEST_F(FrmPwdTest, WithAKnownOperatorOnlyPasswordAndAddressAreTaken) {
     EXPECT_EQ(c<QLabel>("Label2")->text(), "Operatore:");
     EXPECT_EQ(c("TxtPwd")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(c("TxtPwd")->maxLength(), 6);
+    // Both buttons are pictures.
     EXPECT_EQ(c<QPushButton>("cmdConferma")->toolTip(), "Conferma");
+    EXPECT_FALSE(c<QPushButton>("cmdConferma")->icon().isNull());
+    EXPECT_TRUE(c<QPushButton>("cmdConferma")->text().isEmpty());
     EXPECT_FALSE(c<QPushButton>("CmdEsci")->icon().isNull());
 
     c("txtGRupo")->setText("Z");

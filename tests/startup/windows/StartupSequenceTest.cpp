@@ -1,4 +1,5 @@
 #include "core/Globals.h"
+#include "core/windows/Immagini.h"
 #include "core/SplashScreenClose.h"
 #include "core/cFileINI.h"
 #include "menu/windows/Main.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -319,6 +321,24 @@ TEST_F(StartupSequenceTest, RunModesFromTheCommandLine) {
         dialogs.verify();
         QFile::rename(program.iniPath() + ".off", program.iniPath());
     }
+}
+
+// The structure upgrade's blocking error is titled with the step label,
+// as every other step's (empty outside the client-company alignment).
+TEST_F(StartupSequenceTest, TheUpgradesBlockingErrorCarriesTheStepLabel) {
+    build();
+    expectSampleMessages(dialogs);
+    dialogs.expectMessageContaining("Sè è verificato il seguente errore bloccante: \r\n3035\r\n")
+        .withTitle("")
+        .withIcon(kl::Icon::Critical);
+    kl::db::StatementFailure failure("UPDATE Corsi SET CausaleSoppressione = CausaleSoppressione + 100", 0, 3035,
+                                     kl::db::StatementFailure::Level::Program);
+    EXPECT_EQ(start(), Outcome::Stopped);
+    EXPECT_TRUE(failure.fired());
+    dialogs.verify();
+    EXPECT_FALSE(MDI_Main::isLoaded());
+    ASSERT_TRUE(Avvio::isLoaded());
+    EXPECT_TRUE(Avvio::instance().isVisible());
 }
 
 // A step that fails unexpectedly: with the command line exactly "DEBUG" it
@@ -632,6 +652,25 @@ TEST_F(StartupSequenceTest, TheFrameHoldsTheMainMenuAndTheWindowsOpenedFromIt) {
     EXPECT_FALSE(Main::isLoaded());
 }
 
+// The start-up window's controls, as the steps and loaders address them.
+TEST(Avvio, TheControlsOfTheStartUpWindow) {
+    Avvio& w = Avvio::instance();
+    EXPECT_EQ(w.windowTitle(), "DICHIARAZIONE DI SPESA - Avvio");
+    const QList<QPair<const char*, const char*>> etichette{{"lblTitolo", "PREIMPOSTAZIONE CRITERI"},
+                                                           {"Label4", "Attendere ...."},
+                                                           {"Panel_Attesa", "Controllo dati in corso..."},
+                                                           {"Label2", "file:"},
+                                                           {"Label3", "tabella:"},
+                                                           {"Label6", "record   n° :"}};
+    for (const auto& [nome, testo] : etichette) EXPECT_EQ(w.control<QLabel>(nome)->text(), testo) << nome;
+    EXPECT_EQ(w.control<QLabel>("lblFile"), w.lblFile);
+    EXPECT_EQ(w.control<QProgressBar>("pbCaricaDB"), w.pbCaricaDB);
+    EXPECT_TRUE(w.txtCopiaVX7310->isHidden());
+    EXPECT_TRUE(w.txtCopiaKL5500->isHidden());
+    w.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(SplashScreen, PlaysTenPicturesAQuarterOfASecondApartAndNamesTheRunMode) {
     kl::ManualClock clock;
     kl::ScopedClock useClock(clock);
@@ -641,6 +680,9 @@ TEST(SplashScreen, PlaysTenPicturesAQuarterOfASecondApartAndNamesTheRunMode) {
     const qint64 before = clock.monotonicMs();
     splash.animazione();
     EXPECT_EQ(splash.immagineMostrata(), 10);
+    // The pictures are the picture library's, the last one shown last.
+    EXPECT_EQ(splash.control<QLabel>("Picture_Banconota")->pixmap().toImage(),
+              Immagini::instance().immagine("Banconota10").toImage());
     EXPECT_GE(clock.monotonicMs() - before, 2750);
     EXPECT_LT(clock.monotonicMs() - before, 2900);
     splash.unload();
