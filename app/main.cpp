@@ -1,11 +1,13 @@
 #include "core/DatabaseHandles.h"
 #include "core/windows/HelpViewerDisplay.h"
 #include "menu/windows/MenuWindows.h"
+#include "platform/base/FontFaces.h"
 #include "platform/base/ItalianLocale.h"
 #include "platform/report/widgets/ReportPreviewDialog.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/RunProgram.h"
+#include "platform/ui/widgets/ProgramStyle.h"
 #include "platform/ui/widgets/QtDialogs.h"
 #include "startup/windows/StartupSequence.h"
 
@@ -23,6 +25,8 @@ QString commandLine(const QStringList& args) { return args.mid(1).join(' '); }
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kl::italian::installAsDefault();
+    kl::useProgramFonts();
+    kl::useProgramStyle();
     // The logic layers show their dialogs, sounds, help and report previews
     // through what the program installs here.
     kl::QtDialogs qtDialogs;

@@ -1,4 +1,6 @@
 #include "platform/base/ErrorLog.h"
+#include "platform/base/FontFaces.h"
+#include "platform/ui/widgets/ProgramStyle.h"
 #include "support/ProgramEndReset.h"
 
 #include <QApplication>
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     g_qtHandler = qInstallMessageHandler(failOnExceptionThroughQt);
+    // The windows are drawn and measured with the program's fonts and style
+    // (a missing face is the font test's failure to report).
+    kl::useProgramFonts();
+    kl::useProgramStyle();
     QTemporaryDir logFolder;
     kl::setErrorLogPath(logFolder.filePath(QStringLiteral("KL5500.log")));
     ::testing::InitGoogleTest(&argc, argv);
