@@ -20,8 +20,8 @@ const QString& sampleFolder() {
         const QString path = parent.filePath(QStringLiteral("sample"));
         QProcess tool;
         tool.start(QStringLiteral(KL_MAKE_SAMPLE_FOLDER), {path});
-        const bool laidOut = tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit &&
-                             tool.exitCode() == 0;
+        const bool laidOut =
+            tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
         if (!laidOut) ADD_FAILURE() << "the sample folder was not laid out: " << tool.readAll().toStdString();
         return path;
     }();
@@ -32,7 +32,8 @@ const QString& sampleFolder() {
 void placeProgram(const QString& to) {
     const QByteArray from = QFile::encodeName(QStringLiteral(KL_SCRIPTED_PROGRAM));
     if (::link(from.constData(), QFile::encodeName(to).constData()) == 0) return;
-    if (!QFile::copy(QString::fromLocal8Bit(from), to)) ADD_FAILURE() << "cannot place the program in " << qPrintable(to);
+    if (!QFile::copy(QString::fromLocal8Bit(from), to))
+        ADD_FAILURE() << "cannot place the program in " << qPrintable(to);
 }
 
 }  // namespace
@@ -50,8 +51,8 @@ ProgramCopy::ProgramCopy() : dir_(QStringLiteral(KL_WORK_DIR "/program-XXXXXX"))
 std::unique_ptr<QProcess> ProgramCopy::start(const QString& script) const {
     const QDir home(dir_.filePath(QStringLiteral("home")));
     home.mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                        QFileDevice::ExeOwner);
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), home.path());

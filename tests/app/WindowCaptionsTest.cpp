@@ -58,7 +58,8 @@ QRect labelTextRect(const QLabel& label) {
     const int margin = label.margin();
     contents.adjust(margin, margin, -margin, -margin);
     int indent = label.indent();
-    if (indent < 0 && label.frameWidth() > 0) indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2;
     if (indent > 0) {
         const Qt::Alignment a = label.alignment();
         if (a & Qt::AlignLeft) contents.setLeft(contents.left() + indent);
@@ -153,10 +154,12 @@ QStringList captionFaults(const kl::Window& window) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
         if (!label && !button) continue;
         const QString caption = label ? label->text() : button->text();
-        if (caption.trimmed().isEmpty() || (label && Qt::mightBeRichText(caption) && label->textFormat() != Qt::PlainText))
+        if (caption.trimmed().isEmpty() ||
+            (label && Qt::mightBeRichText(caption) && label->textFormat() != Qt::PlainText))
             continue;
         const QString name = widget->objectName();
-        const QString font = QStringLiteral("%1 %2pt").arg(QFontInfo(widget->font()).family()).arg(widget->font().pointSizeF());
+        const QString font =
+            QStringLiteral("%1 %2pt").arg(QFontInfo(widget->font()).family()).arg(widget->font().pointSizeF());
         if (label) {
             const QRect text = labelTextRect(*label);
             const QRect room = label->contentsRect();
@@ -186,7 +189,8 @@ QStringList captionFaults(const kl::Window& window) {
         const QRect area = captionArea(*widget);
         for (QObject* object : widget->parentWidget()->children()) {
             auto* sibling = qobject_cast<QWidget*>(object);
-            if (!sibling || sibling == widget || !shownInDesign(*sibling, window) || !hides(*sibling, *widget)) continue;
+            if (!sibling || sibling == widget || !shownInDesign(*sibling, window) || !hides(*sibling, *widget))
+                continue;
             const QRect under = area & captionArea(*sibling);
             if (under.isEmpty()) continue;
             faults << QStringLiteral("%1 \"%2\" runs under %3 (%4x%5 at %6,%7)")
@@ -202,7 +206,8 @@ QStringList captionFaults(const kl::Window& window) {
 
 TEST(WindowCaptions, TheProgramsFontsAreInstalled) {
     for (const QString& file : kl::programFontFiles())
-        EXPECT_TRUE(QFile::exists(file)) << qPrintable(file) << " is missing: install fonts-wine (scripts/install-deps.sh)";
+        EXPECT_TRUE(QFile::exists(file)) << qPrintable(file)
+                                         << " is missing: install fonts-wine (scripts/install-deps.sh)";
     const struct {
         const char* name;
         const char* face;

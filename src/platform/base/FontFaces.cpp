@@ -27,9 +27,7 @@ const QHash<QString, QString>& families() {
 
 }  // namespace
 
-QString installedFamily(const QString& fontName) {
-    return families().value(fontName.trimmed().toLower(), fontName);
-}
+QString installedFamily(const QString& fontName) { return families().value(fontName.trimmed().toLower(), fontName); }
 
 QStringList programFontFiles() {
     // Tahoma regular and bold; MS Sans Serif is drawn from its bitmaps at

@@ -42,9 +42,7 @@ void say(const QString& line) {
     std::fflush(stdout);
 }
 
-bool menuUp() {
-    return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget();
-}
+bool menuUp() { return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget(); }
 
 bool pathWindowWaiting() {
     return PathVX7310::isLoaded() && QApplication::activeModalWidget() == &PathVX7310::instance();
@@ -53,7 +51,9 @@ bool pathWindowWaiting() {
 // Clicks as a user does: from the event loop, after the step that decided
 // it has returned (a modal window opened by the click waits in a loop of
 // its own).
-void clickLater(QAbstractButton* button) { QTimer::singleShot(0, button, [button] { button->click(); }); }
+void clickLater(QAbstractButton* button) {
+    QTimer::singleShot(0, button, [button] { button->click(); });
+}
 
 void endFromAHandler() {
     say(QStringLiteral("ending with KL5500.mdb %1").arg(g_dbKL5500 && g_dbKL5500->isOpen() ? "open" : "closed"));

@@ -8,15 +8,14 @@ namespace kl {
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
-    const bool caption =
-        element == CE_PushButtonLabel || element == CE_RadioButtonLabel || element == CE_CheckBoxLabel;
+    const bool caption = element == CE_PushButtonLabel || element == CE_RadioButtonLabel || element == CE_CheckBoxLabel;
     drawingCaption_ = caption;
     QProxyStyle::drawControl(element, option, painter, widget);
     if (caption) drawingCaption_ = false;
 }
 
-void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
-                                bool enabled, const QString& text, QPalette::ColorRole textRole) const {
+void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                                const QString& text, QPalette::ColorRole textRole) const {
     if (drawingCaption_ && painter &&
         QFontMetrics(painter->font()).horizontalAdvance(QString(text).remove(QLatin1Char('&'))) > rect.width())
         flags |= Qt::TextWordWrap;

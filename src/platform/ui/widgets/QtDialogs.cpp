@@ -101,15 +101,15 @@ QString QtDialogs::inputBox(const InputRequest& request) {
 }
 
 QString QtDialogs::openFile(const FileRequest& request) {
-    const QString chosen = QFileDialog::getOpenFileName(activeParent(), request.title, startPath(request),
-                                                        qtFileFilter(request.filter));
+    const QString chosen =
+        QFileDialog::getOpenFileName(activeParent(), request.title, startPath(request), qtFileFilter(request.filter));
     stopIfProgramEnded();
     return chosen;
 }
 
 QString QtDialogs::saveFile(const FileRequest& request) {
-    const QString chosen = QFileDialog::getSaveFileName(activeParent(), request.title, startPath(request),
-                                                        qtFileFilter(request.filter));
+    const QString chosen =
+        QFileDialog::getSaveFileName(activeParent(), request.title, startPath(request), qtFileFilter(request.filter));
     stopIfProgramEnded();
     return chosen;
 }

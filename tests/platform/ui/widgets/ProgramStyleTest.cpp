@@ -28,7 +28,9 @@ std::pair<int, int> inkedRows(QAbstractButton& button) {
     return {first, last};
 }
 
-TEST(ProgramStyle, IsTheApplicationsStyle) { EXPECT_NE(dynamic_cast<kl::ProgramStyle*>(QApplication::style()), nullptr); }
+TEST(ProgramStyle, IsTheApplicationsStyle) {
+    EXPECT_NE(dynamic_cast<kl::ProgramStyle*>(QApplication::style()), nullptr);
+}
 
 TEST(ProgramStyle, ACaptionWiderThanItsButtonIsBrokenOverLinesAShortOneIsNot) {
     std::vector<std::unique_ptr<QAbstractButton>> buttons;
