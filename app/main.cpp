@@ -1,10 +1,13 @@
+#include "core/DatabaseHandles.h"
 #include "core/windows/HelpViewerDisplay.h"
 #include "menu/windows/MenuWindows.h"
-#include "platform/base/EndProgram.h"
+#include "platform/base/FontFaces.h"
 #include "platform/base/ItalianLocale.h"
 #include "platform/report/widgets/ReportPreviewDialog.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/RunMode.h"
+#include "platform/ui/RunProgram.h"
+#include "platform/ui/widgets/ProgramStyle.h"
 #include "platform/ui/widgets/QtDialogs.h"
 #include "startup/windows/StartupSequence.h"
 
@@ -22,6 +25,8 @@ QString commandLine(const QStringList& args) { return args.mid(1).join(' '); }
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kl::italian::installAsDefault();
+    kl::useProgramFonts();
+    kl::useProgramStyle();
     // The logic layers show their dialogs, sounds, help and report previews
     // through what the program installs here.
     kl::QtDialogs qtDialogs;
@@ -32,12 +37,12 @@ int main(int argc, char** argv) {
     kl::report::setReportPreview(&reportPreview);
     kl::setRawCommandLine(commandLine(app.arguments()));
     RegistraFinestreMenu();
-    try {
-        // Either the main frame or, after a blocking error, the start-up
-        // window is the program's window; closing the last one ends it.
-        AvviaProgramma();
-        return QApplication::exec();
-    } catch (const kl::ProgramEnded&) {
-        return 0;
-    }
+    // Either the main frame or, after a blocking error, the start-up window
+    // is the program's window; closing the last one ends it, and so does
+    // EndProgram.
+    const int exitCode = kl::runProgram([] { AvviaProgramma(); });
+    // While the database layer is whole: no handle is left for the statics'
+    // destruction.
+    ChiudiBasiDatiProgramma();
+    return exitCode;
 }

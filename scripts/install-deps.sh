@@ -2,7 +2,7 @@
 # Installs the Debian packages of the build, the tests and the program, when missing.
 set -euo pipefail
 PKGS=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libsqlite3-dev libzip-dev
-      googletest libgtest-dev libgmock-dev libcpp-httplib-dev fonts-liberation2
+      googletest libgtest-dev libgmock-dev libcpp-httplib-dev fonts-liberation2 fonts-wine
       libbenchmark-dev sqlite3 zip unzip)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -94,9 +94,12 @@ struct Entry {
 
 class Registry {
 public:
+    // Never destroyed: a database handle that outlives main (a global, a
+    // window never deleted) lets go of its file during static destruction,
+    // in whatever order that runs.
     static Registry& instance() {
-        static Registry registry;
-        return registry;
+        static Registry* registry = new Registry;
+        return *registry;
     }
 
     void acquire(const QString& path, LockMode mode) {

@@ -1,6 +1,7 @@
 #include "platform/net/HttpTransfer.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -129,7 +130,15 @@ QByteArray HttpTransfer::GetChunk(int size) {
 void HttpTransfer::waitWhileExecuting() {
     // The time limit's timer guarantees an event, so waiting for more events
     // cannot block for good while a limit is set.
-    while (executing_) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // A handler that ended the program meanwhile ends the wait: the reply is
+    // dropped and the caller stops.
+    while (executing_) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (programEnded()) {
+            dropReply();
+            throw ProgramEnded();
+        }
+    }
 }
 
 QByteArray HttpTransfer::OpenURL(const QString& url) {

@@ -67,6 +67,8 @@ public:
     std::chrono::milliseconds requestTimeout() const { return timeoutLimit_; }
 
     // Yields to the event loop until the request in progress has ended.
+    // ProgramEnded (the request dropped) when a handler ends the program
+    // meanwhile.
     void waitWhileExecuting();
 
     // Fetches a page with GET, yielding until it arrives, and returns its

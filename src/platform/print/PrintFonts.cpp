@@ -50,14 +50,6 @@ const MeasuredFont& measured(const PrintFont& font) {
 
 }  // namespace
 
-QString installedFamily(const QString& fontName) {
-    const QString key = fontName.trimmed().toLower();
-    if (key == QLatin1String("arial")) return QStringLiteral("Liberation Sans");
-    if (key == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
-    if (key == QLatin1String("courier new")) return QStringLiteral("Liberation Mono");
-    return fontName;
-}
-
 QFont twipsFont(const PrintFont& font) { return measured(font).font; }
 
 double textWidthTwips(const QString& text, const PrintFont& font) {

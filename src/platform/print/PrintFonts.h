@@ -1,18 +1,12 @@
 #pragma once
 
+#include "platform/base/FontFaces.h"  // installedFamily: the faces of the form fonts
 #include "platform/print/PrintJob.h"
 
 #include <QFont>
 #include <QString>
 
 namespace kl {
-
-// The installed family drawn for a font name: the metric twins stand in for
-// the fonts the forms were laid out with (Arial -> Liberation Sans, Times New
-// Roman -> Liberation Serif, Courier New -> Liberation Mono), so that widths
-// and columns aligned with blanks come out as designed. Other names are
-// passed on unchanged.
-QString installedFamily(const QString& fontName);
 
 // The font to draw a PrintFont with, sized in twips (one pixel = one twip),
 // unhinted and without kerning, so that widths do not depend on the device.

@@ -1,6 +1,7 @@
 #include "platform/sys/StartedProcess.h"
 
 #include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -59,6 +60,9 @@ int StartedProcess::waitWhileYielding() {
         const int code = exitCode();
         if (code != StillActive) return code;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // A handler that ended the program meanwhile ends the wait; the
+        // started program goes on by itself.
+        stopIfProgramEnded();
         // Lets the process's end be noticed without spinning: a short wait
         // that returns as soon as it ends.
         process_->waitForFinished(20);

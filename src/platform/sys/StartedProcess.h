@@ -39,6 +39,7 @@ public:
 
     // Polls the exit code, letting the user interface process its events
     // between two reads, until the program has ended; returns the exit code.
+    // ProgramEnded when a handler ends this program meanwhile.
     int waitWhileYielding();
 
 private:

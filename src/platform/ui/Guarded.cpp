@@ -28,7 +28,8 @@ bool guarded(const std::function<void()>& handler) {
         handler();
         return true;
     } catch (const ProgramEnded&) {
-        throw;
+        // The end of the program is no error: the handler stops here and the
+        // event loops, already told to end, return when it does.
     } catch (const AppError& error) {
         report(error);
     } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
 #include "platform/ui/RunMode.h"
 #include "selection/Sez1Compilation82.h"
 #include "selection/Sez1SelectorList.h"
@@ -134,7 +135,7 @@ void Sez1_SelCorso::primaAttivazione() {
                        kl::vbCritical, QStringLiteral("Funzionalità non disponibile"));
             // The window is being shown: it unloads once the showing is done.
             chiusuraRichiesta_ = true;
-            QTimer::singleShot(0, this, [this] { unload(); });
+            QTimer::singleShot(0, this, [this] { kl::guarded([this] { unload(); }); });
             return;
         }
         if (sez1_selcorso::ContaAttivitaNonMacrocorsi() > elencate)

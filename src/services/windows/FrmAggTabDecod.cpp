@@ -2,6 +2,7 @@
 
 #include "ui_FrmAggTabDecod.h"
 
+#include "platform/base/EndProgram.h"
 #include "platform/ui/Guarded.h"
 #include "services/DecodingTableDownload.h"
 
@@ -40,6 +41,7 @@ void FrmAggTabDecod::ScaricaTabelleDecodifica() {
         // An unexpected error is shown; the window closes all the same, so
         // that its opener is never left waiting.
         kl::guarded([this] { RichiestaTabelleDecodifica(*this, [this](const QString& testo) { statoLinea(testo); }); });
+        kl::stopIfProgramEnded();
         barraCompleta();
         PuntatoreNormale();
     }

@@ -23,6 +23,7 @@
 #include "platform/ui/RunMode.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/widgets/Forms.h"
+#include "support/ProgramEndReset.h"
 #include "support/ServiceStandIn.h"
 
 #include <QCheckBox>
@@ -130,7 +131,10 @@ protected:
         g_PathMdb = program.localDatabasePath();
     }
     // Shows the menu, as the frame does, and returns it activated.
+    // The menu of a new start: an end of the program earlier in the test is
+    // forgotten.
     static Main& shown() {
+        kl::test::forgetProgramEnd();
         Main& w = Main::instance();
         w.showModeless();
         QCoreApplication::processEvents();
@@ -366,7 +370,8 @@ TEST_F(MainTest, LeavingMakesTheRotatingCopyAndEndsTheProgram) {
     EXPECT_TRUE(Immagini::isLoaded());
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    EXPECT_THROW(QCoreApplication::sendEvent(c("lblEsci"), &release), kl::ProgramEnded);
+    QCoreApplication::sendEvent(c("lblEsci"), &release);
+    EXPECT_TRUE(kl::programEnded());
     EXPECT_FALSE(g_dbKL5500->isOpen());
     EXPECT_FALSE(Immagini::isLoaded());
     EXPECT_TRUE(QFile::exists(program.folder() + "/backup.001"));

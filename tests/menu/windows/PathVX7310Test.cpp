@@ -140,7 +140,8 @@ TEST_F(PathVX7310Test, LeavingWithoutAValidPathEndsTheProgramOnlyWhenConfirmed) 
     store("");
     dialogs.expectMessage("Percorso base dati VX7310 non valido o non impostato.");
     dialogs.expectMessage(closeQuestion()).answer(kl::Answer::Yes);
-    EXPECT_THROW(click("CmdEsci"), kl::ProgramEnded);
+    click("CmdEsci");
+    EXPECT_TRUE(kl::programEnded());
 }
 
 TEST_F(PathVX7310Test, ConfirmingNothingOnlyWarns) {

@@ -1,11 +1,14 @@
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QStringList>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-TEST(EndProgram, RunsTheHooksInOrderThenThrows) {
+TEST(EndProgram, RunsTheHooksOnceInOrderThenThrows) {
     QStringList ran;
     const int a = kl::addBeforeEndHook([&] { ran << "print job discarded"; });
     const int b = kl::addBeforeEndHook([&] {
@@ -16,10 +19,18 @@ TEST(EndProgram, RunsTheHooksInOrderThenThrows) {
     const int removed = kl::addBeforeEndHook([&] { ran << "removed"; });
     kl::removeBeforeEndHook(removed);
 
+    EXPECT_FALSE(kl::programEnded());
     EXPECT_THROW(kl::EndProgram(), kl::ProgramEnded);
+    EXPECT_TRUE(kl::programEnded());
     EXPECT_EQ(ran, QStringList({"print job discarded", "failing hook", "last"}));
 
+    // Code still unwinding from the end (or a hook) may end it again: the
+    // hooks do not run twice.
+    EXPECT_THROW(kl::EndProgram(), kl::ProgramEnded);
+    EXPECT_EQ(ran.size(), 3);
+
     for (const int id : {a, b, c}) kl::removeBeforeEndHook(id);
+    kl::forgetProgramEnd();
     ran.clear();
     EXPECT_THROW(kl::EndProgram(), kl::ProgramEnded);
     EXPECT_TRUE(ran.isEmpty());
@@ -38,4 +49,33 @@ TEST(EndProgram, ErrorHandlersDoNotSwallowIt) {
     };
     EXPECT_THROW(procedureThatTrapsErrors(), kl::ProgramEnded);
     EXPECT_FALSE(reportedAsError);
+}
+
+TEST(EndProgram, CodeAfterAWaitStopsOnceTheProgramHasEnded) {
+    EXPECT_NO_THROW(kl::stopIfProgramEnded());
+    EXPECT_THROW(kl::EndProgram(), kl::ProgramEnded);
+    EXPECT_THROW(kl::stopIfProgramEnded(), kl::ProgramEnded);
+}
+
+TEST(EndProgram, EveryRunningEventLoopReturnsAndALaterOneAtOnce) {
+    int nested = -1;
+    QTimer::singleShot(0, [&] {
+        QEventLoop inner;
+        QTimer::singleShot(0, [] {
+            try {
+                kl::EndProgram();
+            } catch (const kl::ProgramEnded&) {
+            }
+        });
+        nested = inner.exec();
+        // Waits for ever, until the watchdog, unless the end is kept.
+        QEventLoop afterwards;
+        afterwards.exec();
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "99: the watchdog ended a loop left waiting";
+    EXPECT_EQ(nested, 0);
 }

@@ -57,9 +57,15 @@ TEST(Guarded, CompletedHandlerShowsNothing) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST(Guarded, EndOfProgramPassesThrough) {
+TEST(Guarded, EndOfProgramStopsTheHandlerWithoutAMessage) {
     ScriptedDialogs dlg;
-    EXPECT_THROW(guarded([] { EndProgram(); }), ProgramEnded);
+    bool ranOn = false;
+    EXPECT_FALSE(guarded([&] {
+        EndProgram();
+        ranOn = true;
+    }));
+    EXPECT_FALSE(ranOn);
+    EXPECT_TRUE(programEnded());
     EXPECT_TRUE(dlg.shown().empty());
 }
 

@@ -17,6 +17,7 @@
 #include "startup/windows/MDI_Main.h"
 #include "startup/windows/SplashScreen.h"
 #include "startup/windows/StartupSequence.h"
+#include "support/ProgramEndReset.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/FixtureDossier.h"
@@ -89,9 +90,11 @@ protected:
         kl::setProgramFolder(program.folder());
     }
 
-    // The start, with ProgramEnded turned into "ended".
+    // A new start (an end earlier in the test forgotten), with ProgramEnded
+    // turned into "ended".
     enum class Outcome { MainMenu, Stopped, Ended };
     Outcome start() {
+        kl::test::forgetProgramEnd();
         try {
             return AvviaProgramma() ? Outcome::MainMenu : Outcome::Stopped;
         } catch (const kl::ProgramEnded&) {

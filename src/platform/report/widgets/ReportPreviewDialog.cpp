@@ -1,5 +1,6 @@
 #include "platform/report/widgets/ReportPreviewDialog.h"
 
+#include "platform/base/EndProgram.h"
 #include "platform/print/JobRenderer.h"
 
 #include <QPainter>
@@ -23,6 +24,7 @@ void ReportPreviewDialog::show(const PrintJob& job, const QString& title) {
         renderJob(painter, *target, job, false);
     });
     dialog.exec();
+    stopIfProgramEnded();
 }
 
 }  // namespace kl::report

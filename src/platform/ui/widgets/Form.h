@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/widgets/Window.h"
+#include "platform/ui/widgets/WindowClasses.h"
 
 #include <QPointer>
 
@@ -38,9 +39,14 @@ public:
     }
 
 protected:
-    explicit Form(QWidget* parent = nullptr) : Base(parent) {}
+    explicit Form(QWidget* parent = nullptr) : Base(parent) { (void)listed_; }
 
 private:
+    // Every class whose constructor the program links joins the window
+    // classes (WindowClasses.h) before main runs.
+    static Window* create() { return new Derived; }
+    static inline const bool listed_ = detail::addWindowClass(&Derived::staticMetaObject, &Form::create);
+
     static QPointer<Derived>& slot() {
         static QPointer<Derived> current;
         return current;

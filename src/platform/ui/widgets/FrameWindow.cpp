@@ -1,5 +1,7 @@
 #include "platform/ui/widgets/FrameWindow.h"
 
+#include "platform/base/EndProgram.h"
+
 #include <QBrush>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +29,7 @@ void FrameWindow::showChild(Window& child) {
     sub->show();
     area_->setActiveSubWindow(sub);
     child.activate();
+    stopIfProgramEnded();  // the child's Activate ended the program
 }
 
 QList<Window*> FrameWindow::children() const {

@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/QtDialogs.h"
 
+#include "platform/base/EndProgram.h"
 #include "platform/ui/FileFilter.h"
 #include "platform/ui/widgets/TextViewer.h"
 
@@ -82,6 +83,7 @@ Answer QtDialogs::escapeAnswer(Buttons buttons) { return buttons == Buttons::Ok 
 Answer QtDialogs::message(const MessageRequest& request) {
     auto box = buildMessageBox(request, activeParent());
     box->exec();
+    stopIfProgramEnded();
     const QAbstractButton* clicked = box->clickedButton();
     return clicked ? answerOf(clicked) : escapeAnswer(request.buttons);
 }
@@ -93,32 +95,43 @@ QString QtDialogs::inputBox(const InputRequest& request) {
     dialog.setTextValue(request.defaultText);
     dialog.setOkButtonText(buttonText(Answer::Ok));
     dialog.setCancelButtonText(buttonText(Answer::Cancel));
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    stopIfProgramEnded();
+    return accepted ? dialog.textValue() : QString();
 }
 
 QString QtDialogs::openFile(const FileRequest& request) {
-    return QFileDialog::getOpenFileName(activeParent(), request.title, startPath(request),
-                                        qtFileFilter(request.filter));
+    const QString chosen =
+        QFileDialog::getOpenFileName(activeParent(), request.title, startPath(request), qtFileFilter(request.filter));
+    stopIfProgramEnded();
+    return chosen;
 }
 
 QString QtDialogs::saveFile(const FileRequest& request) {
-    return QFileDialog::getSaveFileName(activeParent(), request.title, startPath(request),
-                                        qtFileFilter(request.filter));
+    const QString chosen =
+        QFileDialog::getSaveFileName(activeParent(), request.title, startPath(request), qtFileFilter(request.filter));
+    stopIfProgramEnded();
+    return chosen;
 }
 
 QString QtDialogs::chooseFolder(const FolderRequest& request) {
-    return QFileDialog::getExistingDirectory(activeParent(), request.title, request.initialFolder);
+    const QString chosen = QFileDialog::getExistingDirectory(activeParent(), request.title, request.initialFolder);
+    stopIfProgramEnded();
+    return chosen;
 }
 
 QString QtDialogs::choosePrinter() {
     QPrinter printer;
     QPrintDialog dialog(&printer, activeParent());
-    return dialog.exec() == QDialog::Accepted ? printer.printerName() : QString();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    stopIfProgramEnded();
+    return accepted ? printer.printerName() : QString();
 }
 
 void QtDialogs::showText(const TextRequest& request) {
     TextViewer viewer(request.title, request.text, activeParent());
     viewer.exec();
+    stopIfProgramEnded();
 }
 
 }  // namespace kl

@@ -43,13 +43,18 @@ int Window::showModal() {
     // has nothing to offer). The loop is entered only for a window still up:
     // entered after the unloading, it would wait for ever for a window that
     // is gone.
+    // A window whose Activate, or a handler run while it waited, ended the
+    // program stops its opener too.
     setWindowModality(Qt::ApplicationModal);
     setResult(QDialog::Rejected);
     const QPointer<Window> guard(this);
     show();
+    stopIfProgramEnded();
     if (!guard) return QDialog::Rejected;
     if (unloaded_ || !isVisible()) return result();
-    return exec();
+    const int answer = exec();
+    stopIfProgramEnded();
+    return answer;
 }
 
 void Window::showModeless() {
@@ -57,6 +62,7 @@ void Window::showModeless() {
         throw AppError(ObjectUnloaded, QStringLiteral("L'oggetto è stato scaricato"),
                        QLatin1String(metaObject()->className()));
     show();
+    stopIfProgramEnded();  // its Activate ended the program
     raise();
     activateWindow();
 }

@@ -46,10 +46,11 @@ public:
     ~Window() override;
 
     // Shows the window modally and returns when it is hidden or unloaded.
-    // AppError 364 when the window was already unloaded.
+    // AppError 364 when the window was already unloaded; ProgramEnded when
+    // the program ended meanwhile (its caller stops too).
     int showModal();
     // Shows the window and returns at once. AppError 364 when the window was
-    // already unloaded.
+    // already unloaded; ProgramEnded when its Activate ended the program.
     void showModeless();
     // QueryUnload then Unload; when neither cancels, the window is hidden,
     // leaves the loaded windows and is destroyed (later, by the event loop).

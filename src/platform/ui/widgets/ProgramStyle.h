@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace kl {
+
+// The look the windows were laid out for, over the platform's style: a
+// command button, option or check box whose caption is wider than its room
+// breaks it over several lines at word boundaries, as the original's
+// buttons did (a tall button holds a long caption on two lines).
+class ProgramStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+private:
+    mutable bool drawingCaption_ = false;
+};
+
+// Makes ProgramStyle the style of the application's windows. Needs the
+// QApplication.
+void useProgramStyle();
+
+}  // namespace kl

@@ -1,0 +1,71 @@
+#include "ProgramCopy.h"
+
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace kl::test {
+
+namespace {
+
+// The sample folder, laid out at the first use; every copy is made from it.
+const QString& sampleFolder() {
+    static QTemporaryDir parent(QStringLiteral(KL_WORK_DIR "/sample-XXXXXX"));
+    static const QString folder = [] {
+        const QString path = parent.filePath(QStringLiteral("sample"));
+        QProcess tool;
+        tool.start(QStringLiteral(KL_MAKE_SAMPLE_FOLDER), {path});
+        const bool laidOut =
+            tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+        if (!laidOut) ADD_FAILURE() << "the sample folder was not laid out: " << tool.readAll().toStdString();
+        return path;
+    }();
+    return folder;
+}
+
+// A hard link where the file system allows it: the program is large.
+void placeProgram(const QString& to) {
+    const QByteArray from = QFile::encodeName(QStringLiteral(KL_SCRIPTED_PROGRAM));
+    if (::link(from.constData(), QFile::encodeName(to).constData()) == 0) return;
+    if (!QFile::copy(QString::fromLocal8Bit(from), to))
+        ADD_FAILURE() << "cannot place the program in " << qPrintable(to);
+}
+
+}  // namespace
+
+ProgramCopy::ProgramCopy() : dir_(QStringLiteral(KL_WORK_DIR "/program-XXXXXX")) {
+    const QDir sample(sampleFolder());
+    for (const QString& name : sample.entryList(QDir::Files))
+        if (!name.endsWith(QLatin1String(".lock"))) QFile::copy(sample.filePath(name), dir_.filePath(name));
+    IniFile(dir_.filePath(QStringLiteral("KL5500.ini")))
+        .write(QStringLiteral("DATABASE ESTERNI"), QStringLiteral("MDB_VX7310"), dir_.filePath("TenutaDoc.mdb"));
+    QFile::link(QStringLiteral(KL_RESOURCES_DIR), dir_.filePath(QStringLiteral("resources")));
+    placeProgram(dir_.filePath(QStringLiteral("KL5500")));
+}
+
+std::unique_ptr<QProcess> ProgramCopy::start(const QString& script) const {
+    const QDir home(dir_.filePath(QStringLiteral("home")));
+    home.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("KL_SCRIPTED_USER"), script);
+    auto run = std::make_unique<QProcess>();
+    run->setProcessEnvironment(env);
+    run->setWorkingDirectory(dir_.path());
+    run->start(dir_.filePath(QStringLiteral("KL5500")), {});
+    return run;
+}
+
+}  // namespace kl::test

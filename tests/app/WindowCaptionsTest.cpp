@@ -1,0 +1,247 @@
+// Every caption of every window of the program is whole on the screen at
+// the program's fonts: each window class (as the window registry lists
+// them, so a new window is checked without anyone adding it) is built as
+// its constructor leaves it (its .ui), and each label, button, option and
+// check box must show its whole caption (one line within its width, a
+// wrapped one within its height) and, when the design shows it, not run
+// under another control of the same parent.
+
+#include "platform/base/FontFaces.h"
+#include "platform/ui/widgets/Window.h"
+#include "platform/ui/widgets/WindowClasses.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>  // Qt::mightBeRichText
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Shown as designed: not hidden, and neither is any container up to the
+// window; the pages of tabs and stacks all count (the user turns to them).
+bool shownInDesign(const QWidget& widget, const QWidget& window) {
+    for (const QWidget* w = &widget; w && w != &window; w = w->parentWidget()) {
+        const bool page = qobject_cast<const QStackedWidget*>(w->parentWidget()) != nullptr;
+        if (w->isHidden() && !page) return false;
+    }
+    return true;
+}
+
+QString shownText(const QString& caption) {
+    QString text = caption;
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// Where a label draws its text, in its own coordinates: the lines placed in
+// its contents as its alignment puts them, their size unclipped.
+QRect labelTextRect(const QLabel& label) {
+    QRect contents = label.contentsRect();
+    const int margin = label.margin();
+    contents.adjust(margin, margin, -margin, -margin);
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = label.alignment();
+        if (a & Qt::AlignLeft) contents.setLeft(contents.left() + indent);
+        if (a & Qt::AlignRight) contents.setRight(contents.right() - indent);
+        if (a & Qt::AlignTop) contents.setTop(contents.top() + indent);
+        if (a & Qt::AlignBottom) contents.setBottom(contents.bottom() - indent);
+    }
+    const QFontMetrics metrics(label.font());
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    QRect text = metrics.boundingRect(QRect(contents.topLeft(), QSize(contents.width(), 100000)),
+                                      flags & ~Qt::AlignVertical_Mask, label.text());
+    // Vertically the text block sits where the alignment puts it.
+    const Qt::Alignment v = label.alignment() & Qt::AlignVertical_Mask;
+    if (v & Qt::AlignBottom)
+        text.moveBottom(contents.bottom());
+    else if (v & Qt::AlignVCenter || !v)
+        text.moveTop(contents.top() + (contents.height() - text.height()) / 2);
+    else
+        text.moveTop(contents.top());
+    return text;
+}
+
+// Where a button draws its caption (its own coordinates): the style's
+// contents area, inside the frame and beside an option's or check box's
+// indicator.
+QRect buttonRoom(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(&button)) contents = QStyle::SE_RadioButtonContents;
+    if (qobject_cast<const QCheckBox*>(&button)) contents = QStyle::SE_CheckBoxContents;
+    return button.style()->subElementRect(contents, &option, &button);
+}
+
+// Where a button draws its caption, in its own coordinates: its text, and
+// its picture beside it, centred in its room (an option's or check box's
+// beside the indicator). A caption wider than its room is broken over
+// several lines (ProgramStyle).
+QRect buttonCaptionRect(const QAbstractButton& button) {
+    const QRect room = buttonRoom(button);
+    const QFontMetrics metrics(button.font());
+    const QString text = shownText(button.text());
+    const int picture = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    const bool command = qobject_cast<const QPushButton*>(&button) != nullptr;
+    QRect caption = metrics.boundingRect(text);
+    if (caption.width() + picture > room.width())
+        caption = metrics.boundingRect(QRect(0, 0, room.width() - picture, 100000),
+                                       (command ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::TextWordWrap, text);
+    QSize size(caption.width() + picture, caption.height());
+    if (picture) size.setHeight(std::max(size.height(), button.iconSize().height()));
+    const Qt::Alignment where = command ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    return QStyle::alignedRect(button.layoutDirection(), where, size, room);
+}
+
+// The part of the widget (in its parent's coordinates) where its caption
+// is drawn: clipped to the widget, which paints nothing outside itself.
+QRect captionArea(const QWidget& widget) {
+    QRect local = widget.rect();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) local &= labelTextRect(*label);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget); button && !button->text().isEmpty())
+        local &= buttonCaptionRect(*button);
+    return local.translated(widget.pos());
+}
+
+bool isControl(const QWidget& w) {
+    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
+           qobject_cast<const QAbstractItemView*>(&w) || qobject_cast<const QProgressBar*>(&w);
+}
+
+// Whether `sibling` hides what `widget` draws where they meet: a control or
+// another caption wherever it lies; a picture or a filled panel only when
+// it lies above (a frame drawn behind the controls is a border).
+bool hides(const QWidget& sibling, const QWidget& widget) {
+    if (isControl(sibling)) return true;
+    const auto* label = qobject_cast<const QLabel*>(&sibling);
+    if (label && !label->text().isEmpty()) return true;
+    const bool picture = label && !label->pixmap().isNull();
+    if (!picture && !sibling.autoFillBackground()) return false;
+    const QObjectList& stack = widget.parentWidget()->children();
+    return stack.indexOf(&sibling) > stack.indexOf(&widget);
+}
+
+// What is wrong with each caption of the window, one line each.
+QStringList captionFaults(const kl::Window& window) {
+    QStringList faults;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (!label && !button) continue;
+        const QString caption = label ? label->text() : button->text();
+        if (caption.trimmed().isEmpty() ||
+            (label && Qt::mightBeRichText(caption) && label->textFormat() != Qt::PlainText))
+            continue;
+        const QString name = widget->objectName();
+        const QString font =
+            QStringLiteral("%1 %2pt").arg(QFontInfo(widget->font()).family()).arg(widget->font().pointSizeF());
+        if (label) {
+            const QRect text = labelTextRect(*label);
+            const QRect room = label->contentsRect();
+            if (!room.contains(text))
+                faults << QStringLiteral("%1 \"%2\" (%3): needs %4x%5, has %6x%7%8")
+                              .arg(name, caption.simplified(), font)
+                              .arg(text.width())
+                              .arg(text.height())
+                              .arg(room.width())
+                              .arg(room.height())
+                              .arg(label->wordWrap() ? QStringLiteral(" (wrapped)") : QString());
+        } else {
+            const QRect text = buttonCaptionRect(*button);
+            const QRect room = buttonRoom(*button);
+            if (!room.contains(text))
+                faults << QStringLiteral("%1 \"%2\" (%3): needs %4x%5, has %6x%7")
+                              .arg(name, shownText(caption), font)
+                              .arg(text.width())
+                              .arg(text.height())
+                              .arg(room.width())
+                              .arg(room.height());
+        }
+        // Controls shown only at times (a wait panel, one of two that take
+        // turns) may lie over others by design; their captions must fit all
+        // the same.
+        if (!shownInDesign(*widget, window)) continue;
+        const QRect area = captionArea(*widget);
+        for (QObject* object : widget->parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(object);
+            if (!sibling || sibling == widget || !shownInDesign(*sibling, window) || !hides(*sibling, *widget))
+                continue;
+            const QRect under = area & captionArea(*sibling);
+            if (under.isEmpty()) continue;
+            faults << QStringLiteral("%1 \"%2\" runs under %3 (%4x%5 at %6,%7)")
+                          .arg(name, caption.simplified(), sibling->objectName())
+                          .arg(under.width())
+                          .arg(under.height())
+                          .arg(under.x())
+                          .arg(under.y());
+        }
+    }
+    return faults;
+}
+
+TEST(WindowCaptions, TheProgramsFontsAreInstalled) {
+    for (const QString& file : kl::programFontFiles())
+        EXPECT_TRUE(QFile::exists(file)) << qPrintable(file)
+                                         << " is missing: install fonts-wine (scripts/install-deps.sh)";
+    const struct {
+        const char* name;
+        const char* face;
+    } faces[] = {{"Tahoma", "Tahoma"},
+                 {"MS Sans Serif", "MS Sans Serif"},
+                 {"Arial", "Liberation Sans"},
+                 {"Times New Roman", "Liberation Serif"},
+                 {"Courier New", "Liberation Mono"}};
+    for (const auto& f : faces) EXPECT_EQ(QFontInfo(QFont(f.name, 9)).family(), f.face) << f.name;
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "MS Sans Serif");
+    EXPECT_EQ(QApplication::font().pointSize(), 8);
+}
+
+TEST(WindowCaptions, EveryCaptionOfEveryWindowIsWholeAndUncovered) {
+    const std::vector<kl::WindowClass> classes = kl::windowClasses();
+    QStringList names;
+    for (const kl::WindowClass& c : classes) names << c.name();
+    // The menu, and a window that nothing opens yet: the registry holds
+    // every class linked, named or not.
+    ASSERT_TRUE(names.contains("Main") && names.contains("Sez1_SelCorso")) << qPrintable(names.join(' '));
+    for (const kl::WindowClass& c : classes) {
+        SCOPED_TRACE(qPrintable(c.name()));
+        std::unique_ptr<kl::Window> window(c.create());
+        window->ensurePolished();
+        for (QWidget* w : window->findChildren<QWidget*>()) w->ensurePolished();
+        // A window laid out by a layout takes the size and places that
+        // showing it would give.
+        if (QLayout* layout = window->layout()) {
+            if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+            layout->activate();
+        }
+        const QStringList faults = captionFaults(*window);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(c.name()) << ":\n  " << qPrintable(faults.join("\n  "));
+    }
+}
+
+}  // namespace
