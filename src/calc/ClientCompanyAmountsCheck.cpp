@@ -20,8 +20,6 @@ QString testo(const kl::Variant& v) { return v.isNull() ? QString() : kl::CStr(v
 
 }  // namespace amounts_check_detail
 
-using namespace amounts_check_detail;
-
 bool VerificaImportiPubbliciPrivatiCommittenti() {
     QString sql = QStringLiteral(
                       "SELECT IdAttivita, AnnoInizio, ProgrAttivita, ProgrAccorp, AnnGest, CodPercorso FROM "
@@ -30,22 +28,23 @@ bool VerificaImportiPubbliciPrivatiCommittenti() {
                   QStringLiteral(" AND Rendicontato = 'S'");
     if (g_StrutturaProgetto == QLatin1String("S"))
         sql += QStringLiteral(" AND ProgrAccorp <> 0 AND TipoAttivita IN ") + g_TipoAttRendiconto;
-    std::vector<Attivita> attivita;
+    std::vector<amounts_check_detail::Attivita> attivita;
     {
         auto rs = snapshotAperto(g_dbKL5500, sql);
         for (; !rs->eof(); rs->moveNext()) {
             const kl::Variant percorso = rs->field(u"CodPercorso");
             if (percorso.isNull() || kl::CDbl(percorso) == 3) continue;
             const kl::Variant id = rs->field(u"IdAttivita");
-            attivita.push_back({kl::CLng(id), testo(rs->field(u"AnnoInizio")) + QStringLiteral(" - ") +
-                                                  testo(rs->field(u"ProgrAttivita")) + QStringLiteral(" - ") +
-                                                  testo(rs->field(u"ProgrAccorp")) + QStringLiteral(" - ") +
-                                                  testo(rs->field(u"AnnGest")) + QStringLiteral(" - (") + testo(id) +
-                                                  QStringLiteral(")")});
+            attivita.push_back(
+                {kl::CLng(id), amounts_check_detail::testo(rs->field(u"AnnoInizio")) + QStringLiteral(" - ") +
+                                   amounts_check_detail::testo(rs->field(u"ProgrAttivita")) + QStringLiteral(" - ") +
+                                   amounts_check_detail::testo(rs->field(u"ProgrAccorp")) + QStringLiteral(" - ") +
+                                   amounts_check_detail::testo(rs->field(u"AnnGest")) + QStringLiteral(" - (") +
+                                   amounts_check_detail::testo(id) + QStringLiteral(")")});
         }
     }
     QString elenco;
-    for (const Attivita& a : attivita) {
+    for (const amounts_check_detail::Attivita& a : attivita) {
         AggTabQuoteConsuntivoChiusura(a.id, QStringLiteral("QuotePubblichePrivate40"), QStringLiteral("S"));
         AggTabQuoteRiconosciutoDaConsuntivo(a.id, QStringLiteral("QuotePubblichePrivate60"),
                                             QStringLiteral("QuotePubblichePrivate40"), QStringLiteral("S"));

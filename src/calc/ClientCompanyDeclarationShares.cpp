@@ -27,12 +27,11 @@ QString unisci(const QString& aziende, const QString& quote) {
 
 }  // namespace declaration_shares_detail
 
-using namespace declaration_shares_detail;
-
 void CaricaAziendeCorsiDichiarazioniProvvi99(qint32 IdAttivita) {
     databaseAperto(g_dbKL5500)
-        .execute(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni_Provvi (") + kColonne +
-                     QStringLiteral(") SELECT ") + kColonne +
+        .execute(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni_Provvi (") +
+                     declaration_shares_detail::kColonne + QStringLiteral(") SELECT ") +
+                     declaration_shares_detail::kColonne +
                      QStringLiteral(" FROM AziendeCorsiDichiarazioni WHERE IdAttivita = ") +
                      QString::number(IdAttivita) + QStringLiteral(" AND Quadrimestre = 99"),
                  kl::FailOnError);
@@ -41,8 +40,8 @@ void CaricaAziendeCorsiDichiarazioniProvvi99(qint32 IdAttivita) {
 void AggiornaQuoteDichiarazioneChiusura(qint32 IdAttivita) {
     databaseAperto(g_dbKL5500)
         .execute(QStringLiteral("UPDATE ") +
-                     unisci(QStringLiteral("AziendeCorsiDichiarazioni"),
-                            QStringLiteral("QuotePubblichePrivatePeriodo")) +
+                     declaration_shares_detail::unisci(QStringLiteral("AziendeCorsiDichiarazioni"),
+                                                       QStringLiteral("QuotePubblichePrivatePeriodo")) +
                      QStringLiteral(" SET A.ContribPubblico = Q.QuotaPubblicaMaturata, A.ContribPrivato = "
                                     "Q.QuotaCofinanziamentoMaturata, A.CostoTotale = Q.QuotaPubblicaMaturata + "
                                     "Q.QuotaCofinanziamentoMaturata WHERE A.IdAttivita = ") +
@@ -77,7 +76,8 @@ bool AggiornaQuoteCommittenti() {
     try {
         kl::Database& db = databaseAperto(g_dbKL5500);
         db.execute(QStringLiteral("UPDATE ") +
-                       unisci(QStringLiteral("AziendeCorsi"), QStringLiteral("TempPercAzienda")) +
+                       declaration_shares_detail::unisci(QStringLiteral("AziendeCorsi"),
+                                                         QStringLiteral("TempPercAzienda")) +
                        QStringLiteral(" SET A.PercMinPrivato = Q.PercMinPrivato WHERE A.StatoAvanzamento <> 18 AND "
                                       "A.PercMinPrivato < Q.PercMinPrivato"),
                    kl::FailOnError);
@@ -92,7 +92,8 @@ bool AggiornaQuoteCommittenti() {
             const QString attivitaA = QStringLiteral(" AND A.IdAttivita = ") + QString::number(id);
             AggTabQuoteConsuntivoChiusura(id, QStringLiteral("QuotePubblichePrivate40"), QStringLiteral("S"));
             db.execute(QStringLiteral("UPDATE ") +
-                       unisci(QStringLiteral("AziendeCorsi"), QStringLiteral("QuotePubblichePrivate40")) +
+                       declaration_shares_detail::unisci(QStringLiteral("AziendeCorsi"),
+                                                         QStringLiteral("QuotePubblichePrivate40")) +
                        QStringLiteral(" SET A.ContribPubblico = Q.QuotaPubblicaMaturata, A.ContribPrivato = "
                                       "Q.QuotaCofinanziamentoMaturata, A.CostoTotale = Q.QuotaPubblicaMaturata + "
                                       "Q.QuotaCofinanziamentoMaturata WHERE A.StatoAvanzamento = 40") +
@@ -101,7 +102,8 @@ bool AggiornaQuoteCommittenti() {
             AggTabQuoteRiconosciutoDaConsuntivo(id, QStringLiteral("QuotePubblichePrivate60"),
                                                 QStringLiteral("QuotePubblichePrivate40"), QStringLiteral("S"));
             db.execute(QStringLiteral("UPDATE ") +
-                       unisci(QStringLiteral("AziendeCorsi"), QStringLiteral("QuotePubblichePrivate60")) +
+                       declaration_shares_detail::unisci(QStringLiteral("AziendeCorsi"),
+                                                         QStringLiteral("QuotePubblichePrivate60")) +
                        QStringLiteral(" SET A.ContribPubblico = Q.QuotaPubblicaRiconosciuta, A.ContribPrivato = "
                                       "Q.QuotaCofinanziamentoRiconosciuta WHERE A.StatoAvanzamento = 60") +
                        attivitaA);

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DebugRetry.h"
@@ -35,6 +36,24 @@ void LetturaQuote::perOgniRiga(const std::function<void(const kl::Recordset&)>& 
         azione(r);
         r.moveNext();
     }
+}
+
+double sommaVociDichiarate(qint32 idAttivita, qint16 anno, quint8 quadrimestre, const QString& soloCofinanziamento,
+                           const std::function<double(quint8 gruppo, quint8 spesa)>& valore) {
+    auto rs =
+        snapshotAperto(g_dbKL5500,
+                       QStringLiteral(
+                           "SELECT Q.Cod_Gruppo, Q.Cod_Spesa FROM Qry_Val_Att_e_Ore AS Q INNER JOIN "
+                           "Centri_di_Costo_Spese AS S ON (Q.Cod_Gruppo = S.Cod_Gruppo AND Q.Cod_Spesa = S.Cod_Spesa) "
+                           "WHERE Q.IdAttivita = ") +
+                           QString::number(idAttivita) + QStringLiteral(" AND Q.AnnoSolare = ") +
+                           QString::number(anno) + QStringLiteral(" AND Q.Quadrimestre = ") +
+                           QString::number(quadrimestre) + QStringLiteral(" AND S.SoloCofinanziamento = ") +
+                           sqlTesto(soloCofinanziamento));
+    double somma = 0;
+    for (; !rs->eof(); rs->moveNext())
+        somma = somma + valore(kl::CByte(rs->field(u"Cod_Gruppo")), kl::CByte(rs->field(u"Cod_Spesa")));
+    return somma;
 }
 
 kl::Variant valoreSomma(const QString& sql, const QString& campo) {

@@ -67,16 +67,49 @@ public:
     void perOgniRiga(const std::function<void(const kl::Recordset&)>& azione);
 };
 
+// The messages of the calculations.
+enum class Fase { Consuntivo, Riconosciuto };
+// "ATTENZIONE: nessuna azienda committente trovata ..." (critical).
+void messaggioNessunaAzienda(qint32 idAttivita, Fase fase);
+
+// The activity's stage-18 companies (AziendeCorsi), read with the key and
+// the further columns given (", ContribPubblico"). None: the missing
+// companies are reported, the vector stays as it was and the result is
+// false. Otherwise the vector is rebuilt, one zeroed element per row in the
+// order read, each with its key (an empty value raises 94) and what
+// `riempi` takes from the row.
+template <class Elemento>
+bool leggiAziende18(std::vector<Elemento>& v, qint32 idAttivita, const QString& colonne, Fase fase,
+                    const std::function<void(Elemento&, const kl::Recordset&)>& riempi = {}) {
+    LetturaQuote lettura(QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice") + colonne +
+                         QStringLiteral(" FROM AziendeCorsi") + doveAttivita(idAttivita) +
+                         QStringLiteral(" AND StatoAvanzamento = 18"));
+    if (lettura.rs().eof()) {
+        messaggioNessunaAzienda(idAttivita, fase);
+        return false;
+    }
+    v.clear();
+    lettura.perOgniRiga([&](const kl::Recordset& r) {
+        verificaContatore16(v.size() + 1);
+        Elemento e;
+        chiaveDaRiga(e, idAttivita, r);
+        if (riempi) riempi(e, r);
+        v.push_back(std::move(e));
+    });
+    return true;
+}
+
+// The sum, over the items of a kind (SoloCofinanziamento "N" or "S")
+// declared for the activity in the period (Qry_Val_Att_e_Ore, the year
+// compared as a number), of each item's value, in the order read.
+double sommaVociDichiarate(qint32 idAttivita, qint16 anno, quint8 quadrimestre, const QString& soloCofinanziamento,
+                           const std::function<double(quint8 gruppo, quint8 spesa)>& valore);
+
 // A single value of a sum or lookup on KL5500.mdb (Null when the query finds
 // no row or only empty values).
 kl::Variant valoreSomma(const QString& sql, const QString& campo);
 // The same, an empty value counting as 0.
 double sommaOZero(const QString& sql, const QString& campo);
-
-// The messages of the calculations.
-enum class Fase { Consuntivo, Riconosciuto };
-// "ATTENZIONE: nessuna azienda committente trovata ..." (critical).
-void messaggioNessunaAzienda(qint32 idAttivita, Fase fase);
 
 // How a calculation reports a failure: "Errore: n - description", a line
 // break and the sentence naming the calculation and the activity.

@@ -100,27 +100,25 @@ EsitoQuote riconosciuto(qint32 id, const QString& tabella, const QString& defini
 
 }  // namespace client_company_shares_detail
 
-using namespace client_company_shares_detail;
-
 EsitoQuote AggTabQuoteMaturate60(qint32 IdAttivita, const QString& TabellaQuote, const QString&, double SpPubbRidTot) {
-    return maturate(
+    return client_company_shares_detail::maturate(
         TabellaQuote, [&] { return CalcoloQuoteMaturate60(IdAttivita, SpPubbRidTot); }, false);
 }
 
 EsitoQuote AggTabQuoteMaturate99(qint32 IdAttivita, const QString& TabellaQuote, const QString&, double SpPubbRidTot) {
-    return maturate(
+    return client_company_shares_detail::maturate(
         TabellaQuote, [&] { return CalcoloQuoteMaturate99(IdAttivita, SpPubbRidTot); }, false);
 }
 
 EsitoQuote AggTabQuoteMaturate60Coeff(qint32 IdAttivita, const QString& TabellaQuote, const QString&,
                                       double SpPubbRidTot) {
-    return maturate(
+    return client_company_shares_detail::maturate(
         TabellaQuote, [&] { return CalcoloQuoteMaturate60Coeff(IdAttivita, SpPubbRidTot); }, true);
 }
 
 EsitoQuote AggTabQuoteMaturate99Coeff(qint32 IdAttivita, const QString& TabellaQuote, const QString&,
                                       double SpPubbRidTot) {
-    EsitoQuote esito = maturate(
+    EsitoQuote esito = client_company_shares_detail::maturate(
         TabellaQuote, [&] { return CalcoloQuoteMaturate99Coeff(IdAttivita, SpPubbRidTot); }, true);
     MsgDebug(QStringLiteral("LA TABELLA QuotePubblichePrivatePeriodo è appena STATA CARICATA"));
     return esito;
@@ -128,23 +126,26 @@ EsitoQuote AggTabQuoteMaturate99Coeff(qint32 IdAttivita, const QString& TabellaQ
 
 EsitoQuote AggTabQuoteConsuntivoChiusura(qint32 IdAttivita, const QString& TabellaQuote,
                                          const QString& TabelleDefinitive) {
-    return consuntivo(TabellaQuote, [&] { return CalcoloQuoteConsuntivoChiusura(IdAttivita, TabelleDefinitive); });
+    return client_company_shares_detail::consuntivo(TabellaQuote, [&] {
+        return CalcoloQuoteConsuntivoChiusura(IdAttivita, TabelleDefinitive);
+    });
 }
 
 EsitoQuote AggTabQuoteConsuntivoPeriodo(qint32 IdAttivita, const QString& TabellaQuote, const QString&) {
-    return consuntivo(TabellaQuote, [&] { return CalcoloQuoteConsuntivoPeriodo(IdAttivita); });
+    return client_company_shares_detail::consuntivo(TabellaQuote,
+                                                    [&] { return CalcoloQuoteConsuntivoPeriodo(IdAttivita); });
 }
 
 EsitoQuote AggTabQuoteRiconosciutoDaConsuntivo(qint32 IdAttivita, const QString& TabellaQuote,
                                                const QString& TabellaRiferimento, const QString& TabelleDefinitive) {
-    return riconosciuto(IdAttivita, TabellaQuote, TabelleDefinitive, [&] {
+    return client_company_shares_detail::riconosciuto(IdAttivita, TabellaQuote, TabelleDefinitive, [&] {
         return CalcoloQuoteRiconosciutoDaConsuntivo(IdAttivita, TabellaRiferimento, TabelleDefinitive);
     });
 }
 
 EsitoQuote AggTabQuoteRiconosciutoDaRideterminato(qint32 IdAttivita, const QString& TabellaQuote,
                                                   const QString& TabellaRiferimento, const QString& TabelleDefinitive) {
-    return riconosciuto(IdAttivita, TabellaQuote, TabelleDefinitive, [&] {
+    return client_company_shares_detail::riconosciuto(IdAttivita, TabellaQuote, TabelleDefinitive, [&] {
         return CalcoloQuoteRiconosciutoDaRideterminato(IdAttivita, TabellaRiferimento, TabelleDefinitive);
     });
 }

@@ -36,48 +36,17 @@ double importoApprovato(qint32 id, const char* soloCofinanziamento) {
                       QStringLiteral("Totale"));
 }
 
-// The maturato of the items of a kind declared in the period, by the
-// maturato engine.
-double maturato(qint32 id, qint16 anno, quint8 quadrimestre, const QString& tipo, const char* soloCofinanziamento) {
-    auto rs =
-        snapshotAperto(g_dbKL5500,
-                       QStringLiteral(
-                           "SELECT Q.Cod_Gruppo, Q.Cod_Spesa FROM Qry_Val_Att_e_Ore AS Q INNER JOIN "
-                           "Centri_di_Costo_Spese AS S ON (Q.Cod_Gruppo = S.Cod_Gruppo AND Q.Cod_Spesa = S.Cod_Spesa) "
-                           "WHERE Q.IdAttivita = ") +
-                           n(id) + QStringLiteral(" AND Q.AnnoSolare = ") + n(anno) +
-                           QStringLiteral(" AND Q.Quadrimestre = ") + n(quadrimestre) +
-                           QStringLiteral(" AND S.SoloCofinanziamento = '") + QLatin1String(soloCofinanziamento) +
-                           QStringLiteral("'"));
-    double somma = 0;
-    for (; !rs->eof(); rs->moveNext())
-        somma = somma + CalcolaMaturatoPerTipo(id, anno, quadrimestre, kl::CByte(rs->field(u"Cod_Gruppo")),
-                                               kl::CByte(rs->field(u"Cod_Spesa")), tipo);
-    return somma;
-}
-
 double nonNegativo(double x) { return x < 0 ? 0 : x; }
 
 bool calcola(qint32 id, Sorgente sorgente) {
     std::vector<QuotaConsuntivo>& v = moduloQuote().VettQuoteConsuntivo;
 
     // 1. The companies.
-    {
-        LetturaQuote lettura(righeStadio18(id, QStringLiteral("AzIpAddress, AzCodice, AzCompSubCodice, "
-                                                              "ContribPubblico")));
-        if (lettura.rs().eof()) {
-            messaggioNessunaAzienda(id, Fase::Consuntivo);
-            return false;
-        }
-        v.clear();
-        lettura.perOgniRiga([&](const kl::Recordset& r) {
-            verificaContatore16(v.size() + 1);
-            QuotaConsuntivo e;
-            chiaveDaRiga(e, id, r);
-            e.ContribPubblico18 = kl::CDbl(r.field(u"ContribPubblico"));
-            v.push_back(std::move(e));
-        });
-    }
+    if (!leggiAziende18<QuotaConsuntivo>(v, id, QStringLiteral(", ContribPubblico"), Fase::Consuntivo,
+                                         [](QuotaConsuntivo& e, const kl::Recordset& r) {
+                                             e.ContribPubblico18 = kl::CDbl(r.field(u"ContribPubblico"));
+                                         }))
+        return false;
 
     // 2. The minimum percentages.
     const QString consuntivo =
@@ -136,8 +105,11 @@ bool calcola(qint32 id, Sorgente sorgente) {
     }
 
     // 9.-10. Maturato of the realised items and the cut for trainees lost.
-    const double MatPb = maturato(id, anno, quadrimestre, tipo, "N");
-    const double MatPr = maturato(id, anno, quadrimestre, tipo, "S");
+    const auto maturato = [&](quint8 gruppo, quint8 spesa) {
+        return CalcolaMaturatoPerTipo(id, anno, quadrimestre, gruppo, spesa, tipo);
+    };
+    const double MatPb = sommaVociDichiarate(id, anno, quadrimestre, QStringLiteral("N"), maturato);
+    const double MatPr = sommaVociDichiarate(id, anno, quadrimestre, QStringLiteral("S"), maturato);
     double TaglioAllPb = nonNegativo(PbI - TaglioNRPb - MatPb);
     double TaglioAllPr = nonNegativo(PrI - TaglioNRPr - MatPr);
 
@@ -220,11 +192,13 @@ bool calcolaConErrori(qint32 id, Sorgente sorgente) {
 
 }  // namespace consuntivo_shares_detail
 
-using namespace consuntivo_shares_detail;
-
 bool CalcoloQuoteConsuntivoChiusura(qint32 IdAttivita, const QString& TabelleDefinitive) {
-    return calcolaConErrori(IdAttivita,
-                            TabelleDefinitive == QLatin1String("S") ? Sorgente::Definitive : Sorgente::Provvisorie);
+    return consuntivo_shares_detail::calcolaConErrori(IdAttivita,
+                                                      TabelleDefinitive == QLatin1String("S")
+                                                          ? consuntivo_shares_detail::Sorgente::Definitive
+                                                          : consuntivo_shares_detail::Sorgente::Provvisorie);
 }
 
-bool CalcoloQuoteConsuntivoPeriodo(qint32 IdAttivita) { return calcolaConErrori(IdAttivita, Sorgente::Periodo); }
+bool CalcoloQuoteConsuntivoPeriodo(qint32 IdAttivita) {
+    return consuntivo_shares_detail::calcolaConErrori(IdAttivita, consuntivo_shares_detail::Sorgente::Periodo);
+}

@@ -17,32 +17,21 @@ namespace matured_shares_detail {
 
 enum class Variante { Rideterminato60, Dichiarazione99 };
 
-// 1.-3. The stage-18 companies: false when there is none (reported).
+// 1.-3. The stage-18 companies with their approved figures: false when
+// there is none (reported).
 template <class Elemento>
 bool leggiAziende(std::vector<Elemento>& v, qint32 id, bool coefficiente) {
-    LetturaQuote lettura(QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice, ContribPubblico, "
-                                        "ContribPrivato, PercMinPrivato, NumAllievi") +
-                         (coefficiente ? QStringLiteral(", CoeffQuotaPri") : QString()) +
-                         QStringLiteral(" FROM AziendeCorsi") + doveAttivita(id) +
-                         QStringLiteral(" AND StatoAvanzamento = 18"));
-    if (lettura.rs().eof()) {
-        messaggioNessunaAzienda(id, Fase::Consuntivo);
-        return false;
-    }
-    v.clear();
-    lettura.perOgniRiga([&](const kl::Recordset& r) {
-        verificaContatore16(v.size() + 1);
-        Elemento e;
-        chiaveDaRiga(e, id, r);
-        e.ContribPubblico18 = kl::CDbl(r.field(u"ContribPubblico"));
-        e.ContribPrivato18 = kl::CDbl(r.field(u"ContribPrivato"));
-        e.PercMinPrivato18 = kl::CInt(r.field(u"PercMinPrivato"));
-        e.AllAppComm = kl::CInt(r.field(u"NumAllievi"));
-        if constexpr (std::is_same_v<Elemento, QuotaCommittenteCoeff>)
-            e.RappDichCalc = kl::CDbl(r.field(u"CoeffQuotaPri"));
-        v.push_back(std::move(e));
-    });
-    return true;
+    return leggiAziende18<Elemento>(v, id,
+                                    QStringLiteral(", ContribPubblico, ContribPrivato, PercMinPrivato, NumAllievi") +
+                                        (coefficiente ? QStringLiteral(", CoeffQuotaPri") : QString()),
+                                    Fase::Consuntivo, [](Elemento& e, const kl::Recordset& r) {
+                                        e.ContribPubblico18 = kl::CDbl(r.field(u"ContribPubblico"));
+                                        e.ContribPrivato18 = kl::CDbl(r.field(u"ContribPrivato"));
+                                        e.PercMinPrivato18 = kl::CInt(r.field(u"PercMinPrivato"));
+                                        e.AllAppComm = kl::CInt(r.field(u"NumAllievi"));
+                                        if constexpr (std::is_same_v<Elemento, QuotaCommittenteCoeff>)
+                                            e.RappDichCalc = kl::CDbl(r.field(u"CoeffQuotaPri"));
+                                    });
 }
 
 // 4. The percentage of the later stage: the first element a row names.
@@ -180,24 +169,42 @@ bool conErrori(qint32 id, const std::function<bool()>& calcolo, bool coefficient
 
 }  // namespace matured_shares_detail
 
-using namespace matured_shares_detail;
-
 bool CalcoloQuoteMaturate60(qint32 IdAttivita, double SpPubbRidTot) {
-    return conErrori(
-        IdAttivita, [&] { return calcolaSemplice(IdAttivita, SpPubbRidTot, Variante::Rideterminato60); }, false);
+    return matured_shares_detail::conErrori(
+        IdAttivita,
+        [&] {
+            return matured_shares_detail::calcolaSemplice(IdAttivita, SpPubbRidTot,
+                                                          matured_shares_detail::Variante::Rideterminato60);
+        },
+        false);
 }
 
 bool CalcoloQuoteMaturate99(qint32 IdAttivita, double SpPubbRidTot) {
-    return conErrori(
-        IdAttivita, [&] { return calcolaSemplice(IdAttivita, SpPubbRidTot, Variante::Dichiarazione99); }, false);
+    return matured_shares_detail::conErrori(
+        IdAttivita,
+        [&] {
+            return matured_shares_detail::calcolaSemplice(IdAttivita, SpPubbRidTot,
+                                                          matured_shares_detail::Variante::Dichiarazione99);
+        },
+        false);
 }
 
 bool CalcoloQuoteMaturate60Coeff(qint32 IdAttivita, double SpPubbRidTot) {
-    return conErrori(
-        IdAttivita, [&] { return calcolaCoefficiente(IdAttivita, SpPubbRidTot, Variante::Rideterminato60); }, true);
+    return matured_shares_detail::conErrori(
+        IdAttivita,
+        [&] {
+            return matured_shares_detail::calcolaCoefficiente(IdAttivita, SpPubbRidTot,
+                                                              matured_shares_detail::Variante::Rideterminato60);
+        },
+        true);
 }
 
 bool CalcoloQuoteMaturate99Coeff(qint32 IdAttivita, double SpPubbRidTot) {
-    return conErrori(
-        IdAttivita, [&] { return calcolaCoefficiente(IdAttivita, SpPubbRidTot, Variante::Dichiarazione99); }, true);
+    return matured_shares_detail::conErrori(
+        IdAttivita,
+        [&] {
+            return matured_shares_detail::calcolaCoefficiente(IdAttivita, SpPubbRidTot,
+                                                              matured_shares_detail::Variante::Dichiarazione99);
+        },
+        true);
 }

@@ -1,5 +1,6 @@
 #include "calc/RealisedItemsMaturato.h"
 
+#include "calc/ClientCompanyShareSupport.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectiveStructureMessage.h"
 #include "core/Globals.h"
@@ -10,8 +11,6 @@
 
 namespace realised_items_detail {
 
-QString n(qint64 valore) { return QString::number(valore); }
-
 // A value multiplied or summed: an empty one cannot become a number (94).
 double valore(const kl::Variant& v) {
     if (v.isNull()) kl::raiseError(kl::err::InvalidUseOfNull);
@@ -19,8 +18,8 @@ double valore(const kl::Variant& v) {
 }
 
 QString voceDi(qint32 idAttivita, quint8 gruppo, quint8 spesa) {
-    return QStringLiteral("IdAttivita = ") + n(idAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + n(gruppo) +
-           QStringLiteral(" AND Cod_Spesa = ") + n(spesa);
+    return QStringLiteral("IdAttivita = ") + QString::number(idAttivita) + QStringLiteral(" AND Cod_Gruppo = ") +
+           QString::number(gruppo) + QStringLiteral(" AND Cod_Spesa = ") + QString::number(spesa);
 }
 
 // The merged courses of the activity with their approved row of the item
@@ -32,8 +31,8 @@ double sommaAccorpatiApprovati(qint32 idAttivita, quint8 gruppo, quint8 spesa,
                        QStringLiteral(
                            "SELECT C.DurataAnnOre, A.Allievi_Valore, A.TotEuro FROM Corsi AS C INNER JOIN "
                            "Corsi_Spese_Approvate AS A ON C.IdAttivita = A.IdAttivita WHERE C.IdCorsoPrincipale = ") +
-                           n(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND A.Cod_Gruppo = ") + n(gruppo) +
-                           QStringLiteral(" AND A.Cod_Spesa = ") + n(spesa) +
+                           QString::number(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND A.Cod_Gruppo = ") +
+                           QString::number(gruppo) + QStringLiteral(" AND A.Cod_Spesa = ") + QString::number(spesa) +
                            QStringLiteral(" AND A.StatoAvanzamentoSpesa = 18"));
     double somma = 0;
     for (; !rs->eof(); rs->moveNext()) somma = somma + termine(*rs);
@@ -49,10 +48,11 @@ double sommaAccorpatiDichiarati(qint32 idAttivita, qint16 anno, quint8 quadrimes
                       "C.IdAttivita = V.IdAttivita) INNER JOIN Corsi_Spese_Approvate AS A ON (V.IdAttivita = "
                       "A.IdAttivita AND V.Cod_Gruppo = A.Cod_Gruppo AND V.Cod_Spesa = A.Cod_Spesa) WHERE "
                       "C.IdCorsoPrincipale = ") +
-                  n(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND V.Cod_Gruppo = ") + n(gruppo) +
-                  QStringLiteral(" AND V.Cod_Spesa = ") + n(spesa) + QStringLiteral(" AND V.Quadrimestre = ") +
-                  n(quadrimestre) + QStringLiteral(" AND A.StatoAvanzamentoSpesa = 18");
-    if (anno != 0) sql += QStringLiteral(" AND V.AnnoSolare = ") + n(anno);
+                  QString::number(idAttivita) + QStringLiteral(" AND C.ProgrAccorp > 0 AND V.Cod_Gruppo = ") +
+                  QString::number(gruppo) + QStringLiteral(" AND V.Cod_Spesa = ") + QString::number(spesa) +
+                  QStringLiteral(" AND V.Quadrimestre = ") + QString::number(quadrimestre) +
+                  QStringLiteral(" AND A.StatoAvanzamentoSpesa = 18");
+    if (anno != 0) sql += QStringLiteral(" AND V.AnnoSolare = ") + QString::number(anno);
     auto rs = snapshotAperto(g_dbKL5500, sql);
     double somma = 0;
     for (; !rs->eof(); rs->moveNext()) somma = somma + termine(*rs);
@@ -63,25 +63,13 @@ QString testoCodice(const kl::Variant& codice) { return codice.isNull() ? QStrin
 
 }  // namespace realised_items_detail
 
-using namespace realised_items_detail;
-
 double MaturatoVociRealizzate(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, const QString& TipoAttivita,
                               const QString& SoloCofinanziamento) {
-    auto rs =
-        snapshotAperto(g_dbKL5500,
-                       QStringLiteral(
-                           "SELECT Q.Cod_Gruppo, Q.Cod_Spesa FROM Qry_Val_Att_e_Ore AS Q INNER JOIN "
-                           "Centri_di_Costo_Spese AS S ON (Q.Cod_Gruppo = S.Cod_Gruppo AND Q.Cod_Spesa = S.Cod_Spesa) "
-                           "WHERE Q.IdAttivita = ") +
-                           n(IdAttivita) + QStringLiteral(" AND Q.AnnoSolare = ") + n(AnnoSolare) +
-                           QStringLiteral(" AND Q.Quadrimestre = ") + n(Quadrimestre) +
-                           QStringLiteral(" AND S.SoloCofinanziamento = '") + SoloCofinanziamento +
-                           QStringLiteral("'"));
-    double somma = 0;
-    for (; !rs->eof(); rs->moveNext())
-        somma = somma + MaturatoVoce(IdAttivita, AnnoSolare, Quadrimestre, kl::CByte(rs->field(u"Cod_Gruppo")),
-                                     kl::CByte(rs->field(u"Cod_Spesa")), TipoAttivita);
-    return somma;
+    return share_support::sommaVociDichiarate(IdAttivita, AnnoSolare, Quadrimestre, SoloCofinanziamento,
+                                              [&](quint8 gruppo, quint8 spesa) {
+                                                  return MaturatoVoce(IdAttivita, AnnoSolare, Quadrimestre, gruppo,
+                                                                      spesa, TipoAttivita);
+                                              });
 }
 
 double MaturatoVoce(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo, quint8 Cod_Spesa,
@@ -106,9 +94,9 @@ double MaturatoVoce(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, q
 double MaturatoVocePerCodiceConteggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
                                       quint8 Cod_Spesa, bool ConAccorpati) {
     QString sqlDichiarata = QStringLiteral("SELECT Cod_Conteggio, Ore FROM Qry_Val_Att_e_Ore WHERE ") +
-                            voceDi(IdAttivita, Cod_Gruppo, Cod_Spesa) + QStringLiteral(" AND Quadrimestre = ") +
-                            n(Quadrimestre);
-    if (AnnoSolare != 0) sqlDichiarata += QStringLiteral(" AND AnnoSolare = ") + n(AnnoSolare);
+                            realised_items_detail::voceDi(IdAttivita, Cod_Gruppo, Cod_Spesa) +
+                            QStringLiteral(" AND Quadrimestre = ") + QString::number(Quadrimestre);
+    if (AnnoSolare != 0) sqlDichiarata += QStringLiteral(" AND AnnoSolare = ") + QString::number(AnnoSolare);
     kl::Variant codice;
     kl::Variant ore;
     {
@@ -125,7 +113,7 @@ double MaturatoVocePerCodiceConteggio(qint32 IdAttivita, qint16 AnnoSolare, quin
         auto approvata =
             snapshotAperto(g_dbKL5500,
                            QStringLiteral("SELECT Allievi_Valore, Euro, TotEuro FROM Corsi_Spese_Approvate WHERE ") +
-                               voceDi(IdAttivita, Cod_Gruppo, Cod_Spesa));
+                               realised_items_detail::voceDi(IdAttivita, Cod_Gruppo, Cod_Spesa));
         allieviValore = approvata->field(u"Allievi_Valore");
         euro = approvata->field(u"Euro");
         totEuro = approvata->field(u"TotEuro");
@@ -133,51 +121,72 @@ double MaturatoVocePerCodiceConteggio(qint32 IdAttivita, qint16 AnnoSolare, quin
     qint16 durata = 0;
     {
         auto corso = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT DurataAnnOre FROM Corsi WHERE IdAttivita = ") +
-                                                    n(IdAttivita));
+                                                    QString::number(IdAttivita));
         durata = kl::CInt(corso->field(u"DurataAnnOre"));
     }
     const double codiceNumero = codice.isNull() ? -1 : kl::CDbl(codice);
     if (codiceNumero == 1) {
-        if (!ConAccorpati) return valore(euro) * valore(allieviValore) * durata;
-        const double proprio = durata * valore(allieviValore);
-        return valore(euro) *
-               (proprio + sommaAccorpatiApprovati(IdAttivita, Cod_Gruppo, Cod_Spesa, [](const kl::Recordset& r) {
-                    return valore(r.field(u"DurataAnnOre")) * valore(r.field(u"Allievi_Valore"));
-                }));
+        if (!ConAccorpati)
+            return realised_items_detail::valore(euro) * realised_items_detail::valore(allieviValore) * durata;
+        const double proprio = durata * realised_items_detail::valore(allieviValore);
+        return realised_items_detail::valore(euro) *
+               (proprio + realised_items_detail::sommaAccorpatiApprovati(IdAttivita, Cod_Gruppo, Cod_Spesa,
+                                                                         [](const kl::Recordset& r) {
+                                                                             return realised_items_detail::valore(
+                                                                                        r.field(u"DurataAnnOre")) *
+                                                                                    realised_items_detail::valore(
+                                                                                        r.field(u"Allievi_Valore"));
+                                                                         }));
     }
     if (codiceNumero == 4) {
-        if (!ConAccorpati) return valore(euro) * valore(allieviValore);
-        const double proprio = valore(allieviValore);
-        return valore(euro) *
-               (proprio + sommaAccorpatiApprovati(IdAttivita, Cod_Gruppo, Cod_Spesa, [](const kl::Recordset& r) {
-                    return valore(r.field(u"Allievi_Valore"));
-                }));
+        if (!ConAccorpati) return realised_items_detail::valore(euro) * realised_items_detail::valore(allieviValore);
+        const double proprio = realised_items_detail::valore(allieviValore);
+        return realised_items_detail::valore(euro) *
+               (proprio + realised_items_detail::sommaAccorpatiApprovati(IdAttivita, Cod_Gruppo, Cod_Spesa,
+                                                                         [](const kl::Recordset& r) {
+                                                                             return realised_items_detail::valore(
+                                                                                 r.field(u"Allievi_Valore"));
+                                                                         }));
     }
     if (codiceNumero == 10) {
-        if (!ConAccorpati) return valore(euro) * valore(allieviValore) * valore(ore);
-        const double proprio = valore(ore) * valore(allieviValore);
-        return valore(euro) * (proprio + sommaAccorpatiDichiarati(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo,
-                                                                  Cod_Spesa, [](const kl::Recordset& r) {
-                                                                      return valore(r.field(u"Ore")) *
-                                                                             valore(r.field(u"Allievi_Valore"));
-                                                                  }));
+        if (!ConAccorpati)
+            return realised_items_detail::valore(euro) * realised_items_detail::valore(allieviValore) *
+                   realised_items_detail::valore(ore);
+        const double proprio = realised_items_detail::valore(ore) * realised_items_detail::valore(allieviValore);
+        return realised_items_detail::valore(euro) *
+               (proprio + realised_items_detail::sommaAccorpatiDichiarati(IdAttivita, AnnoSolare, Quadrimestre,
+                                                                          Cod_Gruppo, Cod_Spesa,
+                                                                          [](const kl::Recordset& r) {
+                                                                              return realised_items_detail::valore(
+                                                                                         r.field(u"Ore")) *
+                                                                                     realised_items_detail::valore(
+                                                                                         r.field(u"Allievi_Valore"));
+                                                                          }));
     }
     if (codiceNumero == 13) {
-        if (!ConAccorpati) return valore(euro) * valore(ore);
-        const double proprio = valore(ore);
-        return valore(euro) *
-               (proprio + sommaAccorpatiDichiarati(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa,
-                                                   [](const kl::Recordset& r) { return valore(r.field(u"Ore")); }));
+        if (!ConAccorpati) return realised_items_detail::valore(euro) * realised_items_detail::valore(ore);
+        const double proprio = realised_items_detail::valore(ore);
+        return realised_items_detail::valore(euro) *
+               (proprio + realised_items_detail::sommaAccorpatiDichiarati(IdAttivita, AnnoSolare, Quadrimestre,
+                                                                          Cod_Gruppo, Cod_Spesa,
+                                                                          [](const kl::Recordset& r) {
+                                                                              return realised_items_detail::valore(
+                                                                                  r.field(u"Ore"));
+                                                                          }));
     }
     if (codiceNumero == 99) {
-        if (!ConAccorpati) return valore(totEuro);
-        const double proprio = valore(totEuro);
-        return proprio + sommaAccorpatiApprovati(IdAttivita, Cod_Gruppo, Cod_Spesa,
-                                                 [](const kl::Recordset& r) { return valore(r.field(u"TotEuro")); });
+        if (!ConAccorpati) return realised_items_detail::valore(totEuro);
+        const double proprio = realised_items_detail::valore(totEuro);
+        return proprio + realised_items_detail::sommaAccorpatiApprovati(IdAttivita, Cod_Gruppo, Cod_Spesa,
+                                                                        [](const kl::Recordset& r) {
+                                                                            return realised_items_detail::valore(
+                                                                                r.field(u"TotEuro"));
+                                                                        });
     }
     if (codiceNumero == 14 || codiceNumero == 15) return 0;
-    kl::MsgBox(QStringLiteral("ANOMALIA: codice conteggio ") + testoCodice(codice) + QStringLiteral(" sulla spesa ") +
-                   n(Cod_Gruppo) + QStringLiteral(".") + n(Cod_Spesa) +
+    kl::MsgBox(QStringLiteral("ANOMALIA: codice conteggio ") + realised_items_detail::testoCodice(codice) +
+                   QStringLiteral(" sulla spesa ") + QString::number(Cod_Gruppo) + QStringLiteral(".") +
+                   QString::number(Cod_Spesa) +
                    QStringLiteral(" non riconosciuto. Contattare il servizio di assistenza V.M.T. riportando questo "
                                   "messaggio"),
                kl::vbCritical, QStringLiteral("KL5500"));

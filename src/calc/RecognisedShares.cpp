@@ -72,21 +72,7 @@ bool calcola(qint32 id, Riferimento riferimento, const QString& tabellaRiferimen
     std::vector<QuotaConsuntivo>& v = moduloQuote().VettQuoteConsuntivo;
 
     // 1. The companies.
-    {
-        LetturaQuote lettura(QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice FROM AziendeCorsi") +
-                             doveAttivita(id) + QStringLiteral(" AND StatoAvanzamento = 18"));
-        if (lettura.rs().eof()) {
-            messaggioNessunaAzienda(id, Fase::Riconosciuto);
-            return false;
-        }
-        v.clear();
-        lettura.perOgniRiga([&](const kl::Recordset& r) {
-            verificaContatore16(v.size() + 1);
-            QuotaConsuntivo e;
-            chiaveDaRiga(e, id, r);
-            v.push_back(std::move(e));
-        });
-    }
+    if (!leggiAziende18(v, id, QString(), Fase::Riconosciuto)) return false;
     const bool def = definitive(modo);
     leggiRiferimenti(v, id, riferimento, def, tabellaRiferimento);
 
@@ -163,30 +149,30 @@ bool conErrori(qint32 id, Riferimento riferimento, const QString& tabellaRiferim
 
 }  // namespace recognised_shares_detail
 
-using namespace recognised_shares_detail;
-
 bool CalcoloQuoteRiconosciutoDaConsuntivo(qint32 IdAttivita, const QString& TabellaRiferimento,
                                           const QString& TabelleDefinitive) {
-    return conErrori(IdAttivita, Riferimento::Consuntivo, TabellaRiferimento, TabelleDefinitive);
+    return recognised_shares_detail::conErrori(IdAttivita, recognised_shares_detail::Riferimento::Consuntivo,
+                                               TabellaRiferimento, TabelleDefinitive);
 }
 
 bool CalcoloQuoteRiconosciutoDaRideterminato(qint32 IdAttivita, const QString& TabellaRiferimento,
                                              const QString& TabelleDefinitive) {
-    return conErrori(IdAttivita, Riferimento::Rideterminato, TabellaRiferimento, TabelleDefinitive);
+    return recognised_shares_detail::conErrori(IdAttivita, recognised_shares_detail::Riferimento::Rideterminato,
+                                               TabellaRiferimento, TabelleDefinitive);
 }
 
 bool QuadraturaCentesimoRiconosciuto(qint32 IdAttivita, const QString& TabelleDefinitive) {
     return eseguiCalcolo(
         IdAttivita, PercorsoErrore{Fase::Riconosciuto, true},
         [&] {
-            const bool def = definitive(TabelleDefinitive);
+            const bool def = recognised_shares_detail::definitive(TabelleDefinitive);
             const QString attivita = doveAttivita(IdAttivita);
             const double R = kl::CDbl(valoreSomma(QStringLiteral("SELECT Sum(TotaleSpesa) AS Totale FROM "
                                                                  "RiconosciutiAttivita") +
                                                       (def ? QString() : QStringLiteral("_Provvi")) + attivita,
                                                   QStringLiteral("Totale")));
             const double C = kl::CDbl(valoreSomma(QStringLiteral("SELECT Sum(CofRedditoAllievi) AS Totale") +
-                                                      sorgenteStadio60(IdAttivita, def),
+                                                      recognised_shares_detail::sorgenteStadio60(IdAttivita, def),
                                                   QStringLiteral("Totale")));
             const double E = R + C;
             const double Q = kl::CDbl(valoreSomma(QStringLiteral("SELECT Sum(QuotaPubblicaRiconosciuta + "

@@ -109,23 +109,23 @@ void carica(const QString& tabella, const std::vector<Elemento>& vettore, int ri
 
 }  // namespace share_snapshots_detail
 
-using namespace share_snapshots_detail;
-
 void CaricaFotoVettQuotePOST(quint8 righe) {
-    using Aggiunta = std::pair<Colonna, std::function<kl::Variant(const QuotaCommittenteCoeff&)>>;
+    using Aggiunta =
+        std::pair<share_snapshots_detail::Colonna, std::function<kl::Variant(const QuotaCommittenteCoeff&)>>;
     const std::vector<Aggiunta> aggiunte = {
-        {Colonna{u"RappDichCalc", "ContribPrivato", {}},
+        {share_snapshots_detail::Colonna{u"RappDichCalc", "ContribPrivato", {}},
          [](const QuotaCommittenteCoeff& e) { return kl::Variant(e.RappDichCalc); }},
-        {Colonna{u"TeoQtPrivComm", "ContribPrivato", {}},
+        {share_snapshots_detail::Colonna{u"TeoQtPrivComm", "ContribPrivato", {}},
          [](const QuotaCommittenteCoeff& e) { return kl::Variant(e.TeoQtPrivComm); }},
-        {Colonna{u"SpRidComm", "ContribPrivato", {}},
+        {share_snapshots_detail::Colonna{u"SpRidComm", "ContribPrivato", {}},
          [](const QuotaCommittenteCoeff& e) { return kl::Variant(e.SpRidComm); }},
     };
-    carica(QStringLiteral("FotoVettQuoteCommittentiPOST"), moduloQuote().VettQuoteCommittentiCoeff, righe, aggiunte);
+    share_snapshots_detail::carica(QStringLiteral("FotoVettQuoteCommittentiPOST"),
+                                   moduloQuote().VettQuoteCommittentiCoeff, righe, aggiunte);
     kl::MsgBox(QStringLiteral("TABELLA FotoVettQuoteCommittentiPOST caricata."), kl::vbOKOnly);
 }
 
 void CaricaFotoVettQuotePRE(quint8 righe) {
-    carica<QuotaCommittente>(QStringLiteral("FotoVettQuoteCommittentiPRE"), moduloQuote().VettQuoteCommittenti, righe,
-                             {});
+    share_snapshots_detail::carica<QuotaCommittente>(QStringLiteral("FotoVettQuoteCommittentiPRE"),
+                                                     moduloQuote().VettQuoteCommittenti, righe, {});
 }
