@@ -261,6 +261,27 @@ TEST_F(PeriodSharesTest, TheTraineesOfThePeriodDecideTheCut) {
     EXPECT_EQ(quotePeriodo(), (QStringList{quota("A", 400, 100), quota("B", 400, 0)}));
 }
 
+TEST_F(PeriodSharesTest, TheClosingPeriodSplitAgainstTheSplitAtClosing) {
+    esempioChiusura();
+    sql("UPDATE AziendeCorsi SET PercMinPrivato = 10 WHERE StatoAvanzamento = 18");
+    dichiarazione("AziendeCorsiDichiarazioni_Provvi", kAttivita, "2009", 99, "A", "3");
+    dichiarazione("AziendeCorsiDichiarazioni_Provvi", kAttivita, "2009", 99, "B", "4");
+    g_QuadrimestreNum = 99;
+    // The same trainees and percentages: the same shares.
+    ASSERT_TRUE(chiusura().calcolato);
+    ASSERT_TRUE(periodo().calcolato);
+    EXPECT_EQ(quotePeriodo(), quote40());
+    EXPECT_EQ(quotePeriodo(), (QStringList{quota("A", 4500, 600), quota("B", 3500, 400)}));
+    // Each takes the trainees and percentages of its own rows.
+    sql("UPDATE AziendeCorsi SET PercMinPrivato = 20 WHERE StatoAvanzamento = 40 AND AzIpAddress = 'A'");
+    sql("UPDATE AziendeCorsiDichiarazioni_Provvi SET NumAllievi = 2 WHERE AzIpAddress = 'B'");
+    ASSERT_TRUE(chiusura().calcolato);
+    ASSERT_TRUE(periodo().calcolato);
+    EXPECT_EQ(quote40(), (QStringList{quota("A", 4080, 1020), quota("B", 3500, 400)}));
+    // B lost 2 of its 4: the trainee cut of 900 is shared 3 to A, 2 to B.
+    EXPECT_EQ(quotePeriodo(), (QStringList{quota("A", 4860, 600), quota("B", 3240, 400)}));
+}
+
 TEST_F(PeriodSharesTest, ACompanyWithoutTraineesInThePeriodDropsOut) {
     esempioPeriodo("6", "0");
     EXPECT_TRUE(periodo().calcolato);
