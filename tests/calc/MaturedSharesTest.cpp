@@ -244,6 +244,29 @@ TEST_F(MaturedSharesTest, TheCoefficientToleranceOfTenCentsIsJudgedOnTheDoubleDi
     EXPECT_EQ(g_TotQuotePrivateCommittenti, -1);
 }
 
+TEST_F(MaturedSharesTest, TheSnapshotCountIsAByte) {
+    voceApprovata(kAttivita, 40, 1, 4, 0, 1000, "Null");
+    for (int i = 0; i < 256; ++i)
+        azienda(kAttivita, 18, QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')),
+                {"NumAllievi=1", "ContribPubblico=1", "ContribPrivato=1", "PercMinPrivato=0", "CoeffQuotaPri=1"});
+    dichiarazione("AziendeCorsiDichiarazioni_Provvi", kAttivita, "0", 60, "C000", "1");
+    dichiarazione("AziendeCorsiDichiarazioni_Provvi", kAttivita, "2009", 1, "C000", "1");
+    // The section-1 variant computes every share, then cannot pass 256 to
+    // its snapshot.
+    g_Provenienza = "RICONOSCIUTORIDETERMINATO";
+    dialogs.expectMessage(erroreMaturate(6, "Overflow"));
+    EXPECT_FALSE(AggTabQuoteMaturate60Coeff(kAttivita, kPeriodo, "A", 100).calcolato);
+    EXPECT_EQ(g_TotQuotePrivateCommittenti, -1);
+    EXPECT_TRUE(quote(kPeriodo).isEmpty());
+    dialogs.verify();
+    // The declaration variant takes no snapshot.
+    g_Provenienza = "RIDETERMINATO99";
+    g_TotQuotePrivateCommittenti = -1;
+    EXPECT_TRUE(AggTabQuoteMaturate99Coeff(kAttivita, kPeriodo, "A", 100).calcolato);
+    EXPECT_EQ(number("SELECT Count(*) FROM QuotePubblichePrivatePeriodo"), 256);
+    EXPECT_EQ(quote(kPeriodo).first(), quota("C000", 100, 0));
+}
+
 // What the section-1 and declaration windows do around the entries: the
 // public spending of their maturato grid in, the private total back into
 // its co-financing-only rows.
