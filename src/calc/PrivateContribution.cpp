@@ -6,6 +6,7 @@
 #include "core/LocalReads.h"
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/VbArithmetic.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -14,12 +15,6 @@
 namespace private_contribution_detail {
 
 QString numPrivato(qint64 valore) { return QString::number(valore); }
-
-// The program's division of doubles: x / 0 is 11, 0 / 0 is 6.
-double dividi(double dividendo, double divisore) {
-    if (divisore == 0) kl::raiseError(dividendo == 0 ? kl::err::Overflow : kl::err::DivisionByZero);
-    return dividendo / divisore;
-}
 
 qint16 valoreDichiarato(const kl::Variant& valAtt) { return kl::CInt(kl::Variant(CampoInNumero(valAtt))); }
 
@@ -30,12 +25,12 @@ int codiceConteggio(qint32 idAttivita) {
 }
 
 double regola14(qint16 valore, const kl::Variant& allieviValore, const kl::Variant& totEuro) {
-    const double quota = dividi(valore, kl::CInt(allieviValore));
+    const double quota = kl::divide(valore, kl::CInt(allieviValore));
     return arrotondaImporto(quota * kl::CDbl(totEuro));
 }
 
 double regola15(double pubblico, double totalePubblico, double totEuro) {
-    return arrotondaImporto(dividi(pubblico, totalePubblico) * totEuro);
+    return arrotondaImporto(kl::divide(pubblico, totalePubblico) * totEuro);
 }
 
 // The closing calculators; `pubblicoChiusura` gives the public maturato.
