@@ -3,12 +3,15 @@
 set(KL_WARNINGS -Wall -Wextra)
 
 include("${CMAKE_CURRENT_LIST_DIR}/KlWidgetsRule.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/KlLayersRule.cmake")
 
 # kl_library(<name> [WIDGETS] [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 # One static library from the .cpp/.h/.ui files of the calling folder.
 # WIDGETS: the library may use Qt Widgets (windows/ folders, the widget
 # layers of src/platform); without it the library is a logic library and the
-# build refuses Widgets in it (see cmake/KlWidgetsRule.cmake).
+# build refuses Widgets in it (see cmake/KlWidgetsRule.cmake). A library of
+# src/ stands on a layer of cmake/KlLayers.txt and uses only lower layers (see
+# cmake/KlLayersRule.cmake).
 function(kl_library name)
   cmake_parse_arguments(A "WIDGETS" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
