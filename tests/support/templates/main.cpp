@@ -1,0 +1,31 @@
+// write-fixture-databases FOLDER
+//
+// The first step of a test run: writes into FOLDER, made anew, the template
+// databases that the test programs copy instead of each making its own
+// (ProgramFolderBuilder::writeSharedTemplates).
+
+#include "platform/base/AppError.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        std::fputs("usage: write-fixture-databases FOLDER\n", stderr);
+        return 2;
+    }
+    try {
+        QDir folder(args.at(1));
+        if (folder.exists() && !folder.removeRecursively()) throw kl::AppError(75, QStringLiteral("Cannot empty ") + folder.path());
+        kl::test::ProgramFolderBuilder::writeSharedTemplates(folder.path());
+    } catch (const kl::AppError& e) {
+        std::fputs(qPrintable(e.description() + QLatin1Char('\n')), stderr);
+        return 1;
+    }
+    return 0;
+}
