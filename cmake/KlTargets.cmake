@@ -3,12 +3,15 @@
 set(KL_WARNINGS -Wall -Wextra)
 
 include("${CMAKE_CURRENT_LIST_DIR}/KlWidgetsRule.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/KlLayersRule.cmake")
 
 # kl_library(<name> [WIDGETS] [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 # One static library from the .cpp/.h/.ui files of the calling folder.
 # WIDGETS: the library may use Qt Widgets (windows/ folders, the widget
 # layers of src/platform); without it the library is a logic library and the
-# build refuses Widgets in it (see cmake/KlWidgetsRule.cmake).
+# build refuses Widgets in it (see cmake/KlWidgetsRule.cmake). A library of
+# src/ stands on a layer of cmake/KlLayers.txt and uses only lower layers (see
+# cmake/KlLayersRule.cmake).
 function(kl_library name)
   cmake_parse_arguments(A "WIDGETS" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
@@ -20,23 +23,65 @@ function(kl_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   target_link_libraries(${name} PRIVATE ${A_PRIVATE_DEPS})
   kl_widgets_rule(${name} "${A_WIDGETS}" "${_src}")
+  kl_layers_rule(${name} "${_src}")
   kl_speed_up(${name})
 endfunction()
 
-# kl_test(<name> [DEPS <targets>...])
+# Where the first step of a test run writes the template databases that the
+# test programs copy (tests/support/templates).
+set(KL_FIXTURE_DATABASES "${PROJECT_BINARY_DIR}/fixture-databases")
+
+# The tests' temporary folders (program folders, databases): in memory where
+# the machine has a memory file system. The database layer syncs every
+# commit to disk, as it must for the users' data; on a disk that is most of a
+# test program's time, and a test's files need not outlive it.
+set(_kl_test_tmp "")
+if(IS_DIRECTORY /dev/shm)
+  set(_kl_test_tmp /dev/shm)
+endif()
+set(KL_TEST_TMPDIR "${_kl_test_tmp}" CACHE PATH
+    "Temporary folder of the tests (empty: the system's); a memory file system saves the disk syncs")
+set(KL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC")
+if(KL_TEST_TMPDIR)
+  list(APPEND KL_TEST_ENVIRONMENT "TMPDIR=${KL_TEST_TMPDIR}")
+endif()
+
+# kl_test(<name> [SHARDS <n>] [DEPS <targets>...])
 # One GoogleTest executable from the .cpp files of the calling folder, run by
-# CTest on Qt's offscreen platform.
+# CTest on Qt's offscreen platform. SHARDS: CTest runs it as <n> tests
+# (<name>_1of<n>...), each with a share of its cases, so that a long program
+# is spread over the cores. A program that links the test fixtures waits for
+# the template databases and copies them.
 function(kl_test name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   add_executable(${name} ${_src})
   target_compile_options(${name} PRIVATE ${KL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} test_main)
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC"
-      TIMEOUT 900)
+  set(_env ${KL_TEST_ENVIRONMENT})
+  set(_fixtures "")
+  if(program_fixtures IN_LIST A_DEPS)
+    list(APPEND _env "KL_FIXTURE_DATABASES=${KL_FIXTURE_DATABASES}")
+    set(_fixtures fixture_databases)
+  endif()
+  if(NOT A_SHARDS)
+    set(A_SHARDS 1)
+  endif()
+  foreach(_i RANGE 1 ${A_SHARDS})
+    set(_test ${name})
+    set(_test_env ${_env})
+    if(A_SHARDS GREATER 1)
+      set(_test ${name}_${_i}of${A_SHARDS})
+      math(EXPR _index "${_i} - 1")
+      list(APPEND _test_env "GTEST_TOTAL_SHARDS=${A_SHARDS}" "GTEST_SHARD_INDEX=${_index}")
+    endif()
+    add_test(NAME ${_test} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${_test} PROPERTIES
+        ENVIRONMENT "${_test_env}"
+        FIXTURES_REQUIRED "${_fixtures}"
+        TIMEOUT 900)
+  endforeach()
   kl_speed_up(${name})
 endfunction()
 

@@ -5,6 +5,8 @@ PKGS=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libsqlite3-dev libzip
       googletest libgtest-dev libgmock-dev libcpp-httplib-dev fonts-liberation2 fonts-wine
       libbenchmark-dev sqlite3 zip unzip)
 missing=()
+# The build links with the fastest linker it finds (CMakeLists.txt).
+PKGS+=(mold)
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done

@@ -2,7 +2,9 @@
 # Configures, builds with every core and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables are all the debug information a failing test's backtrace
+# needs; full information costs a quarter more build time.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKL_DEBUG_INFO=lines
 cmake --build build -j "$(nproc)"
 cd build
 set +e

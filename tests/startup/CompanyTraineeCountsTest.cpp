@@ -1,4 +1,4 @@
-#include "startup/CompanyTraineeCounts.h"
+#include "startchecks/CompanyTraineeCounts.h"
 
 #include "StartupFixture.h"
 #include "core/Globals.h"

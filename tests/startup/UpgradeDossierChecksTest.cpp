@@ -1,4 +1,4 @@
-#include "startup/UpgradeDossierChecks.h"
+#include "startchecks/UpgradeDossierChecks.h"
 
 #include "StartupFixture.h"
 

@@ -4,7 +4,7 @@
 #include "platform/base/EndProgram.h"
 #include "platform/ui/Dialogs.h"
 #include "schema/upgrade/UpgradeSupport.h"
-#include "startup/UpgradeDossierChecks.h"
+#include "startchecks/UpgradeDossierChecks.h"
 
 namespace kl::upgrade::driver {
 

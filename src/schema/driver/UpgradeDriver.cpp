@@ -30,9 +30,9 @@
 #include "schema/upgrade/SmallSteps.h"
 #include "schema/upgrade/SupportTables.h"
 #include "schema/upgrade/UpgradeSupport.h"
-#include "startup/ApprovedItem356Anomalies.h"
-#include "startup/CompanyTraineeCounts.h"
-#include "startup/UpgradeDossierChecks.h"
+#include "startchecks/ApprovedItem356Anomalies.h"
+#include "startchecks/CompanyTraineeCounts.h"
+#include "startchecks/UpgradeDossierChecks.h"
 
 #include <QCoreApplication>
 

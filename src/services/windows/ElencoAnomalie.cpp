@@ -9,7 +9,7 @@
 #include "core/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
-#include "startup/ApprovedItem356Anomalies.h"
+#include "startchecks/ApprovedItem356Anomalies.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "services/windows/ElencoAnomalie.h"
 #include "schema/driver/UpgradeDriver.h"
-#include "startup/ApprovedItem356Anomalies.h"
+#include "startchecks/ApprovedItem356Anomalies.h"
 
 void VerificaSpesa_35_6() {
     RegistraAnomalieSpesa_35_6();

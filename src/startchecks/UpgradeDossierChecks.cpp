@@ -1,4 +1,4 @@
-#include "startup/UpgradeDossierChecks.h"
+#include "startchecks/UpgradeDossierChecks.h"
 
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"

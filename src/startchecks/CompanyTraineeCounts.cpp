@@ -1,4 +1,4 @@
-#include "startup/CompanyTraineeCounts.h"
+#include "startchecks/CompanyTraineeCounts.h"
 
 #include "core/FieldProcedures.h"
 #include "core/LocalReads.h"

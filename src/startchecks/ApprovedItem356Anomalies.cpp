@@ -1,4 +1,4 @@
-#include "startup/ApprovedItem356Anomalies.h"
+#include "startchecks/ApprovedItem356Anomalies.h"
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"

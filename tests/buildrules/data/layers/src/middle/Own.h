@@ -1,0 +1,1 @@
+// A header of the library "middle", included by its name alone.
