@@ -2,6 +2,7 @@
 
 #include "core/BlankTrim.h"
 #include "core/Globals.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -132,7 +133,7 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
             return false;
         }
         finestra.mostraAttesa(true);
-        QCoreApplication::processEvents();
+        kl::DoEvents();
         CalcolaTotaleAllieviAccorpati();
         CopiaParametroSpesaAccorpati();
         return true;
@@ -145,6 +146,6 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
         RibaltaSpese57_58(finestra.PraticaInAggiornamento);
         SpostaPraticaAnnGest2007(finestra.PraticaInAggiornamento);
     }
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     return true;
 }

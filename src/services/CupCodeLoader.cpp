@@ -2,6 +2,7 @@
 
 #include "core/BlankTrim.h"
 #include "core/Globals.h"
+#include "platform/base/DoEvents.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "services/LoaderRun.h"
@@ -23,9 +24,9 @@ bool AggCodiceCUP(FinestraCaricamento& finestra, const QString& percorso, const 
             });
         scorso.rs->close();
         finestra.mostraAttesa(true);
-        QCoreApplication::processEvents();
+        kl::DoEvents();
         finestra.mostraAttesa(false);
-        QCoreApplication::processEvents();
+        kl::DoEvents();
         return true;
     });
 }

@@ -8,6 +8,7 @@
 #include "core/SqlLiterals.h"
 #include "maintenance/DownloadedFileCleanup.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
@@ -86,9 +87,9 @@ bool AggSpese_35_6(FinestraCaricamento& finestra, const QString& percorso, const
                 return false;
             }
             finestra.mostraAttesa(true);
-            QCoreApplication::processEvents();
+            kl::DoEvents();
             finestra.mostraAttesa(false);
-            QCoreApplication::processEvents();
+            kl::DoEvents();
             db.execute(QStringLiteral("DELETE * FROM AAAnomaliaSpesa_35_6 WHERE NumPratica = ") +
                            sqlTesto(g_NumPraticaScaricata),
                        kl::FailOnError);

@@ -1,3 +1,4 @@
+#include "platform/base/DoEvents.h"
 #include "services/ServiceProtocol.h"
 
 #include "core/Globals.h"
@@ -43,7 +44,7 @@ void raccogliRisposta(kl::HttpTransfer& inet, StatoTrasferimento stato, const Op
     stato.codice = 0;
     stato.cicloConcluso = false;
     QByteArray pezzo = inet.GetChunk(kl::HttpTransfer::ChunkSize);
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     BarraAvanzamento* barra = opzioni.barra;
     if (barra) {
         barra->impostaMassimo(passiAnnunciati(kl::windows1252::decode(pezzo), opzioni.dimensioneInTesta));
@@ -53,7 +54,7 @@ void raccogliRisposta(kl::HttpTransfer& inet, StatoTrasferimento stato, const Op
         stato.risposta += kl::windows1252::decode(pezzo);
         if (barra) barra->impostaValore(barra->valore() < barra->massimo() ? barra->valore() + 1 : barra->massimo());
         pezzo = inet.GetChunk(kl::HttpTransfer::ChunkSize);
-        QCoreApplication::processEvents();
+        kl::DoEvents();
         if (pezzo.isEmpty()) {
             if (barra) barra->impostaValore(barra->massimo());
             stato.cicloConcluso = true;
@@ -162,7 +163,7 @@ bool RispostaScaricoAccettata(StatoTrasferimento stato, bool erroreCollegamento)
     PuntatoreNormale();
     if (accettata) return true;
     RapportoFallimento(0, risposta);
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     stato.risposta.clear();
     return false;
 }

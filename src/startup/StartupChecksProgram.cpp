@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -39,7 +40,7 @@
 
 void ControlliAvvioProgramma::UnisciPrefissiTelefonici() { ::UnisciPrefissiTelefonici(); }
 void ControlliAvvioProgramma::TotaleSpeseApprovate() { ::TotaleSpeseApprovate(); }
-void ControlliAvvioProgramma::Attendi() { QCoreApplication::processEvents(); }
+void ControlliAvvioProgramma::Attendi() { kl::DoEvents(); }
 
 bool ControlliAvvioProgramma::DirettiveConFlagForfaitCIF() { return ::DirettiveConFlagForfaitCIF(); }
 bool ControlliAvvioProgramma::DirettiveConStrutturaDirettiva() { return ::DirettiveConStrutturaDirettiva(); }

@@ -2,6 +2,7 @@
 
 #include "core/PlainTextPrint.h"
 #include "menu/windows/Main.h"
+#include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
 
@@ -79,13 +80,13 @@ void attiva(QWidget& finestra, QWidget& fuoco) {
     finestra.repaint();
     if (Main::isLoaded()) Main::instance().control<QGroupBox>(QStringLiteral("Panel_Attesa"))->hide();
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     fuoco.setFocus();
 }
 
 void stampa(const QString& testo) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     bool stampato = false;
     try {
         stampato = StampaTestoSuStampante(testo, QStringLiteral("L"));
@@ -94,7 +95,7 @@ void stampa(const QString& testo) {
         throw;
     }
     QGuiApplication::restoreOverrideCursor();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     if (stampato) kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QString());
 }
 

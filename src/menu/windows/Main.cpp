@@ -13,6 +13,7 @@
 #include "menu/windows/ImmaginiProv.h"
 #include "menu/windows/PathVX7310.h"
 #include "menu/windows/frmOpzioni.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/net/HttpTransfer.h"
@@ -143,7 +144,7 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
 
 void Main::onLoad() {
     ui->Panel_Attesa->hide();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     primaAttivazione_ = true;
     setHelpContext(20000);
     const bool debug = kl::rawCommandLine() == QLatin1String("DEBUG");

@@ -4,6 +4,7 @@
 #include "core/MessageLines.h"
 #include "maintenance/ExistenceChecks.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/TableDef.h"
@@ -237,7 +238,7 @@ void ImpostaCaricamentoTabelleDecodifica(std::function<void(bool svuotaDirettiva
 
 void AggiornaStrutturaBaseDati() {
     primiPassi();
-    QCoreApplication::processEvents();                                                          // 16
+    kl::DoEvents();                                                                             // 16
     if (caricamentoTabelleDecodifica()) caricamentoTabelleDecodifica()(DirettivaDaSvuotare());  // 17
     passiRendicontiECommittenti();
     passiCorsiEVerbali();

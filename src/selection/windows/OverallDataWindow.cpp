@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
@@ -117,5 +118,5 @@ void OverallDataWindow::caricaGriglia() {
 void OverallDataWindow::onActivate() {
     repaint();
     PuntatoreNormale();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
 }

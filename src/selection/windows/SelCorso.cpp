@@ -9,6 +9,7 @@
 #include "core/windows/CurrencyBoxColours.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -92,7 +93,7 @@ void SelCorso::onLoad() {
     impostaColoreSfondo(ui->txtMaturatoQE, inattivo);
     impostaColoreSfondo(ui->txtMaturatoAE, inattivo);
     ui->FrmMaturati->hide();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     setHelpContext(6100);
     ui->cmdAiuto->setIcon(Immagini::instance().immagine(QStringLiteral("imgHelp")));
     ui->cmdAiuto->setEnabled(true);
@@ -152,7 +153,7 @@ void SelCorso::mostraMaturati() {
     ui->ProgressBar1->setMaximum(chiusura ? ui->cmbCorsi->count() : 2 * ui->cmbCorsi->count());
     ui->ProgressBar1->setValue(1);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     struct Cursore {
         ~Cursore() { QApplication::restoreOverrideCursor(); }
     } cursore;
@@ -161,7 +162,7 @@ void SelCorso::mostraMaturati() {
         if (!chiusura) TotaleMaturatoA();
     }
     ui->Panel_Attesa->hide();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
 }
 
 void SelCorso::avanzaProgresso() {
@@ -264,7 +265,7 @@ void SelCorso::CmdConfer_Click() {
 void SelCorso::CmdSituazione_Click() {
     // The pop-up puts the pointer back when it activates.
     PuntatoreClessidra();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     g_ChiamanteSituazioneCorsi = QStringLiteral("SELCORSO");
     attivazione.showModal(SituazioneCorsi::instance(), [] { g_PrimaAttivazioneSelCorso = false; });
 }

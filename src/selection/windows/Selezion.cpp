@@ -8,6 +8,7 @@
 #include "core/ReceiptsPathWindow.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DoEvents.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/ui/Dialogs.h"
 #include "selection/ContextChoice.h"
@@ -184,7 +185,7 @@ void Selezion::CmdSituazione_Click() {
         return;
     }
     PuntatoreClessidra();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     g_ChiamanteSituazioneCorsi = QStringLiteral("SELEZION");
     SituazioneCorsi::instance().showModal();
 }

@@ -6,6 +6,7 @@
 #include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
@@ -222,7 +223,7 @@ qint32 Sez1_SelCorso::IdAttivitaScelta() const { return IdAttivitaElenco.value(u
 
 void Sez1_SelCorso::ApriDatiComplessivi(const QString& decentrato) {
     PuntatoreClessidra();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     if (decentrato == QLatin1String("M"))
         attivazione.showModal(Sez1_DatiComplessivi::instance());
     else if (decentrato == QLatin1String("P"))

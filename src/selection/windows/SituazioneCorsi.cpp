@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "selection/CourseSituation.h"
@@ -68,6 +69,6 @@ void SituazioneCorsi::onLoad() {
 void SituazioneCorsi::onActivate() {
     repaint();
     PuntatoreNormale();
-    QCoreApplication::processEvents();
+    kl::DoEvents();
     ui->CmdEsci->setFocus();
 }

@@ -9,6 +9,7 @@
 #include "core/LocalReads.h"
 #include "core/MessageLines.h"
 #include "core/SqlLiterals.h"
+#include "platform/base/DoEvents.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
@@ -100,7 +101,7 @@ void FrmListPrat::primaAttivazione() {
     } else {
         if (inviata) RapportoFallimento(0, risposta_);
         PuntatoreNormale();
-        QCoreApplication::processEvents();
+        kl::DoEvents();
         risposta_.clear();
         mostraAttesa(false);
     }

@@ -5,6 +5,7 @@
 #include "core/SplashScreenClose.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DoEvents.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/ini/SettingsStore.h"
@@ -41,7 +42,7 @@ void mostraAttesa() {
     avvio.repaint();
     avvio.Panel_Attesa->setText(QStringLiteral("Compattazione/Ripristino DB in corso..."));
     avvio.Panel_Attesa->setVisible(true);
-    QApplication::processEvents();
+    kl::DoEvents();
 }
 
 }  // namespace
@@ -57,9 +58,9 @@ void Compattazione() {
         mostraAttesa();
         g_dbKL5500->close();
         chiuso = true;
-        QApplication::processEvents();
+        kl::DoEvents();
         kl::repairDatabase(g_PathMdb, opzioni.password);
-        QApplication::processEvents();
+        kl::DoEvents();
         kl::compactDatabase(g_PathMdb, copia, opzioni.password);
         // The compacted copy takes the database's place in one rename: a
         // failure before it leaves the original file whole.
@@ -71,7 +72,7 @@ void Compattazione() {
         chiuso = false;
         Avvio::instance().Panel_Attesa->setVisible(false);
         QApplication::restoreOverrideCursor();
-        QApplication::processEvents();
+        kl::DoEvents();
     } catch (const kl::AppError& e) {
         kl::SaveSetting(kApp, kSezione, kChiave, oggiComeTesto());
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

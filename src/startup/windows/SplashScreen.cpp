@@ -5,6 +5,7 @@
 #include "core/ProgramVersion.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DoEvents.h"
 #include "platform/ui/RunMode.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ void SplashScreen::onActivate() { animazione(); }
 void SplashScreen::animazione() {
     int contatore = 0;
     for (;;) {
-        QApplication::processEvents();
+        kl::DoEvents();
         if (kl::clock().monotonicMs() - ultimoCambio_ < kPassoAnimazioneMs) {
             kl::clock().sleep(10);
             continue;

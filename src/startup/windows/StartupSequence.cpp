@@ -10,6 +10,7 @@
 #include "menu/windows/Immagini.h"
 #include "menu/windows/Main.h"
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
@@ -97,11 +98,11 @@ void modoEsecuzione() {
 }
 
 void mostraSplash() {
-    QApplication::processEvents();
+    kl::DoEvents();
     g_SplashVisibile = false;
     SplashScreen& splash = SplashScreen::instance();
     splash.showModeless();  // its activation plays the animation
-    QApplication::processEvents();
+    kl::DoEvents();
     g_SplashVisibile = true;
 }
 
@@ -119,7 +120,7 @@ void verificaDirettiveAggiornate() {
 
 void mostraFrame() {
     MDI_Main::instance().showModeless();
-    QApplication::processEvents();
+    kl::DoEvents();
     if (Avvio::isLoaded()) Avvio::instance().unload();
 }
 
@@ -164,7 +165,7 @@ bool AvviaProgramma() {
         &VerificaFileIni,
         [] {
             QDir::setCurrent(kl::programFolder());
-            QApplication::processEvents();
+            kl::DoEvents();
         },
         &InizializzaProcedura,
         nullptr,  // the structure upgrade, with its own retry and message
@@ -179,16 +180,16 @@ bool AvviaProgramma() {
     aggiungi(gruppo(righeGruppoB(controlli)));
     aggiungi({
         [] {
-            QApplication::processEvents();
+            kl::DoEvents();
             EliminaPraticheSoppresse();
         },
         [] {
-            QApplication::processEvents();
+            kl::DoEvents();
             CaricaOperatore();
         },
         &verificaDirettiveAggiornate,
         [] {
-            QApplication::processEvents();
+            kl::DoEvents();
             ImpostaPreselezioni();
         },
     });

@@ -1,4 +1,5 @@
 #include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
 
 #include <QCoreApplication>
@@ -78,4 +79,27 @@ TEST(EndProgram, EveryRunningEventLoopReturnsAndALaterOneAtOnce) {
     watchdog.start(10000);
     EXPECT_EQ(QCoreApplication::exec(), 0) << "99: the watchdog ended a loop left waiting";
     EXPECT_EQ(nested, 0);
+}
+
+// A handler run while a long job yields may end the program: the job stops
+// at its yield instead of carrying on (and, say, writing after the end).
+TEST(EndProgram, AJobThatYieldsStopsWhenAHandlerEndedTheProgramMeanwhile) {
+    EXPECT_NO_THROW(kl::DoEvents());
+    bool handlerRan = false;
+    QTimer::singleShot(0, [&] {
+        handlerRan = true;
+        try {
+            kl::EndProgram();
+        } catch (const kl::ProgramEnded&) {
+            // What the guard of an event handler does.
+        }
+    });
+    bool wentOn = false;
+    auto job = [&] {
+        for (int i = 0; i < 100 && !handlerRan; ++i) kl::DoEvents();
+        wentOn = true;
+    };
+    EXPECT_THROW(job(), kl::ProgramEnded);
+    EXPECT_TRUE(handlerRan);
+    EXPECT_FALSE(wentOn);
 }

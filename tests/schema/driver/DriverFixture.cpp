@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
+#include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Index.h"
@@ -46,6 +47,9 @@ void DriverFixture::sql(const QString& statement) { db().execute(statement, kl::
 QStringList DriverFixture::rows(const QString& select) { return kl::test::rowLines(db(), select); }
 
 bool DriverFixture::start() {
+    // Each start is a new run of the program: an end at an earlier start
+    // does not carry over.
+    kl::forgetProgramEnd();
     kl::test::runStartupInitialisation();
     return EseguiAggiornamentoStruttura(QString());
 }
