@@ -10,6 +10,7 @@
 #include "core/LocalReads.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/VbArithmetic.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbConstants.h"
@@ -30,12 +31,6 @@ void esegui(const QString& sql) { databaseAperto(g_dbKL5500).execute(sql, kl::Fa
 QString voceDelCorso(qint32 id, int gruppo, int spesa) {
     return QStringLiteral(" WHERE IdAttivita = ") + QString::number(id) + QStringLiteral(" AND Cod_Gruppo = ") +
            QString::number(gruppo) + QStringLiteral(" AND Cod_Spesa = ") + QString::number(spesa);
-}
-
-// The program's division of doubles: x / 0 is 11, 0 / 0 is 6.
-double divisione(double dividendo, double divisore) {
-    if (divisore == 0) kl::raiseError(dividendo == 0 ? kl::err::Overflow : kl::err::DivisionByZero);
-    return dividendo / divisore;
 }
 
 // A product of two 16-bit counts, which must stay a 16-bit count.
@@ -129,9 +124,9 @@ void adeguaVoceDipendente(qint32 id, quint8 codDiret, const QString& tipoAttivit
 
     std::optional<double> unitario;
     if (codDiret == 1 || codDiret == 33) {
-        unitario = divisione(totale11Dopo * kl::CDbl(riga->totEuro), totale11Prima * oreAllievi);
+        unitario = kl::divide(totale11Dopo * kl::CDbl(riga->totEuro), totale11Prima * oreAllievi);
     } else if (totaleRichiesto(id, 16) > totale11Dopo) {
-        unitario = divisione(totale11Dopo, oreAllievi);
+        unitario = kl::divide(totale11Dopo, oreAllievi);
     }
     if (unitario) {
         const double totale = oreAllievi * *unitario;
@@ -238,8 +233,8 @@ void AggiornaAziendeDecurtazione(qint32 IdAttivita, double Totale11, double Tota
                                  kl::RecordsetType::Dynaset);
     for (; !rs->eof(); rs->moveNext()) {
         const int allievi = kl::CInt(rs->field(u"NumAllievi"));
-        const double quota11 = divisione(Totale11, AllTot) * allievi;
-        const double quota16 = divisione(Totale16, AllTot) * allievi;
+        const double quota11 = kl::divide(Totale11, AllTot) * allievi;
+        const double quota16 = kl::divide(Totale16, AllTot) * allievi;
         const double totale = quota11 + quota16;
         const double minimoPrivato = totale * kl::CDbl(rs->field(u"PercMinPrivato")) / 100;
         const double pubblico = minimoPrivato > quota16 ? totale - minimoPrivato : quota11;
