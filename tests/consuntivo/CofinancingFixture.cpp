@@ -4,11 +4,6 @@
 
 using kl::test::ScriptedReply;
 
-FinestraCofinanziamentoDiProva::FinestraCofinanziamentoDiProva() {
-    QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet,
-                     [this](int stato) { GestisciStatoTrasferimento(stato, inet, statoTrasferimento()); });
-}
-
 CofinancingFixture::CofinancingFixture() = default;
 
 void CofinancingFixture::replyWithFile(const QList<QByteArray>& records) {

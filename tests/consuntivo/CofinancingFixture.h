@@ -18,24 +18,19 @@ public:
     int val = 0;
 };
 
-// A window that asks for the co-financing percentages: its own transfer
-// object and state, and a record of its wait panel, label and bar.
+// A window that asks for the co-financing percentages: the services' test
+// window (its transfer object and state, the record of its wait panel),
+// with a record of its label and wait caption, and its bar.
 class FinestraCofinanziamentoDiProva : public FinestraCofinanziamento {
 public:
-    FinestraCofinanziamentoDiProva();
-    kl::HttpTransfer& trasferimento() override { return inet; }
-    StatoTrasferimento statoTrasferimento() override { return {risposta, esito, codice, ciclo}; }
-    void mostraAttesa(bool visibile) override { attesa << (visibile ? "mostra" : "nascondi"); }
+    kl::HttpTransfer& trasferimento() override { return servizi.trasferimento(); }
+    StatoTrasferimento statoTrasferimento() override { return servizi.statoTrasferimento(); }
+    void mostraAttesa(bool visibile) override { servizi.mostraAttesa(visibile); }
     void etichettaStato(const QString& testo) override { etichette << testo; }
     void didascaliaAttesa(const QString& testo) override { didascalie << testo; }
     BarraAvanzamento* barra() override { return &prg; }
 
-    kl::HttpTransfer inet;
-    QString risposta;
-    bool esito = false;
-    qint32 codice = -1;
-    bool ciclo = false;
-    QStringList attesa;
+    FinestraDiProva servizi;
     QStringList etichette;
     QStringList didascalie;
     BarraDiProva prg;

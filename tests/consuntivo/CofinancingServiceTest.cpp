@@ -51,7 +51,7 @@ TEST_F(CofinancingServiceTest, PostsTheActivitiesAndSplitsTheAcceptedReply) {
     EXPECT_TRUE(ScaricoDatiPercentualiCofinanziamento(window));
     dialogs.verify();
     EXPECT_EQ(services.requests().last().body, "q=3&i=1001&i=1002&i=1003");
-    EXPECT_EQ(window.attesa, (QStringList{"mostra", "nascondi"}));
+    EXPECT_EQ(window.servizi.attesa, (QStringList{"mostra", "nascondi"}));
     EXPECT_EQ(window.etichette,
               (QStringList{"Elaborazione dati scaricati in corso ...", "Scarico dei dati completato."}));
     EXPECT_EQ(window.prg.val, 1);

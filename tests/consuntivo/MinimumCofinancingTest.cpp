@@ -136,7 +136,7 @@ TEST_F(MinimumCofinancingTest, VerificationCoversEveryActivityOfTheDossier) {
     EXPECT_EQ(window.prg.max, 5);
     EXPECT_EQ(window.prg.val, 5) << "one step per row, then per company, up to the maximum";
     EXPECT_EQ(window.didascalie, (QStringList{"Controllo dati in corso...", "Confronto dati in corso..."}));
-    EXPECT_EQ(window.attesa.last(), "nascondi");
+    EXPECT_EQ(window.servizi.attesa.last(), "nascondi");
     write(41);
     EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file)) << "another activity's company falls short";
 
