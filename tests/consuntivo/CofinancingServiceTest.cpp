@@ -131,6 +131,20 @@ TEST_F(CofinancingServiceTest, AnAcceptedReplyWithoutTheFileLeavesNoneBehind) {
     EXPECT_FALSE(QFile::exists(replyFile()));
 }
 
+// A secure handshake that fails (12045): the transfer-state handler's
+// certificate message is the whole report, the result False.
+TEST_F(CofinancingServiceTest, ACertificateFailureIsReportedOnceByTheTransfer) {
+    writeStaleFile();
+    imposta("CONNESSIONE", "CALCOLACOFINANZIAMENTO", services.url(servicePath()).replace("http:", "https:"));
+    expectQuestion();
+    dialogs.expectMessageContaining("Si è verificato un errore in trasmissione, 12045")
+        .withTitle("Errore di trasmissione");
+    EXPECT_FALSE(ScaricoDatiRicalcoloCofinanziamento(window));
+    dialogs.verify();
+    EXPECT_EQ(window.servizi.codice, 12045);
+    EXPECT_FALSE(QFile::exists(replyFile()));
+}
+
 // The transfer object refuses an empty URL as a transfer error (12006),
 // so the call ends as a failed connection, with no request made.
 TEST_F(CofinancingServiceTest, AnEmptyUrlFailsWithItsMessages) {
