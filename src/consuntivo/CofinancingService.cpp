@@ -93,6 +93,7 @@ bool ScaricoDatiRicalcoloCofinanziamento(FinestraCofinanziamento& finestra) {
                                        QStringLiteral("con il vostro Provider")}),
                        kl::vbInformation + kl::vbOKCancel, kTitoloDomanda) != kl::Answer::Ok)
             return false;
+        finestra.puntatoreAttesa();
         const QList<CampoQuery> query = queryAttivita({g_IdAttivita});
         if (!postaEGiudica(finestra, query)) {
             PuntatoreNormale();
@@ -122,9 +123,11 @@ bool ScaricoDatiPercentualiCofinanziamento(FinestraCofinanziamento& finestra) {
             messaggioStampaDefinitiva();
             return false;
         }
+        finestra.puntatoreAttesa();
         const QList<CampoQuery> query = queryAttivita(attivitaPratica());
         finestra.mostraAttesa(true);
         if (BarraAvanzamento* barra = finestra.barra()) barra->impostaValore(1);
+        finestra.puntatoreAttesa();
         if (!postaEGiudica(finestra, query)) {
             PuntatoreNormale();
             messaggioStampaDefinitiva();

@@ -20,10 +20,12 @@ inline const QString kFileCofinanziamento = QStringLiteral("calc_KL5500_id_attiv
 
 // What the calling window lends besides its transfer object and state
 // (FinestraServizi, whose wait panel is PanAttesa): its status label
-// (LblInf2), the caption of its wait panel and its progress bar (PrgBar).
-// A window without them does nothing.
+// (LblInf2), the caption of its wait panel, its progress bar (PrgBar) and
+// the wait pointer (taken away again by PuntatoreNormale). A window
+// without them does nothing.
 class FinestraCofinanziamento : public FinestraServizi {
 public:
+    virtual void puntatoreAttesa() {}
     virtual void etichettaStato(const QString& testo) { (void)testo; }
     virtual void didascaliaAttesa(const QString& testo) { (void)testo; }
     virtual BarraAvanzamento* barra() { return nullptr; }

@@ -29,11 +29,13 @@ public:
     void etichettaStato(const QString& testo) override { etichette << testo; }
     void didascaliaAttesa(const QString& testo) override { didascalie << testo; }
     BarraAvanzamento* barra() override { return &prg; }
+    void puntatoreAttesa() override { ++attese; }
 
     FinestraDiProva servizi;
     QStringList etichette;
     QStringList didascalie;
     BarraDiProva prg;
+    int attese = 0;  // times the wait pointer was shown
 };
 
 // The fixture dossier with the co-financing service on the stand-in.

@@ -38,6 +38,7 @@ TEST_F(CofinancingServiceTest, PostsTheActivitiesAndSplitsTheAcceptedReply) {
     EXPECT_EQ(g_ParametriServizio, "q=1&i=1001");
     EXPECT_EQ(kl::textfile::readLines(replyFile()), QStringList{"#1001#,#IP1#,#1#,#0#,#30#"});
     EXPECT_FALSE(QFile::exists(kl::inProgramFolder("tmpFiles.tx1")));
+    EXPECT_EQ(window.attese, 1);
 
     // The whole dossier: its three activities, with the wait panel, label
     // and bar of the calling window.
@@ -70,6 +71,7 @@ TEST_F(CofinancingServiceTest, DeclinedQuestionsPostNothing) {
     EXPECT_FALSE(ScaricoDatiPercentualiCofinanziamento(window));
     dialogs.verify();
     EXPECT_TRUE(services.requests().isEmpty());
+    EXPECT_EQ(window.attese, 0);
 }
 
 TEST_F(CofinancingServiceTest, RefusedRepliesAreReportedAndLeaveNoReplyFile) {
