@@ -101,11 +101,7 @@ double totaleRiconosciuto(const QString& filtro) {
     } catch (const kl::AppError&) {
         // The connection this total opened is not left open behind it.
         ChiudiConnessioneVX7310();
-        kl::MsgBox(QStringLiteral("Non è stato possibile calcolare l'importo riconosciuto delle quote parte "
-                                  "sull'attività selezionata.") +
-                   kACapo +
-                   QStringLiteral("Verificare che la base dati di VX7310 sia accessibile utilzzando la funzione "
-                                  "''VX7310 TenutaDocum.mdb'' presente nel menu' principale"));
+        AvvisoTotaleRiconosciutoNonCalcolato();
         return 0;
     }
 }
@@ -195,6 +191,14 @@ QString SommaQuoteAttivita(qint32 IdAttivita) {
 
 QString SommaQuoteAttivitaConsuntivo(qint32 IdAttivita) {
     return quote_share_sums::sommaRiepilogo(quote_share_sums::kConsuntivo, false, IdAttivita);
+}
+
+void AvvisoTotaleRiconosciutoNonCalcolato() {
+    kl::MsgBox(QStringLiteral("Non è stato possibile calcolare l'importo riconosciuto delle quote parte "
+                              "sull'attività selezionata.") +
+               kACapo +
+               QStringLiteral("Verificare che la base dati di VX7310 sia accessibile utilzzando la funzione "
+                              "''VX7310 TenutaDocum.mdb'' presente nel menu' principale"));
 }
 
 double TotaleRiconosciutoQQPP(qint32 IdAttivita) {

@@ -66,3 +66,7 @@ QString SommaQuoteAttivitaConsuntivo(qint32 IdAttivita);
 double TotaleRiconosciutoQQPP(qint32 IdAttivita);
 // Of the rows whose IdCorsoPrincipale is the (principal) activity.
 double TotaleRiconosciutoQQPPCorsoPrincipale(qint32 IdAttivita);
+
+// The message of a recognised total that could not be read (OK button, no
+// icon, no title): the receipts database is to be checked.
+void AvvisoTotaleRiconosciutoNonCalcolato();

@@ -1,0 +1,61 @@
+#include "consuntivo/CofinancingReplyFile.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/RecordLines.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+const QString kTabella = QStringLiteral("TempPercAzienda");
+
+void ricreaTempPercAzienda(kl::Database& db) {
+    auto tabelle = db.tableDefs();
+    tabelle.refresh();
+    if (tabelle.contains(kTabella)) db.execute(QStringLiteral("DROP TABLE TempPercAzienda"), kl::FailOnError);
+    db.execute(QStringLiteral("SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato INTO "
+                              "TempPercAzienda FROM AziendeCorsi WHERE False"),
+               kl::FailOnError);
+    db.tableDefs().refresh();
+}
+
+}  // namespace
+
+RigaPercentuale LeggiRigaPercentuale(const QString& riga) {
+    ScomponiRecord(riga.trimmed());
+    return {g_CampiRecord[0], g_CampiRecord[1], g_CampiRecord[2], g_CampiRecord[3], g_CampiRecord[4]};
+}
+
+QList<RigaPercentuale> LeggiRighePercentuali(const QStringList& righe) {
+    kl::CInt(kl::Variant(int(righe.size())));
+    QList<RigaPercentuale> lette;
+    for (const QString& riga : righe) lette << LeggiRigaPercentuale(riga);
+    return lette;
+}
+
+int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)>& dopoConteggio,
+                          const std::function<void()>& dopoRiga) {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    ricreaTempPercAzienda(db);
+    const QList<RigaPercentuale> righe = LeggiRighePercentuali(kl::textfile::readLines(percorso));
+    if (dopoConteggio) dopoConteggio(righe.size());
+    if (righe.isEmpty()) return 0;
+    kl::Transaction transazione(db);
+    const auto rs = db.openRecordset(kTabella, kl::RecordsetType::Dynaset);
+    for (const RigaPercentuale& r : righe) {
+        rs->addNew();
+        rs->setField(u"IdAttivita", kl::Variant(r.IdAttivita));
+        rs->setField(u"AzIpAddress", kl::Variant(r.AzIpAddress));
+        rs->setField(u"AzCodice", kl::Variant(r.AzCodice));
+        rs->setField(u"AzCompSubCodice", kl::Variant(r.AzCompSubCodice));
+        rs->setField(u"PercMinPrivato", kl::Variant(r.PercMinPrivato));
+        rs->update();
+        if (dopoRiga) dopoRiga();
+    }
+    rs->close();
+    transazione.commit();
+    return righe.size();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The reply file of the co-financing service: record lines without
+// record-type letter or trailer, one per client company of an activity,
+// fields IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato
+// (further fields ignored), each line trimmed before it is split.
+
+struct RigaPercentuale {
+    QString IdAttivita;
+    QString AzIpAddress;
+    QString AzCodice;
+    QString AzCompSubCodice;
+    QString PercMinPrivato;
+};
+
+// The record of one line (ScomponiRecord, so g_CampiRecord changes). A
+// malformed line raises ScomponiRecord's error (5 or 9).
+RigaPercentuale LeggiRigaPercentuale(const QString& riga);
+
+// The lines of a reply file, split; a file of more than 32,767 lines raises
+// error 6 (Overflow), the line counter's limit.
+QList<RigaPercentuale> LeggiRighePercentuali(const QStringList& righe);
+
+// Loads the reply file at `percorso` into the work table TempPercAzienda of
+// g_dbKL5500: the table is dropped when it exists and created again empty
+// with the columns IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice and
+// PercMinPrivato of AziendeCorsi (their types, no key, no index), then one
+// row per line is appended, the values converted to the columns' types.
+// `dopoConteggio`, when given, gets the number of lines once they are
+// counted; `dopoRiga` runs after each row appended. Returns the number
+// of lines: 0 leaves the table empty, for the caller to report. The rows
+// are appended in one transaction: a line that does not read or convert
+// leaves the table empty, and its error reaches the caller.
+int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)>& dopoConteggio = {},
+                          const std::function<void()>& dopoRiga = {});

@@ -1,0 +1,149 @@
+#include "consuntivo/CofinancingService.h"
+
+#include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "core/MessageLines.h"
+#include "core/ProgramFolder.h"
+#include "core/ReplyContainer.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "services/ServiceGlobals.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kTitoloDomanda = QStringLiteral("Ricalcolo delle percentuali di cofinanziamento privato.");
+const QString kContenitore = QStringLiteral("tmpFiles.tx1");
+
+void rimuovi(const QString& nome) {
+    const QString percorso = kl::inProgramFolder(nome);
+    if (QFile::exists(percorso) && !QFile::remove(percorso))
+        throw kl::AppError(75, QStringLiteral("Impossibile eliminare il file ") + nome);
+}
+
+// Posts the query and judges the reply; a refused reply is reported.
+bool postaEGiudica(FinestraServizi& finestra, const QList<CampoQuery>& query) {
+    StatoTrasferimento stato = finestra.statoTrasferimento();
+    stato.risposta.clear();
+    stato.esito = false;
+    stato.codice = 0;
+    rimuovi(kFileCofinanziamento);
+    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("CALCOLACOFINANZIAMENTO"),
+                                                           TipoServizio::Diretto, InterruttoreTest::Nessuno, false},
+                                                          finestra);
+    InviaRichiesta(finestra, destinazione, query);
+    if (RispostaAccettata(stato.risposta, stato.esito, kRifiutaPagineServer)) return true;
+    RapportoFallimento(stato.codice, stato.risposta);
+    return false;
+}
+
+// The accepted reply split into the program folder through tmpFiles.tx1.
+void separaRisposta(const QString& risposta, const std::function<void()>& durante = {}) {
+    rimuovi(kContenitore);
+    kl::textfile::writeAll(kl::inProgramFolder(kContenitore), risposta);
+    if (durante) durante();
+    SeparaFileScaricati();
+    rimuovi(kContenitore);
+}
+
+void erroreInatteso(const char* procedura, const kl::AppError& errore) {
+    kl::MsgBox(QStringLiteral("Errore in '") + QLatin1String(procedura) + QStringLiteral("': ") + errore.description() +
+                   QStringLiteral(" - ") + QString::number(errore.number()),
+               kl::vbCritical, QStringLiteral("Viduv KORAL55"));
+}
+
+void messaggioStampaDefinitiva() {
+    kl::MsgBox(QStringLiteral("Non essendo possibile verificare le percentuali minime di cofinanziamento") + kACapo +
+                   QStringLiteral("la stampa definitiva non è effettuabile."),
+               kl::vbInformation, QStringLiteral("Stampa defintiva Mod. R1"));
+}
+
+QList<CampoQuery> queryAttivita(const QList<qint32>& attivita) {
+    QList<CampoQuery> query{{QStringLiteral("q"), QString::number(kl::CInt(kl::Variant(int(attivita.size()))))}};
+    for (qint32 id : attivita) query.append({QStringLiteral("i"), QString::number(id)});
+    g_ParametriServizio = ComponiQuery(query);
+    return query;
+}
+
+QList<qint32> attivitaPratica() {
+    const auto rs = snapshotLocale(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE GrupOpe = ") +
+                                   sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") +
+                                   QString::number(g_Operatore) + QStringLiteral(" AND NumPratica = ") +
+                                   sqlTesto(g_NumPratica) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest));
+    QList<qint32> attivita;
+    for (; !rs->eof(); rs->moveNext()) attivita << kl::CLng(rs->field(0));
+    rs->close();
+    return attivita;
+}
+
+}  // namespace
+
+bool ScaricoDatiRicalcoloCofinanziamento(FinestraCofinanziamento& finestra) {
+    try {
+        if (kl::MsgBox(righeMessaggio({QStringLiteral("Al fine di effettuare il Ricalcolo delle percentuali di "
+                                                      "cofinanziamento privato"),
+                                       QStringLiteral("è necessario procedere all'Attivazione del collegamento con "
+                                                      "Internet."),
+                                       QStringLiteral("Procedere solo dopo aver aperto la connessione "),
+                                       QStringLiteral("con il vostro Provider")}),
+                       kl::vbInformation + kl::vbOKCancel, kTitoloDomanda) != kl::Answer::Ok)
+            return false;
+        finestra.puntatoreAttesa();
+        const QList<CampoQuery> query = queryAttivita({g_IdAttivita});
+        if (!postaEGiudica(finestra, query)) {
+            PuntatoreNormale();
+            return false;
+        }
+        separaRisposta(finestra.statoTrasferimento().risposta);
+        PuntatoreNormale();
+        return true;
+    } catch (const kl::AppError& errore) {
+        PuntatoreNormale();
+        erroreInatteso("ScaricoDatiRicalcoloCofinanziamento", errore);
+        return false;
+    }
+}
+
+bool ScaricoDatiPercentualiCofinanziamento(FinestraCofinanziamento& finestra) {
+    try {
+        PuntatoreNormale();
+        if (kl::MsgBox(righeMessaggio({QStringLiteral("Al fine di verificare le percentuali di cofinanziamento "
+                                                      "privato"),
+                                       QStringLiteral("è necessario procedere all'Attivazione del collegamento con "
+                                                      "Internet."),
+                                       QStringLiteral("Procedere solo dopo aver aperto la connessione con il vostro "
+                                                      "Provider")}) +
+                           kACapo,
+                       kl::vbInformation + kl::vbOKCancel, kTitoloDomanda) != kl::Answer::Ok) {
+            messaggioStampaDefinitiva();
+            return false;
+        }
+        finestra.puntatoreAttesa();
+        const QList<CampoQuery> query = queryAttivita(attivitaPratica());
+        finestra.mostraAttesa(true);
+        if (BarraAvanzamento* barra = finestra.barra()) barra->impostaValore(1);
+        finestra.puntatoreAttesa();
+        if (!postaEGiudica(finestra, query)) {
+            PuntatoreNormale();
+            messaggioStampaDefinitiva();
+            finestra.mostraAttesa(false);
+            return false;
+        }
+        separaRisposta(finestra.statoTrasferimento().risposta, [&finestra] {
+            finestra.etichettaStato(QStringLiteral("Elaborazione dati scaricati in corso ..."));
+        });
+        finestra.etichettaStato(QStringLiteral("Scarico dei dati completato."));
+        finestra.mostraAttesa(false);
+        return true;
+    } catch (const kl::AppError& errore) {
+        PuntatoreNormale();
+        finestra.mostraAttesa(false);
+        erroreInatteso("ScaricoDatiPercentualiCofinanziamento", errore);
+        return false;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class FinestraCofinanziamento;
+
+// The minimum private co-financing percentages (AziendeCorsi.PercMinPrivato)
+// against those the co-financing service returns, loaded into
+// TempPercAzienda. The activity is g_IdAttivita, the dossier g_NumPratica
+// and g_AnnGest. A company matches on IdAttivita, AzIpAddress, AzCodice and
+// AzCompSubCodice. Database errors of the loads and tests reach the caller.
+
+// The recalculation of the section-1 window: download for the activity,
+// check that its companies are still the approved ones, raise the stage-60
+// percentages that fall short. True when they were already respected or
+// have been raised (each with its message); False when the download failed,
+// no reply file came, the companies changed ("Ricalcolo non effettuato") or
+// the update failed.
+bool AggiornaPercentualiMinCof(FinestraCofinanziamento& finestra);
+
+// Loads the file into TempPercAzienda; True when the recalculation cannot
+// go on: the file is empty (with its message), or the activity's approved
+// (stage 18) companies of the dossier and the downloaded ones differ.
+bool VerificaVariazioneAziendeTx1(const QString& percorso);
+
+// True when every company of the activity at stage 60 (or 40) has a
+// downloaded minimum equal to or below its own percentage.
+bool VerificaPercMinCofAggiornate60();
+bool VerificaPercMinCofAggiornate40();
+
+// Raises the activity's stage-60 percentages below the downloaded minimum,
+// on the rows whose NotePercMin is the empty text; never lowers one. False,
+// with no message, when the statement failed.
+bool AggiornaPercMinPrivato60();
+
+// The verification before a definitive Mod. R/1 print: loads the file with
+// the window's wait panel and bar, then True when every stage-60 company of
+// the dossier respects its downloaded minimum; an empty file gives its
+// message and False.
+bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QString& percorso);

@@ -1,0 +1,160 @@
+#include "ClientCompanyRows.h"
+#include "CofinancingFixture.h"
+
+#include "consuntivo/CofinancingReplyFile.h"
+#include "consuntivo/MinimumCofinancing.h"
+#include "core/Globals.h"
+#include "platform/base/TextFile.h"
+
+namespace {
+
+using consuntivo_test::companyInsert;
+using namespace kl::test::fixture;
+
+const QString kAggiornate = "Le percentuali minime di cofinanziamento risultano aggiornate.";
+const QString kVariate =
+    "Le percentuali minime di cofinanziamento sono variate.\r\n\r\nPrendere visione dei nuovi valori nella sezione "
+    "'Aziende Allievi'.";
+const QString kElencoVariato =
+    "L'elenco delle aziende committenti è variato.\r\nE' necessario effettuare l'aggiornamento dei dati della "
+    "pratica.\r\nTale operazione deve essere effettuata dalla schermata principale del rendiconto.";
+const QString kFileVuoto =
+    "ATTENZIONE: il file .txt con i dati delle Percentuali Minime di Cofinanziamento è vuoto.Impossibile continuare.";
+
+// The course 1001's companies, approved (18) and recognised (60): IP1 at
+// 20%, IP2 at 30% with a note, IP3 at 25%.
+class MinimumCofinancingTest : public CofinancingFixture {
+protected:
+    void SetUp() override {
+        costruisci();
+        g_IdAttivita = kCorso;
+        for (int stato : {18, 40, 60}) {
+            sql(companyInsert(kCorso, "IP1", 1, stato, "5", "20"));
+            sql(companyInsert(kCorso, "IP2", 2, stato, "5", "30", stato == 60 ? "'nota'" : "''"));
+            sql(companyInsert(kCorso, "IP3", 3, stato, "5", "25"));
+        }
+    }
+    QStringList percentages() {
+        return rows(
+            "SELECT AzIpAddress, StatoAvanzamento, PercMinPrivato FROM AziendeCorsi ORDER BY "
+            "StatoAvanzamento, AzIpAddress");
+    }
+    bool recalculate(const QList<QByteArray>& records, const QString& message) {
+        replyWithFile(records);
+        expectQuestion();
+        if (!message.isEmpty()) dialogs.expectMessage(message);
+        const bool result = AggiornaPercentualiMinCof(window);
+        dialogs.verify();
+        return result;
+    }
+};
+
+TEST_F(MinimumCofinancingTest, MinimumsAlreadyRespectedChangeNothing) {
+    const QStringList before = percentages();
+    EXPECT_TRUE(recalculate({percentRecord(kCorso, "IP1", 1, 20), percentRecord(kCorso, "IP2", 2, 10),
+                             percentRecord(kCorso, "IP3", 3, 25)},
+                            kAggiornate));
+    EXPECT_EQ(dialogs.shown().back().title, "Ricalcolo % minime di cofinanziamento");
+    EXPECT_EQ(percentages(), before);
+}
+
+TEST_F(MinimumCofinancingTest, HigherMinimumsRaiseTheRecognisedPercentagesWithoutANote) {
+    const QList<QByteArray> reply{percentRecord(kCorso, "IP1", 1, 30), percentRecord(kCorso, "IP2", 2, 40),
+                                  percentRecord(kCorso, "IP3", 3, 25)};
+    EXPECT_TRUE(recalculate(reply, kVariate));
+    EXPECT_EQ(percentages(), (QStringList{"IP1|18|20", "IP2|18|30", "IP3|18|25", "IP1|40|20", "IP2|40|30", "IP3|40|25",
+                                          "IP1|60|30", "IP2|60|30", "IP3|60|25"}))
+        << "stage 60 only; a company with a note keeps its percentage";
+    // The noted company stays short, so the percentages read as changed again.
+    EXPECT_TRUE(recalculate(reply, kVariate));
+    sql("UPDATE AziendeCorsi SET NotePercMin = '' WHERE AzIpAddress = 'IP2'");
+    EXPECT_TRUE(recalculate(reply, kVariate));
+    EXPECT_TRUE(recalculate(reply, kAggiornate));
+}
+
+TEST_F(MinimumCofinancingTest, AChangedCompanyListStopsTheRecalculation) {
+    const QStringList before = percentages();
+    const struct {
+        const char* name;
+        QList<QByteArray> records;
+    } cases[] = {
+        {"an approved company missing", {percentRecord(kCorso, "IP1", 1, 90), percentRecord(kCorso, "IP2", 2, 90)}},
+        {"a company never approved",
+         {percentRecord(kCorso, "IP1", 1, 90), percentRecord(kCorso, "IP2", 2, 90), percentRecord(kCorso, "IP3", 3, 90),
+          percentRecord(kCorso, "IP9", 9, 90)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(recalculate(c.records, kElencoVariato));
+        EXPECT_EQ(percentages(), before);
+    }
+    replyWithFile({});
+    expectQuestion();
+    dialogs.expectMessage(kFileVuoto);
+    dialogs.expectMessage(kElencoVariato).withTitle("Ricalcolo non effettuato");
+    EXPECT_FALSE(AggiornaPercentualiMinCof(window));
+    dialogs.verify();
+}
+
+TEST_F(MinimumCofinancingTest, AnAcceptedReplyWithoutTheFileIsNeverReadFromAnEarlierRun) {
+    kl::textfile::writeAll(replyFile(), QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 90)) + "\r\n" +
+                                            percentRecord(kCorso, "IP2", 2, 90) + "\r\n" +
+                                            percentRecord(kCorso, "IP3", 3, 90) + "\r\n");
+    const QStringList before = percentages();
+    services.rescript(servicePath(), kl::test::ScriptedReply::text(""));
+    expectQuestion();
+    EXPECT_FALSE(AggiornaPercentualiMinCof(window));
+    dialogs.verify();
+    EXPECT_EQ(percentages(), before);
+}
+
+TEST_F(MinimumCofinancingTest, TheReplyFileLoadsIntoAKeylessTableOfTheCompaniesTypes) {
+    const QString file = replyFile();
+    kl::textfile::writeAll(file,
+                           "  #1001#,#IP1#,#1#,#0#,#30#,#in piu#  \r\n#1001#,#IP2#,#2#,#0#,#30#\r\n"
+                           "#1001#,#IP2#,#2#,#0#,#30#\r\n");
+    EXPECT_EQ(CaricaTempPercAzienda(file), 3);
+    EXPECT_EQ(rows("SELECT * FROM TempPercAzienda"),
+              (QStringList{"1001|IP1|1|0|30", "1001|IP2|2|0|30", "1001|IP2|2|0|30"}))
+        << "trimmed, extra fields ignored, repeated rows kept (no key)";
+    kl::textfile::writeAll(file, "#1001#,#IP1#,#1#,#0#,#30#\r\n#1001#,#IP2#,#due#,#0#,#30#\r\n");
+    EXPECT_EQ(errorNumberOf([&] { CaricaTempPercAzienda(file); }), 13) << "AzCodice is a whole number";
+    EXPECT_EQ(number("SELECT Count(*) FROM TempPercAzienda"), 0) << "nothing half-loaded";
+}
+
+TEST_F(MinimumCofinancingTest, VerificationCoversEveryActivityOfTheDossier) {
+    sql(companyInsert(kCorsoAccorpato, "IP7", 7, 60, "5", "40"));
+    const QString file = replyFile();
+    const auto write = [&](int ip7) {
+        kl::textfile::writeAll(file, QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 20) + "\r\n" +
+                                                         percentRecord(kCorso, "IP2", 2, 30) + "\r\n" +
+                                                         percentRecord(kCorso, "IP3", 3, 10) + "\r\n" +
+                                                         percentRecord(kCorsoAccorpato, "IP7", 7, ip7) + "\r\n"));
+    };
+    write(40);
+    EXPECT_TRUE(ConfrontaPercentualiMinCofTx1(window, file));
+    EXPECT_EQ(window.prg.max, 5);
+    EXPECT_EQ(window.prg.val, 5) << "one step per row, then per company, up to the maximum";
+    EXPECT_EQ(window.didascalie, (QStringList{"Controllo dati in corso...", "Confronto dati in corso..."}));
+    EXPECT_EQ(window.servizi.attesa.last(), "nascondi");
+    write(41);
+    EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file)) << "another activity's company falls short";
+
+    kl::textfile::writeAll(file, "");
+    dialogs.expectMessage("ConfrontaPercentualiMinCofTx1 - " + kFileVuoto);
+    EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file));
+    dialogs.verify();
+}
+
+TEST_F(MinimumCofinancingTest, TheConsuntivoStageTestStandsAsItIs) {
+    kl::textfile::writeAll(replyFile(), QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 20) + "\r\n" +
+                                                            percentRecord(kCorso, "IP2", 2, 31) + "\r\n" +
+                                                            percentRecord(kCorso, "IP3", 3, 25) + "\r\n"));
+    CaricaTempPercAzienda(replyFile());
+    EXPECT_FALSE(VerificaPercMinCofAggiornate40());
+    sql("UPDATE AziendeCorsi SET PercMinPrivato = 31 WHERE AzIpAddress = 'IP2' AND StatoAvanzamento = 40");
+    EXPECT_TRUE(VerificaPercMinCofAggiornate40());
+    EXPECT_FALSE(VerificaPercMinCofAggiornate60());
+}
+
+}  // namespace
