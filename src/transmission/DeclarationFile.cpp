@@ -5,6 +5,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/RunMode.h"
 #include "transmission/DeclarationFileParts.h"
+#include "transmission/DeclarationRecords.h"
 #include "transmission/TransmissionGlobals.h"
 #include "transmission/TransmissionOutput.h"
 
@@ -18,6 +19,10 @@ QString CreaFileDPS(int AnnoSolare, quint8 Quadrimestre, const QString& NumPrati
     ScriviTestataDPS(AnnoSolare, Quadrimestre, NumPratica, QStringLiteral("Z"));
     ScriviTestataDPS(AnnoSolare, Quadrimestre, NumPratica, QStringLiteral("W"));
     ScriviRecordOperatoreDPS(AnnoSolare, Quadrimestre, NumPratica);
+    // Stopped after its own message: no trailer, no file, nothing counted.
+    if (!ScriviRecordSpeseSostenuteDPS(AnnoSolare, Quadrimestre, NumPratica)) return QString();
+    ScriviRecordValAttOreDPS(AnnoSolare, Quadrimestre, NumPratica);
+    ScriviRecordAziendeDichiarazioniDPS(AnnoSolare, Quadrimestre, NumPratica);
     ScriviChiusuraDPS();
     file.chiudi();
     transazione.commit();

@@ -1,6 +1,7 @@
 #include "transmission/RecordFields.h"
 
 #include "core/TextProcedures.h"
+#include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 
@@ -41,4 +42,9 @@ QString CampoVuotoR1B(const kl::Variant&) { return QString(); }
 QString ImportoRecord(const kl::Variant& valore, const QString& maschera) {
     if (valore.isNull()) return QString();
     return VirgolaInPunto(kl::Format(valore, maschera));
+}
+
+QString ImportoRecordObbligatorio(const kl::Variant& valore, const QString& maschera) {
+    if (valore.isNull()) kl::raiseError(kl::err::InvalidUseOfNull);
+    return ImportoRecord(valore, maschera);
 }

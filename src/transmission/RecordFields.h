@@ -37,3 +37,7 @@ QString CampoVuotoR1B(const kl::Variant& valore);
 // An amount: Format with the mask, its decimal comma turned into a point.
 // Null gives an empty field.
 QString ImportoRecord(const kl::Variant& valore, const QString& maschera = QStringLiteral("###########0.00"));
+
+// The same for an amount that must be there: Null raises 94.
+QString ImportoRecordObbligatorio(const kl::Variant& valore,
+                                  const QString& maschera = QStringLiteral("###########0.00"));
