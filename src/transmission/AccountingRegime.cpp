@@ -11,8 +11,9 @@
 
 QString LeggiRegimeContabile() {
     try {
-        const auto rs = databaseAperto(g_dbVX7310).openRecordset(QStringLiteral("SELECT RegimeContabile FROM Operatore"),
-                                                                 kl::RecordsetType::Snapshot);
+        const auto rs =
+            databaseAperto(g_dbVX7310)
+                .openRecordset(QStringLiteral("SELECT RegimeContabile FROM Operatore"), kl::RecordsetType::Snapshot);
         const kl::Variant regime = rs->field(u"RegimeContabile");
         rs->close();
         return regime.isNull() ? QString() : kl::CStr(regime);

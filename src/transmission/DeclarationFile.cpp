@@ -6,6 +6,9 @@
 #include "platform/ui/RunMode.h"
 #include "transmission/DeclarationFileParts.h"
 #include "transmission/DeclarationRecords.h"
+#include "receipts/FlatRateCifShares.h"
+#include "transmission/AccountingRegime.h"
+#include "transmission/ReceiptRecords.h"
 #include "transmission/TransmissionGlobals.h"
 #include "transmission/TransmissionOutput.h"
 
@@ -22,6 +25,15 @@ QString CreaFileDPS(int AnnoSolare, quint8 Quadrimestre, const QString& NumPrati
     // Stopped after its own message: no trailer, no file, nothing counted.
     if (!ScriviRecordSpeseSostenuteDPS(AnnoSolare, Quadrimestre, NumPratica)) return QString();
     ScriviRecordValAttOreDPS(AnnoSolare, Quadrimestre, NumPratica);
+    g_RegimeContabile = LeggiRegimeContabile();
+    const QString anno = QString::number(AnnoSolare);
+    const QString periodo = QString::number(Quadrimestre);
+    ScriviRecordGiustificativi(QStringLiteral("D"), anno, periodo, 0);
+    ScriviRecordQuoteParte(QStringLiteral("E"), anno, periodo, 0);
+    if (EsisteQuotaCIFPratica()) {
+        ScriviRecordQuoteSede(0);
+        ScriviRecordQuoteSedeTipo4(0);
+    }
     ScriviRecordAziendeDichiarazioniDPS(AnnoSolare, Quadrimestre, NumPratica);
     ScriviChiusuraDPS();
     file.chiudi();

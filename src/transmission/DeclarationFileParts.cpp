@@ -69,8 +69,8 @@ QString ComponiNomeFileDPS(int AnnoSolare, quint8 Quadrimestre, const QString& N
     g_ProgressivoInvioDPS = QStringLiteral("1");
     const VersioneProgramma v = versioneProgramma();
     return QStringLiteral("KL5500_DPS_") + QString::number(v.major) + u'-' + QString::number(v.minor) + u'-' +
-           QString::number(v.revision) + u'_' + QString::number(AnnoSolare) + u'-' + testoPeriodo(Quadrimestre) +
-           u'_' + SostituisciBarre(NumPratica) + u'.' + g_GrupOpe + QString::number(g_Operatore);
+           QString::number(v.revision) + u'_' + QString::number(AnnoSolare) + u'-' + testoPeriodo(Quadrimestre) + u'_' +
+           SostituisciBarre(NumPratica) + u'.' + g_GrupOpe + QString::number(g_Operatore);
 }
 
 QString DataDichiarazioneDPS() {
@@ -91,13 +91,13 @@ void ScriviRecordOperatoreDPS(int AnnoSolare, quint8 Quadrimestre, const QString
     const auto rs =
         snapshotLocale(QStringLiteral("SELECT GrupOpe, Operatore, Denominazione FROM Operatore") + chiaveOperatore());
     if (!rs->eof())
-        ScriviRecordTrasmissione(
-            {QStringLiteral("A"), CampoRecordInTesto(rs->field(u"GrupOpe")),
-             CampoRecordInTesto(rs->field(u"Operatore")), CampoRecordInTesto(rs->field(u"Denominazione")),
-             g_Valuta == QStringLiteral("LIRE") ? QStringLiteral("*L") : QStringLiteral("E"), g_Email,
-             QString::number(AnnoSolare), QString::number(Quadrimestre), dataDichiarazione, g_ProgressivoInvioDPS,
-             g_NumPratica, g_NumInstall},
-            true);
+        ScriviRecordTrasmissione({QStringLiteral("A"), CampoRecordInTesto(rs->field(u"GrupOpe")),
+                                  CampoRecordInTesto(rs->field(u"Operatore")),
+                                  CampoRecordInTesto(rs->field(u"Denominazione")),
+                                  g_Valuta == QStringLiteral("LIRE") ? QStringLiteral("*L") : QStringLiteral("E"),
+                                  g_Email, QString::number(AnnoSolare), QString::number(Quadrimestre),
+                                  dataDichiarazione, g_ProgressivoInvioDPS, g_NumPratica, g_NumInstall},
+                                 true);
     rs->close();
 }
 

@@ -62,8 +62,9 @@ bool ScriviRecordSpeseSostenuteDPS(int AnnoSolare, quint8 Quadrimestre, const QS
         QString dichiarato, maturato1, maturato2;
         if (!l2) {
             if (!corsoAccorpato(tipo, rs->field(u"ProgrAccorp"))) {
-                dichiarato = g_Valuta == QStringLiteral("LIRE") ? ImportoRecordObbligatorio(rs->field(u"Importo"), kLire)
-                                                                : ImportoRecordObbligatorio(rs->field(u"Euro"));
+                dichiarato = g_Valuta == QStringLiteral("LIRE")
+                                 ? ImportoRecordObbligatorio(rs->field(u"Importo"), kLire)
+                                 : ImportoRecordObbligatorio(rs->field(u"Euro"));
                 maturato1 = soldi(CalcolaMaturatoPeriodo(id, AnnoSolare, Quadrimestre, tipo));
                 maturato2 = soldi(CalcolaMaturatoPeriodo2(id, AnnoSolare, Quadrimestre, tipo));
             }
@@ -81,10 +82,10 @@ bool ScriviRecordSpeseSostenuteDPS(int AnnoSolare, quint8 Quadrimestre, const QS
             maturato2 = maturato1;
         }
 
-        const auto sede = snapshotLocale(
-            QStringLiteral("SELECT * FROM Spese_Sostenute_SEDEGIUST WHERE IdAttivita = ") + QString::number(id) +
-            QStringLiteral(" AND AnnoSolare = ") + QString::number(AnnoSolare) +
-            QStringLiteral(" AND Quadrimestre = ") + QString::number(Quadrimestre));
+        const auto sede =
+            snapshotLocale(QStringLiteral("SELECT * FROM Spese_Sostenute_SEDEGIUST WHERE IdAttivita = ") +
+                           QString::number(id) + QStringLiteral(" AND AnnoSolare = ") + QString::number(AnnoSolare) +
+                           QStringLiteral(" AND Quadrimestre = ") + QString::number(Quadrimestre));
         if (sede->eof()) {
             kl::MsgBox(QStringLiteral("Record Sede dei giustificativi non trovato in fase di costruzione allegato di "
                                       "trasmissione. Impossibile continuare. Contattare il servizio di assistenza VMT "
@@ -96,18 +97,33 @@ bool ScriviRecordSpeseSostenuteDPS(int AnnoSolare, quint8 Quadrimestre, const QS
                                    ? QString()
                                    : testo(sede->field(u"CodComSedeGiust"));
         const QString progrAttivita = kl::CStr(rs->field(u"ProgrAttivita"));
-        ScriviRecordTrasmissione(
-            {QStringLiteral("B"), testo(rs->field(u"IdAttivita")),
-             EstraiPrefissoCodiceAttivita(kl::CStr(rs->field(u"GrupOpe")), progrAttivita),
-             QString::number(EstraiSuffissoCodiceAttivita(kl::CLng(rs->field(u"Operatore")), progrAttivita)),
-             QString::number(EstraiProgrAttivita(progrAttivita)), testo(rs->field(u"AnnoInizio")),
-             QString::number(EstraiProgrAccorp(kl::CInt(rs->field(u"ProgrAccorp")), progrAttivita)),
-             testo(rs->field(u"CodDiret")), testo(rs->field(u"AnnGest")), testo(rs->field(u"NumPratica")),
-             testo(rs->field(u"Allievi_Maschi")), testo(rs->field(u"Allievi_Femmine")), dichiarato, maturato1,
-             maturato2, comune, testo(sede->field(u"CAPSedeGiust")), testo(sede->field(u"IndirSedeGiust")),
-             CampoVuotoR1A(sede->field(u"PrefSedeGiust")), testo(sede->field(u"TelSedeGiust")),
-             QString::number(AnnoSolare), QString::number(Quadrimestre), g_ProgressivoInvioDPS, g_NumInstall},
-            true);
+        ScriviRecordTrasmissione({QStringLiteral("B"),
+                                  testo(rs->field(u"IdAttivita")),
+                                  EstraiPrefissoCodiceAttivita(kl::CStr(rs->field(u"GrupOpe")), progrAttivita),
+                                  QString::number(
+                                      EstraiSuffissoCodiceAttivita(kl::CLng(rs->field(u"Operatore")), progrAttivita)),
+                                  QString::number(EstraiProgrAttivita(progrAttivita)),
+                                  testo(rs->field(u"AnnoInizio")),
+                                  QString::number(
+                                      EstraiProgrAccorp(kl::CInt(rs->field(u"ProgrAccorp")), progrAttivita)),
+                                  testo(rs->field(u"CodDiret")),
+                                  testo(rs->field(u"AnnGest")),
+                                  testo(rs->field(u"NumPratica")),
+                                  testo(rs->field(u"Allievi_Maschi")),
+                                  testo(rs->field(u"Allievi_Femmine")),
+                                  dichiarato,
+                                  maturato1,
+                                  maturato2,
+                                  comune,
+                                  testo(sede->field(u"CAPSedeGiust")),
+                                  testo(sede->field(u"IndirSedeGiust")),
+                                  CampoVuotoR1A(sede->field(u"PrefSedeGiust")),
+                                  testo(sede->field(u"TelSedeGiust")),
+                                  QString::number(AnnoSolare),
+                                  QString::number(Quadrimestre),
+                                  g_ProgressivoInvioDPS,
+                                  g_NumInstall},
+                                 true);
         sede->close();
     }
     rs->close();
@@ -116,10 +132,11 @@ bool ScriviRecordSpeseSostenuteDPS(int AnnoSolare, quint8 Quadrimestre, const QS
 
 void ScriviRecordValAttOreDPS(int AnnoSolare, quint8 Quadrimestre, const QString& NumPratica) {
     const auto rs = snapshotLocale(
-        QStringLiteral("SELECT Qry_Val_Att_e_Ore.IdAttivita, Qry_Val_Att_e_Ore.Cod_Gruppo, Qry_Val_Att_e_Ore.Cod_Spesa, "
-                       "Qry_Val_Att_e_Ore.Ore, Qry_Val_Att_e_Ore.Val_Att, Qry_Val_Att_e_Ore.ProgrAccorp, "
-                       "Corsi.TipoAttivita, Corsi.NumPratica FROM Qry_Val_Att_e_Ore INNER JOIN Corsi ON "
-                       "Qry_Val_Att_e_Ore.IdAttivita = Corsi.IdAttivita") +
+        QStringLiteral(
+            "SELECT Qry_Val_Att_e_Ore.IdAttivita, Qry_Val_Att_e_Ore.Cod_Gruppo, Qry_Val_Att_e_Ore.Cod_Spesa, "
+            "Qry_Val_Att_e_Ore.Ore, Qry_Val_Att_e_Ore.Val_Att, Qry_Val_Att_e_Ore.ProgrAccorp, "
+            "Corsi.TipoAttivita, Corsi.NumPratica FROM Qry_Val_Att_e_Ore INNER JOIN Corsi ON "
+            "Qry_Val_Att_e_Ore.IdAttivita = Corsi.IdAttivita") +
         filtroPeriodo(QStringLiteral("Qry_Val_Att_e_Ore."), AnnoSolare, Quadrimestre, NumPratica,
                       QStringLiteral("Corsi.NumPratica")) +
         QStringLiteral(" ORDER BY Qry_Val_Att_e_Ore.IdAttivita, Qry_Val_Att_e_Ore.Cod_Gruppo, "
@@ -165,39 +182,45 @@ void ScriviRecordAziendeDichiarazioniDPS(int AnnoSolare, quint8 Quadrimestre, co
         sqlTesto(QString::number(AnnoSolare)) + QStringLiteral(" AND AziendeCorsiDichiarazioni.Quadrimestre = ") +
         QString::number(Quadrimestre));
     for (; !rs->eof(); rs->moveNext())
-        ScriviRecordTrasmissione(
-            {QStringLiteral("N"), testo(rs->field(u"IdAttivita")), QString::number(AnnoSolare),
-             QString::number(Quadrimestre), testo(rs->field(u"AzIpAddress")), testo(rs->field(u"AzCodice")),
-             testo(rs->field(u"AzCompSubCodice")), testo(rs->field(u"NumAllievi")),
-             ImportoRecordObbligatorio(rs->field(u"ContribPubblico")),
-             ImportoRecordObbligatorio(rs->field(u"ContribPrivato")), ImportoRecordObbligatorio(rs->field(u"CostoTotale")),
-             NumPratica, g_ProgressivoInvioDPS, g_NumInstall},
-            true);
+        ScriviRecordTrasmissione({QStringLiteral("N"), testo(rs->field(u"IdAttivita")), QString::number(AnnoSolare),
+                                  QString::number(Quadrimestre), testo(rs->field(u"AzIpAddress")),
+                                  testo(rs->field(u"AzCodice")), testo(rs->field(u"AzCompSubCodice")),
+                                  testo(rs->field(u"NumAllievi")),
+                                  ImportoRecordObbligatorio(rs->field(u"ContribPubblico")),
+                                  ImportoRecordObbligatorio(rs->field(u"ContribPrivato")),
+                                  ImportoRecordObbligatorio(rs->field(u"CostoTotale")), NumPratica,
+                                  g_ProgressivoInvioDPS, g_NumInstall},
+                                 true);
     rs->close();
 }
 
 bool ScriviTabGrdMaturatoQR(qint32 IdAttivita, int AnnoSolare, quint8 Quadrimestre) {
     try {
         const auto gruppi = snapshotLocale(
-            QStringLiteral("SELECT TabGrdMaturatoQR.Cod_Gruppo, TabGrdMaturatoQR.Cod_Spesa, TabGrdMaturatoQR.Descr_Breve, "
-                           "Sum(TabGrdMaturatoQR.Tot_Spesa) AS TotaleProgetto FROM TabGrdMaturatoQR INNER JOIN Corsi ON "
-                           "TabGrdMaturatoQR.IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = ") +
-            sqlTesto(g_NumPratica) + QStringLiteral(" AND TabGrdMaturatoQR.Periodo = ") + QString::number(Quadrimestre) +
-            QStringLiteral(" AND TabGrdMaturatoQR.AnnoSolare = ") + QString::number(AnnoSolare) +
-            QStringLiteral(" GROUP BY TabGrdMaturatoQR.Periodo, TabGrdMaturatoQR.AnnoSolare, TabGrdMaturatoQR.Cod_Gruppo, "
-                           "TabGrdMaturatoQR.Cod_Spesa, TabGrdMaturatoQR.Descr_Breve, Corsi.NumPratica"));
+            QStringLiteral(
+                "SELECT TabGrdMaturatoQR.Cod_Gruppo, TabGrdMaturatoQR.Cod_Spesa, TabGrdMaturatoQR.Descr_Breve, "
+                "Sum(TabGrdMaturatoQR.Tot_Spesa) AS TotaleProgetto FROM TabGrdMaturatoQR INNER JOIN Corsi ON "
+                "TabGrdMaturatoQR.IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = ") +
+            sqlTesto(g_NumPratica) + QStringLiteral(" AND TabGrdMaturatoQR.Periodo = ") +
+            QString::number(Quadrimestre) + QStringLiteral(" AND TabGrdMaturatoQR.AnnoSolare = ") +
+            QString::number(AnnoSolare) +
+            QStringLiteral(
+                " GROUP BY TabGrdMaturatoQR.Periodo, TabGrdMaturatoQR.AnnoSolare, TabGrdMaturatoQR.Cod_Gruppo, "
+                "TabGrdMaturatoQR.Cod_Spesa, TabGrdMaturatoQR.Descr_Breve, Corsi.NumPratica"));
         // The columns as the grid table's definition lays them out.
-        databaseAperto(g_dbKL5500).execute(
-            QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
-                           "Descr_Breve, parametroEuro, Ore, Val_Att, Tot_Spesa, Tot_SpesaPieno) VALUES (") +
-                QStringList{QString::number(IdAttivita), QString::number(Quadrimestre), QString::number(AnnoSolare),
-                            kl::CStr(gruppi->field(u"Cod_Gruppo")), kl::CStr(gruppi->field(u"Cod_Spesa")),
-                            sqlTesto(kl::CStr(gruppi->field(u"Descr_Breve"))), QStringLiteral("0"),
-                            QStringLiteral("0"), QStringLiteral("0"),
-                            sqlNumero(kl::CDbl(gruppi->field(u"TotaleProgetto"))), QStringLiteral("Null")}
-                    .join(QStringLiteral(", ")) +
-                QStringLiteral(")"),
-            kl::FailOnError);
+        databaseAperto(g_dbKL5500)
+            .execute(QStringLiteral(
+                         "INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
+                         "Descr_Breve, parametroEuro, Ore, Val_Att, Tot_Spesa, Tot_SpesaPieno) VALUES (") +
+                         QStringList{QString::number(IdAttivita), QString::number(Quadrimestre),
+                                     QString::number(AnnoSolare), kl::CStr(gruppi->field(u"Cod_Gruppo")),
+                                     kl::CStr(gruppi->field(u"Cod_Spesa")),
+                                     sqlTesto(kl::CStr(gruppi->field(u"Descr_Breve"))), QStringLiteral("0"),
+                                     QStringLiteral("0"), QStringLiteral("0"),
+                                     sqlNumero(kl::CDbl(gruppi->field(u"TotaleProgetto"))), QStringLiteral("Null")}
+                             .join(QStringLiteral(", ")) +
+                         QStringLiteral(")"),
+                     kl::FailOnError);
         gruppi->close();
         return true;
     } catch (const kl::AppError&) {

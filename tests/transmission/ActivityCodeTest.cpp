@@ -29,10 +29,13 @@ TEST_F(ActivityCodeTest, NumericCodeOfAMultiOperationDirectiveEndsTheProgram) {
     const QString anomalia = QStringLiteral(
         "ANOMALIA: in costruzione record tipo B, progressivo attività non valido. Contattare il servizio di "
         "assistenza V.M.T. riportando questo messaggio.");
-    for (const auto& chiama : std::initializer_list<std::function<void()>>{
-             [] { EstraiPrefissoCodiceAttivita(QStringLiteral("X"), QStringLiteral("12")); },
-             [] { EstraiSuffissoCodiceAttivita(1, QStringLiteral("12")); },
-             [] { EstraiProgrAttivita(QStringLiteral("12")); }}) {
+    for (const auto& chiama :
+         std::initializer_list<std::function<void()>>{[] {
+                                                          EstraiPrefissoCodiceAttivita(QStringLiteral("X"),
+                                                                                       QStringLiteral("12"));
+                                                      },
+                                                      [] { EstraiSuffissoCodiceAttivita(1, QStringLiteral("12")); },
+                                                      [] { EstraiProgrAttivita(QStringLiteral("12")); }}) {
         dialogs.expectMessage(anomalia).withTitle(QStringLiteral("KL5500")).withIcon(kl::Icon::Critical);
         EXPECT_THROW(chiama(), kl::ProgramEnded);
         kl::forgetProgramEnd();

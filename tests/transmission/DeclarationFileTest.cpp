@@ -14,13 +14,15 @@ const QString kNome = QStringLiteral("KL5500_DPS_2-5-31_2009-1_2009-1234.A417");
 
 TEST_F(DeclarationFileTest, HeadersOperatorAndTrailerAsTheFileAndTheUploadText) {
     apri();
+    senzaGiustificativi();
     sql(QStringLiteral("UPDATE Operatore SET Denominazione = 'Città #1'"));
     EXPECT_EQ(CreaFileDPS(2009, 1, QStringLiteral("2009/1234")), kNome);
     const QString testata = QStringLiteral(
         "#VMT_ALLEGATO_KL5500_DPS#,#2009#,#1#,#2009/1234#,#20260302#,#1#,#20090415#,#2.5.31#,#0001#\r\n");
     const QString atteso = QStringLiteral("#Z#,") + testata + QStringLiteral("#W#,") + testata +
-                           QStringLiteral("#A#,#A#,#417#,#Città sharp1#,#E#,#ente@example.it#,#2009#,#1#,#20090415#,#1#,"
-                                          "#2009/1234#,#0001#\r\n#Z#,#EOF#\r\n");
+                           QStringLiteral(
+                               "#A#,#A#,#417#,#Città sharp1#,#E#,#ente@example.it#,#2009#,#1#,#20090415#,#1#,"
+                               "#2009/1234#,#0001#\r\n#Z#,#EOF#\r\n");
     EXPECT_EQ(fileBytes(kNome), kl::windows1252::encode(atteso));
     EXPECT_EQ(g_TestoTrasmissione, kNome + QStringLiteral("\r\n") + atteso);
     EXPECT_EQ(g_ProgressivoInvioDPS, QStringLiteral("1"));
@@ -85,7 +87,7 @@ TEST_F(DeclarationFileTest, LireContextAndNoOperatorRow) {
     EXPECT_TRUE(g_TestoTrasmissione.contains(QStringLiteral("#,#*L#,#ente@example.it#,#2009#,#1#,##,#1#,")));
     sql(QStringLiteral("DELETE FROM Operatore"));
     CreaFileDPS(2009, 1, QStringLiteral("2009/1234"));
-    EXPECT_FALSE(g_TestoTrasmissione.contains(QStringLiteral("#A#")));
+    EXPECT_FALSE(g_TestoTrasmissione.contains(QStringLiteral("\r\n#A#,")));
 }
 
 TEST_F(DeclarationFileTest, FailedFileLeavesNoFileAndNoCount) {

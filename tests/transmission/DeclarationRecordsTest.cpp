@@ -33,9 +33,10 @@ protected:
         sql(QStringLiteral("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N' WHERE Cod_Gruppo = 2"));
         sql(QStringLiteral("UPDATE Spese_Sostenute_SEDEGIUST SET IndirSedeGiust = 'Via Po #12' WHERE IdAttivita = ") +
             QString::number(kCorsoAccorpato));
-        sql(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni (IdAttivita, AnnoSolare, Quadrimestre, AzIpAddress, "
-                           "AzCodice, AzCompSubCodice, NumAllievi, ContribPubblico, ContribPrivato, CostoTotale) VALUES "
-                           "(1001, '2009', 1, 'IP1', 77, 1, Null, 1234.5, 0, -10)"));
+        sql(QStringLiteral(
+            "INSERT INTO AziendeCorsiDichiarazioni (IdAttivita, AnnoSolare, Quadrimestre, AzIpAddress, "
+            "AzCodice, AzCompSubCodice, NumAllievi, ContribPubblico, ContribPrivato, CostoTotale) VALUES "
+            "(1001, '2009', 1, 'IP1', 77, 1, Null, 1234.5, 0, -10)"));
     }
     // The lines of g_TestoTrasmissione of one record letter.
     QStringList righe(const QString& lettera) const {
@@ -56,8 +57,9 @@ TEST_F(DeclarationRecordsTest, ExpenseValueAndCompanyRecordsInTheFile) {
                                m1 + QStringLiteral("#,#") + m2 +
                                QStringLiteral("#,#L219#,#10123#,#Via Po 12#,##,#5550123#,#2009#,#1#,#1#,#0001#"),
                            // A merged course: no amounts; the office cleaned ("#" inside a field).
-                           QStringLiteral("#B#,#1002#,#A#,#417#,#1#,#2009#,#1#,#60#,#2009#,#2009/1234#,#1#,#1#,##,##,##,"
-                                          "#L219#,#10123#,#Via Po sharp12#,##,#5550123#,#2009#,#1#,#1#,#0001#")}));
+                           QStringLiteral(
+                               "#B#,#1002#,#A#,#417#,#1#,#2009#,#1#,#60#,#2009#,#2009/1234#,#1#,#1#,##,##,##,"
+                               "#L219#,#10123#,#Via Po sharp12#,##,#5550123#,#2009#,#1#,#1#,#0001#")}));
     const QString v1 = soldi(CalcolaMaturatoPerTipo(kCorso, 2009, 1, 2, 1, QStringLiteral("C")));
     const QString v2 = soldi(CalcolaMaturatoPerTipo2(kCorso, 2009, 1, 2, 1, QStringLiteral("C")));
     EXPECT_EQ(righe(QStringLiteral("C")),
@@ -106,9 +108,11 @@ TEST_F(DeclarationRecordsTest, L2ProjectOperationsRows) {
     sql(QStringLiteral("DELETE FROM Val_Att_e_Ore WHERE IdAttivita = 1001 OR IdAttivita = 1002"));
     sql(QStringLiteral("UPDATE Direttiva SET TipoCreaOperazione = 'P', StrutturaDirettiva = 'L2'"));
     ASSERT_TRUE(CreaTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR")));
-    sql(QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
+    sql(
+        QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
                        "Descr_Breve, Tot_Spesa) VALUES (1003, 1, 2009, 2, 1, 'Uno', 11.5)"));
-    sql(QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
+    sql(
+        QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
                        "Descr_Breve, Tot_Spesa) VALUES (1003, 1, 2009, 2, 2, 'Due', 40)"));
     ASSERT_EQ(CreaFileDPS(2009, 1, kNumPratica), kNomePeriodo1);
     ASSERT_EQ(righe(QStringLiteral("B")).size(), 1);
@@ -127,9 +131,11 @@ TEST_F(DeclarationRecordsTest, DebugRepairOfAProjectGridRow) {
     sql(QStringLiteral("DELETE FROM Spese_Sostenute WHERE IdAttivita <> 1010"));
     sql(QStringLiteral("UPDATE Direttiva SET TipoCreaOperazione = 'P', StrutturaDirettiva = 'L2'"));
     ASSERT_TRUE(CreaTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR")));
-    sql(QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
+    sql(
+        QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
                        "Descr_Breve, Tot_Spesa) VALUES (1001, 1, 2009, 2, 1, 'Uno', 11.5)"));
-    sql(QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
+    sql(
+        QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
                        "Descr_Breve, Tot_Spesa) VALUES (1002, 1, 2009, 2, 1, 'Uno', 3)"));
     kl::setRawCommandLine(QStringLiteral("DEBUG"));
     dialogs.expectMessage(QStringLiteral("Non esiste il record per il Progetto su TabGrdMaturatoQR!!!!!"));

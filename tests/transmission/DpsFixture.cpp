@@ -1,6 +1,7 @@
 #include "DpsFixture.h"
 
 #include "core/Globals.h"
+#include "platform/db/Database.h"
 #include "core/ProgramVersion.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/ui/RunMode.h"
@@ -34,6 +35,11 @@ void DpsFixture::apri() {
     ApriDbVX7310();
 }
 
+void DpsFixture::senzaGiustificativi() {
+    for (const char* tabella : {"GiustifCorsi", "GiustifSede", "ElencoGiustif"})
+        g_dbVX7310->execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella), kl::FailOnError);
+}
+
 QByteArray DpsFixture::fileBytes(const QString& nome) const {
     QFile f(QDir(program.folder()).filePath(nome));
     if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
@@ -41,8 +47,8 @@ QByteArray DpsFixture::fileBytes(const QString& nome) const {
 }
 
 int DpsFixture::numTrasm(const QString& quadrimestre, const QString& numPratica) {
-    const QStringList r = rows(QStringLiteral("SELECT NumTrasm FROM Trasmessi WHERE NumPratica = '") + numPratica +
-                               QStringLiteral("' AND AnnoSolare = '2009' AND Quadrimestre = '") + quadrimestre +
-                               QStringLiteral("'"));
+    const QStringList r =
+        rows(QStringLiteral("SELECT NumTrasm FROM Trasmessi WHERE NumPratica = '") + numPratica +
+             QStringLiteral("' AND AnnoSolare = '2009' AND Quadrimestre = '") + quadrimestre + QStringLiteral("'"));
     return r.isEmpty() ? -1 : r.front().toInt();
 }

@@ -18,6 +18,8 @@ protected:
 
     // build() and the receipts database opened exclusively.
     void apri();
+    // Empties the receipts and their shares in the receipts database.
+    void senzaGiustificativi();
     // The bytes of a file of the program folder.
     QByteArray fileBytes(const QString& nome) const;
     // NumTrasm of the fixture's period row in Trasmessi, -1 without a row.
