@@ -4,6 +4,7 @@
 #include "calc/MaturatoGridTable.h"
 #include "calc/PeriodMaturato.h"
 #include "core/Globals.h"
+#include "platform/base/EndProgram.h"
 #include "platform/base/Windows1252.h"
 #include "platform/ui/RunMode.h"
 #include "transmission/DeclarationFile.h"
@@ -104,8 +105,9 @@ TEST_F(DeclarationRecordsTest, L2ProjectOperationsRows) {
     dossier.addDeclaredValue(kIntervento, 2009, 1, 2, 1, 1, 1);
     dossier.addDeclaredValue(kIntervento, 2009, 1, 2, 2, 1, 1);
     dichiara();
-    sql(QStringLiteral("DELETE FROM Spese_Sostenute WHERE IdAttivita = 1001 OR IdAttivita = 1002"));
-    sql(QStringLiteral("DELETE FROM Val_Att_e_Ore WHERE IdAttivita = 1001 OR IdAttivita = 1002"));
+    // The course before the intervention, with amounts of its own.
+    sql(QStringLiteral("DELETE FROM Spese_Sostenute WHERE IdAttivita = 1002"));
+    sql(QStringLiteral("DELETE FROM Val_Att_e_Ore WHERE IdAttivita = 1002"));
     sql(QStringLiteral("UPDATE Direttiva SET TipoCreaOperazione = 'P', StrutturaDirettiva = 'L2'"));
     ASSERT_TRUE(CreaTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR")));
     sql(
@@ -115,11 +117,27 @@ TEST_F(DeclarationRecordsTest, L2ProjectOperationsRows) {
         QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
                        "Descr_Breve, Tot_Spesa) VALUES (1003, 1, 2009, 2, 2, 'Due', 40)"));
     ASSERT_EQ(CreaFileDPS(2009, 1, kNumPratica), kNomePeriodo1);
-    ASSERT_EQ(righe(QStringLiteral("B")).size(), 1);
-    EXPECT_TRUE(righe(QStringLiteral("B")).front().contains(QStringLiteral("#,#0#,#1#,##,##,##,#L219#,")));
-    EXPECT_EQ(righe(QStringLiteral("C")),
+    ASSERT_EQ(righe(QStringLiteral("B")).size(), 2);
+    EXPECT_TRUE(righe(QStringLiteral("B")).front().contains(QStringLiteral("#,#5#,#6#,#1234.57#,#")));
+    EXPECT_TRUE(righe(QStringLiteral("B")).back().contains(QStringLiteral("#,#0#,#1#,##,##,##,#L219#,")));
+    EXPECT_EQ(righe(QStringLiteral("C")).filter(QStringLiteral("#C#,#1003#")),
               (QStringList{QStringLiteral("#C#,#1003#,#2009/1234#,#2#,#1#,#1#,#1#,#11,5#,#11,5#,#2009#,#1#,#1#,#0001#"),
                            QStringLiteral("#C#,#1003#,#2009/1234#,#2#,#2#,#1#,#1#,#40#,#40#,#2009#,#1#,#1#,#0001#")}));
+}
+
+// A fatal stop inside a writer (a numeric activity code in a
+// multi-operation directive) ends the program with no file left and
+// nothing counted.
+TEST_F(DeclarationRecordsTest, FatalStopInsideAWriterLeavesNoFile) {
+    dichiara();
+    g_DirettivaMultiop = true;
+    dialogs.expectMessage(QStringLiteral(
+        "ANOMALIA: in costruzione record tipo B, progressivo attività non valido. Contattare il servizio di "
+        "assistenza V.M.T. riportando questo messaggio."));
+    EXPECT_THROW(CreaFileDPS(2009, 1, kNumPratica), kl::ProgramEnded);
+    g_DirettivaMultiop = false;
+    EXPECT_EQ(fileBytes(kNomePeriodo1), QByteArray("<missing>"));
+    EXPECT_EQ(numTrasm(), -1);
 }
 
 // Debugging run (command line exactly "DEBUG"): a project without its grid
