@@ -73,6 +73,11 @@ TEST_F(DeclarationRecordsTest, ExpenseValueAndCompanyRecordsInTheFile) {
     // N after the values, the trailer last; the file is the text after its name line.
     EXPECT_TRUE(g_TestoTrasmissione.endsWith(righe(QStringLiteral("N")).front() + QStringLiteral("\r\n#Z#,#EOF#\r\n")));
     EXPECT_EQ(fileBytes(kNomePeriodo1), kl::windows1252::encode(g_TestoTrasmissione.mid(kNomePeriodo1.size() + 2)));
+    // Every record type of the file, in the file's order.
+    QString lettere;
+    for (const QString& riga : g_TestoTrasmissione.split(QStringLiteral("\r\n")).mid(1))
+        if (riga.size() > 1 && (lettere.isEmpty() || lettere.back() != riga.at(1))) lettere += riga.at(1);
+    EXPECT_EQ(lettere, QStringLiteral("ZWABCDEONZ"));
 }
 
 TEST_F(DeclarationRecordsTest, LireContextWritesTheDeclaredAmountWithoutDecimals) {
