@@ -44,6 +44,20 @@ protected:
         return g_TestoTrasmissione.split(QStringLiteral("\r\n"))
             .filter(QRegularExpression(QStringLiteral("^#") + lettera + QStringLiteral("#,")));
     }
+    // The directive made L2 with project operations, its grid table ready.
+    void direttivaL2ConOperazioniP() {
+        sql(QStringLiteral("UPDATE Direttiva SET TipoCreaOperazione = 'P', StrutturaDirettiva = 'L2'"));
+        ASSERT_TRUE(CreaTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR")));
+    }
+    // A stored grid row of item 2.k of the period.
+    void rigaGriglia(int id, int spesa, const char* descrizione, double totale) {
+        sql(QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
+                           "Descr_Breve, Tot_Spesa) VALUES (%1, 1, 2009, 2, %2, '%3', %4)")
+                .arg(id)
+                .arg(spesa)
+                .arg(QString::fromLatin1(descrizione))
+                .arg(totale));
+    }
     static QString soldi(double v) { return ImportoRecord(kl::Variant(v)); }
 };
 
@@ -113,14 +127,9 @@ TEST_F(DeclarationRecordsTest, L2ProjectOperationsRows) {
     // The course before the intervention, with amounts of its own.
     sql(QStringLiteral("DELETE FROM Spese_Sostenute WHERE IdAttivita = 1002"));
     sql(QStringLiteral("DELETE FROM Val_Att_e_Ore WHERE IdAttivita = 1002"));
-    sql(QStringLiteral("UPDATE Direttiva SET TipoCreaOperazione = 'P', StrutturaDirettiva = 'L2'"));
-    ASSERT_TRUE(CreaTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR")));
-    sql(
-        QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
-                       "Descr_Breve, Tot_Spesa) VALUES (1003, 1, 2009, 2, 1, 'Uno', 11.5)"));
-    sql(
-        QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
-                       "Descr_Breve, Tot_Spesa) VALUES (1003, 1, 2009, 2, 2, 'Due', 40)"));
+    direttivaL2ConOperazioniP();
+    rigaGriglia(1003, 1, "Uno", 11.5);
+    rigaGriglia(1003, 2, "Due", 40);
     ASSERT_EQ(CreaFileDPS(2009, 1, kNumPratica), kNomePeriodo1);
     ASSERT_EQ(righe(QStringLiteral("B")).size(), 2);
     EXPECT_TRUE(righe(QStringLiteral("B")).front().contains(QStringLiteral("#,#5#,#6#,#1234.57#,#")));
@@ -152,14 +161,9 @@ TEST_F(DeclarationRecordsTest, DebugRepairOfAProjectGridRow) {
     dossier.addDeclaredPeriod(1010, 2009, 1, 10, 0, 0).set("Euro", 10);
     dichiara();
     sql(QStringLiteral("DELETE FROM Spese_Sostenute WHERE IdAttivita <> 1010"));
-    sql(QStringLiteral("UPDATE Direttiva SET TipoCreaOperazione = 'P', StrutturaDirettiva = 'L2'"));
-    ASSERT_TRUE(CreaTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR")));
-    sql(
-        QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
-                       "Descr_Breve, Tot_Spesa) VALUES (1001, 1, 2009, 2, 1, 'Uno', 11.5)"));
-    sql(
-        QStringLiteral("INSERT INTO TabGrdMaturatoQR (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, Cod_Spesa, "
-                       "Descr_Breve, Tot_Spesa) VALUES (1002, 1, 2009, 2, 1, 'Uno', 3)"));
+    direttivaL2ConOperazioniP();
+    rigaGriglia(1001, 1, "Uno", 11.5);
+    rigaGriglia(1002, 1, "Uno", 3);
     kl::setRawCommandLine(QStringLiteral("DEBUG"));
     dialogs.expectMessage(QStringLiteral("Non esiste il record per il Progetto su TabGrdMaturatoQR!!!!!"));
     ASSERT_EQ(CreaFileDPS(2009, 1, kNumPratica), kNomePeriodo1);
