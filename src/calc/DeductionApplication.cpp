@@ -12,7 +12,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "transmission/DossierMacroCourses.h"
+#include "core/DossierMacroCourses.h"
 
 #include <cmath>
 

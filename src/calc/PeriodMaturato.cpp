@@ -56,6 +56,13 @@ double TotaleSpesaProgettoPeriodo(qint32 IdAttivita, int AnnoSolare, int Periodo
                                 QStringLiteral("Tot_Spesa")));
 }
 
+double TotaleSpesaVocePeriodo(qint32 IdAttivita, int AnnoSolare, int Periodo, int Cod_Gruppo, int Cod_Spesa) {
+    return kl::CDbl(primoValore(righeGriglia(QStringLiteral("Tot_Spesa"), IdAttivita, AnnoSolare, Periodo) +
+                                    QStringLiteral(" AND Cod_Gruppo = ") + numPeriodo(Cod_Gruppo) +
+                                    QStringLiteral(" AND Cod_Spesa = ") + numPeriodo(Cod_Spesa),
+                                QStringLiteral("Tot_Spesa")));
+}
+
 double TotaleProgettoPeriodo(qint32 IdAttivita, int AnnoSolare, int Periodo) {
     return kl::CDbl(
         primoValore(righeGriglia(QStringLiteral("Sum(Tot_Spesa) AS Totale"), IdAttivita, AnnoSolare, Periodo),

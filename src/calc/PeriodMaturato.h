@@ -30,6 +30,10 @@ double TotaleMaturatoProvvi();
 // Null amount 94.
 double TotaleSpesaProgettoPeriodo(qint32 IdAttivita, int AnnoSolare, int Periodo);
 
+// Tot_Spesa of the item's own stored row for the year and period. No row
+// raises 3021, a Null amount 94.
+double TotaleSpesaVocePeriodo(qint32 IdAttivita, int AnnoSolare, int Periodo, int Cod_Gruppo, int Cod_Spesa);
+
 // The sum of Tot_Spesa of the activity's stored rows for the year and
 // period. No row raises 94 (the sum is empty), never 0.
 double TotaleProgettoPeriodo(qint32 IdAttivita, int AnnoSolare, int Periodo);

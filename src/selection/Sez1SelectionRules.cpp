@@ -15,7 +15,7 @@
 #include "receipts/ActivityKinds.h"
 #include "selection/ActivityList.h"
 #include "selection/Sez1RowPreparation.h"
-#include "transmission/DossierMacroCourses.h"
+#include "core/DossierMacroCourses.h"
 
 #include <optional>
 

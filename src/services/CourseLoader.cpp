@@ -14,7 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "services/LoaderRun.h"
 #include "services/LoaderWindow.h"
-#include "transmission/DossierFileName.h"
+#include "core/DossierFileName.h"
 
 #include <QDir>
 

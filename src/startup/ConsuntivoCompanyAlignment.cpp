@@ -15,7 +15,7 @@
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 #include "startup/StartupStepLabel.h"
-#include "transmission/DossierFileName.h"
+#include "core/DossierFileName.h"
 
 #include <QDir>
 

@@ -23,7 +23,7 @@
 #include "receipts/ExclusiveAccessProbe.h"
 #include "receipts/FlatRateCifChoice.h"
 #include "startup/ConsuntivoCompanyAlignment.h"
-#include "transmission/DossierFileName.h"
+#include "core/DossierFileName.h"
 
 #include <optional>
 

@@ -116,6 +116,12 @@ void TextFileWriter::write(const QString& text) { writeEncoded(file_, text); }
 
 void TextFileWriter::writeLine(const QString& text) { writeEncoded(file_, text + kLineEnd); }
 
+void TextFileWriter::discard() {
+    if (!file_.isOpen()) return;
+    file_.cancelWriting();
+    file_.commit();
+}
+
 void TextFileWriter::close() {
     if (file_.isOpen() && !file_.commit()) raiseError(err::PermissionDenied, kSource);
 }

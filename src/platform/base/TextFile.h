@@ -71,6 +71,9 @@ public:
     // The text followed by CR LF.
     void writeLine(const QString& text = QString());
     void close();
+    // Drops what was written: the file keeps its previous content (or stays
+    // missing). Nothing more can be written.
+    void discard();
 
 private:
     QSaveFile file_;

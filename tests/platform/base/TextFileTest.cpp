@@ -69,6 +69,22 @@ TEST_F(TextFileTest, ReadingAcceptsEveryLineEnd) {
     EXPECT_EQ(kl::textfile::readAll(path("mixed.txt")), "a\r\nb\nc\rd");
 }
 
+TEST_F(TextFileTest, DiscardedWritingLeavesThePreviousFile) {
+    putBytes("dps.txt", "vecchio\r\n");
+    {
+        kl::TextFileWriter w(path("dps.txt"));
+        w.writeLine("mezzo");
+        w.discard();
+    }
+    EXPECT_EQ(bytesOf("dps.txt"), QByteArray("vecchio\r\n"));
+    {
+        kl::TextFileWriter w(path("nuovo.txt"));
+        w.writeLine("mezzo");
+        w.discard();
+    }
+    EXPECT_FALSE(QFile::exists(path("nuovo.txt")));
+}
+
 TEST_F(TextFileTest, AppendingAndWritingPieceByPiece) {
     {
         kl::TextFileWriter w(path("log.txt"));

@@ -1,4 +1,4 @@
-#include "transmission/DossierFileName.h"
+#include "core/DossierFileName.h"
 
 QString SostituisciBarre(const QString& testo) {
     QString risultato;

@@ -1,4 +1,4 @@
-#include "transmission/DossierMacroCourses.h"
+#include "core/DossierMacroCourses.h"
 
 #include "core/Globals.h"
 #include "core/LocalReads.h"

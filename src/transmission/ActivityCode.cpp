@@ -1,0 +1,76 @@
+#include "transmission/ActivityCode.h"
+
+#include "core/Globals.h"
+#include "core/ProgramVersion.h"
+#include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
+#include "platform/ui/Dialogs.h"
+
+namespace activity_code_detail {
+
+void rifiutaCodiceNumerico(const QString& progrAttivita) {
+    if (!kl::IsNumeric(kl::Variant(progrAttivita))) return;
+    kl::MsgBox(QStringLiteral("ANOMALIA: in costruzione record tipo B, progressivo attività non valido. Contattare il "
+                              "servizio di assistenza V.M.T. riportando questo messaggio."),
+               kl::vbCritical, QStringLiteral("KL5500"));
+    kl::EndProgram();
+}
+
+// Position of the first "-"; a code without one cannot be split.
+qsizetype trattino(const QString& progrAttivita) {
+    const qsizetype pos = progrAttivita.indexOf(u'-');
+    if (pos < 0) kl::raiseError(kl::err::InvalidProcedureCall);
+    return pos;
+}
+
+template <typename T, typename F>
+T oppureZero(const QString& titolo, F calcolo) {
+    try {
+        return calcolo();
+    } catch (const kl::AppError& e) {
+        kl::MsgBox(e.numberAndDescription(), kl::vbCritical, titolo);
+        return T{};
+    }
+}
+
+const QString kTitolo = QStringLiteral("KL5500");
+
+}  // namespace activity_code_detail
+
+using namespace activity_code_detail;
+
+QString EstraiPrefissoCodiceAttivita(const QString& GrupOpe, const QString& ProgrAttivita) {
+    const QString titolo = QStringLiteral("KL5500 ver.") + testoVersione(versioneProgramma());
+    return oppureZero<QString>(titolo, [&] {
+        if (!g_DirettivaMultiop) return GrupOpe;
+        rifiutaCodiceNumerico(ProgrAttivita);
+        return ProgrAttivita.left(1);
+    });
+}
+
+qint32 EstraiSuffissoCodiceAttivita(qint32 Operatore, const QString& ProgrAttivita) {
+    return oppureZero<qint32>(kTitolo, [&] {
+        if (!g_DirettivaMultiop) return Operatore;
+        rifiutaCodiceNumerico(ProgrAttivita);
+        return kl::CLng(kl::Variant(ProgrAttivita.mid(1, trattino(ProgrAttivita) - 1)));
+    });
+}
+
+qint16 EstraiProgrAttivita(const QString& ProgrAttivita) {
+    return oppureZero<qint16>(kTitolo, [&] {
+        if (g_DirettivaMultiop) {
+            rifiutaCodiceNumerico(ProgrAttivita);
+            return kl::CInt(kl::Variant(ProgrAttivita.mid(trattino(ProgrAttivita) + 1)));
+        }
+        if (kl::IsNumeric(kl::Variant(ProgrAttivita))) return kl::CInt(kl::Variant(ProgrAttivita));
+        return kl::CInt(kl::Variant(ProgrAttivita.left(trattino(ProgrAttivita))));
+    });
+}
+
+qint16 EstraiProgrAccorp(qint16 ProgrAccorp, const QString& ProgrAttivita) {
+    return oppureZero<qint16>(kTitolo, [&] {
+        if (g_DirettivaMultiop || kl::IsNumeric(kl::Variant(ProgrAttivita))) return ProgrAccorp;
+        return kl::CInt(kl::Variant(ProgrAttivita.mid(trattino(ProgrAttivita) + 1)));
+    });
+}

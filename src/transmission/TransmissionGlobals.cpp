@@ -1,0 +1,9 @@
+#include "transmission/TransmissionGlobals.h"
+
+QString g_TestoTrasmissione;
+QString g_NomeFileR1;
+QString g_FileDPS;
+QString g_NumInstall;
+QString g_RegimeContabile;
+QString g_ProgressivoInvioDPS;
+QString g_DataDichiarazione;

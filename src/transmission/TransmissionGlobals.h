@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// State of the transmission files, kept between calls as the writers and
+// the transmission windows expect it.
+
+// The declaration file as it is uploaded: its name and CR LF, then every
+// line of the file with its CR LF. Restarted by CreaFileDPS.
+extern QString g_TestoTrasmissione;
+// Name of the final-report file being written.
+extern QString g_NomeFileR1;
+// Name of the last completed transmission file (set by its callers).
+extern QString g_FileDPS;
+// Installation number as the file naming set it ("0007" for the declaration
+// file).
+extern QString g_NumInstall;
+// The training body's accounting regime, read just before the receipt
+// records.
+extern QString g_RegimeContabile;
+// "1" once a declaration file has been named in this run, empty before.
+extern QString g_ProgressivoInvioDPS;
+// The declaration date confirmed by the transmission window (short-date
+// text), empty when none.
+extern QString g_DataDichiarazione;
