@@ -37,7 +37,8 @@ struct Shape {
 // amounts, dates, Yes/No fields and a memo, as the program's widest tables.
 QList<QPair<QString, QString>> wideColumns() {
     QList<QPair<QString, QString>> columns;  // name, layer type
-    for (int i = 1; i <= 20; ++i) columns << qMakePair(QStringLiteral("T%1").arg(i), i <= 5 ? "TEXT(50) NOT NULL" : "TEXT(50)");
+    for (int i = 1; i <= 20; ++i)
+        columns << qMakePair(QStringLiteral("T%1").arg(i), i <= 5 ? "TEXT(50) NOT NULL" : "TEXT(50)");
     for (int i = 1; i <= 15; ++i) columns << qMakePair(QStringLiteral("L%1").arg(i), QStringLiteral("LONG"));
     for (int i = 1; i <= 10; ++i) columns << qMakePair(QStringLiteral("S%1").arg(i), QStringLiteral("SHORT"));
     for (int i = 1; i <= 8; ++i) columns << qMakePair(QStringLiteral("D%1").arg(i), QStringLiteral("DOUBLE"));
@@ -57,7 +58,8 @@ QString rawType(const QString& layerType) {
 }
 
 QString wideDdl(bool layer) {
-    QStringList defs{layer ? QStringLiteral("Id LONG CONSTRAINT PrimaryKey PRIMARY KEY") : QStringLiteral("Id INTEGER")};
+    QStringList defs{layer ? QStringLiteral("Id LONG CONSTRAINT PrimaryKey PRIMARY KEY")
+                           : QStringLiteral("Id INTEGER")};
     for (const auto& [name, type] : wideColumns()) defs << name + QLatin1Char(' ') + (layer ? type : rawType(type));
     return QStringLiteral("CREATE TABLE Larga (%1)").arg(defs.join(QStringLiteral(", ")));
 }
@@ -126,7 +128,8 @@ void executeRaw(benchmark::State& state, Work work) {
         sqlite3_exec(db, "CREATE UNIQUE INDEX LargaKey ON Larga (Id)", nullptr, nullptr, nullptr);
     }
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (int i = 1; i <= kFilled; ++i) sqlite3_exec(db, shape.insert(i).toUtf8().constData(), nullptr, nullptr, nullptr);
+    for (int i = 1; i <= kFilled; ++i)
+        sqlite3_exec(db, shape.insert(i).toUtf8().constData(), nullptr, nullptr, nullptr);
     int n = 0;
     for (auto _ : state) {
         const QByteArray sql = statementOf(shape, work, n++).toUtf8();
@@ -148,7 +151,7 @@ void deleteRaw(benchmark::State& state) { executeRaw(state, Work::Delete); }
 
 }  // namespace
 
-#define KL_EXECUTE(work, layer, raw)                                                                                 \
+#define KL_EXECUTE(work, layer, raw)                                                                                \
     BENCHMARK(layer)->Name(work "/layer")->Arg(6)->Arg(70)->Iterations(kIterations)->Unit(benchmark::kMicrosecond); \
     BENCHMARK(raw)->Name(work "/raw")->Arg(6)->Arg(70)->Iterations(kIterations)->Unit(benchmark::kMicrosecond)
 

@@ -77,9 +77,16 @@ std::vector<Line> linesOf(int count) {
         const int id = kFirstActivity + i / kLinesPerActivity;
         const int gruppo = 1 + (i % kLinesPerActivity) / 5;
         const int spesa = 1 + i % 5;
-        const QStringList fields{QString::number(id),    QString::number(gruppo), QString::number(spesa), "18",
-                                 QString::number(id),    QString::number(100 + i % 50), "0",
-                                 QString::number(1000 + i % 700), "10", "E"};
+        const QStringList fields{QString::number(id),
+                                 QString::number(gruppo),
+                                 QString::number(spesa),
+                                 "18",
+                                 QString::number(id),
+                                 QString::number(100 + i % 50),
+                                 "0",
+                                 QString::number(1000 + i % 700),
+                                 "10",
+                                 "E"};
         QStringList closed;
         for (const QString& f : fields) closed << "#" + f + "#";
         lines.push_back({id, gruppo, spesa, closed.join(',')});
@@ -168,13 +175,16 @@ void loadRaw(benchmark::State& state) {
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         for (const char* table : {"TempSpeseNew", "Corsi_Spese_Approvate"})
             sqlite3_exec(db, (QByteArray("CREATE TABLE ") + table + columns).constData(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "CREATE UNIQUE INDEX k ON Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
-                         "StatoAvanzamentoSpesa)", nullptr, nullptr, nullptr);
+        sqlite3_exec(db,
+                     "CREATE UNIQUE INDEX k ON Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                     "StatoAvanzamentoSpesa)",
+                     nullptr, nullptr, nullptr);
         state.ResumeTiming();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         for (const char* table : {"TempSpeseNew", "Corsi_Spese_Approvate"}) {
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, (QByteArray("INSERT INTO ") + table + " VALUES (?,?,?,18,?,?,?,0,?,?,10,0)").constData(),
+            sqlite3_prepare_v2(db,
+                               (QByteArray("INSERT INTO ") + table + " VALUES (?,?,?,18,?,?,?,0,?,?,10,0)").constData(),
                                -1, &st, nullptr);
             int i = 0;
             for (const Line& l : lines) {
@@ -236,8 +246,20 @@ private:
 
 }  // namespace
 
-BENCHMARK(loadLayer)->Name("dossierLoad/layer")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(loadRaw)->Name("dossierLoad/raw")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(loadLayer)
+    ->Name("dossierLoad/layer")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(loadRaw)
+    ->Name("dossierLoad/raw")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

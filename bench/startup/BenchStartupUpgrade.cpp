@@ -69,8 +69,14 @@ void driverOnCurrentDatabase(benchmark::State& state) {
 // Stored queries a user's database may hold beyond the installed ones: over
 // the tables the upgrade changes, and over one another.
 void addStoredQueries(kl::Database& db, int count) {
-    const char* const tables[] = {"Corsi", "Corsi_Spese_Approvate", "Rendiconti", "Centri_di_Costo",
-                                  "Centri_di_Costo_Spese", "Operatore", "Componenti", "Direttiva"};
+    const char* const tables[] = {"Corsi",
+                                  "Corsi_Spese_Approvate",
+                                  "Rendiconti",
+                                  "Centri_di_Costo",
+                                  "Centri_di_Costo_Spese",
+                                  "Operatore",
+                                  "Componenti",
+                                  "Direttiva"};
     for (int i = 0; i < count; ++i) {
         const QString table = QLatin1String(tables[i % std::size(tables)]);
         const QString sql = i < int(std::size(tables))
@@ -111,7 +117,12 @@ void firstStart(benchmark::State& state) {
 
 BENCHMARK(startOnCurrentDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(driverOnCurrentDatabase)->Unit(benchmark::kMillisecond);
-BENCHMARK(firstStart)->Name("firstStart/extra stored queries")->Arg(0)->Arg(80)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(firstStart)
+    ->Name("firstStart/extra stored queries")
+    ->Arg(0)
+    ->Arg(80)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/db/DbFunctions.h"
 #include "platform/db/InterruptedWrite.h"
 #include "platform/db/PasswordHash.h"
+#include "platform/db/QueryWords.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/TranslationCache.h"
@@ -92,7 +93,8 @@ std::shared_ptr<DbCore> DbCore::create(const QString& path, const QString& passw
     return open(path, options);
 }
 
-DbCore::DbCore() : translations_(std::make_unique<TranslationCache>()) {}
+DbCore::DbCore()
+    : translations_(std::make_unique<TranslationCache>()), queryWords_(std::make_unique<QueryWordsCache>()) {}
 
 DbCore::~DbCore() { close(); }
 

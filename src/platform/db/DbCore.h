@@ -16,6 +16,7 @@
 
 namespace kl::db {
 
+class QueryWordsCache;
 class SqlStatement;
 class TranslationCache;
 
@@ -72,6 +73,9 @@ public:
     quint64 schemaGeneration() const { return schemaGeneration_; }
     // Translations of the dialect, kept while the schema stands.
     TranslationCache& translations() { return *translations_; }
+    // The words of stored queries' texts, for finding the queries that name
+    // a table or query.
+    QueryWordsCache& queryWords() { return *queryWords_; }
     void noteChange() {
         ++ownChanges_;
         schemaChanged();
@@ -126,6 +130,7 @@ private:
     bool heldAlone_ = false;
     quint64 schemaGeneration_ = 0;
     std::unique_ptr<TranslationCache> translations_;
+    std::unique_ptr<QueryWordsCache> queryWords_;
     QHash<QString, QString> attachedByPath_;     // canonical path → alias
     std::map<QString, FileLock> attachedLocks_;  // canonical path → its lock
     int attachCount_ = 0;                        // aliases are never reused
