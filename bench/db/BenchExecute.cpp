@@ -2,9 +2,11 @@
 // running the same text: an INSERT, a one-row UPDATE and a DELETE, on a
 // table of 6 columns and on one of 70 columns, both with field rules
 // (required fields, sizes, zero-length texts, keys). Every iteration runs a
-// new text (another key), so that both sides translate and prepare it again;
-// both run inside one transaction, so that no disk flush is timed. The
-// argument is the table's number of columns.
+// new text: another key, as a program's loops write them (the layer sees
+// the statements' shape again), or also another amount with decimals (a
+// shape the layer has not seen: it translates, checks and prepares anew).
+// Both sides run inside one transaction, so that no disk flush is timed.
+// The argument is the table's number of columns.
 
 #include "BenchData.h"
 
@@ -31,6 +33,7 @@ struct Shape {
     QString (*insert)(int n);
     QString (*update)(int n);
     QString (*remove)(int n);
+    QString (*newUpdate)(int n);
 };
 
 // The wide table: a key, then texts (some required), whole numbers, numbers,
@@ -86,6 +89,7 @@ const Shape& shapeOf(int columns) {
         narrowInsert,
         [](int n) { return QStringLiteral("UPDATE Bench SET Importo = %1 WHERE Id = %2").arg(n).arg(n % kFilled + 1); },
         [](int n) { return QStringLiteral("DELETE FROM Bench WHERE Id = %1").arg(n + 1); },
+        [](int n) { return QStringLiteral("UPDATE Bench SET Importo = 12.5 WHERE Id = %1").arg(n % kFilled + 1); },
     };
     static const Shape wide{
         QStringLiteral("Larga"),
@@ -94,17 +98,28 @@ const Shape& shapeOf(int columns) {
         wideInsert,
         [](int n) { return QStringLiteral("UPDATE Larga SET L2 = %1 WHERE Id = %2").arg(n).arg(n % kFilled + 1); },
         [](int n) { return QStringLiteral("DELETE FROM Larga WHERE Id = %1").arg(n + 1); },
+        [](int n) { return QStringLiteral("UPDATE Larga SET D2 = 12.5 WHERE Id = %1").arg(n % kFilled + 1); },
     };
     return columns == 6 ? narrow : wide;
 }
 
-enum class Work { Insert, Update, Delete };
+enum class Work { Insert, Update, Delete, NewUpdate, NewInsert };
+
+// A statement of a shape not seen before: an amount with decimals that
+// differs at each iteration.
+QString unseen(const QString& sql, int n) {
+    return QString(sql)
+        .replace(QStringLiteral(" 12.5"), QStringLiteral(" %1.25").arg(n))
+        .replace(QStringLiteral(" 2.5,"), QStringLiteral(" %1.75,").arg(n));
+}
 
 QString statementOf(const Shape& shape, Work work, int n) {
     switch (work) {
     case Work::Insert: return shape.insert(n + kFilled + 1);
     case Work::Update: return shape.update(n);
     case Work::Delete: return shape.remove(n);
+    case Work::NewUpdate: return unseen(shape.newUpdate(n), n);
+    case Work::NewInsert: return unseen(shape.insert(n + kFilled + 1), n);
     }
     return {};
 }
@@ -148,6 +163,10 @@ void updateLayer(benchmark::State& state) { executeLayer(state, Work::Update); }
 void updateRaw(benchmark::State& state) { executeRaw(state, Work::Update); }
 void deleteLayer(benchmark::State& state) { executeLayer(state, Work::Delete); }
 void deleteRaw(benchmark::State& state) { executeRaw(state, Work::Delete); }
+void newUpdateLayer(benchmark::State& state) { executeLayer(state, Work::NewUpdate); }
+void newUpdateRaw(benchmark::State& state) { executeRaw(state, Work::NewUpdate); }
+void newInsertLayer(benchmark::State& state) { executeLayer(state, Work::NewInsert); }
+void newInsertRaw(benchmark::State& state) { executeRaw(state, Work::NewInsert); }
 
 }  // namespace
 
@@ -158,3 +177,5 @@ void deleteRaw(benchmark::State& state) { executeRaw(state, Work::Delete); }
 KL_EXECUTE("executeInsert", insertLayer, insertRaw);
 KL_EXECUTE("executeUpdate", updateLayer, updateRaw);
 KL_EXECUTE("executeDelete", deleteLayer, deleteRaw);
+KL_EXECUTE("executeNewUpdate", newUpdateLayer, newUpdateRaw);
+KL_EXECUTE("executeNewInsert", newInsertLayer, newInsertRaw);

@@ -10,8 +10,6 @@
 #include "platform/db/SchemaSql.h"
 #include "platform/db/ValueRules.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace kl {
@@ -63,15 +61,6 @@ db::FindPlan& planFor(RecordsetState& s, const QString& criteria) {
     return *plans.front();
 }
 
-// A select that reads the clock or draws random numbers gives other rows
-// when run again.
-bool repeatable(const QString& sql) {
-    static const QRegularExpression varying(QStringLiteral(
-                                                "\\b(jet_now|jet_date|jet_time|jet_timer|random|jet_rnd)\\s*\\("),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return !varying.match(sql).hasMatch();
-}
-
 // The positions of the matching rows in one statement: by the rows' rowids,
 // or, when nothing changed since the rows were read, by their order in the
 // same select run again. False when neither can serve.
@@ -79,7 +68,7 @@ bool matchAll(RecordsetState& s, db::FindPlan& plan) {
     const db::Stamp now = s.generationStamp;
     if (plan.positionsKnown && plan.stamp == now) return true;
     const bool byRowid = rowsHaveRowid(s);
-    if (!byRowid && (now != s.loadStamp || !repeatable(s.selectSql))) return false;
+    if (!byRowid && (now != s.loadStamp || !db::isRepeatable(s.selectSql))) return false;
     if (!plan.matching.valid()) {
         QString sql;
         if (byRowid) {
