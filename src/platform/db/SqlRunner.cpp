@@ -181,8 +181,7 @@ int SqlRunner::runShape(ShapeTemplate& shape, const StatementShape& literals, co
         for (qsizetype i = 0; i < literals.literals.size(); ++i) {
             if (!shape.used[i]) continue;
             const StatementShape::Literal& literal = literals.literals[i];
-            st.bind(shape.first + int(i),
-                    literal.text ? Variant(literal.value) : Variant::fromLong(qint32(literal.value.toLong())));
+            st.bind(shape.first + int(i), valueOf(literal));
         }
         st.run();
         st.reset();

@@ -188,9 +188,14 @@ bool parameterize(QString& sql, const QList<StatementShape::Literal>& literals, 
     return true;
 }
 
-QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, int first) {
+namespace {
+
+// The SQL with each parameter ?(first + i), i < count, replaced by what
+// `replacement` gives for i.
+template <typename Replacement>
+QString replacingParameters(const QString& sql, int count, int first, const Replacement& replacement) {
     QString out;
-    out.reserve(sql.size() + 8 * literals.size());
+    out.reserve(sql.size() + 8 * count);
     for (qsizetype i = 0; i < sql.size();) {
         const QChar c = sql[i];
         if (c == u'\'' || c == u'"') {
@@ -202,10 +207,9 @@ QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& l
         if (c == u'?') {
             qsizetype j = i + 1;
             while (j < sql.size() && sql[j].isDigit()) ++j;
-            const int number = j > i + 1 ? sql.mid(i + 1, j - i - 1).toInt() : 0;
-            const int literal = number - first;
-            if (literal >= 0 && literal < literals.size()) {
-                out += StatementShape::rendering(literals[literal]);
+            const int literal = (j > i + 1 ? sql.mid(i + 1, j - i - 1).toInt() : 0) - first;
+            if (literal >= 0 && literal < count) {
+                out += replacement(literal);
                 i = j;
                 continue;
             }
@@ -214,6 +218,22 @@ QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& l
         ++i;
     }
     return out;
+}
+
+}  // namespace
+
+QString renumbered(const QString& sql, int count, int first, int to) {
+    if (first == to) return sql;
+    return replacingParameters(sql, count, first, [&](int i) { return u'?' + QString::number(to + i); });
+}
+
+Variant valueOf(const StatementShape::Literal& literal) {
+    return literal.text ? Variant(literal.value) : Variant::fromLong(qint32(literal.value.toLong()));
+}
+
+QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, int first) {
+    return replacingParameters(sql, int(literals.size()), first,
+                               [&](int i) { return StatementShape::rendering(literals[i]); });
 }
 
 std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(const QString& key) {

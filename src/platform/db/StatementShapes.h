@@ -63,6 +63,10 @@ bool parameterize(QString& sql, const QList<StatementShape::Literal>& literals, 
                   QList<bool>* used = nullptr);
 // The SQL with parameter ?(first + i) replaced by literal i's rendering.
 QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, int first);
+// The SQL with parameters ?(first + i), i < count, numbered from `to`.
+QString renumbered(const QString& sql, int count, int first, int to);
+// The value a literal is bound as.
+Variant valueOf(const StatementShape::Literal& literal);
 
 // The shapes seen on one connection and the templates made of them, while
 // the schema stands.

@@ -130,4 +130,48 @@ TEST_F(StatementShapesTest, AChangedTableGivesTheShapeItsNewRules) {
     EXPECT_EQ(rows().size(), 3);
 }
 
+TEST_F(StatementShapesTest, SearchesThatDifferInTheirValuesFindWhatEachFindsOnItsOwn) {
+    for (int i = 1; i <= 6; ++i) {
+        db->execute(QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso, Ore) VALUES (%1, '%2', "
+                                   "'Corso %3', %4)")
+                        .arg(i)
+                        .arg(i % 2 ? "P''1" : "P2")
+                        .arg(i % 3)
+                        .arg(i * 10),
+                    kl::FailOnError);
+    }
+    // A dynaset searched by the database, a snapshot of a join row by row.
+    const std::pair<QString, RecordsetType> sources[] = {
+        {"SELECT * FROM Corsi", RecordsetType::Dynaset},
+        {"SELECT C.IdAttivita, C.NumPratica, C.DenCorso, C.Ore FROM Corsi AS C INNER JOIN Corsi AS D ON "
+         "C.IdAttivita = D.IdAttivita",
+         RecordsetType::Snapshot},
+        {"Corsi", RecordsetType::Table},
+    };
+    for (const auto& [source, type] : sources) {
+        SCOPED_TRACE(source.toStdString());
+        auto rs = db->openRecordset(source, type);
+        for (int i = 0; i <= 7; ++i) {
+            rs->findFirst(QStringLiteral("IdAttivita = %1 AND Ore > %2").arg(i).arg(i * 10 - 5));
+            EXPECT_EQ(rs->noMatch(), i < 1 || i > 6) << i;
+            if (!rs->noMatch()) EXPECT_EQ(rs->field("Ore").integerValue(), i * 10);
+        }
+        // Texts, a quote in one of them, and every match of each in turn.
+        for (const char* pratica : {"P'1", "P2", "p2", "P3"}) {
+            QStringList found;
+            const QString criteria =
+                QStringLiteral("NumPratica = '%1'").arg(QString::fromUtf8(pratica).replace("'", "''"));
+            for (rs->findFirst(criteria); !rs->noMatch(); rs->findNext(criteria))
+                found << QString::number(rs->field("IdAttivita").integerValue());
+            EXPECT_EQ(found.join(','), QString::fromUtf8(pratica) == "P'1"  ? "1,3,5"
+                                       : QString::fromUtf8(pratica) == "P3" ? ""
+                                                                            : "2,4,6")
+                << pratica;
+        }
+        EXPECT_EQ(errorOf([&] { rs->findFirst("Ore = 'dieci'"); }), 3464);
+        EXPECT_EQ(errorOf([&] { rs->findFirst("Ore = 'venti'"); }), 3464);
+        EXPECT_EQ(errorOf([&] { rs->findFirst("Ore = 'trenta'"); }), 3464);
+    }
+}
+
 }  // namespace
