@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/ValueRules.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 
@@ -45,13 +46,11 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
     auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
     std::optional<std::unordered_set<ChiaveNumerica, HashChiave>> previste;
     for (; !correnti->eof(); correnti->moveNext()) {
-        QStringList letterali, condizioni;
+        QStringList letterali;
         for (const QString& colonna : catena.colonneConfronto) {
             const kl::Variant v = correnti->field(colonna);
             letterali << (v.isNull() ? QStringLiteral("Null") : sqlNumero(kl::CDbl(v)));
-            condizioni << colonna + QStringLiteral(" = ") + letterali.last();
         }
-        const QString criterio = condizioni.join(QStringLiteral(" AND "));
         if (!previste) {
             previste.emplace();
             auto work =
@@ -63,7 +62,11 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
             }
         }
         const auto chiave = chiaveDeiLetterali(letterali);
-        if (!chiave || !previste->count(*chiave)) voce(*correnti, criterio);
+        if (chiave && previste->count(*chiave)) continue;
+        QStringList condizioni;
+        for (qsizetype i = 0; i < letterali.size(); ++i)
+            condizioni << catena.colonneConfronto[i] + QStringLiteral(" = ") + letterali[i];
+        voce(*correnti, condizioni.join(QStringLiteral(" AND ")));
     }
 }
 
@@ -90,10 +93,9 @@ std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringLi
 std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali) {
     ChiaveNumerica chiave;
     for (const QString& letterale : letterali) {
-        bool ok = false;
-        const double n = letterale.toDouble(&ok);
-        if (!ok) return std::nullopt;
-        chiave.push_back(senzaSegnoDelloZero(n));
+        const std::optional<double> n = kl::db::parseNumberText(letterale);
+        if (!n) return std::nullopt;
+        chiave.push_back(senzaSegnoDelloZero(*n));
     }
     return chiave;
 }

@@ -43,7 +43,18 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
     StatementShape shape;
     QString& key = shape.key;
     key.reserve(sql.size());
-    QString previousWord;  // upper case; empty after anything but a word
+    // The text between literals is copied in runs.
+    qsizetype run = 0;
+    const auto standIn = [&](qsizetype start, qsizetype end, const QString& mark, Literal literal) {
+        key += QStringView(sql).mid(run, start - run);
+        key += mark;
+        shape.literals << std::move(literal);
+        run = end;
+    };
+    QStringView previousWord;  // empty after anything but a word
+    const auto after = [&](const char* word) {
+        return previousWord.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
     bool numbersStay = false;
     bool inParameters = false;
     const qsizetype n = sql.size();
@@ -68,23 +79,16 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
                 value += sql[j++];
             }
             if (!closed) return std::nullopt;
-            const bool standsFor = !inParameters && previousWord != QLatin1String("AS") &&
-                                   previousWord != QLatin1String("IN") && previousWord != QLatin1String("TOP");
-            if (standsFor) {
-                key += kTextMark;
-                shape.literals << Literal{true, value, i, j - i};
-            } else {
-                key += QStringView(sql).mid(i, j - i);
-            }
-            previousWord.clear();
+            if (!inParameters && !after("AS") && !after("IN") && !after("TOP"))
+                standIn(i, j, kTextMark, Literal{true, value, i, j - i});
+            previousWord = {};
             i = j;
             continue;
         }
         if (c == u'[' || c == u'#') {
             qsizetype j = sql.indexOf(c == u'[' ? u']' : u'#', i + 1);
             j = j < 0 ? n : j + 1;
-            key += QStringView(sql).mid(i, j - i);
-            previousWord = c == u'[' ? QStringLiteral("[]") : QString();
+            previousWord = c == u'[' ? QStringView(sql).mid(i, j - i) : QStringView();
             i = j;
             continue;
         }
@@ -106,15 +110,10 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
                     while (j < n && sql[j].isDigit()) ++j;
                 }
             }
-            const bool standsFor = whole && j - i <= kMaxDigits && !numbersStay && !inParameters &&
-                                   previousWord != QLatin1String("TOP") && !(j < n && isTokenChar(sql[j]));
-            if (standsFor) {
-                key += kNumberMark;
-                shape.literals << Literal{false, sql.mid(i, j - i), i, j - i};
-            } else {
-                key += QStringView(sql).mid(i, j - i);
-            }
-            previousWord.clear();
+            if (whole && j - i <= kMaxDigits && !numbersStay && !inParameters && !after("TOP") &&
+                !(j < n && isTokenChar(sql[j])))
+                standIn(i, j, kNumberMark, Literal{false, sql.mid(i, j - i), i, j - i});
+            previousWord = {};
             i = j;
             continue;
         }
@@ -122,19 +121,18 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
             qsizetype j = i;
             while (j < n && isNameChar(sql[j])) ++j;
             if (j < n && sql[j] == u'$') ++j;
-            key += QStringView(sql).mid(i, j - i);
-            previousWord = sql.mid(i, j - i).toUpper();
-            if (previousWord == QLatin1String("ORDER") || previousWord == QLatin1String("GROUP")) numbersStay = true;
-            if (previousWord == QLatin1String("PARAMETERS")) inParameters = true;
+            previousWord = QStringView(sql).mid(i, j - i);
+            if (after("ORDER") || after("GROUP")) numbersStay = true;
+            if (after("PARAMETERS")) inParameters = true;
             i = j;
             continue;
         }
-        key += c;
         if (c == u';') inParameters = false;
-        if (!c.isSpace()) previousWord.clear();
+        if (!c.isSpace()) previousWord = {};
         ++i;
     }
     if (shape.literals.isEmpty()) return std::nullopt;
+    key += QStringView(sql).mid(run);
     return shape;
 }
 
