@@ -2,7 +2,8 @@
 // MoveLast) against fetching the same rows from SQLite; Edit/Update of every
 // row in a transaction against an UPDATE per row; and calls whose cost must
 // not grow with the recordset (RecordCount, MoveLast, a move, FindNext),
-// timed per call at both sizes.
+// timed per call at both sizes, also right after a write: the recordset's
+// own (Edit/Update) or another statement's (Database::execute).
 
 #include "BenchData.h"
 
@@ -100,37 +101,104 @@ void editRaw(benchmark::State& state) {
     sqlite3_close(db);
 }
 
-// One call on an open dynaset, per iteration.
+// One call on an open dynaset (or table recordset), per iteration.
 template <typename Call>
-void perCall(benchmark::State& state, Call call) {
+void perCall(benchmark::State& state, Call call, kl::RecordsetType type = kl::RecordsetType::Dynaset) {
     auto db = filledLayerDb(int(state.range(0)));
-    auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Bench"), kl::RecordsetType::Dynaset);
-    for (auto _ : state) call(*rs);
+    auto rs = db->openRecordset(type == kl::RecordsetType::Table ? QStringLiteral("Bench")
+                                                                 : QStringLiteral("SELECT * FROM Bench"),
+                                type);
+    db->beginTrans();
+    int n = 0;
+    for (auto _ : state) call(*db, *rs, ++n);
+    db->rollback();
 }
 
 void recordCountCall(benchmark::State& state) {
-    perCall(state, [](kl::Recordset& rs) { benchmark::DoNotOptimize(rs.recordCount()); });
+    perCall(state, [](kl::Database&, kl::Recordset& rs, int) { benchmark::DoNotOptimize(rs.recordCount()); });
 }
 
 void moveLastCall(benchmark::State& state) {
-    perCall(state, [](kl::Recordset& rs) {
+    perCall(state, [](kl::Database&, kl::Recordset& rs, int) {
         rs.moveLast();
         rs.moveFirst();
     });
 }
 
 void moveNextCall(benchmark::State& state) {
-    perCall(state, [](kl::Recordset& rs) {
+    perCall(state, [](kl::Database&, kl::Recordset& rs, int) {
         rs.moveNext();
         if (rs.eof()) rs.moveFirst();
     });
 }
 
+void findNext(kl::Recordset& rs) {
+    rs.findNext(QStringLiteral("Quantita = 7"));
+    if (rs.noMatch()) rs.moveFirst();
+}
+
 void findNextCall(benchmark::State& state) {
-    perCall(state, [](kl::Recordset& rs) {
-        rs.findNext(QStringLiteral("Quantita = 7"));
-        if (rs.noMatch()) rs.moveFirst();
+    perCall(state, [](kl::Database&, kl::Recordset& rs, int) { findNext(rs); });
+}
+
+// Another statement changes one row (never the searched field), then the
+// call: what the recordset reads again must not grow with the table.
+void executeUpdate(kl::Database& db, int n) {
+    db.execute(QStringLiteral("UPDATE Bench SET Importo = %1 WHERE Id = %2").arg(n).arg(n % kSmall + 1),
+               kl::FailOnError);
+}
+
+// A non-indexed field searched after the recordset's own Edit/Update of the
+// current row, and after another statement's write.
+void findNextAfterEditCall(benchmark::State& state) {
+    perCall(state, [](kl::Database&, kl::Recordset& rs, int n) {
+        rs.edit();
+        rs.setField(u"Importo", kl::Variant(double(n)));
+        rs.update();
+        findNext(rs);
     });
+}
+
+void findNextAfterExecuteCall(benchmark::State& state) {
+    perCall(state, [](kl::Database& db, kl::Recordset& rs, int n) {
+        executeUpdate(db, n);
+        findNext(rs);
+    });
+}
+
+// A table recordset moved or counted after another statement's write: a
+// changed row, or a row added.
+void tableMoveNextAfterExecuteCall(benchmark::State& state) {
+    perCall(
+        state,
+        [](kl::Database& db, kl::Recordset& rs, int n) {
+            executeUpdate(db, n);
+            rs.moveNext();
+            if (rs.eof()) rs.moveFirst();
+        },
+        kl::RecordsetType::Table);
+}
+
+void tableRecordCountAfterExecuteCall(benchmark::State& state) {
+    perCall(
+        state,
+        [](kl::Database& db, kl::Recordset& rs, int n) {
+            executeUpdate(db, n);
+            benchmark::DoNotOptimize(rs.recordCount());
+        },
+        kl::RecordsetType::Table);
+}
+
+void tableRecordCountAfterInsertCall(benchmark::State& state) {
+    perCall(
+        state,
+        [](kl::Database& db, kl::Recordset& rs, int n) {
+            db.execute(QStringLiteral("INSERT INTO Bench (Id, Codice, Quantita) VALUES (%1, 'C00001', 3)")
+                           .arg(kLarge + n),
+                       kl::FailOnError);
+            benchmark::DoNotOptimize(rs.recordCount());
+        },
+        kl::RecordsetType::Table);
 }
 
 }  // namespace
@@ -148,3 +216,8 @@ KL_CALL("recordCount", recordCountCall);
 KL_CALL("moveLast", moveLastCall);
 KL_CALL("moveNext", moveNextCall);
 KL_CALL("findNext", findNextCall);
+KL_CALL("findNextAfterEdit", findNextAfterEditCall);
+KL_CALL("findNextAfterExecute", findNextAfterExecuteCall);
+KL_CALL("tableMoveNextAfterExecute", tableMoveNextAfterExecuteCall);
+KL_CALL("tableRecordCountAfterExecute", tableRecordCountAfterExecuteCall);
+KL_CALL("tableRecordCountAfterInsert", tableRecordCountAfterInsertCall);

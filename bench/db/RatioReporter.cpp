@@ -33,7 +33,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\n%-14s %7s %12s %12s %8s %10s %6s\n", "work", "rows", "layer ms", "raw ms", "ratio", "cpu ratio",
+    std::printf("\n%-14s %7s %12s %12s %8s %10s %6s\n", "work", "size", "layer ms", "raw ms", "ratio", "cpu ratio",
                 "goal");
     for (const auto& [work, sides] : millis_) {
         const auto layer = sides.find("layer");
@@ -48,13 +48,13 @@ void RatioReporter::Finalize() {
                         ms / r->second, cpuRaw > 0 ? cpuLayer / cpuRaw : 0.0, goalOf(work));
         }
     }
-    std::printf("\n%-14s %14s %14s %8s\n", "one call", "small us", "large us", "growth");
+    std::printf("\n%-30s %14s %14s %8s\n", "one call", "small us", "large us", "growth");
     for (const auto& [work, sides] : millis_) {
         const auto call = sides.find("call");
         if (call == sides.end() || call->second.size() < 2) continue;
         const double small = call->second.begin()->second * 1000.0;
         const double large = call->second.rbegin()->second * 1000.0;
-        std::printf("%-14s %14.3f %14.3f %8.2f (rows x%.0f)\n", work.c_str(), small, large, large / small,
+        std::printf("%-30s %14.3f %14.3f %8.2f (rows x%.0f)\n", work.c_str(), small, large, large / small,
                     double(call->second.rbegin()->first) / call->second.begin()->first);
     }
 }

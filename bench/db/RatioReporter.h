@@ -6,7 +6,8 @@
 #include <string>
 
 // Prints the usual console report, then for each pair of benchmarks named
-// "<work>/layer" and "<work>/raw" (argument: the number of rows) their
+// "<work>/layer" and "<work>/raw" (argument: the number of rows, or of
+// columns for the Database::execute pairs) their
 // times and ratio at each size beside the goal, and for each "<work>/call"
 // the time of one call at each size and how it grew. With repetitions the
 // medians are compared. The ratio of CPU times is printed beside the ratio

@@ -2,11 +2,15 @@
 // program folder is laid out like the sample one (installed database, the
 // program's own upgrade, then the fixture dossier), and each iteration runs
 // what a later start runs of the upgrade: the start-up's initialisation
-// steps and AggiornaStrutturaBaseDati, or the driver alone.
+// steps and AggiornaStrutturaBaseDati, or the driver alone. And the first
+// start's upgrade of the installed database, as it comes and with more
+// stored queries over the tables the upgrade changes (the argument: how
+// many), so that its growth with the stored queries shows.
 
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/db/Database.h"
+#include "platform/db/QueryDef.h"
 #include "platform/ui/Dialogs.h"
 #include "schema/driver/UpgradeDriver.h"
 #include "support/fixtures/FixtureDossier.h"
@@ -16,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -61,8 +66,63 @@ void driverOnCurrentDatabase(benchmark::State& state) {
     for (auto _ : state) AggiornaStrutturaBaseDati();
 }
 
+// Stored queries a user's database may hold beyond the installed ones: over
+// the tables the upgrade changes, and over one another.
+void addStoredQueries(kl::Database& db, int count) {
+    const char* const tables[] = {"Corsi",
+                                  "Corsi_Spese_Approvate",
+                                  "Rendiconti",
+                                  "Centri_di_Costo",
+                                  "Centri_di_Costo_Spese",
+                                  "Operatore",
+                                  "Componenti",
+                                  "Direttiva"};
+    for (int i = 0; i < count; ++i) {
+        const QString table = QLatin1String(tables[i % std::size(tables)]);
+        const QString sql = i < int(std::size(tables))
+                                ? QStringLiteral("SELECT %1.* FROM %1").arg(table)
+                                : QStringLiteral("SELECT Extra%1.* FROM Extra%1").arg(i - int(std::size(tables)));
+        db.createQueryDef(QStringLiteral("Extra%1").arg(i), sql);
+    }
+}
+
+// The installed database of a program folder, kept aside once per number of
+// extra stored queries and put back before each first start.
+struct InstalledFolder {
+    QTemporaryDir dir;
+    kl::test::ProgramFolderBuilder program{dir.path()};
+    QString kept;
+    explicit InstalledFolder(int extraQueries) {
+        program.writeIni();
+        program.createDatabases();
+        addStoredQueries(*program.openLocal(), extraQueries);
+        kept = dir.filePath(QStringLiteral("installed.mdb"));
+        QFile::copy(program.localDatabasePath(), kept);
+    }
+    void putBack() const {
+        QFile::remove(program.localDatabasePath());
+        QFile::copy(kept, program.localDatabasePath());
+    }
+};
+
+void firstStart(benchmark::State& state) {
+    const InstalledFolder folder(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.putBack();
+        state.ResumeTiming();
+        kl::test::upgradeAsAtTheFirstStart(folder.program.folder(), folder.program.openLocal());
+    }
+}
+
 BENCHMARK(startOnCurrentDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(driverOnCurrentDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstStart)
+    ->Name("firstStart/extra stored queries")
+    ->Arg(0)
+    ->Arg(80)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

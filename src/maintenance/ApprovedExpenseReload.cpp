@@ -14,6 +14,10 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
 namespace {
 
 QString numeroSql(const QString& campo) {
@@ -22,19 +26,38 @@ QString numeroSql(const QString& campo) {
     return sqlNumero(kl::CDbl(kl::Variant(testo)));
 }
 
-QString numeroColonna(kl::Recordset& rs, const char16_t* colonna) {
-    const kl::Variant v = rs.field(colonna);
-    return v.isNull() ? QStringLiteral("Null") : sqlNumero(kl::CDbl(v));
+const QStringList kChiaveSpesa{QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"), QStringLiteral("Cod_Spesa"),
+                               QStringLiteral("StatoAvanzamentoSpesa")};
+
+using RigheSpese = std::unordered_map<ricarica_scarico::ChiaveNumerica, kl::Bookmark, ricarica_scarico::HashChiave>;
+
+// The rows of the work table by their key, in the recordset's order (the
+// first of equal keys is the one a search finds).
+RigheSpese righeDi(kl::Recordset& rs) {
+    RigheSpese righe;
+    if (rs.recordCount() == 0) return righe;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (const auto chiave = ricarica_scarico::chiaveDellaRiga(rs, kChiaveSpesa))
+            righe.emplace(*chiave, rs.bookmark());
+    }
+    return righe;
 }
 
-void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c) {
-    rs.findFirst(QStringLiteral("IdAttivita=") + numeroSql(c[0]) + QStringLiteral(" AND Cod_Gruppo=") +
-                 numeroSql(c[1]) + QStringLiteral(" AND Cod_Spesa=") + numeroSql(c[2]) +
-                 QStringLiteral(" AND StatoAvanzamentoSpesa=") + numeroSql(c[3]));
-    if (rs.noMatch())
+// One line into the work table: the row whose IdAttivita, Cod_Gruppo,
+// Cod_Spesa and StatoAvanzamentoSpesa equal fields 1 to 4 (as numbers) is
+// updated, or a row added.
+void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c, std::optional<RigheSpese>& righe) {
+    QStringList letterali;
+    for (int i = 0; i < 4; ++i) letterali << numeroSql(c[size_t(i)]);
+    if (!righe) righe = righeDi(rs);
+    const auto chiave = ricarica_scarico::chiaveDeiLetterali(letterali);
+    const auto trovata = chiave ? righe->find(*chiave) : righe->end();
+    if (trovata == righe->end()) {
         rs.addNew();
-    else
+    } else {
+        rs.setBookmark(trovata->second);
         rs.edit();
+    }
     rs.setField(u"IdAttivita", kl::Variant(c[0].trimmed()));
     rs.setField(u"Cod_Gruppo", kl::Variant(c[1].trimmed()));
     rs.setField(u"Cod_Spesa", kl::Variant(c[2].trimmed()));
@@ -48,7 +71,9 @@ void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c) 
     rs.setField(u"Totale_Spesa", kl::Variant(totale.lire));
     rs.setField(u"TotEuro", kl::Variant(totale.euro));
     rs.setField(u"Ore_Spesa", kl::Variant(c[8]));
+    const auto scritta = ricarica_scarico::chiaveDellaRiga(rs, kChiaveSpesa);
     rs.update();
+    if (trovata == righe->end() && scritta) righe->emplace(*scritta, rs.lastModified());
 }
 
 const ricarica_scarico::Catena& catenaSpese() {
@@ -62,16 +87,17 @@ const ricarica_scarico::Catena& catenaSpese() {
         c.proceduraCarico = QStringLiteral("CaricaTempSpeseNew");
         c.titoloCaricatore = QStringLiteral("Caricamento spese su tabella temporanea");
         c.ritentaInDebug = false;
-        c.scriviRiga = &scriviSpesaTemporanea;
+        c.nuovoScrittore = [] {
+            auto righe = std::make_shared<std::optional<RigheSpese>>();
+            return [righe](kl::Recordset& rs, const std::array<QString, 51>& campi) {
+                scriviSpesaTemporanea(rs, campi, *righe);
+            };
+        };
         c.selezioneCorrenti = QStringLiteral(
             "SELECT Corsi_Spese_Approvate.IdAttivita, Corsi_Spese_Approvate.Cod_Gruppo, "
             "Corsi_Spese_Approvate.Cod_Spesa FROM Corsi_Spese_Approvate INNER JOIN Corsi ON "
             "Corsi_Spese_Approvate.IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = %1");
-        c.criterioWork = [](kl::Recordset& rs) {
-            return QStringLiteral("IdAttivita = ") + numeroColonna(rs, u"IdAttivita") +
-                   QStringLiteral(" AND Cod_Gruppo = ") + numeroColonna(rs, u"Cod_Gruppo") +
-                   QStringLiteral(" AND Cod_Spesa = ") + numeroColonna(rs, u"Cod_Spesa");
-        };
+        c.colonneConfronto = {QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"), QStringLiteral("Cod_Spesa")};
         c.intestazione = QStringLiteral("IdCorso - GruppoSpesa - CodiceSpesa");
         c.rigaVoce = [](kl::Recordset& rs) {
             return kl::CStr(rs.field(u"IdAttivita")) + QStringLiteral(" - ") + kl::CStr(rs.field(u"Cod_Gruppo")) +

@@ -9,16 +9,20 @@
 #include "platform/base/Clock.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/ValueRules.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unordered_set>
 
 namespace ricarica_scarico {
 
@@ -33,30 +37,77 @@ void copiaDiControllo(const Catena& catena) {
 }
 
 // Calls `voce` on every current row of the dossier, in reading order, that
-// no work row matches, with the row's match condition. Errors reach the
+// no work row matches, with the row's match condition. The work table is
+// read once, when the first current row is compared. Errors reach the
 // caller.
 void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
                            const std::function<void(kl::Recordset&, const QString&)>& voce) {
     kl::Database& db = catena.database();
     auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
+    std::optional<std::unordered_set<ChiaveNumerica, HashChiave>> previste;
     for (; !correnti->eof(); correnti->moveNext()) {
-        const QString criterio = catena.criterioWork(*correnti);
-        auto trovato = db.openRecordset(QStringLiteral("SELECT * FROM ") + catena.tabellaTemporanea +
-                                            QStringLiteral(" WHERE ") + criterio,
-                                        kl::RecordsetType::Snapshot);
-        if (trovato->eof()) voce(*correnti, criterio);
+        QStringList letterali;
+        for (const QString& colonna : catena.colonneConfronto) {
+            const kl::Variant v = correnti->field(colonna);
+            letterali << (v.isNull() ? QStringLiteral("Null") : sqlNumero(kl::CDbl(v)));
+        }
+        if (!previste) {
+            previste.emplace();
+            auto work =
+                db.openRecordset(QStringLiteral("SELECT ") + catena.colonneConfronto.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" FROM ") + catena.tabellaTemporanea,
+                                 kl::RecordsetType::Snapshot);
+            for (; !work->eof(); work->moveNext()) {
+                if (const auto chiave = chiaveDellaRiga(*work, catena.colonneConfronto)) previste->insert(*chiave);
+            }
+        }
+        const auto chiave = chiaveDeiLetterali(letterali);
+        if (chiave && previste->count(*chiave)) continue;
+        QStringList condizioni;
+        for (qsizetype i = 0; i < letterali.size(); ++i)
+            condizioni << catena.colonneConfronto[i] + QStringLiteral(" = ") + letterali[i];
+        voce(*correnti, condizioni.join(QStringLiteral(" AND ")));
     }
 }
 
+double senzaSegnoDelloZero(double n) { return n == 0.0 ? 0.0 : n; }
+
 }  // namespace
+
+size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
+    size_t h = chiave.size();
+    for (const double n : chiave) h = h * 1000003u ^ std::hash<double>()(n);
+    return h;
+}
+
+std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne) {
+    ChiaveNumerica chiave;
+    for (const QString& colonna : colonne) {
+        const kl::Variant v = rs.field(colonna);
+        if (v.isNull() || v.isString()) return std::nullopt;
+        chiave.push_back(senzaSegnoDelloZero(v.numberValue()));
+    }
+    return chiave;
+}
+
+std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali) {
+    ChiaveNumerica chiave;
+    for (const QString& letterale : letterali) {
+        const std::optional<double> n = kl::db::parseNumberText(letterale);
+        if (!n) return std::nullopt;
+        chiave.push_back(senzaSegnoDelloZero(*n));
+    }
+    return chiave;
+}
 
 void caricaFile(const Catena& catena, const QString& percorso, const QString& tabella) {
     kl::Database& db = catena.database();
     auto rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
     const QStringList linee = kl::textfile::readLines(percorso);
+    const Catena::ScriviRiga scrivi = catena.nuovoScrittore();
     for (const QString& linea : linee) {
         ScomponiRecord(linea.trimmed());
-        catena.scriviRiga(*rs, g_CampiRecord);
+        scrivi(*rs, g_CampiRecord);
     }
     rs->close();
     copiaDiControllo(catena);

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace kl {
 class Database;
@@ -31,14 +33,18 @@ struct Catena {
     bool ritentaInDebug = false;
     // Writes the fields of one line (entry k - 1 = field k) into the open
     // work table: adds a row, or updates the one it stands for. Errors
-    // reach the loader.
-    std::function<void(kl::Recordset&, const std::array<QString, 51>&)> scriviRiga;
+    // reach the loader. One writer serves one load (it may remember the
+    // rows it met).
+    using ScriviRiga = std::function<void(kl::Recordset&, const std::array<QString, 51>&)>;
+    std::function<ScriviRiga()> nuovoScrittore;
 
     // The dossier's current rows (%1: the dossier number as a literal) and
-    // the columns that match them with the work table's rows, as SQL
-    // conditions on one current row: "IdAttivita = 12 AND Cod_Gruppo = 3".
+    // the number columns that match them with the work table's rows: one
+    // current row matches the work rows whose columns equal its own, as the
+    // SQL condition on that row says ("IdAttivita = 12 AND Cod_Gruppo = 3";
+    // a Null matches nothing).
     QString selezioneCorrenti;
-    std::function<QString(kl::Recordset&)> criterioWork;
+    QStringList colonneConfronto;
     QString intestazione;
     std::function<QString(kl::Recordset&)> rigaVoce;
     QString fileVariazioni;
@@ -74,5 +80,19 @@ QString esisteNonPiuPrevisto(const Catena& catena, const QString& numPratica);
 // The current rows of the dossier that the work table no longer holds,
 // each as the row's match condition. Errors reach the caller.
 QStringList criteriNonPiuPrevisti(const Catena& catena, const QString& numPratica);
+
+// Numbers that a condition "A = x AND B = y" compares as equal are the same
+// key: the work rows are read once and each line or current row is looked
+// up, so that the cost of a reload grows with its rows, not with their
+// square.
+using ChiaveNumerica = std::vector<double>;
+struct HashChiave {
+    size_t operator()(const ChiaveNumerica& chiave) const noexcept;
+};
+// The key of a row's number columns as they are held; none when one is Null
+// or not a number (a condition on it matches nothing).
+std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne);
+// The key of numbers as the literals of a condition write them.
+std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali);
 
 }  // namespace ricarica_scarico

@@ -122,6 +122,22 @@ TEST_F(ApprovedExpenseReloadTest, TheWorkTableHoldsTheFileByTheCurrencyRule) {
     EXPECT_EQ(rows("SELECT * FROM Corsi_Spese_Approvate ORDER BY IdAttivita, Cod_Spesa"), approvate);
 }
 
+TEST_F(ApprovedExpenseReloadTest, ALineUpdatesTheFirstRowOfItsKeyAsASearchFindsIt) {
+    spese({});
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    // Rows already there: two of one key, and one whose stage is Null (no
+    // line's key equals it).
+    for (const char* riga : {"1001, 2, 1, 18, 10", "1001, 2, 1, 18, 20", "1001, 2, 2, Null, 30"})
+        sql(QStringLiteral("INSERT INTO TempSpeseNew (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+                           "Ore_Spesa) VALUES (%1)")
+                .arg(QLatin1String(riga)));
+    spese({voce(1001, 2, 1, 18, "7", "1000", "E"), voce(1001, 2, 2, 18, "8", "1000", "E")});
+    AggSpeseTempNew(folder.filePath("kl_spese.txt"), "TempSpeseNew");
+    EXPECT_EQ(rows("SELECT Cod_Spesa, StatoAvanzamentoSpesa, Ore_Spesa, Euro FROM TempSpeseNew ORDER BY Cod_Spesa, "
+                   "StatoAvanzamentoSpesa, Ore_Spesa"),
+              (QStringList{"1|18|20|<null>", "1|18|100|7", "2|<null>|30|<null>", "2|18|100|8"}));
+}
+
 TEST_F(ApprovedExpenseReloadTest, AFileThatDoesNotLoadLeavesTheWorkTableAsItWas) {
     spese({voce(1001, 2, 1)});
     ASSERT_TRUE(CaricaTempSpeseNew());

@@ -3,8 +3,10 @@
 #include "platform/base/Secrets.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/DbFunctions.h"
+#include "platform/db/FieldRules.h"
 #include "platform/db/InterruptedWrite.h"
 #include "platform/db/PasswordHash.h"
+#include "platform/db/QueryWords.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/TranslationCache.h"
@@ -92,7 +94,10 @@ std::shared_ptr<DbCore> DbCore::create(const QString& path, const QString& passw
     return open(path, options);
 }
 
-DbCore::DbCore() : translations_(std::make_unique<TranslationCache>()) {}
+DbCore::DbCore()
+    : translations_(std::make_unique<TranslationCache>()),
+      queryWords_(std::make_unique<QueryWordsCache>()),
+      fieldRules_(std::make_unique<FieldRules>(*this)) {}
 
 DbCore::~DbCore() { close(); }
 
@@ -131,6 +136,7 @@ void DbCore::configure() {
     execSql(db_, QStringLiteral("PRAGMA foreign_keys=OFF"));
     jet::registerFunctions(db_);
     registerLayerFunctions(db_, this);
+    FieldRules::registerFunctions(db_, this);
 }
 
 void DbCore::close() {
@@ -142,7 +148,6 @@ void DbCore::close() {
     db_ = nullptr;
     attachedByPath_.clear();
     attachedLocks_.clear();
-    rulesInstalled_.clear();
     transactionDepth_ = 0;
     lock_.release();
 }
@@ -160,6 +165,7 @@ void DbCore::reloadCatalog() {
 void DbCore::schemaChanged() {
     ++schemaGeneration_;
     translations_->clear();
+    fieldRules_->clear();
 }
 
 void DbCore::changePassword(const QString& oldPassword, const QString& newPassword) {
@@ -203,9 +209,7 @@ void DbCore::rollback() {
         throw;
     }
     transactionDepth_ = level;
-    // The schema may have gone back too: the rule triggers are made again
-    // when next needed, the catalogue is read again.
-    rulesInstalled_.clear();
+    // The schema may have gone back too: the catalogue is read again.
     reloadCatalog();
 }
 
@@ -267,17 +271,6 @@ QString DbCore::attachedPath(const QString& alias) const {
     return QString();
 }
 
-DbCore::SqlWriteScope::SqlWriteScope(DbCore& core, bool failOnError)
-    : core_(core), previousWrite_(core.sqlWrite_), previousFail_(core.failOnError_) {
-    core_.sqlWrite_ = true;
-    core_.failOnError_ = failOnError;
-}
-
-DbCore::SqlWriteScope::~SqlWriteScope() {
-    core_.sqlWrite_ = previousWrite_;
-    core_.failOnError_ = previousFail_;
-}
-
 Savepoint::Savepoint(DbCore& core) : core_(core) {
     static int counter = 0;
     name_ = QStringLiteral("kl_sp_%1").arg(++counter);
@@ -292,7 +285,6 @@ Savepoint::~Savepoint() {
         // Nothing more can be done while unwinding; the connection reports
         // the next failure.
     }
-    core_.rulesInstalled().clear();
 }
 
 void Savepoint::commit() {

@@ -16,6 +16,8 @@
 
 namespace kl::db {
 
+class FieldRules;
+class QueryWordsCache;
 class SqlStatement;
 class TranslationCache;
 
@@ -72,6 +74,9 @@ public:
     quint64 schemaGeneration() const { return schemaGeneration_; }
     // Translations of the dialect, kept while the schema stands.
     TranslationCache& translations() { return *translations_; }
+    // The words of stored queries' texts, for finding the queries that name
+    // a table or query.
+    QueryWordsCache& queryWords() { return *queryWords_; }
     void noteChange() {
         ++ownChanges_;
         schemaChanged();
@@ -86,24 +91,9 @@ public:
     bool isAttachedAlias(const QString& alias) const;
     QString attachedPath(const QString& alias) const;
 
-    // Tables whose SQL write rules are installed on this connection.
-    QSet<qint64>& rulesInstalled() { return rulesInstalled_; }
-
-    // What the rule triggers read while an SQL statement of the program runs.
-    bool sqlWriteActive() const { return sqlWrite_; }
-    bool failOnError() const { return failOnError_; }
-    class SqlWriteScope {
-    public:
-        SqlWriteScope(DbCore& core, bool failOnError);
-        ~SqlWriteScope();
-        SqlWriteScope(const SqlWriteScope&) = delete;
-        SqlWriteScope& operator=(const SqlWriteScope&) = delete;
-
-    private:
-        DbCore& core_;
-        bool previousWrite_;
-        bool previousFail_;
-    };
+    // The field rules that SQL statements of the program write through,
+    // known while the catalogue stands.
+    FieldRules& fieldRules() { return *fieldRules_; }
 
 private:
     DbCore();
@@ -126,12 +116,11 @@ private:
     bool heldAlone_ = false;
     quint64 schemaGeneration_ = 0;
     std::unique_ptr<TranslationCache> translations_;
+    std::unique_ptr<QueryWordsCache> queryWords_;
     QHash<QString, QString> attachedByPath_;     // canonical path → alias
     std::map<QString, FileLock> attachedLocks_;  // canonical path → its lock
     int attachCount_ = 0;                        // aliases are never reused
-    QSet<qint64> rulesInstalled_;
-    bool sqlWrite_ = false;
-    bool failOnError_ = true;
+    std::unique_ptr<FieldRules> fieldRules_;
 };
 
 // A savepoint around one change of the schema or data: released by commit(),

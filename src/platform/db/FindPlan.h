@@ -2,6 +2,7 @@
 
 #include "platform/db/RecordsetState.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/db/StatementShapes.h"
 
 #include <QString>
 
@@ -11,10 +12,25 @@ namespace kl::db {
 
 // One criteria of FindFirst/FindNext... on one recordset, translated and
 // prepared once, and the rows it matches, kept while nothing changed them.
+// Criteria that differ only in their literals ("IdAttivita = 12", then 13)
+// share one plan once their shape has been seen twice (StatementShapes.h):
+// its condition has the literals as parameters, bound at each search.
 struct FindPlan {
     QString criteria;
     quint64 schemaGeneration = 0;
     QString condition;  // the criteria translated over the recordset's columns
+
+    // A plan of a shape: the key, the condition's parameter of literal 0
+    // (?first, ?first + 1 ...), and the literals of the criteria searched
+    // now.
+    QString shapeKey;
+    int first = 0;
+    QList<StatementShape::Literal> literals;
+    QList<bool> used;
+    bool shaped() const { return !shapeKey.isEmpty(); }
+    // Binds this plan's literals to a statement made of its condition with
+    // the literals numbered from `to`.
+    void bindLiterals(SqlStatement& st, int to) const;
 
     // The matching rows asked of the database in one go: by rowid where
     // the rows have one, else by position over the unchanged select.

@@ -181,17 +181,24 @@ void fillDefaults(RecordsetState& s) {
         }
         if (!source.defaultsKnown) {
             for (const int c : source.columns) {
-                if (!fieldOf(s, s.columns[c]).defaultValue.isEmpty()) source.defaultColumns.push_back(c);
+                const db::FieldInfo& f = fieldOf(s, s.columns[c]);
+                if (f.defaultValue.isEmpty()) continue;
+                const QString sql = db::SchemaEditor(*s.core).defaultSql(f);
+                if (!sql.isEmpty()) source.defaults.push_back({c, sql, std::nullopt});
             }
             source.defaultsKnown = true;
         }
-        for (const int c : source.defaultColumns) {
-            const db::FieldInfo& f = fieldOf(s, s.columns[c]);
-            const QString sql = db::SchemaEditor(*s.core).defaultSql(f);
-            if (sql.isEmpty()) continue;
+        for (auto& d : source.defaults) {
+            if (d.value) {
+                s.buffer[d.column] = *d.value;
+                continue;
+            }
+            const db::FieldInfo& f = fieldOf(s, s.columns[d.column]);
             try {
-                s.buffer[c] =
-                    db::convertForField(db::queryScalar(s.core->handle(), QStringLiteral("SELECT ") + sql), f.type);
+                s.buffer[d.column] =
+                    db::convertForField(db::queryScalar(s.core->handle(), QStringLiteral("SELECT ") + d.sql), f.type);
+                if (db::isRepeatable(d.sql) && !d.sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive))
+                    d.value = s.buffer[d.column];
             } catch (const AppError&) {
                 // A default the engine could not evaluate leaves the field Null.
             }

@@ -10,12 +10,22 @@
 #include "platform/db/SchemaSql.h"
 #include "platform/db/ValueRules.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
+#include <functional>
 
 namespace kl {
 
+namespace db {
+
+void FindPlan::bindLiterals(SqlStatement& st, int to) const {
+    for (qsizetype i = 0; i < literals.size(); ++i) {
+        if (used[i]) st.bind(to + int(i), valueOf(literals[i]));
+    }
+}
+
+}  // namespace db
+
+using db::FindPlan;
 using db::RecordsetState;
 
 namespace {
@@ -39,37 +49,100 @@ bool rowsHaveRowid(const RecordsetState& s) {
     return s.isTable() || (s.type == RecordsetType::Dynaset && s.rowidFirst);
 }
 
-// The plan of a criteria: made once per text and schema, the most recent
-// first.
-db::FindPlan& planFor(RecordsetState& s, const QString& criteria) {
-    constexpr size_t kPlansKept = 8;
+FindPlan* keptPlan(RecordsetState& s, const std::function<bool(const db::FindPlan&)>& wanted) {
     auto& plans = s.findPlans;
     for (size_t i = 0; i < plans.size(); ++i) {
-        if (plans[i]->criteria != criteria) continue;
+        if (!wanted(*plans[i])) continue;
         if (plans[i]->schemaGeneration != s.core->schemaGeneration()) {
             plans.erase(plans.begin() + qsizetype(i));
-            break;
+            return nullptr;
         }
         if (i > 0) std::rotate(plans.begin(), plans.begin() + qsizetype(i), plans.begin() + qsizetype(i) + 1);
-        return *plans.front();
+        return plans.front().get();
     }
-    auto plan = std::make_unique<db::FindPlan>();
-    db::JetSchema schema(*s.core);
-    plan->condition = jet::translateExpression(criteria, schema, columnNames(s), columnTypes(s));
-    plan->criteria = criteria;
+    return nullptr;
+}
+
+db::FindPlan& keepPlan(RecordsetState& s, std::unique_ptr<db::FindPlan> plan) {
+    constexpr size_t kPlansKept = 8;
+    auto& plans = s.findPlans;
     plan->schemaGeneration = s.core->schemaGeneration();
     if (plans.size() >= kPlansKept) plans.pop_back();
     plans.insert(plans.begin(), std::move(plan));
     return *plans.front();
 }
 
-// A select that reads the clock or draws random numbers gives other rows
-// when run again.
-bool repeatable(const QString& sql) {
-    static const QRegularExpression varying(QStringLiteral(
-                                                "\\b(jet_now|jet_date|jet_time|jet_timer|random|jet_rnd)\\s*\\("),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return !varying.match(sql).hasMatch();
+QString conditionOf(RecordsetState& s, const QString& criteria) {
+    db::JetSchema schema(*s.core);
+    return jet::translateExpression(criteria, schema, columnNames(s), columnTypes(s));
+}
+
+// The plan of a shape seen twice: its condition with the literals as
+// parameters, when two translations with stand-in values show that the
+// literals stand as values (StatementShapes.h).
+std::unique_ptr<db::FindPlan> shapedPlan(RecordsetState& s, const db::StatementShape& shape, const QString& criteria,
+                                         const QString& condition) {
+    constexpr int first = 1;
+    QString made[2];
+    QList<bool> used;
+    for (int set = 0; set < 2; ++set) {
+        const QStringList standIns = shape.standIns(set);
+        try {
+            made[set] = conditionOf(s, shape.with(criteria, standIns));
+        } catch (const AppError&) {
+            return nullptr;
+        }
+        if (!db::parameterize(made[set], shape.literals, standIns, first, set == 0 ? &used : nullptr)) return nullptr;
+    }
+    if (made[0] != made[1] || db::withLiterals(made[0], shape.literals, first) != condition) return nullptr;
+    auto plan = std::make_unique<db::FindPlan>();
+    plan->criteria = criteria;
+    plan->condition = made[0];
+    plan->shapeKey = shape.key;
+    plan->first = first;
+    plan->literals = shape.literals;
+    plan->used = used;
+    return plan;
+}
+
+// The plan of a criteria: made once per text (or shape) and schema, the most
+// recent first.
+db::FindPlan& planFor(RecordsetState& s, const QString& criteria) {
+    const std::optional<db::StatementShape> shape = db::StatementShape::of(criteria);
+    if (shape) {
+        db::FindPlan* shaped = keptPlan(s, [&](const db::FindPlan& p) { return p.shapeKey == shape->key; });
+        if (shaped) {
+            if (shaped->criteria != criteria) {
+                // Other values: what was found for the former is to be asked again.
+                shaped->criteria = criteria;
+                shaped->literals = shape->literals;
+                shaped->positionsKnown = false;
+                shaped->verdicts.clear();
+            }
+            return *shaped;
+        }
+    }
+    if (db::FindPlan* kept = keptPlan(s, [&](const db::FindPlan& p) { return !p.shaped() && p.criteria == criteria; }))
+        return *kept;
+    auto plan = std::make_unique<db::FindPlan>();
+    plan->condition = conditionOf(s, criteria);
+    plan->criteria = criteria;
+    if (shape) {
+        if (s.shapesSeen.size() > 64) s.shapesSeen.clear();
+        if (++s.shapesSeen[shape->key] >= 2) {
+            if (auto shaped = shapedPlan(s, *shape, criteria, plan->condition)) return keepPlan(s, std::move(shaped));
+        }
+    }
+    return keepPlan(s, std::move(plan));
+}
+
+// The parameters the recordset's own select declares: the matching
+// statement binds them first, the criteria's literals after them.
+QStringList selectParameters(const RecordsetState& s) { return s.isTable() ? QStringList() : s.parameterNames; }
+
+QString matchingCondition(const RecordsetState& s, const db::FindPlan& plan) {
+    if (!plan.shaped()) return plan.condition;
+    return db::renumbered(plan.condition, int(plan.literals.size()), plan.first, int(selectParameters(s).size()) + 1);
 }
 
 // The positions of the matching rows in one statement: by the rows' rowids,
@@ -79,24 +152,26 @@ bool matchAll(RecordsetState& s, db::FindPlan& plan) {
     const db::Stamp now = s.generationStamp;
     if (plan.positionsKnown && plan.stamp == now) return true;
     const bool byRowid = rowsHaveRowid(s);
-    if (!byRowid && (now != s.loadStamp || !repeatable(s.selectSql))) return false;
+    if (!byRowid && (now != s.loadStamp || !db::isRepeatable(s.selectSql))) return false;
     if (!plan.matching.valid()) {
         QString sql;
         if (byRowid) {
             const QString source = s.isTable() ? QStringLiteral("SELECT rowid AS __kl_rowid0, * FROM ") +
                                                      db::qualified(s.sources[0].schema, s.sources[0].info.name)
                                                : s.selectSql;
-            sql = QStringLiteral("SELECT __kl_rowid0 FROM (%1) WHERE %2").arg(source, plan.condition);
+            sql = QStringLiteral("SELECT __kl_rowid0 FROM (%1) WHERE %2").arg(source, matchingCondition(s, plan));
         } else {
-            sql = QStringLiteral("SELECT CASE WHEN (%2) THEN 1 ELSE 0 END FROM (%1)").arg(s.selectSql, plan.condition);
+            sql = QStringLiteral("SELECT CASE WHEN (%2) THEN 1 ELSE 0 END FROM (%1)")
+                      .arg(s.selectSql, matchingCondition(s, plan));
         }
         plan.matching = db::SqlStatement(s.core->handle(), sql);
-        db::SqlRunner::bindParameters(plan.matching, s.isTable() ? QStringList() : s.parameterNames, s.parameters);
+        db::SqlRunner::bindParameters(plan.matching, selectParameters(s), s.parameters);
         plan.matchingByRowid = byRowid;
     }
     db::SqlStatement& st = plan.matching;
     plan.positions.clear();
     st.reset();
+    if (plan.shaped()) plan.bindLiterals(st, int(selectParameters(s).size()) + 1);
     int ordinal = 0;
     bool sameRows = true;
     while (st.step()) {
@@ -137,14 +212,18 @@ bool rowMatches(RecordsetState& s, db::FindPlan& plan, int i) {
                            .arg(QString::number(c + 1), text ? QStringLiteral(" COLLATE JETTEXT") : QString(),
                                 db::quoteName(s.columns[c].name));
         }
+        const QString condition = plan.shaped() ? db::renumbered(plan.condition, int(plan.literals.size()), plan.first,
+                                                                 int(s.columns.size()) + 1)
+                                                : plan.condition;
         plan.rowMatcher = db::SqlStatement(s.core->handle(),
                                            QStringLiteral("SELECT CASE WHEN (%1) THEN 1 ELSE 0 END FROM (SELECT %2)")
-                                               .arg(plan.condition, columns.join(QStringLiteral(", "))));
+                                               .arg(condition, columns.join(QStringLiteral(", "))));
     }
     db::SqlStatement& st = plan.rowMatcher;
     const db::RsRow& row = s.rows[i];
     st.reset();
     for (size_t c = 0; c < s.columns.size(); ++c) st.bind(int(c + 1), s.value(row, int(c)));
+    if (plan.shaped()) plan.bindLiterals(st, int(s.columns.size()) + 1);
     const bool hit = st.step() && st.int64(0) == 1;
     st.reset();
     plan.verdicts[size_t(i)] = hit ? 1 : 2;

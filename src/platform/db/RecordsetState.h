@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kl::db {
@@ -58,8 +59,15 @@ struct RsSource {
     qint64 nextCounter = 0;
     quint64 counterStamp = 0;
     bool counterKnown = false;
-    // Columns whose field has a default, worked out on first AddNew.
-    std::vector<int> defaultColumns;
+    // Columns whose field has a default, worked out on first AddNew, with
+    // the SQL of each default and, for a default that gives the same value
+    // whenever it is asked (no clock, no random number), that value.
+    struct Default {
+        int column;
+        QString sql;
+        std::optional<Variant> value;
+    };
+    std::vector<Default> defaults;
     bool defaultsKnown = false;
 
     bool keyed() const { return byRowid || !keyColumns.isEmpty(); }
@@ -140,6 +148,8 @@ struct RecordsetState {
     Stamp loadStamp;
     // Searches prepared before, by criteria text (RecordsetFind.cpp).
     std::vector<std::unique_ptr<FindPlan>> findPlans;
+    // How often each shape of criteria was searched (FindPlan.h).
+    QHash<QString, int> shapesSeen;
 
     // 3420 once this recordset or its database is closed.
     Q_ALWAYS_INLINE void requireOpen() const {

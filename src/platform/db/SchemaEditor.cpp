@@ -4,7 +4,6 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/FieldTypes.h"
 #include "platform/db/JetSchema.h"
-#include "platform/db/RuleTriggers.h"
 #include "platform/db/SchemaSql.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/ValueRules.h"
@@ -247,7 +246,6 @@ void SchemaEditor::writeTable(const TableInfo& before, TableInfo after) {
     }
     core_.store().saveTable(after);
     core_.store().saveNextId(draft.nextId);
-    dropRuleTriggers(core_, after.id);
     *catalog.tableById(after.id) = after;
     catalog.nextId = draft.nextId;
     QStringList changed{after.name};
@@ -309,7 +307,6 @@ void SchemaEditor::dropTable(const QString& name) {
     if (!core_.catalog().relationsOf(found->name).isEmpty()) raiseDbError(dberr::InRelationship, found->name);
     const TableInfo table = *found;
     change([&] {
-        dropRuleTriggers(core_, table.id);
         execSql(core_.handle(), QStringLiteral("DROP TABLE ") + qualified(kMain, table.name));
         core_.store().deleteTable(table.id);
         forgetProperties(table);

@@ -2,6 +2,8 @@
 
 #include "platform/db/FieldTypes.h"
 
+#include <QRegularExpression>
+
 namespace kl::db {
 
 QString quoteName(const QString& name) {
@@ -42,6 +44,13 @@ QString createIndexSql(const QString& schema, const QString& table, const IndexI
     return QLatin1String(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + qualified(schema, index.sqliteName()) +
            QLatin1String(" ON ") + quoteName(table) + QLatin1String(" (") + columns.join(QLatin1String(", ")) +
            QLatin1Char(')');
+}
+
+bool isRepeatable(const QString& sql) {
+    static const QRegularExpression varying(QStringLiteral(
+                                                "\\b(jet_now|jet_date|jet_time|jet_timer|random|jet_rnd)\\s*\\("),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return !varying.match(sql).hasMatch();
 }
 
 }  // namespace kl::db

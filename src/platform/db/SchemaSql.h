@@ -29,4 +29,8 @@ QString createTableSql(const QString& schema, const QString& physicalName, const
                        const DefaultTranslator& defaults);
 QString createIndexSql(const QString& schema, const QString& table, const IndexInfo& index);
 
+// Whether SQL gives the same values when run again: it reads no clock and
+// draws no random numbers.
+bool isRepeatable(const QString& sql);
+
 }  // namespace kl::db

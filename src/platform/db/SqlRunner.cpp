@@ -6,9 +6,10 @@
 #include "platform/db/DdlApplier.h"
 #include "platform/db/FieldTypes.h"
 #include "platform/db/JetSchema.h"
-#include "platform/db/RuleTriggers.h"
+#include "platform/db/FieldRules.h"
 #include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/db/TranslationCache.h"
 
 #include <QRegularExpression>
@@ -111,10 +112,82 @@ SqlStatement SqlRunner::prepareSelect(const jet::Translation& t, const Parameter
 }
 
 int SqlRunner::execute(const QString& jetSql, int options, const Parameters& parameters) {
+    core_.translations().checkVersion(core_.dataVersion());
+    const bool failOnError = (options & FailOnError) != 0;
+    std::optional<StatementShape> shape;
+    std::shared_ptr<ShapeCache::Entry> entry;
+    if (!StatementFailure::armed() && (shape = StatementShape::of(jetSql))) {
+        entry = core_.translations().shapes().entry((failOnError ? QLatin1Char('F') : QLatin1Char('S')) + shape->key);
+        if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters);
+    }
     const jet::Translation t = translate(jetSql);
+    int changed = 0;
     try {
-        return execute(t, options, parameters);
+        changed = execute(t, options, parameters);
     } catch (AppError& e) {
+        e.addDetail(writtenLine(jetSql));
+        throw;
+    }
+    if (entry && !entry->refused && ++entry->seen >= 2) makeShape(*entry, *shape, jetSql, t, failOnError);
+    return changed;
+}
+
+void SqlRunner::makeShape(ShapeCache::Entry& entry, const StatementShape& shape, const QString& jetSql,
+                          const jet::Translation& t, bool failOnError) {
+    entry.refused = true;
+    if (t.kind != jet::StatementKind::Insert && t.kind != jet::StatementKind::Update &&
+        t.kind != jet::StatementKind::Delete)
+        return;
+    const int first = int(t.parameters.size()) + 1;
+    QString made[2];
+    QString translation;
+    QList<bool> used;
+    for (int set = 0; set < 2; ++set) {
+        const QStringList standIns = shape.standIns(set);
+        jet::Translation other;
+        try {
+            JetSchema schema(core_);
+            other = jet::translate(shape.with(jetSql, standIns), schema);
+            if (schema.readOtherFiles()) return;
+            made[set] = actionSql(other, failOnError);
+        } catch (const AppError&) {
+            return;
+        }
+        if (other.kind != t.kind || other.parameters != t.parameters || other.targetTable != t.targetTable) return;
+        if (!parameterize(made[set], shape.literals, standIns, first, set == 0 ? &used : nullptr)) return;
+        if (set == 0) {
+            translation = other.sql;
+            if (!parameterize(translation, shape.literals, standIns, first)) translation = made[0];
+        }
+    }
+    if (made[0] != made[1] || withLiterals(made[0], shape.literals, first) != actionSql(t, failOnError)) return;
+    auto made0 = std::make_unique<ShapeTemplate>();
+    made0->sql = made[0];
+    made0->translation = translation;
+    made0->declared = t.parameters;
+    made0->first = first;
+    made0->used = used;
+    entry.made = std::move(made0);
+    entry.refused = false;
+}
+
+int SqlRunner::runShape(ShapeTemplate& shape, const StatementShape& literals, const QString& jetSql,
+                        const Parameters& parameters) {
+    try {
+        if (!shape.prepared.valid()) shape.prepared = SqlStatement(core_.handle(), shape.sql);
+        SqlStatement& st = shape.prepared;
+        st.reset();
+        bindParameters(st, shape.declared, parameters);
+        for (qsizetype i = 0; i < literals.literals.size(); ++i) {
+            if (!shape.used[i]) continue;
+            const StatementShape::Literal& literal = literals.literals[i];
+            st.bind(shape.first + int(i), valueOf(literal));
+        }
+        st.run();
+        st.reset();
+        return sqlite3_changes(core_.handle());
+    } catch (AppError& e) {
+        e.addDetail(translationLine(withLiterals(shape.translation, literals.literals, shape.first)));
         e.addDetail(writtenLine(jetSql));
         throw;
     }
@@ -152,14 +225,17 @@ void SqlRunner::applyDdl(const jet::Translation& t) {
     db::applyDdl(core_, t.kind, *t.ddl);
 }
 
+QString SqlRunner::actionSql(const jet::Translation& t, bool failOnError) {
+    // The field rules of the target are checked by the statement itself.
+    QString sql = core_.fieldRules().ruledStatement(t, failOnError);
+    if (sql.isEmpty()) sql = failOnError ? t.sql : skippingRows(t.sql);
+    return sql;
+}
+
 int SqlRunner::runAction(const jet::Translation& t, int options, const Parameters& parameters) {
     const bool failOnError = (options & FailOnError) != 0;
-    if (t.kind != jet::StatementKind::Delete) {
-        if (const TableInfo* target = core_.catalog().table(t.targetTable)) ensureRuleTriggers(core_, *target);
-    }
-    SqlStatement st(core_.handle(), failOnError ? t.sql : skippingRows(t.sql));
+    SqlStatement st(core_.handle(), actionSql(t, failOnError), t.sql);
     bindParameters(st, t.parameters, parameters);
-    DbCore::SqlWriteScope scope(core_, failOnError);
     st.run();
     return sqlite3_changes(core_.handle());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Variant.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/db/StatementShapes.h"
 #include "platform/jetsql/JetSql.h"
 
 #include <QList>
@@ -44,6 +45,14 @@ public:
 private:
     int run(const jet::Translation& t, int options, const Parameters& parameters);
     int runAction(const jet::Translation& t, int options, const Parameters& parameters);
+    // The SQLite statement that runs an INSERT, UPDATE or DELETE.
+    QString actionSql(const jet::Translation& t, bool failOnError);
+    // Statements of one shape (StatementShapes.h): the template made once
+    // the shape is seen again, and the run of a statement through it.
+    void makeShape(ShapeCache::Entry& entry, const StatementShape& shape, const QString& jetSql,
+                   const jet::Translation& t, bool failOnError);
+    int runShape(ShapeTemplate& shape, const StatementShape& literals, const QString& jetSql,
+                 const Parameters& parameters);
     int runSelectInto(const jet::Translation& t, const Parameters& parameters);
     void applyDdl(const jet::Translation& t);
 

@@ -28,8 +28,10 @@ AppError failureOf(AppError error, const QString& sql) {
 
 }  // namespace
 
-SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : db_(db) {
-    StatementFailure::check(sql);
+SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : SqlStatement(db, sql, QString()) {}
+
+SqlStatement::SqlStatement(sqlite3* db, const QString& sql, const QString& elaborated) : db_(db) {
+    StatementFailure::check(elaborated.isEmpty() || elaborated == sql ? sql : elaborated + QLatin1Char('\n') + sql);
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) {

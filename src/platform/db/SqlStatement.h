@@ -16,6 +16,10 @@ class SqlStatement {
 public:
     SqlStatement() = default;
     SqlStatement(sqlite3* db, const QString& sql);
+    // A statement that elaborates another (a translation the layer writes
+    // through its field rules): a failure injected for either text
+    // (StatementFailure) stops it.
+    SqlStatement(sqlite3* db, const QString& sql, const QString& elaborated);
     SqlStatement(SqlStatement&& other) noexcept;
     SqlStatement& operator=(SqlStatement&& other) noexcept;
     SqlStatement(const SqlStatement&) = delete;

@@ -24,6 +24,8 @@ void StatementFailure::check(const QString& sql) { failIfChosen(sql, Level::Engi
 
 void StatementFailure::checkProgram(const QString& sql) { failIfChosen(sql, Level::Program); }
 
+bool StatementFailure::armed() { return g_armed && !g_armed->fired_; }
+
 void StatementFailure::failIfChosen(const QString& sql, Level level) {
     StatementFailure* armed = g_armed;
     if (!armed || armed->fired_ || armed->level_ != level || !sql.contains(armed->fragment_, Qt::CaseInsensitive))

@@ -37,6 +37,9 @@ public:
     static void check(const QString& sql);
     // Called by Database::execute with the program's statement.
     static void checkProgram(const QString& sql);
+    // Whether a guard is waiting: the layer then prepares every statement
+    // anew, so that each can be the one to fail.
+    static bool armed();
 
 private:
     static void failIfChosen(const QString& sql, Level level);

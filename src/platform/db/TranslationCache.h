@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/StatementShapes.h"
 #include "platform/jetsql/JetSql.h"
 
 #include <QHash>
@@ -17,13 +18,18 @@ class TranslationCache {
 public:
     const jet::Translation* find(const QString& jetSql) const;
     void keep(const QString& jetSql, const jet::Translation& t);
-    void clear() { kept_.clear(); }
+    void clear() {
+        kept_.clear();
+        shapes_.clear();
+    }
+    // The shapes of statements run on the connection (StatementShapes.h).
+    ShapeCache& shapes() { return shapes_; }
     // Another connection's commit may have changed the schema (a stored
     // query made again in a shared file): the cache starts again when the
     // file's version moved.
     void checkVersion(quint64 version) {
         if (version == version_) return;
-        kept_.clear();
+        clear();
         version_ = version;
     }
 
@@ -32,6 +38,7 @@ public:
 private:
     static constexpr qsizetype kMaxKept = 512;
     QHash<QString, jet::Translation> kept_;
+    ShapeCache shapes_;
     quint64 version_ = 0;
 };
 

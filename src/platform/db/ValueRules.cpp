@@ -72,12 +72,44 @@ QString numberText(double d, int precision) {
 }  // namespace
 
 std::optional<double> parseNumberText(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
-    QString t = text.trimmed();
-    if (!re.match(t).hasMatch()) return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    // [+-] (digits [, or . digits] | , or . digits) [e [+-] digits], ASCII
+    // digits only; a whole number of up to 15 digits is read directly.
+    const QString t = text.trimmed();
+    const qsizetype n = t.size();
+    const auto isDigit = [&](qsizetype i) { return i < n && t[i] >= u'0' && t[i] <= u'9'; };
+    qsizetype i = 0;
+    const bool negative = n > 0 && t[0] == u'-';
+    if (n > 0 && (t[0] == u'+' || t[0] == u'-')) ++i;
+    const qsizetype wholeStart = i;
+    qint64 whole = 0;
+    while (isDigit(i)) {
+        if (i - wholeStart < 15) whole = whole * 10 + (t[i].unicode() - u'0');
+        ++i;
+    }
+    const qsizetype wholeDigits = i - wholeStart;
+    bool plain = wholeDigits > 0 && wholeDigits <= 15;
+    if (i < n && (t[i] == u'.' || t[i] == u',')) {
+        plain = false;
+        ++i;
+        const qsizetype fractionStart = i;
+        while (isDigit(i)) ++i;
+        if (wholeDigits == 0 && i == fractionStart) return std::nullopt;
+    } else if (wholeDigits == 0) {
+        return std::nullopt;
+    }
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        plain = false;
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
+        if (!isDigit(i)) return std::nullopt;
+        while (isDigit(i)) ++i;
+    }
+    if (i != n) return std::nullopt;
+    if (plain) return negative ? -double(whole) : double(whole);
+    QString decimal = t;
+    decimal.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double d = t.toDouble(&ok);
+    const double d = decimal.toDouble(&ok);
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 

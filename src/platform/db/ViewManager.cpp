@@ -2,22 +2,18 @@
 
 #include "platform/db/DbCore.h"
 #include "platform/db/JetSchema.h"
+#include "platform/db/QueryWords.h"
 #include "platform/db/SchemaSql.h"
 #include "platform/db/SqlStatement.h"
 
-#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace kl::db {
 
-bool ViewManager::mentions(const QString& sql, const QString& name) {
-    const QRegularExpression re(QStringLiteral("(?<![\\w])") + QRegularExpression::escape(name) +
-                                    QStringLiteral("(?![\\w])"),
-                                QRegularExpression::CaseInsensitiveOption |
-                                    QRegularExpression::UseUnicodePropertiesOption);
-    return re.match(sql).hasMatch();
-}
+bool ViewManager::mentions(const QString& sql, const QString& name) { return mentionsWord(sql, name); }
 
 void ViewManager::dropView(const QString& queryName) {
     execSql(core_.handle(), QStringLiteral("DROP VIEW IF EXISTS ") + qualified(QStringLiteral("main"), queryName));
@@ -37,29 +33,49 @@ void ViewManager::createView(const QueryInfo& query) {
     }
 }
 
-void ViewManager::rebuild(QList<QueryInfo> pending) {
+void ViewManager::rebuild(const QList<QueryInfo>& pending) {
     // A query is made once none of the other pending queries it names is
-    // left; whatever remains (a cycle) is made as it stands.
-    while (!pending.isEmpty()) {
-        const auto ready = std::find_if(pending.begin(), pending.end(), [&](const QueryInfo& q) {
-            return std::none_of(pending.begin(), pending.end(), [&](const QueryInfo& other) {
-                return other.id != q.id && mentions(q.sql, other.name);
-            });
-        });
-        const auto next = ready != pending.end() ? ready : pending.begin();
-        createView(*next);
-        pending.erase(next);
+    // left, the first such in the list first; whatever remains (a cycle) is
+    // made as it stands, the first left first.
+    const qsizetype n = pending.size();
+    std::vector<std::vector<qsizetype>> namedBy(static_cast<size_t>(n));
+    std::vector<int> waitingFor(size_t(n), 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto words = core_.queryWords().of(pending[i].sql);
+        for (qsizetype j = 0; j < n; ++j) {
+            if (pending[j].id == pending[i].id || !words->mentions(pending[j].name)) continue;
+            namedBy[size_t(j)].push_back(i);
+            ++waitingFor[size_t(i)];
+        }
+    }
+    std::vector<bool> made(size_t(n), false);
+    for (qsizetype round = 0; round < n; ++round) {
+        qsizetype next = -1, firstLeft = -1;
+        for (qsizetype i = 0; i < n && next < 0; ++i) {
+            if (made[size_t(i)]) continue;
+            if (firstLeft < 0) firstLeft = i;
+            if (waitingFor[size_t(i)] == 0) next = i;
+        }
+        if (next < 0) next = firstLeft;
+        createView(pending[next]);
+        made[size_t(next)] = true;
+        for (const qsizetype i : namedBy[size_t(next)]) --waitingFor[size_t(i)];
     }
 }
 
 void ViewManager::refreshDependents(const QStringList& changedNames) {
     QStringList names = changedNames;
     QList<QueryInfo> affected;
+    QSet<qint64> known;
+    const QList<QueryInfo>& queries = core_.catalog().queries;
+    std::vector<std::shared_ptr<const QueryWords>> words;
+    words.reserve(size_t(queries.size()));
+    for (const auto& q : queries) words.push_back(core_.queryWords().of(q.sql));
     for (int i = 0; i < names.size(); ++i) {
-        for (const auto& q : core_.catalog().queries) {
-            const bool known =
-                std::any_of(affected.begin(), affected.end(), [&](const QueryInfo& a) { return a.id == q.id; });
-            if (!known && mentions(q.sql, names[i])) {
+        for (qsizetype k = 0; k < queries.size(); ++k) {
+            const QueryInfo& q = queries[k];
+            if (!known.contains(q.id) && words[size_t(k)]->mentions(names[i])) {
+                known.insert(q.id);
                 affected << q;
                 names << q.name;
             }

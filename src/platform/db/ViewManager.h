@@ -28,7 +28,7 @@ public:
     static bool mentions(const QString& sql, const QString& name);
 
 private:
-    void rebuild(QList<QueryInfo> pending);
+    void rebuild(const QList<QueryInfo>& pending);
     void createView(const QueryInfo& query);
 
     DbCore& core_;

@@ -185,6 +185,26 @@ struct Ddl {
     QList<ConstraintDdl> constraints;  // see above, in order
 };
 
+// INSERT and UPDATE of one table: the parts of the translation, so that the
+// database layer can write the values through the field rules of its own.
+struct WriteParts {
+    // The target as the statement names it ("T", "T" AS "x", "aux1"."T" AS
+    // "T"), and the name its columns are qualified by ("T", "x").
+    QString tableSql;
+    QString qualifier;
+    // The columns written, as named (for an INSERT without a column list:
+    // empty, every column in order), and their values' SQL (INSERT ...
+    // VALUES, UPDATE; over a join: columns of the select, "kl_new"."kl_v0").
+    QStringList columns;
+    QStringList values;
+    // INSERT ... SELECT: the SELECT. UPDATE over a join: the SELECT of the
+    // new values that the statement reads as kl_new, keyed by the target's
+    // rowid (kl_rowid).
+    QString select;
+    // UPDATE of one table: the condition, or empty.
+    QString where;
+};
+
 struct Translation {
     StatementKind kind = StatementKind::Other;
     // SQLite SQL to run. For SelectInto: the SELECT part only (output columns
@@ -207,7 +227,8 @@ struct Translation {
     // parameter in the statement is written as the positional SQLite
     // parameter ?N, N being its 1-based index in this list.
     QStringList parameters;
-    std::optional<Ddl> ddl;  // for CREATE/ALTER/DROP
+    std::optional<Ddl> ddl;           // for CREATE/ALTER/DROP
+    std::optional<WriteParts> write;  // for INSERT and UPDATE
 };
 
 // Translates one statement of the engine's dialect. Throws kl::AppError.

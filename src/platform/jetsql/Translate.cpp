@@ -62,16 +62,22 @@ QString insertSql(SqlWriter& w, const Insert& ins, Translation& t, SchemaLookup&
         if (columns.isEmpty() && selectsStarsOnly(*ins.query) && selected.columnsKnown && !targetColumns.isEmpty())
             columns = targetsByName(selected.columns, targetColumns);
     }
+    WriteParts& parts = t.write.emplace();
+    parts.tableSql = w.tableSql(ins.table, ins.database, QString());
+    parts.qualifier = quoteIdentifier(ins.table);
+    parts.columns = columns;
     if (!columns.isEmpty()) {
         QStringList quoted;
         for (const QString& c : columns) quoted << quoteIdentifier(c);
         sql += QStringLiteral(" (") + quoted.join(QStringLiteral(", ")) + u')';
     }
-    if (ins.query) return sql + u' ' + selected.sql;
+    if (ins.query) {
+        parts.select = selected.sql;
+        return sql + u' ' + selected.sql;
+    }
     const Scope none;
-    QStringList values;
-    for (const ExprP& v : ins.values) values << w.value(*v, none);
-    return sql + QStringLiteral(" VALUES (") + values.join(QStringLiteral(", ")) + u')';
+    for (const ExprP& v : ins.values) parts.values << w.value(*v, none);
+    return sql + QStringLiteral(" VALUES (") + parts.values.join(QStringLiteral(", ")) + u')';
 }
 
 const Source* updateTarget(const Update& up, const Scope& scope) {
@@ -109,14 +115,19 @@ QString updateSql(SqlWriter& w, const Update& up, Translation& t) {
         values << w.value(*a.value, scope);
     }
     const QString where = up.where ? w.condition(*up.where, scope) : QString();
+    WriteParts& parts = t.write.emplace();
+    parts.columns = columns;
 
     if (up.target->kind != FromItem::Kind::Join) {
         QStringList sets;
         for (int i = 0; i < columns.size(); ++i)
             sets << quoteIdentifier(columns[i]) + QStringLiteral(" = ") + values[i];
-        QString sql = QStringLiteral("UPDATE ") +
-                      w.tableSql(targetItem->name, targetItem->database, targetItem->alias) + QStringLiteral(" SET ") +
-                      sets.join(QStringLiteral(", "));
+        parts.tableSql = w.tableSql(targetItem->name, targetItem->database, targetItem->alias);
+        parts.qualifier = quoteIdentifier(targetItem->alias.isEmpty() ? targetItem->name : targetItem->alias);
+        parts.values = values;
+        parts.where = where;
+        QString sql =
+            QStringLiteral("UPDATE ") + parts.tableSql + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
         if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
         return sql;
     }
@@ -131,9 +142,12 @@ QString updateSql(SqlWriter& w, const Update& up, Translation& t) {
     QString select = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                      w.fromSql(*up.target, QString(), scope);
     if (!where.isEmpty()) select += QStringLiteral(" WHERE ") + where;
-    return QStringLiteral("UPDATE ") + w.tableSql(targetItem->name, targetItem->database, QStringLiteral("kl_target")) +
-           QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + select +
-           QStringLiteral(") AS kl_new WHERE kl_target.rowid = kl_new.kl_rowid");
+    parts.tableSql = w.tableSql(targetItem->name, targetItem->database, QStringLiteral("kl_target"));
+    parts.qualifier = QStringLiteral("kl_target");
+    for (int i = 0; i < columns.size(); ++i) parts.values << QStringLiteral("kl_new.kl_v%1").arg(i);
+    parts.select = select;
+    return QStringLiteral("UPDATE ") + parts.tableSql + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM (") + select + QStringLiteral(") AS kl_new WHERE kl_target.rowid = kl_new.kl_rowid");
 }
 
 QString deleteSql(SqlWriter& w, const Delete& del, Translation& t) {

@@ -4,7 +4,11 @@
 #include "platform/db/DbConstants.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 using kl::Variant;
 namespace dbType = kl::dbType;
@@ -75,5 +79,57 @@ TEST(ValueRules, ConversionFailuresAreOverflowOrTypeMismatch) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(errorOf(c.in, c.type), c.error) << c.in.debugString().toStdString() << " -> " << c.type;
+    }
+}
+
+TEST(ValueRules, NumberTextsReadAsThePatternSays) {
+    // The rule as a pattern: [+-] (digits [. or , digits] | . or , digits)
+    // [e [+-] digits], around blanks.
+    const auto byPattern = [](const QString& text) -> std::optional<double> {
+        static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+        QString t = text.trimmed();
+        if (!re.match(t).hasMatch()) return std::nullopt;
+        bool ok = false;
+        const double d = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok ? std::optional<double>(d) : std::nullopt;
+    };
+    const char* const texts[] = {"",
+                                 " ",
+                                 "+",
+                                 "-",
+                                 ".",
+                                 ",",
+                                 "5.",
+                                 ".5",
+                                 ",5",
+                                 "1e5",
+                                 "1E-3",
+                                 "1e",
+                                 "1e+",
+                                 "+12",
+                                 "-0",
+                                 "007",
+                                 " 42 ",
+                                 "12a",
+                                 "1.2.3",
+                                 "1,5e2",
+                                 "1_000",
+                                 "0x10",
+                                 "- 1",
+                                 "1 000",
+                                 "123456789012345",
+                                 "1234567890123456",
+                                 "99999999999999999999",
+                                 "-123456789012345",
+                                 "١٢"};
+    for (const char* text : texts) {
+        const QString t = QString::fromUtf8(text);
+        const auto expected = byPattern(t);
+        const auto read = kl::db::parseNumberText(t);
+        ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+        if (read) {
+            EXPECT_EQ(*read, *expected) << text;
+            EXPECT_EQ(std::signbit(*read), std::signbit(*expected)) << text;
+        }
     }
 }

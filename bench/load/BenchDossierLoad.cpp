@@ -1,0 +1,271 @@
+// The approved-expense steps of loading a downloaded dossier, as the load
+// driver runs them on kl_spese.txt in its one transaction: the work table
+// TempSpeseNew loaded (CaricaTempSpeseNew), the approved expenses loaded
+// (AggSpese), then the comparison of the dossier's approved expenses with
+// the work table (EsisteSpesaNonPiuPrevista). Beside it, raw SQLite inserts
+// the rows the load writes (one per line into each of the two tables) in one
+// transaction. The argument is the number of lines; the report gives the
+// time per line at each size and the ratio to the raw insert.
+
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "maintenance/ApprovedExpenseReload.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "services/ApprovedExpenseLoader.h"
+#include "services/LoaderWindow.h"
+#include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// Lines per activity: four groups of five items at stage 18.
+constexpr int kLinesPerActivity = 20;
+constexpr int kFirstActivity = 5001;
+
+class QuietDialogs : public kl::Dialogs {
+public:
+    kl::Answer message(const kl::MessageRequest& request) override { return kl::defaultAnswer(request); }
+    QString inputBox(const kl::InputRequest&) override { return {}; }
+    QString openFile(const kl::FileRequest&) override { return {}; }
+    QString saveFile(const kl::FileRequest&) override { return {}; }
+    QString chooseFolder(const kl::FolderRequest&) override { return {}; }
+    QString choosePrinter() override { return {}; }
+    void showText(const kl::TextRequest&) override {}
+};
+
+class QuietWindow : public FinestraCaricamento {
+public:
+    void mostraFile(const QString&) override {}
+    void mostraTabella(const QString&) override {}
+    void mostraRecord(const QString&) override {}
+    void impostaIntervalloBarra(int minimo, int massimo) override {
+        minimo_ = minimo;
+        massimo_ = massimo;
+    }
+    void impostaValoreBarra(int valore) override { valore_ = valore; }
+    int valoreBarra() const override { return valore_; }
+    int massimoBarra() const override { return massimo_; }
+    void mostraAttesa(bool) override {}
+    void mostraComeAvanzamento(const QString&, const QString&) override {}
+    void mostraCursoreAttesa(bool) override {}
+
+private:
+    int minimo_ = 0, massimo_ = 0, valore_ = 0;
+};
+
+struct Line {
+    int id, gruppo, spesa;
+    QString text;
+};
+
+std::vector<Line> linesOf(int count) {
+    std::vector<Line> lines;
+    for (int i = 0; i < count; ++i) {
+        const int id = kFirstActivity + i / kLinesPerActivity;
+        const int gruppo = 1 + (i % kLinesPerActivity) / 5;
+        const int spesa = 1 + i % 5;
+        const QStringList fields{QString::number(id),
+                                 QString::number(gruppo),
+                                 QString::number(spesa),
+                                 "18",
+                                 QString::number(id),
+                                 QString::number(100 + i % 50),
+                                 "0",
+                                 QString::number(1000 + i % 700),
+                                 "10",
+                                 "E"};
+        QStringList closed;
+        for (const QString& f : fields) closed << "#" + f + "#";
+        lines.push_back({id, gruppo, spesa, closed.join(',')});
+    }
+    return lines;
+}
+
+// A program folder with the dossier's activities for `count` lines, its
+// database kept aside and put back before each load.
+struct LoadFolder {
+    QTemporaryDir dir;
+    kl::test::ProgramFolderBuilder program{dir.path()};
+    QString kept;
+    QString spese;
+    explicit LoadFolder(int count) {
+        kl::test::FixtureDossier dossier;
+        for (int a = 0; a < (count + kLinesPerActivity - 1) / kLinesPerActivity; ++a) {
+            kl::test::FixtureDossier::Activity activity;
+            activity.idAttivita = kFirstActivity + a;
+            activity.denCorso = QStringLiteral("Corso %1").arg(a);
+            activity.progrAttivita = 10 + a;
+            dossier.addActivity(activity);
+        }
+        program.upgradedStructure().build(dossier);
+        kept = dir.filePath(QStringLiteral("kept.mdb"));
+        QFile::copy(program.localDatabasePath(), kept);
+        QStringList text;
+        for (const Line& l : linesOf(count)) text << l.text;
+        spese = text.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    }
+    void prepare() const {
+        g_dbKL5500.reset();
+        QFile::remove(program.localDatabasePath());
+        QFile::copy(kept, program.localDatabasePath());
+        QFile f(QDir(program.folder()).filePath(QStringLiteral("kl_spese.txt")));
+        f.open(QIODevice::WriteOnly);
+        f.write(spese.toLatin1());
+        f.close();
+        kl::setProgramFolder(program.folder());
+        g_dbKL5500 = program.openLocal();
+    }
+};
+
+void loadLayer(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QuietDialogs dialogs;
+    kl::setDialogs(&dialogs);
+    const LoadFolder folder(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.prepare();
+        QuietWindow window;
+        state.ResumeTiming();
+        {
+            kl::Transaction transaction(*g_dbKL5500);
+            if (!CaricaTempSpeseNew()) state.SkipWithError("CaricaTempSpeseNew failed");
+            if (!AggSpese(window, kl::inProgramFolder(QStringLiteral("kl_spese.txt")),
+                          QStringLiteral("Corsi_Spese_Approvate")))
+                state.SkipWithError("AggSpese failed");
+            transaction.commit();
+        }
+        // Only the fixture's own approved items are missing from the file.
+        if (EsisteSpesaNonPiuPrevista(kl::test::fixture::kNumPratica).count(QStringLiteral("\r\n")) > 10)
+            state.SkipWithError("the comparison lists the loaded expenses");
+    }
+    g_dbKL5500.reset();
+    kl::setDialogs(nullptr);
+}
+
+// The same rows into plain tables of the same columns, one row per line into
+// each, in one transaction, by a prepared statement.
+void loadRaw(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const std::vector<Line> lines = linesOf(count);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
+    const char* columns =
+        "(IdAttivita INTEGER, Cod_Gruppo INTEGER, Cod_Spesa INTEGER, StatoAvanzamentoSpesa INTEGER, "
+        "IdCorsoPrincipale INTEGER, Parametro_Spesa REAL, Euro REAL, Allievi_Valore REAL, Totale_Spesa REAL, "
+        "TotEuro REAL, Ore_Spesa REAL, Totale_Allievi REAL)";
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(QString::fromLocal8Bit(path));
+        sqlite3* db = nullptr;
+        sqlite3_open(path.constData(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        for (const char* table : {"TempSpeseNew", "Corsi_Spese_Approvate"})
+            sqlite3_exec(db, (QByteArray("CREATE TABLE ") + table + columns).constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db,
+                     "CREATE UNIQUE INDEX k ON Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                     "StatoAvanzamentoSpesa)",
+                     nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const char* table : {"TempSpeseNew", "Corsi_Spese_Approvate"}) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db,
+                               (QByteArray("INSERT INTO ") + table + " VALUES (?,?,?,18,?,?,?,0,?,?,10,0)").constData(),
+                               -1, &st, nullptr);
+            int i = 0;
+            for (const Line& l : lines) {
+                sqlite3_bind_int(st, 1, l.id);
+                sqlite3_bind_int(st, 2, l.gruppo);
+                sqlite3_bind_int(st, 3, l.spesa);
+                sqlite3_bind_int(st, 4, l.id);
+                sqlite3_bind_double(st, 5, (100 + i % 50) * 1936.27);
+                sqlite3_bind_double(st, 6, 100 + i % 50);
+                sqlite3_bind_double(st, 7, (1000 + i % 700) * 1936.27);
+                sqlite3_bind_double(st, 8, 1000 + i % 700);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+                ++i;
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+
+// Prints, after the usual report, each size's time per line and the ratio
+// of the load to the raw insert (medians when repeated).
+class LineReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!(median || run.run_type == Run::RT_Iteration) || run.iterations == 0) continue;
+            const std::string& name = run.run_name.function_name;
+            const std::string side = name.substr(name.find('/') + 1);
+            const int lines = std::atoi(run.run_name.args.c_str());
+            const std::string key = side + "/" + run.run_name.args;
+            if (!median && fromMedian_[key]) continue;
+            fromMedian_[key] = median;
+            millis_[lines][side] = run.real_accumulated_time / double(run.iterations) * 1000.0;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%7s %12s %12s %14s %8s %6s\n", "lines", "load ms", "raw ms", "load us/line", "ratio", "goal");
+        for (const auto& [lines, sides] : millis_) {
+            const auto layer = sides.find("layer");
+            const auto raw = sides.find("raw");
+            if (layer == sides.end() || raw == sides.end()) continue;
+            std::printf("%7d %12.1f %12.1f %14.1f %8.2f %6.1f\n", lines, layer->second, raw->second,
+                        layer->second * 1000.0 / lines, layer->second / raw->second, 3.0);
+        }
+    }
+
+private:
+    std::map<int, std::map<std::string, double>> millis_;
+    std::map<std::string, bool> fromMedian_;
+};
+
+}  // namespace
+
+BENCHMARK(loadLayer)
+    ->Name("dossierLoad/layer")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(loadRaw)
+    ->Name("dossierLoad/raw")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    LineReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,78 @@
+#include "platform/db/QueryWords.h"
+
+namespace kl::db {
+
+namespace {
+
+bool isWordCodePoint(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c); }
+
+// The code point that starts at `at`, and the one that ends right before it
+// (0 past either end).
+char32_t codePointAt(const QString& text, qsizetype at) {
+    if (at < 0 || at >= text.size()) return 0;
+    const QChar c = text[at];
+    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[at + 1]);
+    return c.unicode();
+}
+
+char32_t codePointBefore(const QString& text, qsizetype at) {
+    if (at <= 0 || at > text.size()) return 0;
+    const QChar c = text[at - 1];
+    if (c.isLowSurrogate() && at >= 2 && text[at - 2].isHighSurrogate()) return QChar::surrogateToUcs4(text[at - 2], c);
+    return c.unicode();
+}
+
+qsizetype codePointLength(char32_t c) { return QChar::requiresSurrogates(c) ? 2 : 1; }
+
+bool isWordName(const QString& name) {
+    if (name.isEmpty()) return false;
+    for (qsizetype at = 0; at < name.size();) {
+        const char32_t c = codePointAt(name, at);
+        if (!isWordCodePoint(c)) return false;
+        at += codePointLength(c);
+    }
+    return true;
+}
+
+}  // namespace
+
+QueryWords::QueryWords(const QString& sql) : sql_(sql) {
+    qsizetype start = -1;
+    for (qsizetype at = 0; at <= sql.size();) {
+        const char32_t c = codePointAt(sql, at);
+        if (at < sql.size() && isWordCodePoint(c)) {
+            if (start < 0) start = at;
+        } else if (start >= 0) {
+            words_.insert(sql.mid(start, at - start).toCaseFolded());
+            start = -1;
+        }
+        at += at < sql.size() ? codePointLength(c) : 1;
+    }
+}
+
+bool QueryWords::mentions(const QString& name) const {
+    if (isWordName(name)) return words_.contains(name.toCaseFolded());
+    return mentionsWord(sql_, name);
+}
+
+bool mentionsWord(const QString& sql, const QString& name) {
+    if (isWordName(name)) return QueryWords(sql).mentions(name);
+    for (qsizetype at = sql.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = sql.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+        if (!isWordCodePoint(codePointBefore(sql, at)) && !isWordCodePoint(codePointAt(sql, at + name.size())))
+            return true;
+    }
+    return false;
+}
+
+std::shared_ptr<const QueryWords> QueryWordsCache::of(const QString& sql) {
+    const auto it = kept_.constFind(sql);
+    if (it != kept_.constEnd()) return it.value();
+    if (kept_.size() >= kMaxKept) kept_.clear();
+    auto words = std::make_shared<const QueryWords>(sql);
+    kept_.insert(sql, words);
+    return words;
+}
+
+}  // namespace kl::db

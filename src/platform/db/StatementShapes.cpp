@@ -1,0 +1,245 @@
+#include "platform/db/StatementShapes.h"
+
+#include <algorithm>
+
+namespace kl::db {
+
+namespace {
+
+// Marks a literal in a shape's key; no statement text holds it.
+const QString kTextMark = QStringLiteral(u"\uFFFFs");
+const QString kNumberMark = QStringLiteral(u"\uFFFFn");
+// Whole numbers of at most nine digits: Long literals, as the translator
+// types them, whatever their value.
+constexpr qsizetype kMaxDigits = 9;
+
+bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool isTokenChar(QChar c) { return isNameChar(c) || c == u'.' || c == u'$'; }
+
+QString quoted(const QString& text) {
+    QString s = text;
+    s.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + s + u'\'';
+}
+
+// The end of the SQLite literal or quoted name that starts at `i`.
+qsizetype endOfQuoted(const QString& sql, qsizetype i) {
+    const QChar q = sql[i];
+    for (qsizetype j = i + 1; j < sql.size(); ++j) {
+        if (sql[j] != q) continue;
+        if (j + 1 < sql.size() && sql[j + 1] == q) {
+            ++j;
+            continue;
+        }
+        return j + 1;
+    }
+    return sql.size();
+}
+
+}  // namespace
+
+std::optional<StatementShape> StatementShape::of(const QString& sql) {
+    StatementShape shape;
+    QString& key = shape.key;
+    key.reserve(sql.size());
+    // The text between literals is copied in runs.
+    qsizetype run = 0;
+    const auto standIn = [&](qsizetype start, qsizetype end, const QString& mark, Literal literal) {
+        key += QStringView(sql).mid(run, start - run);
+        key += mark;
+        shape.literals << std::move(literal);
+        run = end;
+    };
+    QStringView previousWord;  // empty after anything but a word
+    const auto after = [&](const char* word) {
+        return previousWord.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
+    bool numbersStay = false;
+    bool inParameters = false;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            QString value;
+            qsizetype j = i + 1;
+            bool closed = false;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        value += c;
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++j;
+                    break;
+                }
+                value += sql[j++];
+            }
+            if (!closed) return std::nullopt;
+            if (!inParameters && !after("AS") && !after("IN") && !after("TOP"))
+                standIn(i, j, kTextMark, Literal{true, value, i, j - i});
+            previousWord = {};
+            i = j;
+            continue;
+        }
+        if (c == u'[' || c == u'#') {
+            qsizetype j = sql.indexOf(c == u'[' ? u']' : u'#', i + 1);
+            j = j < 0 ? n : j + 1;
+            previousWord = c == u'[' ? QStringView(sql).mid(i, j - i) : QStringView();
+            i = j;
+            continue;
+        }
+        if (c.isDigit() || (c == u'.' && i + 1 < n && sql[i + 1].isDigit())) {
+            qsizetype j = i;
+            bool whole = true;
+            while (j < n && sql[j].isDigit()) ++j;
+            if (j < n && sql[j] == u'.') {
+                whole = false;
+                ++j;
+                while (j < n && sql[j].isDigit()) ++j;
+            }
+            if (j < n && (sql[j] == u'e' || sql[j] == u'E')) {
+                qsizetype k = j + 1;
+                if (k < n && (sql[k] == u'+' || sql[k] == u'-')) ++k;
+                if (k < n && sql[k].isDigit()) {
+                    whole = false;
+                    j = k;
+                    while (j < n && sql[j].isDigit()) ++j;
+                }
+            }
+            if (whole && j - i <= kMaxDigits && !numbersStay && !inParameters && !after("TOP") &&
+                !(j < n && isTokenChar(sql[j])))
+                standIn(i, j, kNumberMark, Literal{false, sql.mid(i, j - i), i, j - i});
+            previousWord = {};
+            i = j;
+            continue;
+        }
+        if (isNameStart(c)) {
+            qsizetype j = i;
+            while (j < n && isNameChar(sql[j])) ++j;
+            if (j < n && sql[j] == u'$') ++j;
+            previousWord = QStringView(sql).mid(i, j - i);
+            if (after("ORDER") || after("GROUP")) numbersStay = true;
+            if (after("PARAMETERS")) inParameters = true;
+            i = j;
+            continue;
+        }
+        if (c == u';') inParameters = false;
+        if (!c.isSpace()) previousWord = {};
+        ++i;
+    }
+    if (shape.literals.isEmpty()) return std::nullopt;
+    key += QStringView(sql).mid(run);
+    return shape;
+}
+
+QString StatementShape::with(const QString& sql, const QStringList& standIns) const {
+    QString out;
+    out.reserve(sql.size() + 8 * literals.size());
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < literals.size(); ++i) {
+        out += QStringView(sql).mid(at, literals[i].start - at);
+        out += standIns[i];
+        at = literals[i].start + literals[i].length;
+    }
+    out += QStringView(sql).mid(at);
+    return out;
+}
+
+QStringList StatementShape::standIns(int set) const {
+    QStringList out;
+    for (qsizetype i = 0; i < literals.size(); ++i) {
+        out << (literals[i].text ? QStringLiteral("'Zq%1k%2w'").arg(set).arg(i)
+                                 : QString::number(710000000 + set * 100000 + int(i)));
+    }
+    return out;
+}
+
+QString StatementShape::rendering(const Literal& literal) {
+    return literal.text ? quoted(literal.value) : literal.value;
+}
+
+bool parameterize(QString& sql, const QList<StatementShape::Literal>& literals, const QStringList& standIns, int first,
+                  QList<bool>* used) {
+    if (used) used->clear();
+    for (qsizetype i = 0; i < literals.size(); ++i) {
+        const QString& standIn = standIns[i];
+        const QString parameter = u'?' + QString::number(first + int(i));
+        bool found = false;
+        for (qsizetype at = sql.indexOf(standIn); at >= 0; at = sql.indexOf(standIn, at)) {
+            const qsizetype end = at + standIn.size();
+            if (!literals[i].text &&
+                ((at > 0 && isTokenChar(sql[at - 1])) || (end < sql.size() && isTokenChar(sql[end])))) {
+                return false;
+            }
+            sql.replace(at, standIn.size(), parameter);
+            at += parameter.size();
+            found = true;
+        }
+        // What is left of a text stand-in stands inside another text.
+        if (literals[i].text && sql.contains(standIn.mid(1, standIn.size() - 2))) return false;
+        if (used) *used << found;
+    }
+    return true;
+}
+
+namespace {
+
+// The SQL with each parameter ?(first + i), i < count, replaced by what
+// `replacement` gives for i.
+template <typename Replacement>
+QString replacingParameters(const QString& sql, int count, int first, const Replacement& replacement) {
+    QString out;
+    out.reserve(sql.size() + 8 * count);
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype end = endOfQuoted(sql, i);
+            out += QStringView(sql).mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == u'?') {
+            qsizetype j = i + 1;
+            while (j < sql.size() && sql[j].isDigit()) ++j;
+            const int literal = (j > i + 1 ? sql.mid(i + 1, j - i - 1).toInt() : 0) - first;
+            if (literal >= 0 && literal < count) {
+                out += replacement(literal);
+                i = j;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+QString renumbered(const QString& sql, int count, int first, int to) {
+    if (first == to) return sql;
+    return replacingParameters(sql, count, first, [&](int i) { return u'?' + QString::number(to + i); });
+}
+
+Variant valueOf(const StatementShape::Literal& literal) {
+    return literal.text ? Variant(literal.value) : Variant::fromLong(qint32(literal.value.toLong()));
+}
+
+QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, int first) {
+    return replacingParameters(sql, int(literals.size()), first,
+                               [&](int i) { return StatementShape::rendering(literals[i]); });
+}
+
+std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(const QString& key) {
+    if (const auto it = kept_.constFind(key); it != kept_.constEnd()) return it.value();
+    if (kept_.size() >= kMaxKept) kept_.clear();
+    auto e = std::make_shared<Entry>();
+    kept_.insert(key, e);
+    return e;
+}
+
+}  // namespace kl::db

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/db/SqlStatement.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kl::db {
+
+// Statements of the dialect that differ only in their text and whole-number
+// literals ("UPDATE Corsi SET Ore = 5 WHERE IdAttivita = 12", then ... = 13)
+// share one shape. A program builds such texts in loops: once a shape has
+// been seen twice, its translation with the literals as SQLite parameters
+// is kept and prepared once, and later statements of the shape only bind
+// their values, without translating or preparing again.
+//
+// A shape is trusted only when two translations of it, with two sets of
+// stand-in values, differ in nothing but those values, each standing where
+// its literal stood as a value, and when putting the statement's own
+// literals back gives exactly its own translation. Literals that are not
+// values (TOP n, positions in ORDER BY and GROUP BY, names after AS, files
+// after IN, PARAMETERS sizes), decimals and dates stay part of the shape.
+struct StatementShape {
+    struct Literal {
+        bool text = false;
+        QString value;  // a text's value, a whole number's digits
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    QString key;
+    QList<Literal> literals;
+
+    // The shape of a statement; none when it has no literal to stand for.
+    static std::optional<StatementShape> of(const QString& sql);
+    // The statement with its literals replaced by the given stand-ins.
+    QString with(const QString& sql, const QStringList& standIns) const;
+    // The stand-ins of set `set` (0 or 1) for the statement's literals.
+    QStringList standIns(int set) const;
+    // How a literal appears in SQLite SQL.
+    static QString rendering(const Literal& literal);
+};
+
+// The SQLite statement of a shape, with the literals as parameters
+// ?(first + i) for literal i.
+struct ShapeTemplate {
+    QString sql;           // with the parameters
+    QString translation;   // the translation, with the parameters (for error details)
+    QStringList declared;  // the statement's own PARAMETERS, ?1 ...
+    int first = 1;         // the parameter of literal 0
+    QList<bool> used;      // per literal: whether the SQL holds it
+    SqlStatement prepared;
+};
+
+// Replaces in `sql` each stand-in by its parameter; false when a stand-in
+// stands elsewhere than as a value of its own.
+bool parameterize(QString& sql, const QList<StatementShape::Literal>& literals, const QStringList& standIns, int first,
+                  QList<bool>* used = nullptr);
+// The SQL with parameter ?(first + i) replaced by literal i's rendering.
+QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, int first);
+// The SQL with parameters ?(first + i), i < count, numbered from `to`.
+QString renumbered(const QString& sql, int count, int first, int to);
+// The value a literal is bound as.
+Variant valueOf(const StatementShape::Literal& literal);
+
+// The shapes seen on one connection and the templates made of them, while
+// the schema stands.
+class ShapeCache {
+public:
+    struct Entry {
+        int seen = 0;
+        bool refused = false;
+        std::unique_ptr<ShapeTemplate> made;
+    };
+    std::shared_ptr<Entry> entry(const QString& key);
+    void clear() { kept_.clear(); }
+
+private:
+    static constexpr qsizetype kMaxKept = 256;
+    QHash<QString, std::shared_ptr<Entry>> kept_;
+};
+
+}  // namespace kl::db

@@ -1,0 +1,177 @@
+// Statements that differ only in their literals share one prepared
+// statement: which literals a shape stands for, and that the statements
+// run through it write, fail and report as when each is translated anew.
+
+#include "DbTestSupport.h"
+
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/StatementShapes.h"
+
+using namespace kltest;
+using kl::Database;
+using kl::RecordsetType;
+using kl::db::StatementShape;
+
+namespace {
+
+// A statement without a literal to stand for is a shape of its own.
+QString keyOf(const QString& sql) {
+    const auto shape = StatementShape::of(sql);
+    return shape ? shape->key : sql;
+}
+
+TEST(StatementShapeTest, LiteralsThatAreValuesMakeTheShape) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"UPDATE T SET X = 5 WHERE Id = 12", "UPDATE T SET X = 77 WHERE Id = 3", true},
+        {"INSERT INTO T (A, B) VALUES ('x', 'it''s')", "INSERT INTO T (A, B) VALUES (\"y\", '')", true},
+        {"DELETE * FROM T WHERE N = -5", "DELETE * FROM T WHERE N = -6", true},
+        {"UPDATE T SET X = 5", "UPDATE T SET Y = 5", false},
+        {"UPDATE T SET X = 1.5", "UPDATE T SET X = 2.5", false},  // decimals stay
+        {"UPDATE T SET X = 1e3", "UPDATE T SET X = 1e4", false},
+        {"UPDATE T SET X = 1234567890", "UPDATE T SET X = 1234567891", false},  // past nine digits
+        {"UPDATE T SET D = #1/2/2010#", "UPDATE T SET D = #1/3/2010#", false},  // dates
+        {"INSERT INTO T SELECT TOP 5 * FROM S", "INSERT INTO T SELECT TOP 6 * FROM S", false},
+        {"INSERT INTO T SELECT A FROM S UNION SELECT A FROM R ORDER BY 1",
+         "INSERT INTO T SELECT A FROM S UNION SELECT A FROM R ORDER BY 2", false},
+        {"INSERT INTO T SELECT A AS 'x' FROM S", "INSERT INTO T SELECT A AS 'y' FROM S", false},
+        {"INSERT INTO T SELECT * FROM S IN 'a.mdb'", "INSERT INTO T SELECT * FROM S IN 'b.mdb'", false},
+        {"UPDATE [T 1] SET X = 5", "UPDATE [T 2] SET X = 5", false},
+        {"PARAMETERS P Text (10); UPDATE T SET X = P WHERE Id = 3",
+         "PARAMETERS P Text (20); UPDATE T SET X = P WHERE Id = 4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(keyOf(c.a) == keyOf(c.b), c.same);
+    }
+    EXPECT_FALSE(StatementShape::of("DELETE * FROM T")) << "nothing to stand for";
+    EXPECT_FALSE(StatementShape::of("UPDATE T SET X = 'open")) << "a text never closed is the translator's to refuse";
+}
+
+class StatementShapesTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        db = createDb();
+        makeCorsi(*db);
+        auto den = db->tableDefs()["Corsi"]->fields()["DenCorso"];
+        den->setAllowZeroLength(false);
+    }
+    QStringList rows() {
+        QStringList out;
+        for (auto rs = db->openRecordset("SELECT IdAttivita, NumPratica, DenCorso, Ore FROM Corsi ORDER BY IdAttivita",
+                                         RecordsetType::Snapshot);
+             !rs->eof(); rs->moveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                cells << (rs->field(i).isNull() ? QStringLiteral("Null") : kl::CStr(rs->field(i)));
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+    std::shared_ptr<Database> db;
+};
+
+TEST_F(StatementShapesTest, StatementsOfOneShapeWriteAndFailAsEachOnItsOwn) {
+    // The first runs are translated; from the third on the shape is used.
+    for (int i = 1; i <= 5; ++i) {
+        db->execute(QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso, Ore) VALUES (%1, 'P%1', "
+                                   "'Corso ''%1''', %2)")
+                        .arg(i)
+                        .arg(i * 10),
+                    kl::FailOnError);
+        EXPECT_EQ(db->recordsAffected(), 1);
+    }
+    EXPECT_EQ(rows(), (QStringList{"1|P1|Corso '1'|10", "2|P2|Corso '2'|20", "3|P3|Corso '3'|30", "4|P4|Corso '4'|40",
+                                   "5|P5|Corso '5'|50"}));
+
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const QString update = QStringLiteral("UPDATE Corsi SET DenCorso = '%1', Ore = %2 WHERE IdAttivita = %3");
+        // A value that breaks a rule fails the statement with FailOnError and
+        // leaves the row out without.
+        kl::AppError error(0, QString());
+        try {
+            db->execute(update.arg("").arg(1).arg(i), kl::FailOnError);
+        } catch (const kl::AppError& e) {
+            error = e;
+        }
+        EXPECT_EQ(error.number(), 3315);
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("IdAttivita\" = %1").arg(i)))
+            << error.detail().toStdString();
+        db->execute(update.arg("").arg(1).arg(i));
+        EXPECT_EQ(db->recordsAffected(), 0);
+        EXPECT_EQ(errorOf([&] { db->execute(update.arg("X").arg(70000).arg(i), kl::FailOnError); }), 6);
+        db->execute(update.arg("Nuovo").arg(i).arg(i), kl::FailOnError);
+        EXPECT_EQ(db->recordsAffected(), 1);
+    }
+    db->execute("DELETE * FROM Corsi WHERE IdAttivita = 5", kl::FailOnError);
+    db->execute("DELETE * FROM Corsi WHERE IdAttivita = 4", kl::FailOnError);
+    db->execute("DELETE * FROM Corsi WHERE IdAttivita = 99", kl::FailOnError);
+    EXPECT_EQ(db->recordsAffected(), 0);
+    EXPECT_EQ(rows(), (QStringList{"1|P1|Nuovo|1", "2|P2|Nuovo|2", "3|P3|Nuovo|3"}));
+}
+
+TEST_F(StatementShapesTest, AChangedTableGivesTheShapeItsNewRules) {
+    for (int i = 1; i <= 3; ++i) {
+        db->execute(QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (%1, 'P')").arg(i),
+                    kl::FailOnError);
+    }
+    auto ore = db->tableDefs()["Corsi"]->fields()["Ore"];
+    ore->setRequired(true);
+    EXPECT_EQ(errorOf(
+                  [&] { db->execute("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (4, 'P')", kl::FailOnError); }),
+              3314);
+    EXPECT_EQ(rows().size(), 3);
+}
+
+TEST_F(StatementShapesTest, SearchesThatDifferInTheirValuesFindWhatEachFindsOnItsOwn) {
+    for (int i = 1; i <= 6; ++i) {
+        db->execute(QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso, Ore) VALUES (%1, '%2', "
+                                   "'Corso %3', %4)")
+                        .arg(i)
+                        .arg(i % 2 ? "P''1" : "P2")
+                        .arg(i % 3)
+                        .arg(i * 10),
+                    kl::FailOnError);
+    }
+    // A dynaset searched by the database, a snapshot of a join row by row.
+    const std::pair<QString, RecordsetType> sources[] = {
+        {"SELECT * FROM Corsi", RecordsetType::Dynaset},
+        {"SELECT C.IdAttivita, C.NumPratica, C.DenCorso, C.Ore FROM Corsi AS C INNER JOIN Corsi AS D ON "
+         "C.IdAttivita = D.IdAttivita",
+         RecordsetType::Snapshot},
+        {"Corsi", RecordsetType::Table},
+    };
+    for (const auto& [source, type] : sources) {
+        SCOPED_TRACE(source.toStdString());
+        auto rs = db->openRecordset(source, type);
+        for (int i = 0; i <= 7; ++i) {
+            rs->findFirst(QStringLiteral("IdAttivita = %1 AND Ore > %2").arg(i).arg(i * 10 - 5));
+            EXPECT_EQ(rs->noMatch(), i < 1 || i > 6) << i;
+            if (!rs->noMatch()) EXPECT_EQ(rs->field("Ore").integerValue(), i * 10);
+        }
+        // Texts, a quote in one of them, and every match of each in turn.
+        for (const char* pratica : {"P'1", "P2", "p2", "P3"}) {
+            QStringList found;
+            const QString criteria =
+                QStringLiteral("NumPratica = '%1'").arg(QString::fromUtf8(pratica).replace("'", "''"));
+            for (rs->findFirst(criteria); !rs->noMatch(); rs->findNext(criteria))
+                found << QString::number(rs->field("IdAttivita").integerValue());
+            EXPECT_EQ(found.join(','), QString::fromUtf8(pratica) == "P'1"  ? "1,3,5"
+                                       : QString::fromUtf8(pratica) == "P3" ? ""
+                                                                            : "2,4,6")
+                << pratica;
+        }
+        EXPECT_EQ(errorOf([&] { rs->findFirst("Ore = 'dieci'"); }), 3464);
+        EXPECT_EQ(errorOf([&] { rs->findFirst("Ore = 'venti'"); }), 3464);
+        EXPECT_EQ(errorOf([&] { rs->findFirst("Ore = 'trenta'"); }), 3464);
+    }
+}
+
+}  // namespace

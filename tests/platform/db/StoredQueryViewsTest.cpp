@@ -1,0 +1,100 @@
+// Stored queries run as views made again when what they name changes: which
+// texts name which table or query, and the order in which a chain of
+// queries is made.
+
+#include "DbTestSupport.h"
+
+#include "platform/db/QueryWords.h"
+
+#include <QRegularExpression>
+
+using namespace kltest;
+using kl::Database;
+
+namespace {
+
+// The rule as a pattern: the name, ignoring letter case, with no letter,
+// digit or underscore right before or after it.
+bool mentionsByPattern(const QString& sql, const QString& name) {
+    const QRegularExpression re(QStringLiteral("(?<![\\w])") + QRegularExpression::escape(name) +
+                                    QStringLiteral("(?![\\w])"),
+                                QRegularExpression::CaseInsensitiveOption |
+                                    QRegularExpression::UseUnicodePropertiesOption);
+    return re.match(sql).hasMatch();
+}
+
+TEST(QueryWordsTest, ATextNamesATableOrQueryOnlyAsAWholeWord) {
+    struct Case {
+        const char* sql;
+        const char* name;
+        bool named;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM Corsi", "Corsi", true},
+        {"SELECT * FROM corsi", "CORSI", true},
+        {"SELECT * FROM Corsi_Spese", "Corsi", false},
+        {"SELECT * FROM Corsi2", "Corsi", false},
+        {"SELECT * FROM XCorsi", "Corsi", false},
+        {"SELECT Corsi.IdAttivita FROM [Corsi]", "Corsi", true},
+        {"SELECT * FROM Qry_Città", "Qry_Citt", false},
+        {"SELECT * FROM Qry_Città", "QRY_CITTÀ", true},
+        {"Corsi", "Corsi", true},
+        {"SELECT * FROM [Spese Approvate] AS S", "Spese Approvate", true},
+        {"SELECT * FROM [Spese Approvate2]", "Spese Approvate", false},
+        {"SELECT * FROM [Spese ApprovateX]", "spese approvate", false},
+        {"SELECT * FROM Spese  Approvate", "Spese Approvate", false},
+        {"SELECT * FROM [Qry-1]", "Qry-1", true},
+        {"SELECT * FROM [Qry-12]", "Qry-1", false},
+        {"SELECT * FROM [Qry-1] INNER JOIN [Qry-1b]", "Qry-1", true},
+        {"SELECT * FROM [Qry (a)]", "(a)", true},
+        {"SELECT * FROM [Qry(a)]", "(a)", false},
+        {"SELECT * FROM x(a)b", "(a)", false},
+        {"", "Corsi", false},
+    };
+    for (const Case& c : cases) {
+        const QString sql = QString::fromUtf8(c.sql), name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(std::string(c.sql) + " / " + c.name);
+        EXPECT_EQ(kl::db::QueryWords(sql).mentions(name), c.named);
+        EXPECT_EQ(kl::db::mentionsWord(sql, name), c.named);
+        EXPECT_EQ(mentionsByPattern(sql, name), c.named) << "the rule itself";
+    }
+}
+
+TEST_F(DbTest, AChainOfQueriesStoredBeforeItsTableIsMadeInOrderWhenTheTableComes) {
+    auto db = createDb();
+    // Each reads the one after it; names that begin alike must not be taken
+    // for one another.
+    db->createQueryDef("Qry", "SELECT Qry_1.* FROM Qry_1 WHERE Ore > 1");
+    db->createQueryDef("Qry_1", "SELECT [Qry 1].* FROM [Qry 1]");
+    db->createQueryDef("Qry 1", "SELECT Qry1.* FROM Qry1");
+    db->createQueryDef("Qry1", "SELECT Corsi.* FROM Corsi");
+    db->createQueryDef("QryAltra", "SELECT Corsi2.* FROM Corsi2");
+    EXPECT_EQ(errorOf([&] { db->openRecordset("Qry", kl::RecordsetType::Snapshot); }), 3078);
+
+    makeCorsi(*db);
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica, Ore) VALUES (1, 'P', 5)", kl::FailOnError);
+    auto rs = db->openRecordset("Qry", kl::RecordsetType::Snapshot);
+    ASSERT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->field("Ore").numberValue(), 5);
+    EXPECT_EQ(errorOf([&] { db->openRecordset("QryAltra", kl::RecordsetType::Snapshot); }), 3078);
+
+    // A field added to the table reaches the end of the chain.
+    auto corsi = db->tableDefs()["Corsi"];
+    corsi->fields().append(corsi->createField("Note", kl::dbType::Text, 10));
+    rs = db->openRecordset("Qry", kl::RecordsetType::Snapshot);
+    EXPECT_GE(rs->fieldIndex("Note"), 0);
+}
+
+TEST_F(DbTest, QueriesThatNameEachOtherAreStillStored) {
+    auto db = createDb();
+    makeCorsi(*db);
+    db->createQueryDef("QryA",
+                       "SELECT Corsi.IdAttivita FROM Corsi WHERE IdAttivita NOT IN (SELECT IdAttivita FROM QryB)");
+    db->createQueryDef("QryB", "SELECT Corsi.IdAttivita FROM Corsi WHERE IdAttivita IN (SELECT IdAttivita FROM QryA)");
+    db->execute("ALTER TABLE Corsi ADD COLUMN Extra LONG", kl::FailOnError);
+    EXPECT_EQ(db->queryDefs()["QryA"]->sql(),
+              "SELECT Corsi.IdAttivita FROM Corsi WHERE IdAttivita NOT IN (SELECT IdAttivita FROM QryB)");
+    EXPECT_TRUE(db->queryDefs().contains("QryB"));
+}
+
+}  // namespace
