@@ -137,6 +137,7 @@ void DbCore::configure() {
     jet::registerFunctions(db_);
     registerLayerFunctions(db_, this);
     FieldRules::registerFunctions(db_, this);
+    changes_.attach(db_);
 }
 
 void DbCore::close() {
@@ -144,6 +145,7 @@ void DbCore::close() {
     schemaChanged();
     dataVersion_.reset();
     versionKnown_ = false;
+    changes_.detach();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     attachedByPath_.clear();
@@ -164,6 +166,7 @@ void DbCore::reloadCatalog() {
 
 void DbCore::schemaChanged() {
     ++schemaGeneration_;
+    changes_.breakHere();
     translations_->clear();
     fieldRules_->clear();
 }
@@ -209,7 +212,9 @@ void DbCore::rollback() {
         throw;
     }
     transactionDepth_ = level;
-    // The schema may have gone back too: the catalogue is read again.
+    // The rows and the schema may have gone back: the catalogue is read
+    // again, and the rows changed since are no longer known.
+    changes_.breakHere();
     reloadCatalog();
 }
 
@@ -285,6 +290,7 @@ Savepoint::~Savepoint() {
         // Nothing more can be done while unwinding; the connection reports
         // the next failure.
     }
+    core_.changes().breakHere();
 }
 
 void Savepoint::commit() {

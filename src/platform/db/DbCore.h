@@ -4,6 +4,7 @@
 #include "platform/db/CatalogStore.h"
 #include "platform/db/FileLock.h"
 #include "platform/db/OpenOptions.h"
+#include "platform/db/RowChangeLog.h"
 
 #include <QHash>
 #include <QSet>
@@ -94,6 +95,8 @@ public:
     // The field rules that SQL statements of the program write through,
     // known while the catalogue stands.
     FieldRules& fieldRules() { return *fieldRules_; }
+    // The rows this connection changed, for recordsets that follow them.
+    RowChangeLog& changes() { return changes_; }
 
 private:
     DbCore();
@@ -121,6 +124,7 @@ private:
     std::map<QString, FileLock> attachedLocks_;  // canonical path → its lock
     int attachCount_ = 0;                        // aliases are never reused
     std::unique_ptr<FieldRules> fieldRules_;
+    RowChangeLog changes_;
 };
 
 // A savepoint around one change of the schema or data: released by commit(),

@@ -36,10 +36,14 @@ struct FindPlan {
     // the rows have one, else by position over the unchanged select.
     SqlStatement matching;
     bool matchingByRowid = false;
-    // Sorted positions of the matching rows, as they were at `stamp`.
+    // Sorted positions of the matching rows, as they were at `stamp` (the
+    // change log then at `logged`). Rows found by rowid follow the rows that
+    // later statements change: each is asked again alone (`rowCheck`).
     std::vector<int> positions;
     Stamp stamp;
+    quint64 logged = 0;
     bool positionsKnown = false;
+    SqlStatement rowCheck;
 
     // Otherwise one row at a time: its values bound as a one-row source.
     SqlStatement rowMatcher;

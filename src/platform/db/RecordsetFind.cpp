@@ -108,6 +108,8 @@ std::unique_ptr<db::FindPlan> shapedPlan(RecordsetState& s, const db::StatementS
 // The plan of a criteria: made once per text (or shape) and schema, the most
 // recent first.
 db::FindPlan& planFor(RecordsetState& s, const QString& criteria) {
+    // The same text again, the usual FindNext loop.
+    if (db::FindPlan* kept = keptPlan(s, [&](const db::FindPlan& p) { return p.criteria == criteria; })) return *kept;
     const std::optional<db::StatementShape> shape = db::StatementShape::of(criteria);
     if (shape) {
         db::FindPlan* shaped = keptPlan(s, [&](const db::FindPlan& p) { return p.shapeKey == shape->key; });
@@ -145,21 +147,76 @@ QString matchingCondition(const RecordsetState& s, const db::FindPlan& plan) {
     return db::renumbered(plan.condition, int(plan.literals.size()), plan.first, int(selectParameters(s).size()) + 1);
 }
 
+// The source whose rows carry their rowid as __kl_rowid0.
+QString rowidSource(const RecordsetState& s) {
+    return s.isTable() ? QStringLiteral("SELECT rowid AS __kl_rowid0, * FROM ") +
+                             db::qualified(s.sources[0].schema, s.sources[0].info.name)
+                       : s.selectSql;
+}
+
+// Whether the row of a rowid matches the plan's criteria now.
+bool rowStillMatches(RecordsetState& s, db::FindPlan& plan, qint64 rowid) {
+    const int literals = plan.shaped() ? int(plan.literals.size()) : 0;
+    const int rowidParameter = int(selectParameters(s).size()) + literals + 1;
+    if (!plan.rowCheck.valid()) {
+        plan.rowCheck =
+            db::SqlStatement(s.core->handle(), QStringLiteral("SELECT 1 FROM (%1) WHERE __kl_rowid0 = ?%3 AND (%2)")
+                                                   .arg(rowidSource(s), matchingCondition(s, plan))
+                                                   .arg(rowidParameter));
+    }
+    db::SqlStatement& st = plan.rowCheck;
+    st.reset();
+    db::SqlRunner::bindParameters(st, selectParameters(s), s.parameters);
+    if (plan.shaped()) plan.bindLiterals(st, int(selectParameters(s).size()) + 1);
+    st.bind(rowidParameter, Variant(rowid));
+    const bool hit = st.step();
+    st.reset();
+    return hit;
+}
+
+// Brings the matching positions up to `now` from the change log: each row
+// that statements changed since is asked again alone. False when the log
+// cannot say, or so many rows changed that asking again for all is cheaper.
+bool followChanges(RecordsetState& s, db::FindPlan& plan, const db::Stamp& now) {
+    constexpr size_t kMaxRowsAsked = 32;
+    if (!plan.positionsKnown || !plan.matchingByRowid || s.rowidTable < 0 || now.version != plan.stamp.version)
+        return false;
+    const auto changes = s.core->changes().since(plan.logged);
+    if (!changes) return false;
+    std::vector<qint64> changed;
+    for (const db::RowChangeLog::Change& c : *changes) {
+        if (c.table != s.rowidTable) continue;
+        if (std::find(changed.begin(), changed.end(), c.rowid) == changed.end()) changed.push_back(c.rowid);
+        if (changed.size() > kMaxRowsAsked) return false;
+    }
+    for (const qint64 rowid : changed) {
+        const int at = s.positionOf(rowid);
+        if (at < 0) continue;  // not a row of this recordset
+        const bool hit = rowStillMatches(s, plan, rowid);
+        auto& positions = plan.positions;
+        const auto it = std::lower_bound(positions.begin(), positions.end(), at);
+        const bool listed = it != positions.end() && *it == at;
+        if (hit && !listed) positions.insert(it, at);
+        if (!hit && listed) positions.erase(it);
+    }
+    plan.stamp = now;
+    plan.logged = s.core->changes().position();
+    return true;
+}
+
 // The positions of the matching rows in one statement: by the rows' rowids,
 // or, when nothing changed since the rows were read, by their order in the
 // same select run again. False when neither can serve.
 bool matchAll(RecordsetState& s, db::FindPlan& plan) {
     const db::Stamp now = s.generationStamp;
-    if (plan.positionsKnown && plan.stamp == now) return true;
+    if (plan.positionsKnown && (plan.stamp == now || followChanges(s, plan, now))) return true;
     const bool byRowid = rowsHaveRowid(s);
     if (!byRowid && (now != s.loadStamp || !db::isRepeatable(s.selectSql))) return false;
     if (!plan.matching.valid()) {
         QString sql;
         if (byRowid) {
-            const QString source = s.isTable() ? QStringLiteral("SELECT rowid AS __kl_rowid0, * FROM ") +
-                                                     db::qualified(s.sources[0].schema, s.sources[0].info.name)
-                                               : s.selectSql;
-            sql = QStringLiteral("SELECT __kl_rowid0 FROM (%1) WHERE %2").arg(source, matchingCondition(s, plan));
+            sql =
+                QStringLiteral("SELECT __kl_rowid0 FROM (%1) WHERE %2").arg(rowidSource(s), matchingCondition(s, plan));
         } else {
             sql = QStringLiteral("SELECT CASE WHEN (%2) THEN 1 ELSE 0 END FROM (%1)")
                       .arg(s.selectSql, matchingCondition(s, plan));
@@ -189,6 +246,7 @@ bool matchAll(RecordsetState& s, db::FindPlan& plan) {
     if (!sameRows) return false;
     std::sort(plan.positions.begin(), plan.positions.end());
     plan.stamp = now;
+    plan.logged = s.core->changes().position();
     plan.positionsKnown = true;
     return true;
 }

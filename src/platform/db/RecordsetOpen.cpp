@@ -162,6 +162,7 @@ std::unique_ptr<Recordset> openTable(const std::shared_ptr<DbCore>& core, const 
         source.columns << i;
     }
     s->sources.push_back(std::move(source));
+    s->rowidTable = core->changes().tableId(QStringLiteral("main"), table.name);
     s->loadMembership();
     s->goTo(s->rows.empty() ? -1 : 0);
     return std::make_unique<Recordset>(std::move(s));
@@ -196,6 +197,13 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
     if (!st.valid()) st = prepare(*core, sql, names, parameters);
     s->selectSql = used;
     s->rowidFirst = rowidFirst;
+    if (rowidFirst) {
+        // The rowids are those of the one table the columns come from.
+        for (int i = 1; i < st.columnCount() && s->rowidTable < 0; ++i) {
+            if (!st.originTable(i).isEmpty())
+                s->rowidTable = core->changes().tableId(st.originSchema(i), st.originTable(i));
+        }
+    }
     describeColumns(*s, st, rowidFirst ? 1 : 0, schema, types);
     if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, st, schema);
     s->loadRows(st);

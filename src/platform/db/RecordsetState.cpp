@@ -184,13 +184,36 @@ void RecordsetState::loadMembership() {
     }
     positionsValid = false;
     membershipStamp = currentStamp(*core);
+    membershipLogged = core->changes().position();
     ++generation;
     generationStamp = membershipStamp;
     loadStamp = membershipStamp;
 }
 
+bool RecordsetState::followMembership(const Stamp& now) {
+    if (now.version != membershipStamp.version || rowidTable < 0) return false;
+    const auto changes = core->changes().since(membershipLogged);
+    if (!changes) return false;
+    for (const RowChangeLog::Change& c : *changes) {
+        if (c.table != rowidTable) continue;
+        // In index order a changed or added row may move; a deleted row
+        // leaves a gap in the positions.
+        if (!indexColumns.isEmpty() || c.op == RowChangeLog::Op::Delete) return false;
+        if (c.op == RowChangeLog::Op::Update) continue;
+        if (!rows.empty() && c.rowid <= rows.back().rowid) return false;
+        RsRow row;
+        row.rowid = c.rowid;
+        rows.push_back(row);
+        if (positionsValid) positionOfRowid.insert(c.rowid, size() - 1);
+    }
+    membershipStamp = now;
+    membershipLogged = core->changes().position();
+    return true;
+}
+
 void RecordsetState::checkTableMembership() {
-    if (currentStamp(*core) == membershipStamp) return;
+    const Stamp now = currentStamp(*core);
+    if (now == membershipStamp || followMembership(now)) return;
     const bool hadRow = atRow();
     const qint64 rowid = hadRow ? rows[pos].rowid : 0;
     const bool wasEof = pos >= size();
@@ -228,7 +251,10 @@ int RecordsetState::positionOf(qint64 rowid) {
 
 void RecordsetState::wrote(quint64 localBefore) {
     const quint64 now = core->localStamp();
-    if (membershipStamp.local == localBefore) membershipStamp.local = now;
+    if (membershipStamp.local == localBefore) {
+        membershipStamp.local = now;
+        membershipLogged = core->changes().position();
+    }
     if (generationStamp.local != localBefore) return;
     // Rows that repeat a row of a joined table show the change only when
     // read again.

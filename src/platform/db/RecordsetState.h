@@ -131,10 +131,16 @@ struct RecordsetState {
     qint64 lastModified = -1;  // a Bookmark
     bool noMatch = false;
 
+    // The table whose rowids the rows carry (table recordsets, and dynasets
+    // of one table), as the change log names it; -1 when none.
+    int rowidTable = -1;
+
     // Table recordsets.
     QString indexName;
     QList<IndexColumn> indexColumns;
     Stamp membershipStamp;
+    // Where the change log stood when the membership was read.
+    quint64 membershipLogged = 0;
     SqlStatement rowLoad;
     QHash<qint64, int> positionOfRowid;
     bool positionsValid = false;
@@ -227,6 +233,10 @@ private:
     [[noreturn]] void raiseClosed() const;
     RsRow& currentRowAgain();
     void checkTableMembership();
+    // Brings the membership up to `now` from the change log: rows changed
+    // in place, or added past the last one in rowid order. False when the
+    // log cannot say, or the changes ask for the rows to be read again.
+    bool followMembership(const Stamp& now);
 };
 
 }  // namespace kl::db

@@ -1,0 +1,101 @@
+#include "platform/db/RowChangeLog.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace kl::db {
+
+namespace {
+
+QByteArray keyOf(const QByteArray& schema, const QByteArray& table) { return (schema + '\n' + table).toLower(); }
+
+}  // namespace
+
+void RowChangeLog::attach(sqlite3* db) {
+    db_ = db;
+    sqlite3_update_hook(db, &RowChangeLog::onUpdate, this);
+    sqlite3_rollback_hook(db, &RowChangeLog::onRollback, this);
+    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &RowChangeLog::onStatementEnd, this);
+    counted_ = sqlite3_total_changes64(db);
+    breakHere();
+}
+
+void RowChangeLog::detach() {
+    if (!db_) return;
+    sqlite3_update_hook(db_, nullptr, nullptr);
+    sqlite3_rollback_hook(db_, nullptr, nullptr);
+    sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+    db_ = nullptr;
+    breakHere();
+}
+
+std::optional<std::span<const RowChangeLog::Change>> RowChangeLog::since(quint64 from) const {
+    if (from < trusted_ || from > position()) return std::nullopt;
+    return std::span<const Change>(changes_.data() + (from - base_), changes_.size() - size_t(from - base_));
+}
+
+int RowChangeLog::tableId(const QString& schema, const QString& table) {
+    const QByteArray key = keyOf(schema.toUtf8(), table.toUtf8());
+    const auto it = ids_.constFind(key);
+    if (it != ids_.constEnd()) return it.value();
+    const int id = int(ids_.size());
+    ids_.insert(key, id);
+    return id;
+}
+
+void RowChangeLog::breakHere() {
+    // A position of its own: whoever stood at the last one is now before it.
+    base_ = position() + 1;
+    changes_.clear();
+    trusted_ = base_;
+    reported_ = 0;
+    lastSchema_ = lastTable_ = nullptr;
+    lastId_ = -1;
+}
+
+int RowChangeLog::idOf(const char* schema, const char* table) {
+    if (schema == lastSchema_ && table == lastTable_ && lastId_ >= 0) {
+        const qsizetype schemaLength = qsizetype(std::strlen(schema));
+        if (lastName_.startsWith(QByteArray::fromRawData(schema, schemaLength)) &&
+            lastName_.mid(schemaLength + 1) == QByteArray(table)) {
+            return lastId_;
+        }
+    }
+    lastSchema_ = schema;
+    lastTable_ = table;
+    lastName_ = QByteArray(schema) + '\n' + QByteArray(table);
+    const QByteArray key = lastName_.toLower();
+    auto it = ids_.constFind(key);
+    if (it == ids_.constEnd()) it = ids_.insert(key, int(ids_.size()));
+    lastId_ = it.value();
+    return lastId_;
+}
+
+void RowChangeLog::onUpdate(void* self, int op, const char* schema, const char* table, long long rowid) {
+    auto* log = static_cast<RowChangeLog*>(self);
+    ++log->reported_;
+    if (log->changes_.size() >= kMaxChanges) {
+        log->breakHere();
+        ++log->reported_;
+        return;
+    }
+    const Op kind = op == SQLITE_INSERT ? Op::Insert : op == SQLITE_DELETE ? Op::Delete : Op::Update;
+    log->changes_.push_back(Change{log->idOf(schema, table), rowid, kind});
+}
+
+int RowChangeLog::onStatementEnd(unsigned type, void* self, void*, void*) {
+    if (type != SQLITE_TRACE_PROFILE) return 0;
+    auto* log = static_cast<RowChangeLog*>(self);
+    const qint64 total = sqlite3_total_changes64(log->db_);
+    // Rows undone by a failing statement were reported, not counted; the
+    // rows of a table emptied whole were counted, not reported.
+    if (total - log->counted_ != log->reported_) log->breakHere();
+    log->counted_ = total;
+    log->reported_ = 0;
+    return 0;
+}
+
+void RowChangeLog::onRollback(void* self) { static_cast<RowChangeLog*>(self)->breakHere(); }
+
+}  // namespace kl::db
