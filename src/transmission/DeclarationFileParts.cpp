@@ -35,25 +35,6 @@ QString numeroInstallazione() {
     return numero;
 }
 
-void contaTrasmissione(int annoSolare, quint8 quadrimestre, const QString& numPratica) {
-    const QString chiave = chiaveOperatore() + QStringLiteral(" AND AnnoSolare = ") +
-                           sqlTesto(QString::number(annoSolare)) + QStringLiteral(" AND Quadrimestre = ") +
-                           sqlTesto(testoPeriodo(quadrimestre)) + QStringLiteral(" AND CodDiret = ") +
-                           QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-                           QStringLiteral(" AND NumPratica = ") + sqlTesto(numPratica);
-    kl::Database& db = databaseAperto(g_dbKL5500);
-    if (contaRighe(QStringLiteral("SELECT NumTrasm FROM Trasmessi") + chiave) == 0)
-        db.execute(QStringLiteral("INSERT INTO Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, "
-                                  "AnnGest, NumPratica) VALUES (") +
-                       QStringList{sqlTesto(g_GrupOpe), QString::number(g_Operatore),
-                                   sqlTesto(QString::number(annoSolare)), sqlTesto(testoPeriodo(quadrimestre)),
-                                   QString::number(g_CodDiret), sqlTesto(g_AnnGest), sqlTesto(numPratica)}
-                           .join(QStringLiteral(", ")) +
-                       QStringLiteral(")"),
-                   kl::FailOnError);
-    db.execute(QStringLiteral("UPDATE Trasmessi SET NumTrasm = NumTrasm + 1") + chiave, kl::FailOnError);
-}
-
 QString versionePunti() {
     const VersioneProgramma v = versioneProgramma();
     return QString::number(v.major) + u'.' + QString::number(v.minor) + u'.' + QString::number(v.revision);
@@ -65,7 +46,7 @@ using namespace declaration_file_detail;
 
 QString ComponiNomeFileDPS(int AnnoSolare, quint8 Quadrimestre, const QString& NumPratica) {
     g_NumInstall = numeroInstallazione();
-    contaTrasmissione(AnnoSolare, Quadrimestre, NumPratica);
+    ContaTrasmissionePeriodo(AnnoSolare, Quadrimestre, NumPratica);
     g_ProgressivoInvioDPS = QStringLiteral("1");
     const VersioneProgramma v = versioneProgramma();
     return QStringLiteral("KL5500_DPS_") + QString::number(v.major) + u'-' + QString::number(v.minor) + u'-' +
