@@ -79,6 +79,7 @@ bool g_EmailValida = false;
 // Service login.
 QString g_PasswordServizi;
 QString g_Email;
+QString g_FileDPS;
 double g_ColoreLire = 0;
 double g_ColoreEuro = 0;
 

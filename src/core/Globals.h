@@ -141,6 +141,10 @@ extern bool g_EmailValida;
 extern QString g_PasswordServizi;
 extern QString g_Email;
 
+// Name (without folder) of the transmission file being written or sent:
+// the upload, its central registration and the send windows read it.
+extern QString g_FileDPS;
+
 // Colours of the lire and euro amount boxes (system colour values, see
 // ImpostaColoriValuta): the working currency's boxes look active.
 extern double g_ColoreLire;

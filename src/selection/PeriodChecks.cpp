@@ -21,16 +21,6 @@ const QString kCoerenza = QStringLiteral("Controllo coerenza periodo");
 const QString kNonCoerente = QStringLiteral(
     "Il periodo selezionato (quadrimestre e anno solare) non è coerente con le regole di presentazione delle DPS.");
 
-QString filtroSuccessivi(int CodDiret, const QString& AnnGest, const QString& NumPratica, const QString& AnnoSolare,
-                         const QString& Quadrimestre) {
-    return QStringLiteral(" WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") +
-           QString::number(g_Operatore) + QStringLiteral(" AND CodDiret = ") + QString::number(CodDiret) +
-           QStringLiteral(" AND AnnGest = ") + sqlTesto(AnnGest) + QStringLiteral(" AND NumPratica = ") +
-           sqlTesto(NumPratica) + QStringLiteral(" AND (AnnoSolare > ") + sqlTesto(AnnoSolare) +
-           QStringLiteral(" OR (AnnoSolare = ") + sqlTesto(AnnoSolare) + QStringLiteral(" AND Quadrimestre > ") +
-           sqlTesto(Quadrimestre) + QStringLiteral(")) ORDER BY AnnoSolare, Quadrimestre");
-}
-
 // Step 5: the automatic move of the declaration; True to go on.
 bool spostamentoAutomatico(SceltaContesto& scelta, FinestraServizi& finestra) {
     const int periodo = scelta.periodoNumero();
@@ -60,7 +50,7 @@ bool spostamentoAutomatico(SceltaContesto& scelta, FinestraServizi& finestra) {
     const int direttiva = int(kl::Val(scelta.codiceDirettiva()));
     if (!EsistePeriodoSuccessivoSelez(direttiva, scelta.annoGest, scelta.numPratica, anno, scelta.codicePeriodo())
              .isEmpty() ||
-        !VerificaPeriodoNonTrasmesso(finestra, scelta.numPratica, anno, p.trimmed())) {
+        VerificaPeriodoNonTrasmesso(finestra, scelta.numPratica, anno, p.trimmed()) != EsitoPeriodo::NonTrasmesso) {
         kl::MsgBox(righeMessaggio({QStringLiteral("il periodo sul quale si vorrebbe spostare la dichiarazione "
                                                   "risulta già trasmesso"),
                                    QStringLiteral("non è possibile spostare la DPS su questo periodo.")}),
@@ -135,17 +125,12 @@ QString EsistePeriodoSuccessivoSelez(int CodDiret, const QString& AnnGest, const
     QString elenco;
     if (Quadrimestre == QLatin1String("C")) return elenco;
     try {
-        const QString filtro = period_checks::filtroSuccessivi(CodDiret, AnnGest, NumPratica, AnnoSolare, Quadrimestre);
-        const auto trasmessi =
-            snapshotLocale(QStringLiteral("SELECT AnnoSolare, Quadrimestre FROM Trasmessi") + filtro);
-        for (; !trasmessi->eof(); trasmessi->moveNext()) {
-            const QString periodo = kl::CStr(trasmessi->field(QStringLiteral("Quadrimestre")));
-            elenco += kACapo + kl::CStr(trasmessi->field(QStringLiteral("AnnoSolare"))) + QStringLiteral(" - ") +
-                      (periodo == QLatin1String("C") ? QStringLiteral("CHIUSURA") : periodo);
-        }
-        trasmessi->close();
+        for (const PeriodoRegistrato& p :
+             PeriodiSuccessiviTrasmessi(CodDiret, AnnGest, NumPratica, AnnoSolare, Quadrimestre))
+            elenco += kACapo + p.AnnoSolare + QStringLiteral(" - ") +
+                      (p.Quadrimestre == QLatin1String("C") ? QStringLiteral("CHIUSURA") : p.Quadrimestre);
         if (elenco.isEmpty() &&
-            contaRighe(QStringLiteral("SELECT AnnoSolare, Quadrimestre FROM Stampati") + filtro) > 0)
+            EsistePeriodoSuccessivoStampato(CodDiret, AnnGest, NumPratica, AnnoSolare, Quadrimestre))
             kl::MsgBox(righeMessaggio({QStringLiteral("Si fa notare che risulta essere stata stampata ma non ancora "
                                                       "trasmessa la dichiarazione di un periodo successivo."),
                                        QStringLiteral("Questo potrebbe costituire una anomalia.")}),

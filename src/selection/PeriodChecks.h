@@ -41,6 +41,6 @@ bool ControlliPeriodoSelezion(SceltaContesto& scelta, FinestraServizi& finestra)
 // stata stampata ma non ancora trasmessa la dichiarazione di un periodo
 // successivo." ... (title "Avviso.") and the empty text. A database error
 // shows "Errore durante la verifica dei periodi stampati e trasmessi"
-// (title "EsistePeriodoSuccessivoSelez") and gives what was built so far.
+// (title "EsistePeriodoSuccessivoSelez") and gives the empty text.
 QString EsistePeriodoSuccessivoSelez(int CodDiret, const QString& AnnGest, const QString& NumPratica,
                                      const QString& AnnoSolare, const QString& Quadrimestre);

@@ -41,14 +41,26 @@ void rimuovi(const QString& nome) {
 
 }  // namespace end_of_course_check
 
-bool ControllaFineCorso(FinestraServizi& finestra, const QString& NumPratica) {
+OpzioniFineCorso OpzioniFineCorsoCertificazione() {
+    OpzioniFineCorso opzioni;
+    opzioni.aiutiDebug = false;
+    opzioni.test = InterruttoreTest::SceltaDatabase;
+    opzioni.attivitaSconosciuteAnomalia = true;
+    opzioni.titoloElenco = QStringLiteral("Controllo Fine corso");
+    opzioni.introduzioneElenco = QStringLiteral("l'elenco è il seguente:");
+    return opzioni;
+}
+
+bool ControllaFineCorso(FinestraServizi& finestra, const QString& NumPratica, const OpzioniFineCorso& opzioni) {
     using namespace end_of_course_check;
-    if (const std::optional<bool> esito = aiutiDebug()) return *esito;
+    if (opzioni.aiutiDebug) {
+        if (const std::optional<bool> esito = aiutiDebug()) return *esito;
+    }
 
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
     const Destinazione destinazione =
-        RisolviDestinazione({QStringLiteral("NO_FINE_CORSO"), TipoServizio::Ponte}, finestra);
+        RisolviDestinazione({QStringLiteral("NO_FINE_CORSO"), TipoServizio::Ponte, opzioni.test}, finestra);
     if (!InviaRichiesta(finestra, destinazione,
                         {{QStringLiteral("gruppo"), g_GrupOpe},
                          {QStringLiteral("codice"), QString::number(g_Operatore)},
@@ -84,7 +96,7 @@ bool ControllaFineCorso(FinestraServizi& finestra, const QString& NumPratica) {
     rimuovi(QStringLiteral("tmpFiles.tx1"));
     PuntatoreNormale();
 
-    const QString elenco = LeggiAttivitaSenzaFineCorso();
+    const QString elenco = LeggiAttivitaSenzaFineCorso(opzioni.attivitaSconosciuteAnomalia);
     if (elenco.isEmpty()) return true;
     kl::MsgBox(righeMessaggio({QStringLiteral("E' stata effettuata la verifica dell'avvenuta comunicazione di 'fine "
                                               "corso'."),
@@ -92,9 +104,9 @@ bool ControllaFineCorso(FinestraServizi& finestra, const QString& NumPratica) {
                                               "comunicazione."),
                                QStringLiteral("(Nella cartella ") + kl::programFolder(),
                                QStringLiteral("è stato creato il file 'Attivita_senza_FC.txt')."),
-                               QStringLiteral("L'elenco è il seguente (a video potrebbe risultare troncato):"),
-                               QString(), elenco}),
-               kl::vbInformation | kl::vbOKOnly, QStringLiteral("Controllo Fine corso (sugli archivi centrali)"));
+                               opzioni.introduzioneElenco}) +
+                   kACapo + elenco,
+               kl::vbInformation | kl::vbOKOnly, opzioni.titoloElenco);
     return false;
 }
 

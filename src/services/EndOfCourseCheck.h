@@ -1,10 +1,30 @@
 #pragma once
 
+#include "services/ServiceProtocol.h"
+
 #include <QString>
 
 #include <optional>
 
-class FinestraServizi;
+// Where the check is asked from, and how it differs there.
+struct OpzioniFineCorso {
+    // The main menu's developer aids of the "DEBUG" run mode.
+    bool aiutiDebug = true;
+    // Whether the command line "DEBUG" offers the test databases
+    // (NO_FINE_CORSOtest).
+    InterruttoreTest test = InterruttoreTest::Nessuno;
+    // An activity named by the reply that is not an activity of the dossier
+    // is an anomaly (the check does not pass) rather than passed over.
+    bool attivitaSconosciuteAnomalia = false;
+    // The list message: its title and the line before the list.
+    QString titoloElenco = QStringLiteral("Controllo Fine corso (sugli archivi centrali)");
+    QString introduzioneElenco =
+        QStringLiteral("L'elenco è il seguente (a video potrebbe risultare troncato):") + QStringLiteral("\r\n");
+};
+
+// The closing certification's print: no developer aids, the test databases
+// offered, unknown activities blocking, its own list message.
+OpzioniFineCorso OpzioniFineCorsoCertificazione();
 
 // The end-of-course check on the central archives: which activities of the
 // dossier still lack their end-of-course notice, asked of the central
@@ -33,7 +53,10 @@ class FinestraServizi;
 // that a list left by an earlier check never answers for this one; the
 // container is deleted afterwards. Database and file errors are not
 // trapped.
-bool ControllaFineCorso(FinestraServizi& finestra, const QString& NumPratica);
+//
+// With other options (OpzioniFineCorso) the developer aids, the test
+// databases and the list message change as they say.
+bool ControllaFineCorso(FinestraServizi& finestra, const QString& NumPratica, const OpzioniFineCorso& opzioni = {});
 
 // ControllaFineCorso for the current dossier g_NumPratica.
 bool ControllaFineCorsoPratica(FinestraServizi& finestra);
@@ -48,12 +71,13 @@ bool ControllaFineCorsoPratica(FinestraServizi& finestra);
 // Denominazione" in front, every line ends with CR LF, and it replaces
 // Attivita_senza_FC.txt (left as it was for an empty list).
 //
-// A missing SenzaFineCorso.txt, or a line whose key is empty or not a whole
-// number, is an anomaly: its message is shown ("Si è verificata una
+// A missing SenzaFineCorso.txt, a line whose key is empty or not a whole
+// number, and with `attivitaSconosciuteAnomalia` a key that is no activity
+// of the dossier g_NumPratica, is an anomaly: its message is shown ("Si è verificata una
 // anomalia in fase di verifica delle comunicazioni di fine corso." ...,
 // title "Controllo Fine Corso", critical icon) and its text returned, so
 // that the caller blocks with it.
-QString LeggiAttivitaSenzaFineCorso();
+QString LeggiAttivitaSenzaFineCorso(bool attivitaSconosciuteAnomalia = false);
 
 // The activity key of a line of SenzaFineCorso.txt: the line without its
 // "#", a whole number (blanks around it allowed); nullopt otherwise.

@@ -3,6 +3,8 @@
 #include "core/DirectiveYearRules.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "core/SqlLiterals.h"
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/TextFile.h"
@@ -44,6 +46,11 @@ std::optional<qint32> ChiaveAttivitaSenzaFineCorso(QString riga) {
 
 namespace end_of_course_list {
 
+bool attivitaDellaPratica(qint32 IdAttivita) {
+    return contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE IdAttivita = ") + QString::number(IdAttivita) +
+                      QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica)) > 0;
+}
+
 // The list line of an activity, empty when it does not qualify.
 QString rigaAttivita(qint32 IdAttivita) {
     const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita, ProgrAttivita, AnnoInizio, "
@@ -61,13 +68,14 @@ QString rigaAttivita(qint32 IdAttivita) {
 
 }  // namespace end_of_course_list
 
-QString LeggiAttivitaSenzaFineCorso() {
+QString LeggiAttivitaSenzaFineCorso(bool attivitaSconosciuteAnomalia) {
     const QString file = kl::inProgramFolder(QStringLiteral("SenzaFineCorso.txt"));
     if (!QFile::exists(file)) return end_of_course_list::segnalaAnomalia();
     QStringList righe;
     for (const QString& riga : kl::textfile::readLines(file)) {
         const std::optional<qint32> chiave = ChiaveAttivitaSenzaFineCorso(riga);
-        if (!chiave) return end_of_course_list::segnalaAnomalia();
+        if (!chiave || (attivitaSconosciuteAnomalia && !end_of_course_list::attivitaDellaPratica(*chiave)))
+            return end_of_course_list::segnalaAnomalia();
         const QString voce = end_of_course_list::rigaAttivita(*chiave);
         if (!voce.isEmpty()) righe << voce;
     }

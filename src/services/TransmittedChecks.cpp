@@ -4,6 +4,8 @@
 #include "platform/ui/Dialogs.h"
 #include "services/ServiceProtocol.h"
 
+#include <optional>
+
 namespace transmitted_checks {
 
 const QString kTitolo = QStringLiteral("Anomalia nella verifica delle Trasmissione");
@@ -17,59 +19,77 @@ struct AvvisoRispostaVuota {
     int icona = kl::vbInformation;
 };
 
-// The shared road of the checks; `avvisoChiusura` is the closing check's
-// notice, empty for the current-period checks.
-bool verifica(FinestraServizi& finestra, const QString& pratica, const QString& annoSolare, const QString& periodo,
-              const QString& atteso, const QString& avvisoChiusura, const AvvisoRispostaVuota& vuota) {
+struct Domanda {
+    QString pratica;
+    QString annoSolare;
+    QString periodo;
+    InterruttoreTest test = InterruttoreTest::Nessuno;
+};
+
+// The shared road of the checks: the accepted reply, or nothing after a
+// failure told to the user. `avvisoChiusura` is the closing check's notice,
+// empty for the current-period checks.
+std::optional<QString> risposta(FinestraServizi& finestra, const Domanda& domanda, const QString& avvisoChiusura,
+                                const AvvisoRispostaVuota& vuota) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
     const Destinazione destinazione =
-        RisolviDestinazione({QStringLiteral("DPS_INVIATE"), TipoServizio::Ponte}, finestra);
+        RisolviDestinazione({QStringLiteral("DPS_INVIATE"), TipoServizio::Ponte, domanda.test}, finestra);
     if (!InviaRichiesta(finestra, destinazione,
-                        {{QStringLiteral("v_pratica"), pratica},
-                         {QStringLiteral("v_annosolare"), annoSolare},
-                         {QStringLiteral("v_periodo"), periodo}}))
-        return false;
+                        {{QStringLiteral("v_pratica"), domanda.pratica},
+                         {QStringLiteral("v_annosolare"), domanda.annoSolare},
+                         {QStringLiteral("v_periodo"), domanda.periodo}}))
+        return std::nullopt;
 
-    const QString risposta = stato.risposta;
-    if (risposta.isEmpty()) {
+    const QString testo = stato.risposta;
+    if (testo.isEmpty()) {
         kl::MsgBox(vuota.testo, vuota.icona, vuota.titolo);
-        return false;
+        return std::nullopt;
     }
-    if (!RispostaAccettata(risposta, stato.esito, kRifiutaPagineServer)) {
+    if (!RispostaAccettata(testo, stato.esito, kRifiutaPagineServer)) {
         PuntatoreNormale();
         if (!avvisoChiusura.isEmpty()) avvisa(avvisoChiusura);
-        RapportoFallimento(stato.codice, risposta);
-        return false;
+        RapportoFallimento(stato.codice, testo);
+        return std::nullopt;
     }
-    return risposta.contains(atteso);
+    return testo;
+}
+
+EsitoPeriodo esitoPeriodo(const std::optional<QString>& testo) {
+    if (!testo) return EsitoPeriodo::NonVerificato;
+    if (testo->contains(QLatin1String("PERIODO NON TRASMESSO"))) return EsitoPeriodo::NonTrasmesso;
+    if (testo->contains(QLatin1String("PERIODO GIA TRASMESSO"))) return EsitoPeriodo::GiaTrasmesso;
+    return EsitoPeriodo::NonVerificato;
 }
 
 }  // namespace transmitted_checks
 
-bool VerificaPeriodoNonTrasmesso(FinestraServizi& finestra) {
-    return transmitted_checks::
-        verifica(finestra, g_NumPratica, g_AnnoSolare, QString::number(g_QuadrimestreNum),
-                 QStringLiteral("PERIODO NON TRASMESSO"), QString(),
+EsitoPeriodo VerificaPeriodoNonTrasmesso(FinestraServizi& finestra, const OpzioniPeriodoTrasmesso& opzioni) {
+    using namespace transmitted_checks;
+    return esitoPeriodo(
+        risposta(finestra, {g_NumPratica, g_AnnoSolare, QString::number(g_QuadrimestreNum), opzioni.test}, QString(),
                  {QStringLiteral(
-                     "Non è stato possibile verificare se i dati della dichiarazione di spesa del periodo sono "
-                     "presenti sull'archivio centrale.")});
+                      "Non è stato possibile verificare se i dati della dichiarazione di spesa del periodo sono "
+                      "presenti sull'archivio centrale."),
+                  kTitolo, opzioni.iconaRispostaVuota}));
 }
 
-bool VerificaPeriodoNonTrasmesso(FinestraServizi& finestra, const QString& NumPratica, const QString& AnnoSolare,
-                                 const QString& Periodo) {
-    return transmitted_checks::
-        verifica(finestra, NumPratica, AnnoSolare, Periodo, QStringLiteral("PERIODO NON TRASMESSO"), QString(),
-                 {QStringLiteral(
-                      "Il servizio di verifica dei periodi trasmessi non ha restituito alcuna risposta: non è "
-                      "possibile stabilire se il periodo risulta già trasmesso."),
-                  QStringLiteral("Verifica periodo trasmesso"), kl::vbCritical});
+EsitoPeriodo VerificaPeriodoNonTrasmesso(FinestraServizi& finestra, const QString& NumPratica,
+                                         const QString& AnnoSolare, const QString& Periodo) {
+    using namespace transmitted_checks;
+    return esitoPeriodo(risposta(finestra, {NumPratica, AnnoSolare, Periodo}, QString(),
+                                 {QStringLiteral("Il servizio di verifica dei periodi trasmessi non ha restituito "
+                                                 "alcuna risposta: non è possibile stabilire se il periodo risulta "
+                                                 "già trasmesso."),
+                                  QStringLiteral("Verifica periodo trasmesso"), kl::vbCritical}));
 }
 
 bool VerificaChiusuraTrasmessa(FinestraServizi& finestra) {
+    using namespace transmitted_checks;
     const QString avviso = QStringLiteral(
         "Non è stato possibile verificare se i dati della dichirazione di spesa di chiusura sono presenti "
         "sull'archivio centrale.");
-    return transmitted_checks::verifica(finestra, g_NumPratica, QStringLiteral("vuoto"), QStringLiteral("99"),
-                                        QStringLiteral("PERIODO GIA TRASMESSO"), avviso, {avviso});
+    const std::optional<QString> testo =
+        risposta(finestra, {g_NumPratica, QStringLiteral("vuoto"), QStringLiteral("99")}, avviso, {avviso});
+    return testo && testo->contains(QLatin1String("PERIODO GIA TRASMESSO"));
 }

@@ -18,7 +18,20 @@ class FinestraServizi;
 // The versions are compared as texts, character by character (so 2.10.0
 // sorts before 2.9.0): the reply's field 1 is the lowest accepted, field 2
 // the latest, read with EstraiCampoN and "#".
-bool ControllaVersioneApplicativo(FinestraServizi& finestra);
+//
+// Before a transmission (ScopoVersione::Trasmissione) the check speaks of
+// the transmission and reads the reply's state letter (field 3) first:
+// "S", the version is no longer managed ("Il presente applicativo ( x ) non
+// è più gestito dalla Regione." ..., exclamation icon), False; "A", field 4
+// shown as it is (critical icon, title "Trasmissione"), False; "M", field 4
+// shown (information icon, title "Trasmissione"), then the versions are
+// compared. Below field 1: "... non è autorizzata a trasmettere." ...,
+// False; below field 2: "... non è la più recente." ... "La trasmissione
+// avverrà comunque.", True; otherwise True with no message. An empty reply
+// there says "Errore in risposta del server. La risposta non contiene
+// alcuna informazione. Impossibile effettuare la trasmissione. ...".
+enum class ScopoVersione { Menu, Trasmissione };
+bool ControllaVersioneApplicativo(FinestraServizi& finestra, ScopoVersione scopo = ScopoVersione::Menu);
 
 // The running program's version as the check sends and compares it:
 // "major.minor.revision" without leading zeros.

@@ -2,7 +2,6 @@
 
 QString g_TestoTrasmissione;
 QString g_NomeFileR1;
-QString g_FileDPS;
 QString g_NumInstall;
 QString g_RegimeContabile;
 QString g_ProgressivoInvioDPS;

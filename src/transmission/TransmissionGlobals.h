@@ -10,8 +10,7 @@
 extern QString g_TestoTrasmissione;
 // Name of the final-report file being written.
 extern QString g_NomeFileR1;
-// Name of the last completed transmission file (set by its callers).
-extern QString g_FileDPS;
+// g_FileDPS, the name of the transmission file being sent: core/Globals.h.
 // Installation number as the file naming set it ("0007" for the declaration
 // file).
 extern QString g_NumInstall;

@@ -55,20 +55,20 @@ TEST_F(MenuChecksTest, TransmittedDeclarationsByTheExactTexts) {
         "sull'archivio centrale.";
     struct Case {
         QByteArray risposta;
-        bool periodoNonTrasmesso;
+        EsitoPeriodo periodo;
         bool chiusuraTrasmessa;
     };
     const Case cases[] = {
-        {"PERIODO NON TRASMESSO", true, false},
-        {"PERIODO GIA TRASMESSO", false, true},
-        {"PERIODO GIA TRASMESSO / PERIODO NON TRASMESSO", true, true},
-        {"periodo non trasmesso - periodo gia trasmesso", false, false},
-        {"nessuna informazione", false, false},
+        {"PERIODO NON TRASMESSO", EsitoPeriodo::NonTrasmesso, false},
+        {"PERIODO GIA TRASMESSO", EsitoPeriodo::GiaTrasmesso, true},
+        {"PERIODO GIA TRASMESSO / PERIODO NON TRASMESSO", EsitoPeriodo::NonTrasmesso, true},
+        {"periodo non trasmesso - periodo gia trasmesso", EsitoPeriodo::NonVerificato, false},
+        {"nessuna informazione", EsitoPeriodo::NonVerificato, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.risposta.toStdString());
         services.rescript(percorso("DPS_INVIATE"), ScriptedReply::text(c.risposta));
-        EXPECT_EQ(VerificaPeriodoNonTrasmesso(finestra), c.periodoNonTrasmesso);
+        EXPECT_EQ(VerificaPeriodoNonTrasmesso(finestra), c.periodo);
         EXPECT_EQ(VerificaChiusuraTrasmessa(finestra), c.chiusuraTrasmessa);
     }
     EXPECT_TRUE(dialogs.shown().empty());
@@ -88,7 +88,7 @@ TEST_F(MenuChecksTest, TransmittedDeclarationsByTheExactTexts) {
     services.rescript(percorso("DPS_INVIATE"), ScriptedReply::refusal("PERIODO NON TRASMESSO"));
     dialogs.expectMessageContaining("Operazione non riuscita (servizio: " + servizio("DPS_INVIATE"))
         .withTitle("Errore restituito dal Server");
-    EXPECT_FALSE(VerificaPeriodoNonTrasmesso(finestra));
+    EXPECT_EQ(VerificaPeriodoNonTrasmesso(finestra), EsitoPeriodo::NonVerificato);
     dialogs.expectMessage(chiusura)
         .withTitle("Anomalia nella verifica delle Trasmissione")
         .withIcon(kl::Icon::Information);
@@ -104,7 +104,7 @@ TEST_F(MenuChecksTest, TransmittedDeclarationsByTheExactTexts) {
             "sull'archivio centrale.")
         .withTitle("Anomalia nella verifica delle Trasmissione")
         .withIcon(kl::Icon::Information);
-    EXPECT_FALSE(VerificaPeriodoNonTrasmesso(finestra));
+    EXPECT_EQ(VerificaPeriodoNonTrasmesso(finestra), EsitoPeriodo::NonVerificato);
     dialogs.expectMessage(chiusura);
     EXPECT_FALSE(VerificaChiusuraTrasmessa(finestra));
 }

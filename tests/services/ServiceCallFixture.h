@@ -4,20 +4,23 @@
 
 #include "platform/net/HttpTransfer.h"
 #include "services/ServiceProtocol.h"
+#include "services/TransmissionUpload.h"
 #include "support/ServiceStandIn.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
 
-// A window that calls the services: its own transfer object and state, the
-// protocol's state handler, and a record of its wait panel.
-class FinestraDiProva : public FinestraServizi {
+// A window that calls the services and sends files: its own transfer
+// object and state, the protocol's state handler, and a record of its wait
+// panel and of an unload asked for.
+class FinestraDiProva : public FinestraInvio {
 public:
     FinestraDiProva();
     kl::HttpTransfer& trasferimento() override { return inet; }
     StatoTrasferimento statoTrasferimento() override { return {risposta, esito, codice, ciclo}; }
     void mostraAttesa(bool visibile) override { attesa << (visibile ? "mostra" : "nascondi"); }
+    void scaricaAlTermine() override { daScaricare = true; }
 
     kl::HttpTransfer inet;
     QString risposta;
@@ -25,6 +28,7 @@ public:
     qint32 codice = -1;
     bool ciclo = false;
     QStringList attesa;
+    bool daScaricare = false;
 };
 
 // Records what the program asks the desktop to open.

@@ -40,7 +40,7 @@ TEST_F(ServiceProtocolTest, DirectAndBridgeRequestsPostTheQueryUnencodedWithTheT
 
     services.script(percorso("DPS_INVIATE"), ScriptedReply::text("PERIODO NON TRASMESSO"));
     g_NumPratica = "2009/12 34";
-    EXPECT_TRUE(VerificaPeriodoNonTrasmesso(finestra));
+    EXPECT_EQ(VerificaPeriodoNonTrasmesso(finestra), EsitoPeriodo::NonTrasmesso);
 
     const QList<kl::test::ReceivedRequest> r = services.requests();
     ASSERT_EQ(r.size(), 2);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class FinestraServizi;
+
+// Under which management year the central archives now hold the working
+// dossier of the apprenticeship directive: some dossiers of directive 13,
+// management year 2005, were moved there to 2007 with new activity numbers
+// and must be downloaded again before they are printed definitively or
+// transmitted.
+
+// The question is due: directive 13 (g_CodDiret) and management year
+// g_AnnGest, read as a number, 2005.
+bool VerificaAnnoApprendistatoDovuta();
+
+// The request's options.
+struct OpzioniAnnoApprendistato {
+    // Inserted right after the "//" of the service's URL (the final-report
+    // window's download passes g_PrefissoUrlHost).
+    QString prefissoHost;
+};
+
+// The service RIBALTAPP (direct, production key in every run mode), query
+// "v_pratica=" g_NumPratica. Returns field 2 of an accepted reply as it
+// stands (EstraiCampoN with "#": "2005", "2007" or whatever the service
+// wrote, blanks kept), else "0": an empty reply shows "Errore in risposta
+// del server. La risposta non contiene alcuna informazione. Non è possibile
+// stabilire se la pratica debba essere aggiornata. Contattare il servizio
+// di assistenza V.M.T. riportando questo messaggio." (title "KL5500 -
+// Verifica Anno Gestione Apprendistato", critical icon); a reply with
+// "ERRORE:" (any case), a server's page ("<H"/"<h") or a failed transfer
+// gets the protocol's failure report. Settings and transfer errors reach
+// the caller.
+QString VerificaAnnoGestioneApprendistato(FinestraServizi& finestra, const OpzioniAnnoApprendistato& opzioni = {});
