@@ -8,15 +8,12 @@
 
 bool VerificaAnnoApprendistatoDovuta() { return g_CodDiret == 13 && kl::Val(g_AnnGest) == 2005; }
 
-QString VerificaAnnoGestioneApprendistato(FinestraServizi& finestra, const OpzioniAnnoApprendistato& opzioni) {
+QString VerificaAnnoGestioneApprendistato(FinestraServizi& finestra) {
     const QString fallita = QStringLiteral("0");
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
     const Destinazione destinazione = RisolviDestinazione({QStringLiteral("RIBALTAPP")}, finestra);
-    OpzioniRichiesta richiesta;
-    richiesta.prefissoHost = opzioni.prefissoHost;
-    if (!InviaRichiesta(finestra, destinazione, {{QStringLiteral("v_pratica"), g_NumPratica}}, richiesta))
-        return fallita;
+    if (!InviaRichiesta(finestra, destinazione, {{QStringLiteral("v_pratica"), g_NumPratica}})) return fallita;
 
     const QString risposta = stato.risposta;
     if (risposta.isEmpty()) {

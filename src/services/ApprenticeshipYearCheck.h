@@ -14,14 +14,8 @@ class FinestraServizi;
 // g_AnnGest, read as a number, 2005.
 bool VerificaAnnoApprendistatoDovuta();
 
-// The request's options.
-struct OpzioniAnnoApprendistato {
-    // Inserted right after the "//" of the service's URL (the final-report
-    // window's download passes g_PrefissoUrlHost).
-    QString prefissoHost;
-};
-
-// The service RIBALTAPP (direct, production key in every run mode), query
+// The service RIBALTAPP (direct, production key in every run mode, as the
+// final-report window's download asks it too), query
 // "v_pratica=" g_NumPratica. Returns field 2 of an accepted reply as it
 // stands (EstraiCampoN with "#": "2005", "2007" or whatever the service
 // wrote, blanks kept), else "0": an empty reply shows "Errore in risposta
@@ -32,4 +26,4 @@ struct OpzioniAnnoApprendistato {
 // "ERRORE:" (any case), a server's page ("<H"/"<h") or a failed transfer
 // gets the protocol's failure report. Settings and transfer errors reach
 // the caller.
-QString VerificaAnnoGestioneApprendistato(FinestraServizi& finestra, const OpzioniAnnoApprendistato& opzioni = {});
+QString VerificaAnnoGestioneApprendistato(FinestraServizi& finestra);

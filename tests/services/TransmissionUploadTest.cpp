@@ -148,6 +148,14 @@ TEST_F(TransmissionUploadTest, OutcomesOfAnR1Upload) {
          {"Si è verificato un errore in trasmissione, 12030", connessione.arg(base)},
          true,
          false},
+        {"reply later than the time limit",
+         ScriptedReply::text(kSuccesso).after(std::chrono::milliseconds(3000)),
+         "",
+         "",
+         false,
+         {"Si è verificato un errore in trasmissione, 12002", connessione.arg(base)},
+         true,
+         false},
         {"host not found (12007)",
          ScriptedReply::text(kSuccesso),
          "http://upload.invalid",
@@ -180,6 +188,8 @@ TEST_F(TransmissionUploadTest, OutcomesOfAnR1Upload) {
         imposta("CONNESSIONE", "HOSTUPLOAD", c.host.isEmpty() ? base : c.host);
         g_ModoEsecuzione = c.modo;
         finestra.daScaricare = false;
+        finestra.inet.setRequestTimeout(
+            std::chrono::milliseconds(QByteArray(c.nome).startsWith("reply later") ? 200 : 60000));
         QFile::remove(program.folder() + "/ErrServer.html");
         QFile::remove(trasmissioni(kR1));
         scriviR1();
