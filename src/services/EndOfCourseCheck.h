@@ -73,10 +73,10 @@ bool ControllaFineCorsoPratica(FinestraServizi& finestra);
 //
 // A missing SenzaFineCorso.txt, a line whose key is empty or not a whole
 // number, and with `attivitaSconosciuteAnomalia` a key that is no activity
-// of the dossier g_NumPratica, is an anomaly: its message is shown ("Si è verificata una
-// anomalia in fase di verifica delle comunicazioni di fine corso." ...,
-// title "Controllo Fine Corso", critical icon) and its text returned, so
-// that the caller blocks with it.
+// of the dossier g_NumPratica, is an anomaly: its message is shown ("Si è
+// verificata una anomalia in fase di verifica delle comunicazioni di fine
+// corso." ..., title "Controllo Fine Corso", critical icon) and its text
+// returned, so that the caller blocks with it.
 QString LeggiAttivitaSenzaFineCorso(bool attivitaSconosciuteAnomalia = false);
 
 // The activity key of a line of SenzaFineCorso.txt: the line without its
