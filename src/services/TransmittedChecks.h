@@ -28,6 +28,10 @@ struct OpzioniPeriodoTrasmesso {
     int iconaRispostaVuota = kl::vbInformation;
 };
 
+// The certification print's question: the test databases offered, an
+// empty reply told with the critical icon.
+inline constexpr OpzioniPeriodoTrasmesso kPeriodoStampaCertificazione{InterruttoreTest::SceltaDatabase, kl::vbCritical};
+
 // The current period: query v_pratica = g_NumPratica, v_annosolare =
 // g_AnnoSolare, v_periodo = g_QuadrimestreNum (99 for the closing one).
 // An empty reply shows "Non è stato possibile verificare se i dati della

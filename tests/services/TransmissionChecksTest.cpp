@@ -139,7 +139,7 @@ TEST_F(TransmissionChecksTest, TheTransmittedPeriodTellsAFailedCallFromTheAnswer
     const QString vuota =
         "Non è stato possibile verificare se i dati della dichiarazione di spesa del periodo sono presenti "
         "sull'archivio centrale.";
-    const OpzioniPeriodoTrasmesso stampa{InterruttoreTest::SceltaDatabase, kl::vbCritical};
+    const OpzioniPeriodoTrasmesso stampa = kPeriodoStampaCertificazione;
     struct Case {
         const char* nome;
         ScriptedReply risposta;
