@@ -19,11 +19,17 @@ namespace caricamento {
 
 bool esegui(FinestraCaricamento& finestra, const QString& nomeCaricatore, RitentaInDebug ritenta,
             const std::function<bool()>& corpo) {
-    bool esito = false;
     kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     if (ritenta == RitentaInDebug::No) retry.maxAttempts(1);
+    return esegui(finestra.ErroreCaricamento, nomeCaricatore, retry, {}, corpo);
+}
+
+bool esegui(QString& errore, const QString& nomeCaricatore, kl::DebugRetry& retry,
+            const std::function<void(const kl::AppError&)>& mostra, const std::function<bool()>& corpo) {
+    bool esito = false;
     retry.onError([&](const kl::AppError& e) {
-        finestra.ErroreCaricamento = nomeCaricatore + QStringLiteral(" - ") + e.numberAndDescription();
+        errore = nomeCaricatore + QStringLiteral(" - ") + e.numberAndDescription();
+        if (mostra) mostra(e);
     });
     const bool completato = retry.run([&] {
         kl::Transaction transazione(*g_dbKL5500);
