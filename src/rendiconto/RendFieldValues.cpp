@@ -19,4 +19,15 @@ QString colonna(const kl::Recordset& rs, const char16_t* nome) {
     return VarianteInStringa(rs.field(QStringView(nome)));
 }
 
+void scriviNascitaESesso(kl::Recordset& rs, std::span<const QString> c) {
+    const QString nascita = senzaSpaziAgliEstremi(c[3]);
+    rs.setField(u"DataNascGG", kl::Variant(nascita.left(2)));
+    rs.setField(u"DataNascMM", kl::Variant(nascita.mid(2, 2)));
+    rs.setField(u"DataNascAAAA", kl::Variant(nascita.right(4)));
+    rs.setField(u"ComuneNasc", testoS(c[4]));
+    rs.setField(u"EsteroNasc", testoS(c[5]));
+    rs.setField(u"CittaEsteraNasc", testoS(c[6]));
+    rs.setField(u"Sesso", senzaSpazi(c[7]));
+}
+
 }  // namespace rendiconto

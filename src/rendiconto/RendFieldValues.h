@@ -3,6 +3,7 @@
 #include "platform/base/Variant.h"
 
 #include <QString>
+#include <span>
 
 namespace kl {
 class Recordset;
@@ -21,5 +22,12 @@ kl::Variant testoS(const QString& campo);
 QString intero(const QString& campo);
 // A column of the current row as text ("" for Null).
 QString colonna(const kl::Recordset& rs, const char16_t* nome);
+
+// Fields 4 to 8 of a person's record (trainees and teachers alike) into the
+// current row: the birth date "ddmmyyyy" without blanks at its ends by
+// position into DataNascGG (characters 1-2), DataNascMM (3-4) and
+// DataNascAAAA (the last four); ComuneNasc, EsteroNasc, CittaEsteraNasc
+// through testoS; Sesso without blanks at its ends.
+void scriviNascitaESesso(kl::Recordset& rs, std::span<const QString> campi);
 
 }  // namespace rendiconto

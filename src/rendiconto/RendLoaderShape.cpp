@@ -25,6 +25,10 @@ bool esegui(ContestoCaricamentoRend& contesto, const QString& nome, const Ritent
         mostra = [&retry](const kl::AppError& e) {
             if (retry.offered()) kl::MsgBox(e.description());
         };
+    if (ritenta.messaggio == RitentaInDebug::Messaggio::Errore)
+        mostra = [&retry, &contesto](const kl::AppError&) {
+            if (retry.offered()) kl::MsgBox(contesto.ErroreCaricamento);
+        };
     return caricamento::esegui(contesto.ErroreCaricamento, nome, retry, mostra, corpo);
 }
 

@@ -27,6 +27,7 @@ struct RitentaInDebug {
     enum class Messaggio {
         Testo,        // `testo`, with OK (retry) and Cancel (fail)
         Descrizione,  // the error's description alone
+        Errore,       // the failure text (ErroreCaricamento) alone
         Nessuno,      // nothing: the failure text is set and the run repeats
     };
     Prova prova = Prova::Mai;

@@ -19,14 +19,7 @@ using rendiconto::Campi;
 void scriviAllievo(kl::Recordset& rs, const Campi& c) {
     rs.setField(u"Cognome", rendiconto::senzaSpazi(c[1]));
     rs.setField(u"Nome", kl::Variant(senzaSpaziAgliEstremi(c[2]).left(25)));
-    const QString nascita = senzaSpaziAgliEstremi(c[3]);
-    rs.setField(u"DataNascGG", kl::Variant(nascita.left(2)));
-    rs.setField(u"DataNascMM", kl::Variant(nascita.mid(2, 2)));
-    rs.setField(u"DataNascAAAA", kl::Variant(nascita.right(4)));
-    rs.setField(u"ComuneNasc", rendiconto::testoS(c[4]));
-    rs.setField(u"EsteroNasc", rendiconto::testoS(c[5]));
-    rs.setField(u"CittaEsteraNasc", rendiconto::testoS(c[6]));
-    rs.setField(u"Sesso", rendiconto::senzaSpazi(c[7]));
+    rendiconto::scriviNascitaESesso(rs, c);
     rs.setField(u"Nazionalita", rendiconto::testoS(c[8]));
     rs.setField(u"Cittadinanza", rendiconto::testoS(c[9]));
     rs.setField(u"ComuneRes", rendiconto::senzaSpazi(c[10]));

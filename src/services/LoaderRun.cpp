@@ -14,6 +14,7 @@
 #include "services/LoaderWindow.h"
 
 #include <QFile>
+#include <QLocale>
 
 namespace caricamento {
 
@@ -86,6 +87,15 @@ Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const Q
 double numero(const QString& campo) {
     if (campo.trimmed().isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("caricamento"));
     return kl::CDbl(kl::Variant(campo));
+}
+
+double numeroConPunto(const QString& campo) {
+    QLocale conPunto = QLocale::c();
+    conPunto.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double valore = conPunto.toDouble(campo.trimmed(), &ok);
+    if (!ok) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("caricamento"));
+    return valore;
 }
 
 kl::Variant inLong(const QString& campo) {

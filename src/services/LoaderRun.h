@@ -74,6 +74,11 @@ Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const Q
 // raises 13.
 double numero(const QString& campo);
 
+// A decimal number written with a point and no grouping ("1234.56",
+// "-0.5"), whatever the locale. An empty text or one that is not such a
+// number raises 13.
+double numeroConPunto(const QString& campo);
+
 // Whole numbers of a field: 32-bit, 16-bit, 8-bit unsigned. An empty text
 // or one that is not a number raises 13; out of range 6.
 kl::Variant inLong(const QString& campo);

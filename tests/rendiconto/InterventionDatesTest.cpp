@@ -40,8 +40,8 @@ TEST_F(InterventionDatesTest, InterventionsTakeTheirParentsDates) {
         .withIcon(kl::Icon::Critical);
     ASSERT_TRUE(AggiornaDateInt(contesto)) << contesto.ErroreCaricamento.toStdString();
     dialogs.verify();
-    EXPECT_EQ(date(), (QStringList{"1001|01/03/2009|30/09/2009|S", "1002|01/04/2009|<null>|N", "1003|01/03/2009|30/09/2009|S",
-                                   "1004|01/04/2009|<null>|N"}));
+    EXPECT_EQ(date(), (QStringList{"1001|01/03/2009|30/09/2009|S", "1002|01/04/2009|<null>|N",
+                                   "1003|01/03/2009|30/09/2009|S", "1004|01/04/2009|<null>|N"}));
     EXPECT_EQ(barra.didascalie, QStringList{"Caricamento RenCorsi.tx1 - Aggiornamento Date Interventi e Ore"});
 }
 
