@@ -86,6 +86,17 @@ TEST_F(EnrolmentChangeListTest, NewVanishedAndChangedEnrolments) {
     EXPECT_EQ(contesto.ElencoOrePresenzaVariate, "");
 }
 
+// A vanished enrolment is listed even when another enrolment's tax code and
+// activity join to the same text ("ABC1" + "1001" and "ABC" + "11001").
+TEST_F(EnrolmentChangeListTest, AVanishedEnrolmentCannotHideBehindAnothersText) {
+    sql("INSERT INTO AllieviIscrizioni (IdAttivita, CodFiscale) VALUES (1001, 'ABC1')");
+    CreaTempIscriPratica();
+    sql("DELETE * FROM AllieviIscrizioni WHERE CodFiscale = 'ABC1'");
+    sql("INSERT INTO AllieviIscrizioni (IdAttivita, CodFiscale) VALUES (11001, 'ABC')");
+    ASSERT_TRUE(CaricaStringaIscriMeno(contesto)) << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(g_ElencoIscrizioniVariate, "iscrizione non piu' presente: 1001 - ABC1\r\n");
+}
+
 // The lists fail on a missing work table with their names; the tables'
 // making swallows its errors, telling "debug" in the "DEBUG" run mode.
 TEST_F(EnrolmentChangeListTest, MissingWorkTablesFailTheLists) {
