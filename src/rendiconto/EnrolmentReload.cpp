@@ -3,13 +3,14 @@
 #include "core/BlankTrim.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
-#include "core/ValueConversions.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "services/LoaderRun.h"
+
+#include <QHash>
 
 namespace {
 
