@@ -15,3 +15,5 @@ QString PuntoInVirgola(const kl::Variant& valore) { return sostituisciPrimoTrann
 QString VarianteInStringa(const kl::Variant& valore) { return valore.isNull() ? QString() : kl::CStr(valore); }
 
 QString EstraiAnnoPratica(const QString& etichetta) { return etichetta.mid(5, 4); }
+
+QString ValoreInStringa(const kl::Variant& valore) { return VarianteInStringa(valore); }

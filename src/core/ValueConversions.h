@@ -15,6 +15,10 @@ QString PuntoInVirgola(const kl::Variant& valore);
 // The value's text form; Null gives "".
 QString VarianteInStringa(const kl::Variant& valore);
 
+// The same, under the name the final-report checks use: "" for Null, else
+// the value's text form (0 gives "0").
+QString ValoreInStringa(const kl::Variant& valore);
+
 // The management year of a two-year label such as "2003/2004": the four
 // characters from the sixth on (fewer when the text is shorter).
 QString EstraiAnnoPratica(const QString& etichetta);

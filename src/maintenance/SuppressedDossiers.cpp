@@ -74,29 +74,24 @@ void eliminaAttivitaSoppresse(kl::Database& db) {
 
 enum class Contesto { Invariato, Riscritto, NessunaPratica };
 
-// Points Impostazioni at a dossier that still exists when its own is gone.
+// Points the one row of Impostazioni at a dossier that still exists when its
+// own is gone: only its dossier key changes (year, period and currency
+// stay); no row is ever added.
 Contesto riparaContesto(kl::Database& db, const QList<ChiavePratica>& rimaste) {
     const auto impostazioni = db.openRecordset(QStringLiteral("Impostazioni"), kl::RecordsetType::Dynaset);
     if (impostazioni->eof()) return Contesto::Invariato;
     if (confronti(rimaste).contains(chiaveDellaRiga(*impostazioni).confronto)) return Contesto::Invariato;
-    const kl::Variant annoSolare = impostazioni->field("AnnoSolare");
-    const kl::Variant quadrimestre = impostazioni->field("Quadrimestre");
-    const kl::Variant valuta = impostazioni->field("Valuta");
-    impostazioni->close();
-    db.execute(QStringLiteral("DELETE * FROM Impostazioni"), kl::FailOnError);
     if (rimaste.isEmpty()) {
+        impostazioni->close();
+        db.execute(QStringLiteral("DELETE * FROM Impostazioni"), kl::FailOnError);
         db.execute(QStringLiteral("DELETE * FROM Operatore"), kl::FailOnError);
         db.execute(QStringLiteral("DELETE * FROM Componenti"), kl::FailOnError);
         return Contesto::NessunaPratica;
     }
-    const auto nuova = db.openRecordset(QStringLiteral("Impostazioni"), kl::RecordsetType::Dynaset);
-    nuova->addNew();
     const ChiavePratica& prima = rimaste.first();
-    for (int i = 0; i < prima.valori.size(); ++i) nuova->setField(kColonneChiavePratica[i], prima.valori.at(i));
-    nuova->setField("AnnoSolare", annoSolare);
-    nuova->setField("Quadrimestre", quadrimestre);
-    nuova->setField("Valuta", valuta);
-    nuova->update();
+    impostazioni->edit();
+    for (int i = 0; i < prima.valori.size(); ++i) impostazioni->setField(kColonneChiavePratica[i], prima.valori.at(i));
+    impostazioni->update();
     return Contesto::Riscritto;
 }
 

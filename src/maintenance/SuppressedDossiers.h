@@ -10,9 +10,9 @@
 //
 // Dossiers left without activities are listed to the user (title "KL5500",
 // information icon). When the working context's dossier is one of them, the
-// row of Impostazioni is rewritten with the first remaining dossier (by
+// row of Impostazioni takes the key of the first remaining dossier (by
 // GrupOpe, Operatore, CodDiret, AnnGest, NumPratica), keeping its year,
-// period and currency, silently; the working-context globals are not
+// period and currency, silently (the row is edited, never added); the working-context globals are not
 // reloaded. When no dossier is left at all (and Impostazioni had a row),
 // Impostazioni, Operatore and Componenti are emptied, the user is told, and
 // the program ends (EndProgram).

@@ -3,9 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
-#include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
-#include "platform/base/VbConvert.h"
 #include "platform/db/Transaction.h"
 
 #include <QStringList>
@@ -25,22 +23,30 @@ void pulisciBaseDatiPrincipale(kl::Database& db) {
         db.execute(QStringLiteral("DELETE * FROM %1 WHERE NumPratica NOT IN (SELECT NumPratica FROM PraticheDaGestire)")
                        .arg(tabella),
                    kl::FailOnError);
-    db.execute(QStringLiteral("DELETE * FROM Impostazioni"), kl::FailOnError);
     for (const QString& tabella : kTabelleAttivita)
         db.execute(QStringLiteral("DELETE * FROM %1 WHERE IdAttivita NOT IN (SELECT IdAttivita FROM Corsi)")
                        .arg(tabella),
                    kl::FailOnError);
 
-    auto chiusura = db.openRecordset(QStringLiteral("SELECT NumPratica FROM Trasmessi WHERE Quadrimestre = 'C'"),
+    // The working context moves to the dossier of the first closing
+    // declaration: its one row takes that dossier's key and keeps its year,
+    // period and currency (the closing declaration's "C" is no working
+    // period); no row is added. Without a closing declaration it is emptied.
+    auto chiusura = db.openRecordset(QStringLiteral("SELECT GrupOpe, Operatore, CodDiret, AnnGest, NumPratica FROM "
+                                                    "Trasmessi WHERE Quadrimestre = 'C'"),
                                      kl::RecordsetType::Snapshot);
-    if (chiusura->eof()) return;
-    const QString pratica = kl::CStr(chiusura->field("NumPratica"));
-    chiusura->close();
-    db.execute(QStringLiteral("INSERT INTO Impostazioni (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, "
-                              "AnnGest, NumPratica) SELECT GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, "
-                              "AnnGest, NumPratica FROM Trasmessi WHERE Quadrimestre = 'C' AND NumPratica = ") +
-                   sqlTesto(pratica),
-               kl::FailOnError);
+    if (chiusura->eof()) {
+        chiusura->close();
+        db.execute(QStringLiteral("DELETE * FROM Impostazioni"), kl::FailOnError);
+        return;
+    }
+    auto impostazioni = db.openRecordset(QStringLiteral("Impostazioni"), kl::RecordsetType::Dynaset);
+    for (; !impostazioni->eof(); impostazioni->moveNext()) {
+        impostazioni->edit();
+        for (const char* colonna : {"GrupOpe", "Operatore", "CodDiret", "AnnGest", "NumPratica"})
+            impostazioni->setField(colonna, chiusura->field(colonna));
+        impostazioni->update();
+    }
 }
 
 void pulisciBaseDatiRicevute(kl::Database& db) {

@@ -5,14 +5,15 @@
 //
 // In KL5500.mdb (g_dbKL5500): deletes the other dossiers' rows from Corsi,
 // Caratteristiche, Pratica_Rata, Rendiconti, Trasmessi, Stampati,
-// VerbaleSvincoloSaldo and AAAnomaliaSpesa_35_6; empties Impostazioni; then
-// deletes the rows left without their activity from CorsiCheckList,
+// VerbaleSvincoloSaldo and AAAnomaliaSpesa_35_6; then deletes the rows left without their activity from CorsiCheckList,
 // CorsiNumCheckList, AllieviIscrizioni, AziendeCorsi, Consuntivi,
 // ConsuntiviAttivita, ConsuntiviAzienda, DocentiCorsi, Riconosciuti,
 // RiconosciutiAttivita, RiconosciutiAzienda, TblMaturati,
-// TblMaturatiAttivita and TblMaturatiAziende. The working context becomes
-// the closing-declaration rows of Trasmessi ("C") of the first dossier
-// found there (Valuta not given); with no such row Impostazioni stays empty.
+// TblMaturatiAttivita and TblMaturatiAziende. The one row of Impostazioni
+// then takes the dossier key of the first closing declaration of Trasmessi
+// ("C"), keeping its year, period and currency (no row is added, and "C" is
+// never a working period); with no closing declaration Impostazioni is
+// emptied.
 //
 // In the receipts database (g_PathMdbVX7310, opened exclusively into
 // g_dbVX7310 and closed again): the table DaCancellare is made anew with the

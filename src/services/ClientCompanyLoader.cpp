@@ -21,21 +21,25 @@ namespace {
 
 constexpr int kStadi[] = {18, 40, 60};
 
-double numeroItaliano(const QString& campo) {
+double decimale(const QString& campo, const OpzioniAziendeCorsi& opzioni) {
+    if (opzioni.decimaliConPunto) return caricamento::numeroConPunto(campo);
     if (campo.isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("AggAziendeCorsi"));
     return kl::CDbl(kl::Variant(PuntoInVirgola(kl::Variant(campo))));
 }
 
-void scriviProvvisoria(kl::Recordset& rs, const std::array<QString, 51>& c) {
+}  // namespace
+
+void ScriviAziendaProvvisoria(kl::Recordset& rs, std::span<const QString> c, const OpzioniAziendeCorsi& opzioni) {
     rs.addNew();
     const char16_t* const comeLetti[] = {u"IdAttivita",        u"AzIpAddress",         u"AzCodice",
                                          u"AzGruppoOperatore", u"AzCodOperatore",      u"AzDenominazione",
                                          u"AzCompSubCodice",   u"AzCompDenominazione", u"AzCodFiscale",
                                          u"Dimensioni"};
     for (int i = 0; i < 10; ++i) rs.setField(comeLetti[i], kl::Variant(c[i]));
-    rs.setField(u"ContribPubblico", kl::Variant(numeroItaliano(c[10])));
-    rs.setField(u"ContribPrivato", kl::Variant(c[11].isEmpty() ? 0.0 : numeroItaliano(c[11])));
-    rs.setField(u"CostoTotale", kl::Variant(numeroItaliano(c[12])));
+    rs.setField(u"ContribPubblico", kl::Variant(decimale(c[10], opzioni)));
+    rs.setField(u"ContribPrivato",
+                kl::Variant(c[11].isEmpty() && opzioni.privatoVuotoZero ? 0.0 : decimale(c[11], opzioni)));
+    rs.setField(u"CostoTotale", kl::Variant(decimale(c[12], opzioni)));
     rs.setField(u"CodSettoreComparto", kl::Variant(c[13]));
     if (!CampoInStringa(kl::Variant(c[14]), QStringLiteral("str")).isEmpty())
         rs.setField(u"NumDipendenti", kl::Variant(c[14].trimmed()));
@@ -48,9 +52,11 @@ void scriviProvvisoria(kl::Recordset& rs, const std::array<QString, 51>& c) {
     rs.setField(u"MenoDi15Dip", kl::Variant(c[20]));
     rs.setField(u"NumPratica", kl::Variant(c[21]));
     rs.setField(u"AnnGest", kl::Variant(c[22]));
-    rs.setField(u"CoeffQuotaPri", kl::Variant(c[23].isEmpty() ? 0.0 : numeroItaliano(c[23])));
+    rs.setField(u"CoeffQuotaPri", kl::Variant(c[23].isEmpty() ? 0.0 : decimale(c[23], opzioni)));
     rs.update();
 }
+
+namespace {
 
 // The columns every stage row takes from the work row on an insertion.
 const char16_t* const kColonneComuni[] = {u"IdAttivita",        u"AzIpAddress",         u"AzCodice",
@@ -87,7 +93,10 @@ void inserisciStadi(kl::Recordset& aziende, kl::Recordset& provvi, bool allieviN
     }
 }
 
-void aggiornaTutto(kl::Database& db, const QString& annGest, const QString& numPratica) {
+const char16_t* const kCofinanziamenti[] = {u"CofRedditoAllievi", u"AltroCof"};
+
+void aggiornaTutto(kl::Database& db, const QString& annGest, const QString& numPratica,
+                   const OpzioniAziendeCorsi& opzioni) {
     CreaInstantaneaAziende(annGest, numPratica);
     {
         auto istantanea = db.openRecordset(QStringLiteral("TempAziendeCorsi"), kl::RecordsetType::Snapshot);
@@ -122,6 +131,8 @@ void aggiornaTutto(kl::Database& db, const QString& annGest, const QString& numP
             if (riga->eof()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
             riga->edit();
             for (const char16_t* colonna : kColonneAggiornate) riga->setField(colonna, provvi->field(colonna));
+            if (opzioni.svuotaCofinanziamenti)
+                for (const char16_t* colonna : kCofinanziamenti) riga->setField(colonna, provvi->field(colonna));
             if (stadio == 18) riga->setField(u"NumAllievi", provvi->field(u"NumAllievi"));
             riga->update();
         }
@@ -138,11 +149,57 @@ bool confermaAggiornamento(const QString& ultimaRiga) {
 
 }  // namespace
 
+void ApplicaAziendeProvvisorie(const QString& annGest, const QString& numPratica, const OpzioniAziendeCorsi& opzioni) {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    auto trasmesso = db.openRecordset(QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE IdAttivita IN "
+                                                     "(SELECT IdAttivita FROM AziendeCorsi_Provvi)"),
+                                      kl::RecordsetType::Snapshot);
+    if (trasmesso->eof()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
+    if (kl::CBool(trasmesso->field(u"RendicontoTrasmesso"))) {
+        kl::MsgBox(QStringLiteral("Per la pratica scaricata è già stato trasmesso il rendiconto."));
+        return;
+    }
+
+    const qint64 nelFile =
+        kl::CLng(db.openRecordset(QStringLiteral("SELECT count(*) as NumAziendeAppoggio FROM AziendeCorsi_Provvi"),
+                                  kl::RecordsetType::Snapshot)
+                     ->field(u"NumAziendeAppoggio"));
+    auto locali = db.openRecordset(QStringLiteral("SELECT * FROM AziendeCorsi WHERE StatoAvanzamento = 18 AND "
+                                                  "AnnGest = ") +
+                                       sqlTesto(annGest) + QStringLiteral(" AND NumPratica = ") + sqlTesto(numPratica) +
+                                       QStringLiteral(" AND IdAttivita IN (SELECT IdAttivita FROM "
+                                                      "AziendeCorsi_Provvi)"),
+                                   kl::RecordsetType::Snapshot);
+    qint64 nelDatabase = 0;
+    for (; !locali->eof(); locali->moveNext()) ++nelDatabase;
+
+    if (nelDatabase == 0) {
+        auto aziende = db.openRecordset(QStringLiteral("AziendeCorsi"), kl::RecordsetType::Dynaset);
+        auto provvi = db.openRecordset(QStringLiteral("AziendeCorsi_Provvi"), kl::RecordsetType::Snapshot);
+        for (; !provvi->eof(); provvi->moveNext()) inserisciStadi(*aziende, *provvi, true);
+        return;
+    }
+    if (nelDatabase == nelFile) {
+        const bool nuove = EsistonoAziendeNuove();
+        const bool mancanti = EsistonoAziendeNonPiuPresenti(annGest, numPratica);
+        if ((nuove || mancanti) &&
+            !confermaAggiornamento(QStringLiteral("e gli eventuali dati inseriti nella gestione committenti "
+                                                  "dovranno essere riconfermati. Proseguire con "
+                                                  "l'aggiornamento?")))
+            return;
+    } else if (!confermaAggiornamento(
+                   QStringLiteral("e dovranno essere ricompilati. Proseguire con l'aggiornamento?"))) {
+        return;
+    }
+    aggiornaTutto(db, annGest, numPratica, opzioni);
+}
+
 bool AggAziendeCorsi(FinestraCaricamento& finestra, const QString& percorso, const QString&) {
     return caricamento::esegui(finestra, QStringLiteral("AggAziendeCorsi"), caricamento::RitentaInDebug::No, [&] {
         kl::Database& db = databaseAperto(g_dbKL5500);
         db.execute(QStringLiteral("DELETE * FROM AziendeCorsi_Provvi"), kl::FailOnError);
         const QStringList linee = caricamento::righe(percorso);
+        const OpzioniAziendeCorsi opzioni;
         qint64 conta = 0;
         QString annGest;
         QString numPratica;
@@ -150,56 +207,13 @@ bool AggAziendeCorsi(FinestraCaricamento& finestra, const QString& percorso, con
             auto provvi = db.openRecordset(QStringLiteral("AziendeCorsi_Provvi"), kl::RecordsetType::Dynaset);
             for (const QString& linea : linee) {
                 ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
-                scriviProvvisoria(*provvi, finestra.CampiScarico);
+                ScriviAziendaProvvisoria(*provvi, finestra.CampiScarico, opzioni);
                 annGest = finestra.CampiScarico[22];
                 numPratica = finestra.CampiScarico[21];
                 ++conta;
             }
         }
-        if (conta == 0) return true;
-
-        auto trasmesso = db.openRecordset(QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE IdAttivita IN "
-                                                         "(SELECT IdAttivita FROM AziendeCorsi_Provvi)"),
-                                          kl::RecordsetType::Snapshot);
-        if (trasmesso->eof()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
-        if (kl::CBool(trasmesso->field(u"RendicontoTrasmesso"))) {
-            kl::MsgBox(QStringLiteral("Per la pratica scaricata è già stato trasmesso il rendiconto."));
-            return true;
-        }
-
-        const qint64 nelFile =
-            kl::CLng(db.openRecordset(QStringLiteral("SELECT count(*) as NumAziendeAppoggio FROM AziendeCorsi_Provvi"),
-                                      kl::RecordsetType::Snapshot)
-                         ->field(u"NumAziendeAppoggio"));
-        auto locali =
-            db.openRecordset(QStringLiteral("SELECT * FROM AziendeCorsi WHERE StatoAvanzamento = 18 AND "
-                                            "AnnGest = ") +
-                                 sqlTesto(annGest) + QStringLiteral(" AND NumPratica = ") + sqlTesto(numPratica) +
-                                 QStringLiteral(" AND IdAttivita IN (SELECT IdAttivita FROM "
-                                                "AziendeCorsi_Provvi)"),
-                             kl::RecordsetType::Snapshot);
-        qint64 nelDatabase = 0;
-        for (; !locali->eof(); locali->moveNext()) ++nelDatabase;
-
-        if (nelDatabase == 0) {
-            auto aziende = db.openRecordset(QStringLiteral("AziendeCorsi"), kl::RecordsetType::Dynaset);
-            auto provvi = db.openRecordset(QStringLiteral("AziendeCorsi_Provvi"), kl::RecordsetType::Snapshot);
-            for (; !provvi->eof(); provvi->moveNext()) inserisciStadi(*aziende, *provvi, true);
-            return true;
-        }
-        if (nelDatabase == nelFile) {
-            const bool nuove = EsistonoAziendeNuove();
-            const bool mancanti = EsistonoAziendeNonPiuPresenti(annGest, numPratica);
-            if ((nuove || mancanti) &&
-                !confermaAggiornamento(QStringLiteral("e gli eventuali dati inseriti nella gestione committenti "
-                                                      "dovranno essere riconfermati. Proseguire con "
-                                                      "l'aggiornamento?")))
-                return true;
-        } else if (!confermaAggiornamento(
-                       QStringLiteral("e dovranno essere ricompilati. Proseguire con l'aggiornamento?"))) {
-            return true;
-        }
-        aggiornaTutto(db, annGest, numPratica);
+        if (conta > 0) ApplicaAziendeProvvisorie(annGest, numPratica, opzioni);
         return true;
     });
 }

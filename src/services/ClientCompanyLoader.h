@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 class FinestraCaricamento;
+namespace kl {
+class Recordset;
+}
 
 // The client-company loader: kl_AziendeCorsi.txt (24 fields a line, one
 // company of one activity) is staged in AziendeCorsi_Provvi (emptied
@@ -29,3 +33,31 @@ class FinestraCaricamento;
 // either check) nothing is changed, ErroreCaricamento is "AggAziendeCorsi -
 // " with the number and description, and the result is false; no retry.
 bool AggAziendeCorsi(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella);
+
+// The one procedure of the client-company loaders of the dossier download
+// (above) and of the final-report download (rendiconto/ClientCompanyReload),
+// with their differences as options.
+struct OpzioniAziendeCorsi {
+    // An update also rewrites CofRedditoAllievi and AltroCof from the work
+    // copy, which never carries them: the companies' co-financing amounts
+    // are emptied.
+    bool svuotaCofinanziamenti = false;
+    // An empty field 12 (ContribPrivato) reads as 0; otherwise it fails like
+    // fields 11 and 13.
+    bool privatoVuotoZero = true;
+    // Decimal fields are read with a point, whatever the locale; otherwise
+    // the point becomes a comma and the text is read as an Italian number.
+    bool decimaliConPunto = false;
+};
+
+// Adds to the work copy `provvi` (AziendeCorsi_Provvi) the row of one record
+// of the client-company file (24 fields, field k at entry k - 1).
+// Conversion errors: 13 (and 6 past a column's range).
+void ScriviAziendaProvvisoria(kl::Recordset& provvi, std::span<const QString> campi,
+                              const OpzioniAziendeCorsi& opzioni);
+
+// Applies the filled work copy to AziendeCorsi, for the dossier of its last
+// record (`annGest`, `numPratica`): the refusal of a transmitted final
+// report, the questions and the insertion or update described above. Errors
+// reach the caller (the loader's transaction undoes everything).
+void ApplicaAziendeProvvisorie(const QString& annGest, const QString& numPratica, const OpzioniAziendeCorsi& opzioni);

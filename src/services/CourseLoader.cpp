@@ -61,28 +61,6 @@ bool macrocorsoEscluso(const kl::Recordset& rs) {
     return diret == 39 || diret == 57 || diret == 72;
 }
 
-void marcaInterventiHandicap(const QString& idAttivita) {
-    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET CausaleSoppressione = 0 WHERE TipoAttivita = 'I' AND "
-                                       "IdCorsoPadre = ") +
-                            caricamento::numeroCriterio(idAttivita),
-                        kl::FailOnError);
-}
-
-bool confermaEliminazione(const kl::Recordset& rs) {
-    const QString domanda =
-        QStringLiteral("ATTENZIONE: l'attività ") + stored(rs, u"ProgrAttivita") + QStringLiteral(" - ") +
-        stored(rs, u"AnnoInizio") + QStringLiteral(" - ") + stored(rs, u"ProgrAccorp") + QStringLiteral(" - ") +
-        stored(rs, u"DenCorso") + QStringLiteral(" risulta soppressa da archivio centrale.") + kACapo + kACapo +
-        QStringLiteral(
-            "Se non occorre effettuare dichiarazioni di spesa su questa attività, è opportuno eliminarla "
-            "dalla base dati locale.") +
-        kACapo +
-        QStringLiteral(
-            "Eliminare l'attività (tutti i dati eventualmente imputati su di essa, e anche gli eventuali "
-            "interventi handicap, verranno cancellati senza possibilità di recupero) ?");
-    return kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Attività soppressa da Centrale")) == kl::Answer::Yes;
-}
-
 // CausaleSoppressione from field 23 (trimmed): empty is not suppressed.
 void scriviSoppressione(kl::Recordset& rs, const QString& campo23, bool nuova, const QString& idAttivita) {
     const QString causale = senzaSpaziAgliEstremi(campo23);
@@ -91,14 +69,16 @@ void scriviSoppressione(kl::Recordset& rs, const QString& campo23, bool nuova, c
             rs.setField(u"CausaleSoppressione", ConvertiValore(causale, QStringLiteral("B")));
         } else {
             rs.setField(u"CausaleSoppressione", kl::Variant::fromByte(0));
-            marcaInterventiHandicap(idAttivita);
+            SopprimiInterventiHandicap(idAttivita);
         }
         return;
     }
     if (causale.isEmpty() || macrocorsoEscluso(rs)) return;
-    if (confermaEliminazione(rs)) {
+    if (EliminazioneAttivitaSoppressaConfermata(rs, QStringLiteral("Se non occorre effettuare dichiarazioni di spesa "
+                                                                   "su questa attività, è opportuno "
+                                                                   "eliminarla dalla base dati locale."))) {
         rs.setField(u"CausaleSoppressione", kl::Variant::fromByte(0));
-        marcaInterventiHandicap(idAttivita);
+        SopprimiInterventiHandicap(idAttivita);
     } else {
         rs.setField(u"CausaleSoppressione", ConvertiValore(causale, QStringLiteral("B")));
     }
@@ -187,6 +167,25 @@ void scriviReportEAvvisa(const FinestraCaricamento& finestra, const QString& rep
 }
 
 }  // namespace
+
+bool EliminazioneAttivitaSoppressaConfermata(const kl::Recordset& rs, const QString& consiglio) {
+    const QString domanda = QStringLiteral("ATTENZIONE: l'attività ") + stored(rs, u"ProgrAttivita") +
+                            QStringLiteral(" - ") + stored(rs, u"AnnoInizio") + QStringLiteral(" - ") +
+                            stored(rs, u"ProgrAccorp") + QStringLiteral(" - ") + stored(rs, u"DenCorso") +
+                            QStringLiteral(" risulta soppressa da archivio centrale.") + kACapo + kACapo + consiglio +
+                            kACapo +
+                            QStringLiteral(
+                                "Eliminare l'attività (tutti i dati eventualmente imputati su di essa, e anche gli "
+                                "eventuali interventi handicap, verranno cancellati senza possibilità di recupero) ?");
+    return kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Attività soppressa da Centrale")) == kl::Answer::Yes;
+}
+
+void SopprimiInterventiHandicap(const QString& idAttivita) {
+    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET CausaleSoppressione = 0 WHERE TipoAttivita = 'I' AND "
+                                       "IdCorsoPadre = ") +
+                            caricamento::numeroCriterio(idAttivita),
+                        kl::FailOnError);
+}
 
 QString NomeReportVariazioneChiavi(const QString& numPratica) {
     return QStringLiteral("VariazioneChiaviPratica") + SostituisciBarre(numPratica) + QStringLiteral(".TXT");

@@ -3,6 +3,9 @@
 #include <QString>
 
 class FinestraCaricamento;
+namespace kl {
+class Recordset;
+}
 
 // The course loader: kl_corsi.txt into Corsi, one activity per line, found
 // by IdAttivita and updated, or added. Along the way it keeps or clears the
@@ -22,6 +25,16 @@ class FinestraCaricamento;
 // or the empty-file text). In the "DEBUG" run mode a failure offers
 // "RESUME" (bounded).
 bool AggCorsi(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella);
+
+// The question "Attività soppressa da Centrale" (Yes, No) on the activity of
+// the current row of `rs`: its ProgrAttivita, AnnoInizio, ProgrAccorp and
+// DenCorso (a Null adds nothing), then `consiglio` as the advice line. True
+// for Yes.
+bool EliminazioneAttivitaSoppressaConfermata(const kl::Recordset& rs, const QString& consiglio);
+
+// CausaleSoppressione 0 on the handicap interventions (TipoAttivita "I") of
+// the activity whose IdAttivita the text gives. Not a number: 13.
+void SopprimiInterventiHandicap(const QString& idAttivita);
 
 // The name of the key-change report of a dossier: a plain file name.
 QString NomeReportVariazioneChiavi(const QString& numPratica);

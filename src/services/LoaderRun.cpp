@@ -14,16 +14,23 @@
 #include "services/LoaderWindow.h"
 
 #include <QFile>
+#include <QLocale>
 
 namespace caricamento {
 
 bool esegui(FinestraCaricamento& finestra, const QString& nomeCaricatore, RitentaInDebug ritenta,
             const std::function<bool()>& corpo) {
-    bool esito = false;
     kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     if (ritenta == RitentaInDebug::No) retry.maxAttempts(1);
+    return esegui(finestra.ErroreCaricamento, nomeCaricatore, retry, {}, corpo);
+}
+
+bool esegui(QString& errore, const QString& nomeCaricatore, kl::DebugRetry& retry,
+            const std::function<void(const kl::AppError&)>& mostra, const std::function<bool()>& corpo) {
+    bool esito = false;
     retry.onError([&](const kl::AppError& e) {
-        finestra.ErroreCaricamento = nomeCaricatore + QStringLiteral(" - ") + e.numberAndDescription();
+        errore = nomeCaricatore + QStringLiteral(" - ") + e.numberAndDescription();
+        if (mostra) mostra(e);
     });
     const bool completato = retry.run([&] {
         kl::Transaction transazione(*g_dbKL5500);
@@ -80,6 +87,15 @@ Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const Q
 double numero(const QString& campo) {
     if (campo.trimmed().isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("caricamento"));
     return kl::CDbl(kl::Variant(campo));
+}
+
+double numeroConPunto(const QString& campo) {
+    QLocale conPunto = QLocale::c();
+    conPunto.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double valore = conPunto.toDouble(campo.trimmed(), &ok);
+    if (!ok) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("caricamento"));
+    return valore;
 }
 
 kl::Variant inLong(const QString& campo) {

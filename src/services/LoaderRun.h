@@ -10,7 +10,9 @@
 
 class FinestraCaricamento;
 namespace kl {
+class AppError;
 class Database;
+class DebugRetry;
 class Recordset;
 }  // namespace kl
 
@@ -31,6 +33,13 @@ enum class RitentaInDebug { No, Si };
 // of the program passes through.
 bool esegui(FinestraCaricamento& finestra, const QString& nomeCaricatore, RitentaInDebug ritenta,
             const std::function<bool()>& corpo);
+
+// esegui for any loading state: `errore` takes the failure text (name,
+// " - ", number, " - ", description) of each failed run, then `mostra`, when
+// given, reports it. `retry` says whether and how the "DEBUG" mode retries
+// (maxAttempts 1: never).
+bool esegui(QString& errore, const QString& nomeCaricatore, kl::DebugRetry& retry,
+            const std::function<void(const kl::AppError&)>& mostra, const std::function<bool()>& corpo);
 
 // The lines of a downloaded file, decoded from Windows-1252: a line ends at
 // CR LF, LF or CR. A missing file raises 53.
@@ -64,6 +73,11 @@ Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const Q
 // The number a field reads as. An empty text or one that is not a number
 // raises 13.
 double numero(const QString& campo);
+
+// A decimal number written with a point and no grouping ("1234.56",
+// "-0.5"), whatever the locale. An empty text or one that is not such a
+// number raises 13.
+double numeroConPunto(const QString& campo);
 
 // Whole numbers of a field: 32-bit, 16-bit, 8-bit unsigned. An empty text
 // or one that is not a number raises 13; out of range 6.

@@ -29,20 +29,28 @@ QStringList fileDellaLista(const QString& nomeLista) {
 
 }  // namespace
 
-void ScomponiRecordScarico(FinestraCaricamento& finestra, const QString& riga) {
-    for (QString& campo : finestra.CampiScarico) campo.clear();
-    if (riga.size() > kLunghezzaMassimaRiga) kl::raiseError(kl::err::Overflow, QStringLiteral("ScomponiRecordScarico"));
+void ScomponiRecordInCampi(std::span<QString> campi, const QString& riga, bool scartaVuotiOltre, const QString& nome) {
+    for (QString& campo : campi) campo.clear();
+    if (riga.size() > kLunghezzaMassimaRiga) kl::raiseError(kl::err::Overflow, nome);
     qsizetype pos = 1;
-    int numero = 0;
+    size_t numero = 0;
     while (pos < riga.size()) {
+        if (numero >= campi.size()) {
+            if (!scartaVuotiOltre || riga.at(pos) != QChar('#')) kl::raiseError(kl::err::SubscriptOutOfRange, nome);
+            ++numero;
+            pos += 3;
+            continue;
+        }
         const qsizetype chiusura = riga.indexOf('#', pos);
-        if (chiusura < 0) kl::raiseError(kl::err::Overflow, QStringLiteral("ScomponiRecordScarico"));
-        if (numero >= FinestraCaricamento::kNumCampiScarico)
-            kl::raiseError(kl::err::SubscriptOutOfRange, QStringLiteral("ScomponiRecordScarico"));
-        finestra.CampiScarico[numero] = riga.mid(pos, chiusura - pos);
+        if (chiusura < 0) kl::raiseError(kl::err::Overflow, nome);
+        campi[numero] = riga.mid(pos, chiusura - pos);
         ++numero;
         pos = chiusura + 3;
     }
+}
+
+void ScomponiRecordScarico(FinestraCaricamento& finestra, const QString& riga) {
+    ScomponiRecordInCampi(finestra.CampiScarico, riga, false, QStringLiteral("ScomponiRecordScarico"));
 }
 
 qint64 ContaRigheFile(const QString& percorso) {

@@ -52,11 +52,11 @@ TEST_F(UnmanagedDossiersTest, KeepsOnlyTheListedDossiersInBothDatabases) {
     EXPECT_EQ(rows("SELECT IdAttivita FROM AllieviIscrizioni"), QStringList{"1001"});
     EXPECT_EQ(rows("SELECT IdAttivita FROM TblMaturati"), QStringList{"1001"});
     EXPECT_EQ(rows("SELECT NumPratica FROM Trasmessi"), QStringList{"2009/1234"});
-    // The working context is the kept dossier's closing declaration.
+    // The working context is the kept dossier of the closing declaration; its
+    // year, period and currency stay ("C" is no working period).
     EXPECT_EQ(rows("SELECT GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, NumPratica, Valuta "
                    "FROM Impostazioni"),
-              QStringList{"A|417|2010|C|60|2009|2009/1234|EURO"})
-        << "Valuta takes its default";
+              QStringList{"A|417|2009|1|60|2009|2009/1234|EURO"});
 
     EXPECT_EQ(receipts("SELECT IdAttivita FROM Corsi ORDER BY IdAttivita"), QStringList{"1001"});
     EXPECT_EQ(receipts("SELECT NumPratica FROM DaCancellare"), QStringList{"'2009/9999'"});
@@ -65,6 +65,20 @@ TEST_F(UnmanagedDossiersTest, KeepsOnlyTheListedDossiersInBothDatabases) {
     // A second run replaces the list left by the first.
     EliminaPraticheNonGestite();
     EXPECT_TRUE(receipts("SELECT NumPratica FROM DaCancellare").isEmpty());
+}
+
+// The context row is edited to the closing declaration's dossier; none is
+// ever added.
+TEST_F(UnmanagedDossiersTest, TheContextRowIsEditedNeverAdded) {
+    sql("UPDATE Trasmessi SET AnnGest = '2008' WHERE NumPratica = '2009/1234'");
+    sql("UPDATE Impostazioni SET AnnoSolare = '2011', Quadrimestre = '2', AnnGest = '2007'");
+    EliminaPraticheNonGestite();
+    EXPECT_EQ(rows("SELECT AnnoSolare, Quadrimestre, AnnGest, NumPratica FROM Impostazioni"),
+              QStringList{"2011|2|2008|2009/1234"});
+
+    sql("DELETE * FROM Impostazioni");
+    EliminaPraticheNonGestite();
+    EXPECT_EQ(number("SELECT Count(*) FROM Impostazioni"), 0);
 }
 
 TEST_F(UnmanagedDossiersTest, WithoutAClosingDeclarationTheContextStaysEmpty) {

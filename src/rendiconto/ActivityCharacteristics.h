@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class ContestoCaricamentoRend;
+
+// The activity characteristics of the final-report load: the file `percorso`
+// (full path, the program folder's "caratteristiche.txt") into `tabella`
+// (Caratteristiche), a row per key (CodArgomento, CodCaratteristica,
+// CodDiret, AnnGest, IdAttivita: fields 1, 2, 3, 4, 6) edited or added, with
+// NumPratica (field 10), Descrizione (5), Risposta (7), RispostaValidata (9);
+// RispostaCertificata becomes "" when the validated answer is "N" or when it
+// is Null, else it stays. Lines are read without blanks at their ends;
+// nothing is deleted; the caption is left as the step before set it.
+// True when every line was applied; on false nothing changed,
+// ErroreCaricamento is "AggCaratteristiche - " + number + " - " +
+// description, and the user is told "L'acquisizione dei dati delle
+// Caratteristiche non è andata a buon fine.". In the "DEBUG" run mode a
+// failure offers "Resume" (bounded).
+bool AggCaratteristiche(ContestoCaricamentoRend& contesto, const QString& percorso, const QString& tabella);
+
+// The inspection reports of the final-report load: the file `percorso`
+// ("verbali.txt") into `tabella` (Verbali), a row per key (Grup_Ope and
+// Operatore of the working context, AnnGest field 9, NumPratica field 2,
+// NumVerbale field 3) edited or added, with IdConvenzione (field 1),
+// DataVerbale (field 4, day/month/year), Punteggio (field 5, a point for
+// decimals; empty gives 0), Note, Osservazioni, EsitoIspezione (fields 6 to
+// 8). True when every line was applied; on false nothing changed and
+// ErroreCaricamento is "AggVerbali - " + number + " - " + description; no
+// message, no retry.
+bool AggVerbali(ContestoCaricamentoRend& contesto, const QString& percorso, const QString& tabella);

@@ -1,0 +1,69 @@
+#include "rendiconto/AttendanceHours.h"
+
+#include "core/BlankTrim.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RunMode.h"
+#include "rendiconto/RendFieldValues.h"
+#include "rendiconto/RendLoaderShape.h"
+#include "services/LoaderRun.h"
+
+#include <limits>
+
+namespace {
+
+int entro16Bit(int valore) {
+    if (valore < std::numeric_limits<qint16>::min() || valore > std::numeric_limits<qint16>::max())
+        kl::raiseError(kl::err::Overflow, QStringLiteral("CaricaOrePresenzaModuli"));
+    return valore;
+}
+
+// A stored hour column: Null as 0, rounded half to even, 16 bits.
+int oreMemorizzate(const kl::Recordset& rs, const char16_t* colonna) {
+    return kl::CInt(kl::Variant(CampoInNumero(rs.field(QStringView(colonna)))));
+}
+
+}  // namespace
+
+int OrePresenzaDelModulo(int oreModulo, int oreRiduzione, int oreAssenza, int oreCredito) {
+    return entro16Bit(entro16Bit(oreModulo - oreRiduzione) - entro16Bit(oreAssenza - oreCredito));
+}
+
+bool CaricaOrePresenzaModuli(ContestoCaricamentoRend& contesto) {
+    const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
+                                             rendiconto::RitentaInDebug::Messaggio::Testo, QStringLiteral("resume")};
+    return rendiconto::esegui(contesto, QStringLiteral("CaricaOrePresenzaModuli"), ritenta, [&] {
+        auto iscrizioni = g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
+        rendiconto::scorriFile(contesto, QStringLiteral("OrePresenzaModuli.tx1"),
+                               {QStringLiteral("Caricamento OrePresenzaModuli.tx1  -  Iscrizione Allievi")},
+                               [&](const rendiconto::Campi& c) {
+                                   iscrizioni->findFirst(
+                                       QStringLiteral("IdAttivita=") + rendiconto::intero(c[0]) +
+                                       QStringLiteral(" AND CodFiscale=") + sqlTesto(senzaSpaziAgliEstremi(c[3])) +
+                                       QStringLiteral(" AND Ritirato=False AND OreAssenzaAnnue Is Not Null"));
+                                   if (iscrizioni->noMatch() || !kl::IsNumeric(kl::Variant(c[4]))) return;
+                                   const int oreModulo = kl::CInt(kl::Variant(c[4]));
+                                   const int presenza =
+                                       OrePresenzaDelModulo(oreModulo, oreMemorizzate(*iscrizioni, u"OreRiduzione"),
+                                                            oreMemorizzate(*iscrizioni, u"OreAssenzaAnnue"),
+                                                            oreMemorizzate(*iscrizioni, u"OreCredForm"));
+                                   iscrizioni->edit();
+                                   iscrizioni->setField(u"OreModulo",
+                                                        kl::Variant::fromInteger(static_cast<qint16>(oreModulo)));
+                                   if (presenza >= 0)
+                                       iscrizioni->setField(u"OrePresenza",
+                                                            kl::Variant::fromInteger(static_cast<qint16>(presenza)));
+                                   else if (g_ModoEsecuzione == QLatin1String("DEBUG"))
+                                       kl::MsgBox(QStringLiteral("Il numero di ore di presenza risulta negativo."));
+                                   iscrizioni->update();
+                               });
+        iscrizioni->close();
+        return true;
+    });
+}

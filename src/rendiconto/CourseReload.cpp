@@ -1,0 +1,137 @@
+#include "rendiconto/CourseReload.h"
+
+#include "core/BlankTrim.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/ValueConversions.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "rendiconto/RendFieldValues.h"
+#include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendicontoGlobals.h"
+#include "rendiconto/ReloadNotices.h"
+#include "services/CourseLoader.h"
+#include "services/LoaderRun.h"
+
+namespace {
+
+void scriviSoppressione(kl::Recordset& rs, const rendiconto::Campi& c) {
+    if (c[3].isEmpty()) return;
+    const int diret = g_CodDiret;
+    if (rendiconto::colonna(rs, u"TipoAttivita") == QLatin1String("M") && (diret == 39 || diret == 57 || diret == 72))
+        return;
+    if (!EliminazioneAttivitaSoppressaConfermata(rs, QStringLiteral("Se non sono state effettuate dichiarazioni di "
+                                                                    "spesa su questa attività, è opportuno "
+                                                                    "eliminarla dalla base dati locale."))) {
+        rs.setField(u"CausaleSoppressione", kl::Variant(c[3]));
+        return;
+    }
+    rs.setField(u"CausaleSoppressione", kl::Variant::fromByte(0));
+    SopprimiInterventiHandicap(c[0]);
+}
+
+void scriviFineCorso(kl::Recordset& rs, const rendiconto::Campi& c) {
+    const bool finito = senzaSpaziAgliEstremi(c[7]) == QLatin1String("S");
+    const bool scriviData = !c[5].isEmpty() && (finito || rs.field(u"DataFine").isNull());
+    rs.setField(u"FineCorso", kl::Variant(finito));
+    if (scriviData) rs.setField(u"DataFine", ConvertiValore(c[5], QStringLiteral("D")));
+}
+
+void scriviCommittenti(kl::Recordset& rs, const rendiconto::Campi& c, bool modoConserva) {
+    const bool gestiti = PraticaGestisceCommittenti(static_cast<quint8>(kl::CByte(rs.field(u"CodDiret"))),
+                                                    kl::CInt(rs.field(u"AnnGest")), g_NumPratica);
+    if (!gestiti) {
+        rs.setField(u"CommittentiGestiti", kl::Variant(QStringLiteral("N")));
+        rs.setField(u"CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
+        return;
+    }
+    if (rendiconto::colonna(rs, u"TipoAttivita") == QLatin1String("P")) {
+        rs.setField(u"CommittentiGestiti", kl::Variant(QStringLiteral("S")));
+        rs.setField(u"CommittentiGestitiRicon", kl::Variant(QStringLiteral("S")));
+        return;
+    }
+    if (modoConserva) return;
+    const QString avviso = QStringLiteral("Per l'attività ") + c[0] +
+                           QStringLiteral(" sarà necessario riconfermare i dati nella sezione Gestione ");
+    if (rendiconto::colonna(rs, u"CommittentiGestiti") == QLatin1String("S"))
+        kl::MsgBox(avviso + QStringLiteral("Committenti"));
+    rs.setField(u"CommittentiGestiti", kl::Variant(QStringLiteral("N")));
+    if (rendiconto::colonna(rs, u"CommittentiGestitiRicon") == QLatin1String("S"))
+        kl::MsgBox(avviso + QStringLiteral("Riconosciuto Committenti"));
+    rs.setField(u"CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
+}
+
+struct Conteggi {
+    int rendicontati = 0;
+    int certificati = 0;
+};
+
+void aggiornaAttivita(kl::Recordset& rs, const rendiconto::Campi& c, bool modoConserva, Conteggi& conteggi) {
+    const QString rendicontato = rendiconto::colonna(rs, u"Rendicontato");
+    if (rendicontato == QLatin1String("S") || rendicontato == QLatin1String("N")) {
+        if (conteggi.rendicontati++ == 0 && !modoConserva)
+            AvvisaPraticaGiaGestita(QStringLiteral("gestite a consuntivo."), QStringLiteral("consuntivi"));
+    }
+    if (rendiconto::colonna(rs, u"Certificato") == QLatin1String("S")) {
+        if (conteggi.certificati++ == 0 && !modoConserva)
+            AvvisaPraticaGiaGestita(QStringLiteral("certificate a riconosciuto."), QStringLiteral("riconosciuti"));
+    }
+    rs.edit();
+    rs.setField(u"StatoAvanzamento", caricamento::inByte(c[2]));
+    scriviSoppressione(rs, c);
+    rs.setField(u"DataInizio", ConvertiValore(c[4], QStringLiteral("D")));
+    scriviFineCorso(rs, c);
+    rs.setField(u"AllieviPrevisti", caricamento::inIntero(c[6]));
+    if (!modoConserva) {
+        rs.setField(u"Rendicontato", kl::Variant(QString()));
+        rs.setField(u"Certificato", kl::Variant(QString()));
+    }
+    scriviCommittenti(rs, c, modoConserva);
+    rs.update();
+}
+
+bool aggiornaCorsi(ContestoCaricamentoRend& contesto, const QString& nome, bool modoConserva) {
+    const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::RigaDiComando};
+    return rendiconto::esegui(contesto, nome, ritenta, [&] {
+        Conteggi conteggi;
+        auto rs = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
+        rendiconto::scorriFile(contesto, QStringLiteral("RenCorsi.tx1"),
+                               {QStringLiteral("Caricamento RenCorsi.tx1  -  Aggiornamento Corsi")},
+                               [&](const rendiconto::Campi& c) {
+                                   rs->findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]));
+                                   if (rs->noMatch()) {
+                                       if (c[3].isEmpty())
+                                           kl::MsgBox(QStringLiteral("L'attività ") + c[0] +
+                                                          QStringLiteral(
+                                                              " non è presente nel DataBase, quindi non verrà "
+                                                              "acquisita. Contattare il servizio di assistenza VMT "
+                                                              "riportando questo messaggio"),
+                                                      kl::vbCritical, QStringLiteral("Aggiorna Corsi"));
+                                   } else if (kl::CBool(rs->field(u"RendicontoTrasmesso"))) {
+                                       const QString pratica = rendiconto::colonna(*rs, u"NumPratica");
+                                       if (!pratica.isEmpty() && !contesto.PraticheGiaTrasmesse.contains(pratica))
+                                           contesto.PraticheGiaTrasmesse << pratica;
+                                   } else {
+                                       aggiornaAttivita(*rs, c, modoConserva, conteggi);
+                                   }
+                               });
+        rs->close();
+        return true;
+    });
+}
+
+}  // namespace
+
+bool AggiornaCorsi(ContestoCaricamentoRend& contesto) {
+    return aggiornaCorsi(contesto, QStringLiteral("AggiornaCorsi"), !g_ModoAggiornaRendiconti.isEmpty());
+}
+
+bool AggiornaCorsi612(ContestoCaricamentoRend& contesto) {
+    return aggiornaCorsi(contesto, QStringLiteral("AggiornaCorsi612"), false);
+}
+
+bool AggiornaCorsi510(ContestoCaricamentoRend&) { return false; }

@@ -1,0 +1,137 @@
+#include "rendiconto/EnrolmentReload.h"
+
+#include "core/BlankTrim.h"
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "rendiconto/RendFieldValues.h"
+#include "rendiconto/RendLoaderShape.h"
+#include "services/LoaderRun.h"
+
+#include <QHash>
+
+namespace {
+
+using rendiconto::Campi;
+
+const QString kFileIscrizioni = QStringLiteral("RenIscri.tx1");
+const QString kDidascaliaCancella = QStringLiteral("Caricamento RenIscri.tx1  -  Cancellazione Iscrizioni");
+
+// Field 1 as the 32-bit number written into statements and searches.
+QString idAttivita(const Campi& c) { return rendiconto::intero(c[0]); }
+
+bool cancella(ContestoCaricamentoRend& contesto, const QString& nome, bool soloNonFiniti) {
+    return rendiconto::esegui(contesto, nome, {}, [&] {
+        rendiconto::scorriFile(contesto, kFileIscrizioni, {kDidascaliaCancella}, [&](const Campi& c) {
+            const QString id = idAttivita(c);
+            if (soloNonFiniti) {
+                const auto corso =
+                    g_dbKL5500->openRecordset(QStringLiteral("SELECT FineCorso FROM Corsi WHERE IdAttivita=") + id,
+                                              kl::RecordsetType::Snapshot);
+                if (corso->eof() || kl::CBool(corso->field(u"FineCorso"))) return;
+            }
+            g_dbKL5500->execute(QStringLiteral("DELETE * FROM AllieviIscrizioni WHERE IdAttivita=") + id,
+                                kl::FailOnError);
+        });
+        return true;
+    });
+}
+
+void marcaFineCorso(const QString& id) {
+    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET FineCorso=True WHERE IdAttivita=") + id, kl::FailOnError);
+    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET FineCorso=True WHERE TipoAttivita='I' AND IdCorsoPadre=") + id,
+                        kl::FailOnError);
+}
+
+QString esitoDelCodice(const QString& codice, bool* noto) {
+    static const QHash<QString, QString> esiti = {{QStringLiteral("I"), QStringLiteral("IDONEO")},
+                                                  {QStringLiteral("N"), QStringLiteral("NON IDONEO")},
+                                                  {QStringLiteral("A"), QStringLiteral("ASSENTE")},
+                                                  {QStringLiteral("H"), QStringLiteral("ATTESTATO DI FREQUENZA")},
+                                                  {QString(), QString()}};
+    *noto = esiti.contains(codice);
+    return esiti.value(codice);
+}
+
+// The final data of one record; `conRitiro` reads the withdrawal mark of
+// field 12.
+void scriviEsito(kl::Recordset& rs, const Campi& c, bool conRitiro) {
+    const bool ritiro = conRitiro && !c[11].isEmpty();
+    const bool ammesso = senzaSpaziAgliEstremi(c[3]) == QLatin1String("S");
+    rs.setField(u"Ritirato", kl::Variant(senzaSpaziAgliEstremi(c[2]) == QLatin1String("S") || ritiro));
+    QString valoreAmmesso = QStringLiteral("N");
+    if (ammesso)
+        valoreAmmesso = QStringLiteral("S");
+    else if (ritiro)
+        valoreAmmesso.clear();
+    else if (conRitiro && !c[4].isEmpty())
+        valoreAmmesso = QStringLiteral("S");
+    rs.setField(u"Ammesso", kl::Variant(valoreAmmesso));
+    bool noto = false;
+    const QString esito = esitoDelCodice(senzaSpaziAgliEstremi(c[4]), &noto);
+    if (ritiro)
+        rs.setField(u"EsitoFinale", kl::Variant(QString()));
+    else if (noto)
+        rs.setField(u"EsitoFinale", kl::Variant(esito));
+}
+
+void scriviIscrizione(kl::Recordset& rs, const Campi& c, bool conRitiro) {
+    scriviEsito(rs, c, conRitiro);
+    rs.setField(u"Uditore", kl::Variant(senzaSpaziAgliEstremi(c[5]) == QLatin1String("S")));
+    if (rs.field(u"CostoOrario").isNull()) rs.setField(u"CostoOrario", kl::Variant(0.0));
+    if (rs.field(u"CostoOrarioEuro").isNull()) rs.setField(u"CostoOrarioEuro", kl::Variant(0.0));
+    if (rs.field(u"PhaisingOut").isNull()) rs.setField(u"PhaisingOut", kl::Variant(QString()));
+    rs.setField(u"OreAssenzaAnnue", caricamento::inIntero(c[6]));
+    rs.setField(u"OreCredForm", caricamento::inIntero(c[7]));
+    rs.setField(u"OreRiduzione", caricamento::inIntero(c[8]));
+    static const QStringList articoli = {QStringLiteral("17"), QStringLiteral("18"), QStringLiteral("19"),
+                                         QStringLiteral("20")};
+    rs.setField(u"DescArticolo", kl::Variant(articoli.contains(c[9]) ? c[10] : QString()));
+}
+
+bool caricaIscri(ContestoCaricamentoRend& contesto, bool conRitiro) {
+    const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
+                                             rendiconto::RitentaInDebug::Messaggio::Nessuno};
+    return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), ritenta, [&] {
+        auto iscrizioni = g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
+        const auto corsi = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Snapshot);
+        rendiconto::scorriFile(contesto, kFileIscrizioni,
+                               {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
+                               [&](const Campi& c) {
+                                   const QString id = idAttivita(c);
+                                   marcaFineCorso(id);
+                                   const QString codFiscale = senzaSpaziAgliEstremi(c[1]);
+                                   iscrizioni->findFirst(QStringLiteral("IdAttivita=") + id +
+                                                         QStringLiteral(" AND CodFiscale=") + sqlTesto(codFiscale));
+                                   if (!iscrizioni->noMatch()) {
+                                       iscrizioni->edit();
+                                   } else {
+                                       corsi->findFirst(QStringLiteral("IdAttivita=") + id);
+                                       if (corsi->noMatch()) return;
+                                       iscrizioni->addNew();
+                                       iscrizioni->setField(u"IdAttivita", caricamento::inLong(c[0]));
+                                       iscrizioni->setField(u"CodFiscale", kl::Variant(codFiscale));
+                                   }
+                                   scriviIscrizione(*iscrizioni, c, conRitiro);
+                                   iscrizioni->update();
+                               });
+        iscrizioni->close();
+        return true;
+    });
+}
+
+}  // namespace
+
+bool CancellaIscri(ContestoCaricamentoRend& contesto) {
+    return cancella(contesto, QStringLiteral("CancellaIscri"), true);
+}
+
+bool CancellaIscriAllievi(ContestoCaricamentoRend& contesto) {
+    return cancella(contesto, QStringLiteral("CancellaIscriAllievi"), false);
+}
+
+bool CaricaIscri(ContestoCaricamentoRend& contesto) { return caricaIscri(contesto, true); }
+
+bool CaricaIscri607(ContestoCaricamentoRend& contesto) { return caricaIscri(contesto, false); }

@@ -1,0 +1,33 @@
+#include "rendiconto/RendFieldValues.h"
+
+#include "core/BlankTrim.h"
+#include "core/FieldProcedures.h"
+#include "core/ValueConversions.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "services/LoaderRun.h"
+
+namespace rendiconto {
+
+kl::Variant senzaSpazi(const QString& campo) { return kl::Variant(senzaSpaziAgliEstremi(campo)); }
+
+kl::Variant testoS(const QString& campo) { return ConvertiValore(campo, QStringLiteral("S")); }
+
+QString intero(const QString& campo) { return QString::number(kl::CLng(caricamento::inLong(campo))); }
+
+QString colonna(const kl::Recordset& rs, const char16_t* nome) {
+    return VarianteInStringa(rs.field(QStringView(nome)));
+}
+
+void scriviNascitaESesso(kl::Recordset& rs, std::span<const QString> c) {
+    const QString nascita = senzaSpaziAgliEstremi(c[3]);
+    rs.setField(u"DataNascGG", kl::Variant(nascita.left(2)));
+    rs.setField(u"DataNascMM", kl::Variant(nascita.mid(2, 2)));
+    rs.setField(u"DataNascAAAA", kl::Variant(nascita.right(4)));
+    rs.setField(u"ComuneNasc", testoS(c[4]));
+    rs.setField(u"EsteroNasc", testoS(c[5]));
+    rs.setField(u"CittaEsteraNasc", testoS(c[6]));
+    rs.setField(u"Sesso", senzaSpazi(c[7]));
+}
+
+}  // namespace rendiconto

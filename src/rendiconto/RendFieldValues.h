@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QString>
+#include <span>
+
+namespace kl {
+class Recordset;
+}
+
+// The values the final-report loaders take from their fields and rows.
+namespace rendiconto {
+
+// The field without blanks at its ends (an empty field gives "").
+kl::Variant senzaSpazi(const QString& campo);
+// ConvertiValore "S": Null for an empty field, else without blanks at its
+// ends.
+kl::Variant testoS(const QString& campo);
+// The field as a 32-bit whole number, written as SQL reads it ("1001").
+// Empty or not a number raises 13; out of range 6.
+QString intero(const QString& campo);
+// A column of the current row as text ("" for Null).
+QString colonna(const kl::Recordset& rs, const char16_t* nome);
+
+// Fields 4 to 8 of a person's record (trainees and teachers alike) into the
+// current row: the birth date "ddmmyyyy" without blanks at its ends by
+// position into DataNascGG (characters 1-2), DataNascMM (3-4) and
+// DataNascAAAA (the last four); ComuneNasc, EsteroNasc, CittaEsteraNasc
+// through testoS; Sesso without blanks at its ends.
+void scriviNascitaESesso(kl::Recordset& rs, std::span<const QString> campi);
+
+}  // namespace rendiconto

@@ -1,0 +1,57 @@
+#include "rendiconto/RendLoaderShape.h"
+
+#include "core/BlankTrim.h"
+#include "core/ProgramFolder.h"
+#include "platform/base/AppError.h"
+#include "platform/ui/DebugRetry.h"
+#include "platform/ui/Dialogs.h"
+#include "rendiconto/RendRecordReader.h"
+#include "services/LoaderRun.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace rendiconto {
+
+bool esegui(ContestoCaricamentoRend& contesto, const QString& nome, const RitentaInDebug& ritenta,
+            const std::function<bool()>& corpo) {
+    const bool riga = ritenta.prova == RitentaInDebug::Prova::RigaDiComando;
+    kl::DebugRetry retry(ritenta.testo,
+                         riga ? kl::DebugRetry::When::CommandLineIsDebug : kl::DebugRetry::When::RunModeIsDebug);
+    if (ritenta.prova == RitentaInDebug::Prova::Mai) retry.maxAttempts(1);
+    if (ritenta.messaggio != RitentaInDebug::Messaggio::Testo) retry.withoutBox();
+    std::function<void(const kl::AppError&)> mostra;
+    if (ritenta.messaggio == RitentaInDebug::Messaggio::Descrizione)
+        mostra = [&retry](const kl::AppError& e) {
+            if (retry.offered()) kl::MsgBox(e.description());
+        };
+    if (ritenta.messaggio == RitentaInDebug::Messaggio::Errore)
+        mostra = [&retry, &contesto](const kl::AppError&) {
+            if (retry.offered()) kl::MsgBox(contesto.ErroreCaricamento);
+        };
+    return caricamento::esegui(contesto.ErroreCaricamento, nome, retry, mostra, corpo);
+}
+
+void scorriFile(ContestoCaricamentoRend& contesto, const QString& percorso, const Scorrimento& modo,
+                const std::function<void(const Campi& campi)>& riga) {
+    const QStringList linee = caricamento::righe(kl::inProgramFolder(percorso));
+    AvanzamentoRendiconto& barra = contesto.avanzamento;
+    if (modo.dimensionaBarra) {
+        barra.impostaMassimo(static_cast<int>(std::clamp<qsizetype>(linee.size(), 1, std::numeric_limits<int>::max())));
+        barra.impostaValore(1);
+    }
+    if (!modo.didascalia.isNull()) barra.impostaDidascalia(modo.didascalia);
+    barra.ridisegnaAttesa();
+    for (const QString& linea : linee) {
+        ScomponiRecordRendiconti(contesto, modo.togliSpazi ? senzaSpaziAgliEstremi(linea) : linea);
+        avanzaBarra(barra);
+        riga(contesto.CampiRecordRend);
+    }
+}
+
+void avanzaBarra(AvanzamentoRendiconto& avanzamento) {
+    avanzamento.impostaValore(avanzamento.massimo() > avanzamento.valore() ? avanzamento.valore() + 1
+                                                                           : avanzamento.massimo());
+}
+
+}  // namespace rendiconto

@@ -1,0 +1,5 @@
+#include "rendiconto/RendicontoGlobals.h"
+
+QString g_ModoAggiornaRendiconti;
+QString g_ElencoAllieviNuovi;
+QString g_ElencoIscrizioniVariate;

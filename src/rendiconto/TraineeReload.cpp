@@ -1,0 +1,75 @@
+#include "rendiconto/TraineeReload.h"
+
+#include "core/BlankTrim.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/SqlLiterals.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "rendiconto/RendFieldValues.h"
+#include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendicontoGlobals.h"
+
+namespace {
+
+using rendiconto::Campi;
+
+// The seventeen columns after the tax code, in the register's order.
+void scriviAllievo(kl::Recordset& rs, const Campi& c) {
+    rs.setField(u"Cognome", rendiconto::senzaSpazi(c[1]));
+    rs.setField(u"Nome", kl::Variant(senzaSpaziAgliEstremi(c[2]).left(25)));
+    rendiconto::scriviNascitaESesso(rs, c);
+    rs.setField(u"Nazionalita", rendiconto::testoS(c[8]));
+    rs.setField(u"Cittadinanza", rendiconto::testoS(c[9]));
+    rs.setField(u"ComuneRes", rendiconto::senzaSpazi(c[10]));
+    rs.setField(u"EsteroRes", rendiconto::senzaSpazi(c[11]));
+    rs.setField(u"CittaEsteraRes", rendiconto::testoS(c[12]));
+    rs.setField(u"IndirRes", rendiconto::testoS(c[13]));
+    rs.setField(u"CAPRes", rendiconto::testoS(c[14]));
+    rs.setField(u"PrefRes", rendiconto::testoS(c[15]));
+    rs.setField(u"TelRes",
+                rendiconto::testoS(c[16] == QLatin1String("0000000000") ? QStringLiteral("00000000") : c[16]));
+    rs.setField(u"ConsensoInternet", kl::Variant(senzaSpaziAgliEstremi(c[17]) == QLatin1String("S")));
+}
+
+bool caricaAnag(ContestoCaricamentoRend& contesto, const QString& nome, const rendiconto::RitentaInDebug& ritenta,
+                bool elencaNuovi) {
+    return rendiconto::esegui(contesto, nome, ritenta, [&] {
+        auto rs = g_dbKL5500->openRecordset(QStringLiteral("AllieviAnagrafica"), kl::RecordsetType::Dynaset);
+        rendiconto::scorriFile(contesto, QStringLiteral("RenAnag.tx1"),
+                               {QStringLiteral("Caricamento RenAnag.tx1  -  Caricamento Allievi")},
+                               [&](const Campi& c) {
+                                   const QString codFiscale = senzaSpaziAgliEstremi(c[0]);
+                                   rs->findFirst(QStringLiteral("CodFiscale = ") + sqlTesto(codFiscale));
+                                   if (rs->noMatch()) {
+                                       rs->addNew();
+                                       if (elencaNuovi)
+                                           g_ElencoAllieviNuovi += QStringLiteral("viduv allievo:  ") +
+                                                                   senzaSpaziAgliEstremi(c[1]) + QStringLiteral(" - ") +
+                                                                   senzaSpaziAgliEstremi(c[2]) + QStringLiteral(" - ") +
+                                                                   codFiscale + kACapo;
+                                       rs->setField(u"CodFiscale", kl::Variant(codFiscale));
+                                   } else {
+                                       rs->edit();
+                                   }
+                                   scriviAllievo(*rs, c);
+                                   rs->update();
+                               });
+        rs->close();
+        return true;
+    });
+}
+
+}  // namespace
+
+bool CaricaAnag(ContestoCaricamentoRend& contesto) {
+    return caricaAnag(contesto, QStringLiteral("CaricaAnag"),
+                      {rendiconto::RitentaInDebug::Prova::RigaDiComando,
+                       rendiconto::RitentaInDebug::Messaggio::Descrizione},
+                      false);
+}
+
+bool CaricaAnagAllievi(ContestoCaricamentoRend& contesto) {
+    return caricaAnag(contesto, QStringLiteral("CaricaAnagAllievi"), {}, true);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+class ContestoCaricamentoRend;
+
+// The trainee register of the final-report load: RenAnag.tx1 (one trainee a
+// line, 18 fields) into AllieviAnagrafica, found by the tax code (field 1
+// without blanks around it): an existing trainee is overwritten, a new one
+// added (with that code); nothing is deleted. Fields 2, 3 (its first 25
+// characters), 8, 11, 12 go in without blanks around them; field 4, the
+// birth date "ddmmyyyy" without blanks, into DataNascGG (characters 1-2),
+// DataNascMM (3-4) and DataNascAAAA (the last four); fields 5, 6, 7, 9,
+// 10, 13 to 17 through ConvertiValore "S" (empty gives Null; field 17 of
+// ten zeros is taken as eight); ConsensoInternet true when field 18,
+// without blanks, is "S". CodFiscaleCalc, CodFiscaleErr and CodFiscaleForz
+// are never written.
+// True when every line was loaded; on false nothing changed and
+// ErroreCaricamento is "CaricaAnag - " + number + " - " + description. In
+// the "DEBUG" command-line mode a failure shows the error's description and
+// runs the load again (bounded).
+bool CaricaAnag(ContestoCaricamentoRend& contesto);
+
+// CaricaAnag that appends to g_ElencoAllieviNuovi, for each trainee it adds,
+// "viduv allievo:  " + surname + " - " + first name (whole) + " - " + tax
+// code (each without blanks around it) + CR LF. No retry in any mode; its
+// failure text begins "CaricaAnagAllievi - ". Lines appended before a
+// failure stay in the list.
+bool CaricaAnagAllievi(ContestoCaricamentoRend& contesto);

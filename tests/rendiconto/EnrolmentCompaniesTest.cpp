@@ -1,0 +1,76 @@
+// The enrolments' client companies of the final-report load.
+
+#include "RendFixture.h"
+#include "platform/ui/RunMode.h"
+#include "rendiconto/EnrolmentCompanies.h"
+
+namespace {
+
+using namespace persone;
+
+class EnrolmentCompaniesTest : public RendFixture {
+protected:
+    void SetUp() override {
+        dossier.addTrainee(kRossi, 1001);
+        build();
+        azienda(1001, "AB", 12, 3);
+        azienda(1002, "CD", 1, 1);
+        sql("UPDATE AllieviIscrizioni SET AzIpAddress = 'ZZ', AzCodice = 9, AzCompSubCodice = 9");
+    }
+    void azienda(int idAttivita, const QString& ip, int codice, int sub) {
+        for (const int stadio : {18, 40, 60})
+            sql(QString("INSERT INTO AziendeCorsi (IdAttivita, NumPratica, AnnGest, AzIpAddress, AzCodice, "
+                        "AzGruppoOperatore, AzCodOperatore, AzCompSubCodice, StatoAvanzamento) VALUES (%1, "
+                        "'2009/1234', '2009', '%2', %3, 'A', 417, %4, %5)")
+                    .arg(idAttivita)
+                    .arg(ip)
+                    .arg(codice)
+                    .arg(sub)
+                    .arg(stadio));
+    }
+    QString aziendaAllievo() {
+        return rows("SELECT AzIpAddress, AzCodice, AzCompSubCodice FROM AllieviIscrizioni").value(0);
+    }
+};
+
+// A company is taken only when its own activity knows it.
+TEST_F(EnrolmentCompaniesTest, TheCompanyMustBeKnownForTheEnrolmentsActivity) {
+    struct Case {
+        const char* what;
+        QStringList line;
+        QString company;
+    };
+    const Case cases[] = {
+        {"known only for another activity", {"1001", kRossi.codFiscale, "CD", "1", "1"}, "ZZ|9|9"},
+        {"unknown", {"1001", kRossi.codFiscale, "AB", "1", "23"}, "ZZ|9|9"},
+        {"no company named", {"1001", kRossi.codFiscale, "", "12", "3"}, "ZZ|9|9"},
+        {"no such enrolment", {"1002", kRossi.codFiscale, "CD", "1", "1"}, "ZZ|9|9"},
+        {"known for its activity", {"1001", " " + kRossi.codFiscale + " ", " AB ", "12", "3"}, "AB|12|3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        download("RenIscriAZ.tx1", {c.line});
+        ASSERT_TRUE(CaricaIscriAzi(contesto)) << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(aziendaAllievo(), c.company);
+    }
+    EXPECT_EQ(barra.didascalie.last(), "Caricamento RenIscriAZ.tx1  -  Iscrizione Allievi Committenti");
+}
+
+TEST_F(EnrolmentCompaniesTest, FailuresChangeNothing) {
+    const QString before = picture();
+    download("RenIscriAZ.tx1",
+             {{"1001", kRossi.codFiscale, "AB", "12", "3"}, {"1001", kRossi.codFiscale, "AB", "x", "3"}});
+    EXPECT_FALSE(CaricaIscriAzi(contesto));
+    EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaIscriAZ - 13 - "))
+        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(picture(), before);
+    g_ModoEsecuzione = "DEBUG";
+    download("RenIscriAZ.tx1", {{"y", kRossi.codFiscale, "AB", "12", "3"}});
+    dialogs.expectMessageContaining("CaricaIscriAZ - 13 - ").answer(kl::Answer::Ok).andDo([&] {
+        download("RenIscriAZ.tx1", {{"1001", kRossi.codFiscale, "AB", "12", "3"}});
+    });
+    EXPECT_TRUE(CaricaIscriAzi(contesto));
+    EXPECT_EQ(aziendaAllievo(), "AB|12|3");
+}
+
+}  // namespace

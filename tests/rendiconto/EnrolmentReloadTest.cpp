@@ -1,0 +1,113 @@
+// The enrolments of the final-report load.
+
+#include "RendFixture.h"
+#include "core/Globals.h"
+#include "rendiconto/EnrolmentReload.h"
+
+namespace {
+
+using namespace persone;
+
+// RenIscri.tx1: id, tax code, withdrawn, admitted, outcome, listener,
+// absence, credit, reduction, article code, article text, withdrawal mark.
+QStringList iscrizione(const QString& id, const QString& cf, const QString& ammesso, const QString& esito,
+                       const QString& ritiro = QString(), const QString& articolo = QString()) {
+    return {id, cf, "", ammesso, esito, "", "10", "2", "1", articolo, "Art. " + articolo, ritiro};
+}
+
+class EnrolmentReloadTest : public RendFixture {
+protected:
+    void SetUp() override {
+        dossier.addTrainee(kRossi, 1001);
+        dossier.addTrainee(kRosa, 1001);
+        dossier.addTrainee(kBianchi, 1002);
+        dossier.addTrainee(kVerde, 1002);
+        build();
+        sql("UPDATE Corsi SET FineCorso = True WHERE IdAttivita = 1002");
+        sql("UPDATE AllieviIscrizioni SET CostoOrario = Null, PhaisingOut = Null WHERE CodFiscale = '" +
+            kBianchi.codFiscale + "'");
+        sql("UPDATE AllieviIscrizioni SET CostoOrarioEuro = 12.5 WHERE CodFiscale = '" + kVerde.codFiscale + "'");
+    }
+    QStringList iscrizioni() {
+        return rows(
+            "SELECT IdAttivita, CodFiscale, IIf(Ritirato,'S','N'), Ammesso, EsitoFinale, IIf(Uditore,'S','N'), "
+            "CostoOrario, CostoOrarioEuro, PhaisingOut, OreAssenzaAnnue, OreCredForm, OreRiduzione, "
+            "DescArticolo FROM AllieviIscrizioni ORDER BY IdAttivita, CodFiscale");
+    }
+    QStringList fineCorso() { return rows("SELECT IdAttivita, IIf(FineCorso,'S','N') FROM Corsi ORDER BY IdAttivita"); }
+};
+
+// The final-report load: enrolments of a course not ended are replaced,
+// those of an ended course merged; each outcome code has its text; the
+// listed activities and their interventions end.
+TEST_F(EnrolmentReloadTest, EndedCoursesKeepTheirEnrolmentsOthersAreReplaced) {
+    QStringList uditore = iscrizione("1001", "VRDGPP70C03Z000K", "", "N", "", " 17");
+    uditore[5] = " S ";
+    download("RenIscri.tx1",
+             {iscrizione("1001", " " + kRossi.codFiscale + " ", "S", "I", "", "17"), uditore,
+              iscrizione("1001", "NRIPLA80A01L219Q", "", "A", "X"),
+              iscrizione("1002", "GLLFBA92D04A479E", "", " H ", "", "20"),
+              iscrizione("1002", kBianchi.codFiscale, "", "Z"), iscrizione("9999", "BLUMRC91E05L219R", "S", "I")});
+    ASSERT_TRUE(CancellaIscri(contesto)) << contesto.ErroreCaricamento.toStdString();
+    ASSERT_TRUE(CaricaIscri(contesto)) << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(iscrizioni(), (QStringList{"1001|NRIPLA80A01L219Q|S|||N|0|0||10|2|1|",
+                                         "1001|RSSMRA85A01L219X|N|S|IDONEO|N|0|0||10|2|1|Art. 17",
+                                         "1001|VRDGPP70C03Z000K|N|S|NON IDONEO|S|0|0||10|2|1|",
+                                         // An unknown code leaves the outcome; a Null cost becomes 0.
+                                         "1002|BNCLGU90B02A479Y|N|S|IDONEO|N|0|0||10|2|1|",
+                                         "1002|GLLFBA92D04A479E|N|S|ATTESTATO DI FREQUENZA|N|0|0||10|2|1|Art. 20",
+                                         // Not in the file, of an ended course: kept as it was.
+                                         "1002|VRDNNA88C43A479W|N|S|IDONEO|N|0|12,5|N|<null>|<null>|<null>|<null>"}));
+    EXPECT_EQ(fineCorso(), (QStringList{"1001|S", "1002|S", "1003|S"}));
+    EXPECT_EQ(barra.didascalie, (QStringList{"Caricamento RenIscri.tx1  -  Cancellazione Iscrizioni",
+                                             "Caricamento RenIscri.tx1  -  Iscrizione Allievi"}));
+}
+
+// The auditor request's pass deletes the enrolments of every listed
+// activity, ended or not; the older load pass reads no withdrawal mark.
+TEST_F(EnrolmentReloadTest, TheReDownloadReplacesEveryListedActivity) {
+    download("RenIscri.tx1", {iscrizione("1002", kBianchi.codFiscale, "", "", "X")});
+    ASSERT_TRUE(CancellaIscriAllievi(contesto)) << contesto.ErroreCaricamento.toStdString();
+    ASSERT_TRUE(CaricaIscri607(contesto)) << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT IdAttivita, CodFiscale, IIf(Ritirato,'S','N'), Ammesso, EsitoFinale FROM AllieviIscrizioni "
+                   "ORDER BY IdAttivita, CodFiscale"),
+              (QStringList{"1001|RSOLRA85A41L219Z|N|S|IDONEO", "1001|RSSMRA85A01L219X|N|S|IDONEO",
+                           "1002|BNCLGU90B02A479Y|N|N|"}));
+}
+
+TEST_F(EnrolmentReloadTest, FailuresChangeNothing) {
+    const QString before = picture();
+    QStringList senzaOre = iscrizione("1001", kRossi.codFiscale, "S", "I");
+    senzaOre[6] = "";
+    QStringList oreOltre = iscrizione("1001", kRossi.codFiscale, "S", "I");
+    oreOltre[7] = "40000";
+    QStringList articoloLungo = iscrizione("1001", kRossi.codFiscale, "S", "I", "", "18");
+    articoloLungo[10] = QString(46, 'A');
+    struct Case {
+        const char* what;
+        QStringList line;
+        QString error;
+    };
+    const Case cases[] = {
+        {"absence hours empty", senzaOre, "CaricaIscri - 13 - "},
+        {"credit hours past 16 bits", oreOltre, "CaricaIscri - 6 - "},
+        {"article text too long", articoloLungo, "CaricaIscri - 3163 - "},
+        {"activity not a number", iscrizione("x", kRossi.codFiscale, "S", "I"), "CaricaIscri - 13 - "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        download("RenIscri.tx1", {iscrizione("1002", kBianchi.codFiscale, "S", "N"), c.line});
+        EXPECT_FALSE(CaricaIscri(contesto));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith(c.error)) << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+    download("RenIscri.tx1", {iscrizione("1001", kRossi.codFiscale, "S", "I"), {""}});
+    EXPECT_FALSE(CancellaIscri(contesto));
+    EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CancellaIscri - 13 - "));
+    EXPECT_EQ(picture(), before);
+    QFile::remove(folder.path() + "/RenIscri.tx1");
+    EXPECT_FALSE(CancellaIscriAllievi(contesto));
+    EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CancellaIscriAllievi - 53 - "));
+}
+
+}  // namespace
