@@ -159,7 +159,7 @@ protected:
             {"000013", 1, true, kCorso, "g", 1, 200},     {"000014", 4, true, kCorso, "g", 1, 50},
             {"000015", 4, false, kCorso, "g", 1, 20},     {"000016", 1, true, kCorso, "h", 1, 0},
             {"000017", 1, true, kIntervento, "i", 1, 80}, {"000018", 1, true, kCorso, "l", 1, 300},
-            {"000019", 1, true, kCorso, "g", 2, 0.1},     {"000020", 1, true, kCorso, "g", 2, 0.2},
+            {"000019", 1, true, kCorso, "g", 2, 0.1001},  {"000020", 1, true, kCorso, "g", 2, 0.2},
             {"000021", 4, true, kCorso, "g", 2, 0.3},
         };
         for (const auto& s : shares) {
@@ -213,7 +213,8 @@ TEST_F(ExpenseItemTableTest, OneRowPerSubItemWithTheSummaryLabelsAndTotals) {
         {key("g1"), tail(amounts({"B.2 - Voce g", "Sottovoce g1", 150.0, 80.0}))},
         {key("l1"), tail(amounts({"C - Voce l", "Sottovoce l1", 300.0, 280.0}))},
     };
-    EXPECT_EQ(table, expected) << "h1 is only recognised, i1 on an activity not reported, g2 cancels out";
+    EXPECT_EQ(table, expected)
+        << "h1 is only recognised, i1 on an activity not reported, g2 comes to a hundredth of a cent";
 
     const auto totals =
         rows(*g_dbKL5500,
@@ -244,6 +245,41 @@ TEST_F(ExpenseItemTableTest, ADossierWithoutReportedActivitiesAndAFailure) {
                    "TotaleCostiIndiretti FROM TotaliSpeseGenerali_e_AllieviB"),
               before)
         << "a failure leaves the previous content";
+}
+
+// The chart "mnopq", whose indirect item is "q".
+class MnopqChartTest : public PrintTablesTest {
+protected:
+    MnopqChartTest() {
+        for (const char* item : {"m", "n", "o", "p", "q"}) {
+            dossier.addReceipts("VociSpesa").set("CodVoceSpesa", item).set("Descrizione", QString("Voce ") + item);
+            dossier.addReceipts("SottoVociSpesa")
+                .set("CodVoceSpesa", item)
+                .set("CodSottoVoceSpesa", 1)
+                .set("Descrizione", QString("Sottovoce ") + item)
+                .set("AssocVoceSpesa", item);
+        }
+        dossier.addReceipt(receipt("000031", 1, true));
+        dossier.addReceipt(receipt("000032", 1, true));
+        dossier.addQuoteShare("000031", kAnnualitaNormale, kCorso, "p", 1, 100, 100);
+        dossier.addQuoteShare("000032", kAnnualitaNormale, kCorso, "q", 1, 50, 100);
+    }
+};
+
+TEST_F(MnopqChartTest, TheLabelsAndTheIndirectItemOfTheChart) {
+    open();
+    g_dbVX7310->execute("DELETE * FROM VociSpesaDirettiva", kl::FailOnError);
+    for (const char* item : {"m", "n", "o", "p", "q"})
+        g_dbVX7310->execute(QString("INSERT INTO VociSpesaDirettiva (CodDocumento, AnnoGestione, CodVoceSpesa, "
+                                    "CostoIndirettoFunzionamento) VALUES (60, '2009', '%1', 'N')")
+                                .arg(item),
+                            kl::FailOnError);
+    CaricaTotaliSpeseGeneraliAllieviB("q");
+    EXPECT_EQ(rows(*g_dbKL5500,
+                   "SELECT CodVoceSpesa, DescrizioneVoce, TotaleB, TotaleCostiIndiretti, TotaleBeC "
+                   "FROM TotaliSpeseGenerali_e_AllieviB"),
+              (Rows{{key("p"), amounts({"B.4 - Voce p", 100.0, 50.0, 150.0})},
+                    {key("q"), amounts({"C - Voce q", 100.0, 50.0, 150.0})}}));
 }
 
 TEST_F(PrintTablesTest, IncomeStatementCByAssociatedItemAndByItem) {
