@@ -18,6 +18,7 @@
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
+#include "services/ServiceProtocol.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,6 +149,7 @@ bool StampaCheckList(qint32 IdOperazione, const QString& Periodo, const QString&
         else
             documento->print(kl::printer());
     });
+    PuntatoreNormale();
     kl::DoEvents();
     return fatto;
 }

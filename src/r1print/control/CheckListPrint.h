@@ -22,8 +22,9 @@ extern qint16 g_PaginaCheckList;
 // format) instead of being printed on the program's printer. Any other
 // failure shows "number - description" (with the command line exactly
 // "DEBUG" the step runs again, a bounded number of times) and ends the
-// check list with nothing printed or saved. True when the check list was
-// printed or saved.
+// check list with nothing printed or saved. A check list that was prepared
+// ends with the normal pointer and one yield to the message loop. True when
+// the check list was printed or saved.
 bool StampaCheckList(qint32 IdOperazione, const QString& Periodo, const QString& TipoStampa, qint16 pagina);
 
 // Prints the check lists of period "R" of every operation of the current
