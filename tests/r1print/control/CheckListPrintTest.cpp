@@ -29,8 +29,9 @@ protected:
     }
     void open(bool withTemplate = true) {
         build();
-        if (withTemplate)
+        if (withTemplate) {
             ASSERT_TRUE(QFile::copy(KL_CHECKLIST_TEMPLATE, QDir(program.folder()).filePath("ModelloR1-CheckList.dat")));
+        }
         sql("UPDATE Corsi SET Rendicontato = 'S', ModuloApprendistato = 'N', IdOperazione = IdAttivita - 500");
         for (const auto& [id, name] : std::initializer_list<std::pair<int, const char*>>{{501, "Corso^base"},
                                                                                          {502, "Corso accorpato"},
