@@ -90,6 +90,28 @@ TEST_F(RecognisedAmountImportTest, AmountsTypedInColumnVUpdateExactlyThoseShares
     EXPECT_EQ(recognised(), expected) << "the flat-rate CIF share keeps its amount";
     EXPECT_TRUE(QFile::exists(backupPath()));
     EXPECT_EQ(g_dbVX7310, nullptr);
+
+    // The work tables stay, with the columns named as the query names them.
+    auto receipts = program.openReceipts();
+    const auto names = [&](const char* table) {
+        QStringList fields;
+        auto rs = receipts->openRecordset(table);
+        for (int i = 0; i < rs->fieldCount(); ++i) fields << rs->fieldName(i);
+        return fields;
+    };
+    const QStringList imported = names("QQPPimportazione");
+    ASSERT_EQ(imported.size(), 30);
+    EXPECT_EQ(imported.mid(3, 3), (QStringList{"NumFattura", "QryTipoGiustificativi.Descrizione", "Data"}));
+    EXPECT_EQ(imported.mid(14, 2), (QStringList{"VociSpesa.Descrizione", "SottoVociSpesa.Descrizione"}));
+    EXPECT_EQ(imported.last(), "IdAttivita");
+    const QStringList extracted = names("QQPPestrazione");
+    EXPECT_EQ(extracted.first(), "IdAttivita");
+    EXPECT_EQ(extracted.mid(1), imported.mid(0, 29));
+    auto tutor = receipts->openRecordset(
+        "SELECT ProgrAttivita, IdAttivita FROM QQPPimportazione WHERE "
+        "ProgrGiustificativo = '000002'");
+    EXPECT_EQ(tutor->field(0), Variant("1-0"));
+    EXPECT_EQ(tutor->field(1).numberValue(), 1001) << "the activity found by matching";
 }
 
 TEST_F(RecognisedAmountImportTest, ACountThatDiffersIsAskedBothWays) {
