@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target KL5500 make-sample-folder
+cmake --build build -j "$(nproc)" --target KL5500 make-sample-folder auditor_template
 SAMPLE="${SAMPLE_DIR:-$PWD/sample}"
 # Only the program's own install rules: they need no other target built.
 cmake --install build --prefix "$SAMPLE" --component program >/dev/null

@@ -41,11 +41,6 @@ namespace cif_realignment {
     kl::EndProgram();
 }
 
-void puntatoreAttesa() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
 // The file moved into a folder of the program folder under a new name,
 // replacing an earlier copy. The copy goes through a temporary name; when it
 // cannot be made the file stays where it is and the earlier copy is kept.
@@ -73,7 +68,7 @@ bool scarica(FinestraServizi& finestra) {
         PuntatoreNormale();
         return false;
     }
-    puntatoreAttesa();
+    PuntatoreAttesa();
     const bool inviata = InviaRichiesta(finestra, destinazione,
                                         {{QStringLiteral("gruppo"), g_GrupOpe},
                                          {QStringLiteral("codice"), QString::number(g_Operatore)},
@@ -175,7 +170,7 @@ EsitoRamoCIF riallinea(FinestraServizi& finestra) {
         return EsitoRamoCIF::Riprendi;
     }
     sposta(QStringLiteral("CAR"), QStringLiteral("CANCELLATI_QQPP_CIF.car"));
-    puntatoreAttesa();
+    PuntatoreAttesa();
     const bool allineati = VerificaConsuntiviQuoteParteCIF(g_NumPratica);
     PuntatoreNormale();
     if (allineati)

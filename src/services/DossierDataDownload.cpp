@@ -26,11 +26,6 @@ QList<CampoQuery> query(bool varianteTest, const QString& anno, const QString& p
             {QStringLiteral("pratica"), pratica}};
 }
 
-void puntatoreAttesa() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
 }  // namespace dossier_data_download
 
 EsitoScaricoPratica ScaricaPratica(FinestraServizi& finestra, const ServizioCentrale& servizio, const QString& anno,
@@ -52,7 +47,7 @@ EsitoScaricoPratica ScaricaPratica(FinestraServizi& finestra, const ServizioCent
 }
 
 bool ScaricaDatiPratiche(FinestraServizi& finestra) {
-    dossier_data_download::puntatoreAttesa();
+    PuntatoreAttesa();
     const EsitoScaricoPratica esito =
         ScaricaPratica(finestra,
                        {QStringLiteral("DATIPRATICHE"), TipoServizio::Ponte, InterruttoreTest::VarianteTEST, true},

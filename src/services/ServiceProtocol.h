@@ -252,3 +252,6 @@ void MostraPaginaErroreServer(const QString& risposta);
 // The normal mouse pointer: every busy pointer set by the program is taken
 // away.
 void PuntatoreNormale();
+// The busy (hourglass) pointer, until PuntatoreNormale. Nothing without a
+// graphical application (tests of the logic, tools).
+void PuntatoreAttesa();

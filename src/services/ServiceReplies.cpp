@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -180,4 +181,9 @@ void MostraPaginaErroreServer(const QString& risposta) {
 void PuntatoreNormale() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+void PuntatoreAttesa() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }

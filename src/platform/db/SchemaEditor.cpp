@@ -20,11 +20,11 @@ namespace {
 const QString kMain = QStringLiteral("main");
 const QString kRebuildName = QStringLiteral("__kl_rebuild");
 
-bool validObjectName(const QString& name) {
+bool validObjectName(const QString& name, bool pointAllowed = false) {
     if (name.isEmpty() || name.size() > 64 || name.startsWith(QLatin1Char(' '))) return false;
     for (const QChar c : name) {
-        if (c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('`') || c == QLatin1Char('[') ||
-            c == QLatin1Char(']') || c.unicode() < 32) {
+        if ((c == QLatin1Char('.') && !pointAllowed) || c == QLatin1Char('!') || c == QLatin1Char('`') ||
+            c == QLatin1Char('[') || c == QLatin1Char(']') || c.unicode() < 32) {
             return false;
         }
     }
@@ -71,19 +71,19 @@ TableInfo& SchemaEditor::tableOrThrow(qint64 tableId) {
     return *t;
 }
 
-void SchemaEditor::validate(const TableInfo& table, const Catalog& catalog, qint64 ignoreId) const {
+void SchemaEditor::validate(const TableInfo& table, const Catalog& catalog, qint64 ignoreId, FieldNames names) const {
     if (!validObjectName(table.name)) raiseDbError(dberr::InvalidName, table.name);
     for (const auto& t : catalog.tables) {
         if (t.id != ignoreId && sameName(t.name, table.name)) raiseDbError(dberr::TableExists, table.name);
     }
     if (catalog.query(table.name)) raiseDbError(dberr::TableExists, table.name);
     if (table.fields.isEmpty()) raiseDbError(dberr::NoFieldDefined);
-    QSet<QString> names;
+    QSet<QString> taken;
     for (const auto& f : table.fields) {
-        if (!validObjectName(f.name)) raiseDbError(dberr::InvalidName, f.name);
+        if (!validObjectName(f.name, names == FieldNames::FromQuery)) raiseDbError(dberr::InvalidName, f.name);
         if (!isValidFieldType(f.type)) raiseDbError(dberr::InvalidFieldType);
-        if (names.contains(f.name.toLower())) raiseDbError(dberr::DuplicateFieldName, f.name);
-        names.insert(f.name.toLower());
+        if (taken.contains(f.name.toLower())) raiseDbError(dberr::DuplicateFieldName, f.name);
+        taken.insert(f.name.toLower());
     }
     QSet<QString> indexNames;
     int primaries = 0;
@@ -253,12 +253,12 @@ void SchemaEditor::writeTable(const TableInfo& before, TableInfo after) {
     ViewManager(core_).refreshDependents(changed);
 }
 
-qint64 SchemaEditor::createTable(TableInfo table) {
+qint64 SchemaEditor::createTable(TableInfo table, FieldNames names) {
     Catalog& catalog = core_.catalog();
     Catalog draft = catalog;
     assignIds(table, draft);
     table.sortFields();
-    validate(table, draft, table.id);
+    validate(table, draft, table.id, names);
     table.created = table.updated = nowSerial();
     change([&] {
         build(kMain, table);
@@ -271,9 +271,9 @@ qint64 SchemaEditor::createTable(TableInfo table) {
     return table.id;
 }
 
-void SchemaEditor::createTableIn(const QString& schema, TableInfo table) {
+void SchemaEditor::createTableIn(const QString& schema, TableInfo table, FieldNames names) {
     if (sameName(schema, kMain)) {
-        createTable(std::move(table));
+        createTable(std::move(table), names);
         return;
     }
     const CatalogStore store = core_.store(schema);
@@ -281,7 +281,7 @@ void SchemaEditor::createTableIn(const QString& schema, TableInfo table) {
     Catalog other = store.load();
     assignIds(table, other);
     table.sortFields();
-    validate(table, other, table.id);
+    validate(table, other, table.id, names);
     table.created = table.updated = nowSerial();
     change([&] {
         build(schema, table);

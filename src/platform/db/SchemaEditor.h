@@ -21,10 +21,17 @@ class SchemaEditor {
 public:
     explicit SchemaEditor(DbCore& core) : core_(core) {}
 
+    // How the names of a new table's fields are checked: as a name given to
+    // a field (no ".", "!", "`", "[", "]"), or as the name a query gave its
+    // column, which the engine keeps for a table made from it (SELECT ...
+    // INTO): "QryTipoGiustificativi.Descrizione" for a column that two of
+    // the query's sources name "Descrizione".
+    enum class FieldNames { Given, FromQuery };
+
     // Tables. createTable assigns the ids of the table, fields and indexes.
-    qint64 createTable(TableInfo table);
+    qint64 createTable(TableInfo table, FieldNames names = FieldNames::Given);
     // A new table in an attached file (SELECT ... INTO ... IN 'file').
-    void createTableIn(const QString& schema, TableInfo table);
+    void createTableIn(const QString& schema, TableInfo table, FieldNames names = FieldNames::Given);
     void dropTable(const QString& name);
     void renameTable(qint64 tableId, const QString& newName);
     // Applies `edit` to a copy of the table and makes the file follow.
@@ -55,7 +62,8 @@ public:
     QString defaultSql(const FieldInfo& field) const;
 
 private:
-    void validate(const TableInfo& table, const Catalog& catalog, qint64 ignoreId) const;
+    void validate(const TableInfo& table, const Catalog& catalog, qint64 ignoreId,
+                  FieldNames names = FieldNames::Given) const;
     void assignIds(TableInfo& table, Catalog& catalog) const;
     void build(const QString& schema, const TableInfo& table) const;
     void rebuild(const TableInfo& before, const TableInfo& after) const;

@@ -271,7 +271,7 @@ int SqlRunner::runSelectInto(const jet::Translation& t, const Parameters& parame
     for (const int i : unknown) table.fields[i] = shapeFromValue(table.fields[i], SQLITE_TEXT, 0, 0);
     select.reset();
 
-    SchemaEditor(core_).createTableIn(schemaName, table);
+    SchemaEditor(core_).createTableIn(schemaName, table, SchemaEditor::FieldNames::FromQuery);
     QStringList columns;
     for (const auto& f : table.fields) columns << quoteName(f.name);
     SqlStatement insert(core_.handle(),

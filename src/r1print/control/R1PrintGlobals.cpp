@@ -1,0 +1,3 @@
+#include "r1print/control/R1PrintGlobals.h"
+
+QString g_TipoStampa;
