@@ -7,13 +7,12 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
-#include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Dialogs.h"
 #include "transmission/RecordFields.h"
 #include "transmission/TransmissionGlobals.h"
 #include "transmission/TransmissionOutput.h"
+#include "transmission/WriterErrors.h"
 
 namespace client_company_records_detail {
 
