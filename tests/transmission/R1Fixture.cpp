@@ -14,6 +14,12 @@ R1Fixture::~R1Fixture() {
     g_StrutturaProgetto.clear();
     g_ProvPratica.clear();
     g_DecurtazioneAllievi = false;
+    g_NumProtAtto.clear();
+    g_DataProtAtto.clear();
+    g_ProgrConvenzione = 0;
+    g_Obiettivo.clear();
+    g_NomeFileR1.clear();
+    g_FileDPS.clear();
 }
 
 void R1Fixture::apriR1() {
@@ -23,6 +29,10 @@ void R1Fixture::apriR1() {
     g_Autocertificato = QStringLiteral("S");
     g_StrutturaProgetto = QStringLiteral("S");
     g_TipoAttRendiconto = QStringLiteral("( 'C', 'I' )");
+    g_NumProtAtto = QStringLiteral("004512");
+    g_DataProtAtto = QStringLiteral("20/01/2009");
+    g_ProgrConvenzione = 1;
+    g_Obiettivo = QStringLiteral("03");
 }
 
 QStringList R1Fixture::scritte(const std::function<void()>& scrittore) {
