@@ -1,5 +1,6 @@
 #include "transmission/ActivityStatementRecords.h"
 
+#include "transmission/AggregateGroups.h"
 #include "calc/DeductionApplication.h"
 #include "core/ActivityLookups.h"
 #include "core/DatabaseHandles.h"
@@ -60,27 +61,18 @@ QStringList inizio(const QString& lettera) {
 // The sums of the stage's copies per aggregate activity of `tipo`, the
 // copies chosen by `colonna` = the aggregate's IdAttivita.
 void somme(quint8 stato, const QString& tipo, const QString& colonna) {
-    const auto aggregati =
-        snapshotLocale(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
-                       QStringLiteral(" AND Rendicontato = 'S' AND TipoAttivita = ") + sqlTesto(tipo) +
-                       QStringLiteral(" ORDER BY IdAttivita"));
-    for (; !aggregati->eof(); aggregati->moveNext()) {
-        const QString id = QString::number(kl::CLng(aggregati->field(u"IdAttivita")));
-        const auto gruppi = snapshotLocale(
-            QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M, IdProgetto, Sum(TotaleSpesa) AS Importo FROM ") +
-            tabellaQ(stato) + QStringLiteral(" WHERE ") + colonna + QStringLiteral(" = ") + id +
-            QStringLiteral(" GROUP BY Cod_Gruppo_M, Cod_Spesa_M, IdProgetto ORDER BY Cod_Gruppo_M, Cod_Spesa_M, "
-                           "IdProgetto"));
-        for (; !gruppi->eof(); gruppi->moveNext())
-            ScriviRecordR1(inizio(QStringLiteral("Q"))
-                               << id << NumeroRecord(gruppi->field(u"Cod_Gruppo_M"))
-                               << NumeroRecord(gruppi->field(u"Cod_Spesa_M")) << QString::number(stato)
-                               << NumeroRecord(gruppi->field(u"IdProgetto"))
-                               << ImportoRecord(gruppi->field(u"Importo"), kMaschera) << g_NumInstall,
-                           false);
-        gruppi->close();
-    }
-    aggregati->close();
+    PerGruppoDegliAggregati(tipo, tabellaQ(stato), colonna, QStringLiteral("Sum(TotaleSpesa) AS Importo"),
+                            [stato](const kl::Recordset& aggregato, const kl::Recordset& gruppo) {
+                                ScriviRecordR1(inizio(QStringLiteral("Q"))
+                                                   << NumeroRecord(aggregato.field(u"IdAttivita"))
+                                                   << NumeroRecord(gruppo.field(u"Cod_Gruppo_M"))
+                                                   << NumeroRecord(gruppo.field(u"Cod_Spesa_M"))
+                                                   << QString::number(stato)
+                                                   << NumeroRecord(gruppo.field(u"IdProgetto"))
+                                                   << ImportoRecord(gruppo.field(u"Importo"), kMaschera)
+                                                   << g_NumInstall,
+                                               false);
+                            });
 }
 
 }  // namespace activity_statement_records_detail

@@ -68,20 +68,28 @@ void preparaTabella(const QString& tabella, const QString& colonne, const QStrin
     db.execute(QStringLiteral("DELETE * FROM ") + tabella, kl::FailOnError);
 }
 
-void preparaTabelleI() {
+// The pair of work tables of a statement, the consuntivo one first: the
+// activity, its macro-item, two link columns defined as IdCorsoPrincipale,
+// and the amounts.
+void preparaCoppia(const QString& importi, const QString& consuntivo, const QString& origineConsuntivo,
+                   const QString& riconosciuto, const QString& origineRiconosciuto) {
     const QString colonne = QStringLiteral(
-        "IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale AS IdMacrocorso, IdCorsoPrincipale AS IdProgetto, "
-        "Totale_Spesa_Euro, NumAllievi");
-    preparaTabella(QStringLiteral("TempConsuntiviI"), colonne, QStringLiteral("Consuntivi"));
-    preparaTabella(QStringLiteral("TempRiconosciutiI"), colonne, QStringLiteral("Riconosciuti"));
+                                "IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale AS IdMacrocorso, "
+                                "IdCorsoPrincipale AS IdProgetto, ") +
+                            importi;
+    preparaTabella(consuntivo, colonne, origineConsuntivo);
+    preparaTabella(riconosciuto, colonne, origineRiconosciuto);
+}
+
+void preparaTabelleI() {
+    preparaCoppia(QStringLiteral("Totale_Spesa_Euro, NumAllievi"), QStringLiteral("TempConsuntiviI"),
+                  QStringLiteral("Consuntivi"), QStringLiteral("TempRiconosciutiI"), QStringLiteral("Riconosciuti"));
 }
 
 void preparaTabelleQ() {
-    const QString colonne = QStringLiteral(
-        "IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale AS IdMacrocorso, IdCorsoPrincipale AS IdProgetto, "
-        "TotaleSpesa");
-    preparaTabella(QStringLiteral("TempConsuntiviAttivitaQ"), colonne, QStringLiteral("ConsuntiviAttivita"));
-    preparaTabella(QStringLiteral("TempRiconosciutiAttivitaQ"), colonne, QStringLiteral("RiconosciutiAttivita"));
+    preparaCoppia(QStringLiteral("TotaleSpesa"), QStringLiteral("TempConsuntiviAttivitaQ"),
+                  QStringLiteral("ConsuntiviAttivita"), QStringLiteral("TempRiconosciutiAttivitaQ"),
+                  QStringLiteral("RiconosciutiAttivita"));
 }
 
 // The dossier's check lists, not yet printed, marked printed today.

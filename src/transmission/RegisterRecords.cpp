@@ -19,12 +19,25 @@ QStringList chiaveRecord(const QString& lettera) {
     return {lettera, g_GrupOpe, QString::number(g_Operatore), g_AnnGest, g_NumPratica};
 }
 
+QString campo(const kl::Recordset& rs, const char16_t* colonna) {
+    return CampoRecordInTesto(rs.field(QStringView(colonna)));
+}
+
 QString dataNascita(const kl::Recordset& rs) {
-    return CampoRecordInTesto(rs.field(u"DataNascAAAA")) + CampoRecordInTesto(rs.field(u"DataNascMM")) +
-           CampoRecordInTesto(rs.field(u"DataNascGG"));
+    return campo(rs, u"DataNascAAAA") + campo(rs, u"DataNascMM") + campo(rs, u"DataNascGG");
 }
 
 QString indirizzo(const kl::Recordset& rs) { return CampoRecordInTesto(rs.field(u"IndirRes")).replace(u'#', u'N'); }
+
+// The record's key and the person's identity and birth, as trainees and
+// teachers share them.
+QStringList persona(const QString& lettera, const kl::Recordset& rs) {
+    return chiaveRecord(lettera) << campo(rs, u"CodFiscale") << campo(rs, u"CodFiscaleCalc")
+                                 << FlagRecord(rs.field(u"CodFiscaleErr")) << FlagRecord(rs.field(u"CodFiscaleForz"))
+                                 << campo(rs, u"Cognome") << campo(rs, u"Nome") << dataNascita(rs)
+                                 << campo(rs, u"ComuneNasc") << campo(rs, u"EsteroNasc")
+                                 << campo(rs, u"CittaEsteraNasc") << campo(rs, u"Sesso");
+}
 
 }  // namespace register_records_detail
 
@@ -42,12 +55,9 @@ void ScriviRecordAllieviR1(quint8 Stato) {
                        "AllieviIscrizioni WHERE IdAttivita IN (") +
         idCorsiPratica(QStringLiteral(" AND FineCorso = False")) + QStringLiteral(")) ORDER BY CodFiscale"));
     for (; !rs->eof(); rs->moveNext()) {
-        const auto campo = [&](const char16_t* colonna) { return CampoRecordInTesto(rs->field(QStringView(colonna))); };
-        QStringList campi = chiaveRecord(QStringLiteral("D"));
-        campi << campo(u"CodFiscale") << campo(u"CodFiscaleCalc") << FlagRecord(rs->field(u"CodFiscaleErr"))
-              << FlagRecord(rs->field(u"CodFiscaleForz")) << campo(u"Cognome") << campo(u"Nome") << dataNascita(*rs)
-              << campo(u"ComuneNasc") << campo(u"EsteroNasc") << campo(u"CittaEsteraNasc") << campo(u"Sesso")
-              << campo(u"Nazionalita") << campo(u"Cittadinanza") << campo(u"ComuneRes") << campo(u"EsteroRes")
+        const auto campo = [&](const char16_t* colonna) { return register_records_detail::campo(*rs, colonna); };
+        QStringList campi = persona(QStringLiteral("D"), *rs);
+        campi << campo(u"Nazionalita") << campo(u"Cittadinanza") << campo(u"ComuneRes") << campo(u"EsteroRes")
               << campo(u"CittaEsteraRes") << indirizzo(*rs) << campo(u"CAPRes") << campo(u"PrefRes") << campo(u"TelRes")
               << FlagRecord(rs->field(u"ConsensoInternet")) << QString::number(Stato) << g_NumInstall;
         ScriviRecordR1(campi, true);
@@ -61,12 +71,9 @@ void ScriviRecordDocentiR1(quint8 Stato) {
                        "WHERE IdAttivita IN (") +
         idCorsiPratica() + QStringLiteral(")) ORDER BY CodFiscale"));
     for (; !rs->eof(); rs->moveNext()) {
-        const auto campo = [&](const char16_t* colonna) { return CampoRecordInTesto(rs->field(QStringView(colonna))); };
-        QStringList campi = chiaveRecord(QStringLiteral("F"));
-        campi << campo(u"CodFiscale") << campo(u"CodFiscaleCalc") << FlagRecord(rs->field(u"CodFiscaleErr"))
-              << FlagRecord(rs->field(u"CodFiscaleForz")) << campo(u"Cognome") << campo(u"Nome") << dataNascita(*rs)
-              << campo(u"ComuneNasc") << campo(u"EsteroNasc") << campo(u"CittaEsteraNasc") << campo(u"Sesso")
-              << campo(u"ComuneRes") << campo(u"EsteroRes") << campo(u"CittaEsteraRes") << indirizzo(*rs)
+        const auto campo = [&](const char16_t* colonna) { return register_records_detail::campo(*rs, colonna); };
+        QStringList campi = persona(QStringLiteral("F"), *rs);
+        campi << campo(u"ComuneRes") << campo(u"EsteroRes") << campo(u"CittaEsteraRes") << indirizzo(*rs)
               << campo(u"CAPRes") << CampoVuotoR1B(rs->field(u"PrefRes")) << campo(u"TelRes") << campo(u"TitoloStudio")
               << TestoEsperienzaR1(campo(u"EsperienzeProf1")) << TestoEsperienzaR1(campo(u"EsperienzeProf2"))
               << TestoEsperienzaR1(campo(u"EsperienzeProf3")) << QString::number(Stato) << g_NumInstall;
