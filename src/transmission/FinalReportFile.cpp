@@ -40,6 +40,7 @@
 #include <QFile>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace final_report_file_detail {
@@ -130,17 +131,14 @@ std::vector<Passo> passiDelFile(quint8 stato, const QString& modo) {
         passi.push_back([stato] { return ScriviRecordConsuntiviR1(stato); });
     }
     if (autocertificataRiconosciuto(stato)) passi.push_back(sempre([stato] { ScriviRecordVerbaleR1(stato); }));
-    passi.push_back([stato] {
-        if (!PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica)) return true;
-        return ScriviRecordCommittentiR1(stato);
-    });
-    // The rest of the client-company part, asked again as the Part's
-    // single condition would: the answer cannot change meanwhile.
-    const auto conCommittenti = [](Passo passo) -> Passo {
-        return [passo = std::move(passo)] {
-            return !PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica) || passo();
-        };
+    // The client-company part: asked once, when its turn comes.
+    const auto committenti = std::make_shared<bool>(false);
+    passi.push_back(sempre(
+        [committenti] { *committenti = PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica); }));
+    const auto conCommittenti = [committenti](Passo passo) -> Passo {
+        return [committenti, passo = std::move(passo)] { return !*committenti || passo(); };
     };
+    passi.push_back(conCommittenti([stato] { return ScriviRecordCommittentiR1(stato); }));
     passi.push_back(conCommittenti(sempre(preparaTabelleQ)));
     passi.push_back(conCommittenti([stato] { return ScriviRecordConsuntiviAttivitaR1(stato); }));
     passi.push_back(conCommittenti([stato] { return ScriviRecordMacrocorsoQR1(stato); }));

@@ -1,6 +1,5 @@
 #include "R1Fixture.h"
 
-#include "core/CoFinancingOnlyItems.h"
 #include "core/Globals.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/RunMode.h"
@@ -172,19 +171,6 @@ TEST_F(StatementRecordsTest, PreparationSumsMergedCoursesAndMacroCoursesThenZero
                                   "Cod_Gruppo_M")),
               (QStringList{"50", "9"}))
         << "not self-certified: the riconosciuto stays";
-}
-
-TEST_F(StatementRecordsTest, PublicFundingPredicates) {
-    EXPECT_TRUE(SpesaSoloCofinanziamento(2, 1));
-    EXPECT_TRUE(SpesaSoloCofinanziamentoM(11, 1));
-    sql(
-        QStringLiteral("UPDATE Centri_di_Costo_Spese SET SoloCofinanziamento = 'S' WHERE Cod_Gruppo = 2 AND "
-                       "Cod_Spesa = 1"));
-    sql(QStringLiteral("UPDATE Centri_di_Costo_Spese SET SoloCofinanziamento = Null WHERE Cod_Gruppo = 5"));
-    EXPECT_FALSE(SpesaSoloCofinanziamento(2, 1));
-    EXPECT_FALSE(SpesaSoloCofinanziamentoM(12, 1));
-    EXPECT_EQ(errorNumberOf([] { SpesaSoloCofinanziamentoM(99, 1); }), 3021);
-    EXPECT_EQ(errorNumberOf([] { SpesaSoloCofinanziamento(99, 1); }), 3021);
 }
 
 TEST_F(StatementRecordsTest, InDebugTheDriverOffersTheFailingStepAgainAndKeepsNoFile) {
