@@ -168,12 +168,32 @@ TEST_F(FinalReportFileTest, AFailureAfterTheAggregationLeavesTheDatabaseAsItWasA
     };
     const QStringList prima = stato();
     g_FileDPS = QStringLiteral("precedente");
+    // An earlier complete file of the same name must not stand for this one.
+    {
+        QFile vecchio(g_PathApp + nome(60));
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("#Z#,#VMT_ALLEGATO_KL5500_R1#\r\n#Z#,#EOF#\r\n");
+    }
     dialogs.expectMessageContaining(QStringLiteral("3021 - "));
     EXPECT_FALSE(CreaFileR1(60, QStringLiteral("con qqpp")));
     dialogs.verify();
     EXPECT_EQ(stato(), prima);
     EXPECT_FALSE(QFile::exists(g_PathApp + nome(60)));
     EXPECT_EQ(g_FileDPS, QStringLiteral("precedente"));
+}
+
+TEST_F(FinalReportFileTest, AnotherModeWritesTheAddressButNoReceiptsAndNoOperatorRowNoA) {
+    ASSERT_TRUE(CreaFileR1(60, QStringLiteral("altro")));
+    QStringList righe = righeDelFile(60);
+    EXPECT_TRUE(righe.at(1).contains(QStringLiteral("#03#,#ente@example.it#,#E#,")));
+    EXPECT_TRUE(conInizio(righe, QStringLiteral("#M#,")).isEmpty());
+    EXPECT_TRUE(conInizio(righe, QStringLiteral("#N#,")).isEmpty());
+    sql(QStringLiteral("DELETE FROM Operatore"));
+    ASSERT_TRUE(CreaFileR1(60, QStringLiteral("con qqpp")));
+    righe = righeDelFile(60);
+    EXPECT_TRUE(conInizio(righe, QStringLiteral("#A#,")).isEmpty());
+    EXPECT_TRUE(righe.at(1).startsWith(QStringLiteral("#B#,")));
+    EXPECT_FALSE(conInizio(righe, QStringLiteral("#M#,")).isEmpty());
 }
 
 TEST_F(FinalReportFileTest, LeftoverWorkTablesArePassedOverAndRefilled) {
