@@ -54,6 +54,11 @@ void contaTrasmissione(int annoSolare, quint8 quadrimestre, const QString& numPr
     db.execute(QStringLiteral("UPDATE Trasmessi SET NumTrasm = NumTrasm + 1") + chiave, kl::FailOnError);
 }
 
+QString versionePunti() {
+    const VersioneProgramma v = versioneProgramma();
+    return QString::number(v.major) + u'.' + QString::number(v.minor) + u'.' + QString::number(v.revision);
+}
+
 }  // namespace declaration_file_detail
 
 using namespace declaration_file_detail;
@@ -62,9 +67,10 @@ QString ComponiNomeFileDPS(int AnnoSolare, quint8 Quadrimestre, const QString& N
     g_NumInstall = numeroInstallazione();
     contaTrasmissione(AnnoSolare, Quadrimestre, NumPratica);
     g_ProgressivoInvioDPS = QStringLiteral("1");
-    return QStringLiteral("KL5500_DPS_") + testoVersione(versioneProgramma(), u'-') + u'_' +
-           QString::number(AnnoSolare) + u'-' + testoPeriodo(Quadrimestre) + u'_' + SostituisciBarre(NumPratica) +
-           u'.' + g_GrupOpe + QString::number(g_Operatore);
+    const VersioneProgramma v = versioneProgramma();
+    return QStringLiteral("KL5500_DPS_") + QString::number(v.major) + u'-' + QString::number(v.minor) + u'-' +
+           QString::number(v.revision) + u'_' + QString::number(AnnoSolare) + u'-' + testoPeriodo(Quadrimestre) + u'_' +
+           SostituisciBarre(NumPratica) + u'.' + g_GrupOpe + QString::number(g_Operatore);
 }
 
 QString DataDichiarazioneDPS() {
@@ -76,7 +82,7 @@ void ScriviTestataDPS(int AnnoSolare, quint8 Quadrimestre, const QString& NumPra
     ScriviRecordTrasmissione({TipoRecord, QStringLiteral("VMT_ALLEGATO_KL5500_DPS"), QString::number(AnnoSolare),
                               QString::number(Quadrimestre), NumPratica,
                               kl::clock().today().toString(QStringLiteral("yyyyMMdd")), g_ProgressivoInvioDPS,
-                              DataDichiarazioneDPS(), testoVersione(versioneProgramma(), u'.'), g_NumInstall},
+                              DataDichiarazioneDPS(), versionePunti(), g_NumInstall},
                              true);
 }
 

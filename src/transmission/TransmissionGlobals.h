@@ -10,11 +10,10 @@
 extern QString g_TestoTrasmissione;
 // Name of the final-report file being written.
 extern QString g_NomeFileR1;
-// Name of the last completed transmission file (set by its callers; by
-// CreaFileR1 once its file is complete).
+// Name of the last completed transmission file (set by its callers).
 extern QString g_FileDPS;
 // Installation number as the file naming set it ("0007" for the declaration
-// file, as stored for the final-report file: "42").
+// file).
 extern QString g_NumInstall;
 // The training body's accounting regime, read just before the receipt
 // records.
