@@ -7,3 +7,8 @@
 // g_GrupOpe, g_Operatore, g_AnnGest, g_CodDiret, g_NumPratica (texts quoted,
 // numbers bare). With a table name the columns are qualified ("Corsi.").
 QString condizionePraticaCorrente(const QString& tabella = QString());
+
+// The same key without the directive: GrupOpe, Operatore, AnnGest and
+// NumPratica (the key of Rendiconti, and the filter of the final-report
+// file's records).
+QString condizionePraticaOperatore(const QString& tabella = QString());

@@ -27,3 +27,8 @@ int numeroVersione(const VersioneProgramma& versione) {
 QString testoVersione(const VersioneProgramma& versione) {
     return QString::number(versione.major) + QString::number(versione.minor) + QString::number(versione.revision);
 }
+
+QString testoVersione(const VersioneProgramma& versione, QChar separatore) {
+    return QString::number(versione.major) + separatore + QString::number(versione.minor) + separatore +
+           QString::number(versione.revision);
+}

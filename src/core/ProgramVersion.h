@@ -20,3 +20,5 @@ void resetVersioneProgramma();
 int numeroVersione(const VersioneProgramma& versione);
 // The three numbers one after the other ("587" for 5.8.7).
 QString testoVersione(const VersioneProgramma& versione);
+// The three numbers with the separator between them ("3.2.15", "3-2-15").
+QString testoVersione(const VersioneProgramma& versione, QChar separatore);

@@ -28,7 +28,6 @@ std::unique_ptr<kl::Recordset> snapshot(const QString& sql) {
 
 QString campo(const kl::Variant& v) { return CampoRecordInTesto(v); }
 QString testoSicuro(const kl::Variant& v) { return CampoInStringa(v, QStringLiteral("str")); }
-QString dataRecord(const kl::Variant& v) { return v.isNull() ? QString() : kl::Format(v, QStringLiteral("yyyymmdd")); }
 
 // The dossier's activities in the receipts database's own Corsi.
 QString corsiDellaPratica() {
@@ -127,10 +126,10 @@ void ScriviRecordGiustificativi(const QString& Lettera, const QString& AnnoSolar
                           campo(rs->field(u"TipoGiustif")),
                           campo(rs->field(u"NumFattura")),
                           campo(rs->field(u"Descrizione")),
-                          dataRecord(rs->field(u"Data")),
+                          DataRecord(rs->field(u"Data")),
                           campo(rs->field(u"Riferimento")),
                           campo(rs->field(u"Riferimento_CodFisc")),
-                          dataRecord(rs->field(u"DataQuietanza")),
+                          DataRecord(rs->field(u"DataQuietanza")),
                           ImportoRecord(rs->field(u"ImponibileTotEuro")),
                           ImportoRecord(rs->field(u"IVATotEuro")),
                           ImportoRecord(rs->field(u"AltriOneriEuro")),
@@ -141,7 +140,7 @@ void ScriviRecordGiustificativi(const QString& Lettera, const QString& AnnoSolar
                           g_NumPratica};
         periodo(campi, AnnoSolare, Quadrimestre);
         campi << g_ProgressivoInvioDPS << testoSicuro(rs->field(u"NumFatturaAcc"))
-              << (dataAcc.isEmpty() ? QString() : dataRecord(rs->field(u"DataFatturaAcc")))
+              << (dataAcc.isEmpty() ? QString() : DataRecord(rs->field(u"DataFatturaAcc")))
               << testoSicuro(rs->field(u"CodFiscFatturaAcc")) << campo(rs->field(u"CostoIndirettoFunzionamento"))
               << (vidimato ? QStringLiteral("S") : QStringLiteral("N")) << testoSicuro(rs->field(u"PartnerCodFiscale"));
         stato(campi, Stato);

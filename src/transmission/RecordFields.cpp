@@ -39,6 +39,21 @@ QString FormattaDataAAAAMMGG(const QString& data) {
 QString CampoVuotoR1A(const kl::Variant&) { return QString(); }
 QString CampoVuotoR1B(const kl::Variant&) { return QString(); }
 
+QString FlagRecord(const kl::Variant& valore) {
+    return !valore.isNull() && kl::CBool(valore) ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+QString DataRecord(const kl::Variant& valore) {
+    return valore.isNull() ? QString() : kl::Format(valore, QStringLiteral("yyyymmdd"));
+}
+
+QString NumeroRecord(const kl::Variant& valore) {
+    const QString testo = CampoRecordInTesto(valore);
+    return valore.isNumber() ? VirgolaInPunto(testo) : testo;
+}
+
+QString NumeroRegionale(const kl::Variant& valore) { return CampoRecordInTesto(valore); }
+
 QString ImportoRecord(const kl::Variant& valore, const QString& maschera) {
     if (valore.isNull()) return QString();
     return VirgolaInPunto(kl::Format(valore, maschera));

@@ -34,6 +34,23 @@ QString FormattaDataAAAAMMGG(const QString& data);
 QString CampoVuotoR1A(const kl::Variant& valore);
 QString CampoVuotoR1B(const kl::Variant& valore);
 
+// A yes/no column as a flag: "S" when true, "N" when false or Null.
+QString FlagRecord(const kl::Variant& valore);
+
+// A date column as "yyyymmdd"; Null gives an empty field.
+QString DataRecord(const kl::Variant& valore);
+
+// A column "as stored": Null gives an empty field, a text is kept as it is
+// and a number is its plain text with a point for decimals, as every amount
+// of the files ("12", "7.5").
+QString NumeroRecord(const kl::Variant& valore);
+
+// A number in the regional form that the rideterminato values and hours
+// of the final-report file carry: the program's Italian number-to-text
+// form, with a decimal comma ("7,5"). The only fields of the files whose
+// decimals are not written with a point. Null gives an empty field.
+QString NumeroRegionale(const kl::Variant& valore);
+
 // An amount: Format with the mask, its decimal comma turned into a point.
 // Null gives an empty field.
 QString ImportoRecord(const kl::Variant& valore, const QString& maschera = QStringLiteral("###########0.00"));

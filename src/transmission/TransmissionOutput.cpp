@@ -50,3 +50,5 @@ void ScriviRecordTrasmissione(const QStringList& campi, bool pulisci, bool aggiu
     const QString riga = ComponiRecord(campi);
     ScriviRigaTrasmissione(pulisci ? PulisciTestoRecord(riga) : riga, aggiungiATesto);
 }
+
+void ScriviRecordR1(const QStringList& campi, bool pulisci) { ScriviRecordTrasmissione(campi, pulisci, false); }

@@ -39,3 +39,8 @@ void ScriviRigaTrasmissione(const QString& riga, bool aggiungiATesto = true);
 // Builds the record of the fields, cleans it when pulisci
 // (PulisciTestoRecord) and writes it as ScriviRigaTrasmissione.
 void ScriviRecordTrasmissione(const QStringList& campi, bool pulisci, bool aggiungiATesto = true);
+
+// A record of the final-report file: built, cleaned when pulisci, and
+// written to the open file only (that file is read back from disk for its
+// upload, never through g_TestoTrasmissione).
+void ScriviRecordR1(const QStringList& campi, bool pulisci);

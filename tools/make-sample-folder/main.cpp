@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
     }
 
     try {
-        const QStringList leftOut = program.build(kl::test::FixtureDossier());
+        const QStringList leftOut = program.build(kl::test::FixtureDossier::sample());
         // The sample directive carries the structure code that a download of
         // the decoding tables gives it, so the start-up does not ask for one.
         program.openLocal()->execute(QStringLiteral("UPDATE Direttiva SET StrutturaDirettiva = 'L1' WHERE "
