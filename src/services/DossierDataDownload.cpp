@@ -7,9 +7,6 @@
 #include "services/DownloadContainer.h"
 #include "services/ServiceProtocol.h"
 
-#include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace dossier_data_download {
 
@@ -24,11 +21,6 @@ QList<CampoQuery> query(bool varianteTest, const QString& anno, const QString& p
             {QStringLiteral("codice"), QString::number(g_Operatore)},
             {QStringLiteral("anno"), anno},
             {QStringLiteral("pratica"), pratica}};
-}
-
-void puntatoreAttesa() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 }  // namespace dossier_data_download
@@ -52,7 +44,7 @@ EsitoScaricoPratica ScaricaPratica(FinestraServizi& finestra, const ServizioCent
 }
 
 bool ScaricaDatiPratiche(FinestraServizi& finestra) {
-    dossier_data_download::puntatoreAttesa();
+    PuntatoreAttesa();
     const EsitoScaricoPratica esito =
         ScaricaPratica(finestra,
                        {QStringLiteral("DATIPRATICHE"), TipoServizio::Ponte, InterruttoreTest::VarianteTEST, true},

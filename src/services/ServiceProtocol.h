@@ -252,3 +252,7 @@ void MostraPaginaErroreServer(const QString& risposta);
 // The normal mouse pointer: every busy pointer set by the program is taken
 // away.
 void PuntatoreNormale();
+
+// The hourglass pointer, until PuntatoreNormale (nothing without a
+// graphical application).
+void PuntatoreAttesa();

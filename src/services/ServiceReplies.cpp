@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -175,6 +176,11 @@ void MostraPaginaErroreServer(const QString& risposta) {
     // The desktop's answer is not looked at: the message already told the
     // user what to report.
     kl::openWithDesktop(pagina);
+}
+
+void PuntatoreAttesa() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void PuntatoreNormale() {
