@@ -130,8 +130,8 @@ void RendDownloadFixture::servizi(const QByteArray& rendiconto) {
     services.script(path("CONNESSIONE", "RENDICONTO"), kl::test::ScriptedReply::text(rendiconto));
 }
 
-void RendDownloadFixture::expectAvvioScarico(kl::Answer risposta) {
-    dialogs
+ScriptedDialogs::Step& RendDownloadFixture::expectAvvioScarico(kl::Answer risposta) {
+    return dialogs
         .expectMessage("Attivazione collegamento con Internet.\r\nProcedere solo dopo aver aperto la connessione "
                        "\r\ncon il vostro Provider")
         .withTitle("Scarico Dati")

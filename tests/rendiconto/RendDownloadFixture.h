@@ -75,7 +75,7 @@ protected:
     // the version (up to date), the identity, and RENDICONTO.
     void servizi(const QByteArray& rendiconto);
     QString path(const QString& sezione, const QString& chiave) const;
-    void expectAvvioScarico(kl::Answer risposta = kl::Answer::Ok);
+    ScriptedDialogs::Step& expectAvvioScarico(kl::Answer risposta = kl::Answer::Ok);
     void expectVersioneAggiornata();
 
     kl::test::ServiceStandIn services;
