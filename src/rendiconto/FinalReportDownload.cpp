@@ -169,22 +169,31 @@ void separaRisposta(FinestraRendiconti& finestra, const QString& risposta) {
     SeparaFileScaricati();
 }
 
+// The judgement of a reply: accepted when the transfer completed and the
+// reply holds no "ERRORE:" (any case), no server's page and, with
+// `erroreCollegamento`, no "ERRORE nel collegamento" (any case). A refused
+// one gets the failure report by its response code: after a transfer error
+// (whose message, the certificate advice included, was shown meanwhile) the
+// connection message or nothing more for 12045, else the server's page or
+// text.
+bool rispostaAccettata(const StatoTrasferimento& stato, bool erroreCollegamento) {
+    const QString& risposta = stato.risposta;
+    if (RispostaAccettata(risposta, stato.esito, kRifiutaPagineServer) &&
+        !(erroreCollegamento && risposta.contains(QLatin1String("ERRORE nel collegamento"), Qt::CaseInsensitive)))
+        return true;
+    RapportoFallimento(stato.codice, risposta);
+    PuntatoreNormale();
+    return false;
+}
+
 // The final-report request of the first download: true when its reply was
 // accepted and split; a refused one has been reported.
 bool scaricaRendiconto(FinestraRendiconti& finestra) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     const Destinazione destinazione = RisolviDestinazione(
         {QStringLiteral("RENDICONTO"), TipoServizio::Ponte, InterruttoreTest::SceltaDatabase, false}, finestra);
-    if (!InviaRichiesta(finestra, destinazione, queryRendiconto())) return false;
-    const QString risposta = stato.risposta;
-    if (risposta.contains(QLatin1String("ERRORE nel collegamento"), Qt::CaseInsensitive)) {
-        PuntatoreNormale();
-        RapportoFallimento(0, risposta);
-        stato.risposta.clear();
-        return false;
-    }
-    if (!RispostaScaricoAccettata(stato, false)) return false;
-    separaRisposta(finestra, risposta);
+    if (!InviaRichiesta(finestra, destinazione, queryRendiconto()) || !rispostaAccettata(stato, true)) return false;
+    separaRisposta(finestra, stato.risposta);
     return true;
 }
 
@@ -212,13 +221,8 @@ bool scaricaCommittenti(FinestraRendiconti& finestra) {
         PuntatoreNormale();
         return false;
     }
-    const QString risposta = stato.risposta;
-    if (!RispostaAccettata(risposta, stato.esito, kRifiutaPagineServer)) {
-        RapportoFallimento(stato.codice, risposta);
-        PuntatoreNormale();
-        return false;
-    }
-    separaRisposta(finestra, risposta);
+    if (!rispostaAccettata(stato, false)) return false;
+    separaRisposta(finestra, stato.risposta);
     return true;
 }
 
@@ -316,9 +320,7 @@ bool ScaricaAllieviEdIscrizioni(FinestraRendiconti& finestra) {
     if (!trappola([&] {
             const Destinazione destinazione = RisolviDestinazione(
                 {QStringLiteral("RENDICONTO"), TipoServizio::Ponte, InterruttoreTest::VarianteTEST, false}, finestra);
-            if (!InviaRichiesta(finestra, destinazione, queryRendiconto())) return;
-            accettata = RispostaAccettata(stato.risposta, stato.esito, kRifiutaPagineServer);
-            if (!accettata) RapportoFallimento(stato.codice, stato.risposta);
+            accettata = InviaRichiesta(finestra, destinazione, queryRendiconto()) && rispostaAccettata(stato, false);
         }) ||
         !accettata) {
         fine(finestra);

@@ -4,6 +4,7 @@
 #include "RendDownloadFixture.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
+#include "platform/ini/IniFile.h"
 #include "platform/ui/RunMode.h"
 #include "rendiconto/EnrolmentChangeList.h"
 #include "rendiconto/FinalReportDownload.h"
@@ -159,6 +160,23 @@ TEST_F(FinalReportDownloadTest, EachRefusalHasItsMessagesAndResult) {
         .withTitle("Richiesta non inviata");
     EXPECT_FALSE(ScaricoDati(rend, true));
     EXPECT_TRUE(richieste(path("CONNESSIONE", "DATICOMMITTENTI")).isEmpty());
+    rend.accesso = [] {
+        g_Email = "ufficio@ente.example";
+        g_PasswordServizi = "SEGRETA";
+    };
+
+    // A certificate refused (12045), on either request: the transfer error
+    // with its advice is all that is shown.
+    for (const char* chiave : {"DATICOMMITTENTI", "SERVIZIOPONTE"}) {
+        const QString prima = program.setting("CONNESSIONE", chiave);
+        kl::IniFile(program.iniPath()).write("CONNESSIONE", chiave, QString(prima).replace("http:", "https:"));
+        expectAvvioScarico();
+        expectVersioneAggiornata();
+        dialogs.expectMessageContaining("Si è verificato un errore in trasmissione, 12045")
+            .withTitle("Errore di trasmissione");
+        EXPECT_FALSE(ScaricoDati(rend, true)) << chiave;
+        kl::IniFile(program.iniPath()).write("CONNESSIONE", chiave, prima);
+    }
 
     dialogs.verify();
     EXPECT_EQ(picture(), prima);
