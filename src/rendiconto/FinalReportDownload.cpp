@@ -92,11 +92,12 @@ void fine(FinestraRendiconti& finestra) {
 }
 
 bool rendicontoPresente() {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT GrupOpe FROM Rendiconti WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
-            QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") +
-            sqlTesto(g_AnnGest) + QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica),
-        kl::RecordsetType::Snapshot);
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT GrupOpe FROM Rendiconti WHERE GrupOpe = ") +
+                                                  sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") +
+                                                  QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") +
+                                                  sqlTesto(g_AnnGest) + QStringLiteral(" AND NumPratica = ") +
+                                                  sqlTesto(g_NumPratica),
+                                              kl::RecordsetType::Snapshot);
     const bool presente = !rs->eof();
     rs->close();
     return presente;
@@ -113,8 +114,9 @@ bool controlloApprendistato(FinestraRendiconti& finestra) {
     kl::MsgBox(QStringLiteral("La pratica selezionata appartiene alla Direttiva Apprendistato. Nell'ambito di questa "
                               "direttiva alcune pratiche riferite all'anno gestione 2005 sono state spostate sul "
                               "2007.") +
-                   kACapo + QStringLiteral("Si rende necessario verificare se la pratica selezionata debba essere "
-                                           "aggiornata."),
+                   kACapo +
+                   QStringLiteral("Si rende necessario verificare se la pratica selezionata debba essere "
+                                  "aggiornata."),
                kl::vbInformation, QStringLiteral("Controllo variazione anno gestione Apprendistato."));
     QString anno = VerificaAnnoGestioneApprendistato(finestra);
     if (g_ModoEsecuzione == QLatin1String("DEBUG") &&
@@ -190,8 +192,9 @@ bool rispostaAccettata(const StatoTrasferimento& stato, bool erroreCollegamento)
 // accepted and split; a refused one has been reported.
 bool scaricaRendiconto(FinestraRendiconti& finestra) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
-    const Destinazione destinazione = RisolviDestinazione(
-        {QStringLiteral("RENDICONTO"), TipoServizio::Ponte, InterruttoreTest::SceltaDatabase, false}, finestra);
+    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("RENDICONTO"), TipoServizio::Ponte,
+                                                           InterruttoreTest::SceltaDatabase, false},
+                                                          finestra);
     if (!InviaRichiesta(finestra, destinazione, queryRendiconto()) || !rispostaAccettata(stato, true)) return false;
     separaRisposta(finestra, stato.risposta);
     return true;
@@ -200,8 +203,9 @@ bool scaricaRendiconto(FinestraRendiconti& finestra) {
 // The client-company request: true when its reply was accepted and split.
 bool scaricaCommittenti(FinestraRendiconti& finestra) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
-    const Destinazione destinazione = RisolviDestinazione(
-        {QStringLiteral("DATICOMMITTENTI"), TipoServizio::Diretto, InterruttoreTest::SceltaDatabase, false}, finestra);
+    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("DATICOMMITTENTI"), TipoServizio::Diretto,
+                                                           InterruttoreTest::SceltaDatabase, false},
+                                                          finestra);
     const QString password = g_PasswordServizi.toUpper();
     if (password.contains(u'&') || password.contains(u'=')) {
         PuntatoreNormale();
@@ -318,8 +322,9 @@ bool ScaricaAllieviEdIscrizioni(FinestraRendiconti& finestra) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     bool accettata = false;
     if (!trappola([&] {
-            const Destinazione destinazione = RisolviDestinazione(
-                {QStringLiteral("RENDICONTO"), TipoServizio::Ponte, InterruttoreTest::VarianteTEST, false}, finestra);
+            const Destinazione destinazione = RisolviDestinazione({QStringLiteral("RENDICONTO"), TipoServizio::Ponte,
+                                                                   InterruttoreTest::VarianteTEST, false},
+                                                                  finestra);
             accettata = InviaRichiesta(finestra, destinazione, queryRendiconto()) && rispostaAccettata(stato, false);
         }) ||
         !accettata) {

@@ -118,19 +118,20 @@ bool CaricaFileRendiconto(FinestraRendiconti& finestra) {
                          {kRenCorsi, kRenAnag, kRenIscri, kRenIscriAZ, kCodPercorso, kAziendeCorsi, kCaratteristiche,
                           kVerbali, kRenDocenti, kRenDocenze, kRenCodiceCUP},
                          ".car"),
-                   verso("BAD", {kRenCorsi, kRenAnag, kRenIscri, kCodPercorso, kAziendeCorsi, kCaratteristiche, kVerbali},
+                   verso("BAD",
+                         {kRenCorsi, kRenAnag, kRenIscri, kCodPercorso, kAziendeCorsi, kCaratteristiche, kVerbali},
                          ".bad") +
                        verso("CARICATI", {kRenDocenti, kRenDocenze}, ".bad")});
 }
 
 bool CaricaFileRendicontoRidotto(FinestraRendiconti& finestra) {
-    return carica(finestra, {QStringLiteral("CaricaFileRendicontoRidotto"),
-                             {kRenCorsi, kRenAnag, kRenIscri},
-                             passiRidotti,
-                             verso("CARICATI", {kRenCorsi, kRenAnag, kRenIscri, kRenDocenti, kRenDocenze, kRenCodiceCUP},
-                                   ".car"),
-                             verso("BAD", {kRenCorsi, kRenAnag, kRenIscri}, ".bad") +
-                                 verso("CARICATI", {kRenDocenti, kRenDocenze, kRenCodiceCUP}, ".bad")});
+    return carica(finestra,
+                  {QStringLiteral("CaricaFileRendicontoRidotto"),
+                   {kRenCorsi, kRenAnag, kRenIscri},
+                   passiRidotti,
+                   verso("CARICATI", {kRenCorsi, kRenAnag, kRenIscri, kRenDocenti, kRenDocenze, kRenCodiceCUP}, ".car"),
+                   verso("BAD", {kRenCorsi, kRenAnag, kRenIscri}, ".bad") +
+                       verso("CARICATI", {kRenDocenti, kRenDocenze, kRenCodiceCUP}, ".bad")});
 }
 
 bool CaricaFileRendicontoMinimo(FinestraRendiconti& finestra) {
@@ -142,14 +143,16 @@ bool CaricaFileRendicontoMinimo(FinestraRendiconti& finestra) {
 }
 
 bool CaricaFileAllieviEdIscrizioni(FinestraRendiconti& finestra) {
-    const bool caricato = rendiconto::caricaInUnita(
-        finestra, {QStringLiteral("CaricaFileAllieviEdIscrizioni"),
-                   {kRenIscri, kRenAnag},
-                   passiAllieviEdIscrizioni,
-                   verso("CARICATI", {kRenAnag, kRenIscri, kOrePresenza, kRenIscriAZ}, ".car"),
-                   verso("BAD", {kRenAnag, kRenIscri}, ".bad")});
+    const bool caricato =
+        rendiconto::caricaInUnita(finestra,
+                                  {QStringLiteral("CaricaFileAllieviEdIscrizioni"),
+                                   {kRenIscri, kRenAnag},
+                                   passiAllieviEdIscrizioni,
+                                   verso("CARICATI", {kRenAnag, kRenIscri, kOrePresenza, kRenIscriAZ}, ".car"),
+                                   verso("BAD", {kRenAnag, kRenIscri}, ".bad")});
     if (caricato && !VerificaAziendeAllievi(g_NumPratica))
-        kl::MsgBox(QStringLiteral("La situazione delle aziende associate agli allievi è variata, alcune aziende "
-                                  "collegate non sono presenti nella base dati."));
+        kl::MsgBox(
+            QStringLiteral("La situazione delle aziende associate agli allievi è variata, alcune aziende "
+                           "collegate non sono presenti nella base dati."));
     return caricato;
 }

@@ -7,7 +7,6 @@
 #include "services/DownloadContainer.h"
 #include "services/ServiceProtocol.h"
 
-
 namespace dossier_data_download {
 
 QList<CampoQuery> query(bool varianteTest, const QString& anno, const QString& pratica) {

@@ -11,6 +11,7 @@
 #include "rendiconto/RendicontoGlobals.h"
 #include "services/VersionCheck.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace {
@@ -123,8 +124,7 @@ TEST_F(FinalReportDownloadTest, EachRefusalHasItsMessagesAndResult) {
         EXPECT_FALSE(ScaricoDati(rend, true)) << rifiuto;
         EXPECT_FALSE(esiste("tmpFiles.tx1"));
     }
-    services.rescript(path("CONNESSIONE", "RENDICONTO"),
-                      ScriptedReply::text(contenitore(fileRendiconto().mid(0, 9))));
+    services.rescript(path("CONNESSIONE", "RENDICONTO"), ScriptedReply::text(contenitore(fileRendiconto().mid(0, 9))));
 
     // The client-company service refuses: False, the first reply's files
     // left unloaded.
@@ -153,10 +153,10 @@ TEST_F(FinalReportDownloadTest, EachRefusalHasItsMessagesAndResult) {
     };
     expectAvvioScarico();
     expectVersioneAggiornata();
-    dialogs.expectMessage("Impossibile inviare la richiesta al servizio " +
-                          path("CONNESSIONE", "DATICOMMITTENTI").mid(1) +
-                          ": la password dei servizi contiene il carattere \"&\" o \"=\", che il servizio non "
-                          "accetta.")
+    dialogs
+        .expectMessage("Impossibile inviare la richiesta al servizio " + path("CONNESSIONE", "DATICOMMITTENTI").mid(1) +
+                       ": la password dei servizi contiene il carattere \"&\" o \"=\", che il servizio non "
+                       "accetta.")
         .withTitle("Richiesta non inviata");
     EXPECT_FALSE(ScaricoDati(rend, true));
     EXPECT_TRUE(richieste(path("CONNESSIONE", "DATICOMMITTENTI")).isEmpty());
@@ -233,6 +233,26 @@ TEST_F(FinalReportDownloadTest, TheDebugCommandLineChoosesTheTestDatabase) {
     EXPECT_TRUE(richieste(path("CONNESSIONE", "RENDICONTO")).isEmpty());
 }
 
+// An error of the load's own file steps (the database copy cannot be
+// written) reaches the trap: its message, False, the database open and as
+// it was, the downloaded files left in the program folder.
+TEST_F(FinalReportDownloadTest, AnErrorOfTheLoadsFileStepsIsTrappedAndAnswersFalse) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("kl5500.ren"));
+    folder.writeText("kl5500.ren/occupato", "x");
+    const QString prima = picture();
+    expectAvvioScarico();
+    expectVersioneAggiornata();
+    dialogs.expectMessageContaining("Errore in 'ScaricoDati': ")
+        .withTitle("Viduv KORAL55")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(ScaricoDati(rend, true));
+    dialogs.verify();
+    ASSERT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_EQ(picture(), prima);
+    EXPECT_TRUE(esiste("RenCorsi.tx1"));
+    EXPECT_FALSE(esiste("tmpFiles.tx1"));
+}
+
 // While a download runs, a second one is refused at once and asks nothing.
 TEST_F(FinalReportDownloadTest, ASecondDownloadIsRefusedWhileOneRuns) {
     bool seconda = true;
@@ -252,7 +272,8 @@ TEST_F(FinalReportDownloadTest, TheRefreshListsWhatChangedAndKeepsTheHourlyCosts
     kl::setRawCommandLine("test");
     sql("UPDATE Corsi SET RendOre = 600 WHERE IdAttivita = 1001");
     sql("UPDATE AllieviIscrizioni SET CostoOrarioEuro = 12.5, CostoOrario = 24203, OrePresenza = 300 WHERE "
-        "CodFiscale = '" + kRossi.codFiscale + "'");
+        "CodFiscale = '" +
+        kRossi.codFiscale + "'");
     const QString test = path("scaricoTEST", "RENDICONTOtest");
     QList<FileScaricato> rendiconto = fileRendiconto();
     rendiconto.removeAt(9);

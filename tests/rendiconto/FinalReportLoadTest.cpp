@@ -52,15 +52,14 @@ TEST_F(FinalReportLoadTest, AFullLoadCommitsEveryStepAndFilesTheFiles) {
                            "1001|40|01/03/2009|S|2|J11B0900", "1002|41|02/03/2009|S|<null>|<null>",
                            "1003|42|01/03/2009|S|<null>|<null>",
                            // Trainees: added, overwritten, none deleted.
-                           kBianchi.codFiscale + "|Bianchi", kRosa.codFiscale + "|Rosa",
-                           kRossi.codFiscale + "|Rossi",
+                           kBianchi.codFiscale + "|Bianchi", kRosa.codFiscale + "|Rosa", kRossi.codFiscale + "|Rossi",
                            // The ended course keeps Rosa's enrolment; Rossi's outcome, hours and company
                            // loaded, and both admitted by their outcome.
                            "1001|" + kRosa.codFiscale + "|S|IDONEO|<null>|<null>",
                            "1001|" + kRossi.codFiscale + "|S|IDONEO|100|55",
-                           "1002|" + kBianchi.codFiscale + "|N||<null>|<null>",
-                           "1001|55|18", "1001|55|40", "1001|55|60", "1|1001|S", "2009/1234|1|P",
-                           kVerdi.codFiscale + "|Verdi", "1001|" + kVerdi.codFiscale + "|20"}));
+                           "1002|" + kBianchi.codFiscale + "|N||<null>|<null>", "1001|55|18", "1001|55|40",
+                           "1001|55|60", "1|1001|S", "2009/1234|1|P", kVerdi.codFiscale + "|Verdi",
+                           "1001|" + kVerdi.codFiscale + "|20"}));
     for (const char* f : {"RenCorsi", "RenAnag", "RenIscri", "RenIscriAZ", "CorsiCodPercorso", "AziendeCorsi",
                           "Caratteristiche", "Verbali", "RenDOCENTI", "RenDOCENZE", "RenCodiceCUP"})
         EXPECT_TRUE(esiste(QString("CARICATI/") + f + ".car")) << f;
@@ -121,8 +120,8 @@ TEST_F(FinalReportLoadTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
         EXPECT_EQ(picture(), prima);
         EXPECT_TRUE(esiste("BAD/kl5500.bad"));
         EXPECT_FALSE(esiste("kl5500.ren"));
-        for (const char* f : {"RenCorsi", "RenAnag", "RenIscri", "CorsiCodPercorso", "AziendeCorsi",
-                              "Caratteristiche", "Verbali"})
+        for (const char* f :
+             {"RenCorsi", "RenAnag", "RenIscri", "CorsiCodPercorso", "AziendeCorsi", "Caratteristiche", "Verbali"})
             EXPECT_TRUE(esiste(QString("BAD/") + f + ".bad")) << f;
         EXPECT_TRUE(esiste("CARICATI/RenDOCENTI.bad"));
         EXPECT_TRUE(esiste("CARICATI/RenDOCENZE.bad"));
@@ -139,8 +138,7 @@ TEST_F(FinalReportLoadTest, AMissingRequiredFileIsNamed) {
     file.removeIf([](const FileScaricato& f) { return f.first == "Verbali.txt" || f.first == "RenAnag.tx1"; });
     scrivi(file);
     const QString prima = picture();
-    dialogs
-        .expectMessage("Impossibile caricare i dati scaricati: non sono presenti i file RenAnag.tx1, Verbali.txt.")
+    dialogs.expectMessage("Impossibile caricare i dati scaricati: non sono presenti i file RenAnag.tx1, Verbali.txt.")
         .withTitle("CARICATX1 RENDICONTO")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(CaricaFileRendiconto(rend));
@@ -162,8 +160,9 @@ TEST_F(FinalReportLoadTest, TheReducedLoadTellsTheDossiersAlreadyTransmitted) {
     // 1001 merged into a course that does not exist becomes a course of its own.
     sql("UPDATE Corsi SET ProgrAccorp = 3, IdCorsoPrincipale = 4711 WHERE IdAttivita = 1001");
     dialogs
-        .expectMessage("La pratica 2009/1234 è già stata trasmessa: i dati delle sue attività non sono stati "
-                       "aggiornati.")
+        .expectMessage(
+            "La pratica 2009/1234 è già stata trasmessa: i dati delle sue attività non sono stati "
+            "aggiornati.")
         .withTitle("CARICATX1 RENDICONTO")
         .withIcon(kl::Icon::Information);
     ASSERT_TRUE(CaricaFileRendicontoRidotto(rend)) << contesto.ErroreCaricamento.toStdString();
@@ -224,11 +223,14 @@ TEST_F(FinalReportLoadTest, AnErrorThrownInsideAStepRollsBackTheWholeUnit) {
     dialogs.expectMessage("La pratica è già stata trasmessa.")
         .withTitle("CARICATX1 RENDICONTO")
         .withIcon(kl::Icon::Information);
-    EXPECT_FALSE(rendiconto::caricaInUnita(
-        rend, {"Prova", {}, [](ContestoCaricamentoRend& c) {
-                   c.ErroreCaricamento = "La pratica è già stata trasmessa.";
-                   return false;
-               }, {}, {}}));
+    EXPECT_FALSE(rendiconto::caricaInUnita(rend, {"Prova",
+                                                  {},
+                                                  [](ContestoCaricamentoRend& c) {
+                                                      c.ErroreCaricamento = "La pratica è già stata trasmessa.";
+                                                      return false;
+                                                  },
+                                                  {},
+                                                  {}}));
     dialogs.verify();
     EXPECT_EQ(picture(), prima);
 }

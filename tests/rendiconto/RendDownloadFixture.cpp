@@ -55,8 +55,8 @@ void RendDownloadFixture::costruisci() {
 }
 
 QList<FileScaricato> RendDownloadFixture::fileRendiconto() {
-    const QStringList azienda{"1001",    "10.0.0.1", "55",   "A",  "417", "Alfa", "0",         "",
-                              "0123456", "PI",       "1000", "200", "1200", "01",  "12",   "3",
+    const QStringList azienda{"1001",    "10.0.0.1", "55",   "A",   "417",  "Alfa",      "0",    "",
+                              "0123456", "PI",       "1000", "200", "1200", "01",        "12",   "3",
                               "A",       "",         "10",   "18",  "S",    "2009/1234", "2009", "0.5"};
     return {
         {"RenCorsi.tx1",
@@ -66,8 +66,8 @@ QList<FileScaricato> RendDownloadFixture::fileRendiconto() {
         {"RenAnag.tx1",
          {{kRossi.codFiscale, "Rossi", "Mario", "01011985", "", "", "", "M", "", "", "L219", "", "", "", "", "", "",
            "S"},
-          {kBianchi.codFiscale, "Bianchi", "Luigi", "02021990", "", "", "", "M", "", "", "A479", "", "", "", "", "",
-           "", "N"}}},
+          {kBianchi.codFiscale, "Bianchi", "Luigi", "02021990", "", "", "", "M", "", "", "A479", "", "", "", "", "", "",
+           "N"}}},
         {"RenIscri.tx1",
          {{"1001", kRossi.codFiscale, "", "", "I", "", "10", "2", "1", "", "", ""},
           {"1002", kBianchi.codFiscale, "", "", "", "", "0", "0", "0", "", "", ""}}},
@@ -75,8 +75,8 @@ QList<FileScaricato> RendDownloadFixture::fileRendiconto() {
         {"RenCodiceCUP.tx1", {{"1001", "", "", "J11B0900"}}},
         {"OrePresenzaModuli.tx1", {{"1001", "x", "y", kRossi.codFiscale, "100"}}},
         {"RenDOCENTI.tx1",
-         {{kVerdi.codFiscale, "Verdi", "Giuseppe", "03031970", "", "", "", "M", "L219", "", "", "Via Po 3", "10100",
-           "", "", "Laurea", "Docente"}}},
+         {{kVerdi.codFiscale, "Verdi", "Giuseppe", "03031970", "", "", "", "M", "L219", "", "", "Via Po 3", "10100", "",
+           "", "Laurea", "Docente"}}},
         {"RenDOCENZE.tx1", {{"1001", kVerdi.codFiscale, "", "20"}}},
         {"CorsiCodPercorso.txt", {{"1001", "2"}}},
         {"AziendeCorsi.txt", {azienda}},
@@ -101,11 +101,13 @@ QByteArray RendDownloadFixture::contenitore(const QList<FileScaricato>& file) {
 
 QStringList RendDownloadFixture::statoCaricato() {
     QStringList stato;
-    stato << rows("SELECT IdAttivita, StatoAvanzamento, Format(DataInizio,'dd/mm/yyyy'), IIf(FineCorso,'S','N'), "
-                  "CodPercorso, CodiceCUP FROM Corsi ORDER BY IdAttivita");
+    stato << rows(
+        "SELECT IdAttivita, StatoAvanzamento, Format(DataInizio,'dd/mm/yyyy'), IIf(FineCorso,'S','N'), "
+        "CodPercorso, CodiceCUP FROM Corsi ORDER BY IdAttivita");
     stato << rows("SELECT CodFiscale, Cognome FROM AllieviAnagrafica ORDER BY CodFiscale");
-    stato << rows("SELECT IdAttivita, CodFiscale, Ammesso, EsitoFinale, OreModulo, AzCodice FROM AllieviIscrizioni "
-                  "ORDER BY IdAttivita, CodFiscale");
+    stato << rows(
+        "SELECT IdAttivita, CodFiscale, Ammesso, EsitoFinale, OreModulo, AzCodice FROM AllieviIscrizioni "
+        "ORDER BY IdAttivita, CodFiscale");
     stato << rows("SELECT IdAttivita, AzCodice, StatoAvanzamento FROM AziendeCorsi ORDER BY StatoAvanzamento");
     stato << rows("SELECT CodArgomento, IdAttivita, Risposta FROM Caratteristiche");
     stato << rows("SELECT NumPratica, NumVerbale, EsitoIspezione FROM Verbali");
@@ -124,16 +126,16 @@ QString RendDownloadFixture::path(const QString& sezione, const QString& chiave)
 
 void RendDownloadFixture::servizi(const QByteArray& rendiconto) {
     const QString versione = TestoVersioneApplicativo();
-    services.script(path("CONNESSIONE", "VERSIONE"),
-                    kl::test::ScriptedReply::fields({"0.0.1", versione.toLatin1()}));
+    services.script(path("CONNESSIONE", "VERSIONE"), kl::test::ScriptedReply::fields({"0.0.1", versione.toLatin1()}));
     services.script(path("CONNESSIONE", "BRINA"), kl::test::ScriptedReply::text("RISPOSTA: OK;12345678901"));
     services.script(path("CONNESSIONE", "RENDICONTO"), kl::test::ScriptedReply::text(rendiconto));
 }
 
 ScriptedDialogs::Step& RendDownloadFixture::expectAvvioScarico(kl::Answer risposta) {
     return dialogs
-        .expectMessage("Attivazione collegamento con Internet.\r\nProcedere solo dopo aver aperto la connessione "
-                       "\r\ncon il vostro Provider")
+        .expectMessage(
+            "Attivazione collegamento con Internet.\r\nProcedere solo dopo aver aperto la connessione "
+            "\r\ncon il vostro Provider")
         .withTitle("Scarico Dati")
         .answer(risposta);
 }
