@@ -188,21 +188,31 @@ bool rispostaAccettata(const StatoTrasferimento& stato, bool erroreCollegamento)
     return false;
 }
 
-// The final-report request of the first download: true when its reply was
-// accepted and split; a refused one has been reported.
-bool scaricaRendiconto(FinestraRendiconti& finestra) {
+// Posts the query, judges the reply and splits it when it is accepted:
+// true then; a refusal has been reported.
+bool postaESepara(FinestraRendiconti& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
+                  const QString& prefissoHost, bool erroreCollegamento) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
-    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("RENDICONTO"), TipoServizio::Ponte,
-                                                           InterruttoreTest::SceltaDatabase, false},
-                                                          finestra);
-    if (!InviaRichiesta(finestra, destinazione, queryRendiconto()) || !rispostaAccettata(stato, true)) return false;
+    if (!InviaRichiesta(finestra, destinazione, query, prefissoHost)) {
+        PuntatoreNormale();
+        return false;
+    }
+    if (!rispostaAccettata(stato, erroreCollegamento)) return false;
     separaRisposta(finestra, stato.risposta);
     return true;
 }
 
-// The client-company request: true when its reply was accepted and split.
+// The final-report request of the first download, through the bridge.
+bool scaricaRendiconto(FinestraRendiconti& finestra) {
+    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("RENDICONTO"), TipoServizio::Ponte,
+                                                           InterruttoreTest::SceltaDatabase, false},
+                                                          finestra);
+    return postaESepara(finestra, destinazione, queryRendiconto(), g_PrefissoUrlHost, true);
+}
+
+// The client-company request, direct, with the service password: the host
+// prefix goes into the production URL only.
 bool scaricaCommittenti(FinestraRendiconti& finestra) {
-    StatoTrasferimento stato = finestra.statoTrasferimento();
     const Destinazione destinazione = RisolviDestinazione({QStringLiteral("DATICOMMITTENTI"), TipoServizio::Diretto,
                                                            InterruttoreTest::SceltaDatabase, false},
                                                           finestra);
@@ -220,14 +230,8 @@ bool scaricaCommittenti(FinestraRendiconti& finestra) {
                                   {QStringLiteral("passwd"), password},
                                   {QStringLiteral("anno"), g_AnnGest},
                                   {QStringLiteral("pratica"), g_NumPratica}};
-    const QString prefisso = destinazione.lettera == QLatin1String("P") ? g_PrefissoUrlHost : QString();
-    if (!InviaRichiesta(finestra, destinazione, query, prefisso)) {
-        PuntatoreNormale();
-        return false;
-    }
-    if (!rispostaAccettata(stato, false)) return false;
-    separaRisposta(finestra, stato.risposta);
-    return true;
+    return postaESepara(finestra, destinazione, query,
+                        destinazione.lettera == QLatin1String("P") ? g_PrefissoUrlHost : QString(), false);
 }
 
 // Steps 14 to 16 of the first download, once the final-report reply is
@@ -256,6 +260,34 @@ bool caricaScarico(FinestraRendiconti& finestra, Trappola& trappola) {
     return esito;
 }
 
+// How the steps before a request ended.
+enum class Accesso {
+    Fermo,     // stopped with True: version refused, apprenticeship year, identity
+    Rinuncia,  // the login was given up: False
+    Pronto,    // the request may follow
+};
+
+// After the connection notice: the version check, the apprenticeship-year
+// check when asked for and due, the service login, the wait panel with the
+// hourglass, and the identity.
+Accesso accedi(FinestraRendiconti& finestra, Trappola& trappola, bool annoApprendistato) {
+    bool prosegui = false;
+    if (!trappola([&] { prosegui = ControllaVersioneApplicativo(finestra); }) || !prosegui) return Accesso::Fermo;
+    if (annoApprendistato && VerificaAnnoApprendistatoDovuta() &&
+        (!trappola([&] { prosegui = controlloApprendistato(finestra); }) || !prosegui)) {
+        finestra.mostraAttesa(false);
+        return Accesso::Fermo;
+    }
+    finestra.mostraAccessoServizi();
+    if (g_Email.isEmpty()) return Accesso::Rinuncia;
+
+    mostraAttesaConClessidra(finestra);
+    if (!Brina2(finestra.trasferimento()).isEmpty()) return Accesso::Pronto;
+    kl::MsgBox(QStringLiteral("Autenticazione non riuscita"), kl::vbCritical, QStringLiteral("Autenticazione"));
+    fine(finestra);
+    return Accesso::Fermo;
+}
+
 }  // namespace
 
 void EliminaFileNonCaricati() {
@@ -276,24 +308,8 @@ bool ScaricoDati(FinestraRendiconti& finestra, bool forza) {
         fine(finestra);
         return false;
     }
-    bool versioneValida = false;
-    if (!trappola([&] { versioneValida = ControllaVersioneApplicativo(finestra); }) || !versioneValida) return true;
-    if (VerificaAnnoApprendistatoDovuta()) {
-        bool prosegui = false;
-        if (!trappola([&] { prosegui = controlloApprendistato(finestra); }) || !prosegui) {
-            finestra.mostraAttesa(false);
-            return true;
-        }
-    }
-    finestra.mostraAccessoServizi();
-    if (g_Email.isEmpty()) return false;
-
-    mostraAttesaConClessidra(finestra);
-    if (Brina2(finestra.trasferimento()).isEmpty()) {
-        kl::MsgBox(QStringLiteral("Autenticazione non riuscita"), kl::vbCritical, QStringLiteral("Autenticazione"));
-        fine(finestra);
-        return true;
-    }
+    const Accesso accesso = accedi(finestra, trappola, true);
+    if (accesso != Accesso::Pronto) return accesso == Accesso::Fermo;
     // From here on an error that the trap reports ends with False: the
     // window must not open on data that were never loaded.
     bool accettata = false;
@@ -308,17 +324,8 @@ bool ScaricaAllieviEdIscrizioni(FinestraRendiconti& finestra) {
     if (occupato.rifiutato()) return false;
     Trappola trappola(finestra, "ScaricaAllieviEdIscrizioni");
     kl::MsgBox(avvisoConnessione(), kl::vbOKOnly | kl::vbInformation, QStringLiteral("Scarico Dati"));
-    bool versioneValida = false;
-    if (!trappola([&] { versioneValida = ControllaVersioneApplicativo(finestra); }) || !versioneValida) return true;
-    finestra.mostraAccessoServizi();
-    if (g_Email.isEmpty()) return false;
-
-    mostraAttesaConClessidra(finestra);
-    if (Brina2(finestra.trasferimento()).isEmpty()) {
-        kl::MsgBox(QStringLiteral("Autenticazione non riuscita"), kl::vbCritical, QStringLiteral("Autenticazione"));
-        fine(finestra);
-        return true;
-    }
+    const Accesso accesso = accedi(finestra, trappola, false);
+    if (accesso != Accesso::Pronto) return accesso == Accesso::Fermo;
     StatoTrasferimento stato = finestra.statoTrasferimento();
     bool accettata = false;
     if (!trappola([&] {

@@ -24,14 +24,12 @@ using rendiconto::UnitaCaricamento;
 
 namespace {
 
-Spostamento in(const char* cartella, const QString& file, const char* estensione) {
-    const QString base = file.left(file.lastIndexOf(u'.'));
-    return {file, QLatin1String(cartella) + u'\\' + base + QLatin1String(estensione)};
-}
-
+// Each file to the folder, its extension replaced.
 QList<Spostamento> verso(const char* cartella, const QStringList& file, const char* estensione) {
     QList<Spostamento> spostamenti;
-    for (const QString& f : file) spostamenti << in(cartella, f, estensione);
+    for (const QString& f : file)
+        spostamenti << Spostamento{f, QLatin1String(cartella) + u'\\' + f.left(f.lastIndexOf(u'.')) +
+                                          QLatin1String(estensione)};
     return spostamenti;
 }
 

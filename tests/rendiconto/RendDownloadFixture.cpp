@@ -1,4 +1,5 @@
 #include "RendDownloadFixture.h"
+#include "../services/ServiceCallFixture.h"
 
 #include "core/Globals.h"
 #include "core/cFileINI.h"
@@ -45,12 +46,7 @@ RendDownloadFixture::~RendDownloadFixture() {
 
 void RendDownloadFixture::costruisci() {
     build();
-    g_cFileINI.setNomeFile(program.iniPath());
-    g_HostServizi = services.baseUrl();
-    g_PrefissoUrlHost.clear();
-    g_UrlServizio.clear();
-    g_ServizioCorrente.clear();
-    g_ParametriServizio.clear();
+    usaServiziDiProva(program.iniPath(), services.baseUrl());
     g_Autocertificato = "N";
 }
 
