@@ -251,6 +251,19 @@ TEST_F(FinalReportDownloadTest, AnErrorOfTheLoadsFileStepsIsTrappedAndAnswersFal
     EXPECT_EQ(picture(), prima);
     EXPECT_TRUE(esiste("RenCorsi.tx1"));
     EXPECT_FALSE(esiste("tmpFiles.tx1"));
+
+    // In the "DEBUG" run mode "Resume" runs the failed step again: once the
+    // way is free, the load goes through.
+    g_ModoEsecuzione = "DEBUG";
+    expectAvvioScarico();
+    expectVersioneAggiornata();
+    dialogs.expectMessageContaining("Errore in 'ScaricoDati': ");
+    dialogs.expectMessage("Resume").answer(kl::Answer::Ok).andDo([this] {
+        QDir(folder.filePath("kl5500.ren")).removeRecursively();
+    });
+    EXPECT_TRUE(ScaricoDati(rend, true)) << contesto.ErroreCaricamento.toStdString();
+    dialogs.verify();
+    EXPECT_EQ(number("SELECT Count(*) FROM AziendeCorsi"), 3);
 }
 
 // While a download runs, a second one is refused at once and asks nothing.
