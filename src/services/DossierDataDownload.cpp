@@ -7,10 +7,6 @@
 #include "services/DownloadContainer.h"
 #include "services/ServiceProtocol.h"
 
-#include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
-
 namespace dossier_data_download {
 
 QList<CampoQuery> query(bool varianteTest, const QString& anno, const QString& pratica) {

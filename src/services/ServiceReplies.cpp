@@ -178,12 +178,12 @@ void MostraPaginaErroreServer(const QString& risposta) {
     kl::openWithDesktop(pagina);
 }
 
-void PuntatoreNormale() {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-}
-
 void PuntatoreAttesa() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void PuntatoreNormale() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }

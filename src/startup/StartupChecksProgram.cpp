@@ -27,7 +27,7 @@
 #include "startup/FlatRateCifStartup.h"
 #include "startup/HoursSplitRepair.h"
 #include "startup/MacroCourseBackup.h"
-#include "startup/MacroCourseRepairs.h"
+#include "maintenance/MacroCourseRepairs.h"
 #include "startup/MaturatiRecalculation.h"
 #include "startup/OrphansAndEnrolments.h"
 #include "startup/PatchMarker.h"

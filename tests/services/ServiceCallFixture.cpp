@@ -19,14 +19,18 @@ AperturaDesktop::~AperturaDesktop() { QDesktopServices::unsetUrlHandler("file");
 
 ServiceCallFixture::ServiceCallFixture() { program.servicesAt(services.baseUrl()); }
 
-void ServiceCallFixture::costruisci() {
-    build();
-    g_cFileINI.setNomeFile(program.iniPath());
-    g_HostServizi = services.baseUrl();
+void usaServiziDiProva(const QString& iniPath, const QString& baseUrl) {
+    g_cFileINI.setNomeFile(iniPath);
+    g_HostServizi = baseUrl;
     g_PrefissoUrlHost.clear();
     g_UrlServizio.clear();
     g_ServizioCorrente.clear();
     g_ParametriServizio.clear();
+}
+
+void ServiceCallFixture::costruisci() {
+    build();
+    usaServiziDiProva(program.iniPath(), services.baseUrl());
 }
 
 ServiceCallFixture::~ServiceCallFixture() {

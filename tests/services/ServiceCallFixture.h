@@ -42,6 +42,11 @@ public slots:
     void open(const QUrl& url) { aperti << url; }
 };
 
+// The settings file `iniPath` becomes the program's (g_cFileINI) and the
+// stand-in at `baseUrl` the services' host g_HostServizi; the request state
+// is emptied.
+void usaServiziDiProva(const QString& iniPath, const QString& baseUrl);
+
 // The fixture dossier in a program folder whose KL5500.ini sends every
 // request to the stand-in of the region's services.
 class ServiceCallFixture : public StartupFixture {

@@ -1,7 +1,7 @@
 // The repairs of the links between courses, macro-courses and merged
 // courses that the start-up runs, on the fixture dossier's own rows.
 
-#include "startup/MacroCourseRepairs.h"
+#include "maintenance/MacroCourseRepairs.h"
 
 #include "StartupFixture.h"
 

@@ -3,7 +3,7 @@
 #include "services/PendingDownload.h"
 #include "services/windows/FrmListPrat.h"
 #include "startup/ClientCompanyDossierChecks.h"
-#include "startup/MacroCourseRepairs.h"
+#include "maintenance/MacroCourseRepairs.h"
 #include "startup/windows/Avvio.h"
 
 namespace {

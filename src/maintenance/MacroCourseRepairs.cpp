@@ -1,4 +1,4 @@
-#include "startup/MacroCourseRepairs.h"
+#include "maintenance/MacroCourseRepairs.h"
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
