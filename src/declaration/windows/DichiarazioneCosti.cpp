@@ -17,6 +17,8 @@
 #include "declaration/DeclarationWorkCopies.h"
 #include "declaration/windows/DeclarationGrid.h"
 #include "declaration/windows/TrackedField.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
 #include "selection/DeclarationPresence.h"
 #include "selection/windows/SelCorso.h"
@@ -277,6 +279,13 @@ void DichiarazioneCosti::CmdAnnul_Click() {
 
 void DichiarazioneCosti::onUnload(bool& cancel) {
     (void)cancel;  // the closing is never refused
-    dichiarazione::SvuotaCopieLavoro();
+    try {
+        dichiarazione::SvuotaCopieLavoro();
+    } catch (const kl::AppError& e) {
+        // The window closes all the same: the next opening empties the work
+        // copies before it fills them.
+        kl::logError(e, QStringLiteral("DichiarazioneCosti.Form_Unload"));
+        kl::MsgBox(e.numberAndDescription(), kl::vbCritical);
+    }
     if (SelCorso::isLoaded()) SelCorso::instance().ScriviStatoDichiarazione(EsisteDichiarazionePeriodo(g_IdAttivita));
 }

@@ -167,3 +167,21 @@ TEST_F(DichiarazioneCostiStatesTest, LaterActivationsChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class DichiarazioneCostiUnloadTest : public DeclarationWindowFixture {};
+
+TEST_F(DichiarazioneCostiUnloadTest, AWorkCopyThatCannotBeEmptiedStillLetsTheWindowClose) {
+    build();
+    SelCorso& selettore = SelCorso::instance();
+    opened(fixture::kCorso);
+    sql("DROP TABLE AziendeCorsiDichiarazioni_Provvi");
+    dialogs.expectMessageContaining("AziendeCorsiDichiarazioni_Provvi").withIcon(kl::Icon::Critical);
+    c<QPushButton>("CmdAnnul")->click();
+    dialogs.verify();
+    EXPECT_FALSE(DichiarazioneCosti::isLoaded());
+    EXPECT_EQ(selettore.lblRendicontato()->text(), "DICHIARAZIONE COSTI NON ANCORA EFFETTUATA");
+}
+
+}  // namespace
