@@ -218,6 +218,10 @@ struct StatoEsteroScelto {
     QString DenomStato;
 };
 extern ComuneScelto g_ComuneScelto;
+// Set by the section-1 window before it opens the client-company window:
+// True while the flat-rate CIF recalculation of the activity is in force,
+// when that window refuses changes to trainees and minimum percentages.
+extern bool g_AziCommDaSez1;
 extern StatoEsteroScelto g_StatoEsteroScelto;
 
 // The anomaly list of declared totals: True when the user chose to go on

@@ -81,3 +81,9 @@ bool EsistePeriodoSuccessivoTrasmessoCalcolo() {
         return false;
     }
 }
+
+void AvvisoPeriodoSuccessivoTrasmesso() {
+    kl::MsgBox(QStringLiteral("E' già stata tarsmessa una dichiarazione successiva al periodo selezionato.\r\n"
+                              "Non sarà pertanto possibile apportare alcuna modifica alla situazione già dichiarata"),
+               kl::vbInformation, QStringLiteral("Controlli cronologici."));
+}

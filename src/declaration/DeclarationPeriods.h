@@ -26,3 +26,8 @@ bool PeriodoTrasmesso();
 // stampati e trasmessi" (title "EsistePeriodoSuccessivoTrasmessoCalcolo")
 // and gives False.
 bool EsistePeriodoSuccessivoTrasmessoCalcolo();
+
+// The notice of a later period already transmitted: "E' già stata tarsmessa
+// una dichiarazione successiva al periodo selezionato." and that nothing
+// can be changed (title "Controlli cronologici.", information icon).
+void AvvisoPeriodoSuccessivoTrasmesso();

@@ -239,9 +239,7 @@ void DichiarazioneCosti::applicaBlocchi() {
     const QString riga = QStringLiteral("\r\n");
     if (EsistePeriodoSuccessivoTrasmessoLoad()) {
         PuntatoreNormale();
-        kl::MsgBox(QStringLiteral("E' già stata tarsmessa una dichiarazione successiva al periodo selezionato.") +
-                       riga + kLineaNonModificabile,
-                   kl::vbInformation, QStringLiteral("Controlli cronologici."));
+        AvvisoPeriodoSuccessivoTrasmesso();
         bloccoCompleto(true);
     }
     if (dichiarazione::RendicontoAttivitaTrasmesso(g_IdAttivita)) {

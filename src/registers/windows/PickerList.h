@@ -4,10 +4,8 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
-class QLineEdit;
 class QTableView;
 
 namespace kl {
@@ -35,10 +33,6 @@ public:
     kl::Variant valoreCorrente(int colonna) const;
     // The same as text, empty for Null.
     QString testoCorrente(int colonna) const;
-
-    // Enter typed in the search box runs `cerca` instead of reaching the
-    // box (whose key filter would swallow it).
-    static void invioCerca(QLineEdit* casella, std::function<void()> cerca);
 
 private:
     QTableView* griglia_;

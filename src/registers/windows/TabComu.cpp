@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/KeyFilters.h"
+#include "core/windows/EnterKey.h"
 #include "core/windows/KeyFilterAdapter.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/windows/PickerList.h"
@@ -21,7 +22,7 @@ enum { kCodice, kDenominazione, kProv, kCap };
 TabComu::TabComu() : ui(std::make_unique<Ui::TabComu>()) {
     ui->setupUi(this);
     ApplicaFiltroTasti(ui->txtRicComu, FiltraCarattereDescrittivo);
-    PickerList::invioCerca(ui->txtRicComu, [this] { CercaComune(); });
+    AlTastoInvio(ui->txtRicComu, [this] { CercaComune(); });
     on(ui->cmdCerca2, &QPushButton::clicked, [this] { CercaComune(); });
     on(ui->cmdSele2, &QPushButton::clicked, [this] { cmdSele2_Click(); });
     on(ui->cmdEsci2, &QPushButton::clicked, [this] { unload(); });

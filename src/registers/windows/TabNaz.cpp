@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/KeyFilters.h"
+#include "core/windows/EnterKey.h"
 #include "core/windows/KeyFilterAdapter.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/windows/PickerList.h"
@@ -20,7 +21,7 @@ enum { kCodice, kDenominazione };
 TabNaz::TabNaz() : ui(std::make_unique<Ui::TabNaz>()) {
     ui->setupUi(this);
     ApplicaFiltroTasti(ui->txtRicNaz, FiltraCarattereDescrittivo);
-    PickerList::invioCerca(ui->txtRicNaz, [this] { CercaNazione(); });
+    AlTastoInvio(ui->txtRicNaz, [this] { CercaNazione(); });
     on(ui->cmdCerca2, &QPushButton::clicked, [this] { CercaNazione(); });
     on(ui->cmdSele2, &QPushButton::clicked, [this] { cmdSele2_Click(); });
     on(ui->cmdEsci2, &QPushButton::clicked, [this] { unload(); });

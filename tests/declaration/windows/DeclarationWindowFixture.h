@@ -49,7 +49,9 @@ protected:
     // The fields among `fields` whose columns the grid shows, in the
     // query's order.
     static QStringList shownFields(const char* grid, const QStringList& fields) {
-        auto* view = c<QTableView>(grid);
+        return shownFields(c<QTableView>(grid), fields);
+    }
+    static QStringList shownFields(const QTableView* view, const QStringList& fields) {
         const auto* proxy = qobject_cast<const QAbstractProxyModel*>(view->model());
         const auto* rows = qobject_cast<const kl::RecordsetModel*>(proxy ? proxy->sourceModel() : view->model());
         QStringList shown;
