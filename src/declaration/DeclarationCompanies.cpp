@@ -7,8 +7,10 @@
 #include "maintenance/ExistenceChecks.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 namespace aziende_dichiarazione {
 
@@ -163,6 +165,47 @@ std::optional<Azienda60> LeggiAzienda60(const ChiaveAzienda& azienda) {
                 rs->field("NotePercMin")};
     rs->close();
     return a;
+}
+
+AziendaIstruttoria LeggiAziendaIstruttoria(const ChiaveAzienda& azienda) {
+    const auto rs =
+        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT PercMinPrivato, Dimensioni FROM AziendeCorsi "
+                                                  "WHERE StatoAvanzamento = 18 AND AziendeCorsi.IdAttivita = ") +
+                                       id() + QStringLiteral(" AND ") +
+                                       chiave(QStringLiteral("AziendeCorsi"), azienda));
+    AziendaIstruttoria a;
+    if (!rs->eof()) a = {testoCampo(rs->field(0)), testoCampo(rs->field(1))};
+    rs->close();
+    return a;
+}
+
+CodiciAttivita LeggiCodiciAttivita() {
+    const auto rs =
+        snapshotAperto(g_dbKL5500,
+                       QStringLiteral(
+                           "SELECT CodAsse, CodMisura, CodAzione, CodPercorso FROM Corsi WHERE IdAttivita = ") +
+                           id());
+    CodiciAttivita c;
+    if (!rs->eof())
+        c = {testoCampo(rs->field(0)), testoCampo(rs->field(1)), testoCampo(rs->field(2)), testoCampo(rs->field(3))};
+    rs->close();
+    return c;
+}
+
+void ScriviPercMin60(const ChiaveAzienda& azienda, const kl::Variant& percentuale, const QString& nota) {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    kl::Transaction transazione(db);
+    const QString valori = QStringLiteral(" SET PercMinPrivato = ") +
+                           (percentuale.isNull() ? QStringLiteral("Null") : sqlNumero(kl::CDbl(percentuale))) +
+                           QStringLiteral(", NotePercMin = ") + sqlTesto(nota);
+    db.execute(QStringLiteral("UPDATE AziendeCorsi60_Provvi") + valori + QStringLiteral(" WHERE ") +
+                   chiave(QStringLiteral("AziendeCorsi60_Provvi"), azienda),
+               kl::FailOnError);
+    db.execute(QStringLiteral("UPDATE AziendeCorsi") + valori +
+                   QStringLiteral(" WHERE StatoAvanzamento = 60 AND AziendeCorsi.IdAttivita = ") + id() +
+                   QStringLiteral(" AND ") + chiave(QStringLiteral("AziendeCorsi"), azienda),
+               kl::FailOnError);
+    transazione.commit();
 }
 
 }  // namespace aziende_dichiarazione

@@ -80,4 +80,27 @@ struct Azienda60 {
 };
 std::optional<Azienda60> LeggiAzienda60(const ChiaveAzienda& azienda);
 
+// The company's approved row: PercMinPrivato and Dimensioni as texts (empty
+// when not given or no row).
+struct AziendaIstruttoria {
+    QString PercMinPrivato;
+    QString Dimensioni;
+};
+AziendaIstruttoria LeggiAziendaIstruttoria(const ChiaveAzienda& azienda);
+
+// The activity's codes the minimum-percentage service is asked about
+// (Corsi: CodAsse, CodMisura, CodAzione, CodPercorso), as texts.
+struct CodiciAttivita {
+    QString CodAsse;
+    QString CodMisura;
+    QString CodAzione;
+    QString CodPercorso;
+};
+CodiciAttivita LeggiCodiciAttivita();
+
+// The company's changed minimum percentage at riconosciuto (Null: none) and
+// note, written at once into its stage-60 row of AziendeCorsi and of
+// AziendeCorsi60_Provvi, in one transaction.
+void ScriviPercMin60(const ChiaveAzienda& azienda, const kl::Variant& percentuale, const QString& nota);
+
 }  // namespace aziende_dichiarazione

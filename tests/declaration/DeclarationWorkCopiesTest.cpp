@@ -3,6 +3,7 @@
 #include "declaration/DeclarationLookups.h"
 #include "calc/MaturatoGridTable.h"
 #include "declaration/DeclarationWorkCopies.h"
+#include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 
 using namespace kl::test;

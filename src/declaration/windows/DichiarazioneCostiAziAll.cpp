@@ -10,6 +10,8 @@
 #include "declaration/windows/CompanyGrid.h"
 #include "declaration/windows/DeclarationGrid.h"
 #include "declaration/windows/ImputaAziendeDichiarazioni.h"
+#include "declaration/windows/PercMinCofNote.h"
+#include "declaration/MinimumPercentage.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
 #include "services/ServiceProtocol.h"
@@ -24,6 +26,7 @@ DichiarazioneCostiAziAll::DichiarazioneCostiAziAll() : ui(std::make_unique<Ui::D
     aziende_ = std::make_unique<DeclarationGrid>(ui->dbGridAziendaDichiarazioni);
     on(ui->cmdCompAutoAll, &QPushButton::clicked, [this] { cmdCompAutoAll_Click(); });
     on(ui->cmdIns_C, &QPushButton::clicked, [this] { cmdIns_C_Click(); });
+    on(ui->cmdModPercMin, &QPushButton::clicked, [this] { cmdModPercMin_Click(); });
     on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
 }
 
@@ -109,4 +112,59 @@ void DichiarazioneCostiAziAll::cmdIns_C_Click() {
     }
     ImputaAziendeDichiarazioni::instance().showModal();
     aziende_->aggiorna();
+}
+
+void DichiarazioneCostiAziAll::cmdModPercMin_Click() {
+    if (g_AziCommDaSez1) {
+        kl::MsgBox(QStringLiteral("E' stato effettuato il ricalcolo CIF, opzione non disponibile."));
+        return;
+    }
+    if (kl::MsgBox(QStringLiteral("Accedere alla scheda per la modifica della percentuale minima di "
+                                  "cofinanziamento?\r\nModificando tale percentuale si renderà necessario "
+                                  "effettuare nuovamente i ricalcoli ed il salvataggio."),
+                   kl::vbYesNo, QStringLiteral("gestione percentuale minima privata")) != kl::Answer::Yes)
+        return;
+    g_ParametriPercMinPriv.clear();
+    const kl::Variant codice = CellaCorrente(6);
+    if (codice.isNull()) {
+        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella."), kl::vbCritical,
+                   QStringLiteral("Inserisci/Modifica"));
+        return;
+    }
+    const ChiaveAzienda azienda{kl::CStr(CellaCorrente(5)), kl::CLng(codice), kl::CLng(CellaCorrente(7))};
+    const std::optional<Azienda60> a60 = LeggiAzienda60(azienda);
+    const AziendaIstruttoria istruttoria = LeggiAziendaIstruttoria(azienda);
+    const CodiciAttivita codici = LeggiCodiciAttivita();
+    const auto testo = [](const kl::Variant& v) { return v.isNull() ? QString() : kl::CStr(v); };
+    DatiPercMin& d = g_DatiPercMin;
+    d = {codici.CodAsse,
+         codici.CodMisura,
+         codici.CodAzione,
+         codici.CodPercorso,
+         istruttoria.Dimensioni,
+         istruttoria.PercMinPrivato,
+         QString::number(g_IdAttivita),
+         azienda.AzIpAddress,
+         QString::number(azienda.AzCodice),
+         QString::number(azienda.AzCompSubCodice),
+         a60 ? testo(a60->PercMinPrivato) : QString(),
+         a60 ? testo(a60->NotePercMin) : QString(),
+         DescrizioneDimensione(istruttoria.Dimensioni)};
+    g_ParametriPercMinPriv = QStringLiteral("?") + ComponiQuery(QueryPercMinPriv(d));
+    PercMinCofNote::instance().showModal();
+
+    // A stored value that holds none compares as no percentage and an empty
+    // note, so that a choice confirmed over it is not dropped unsaid.
+    const bool percentualeCambiata =
+        a60 && PercentualeIntera(d.PercMinPrivato) != PercentualeIntera(testo(a60->PercMinPrivato));
+    const bool notaCambiata = a60 && d.NotePercMin != testo(a60->NotePercMin);
+    if (!percentualeCambiata && !notaCambiata) return;
+    kl::MsgBox(QStringLiteral("Per l'attività selezionata dovranno essere rieseguiti i controlli di coerenza dei dati "
+                              "inseriti"),
+               kl::vbInformation, QStringLiteral("Salvataggio parziale."));
+    if (d.PercMinPrivato.isEmpty()) d.PercMinPrivato = d.PercMinIstruttoria;
+    const std::optional<int> percentuale = PercentualeIntera(d.PercMinPrivato);
+    ScriviPercMin60(azienda, percentuale ? kl::Variant(*percentuale) : kl::Variant::null(), d.NotePercMin);
+    ui->lblPercMinCof->setText(d.PercMinPrivato);
+    ui->lblPercMinNote->setText(d.NotePercMin);
 }

@@ -22,6 +22,9 @@ class DeclarationGrid;
 // (g_RendicontoTrasmesso) or, from section 1, while the flat-rate CIF
 // recalculation is in force (g_AziCommDaSez1). The company labels follow
 // the grid's current row. AziendeCorsi60_Provvi is rebuilt at each opening.
+// In the rideterminato mode cmdModPercMin opens PercMinCofNote on the current
+// company and writes a changed percentage or note at once into its stage-60
+// row of AziendeCorsi (refused too while g_AziCommDaSez1 holds).
 class DichiarazioneCostiAziAll : public kl::Form<DichiarazioneCostiAziAll> {
     Q_OBJECT
 public:
@@ -40,6 +43,7 @@ private:
     void mostraAziendaCorrente();
     void cmdCompAutoAll_Click();
     void cmdIns_C_Click();
+    void cmdModPercMin_Click();
 
     std::unique_ptr<Ui::DichiarazioneCostiAziAll> ui;
     std::unique_ptr<DeclarationGrid> aziende_;
