@@ -15,6 +15,8 @@ namespace {
 
 const QString kContenitore = QStringLiteral("tmpFiles.tx1");
 const QString kFileRisposta = QStringLiteral("PercMinPriv.txt");
+// The two failures of the reply carry the percentage window's caption.
+const QString kTitoloFinestra = QStringLiteral("Gestione della percentuale minima di cofinanziamento.");
 
 void rimuovi(const QString& nome) {
     const QString percorso = kl::inProgramFolder(nome);
@@ -35,14 +37,14 @@ bool ScaricaPercentualiMinime(FinestraServizi& finestra) {
     if (stato.risposta.isEmpty()) {
         kl::MsgBox(QStringLiteral("A causa di un errore nella risposta del server non è possibile effettuare lo "
                                   "scarico dei dati"),
-                   kl::vbCritical);
+                   kl::vbCritical, kTitoloFinestra);
         return false;
     }
     if (!RispostaAccettata(stato.risposta, stato.esito)) {
         PuntatoreNormale();
         kl::MsgBox(QStringLiteral("Si è verificato un errore. Non sarà possibile proseguire\r\nVerranno ora fornite "
                                   "uleriori informazioni."),
-                   kl::vbCritical);
+                   kl::vbCritical, kTitoloFinestra);
         RapportoFallimento(stato.codice, stato.risposta);
         return false;
     }

@@ -172,6 +172,10 @@ TEST_F(CompanyWindowsTest, TheLocksAndRefusalsOfTheEntryCommand) {
     EXPECT_EQ(a<QLabel>("lblPercMinNote")->text(), "ridotta");
     dialogs.expectMessage("E' stato effettuato il ricalcolo CIF, opzione non disponibile.");
     a<QPushButton>("cmdIns_C")->click();
+    // The automatic fill still works, on the rideterminato rows.
+    dialogs.expectMessageContaining("verrà impostato il valore presente ad istruttoria").answer(kl::Answer::Yes);
+    a<QPushButton>("cmdCompAutoAll")->click();
+    EXPECT_EQ(trainees(), (QStringList{"0|60|5|12", "0|60|6|4"}));
     g_RendicontoTrasmesso = true;
     dialogs.expectMessage("E' stato trasmesso il rendiconto, opzione non disponibile");
     a<QPushButton>("cmdIns_C")->click();

@@ -119,7 +119,9 @@ TEST_F(PercMinCofNoteTest, EachRefusalWithItsMessage) {
     } cases[] = {
         {"a refusal in small letters", ScriptedReply::text("errore: dimensione sconosciuta"),
          [&] {
-             dialogs.expectMessage(failure).withIcon(kl::Icon::Critical);
+             dialogs.expectMessage(failure)
+                 .withIcon(kl::Icon::Critical)
+                 .withTitle("Gestione della percentuale minima di cofinanziamento.");
              dialogs.expectMessageContaining("Operazione non riuscita (servizio: " + servizio + ")")
                  .withTitle("Errore restituito dal Server");
          }},
