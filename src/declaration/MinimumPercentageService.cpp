@@ -18,12 +18,6 @@ const QString kFileRisposta = QStringLiteral("PercMinPriv.txt");
 // The two failures of the reply carry the percentage window's caption.
 const QString kTitoloFinestra = QStringLiteral("Gestione della percentuale minima di cofinanziamento.");
 
-void rimuovi(const QString& nome) {
-    const QString percorso = kl::inProgramFolder(nome);
-    if (QFile::exists(percorso) && !QFile::remove(percorso))
-        throw kl::AppError(75, QStringLiteral("Impossibile eliminare il file ") + nome);
-}
-
 }  // namespace
 
 bool ScaricaPercentualiMinime(FinestraServizi& finestra) {
@@ -48,14 +42,14 @@ bool ScaricaPercentualiMinime(FinestraServizi& finestra) {
         RapportoFallimento(stato.codice, stato.risposta);
         return false;
     }
-    rimuovi(kContenitore);
-    rimuovi(kFileRisposta);
+    kl::removeFromProgramFolder(kContenitore);
+    kl::removeFromProgramFolder(kFileRisposta);
     kl::textfile::writeAll(kl::inProgramFolder(kContenitore), stato.risposta + QStringLiteral("\r\n"));
     finestra.mostraAttesa(true);
     SeparaFileScaricati();
     const QString file = kl::inProgramFolder(kFileRisposta);
     if (!QFile::exists(file)) {
-        rimuovi(kContenitore);
+        kl::removeFromProgramFolder(kContenitore);
         kl::MsgBox(QStringLiteral("Si è verificato un errore in fase di scarico delle percentuali previste per "
                                   "l'azienda.\r\nE' possibile riprovare. Se il problema persiste contattare "
                                   "l'assistenza riportando questo messaggio."),
@@ -66,13 +60,13 @@ bool ScaricaPercentualiMinime(FinestraServizi& finestra) {
         CaricaTempPercMinPrivDimensione(LeggiRighePercMin(kl::textfile::readLines(file)));
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("PercMinCofNote.CmdScarica_Click"));
-        rimuovi(kContenitore);
-        rimuovi(kFileRisposta);
+        kl::removeFromProgramFolder(kContenitore);
+        kl::removeFromProgramFolder(kFileRisposta);
         kl::MsgBox(QStringLiteral("Il file PercMinPriv.txt scaricato non è leggibile: ") + e.description(),
                    kl::vbCritical, QStringLiteral("Errore nello scarico dati Percentuali Minime"));
         return false;
     }
-    rimuovi(kContenitore);
-    rimuovi(kFileRisposta);
+    kl::removeFromProgramFolder(kContenitore);
+    kl::removeFromProgramFolder(kFileRisposta);
     return true;
 }
