@@ -328,6 +328,36 @@ TEST_F(PercMinCofNoteTest, TheCompaniesWindowWritesTheStage60Percentage) {
     g_AziCommDaSez1 = true;
     dialogs.expectMessage("E' stato effettuato il ricalcolo CIF, opzione non disponibile.");
     a.control<QPushButton>("cmdModPercMin")->click();
+    dialogs.verify();
+}
+
+// A stage-60 row that holds no percentage and no note: the choice confirmed
+// over it is written, not dropped unsaid.
+TEST_F(PercMinCofNoteTest, AChoiceOverAnEmptyStage60RowIsWritten) {
+    costruisci();
+    for (int stato : {18, 60})
+        sql(QStringLiteral("INSERT INTO AziendeCorsi (IdAttivita, NumPratica, AnnGest, AzIpAddress, AzCodice, "
+                           "AzGruppoOperatore, AzCodOperatore, AzCompSubCodice, StatoAvanzamento, AzCompDenominazione, "
+                           "NumAllievi, PercMinPrivato, Dimensioni) VALUES (1001, '2009/1234', '2009', '10.0.0.1', 5, "
+                           "'B', 9005, 0, %1, 'Ristorante', 12, %2, 'M')")
+                .arg(stato)
+                .arg(stato == 18 ? "20" : "Null"));
+    sql("INSERT INTO AziendeCorsiDichiarazioni_Provvi (IdAttivita, AnnoSolare, Quadrimestre, AzIpAddress, AzCodice, "
+        "AzCompSubCodice, NumAllievi) VALUES (1001, '0', 60, '10.0.0.1', 5, 0, 3)");
+    DichiarazioneCostiAziAll& a = DichiarazioneCostiAziAll::instance();
+    a.showModeless();
+    QTimer::singleShot(0, [] {
+        w<QComboBox>("cmbPerc")->addItem("30");
+        w<QComboBox>("cmbPerc")->setCurrentText("30");
+        w<QLineEdit>("txtNotePercMinPriv")->setText("accertata");
+        w<QPushButton>("CmdConfer")->click();
+    });
+    dialogs.expectMessageContaining("Accedere alla scheda").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("dovranno essere rieseguiti i controlli").withTitle("Salvataggio parziale.");
+    a.control<QPushButton>("cmdModPercMin")->click();
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT PercMinPrivato, NotePercMin FROM AziendeCorsi WHERE StatoAvanzamento = 60"),
+              QStringList{"30|accertata"});
 }
 
 }  // namespace
