@@ -1,5 +1,6 @@
 #include "core/DatabaseHandles.h"
 #include "core/windows/HelpViewerDisplay.h"
+#include "declaration/windows/DeclarationWindows.h"
 #include "menu/windows/MenuWindows.h"
 #include "platform/base/FontFaces.h"
 #include "platform/base/ItalianLocale.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     kl::report::setReportPreview(&reportPreview);
     kl::setRawCommandLine(commandLine(app.arguments()));
     RegistraFinestreMenu();
+    RegistraFinestreDichiarazione();
     // Either the main frame or, after a blocking error, the start-up window
     // is the program's window; closing the last one ends it, and so does
     // EndProgram.

@@ -13,18 +13,10 @@
 #include "platform/ui/Dialogs.h"
 #include "services/ServiceGlobals.h"
 
-#include <QFile>
-
 namespace {
 
 const QString kTitoloDomanda = QStringLiteral("Ricalcolo delle percentuali di cofinanziamento privato.");
 const QString kContenitore = QStringLiteral("tmpFiles.tx1");
-
-void rimuovi(const QString& nome) {
-    const QString percorso = kl::inProgramFolder(nome);
-    if (QFile::exists(percorso) && !QFile::remove(percorso))
-        throw kl::AppError(75, QStringLiteral("Impossibile eliminare il file ") + nome);
-}
 
 // Posts the query and judges the reply; a refused reply is reported.
 bool postaEGiudica(FinestraServizi& finestra, const QList<CampoQuery>& query) {
@@ -32,7 +24,7 @@ bool postaEGiudica(FinestraServizi& finestra, const QList<CampoQuery>& query) {
     stato.risposta.clear();
     stato.esito = false;
     stato.codice = 0;
-    rimuovi(kFileCofinanziamento);
+    kl::removeFromProgramFolder(kFileCofinanziamento);
     const Destinazione destinazione = RisolviDestinazione({QStringLiteral("CALCOLACOFINANZIAMENTO"),
                                                            TipoServizio::Diretto, InterruttoreTest::Nessuno, false},
                                                           finestra);
@@ -44,11 +36,11 @@ bool postaEGiudica(FinestraServizi& finestra, const QList<CampoQuery>& query) {
 
 // The accepted reply split into the program folder through tmpFiles.tx1.
 void separaRisposta(const QString& risposta, const std::function<void()>& durante = {}) {
-    rimuovi(kContenitore);
+    kl::removeFromProgramFolder(kContenitore);
     kl::textfile::writeAll(kl::inProgramFolder(kContenitore), risposta);
     if (durante) durante();
     SeparaFileScaricati();
-    rimuovi(kContenitore);
+    kl::removeFromProgramFolder(kContenitore);
 }
 
 void erroreInatteso(const char* procedura, const kl::AppError& errore) {

@@ -108,6 +108,10 @@ bool g_RiapriConsuntivo = false;
 bool g_RiaperturaAutomatica = false;
 bool g_SaltaCopiaOre = false;
 bool g_PrimaAttivazioneSelCorso = false;
+bool g_PrimaAttivazioneSez1 = false;
+ComuneScelto g_ComuneScelto;
+bool g_AziCommDaSez1 = false;
+StatoEsteroScelto g_StatoEsteroScelto;
 
 // The anomaly list of declared totals.
 bool g_ProseguiStampaAnomalie = false;

@@ -201,6 +201,32 @@ extern bool g_RiapriConsuntivo;
 extern bool g_RiaperturaAutomatica;
 extern bool g_SaltaCopiaOre;
 extern bool g_PrimaAttivazioneSelCorso;
+// The first activation of the expense-declaration window and of the
+// section-1 windows is still to come: each sets it when it loads and clears
+// it when its first activation runs.
+extern bool g_PrimaAttivazioneSez1;
+
+// The municipality and foreign-state pickers' results (TabComu, TabNaz):
+// filled on confirmation only; the caller empties the fields it reads
+// before showing the picker, and an empty code after it means nothing was
+// chosen.
+struct ComuneScelto {
+    QString CodComune;
+    QString Denominazione;
+    QString Prov;
+    QString Prefisso;
+    QString Cap;
+};
+struct StatoEsteroScelto {
+    QString CodStato;
+    QString DenomStato;
+};
+extern ComuneScelto g_ComuneScelto;
+// Set by the section-1 window before it opens the client-company window:
+// True while the flat-rate CIF recalculation of the activity is in force,
+// when that window refuses changes to trainees and minimum percentages.
+extern bool g_AziCommDaSez1;
+extern StatoEsteroScelto g_StatoEsteroScelto;
 
 // The anomaly list of declared totals: True when the user chose to go on
 // with the print or transmission.

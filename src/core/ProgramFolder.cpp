@@ -1,9 +1,11 @@
 #include "core/ProgramFolder.h"
 
 #include "core/Globals.h"
+#include "platform/base/AppError.h"
 #include "platform/base/ProgramPath.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace kl {
 
@@ -21,5 +23,11 @@ void setProgramFolder(const QString& folder) {
 }
 
 QString inProgramFolder(const QString& name) { return programpath::join(programFolder(), name); }
+
+void removeFromProgramFolder(const QString& name) {
+    const QString path = inProgramFolder(name);
+    if (QFile::exists(path) && !QFile::remove(path))
+        throw AppError(75, QStringLiteral("Impossibile eliminare il file ") + name);
+}
 
 }  // namespace kl

@@ -14,4 +14,8 @@ void setProgramFolder(const QString& folder);
 // A name in the program folder ("\" accepted as separator).
 QString inProgramFolder(const QString& name);
 
+// Deletes a file of the program folder when it is there; AppError 75
+// ("Impossibile eliminare il file " and the name) when it stays.
+void removeFromProgramFolder(const QString& name);
+
 }  // namespace kl

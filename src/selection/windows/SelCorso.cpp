@@ -238,10 +238,13 @@ void SelCorso::MostraStatoCorso() {
     ui->lblDenComp->setText(g_IndirizzoCorso);
     ui->lblComp->setText(QString::number(g_Componente));
     ui->cmdCorsoPadre->setEnabled(g_IdCorsoPadre != -1);
-    const bool dichiarata = EsisteDichiarazionePeriodo(g_IdAttivita);
+    ScriviStatoDichiarazione(EsisteDichiarazionePeriodo(g_IdAttivita));
+    ui->CmdConfer->setEnabled(true);
+}
+
+void SelCorso::ScriviStatoDichiarazione(bool dichiarata) {
     ui->lblRendicontato->setText(TestoStatoDichiarazione(dichiarata));
     selcorso::coloraTesto(ui->lblRendicontato, dichiarata ? QColor(0, 128, 0) : QColor(255, 0, 0));
-    ui->CmdConfer->setEnabled(true);
 }
 
 void SelCorso::CmdConfer_Click() {

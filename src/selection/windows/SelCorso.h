@@ -51,6 +51,10 @@ public:
 
     QComboBox* cmbCorsi() const;
     QLabel* lblRendicontato() const;
+    // lblRendicontato tells whether the chosen activity is declared in the
+    // period (green) or not yet (red); the declaration window writes it
+    // when it closes.
+    void ScriviStatoDichiarazione(bool dichiarata);
     // The IdAttivita of each list line (line 0, the empty one, holds 0).
     const QList<qint32>& IdAttivitaElenco() const { return idAttivitaElenco_; }
 

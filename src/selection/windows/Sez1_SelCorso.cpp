@@ -53,7 +53,14 @@ TestiModo testiRiconosciuto() {
             30030};
 }
 
+Sez1_SelCorso::Finestra& corsoPadre() {
+    static Sez1_SelCorso::Finestra finestra;
+    return finestra;
+}
+
 }  // namespace sez1_selcorso_window
+
+void Sez1_SelCorso::impostaCorsoPadre(Finestra finestra) { sez1_selcorso_window::corsoPadre() = std::move(finestra); }
 
 Sez1_SelCorso::Sez1_SelCorso()
     : ui(std::make_unique<Ui::Sez1_SelCorso>()), attivazione([this] { passiAttivazione(); }) {
@@ -67,6 +74,7 @@ Sez1_SelCorso::Sez1_SelCorso()
     on(ui->CmdConfer, &QPushButton::clicked, [this] { ConfermaSez1(*this); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { unload(); });
     on(ui->CmdSituazione, &QPushButton::clicked, [this] { CmdSituazione_Click(); });
+    on(ui->cmdCorsoPadre, &QPushButton::clicked, [this] { cmdCorsoPadre_Click(); });
     on(ui->cmdAiuto, &QToolButton::clicked, [this] { MostraAiuto(qint16(helpContext())); });
     on(ui->cmdCompAutConsEdizioni, &QPushButton::clicked, [] { CompilazioneAutomaticaConsuntivoEdizioni(); });
     on(ui->cmdCompAutRiconEdizioni, &QPushButton::clicked, [] { CompilazioneAutomaticaRiconosciutoEdizioni(); });
@@ -236,6 +244,11 @@ void Sez1_SelCorso::ApriDatiComplessivi(const QString& decentrato) {
 // (riconosciuto) has a window of its own that is not built yet.
 void Sez1_SelCorso::CmdSituazione_Click() {
     if (g_ModoSezione == sez1_selcorso_window::kConsuntivo) attivazione.showModal(SituazioneCorsiRend::instance());
+}
+
+void Sez1_SelCorso::cmdCorsoPadre_Click() {
+    if (!sez1_selcorso_window::corsoPadre()) return;
+    attivazione.showModal(sez1_selcorso_window::corsoPadre()());
 }
 
 void Sez1_SelCorso::FocusElenco() { ui->cmbCorsi->setFocus(); }

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <memory>
 
 class QComboBox;
@@ -33,6 +35,13 @@ public:
     Sez1_SelCorso();
     ~Sez1_SelCorso() override;
 
+    // The course in which a handicap intervention takes place
+    // (g_IdCorsoPadre), a window of another subsystem that the selector
+    // opens modally from cmdCorsoPadre. Until one is set the command opens
+    // nothing.
+    using Finestra = std::function<kl::Window&()>;
+    static void impostaCorsoPadre(Finestra finestra);
+
     // Read and written by the section-1 windows: the chosen line's text
     // labels the activity; after a save they rewrite the state line.
     QComboBox* cmbCorsi() const;
@@ -56,6 +65,7 @@ private:
     void cmbCorsi_Click();
     void opzioneDati_Click();
     void CmdSituazione_Click();
+    void cmdCorsoPadre_Click();
 
     // SelettoreSez1
     bool DatiComplessiviScelti() const override;

@@ -1,0 +1,96 @@
+#include "declaration/DeclarationLookups.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "selection/DeclarationPresence.h"
+
+namespace dichiarazione {
+
+namespace {
+
+QString periodo(const QString& tabella) {
+    return QStringLiteral(" AND ") + tabella + QStringLiteral(".AnnoSolare = ") +
+           QString::number(g_AnnoSolare.toInt()) + QStringLiteral(" AND ") + tabella +
+           QStringLiteral(".Quadrimestre = ") + QString::number(g_QuadrimestreNum);
+}
+
+kl::Variant primoValore(const QString& sql) {
+    const auto rs = snapshotAperto(g_dbKL5500, sql);
+    const kl::Variant valore = rs->eof() ? kl::Variant::null() : rs->field(0);
+    rs->close();
+    return valore;
+}
+
+bool esiste(const QString& sql) {
+    const auto rs = snapshotAperto(g_dbKL5500, sql);
+    const bool trovata = !rs->eof();
+    rs->close();
+    return trovata;
+}
+
+// The hours of `tabella` (the saved rows or their work copy) of an activity
+// in the period over the items counted in the total hours.
+double oreConcorrenti(const QString& tabella, qint32 IdAttivita) {
+    return CampoInNumero(primoValore(QStringLiteral("SELECT Sum(") + tabella + QStringLiteral(".Ore) FROM ") + tabella +
+                                     QStringLiteral(" INNER JOIN Centri_Di_Costo_Spese ON (") + tabella +
+                                     QStringLiteral(".Cod_Gruppo = Centri_Di_Costo_Spese.Cod_Gruppo) AND (") + tabella +
+                                     QStringLiteral(".Cod_Spesa = Centri_Di_Costo_Spese.Cod_Spesa) WHERE ") + tabella +
+                                     QStringLiteral(".IdAttivita = ") + QString::number(IdAttivita) + periodo(tabella) +
+                                     QStringLiteral(" AND Centri_Di_Costo_Spese.Concorre_Totale_Ore = 'S'")));
+}
+
+}  // namespace
+
+bool DichiarazionePresente() { return EsisteDichiarazionePeriodo(g_IdAttivita); }
+
+bool DichiarazioneNonPresente() { return !DichiarazionePresente(); }
+
+bool ValAttEOreCompilati() {
+    const QString righe = QStringLiteral(
+                              "SELECT Val_Att_e_Ore_Provvi.IdAttivita FROM Val_Att_e_Ore_Provvi INNER JOIN "
+                              "Centri_di_Costo ON Val_Att_e_Ore_Provvi.Cod_Gruppo = Centri_di_Costo.Cod_Gruppo "
+                              "WHERE Val_Att_e_Ore_Provvi.IdAttivita = ") +
+                          QString::number(g_IdAttivita) + periodo(QStringLiteral("Val_Att_e_Ore_Provvi")) +
+                          QStringLiteral(" AND Centri_di_Costo.Concorre_Calcolo = 'S'");
+    if (esiste(righe + QStringLiteral(" AND Val_Att_e_Ore_Provvi.Val_Att IS NULL"))) return false;
+    return !esiste(righe + QStringLiteral(" AND Val_Att_e_Ore_Provvi.Ore IS NULL"));
+}
+
+double CalcolaOreCorsoPadre(qint32 IdAttivita) {
+    const auto corso = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT IdCorsoPadre FROM Corsi WHERE IdAttivita = ") +
+                                                      QString::number(IdAttivita));
+    const kl::Variant padre = corso->eof() ? kl::Variant::null() : corso->field(0);
+    corso->close();
+    if (padre.isNull()) {
+        kl::MsgBox(QStringLiteral("ANOMALIA: impossibile trovare il corso padre dell'intervento handicap "
+                                  "selezionato. Contattare il servizio di assistenza V.M.T. riportando questo "
+                                  "messaggio"),
+                   kl::vbCritical, QStringLiteral("KL5500"));
+        kl::EndProgram();
+    }
+    return oreConcorrenti(QStringLiteral("Val_Att_e_Ore"), kl::CLng(padre));
+}
+
+double CalcolaOreTotaliProvvi(qint32 IdAttivita) {
+    return oreConcorrenti(QStringLiteral("Val_Att_e_Ore_Provvi"), IdAttivita);
+}
+
+bool AttivitaPercorsiIndividuali(qint32 IdAttivita) {
+    const kl::Variant nome =
+        primoValore(QStringLiteral("SELECT DenCorso FROM Corsi WHERE IdAttivita = ") + QString::number(IdAttivita));
+    // Exactly, letter case included: the engine's comparison ignores it.
+    return !nome.isNull() && kl::CStr(nome) == QLatin1String("PERCORSI INDIVIDUALI");
+}
+
+bool RendicontoAttivitaTrasmesso(qint32 IdAttivita) {
+    const kl::Variant trasmesso = primoValore(
+        QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi WHERE idAttivita=") + QString::number(IdAttivita));
+    return !trasmesso.isNull() && kl::CBool(trasmesso);
+}
+
+}  // namespace dichiarazione

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/windows/CurrencyBoxColours.h"
+#include "platform/base/Variant.h"
+#include "platform/ui/widgets/Form.h"
+#include "selection/windows/SelectorActivation.h"
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace Ui {
+class DichiarazioneCosti;
+}
+class DeclarationGrid;
+class TrackedField;
+namespace dichiarazione {
+struct SedeGiustificativi;
+}
+
+// "Dichiarazione Costi": the periodic or closing expense declaration of the
+// activity g_IdAttivita for the working-context period (help context 3000).
+// The activity selector shows it modally.
+//
+// Its first activation (g_PrimaAttivazioneSez1, set by the load) shows the
+// working context and the activity (whose kind it files in
+// g_TipologiaCorso), lays itself out by that kind, loads a new declaration
+// from the approved items or the saved one into the work copies, and locks
+// what may no longer change: a later period transmitted or the final report
+// transmitted (full lock, with their messages), the auditor requested with
+// every closing declaration present or the consuntivo printed in definitive
+// form (full lock, silently), this period transmitted (partial lock: tab 2
+// stays available). The activation steps run when the window is shown and
+// again after each modal window it opened has closed; only the first run
+// does anything.
+//
+// The caption of CmdAnnul is the edit state: "Annulla" for a new or changed
+// declaration, "Esci" for an unchanged one. Closing the window in any way
+// empties the three work copies and writes the selector's status label.
+//
+// Controls go by the names of the specification: the lire and euro amounts
+// txtSpeseSostenute and txtSpeseSostenuteE (kept paired through 1936.27,
+// the working currency g_Valuta's box editable), the receipts office
+// (txtIndir, txtComune with cmdComune, lblCodIstat, lblProv, txtCAP, txtTel),
+// the pupils txtMaschi_C, the grids dbGridSpese_C (values and hours, over
+// Qry_Val_Att_e_Ore_Provvi) and DbGridSpese_P (approved items).
+class DichiarazioneCosti : public kl::Form<DichiarazioneCosti>, public ControlliValutaDichiarazione {
+    Q_OBJECT
+public:
+    DichiarazioneCosti();
+    ~DichiarazioneCosti() override;
+
+    // The declared amount of the activity in euro from the receipts
+    // database, through g_cnVX7310 as the caller opened it (neither opened
+    // nor closed here); all decimals kept. A kind that admits no computation
+    // ("MODULOtipo82", or one the window does not know) shows "Calcolo non
+    // eseguibile su questa tipologia di attività" and gives 0; "CORSO
+    // ACCORPATO" sets the euro box to "0,00" and gives 0. Database errors
+    // reach the caller.
+    double CalcolaImportoVX7310(qint32 IdAttivita);
+
+    // The period look-ups (declaration/DeclarationPeriods.h).
+    bool EsistePeriodoSuccessivoTrasmessoCalcolo();
+    bool EsistePeriodoSuccessivoTrasmessoLoad();
+    bool PeriodoTrasmesso();
+
+    // The values-and-hours grid read again from its work copy, and its
+    // current row's cell by position (0 the activity, 11 the group, 13 the
+    // item, 14 its description, 15 the value, 16 the hours).
+    void AggiornaGrigliaValAttOre();
+    kl::Variant CellaValAttOre(int colonna) const;
+
+    // The window's controls by name, for the painting of its amount boxes.
+    QWidget* controllo(const QString& nome) const override;
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool& cancel) override;
+
+private:
+    void passiAttivazione();
+    void primaAttivazione();
+    // Fills the activity frame and g_TipologiaCorso; the activity's
+    // TipoAttivita.
+    QString CaricaIntestazioneAttivita();
+    void impostaPerTipologia();
+    void caricaDichiarazione();
+    void applicaBlocchi();
+    void bloccoCompleto(bool ancheMaturato);
+    void tipologiaNonGestita(const QString& tipoAttivita);
+
+    // Approved items and work copies.
+    void CaricaSpeseApprovate();
+    void CaricaGrigliaValAttOre();
+    void PreparaNuovaDichiarazione();
+    void CaricaSpeseSostenute();
+    void regoleImportoEsistente();
+
+    // Receipts office and pupils.
+    void CaricaSedeGiustPredefinita();
+    void CaricaSedeGiust();
+    // The office into its boxes; none: the boxes emptied.
+    void mostraSede(const dichiarazione::SedeGiustificativi* sede);
+    void cmdComune_Click();
+    void txtComune_Change();
+    void txtComune_LostFocus();
+    void txtMaschi_C_Change();
+
+    // Amounts.
+    void txtSpeseSostenute_Change();
+    void txtSpeseSostenuteE_Change();
+    void txtSpeseSostenuteE_LostFocus();
+    // The working currency's box is the one typed in; the euro box also
+    // stays read-only when the receipts are compulsory (its amount then
+    // comes from the receipts database).
+    void impostaModificabilitaImporti(bool obbligoGiustificativi);
+    void cmdCalcola_Click();
+
+    void segnaModifica(const TrackedField& campo);
+    void CmdAnnul_Click();
+
+    std::unique_ptr<Ui::DichiarazioneCosti> ui;
+    std::unique_ptr<DeclarationGrid> spesePreventivo_;
+    std::unique_ptr<DeclarationGrid> speseConsuntivo_;
+    SelectorActivation attivazione_;
+    TrackedField* maschi_ = nullptr;
+    TrackedField* lire_ = nullptr;
+    TrackedField* euro_ = nullptr;
+    TrackedField* indirizzo_ = nullptr;
+    TrackedField* comune_ = nullptr;
+    TrackedField* cap_ = nullptr;
+    TrackedField* prefisso_ = nullptr;
+    TrackedField* telefono_ = nullptr;
+    bool formattando_ = false;
+};

@@ -1,0 +1,29 @@
+#include "DeclarationFixture.h"
+
+#include "declaration/MinimumPercentage.h"
+#include "platform/base/AppError.h"
+
+namespace {
+
+class MinimumPercentageTest : public DeclarationFixture {};
+
+TEST_F(MinimumPercentageTest, TheReplyFileIsLoadedOrLeftAsItWas) {
+    build();
+    const QList<RigaPercMin> righe =
+        LeggiRighePercMin({"#M#,#25#,#A#,#B#,#C#", "##,#99#,##,##,##", "#G#,#20#,##,##,##"});
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_EQ(righe[0].DestSvantaggio, "C");
+    CaricaTempPercMinPrivDimensione(righe);
+    EXPECT_EQ(PercentualiScaricate(), (QList<qint16>{20, 25}));
+    EXPECT_EQ(RighePercMinScaricate()[0].Dimensioni, "G");
+    // A percentage that is no number, or beyond 16 bits: the last download stays.
+    for (const char* bad : {"#M#,#venti#,##,##,##", "#M#,#40000#,##,##,##"}) {
+        EXPECT_THROW(CaricaTempPercMinPrivDimensione(LeggiRighePercMin({"#P#,#10#,##,##,##", bad})), kl::AppError);
+        EXPECT_EQ(PercentualiScaricate(), (QList<qint16>{20, 25}));
+    }
+    EXPECT_EQ(DescrizioneDimensione("Y"), "MICRO");
+    EXPECT_EQ(ParolaDimensione("Y"), "Micro");
+    EXPECT_EQ(ParolaDimensione("X"), "");
+}
+
+}  // namespace
