@@ -107,6 +107,12 @@ bool g_RiapriConsuntivo = false;
 bool g_RiaperturaAutomatica = false;
 bool g_SaltaCopiaOre = false;
 bool g_PrimaAttivazioneSelCorso = false;
+bool g_PrimaAttivazioneSez1 = false;
+QString g_AzIpAddress;
+qint32 g_AzCodice = 0;
+qint16 g_AzCompSubCodice = 0;
+quint8 g_AzStatoAvanzamento = 0;
+QString g_conferma;
 
 // The anomaly list of declared totals.
 bool g_ProseguiStampaAnomalie = false;

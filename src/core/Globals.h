@@ -198,6 +198,25 @@ extern bool g_RiaperturaAutomatica;
 extern bool g_SaltaCopiaOre;
 extern bool g_PrimaAttivazioneSelCorso;
 
+// The first activation of a section-1 editing window is still to come: it
+// loads its data then. Set when such a window loads, cleared by its first
+// activation; shared by the section-1, declaration and client-company
+// windows.
+extern bool g_PrimaAttivazioneSez1;
+
+// The client company a window or dialog works on: its key and the stage
+// (18 approved, 40 consuntivo, 60 riconosciuto) whose companies the company
+// picker lists. The company pages set them for the company they show; the
+// picker writes the key on "Conferma" and leaves it on "Annulla".
+extern QString g_AzIpAddress;
+extern qint32 g_AzCodice;
+extern qint16 g_AzCompSubCodice;
+extern quint8 g_AzStatoAvanzamento;
+
+// The answer of an entry dialog to the window that opened it: "CONFERMA"
+// or "ANNULLA" (unchanged when it was closed from its title bar).
+extern QString g_conferma;
+
 // The anomaly list of declared totals: True when the user chose to go on
 // with the print or transmission.
 extern bool g_ProseguiStampaAnomalie;

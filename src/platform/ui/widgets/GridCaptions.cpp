@@ -1,4 +1,4 @@
-#include "selection/windows/GridCaptions.h"
+#include "platform/ui/widgets/GridCaptions.h"
 
 GridCaptions::GridCaptions(QStringList captions, QObject* parent)
     : QIdentityProxyModel(parent), captions_(std::move(captions)) {}
