@@ -26,7 +26,8 @@ void ConsuntivoCommittentiFixture::preparaAttivita(bool sez1) {
     const struct {
         const char* tabella;
         int gruppo, spesa, macro;
-    } mappe[] = {{"CdC_Ms_Attivita", 40, 1, 50}, {"CdC_Ms_Attivita", 40, 2, 51}, {"Cdc_Ms_Azienda", 41, 1, 50}};
+    } mappe[] = {{"CdC_Ms_Attivita", 40, 1, 50}, {"CdC_Ms_Attivita", 40, 2, 51}, {"Cdc_Ms_Azienda", 41, 1, 50},
+                   {"Cdc_Ms_Azienda", 40, 2, 51}};
     for (const auto& m : mappe)
         sql(QStringLiteral("INSERT INTO %1 (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES "
                            "(60, '2009', %2, 0, %3, %4)")
@@ -68,4 +69,22 @@ void ConsuntivoCommittentiFixture::treCommittenti() {
         committente(18, QLatin1String(a.ip), a.ordine, QStringLiteral("4"));
         committente(40, QLatin1String(a.ip), a.ordine, QLatin1String(a.allievi));
     }
+}
+
+void ConsuntivoCommittentiFixture::consuntivoSalvato(double macro50, double macro51, const QString& azienda,
+                                                     const QString& importo50, const QString& importo51) {
+    for (const auto& [macro, importo] : {std::pair{50, macro50}, std::pair{51, macro51}})
+        sql(QStringLiteral("INSERT INTO ConsuntiviAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, "
+                           "TotaleSpesa) VALUES (%1, %2, 0, %1, %3)")
+                .arg(kAttivita)
+                .arg(macro)
+                .arg(importo));
+    for (const auto& [macro, importo] : {std::pair{50, importo50}, std::pair{51, importo51}})
+        sql(QStringLiteral("INSERT INTO ConsuntiviAzienda (IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, "
+                           "Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, TotaleSpesa) VALUES (%1, '%2', 1, 0, %3, 0, "
+                           "%1, %4)")
+                .arg(kAttivita)
+                .arg(azienda)
+                .arg(macro)
+                .arg(importo));
 }

@@ -9,7 +9,7 @@
 // 60-2009, euro): macro-items 50.0 "MACRO A" (its group counts in the
 // totals) and 51.0 "MACRO B" (its group does not), approved at activity
 // level from items 40.1 (9,000, macro 50) and 40.2 (1,000, macro 51), and
-// at company level from item 41.1 (500, macro 50). Companies are added by
+// at company level from items 41.1 (500, macro 50) and 40.2 (1,000, macro 51). Companies are added by
 // the tests; the globals of the client-company windows start cleared.
 class ConsuntivoCommittentiFixture : public ClientCompanySharesFixture {
 protected:
@@ -27,6 +27,12 @@ protected:
     // Companies C, A, B, in this company order (operator codes 1, 2, 3),
     // at stages 18 (4 trainees each) and 40 (2, 3 and 5), percentage 20.
     void treCommittenti();
+
+    // The client-company consuntivo saved for the activity: activity-level
+    // amounts of macro-items 50 and 51, and the amount of each company's
+    // macro-items 50 and 51 ("Null" allowed).
+    void consuntivoSalvato(double macro50, double macro51, const QString& azienda, const QString& importo50,
+                           const QString& importo51);
 
     // Rows of a query, columns joined by "|".
     QStringList righe(const QString& select) { return rows(select); }
