@@ -84,6 +84,7 @@ Sez1_Consuntivo_P_Committenti::Sez1_Consuntivo_P_Committenti()
     ui->setupUi(this);
     ui->txtNumAll40->installEventFilter(this);
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(ContestoAiuto); });
+    collegaComandi();
 }
 
 Sez1_Consuntivo_P_Committenti::~Sez1_Consuntivo_P_Committenti() = default;

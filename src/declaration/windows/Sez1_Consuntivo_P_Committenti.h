@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declaration/ConsuntivoCommittentiChecks.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/widgets/Form.h"
 
@@ -27,7 +28,8 @@ class Sez1_Consuntivo_P_Committenti;
 // report is transmitted, once the dossier's consuntivo is frozen, or when
 // the companies cannot be shown as they are (no company, an empty key or
 // percentage). An activity with more than 255 companies is refused.
-class Sez1_Consuntivo_P_Committenti : public kl::Form<Sez1_Consuntivo_P_Committenti> {
+class Sez1_Consuntivo_P_Committenti : public kl::Form<Sez1_Consuntivo_P_Committenti>,
+                                      private FinestraControlliCommittenti {
     Q_OBJECT
 public:
     Sez1_Consuntivo_P_Committenti();
@@ -63,6 +65,29 @@ private:
     void bloccaModifiche();
     void ChiudiSez1ConsuntivoCommittenti();
     void txtNumAll40_Click();
+
+    // Commands.
+    void collegaComandi();
+    int mostraModale(kl::Window& finestra);
+    bool AggAziendaCorrenteProvvi();
+    QString chiaveCorrente() const;
+    void riposiziona(const QString& chiave);
+    void navigazione(const QString& direzione, QWidget* pulsante);
+    void SpostaAzienda(const QString& direzione);
+    void cmdVai_Click();
+    void cmdIns_C_Click();
+    void cmdIns_C_Aziende_Click();
+    void cmdCompAut_Click();
+    void cmdRicalcolo_Click();
+    void CmdConfer_Click();
+    void CmdAnnul_Click();
+    void cmdCancella_Click();
+    void riselezionaMacrovoce(QTableView* griglia, const kl::RecordsetModel& dati, int gruppo, int spesa);
+
+    // FinestraControlliCommittenti
+    bool importiAttivitaVisibili() const override;
+    void mostraAllievi() override;
+    void mostraImportiAttivita() override;
 
     void impostaGriglia(QTableView* griglia, std::unique_ptr<kl::RecordsetModel>& dati, GridCaptions*& intestazioni,
                         const QString& sorgente);
