@@ -15,13 +15,13 @@
 #include "declaration/ClientCompanyWorkTable.h"
 #include "declaration/ConsuntivoWorkCopies.h"
 #include "declaration/MacroItemBudget.h"
+#include "declaration/windows/Sez1_Committenti_SelCorso.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/widgets/Forms.h"
 #include "platform/ui/widgets/GridCaptions.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "services/ServiceProtocol.h"
@@ -131,9 +131,8 @@ void Sez1_Consuntivo_P_Committenti::primaAttivazione() {
     ui->lblNumDetermina->setText(g_NumDetermina);
     ui->lblDataDetermina->setText(g_DataDetermina);
     ui->lblConvenzioneRep->setText(g_ConvenzioneRep);
-    QString corso;
-    if (kl::Window* selettore = kl::Forms::find(QStringLiteral("Sez1_Committenti_SelCorso")))
-        corso = selettore->control<QComboBox>(QStringLiteral("cmbCorsi"))->currentText();
+    const QString corso =
+        Sez1_Committenti_SelCorso::isLoaded() ? Sez1_Committenti_SelCorso::instance().cmbCorsi()->currentText() : QString();
     ui->lblAttivitaFormativa->setText(corso + QStringLiteral(" - id attività: ") + QString::number(g_IdAttivita));
 
     rsCorsi = g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM Corsi WHERE IdAttivita = %1").arg(g_IdAttivita),
@@ -424,9 +423,9 @@ void Sez1_Consuntivo_P_Committenti::ChiudiSez1ConsuntivoCommittenti() {
     SvuotaTabelleLavoroConsuntivoCommittenti();
     if (rsCorsi && !rsCorsi->eof()) {
         rsCorsi->requery();
-        if (kl::Window* selettore = kl::Forms::find(QStringLiteral("Sez1_Committenti_SelCorso"))) {
+        {
             const QString gestiti = CampoInStringa(rsCorsi->field("CommittentiGestiti"), "str");
-            auto* etichetta = selettore->control<QLabel>(QStringLiteral("lblRendicontato"));
+            QLabel* etichetta = Sez1_Committenti_SelCorso::instance().lblRendicontato();
             QPalette colori = etichetta->palette();
             if (gestiti == QLatin1String("N")) {
                 etichetta->setText(QStringLiteral(
