@@ -88,3 +88,13 @@ void ConsuntivoCommittentiFixture::consuntivoSalvato(double macro50, double macr
                 .arg(macro)
                 .arg(importo));
 }
+
+void ConsuntivoCommittentiFixture::esempioSalvataggio() {
+    esempioChiusura();
+    sql(QStringLiteral("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (%1, 50, "
+                       "0, 0)")
+            .arg(kAttivita));
+    sql("INSERT INTO CdC_MS (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, '2009', "
+        "50, 0, 40, 1)");
+    sql("UPDATE Direttiva SET TotContrConsuntivo = 'N'");
+}

@@ -34,6 +34,13 @@ protected:
     void consuntivoSalvato(double macro50, double macro51, const QString& azienda, const QString& importo50,
                            const QString& importo51);
 
+    // The consuntivo split's worked example (esempioChiusura: companies A
+    // and B, 3 and 4 trainees at stage 40, the closing declared) with a
+    // section-1 consuntivo of 0 euro whose macro-item the directive maps,
+    // and a directive that asks no quote-share total: the save checks all
+    // pass once the shares are recalculated.
+    void esempioSalvataggio();
+
     // Rows of a query, columns joined by "|".
     QStringList righe(const QString& select) { return rows(select); }
 };
