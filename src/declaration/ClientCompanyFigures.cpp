@@ -2,7 +2,7 @@
 
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
+#include "declaration/ClientCompanyWorkTable.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbArithmetic.h"
 #include "platform/base/VbConvert.h"
@@ -10,20 +10,18 @@
 #include "platform/db/Recordset.h"
 
 double TotaleSpeseAzienda(qint32 IdAttivita, const QString& AzIpAddress, qint32 AzCodice, qint16 AzCompSubCodice) {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT Sum(TotaleSpesa) AS Tot FROM QryRendConsuntivoAzienda_Provvi WHERE IdAttivita = %1 AND "
-                       "AzIpAddress = %2 AND AzCodice = %3 AND AzCompSubCodice = %4")
-            .arg(IdAttivita)
-            .arg(sqlTesto(AzIpAddress))
-            .arg(AzCodice)
-            .arg(AzCompSubCodice),
-        kl::RecordsetType::Snapshot);
+    const auto rs =
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT Sum(TotaleSpesa) AS Tot FROM QryRendConsuntivoAzienda_Provvi "
+                                                 "WHERE IdAttivita = %1 AND ")
+                                          .arg(IdAttivita) +
+                                      CriterioAzienda(AzIpAddress, AzCodice, AzCompSubCodice),
+                                  kl::RecordsetType::Snapshot);
     return rs->eof() ? 0 : CampoInNumero(rs->field(0));
 }
 
 std::optional<QuoteAzienda> CalcolaQuoteConsuntivoAzienda(const QString& percentuale, const QString& allievi,
-                                                         double totaleAllievi, const QString& totaleAttivita,
-                                                         const QString& speseAzienda) {
+                                                          double totaleAllievi, const QString& totaleAttivita,
+                                                          const QString& speseAzienda) {
     try {
         const double P = kl::CByte(kl::Variant(percentuale));
         const double N = kl::CInt(kl::Variant(allievi));
@@ -42,7 +40,8 @@ std::optional<QuoteAzienda> CalcolaQuoteConsuntivoAzienda(const QString& percent
 }
 
 double TotaleAllieviAziende40() {
-    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT Sum(NumAllievi) AS TotAll FROM AziendeCorsi40_Provvi"),
-                                              kl::RecordsetType::Snapshot);
+    const auto rs =
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT Sum(NumAllievi) AS TotAll FROM AziendeCorsi40_Provvi"),
+                                  kl::RecordsetType::Snapshot);
     return rs->eof() ? 0 : CampoInNumero(rs->field(0));
 }

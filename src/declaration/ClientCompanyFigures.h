@@ -26,8 +26,8 @@ struct QuoteAzienda {
     double privata = 0;
 };
 std::optional<QuoteAzienda> CalcolaQuoteConsuntivoAzienda(const QString& percentuale, const QString& allievi,
-                                                         double totaleAllievi, const QString& totaleAttivita,
-                                                         const QString& speseAzienda);
+                                                          double totaleAllievi, const QString& totaleAttivita,
+                                                          const QString& speseAzienda);
 
 // The trainees of all the companies of AziendeCorsi40_Provvi (Null counted
 // as 0). Database errors reach the caller.

@@ -19,12 +19,12 @@ QString chiaveRiga(const kl::Recordset& rs) {
 
 // The key of the first or last stage-40 company of the activity.
 QString chiaveEstrema(qint32 IdAttivita, bool ultima) {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice FROM AziendeCorsi WHERE IdAttivita = %1 AND "
-                       "StatoAvanzamento = 40")
-                .arg(IdAttivita) +
-            kOrdine,
-        kl::RecordsetType::Snapshot);
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice FROM "
+                                                             "AziendeCorsi WHERE IdAttivita = %1 AND "
+                                                             "StatoAvanzamento = 40")
+                                                      .arg(IdAttivita) +
+                                                  kOrdine,
+                                              kl::RecordsetType::Snapshot);
     if (rs->eof()) return QString();
     if (ultima) rs->moveLast();
     return chiaveRiga(*rs);
@@ -37,6 +37,13 @@ using namespace client_company_work_table;
 QString ChiaveAzienda(const kl::Variant& ip, const kl::Variant& codice, const kl::Variant& subCodice) {
     return CampoInStringa(ip, "str") + QLatin1Char('-') + CampoInStringa(codice, "str") + QLatin1Char('-') +
            CampoInStringa(subCodice, "str");
+}
+
+QString CriterioAzienda(const QString& AzIpAddress, qint32 AzCodice, qint16 AzCompSubCodice) {
+    return QStringLiteral("AzIpAddress = %1 AND AzCodice = %2 AND AzCompSubCodice = %3")
+        .arg(sqlTesto(AzIpAddress))
+        .arg(AzCodice)
+        .arg(AzCompSubCodice);
 }
 
 QString ChiaveAziendaScelta() {
@@ -65,21 +72,21 @@ void CreaAziendeCorsi40Provvi(qint32 IdAttivita) {
 }
 
 bool EsisteConsuntivoAttivita(qint32 IdAttivita) {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT IdAttivita FROM Consuntivi WHERE IdAttivita = %1").arg(IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita FROM Consuntivi WHERE IdAttivita = %1")
+                                                  .arg(IdAttivita),
+                                              kl::RecordsetType::Snapshot);
     return !rs->eof();
 }
 
 PosizioneAzienda CalcolaPosizioneAzienda(qint32 IdAttivita, quint8 StatoAvanzamento, const QString& chiave) {
     PosizioneAzienda esito;
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice FROM AziendeCorsi WHERE IdAttivita = %1 AND "
-                       "StatoAvanzamento = %2")
-                .arg(IdAttivita)
-                .arg(StatoAvanzamento) +
-            kOrdine,
-        kl::RecordsetType::Snapshot);
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice FROM "
+                                                             "AziendeCorsi WHERE IdAttivita = %1 AND "
+                                                             "StatoAvanzamento = %2")
+                                                      .arg(IdAttivita)
+                                                      .arg(StatoAvanzamento) +
+                                                  kOrdine,
+                                              kl::RecordsetType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         ++esito.numero;
         if (chiaveRiga(*rs) == chiave) esito.posizione = esito.numero;
@@ -89,14 +96,11 @@ PosizioneAzienda CalcolaPosizioneAzienda(qint32 IdAttivita, quint8 StatoAvanzame
 
 std::optional<qint16> LeggiNumAllieviIstruttoria(qint32 IdAttivita, const QString& AzIpAddress, qint32 AzCodice,
                                                  qint16 AzCompSubCodice) {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT NumAllievi FROM AziendeCorsi WHERE IdAttivita = %1 AND StatoAvanzamento = 18 AND "
-                       "AzIpAddress = %2 AND AzCodice = %3 AND AzCompSubCodice = %4")
-            .arg(IdAttivita)
-            .arg(sqlTesto(AzIpAddress))
-            .arg(AzCodice)
-            .arg(AzCompSubCodice),
-        kl::RecordsetType::Snapshot);
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT NumAllievi FROM AziendeCorsi WHERE IdAttivita = "
+                                                             "%1 AND StatoAvanzamento = 18 AND ")
+                                                      .arg(IdAttivita) +
+                                                  CriterioAzienda(AzIpAddress, AzCodice, AzCompSubCodice),
+                                              kl::RecordsetType::Snapshot);
     if (rs->eof() || rs->field(0).isNull()) return std::nullopt;
     return kl::CInt(rs->field(0));
 }

@@ -16,6 +16,10 @@
 // The key text of a company: AzIpAddress & "-" & AzCodice & "-" &
 // AzCompSubCodice, a Null part written as nothing.
 QString ChiaveAzienda(const kl::Variant& ip, const kl::Variant& codice, const kl::Variant& subCodice);
+// The SQL condition on a company key: AzIpAddress (a quoted text),
+// AzCodice, AzCompSubCodice, joined by AND.
+QString CriterioAzienda(const QString& AzIpAddress, qint32 AzCodice, qint16 AzCompSubCodice);
+
 // The key text of the chosen company (g_AzIpAddress, g_AzCodice,
 // g_AzCompSubCodice).
 QString ChiaveAziendaScelta();

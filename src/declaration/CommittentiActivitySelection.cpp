@@ -20,13 +20,15 @@ std::unique_ptr<kl::Recordset> leggi(const QString& select) {
 // The reporting check of merged activities and plain courses.
 std::optional<RifiutoAttivita> controllaRendicontato(const QString& rendicontato) {
     if (rendicontato == QLatin1String("N"))
-        return RifiutoAttivita{QStringLiteral("La gestione delle committenti è considerata effettuata\r\nNon è necessario "
-                                              "inserire alcun dato.\r\nL'attività selezionata risulta non essere "
-                                              "rendicontata."),
+        return RifiutoAttivita{QStringLiteral(
+                                   "La gestione delle committenti è considerata effettuata\r\nNon è necessario "
+                                   "inserire alcun dato.\r\nL'attività selezionata risulta non essere "
+                                   "rendicontata."),
                                kl::vbInformation, QStringLiteral("Attivita non rendicontata")};
     if (rendicontato.isEmpty())
-        return RifiutoAttivita{QStringLiteral("E' necessario gestire prima il consuntivo.\r\nPer l'attività selezionata "
-                                              "non è ancora stato indicato se verrà rendicontata."),
+        return RifiutoAttivita{QStringLiteral(
+                                   "E' necessario gestire prima il consuntivo.\r\nPer l'attività selezionata "
+                                   "non è ancora stato indicato se verrà rendicontata."),
                                kl::vbInformation, QStringLiteral("Attivita non ancora rendicontata")};
     return std::nullopt;
 }
@@ -47,12 +49,12 @@ QList<RigaAttivitaCommittenti> CaricaElencoAttivitaCommittenti() {
                               .arg(sqlTesto(g_NumPratica)));
     for (; !rs->eof(); rs->moveNext()) {
         const QString progrAccorp = QString::number(qint64(CampoInNumero(rs->field("ProgrAccorp"))));
-        righe << RigaAttivitaCommittenti{
-            qint32(CampoInNumero(rs->field("IdAttivita"))),
-            QStringList({CampoInStringa(rs->field("ProgrAttivita"), "str").trimmed(),
-                         CampoInStringa(rs->field("AnnoInizio"), "str"), progrAccorp,
-                         CampoInStringa(rs->field("TipoAttivita"), "str"), CampoInStringa(rs->field("DenCorso"), "str")})
-                .join(QStringLiteral(" - "))};
+        righe << RigaAttivitaCommittenti{qint32(CampoInNumero(rs->field("IdAttivita"))),
+                                         QStringList({CampoInStringa(rs->field("ProgrAttivita"), "str").trimmed(),
+                                                      CampoInStringa(rs->field("AnnoInizio"), "str"), progrAccorp,
+                                                      CampoInStringa(rs->field("TipoAttivita"), "str"),
+                                                      CampoInStringa(rs->field("DenCorso"), "str")})
+                                             .join(QStringLiteral(" - "))};
     }
     return righe;
 }
@@ -136,16 +138,18 @@ std::optional<RifiutoAttivita> ControllaAttivitaCommittenti(qint32 IdAttivita, q
             leggi(QStringLiteral("SELECT CommittentiGestiti FROM Corsi WHERE IdAttivita = %1").arg(g_IdCorsoPadre));
         if (padre->eof())
             return RifiutoAttivita{
-                QStringLiteral("E' stato selezionato un intervento handicap per il quale è impossibile reperire il corso "
-                               "di riferimento (quello in cui si realizza l'integrazione). \r\nImpossibile gestire "
-                               "l'intervento. Contattare il servizio di assistenza V.M.T. riportando questo messaggio."),
+                QStringLiteral(
+                    "E' stato selezionato un intervento handicap per il quale è impossibile reperire il corso "
+                    "di riferimento (quello in cui si realizza l'integrazione). \r\nImpossibile gestire "
+                    "l'intervento. Contattare il servizio di assistenza V.M.T. riportando questo messaggio."),
                 kl::vbCritical, kTitolo};
         const kl::Variant gestiti = padre->field(0);
         if (gestiti.isString() && gestiti.stringValue().isEmpty())
             return RifiutoAttivita{
-                QStringLiteral("E' stato selezionato un intervento handicap per il quale il corso di riferimento (quello "
-                               "in cui si realizza l'integrazione) non è stato ancora gestito in Sez.1 Committenti. "
-                               "\r\nGestire prima il corso in cui si realizza l'intervento, poi l'intervento stesso."),
+                QStringLiteral(
+                    "E' stato selezionato un intervento handicap per il quale il corso di riferimento (quello "
+                    "in cui si realizza l'integrazione) non è stato ancora gestito in Sez.1 Committenti. "
+                    "\r\nGestire prima il corso in cui si realizza l'intervento, poi l'intervento stesso."),
                 kl::vbInformation, kTitolo};
     }
     if (tipo == QLatin1String("C") && ProgrAccorp == 0) return controllaRendicontato(rendicontato);

@@ -14,9 +14,7 @@ namespace consuntivo_committenti_checks {
 const QString kVerificaDati = QStringLiteral("Verifica Dati");
 const QString kNonBloccante = QStringLiteral("Controllo Dati non bloccante.");
 
-bool haRighe(const QString& select) {
-    return !g_dbKL5500->openRecordset(select, kl::RecordsetType::Snapshot)->eof();
-}
+bool haRighe(const QString& select) { return !g_dbKL5500->openRecordset(select, kl::RecordsetType::Snapshot)->eof(); }
 
 // Companies whose work trainees exceed their approved ones (same name).
 bool allieviSopraIstruttoria() {
@@ -65,9 +63,10 @@ bool ControllaDatiBloccanti(qint32 IdAttivita, FinestraControlliCommittenti& fin
         haRighe(QStringLiteral("SELECT IdAttivita FROM ConsuntiviAttivita_Provvi WHERE IdAttivita = %1 AND TotaleSpesa "
                                "Is Null")
                     .arg(IdAttivita))) {
-        kl::MsgBox(righe({"Uno o più Totali di Spesa a livello di Attività non sono stati indicati nella sezione 'Spese' "
-                          "della cartella CONSUNTIVO.",
-                          "E' necessario procedere all'inserimento dei dati mancanti"}),
+        kl::MsgBox(righe(
+                       {"Uno o più Totali di Spesa a livello di Attività non sono stati indicati nella sezione 'Spese' "
+                        "della cartella CONSUNTIVO.",
+                        "E' necessario procedere all'inserimento dei dati mancanti"}),
                    kl::vbExclamation, QStringLiteral("Nessun dato salvato."));
         finestra.mostraImportiAttivita();
         return false;
@@ -85,29 +84,32 @@ bool ControllaDatiNonBloccanti(qint32 IdAttivita, FinestraControlliCommittenti& 
         if (haRighe(QStringLiteral("SELECT IdAttivita FROM ConsuntiviAzienda_Provvi WHERE IdAttivita = %1 AND "
                                    "TotaleSpesa Is Null")
                         .arg(IdAttivita))) {
-            kl::MsgBox(righe({"Uno o più Totali di Spesa non sono stati indicati nella sezione CONSUNTIVO delle 'Aziende "
-                              "Committenti'.",
-                              "I dati inseriti sono stati salvati ma affinchè la compilazione sia considerata completa "
-                              "sarà necessario",
-                              "procedere all'inserimento dei dati mancanti"}),
+            kl::MsgBox(righe(
+                           {"Uno o più Totali di Spesa non sono stati indicati nella sezione CONSUNTIVO delle 'Aziende "
+                            "Committenti'.",
+                            "I dati inseriti sono stati salvati ma affinchè la compilazione sia considerata completa "
+                            "sarà necessario",
+                            "procedere all'inserimento dei dati mancanti"}),
                        kl::vbExclamation, kNonBloccante);
             finestra.mostraImportiAttivita();
             return false;
         }
         if (allieviSopraIstruttoria()) {
-            kl::MsgBox(righe({"Per almeno un'azienda committente il numero di allievi indicato a consuntivo supera quello "
-                              "a preventivo.",
-                              "I dati inseriti sono stati salvati ma affinchè la compilazione sia considerata completa ",
-                              "sarà necessario rettificare il numero di allievi."}),
-                       kl::vbExclamation, kNonBloccante);
+            kl::MsgBox(
+                righe({"Per almeno un'azienda committente il numero di allievi indicato a consuntivo supera quello "
+                       "a preventivo.",
+                       "I dati inseriti sono stati salvati ma affinchè la compilazione sia considerata completa ",
+                       "sarà necessario rettificare il numero di allievi."}),
+                kl::vbExclamation, kNonBloccante);
             return false;
         }
         if (haRighe(QStringLiteral("SELECT IdAttivita FROM AziendeCorsi40_Provvi WHERE IdAttivita = %1 AND NumAllievi "
                                    "Is Null")
                         .arg(IdAttivita))) {
-            kl::MsgBox(righe({"Per almeno un'azienda committente non è stato indicato il numero di allievi a consuntivo.",
-                              "I dati inseriti sono stati salvati ma affinchè la compilazione sia considerata completa ",
-                              "sarà necessario procedere all'inserimento dei dati mancanti"}),
+            kl::MsgBox(righe(
+                           {"Per almeno un'azienda committente non è stato indicato il numero di allievi a consuntivo.",
+                            "I dati inseriti sono stati salvati ma affinchè la compilazione sia considerata completa ",
+                            "sarà necessario procedere all'inserimento dei dati mancanti"}),
                        kl::vbExclamation, kNonBloccante);
             return false;
         }
@@ -130,10 +132,11 @@ bool VerificaRicalcoloQuote(qint32 IdAttivita) {
         return false;
     AggTabQuoteConsuntivoChiusura(IdAttivita, QStringLiteral("QuotePubblichePrivate40"), QStringLiteral("N"));
     const auto confronto = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT A.ContribPubblico, Q.QuotaPubblicaMaturata, A.ContribPrivato, "
-                       "Q.QuotaCofinanziamentoMaturata FROM QuotePubblichePrivate40 AS Q INNER JOIN AziendeCorsi40_Provvi "
-                       "AS A ON (Q.IdAttivita = A.IdAttivita) AND (Q.AzIpAddress = A.AzIpAddress) AND (Q.AzCodice = "
-                       "A.AzCodice) AND (Q.AzCompSubCodice = A.AzCompSubCodice)"),
+        QStringLiteral(
+            "SELECT A.ContribPubblico, Q.QuotaPubblicaMaturata, A.ContribPrivato, "
+            "Q.QuotaCofinanziamentoMaturata FROM QuotePubblichePrivate40 AS Q INNER JOIN AziendeCorsi40_Provvi "
+            "AS A ON (Q.IdAttivita = A.IdAttivita) AND (Q.AzIpAddress = A.AzIpAddress) AND (Q.AzCodice = "
+            "A.AzCodice) AND (Q.AzCompSubCodice = A.AzCompSubCodice)"),
         kl::RecordsetType::Snapshot);
     for (; !confronto->eof(); confronto->moveNext()) {
         for (int i : {0, 2}) {

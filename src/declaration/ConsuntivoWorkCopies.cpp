@@ -16,9 +16,10 @@ const QString kModifica = QStringLiteral("Modifica");
 using namespace consuntivo_work_copies;
 
 bool ConsuntivoCommittentiSalvato(qint32 IdAttivita) {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT IdAttivita FROM ConsuntiviAttivita WHERE IdAttivita = %1").arg(IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto rs =
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita FROM ConsuntiviAttivita WHERE IdAttivita = %1")
+                                      .arg(IdAttivita),
+                                  kl::RecordsetType::Snapshot);
     return !rs->eof();
 }
 
@@ -66,18 +67,19 @@ void PreparaConsuntiviAziendaProvvi(qint32 IdAttivita, const QString& modo) {
 }
 
 double SommaTotaleSpesa(qint32 IdAttivita, const QString& sorgente) {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT Sum(TotaleSpesa) FROM %1 WHERE IdAttivita = %2 AND Concorre_Calcolo = 'S'")
-            .arg(sorgente)
-            .arg(IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto rs =
+        g_dbKL5500
+            ->openRecordset(QStringLiteral(
+                                "SELECT Sum(TotaleSpesa) FROM %1 WHERE IdAttivita = %2 AND Concorre_Calcolo = 'S'")
+                                .arg(sorgente)
+                                .arg(IdAttivita),
+                            kl::RecordsetType::Snapshot);
     return rs->eof() ? 0 : CampoInNumero(rs->field(0));
 }
 
 void SvuotaTabelleLavoroConsuntivoCommittenti() {
     kl::Database& db = *g_dbKL5500;
-    for (const char* tabella :
-         {"ConsuntiviAttivita_Provvi", "ConsuntiviAzienda_Provvi", "TblMaturatiParzialiAttivita",
-          "TblMaturatiParzialiAziende"})
+    for (const char* tabella : {"ConsuntiviAttivita_Provvi", "ConsuntiviAzienda_Provvi", "TblMaturatiParzialiAttivita",
+                                "TblMaturatiParzialiAziende"})
         db.execute(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella), kl::FailOnError);
 }

@@ -37,12 +37,13 @@ QString importoPreventivo(double euro) {
 void carica(qint32 IdAttivita, const Livello& l, PreventivoMacrovoci& esito) {
     kl::Database& db = *g_dbKL5500;
     db.execute(QStringLiteral("DELETE * FROM %1 WHERE IdAttivita = %2").arg(l.tabella).arg(IdAttivita));
-    const auto somme = db.openRecordset(
-        QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M, Sum(Tot_Spesa) AS SommaDiTot_Spesa FROM %1 WHERE "
-                       "IdAttivita = %2 GROUP BY Cod_Gruppo_M, Cod_Spesa_M")
-            .arg(l.parziali)
-            .arg(IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto somme =
+        db.openRecordset(QStringLiteral(
+                             "SELECT Cod_Gruppo_M, Cod_Spesa_M, Sum(Tot_Spesa) AS SommaDiTot_Spesa FROM %1 WHERE "
+                             "IdAttivita = %2 GROUP BY Cod_Gruppo_M, Cod_Spesa_M")
+                             .arg(l.parziali)
+                             .arg(IdAttivita),
+                         kl::RecordsetType::Snapshot);
     for (; !somme->eof(); somme->moveNext()) {
         QString somma = VirgolaInPunto(kl::Format(somme->field(2), QStringLiteral("########0.00")));
         if (somma.isEmpty()) somma = QStringLiteral("Null");
@@ -52,24 +53,27 @@ void carica(qint32 IdAttivita, const Livello& l, PreventivoMacrovoci& esito) {
                        .arg(IdAttivita)
                        .arg(CampoInStringa(somme->field(0), "num"), CampoInStringa(somme->field(1), "num"), somma));
     }
-    const auto voci = db.openRecordset(
-        QStringLiteral("SELECT Descr_Breve, Tot_Spesa FROM %1 WHERE IdAttivita = %2").arg(l.query).arg(IdAttivita) +
-            l.ordine,
-        kl::RecordsetType::Snapshot);
+    const auto voci = db.openRecordset(QStringLiteral("SELECT Descr_Breve, Tot_Spesa FROM %1 WHERE IdAttivita = %2")
+                                               .arg(l.query)
+                                               .arg(IdAttivita) +
+                                           l.ordine,
+                                       kl::RecordsetType::Snapshot);
     for (; !voci->eof(); voci->moveNext()) {
         const double euro = CampoInNumero(voci->field(1));
         esito.righe << RigaPreventivo{CampoInStringa(voci->field(0), "str"), importoPreventivo(euro)};
         esito.totale += euro;
     }
-    const auto gruppo17 = db.openRecordset(
-        QStringLiteral("SELECT IdAttivita FROM Corsi_Spese_Approvate WHERE IdAttivita = %1 AND Cod_Gruppo = 17")
-            .arg(IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto gruppo17 =
+        db.openRecordset(QStringLiteral(
+                             "SELECT IdAttivita FROM Corsi_Spese_Approvate WHERE IdAttivita = %1 AND Cod_Gruppo = 17")
+                             .arg(IdAttivita),
+                         kl::RecordsetType::Snapshot);
     if (!gruppo17->eof()) {
-        db.execute(QStringLiteral("INSERT INTO %1 (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (%2, 17, 0, "
-                                  "0)")
-                       .arg(l.tabella)
-                       .arg(IdAttivita));
+        db.execute(
+            QStringLiteral("INSERT INTO %1 (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (%2, 17, 0, "
+                           "0)")
+                .arg(l.tabella)
+                .arg(IdAttivita));
         esito.contributoPrivato = true;
     }
 }
@@ -91,18 +95,20 @@ PreventivoMacrovoci CaricaMacrovoci(qint32 IdAttivita, LivelloMacrovoci livello)
 
 QStringList TotaliConsuntivoMacrovociAziende(qint32 IdAttivita) {
     QStringList totali;
-    const auto voci = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovociAziende WHERE IdAttivita = %1 GROUP BY "
-                       "Cod_Gruppo_M, Cod_Spesa_M ORDER BY Cod_Gruppo_M, Cod_Spesa_M")
-            .arg(IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto voci =
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovociAziende WHERE "
+                                                 "IdAttivita = %1 GROUP BY "
+                                                 "Cod_Gruppo_M, Cod_Spesa_M ORDER BY Cod_Gruppo_M, Cod_Spesa_M")
+                                      .arg(IdAttivita),
+                                  kl::RecordsetType::Snapshot);
     for (; !voci->eof() && totali.size() < 255; voci->moveNext()) {
-        const auto somma = g_dbKL5500->openRecordset(
-            QStringLiteral("SELECT Sum(TotaleSpesa) AS TotaleMacrovoce FROM ConsuntiviAzienda_Provvi WHERE IdAttivita = "
-                           "%1 AND Cod_Gruppo_M = %2 AND Cod_Spesa_M = %3")
-                .arg(IdAttivita)
-                .arg(CampoInStringa(voci->field(0), "num"), CampoInStringa(voci->field(1), "num")),
-            kl::RecordsetType::Snapshot);
+        const auto somma = g_dbKL5500->openRecordset(QStringLiteral("SELECT Sum(TotaleSpesa) AS TotaleMacrovoce FROM "
+                                                                    "ConsuntiviAzienda_Provvi WHERE IdAttivita = "
+                                                                    "%1 AND Cod_Gruppo_M = %2 AND Cod_Spesa_M = %3")
+                                                         .arg(IdAttivita)
+                                                         .arg(CampoInStringa(voci->field(0), "num"),
+                                                              CampoInStringa(voci->field(1), "num")),
+                                                     kl::RecordsetType::Snapshot);
         totali << QStringLiteral("E. ") +
                       kl::Format(kl::Variant(CampoInNumero(somma->field(0))), QStringLiteral("###,###,##0.00"));
     }

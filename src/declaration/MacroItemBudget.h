@@ -19,7 +19,7 @@ struct RigaPreventivo {
 
 struct PreventivoMacrovoci {
     QList<RigaPreventivo> righe;
-    double totale = 0;          // euro, whatever the currency
+    double totale = 0;               // euro, whatever the currency
     bool contributoPrivato = false;  // group 17 approved: its row (17, 0, 0) was added
 };
 

@@ -78,7 +78,8 @@ TEST_F(ClientCompanyWorkTableTest, WorkCopiesInBothModesAndTheirTotals) {
     preparaAttivita();
     treCommittenti();
     EXPECT_TRUE(CaricaMacrovoci(kAttivita, LivelloMacrovoci::Attivita).righe.size() == 0);  // no partial rows yet
-    for (const char* riga : {"TblMaturatiAttivita|50|9000", "TblMaturatiAttivita|51|1000", "TblMaturatiAziende|50|500"}) {
+    for (const char* riga :
+         {"TblMaturatiAttivita|50|9000", "TblMaturatiAttivita|51|1000", "TblMaturatiAziende|50|500"}) {
         const QStringList r = QString::fromLatin1(riga).split('|');
         sql(QStringLiteral("INSERT INTO %1 (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (%2, %3, 0, %4)")
                 .arg(r[0])

@@ -26,11 +26,14 @@ void ConsuntivoCommittentiFixture::preparaAttivita(bool sez1) {
     const struct {
         const char* tabella;
         int gruppo, spesa, macro;
-    } mappe[] = {{"CdC_Ms_Attivita", 40, 1, 50}, {"CdC_Ms_Attivita", 40, 2, 51}, {"Cdc_Ms_Azienda", 41, 1, 50},
-                   {"Cdc_Ms_Azienda", 40, 2, 51}};
+    } mappe[] = {{"CdC_Ms_Attivita", 40, 1, 50},
+                 {"CdC_Ms_Attivita", 40, 2, 51},
+                 {"Cdc_Ms_Azienda", 41, 1, 50},
+                 {"Cdc_Ms_Azienda", 40, 2, 51}};
     for (const auto& m : mappe)
-        sql(QStringLiteral("INSERT INTO %1 (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES "
-                           "(60, '2009', %2, 0, %3, %4)")
+        sql(QStringLiteral(
+                "INSERT INTO %1 (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES "
+                "(60, '2009', %2, 0, %3, %4)")
                 .arg(QLatin1String(m.tabella))
                 .arg(m.macro)
                 .arg(m.gruppo)
@@ -91,8 +94,9 @@ void ConsuntivoCommittentiFixture::consuntivoSalvato(double macro50, double macr
 
 void ConsuntivoCommittentiFixture::esempioSalvataggio() {
     esempioChiusura();
-    sql(QStringLiteral("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (%1, 50, "
-                       "0, 0)")
+    sql(QStringLiteral(
+            "INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (%1, 50, "
+            "0, 0)")
             .arg(kAttivita));
     sql("INSERT INTO CdC_MS (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, '2009', "
         "50, 0, 40, 1)");

@@ -37,8 +37,9 @@ TEST_F(ConsuntivoSaveTest, TheSharesCopiedFromARecalculationPassItsCheck) {
     EXPECT_EQ(VerificaRicalcolabile(kAttivita), OstacoloRicalcolo::Nessuno);
     EXPECT_FALSE(VerificaRicalcoloQuote(kAttivita));  // no shares yet
     RicalcolaQuoteAziende40(kAttivita);
-    const QStringList quote = righe("SELECT AzIpAddress, ContribPubblico, ContribPrivato, CostoTotale FROM "
-                                    "AziendeCorsi40_Provvi ORDER BY AzIpAddress");
+    const QStringList quote = righe(
+        "SELECT AzIpAddress, ContribPubblico, ContribPrivato, CostoTotale FROM "
+        "AziendeCorsi40_Provvi ORDER BY AzIpAddress");
     ASSERT_EQ(quote.size(), 2);
     EXPECT_EQ(quote,
               righe("SELECT AzIpAddress, QuotaPubblicaMaturata, QuotaCofinanziamentoMaturata, QuotaPubblicaMaturata + "
@@ -121,16 +122,20 @@ TEST_F(ConsuntivoSaveTest, HiddenAmountsAreNotCheckedButTheSection1AmountsAre) {
 
 TEST_F(ConsuntivoSaveTest, NonBlockingChecksDecideTheFlag) {
     RicalcolaQuoteAziende40(kAttivita);
-    EXPECT_TRUE(SalvaConsuntivoCommittenti(kAttivita, [this] { return ControllaDatiNonBloccanti(kAttivita, finestra); }));
+    EXPECT_TRUE(
+        SalvaConsuntivoCommittenti(kAttivita, [this] { return ControllaDatiNonBloccanti(kAttivita, finestra); }));
     EXPECT_EQ(value("SELECT CommittentiGestiti FROM Corsi WHERE IdAttivita = 5001").stringValue(), "S");
 
     sql("UPDATE AziendeCorsi40_Provvi SET NumAllievi = 2 WHERE AzIpAddress = 'B'");
-    dialogs.expectMessage("Non è stato effettuato il ricalcolo delle Quote Pubbliche e Private\r\noppure i dati sono "
-                          "stati modificati successivamente al ricalcolo.\r\nI dati sono stati salvati ma affinchè la "
-                          "compilazione sia considerata \r\ncompleta sarà necessario effettuare il ricalcolo.")
+    dialogs
+        .expectMessage(
+            "Non è stato effettuato il ricalcolo delle Quote Pubbliche e Private\r\noppure i dati sono "
+            "stati modificati successivamente al ricalcolo.\r\nI dati sono stati salvati ma affinchè la "
+            "compilazione sia considerata \r\ncompleta sarà necessario effettuare il ricalcolo.")
         .withTitle("Controllo Dati non bloccante.")
         .withIcon(kl::Icon::Exclamation);
-    EXPECT_FALSE(SalvaConsuntivoCommittenti(kAttivita, [this] { return ControllaDatiNonBloccanti(kAttivita, finestra); }));
+    EXPECT_FALSE(
+        SalvaConsuntivoCommittenti(kAttivita, [this] { return ControllaDatiNonBloccanti(kAttivita, finestra); }));
     EXPECT_EQ(value("SELECT CommittentiGestiti FROM Corsi WHERE IdAttivita = 5001").stringValue(), "N");
     // The data were saved all the same.
     EXPECT_EQ(number("SELECT NumAllievi FROM AziendeCorsi WHERE StatoAvanzamento = 40 AND AzIpAddress = 'B'"), 2);
@@ -146,9 +151,11 @@ TEST_F(ConsuntivoSaveTest, NonBlockingChecksDecideTheFlag) {
 }
 
 TEST_F(ConsuntivoSaveTest, TheSavedCompanyCostFollowsItsShares) {
-    sql("UPDATE AziendeCorsi SET ContribPubblico = 1, ContribPrivato = 2, CostoTotale = 99 WHERE StatoAvanzamento = 40");
+    sql("UPDATE AziendeCorsi SET ContribPubblico = 1, ContribPrivato = 2, CostoTotale = 99 WHERE StatoAvanzamento = "
+        "40");
     sql("INSERT INTO AziendeCorsi (IdAttivita, NumPratica, AnnGest, AzGruppoOperatore, AzCodOperatore, "
-        "StatoAvanzamento, AzIpAddress, AzCodice, AzCompSubCodice, CostoTotale) VALUES (5001, '2009/1234', '2009', 'A', "
+        "StatoAvanzamento, AzIpAddress, AzCodice, AzCompSubCodice, CostoTotale) VALUES (5001, '2009/1234', '2009', "
+        "'A', "
         "1, 40, 'C', 1, 0, 99)");
     CreaAziendeCorsi40Provvi(kAttivita);
     sql("UPDATE AziendeCorsi40_Provvi SET ContribPubblico = 10, ContribPrivato = 5 WHERE AzIpAddress = 'A'");
@@ -178,20 +185,21 @@ TEST_F(ConsuntivoSaveTest, DeletionClearsConsuntivoAndRiconosciutoButKeepsTheAmo
         "= 5001");
     sql("UPDATE AziendeCorsi SET ContribPubblico = 10 WHERE StatoAvanzamento = 40");
     azienda(kAttivita, 60, "A", {"NumAllievi=3"});
-    for (const char* tabella : {"ConsuntiviAttivita", "TblMaturatiAttivita", "RiconosciutiAttivita",
-                                "RiconosciutiAttivita_Provvi"})
+    for (const char* tabella :
+         {"ConsuntiviAttivita", "TblMaturatiAttivita", "RiconosciutiAttivita", "RiconosciutiAttivita_Provvi"})
         sql(QStringLiteral("INSERT INTO %1 (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M) VALUES (5001, 50, 0)")
                 .arg(QLatin1String(tabella)));
     sql("INSERT INTO ConsuntiviAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M) VALUES (5002, 50, 0)");
     CancellaDatiCommittentiAttivita(kAttivita);
-    EXPECT_EQ(righe("SELECT CommittentiGestiti, CommittentiGestitiRicon, Certificato FROM Corsi WHERE IdAttivita = 5001"),
+    EXPECT_EQ(righe(
+                  "SELECT CommittentiGestiti, CommittentiGestitiRicon, Certificato FROM Corsi WHERE IdAttivita = 5001"),
               QStringList({"N|N|"}));
     EXPECT_EQ(righe("SELECT StatoAvanzamento, NumAllievi FROM AziendeCorsi WHERE IdAttivita = 5001 ORDER BY "
                     "StatoAvanzamento, AzIpAddress"),
               QStringList({"18|6", "18|4", "40|<null>", "40|<null>", "60|<null>"}));
     EXPECT_EQ(number("SELECT Count(*) FROM AziendeCorsi WHERE StatoAvanzamento = 40 AND ContribPubblico = 10"), 2);
-    for (const char* tabella : {"ConsuntiviAttivita", "TblMaturatiAttivita", "RiconosciutiAttivita",
-                                "RiconosciutiAttivita_Provvi"})
+    for (const char* tabella :
+         {"ConsuntiviAttivita", "TblMaturatiAttivita", "RiconosciutiAttivita", "RiconosciutiAttivita_Provvi"})
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM %1 WHERE IdAttivita = 5001").arg(QLatin1String(tabella))),
                   0)
             << tabella;

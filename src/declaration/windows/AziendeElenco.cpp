@@ -59,12 +59,14 @@ void AziendeElenco::onLoad() {
         campi << campo;
         intestazioni << intestazione;
     }
-    DataAziende = std::make_unique<kl::RecordsetModel>(
-        g_dbKL5500, QStringLiteral("SELECT %1 FROM AziendeCorsi WHERE IdAttivita = %2 AND StatoAvanzamento = %3 order "
-                                   "by AzIpAddress, AzCodice, AzCompSubCodice")
-                        .arg(campi.join(QStringLiteral(", ")))
-                        .arg(g_IdAttivita)
-                        .arg(g_AzStatoAvanzamento));
+    DataAziende = std::make_unique<
+        kl::RecordsetModel>(g_dbKL5500,
+                            QStringLiteral(
+                                "SELECT %1 FROM AziendeCorsi WHERE IdAttivita = %2 AND StatoAvanzamento = %3 order "
+                                "by AzIpAddress, AzCodice, AzCompSubCodice")
+                                .arg(campi.join(QStringLiteral(", ")))
+                                .arg(g_IdAttivita)
+                                .arg(g_AzStatoAvanzamento));
     intestazioni_ = new GridCaptions(intestazioni, this);
     intestazioni_->setSourceModel(DataAziende.get());
     ui->GrdAziende->setModel(intestazioni_);

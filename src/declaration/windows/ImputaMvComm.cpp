@@ -5,7 +5,7 @@
 #include "core/Globals.h"
 #include "core/KeyFilters.h"
 #include "core/LireEuro.h"
-#include "core/SqlLiterals.h"
+#include "declaration/ClientCompanyWorkTable.h"
 #include "core/windows/AmountTyping.h"
 #include "core/windows/CurrencyBoxColours.h"
 #include "core/windows/KeyFilterAdapter.h"
@@ -69,7 +69,8 @@ std::optional<ImputaMvComm::Modo> ImputaMvComm::modo() const {
     const QString riconosciuto = QStringLiteral("Sez1_Riconosciuto_P_Committenti");
     if (!perAzienda()) {
         if (g_Provenienza == QLatin1String("SEZ1_CONSUNTIVO_SPESE_P_Committenti"))
-            return Modo{consuntivo, QStringLiteral("DbGridSpese40Attivita"), QStringLiteral("ConsuntiviAttivita_Provvi")};
+            return Modo{consuntivo, QStringLiteral("DbGridSpese40Attivita"),
+                        QStringLiteral("ConsuntiviAttivita_Provvi")};
         if (g_Provenienza == QLatin1String("SEZ1_RICONOSCIUTO_SPESE_P_Committenti"))
             return Modo{riconosciuto, QStringLiteral("DbGridSpese60Attivita"),
                         QStringLiteral("RiconosciutiAttivita_Provvi")};
@@ -105,14 +106,12 @@ void ImputaMvComm::onActivate() {
     const int s = spesa.toInt(&ok);
     numeri = numeri && ok;
     if (numeri) {
-        QString criterio = QStringLiteral("IdAttivita = %1 AND Cod_Gruppo_M = %2 AND Cod_Spesa_M = %3").arg(id).arg(g).arg(s);
+        QString criterio =
+            QStringLiteral("IdAttivita = %1 AND Cod_Gruppo_M = %2 AND Cod_Spesa_M = %3").arg(id).arg(g).arg(s);
         if (perAzienda())
-            criterio += QStringLiteral(" AND AzIpAddress = %1 AND AzCodice = %2 AND AzCompSubCodice = %3")
-                            .arg(sqlTesto(g_AzIpAddress))
-                            .arg(g_AzCodice)
-                            .arg(g_AzCompSubCodice);
-        rsMacrovoce = g_dbKL5500->openRecordset(
-            QStringLiteral("SELECT * FROM %1 WHERE ").arg(m->tabella) + criterio, kl::RecordsetType::Dynaset);
+            criterio += QStringLiteral(" AND ") + CriterioAzienda(g_AzIpAddress, g_AzCodice, g_AzCompSubCodice);
+        rsMacrovoce = g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE ").arg(m->tabella) + criterio,
+                                                kl::RecordsetType::Dynaset);
     }
     MostraImportoMacrovoce();
 }
@@ -170,7 +169,8 @@ void ImputaMvComm::CmdConfer_Click() {
         return;
     }
     rsMacrovoce->edit();
-    rsMacrovoce->setField("TotaleSpesa", testo.isEmpty() ? kl::Variant::null() : kl::Variant(kl::CDbl(kl::Variant(testo))));
+    rsMacrovoce->setField("TotaleSpesa",
+                          testo.isEmpty() ? kl::Variant::null() : kl::Variant(kl::CDbl(kl::Variant(testo))));
     rsMacrovoce->update();
     g_conferma = QStringLiteral("CONFERMA");
     unload();

@@ -6,6 +6,7 @@
 #include "core/HelpDisplay.h"
 #include "core/TextProcedures.h"
 #include "core/windows/Immagini.h"
+#include "core/windows/SelectedCriteria.h"
 #include "declaration/CommittentiActivitySelection.h"
 #include "declaration/windows/SituazioneCorsiRend_Committenti.h"
 #include "declaration/windows/Sez1_Consuntivo_P_Committenti.h"
@@ -39,8 +40,7 @@ Sez1_Committenti_SelCorso::Sez1_Committenti_SelCorso() : ui(std::make_unique<Ui:
     on(ui->optDatiComplessivi, &QRadioButton::toggled, [this] { opzioni_Click(); });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { unload(); });
-    on(ui->CmdSituazione, &QPushButton::clicked,
-       [this] { mostraModale(SituazioneCorsiRend_Committenti::instance()); });
+    on(ui->CmdSituazione, &QPushButton::clicked, [this] { mostraModale(SituazioneCorsiRend_Committenti::instance()); });
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(1234); });
 }
 
@@ -60,12 +60,13 @@ void Sez1_Committenti_SelCorso::onLoad() {
         QStringLiteral("Selezionare l'attività formativa per cui si desidera gestire i dati di consuntivo :"));
     ui->LblMsg->setText(
         QStringLiteral("Gestione Committenti a Consuntivo completata per tutte le attività della pratica selezionata"));
-    ui->CmdSituazione->setToolTip(QStringLiteral("Mostra l'elenco delle attività formative rientranti nella pratica e "
-                                                 "indica quali di esse sono già state rendicontate"));
+    ui->CmdSituazione->setToolTip(
+        QStringLiteral("Mostra l'elenco delle attività formative rientranti nella pratica e "
+                       "indica quali di esse sono già state rendicontate"));
     setHelpContext(1234);
-    for (QWidget* w : {static_cast<QWidget*>(ui->Label19), static_cast<QWidget*>(ui->Shape14),
-                       static_cast<QWidget*>(ui->Shape15), static_cast<QWidget*>(ui->lblComp),
-                       static_cast<QWidget*>(ui->lblDenComp)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->Label19), static_cast<QWidget*>(ui->Shape14), static_cast<QWidget*>(ui->Shape15),
+          static_cast<QWidget*>(ui->lblComp), static_cast<QWidget*>(ui->lblDenComp)})
         w->setVisible(!g_DirettivaMultiop);
     g_PrimaAttivazioneAnagrafe = true;
     g_RiapriConsuntivo = false;
@@ -88,13 +89,7 @@ void Sez1_Committenti_SelCorso::passiAttivazione() {
     update();
     if (g_PrimaAttivazioneAnagrafe) {
         g_PrimaAttivazioneAnagrafe = false;
-        ui->LblObiettivo->setText(g_Obiettivo);
-        ui->lblDirettiva->setText(QString::number(g_CodDiret) + kSeparatore + g_AnnGest);
-        ui->lblNumPratica->setText(g_NumPratica);
-        ui->lblNumDetermina->setText(g_NumDetermina);
-        ui->lblDataDetermina->setText(g_DataDetermina);
-        ui->lblProgrConvenzione->setText(QString::number(g_ProgrConvenzione));
-        ui->lblConvenzioneRep->setText(g_ConvenzioneRep);
+        MostraCriteriSelezionati(*this);
         CaricaElencoAttivita();
         ui->cmbCorsi->setCurrentIndex(0);
         cmbCorsi_Click();
@@ -147,7 +142,8 @@ void Sez1_Committenti_SelCorso::MostraAttivitaSelezionata() {
     ui->lblDenComp->setText(attivita.indirizzo);
     ui->lblComp->setText(attivita.componente);
     ui->cmdCorsoPadre->setEnabled(attivita.corsoPadre);
-    const QString gestiti = attivita.committentiGestiti.isString() ? attivita.committentiGestiti.stringValue() : QString();
+    const QString gestiti =
+        attivita.committentiGestiti.isString() ? attivita.committentiGestiti.stringValue() : QString();
     if (gestiti == QLatin1String("S")) {
         coloraStato(ui->lblRendicontato,
                     QStringLiteral("GESTIONE COMMITTENTI A CONSUNTIVO EFFETTUATA PER L'ATTIVITA' FORMATIVA"),
@@ -163,9 +159,9 @@ void Sez1_Committenti_SelCorso::MostraAttivitaSelezionata() {
 
 void Sez1_Committenti_SelCorso::opzioni_Click() {
     const bool complessivi = ui->optDatiComplessivi->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(ui->lblTitolo), static_cast<QWidget*>(ui->Label2),
-                       static_cast<QWidget*>(ui->lblCombo), static_cast<QWidget*>(ui->Label19),
-                       static_cast<QWidget*>(ui->cmbCorsi)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->lblTitolo), static_cast<QWidget*>(ui->Label2), static_cast<QWidget*>(ui->lblCombo),
+          static_cast<QWidget*>(ui->Label19), static_cast<QWidget*>(ui->cmbCorsi)})
         w->setEnabled(!complessivi);
     if (!complessivi) return;
     if (ui->cmbCorsi->count() > 0) ui->cmbCorsi->setCurrentIndex(0);

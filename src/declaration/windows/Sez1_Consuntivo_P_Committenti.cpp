@@ -9,8 +9,8 @@
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
 #include "core/LireEuro.h"
-#include "core/SqlLiterals.h"
 #include "core/windows/Immagini.h"
+#include "core/windows/SelectedCriteria.h"
 #include "declaration/ClientCompanyFigures.h"
 #include "declaration/ClientCompanyWorkTable.h"
 #include "declaration/ConsuntivoWorkCopies.h"
@@ -40,18 +40,24 @@ const QString kFormatoQuota = QStringLiteral("########0.00");
 
 // The captions of the bound grids over their query's columns.
 QStringList intestazioniSpese() {
-    return {QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-            QString(), QStringLiteral("Totale Spesa Euro"), QStringLiteral("Standard")};
+    return {QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QStringLiteral("Totale Spesa Euro"),
+            QStringLiteral("Standard")};
 }
 
 QString lire(double euro) { return kl::Format(kl::Variant(kl::roundHalfEven(euro * kLirePerEuro, 0)), kFormatoLire); }
 QString euro(double valore) { return kl::Format(kl::Variant(valore), kFormatoEuro); }
 
 QString criterioAzienda() {
-    return QStringLiteral(" AND AzIpAddress = %1 AND AzCodice = %2 AND AzCompSubCodice = %3")
-        .arg(sqlTesto(g_AzIpAddress))
-        .arg(g_AzCodice)
-        .arg(g_AzCompSubCodice);
+    return QStringLiteral(" AND ") + CriterioAzienda(g_AzIpAddress, g_AzCodice, g_AzCompSubCodice);
 }
 
 void preparaGrigliaFlessibile(QTableWidget* griglia, const QStringList& intestazioni, const QList<int>& larghezze) {
@@ -60,8 +66,7 @@ void preparaGrigliaFlessibile(QTableWidget* griglia, const QStringList& intestaz
     griglia->setColumnCount(int(intestazioni.size()));
     griglia->setHorizontalHeaderLabels(intestazioni);
     griglia->verticalHeader()->setVisible(false);
-    for (int c = 0; c < larghezze.size(); ++c)
-        griglia->setColumnWidth(c, int(larghezze[c] / 15));
+    for (int c = 0; c < larghezze.size(); ++c) griglia->setColumnWidth(c, int(larghezze[c] / 15));
 }
 
 void aggiungiRiga(QTableWidget* griglia, const QStringList& celle) {
@@ -124,15 +129,10 @@ void Sez1_Consuntivo_P_Committenti::onActivate() {
 }
 
 void Sez1_Consuntivo_P_Committenti::primaAttivazione() {
-    ui->lblProgrConvenzione->setText(QString::number(g_ProgrConvenzione));
-    ui->LblObiettivo->setText(g_Obiettivo);
-    ui->lblDirettiva->setText(QString::number(g_CodDiret) + QStringLiteral(" - ") + g_AnnGest);
-    ui->lblNumPratica->setText(g_NumPratica);
-    ui->lblNumDetermina->setText(g_NumDetermina);
-    ui->lblDataDetermina->setText(g_DataDetermina);
-    ui->lblConvenzioneRep->setText(g_ConvenzioneRep);
-    const QString corso =
-        Sez1_Committenti_SelCorso::isLoaded() ? Sez1_Committenti_SelCorso::instance().cmbCorsi()->currentText() : QString();
+    MostraCriteriSelezionati(*this);
+    const QString corso = Sez1_Committenti_SelCorso::isLoaded()
+                              ? Sez1_Committenti_SelCorso::instance().cmbCorsi()->currentText()
+                              : QString();
     ui->lblAttivitaFormativa->setText(corso + QStringLiteral(" - id attività: ") + QString::number(g_IdAttivita));
 
     rsCorsi = g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM Corsi WHERE IdAttivita = %1").arg(g_IdAttivita),
@@ -161,9 +161,8 @@ void Sez1_Consuntivo_P_Committenti::primaAttivazione() {
         PuntatoreNormale();
     }
     if (rsAziende40 && !rsAziende40->eof())
-        AggiornaPulsantiNavigazione(
-            ChiaveAzienda(rsAziende40->field("AzIpAddress"), rsAziende40->field("AzCodice"),
-                          rsAziende40->field("AzCompSubCodice")));
+        AggiornaPulsantiNavigazione(ChiaveAzienda(rsAziende40->field("AzIpAddress"), rsAziende40->field("AzCodice"),
+                                                  rsAziende40->field("AzCompSubCodice")));
     else
         DisabilitaNavigazione();
     ui->CmdAnnul->setText(QStringLiteral("Esci"));
@@ -311,9 +310,10 @@ void Sez1_Consuntivo_P_Committenti::MostraAziendaCorrente() {
     g_AzCodice = rs.field("AzCodice").isNull() ? 0 : kl::CLng(rs.field("AzCodice"));
     g_AzCompSubCodice = rs.field("AzCompSubCodice").isNull() ? 0 : kl::CInt(rs.field("AzCompSubCodice"));
     g_AzStatoAvanzamento = 40;
-    const ::PosizioneAzienda posizione = CalcolaPosizioneAzienda(
-        g_IdAttivita, g_AzStatoAvanzamento,
-        ChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"), rs.field("AzCompSubCodice")));
+    const ::PosizioneAzienda posizione =
+        CalcolaPosizioneAzienda(g_IdAttivita, g_AzStatoAvanzamento,
+                                ChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"),
+                                              rs.field("AzCompSubCodice")));
     NumeroAziende = posizione.numero;
     if (posizione.posizione) PosizioneAzienda = posizione.posizione;
     ui->FrameCommittenti->setTitle(QStringLiteral("Azienda Committente - ") +
@@ -348,8 +348,9 @@ void Sez1_Consuntivo_P_Committenti::MostraAziendaCorrente() {
 }
 
 void Sez1_Consuntivo_P_Committenti::AggTotaleSpeseAzienda() {
-    ui->lblTotSpeseAzi->setText(kl::Format(
-        kl::Variant(TotaleSpeseAzienda(g_IdAttivita, g_AzIpAddress, g_AzCodice, g_AzCompSubCodice)), kFormatoQuota));
+    ui->lblTotSpeseAzi->setText(
+        kl::Format(kl::Variant(TotaleSpeseAzienda(g_IdAttivita, g_AzIpAddress, g_AzCodice, g_AzCompSubCodice)),
+                   kFormatoQuota));
 }
 
 void Sez1_Consuntivo_P_Committenti::CalcolaQuoteConsuntivoAzienda() {

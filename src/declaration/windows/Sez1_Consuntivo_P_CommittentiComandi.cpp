@@ -36,7 +36,8 @@ void erroreSalvataggio(const kl::AppError& e, const QString& procedura) {
     kl::logError(e, QStringLiteral("Sez1_Consuntivo_P_Committenti.") + procedura);
     kl::MsgBox(QStringLiteral("Sez1_Consuntivo_P_Committenti (") + procedura + QStringLiteral(") - ") +
                    e.numberAndDescription() + QStringLiteral("\r\nNessuna modifica è stata salvata."),
-               kl::vbCritical, QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio"));
+               kl::vbCritical,
+               QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio"));
 }
 
 }  // namespace sez1_consuntivo_p_committenti_comandi
@@ -158,7 +159,7 @@ void Sez1_Consuntivo_P_Committenti::cmdVai_Click() {
 }
 
 void Sez1_Consuntivo_P_Committenti::riselezionaMacrovoce(QTableView* griglia, const kl::RecordsetModel& dati,
-                                                        int gruppo, int spesa) {
+                                                         int gruppo, int spesa) {
     for (int riga = 0; riga < dati.rowCount(); ++riga) {
         if (CampoInNumero(dati.value(riga, 4)) == gruppo && CampoInNumero(dati.value(riga, 6)) == spesa) {
             griglia->selectRow(riga);
@@ -169,7 +170,8 @@ void Sez1_Consuntivo_P_Committenti::riselezionaMacrovoce(QTableView* griglia, co
 
 void Sez1_Consuntivo_P_Committenti::cmdIns_C_Click() {
     const QModelIndex corrente = ui->DbGridSpese40Attivita->currentIndex();
-    if (!corrente.isValid() || ui->DbGridSpese40Attivita->model()->index(corrente.row(), 0).data().toString().isEmpty()) {
+    if (!corrente.isValid() ||
+        ui->DbGridSpese40Attivita->model()->index(corrente.row(), 0).data().toString().isEmpty()) {
         kl::MsgBox(QStringLiteral("Selezionare una riga dalla griglia delle spese a consuntivo."), kl::vbCritical,
                    kInserisciModifica);
         return;
@@ -212,8 +214,8 @@ void Sez1_Consuntivo_P_Committenti::cmdIns_C_Aziende_Click() {
 void Sez1_Consuntivo_P_Committenti::cmdCompAut_Click() {
     CompilaConsuntivoDaPreventivo(g_IdAttivita);
     const double T = SommaTotaleSpesa(g_IdAttivita, QStringLiteral("QryRendConsuntivoAttivita_Provvi"));
-    ui->lblTotSpese_C->setText(kl::Format(kl::Variant(kl::roundHalfEven(T * kLirePerEuro, 0)),
-                                          QStringLiteral("###,###,###,##0")));
+    ui->lblTotSpese_C->setText(
+        kl::Format(kl::Variant(kl::roundHalfEven(T * kLirePerEuro, 0)), QStringLiteral("###,###,###,##0")));
     ui->lblTotSpese_CE->setText(kl::Format(kl::Variant(T), QStringLiteral("###,###,##0.00")));
     DataSpese40Attivita->requery();
 }
@@ -247,7 +249,8 @@ void Sez1_Consuntivo_P_Committenti::CmdConfer_Click() {
     const QString chiave = chiaveCorrente();
     bool completa = false;
     try {
-        completa = SalvaConsuntivoCommittenti(g_IdAttivita, [this] { return ControllaDatiNonBloccanti(g_IdAttivita, *this); });
+        completa =
+            SalvaConsuntivoCommittenti(g_IdAttivita, [this] { return ControllaDatiNonBloccanti(g_IdAttivita, *this); });
     } catch (const kl::AppError& e) {
         erroreSalvataggio(e, QStringLiteral("CmdConfer_Click"));
         riposiziona(chiave);

@@ -25,7 +25,8 @@ protected:
     // The AzIpAddress column of the list, and the current row's.
     static QStringList indirizzi() {
         QStringList ip;
-        for (int r = 0; r < griglia()->model()->rowCount(); ++r) ip << griglia()->model()->index(r, 3).data().toString();
+        for (int r = 0; r < griglia()->model()->rowCount(); ++r)
+            ip << griglia()->model()->index(r, 3).data().toString();
         return ip;
     }
     static void scegliAzienda(const QString& ip, qint32 codice, qint16 sub) {

@@ -60,8 +60,9 @@ TEST_F(ConsuntivoComandiTest, ATraineeNumberThatIsNotAWholeNumberIsRefused) {
     apri();
     for (const char* sbagliato : {"tre", "2,5", "40000"}) {
         c<QLineEdit>("txtNumAll40")->setText(QString::fromLatin1(sbagliato));
-        dialogs.expectMessage(QStringLiteral("Il numero di allievi indicato (%1) non è valido: indicare un numero intero.")
-                                  .arg(QLatin1String(sbagliato)));
+        dialogs.expectMessage(
+            QStringLiteral("Il numero di allievi indicato (%1) non è valido: indicare un numero intero.")
+                .arg(QLatin1String(sbagliato)));
         premi("cmdNext");
         EXPECT_EQ(titoloAzienda(), "Azienda Committente - 1 di 3");
     }
@@ -97,7 +98,8 @@ TEST_F(ConsuntivoComandiTest, AmountEntryAndAutomaticCompilation) {
     committente(40, "A", 1, "2");
     apri();
     c<QTableView>("DbGridSpese40Attivita")->setCurrentIndex(QModelIndex());
-    dialogs.expectMessage("Selezionare una riga dalla griglia delle spese a consuntivo.").withTitle("Inserisci/Modifica");
+    dialogs.expectMessage("Selezionare una riga dalla griglia delle spese a consuntivo.")
+        .withTitle("Inserisci/Modifica");
     premi("cmdIns_C");
 
     // A cancelled entry changes nothing.
@@ -133,13 +135,15 @@ TEST_F(ConsuntivoComandiTest, RecalculationCopiesTheModuleShares) {
     esempioSalvataggio();
     sql("UPDATE Val_Att_e_Ore SET Quadrimestre = 98 WHERE IdAttivita = 5001 AND Quadrimestre = 99");
     apri();
-    dialogs.expectMessage("Per poter effettuare il ricalcolo è necessario che sia stata gestita la dichiarazione di "
-                          "chiusura.");
+    dialogs.expectMessage(
+        "Per poter effettuare il ricalcolo è necessario che sia stata gestita la dichiarazione di "
+        "chiusura.");
     premi("cmdRicalcolo");
     sql("UPDATE Val_Att_e_Ore SET Quadrimestre = 99 WHERE IdAttivita = 5001 AND Quadrimestre = 98");
     c<QLineEdit>("txtNumAll40")->clear();
-    dialogs.expectMessage("Per poter effettuare il ricalcolo è necessario che siano stati inseriti i dati degli "
-                          "allievi.");
+    dialogs.expectMessage(
+        "Per poter effettuare il ricalcolo è necessario che siano stati inseriti i dati degli "
+        "allievi.");
     premi("cmdRicalcolo");
     // The number typed in the box counts: it is written back first.
     c<QLineEdit>("txtNumAll40")->setText("3");
@@ -188,8 +192,10 @@ TEST_F(ConsuntivoComandiTest, ABlockedConfirmationSavesNothingAndStaysOpen) {
     apri();
     ASSERT_TRUE(Sez1_Consuntivo_P_Committenti::isLoaded());
     const QStringList gestiti = righe("SELECT CommittentiGestiti FROM Corsi WHERE IdAttivita = 5001");
-    dialogs.expectMessage("Il numero di allievi di ciascuna committente deve coincidere con quello specificato nella "
-                          "dichiarazione di chiusura.")
+    dialogs
+        .expectMessage(
+            "Il numero di allievi di ciascuna committente deve coincidere con quello specificato nella "
+            "dichiarazione di chiusura.")
         .withTitle("Verifica Dati");
     premi("CmdConfer");
     dialogs.verify();
@@ -221,8 +227,9 @@ TEST_F(ConsuntivoComandiTest, DeletionAsksThenClearsAndAsksToBeReopened) {
     consuntivoSalvato(1000, 70, "A", "100", "Null");
     Sez1_Committenti_SelCorso::instance();  // the selector that opened it
     apri();
-    const QString domanda = QStringLiteral("Confermando la cancellazione verranno rimossi anche gli eventuali dati "
-                                           "inseriti a Riconosciuto\r\nConfermi la cancellazione?");
+    const QString domanda = QStringLiteral(
+        "Confermando la cancellazione verranno rimossi anche gli eventuali dati "
+        "inseriti a Riconosciuto\r\nConfermi la cancellazione?");
     dialogs.expectMessage(domanda).withTitle("Conferma cancellazione").answer(kl::Answer::No);
     premi("cmdCancella");
     EXPECT_EQ(number("SELECT Count(*) FROM ConsuntiviAttivita"), 2);

@@ -223,8 +223,9 @@ TEST_F(Sez1_Consuntivo_P_CommittentiTest, ClickInTheTraineeBoxMeansUnsavedChange
 
 TEST_F(Sez1_Consuntivo_P_CommittentiTest, CompaniesTheWindowCannotShow) {
     preparaAttivita();
-    dialogs.expectMessage("L'attività 5001 non ha aziende committenti a consuntivo: i dati sono mostrati in sola "
-                          "lettura.");
+    dialogs.expectMessage(
+        "L'attività 5001 non ha aziende committenti a consuntivo: i dati sono mostrati in sola "
+        "lettura.");
     apri();
     EXPECT_EQ(titoloAzienda(), "Azienda Committente");
     EXPECT_FALSE(c("CmdConfer")->isEnabled());
