@@ -82,6 +82,8 @@ private:
     void CmdConfer_Click();
     void CmdAnnul_Click();
     void cmdCancella_Click();
+    bool inserisciImporto(QTableView* griglia, kl::RecordsetModel& dati, kl::Window& dialogo,
+                          const QString& provenienza);
     void riselezionaMacrovoce(QTableView* griglia, const kl::RecordsetModel& dati, int gruppo, int spesa);
 
     // FinestraControlliCommittenti

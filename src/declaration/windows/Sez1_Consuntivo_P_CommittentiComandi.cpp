@@ -168,45 +168,43 @@ void Sez1_Consuntivo_P_Committenti::riselezionaMacrovoce(QTableView* griglia, co
     }
 }
 
-void Sez1_Consuntivo_P_Committenti::cmdIns_C_Click() {
-    const QModelIndex corrente = ui->DbGridSpese40Attivita->currentIndex();
-    if (!corrente.isValid() ||
-        ui->DbGridSpese40Attivita->model()->index(corrente.row(), 0).data().toString().isEmpty()) {
+// The entry of one macro-item's amount through its dialog: refused without
+// a row of the grid; once confirmed the grid is read again on the same
+// macro-item. True when the amount was confirmed.
+bool Sez1_Consuntivo_P_Committenti::inserisciImporto(QTableView* griglia, kl::RecordsetModel& dati, kl::Window& dialogo,
+                                                     const QString& provenienza) {
+    const QModelIndex corrente = griglia->currentIndex();
+    if (!corrente.isValid() || griglia->model()->index(corrente.row(), 0).data().toString().isEmpty()) {
         kl::MsgBox(QStringLiteral("Selezionare una riga dalla griglia delle spese a consuntivo."), kl::vbCritical,
                    kInserisciModifica);
-        return;
+        return false;
     }
-    g_Provenienza = QStringLiteral("SEZ1_CONSUNTIVO_SPESE_P_Committenti");
-    mostraModale(ImputaMvCommAtt::instance());
-    if (g_conferma != QLatin1String("CONFERMA")) return;
-    const int riga = ui->DbGridSpese40Attivita->currentIndex().row();
-    const int gruppo = kl::CByte(DataSpese40Attivita->value(riga, 4));
-    const int spesa = kl::CByte(DataSpese40Attivita->value(riga, 6));
-    DataSpese40Attivita->requery();
-    riselezionaMacrovoce(ui->DbGridSpese40Attivita, *DataSpese40Attivita, gruppo, spesa);
+    g_Provenienza = provenienza;
+    mostraModale(dialogo);
+    if (g_conferma != QLatin1String("CONFERMA")) return false;
+    const int riga = griglia->currentIndex().row();
+    const int gruppo = kl::CByte(dati.value(riga, 4));
+    const int spesa = kl::CByte(dati.value(riga, 6));
+    dati.requery();
+    riselezionaMacrovoce(griglia, dati, gruppo, spesa);
+    ui->CmdAnnul->setText(QStringLiteral("Annulla"));
+    return true;
+}
+
+void Sez1_Consuntivo_P_Committenti::cmdIns_C_Click() {
+    if (!inserisciImporto(ui->DbGridSpese40Attivita, *DataSpese40Attivita, ImputaMvCommAtt::instance(),
+                          QStringLiteral("SEZ1_CONSUNTIVO_SPESE_P_Committenti")))
+        return;
+    // Only the euro total: the lire one waits for the next compilation or opening.
     ui->lblTotSpese_CE->setText(
         kl::Format(kl::Variant(SommaTotaleSpesa(g_IdAttivita, QStringLiteral("QryRendConsuntivoAttivita_Provvi"))),
                    QStringLiteral("###,###,##0.00")));
-    ui->CmdAnnul->setText(QStringLiteral("Annulla"));
 }
 
 void Sez1_Consuntivo_P_Committenti::cmdIns_C_Aziende_Click() {
-    const QModelIndex corrente = ui->DBGridSpese40Committenti->currentIndex();
-    if (!corrente.isValid() ||
-        ui->DBGridSpese40Committenti->model()->index(corrente.row(), 0).data().toString().isEmpty()) {
-        kl::MsgBox(QStringLiteral("Selezionare una riga dalla griglia delle spese a consuntivo."), kl::vbCritical,
-                   kInserisciModifica);
+    if (!inserisciImporto(ui->DBGridSpese40Committenti, *DataSpese40Committenti, ImputaMvCommAzi::instance(),
+                          QStringLiteral("SEZ1_CONSUNTIVO_SPESE_P_Aziende")))
         return;
-    }
-    g_Provenienza = QStringLiteral("SEZ1_CONSUNTIVO_SPESE_P_Aziende");
-    mostraModale(ImputaMvCommAzi::instance());
-    if (g_conferma != QLatin1String("CONFERMA")) return;
-    const int riga = ui->DBGridSpese40Committenti->currentIndex().row();
-    const int gruppo = kl::CByte(DataSpese40Committenti->value(riga, 4));
-    const int spesa = kl::CByte(DataSpese40Committenti->value(riga, 6));
-    DataSpese40Committenti->requery();
-    riselezionaMacrovoce(ui->DBGridSpese40Committenti, *DataSpese40Committenti, gruppo, spesa);
-    ui->CmdAnnul->setText(QStringLiteral("Annulla"));
     AggColTotConsAzi();
     AggTotaleSpeseAzienda();
 }
