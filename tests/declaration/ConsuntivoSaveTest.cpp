@@ -207,3 +207,19 @@ TEST_F(ConsuntivoSaveTest, DeletionClearsConsuntivoAndRiconosciutoButKeepsTheAmo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConsuntivoSaveTest, AutomaticCompilationTakesTheApprovedAmountOrNothing) {
+    sql("INSERT INTO TblMaturatiAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (5001, 50, 0, "
+        "9000)");
+    sql("INSERT INTO ConsuntiviAttivita_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) VALUES (5001, 50, "
+        "0, 1)");
+    sql("INSERT INTO ConsuntiviAttivita_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) VALUES (5001, 52, "
+        "0, 5)");
+    CompilaConsuntivoDaPreventivo(kAttivita);
+    EXPECT_EQ(righe("SELECT Cod_Gruppo_M, TotaleSpesa FROM ConsuntiviAttivita_Provvi ORDER BY Cod_Gruppo_M"),
+              QStringList({"50|9000", "52|<null>"}));
+}
+
+}  // namespace

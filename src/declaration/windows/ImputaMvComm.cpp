@@ -8,6 +8,7 @@
 #include "declaration/ClientCompanyWorkTable.h"
 #include "core/windows/AmountTyping.h"
 #include "core/windows/CurrencyBoxColours.h"
+#include "core/windows/Immagini.h"
 #include "core/windows/KeyFilterAdapter.h"
 #include "platform/base/Variant.h"
 #include "platform/base/VbConvert.h"
@@ -56,6 +57,8 @@ void ImputaMvComm::onLoad() {
     setHelpContext(20700);
     ui->CmdConfer->setEnabled(true);
     ui->CmdAnnul->setEnabled(true);
+    ui->CmdConfer->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgConferma"))));
+    ui->CmdAnnul->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgAnnulla"))));
     if (g_Valuta == kLire)
         ui->txtTot->setReadOnly(false);
     else

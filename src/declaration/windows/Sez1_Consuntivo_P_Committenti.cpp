@@ -97,6 +97,9 @@ Sez1_Consuntivo_P_Committenti::~Sez1_Consuntivo_P_Committenti() = default;
 void Sez1_Consuntivo_P_Committenti::onLoad() {
     ui->cmdAiuto->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgHelp"))));
     ui->cmdAiuto->setEnabled(true);
+    ui->CmdConfer->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgConferma"))));
+    ui->CmdAnnul->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgAnnulla"))));
+    abilitaCancella(true);
     setWindowTitle(QStringLiteral("Sez. 1 - Dati di Consuntivo - Gestione Committenti"));
     setHelpContext(ContestoAiuto);
     g_PrimaAttivazioneSez1 = true;
