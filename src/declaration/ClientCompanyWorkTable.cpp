@@ -14,7 +14,7 @@ const QString kTabella = QStringLiteral("AziendeCorsi40_Provvi");
 const QString kOrdine = QStringLiteral(" ORDER BY AzGruppoOperatore, AzCodOperatore, AzCompSubCodice");
 
 QString chiaveRiga(const kl::Recordset& rs) {
-    return ChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"), rs.field("AzCompSubCodice"));
+    return TestoChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"), rs.field("AzCompSubCodice"));
 }
 
 // The key of the first or last stage-40 company of the activity.
@@ -34,7 +34,7 @@ QString chiaveEstrema(qint32 IdAttivita, bool ultima) {
 
 using namespace client_company_work_table;
 
-QString ChiaveAzienda(const kl::Variant& ip, const kl::Variant& codice, const kl::Variant& subCodice) {
+QString TestoChiaveAzienda(const kl::Variant& ip, const kl::Variant& codice, const kl::Variant& subCodice) {
     return CampoInStringa(ip, "str") + QLatin1Char('-') + CampoInStringa(codice, "str") + QLatin1Char('-') +
            CampoInStringa(subCodice, "str");
 }
@@ -47,8 +47,8 @@ QString CriterioAzienda(const QString& AzIpAddress, qint32 AzCodice, qint16 AzCo
 }
 
 QString ChiaveAziendaScelta() {
-    return ChiaveAzienda(kl::Variant(g_AzIpAddress), kl::Variant::fromLong(g_AzCodice),
-                         kl::Variant::fromInteger(g_AzCompSubCodice));
+    return TestoChiaveAzienda(kl::Variant(g_AzIpAddress), kl::Variant::fromLong(g_AzCodice),
+                              kl::Variant::fromInteger(g_AzCompSubCodice));
 }
 
 void CreaAziendeCorsi40Provvi(qint32 IdAttivita) {

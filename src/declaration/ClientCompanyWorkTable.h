@@ -15,7 +15,7 @@
 
 // The key text of a company: AzIpAddress & "-" & AzCodice & "-" &
 // AzCompSubCodice, a Null part written as nothing.
-QString ChiaveAzienda(const kl::Variant& ip, const kl::Variant& codice, const kl::Variant& subCodice);
+QString TestoChiaveAzienda(const kl::Variant& ip, const kl::Variant& codice, const kl::Variant& subCodice);
 // The SQL condition on a company key: AzIpAddress (a quoted text),
 // AzCodice, AzCompSubCodice, joined by AND.
 QString CriterioAzienda(const QString& AzIpAddress, qint32 AzCodice, qint16 AzCompSubCodice);

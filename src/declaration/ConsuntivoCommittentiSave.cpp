@@ -17,7 +17,7 @@ struct RigaLavoro {
 };
 
 QString chiave(const kl::Recordset& rs) {
-    return ChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"), rs.field("AzCompSubCodice"));
+    return TestoChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"), rs.field("AzCompSubCodice"));
 }
 
 void salvaCopia(kl::Database& db, const QString& tabella, qint32 IdAttivita) {

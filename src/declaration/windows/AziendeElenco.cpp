@@ -5,7 +5,7 @@
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/widgets/GridCaptions.h"
+#include "selection/windows/GridCaptions.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "services/ServiceProtocol.h"
 

@@ -22,7 +22,7 @@
 #include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/widgets/GridCaptions.h"
+#include "selection/windows/GridCaptions.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "services/ServiceProtocol.h"
 
@@ -164,8 +164,9 @@ void Sez1_Consuntivo_P_Committenti::primaAttivazione() {
         PuntatoreNormale();
     }
     if (rsAziende40 && !rsAziende40->eof())
-        AggiornaPulsantiNavigazione(ChiaveAzienda(rsAziende40->field("AzIpAddress"), rsAziende40->field("AzCodice"),
-                                                  rsAziende40->field("AzCompSubCodice")));
+        AggiornaPulsantiNavigazione(TestoChiaveAzienda(rsAziende40->field("AzIpAddress"),
+                                                       rsAziende40->field("AzCodice"),
+                                                       rsAziende40->field("AzCompSubCodice")));
     else
         DisabilitaNavigazione();
     ui->CmdAnnul->setText(QStringLiteral("Esci"));
@@ -315,8 +316,8 @@ void Sez1_Consuntivo_P_Committenti::MostraAziendaCorrente() {
     g_AzStatoAvanzamento = 40;
     const ::PosizioneAzienda posizione =
         CalcolaPosizioneAzienda(g_IdAttivita, g_AzStatoAvanzamento,
-                                ChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"),
-                                              rs.field("AzCompSubCodice")));
+                                TestoChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"),
+                                                   rs.field("AzCompSubCodice")));
     NumeroAziende = posizione.numero;
     if (posizione.posizione) PosizioneAzienda = posizione.posizione;
     ui->FrameCommittenti->setTitle(QStringLiteral("Azienda Committente - ") +

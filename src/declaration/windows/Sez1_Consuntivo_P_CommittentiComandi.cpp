@@ -72,8 +72,8 @@ int Sez1_Consuntivo_P_Committenti::mostraModale(kl::Window& finestra) {
 
 QString Sez1_Consuntivo_P_Committenti::chiaveCorrente() const {
     if (!rsAziende40 || rsAziende40->eof() || rsAziende40->bof()) return QString();
-    return ChiaveAzienda(rsAziende40->field("AzIpAddress"), rsAziende40->field("AzCodice"),
-                         rsAziende40->field("AzCompSubCodice"));
+    return TestoChiaveAzienda(rsAziende40->field("AzIpAddress"), rsAziende40->field("AzCodice"),
+                              rsAziende40->field("AzCompSubCodice"));
 }
 
 // The work table's recordset read again and put back on a company.

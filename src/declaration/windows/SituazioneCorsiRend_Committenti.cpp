@@ -6,7 +6,7 @@
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/widgets/GridCaptions.h"
+#include "selection/windows/GridCaptions.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 
 SituazioneCorsiRend_Committenti::SituazioneCorsiRend_Committenti()

@@ -8,7 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "selection/CourseSituation.h"
-#include "platform/ui/widgets/GridCaptions.h"
+#include "selection/windows/GridCaptions.h"
 #include "selection/windows/Selezion.h"
 #include "services/ServiceProtocol.h"
 

@@ -7,7 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "selection/CourseSituation.h"
-#include "platform/ui/widgets/GridCaptions.h"
+#include "selection/windows/GridCaptions.h"
 
 namespace situazione_corsi_rend {
 

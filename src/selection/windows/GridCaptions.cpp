@@ -1,4 +1,4 @@
-#include "platform/ui/widgets/GridCaptions.h"
+#include "selection/windows/GridCaptions.h"
 
 GridCaptions::GridCaptions(QStringList captions, QObject* parent)
     : QIdentityProxyModel(parent), captions_(std::move(captions)) {}
