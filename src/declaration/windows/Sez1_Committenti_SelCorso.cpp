@@ -14,8 +14,7 @@
 #include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
-
-#include <QApplication>
+#include "selection/windows/ScreenPointer.h"
 
 namespace sez1_committenti_selcorso {
 
@@ -32,7 +31,8 @@ void coloraStato(QLabel* etichetta, const QString& testo, const QColor& colore) 
 
 using namespace sez1_committenti_selcorso;
 
-Sez1_Committenti_SelCorso::Sez1_Committenti_SelCorso() : ui(std::make_unique<Ui::Sez1_Committenti_SelCorso>()) {
+Sez1_Committenti_SelCorso::Sez1_Committenti_SelCorso()
+    : ui(std::make_unique<Ui::Sez1_Committenti_SelCorso>()), attivazione([this] { passiAttivazione(); }) {
     ui->setupUi(this);
     on(ui->cmbCorsi, &QComboBox::currentIndexChanged, [this] {
         if (!loading()) cmbCorsi_Click();
@@ -40,7 +40,8 @@ Sez1_Committenti_SelCorso::Sez1_Committenti_SelCorso() : ui(std::make_unique<Ui:
     on(ui->optDatiComplessivi, &QRadioButton::toggled, [this] { opzioni_Click(); });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { unload(); });
-    on(ui->CmdSituazione, &QPushButton::clicked, [this] { mostraModale(SituazioneCorsiRend_Committenti::instance()); });
+    on(ui->CmdSituazione, &QPushButton::clicked,
+       [this] { attivazione.showModal(SituazioneCorsiRend_Committenti::instance()); });
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(1234); });
 }
 
@@ -64,28 +65,13 @@ void Sez1_Committenti_SelCorso::onLoad() {
         QStringLiteral("Mostra l'elenco delle attività formative rientranti nella pratica e "
                        "indica quali di esse sono già state rendicontate"));
     setHelpContext(1234);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->Label19), static_cast<QWidget*>(ui->Shape14), static_cast<QWidget*>(ui->Shape15),
-          static_cast<QWidget*>(ui->lblComp), static_cast<QWidget*>(ui->lblDenComp)})
-        w->setVisible(!g_DirettivaMultiop);
-    g_PrimaAttivazioneAnagrafe = true;
-    g_RiapriConsuntivo = false;
-    g_RiaperturaAutomatica = false;
+    FineCaricamentoSelettore({ui->Label19, ui->Shape14, ui->Shape15, ui->lblComp, ui->lblDenComp});
     g_SaltaCopiaOre = false;
 }
 
-void Sez1_Committenti_SelCorso::onActivate() {
-    // A window reopened by the steps themselves runs them again when it
-    // closes (mostraModale); activations meanwhile are not more steps.
-    if (!attivazioneInCorso_) passiAttivazione();
-}
+void Sez1_Committenti_SelCorso::onActivate() { attivazione.shown(); }
 
 void Sez1_Committenti_SelCorso::passiAttivazione() {
-    attivazioneInCorso_ = true;
-    struct Fine {
-        bool& inCorso;
-        ~Fine() { inCorso = false; }
-    } fine{attivazioneInCorso_};
     update();
     if (g_PrimaAttivazioneAnagrafe) {
         g_PrimaAttivazioneAnagrafe = false;
@@ -96,18 +82,7 @@ void Sez1_Committenti_SelCorso::passiAttivazione() {
         ui->optDatiConsuntivo->setChecked(true);
     }
     ui->LblMsg->setVisible(Tutti_Gestiti());
-    if (g_RiapriConsuntivo) {
-        g_RiapriConsuntivo = false;
-        g_RiaperturaAutomatica = true;
-        g_SaltaCopiaOre = true;
-        CmdConfer_Click();
-    }
-}
-
-int Sez1_Committenti_SelCorso::mostraModale(kl::Window& finestra) {
-    const int esito = finestra.showModal();
-    if (!isUnloaded()) passiAttivazione();
-    return esito;
+    RiapriSeRichiesto([this] { CmdConfer_Click(); }, true);
 }
 
 void Sez1_Committenti_SelCorso::CaricaElencoAttivita() {
@@ -185,8 +160,8 @@ void Sez1_Committenti_SelCorso::CmdConfer_Click() {
         kl::MsgBox(rifiuto->testo, rifiuto->stile, rifiuto->titolo);
         return;
     }
-    if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
-    mostraModale(Sez1_Consuntivo_P_Committenti::instance());
+    PuntatoreClessidra();
+    attivazione.showModal(Sez1_Consuntivo_P_Committenti::instance());
 }
 
 bool Sez1_Committenti_SelCorso::Tutti_Gestiti() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/widgets/Form.h"
+#include "selection/windows/SelectorActivation.h"
 
 #include <QList>
 
@@ -36,7 +37,6 @@ protected:
 
 private:
     void passiAttivazione();
-    int mostraModale(kl::Window& finestra);
     void CaricaElencoAttivita();
     void cmbCorsi_Click();
     void MostraAttivitaSelezionata();
@@ -47,5 +47,5 @@ private:
 
     std::unique_ptr<Ui::Sez1_Committenti_SelCorso> ui;
     QList<qint32> IdAttivitaElenco;
-    bool attivazioneInCorso_ = false;
+    SelectorActivation attivazione;
 };

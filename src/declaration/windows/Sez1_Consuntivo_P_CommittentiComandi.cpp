@@ -22,8 +22,7 @@
 #include "platform/base/VbFormat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
-
-#include <QApplication>
+#include "selection/windows/ScreenPointer.h"
 
 namespace sez1_consuntivo_p_committenti_comandi {
 
@@ -153,7 +152,7 @@ void Sez1_Consuntivo_P_Committenti::SpostaAzienda(const QString& direzione) {
 
 void Sez1_Consuntivo_P_Committenti::cmdVai_Click() {
     if (!AggAziendaCorrenteProvvi()) return;
-    if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+    PuntatoreClessidra();
     mostraModale(AziendeElenco::instance());
     if (!g_AzIpAddress.isEmpty() && ChiaveAziendaScelta() != chiaveCorrente()) SpostaAzienda(QStringLiteral("Vai"));
 }
