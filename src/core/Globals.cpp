@@ -112,6 +112,11 @@ bool g_PrimaAttivazioneSez1 = false;
 ComuneScelto g_ComuneScelto;
 bool g_AziCommDaSez1 = false;
 StatoEsteroScelto g_StatoEsteroScelto;
+QString g_AzIpAddress;
+qint32 g_AzCodice = 0;
+qint16 g_AzCompSubCodice = 0;
+quint8 g_AzStatoAvanzamento = 0;
+QString g_conferma;
 
 // The anomaly list of declared totals.
 bool g_ProseguiStampaAnomalie = false;

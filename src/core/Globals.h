@@ -201,9 +201,9 @@ extern bool g_RiapriConsuntivo;
 extern bool g_RiaperturaAutomatica;
 extern bool g_SaltaCopiaOre;
 extern bool g_PrimaAttivazioneSelCorso;
-// The first activation of the expense-declaration window and of the
-// section-1 windows is still to come: each sets it when it loads and clears
-// it when its first activation runs.
+// The first activation of a section-1 editing window (section 1, the
+// expense declaration, the client companies) is still to come: each sets it
+// when it loads and clears it when its first activation runs.
 extern bool g_PrimaAttivazioneSez1;
 
 // The municipality and foreign-state pickers' results (TabComu, TabNaz):
@@ -227,6 +227,19 @@ extern ComuneScelto g_ComuneScelto;
 // when that window refuses changes to trainees and minimum percentages.
 extern bool g_AziCommDaSez1;
 extern StatoEsteroScelto g_StatoEsteroScelto;
+
+// The client company a window or dialog works on: its key and the stage
+// (18 approved, 40 consuntivo, 60 riconosciuto) whose companies the company
+// picker lists. The company pages set them for the company they show; the
+// picker writes the key on "Conferma" and leaves it on "Annulla".
+extern QString g_AzIpAddress;
+extern qint32 g_AzCodice;
+extern qint16 g_AzCompSubCodice;
+extern quint8 g_AzStatoAvanzamento;
+
+// The answer of an entry dialog to the window that opened it: "CONFERMA"
+// or "ANNULLA" (unchanged when it was closed from its title bar).
+extern QString g_conferma;
 
 // The anomaly list of declared totals: True when the user chose to go on
 // with the print or transmission.

@@ -81,6 +81,7 @@ class Canvas:
 
 
 WHITE = (255, 255, 255)
+GREY = (160, 160, 160)
 
 
 def button(colour, shape):
@@ -152,6 +153,49 @@ def tick(c):
         c.rect(14 + i, 22 - i, 17 + i, 25 - i, WHITE)
 
 
+def arrow_head(c, left, x0):
+    for i in range(11):
+        h = i if left else 10 - i
+        c.rect(x0 + i, 18 - h, x0 + i + 1, 19 + h, WHITE)
+
+
+def first(c):
+    c.rect(8, 7, 11, 30, WHITE)
+    arrow_head(c, True, 13)
+
+
+def previous(c):
+    arrow_head(c, True, 12)
+
+
+def next_(c):
+    arrow_head(c, False, 13)
+
+
+def last(c):
+    arrow_head(c, False, 12)
+    c.rect(25, 7, 28, 30, WHITE)
+
+
+def goto(c):
+    c.rect(8, 16, 20, 20, WHITE)
+    arrow_head(c, False, 18)
+
+
+def cross(c):
+    for i in range(18):
+        c.rect(9 + i, 9 + i, 12 + i, 12 + i, WHITE)
+        c.rect(24 - i, 9 + i, 27 - i, 12 + i, WHITE)
+
+
+def bin_(c):
+    c.rect(9, 8, 27, 11, WHITE)
+    c.rect(15, 5, 21, 8, WHITE)
+    c.rect(11, 12, 25, 31, WHITE)
+    for x in (14, 17, 20):
+        c.rect(x, 14, x + 2, 29, c.px[0][35])
+
+
 def folder(c):
     c.rect(6, 10, 16, 14, WHITE)
     c.rect(6, 13, 30, 28, WHITE)
@@ -201,6 +245,21 @@ def main():
         "imgInfo": ((30, 110, 60), arrow_out),
         "ImgConferma": ((30, 130, 90), tick),
         "imgRecupero": ((180, 130, 20), folder),
+        # Navigation, deletion and cancel buttons; the "D" pictures are the
+        # disabled look of the same drawing.
+        "imgPrimo": ((40, 90, 160), first),
+        "imgDietro": ((40, 90, 160), previous),
+        "imgAvanti": ((40, 90, 160), next_),
+        "imgUltimo": ((40, 90, 160), last),
+        "imgVai": ((40, 90, 160), goto),
+        "imgCance": ((170, 40, 40), bin_),
+        "ImgAnnulla": ((170, 40, 40), cross),
+        "imgPrimoD": (GREY, first),
+        "imgDietroD": (GREY, previous),
+        "imgAvantiD": (GREY, next_),
+        "imgUltimoD": (GREY, last),
+        "imgVaiD": (GREY, goto),
+        "imgCanceD": (GREY, bin_),
     }
     for name, (colour, shape) in drawings.items():
         button(colour, shape).png(os.path.join(pictures, name + ".png"))

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
+#include "core/windows/SelectedCriteria.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
 #include "platform/base/ErrorLog.h"
@@ -119,13 +120,7 @@ void Sez1_SelCorso::passiAttivazione() {
 }
 
 void Sez1_SelCorso::primaAttivazione() {
-    ui->lblProgrConvenzione->setText(QString::number(g_ProgrConvenzione));
-    ui->LblObiettivo->setText(g_Obiettivo);
-    ui->lblDirettiva->setText(QString::number(g_CodDiret) + QStringLiteral(" - ") + g_AnnGest);
-    ui->lblNumPratica->setText(g_NumPratica);
-    ui->lblNumDetermina->setText(g_NumDetermina);
-    ui->lblDataDetermina->setText(g_DataDetermina);
-    ui->lblConvenzioneRep->setText(g_ConvenzioneRep);
+    MostraCriteriSelezionati(*this);
     CaricaElencoCorsiSez1();
     ui->cmbCorsi->setCurrentIndex(0);
     cmbCorsi_Click();

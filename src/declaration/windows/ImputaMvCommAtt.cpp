@@ -1,0 +1,3 @@
+#include "declaration/windows/ImputaMvCommAtt.h"
+
+ImputaMvCommAtt::ImputaMvCommAtt() { setObjectName(QStringLiteral("ImputaMvCommAtt")); }

@@ -1,0 +1,3 @@
+#include "declaration/windows/ImputaMvCommAzi.h"
+
+ImputaMvCommAzi::ImputaMvCommAzi() { setObjectName(QStringLiteral("ImputaMvCommAzi")); }
