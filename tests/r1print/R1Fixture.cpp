@@ -1,0 +1,69 @@
+#include "R1Fixture.h"
+
+#include "core/Globals.h"
+#include "platform/ui/RunMode.h"
+#include "transmission/TransmissionGlobals.h"
+
+R1Fixture::R1Fixture() {
+    dossier.addFinalReportSample();
+    stato.avanzamento = &progress;
+}
+
+R1Fixture::~R1Fixture() {
+    g_ModoEsecuzione.clear();
+    g_StrutturaProgetto.clear();
+    g_Autocertificato.clear();
+    g_RilevaAssunzioni.clear();
+    g_DescrDirettiva.clear();
+    g_ProvPratica.clear();
+    g_DirettivaMultiop = false;
+    g_DataDichiarazione.clear();
+    g_ProgrConvenzione = 0;
+    g_Obiettivo.clear();
+    g_NumProtAtto.clear();
+    g_DataProtAtto.clear();
+}
+
+void R1Fixture::buildR1() {
+    build();
+    g_Versione = QStringLiteral("Ver. 3.5.9");
+    g_DataDichiarazione = QStringLiteral("02/03/2026");
+    g_StrutturaProgetto = QStringLiteral("N");
+    g_Autocertificato = QStringLiteral("N");
+    g_RilevaAssunzioni = QStringLiteral("N");
+    g_DescrDirettiva = QStringLiteral("Mercato del Lavoro - Formazione per adulti disoccupati");
+    g_ProvPratica = QStringLiteral("TO");
+    g_DirettivaMultiop = false;
+    g_ProgrConvenzione = 1;
+    g_Obiettivo = QStringLiteral("03");
+    g_NumProtAtto = QStringLiteral("004512");
+    g_DataProtAtto = QStringLiteral("20/01/2009");
+    stato.DicituraStampa = QStringLiteral("BOZZA");
+    stato.StampaBozza = true;
+}
+
+kl::RecordedText R1Fixture::text(const QString& wanted) const {
+    for (const kl::RecordedText& t : texts()) {
+        if (t.text == wanted) return t;
+    }
+    ADD_FAILURE() << "not printed: " << wanted.toStdString();
+    return {};
+}
+
+bool R1Fixture::printed(const QString& wanted) const {
+    for (const kl::RecordedText& t : texts()) {
+        if (t.text == wanted) return true;
+    }
+    return false;
+}
+
+QPointF R1Fixture::at(double xCm, double yCm) const {
+    return {stato.OffsetX + xCm * 567.0, stato.OffsetY + yCm * 567.0};
+}
+
+::testing::AssertionResult samePosition(const QPointF& actual, const QPointF& expected) {
+    if (std::abs(actual.x() - expected.x()) < 0.01 && std::abs(actual.y() - expected.y()) < 0.01)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at (" << actual.x() << ", " << actual.y() << "), expected ("
+                                         << expected.x() << ", " << expected.y() << ")";
+}
