@@ -13,7 +13,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 #include <vector>
+
+QT_BEGIN_NAMESPACE
+// QStrings readable in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 // What a print window shows, recorded.
 class RecordedProgress : public R1Progress {
