@@ -4,6 +4,8 @@
 #include "platform/ui/RunMode.h"
 #include "transmission/TransmissionGlobals.h"
 
+#include <algorithm>
+
 R1Fixture::R1Fixture() {
     dossier.addFinalReportSample();
     stato.avanzamento = &progress;
@@ -66,4 +68,26 @@ QPointF R1Fixture::at(double xCm, double yCm) const {
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "at (" << actual.x() << ", " << actual.y() << "), expected ("
                                          << expected.x() << ", " << expected.y() << ")";
+}
+
+QString R1Fixture::row(const QString& member, int nth, int job) const {
+    const auto page = device->endedJobs().at(job).pages.at(0).texts();
+    double y = -1;
+    int seen = 0;
+    for (const kl::TextItem& t : page) {
+        if (t.text == member && seen++ == nth) {
+            y = t.position.y();
+            break;
+        }
+    }
+    if (y < 0) return QStringLiteral("<no ") + member + QStringLiteral(">");
+    std::vector<kl::TextItem> onRow;
+    for (const kl::TextItem& t : page) {
+        if (std::abs(t.position.y() - y) < 0.01 && !t.text.isEmpty()) onRow.push_back(t);
+    }
+    std::stable_sort(onRow.begin(), onRow.end(),
+                     [](const kl::TextItem& a, const kl::TextItem& b) { return a.position.x() < b.position.x(); });
+    QStringList parts;
+    for (const kl::TextItem& t : onRow) parts << t.text;
+    return parts.join(QStringLiteral(" | "));
 }

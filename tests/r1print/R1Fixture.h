@@ -46,6 +46,10 @@ protected:
     kl::RecordedText text(const QString& text) const;
     bool printed(const QString& text) const;
 
+    // The non-empty texts of a job's first page on the row of a text (its
+    // nth occurrence), in x order, joined by " | ".
+    QString row(const QString& member, int nth = 0, int job = 0) const;
+
     // A grid position of the state (cm to twips with its offsets).
     QPointF at(double xCm, double yCm) const;
 
@@ -56,6 +60,11 @@ protected:
     RecordedProgress progress;
     R1PageState stato;
 };
+
+// The officials' placeholders of the section-1 pages.
+inline const QString kDots25 = QString(25, QLatin1Char(' ')) + QStringLiteral(".....");
+inline const QString kDots30 = QString(30, QLatin1Char('.'));
+inline const QString kDots14 = QString(14, QLatin1Char('.'));
 
 // True when two positions are the same within a hundredth of a twip.
 ::testing::AssertionResult samePosition(const QPointF& actual, const QPointF& expected);

@@ -27,7 +27,6 @@
 
 namespace {
 
-const QString kPuntiniVA = QString(30, QLatin1Char('.'));
 const QString kTrattiniOre = QStringLiteral("  ---  ");
 const QString kTrattiniAllievi = QStringLiteral(" --- ");
 
@@ -76,8 +75,6 @@ std::vector<AttivitaSez1> elencoAttivita(qint32 idCorso, bool progetto) {
     return elenco;
 }
 
-QString numero(const kl::Variant& v, int larghezza) { return CompletaConSpazi(kl::CStr(v), larghezza); }
-
 struct Pagina : PaginaSez1 {
     Pagina(R1PageState& s, bool autocertificato, bool certificato)
         : PaginaSez1{s, StampaTestataSez1Attivita}, autocertificato(autocertificato), certificato(certificato) {}
@@ -92,7 +89,7 @@ void righeOre(Pagina& pg, const std::vector<AttivitaSez1>& elenco) {
         cellaSez1(pg, 0.7, etichettaProgr(a.progrAccorp));
         cellaAncorataSez1(pg, pg.stato.PosXTotPreventivo,
                           a.progetto ? QStringLiteral("---") : kl::CStr(kl::Variant(a.orePreviste)));
-        cellaSez1(pg, 12.6, a.progetto || a.rendOre.isNull() ? kTrattiniOre : numero(a.rendOre, 7));
+        cellaSez1(pg, 12.6, a.progetto || a.rendOre.isNull() ? kTrattiniOre : numeroSez1(a.rendOre, 7));
         if (!pg.autocertificato)
             cellaSez1(pg, 14.2, puntini, true);
         else if (a.progetto)
@@ -100,7 +97,7 @@ void righeOre(Pagina& pg, const std::vector<AttivitaSez1>& elenco) {
         else if (!pg.certificato)
             cellaSez1(pg, 14.2, puntini, true);
         else
-            cellaSez1(pg, 17.9, a.riconOre.isNull() ? kTrattiniOre : numero(a.riconOre, 7), true);
+            cellaSez1(pg, 17.9, a.riconOre.isNull() ? kTrattiniOre : numeroSez1(a.riconOre, 7), true);
         pg.y += kPassoSez1;
     }
 }
@@ -114,21 +111,22 @@ void righeAllievi(Pagina& pg, const std::vector<AttivitaSez1>& elenco) {
         }
         cellaSez1(pg, 0.7, etichettaProgr(a.progrAccorp));
         const bool senzaPrevisti = a.progetto || a.allieviPrevisti.isNull() || CorsoAccorpatoDir13(a.id);
-        cellaSez1(pg, 7.4, senzaPrevisti ? kTrattiniAllievi : numero(kl::Variant(CampoInNumero(a.allieviPrevisti)), 5));
+        cellaSez1(pg, 7.4,
+                  senzaPrevisti ? kTrattiniAllievi : numeroSez1(kl::Variant(CampoInNumero(a.allieviPrevisti)), 5));
         double dichiarati = 0;
         if (a.progetto || a.rendAllM.isNull()) {
             cellaSez1(pg, 9.4, kTrattiniAllievi);
         } else {
-            cellaSez1(pg, 9.4, numero(a.rendAllM, 5));
+            cellaSez1(pg, 9.4, numeroSez1(a.rendAllM, 5));
             dichiarati = CampoInNumero(a.rendAllM);
         }
         if (a.progetto || a.rendAllF.isNull()) {
             cellaSez1(pg, 11.1, kTrattiniAllievi);
         } else {
-            cellaSez1(pg, 11.1, numero(a.rendAllF, 5));
+            cellaSez1(pg, 11.1, numeroSez1(a.rendAllF, 5));
             dichiarati += CampoInNumero(a.rendAllF);
         }
-        cellaSez1(pg, 13.0, !a.progetto && dichiarati > 0 ? numero(kl::Variant(dichiarati), 5) : kTrattiniAllievi);
+        cellaSez1(pg, 13.0, !a.progetto && dichiarati > 0 ? numeroSez1(kl::Variant(dichiarati), 5) : kTrattiniAllievi);
         if (!pg.autocertificato) {
             cellaSez1(pg, 14.9, QStringLiteral("....."));
             cellaSez1(pg, 16.4, QStringLiteral(" ....."));
@@ -146,16 +144,16 @@ void righeAllievi(Pagina& pg, const std::vector<AttivitaSez1>& elenco) {
             if (a.riconAllM.isNull()) {
                 cellaSez1(pg, 14.8, kTrattiniAllievi);
             } else {
-                cellaSez1(pg, 14.8, numero(a.riconAllM, 5));
+                cellaSez1(pg, 14.8, numeroSez1(a.riconAllM, 5));
                 riconosciuti = CampoInNumero(a.riconAllM);
             }
             if (a.riconAllF.isNull()) {
                 cellaSez1(pg, 16.7, kTrattiniAllievi);
             } else {
-                cellaSez1(pg, 16.7, numero(a.riconAllF, 5));
+                cellaSez1(pg, 16.7, numeroSez1(a.riconAllF, 5));
                 riconosciuti += CampoInNumero(a.riconAllF);
             }
-            cellaSez1(pg, 17.9, riconosciuti > 0 ? numero(kl::Variant(riconosciuti), 5) : kTrattiniAllievi, true);
+            cellaSez1(pg, 17.9, riconosciuti > 0 ? numeroSez1(kl::Variant(riconosciuti), 5) : kTrattiniAllievi, true);
         }
         pg.y += kPassoSez1;
     }
@@ -174,11 +172,11 @@ void righeValoreAtteso(Pagina& pg, const std::vector<AttivitaSez1>& elenco) {
             approvato = va > 0    ? QString::number(va)
                         : va == 0 ? QString()
                                   : QStringLiteral("Diverso per centro di costo");
-            dichiarato = rilevaAssunzioni ? CampoInStringa(a.rendVA, QStringLiteral("str")) : kPuntiniVA;
+            dichiarato = rilevaAssunzioni ? CampoInStringa(a.rendVA, QStringLiteral("str")) : kPuntiniVASez1;
             const bool attivitaCertificata = !CampoInStringa(a.certificato, QStringLiteral("str")).isEmpty();
             riconosciuto = pg.autocertificato && rilevaAssunzioni && attivitaCertificata
                                ? CampoInStringa(a.riconVA, QStringLiteral("str"))
-                               : kPuntiniVA;
+                               : kPuntiniVASez1;
         }
         cellaAncorataSez1(pg, pg.stato.PosXTotPreventivo, approvato);
         cellaAncorataSez1(pg, pg.stato.PosXTotConsuntivo, dichiarato);

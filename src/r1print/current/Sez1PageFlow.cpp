@@ -53,6 +53,8 @@ void barraSez1(const R1PageState& stato, double cm, double y1, double y2) {
     r1RigaTwips(r1X(stato, cm), y1, r1X(stato, cm + 0.01), y2);
 }
 
+QString numeroSez1(const kl::Variant& valore, int larghezza) { return CompletaConSpazi(kl::CStr(valore), larghezza); }
+
 QString etichettaProgr(int progrAccorp) {
     return QStringLiteral("Progr. ") + CompletaConSpazi(QString::number(progrAccorp), 3);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Variant.h"
+
 #include <QString>
 
 #include <functional>
@@ -44,6 +46,14 @@ void scendiSez1(double cm);
 void rigaSez1(const R1PageState& stato, double y);
 // A bar at x cm from y1 to y2 (absolute twips).
 void barraSez1(const R1PageState& stato, double cm, double y1, double y2);
+
+// The officials' placeholders of the recognised expected value (30 dots)
+// and of a recognised amount (14 dots).
+inline const QString kPuntiniVASez1 = QString(30, QLatin1Char('.'));
+inline const QString kPuntiniSpesaSez1 = QStringLiteral("..............");
+
+// A value's text padded on its left to `larghezza` characters.
+QString numeroSez1(const kl::Variant& valore, int larghezza);
 
 // "Progr. " and the merge number padded on its left to 3 characters.
 QString etichettaProgr(int progrAccorp);

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kPuntini = QStringLiteral("..............");
-
 // One macro-item's sum over a project.
 struct SommaMacrovoce {
     int gruppo = 0;
@@ -223,7 +221,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
                                totDichiarato),
                   true);
         if (!riconosciutoVisibile) {
-            cellaSez1(pagina, 15.5, kPuntini, true);
+            cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
         } else if (riconosciuti->eof()) {
             controllaStruttura();
             cellaSez1(pagina, 16.2, QStringLiteral(" "), true);
@@ -261,7 +259,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
     if (riconosciutoVisibile)
         cellaSez1(pagina, 16.2, cellaEuro(importoStampato(totRiconosciuto, QStringLiteral("#,###.00")).testo), true);
     else
-        cellaSez1(pagina, 15.5, kPuntini, true);
+        cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
     pagina.y += kPassoSez1;
     scendiSez1(0.1);
     barraSez1(stato, 8.5, r1Y(stato, 4.80), p.currentY());

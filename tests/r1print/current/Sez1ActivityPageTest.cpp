@@ -50,29 +50,6 @@ protected:
         StampaSez1Attivita(stato);
     }
 
-    // The texts of the first page on the row whose label is at 0.7 cm (or
-    // the given x), joined by " | " in x order; empty texts left out.
-    QString row(const QString& label, int job = 0, int nth = 0) const {
-        const auto page = device->endedJobs().at(job).pages.at(0).texts();
-        double y = -1;
-        int seen = 0;
-        for (const kl::TextItem& t : page) {
-            if (t.text == label && seen++ == nth) {
-                y = t.position.y();
-                break;
-            }
-        }
-        if (y < 0) return QStringLiteral("<no ") + label + QStringLiteral(">");
-        std::vector<kl::TextItem> onRow;
-        for (const kl::TextItem& t : page) {
-            if (std::abs(t.position.y() - y) < 0.01 && !t.text.isEmpty()) onRow.push_back(t);
-        }
-        std::stable_sort(onRow.begin(), onRow.end(),
-                         [](const kl::TextItem& a, const kl::TextItem& b) { return a.position.x() < b.position.x(); });
-        QStringList parts;
-        for (const kl::TextItem& t : onRow) parts << t.text;
-        return parts.join(QStringLiteral(" | "));
-    }
     // The x (cm) where a text of the first page starts, or ends (right).
     double xOf(const QString& text, int nth = 0) const {
         int seen = 0;
@@ -91,9 +68,6 @@ protected:
     QString allText() const { return device->textStrings().join(QLatin1Char('\n')); }
 };
 
-const QString kDots25 = QString(25, ' ') + ".....";
-const QString kDots30 = QString(30, '.');
-
 TEST_F(Sez1ActivityPage, ACourseOfANonProjectDirectiveNotSelfCertified) {
     printCourse();
     ASSERT_EQ(device->endedJobs().size(), 1u);
@@ -103,24 +77,23 @@ TEST_F(Sez1ActivityPage, ACourseOfANonProjectDirectiveNotSelfCertified) {
     EXPECT_NEAR(rightOf("600"), stato.PosXTotPreventivo, 0.01);
     EXPECT_EQ(row("Progr.   1"), "Progr.   1 | 300 |     300 | " + kDots25);
     // Trainees: expected, declared by sex with their total, dots.
-    EXPECT_EQ(row("Progr.   0", 0, 1), "Progr.   0 |    15 |     8 |     6 |    14 | ..... |  ..... | .....");
-    EXPECT_EQ(row("Progr.   1", 0, 1), "Progr.   1 |    12 |     5 |     6 |    11 | ..... |  ..... | .....");
+    EXPECT_EQ(row("Progr.   0", 1), "Progr.   0 |    15 |     8 |     6 |    14 | ..... |  ..... | .....");
+    EXPECT_EQ(row("Progr.   1", 1), "Progr.   1 |    12 |     5 |     6 |    11 | ..... |  ..... | .....");
     // Expected value: the principal course only; no declared value without
     // the hired-trainees survey.
     const int va = CalcolaAllieviValoreAtteso(fx::kCorso);
-    EXPECT_EQ(row("Progr.   0", 0, 2),
+    EXPECT_EQ(row("Progr.   0", 2),
               "Progr.   0 | " + (va > 0 ? QString::number(va) + " | " : QString()) + kDots30 + " | " + kDots30);
-    EXPECT_EQ(row("Progr.   1", 0, 2), "Progr.   1 | --- | --- | ---");
+    EXPECT_EQ(row("Progr.   1", 2), "Progr.   1 | --- | --- | ---");
     // Spending: the course's own declared macro-items, officials' dots.
-    const QString dots14 = QString(14, '.');
     EXPECT_EQ(row("Totale costi diretti"),
-              "Totale costi diretti |      E.  43.500,00 |      E.  28.500,00 | " + dots14);
+              "Totale costi diretti |      E.  43.500,00 |      E.  28.500,00 | " + kDots14);
     EXPECT_EQ(row("Totale costi indiret"),
-              "Totale costi indiret |       E.  4.000,00 |       E.  3.800,00 | " + dots14);
+              "Totale costi indiret |       E.  4.000,00 |       E.  3.800,00 | " + kDots14);
     // The private contribution's group does not count in the calculation:
     // no approved amount, and its declared amount stays out of the total.
-    EXPECT_EQ(row("Contributo privato"), "Contributo privato |   |       E.  2.000,00 | " + dots14);
-    EXPECT_EQ(row("Totale"), "Totale |      E.  47.500,00 |      E.  32.300,00 | " + dots14);
+    EXPECT_EQ(row("Contributo privato"), "Contributo privato |   |       E.  2.000,00 | " + kDots14);
+    EXPECT_EQ(row("Totale"), "Totale |      E.  47.500,00 |      E.  32.300,00 | " + kDots14);
     EXPECT_TRUE(text("Totale").font.bold);
     // Signatures, the officials' rows, no reduction note.
     EXPECT_TRUE(printed("Firma Legale rappresentante"));
@@ -156,8 +129,8 @@ TEST_F(Sez1ActivityPage, RecognisedFiguresByCertificationAndSelfCertification) {
                 .arg(c.certificato ? sqlTesto(c.certificato) : QStringLiteral("Null")));
         printCourse();
         const QString ore = row("Progr.   0");
-        const QString allievi = row("Progr.   0", 0, 1);
-        const QString valore = row("Progr.   0", 0, 2);
+        const QString allievi = row("Progr.   0", 1);
+        const QString valore = row("Progr.   0", 2);
         const QString spesa = row("Totale costi diretti");
         const QString totale = row("Totale");
         if (c.shown) {
@@ -184,7 +157,7 @@ TEST_F(Sez1ActivityPage, NullFiguresPrintTheirPlaceholders) {
     sql("DELETE FROM Riconosciuti WHERE IdAttivita = 1001 AND Cod_Gruppo_M = 17");
     printCourse();
     EXPECT_EQ(row("Progr.   0"), "Progr.   0 | 600 |   ---   |   ---  ");
-    EXPECT_EQ(row("Progr.   0", 0, 1), "Progr.   0 |  ---  |  ---  |     8 |     8 |  ---  |  ---  |  --- ");
+    EXPECT_EQ(row("Progr.   0", 1), "Progr.   0 |  ---  |  ---  |     8 |     8 |  ---  |  ---  |  --- ");
     // A Null lire amount leaves the declared cell blank and out of the
     // total; a missing recognised row leaves its cell blank.
     EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret |       E.  4.000,00 |   |       E.  3.650,00");
@@ -204,8 +177,8 @@ TEST_F(Sez1ActivityPage, MergedCoursesOfDirective13HaveNoExpectedTrainees) {
     stato.rsStampa = g_dbKL5500->openRecordset("SELECT * FROM Qry_Corsi_Componenti WHERE Corsi.IDAttivita = 1001",
                                                kl::RecordsetType::Snapshot);
     StampaSez1Attivita(stato);
-    EXPECT_EQ(row("Progr.   0", 0, 1), "Progr.   0 |    15 |     8 |     6 |    14 | ..... |  ..... | .....");
-    EXPECT_EQ(row("Progr.   1", 0, 1), "Progr.   1 |  ---  |     5 |     6 |    11 | ..... |  ..... | .....");
+    EXPECT_EQ(row("Progr.   0", 1), "Progr.   0 |    15 |     8 |     6 |    14 | ..... |  ..... | .....");
+    EXPECT_EQ(row("Progr.   1", 1), "Progr.   1 |  ---  |     5 |     6 |    11 | ..... |  ..... | .....");
 }
 
 // A project (3001, "P") with two activities (3002, 3003) under a
@@ -237,17 +210,17 @@ TEST_F(Sez1ProjectPage, TheProjectRowShowsDashesAndTheAmountsAreTheProjectsSums)
     EXPECT_EQ(row("Progr.   0"), "Progr.   0 | --- |   ---   | " + kDots25);
     EXPECT_EQ(row("Progr.   1"), "Progr.   1 | 0 |     100 | " + kDots25);
     EXPECT_EQ(row("Progr.   2"), "Progr.   2 | 0 |     200 | " + kDots25);
-    EXPECT_EQ(row("Progr.   0", 0, 1), "Progr.   0 |  ---  |  ---  |  ---  |  ---  | ..... |  ..... | .....");
-    EXPECT_EQ(row("Progr.   2", 0, 1), "Progr.   2 |    15 |     4 |     2 |     6 | ..... |  ..... | .....");
+    EXPECT_EQ(row("Progr.   0", 1), "Progr.   0 |  ---  |  ---  |  ---  |  ---  | ..... |  ..... | .....");
+    EXPECT_EQ(row("Progr.   2", 1), "Progr.   2 |    15 |     4 |     2 |     6 | ..... |  ..... | .....");
     // The project row refuses the expected value; its activities carry it.
-    EXPECT_EQ(row("Progr.   0", 0, 2), "Progr.   0 | --- | --- | ---");
-    EXPECT_TRUE(row("Progr.   1", 0, 2).endsWith(kDots30 + " | " + kDots30));
+    EXPECT_EQ(row("Progr.   0", 2), "Progr.   0 | --- | --- | ---");
+    EXPECT_TRUE(row("Progr.   1", 2).endsWith(kDots30 + " | " + kDots30));
     // One declared row (the project's own), with the sums of the project.
     EXPECT_EQ(row("Totale costi diretti"),
               "Totale costi diretti |       E.  1.500,00 |       E.  6.000,00 | " + QString(14, '.'));
     EXPECT_EQ(allText().count("Totale costi diretti"), 1);
     // The outcome rows list the project and its activities.
-    EXPECT_EQ(row("Progr.   2", 0, 3).left(10), "Progr.   2");
+    EXPECT_EQ(row("Progr.   2", 3).left(10), "Progr.   2");
 }
 
 TEST_F(Sez1ActivityPage, RowsPastTwentyFiveCentimetresGoOnANewPage) {
