@@ -68,3 +68,40 @@ ImportoStampato importoStampato(double importo, const QString& formato) {
 }
 
 QString cellaEuro(const QString& importo) { return CompletaConSpazi(QStringLiteral("E.  ") + importo, 18); }
+
+namespace {
+
+void stampaImportoAncorato(const R1PageState& stato, double importo) {
+    kl::Printer& p = kl::printer();
+    const QString testo = QStringLiteral("E.  ") + kl::Format(kl::Variant(importo), QStringLiteral("###,##0.00"));
+    p.setCurrentX(StampaAllineato(testo, stato.PosXTotRiconosciuto, QStringLiteral("dx")));
+    p.print(testo);
+}
+
+}  // namespace
+
+void stampaAltroCofinanziamento(const R1PageState& stato, double importo) {
+    if (importo == 0) return;
+    kl::Printer& p = kl::printer();
+    p.setCurrentX(r1X(stato, 14.5));
+    p.printInLine(QStringLiteral("Altro Cof.to"));
+    stampaImportoAncorato(stato, importo);
+}
+
+void stampaBloccoContributi(const R1PageState& stato, const QString& etichettaPubblico, double pubblico,
+                            const QString& etichettaPrivato, double privato) {
+    kl::Printer& p = kl::printer();
+    const auto riga = [&](const QString& testo) {
+        p.setCurrentX(r1X(stato, 14.5));
+        p.print(testo);
+    };
+    riga(QString());
+    riga(etichettaPubblico);
+    stampaImportoAncorato(stato, pubblico);
+    riga(etichettaPrivato);
+    stampaImportoAncorato(stato, privato);
+    riga(QStringLiteral("TOTALE"));
+    stampaImportoAncorato(stato, pubblico + privato);
+    barraSez1(stato, 14.1, r1Y(stato, 4.80), p.currentY());
+    r1RigaTwips(r1X(stato, 14.1), p.currentY(), r1X(stato, 19.3), p.currentY() + 5);
+}

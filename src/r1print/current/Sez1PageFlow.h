@@ -66,5 +66,17 @@ struct ImportoStampato {
 };
 ImportoStampato importoStampato(double importo, const QString& formato);
 
+// The client companies' other co-financing on the printer's current line:
+// "Altro Cof.to" at 14.5 cm and the amount ending on the RICONOSCIUTO
+// anchor; nothing for 0.
+void stampaAltroCofinanziamento(const R1PageState& stato, double importo);
+
+// A block of two contributions and their sum below the table, each label
+// and amount on its own line from 14.5 cm, the amounts ending on the
+// RICONOSCIUTO anchor, closed by a bar at 14.1 cm from the table's top and
+// a short rule to 19.3 cm.
+void stampaBloccoContributi(const R1PageState& stato, const QString& etichettaPubblico, double pubblico,
+                            const QString& etichettaPrivato, double privato);
+
 // "E.  " and the text, with blanks on its left up to 18 characters.
 QString cellaEuro(const QString& importo);

@@ -241,13 +241,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
         const double altro = somma(
             QStringLiteral("SELECT Sum(AltroCof) FROM AziendeCorsi WHERE StatoAvanzamento = 60 AND IDATTIVITA IN ") +
             corsiDellaPratica());
-        if (altro != 0) {
-            p.setCurrentX(r1X(stato, 14.5));
-            p.printInLine(QStringLiteral("Altro Cof.to"));
-            const QString testo = QStringLiteral("E.  ") + kl::Format(kl::Variant(altro), QStringLiteral("###,##0.00"));
-            p.setCurrentX(StampaAllineato(testo, stato.PosXTotRiconosciuto, QStringLiteral("dx")));
-            p.print(testo);
-        }
+        stampaAltroCofinanziamento(stato, altro);
     }
 
     // Step 6: the totals.
@@ -272,24 +266,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
                                                                            : QStringLiteral("= ") + corso;
         const double pubblico = contributo(QStringLiteral("ContribPubblico"), attivita);
         const double privato = contributo(QStringLiteral("ContribPrivato"), attivita);
-        const auto riga = [&](const QString& testo) {
-            p.setCurrentX(r1X(stato, 14.5));
-            p.print(testo);
-        };
-        const auto importo = [&](double valore) {
-            const QString testo =
-                QStringLiteral("E.  ") + kl::Format(kl::Variant(valore), QStringLiteral("###,##0.00"));
-            p.setCurrentX(StampaAllineato(testo, stato.PosXTotRiconosciuto, QStringLiteral("dx")));
-            p.print(testo);
-        };
-        riga(QString());
-        riga(QStringLiteral("Contr. pubb. riconosciuto"));
-        importo(pubblico);
-        riga(QStringLiteral("Contr. priv. riconosciuto"));
-        importo(privato);
-        riga(QStringLiteral("TOTALE"));
-        importo(pubblico + privato);
-        barraSez1(stato, 14.1, r1Y(stato, 4.80), p.currentY());
-        r1RigaTwips(r1X(stato, 14.1), p.currentY(), r1X(stato, 19.3), p.currentY() + 5);
+        stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"), pubblico,
+                               QStringLiteral("Contr. priv. riconosciuto"), privato);
     }
 }
