@@ -4,6 +4,10 @@
 #include "platform/ui/RunMode.h"
 #include "transmission/TransmissionGlobals.h"
 
+#include "platform/print/PrintFonts.h"
+
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 R1Fixture::R1Fixture() {
@@ -90,4 +94,35 @@ QString R1Fixture::row(const QString& member, int nth, int job) const {
     QStringList parts;
     for (const kl::TextItem& t : onRow) parts << t.text;
     return parts.join(QStringLiteral(" | "));
+}
+
+void expectOnPaperWithoutOverlaps(const kl::RecordingPrintDevice& device) {
+    const kl::PageGeometry a4 = device.geometry(kl::Orientation::Portrait);
+    const QRectF paper(QPointF(0, 0), a4.paper);
+    const QPointF corner = a4.printable.topLeft();
+    for (size_t j = 0; j < device.endedJobs().size(); ++j) {
+        for (const kl::PrintPage& page : device.endedJobs()[j].pages) {
+            std::vector<std::pair<QString, QRectF>> boxes;
+            for (const kl::TextItem& t : page.texts()) {
+                const QString ink = t.text.trimmed();
+                if (ink.isEmpty()) continue;
+                const QString lead = t.text.left(t.text.indexOf(ink));
+                QRectF box = QFontMetricsF(kl::twipsFont(t.font)).tightBoundingRect(ink);
+                box.translate(t.position + corner + QPointF(kl::textWidthTwips(lead, t.font), kl::ascentTwips(t.font)));
+                EXPECT_TRUE(paper.contains(box)) << "job " << j << ": " << t.text.toStdString();
+                boxes.emplace_back(t.text, box);
+            }
+            for (size_t a = 0; a < boxes.size(); ++a) {
+                for (size_t b = a + 1; b < boxes.size(); ++b) {
+                    EXPECT_FALSE(boxes[a].second.intersects(boxes[b].second))
+                        << "job " << j << ": " << boxes[a].first.toStdString() << " / " << boxes[b].first.toStdString();
+                }
+            }
+            for (const kl::ShapeItem& r : page.shapes()) {
+                EXPECT_TRUE(paper.contains(r.from + corner)) << "job " << j;
+                EXPECT_TRUE(paper.contains(r.to + corner)) << "job " << j;
+            }
+            for (const kl::PictureItem& p : page.pictures()) EXPECT_TRUE(paper.contains(p.rect.translated(corner)));
+        }
+    }
 }

@@ -280,41 +280,11 @@ TEST_F(FrontPage, TheCountLabelsFollowTheStructure) {
     }
 }
 
-// Ink boxes of a page's texts, in twips from the paper's corner.
-std::vector<std::pair<QString, QRectF>> inkBoxes(const kl::PrintPage& page, double margin) {
-    std::vector<std::pair<QString, QRectF>> boxes;
-    for (const kl::TextItem& t : page.texts()) {
-        const QString ink = t.text.trimmed();
-        if (ink.isEmpty()) continue;
-        const QString lead = t.text.left(t.text.indexOf(ink));
-        const QFontMetricsF metrics(kl::twipsFont(t.font));
-        QRectF box = metrics.tightBoundingRect(ink);
-        box.translate(t.position.x() + margin + kl::textWidthTwips(lead, t.font),
-                      t.position.y() + margin + kl::ascentTwips(t.font));
-        boxes.emplace_back(t.text, box);
-    }
-    return boxes;
-}
-
 TEST_F(FrontPage, ThePdfPageKeepsEveryTextAndRuleOnThePaperWithoutOverlaps) {
     g_Autocertificato = QStringLiteral("S");
     print();
+    expectOnPaperWithoutOverlaps(*device);
     const kl::PageGeometry a4 = device->geometry(kl::Orientation::Portrait);
-    const QRectF paper(QPointF(0, 0), a4.paper);
-    const double margin = a4.printable.left();
-    const auto boxes = inkBoxes(page(), margin);
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        EXPECT_TRUE(paper.contains(boxes[i].second)) << boxes[i].first.toStdString();
-        for (size_t j = i + 1; j < boxes.size(); ++j) {
-            EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second))
-                << boxes[i].first.toStdString() << " / " << boxes[j].first.toStdString();
-        }
-    }
-    for (const kl::ShapeItem& r : page().shapes()) {
-        EXPECT_TRUE(paper.contains(r.from + QPointF(margin, margin)));
-        EXPECT_TRUE(paper.contains(r.to + QPointF(margin, margin)));
-    }
-    for (const kl::PictureItem& p : page().pictures()) EXPECT_TRUE(paper.contains(p.rect.translated(margin, margin)));
 
     // The same page as a PDF file (kept in the program folder for a look).
     const QString pdf = QDir(program.folder()).filePath("frontespizio.pdf");
