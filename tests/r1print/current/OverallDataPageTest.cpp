@@ -203,3 +203,20 @@ TEST_F(OverallDataPage, AnUnhandledStructureEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OverallDataPage, AnL2DirectiveWithOperations) {
+    sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P'");
+    print();
+    // Approved hours and trainees of every course of the dossier; no
+    // approved expected value; approved amounts of the merged rows, declared
+    // ones of the principal rows.
+    EXPECT_EQ(row("   14"), "39 |    14 |    13 |    27 | ..... |  ..... | .....");
+    EXPECT_TRUE(row("V.A.").startsWith("V.A. | " + kDots30)) << row("V.A.").toStdString();
+    EXPECT_EQ(row("Totale costi diretti"),
+              "Totale costi diretti |      E.  15.000,00 |      E.  30.800,00 | " + kDots14);
+    EXPECT_EQ(row("Totale costi indiret").left(28), "Totale costi indiret |   |  ");
+}
+
+}  // namespace

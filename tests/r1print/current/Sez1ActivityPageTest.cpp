@@ -320,3 +320,18 @@ TEST_F(Sez1ActivityPage, AReducedCourseEndsWithTheNote) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sez1ActivityPage, AnL2DirectiveWithOperationsSumsOnlyTheApprovedAmounts) {
+    sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P'");
+    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1002, 11, 0, 15000)");
+    printCourse();
+    // The approved amount of the operation's courses; the declared one the
+    // course's own.
+    EXPECT_EQ(row("Totale costi diretti"),
+              "Totale costi diretti |      E.  58.500,00 |      E.  28.500,00 | " + kDots14);
+    EXPECT_EQ(row("Totale"), "Totale |      E.  62.500,00 |      E.  32.300,00 | " + kDots14);
+}
+
+}  // namespace
