@@ -105,17 +105,7 @@ void rigaOre(PaginaSez1& pg, bool visibile) {
 
 void bloccoAllievi(PaginaSez1& pg, bool visibile) {
     const R1PageState& stato = pg.stato;
-    kl::Printer& p = kl::printer();
-    scendiSez1(0.1);
-    const double y0 = p.currentY();
-    rigaSez1(stato, y0);
-    p.setFontBold(true);
-    scendiSez1(0.2);
-    pg.y = p.currentY();
-    cellaSez1(pg, 0.7, QStringLiteral("Allievi"), true);
-    p.setFontBold(false);
-    StampaAllieviPerSesso(stato, pg.y);
-    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+    const double y0 = apriAllieviSez1(pg);
 
     const kl::Variant approvati = allieviApprovati();
     cellaAncorataSez1(pg, stato.PosXTotPreventivo, approvati.isNull() ? QStringLiteral("---") : kl::CStr(approvati));
@@ -162,20 +152,12 @@ void bloccoAllievi(PaginaSez1& pg, bool visibile) {
         else
             cellaSez1(pg, 18.4, QStringLiteral("....."), true);
     }
-    scendiSez1(0.1);
-    const double y1 = p.currentY();
-    for (double cm : {10.7, 12.6, 16.1, 18.0}) barraSez1(stato, cm, y0, y1);
-    rigaSez1(stato, y1);
+    chiudiAllieviSez1(stato, y0);
 }
 
 void rigaValoreAtteso(PaginaSez1& pg) {
     R1PageState& stato = pg.stato;
-    kl::Printer& p = kl::printer();
-    p.setFontBold(true);
-    scendiSez1(0.2);
-    pg.y = p.currentY();
-    cellaSez1(pg, 0.7, QStringLiteral("V.A."));
-    p.setFontBold(false);
+    apriValoreAttesoSez1(pg, false);
     const QString approvato = stato.TotValoreAtteso < 0  ? QStringLiteral("Diverso per centro di costo")
                               : DirettivaL2OperazioniP() ? QString()
                                                          : kl::CStr(kl::Variant(stato.TotValoreAtteso));
@@ -188,11 +170,8 @@ void rigaValoreAtteso(PaginaSez1& pg) {
     cellaAncorataSez1(pg, stato.PosXTotPreventivo, approvato);
     cellaAncorataSez1(pg, stato.PosXTotConsuntivo, dichiarato);
     cellaAncorataSez1(pg, stato.PosXTotRiconosciuto, riconosciuto, true);
-    scendiSez1(0.1);
-    rigaSez1(stato, p.currentY());
-    scendiSez1(0.1);
+    chiudiValoreAttesoSez1(stato);
     AggiornaAvanzamento(stato, 50);
-    barraSez1(stato, 2.6, r1Y(stato, 4.8), p.currentY() - 0.1 * kTwipsPerCm);
 }
 
 // The structure's choice of rows; any other structure ends the program.
@@ -279,11 +258,7 @@ QString cellaImporto(const kl::Recordset& riga, double& totale) {
 void bloccoSpesa(PaginaSez1& pg, bool visibile) {
     const R1PageState& stato = pg.stato;
     kl::Printer& p = kl::printer();
-    p.setFontBold(true);
-    scendiSez1(0.2);
-    pg.y = p.currentY();
-    cellaSez1(pg, 0.7, QStringLiteral("Spesa"), true);
-    p.setFontBold(false);
+    apriSpesaSez1(pg);
     auto approvati = snapshotAperto(g_dbKL5500, queryApprovati());
     auto dichiarati = snapshotAperto(g_dbKL5500, queryImporti(QStringLiteral("Consuntivi"),
                                                               QStringLiteral("Corsi.Rendicontato = 'S'")));
@@ -338,20 +313,7 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
                                            ->field(0)));
     }
 
-    p.setFontBold(true);
-    cellaSez1(pg, 0.7, QStringLiteral("Totale"), true);
-    p.setFontBold(false);
-    cellaSez1(pg, 4.8, cellaEuro(importoStampato(totApprovato, QStringLiteral("#,##0.00")).testo), true);
-    cellaSez1(pg, 10.5, cellaEuro(importoStampato(totDichiarato, QStringLiteral("#,###.00")).testo), true);
-    if (!visibile || NessunaAttivitaCertificata())
-        cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
-    else
-        cellaSez1(pg, 16.2, cellaEuro(importoStampato(totRiconosciuto, QStringLiteral("#,###.00")).testo), true);
-    scendiSez1(0.1);
-    const double y2 = p.currentY();
-    barraSez1(stato, 8.5, r1Y(stato, 4.8), y2);
-    barraSez1(stato, 14.1, r1Y(stato, 4.8), y2);
-    rigaSez1(stato, y2);
+    stampaTotaliSpesaSez1(pg, totApprovato, totDichiarato, totRiconosciuto, visibile && !NessunaAttivitaCertificata());
 }
 
 double sommaContributo(const QString& campo, const QString& attivita) {
@@ -395,13 +357,7 @@ void contributi(const R1PageState& stato) {
 
 void StampaDatiComplessivi(R1PageState& stato) {
     kl::Printer& p = kl::printer();
-    stato.OffsetX = -113.4;
-    stato.OffsetY = -396.9;
-    PreparaStampanteR1();
-    p.setFontName(QStringLiteral("Courier New"));
-    p.setFontSize(9);
-    p.setFontBold(false);
-    StampaIntestazionePagina(stato);
+    apriPaginaSez1(stato, -113.4);
     intestazione(stato);
     StampaTitoliColonneSez1(stato, true);
     PaginaSez1 pg{stato, intestazione};

@@ -187,11 +187,7 @@ void righeValoreAtteso(Pagina& pg, const std::vector<AttivitaSez1>& elenco) {
 
 void righeEsiti(Pagina& pg, qint32 idCorso) {
     kl::Printer& p = kl::printer();
-    pg.y = p.currentY() + 0.7 * kTwipsPerCm;
-    rigaSez1(pg.stato, pg.y);
-    pg.y += 100;
-    cellaSez1(pg, 0.7, QStringLiteral("(Spazio Riservato ai Funzionari Regionali/Provinciali/Revisore)"), true);
-    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+    apriSpazioFunzionariSez1(pg);
     p.setFontBold(true);
     cellaSez1(pg, 2.2,
               QStringLiteral("ASSUNTI       ASSUNZ.IN CORSO     INS.IN ATTIV.AUT.    RINUNCIA     ASSUNTI DA TERZI     "
@@ -227,13 +223,7 @@ void StampaSez1Attivita(R1PageState& stato) {
     kl::Printer& p = kl::printer();
 
     // B1: page opening.
-    stato.OffsetX = 0;
-    stato.OffsetY = -396.9;
-    PreparaStampanteR1();
-    p.setFontName(QStringLiteral("Courier New"));
-    p.setFontSize(9);
-    p.setFontBold(false);
-    StampaIntestazionePagina(stato);
+    apriPaginaSez1(stato, 0);
     const bool l2OperazioniP = DirettivaL2OperazioniP();
     if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N") && !l2OperazioniP)
         strutturaDirettivaNonGestita();
@@ -245,38 +235,20 @@ void StampaSez1Attivita(R1PageState& stato) {
     StampaTitoliColonneSez1(stato, true);
     pg.y = kYInizioSez1;
     righeOre(pg, elenco);
-    scendiSez1(0.1);
-    const double cimaBarre = p.currentY();
-    rigaSez1(stato, cimaBarre);
 
     // B4: trainees.
-    p.setFontBold(true);
-    scendiSez1(0.2);
-    pg.y = p.currentY();
-    cellaSez1(pg, 0.7, QStringLiteral("Allievi"), true);
-    p.setFontBold(false);
-    StampaAllieviPerSesso(stato, pg.y);
-    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+    const double cimaBarre = apriAllieviSez1(pg);
     righeAllievi(pg, elenco);
-    scendiSez1(0.1);
-    for (double cm : {10.7, 12.6, 16.1, 18.0}) barraSez1(stato, cm, cimaBarre, p.currentY());
-    rigaSez1(stato, p.currentY());
+    chiudiAllieviSez1(stato, cimaBarre);
 
     // B5: expected value.
-    p.setFontBold(true);
-    scendiSez1(0.2);
-    pg.y = p.currentY();
-    cellaSez1(pg, 0.7, QStringLiteral("V.A."), true);
+    apriValoreAttesoSez1(pg, true);
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
-    p.setFontBold(false);
     righeValoreAtteso(pg, elenco);
-    scendiSez1(0.1);
-    rigaSez1(stato, p.currentY());
-    scendiSez1(0.1);
-    barraSez1(stato, 2.6, r1Y(stato, 4.80), p.currentY() - 0.1 * kTwipsPerCm);
+    chiudiValoreAttesoSez1(stato);
 
     // B6 to B9: spending.
-    StampaSpeseSez1Attivita(pg, idCorso, pg.autocertificato && pg.certificato);
+    StampaSpeseSez1Attivita(pg, idCorso, riconosciutoVisibileSez1(certificatoCorso));
 
     // B10: signatures; the officials' area goes to a new page below 20 cm.
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);

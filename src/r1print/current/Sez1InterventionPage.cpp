@@ -58,7 +58,6 @@ double allieviChiusura(qint32 id) {
 }
 
 void righeOreEAllievi(Intervento& pg, const kl::Recordset& corso) {
-    kl::Printer& p = kl::printer();
     cellaSez1(pg, 7.4, orePadre(pg.idPadre));
     const kl::Variant rendOre = corso.field("RendOre");
     cellaSez1(pg, 12.6, rendOre.isNull() ? QString(7, QLatin1Char(' ')) : numeroSez1(rendOre, 7));
@@ -70,16 +69,7 @@ void righeOreEAllievi(Intervento& pg, const kl::Recordset& corso) {
     }
     pg.y += kPassoSez1;
 
-    scendiSez1(0.1);
-    const double y0 = p.currentY();
-    rigaSez1(pg.stato, y0);
-    p.setFontBold(true);
-    scendiSez1(0.2);
-    pg.y = p.currentY();
-    cellaSez1(pg, 0.7, QStringLiteral("Allievi"), true);
-    p.setFontBold(false);
-    StampaAllieviPerSesso(pg.stato, pg.y);
-    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+    const double y0 = apriAllieviSez1(pg);
 
     cellaSez1(pg, 7.4,
               corso.field("AllieviPrevisti").isNull() ? kCinqueSpazi
@@ -106,19 +96,11 @@ void righeOreEAllievi(Intervento& pg, const kl::Recordset& corso) {
         cellaSez1(pg, 18.4, QStringLiteral("....."), true);
     }
     pg.y += kPassoSez1;
-    scendiSez1(0.1);
-    const double y1 = p.currentY();
-    for (double cm : {10.7, 12.6, 16.1, 18.0}) barraSez1(pg.stato, cm, y0, y1);
-    rigaSez1(pg.stato, y1);
+    chiudiAllieviSez1(pg.stato, y0);
 }
 
 void rigaValoreAtteso(Intervento& pg, const kl::Recordset& corso) {
-    kl::Printer& p = kl::printer();
-    p.setFontBold(true);
-    scendiSez1(0.2);
-    pg.y = p.currentY();
-    cellaSez1(pg, 0.7, QStringLiteral("V.A."));
-    p.setFontBold(false);
+    apriValoreAttesoSez1(pg, false);
     QString approvato = QStringLiteral("---");
     QString dichiarato = approvato;
     QString riconosciuto = approvato;
@@ -139,10 +121,7 @@ void rigaValoreAtteso(Intervento& pg, const kl::Recordset& corso) {
     cellaAncorataSez1(pg, pg.stato.PosXTotConsuntivo, dichiarato);
     cellaAncorataSez1(pg, pg.stato.PosXTotRiconosciuto, riconosciuto, true);
     pg.y += kPassoSez1;
-    scendiSez1(0.1);
-    rigaSez1(pg.stato, p.currentY());
-    scendiSez1(0.1);
-    barraSez1(pg.stato, 2.6, r1Y(pg.stato, 4.8), p.currentY() - 0.1 * kTwipsPerCm);
+    chiudiValoreAttesoSez1(pg.stato);
 }
 
 // A declared or recognised cell: "E.  " and the amount, or a blank when
@@ -158,33 +137,24 @@ QString cellaDichiarata(const kl::Recordset& riga, double& totale) {
 
 void righeSpesa(Intervento& pg) {
     kl::Printer& p = kl::printer();
-    p.setFontBold(true);
-    scendiSez1(0.2);
-    pg.y = p.currentY();
-    cellaSez1(pg, 0.7, QStringLiteral("Spesa"), true);
-    p.setFontBold(false);
-    const QString id = QString::number(pg.id);
-    // A macro-item's approved row: the first of its group, in key order.
-    auto approvati = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM QryMacrovoci WHERE IDAttivita = ") + id +
-                                                    QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
-    auto dichiarati = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM QryRendConsuntivo WHERE IDAttivita = ") +
-                                                     id + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
-    auto riconosciuti =
-        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM QryRendRiconosciuto WHERE IDAttivita = ") + id +
-                                       QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
+    apriSpesaSez1(pg);
+    const RigheSpesaSez1 righe = apriRigheSpesaSez1(pg.id);
+    kl::Recordset& approvati = *righe.approvati;
+    kl::Recordset& dichiarati = *righe.dichiarati;
+    kl::Recordset& riconosciuti = *righe.riconosciuti;
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
     double totApprovato = 0;
     double totDichiarato = 0;
     double totRiconosciuto = 0;
-    for (; !dichiarati->eof(); dichiarati->moveNext()) {
+    for (; !dichiarati.eof(); dichiarati.moveNext()) {
         saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
-        cellaSez1(pg, 0.7, CampoInStringa(dichiarati->field("Descrizione"), QStringLiteral("str")).left(20), true);
-        const int gruppo = static_cast<int>(CampoInNumero(dichiarati->field("Cod_Gruppo_M")));
+        cellaSez1(pg, 0.7, CampoInStringa(dichiarati.field("Descrizione"), QStringLiteral("str")).left(20), true);
+        const int gruppo = static_cast<int>(CampoInNumero(dichiarati.field("Cod_Gruppo_M")));
         QString preventivo = QStringLiteral(" ");
-        if (!(approvati->bof() && approvati->eof())) approvati->moveFirst();
-        for (; !approvati->eof(); approvati->moveNext()) {
-            if (static_cast<int>(CampoInNumero(approvati->field("Cod_Gruppo_M"))) != gruppo) continue;
-            const kl::Variant tot = approvati->field("Tot_Spesa");
+        if (!(approvati.bof() && approvati.eof())) approvati.moveFirst();
+        for (; !approvati.eof(); approvati.moveNext()) {
+            if (static_cast<int>(CampoInNumero(approvati.field("Cod_Gruppo_M"))) != gruppo) continue;
+            const kl::Variant tot = approvati.field("Tot_Spesa");
             if (tot.isNull()) break;
             if (g_CodDiret != 1 && gruppo == 17) {
                 preventivo = CompletaConSpazi(QStringLiteral(" approvato "), 18);
@@ -196,40 +166,22 @@ void righeSpesa(Intervento& pg) {
             break;
         }
         cellaSez1(pg, 4.8, preventivo, true);
-        cellaSez1(pg, 10.5, cellaDichiarata(*dichiarati, totDichiarato), true);
+        cellaSez1(pg, 10.5, cellaDichiarata(dichiarati, totDichiarato), true);
         if (!pg.riconosciutoVisibile)
             cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
         else
             cellaSez1(pg, 16.2,
-                      riconosciuti->eof() ? QStringLiteral(" ") : cellaDichiarata(*riconosciuti, totRiconosciuto),
-                      true);
+                      riconosciuti.eof() ? QStringLiteral(" ") : cellaDichiarata(riconosciuti, totRiconosciuto), true);
         pg.y += kPassoSez1;
-        if (!riconosciuti->eof()) riconosciuti->moveNext();
+        if (!riconosciuti.eof()) riconosciuti.moveNext();
     }
 
-    p.setFontBold(true);
-    cellaSez1(pg, 0.7, QStringLiteral("Totale"), true);
-    p.setFontBold(false);
-    cellaSez1(pg, 4.8, cellaEuro(importoStampato(totApprovato, QStringLiteral("#,##0.00")).testo), true);
-    cellaSez1(pg, 10.5, cellaEuro(importoStampato(totDichiarato, QStringLiteral("#,###.00")).testo), true);
-    if (pg.riconosciutoVisibile)
-        cellaSez1(pg, 16.2, cellaEuro(importoStampato(totRiconosciuto, QStringLiteral("#,###.00")).testo), true);
-    else
-        cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
-    scendiSez1(0.1);
-    const double y2 = p.currentY();
-    barraSez1(pg.stato, 8.5, r1Y(pg.stato, 4.8), y2);
-    barraSez1(pg.stato, 14.1, r1Y(pg.stato, 4.8), y2);
-    rigaSez1(pg.stato, y2);
+    stampaTotaliSpesaSez1(pg, totApprovato, totDichiarato, totRiconosciuto, pg.riconosciutoVisibile);
 }
 
 void spazioFunzionari(Intervento& pg) {
     kl::Printer& p = kl::printer();
-    pg.y = p.currentY() + 0.7 * kTwipsPerCm;
-    rigaSez1(pg.stato, pg.y);
-    pg.y += 100;
-    cellaSez1(pg, 0.7, QStringLiteral("(Spazio Riservato ai Funzionari Regionali/Provinciali/Revisore)"), true);
-    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+    apriSpazioFunzionariSez1(pg);
     const double colonne[] = {2.2, 4.1, 7.6, 11.4, 13.5, 17.1};
     const char* titoli[] = {"ASSUNTI",  "ASSUNZ.IN CORSO",  "INS.IN ATTIV.AUT.",
                             "RINUNCIA", "ASSUNTI DA TERZI", "SERV.MILIT."};
@@ -248,18 +200,10 @@ void StampaSez1Intervento(R1PageState& stato) {
     Intervento pg(stato);
     pg.id = static_cast<qint32>(CampoInNumero(stato.rsStampa->field("Qry_Corsi_Componenti.IDAttivita")));
     pg.idPadre = static_cast<qint32>(CampoInNumero(stato.rsStampa->field("IdCorsoPadre")));
-    const kl::Variant certificato = stato.rsStampa->field("Certificato");
-    pg.riconosciutoVisibile = g_Autocertificato == QLatin1String("S") &&
-                              (certificato.isNull() || !CampoInStringa(certificato, QStringLiteral("str")).isEmpty());
+    pg.riconosciutoVisibile = riconosciutoVisibileSez1(stato.rsStampa->field("Certificato"));
     kl::Printer& p = kl::printer();
 
-    stato.OffsetX = 0;
-    stato.OffsetY = -396.9;
-    PreparaStampanteR1();
-    p.setFontName(QStringLiteral("Courier New"));
-    p.setFontSize(9);
-    p.setFontBold(false);
-    StampaIntestazionePagina(stato);
+    apriPaginaSez1(stato, 0);
     auto corso = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE IDAttivita = %1 AND "
                                                            "TipoAttivita = 'I'")
                                                 .arg(pg.id));

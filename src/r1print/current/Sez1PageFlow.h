@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/base/Variant.h"
+#include "platform/db/Recordset.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct R1PageState;
 
@@ -27,6 +29,27 @@ struct PaginaSez1 {
     std::function<void(const R1PageState&)> testata;
     double y = 0;  // running position, absolute twips
 };
+
+// The start of a section-1 page group: the offsets (x given, y -0.7 cm),
+// the printer readied, "Courier New" size 9 not bold, the page header
+// (which leaves size 8).
+void apriPaginaSez1(R1PageState& stato, double offsetX);
+
+// Whether the recognised figures of an activity show: a self-certified
+// directive and a Certificato that is not the empty text (Null counts as
+// certified).
+bool riconosciutoVisibileSez1(const kl::Variant& certificato);
+
+// The bold "Spesa" label 0.2 cm below the printer's position.
+void apriSpesaSez1(PaginaSez1& pagina);
+
+// An activity's approved, declared and recognised macro-item rows, in key
+// order (so the first approved row of a group is the one of its lowest
+// item).
+struct RigheSpesaSez1 {
+    std::unique_ptr<kl::Recordset> approvati, dichiarati, riconosciuti;
+};
+RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita);
 
 // The page-break rule, before a row: when y / 56.7 is 250 or more, the page
 // ends (SaltoPagina without rule), the heading and the titles are printed
@@ -77,6 +100,36 @@ void stampaAltroCofinanziamento(const R1PageState& stato, double importo);
 // a short rule to 19.3 cm.
 void stampaBloccoContributi(const R1PageState& stato, const QString& etichettaPubblico, double pubblico,
                             const QString& etichettaPrivato, double privato);
+
+// The spending totals row at y: "Totale" in bold, the approved total
+// ("#,##0.00"), the declared one ("#,###.00") and the recognised one
+// ("#,###.00") or the officials' dots; then, 0.1 cm lower, the table's
+// column bars at 8.5 and 14.1 cm from its top and the closing rule. y is
+// left as it was.
+void stampaTotaliSpesaSez1(const PaginaSez1& pagina, double approvato, double dichiarato, double riconosciuto,
+                           bool riconosciutoVisibile);
+
+// The start of the trainees block below the hours rows: 0.1 cm lower the
+// rule (its y, the bars' top, is returned), the bold "Allievi" label 0.2 cm
+// lower, the sub-titles on its line, and y 0.2 cm below them.
+double apriAllieviSez1(PaginaSez1& pagina);
+// Its end: 0.1 cm lower the four bars from the top given, and the rule.
+void chiudiAllieviSez1(const R1PageState& stato, double cimaBarre);
+
+// The "V.A." label in bold 0.2 cm lower, ending its line or not; y is the
+// label's row.
+void apriValoreAttesoSez1(PaginaSez1& pagina, bool fineRiga);
+// Below the expected-value rows: the rule 0.1 cm lower, then 0.1 cm lower
+// the bar of the label column from the table's top.
+void chiudiValoreAttesoSez1(const R1PageState& stato);
+
+// The head of the officials' area: the rule 0.7 cm below the printer's
+// position, its caption 100 twips lower, and y 0.2 cm below the caption.
+void apriSpazioFunzionariSez1(PaginaSez1& pagina);
+
+// The end of a section-1 page: the note on the reduced approved parameters
+// when the activity had them, and the page end.
+void chiudiPaginaSez1(R1PageState& stato, qint32 idAttivita);
 
 // "E.  " and the text, with blanks on its left up to 18 characters.
 QString cellaEuro(const QString& importo);

@@ -150,11 +150,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
     kl::Printer& p = kl::printer();
 
     // Step 1: the label and the course's approved totals rebuilt.
-    p.setFontBold(true);
-    scendiSez1(0.2);
-    pagina.y = p.currentY();
-    cellaSez1(pagina, 0.7, QStringLiteral("Spesa"), true);
-    p.setFontBold(false);
+    apriSpesaSez1(pagina);
     g_IdAttivita = idCorso;
     {
         // The loader only adds rows: the course's rows of an earlier print
@@ -174,38 +170,34 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
     if (!progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
     const Tabelle tabelle = progetto ? tabelleProgetto(idCorso) : Tabelle{};
 
-    // Step 3: the course's own rows. The first approved row of a group is
-    // the one of the lowest item: the rows are read in key order.
+    // Step 3: the course's own rows.
     const QString corso = QString::number(idCorso);
-    auto approvati = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM QryMacrovoci WHERE IDAttivita = ") +
-                                                    corso + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
-    auto dichiarati = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM QryRendConsuntivo WHERE IDAttivita = ") +
-                                                     corso + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
-    auto riconosciuti =
-        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM QryRendRiconosciuto WHERE IDAttivita = ") + corso +
-                                       QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
+    const RigheSpesaSez1 righe = apriRigheSpesaSez1(idCorso);
+    kl::Recordset& approvati = *righe.approvati;
+    kl::Recordset& dichiarati = *righe.dichiarati;
+    kl::Recordset& riconosciuti = *righe.riconosciuti;
     pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
 
     // Step 4: a row per declared macro-item.
     double totApprovato = 0;
     double totDichiarato = 0;
     double totRiconosciuto = 0;
-    for (; !dichiarati->eof(); dichiarati->moveNext()) {
+    for (; !dichiarati.eof(); dichiarati.moveNext()) {
         saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
-        cellaSez1(pagina, 0.7, CampoInStringa(dichiarati->field("Descrizione"), QStringLiteral("str")).left(20), true);
+        cellaSez1(pagina, 0.7, CampoInStringa(dichiarati.field("Descrizione"), QStringLiteral("str")).left(20), true);
 
         controllaStruttura();
         QString preventivo = QStringLiteral(" ");
-        const int gruppo = intero(*dichiarati, "Cod_Gruppo_M");
-        if (!(approvati->bof() && approvati->eof())) approvati->moveFirst();
-        for (; !approvati->eof(); approvati->moveNext()) {
-            if (intero(*approvati, "Cod_Gruppo_M") != gruppo) continue;
+        const int gruppo = intero(dichiarati, "Cod_Gruppo_M");
+        if (!(approvati.bof() && approvati.eof())) approvati.moveFirst();
+        for (; !approvati.eof(); approvati.moveNext()) {
+            if (intero(approvati, "Cod_Gruppo_M") != gruppo) continue;
             std::optional<double> importo;
             if (progetto) {
-                if (const SommaMacrovoce* s = cerca(tabelle.approvato, gruppo, intero(*approvati, "Cod_Spesa_M")))
+                if (const SommaMacrovoce* s = cerca(tabelle.approvato, gruppo, intero(approvati, "Cod_Spesa_M")))
                     importo = s->importoEuro;
-            } else if (!approvati->field("Tot_Spesa").isNull()) {
-                importo = CampoInNumero(approvati->field("Tot_Spesa"));
+            } else if (!approvati.field("Tot_Spesa").isNull()) {
+                importo = CampoInNumero(approvati.field("Tot_Spesa"));
             }
             if (importo) {
                 const ImportoStampato stampato = importoStampato(*importo, QStringLiteral("###,##0.00"));
@@ -217,22 +209,22 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
         cellaSez1(pagina, 4.8, preventivo, true);
 
         cellaSez1(pagina, 10.5,
-                  cellaImporto(tabelle.dichiarato, *dichiarati, dichiarati->field("Totale_Spesa").isNull(),
+                  cellaImporto(tabelle.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
                                totDichiarato),
                   true);
         if (!riconosciutoVisibile) {
             cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
-        } else if (riconosciuti->eof()) {
+        } else if (riconosciuti.eof()) {
             controllaStruttura();
             cellaSez1(pagina, 16.2, QStringLiteral(" "), true);
         } else {
             cellaSez1(pagina, 16.2,
-                      cellaImporto(tabelle.riconosciuto, *riconosciuti,
-                                   riconosciuti->field("Totale_Spesa_Euro").isNull(), totRiconosciuto),
+                      cellaImporto(tabelle.riconosciuto, riconosciuti, riconosciuti.field("Totale_Spesa_Euro").isNull(),
+                                   totRiconosciuto),
                       true);
         }
         pagina.y += kPassoSez1;
-        if (!riconosciuti->eof()) riconosciuti->moveNext();
+        if (!riconosciuti.eof()) riconosciuti.moveNext();
     }
 
     // Step 5: the client companies' other co-financing.
@@ -245,20 +237,8 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
     }
 
     // Step 6: the totals.
-    p.setFontBold(true);
-    cellaSez1(pagina, 0.7, QStringLiteral("Totale"), true);
-    p.setFontBold(false);
-    cellaSez1(pagina, 4.8, cellaEuro(importoStampato(totApprovato, QStringLiteral("#,##0.00")).testo), true);
-    cellaSez1(pagina, 10.5, cellaEuro(importoStampato(totDichiarato, QStringLiteral("#,###.00")).testo), true);
-    if (riconosciutoVisibile)
-        cellaSez1(pagina, 16.2, cellaEuro(importoStampato(totRiconosciuto, QStringLiteral("#,###.00")).testo), true);
-    else
-        cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
+    stampaTotaliSpesaSez1(pagina, totApprovato, totDichiarato, totRiconosciuto, riconosciutoVisibile);
     pagina.y += kPassoSez1;
-    scendiSez1(0.1);
-    barraSez1(stato, 8.5, r1Y(stato, 4.80), p.currentY());
-    barraSez1(stato, 14.1, r1Y(stato, 4.80), p.currentY());
-    rigaSez1(stato, p.currentY());
 
     // Step 7: the contributions recognised to the client companies.
     if (committenti) {

@@ -108,7 +108,9 @@ TEST_F(R1PageFrame, ThePageHeaderWithAnEmptyMarkPrintsTheDateAndTheModel) {
     EXPECT_TRUE(samePosition(modello->position, {-340.2 + 5613.3, -396.9 + 567}));
     EXPECT_FALSE(modello->font.underline);
     for (const kl::TextItem& t : items) {
-        if (std::abs(t.position.x() - (-340.2 + 9979.2)) < 0.01) EXPECT_TRUE(t.text.isEmpty());
+        if (std::abs(t.position.x() - (-340.2 + 9979.2)) < 0.01) {
+            EXPECT_TRUE(t.text.isEmpty());
+        }
     }
 
     stato.DicituraStampa = QStringLiteral("ORIGINALE");
