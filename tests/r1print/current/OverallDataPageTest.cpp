@@ -220,3 +220,44 @@ TEST_F(OverallDataPage, AnL2DirectiveWithOperations) {
 }
 
 }  // namespace
+
+namespace {
+
+// A macro-course (5001) in the dossier, with an approved item.
+class OverallDataMacroCourse : public OverallDataPage {
+protected:
+    void SetUp() override {
+        addActivity(5001, "M")
+            .set("ProgrAttivita", 9)
+            .set("Rendicontato", "N")
+            .set("OreTeoria", 80)
+            .set("OrePratica", 20)
+            .set("AllieviPrevisti", 20);
+        dossier.addApprovedItem(5001, 2, 1, 50, 100, 5000).setIfPresent("TotEuro", 5000);
+        OverallDataPage::SetUp();
+        g_StrutturaProgetto = QStringLiteral("S");
+    }
+};
+
+TEST_F(OverallDataMacroCourse, TakesTheMacroCoursesApprovedFigures) {
+    print();
+    // Approved hours and trainees of the macro-course.
+    EXPECT_EQ(row("100").left(3), "100");
+    EXPECT_EQ(row("   14").left(2), "20");
+    // Its approved item for the direct costs; the indirect costs have no
+    // approved row: their own description and a blank approved cell.
+    EXPECT_EQ(row("Totale costi diretti"),
+              "Totale costi diretti |       E.  5.000,00 |      E.  14.000,00 | " + kDots14);
+    EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret |   |       E.  1.500,00 | " + kDots14);
+    EXPECT_EQ(row("Totale"), "Totale |       E.  5.000,00 |      E.  15.500,00 | " + kDots14);
+}
+
+TEST_F(OverallDataPage, AnAmountOfAGroupWithoutItsCostCentreStaysOutOfTheTotal) {
+    sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, "
+        "Totale_Spesa_Euro) VALUES (1001, 19, 0, 1001, 1936270, 1000)");
+    print();
+    EXPECT_TRUE(printed("      E.  1.000,00"));
+    EXPECT_EQ(row("Totale"), "Totale |      E.  49.900,00 |      E.  34.600,00 | " + kDots14);
+}
+
+}  // namespace

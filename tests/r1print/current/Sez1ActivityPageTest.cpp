@@ -249,7 +249,9 @@ TEST_F(Sez1ActivityPage, RowsPastTwentyFiveCentimetresGoOnANewPage) {
     EXPECT_TRUE(texts.contains("Pag."));
     for (size_t j = 0; j < device->endedJobs().size(); ++j) {
         for (const kl::TextItem& t : device->endedJobs().at(j).pages.at(0).texts()) {
-            if (t.text.startsWith("Progr.")) EXPECT_LT(t.position.y() / 56.7, 250 + 7.01) << j;
+            if (t.text.startsWith("Progr.")) {
+                EXPECT_LT(t.position.y() / 56.7, 250 + 7.01) << j;
+            }
         }
     }
     EXPECT_EQ(stato.NumPagina, static_cast<int>(device->endedJobs().size()));

@@ -4,6 +4,7 @@
 #include "r1print/R1Fixture.h"
 
 #include "r1print/kit/R1HeaderData.h"
+#include "r1print/kit/R1PagePrimitives.h"
 
 #include "core/Globals.h"
 #include "platform/db/Database.h"
@@ -179,6 +180,20 @@ TEST_F(R1ActivityCounts, ADeterminationThatIsNoWholeNumberCountsNothing) {
         EXPECT_EQ(counts(), QStringList({"0", "0", "0"})) << numero;
         EXPECT_EQ(entry(8), QString(numero));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(R1HeaderData, ThePluralOfATeacherType) {
+    buildR1();
+    sql("INSERT INTO TipoDocenti (TipoDocente, Descrizione) VALUES (7, 'TUTORE')");
+    sql("INSERT INTO TipoDocenti (TipoDocente, Descrizione) VALUES (8, '')");
+    EXPECT_EQ(DescrizioneTipoDocentiPlurale(7), "TUTORI");
+    EXPECT_EQ(DescrizioneTipoDocentiPlurale(1), "DocentI");
+    EXPECT_EQ(DescrizioneTipoDocentiPlurale(8), "");
+    EXPECT_EQ(DescrizioneTipoDocentiPlurale(99), "");
 }
 
 }  // namespace
