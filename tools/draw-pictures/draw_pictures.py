@@ -282,6 +282,32 @@ def main():
     icon.rect(29, 20, 35, 44, WHITE)
     icon.png(os.path.join(pictures, "imgViduvD.png"))
 
+    # The logo row of the final report's front page: the fund's, the
+    # ministry's and the region's marks, our own plain drawings.
+    fund = Canvas(150, 90, WHITE)
+    fund.rect(0, 0, 150, 90, (20, 50, 150))
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        fund.disc(75 + int(30 * math.cos(a)), 45 + int(30 * math.sin(a)), 4, (250, 210, 40))
+    fund.png(os.path.join(pictures, "imgFse.png"))
+    ministry = Canvas(240, 90, WHITE)
+    ministry.rect(0, 0, 240, 90, (235, 238, 235))
+    ministry.disc(45, 45, 36, (40, 110, 70))
+    ministry.disc(45, 45, 26, (235, 238, 235))
+    for y in (24, 42, 60):
+        ministry.rect(95, y, 225, y + 8, (40, 110, 70))
+    ministry.png(os.path.join(pictures, "imgMinlav2012.png"))
+    region = Canvas(200, 90, WHITE)
+    region.rect(0, 0, 200, 90, (245, 240, 230))
+    region.rect(15, 10, 65, 55, (160, 30, 40))
+    for i in range(25):
+        region.rect(15 + i, 55 + i, 65 - i, 56 + i, (160, 30, 40))
+    region.rect(37, 18, 43, 50, WHITE)
+    region.rect(25, 28, 55, 34, WHITE)
+    for y in (28, 46, 64):
+        region.rect(80, y, 185, y + 7, (160, 30, 40))
+    region.png(os.path.join(pictures, "imgRegione.png"))
+
     # The sample dossier's province: a shield of our own, wider than high.
     sample = os.path.join(ROOT, "resources", "sample")
     os.makedirs(sample, exist_ok=True)

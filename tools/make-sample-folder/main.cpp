@@ -3,7 +3,7 @@
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
 // brought to the current structure by the program's own initialisation and
-// upgrade, the sample dossier in both, and the logo of the dossier's province (TO.gif,
+// upgrade, the sample dossier with its final report in both, and the logo of the dossier's province (TO.gif,
 // written when missing). A folder that already holds any of the three files
 // is left alone, so the run command can call this every time; --force makes
 // them anew (the user's changes to them are lost).

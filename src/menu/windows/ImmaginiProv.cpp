@@ -1,10 +1,6 @@
 #include "menu/windows/ImmaginiProv.h"
 
-#include "core/ProgramFolder.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include "core/ProgramPictures.h"
 
 ImmaginiProv::ImmaginiProv() {
     setObjectName(QStringLiteral("ImmaginiProv"));
@@ -12,12 +8,6 @@ ImmaginiProv::ImmaginiProv() {
 }
 
 void ImmaginiProv::onLoad() {
-    static const QRegularExpression codice(QStringLiteral("^[A-Za-z]{2}$"));
-    const QDir cartella(kl::programFolder());
-    for (const QFileInfo& file :
-         cartella.entryInfoList({QStringLiteral("*.gif")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-        if (!codice.match(file.completeBaseName()).hasMatch()) continue;
-        QPixmap logo;
-        if (logo.load(file.filePath(), "GIF")) loghi_.insert(file.completeBaseName().toUpper(), logo);
-    }
+    const QMap<QString, QImage> loghi = loghiProvince();
+    for (auto it = loghi.cbegin(); it != loghi.cend(); ++it) loghi_.insert(it.key(), QPixmap::fromImage(it.value()));
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+struct R1PageState;
+
+// The front page of the current M-layout R/1 as a print job of its own:
+// addressee and logos, title, dossier and implementing body, legal seat,
+// administrative seat (or the sentence that it coincides), the auditor for a
+// self-certified directive, the boxed determination and activity counts,
+// the notice on errors and the foot. Reads DatiIntestazioneR1; leaves
+// NumPagina at 2, OffsetX at -340.2 and OffsetY at -396.9. A directive
+// structure other than "S" and "N" shows the structure message and ends the
+// program before the counts (the page is discarded).
+void StampaFrontespizioR1(R1PageState& stato);

@@ -1,0 +1,376 @@
+#include "r1print/current/OverallDataPage.h"
+
+#include "r1print/current/ReportedActivityChecks.h"
+#include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1PageEnd.h"
+#include "r1print/kit/R1PagePrimitives.h"
+#include "r1print/kit/R1PageState.h"
+#include "r1print/kit/R1Printer.h"
+#include "r1print/kit/R1Sez1Furniture.h"
+
+#include "calc/DeductionApplication.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/DatabaseHandles.h"
+#include "core/DirectivePredicates.h"
+#include "core/DirectiveStructureMessage.h"
+#include "core/DossierActivityPredicates.h"
+#include "core/DossierMacroCourses.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/CurrentPrinter.h"
+
+namespace {
+
+const QString kCinque = QString(5, QLatin1Char(' '));
+
+QString pratica() { return QStringLiteral("Corsi.NumPratica = ") + sqlTesto(g_NumPratica); }
+
+QString operatoreEPratica() {
+    return QStringLiteral("Corsi.GrupOpe = %1 AND Corsi.Operatore = %2 AND Corsi.AnnGest = %3 AND ")
+               .arg(sqlTesto(g_GrupOpe))
+               .arg(g_Operatore)
+               .arg(sqlTesto(g_AnnGest)) +
+           pratica();
+}
+
+QString tipiRendiconto() { return QStringLiteral("Corsi.TipoAttivita IN ") + g_TipoAttRendiconto; }
+
+const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
+    if (!rs) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    return *rs;
+}
+
+void intestazione(const R1PageState& stato) {
+    const auto& d = stato.DatiIntestazioneR1;
+    kl::Printer& p = kl::printer();
+    p.setFontBold(true);
+    r1Stampa(stato, 0.7, 2.3, QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
+    r1Stampa(stato, 2.2, 2.7,
+             QStringLiteral("(Operatore:  ") + d[21] + QStringLiteral(" ") + d[1] +
+                 QStringLiteral("    Convenzione:  ") + d[6] + QStringLiteral("    Obiettivo:  ") + d[7] +
+                 QStringLiteral("    Direttiva:  ") + d[18] + QStringLiteral(")"));
+    p.setFontBold(false);
+}
+
+double oreApprovate() {
+    QString filtro;
+    if (g_CodDiret == 13)
+        filtro = pratica() + QStringLiteral(" AND Corsi.IdAttivita = Corsi.IdCorsoPrincipale");
+    else if (EsistonoMacrocorsi())
+        filtro = pratica() + QStringLiteral(" AND Corsi.TipoAttivita = 'M'");
+    else if (g_StrutturaProgetto == QLatin1String("S"))
+        filtro = operatoreEPratica() + QStringLiteral(" AND Corsi.Rendicontato = 'S' AND ") + tipiRendiconto();
+    else if (DirettivaL2OperazioniP())
+        filtro = pratica() + QStringLiteral(" AND Corsi.TipoAttivita = 'C'");
+    else
+        filtro = operatoreEPratica() + QStringLiteral(" AND Corsi.Rendicontato = 'S' AND Corsi.TipoAttivita = 'C'");
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(OreTeoria), Sum(OrePratica), Sum(OreStage) FROM "
+                                                        "Corsi WHERE ") +
+                                             filtro);
+    double ore = 0;
+    for (int i = 0; i < 3; ++i) ore += kl::roundHalfEven(CampoInNumero(rs->field(i)));
+    return ore;
+}
+
+kl::Variant allieviApprovati() {
+    QString filtro;
+    if (EsistonoMacrocorsi())
+        filtro = pratica() + QStringLiteral(" AND Corsi.TipoAttivita = 'M'");
+    else if (g_CodDiret == 13)
+        filtro = pratica() + QStringLiteral(" AND Corsi.ModuloApprendistato = 'N'");
+    else if (!DirettivaL2OperazioniP())
+        filtro = pratica() + QStringLiteral(" AND ") + tipiRendiconto();
+    else
+        filtro = pratica() + QStringLiteral(" AND Corsi.TipoAttivita = 'C'");
+    return snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(AllieviPrevisti) FROM Corsi WHERE ") + filtro)
+        ->field(0);
+}
+
+void rigaOre(PaginaSez1& pg, bool visibile) {
+    const R1PageState& stato = pg.stato;
+    cellaAncorataSez1(pg, stato.PosXTotPreventivo, kl::CStr(kl::Variant(oreApprovate())));
+    const kl::Variant dichiarate = totale(stato.rsStampa).field(0);
+    cellaSez1(pg, 13.0, dichiarate.isNull() ? kCinque : numeroSez1(dichiarate, 5));
+    const kl::Variant riconosciute = totale(stato.rsOreRiconosciute).field(0);
+    if (!visibile || riconosciute.isNull())
+        cellaSez1(pg, 14.2, QString(25, QLatin1Char(' ')) + QStringLiteral("....."), true);
+    else
+        cellaSez1(pg, 18.3, numeroSez1(riconosciute, 5), true);
+}
+
+void bloccoAllievi(PaginaSez1& pg, bool visibile) {
+    const R1PageState& stato = pg.stato;
+    const double y0 = apriAllieviSez1(pg);
+
+    const kl::Variant approvati = allieviApprovati();
+    cellaAncorataSez1(pg, stato.PosXTotPreventivo, approvati.isNull() ? QStringLiteral("---") : kl::CStr(approvati));
+    const kl::Recordset& rendicontati = totale(stato.rsAllieviRendicontati);
+    const kl::Variant maschi = rendicontati.field(2);
+    const kl::Variant femmine = rendicontati.field(3);
+    const bool nessuna = NessunaAttivitaRendicontata();
+    double totaleAllievi = 0;
+    if (maschi.isNull()) {
+        cellaSez1(pg, 9.4, kCinque);
+    } else {
+        cellaSez1(pg, 9.4, nessuna ? kCinque : numeroSez1(maschi, 5));
+        totaleAllievi = CampoInNumero(maschi);
+    }
+    if (femmine.isNull()) {
+        cellaSez1(pg, 11.1, kCinque);
+    } else {
+        cellaSez1(pg, 11.1, nessuna ? kCinque : numeroSez1(femmine, 5));
+        totaleAllievi += CampoInNumero(femmine);
+    }
+    cellaSez1(pg, 13.0, totaleAllievi > 0 ? numeroSez1(kl::Variant(totaleAllievi), 5) : kCinque);
+    if (!visibile) {
+        cellaSez1(pg, 14.9, QStringLiteral("....."));
+        cellaSez1(pg, 16.4, QStringLiteral(" ....."));
+        cellaSez1(pg, 18.4, QStringLiteral("....."), true);
+    } else {
+        const kl::Recordset& riconosciuti = totale(stato.rsAllieviRiconosciuti);
+        const kl::Variant rm = riconosciuti.field(0);
+        const kl::Variant rf = riconosciuti.field(1);
+        if (rm.isNull()) {
+            cellaSez1(pg, 14.9, QStringLiteral("....."));
+        } else {
+            cellaSez1(pg, 14.8, numeroSez1(rm, 5));
+            totaleAllievi = CampoInNumero(rm);
+        }
+        if (rf.isNull()) {
+            cellaSez1(pg, 16.4, QStringLiteral(" ....."));
+        } else {
+            cellaSez1(pg, 16.7, numeroSez1(rf, 5));
+            totaleAllievi += CampoInNumero(rf);
+        }
+        if (!rm.isNull() && !rf.isNull())
+            cellaSez1(pg, 17.9, numeroSez1(kl::Variant(totaleAllievi), 5), true);
+        else
+            cellaSez1(pg, 18.4, QStringLiteral("....."), true);
+    }
+    chiudiAllieviSez1(stato, y0);
+}
+
+void rigaValoreAtteso(PaginaSez1& pg) {
+    R1PageState& stato = pg.stato;
+    apriValoreAttesoSez1(pg, false);
+    const QString approvato = stato.TotValoreAtteso < 0  ? QStringLiteral("Diverso per centro di costo")
+                              : DirettivaL2OperazioniP() ? QString()
+                                                         : kl::CStr(kl::Variant(stato.TotValoreAtteso));
+    const bool rileva = g_RilevaAssunzioni == QLatin1String("S");
+    const kl::Recordset& va = totale(stato.rsTotaliVA);
+    const QString dichiarato = rileva ? CampoInStringa(va.field("TotRendVA"), QStringLiteral("str")) : kPuntiniVASez1;
+    const kl::Variant riconVA = va.field("TotRiconVA");
+    const QString riconosciuto =
+        g_Autocertificato == QLatin1String("S") && rileva && !riconVA.isNull() ? kl::CStr(riconVA) : kPuntiniVASez1;
+    cellaAncorataSez1(pg, stato.PosXTotPreventivo, approvato);
+    cellaAncorataSez1(pg, stato.PosXTotConsuntivo, dichiarato);
+    cellaAncorataSez1(pg, stato.PosXTotRiconosciuto, riconosciuto, true);
+    chiudiValoreAttesoSez1(stato);
+    AggiornaAvanzamento(stato, 50);
+}
+
+// The structure's choice of rows; any other structure ends the program.
+QString accorpamento() {
+    if (g_StrutturaProgetto == QLatin1String("S")) return QStringLiteral("Corsi.ProgrAccorp > 0");
+    if (g_StrutturaProgetto == QLatin1String("N")) return QStringLiteral("Corsi.ProgrAccorp = 0");
+    strutturaDirettivaNonGestita();
+}
+
+QString queryApprovati() {
+    const bool l2 = DirettivaL2OperazioniP();
+    if ((g_StrutturaProgetto == QLatin1String("S") || l2) && EsistonoMacrocorsi()) {
+        return QStringLiteral(
+                   "SELECT CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M, Centri_di_Costo_Spese.Descrizione, "
+                   "Centri_di_Costo_Spese.Descr_Breve, Sum(Corsi_Spese_Approvate.TotEuro) AS SommaDiTot_Spesa FROM "
+                   "((((Corsi_Spese_Approvate INNER JOIN Corsi ON Corsi_Spese_Approvate.IdAttivita = Corsi.IdAttivita) "
+                   "INNER JOIN CdC_Ms ON (Corsi_Spese_Approvate.Cod_Gruppo = CdC_Ms.Cod_Gruppo) AND "
+                   "(Corsi_Spese_Approvate.Cod_Spesa = CdC_Ms.Cod_Spesa)) INNER JOIN Centri_di_Costo_Spese ON "
+                   "(CdC_Ms.Cod_Gruppo_M = Centri_di_Costo_Spese.Cod_Gruppo) AND (CdC_Ms.Cod_Spesa_M = "
+                   "Centri_di_Costo_Spese.Cod_Spesa)) INNER JOIN Centri_di_Costo ON Centri_di_Costo_Spese.Cod_Gruppo = "
+                   "Centri_di_Costo.Cod_Gruppo) INNER JOIN Impostazioni ON (CdC_Ms.CodDiret = Impostazioni.CodDiret) "
+                   "AND (CdC_Ms.AnnGest = Impostazioni.AnnGest) WHERE Corsi.TipoAttivita = 'M' AND ") +
+               pratica() +
+               QStringLiteral(" AND Impostazioni.GrupOpe = %1 AND Impostazioni.Operatore = %2")
+                   .arg(sqlTesto(g_GrupOpe))
+                   .arg(g_Operatore) +
+               QStringLiteral(
+                   " GROUP BY CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M, Centri_di_Costo_Spese.Descrizione, "
+                   "Centri_di_Costo_Spese.Descr_Breve ORDER BY CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M");
+    }
+    QString accorp;
+    if (g_StrutturaProgetto == QLatin1String("S") || l2)
+        accorp = QStringLiteral("Corsi.ProgrAccorp > 0");
+    else if (g_StrutturaProgetto == QLatin1String("N"))
+        accorp = QStringLiteral("Corsi.ProgrAccorp = 0");
+    else
+        strutturaDirettivaNonGestita();
+    return QStringLiteral(
+               "SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, Sum(QryMacrovoci.Tot_Spesa) AS "
+               "SommaDiTot_Spesa FROM QryMacrovoci INNER JOIN Corsi ON QryMacrovoci.IdAttivita = "
+               "Corsi.IdAttivita WHERE ") +
+           operatoreEPratica() + QStringLiteral(" AND Corsi.Rendicontato = 'S' AND ") + accorp +
+           QStringLiteral(
+               " GROUP BY QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione ORDER BY "
+               "QryMacrovoci.Cod_Gruppo_M");
+}
+
+QString queryImporti(const QString& tabella, const QString& condizione) {
+    return QStringLiteral(
+               "SELECT %1.Cod_Gruppo_M, Sum(%1.Totale_Spesa) AS SommaDiTotale_Spesa, "
+               "Sum(%1.Totale_Spesa_Euro) AS SommaDiTotale_Spesa_Euro FROM %1 INNER JOIN Corsi ON "
+               "%1.IdAttivita = Corsi.IdAttivita WHERE ")
+               .arg(tabella) +
+           operatoreEPratica() + QStringLiteral(" AND ") + condizione + QStringLiteral(" AND ") + accorpamento() +
+           QStringLiteral(" GROUP BY %1.Cod_Gruppo_M ORDER BY %1.Cod_Gruppo_M").arg(tabella);
+}
+
+// Whether a macro-item's group counts in the calculation; a group without
+// its Centri_di_Costo row does not.
+bool concorre(int gruppo) {
+    auto rs =
+        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Concorre_Calcolo FROM Centri_di_Costo WHERE Cod_Gruppo = %1")
+                                       .arg(gruppo));
+    return !rs->eof() && CampoInStringa(rs->field(0), QStringLiteral("str")) == QLatin1String("S");
+}
+
+// The macro-item's own description when no approved row gives one: its
+// first cost-centre item.
+QString descrizioneMacrovoce(int gruppo) {
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Descrizione FROM Centri_di_Costo_Spese WHERE "
+                                                        "Cod_Gruppo = %1 ORDER BY Cod_Spesa")
+                                             .arg(gruppo));
+    return rs->eof() ? QString() : CampoInStringa(rs->field(0), QStringLiteral("str"));
+}
+
+QString cellaImporto(const kl::Recordset& riga, double& totale) {
+    if (riga.field("SommaDiTotale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
+    const ImportoStampato importo =
+        importoStampato(CampoInNumero(riga.field("SommaDiTotale_Spesa_Euro")), QStringLiteral("#,##0.00"));
+    if (concorre(static_cast<int>(CampoInNumero(riga.field("Cod_Gruppo_M"))))) totale += importo.valore;
+    return cellaEuro(importo.testo);
+}
+
+void bloccoSpesa(PaginaSez1& pg, bool visibile) {
+    const R1PageState& stato = pg.stato;
+    kl::Printer& p = kl::printer();
+    apriSpesaSez1(pg);
+    auto approvati = snapshotAperto(g_dbKL5500, queryApprovati());
+    auto dichiarati = snapshotAperto(g_dbKL5500, queryImporti(QStringLiteral("Consuntivi"),
+                                                              QStringLiteral("Corsi.Rendicontato = 'S'")));
+    auto riconosciuti = snapshotAperto(g_dbKL5500, queryImporti(QStringLiteral("Riconosciuti"),
+                                                                QStringLiteral("Corsi.Certificato = 'S'")));
+    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+    double totApprovato = 0;
+    double totDichiarato = 0;
+    double totRiconosciuto = 0;
+    for (; !dichiarati->eof(); dichiarati->moveNext()) {
+        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
+        const int gruppo = static_cast<int>(CampoInNumero(dichiarati->field("Cod_Gruppo_M")));
+        bool trovato = false;
+        if (!(approvati->bof() && approvati->eof())) approvati->moveFirst();
+        for (; !approvati->eof(); approvati->moveNext()) {
+            if (static_cast<int>(CampoInNumero(approvati->field("Cod_Gruppo_M"))) == gruppo) {
+                trovato = true;
+                break;
+            }
+        }
+        QString descrizione = descrizioneMacrovoce(gruppo);
+        QString preventivo = QStringLiteral(" ");
+        if (trovato) {
+            descrizione = CampoInStringa(approvati->field("Descrizione"), QStringLiteral("str"));
+            const kl::Variant somma = approvati->field("SommaDiTot_Spesa");
+            if (!somma.isNull()) {
+                const ImportoStampato importo = importoStampato(CampoInNumero(somma), QStringLiteral("###,##0.00"));
+                totApprovato += importo.valore;
+                preventivo = cellaEuro(importo.testo);
+            }
+        }
+        cellaSez1(pg, 0.7, descrizione.left(20), true);
+        cellaSez1(pg, 4.8, preventivo, true);
+        cellaSez1(pg, 10.5, cellaImporto(*dichiarati, totDichiarato), true);
+        if (!visibile || riconosciuti->eof() || riconosciuti->field("SommaDiTotale_Spesa").isNull())
+            cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
+        else
+            cellaSez1(pg, 16.2, cellaImporto(*riconosciuti, totRiconosciuto), true);
+        pg.y += kPassoSez1;
+        if (!riconosciuti->eof()) riconosciuti->moveNext();
+    }
+
+    const bool committenti = PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
+    if (committenti) {
+        stampaAltroCofinanziamento(stato,
+                                   CampoInNumero(
+                                       snapshotAperto(g_dbKL5500,
+                                                      QStringLiteral("SELECT Sum(AltroCof) FROM AziendeCorsi WHERE "
+                                                                     "StatoAvanzamento = 60 AND IDATTIVITA IN "
+                                                                     "(SELECT IdAttivita FROM Corsi WHERE ") +
+                                                          pratica() + QStringLiteral(")"))
+                                           ->field(0)));
+    }
+
+    stampaTotaliSpesaSez1(pg, totApprovato, totDichiarato, totRiconosciuto, visibile && !NessunaAttivitaCertificata());
+}
+
+double sommaContributo(const QString& campo, const QString& attivita) {
+    const kl::Variant somma =
+        snapshotAperto(g_dbKL5500,
+                       QStringLiteral("SELECT Sum(") + campo +
+                           QStringLiteral(") FROM AziendeCorsi WHERE StatoAvanzamento = 60 AND IDATTIVITA ") + attivita)
+            ->field(0);
+    return CampoInStringa(somma, QStringLiteral("str")).isEmpty() ? 0 : CampoInNumero(somma);
+}
+
+void contributi(const R1PageState& stato) {
+    if (!PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica)) return;
+    const QString rendicontati = QStringLiteral("IN (SELECT IdAttivita FROM Corsi WHERE ") + pratica() +
+                                 QStringLiteral(" AND Corsi.Rendicontato = 'S')");
+    stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"),
+                           sommaContributo(QStringLiteral("ContribPubblico"), rendicontati),
+                           QStringLiteral("Contr. priv. riconosciuto"),
+                           sommaContributo(QStringLiteral("ContribPrivato"), rendicontati));
+    if (!EsistonoDecurtazioni()) return;
+    double pubblico = 0;
+    double privato = 0;
+    auto corsi = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT IdAttivita, IdCorsoPrincipale FROM Corsi WHERE ") +
+                                                pratica() + QStringLiteral(" AND Corsi.Rendicontato = 'S' AND ") +
+                                                tipiRendiconto());
+    for (; !corsi->eof(); corsi->moveNext()) {
+        const qint32 id = static_cast<qint32>(CampoInNumero(corsi->field(0)));
+        const qint32 principale = static_cast<qint32>(CampoInNumero(corsi->field(1)));
+        const QString attivita = QStringLiteral("= ") + QString::number(id);
+        pubblico +=
+            ApplicaDecurtazioniImporto(sommaContributo(QStringLiteral("ContribPubblico"), attivita), id, principale);
+        privato +=
+            ApplicaDecurtazioniImporto(sommaContributo(QStringLiteral("ContribPrivato"), attivita), id, principale);
+    }
+    stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. decurtato"), pubblico,
+                           QStringLiteral("Contr. priv. decurtato"), privato);
+    kl::printer().print(QString());
+}
+
+}  // namespace
+
+void StampaDatiComplessivi(R1PageState& stato) {
+    kl::Printer& p = kl::printer();
+    apriPaginaSez1(stato, -113.4);
+    intestazione(stato);
+    StampaTitoliColonneSez1(stato, true);
+    PaginaSez1 pg{stato, intestazione};
+    pg.y = kYInizioSez1;
+    const bool visibile = g_Autocertificato == QLatin1String("S");
+
+    rigaOre(pg, visibile);
+    bloccoAllievi(pg, visibile);
+    rigaValoreAtteso(pg);
+    bloccoSpesa(pg, visibile);
+    contributi(stato);
+
+    StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
+    if (visibile) StampaFirmeRevisore(stato.OffsetX, p.currentY() + 850.5, 567);
+    SaltoPagina(stato, false);
+}

@@ -1,0 +1,228 @@
+#include "r1print/current/Sez1InterventionPage.h"
+
+#include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1PageEnd.h"
+#include "r1print/kit/R1PagePrimitives.h"
+#include "r1print/kit/R1PageState.h"
+#include "r1print/kit/R1Printer.h"
+#include "r1print/kit/R1Sez1Furniture.h"
+
+#include "calc/ExpectedValue.h"
+#include "calc/ParameterReductionRules.h"
+#include "core/DatabaseHandles.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/RecordLines.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/CurrentPrinter.h"
+
+namespace {
+
+const QString kCinqueSpazi = QString(5, QLatin1Char(' '));
+
+struct Intervento : PaginaSez1 {
+    explicit Intervento(R1PageState& s) : PaginaSez1{s, StampaTestataSez1Intervento} {}
+    qint32 id = 0;
+    qint32 idPadre = 0;
+    bool riconosciutoVisibile = false;
+};
+
+// The hours the parent course declared in its closing period over the
+// items that count for the total hours.
+QString orePadre(qint32 idPadre) {
+    auto rs = snapshotAperto(
+        g_dbKL5500,
+        QStringLiteral(
+            "SELECT Sum(Val_Att_e_Ore.Ore) AS SommaOre FROM Val_Att_e_Ore INNER JOIN Centri_di_Costo_Spese ON "
+            "(Val_Att_e_Ore.Cod_Gruppo = Centri_di_Costo_Spese.Cod_Gruppo) AND (Val_Att_e_Ore.Cod_Spesa = "
+            "Centri_di_Costo_Spese.Cod_Spesa) WHERE Val_Att_e_Ore.IdAttivita = %1 AND "
+            "Val_Att_e_Ore.Quadrimestre = 99 AND Centri_di_Costo_Spese.Concorre_Totale_Ore = 'S'")
+            .arg(idPadre));
+    const kl::Variant somma = rs->field(0);
+    return somma.isNull() ? kCinqueSpazi : numeroSez1(somma, 5);
+}
+
+// The trainees of the intervention's closing declaration.
+double allieviChiusura(qint32 id) {
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Allievi_Maschi, Allievi_Femmine FROM Spese_Sostenute "
+                                                        "WHERE IdAttivita = %1 AND Quadrimestre = 99")
+                                             .arg(id));
+    if (rs->eof()) return 0;
+    const kl::Variant m = rs->field("Allievi_Maschi");
+    const kl::Variant f = rs->field("Allievi_Femmine");
+    if (m.isNull() || f.isNull()) return 0;
+    return CampoInNumero(m) + CampoInNumero(f);
+}
+
+void righeOreEAllievi(Intervento& pg, const kl::Recordset& corso) {
+    cellaSez1(pg, 7.4, orePadre(pg.idPadre));
+    const kl::Variant rendOre = corso.field("RendOre");
+    cellaSez1(pg, 12.6, rendOre.isNull() ? QString(7, QLatin1Char(' ')) : numeroSez1(rendOre, 7));
+    if (pg.riconosciutoVisibile) {
+        const kl::Variant riconOre = corso.field("RiconOre");
+        cellaSez1(pg, 17.9, riconOre.isNull() ? QStringLiteral("  ---  ") : numeroSez1(riconOre, 7), true);
+    } else {
+        cellaSez1(pg, 14.2, QString(25, QLatin1Char(' ')) + QStringLiteral("....."), true);
+    }
+    pg.y += kPassoSez1;
+
+    const double y0 = apriAllieviSez1(pg);
+
+    cellaSez1(pg, 7.4,
+              corso.field("AllieviPrevisti").isNull() ? kCinqueSpazi
+                                                      : numeroSez1(kl::Variant(allieviChiusura(pg.id)), 5));
+    double dichiarati = 0;
+    const kl::Variant rendM = corso.field("RendAllM");
+    const kl::Variant rendF = corso.field("RendAllF");
+    cellaSez1(pg, 9.4, rendM.isNull() ? kCinqueSpazi : numeroSez1(rendM, 5));
+    dichiarati = CampoInNumero(rendM);
+    cellaSez1(pg, 11.1, rendF.isNull() ? kCinqueSpazi : numeroSez1(rendF, 5));
+    dichiarati += CampoInNumero(rendF);
+    cellaSez1(pg, 13.0, dichiarati > 0 ? numeroSez1(kl::Variant(dichiarati), 5) : kCinqueSpazi);
+    if (pg.riconosciutoVisibile) {
+        const kl::Variant riconM = corso.field("RiconAllM");
+        const kl::Variant riconF = corso.field("RiconAllF");
+        cellaSez1(pg, 14.8, riconM.isNull() ? QStringLiteral(" --- ") : numeroSez1(riconM, 5));
+        cellaSez1(pg, 16.7, riconF.isNull() ? QStringLiteral(" --- ") : numeroSez1(riconF, 5));
+        const double riconosciuti = CampoInNumero(riconM) + CampoInNumero(riconF);
+        cellaSez1(pg, 17.9, riconosciuti > 0 ? numeroSez1(kl::Variant(riconosciuti), 5) : QStringLiteral(" --- "),
+                  true);
+    } else {
+        cellaSez1(pg, 14.9, QStringLiteral("....."));
+        cellaSez1(pg, 16.4, QStringLiteral(" ....."));
+        cellaSez1(pg, 18.4, QStringLiteral("....."), true);
+    }
+    pg.y += kPassoSez1;
+    chiudiAllieviSez1(pg.stato, y0);
+}
+
+void rigaValoreAtteso(Intervento& pg, const kl::Recordset& corso) {
+    apriValoreAttesoSez1(pg, false);
+    QString approvato = QStringLiteral("---");
+    QString dichiarato = approvato;
+    QString riconosciuto = approvato;
+    if (ControllaStrutturaDirettiva(static_cast<int>(CampoInNumero(corso.field("ProgrAccorp"))))) {
+        const kl::Variant va = CaricaStampaValoreAttesoPreventivo(pg.id);
+        const double intero = va.isNull() ? 0 : kl::roundHalfEven(CampoInNumero(va));
+        approvato = va.isNull()  ? QStringLiteral("Diverso per centro di costo")
+                    : intero > 0 ? kl::CStr(kl::Variant(intero))
+                                 : QString();
+        const bool rileva = g_RilevaAssunzioni == QLatin1String("S");
+        dichiarato = rileva ? CampoInStringa(corso.field("RendVA"), QStringLiteral("str")) : kPuntiniVASez1;
+        const bool certificato = !CampoInStringa(corso.field("Certificato"), QStringLiteral("str")).isEmpty();
+        riconosciuto = g_Autocertificato == QLatin1String("S") && rileva && certificato
+                           ? CampoInStringa(corso.field("RiconVA"), QStringLiteral("str"))
+                           : kPuntiniVASez1;
+    }
+    cellaAncorataSez1(pg, pg.stato.PosXTotPreventivo, approvato);
+    cellaAncorataSez1(pg, pg.stato.PosXTotConsuntivo, dichiarato);
+    cellaAncorataSez1(pg, pg.stato.PosXTotRiconosciuto, riconosciuto, true);
+    pg.y += kPassoSez1;
+    chiudiValoreAttesoSez1(pg.stato);
+}
+
+// A declared or recognised cell: "E.  " and the amount, or a blank when
+// the lire amount is Null.
+QString cellaDichiarata(const kl::Recordset& riga, double& totale) {
+    if (riga.field("Totale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
+    const ImportoStampato importo =
+        importoStampato(CampoInNumero(riga.field("Totale_Spesa_Euro")), QStringLiteral("#,##0.00"));
+    if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
+        totale += importo.valore;
+    return cellaEuro(importo.testo);
+}
+
+void righeSpesa(Intervento& pg) {
+    kl::Printer& p = kl::printer();
+    apriSpesaSez1(pg);
+    const RigheSpesaSez1 righe = apriRigheSpesaSez1(pg.id);
+    kl::Recordset& approvati = *righe.approvati;
+    kl::Recordset& dichiarati = *righe.dichiarati;
+    kl::Recordset& riconosciuti = *righe.riconosciuti;
+    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+    double totApprovato = 0;
+    double totDichiarato = 0;
+    double totRiconosciuto = 0;
+    for (; !dichiarati.eof(); dichiarati.moveNext()) {
+        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
+        cellaSez1(pg, 0.7, CampoInStringa(dichiarati.field("Descrizione"), QStringLiteral("str")).left(20), true);
+        const int gruppo = static_cast<int>(CampoInNumero(dichiarati.field("Cod_Gruppo_M")));
+        QString preventivo = QStringLiteral(" ");
+        if (!(approvati.bof() && approvati.eof())) approvati.moveFirst();
+        for (; !approvati.eof(); approvati.moveNext()) {
+            if (static_cast<int>(CampoInNumero(approvati.field("Cod_Gruppo_M"))) != gruppo) continue;
+            const kl::Variant tot = approvati.field("Tot_Spesa");
+            if (tot.isNull()) break;
+            if (g_CodDiret != 1 && gruppo == 17) {
+                preventivo = CompletaConSpazi(QStringLiteral(" approvato "), 18);
+            } else {
+                const ImportoStampato importo = importoStampato(CampoInNumero(tot), QStringLiteral("###,##0.00"));
+                totApprovato += importo.valore;
+                preventivo = cellaEuro(importo.testo);
+            }
+            break;
+        }
+        cellaSez1(pg, 4.8, preventivo, true);
+        cellaSez1(pg, 10.5, cellaDichiarata(dichiarati, totDichiarato), true);
+        if (!pg.riconosciutoVisibile)
+            cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
+        else
+            cellaSez1(pg, 16.2,
+                      riconosciuti.eof() ? QStringLiteral(" ") : cellaDichiarata(riconosciuti, totRiconosciuto), true);
+        pg.y += kPassoSez1;
+        if (!riconosciuti.eof()) riconosciuti.moveNext();
+    }
+
+    stampaTotaliSpesaSez1(pg, totApprovato, totDichiarato, totRiconosciuto, pg.riconosciutoVisibile);
+}
+
+void spazioFunzionari(Intervento& pg) {
+    kl::Printer& p = kl::printer();
+    apriSpazioFunzionariSez1(pg);
+    const double colonne[] = {2.2, 4.1, 7.6, 11.4, 13.5, 17.1};
+    const char* titoli[] = {"ASSUNTI",  "ASSUNZ.IN CORSO",  "INS.IN ATTIV.AUT.",
+                            "RINUNCIA", "ASSUNTI DA TERZI", "SERV.MILIT."};
+    const char* puntini[] = {" .....", "     .....", "      .....", "  .....", "     .....", "   ....."};
+    p.setFontBold(true);
+    for (int i = 0; i < 6; ++i) cellaSez1(pg, colonne[i], QString::fromLatin1(titoli[i]), true);
+    p.setFontBold(false);
+    pg.y += 0.6 * kTwipsPerCm;
+    for (int i = 0; i < 6; ++i) cellaSez1(pg, colonne[i], QString::fromLatin1(puntini[i]), true);
+}
+
+}  // namespace
+
+void StampaSez1Intervento(R1PageState& stato) {
+    if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    Intervento pg(stato);
+    pg.id = static_cast<qint32>(CampoInNumero(stato.rsStampa->field("Qry_Corsi_Componenti.IDAttivita")));
+    pg.idPadre = static_cast<qint32>(CampoInNumero(stato.rsStampa->field("IdCorsoPadre")));
+    pg.riconosciutoVisibile = riconosciutoVisibileSez1(stato.rsStampa->field("Certificato"));
+    kl::Printer& p = kl::printer();
+
+    apriPaginaSez1(stato, 0);
+    auto corso = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE IDAttivita = %1 AND "
+                                                           "TipoAttivita = 'I'")
+                                                .arg(pg.id));
+    StampaTestataSez1Intervento(stato);
+    StampaTitoliColonneSez1(stato, true);
+    pg.y = kYInizioSez1;
+    if (corso->eof()) throw kl::AppError(3021, QStringLiteral("No current record."));
+    righeOreEAllievi(pg, *corso);
+    rigaValoreAtteso(pg, *corso);
+    corso.reset();
+
+    righeSpesa(pg);
+    StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
+    spazioFunzionari(pg);
+    if (RicavaDecurtazioneParametro(pg.id) == QLatin1String("S")) {
+        p.print(QString());
+        p.print(
+            QStringLiteral("IN RAGIONE DELLA NOTA REGIONALE DEL 30/03/2006 RELATIVA ALLE SPESE DI CERTIFICAZIONE "));
+        p.print(QStringLiteral("RENDICONTI, E' STATA APPLICATA UNA RIDUZIONE AI PARAMETRI DI SPESA APPROVATI."));
+    }
+    SaltoPagina(stato, false);
+}

@@ -1,0 +1,230 @@
+#include "r1print/current/Sez1PageFlow.h"
+
+#include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1PageEnd.h"
+#include "r1print/kit/R1PageState.h"
+#include "r1print/kit/R1Sez1Furniture.h"
+
+#include "r1print/kit/R1PagePrimitives.h"
+#include "r1print/kit/R1Printer.h"
+
+#include "calc/ParameterReductionRules.h"
+#include "core/DatabaseHandles.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/RecordLines.h"
+#include "platform/base/DoEvents.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/print/CurrentPrinter.h"
+
+bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
+    if (pagina.y / 56.7 < 250) return false;
+    SaltoPagina(pagina.stato, false);
+    pagina.testata(pagina.stato);
+    if (titoli != TitoliSez1::Nessuno) StampaTitoliColonneSez1(pagina.stato, titoli == TitoliSez1::ConDurata);
+    pagina.y = kYInizioSez1;
+    return true;
+}
+
+namespace {
+
+void cella(double x, double y, const QString& testo, bool fineRiga) {
+    kl::Printer& p = kl::printer();
+    p.setCurrentX(x);
+    p.setCurrentY(y);
+    if (fineRiga)
+        p.print(testo);
+    else
+        p.printInLine(testo);
+    kl::DoEvents();
+}
+
+}  // namespace
+
+void cellaSez1(const PaginaSez1& pagina, double cm, const QString& testo, bool fineRiga) {
+    cella(r1X(pagina.stato, cm), pagina.y, testo, fineRiga);
+}
+
+void cellaAncorataSez1(const PaginaSez1& pagina, double ancora, const QString& testo, bool fineRiga) {
+    cella(StampaAllineato(testo, ancora, QStringLiteral("dx")), pagina.y, testo, fineRiga);
+}
+
+void scendiSez1(double cm) {
+    kl::Printer& p = kl::printer();
+    p.setCurrentY(p.currentY() + cm * kTwipsPerCm);
+}
+
+void rigaSez1(const R1PageState& stato, double y) { r1RigaTwips(r1X(stato, 0.2), y, r1X(stato, 19.3), y + 5); }
+
+void barraSez1(const R1PageState& stato, double cm, double y1, double y2) {
+    r1RigaTwips(r1X(stato, cm), y1, r1X(stato, cm + 0.01), y2);
+}
+
+QString numeroSez1(const kl::Variant& valore, int larghezza) { return CompletaConSpazi(kl::CStr(valore), larghezza); }
+
+QString etichettaProgr(int progrAccorp) {
+    return QStringLiteral("Progr. ") + CompletaConSpazi(QString::number(progrAccorp), 3);
+}
+
+ImportoStampato importoStampato(double importo, const QString& formato) {
+    ImportoStampato risultato;
+    risultato.testo = kl::Format(kl::Variant(importo), formato);
+    // What the figure shows: Format's rounding to two decimals.
+    risultato.valore = kl::CDbl(kl::Variant(kl::Format(kl::Variant(importo), QStringLiteral("0.00"))));
+    return risultato;
+}
+
+QString cellaEuro(const QString& importo) { return CompletaConSpazi(QStringLiteral("E.  ") + importo, 18); }
+
+namespace {
+
+void stampaImportoAncorato(const R1PageState& stato, double importo) {
+    kl::Printer& p = kl::printer();
+    const QString testo = QStringLiteral("E.  ") + kl::Format(kl::Variant(importo), QStringLiteral("###,##0.00"));
+    p.setCurrentX(StampaAllineato(testo, stato.PosXTotRiconosciuto, QStringLiteral("dx")));
+    p.print(testo);
+}
+
+}  // namespace
+
+void stampaAltroCofinanziamento(const R1PageState& stato, double importo) {
+    if (importo == 0) return;
+    kl::Printer& p = kl::printer();
+    p.setCurrentX(r1X(stato, 14.5));
+    p.printInLine(QStringLiteral("Altro Cof.to"));
+    stampaImportoAncorato(stato, importo);
+}
+
+void stampaBloccoContributi(const R1PageState& stato, const QString& etichettaPubblico, double pubblico,
+                            const QString& etichettaPrivato, double privato) {
+    kl::Printer& p = kl::printer();
+    const auto riga = [&](const QString& testo) {
+        p.setCurrentX(r1X(stato, 14.5));
+        p.print(testo);
+    };
+    riga(QString());
+    riga(etichettaPubblico);
+    stampaImportoAncorato(stato, pubblico);
+    riga(etichettaPrivato);
+    stampaImportoAncorato(stato, privato);
+    riga(QStringLiteral("TOTALE"));
+    stampaImportoAncorato(stato, pubblico + privato);
+    barraSez1(stato, 14.1, r1Y(stato, 4.80), p.currentY());
+    r1RigaTwips(r1X(stato, 14.1), p.currentY(), r1X(stato, 19.3), p.currentY() + 5);
+}
+
+void stampaTotaliSpesaSez1(const PaginaSez1& pagina, double approvato, double dichiarato, double riconosciuto,
+                           bool riconosciutoVisibile) {
+    kl::Printer& p = kl::printer();
+    p.setFontBold(true);
+    cellaSez1(pagina, 0.7, QStringLiteral("Totale"), true);
+    p.setFontBold(false);
+    cellaSez1(pagina, 4.8, cellaEuro(importoStampato(approvato, QStringLiteral("#,##0.00")).testo), true);
+    cellaSez1(pagina, 10.5, cellaEuro(importoStampato(dichiarato, QStringLiteral("#,###.00")).testo), true);
+    if (riconosciutoVisibile)
+        cellaSez1(pagina, 16.2, cellaEuro(importoStampato(riconosciuto, QStringLiteral("#,###.00")).testo), true);
+    else
+        cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
+    scendiSez1(0.1);
+    const double y = p.currentY();
+    barraSez1(pagina.stato, 8.5, r1Y(pagina.stato, 4.80), y);
+    barraSez1(pagina.stato, 14.1, r1Y(pagina.stato, 4.80), y);
+    rigaSez1(pagina.stato, y);
+}
+
+double apriAllieviSez1(PaginaSez1& pagina) {
+    kl::Printer& p = kl::printer();
+    scendiSez1(0.1);
+    const double cima = p.currentY();
+    rigaSez1(pagina.stato, cima);
+    p.setFontBold(true);
+    scendiSez1(0.2);
+    pagina.y = p.currentY();
+    cellaSez1(pagina, 0.7, QStringLiteral("Allievi"), true);
+    p.setFontBold(false);
+    StampaAllieviPerSesso(pagina.stato, pagina.y);
+    pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+    return cima;
+}
+
+void chiudiAllieviSez1(const R1PageState& stato, double cimaBarre) {
+    kl::Printer& p = kl::printer();
+    scendiSez1(0.1);
+    const double fondo = p.currentY();
+    for (double cm : {10.7, 12.6, 16.1, 18.0}) barraSez1(stato, cm, cimaBarre, fondo);
+    rigaSez1(stato, fondo);
+}
+
+void apriValoreAttesoSez1(PaginaSez1& pagina, bool fineRiga) {
+    kl::Printer& p = kl::printer();
+    p.setFontBold(true);
+    scendiSez1(0.2);
+    pagina.y = p.currentY();
+    cellaSez1(pagina, 0.7, QStringLiteral("V.A."), fineRiga);
+    p.setFontBold(false);
+}
+
+void chiudiValoreAttesoSez1(const R1PageState& stato) {
+    kl::Printer& p = kl::printer();
+    scendiSez1(0.1);
+    rigaSez1(stato, p.currentY());
+    scendiSez1(0.1);
+    barraSez1(stato, 2.6, r1Y(stato, 4.80), p.currentY() - 0.1 * kTwipsPerCm);
+}
+
+void chiudiPaginaSez1(R1PageState& stato, qint32 idAttivita) {
+    kl::Printer& p = kl::printer();
+    if (RicavaDecurtazioneParametro(idAttivita) == QLatin1String("S")) {
+        p.print(QString());
+        p.print(
+            QStringLiteral("IN RAGIONE DELLA NOTA REGIONALE DEL 30/03/2006 RELATIVA ALLE SPESE DI CERTIFICAZIONE "));
+        p.print(QStringLiteral("RENDICONTI, E' STATA APPLICATA UNA RIDUZIONE AI PARAMETRI DI SPESA APPROVATI."));
+    }
+    SaltoPagina(stato, false);
+}
+
+void apriPaginaSez1(R1PageState& stato, double offsetX) {
+    stato.OffsetX = offsetX;
+    stato.OffsetY = -396.9;
+    PreparaStampanteR1();
+    kl::Printer& p = kl::printer();
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(9);
+    p.setFontBold(false);
+    StampaIntestazionePagina(stato);
+}
+
+bool riconosciutoVisibileSez1(const kl::Variant& certificato) {
+    return g_Autocertificato == QLatin1String("S") &&
+           (certificato.isNull() || !CampoInStringa(certificato, QStringLiteral("str")).isEmpty());
+}
+
+void apriSpesaSez1(PaginaSez1& pagina) {
+    kl::Printer& p = kl::printer();
+    p.setFontBold(true);
+    scendiSez1(0.2);
+    pagina.y = p.currentY();
+    cellaSez1(pagina, 0.7, QStringLiteral("Spesa"), true);
+    p.setFontBold(false);
+}
+
+RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita) {
+    const auto righe = [idAttivita](const char* query) {
+        return snapshotAperto(g_dbKL5500,
+                              QStringLiteral("SELECT * FROM %1 WHERE IDAttivita = %2 ORDER BY Cod_Gruppo_M, "
+                                             "Cod_Spesa_M")
+                                  .arg(QLatin1String(query))
+                                  .arg(idAttivita));
+    };
+    return {righe("QryMacrovoci"), righe("QryRendConsuntivo"), righe("QryRendRiconosciuto")};
+}
+
+void apriSpazioFunzionariSez1(PaginaSez1& pagina) {
+    kl::Printer& p = kl::printer();
+    pagina.y = p.currentY() + 0.7 * kTwipsPerCm;
+    rigaSez1(pagina.stato, pagina.y);
+    pagina.y += 100;
+    cellaSez1(pagina, 0.7, QStringLiteral("(Spazio Riservato ai Funzionari Regionali/Provinciali/Revisore)"), true);
+    pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+}

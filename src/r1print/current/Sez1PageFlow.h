@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct R1PageState;
+
+// The running state and the drawing rules shared by the section-1 pages of
+// an activity and of an intervention: cells on a running absolute y, the
+// page-break rule, rules and bars, amounts as printed.
+
+inline constexpr double kPassoSez1 = 7 * 56.7;  // row pitch, 0.7 cm
+inline constexpr double kYInizioSez1 = 3345.3;  // first row after a heading
+
+enum class TitoliSez1 {
+    ConDurata,    // the column titles with "Durata", setting the anchors
+    SenzaDurata,  // the column titles only (the font is left bold)
+    Nessuno,      // no titles (the officials' outcome rows)
+};
+
+struct PaginaSez1 {
+    R1PageState& stato;
+    // The heading the page repeats after a page break.
+    std::function<void(const R1PageState&)> testata;
+    double y = 0;  // running position, absolute twips
+};
+
+// The start of a section-1 page group: the offsets (x given, y -0.7 cm),
+// the printer readied, "Courier New" size 9 not bold, the page header
+// (which leaves size 8).
+void apriPaginaSez1(R1PageState& stato, double offsetX);
+
+// Whether the recognised figures of an activity show: a self-certified
+// directive and a Certificato that is not the empty text (Null counts as
+// certified).
+bool riconosciutoVisibileSez1(const kl::Variant& certificato);
+
+// The bold "Spesa" label 0.2 cm below the printer's position.
+void apriSpesaSez1(PaginaSez1& pagina);
+
+// An activity's approved, declared and recognised macro-item rows, in key
+// order (so the first approved row of a group is the one of its lowest
+// item).
+struct RigheSpesaSez1 {
+    std::unique_ptr<kl::Recordset> approvati, dichiarati, riconosciuti;
+};
+RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita);
+
+// The page-break rule, before a row: when y / 56.7 is 250 or more, the page
+// ends (SaltoPagina without rule), the heading and the titles are printed
+// again and y goes back to the first row. True when the page broke.
+bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli);
+
+// A cell at (cm, y): the text printed, ending the line or staying on it;
+// then the window gets a chance to repaint.
+void cellaSez1(const PaginaSez1& pagina, double cm, const QString& testo, bool fineRiga = false);
+// A cell ending on an anchor (twips) at y.
+void cellaAncorataSez1(const PaginaSez1& pagina, double ancora, const QString& testo, bool fineRiga = false);
+
+// Moves the printer down by the given centimetres from its current y.
+void scendiSez1(double cm);
+
+// The table rule at y: (0.2 cm, y) to (19.3 cm, y + 5 twips).
+void rigaSez1(const R1PageState& stato, double y);
+// A bar at x cm from y1 to y2 (absolute twips).
+void barraSez1(const R1PageState& stato, double cm, double y1, double y2);
+
+// The officials' placeholders of the recognised expected value (30 dots)
+// and of a recognised amount (14 dots).
+inline const QString kPuntiniVASez1 = QString(30, QLatin1Char('.'));
+inline const QString kPuntiniSpesaSez1 = QStringLiteral("..............");
+
+// A value's text padded on its left to `larghezza` characters.
+QString numeroSez1(const kl::Variant& valore, int larghezza);
+
+// "Progr. " and the merge number padded on its left to 3 characters.
+QString etichettaProgr(int progrAccorp);
+
+// An amount as the page prints it with `formato`, and the amount a total
+// adds for it: the printed figure, rounded to two decimals.
+struct ImportoStampato {
+    QString testo;
+    double valore = 0;
+};
+ImportoStampato importoStampato(double importo, const QString& formato);
+
+// The client companies' other co-financing on the printer's current line:
+// "Altro Cof.to" at 14.5 cm and the amount ending on the RICONOSCIUTO
+// anchor; nothing for 0.
+void stampaAltroCofinanziamento(const R1PageState& stato, double importo);
+
+// A block of two contributions and their sum below the table, each label
+// and amount on its own line from 14.5 cm, the amounts ending on the
+// RICONOSCIUTO anchor, closed by a bar at 14.1 cm from the table's top and
+// a short rule to 19.3 cm.
+void stampaBloccoContributi(const R1PageState& stato, const QString& etichettaPubblico, double pubblico,
+                            const QString& etichettaPrivato, double privato);
+
+// The spending totals row at y: "Totale" in bold, the approved total
+// ("#,##0.00"), the declared one ("#,###.00") and the recognised one
+// ("#,###.00") or the officials' dots; then, 0.1 cm lower, the table's
+// column bars at 8.5 and 14.1 cm from its top and the closing rule. y is
+// left as it was.
+void stampaTotaliSpesaSez1(const PaginaSez1& pagina, double approvato, double dichiarato, double riconosciuto,
+                           bool riconosciutoVisibile);
+
+// The start of the trainees block below the hours rows: 0.1 cm lower the
+// rule (its y, the bars' top, is returned), the bold "Allievi" label 0.2 cm
+// lower, the sub-titles on its line, and y 0.2 cm below them.
+double apriAllieviSez1(PaginaSez1& pagina);
+// Its end: 0.1 cm lower the four bars from the top given, and the rule.
+void chiudiAllieviSez1(const R1PageState& stato, double cimaBarre);
+
+// The "V.A." label in bold 0.2 cm lower, ending its line or not; y is the
+// label's row.
+void apriValoreAttesoSez1(PaginaSez1& pagina, bool fineRiga);
+// Below the expected-value rows: the rule 0.1 cm lower, then 0.1 cm lower
+// the bar of the label column from the table's top.
+void chiudiValoreAttesoSez1(const R1PageState& stato);
+
+// The head of the officials' area: the rule 0.7 cm below the printer's
+// position, its caption 100 twips lower, and y 0.2 cm below the caption.
+void apriSpazioFunzionariSez1(PaginaSez1& pagina);
+
+// The end of a section-1 page: the note on the reduced approved parameters
+// when the activity had them, and the page end.
+void chiudiPaginaSez1(R1PageState& stato, qint32 idAttivita);
+
+// "E.  " and the text, with blanks on its left up to 18 characters.
+QString cellaEuro(const QString& importo);

@@ -1,0 +1,252 @@
+#include "r1print/current/Sez1SpendingTable.h"
+
+#include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1PageState.h"
+
+#include "calc/MacroItemMaturati.h"
+#include "calc/PartialMaturati.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/DatabaseHandles.h"
+#include "core/DirectivePredicates.h"
+#include "core/DirectiveStructureMessage.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/print/CurrentPrinter.h"
+
+#include <vector>
+
+namespace {
+
+// One macro-item's sum over a project.
+struct SommaMacrovoce {
+    int gruppo = 0;
+    int spesa = 0;
+    double importoEuro = 0;
+    QString concorreCalcolo;
+};
+using TabellaMacrovoci = std::vector<SommaMacrovoce>;
+
+const SommaMacrovoce* cerca(const TabellaMacrovoci& tabella, int gruppo, int spesa) {
+    for (const SommaMacrovoce& s : tabella) {
+        if (s.gruppo == gruppo && s.spesa == spesa) return &s;
+    }
+    return nullptr;
+}
+
+int intero(const kl::Recordset& rs, const char* campo) {
+    return static_cast<int>(CampoInNumero(rs.field(QString::fromLatin1(campo))));
+}
+
+// The table of a query over a project's activities: an entry per distinct
+// macro-item (and Concorre_Calcolo, for the declared and recognised
+// amounts) in code order, then each row's amount added to its entry.
+TabellaMacrovoci tabella(const QString& query, const QString& filtro, const QString& campoImporto, bool concorre) {
+    TabellaMacrovoci t;
+    const QString colonne = concorre ? QStringLiteral("Cod_Gruppo_M, Cod_Spesa_M, Concorre_Calcolo")
+                                     : QStringLiteral("Cod_Gruppo_M, Cod_Spesa_M");
+    auto voci = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT DISTINCT ") + colonne + QStringLiteral(" FROM ") +
+                                               query + QStringLiteral(" WHERE ") + filtro +
+                                               QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
+    for (; !voci->eof(); voci->moveNext()) {
+        SommaMacrovoce s;
+        s.gruppo = intero(*voci, "Cod_Gruppo_M");
+        s.spesa = intero(*voci, "Cod_Spesa_M");
+        if (concorre) s.concorreCalcolo = CampoInStringa(voci->field("Concorre_Calcolo"), QStringLiteral("str"));
+        t.push_back(s);
+    }
+    auto righe = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM ") + query + QStringLiteral(" WHERE ") +
+                                                filtro + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
+    for (; !righe->eof(); righe->moveNext()) {
+        const int gruppo = intero(*righe, "Cod_Gruppo_M");
+        const int spesa = intero(*righe, "Cod_Spesa_M");
+        for (SommaMacrovoce& s : t) {
+            if (s.gruppo != gruppo || s.spesa != spesa) continue;
+            s.importoEuro += CampoInNumero(righe->field(campoImporto));
+            break;
+        }
+    }
+    return t;
+}
+
+struct Tabelle {
+    TabellaMacrovoci approvato, dichiarato, riconosciuto;
+};
+
+Tabelle tabelleProgetto(qint32 id) {
+    const QString corso = QString::number(id);
+    const QString attivitaProgetto =
+        QStringLiteral("(IDAttivita = %1 OR IDCorsoPrincipale = %1) AND (TipoAttivita = 'C' OR TipoAttivita = 'P')")
+            .arg(corso);
+    const QString attivitaApprovate = DirettivaL2OperazioniP()
+                                          ? QStringLiteral("IDCorsoPrincipale = %1 AND TipoAttivita = 'C'").arg(corso)
+                                          : attivitaProgetto;
+    const QString rendicontate =
+        QStringLiteral(
+            "(IDAttivita = %1 OR Corsi.IdCorsoPrincipale = %1) AND (TipoAttivita = 'C' OR TipoAttivita = "
+            "'P')")
+            .arg(corso);
+    Tabelle t;
+    t.approvato = tabella(QStringLiteral("QryMacrovoci"),
+                          QStringLiteral("IdAttivita IN (SELECT IDAttivita FROM Corsi WHERE ") + attivitaApprovate +
+                              QStringLiteral(")"),
+                          QStringLiteral("Tot_Spesa"), false);
+    t.dichiarato =
+        tabella(QStringLiteral("QryRendConsuntivo"), rendicontate, QStringLiteral("Totale_Spesa_Euro"), true);
+    t.riconosciuto =
+        tabella(QStringLiteral("QryRendRiconosciuto"), rendicontate, QStringLiteral("Totale_Spesa_Euro"), true);
+    return t;
+}
+
+void controllaStruttura() {
+    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
+        strutturaDirettivaNonGestita();
+}
+
+// A declared or recognised cell: the project's entry under structure "S",
+// otherwise the row's own amount (a single blank when `nullo`); the amount
+// counts in the total when its Concorre_Calcolo is "S".
+QString cellaImporto(const TabellaMacrovoci& progetto, const kl::Recordset& riga, bool nullo, double& totale) {
+    controllaStruttura();
+    if (g_StrutturaProgetto == QLatin1String("S")) {
+        const SommaMacrovoce* s = cerca(progetto, intero(riga, "Cod_Gruppo_M"), intero(riga, "Cod_Spesa_M"));
+        if (!s) return QStringLiteral(" ");
+        const ImportoStampato importo = importoStampato(s->importoEuro, QStringLiteral("#,##0.00"));
+        if (s->concorreCalcolo == QLatin1String("S")) totale += importo.valore;
+        return cellaEuro(importo.testo);
+    }
+    if (nullo) return QStringLiteral(" ");
+    const ImportoStampato importo =
+        importoStampato(CampoInNumero(riga.field("Totale_Spesa_Euro")), QStringLiteral("#,##0.00"));
+    if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
+        totale += importo.valore;
+    return cellaEuro(importo.testo);
+}
+
+double somma(const QString& sql) { return CampoInNumero(snapshotAperto(g_dbKL5500, sql)->field(0)); }
+
+QString corsiDellaPratica() {
+    return QStringLiteral("(SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
+           QStringLiteral(")");
+}
+
+// A recognised contribution: a sum whose text is empty counts 0.
+double contributo(const QString& campo, const QString& attivita) {
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(") + campo +
+                                             QStringLiteral(") AS Somma FROM AziendeCorsi WHERE StatoAvanzamento = 60 "
+                                                            "AND IDATTIVITA ") +
+                                             attivita);
+    return CampoInStringa(rs->field(0), QStringLiteral("str")).isEmpty() ? 0 : CampoInNumero(rs->field(0));
+}
+
+}  // namespace
+
+void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciutoVisibile) {
+    R1PageState& stato = pagina.stato;
+    kl::Printer& p = kl::printer();
+
+    // Step 1: the label and the course's approved totals rebuilt.
+    apriSpesaSez1(pagina);
+    g_IdAttivita = idCorso;
+    {
+        // The loader only adds rows: the course's rows of an earlier print
+        // go first, or every print would add the approved amounts again.
+        kl::Transaction ricarica(databaseAperto(g_dbKL5500));
+        g_dbKL5500->execute(QStringLiteral("DELETE * FROM TblMaturatiParziali WHERE IdAttivita = ") +
+                                QString::number(idCorso),
+                            kl::FailOnError);
+        CaricaPreventiviParziali();
+        ricarica.commit();
+    }
+    CaricaMacrovoci580(idCorso);
+
+    // Step 2: the project's sums.
+    const bool l2OperazioniP = DirettivaL2OperazioniP();
+    const bool progetto = g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP;
+    if (!progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
+    const Tabelle tabelle = progetto ? tabelleProgetto(idCorso) : Tabelle{};
+
+    // Step 3: the course's own rows.
+    const QString corso = QString::number(idCorso);
+    const RigheSpesaSez1 righe = apriRigheSpesaSez1(idCorso);
+    kl::Recordset& approvati = *righe.approvati;
+    kl::Recordset& dichiarati = *righe.dichiarati;
+    kl::Recordset& riconosciuti = *righe.riconosciuti;
+    pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+
+    // Step 4: a row per declared macro-item.
+    double totApprovato = 0;
+    double totDichiarato = 0;
+    double totRiconosciuto = 0;
+    for (; !dichiarati.eof(); dichiarati.moveNext()) {
+        saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
+        cellaSez1(pagina, 0.7, CampoInStringa(dichiarati.field("Descrizione"), QStringLiteral("str")).left(20), true);
+
+        controllaStruttura();
+        QString preventivo = QStringLiteral(" ");
+        const int gruppo = intero(dichiarati, "Cod_Gruppo_M");
+        if (!(approvati.bof() && approvati.eof())) approvati.moveFirst();
+        for (; !approvati.eof(); approvati.moveNext()) {
+            if (intero(approvati, "Cod_Gruppo_M") != gruppo) continue;
+            std::optional<double> importo;
+            if (progetto) {
+                if (const SommaMacrovoce* s = cerca(tabelle.approvato, gruppo, intero(approvati, "Cod_Spesa_M")))
+                    importo = s->importoEuro;
+            } else if (!approvati.field("Tot_Spesa").isNull()) {
+                importo = CampoInNumero(approvati.field("Tot_Spesa"));
+            }
+            if (importo) {
+                const ImportoStampato stampato = importoStampato(*importo, QStringLiteral("###,##0.00"));
+                totApprovato += stampato.valore;
+                preventivo = cellaEuro(stampato.testo);
+            }
+            break;
+        }
+        cellaSez1(pagina, 4.8, preventivo, true);
+
+        cellaSez1(pagina, 10.5,
+                  cellaImporto(tabelle.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
+                               totDichiarato),
+                  true);
+        if (!riconosciutoVisibile) {
+            cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
+        } else if (riconosciuti.eof()) {
+            controllaStruttura();
+            cellaSez1(pagina, 16.2, QStringLiteral(" "), true);
+        } else {
+            cellaSez1(pagina, 16.2,
+                      cellaImporto(tabelle.riconosciuto, riconosciuti, riconosciuti.field("Totale_Spesa_Euro").isNull(),
+                                   totRiconosciuto),
+                      true);
+        }
+        pagina.y += kPassoSez1;
+        if (!riconosciuti.eof()) riconosciuti.moveNext();
+    }
+
+    // Step 5: the client companies' other co-financing.
+    const bool committenti = PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
+    if (committenti) {
+        const double altro = somma(
+            QStringLiteral("SELECT Sum(AltroCof) FROM AziendeCorsi WHERE StatoAvanzamento = 60 AND IDATTIVITA IN ") +
+            corsiDellaPratica());
+        stampaAltroCofinanziamento(stato, altro);
+    }
+
+    // Step 6: the totals.
+    stampaTotaliSpesaSez1(pagina, totApprovato, totDichiarato, totRiconosciuto, riconosciutoVisibile);
+    pagina.y += kPassoSez1;
+
+    // Step 7: the contributions recognised to the client companies.
+    if (committenti) {
+        const QString attivita = g_StrutturaProgetto == QLatin1String("S") ? QStringLiteral("IN ") + corsiDellaPratica()
+                                                                           : QStringLiteral("= ") + corso;
+        const double pubblico = contributo(QStringLiteral("ContribPubblico"), attivita);
+        const double privato = contributo(QStringLiteral("ContribPrivato"), attivita);
+        stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"), pubblico,
+                               QStringLiteral("Contr. priv. riconosciuto"), privato);
+    }
+}

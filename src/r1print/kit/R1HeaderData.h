@@ -1,0 +1,20 @@
+#pragma once
+
+struct R1PageState;
+
+// Loads the dossier's header data into DatiIntestazioneR1 (every entry
+// emptied first; an entry whose source is Null stays empty):
+//  0 g_NumPratica; 1-5, 31, 32 the operator and the legal seat of the first
+//  QryOperRend row of the dossier (no row: they stay empty, the front page
+//  prints its labels alone); 6 and 10 g_ProgrConvenzione; 7 g_Obiettivo;
+//  8, 9 the determination; 11, 35 the act's protocol; 12-16 the bank;
+//  17 TotaleAnticipiEuro as "#,##0.00" ("non specificato" when Null or
+//  without a row); 18, 19 CodDiret and AnnGest of the row; 21 g_GrupOpe;
+//  22, 23, 24 the planned, activated and concluded activities; 25 the
+//  operator's name; 26 "SI" when AmmCoincide is True, else "NO", and only
+//  for "NO" 27-30, 33, 34 the administrative seat; 36-47 the auditor of the
+//  dossier's final report.
+// The counts take the dossier's determination g_NumDetermina read as a whole
+// number; one that is not a whole number counts no activity ("0").
+// rsStampa is left closed. Database errors reach the caller.
+void CaricaDatiIntestazioneR1(R1PageState& stato);

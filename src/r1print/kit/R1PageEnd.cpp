@@ -1,0 +1,37 @@
+#include "r1print/kit/R1PageEnd.h"
+
+#include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1PageState.h"
+
+#include "core/Globals.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RunMode.h"
+
+void StampaPiedePaginaR1(R1PageState& stato, const PiedePaginaR1& piede) {
+    kl::Printer& p = kl::printer();
+    r1Stampa(stato, piede.xPag, piede.riga, QStringLiteral("Pag."));
+    r1Stampa(stato, piede.xNumero, piede.riga, kl::Printer::numberText(stato.NumPagina));
+    ++stato.NumPagina;
+    const QString versione = QStringLiteral("(") + g_Versione + QStringLiteral(")");
+    p.setCurrentX(p.scaleWidth() - p.textWidth(versione));
+    p.setCurrentY(r1Y(stato, piede.riga));
+    p.print(versione);
+}
+
+void ChiudiLavoroR1(DomandaStampa domanda) {
+    const bool chiede = (domanda != DomandaStampa::Mai && g_ModoEsecuzione == QLatin1String("FUNZIONARIO")) ||
+                        (domanda == DomandaStampa::FunzionarioODebug && g_ModoEsecuzione == QLatin1String("DEBUG"));
+    if (chiede && kl::MsgBox(QStringLiteral("Stampare?"), kl::vbYesNo,
+                             QStringLiteral("Solo in modalità FUNZIONARIO.")) == kl::Answer::No) {
+        kl::printer().killDoc();
+        return;
+    }
+    kl::printer().endDoc();
+}
+
+void SaltoPagina(R1PageState& stato, bool ConRiga) {
+    if (ConRiga) r1Riga(stato, 0, 26.40, 19.50, 26.44);
+    StampaPiedePaginaR1(stato, PiedePaginaR1{});
+    ChiudiLavoroR1(DomandaStampa::Mai);
+}

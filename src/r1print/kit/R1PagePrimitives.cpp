@@ -1,0 +1,87 @@
+#include "r1print/kit/R1PagePrimitives.h"
+
+#include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1PageState.h"
+#include "r1print/kit/R1Progress.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "platform/base/Clock.h"
+#include "platform/base/DoEvents.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/CurrentPrinter.h"
+#include "transmission/TransmissionGlobals.h"
+
+namespace {
+
+void stampaFirme(double x, double y, double gap, const QString& timbro, const QString& firma) {
+    kl::Printer& p = kl::printer();
+    const auto stampaA = [&p](double px, double py, const QString& testo) {
+        p.setCurrentX(px);
+        p.setCurrentY(py);
+        p.print(testo);
+    };
+    stampaA(x + 0.7 * kTwipsPerCm, y, QStringLiteral("Luogo e data"));
+    stampaA(x + 7.5 * kTwipsPerCm, y, timbro);
+    stampaA(x + 14.6 * kTwipsPerCm, y, firma);
+    const double y2 = p.currentY() + gap;
+    stampaA(x + 0.7 * kTwipsPerCm, y2, QStringLiteral("......................."));
+    stampaA(x + 6.9 * kTwipsPerCm, y2, QStringLiteral(".................................."));
+    stampaA(x + 14.5 * kTwipsPerCm, y2, QStringLiteral("............................"));
+}
+
+}  // namespace
+
+void CentraTestoStampa(const QString& testo) {
+    kl::Printer& p = kl::printer();
+    const double meta = kl::roundHalfEven(p.textWidth(testo) / 2);
+    p.setCurrentX(p.scaleWidth() / 2 - meta);
+}
+
+void StampaIntestazionePagina(const R1PageState& stato) {
+    kl::Printer& p = kl::printer();
+    p.setFontBold(true);
+    p.setFontSize(8);
+    r1Stampa(stato, 0.7, 1.0, g_DataDichiarazione);
+    p.setFontSize(10);
+    r1Posiziona(stato, 17.6, 1.0);
+    p.setFontUnderline(true);
+    p.print(stato.DicituraStampa);
+    p.setFontUnderline(false);
+    p.setFontSize(8);
+    r1Stampa(stato, 9.9, 1.0, QStringLiteral("Mod. R/1"));
+    p.setFontBold(false);
+}
+
+void StampaFirmeSoggettoAttuatore(double x, double y, double gap) {
+    stampaFirme(x, y, gap, QStringLiteral("Timbro Soggetto attuatore"), QStringLiteral("Firma Legale rappresentante"));
+}
+
+void StampaFirmeRevisore(double x, double y, double gap) {
+    stampaFirme(x, y, gap, QStringLiteral("Timbro Revisore"), QStringLiteral("Firma Revisore"));
+}
+
+void AggiornaAvanzamento(const R1PageState& stato, int percentuale) {
+    if (stato.avanzamento) stato.avanzamento->impostaAvanzamento(percentuale);
+    kl::DoEvents();
+}
+
+void ImpostaStatoStampa(const R1PageState& stato, const QString& testo) {
+    if (stato.avanzamento) stato.avanzamento->impostaStato(testo);
+}
+
+void Attendi(int secondi) { kl::clock().sleep(static_cast<qint64>(secondi) * 1000); }
+
+QString BarraSeValorizzato(const kl::Variant& valore) { return valore.isNull() ? QString() : QStringLiteral("/"); }
+
+QString DescrizioneTipoDocentiPlurale(int tipoDocente) {
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Descrizione FROM TipoDocenti WHERE TipoDocente=") +
+                                             QString::number(tipoDocente));
+    if (rs->eof()) return QString();
+    const kl::Variant descrizione = rs->field("Descrizione");
+    if (descrizione.isNull()) return QString();
+    const QString testo = kl::CStr(descrizione);
+    if (testo.isEmpty()) return QString();
+    return testo.left(testo.size() - 1) + QLatin1Char('I');
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QString>
+
+struct R1PageState;
+
+// The small services every R/1 page shares (positions on the printer of
+// kl::printer(), twips, 567 to the centimetre). None sets the font name: the
+// pages select "Courier New" first.
+
+// Sets the current x so that the text, printed next, is centred on the
+// printable width: half that width minus half the text's width rounded to
+// whole twips (halves to the even number). Nothing else changes.
+void CentraTestoStampa(const QString& testo);
+
+// The page header on row 1 cm: the print date g_DataDichiarazione (bold,
+// size 8) at 0.7 cm, the mark DicituraStampa (size 10, underlined) at
+// 17.6 cm, "Mod. R/1" (size 8) at 9.9 cm. Leaves size 8, bold and underline
+// off; starts no page.
+void StampaIntestazionePagina(const R1PageState& stato);
+
+// The signature blocks: captions on y (absolute twips) at x + 0.7, 7.5 and
+// 14.6 cm, then the dotted lines at x + 0.7, 6.9 and 14.5 cm on the line
+// below the captions moved down by `gap` twips. Fonts as they are.
+void StampaFirmeSoggettoAttuatore(double x, double y, double gap);
+void StampaFirmeRevisore(double x, double y, double gap);
+
+// Sets the window's progress bar and yields to the message loop once.
+void AggiornaAvanzamento(const R1PageState& stato, int percentuale);
+// Sets the window's status line (nothing without a window).
+void ImpostaStatoStampa(const R1PageState& stato, const QString& testo);
+
+// The pause between sections: the given seconds on the program's clock,
+// without yielding (tests install a clock that does not wait).
+void Attendi(int secondi);
+
+// "/" when the value is not Null (an empty text included), else "".
+QString BarraSeValorizzato(const kl::Variant& valore);
+
+// The plural of a teacher type's description (TipoDocenti): its last
+// character replaced by "I"; "" for a type without a row or a Null or empty
+// description. Database errors reach the caller.
+QString DescrizioneTipoDocentiPlurale(int tipoDocente);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class R1Progress;
+
+// The print state of an R/1 print window, shared by its page routines: the
+// window owns one and passes it to every routine. It starts at zero, empty
+// texts and no recordsets, as a freshly loaded window.
+struct R1PageState {
+    // Set by the window's load and activation: StampaBozza is true for every
+    // print kind but the definitive one; DicituraStampa is the mark every
+    // page header prints ("ORIGINALE", "BOZZA", "COPIA"...).
+    bool StampaBozza = false;
+    QString DicituraStampa;
+
+    // The dossier's header data, entries 0 to 100 (CaricaDatiIntestazioneR1).
+    std::array<QString, 101> DatiIntestazioneR1;
+
+    // The number the next page end prints; the driver sets 1, each page end
+    // prints it and adds one.
+    int NumPagina = 0;
+
+    // Origin of the centimetre grid, in twips; each page routine sets both.
+    double OffsetX = 0;
+    double OffsetY = 0;
+
+    // The rows the current page group walks, and the one-row totals of the
+    // overall-data page, opened by the driver.
+    std::unique_ptr<kl::Recordset> rsStampa;
+    std::unique_ptr<kl::Recordset> rsOreRiconosciute;
+    std::unique_ptr<kl::Recordset> rsAllieviRendicontati;
+    std::unique_ptr<kl::Recordset> rsAllieviRiconosciuti;
+    std::unique_ptr<kl::Recordset> rsTotaliVA;
+    double TotValoreAtteso = 0;
+    int NumRigheSez5A = 0;
+
+    // Right ends of the three "Tot." column headings of the section-1 pages,
+    // in twips: the anchors their figures are right-aligned on. Kept until
+    // StampaTitoliColonneSez1 runs again with its durations.
+    double PosXTotPreventivo = 0;
+    double PosXTotConsuntivo = 0;
+    double PosXTotRiconosciuto = 0;
+
+    // Starts of the four columns of the list of activities not reported.
+    double PosXProgrAttivita = 0;
+    double PosXAnnoInizio = 0;
+    double PosXAccorp = 0;
+    double PosXDenominazione = 0;
+
+    // The window's status line and progress bar (none: nothing shown).
+    R1Progress* avanzamento = nullptr;
+};

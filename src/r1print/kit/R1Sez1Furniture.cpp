@@ -1,0 +1,158 @@
+#include "r1print/kit/R1Sez1Furniture.h"
+
+#include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1PageState.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/DirectiveStructureMessage.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/CurrentPrinter.h"
+
+namespace {
+
+kl::Recordset& rigaCorrente(const R1PageState& stato) {
+    if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    return *stato.rsStampa;
+}
+
+QString testo(const kl::Recordset& rs, const QString& campo) {
+    return CampoInStringa(rs.field(campo), QStringLiteral("str"));
+}
+
+QString data(const kl::Recordset& rs, const QString& campo) {
+    return CampoInStringa(rs.field(campo), QStringLiteral("date"));
+}
+
+// "progressive - year - merge number - name" of a course whose columns carry
+// the prefix given ("" or "Qry_Corsi_Componenti." ...).
+QString codiceAttivita(const kl::Recordset& rs, const QString& prefisso) {
+    return testo(rs, prefisso + QStringLiteral("ProgrAttivita")).trimmed() + QStringLiteral(" - ") +
+           testo(rs, prefisso + QStringLiteral("AnnoInizio")) + QStringLiteral(" - ") +
+           testo(rs, prefisso + QStringLiteral("ProgrAccorp")).trimmed() + QStringLiteral(" - ") +
+           testo(rs, prefisso + QStringLiteral("DenCorso"));
+}
+
+// Lines 1 and 2 of both headings, bold.
+void stampaTitolo(const R1PageState& stato, const QString& titolo) {
+    kl::Printer& p = kl::printer();
+    const auto& d = stato.DatiIntestazioneR1;
+    p.setFontBold(true);
+    r1Stampa(stato, 0.70, 2.30, titolo);
+    p.setFontBold(false);
+    p.setFontBold(true);
+    r1Stampa(stato, 2.20, 2.70,
+             QStringLiteral("(Operatore:  ") + d[21] + QStringLiteral(" ") + d[1] +
+                 QStringLiteral("    Convenzione:  ") + d[6] + QStringLiteral("    Obiettivo:  ") + d[7] +
+                 QStringLiteral("    Direttiva:  ") + d[18] + QStringLiteral(")"));
+    p.setFontBold(false);
+}
+
+void stampaDate(const R1PageState& stato, const kl::Recordset& rs) {
+    r1Stampa(stato, 12.60, 3.60, QStringLiteral("Inizio : ") + data(rs, QStringLiteral("DataInizio")));
+    r1Stampa(stato, 16.20, 3.60, QStringLiteral("Fine : ") + data(rs, QStringLiteral("DataFine")));
+}
+
+void stampaMisura(const R1PageState& stato, const kl::Recordset& rs, const QString& azione) {
+    QString riga = QStringLiteral("Misura: ") + testo(rs, QStringLiteral("codasse")) +
+                   QStringLiteral("  Linea d'intervento: ") + testo(rs, QStringLiteral("CodMisura")) +
+                   QStringLiteral("  Azione: ") + azione;
+    if (!g_DirettivaMultiop)
+        riga += QStringLiteral("  Sede Interess.: ") + testo(rs, QStringLiteral("Componenti.Denominazione")) +
+                QStringLiteral(" - ") + testo(rs, QStringLiteral("Indirizzo"));
+    r1Stampa(stato, 0.70, 4.00, riga);
+}
+
+}  // namespace
+
+bool ControllaStrutturaDirettiva(int ProgrAccorp) {
+    if (g_StrutturaProgetto == QLatin1String("S")) return ProgrAccorp > 0;
+    if (g_StrutturaProgetto == QLatin1String("N")) return ProgrAccorp < 1;
+    strutturaDirettivaNonGestita();
+}
+
+void StampaTestataSez1Attivita(const R1PageState& stato) {
+    const kl::Recordset& rs = rigaCorrente(stato);
+    stampaTitolo(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE"));
+    r1StampaInRiga(stato, 0.70, 3.20, QStringLiteral("Codice attività : "));
+    kl::printer().print(codiceAttivita(rs, QString()));
+    stampaDate(stato, rs);
+    QString azione = testo(rs, QStringLiteral("CodAzione"));
+    if (azione.isEmpty()) {
+        if (g_StrutturaProgetto == QLatin1String("S"))
+            azione = QStringLiteral("---");
+        else if (g_StrutturaProgetto != QLatin1String("N"))
+            strutturaDirettivaNonGestita();
+    }
+    stampaMisura(stato, rs, azione);
+}
+
+void StampaTestataSez1Intervento(const R1PageState& stato) {
+    const kl::Recordset& rs = rigaCorrente(stato);
+    stampaTitolo(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SUGLI INTERVENTI EFFETTIVAMENTE SVOLTI"));
+    r1Stampa(stato, 0.70, 3.20,
+             QStringLiteral("Intervento : ") + codiceAttivita(rs, QStringLiteral("Qry_Corsi_Componenti.")).left(56));
+    stampaDate(stato, rs);
+    stampaMisura(stato, rs, testo(rs, QStringLiteral("CodAzione")));
+    r1StampaInRiga(stato, 0.70, 4.40, QStringLiteral("Attività in cui si realizza l'integrazione: "));
+    kl::printer().print(codiceAttivita(rs, QStringLiteral("Qry_Interventi_CorsiPadre.Corsi.")));
+}
+
+void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata) {
+    kl::Printer& p = kl::printer();
+    r1Riga(stato, 0.20, 4.80, 19.30, 4.81);
+    p.setFontBold(true);
+    r1Stampa(stato, 5.00, 5.00, QStringLiteral("PREVENTIVO"));
+    r1Stampa(stato, 10.50, 5.00, QStringLiteral("CONSUNTIVO"));
+    r1Stampa(stato, 15.50, 5.00, QStringLiteral("RICONOSCIUTO"));
+    r1Riga(stato, 0.20, 5.50, 19.30, 5.51);
+    r1Riga(stato, 0.20, 6.20, 19.30, 6.21);
+    if (ConDurata) {
+        r1Stampa(stato, 0.70, 5.70, QStringLiteral("Durata"));
+        p.setFontBold(false);
+        const QString tot = QString(26, QLatin1Char(' ')) + QStringLiteral("Tot.");
+        const auto ancora = [&](double cm) {
+            r1StampaInRiga(stato, cm, 5.70, tot);
+            const double x = p.currentX();
+            p.print(QString());
+            return x;
+        };
+        stato.PosXTotPreventivo = ancora(3.30);
+        stato.PosXTotConsuntivo = ancora(8.80);
+        stato.PosXTotRiconosciuto = ancora(14.20);
+    }
+    p.print(QString());
+}
+
+void StampaAllieviPerSesso(const R1PageState& stato, double Y) {
+    kl::Printer& p = kl::printer();
+    const auto stampa = [&](double cm, const QString& testo) {
+        p.setCurrentX(r1X(stato, cm));
+        p.setCurrentY(Y);
+        p.print(testo);
+    };
+    stampa(9.40, QStringLiteral("Maschi"));
+    stampa(11.10, QStringLiteral("Femmine"));
+    stampa(13.00, QStringLiteral("Tot."));
+    stampa(14.90, QStringLiteral("Maschi"));
+    stampa(16.40, QStringLiteral("Femmine"));
+    stampa(18.40, QStringLiteral("Tot."));
+}
+
+int CalcolaConcorreValoreAttesoSTR1(const R1PageState& stato) {
+    const kl::Variant id = rigaCorrente(stato).field("IDAttivita");
+    auto rs = snapshotAperto(
+        g_dbKL5500,
+        QStringLiteral(
+            "SELECT Max(Val_Att_e_Ore.Val_Att) AS VAmassimo FROM Val_Att_e_Ore INNER JOIN "
+            "Centri_di_Costo_Spese ON (Val_Att_e_Ore.Cod_Gruppo = Centri_di_Costo_Spese.Cod_Gruppo) AND "
+            "(Val_Att_e_Ore.Cod_Spesa = Centri_di_Costo_Spese.Cod_Spesa) WHERE Val_Att_e_Ore.IdAttivita = ") +
+            QString::number(static_cast<qint64>(CampoInNumero(id))) +
+            QStringLiteral(" AND Val_Att_e_Ore.Quadrimestre = 60 AND Centri_di_Costo_Spese.Concorre_Totale_Ore = 'S' "
+                           "AND Centri_di_Costo_Spese.Concorre_Valore_Atteso = 'S'"));
+    if (rs->eof()) return 0;
+    return static_cast<int>(kl::roundHalfEven(CampoInNumero(rs->field("VAmassimo"))));
+}
