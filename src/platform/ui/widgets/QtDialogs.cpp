@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -19,6 +20,26 @@ namespace {
 const char* const kAnswerProperty = "klAnswer";
 
 QWidget* activeParent() { return QApplication::activeWindow(); }
+
+// A dialog shown over the active window is that window's child: when the
+// window goes while the dialog is up (a window closed by a timer, a splash
+// that finishes), Qt deletes the dialog with it. The dialog is therefore
+// held weakly and deleted here only when it is still there.
+template <class Dialog>
+class HeldDialog {
+public:
+    explicit HeldDialog(Dialog* dialog) : dialog_(dialog) {}
+    ~HeldDialog() { delete dialog_.data(); }
+    HeldDialog(const HeldDialog&) = delete;
+    HeldDialog& operator=(const HeldDialog&) = delete;
+    Dialog* operator->() const { return dialog_.data(); }
+    explicit operator bool() const { return !dialog_.isNull(); }
+    // Shown modally; false when the dialog went with its parent meanwhile.
+    bool exec() { return dialog_->exec() == QDialog::Accepted && dialog_; }
+
+private:
+    QPointer<Dialog> dialog_;
+};
 
 QMessageBox::Icon qtIcon(Icon icon) {
     switch (icon) {
@@ -81,23 +102,23 @@ Answer QtDialogs::answerOf(const QAbstractButton* button) {
 Answer QtDialogs::escapeAnswer(Buttons buttons) { return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel; }
 
 Answer QtDialogs::message(const MessageRequest& request) {
-    auto box = buildMessageBox(request, activeParent());
+    HeldDialog<QMessageBox> box(buildMessageBox(request, activeParent()).release());
     box->exec();
     stopIfProgramEnded();
-    const QAbstractButton* clicked = box->clickedButton();
+    const QAbstractButton* clicked = box ? box->clickedButton() : nullptr;
     return clicked ? answerOf(clicked) : escapeAnswer(request.buttons);
 }
 
 QString QtDialogs::inputBox(const InputRequest& request) {
-    QInputDialog dialog(activeParent());
-    dialog.setWindowTitle(request.shownTitle());
-    dialog.setLabelText(request.prompt);
-    dialog.setTextValue(request.defaultText);
-    dialog.setOkButtonText(buttonText(Answer::Ok));
-    dialog.setCancelButtonText(buttonText(Answer::Cancel));
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    HeldDialog<QInputDialog> dialog(new QInputDialog(activeParent()));
+    dialog->setWindowTitle(request.shownTitle());
+    dialog->setLabelText(request.prompt);
+    dialog->setTextValue(request.defaultText);
+    dialog->setOkButtonText(buttonText(Answer::Ok));
+    dialog->setCancelButtonText(buttonText(Answer::Cancel));
+    const bool accepted = dialog.exec();
     stopIfProgramEnded();
-    return accepted ? dialog.textValue() : QString();
+    return accepted ? dialog->textValue() : QString();
 }
 
 QString QtDialogs::openFile(const FileRequest& request) {
@@ -122,14 +143,14 @@ QString QtDialogs::chooseFolder(const FolderRequest& request) {
 
 QString QtDialogs::choosePrinter() {
     QPrinter printer;
-    QPrintDialog dialog(&printer, activeParent());
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    HeldDialog<QPrintDialog> dialog(new QPrintDialog(&printer, activeParent()));
+    const bool accepted = dialog.exec();
     stopIfProgramEnded();
     return accepted ? printer.printerName() : QString();
 }
 
 void QtDialogs::showText(const TextRequest& request) {
-    TextViewer viewer(request.title, request.text, activeParent());
+    HeldDialog<TextViewer> viewer(new TextViewer(request.title, request.text, activeParent()));
     viewer.exec();
     stopIfProgramEnded();
 }

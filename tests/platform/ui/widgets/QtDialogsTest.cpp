@@ -93,4 +93,33 @@ TEST(QtInputBox, CancelGivesEmptyTextAndOkTheTypedOne) {
     EXPECT_EQ(dialogs.inputBox({"Numero", std::nullopt, "12"}), "12");
 }
 
+// The window under a dialog can go while the dialog is up; Qt then deletes
+// the dialog with it, and the dialog must not be deleted a second time.
+TEST(QtDialogsOverAWindowThatGoes, TheDialogEndsWithItsWindowAndGivesNoAnswer) {
+    QtDialogs dialogs;
+    const auto closeWindowUnderModal = [](QWidget* window) {
+        QTimer::singleShot(0, [window] {
+            ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+            delete window;
+        });
+    };
+    const auto windowUnder = [] {
+        auto* window = new QWidget;
+        window->show();
+        QApplication::setActiveWindow(window);
+        return window;
+    };
+
+    QWidget* window = windowUnder();
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    closeWindowUnderModal(window);
+    EXPECT_EQ(dialogs.message(MessageRequest::fromStyle("Salvare?", vbYesNoCancel)), Answer::Cancel);
+
+    closeWindowUnderModal(windowUnder());
+    EXPECT_EQ(dialogs.inputBox({"Numero", std::nullopt, "12"}), "");
+
+    closeWindowUnderModal(windowUnder());
+    dialogs.showText({"Elenco", "riga"});
+}
+
 }  // namespace
