@@ -67,7 +67,7 @@ void driverOnCurrentDatabase(benchmark::State& state) {
 }
 
 // Stored queries a user's database may hold beyond the installed ones: over
-// the tables the upgrade changes, and over one another.
+// the tables the upgrade changes, and one in four over another of them.
 void addStoredQueries(kl::Database& db, int count) {
     const char* const tables[] = {"Corsi",
                                   "Corsi_Spese_Approvate",
@@ -78,10 +78,8 @@ void addStoredQueries(kl::Database& db, int count) {
                                   "Componenti",
                                   "Direttiva"};
     for (int i = 0; i < count; ++i) {
-        const QString table = QLatin1String(tables[i % std::size(tables)]);
-        const QString sql = i < int(std::size(tables))
-                                ? QStringLiteral("SELECT %1.* FROM %1").arg(table)
-                                : QStringLiteral("SELECT Extra%1.* FROM Extra%1").arg(i - int(std::size(tables)));
+        const QString sql = i % 4 == 3 ? QStringLiteral("SELECT Extra%1.* FROM Extra%1").arg(i - 1)
+                                       : QStringLiteral("SELECT %1.* FROM %1").arg(QLatin1String(tables[i % 8]));
         db.createQueryDef(QStringLiteral("Extra%1").arg(i), sql);
     }
 }
@@ -121,6 +119,7 @@ BENCHMARK(firstStart)
     ->Name("firstStart/extra stored queries")
     ->Arg(0)
     ->Arg(80)
+    ->Arg(160)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

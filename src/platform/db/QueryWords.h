@@ -18,6 +18,8 @@ class QueryWords {
 public:
     explicit QueryWords(const QString& sql);
     bool mentions(const QString& name) const;
+    // The words, case folded.
+    const QSet<QString>& words() const { return words_; }
 
 private:
     QString sql_;

@@ -36,6 +36,26 @@ void removeIf(List& list, Pred pred) {
     list.erase(std::remove_if(list.begin(), list.end(), pred), list.end());
 }
 
+// The names of the fields that a change of a table added, removed, renamed
+// or gave another type or size.
+QStringList fieldsChanged(const TableInfo& before, const TableInfo& after) {
+    QStringList names;
+    for (const FieldInfo& f : after.fields) {
+        const FieldInfo* old = before.fieldById(f.id);
+        if (!old) {
+            names << f.name;
+        } else if (old->name != f.name) {
+            names << old->name << f.name;
+        } else if (old->type != f.type || old->size != f.size || old->autoIncrement != f.autoIncrement) {
+            names << f.name;
+        }
+    }
+    for (const FieldInfo& old : before.fields) {
+        if (!after.fieldById(old.id)) names << old.name;
+    }
+    return names;
+}
+
 }  // namespace
 
 QString SchemaEditor::defaultSql(const FieldInfo& field) const {
@@ -248,8 +268,14 @@ void SchemaEditor::writeTable(const TableInfo& before, TableInfo after) {
     core_.store().saveNextId(draft.nextId);
     *catalog.tableById(after.id) = after;
     catalog.nextId = draft.nextId;
-    QStringList changed{after.name};
-    if (renamed) changed << before.name;
+    core_.viewChanged(after.name);
+    if (renamed) core_.viewChanged(before.name);
+    QList<ViewManager::Change> changed;
+    if (renamed) {
+        changed << ViewManager::Change{after.name, true, {}} << ViewManager::Change{before.name, true, {}};
+    } else {
+        changed << ViewManager::Change{after.name, false, fieldsChanged(before, after)};
+    }
     ViewManager(core_).refreshDependents(changed);
 }
 
@@ -266,7 +292,8 @@ qint64 SchemaEditor::createTable(TableInfo table) {
         core_.store().saveNextId(draft.nextId);
         catalog.tables << table;
         catalog.nextId = draft.nextId;
-        ViewManager(core_).refreshDependents({table.name});
+        core_.viewChanged(table.name);
+        ViewManager(core_).refreshDependents(QStringList{table.name});
     });
     return table.id;
 }
@@ -311,7 +338,8 @@ void SchemaEditor::dropTable(const QString& name) {
         core_.store().deleteTable(table.id);
         forgetProperties(table);
         removeIf(core_.catalog().tables, [&](const TableInfo& t) { return t.id == table.id; });
-        ViewManager(core_).refreshDependents({table.name});
+        core_.viewChanged(table.name);
+        ViewManager(core_).refreshDependents(QStringList{table.name});
     });
 }
 
@@ -477,7 +505,7 @@ void SchemaEditor::renameQuery(qint64 queryId, const QString& newName) {
         core_.store().saveQuery(changed);
         *q = changed;
         views.refreshQuery(changed);
-        views.refreshDependents({oldName});
+        views.refreshDependents(QStringList{oldName});
     });
 }
 
@@ -492,7 +520,7 @@ void SchemaEditor::dropQuery(const QString& name) {
         core_.store().saveProperties({'Q', q.id}, {});
         core_.catalog().properties.remove(PropertyOwner{'Q', q.id}.key());
         removeIf(core_.catalog().queries, [&](const QueryInfo& x) { return x.id == q.id; });
-        views.refreshDependents({q.name});
+        views.refreshDependents(QStringList{q.name});
     });
 }
 
