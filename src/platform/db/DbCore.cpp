@@ -179,6 +179,7 @@ void DbCore::schemaChanged() {
 
 void DbCore::catalogueChanged() {
     ++schemaGeneration_;
+    fieldNames_.clear();
     changes_.breakHere();
     translations_->clear();
     fieldRules_->clear();
@@ -331,6 +332,8 @@ std::optional<QList<DbCore::ViewColumn>> DbCore::viewColumns(const QString& view
 }
 
 void DbCore::viewChanged(const QString& name) {
+    // A table changed in the catalogue just now: its fields are read again.
+    fieldNames_.clear();
     if (viewColumns_.isEmpty() && translatorLearnt_.isEmpty()) return;
     // The stored queries by their case-folded names, and which of the kept
     // ones read `name`, directly or through other queries.

@@ -103,6 +103,14 @@ public:
     // The rows this connection changed, for recordsets that follow them.
     RowChangeLog& changes() { return changes_; }
 
+    // The field names of a table of this file, in order, kept while the
+    // catalogue stands.
+    QStringList fieldNamesOf(const TableInfo& table) {
+        const auto it = fieldNames_.constFind(table.id);
+        if (it != fieldNames_.constEnd()) return it.value();
+        return fieldNames_.insert(table.id, table.fieldNames()).value();
+    }
+
     // Inside a transaction the views of the stored queries that name what a
     // catalogue change changed are made again once, when the transaction's
     // changes are done: before anything reads a view (SQL is translated, a
@@ -165,6 +173,7 @@ private:
     std::unique_ptr<FieldRules> fieldRules_;
     RowChangeLog changes_;
     QList<ViewManager::Change> deferredViews_;
+    QHash<qint64, QStringList> fieldNames_;
     QHash<QString, QList<ViewColumn>> viewColumns_;  // by lower-case name
     QHash<QString, std::shared_ptr<const void>> translatorLearnt_;
     quint64 learntVersion_ = 0;

@@ -55,7 +55,8 @@ QStringList JetSchema::columnsOf(const QString& tableOrQuery) const {
     const auto [schema, name] = split(tableOrQuery);
     const Catalog* c = catalogOf(schema);
     if (c) {
-        if (const TableInfo* t = c->table(name)) return t->fieldNames();
+        if (const TableInfo* t = c->table(name))
+            return c == &core_.catalog() ? core_.fieldNamesOf(*t) : t->fieldNames();
         if (const QueryInfo* q = c->query(name)) return viewColumns(schema, q->name);
         return {};
     }
