@@ -40,7 +40,7 @@ struct FieldRules::Table {
     // Per field: its default passes the rules as it is, so that an INSERT
     // that does not name it leaves it to the column's own DEFAULT.
     std::vector<bool> defaultStands;
-    QStringList quotedNames;  // per field
+    QStringList quotedNames;     // per field
     QHash<QString, int> byName;  // field positions by case-folded name
     bool anyRuled = false;
 
