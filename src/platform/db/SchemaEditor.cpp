@@ -153,13 +153,28 @@ bool SchemaEditor::sameColumn(const FieldInfo& a, const FieldInfo& b) const {
 }
 
 void SchemaEditor::rebuild(const TableInfo& before, const TableInfo& after) const {
+    // The rows wait in a table of the connection's temporary file while the
+    // table is made again under its own name: renaming a table would make
+    // SQLite read every table and view of the file again. Its columns have
+    // no type, so that each value is kept as it is.
     sqlite3* db = core_.handle();
-    execSql(db, QStringLiteral("DROP TABLE IF EXISTS ") + qualified(kMain, kRebuildName));
+    const QString held = qualified(QStringLiteral("temp"), kRebuildName);
+    execSql(db, QStringLiteral("DROP TABLE IF EXISTS ") + held);
+    QStringList heldColumns{QStringLiteral("\"__kl_rowid\"")}, read{QStringLiteral("rowid")};
+    for (const auto& f : before.fields) {
+        heldColumns << quoteName(f.name);
+        read << quoteName(f.name);
+    }
+    execSql(db, QStringLiteral("CREATE TEMP TABLE ") + quoteName(kRebuildName) + QStringLiteral(" (") +
+                    heldColumns.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    execSql(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3")
+                    .arg(held, read.join(QStringLiteral(", ")), qualified(kMain, before.name)));
+    execSql(db, QStringLiteral("DROP TABLE ") + qualified(kMain, before.name));
     TableInfo shape = after;
     shape.indexes.clear();
     const auto defaults = [this](const FieldInfo& f) { return defaultSql(f); };
-    execSql(db, createTableSql(kMain, kRebuildName, shape, defaults));
-    QStringList targets{QStringLiteral("rowid")}, sources{QStringLiteral("rowid")};
+    execSql(db, createTableSql(kMain, after.name, shape, defaults));
+    QStringList targets{QStringLiteral("rowid")}, sources{QStringLiteral("\"__kl_rowid\"")};
     for (const auto& f : after.fields) {
         const FieldInfo* old = before.fieldById(f.id);
         if (!old) {
@@ -175,11 +190,9 @@ void SchemaEditor::rebuild(const TableInfo& before, const TableInfo& after) cons
                         : QStringLiteral("__kl_coerce(%1, %2)").arg(quoteName(old->name), QString::number(f.type)));
     }
     execSql(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                    .arg(qualified(kMain, kRebuildName), targets.join(QStringLiteral(", ")),
-                         sources.join(QStringLiteral(", ")), qualified(kMain, before.name)));
-    execSql(db, QStringLiteral("DROP TABLE ") + qualified(kMain, before.name));
-    execSql(db, QStringLiteral("ALTER TABLE ") + qualified(kMain, kRebuildName) + QStringLiteral(" RENAME TO ") +
-                    quoteName(after.name));
+                    .arg(qualified(kMain, after.name), targets.join(QStringLiteral(", ")),
+                         sources.join(QStringLiteral(", ")), held));
+    execSql(db, QStringLiteral("DROP TABLE ") + held);
     for (const auto& ix : after.indexes) {
         checkNoNullKeys(kMain, after, ix);
         execSql(db, createIndexSql(kMain, after.name, ix));
