@@ -5,7 +5,8 @@
 // steps and AggiornaStrutturaBaseDati, or the driver alone. And the first
 // start's upgrade of the installed database, as it comes and with more
 // stored queries over the tables the upgrade changes (the argument: how
-// many), so that its growth with the stored queries shows.
+// many), so that its growth with the stored queries shows: the whole first
+// start (opening, initialisation, driver, closing) and the driver alone.
 
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -113,10 +114,35 @@ void firstStart(benchmark::State& state) {
     }
 }
 
+// The structure upgrade driver alone at the first start: opening the
+// database and the start-up's initialisation are not timed.
+void firstUpgrade(benchmark::State& state) {
+    const InstalledFolder folder(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.putBack();
+        kl::test::upgradeAsAtTheFirstStart(folder.program.folder(), folder.program.openLocal(), [&](bool before) {
+            if (before) {
+                state.ResumeTiming();
+            } else {
+                state.PauseTiming();
+            }
+        });
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(startOnCurrentDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(driverOnCurrentDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstStart)
     ->Name("firstStart/extra stored queries")
+    ->Arg(0)
+    ->Arg(80)
+    ->Arg(160)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(firstUpgrade)
+    ->Name("firstUpgrade/extra stored queries")
     ->Arg(0)
     ->Arg(80)
     ->Arg(160)
