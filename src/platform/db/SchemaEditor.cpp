@@ -267,7 +267,14 @@ void SchemaEditor::writeTable(const TableInfo& before, TableInfo after) {
     }
     TableInfo current = before;
     current.name = after.name;
-    if (sameLayout || appendOnly) {
+    // Fields added to an empty table make it again rather than alter it:
+    // adding a column makes SQLite read every table and view of the file
+    // again, and an empty table has no rows to copy.
+    const bool empty = appendOnly && !sameLayout &&
+                       queryScalar(core_.handle(), QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM ") +
+                                                       qualified(kMain, after.name) + QLatin1Char(')'))
+                               .integerValue() != 0;
+    if (sameLayout || (appendOnly && !empty)) {
         const auto defaults = [this](const FieldInfo& f) { return defaultSql(f); };
         for (int i = common; i < after.fields.size(); ++i) {
             execSql(core_.handle(), QStringLiteral("ALTER TABLE ") + qualified(kMain, after.name) +
