@@ -54,10 +54,13 @@ void ViewManager::rebuild(const QList<QueryInfo>& pending, const std::function<b
     const qsizetype n = pending.size();
     std::vector<std::vector<qsizetype>> namedBy(static_cast<size_t>(n));
     std::vector<int> waitingFor(size_t(n), 0);
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto words = core_.queryWords().of(pending[i].sql);
-        for (qsizetype j = 0; j < n; ++j) {
-            if (pending[j].id == pending[i].id || !words->mentions(pending[j].name)) continue;
+    std::vector<std::shared_ptr<const QueryWords>> words;
+    words.reserve(size_t(n));
+    for (const QueryInfo& q : pending) words.push_back(core_.queryWords().of(q.sql));
+    const WordIndex index(std::move(words));
+    for (qsizetype j = 0; j < n; ++j) {
+        for (const qsizetype i : index.mentioning(pending[j].name)) {
+            if (pending[j].id == pending[i].id) continue;
             namedBy[size_t(j)].push_back(i);
             ++waitingFor[size_t(i)];
         }
@@ -99,20 +102,22 @@ void ViewManager::refreshDependents(const QList<Change>& changes, When when) {
     std::vector<std::shared_ptr<const QueryWords>> words;
     words.reserve(size_t(queries.size()));
     for (const auto& q : queries) words.push_back(core_.queryWords().of(q.sql));
+    const WordIndex index(std::move(words));
     for (int i = 0; i < names.size(); ++i) {
-        for (qsizetype k = 0; k < queries.size(); ++k) {
+        for (const qsizetype k : index.mentioning(names[i])) {
             const QueryInfo& q = queries[k];
-            if (!known.contains(q.id) && words[size_t(k)]->mentions(names[i])) {
-                known.insert(q.id);
-                affected << q;
-                names << q.name;
-            }
+            if (known.contains(q.id)) continue;
+            known.insert(q.id);
+            affected << q;
+            names << q.name;
         }
     }
     // A query's translation may change when it names what changed as a
     // whole, takes whole rows of a changed table (*, TOP, DISTINCTROW),
     // names one of its changed fields, or names a query made again.
-    QStringList remade;
+    // The queries made again: case-folded when they are words.
+    QSet<QString> remadeWords;
+    QStringList remadeOthers;
     const auto stale = [&](const QueryInfo& q) {
         const auto w = core_.queryWords().of(q.sql);
         const bool wholeRows = q.sql.contains(QLatin1Char('*')) || w->mentions(QStringLiteral("TOP")) ||
@@ -124,9 +129,15 @@ void ViewManager::refreshDependents(const QList<Change>& changes, When when) {
                 if (w->mentions(field)) return true;
             }
         }
-        return std::any_of(remade.begin(), remade.end(), [&](const QString& name) { return w->mentions(name); });
+        return w->mentionsAny(remadeWords, remadeOthers);
     };
-    rebuild(affected, stale, [&](const QueryInfo& q) { remade << q.name; });
+    rebuild(affected, stale, [&](const QueryInfo& q) {
+        if (QueryWords::isWord(q.name)) {
+            remadeWords.insert(q.name.toCaseFolded());
+        } else {
+            remadeOthers << q.name;
+        }
+    });
 }
 
 void ViewManager::refreshQuery(const QueryInfo& query) {
