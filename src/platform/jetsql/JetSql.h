@@ -258,8 +258,9 @@ Translation translate(const QString& jetSql, SchemaLookup& schema);
 QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const QStringList& columns = {},
                             const QStringList& types = {});
 
-// Quotes a name for SQLite ("a""b").
+// Quotes a name for SQLite ("a""b"), or appends it quoted.
 QString quoteIdentifier(const QString& name);
+void appendQuotedIdentifier(QString& out, const QString& name);
 
 // Registers on `db` the functions the translation calls (jet_cstr,
 // jet_format, ... jet_cat, jet_div, jet_like, the aggregates

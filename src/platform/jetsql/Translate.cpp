@@ -183,10 +183,21 @@ QString deleteSql(SqlWriter& w, const Delete& del, Translation& t) {
 
 }  // namespace
 
+void appendQuotedIdentifier(QString& out, const QString& name) {
+    out += u'"';
+    if (name.contains(u'"')) {
+        out += QString(name).replace(u'"', QStringLiteral("\"\""));
+    } else {
+        out += name;
+    }
+    out += u'"';
+}
+
 QString quoteIdentifier(const QString& name) {
-    QString s = name;
-    s.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + s + u'"';
+    QString s;
+    s.reserve(name.size() + 2);
+    appendQuotedIdentifier(s, name);
+    return s;
 }
 
 Translation translate(const QString& jetSql, SchemaLookup& schema) {
