@@ -202,16 +202,15 @@ QString quoteIdentifier(const QString& name) {
 
 Translation translate(const QString& jetSql, SchemaLookup& schema) {
     Translation t;
-    {
-        TokenCursor ddlCursor(jetSql);
-        if (auto ddl = parseDdl(ddlCursor)) {
-            t.kind = ddl->first;
-            t.ddl = std::move(ddl->second);
-            t.targetTable = t.ddl->table;
-            return t;
-        }
-    }
     TokenCursor cursor(jetSql);
+    if (auto ddl = parseDdl(cursor)) {
+        t.kind = ddl->first;
+        t.ddl = std::move(ddl->second);
+        t.targetTable = t.ddl->table;
+        return t;
+    }
+    // Not a definition: the same tokens are read again as a statement.
+    cursor.rewind();
     Parser parser(cursor);
     const ParsedStatement st = parser.statement();
     SqlWriter w(schema, st.parameters);
