@@ -5,7 +5,8 @@
 // steps and AggiornaStrutturaBaseDati, or the driver alone. And the first
 // start's upgrade of the installed database, as it comes and with more
 // stored queries over the tables the upgrade changes (the argument: how
-// many), so that its growth with the stored queries shows.
+// many), so that its growth with the stored queries shows: the whole first
+// start (opening, initialisation, driver, closing) and the driver alone.
 
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -67,7 +68,7 @@ void driverOnCurrentDatabase(benchmark::State& state) {
 }
 
 // Stored queries a user's database may hold beyond the installed ones: over
-// the tables the upgrade changes, and over one another.
+// the tables the upgrade changes, and one in four over another of them.
 void addStoredQueries(kl::Database& db, int count) {
     const char* const tables[] = {"Corsi",
                                   "Corsi_Spese_Approvate",
@@ -78,10 +79,8 @@ void addStoredQueries(kl::Database& db, int count) {
                                   "Componenti",
                                   "Direttiva"};
     for (int i = 0; i < count; ++i) {
-        const QString table = QLatin1String(tables[i % std::size(tables)]);
-        const QString sql = i < int(std::size(tables))
-                                ? QStringLiteral("SELECT %1.* FROM %1").arg(table)
-                                : QStringLiteral("SELECT Extra%1.* FROM Extra%1").arg(i - int(std::size(tables)));
+        const QString sql = i % 4 == 3 ? QStringLiteral("SELECT Extra%1.* FROM Extra%1").arg(i - 1)
+                                       : QStringLiteral("SELECT %1.* FROM %1").arg(QLatin1String(tables[i % 8]));
         db.createQueryDef(QStringLiteral("Extra%1").arg(i), sql);
     }
 }
@@ -115,12 +114,38 @@ void firstStart(benchmark::State& state) {
     }
 }
 
+// The structure upgrade driver alone at the first start: opening the
+// database and the start-up's initialisation are not timed.
+void firstUpgrade(benchmark::State& state) {
+    const InstalledFolder folder(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.putBack();
+        kl::test::upgradeAsAtTheFirstStart(folder.program.folder(), folder.program.openLocal(), [&](bool before) {
+            if (before) {
+                state.ResumeTiming();
+            } else {
+                state.PauseTiming();
+            }
+        });
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(startOnCurrentDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(driverOnCurrentDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstStart)
     ->Name("firstStart/extra stored queries")
     ->Arg(0)
     ->Arg(80)
+    ->Arg(160)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(firstUpgrade)
+    ->Name("firstUpgrade/extra stored queries")
+    ->Arg(0)
+    ->Arg(80)
+    ->Arg(160)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -12,10 +12,17 @@
 #include "platform/db/TranslationCache.h"
 #include "platform/jetsql/JetSql.h"
 
+#include "platform/db/SchemaSql.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <utility>
 
 namespace kl::db {
 
@@ -146,6 +153,7 @@ void DbCore::close() {
     dataVersion_.reset();
     versionKnown_ = false;
     changes_.detach();
+    deferredViews_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     attachedByPath_.clear();
@@ -165,7 +173,13 @@ void DbCore::reloadCatalog() {
 }
 
 void DbCore::schemaChanged() {
+    catalogueChanged();
+    viewsChanged();
+}
+
+void DbCore::catalogueChanged() {
     ++schemaGeneration_;
+    fieldNames_.clear();
     changes_.breakHere();
     translations_->clear();
     fieldRules_->clear();
@@ -188,6 +202,7 @@ void DbCore::beginTrans() {
 void DbCore::commitTrans() {
     if (transactionDepth_ == 0) raiseDbError(dberr::NoTransaction);
     const int level = transactionDepth_ - 1;
+    if (level == 0) refreshDeferredViews();
     try {
         execSql(handle(), level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kl_trans_%1").arg(level));
     } catch (const AppError&) {
@@ -215,6 +230,7 @@ void DbCore::rollback() {
     // The rows and the schema may have gone back: the catalogue is read
     // again, and the rows changed since are no longer known.
     changes_.breakHere();
+    if (level == 0) deferredViews_.clear();
     reloadCatalog();
 }
 
@@ -274,6 +290,83 @@ QString DbCore::attachedPath(const QString& alias) const {
         if (sameName(it.value(), alias)) return it.key();
     }
     return QString();
+}
+
+void DbCore::deferViewRefresh(const QList<ViewManager::Change>& changes) {
+    for (const ViewManager::Change& c : changes) {
+        const auto known = std::find_if(deferredViews_.begin(), deferredViews_.end(),
+                                        [&](const ViewManager::Change& d) { return sameName(d.name, c.name); });
+        if (known == deferredViews_.end()) {
+            deferredViews_ << c;
+            continue;
+        }
+        known->whole = known->whole || c.whole;
+        for (const QString& field : c.fields) {
+            if (!known->fields.contains(field, Qt::CaseInsensitive)) known->fields << field;
+        }
+    }
+}
+
+void DbCore::refreshDeferredViews() {
+    if (deferredViews_.isEmpty() || !db_) return;
+    const QList<ViewManager::Change> changes = std::exchange(deferredViews_, {});
+    ViewManager(*this).refreshDependents(changes, ViewManager::When::Now);
+}
+
+std::optional<QList<DbCore::ViewColumn>> DbCore::viewColumns(const QString& view) {
+    refreshDeferredViews();
+    const QString key = view.toLower();
+    if (const auto it = viewColumns_.constFind(key); it != viewColumns_.constEnd()) return it.value();
+    QList<ViewColumn> columns;
+    try {
+        SqlStatement st(handle(), QStringLiteral("SELECT * FROM ") + qualified(QStringLiteral("main"), view));
+        for (int i = 0; i < st.columnCount(); ++i) {
+            columns << ViewColumn{st.columnName(i), st.originSchema(i), st.originTable(i), st.originColumn(i),
+                                  st.declaredType(i)};
+        }
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+    viewColumns_.insert(key, columns);
+    return columns;
+}
+
+void DbCore::viewChanged(const QString& name) {
+    // A table changed in the catalogue just now: its fields are read again.
+    fieldNames_.clear();
+    if (viewColumns_.isEmpty() && translatorLearnt_.isEmpty()) return;
+    // The stored queries by their case-folded names, and which of the kept
+    // ones read `name`, directly or through other queries.
+    QHash<QString, const QueryInfo*> queries;
+    for (const QueryInfo& q : catalog_.queries) queries.insert(q.name.toCaseFolded(), &q);
+    // A query being asked counts as reading it, so that a cycle of queries
+    // naming one another forgets too much rather than too little.
+    QHash<QString, bool> reads;  // by folded name
+    const std::function<bool(const QString&)> readsChanged = [&](const QString& folded) -> bool {
+        if (const auto it = reads.constFind(folded); it != reads.constEnd()) return it.value();
+        reads.insert(folded, true);
+        const QueryInfo* q = queries.value(folded);
+        if (!q) return false;
+        const auto words = queryWords_->of(q->sql);
+        bool found = words->mentions(name);
+        for (auto w = words->words().cbegin(); !found && w != words->words().cend(); ++w) {
+            if (*w != folded && queries.contains(*w)) found = readsChanged(*w);
+        }
+        reads.insert(folded, found);
+        return found;
+    };
+    const QString changed = name.toCaseFolded();
+    const auto forget = [&](const QString& folded) {
+        return folded == changed || (queries.contains(folded) && readsChanged(folded));
+    };
+    for (auto it = viewColumns_.begin(); it != viewColumns_.end();) {
+        it = forget(it.key().toCaseFolded()) ? viewColumns_.erase(it) : std::next(it);
+    }
+    for (auto it = translatorLearnt_.begin(); it != translatorLearnt_.end();) {
+        const QString key = it.key();
+        it = forget(key.mid(key.indexOf(QLatin1Char('\n')) + 1).toCaseFolded()) ? translatorLearnt_.erase(it)
+                                                                                : std::next(it);
+    }
 }
 
 Savepoint::Savepoint(DbCore& core) : core_(core) {

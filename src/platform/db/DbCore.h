@@ -5,6 +5,7 @@
 #include "platform/db/FileLock.h"
 #include "platform/db/OpenOptions.h"
 #include "platform/db/RowChangeLog.h"
+#include "platform/db/ViewManager.h"
 
 #include <QHash>
 #include <QSet>
@@ -78,10 +79,14 @@ public:
     // The words of stored queries' texts, for finding the queries that name
     // a table or query.
     QueryWordsCache& queryWords() { return *queryWords_; }
+    // A change of the catalogue made by the SchemaEditor, which tells the
+    // views that changed itself (viewChanged).
     void noteChange() {
         ++ownChanges_;
-        schemaChanged();
+        catalogueChanged();
     }
+    // Anything else that changes what statements see (a rollback, an
+    // attached file): everything kept of the schema is forgotten.
     void schemaChanged();
 
     // Other database files reached by SQL ([;database=f].T, IN 'f').
@@ -98,10 +103,52 @@ public:
     // The rows this connection changed, for recordsets that follow them.
     RowChangeLog& changes() { return changes_; }
 
+    // The field names of a table of this file, in order, kept while the
+    // catalogue stands.
+    QStringList fieldNamesOf(const TableInfo& table) {
+        const auto it = fieldNames_.constFind(table.id);
+        if (it != fieldNames_.constEnd()) return it.value();
+        return fieldNames_.insert(table.id, table.fieldNames()).value();
+    }
+
+    // Inside a transaction the views of the stored queries that name what a
+    // catalogue change changed are made again once, when the transaction's
+    // changes are done: before anything reads a view (SQL is translated, a
+    // select prepared again) or the outermost transaction commits. A
+    // rollback to no transaction forgets them, with the changes.
+    void deferViewRefresh(const QList<ViewManager::Change>& changes);
+    void refreshDeferredViews();
+
+    // The output columns of the views of this file, as SQLite gives them
+    // (names, origins, declared types), kept until a view or the schema
+    // changes.
+    struct ViewColumn {
+        QString name, originSchema, originTable, originColumn, declaredType;
+    };
+    std::optional<QList<ViewColumn>> viewColumns(const QString& view);
+    void viewsChanged() {
+        viewColumns_.clear();
+        translatorLearnt_.clear();
+    }
+    // The view of a stored query was made again or dropped: what was kept of
+    // it, and of the queries that read it, directly or not, is forgotten.
+    void viewChanged(const QString& name);
+    // What translations learnt of the stored queries (JetSchema::learn),
+    // kept while the catalogue and the views stand and no other connection
+    // committed.
+    QHash<QString, std::shared_ptr<const void>>& translatorLearnt() {
+        if (const quint64 version = dataVersion(); version != learntVersion_) {
+            translatorLearnt_.clear();
+            learntVersion_ = version;
+        }
+        return translatorLearnt_;
+    }
+
 private:
     DbCore();
     [[noreturn]] static void raiseClosed();
     quint64 askDataVersion();
+    void catalogueChanged();
     void openConnection(bool readOnly);
     void configure();
 
@@ -125,6 +172,11 @@ private:
     int attachCount_ = 0;                        // aliases are never reused
     std::unique_ptr<FieldRules> fieldRules_;
     RowChangeLog changes_;
+    QList<ViewManager::Change> deferredViews_;
+    QHash<qint64, QStringList> fieldNames_;
+    QHash<QString, QList<ViewColumn>> viewColumns_;  // by lower-case name
+    QHash<QString, std::shared_ptr<const void>> translatorLearnt_;
+    quint64 learntVersion_ = 0;
 };
 
 // A savepoint around one change of the schema or data: released by commit(),

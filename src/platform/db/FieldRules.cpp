@@ -40,8 +40,13 @@ struct FieldRules::Table {
     // Per field: its default passes the rules as it is, so that an INSERT
     // that does not name it leaves it to the column's own DEFAULT.
     std::vector<bool> defaultStands;
-    QStringList quotedNames;  // per field
+    QStringList quotedNames;     // per field
+    QHash<QString, int> byName;  // field positions by case-folded name
     bool anyRuled = false;
+
+    // The position of the field of that name, letter case aside; -1 when
+    // the table has none.
+    int fieldIndex(const QString& name) const { return byName.value(name.toCaseFolded(), -1); }
 };
 
 namespace {
@@ -413,6 +418,8 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
         table->ruled.push_back(ruled);
         table->defaults << defaultValue;
         table->quotedNames << quoteName(fi.name);
+        if (!table->byName.contains(fi.name.toCaseFolded()))
+            table->byName.insert(fi.name.toCaseFolded(), int(table->ids.size()) - 1);
         table->anyRuled = table->anyRuled || ruled;
         fields_.push_back(std::move(f));
     }
@@ -457,7 +464,7 @@ QString FieldRules::ruledStatement(const jet::Translation& t, bool failOnError) 
         } else {
             sourceCount = w.columns.size();
             for (qsizetype k = 0; k < sourceCount; ++k) {
-                const int i = info->fieldIndex(w.columns[k]);
+                const int i = table.fieldIndex(w.columns[k]);
                 if (i < 0) return {};  // SQLite refuses it as written
                 if (source[size_t(i)] < 0) source[size_t(i)] = int(k);
             }
@@ -506,7 +513,7 @@ QString FieldRules::ruledStatement(const jet::Translation& t, bool failOnError) 
     const bool overJoin = !w.select.isEmpty();
     std::vector<int> fieldOfColumn(size_t(w.columns.size()), -1);
     for (qsizetype k = 0; k < w.columns.size(); ++k) {
-        fieldOfColumn[size_t(k)] = info->fieldIndex(w.columns[k]);
+        fieldOfColumn[size_t(k)] = table.fieldIndex(w.columns[k]);
         if (fieldOfColumn[size_t(k)] < 0) return {};
     }
     const auto standing = [&](qsizetype k) {

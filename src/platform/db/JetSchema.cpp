@@ -33,7 +33,14 @@ std::optional<FieldInfo> JetSchema::fieldOf(const QString& schema, const QString
 }
 
 QStringList JetSchema::viewColumns(const QString& schema, const QString& view) const {
-    if (!sameName(schema, QStringLiteral("main"))) readOtherFiles_ = true;
+    if (sameName(schema, QStringLiteral("main"))) {
+        QStringList names;
+        if (const auto columns = core_.viewColumns(view)) {
+            for (const auto& c : *columns) names << c.name;
+        }
+        return names;
+    }
+    readOtherFiles_ = true;
     try {
         SqlStatement st(core_.handle(), QStringLiteral("SELECT * FROM ") + qualified(schema, view));
         QStringList names;
@@ -48,7 +55,8 @@ QStringList JetSchema::columnsOf(const QString& tableOrQuery) const {
     const auto [schema, name] = split(tableOrQuery);
     const Catalog* c = catalogOf(schema);
     if (c) {
-        if (const TableInfo* t = c->table(name)) return t->fieldNames();
+        if (const TableInfo* t = c->table(name))
+            return c == &core_.catalog() ? core_.fieldNamesOf(*t) : t->fieldNames();
         if (const QueryInfo* q = c->query(name)) return viewColumns(schema, q->name);
         return {};
     }
@@ -73,6 +81,23 @@ QString JetSchema::columnType(const QString& tableOrQuery, const QString& column
     if (auto f = fieldOf(schema, name, column)) return canonicalTypeName(f->type, f->autoIncrement);
     const Catalog* c = catalogOf(schema);
     if (!c || !c->query(name)) return {};
+    const auto typeOf = [&](const QString& originSchema, const QString& originTable, const QString& originColumn,
+                            const QString& declared) {
+        if (auto f = fieldOf(originSchema, originTable, originColumn))
+            return canonicalTypeName(f->type, f->autoIncrement);
+        bool counter = false;
+        const int type = typeFromDeclared(declared, nullptr, &counter);
+        return type ? canonicalTypeName(type, counter) : QString();
+    };
+    if (sameName(schema, QStringLiteral("main"))) {
+        if (const auto columns = core_.viewColumns(name)) {
+            for (const auto& v : *columns) {
+                if (sameName(v.name, column))
+                    return typeOf(v.originSchema, v.originTable, v.originColumn, v.declaredType);
+            }
+        }
+        return {};
+    }
     try {
         SqlStatement st(core_.handle(), QStringLiteral("SELECT * FROM ") + qualified(schema, name));
         for (int i = 0; i < st.columnCount(); ++i) {
@@ -87,6 +112,15 @@ QString JetSchema::columnType(const QString& tableOrQuery, const QString& column
     } catch (const AppError&) {
     }
     return {};
+}
+
+std::shared_ptr<const void> JetSchema::learnt(const QString& key) const {
+    if (readOtherFiles_) return nullptr;
+    return core_.translatorLearnt().value(key);
+}
+
+void JetSchema::learn(const QString& key, std::shared_ptr<const void> what) const {
+    if (!readOtherFiles_) core_.translatorLearnt().insert(key, std::move(what));
 }
 
 QString JetSchema::storedQueryText(const QString& query) const {

@@ -27,6 +27,11 @@ public:
     // The original text of a stored query, so the translator can tell which
     // table each of its columns comes from; empty for tables and unknown names.
     QString storedQueryText(const QString& query) const override;
+    // Kept by the connection (DbCore::translatorLearnt), unless the statement
+    // read another file, whose queries may change without this connection
+    // knowing.
+    std::shared_ptr<const void> learnt(const QString& key) const override;
+    void learn(const QString& key, std::shared_ptr<const void> what) const override;
 
     // The catalogue of a schema ("main" or an attached alias); null when the
     // file has none.

@@ -51,6 +51,20 @@ QueryWords::QueryWords(const QString& sql) : sql_(sql) {
     }
 }
 
+bool QueryWords::isWord(const QString& name) { return isWordName(name); }
+
+bool QueryWords::mentionsAny(const QSet<QString>& foldedWords, const QStringList& others) const {
+    if (!foldedWords.isEmpty()) {
+        for (const QString& word : words_) {
+            if (foldedWords.contains(word)) return true;
+        }
+    }
+    for (const QString& name : others) {
+        if (mentionsWord(sql_, name)) return true;
+    }
+    return false;
+}
+
 bool QueryWords::mentions(const QString& name) const {
     if (isWordName(name)) return words_.contains(name.toCaseFolded());
     return mentionsWord(sql_, name);
@@ -64,6 +78,21 @@ bool mentionsWord(const QString& sql, const QString& name) {
             return true;
     }
     return false;
+}
+
+WordIndex::WordIndex(std::vector<std::shared_ptr<const QueryWords>> texts) : texts_(std::move(texts)) {
+    for (size_t k = 0; k < texts_.size(); ++k) {
+        for (const QString& word : texts_[k]->words()) byWord_[word] << qsizetype(k);
+    }
+}
+
+QList<qsizetype> WordIndex::mentioning(const QString& name) const {
+    if (isWordName(name)) return byWord_.value(name.toCaseFolded());
+    QList<qsizetype> found;
+    for (size_t k = 0; k < texts_.size(); ++k) {
+        if (texts_[k]->mentions(name)) found << qsizetype(k);
+    }
+    return found;
 }
 
 std::shared_ptr<const QueryWords> QueryWordsCache::of(const QString& sql) {

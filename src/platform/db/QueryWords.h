@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace kl::db {
 
@@ -18,6 +20,14 @@ class QueryWords {
 public:
     explicit QueryWords(const QString& sql);
     bool mentions(const QString& name) const;
+    // The words, case folded.
+    const QSet<QString>& words() const { return words_; }
+    // Whether the text mentions any of the names: case-folded words, or
+    // other names searched in the text.
+    bool mentionsAny(const QSet<QString>& foldedWords, const QStringList& others) const;
+    // Whether a name is made only of word characters (a look-up among the
+    // words finds it).
+    static bool isWord(const QString& name);
 
 private:
     QString sql_;
@@ -25,6 +35,20 @@ private:
 };
 
 bool mentionsWord(const QString& sql, const QString& name);
+
+// The texts of a list that mention a name, found through an index of the
+// words of all of them: one look-up per name instead of one per text.
+class WordIndex {
+public:
+    explicit WordIndex(std::vector<std::shared_ptr<const QueryWords>> texts);
+    // The positions in the list of the texts that mention the name, in
+    // list order.
+    QList<qsizetype> mentioning(const QString& name) const;
+
+private:
+    std::vector<std::shared_ptr<const QueryWords>> texts_;
+    QHash<QString, QList<qsizetype>> byWord_;
+};
 
 // The words of the texts asked for, kept while the texts are: a text is
 // read once however many catalogue changes ask about it.

@@ -156,6 +156,7 @@ void Recordset::requery() {
         d->goTo(d->rows.empty() ? -1 : 0);
         return;
     }
+    d->core->refreshDeferredViews();
     db::SqlStatement st(d->core->handle(), d->selectSql);
     db::SqlRunner::bindParameters(st, d->parameterNames, d->parameters);
     d->loadRows(st);

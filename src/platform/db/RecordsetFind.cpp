@@ -159,6 +159,7 @@ bool rowStillMatches(RecordsetState& s, db::FindPlan& plan, qint64 rowid) {
     const int literals = plan.shaped() ? int(plan.literals.size()) : 0;
     const int rowidParameter = int(selectParameters(s).size()) + literals + 1;
     if (!plan.rowCheck.valid()) {
+        s.core->refreshDeferredViews();
         plan.rowCheck =
             db::SqlStatement(s.core->handle(), QStringLiteral("SELECT 1 FROM (%1) WHERE __kl_rowid0 = ?%3 AND (%2)")
                                                    .arg(rowidSource(s), matchingCondition(s, plan))
@@ -213,6 +214,7 @@ bool matchAll(RecordsetState& s, db::FindPlan& plan) {
     const bool byRowid = rowsHaveRowid(s);
     if (!byRowid && (now != s.loadStamp || !db::isRepeatable(s.selectSql))) return false;
     if (!plan.matching.valid()) {
+        s.core->refreshDeferredViews();
         QString sql;
         if (byRowid) {
             sql =

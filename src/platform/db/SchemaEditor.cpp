@@ -36,6 +36,26 @@ void removeIf(List& list, Pred pred) {
     list.erase(std::remove_if(list.begin(), list.end(), pred), list.end());
 }
 
+// The names of the fields that a change of a table added, removed, renamed
+// or gave another type or size.
+QStringList fieldsChanged(const TableInfo& before, const TableInfo& after) {
+    QStringList names;
+    for (const FieldInfo& f : after.fields) {
+        const FieldInfo* old = before.fieldById(f.id);
+        if (!old) {
+            names << f.name;
+        } else if (old->name != f.name) {
+            names << old->name << f.name;
+        } else if (old->type != f.type || old->size != f.size || old->autoIncrement != f.autoIncrement) {
+            names << f.name;
+        }
+    }
+    for (const FieldInfo& old : before.fields) {
+        if (!after.fieldById(old.id)) names << old.name;
+    }
+    return names;
+}
+
 }  // namespace
 
 QString SchemaEditor::defaultSql(const FieldInfo& field) const {
@@ -133,13 +153,28 @@ bool SchemaEditor::sameColumn(const FieldInfo& a, const FieldInfo& b) const {
 }
 
 void SchemaEditor::rebuild(const TableInfo& before, const TableInfo& after) const {
+    // The rows wait in a table of the connection's temporary file while the
+    // table is made again under its own name: renaming a table would make
+    // SQLite read every table and view of the file again. Its columns have
+    // no type, so that each value is kept as it is.
     sqlite3* db = core_.handle();
-    execSql(db, QStringLiteral("DROP TABLE IF EXISTS ") + qualified(kMain, kRebuildName));
+    const QString held = qualified(QStringLiteral("temp"), kRebuildName);
+    execSql(db, QStringLiteral("DROP TABLE IF EXISTS ") + held);
+    QStringList heldColumns{QStringLiteral("\"__kl_rowid\"")}, read{QStringLiteral("rowid")};
+    for (const auto& f : before.fields) {
+        heldColumns << quoteName(f.name);
+        read << quoteName(f.name);
+    }
+    execSql(db, QStringLiteral("CREATE TEMP TABLE ") + quoteName(kRebuildName) + QStringLiteral(" (") +
+                    heldColumns.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    execSql(db, QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3")
+                    .arg(held, read.join(QStringLiteral(", ")), qualified(kMain, before.name)));
+    execSql(db, QStringLiteral("DROP TABLE ") + qualified(kMain, before.name));
     TableInfo shape = after;
     shape.indexes.clear();
     const auto defaults = [this](const FieldInfo& f) { return defaultSql(f); };
-    execSql(db, createTableSql(kMain, kRebuildName, shape, defaults));
-    QStringList targets{QStringLiteral("rowid")}, sources{QStringLiteral("rowid")};
+    execSql(db, createTableSql(kMain, after.name, shape, defaults));
+    QStringList targets{QStringLiteral("rowid")}, sources{QStringLiteral("\"__kl_rowid\"")};
     for (const auto& f : after.fields) {
         const FieldInfo* old = before.fieldById(f.id);
         if (!old) {
@@ -155,11 +190,9 @@ void SchemaEditor::rebuild(const TableInfo& before, const TableInfo& after) cons
                         : QStringLiteral("__kl_coerce(%1, %2)").arg(quoteName(old->name), QString::number(f.type)));
     }
     execSql(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                    .arg(qualified(kMain, kRebuildName), targets.join(QStringLiteral(", ")),
-                         sources.join(QStringLiteral(", ")), qualified(kMain, before.name)));
-    execSql(db, QStringLiteral("DROP TABLE ") + qualified(kMain, before.name));
-    execSql(db, QStringLiteral("ALTER TABLE ") + qualified(kMain, kRebuildName) + QStringLiteral(" RENAME TO ") +
-                    quoteName(after.name));
+                    .arg(qualified(kMain, after.name), targets.join(QStringLiteral(", ")),
+                         sources.join(QStringLiteral(", ")), held));
+    execSql(db, QStringLiteral("DROP TABLE ") + held);
     for (const auto& ix : after.indexes) {
         checkNoNullKeys(kMain, after, ix);
         execSql(db, createIndexSql(kMain, after.name, ix));
@@ -234,7 +267,14 @@ void SchemaEditor::writeTable(const TableInfo& before, TableInfo after) {
     }
     TableInfo current = before;
     current.name = after.name;
-    if (sameLayout || appendOnly) {
+    // Fields added to an empty table make it again rather than alter it:
+    // adding a column makes SQLite read every table and view of the file
+    // again, and an empty table has no rows to copy.
+    const bool empty = appendOnly && !sameLayout &&
+                       queryScalar(core_.handle(), QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM ") +
+                                                       qualified(kMain, after.name) + QLatin1Char(')'))
+                               .integerValue() != 0;
+    if (sameLayout || (appendOnly && !empty)) {
         const auto defaults = [this](const FieldInfo& f) { return defaultSql(f); };
         for (int i = common; i < after.fields.size(); ++i) {
             execSql(core_.handle(), QStringLiteral("ALTER TABLE ") + qualified(kMain, after.name) +
@@ -248,8 +288,14 @@ void SchemaEditor::writeTable(const TableInfo& before, TableInfo after) {
     core_.store().saveNextId(draft.nextId);
     *catalog.tableById(after.id) = after;
     catalog.nextId = draft.nextId;
-    QStringList changed{after.name};
-    if (renamed) changed << before.name;
+    core_.viewChanged(after.name);
+    if (renamed) core_.viewChanged(before.name);
+    QList<ViewManager::Change> changed;
+    if (renamed) {
+        changed << ViewManager::Change{after.name, true, {}} << ViewManager::Change{before.name, true, {}};
+    } else {
+        changed << ViewManager::Change{after.name, false, fieldsChanged(before, after)};
+    }
     ViewManager(core_).refreshDependents(changed);
 }
 
@@ -266,7 +312,8 @@ qint64 SchemaEditor::createTable(TableInfo table, FieldNames names) {
         core_.store().saveNextId(draft.nextId);
         catalog.tables << table;
         catalog.nextId = draft.nextId;
-        ViewManager(core_).refreshDependents({table.name});
+        core_.viewChanged(table.name);
+        ViewManager(core_).refreshDependents(QStringList{table.name});
     });
     return table.id;
 }
@@ -311,7 +358,8 @@ void SchemaEditor::dropTable(const QString& name) {
         core_.store().deleteTable(table.id);
         forgetProperties(table);
         removeIf(core_.catalog().tables, [&](const TableInfo& t) { return t.id == table.id; });
-        ViewManager(core_).refreshDependents({table.name});
+        core_.viewChanged(table.name);
+        ViewManager(core_).refreshDependents(QStringList{table.name});
     });
 }
 
@@ -477,7 +525,7 @@ void SchemaEditor::renameQuery(qint64 queryId, const QString& newName) {
         core_.store().saveQuery(changed);
         *q = changed;
         views.refreshQuery(changed);
-        views.refreshDependents({oldName});
+        views.refreshDependents(QStringList{oldName});
     });
 }
 
@@ -492,7 +540,7 @@ void SchemaEditor::dropQuery(const QString& name) {
         core_.store().saveProperties({'Q', q.id}, {});
         core_.catalog().properties.remove(PropertyOwner{'Q', q.id}.key());
         removeIf(core_.catalog().queries, [&](const QueryInfo& x) { return x.id == q.id; });
-        views.refreshDependents({q.name});
+        views.refreshDependents(QStringList{q.name});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/StatementShapes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kl::db {
 
@@ -53,7 +54,9 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
     };
     QStringView previousWord;  // empty after anything but a word
     const auto after = [&](const char* word) {
-        return previousWord.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        // Letter case aside, words of other lengths differ.
+        return previousWord.size() == qsizetype(std::strlen(word)) &&
+               previousWord.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     };
     bool numbersStay = false;
     bool inParameters = false;

@@ -17,76 +17,132 @@ bool ViewManager::mentions(const QString& sql, const QString& name) { return men
 
 void ViewManager::dropView(const QString& queryName) {
     execSql(core_.handle(), QStringLiteral("DROP VIEW IF EXISTS ") + qualified(QStringLiteral("main"), queryName));
+    core_.viewChanged(queryName);
 }
 
 void ViewManager::createView(const QueryInfo& query) {
-    dropView(query.name);
     try {
         JetSchema schema(core_);
         const jet::Translation t = jet::translate(query.sql, schema);
-        if (t.kind != jet::StatementKind::Select || !t.parameters.isEmpty()) return;
-        execSql(core_.handle(), QStringLiteral("CREATE VIEW ") + qualified(QStringLiteral("main"), query.name) +
-                                    QStringLiteral(" AS ") + t.sql);
+        if (t.kind == jet::StatementKind::Select && t.parameters.isEmpty()) {
+            // A view whose translation did not change stays as it is.
+            const QString made =
+                QStringLiteral("CREATE VIEW ") + quoteName(query.name) + QStringLiteral(" AS ") + t.sql;
+            const Variant stored =
+                queryScalar(core_.handle(),
+                            QStringLiteral("SELECT sql FROM \"main\".sqlite_master WHERE type = 'view' AND name = ?"),
+                            {Variant(query.name)});
+            if (stored.isString() && stored.stringValue() == made) return;
+            dropView(query.name);
+            execSql(core_.handle(), QStringLiteral("CREATE VIEW ") + qualified(QStringLiteral("main"), query.name) +
+                                        QStringLiteral(" AS ") + t.sql);
+            core_.viewChanged(query.name);
+            return;
+        }
     } catch (const AppError&) {
         // Not runnable yet (a table it reads is missing, or it is an action
         // query): it stays stored without a view.
     }
+    dropView(query.name);
 }
 
-void ViewManager::rebuild(const QList<QueryInfo>& pending) {
+void ViewManager::rebuild(const QList<QueryInfo>& pending, const std::function<bool(const QueryInfo&)>& stale,
+                          const std::function<void(const QueryInfo&)>& made) {
     // A query is made once none of the other pending queries it names is
     // left, the first such in the list first; whatever remains (a cycle) is
     // made as it stands, the first left first.
     const qsizetype n = pending.size();
     std::vector<std::vector<qsizetype>> namedBy(static_cast<size_t>(n));
     std::vector<int> waitingFor(size_t(n), 0);
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto words = core_.queryWords().of(pending[i].sql);
-        for (qsizetype j = 0; j < n; ++j) {
-            if (pending[j].id == pending[i].id || !words->mentions(pending[j].name)) continue;
+    std::vector<std::shared_ptr<const QueryWords>> words;
+    words.reserve(size_t(n));
+    for (const QueryInfo& q : pending) words.push_back(core_.queryWords().of(q.sql));
+    const WordIndex index(std::move(words));
+    for (qsizetype j = 0; j < n; ++j) {
+        for (const qsizetype i : index.mentioning(pending[j].name)) {
+            if (pending[j].id == pending[i].id) continue;
             namedBy[size_t(j)].push_back(i);
             ++waitingFor[size_t(i)];
         }
     }
-    std::vector<bool> made(size_t(n), false);
+    std::vector<bool> done(size_t(n), false);
     for (qsizetype round = 0; round < n; ++round) {
         qsizetype next = -1, firstLeft = -1;
         for (qsizetype i = 0; i < n && next < 0; ++i) {
-            if (made[size_t(i)]) continue;
+            if (done[size_t(i)]) continue;
             if (firstLeft < 0) firstLeft = i;
             if (waitingFor[size_t(i)] == 0) next = i;
         }
         if (next < 0) next = firstLeft;
-        createView(pending[next]);
-        made[size_t(next)] = true;
+        if (stale(pending[next])) {
+            createView(pending[next]);
+            made(pending[next]);
+        }
+        done[size_t(next)] = true;
         for (const qsizetype i : namedBy[size_t(next)]) --waitingFor[size_t(i)];
     }
 }
 
-void ViewManager::refreshDependents(const QStringList& changedNames) {
-    QStringList names = changedNames;
+void ViewManager::refreshDependents(const QStringList& changedNames, When when) {
+    QList<Change> changes;
+    for (const QString& name : changedNames) changes << Change{name, true, {}};
+    refreshDependents(changes, when);
+}
+
+void ViewManager::refreshDependents(const QList<Change>& changes, When when) {
+    if (when == When::AfterTheTransaction && core_.transactionDepth() > 0) {
+        core_.deferViewRefresh(changes);
+        return;
+    }
+    QStringList names;
+    for (const Change& c : changes) names << c.name;
     QList<QueryInfo> affected;
     QSet<qint64> known;
     const QList<QueryInfo>& queries = core_.catalog().queries;
     std::vector<std::shared_ptr<const QueryWords>> words;
     words.reserve(size_t(queries.size()));
     for (const auto& q : queries) words.push_back(core_.queryWords().of(q.sql));
+    const WordIndex index(std::move(words));
     for (int i = 0; i < names.size(); ++i) {
-        for (qsizetype k = 0; k < queries.size(); ++k) {
+        for (const qsizetype k : index.mentioning(names[i])) {
             const QueryInfo& q = queries[k];
-            if (!known.contains(q.id) && words[size_t(k)]->mentions(names[i])) {
-                known.insert(q.id);
-                affected << q;
-                names << q.name;
-            }
+            if (known.contains(q.id)) continue;
+            known.insert(q.id);
+            affected << q;
+            names << q.name;
         }
     }
-    rebuild(affected);
+    // A query's translation may change when it names what changed as a
+    // whole, takes whole rows of a changed table (*, TOP, DISTINCTROW),
+    // names one of its changed fields, or names a query made again.
+    // The queries made again: case-folded when they are words.
+    QSet<QString> remadeWords;
+    QStringList remadeOthers;
+    const auto stale = [&](const QueryInfo& q) {
+        const auto w = core_.queryWords().of(q.sql);
+        const bool wholeRows = q.sql.contains(QLatin1Char('*')) || w->mentions(QStringLiteral("TOP")) ||
+                               w->mentions(QStringLiteral("DISTINCTROW"));
+        for (const Change& c : changes) {
+            if (!w->mentions(c.name)) continue;
+            if (c.whole || wholeRows) return true;
+            for (const QString& field : c.fields) {
+                if (w->mentions(field)) return true;
+            }
+        }
+        return w->mentionsAny(remadeWords, remadeOthers);
+    };
+    rebuild(affected, stale, [&](const QueryInfo& q) {
+        if (QueryWords::isWord(q.name)) {
+            remadeWords.insert(q.name.toCaseFolded());
+        } else {
+            remadeOthers << q.name;
+        }
+    });
 }
 
 void ViewManager::refreshQuery(const QueryInfo& query) {
     createView(query);
-    refreshDependents({query.name});
+    refreshDependents(QStringList{query.name});
 }
 
 }  // namespace kl::db

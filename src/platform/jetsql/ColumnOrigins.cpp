@@ -21,9 +21,19 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 SqlWriter::QueryOrigins SqlWriter::originsOf(const QString& table) const {
     const QString key = table.toLower();
     if (const auto it = origins_->constFind(key); it != origins_->constEnd()) return *it;
+    // What a statement learnt from the top is kept for the next ones (a
+    // deeper reading may stop at kMaxQueryDepth, and tells less).
+    const QString learntKey = QStringLiteral("origins\n") + key;
+    if (depth_ == 0) {
+        if (const auto known = std::static_pointer_cast<const QueryOrigins>(schema_.learnt(learntKey))) {
+            origins_->insert(key, *known);
+            return *known;
+        }
+    }
     origins_->insert(key, {});  // while it is read: a query that reaches itself finds nothing
     const QueryOrigins found = readOrigins(table);
     origins_->insert(key, found);
+    if (depth_ == 0) schema_.learn(learntKey, std::make_shared<const QueryOrigins>(found));
     return found;
 }
 

@@ -166,14 +166,24 @@ QString SqlWriter::sourceColumnType(const Source& source, const QString& column)
 QStringList SqlWriter::storedQueryTypes(const QString& table) const {
     const QString key = table.toLower();
     if (const auto it = queryTypes_->constFind(key); it != queryTypes_->constEnd()) return *it;
+    // What a statement learnt from the top is kept for the next ones (a
+    // deeper reading may stop at kMaxQueryDepth, and tells less).
+    const QString learntKey = QStringLiteral("types\n") + key;
+    if (depth_ == 0) {
+        if (const auto known = std::static_pointer_cast<const QStringList>(schema_.learnt(learntKey))) {
+            queryTypes_->insert(key, *known);
+            return *known;
+        }
+    }
     queryTypes_->insert(key, {});  // while it is read: a query that reaches itself finds nothing
     QStringList types;
     const bool read = readStoredSelect(table, [&](SqlWriter& reader, const Query& query) {
         const QueryOut out = reader.query(query, nullptr);
         if (out.columnsKnown) types = out.types;
     });
-    if (!read) return {};
+    if (!read) types.clear();
     queryTypes_->insert(key, types);
+    if (depth_ == 0) schema_.learn(learntKey, std::make_shared<const QStringList>(types));
     return types;
 }
 

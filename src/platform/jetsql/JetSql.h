@@ -71,6 +71,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 struct sqlite3;
@@ -113,6 +114,18 @@ struct SchemaLookup {
     virtual QString storedQueryText(const QString& query) const {
         Q_UNUSED(query);
         return {};
+    }
+    // What the translator learnt of a stored query by reading its text
+    // (under a key of its own), kept for the statements that follow while
+    // the catalogue and the views stand. Optional: without it each statement
+    // reads the stored queries it names again.
+    virtual std::shared_ptr<const void> learnt(const QString& key) const {
+        Q_UNUSED(key);
+        return nullptr;
+    }
+    virtual void learn(const QString& key, std::shared_ptr<const void> what) const {
+        Q_UNUSED(key);
+        Q_UNUSED(what);
     }
 };
 
@@ -245,8 +258,9 @@ Translation translate(const QString& jetSql, SchemaLookup& schema);
 QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const QStringList& columns = {},
                             const QStringList& types = {});
 
-// Quotes a name for SQLite ("a""b").
+// Quotes a name for SQLite ("a""b"), or appends it quoted.
 QString quoteIdentifier(const QString& name);
+void appendQuotedIdentifier(QString& out, const QString& name);
 
 // Registers on `db` the functions the translation calls (jet_cstr,
 // jet_format, ... jet_cat, jet_div, jet_like, the aggregates

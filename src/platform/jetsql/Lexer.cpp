@@ -2,6 +2,8 @@
 
 #include "platform/jetsql/JetErrors.h"
 
+#include <QStringList>
+
 namespace kl::jet {
 namespace {
 
@@ -14,6 +16,7 @@ public:
 
     QList<Token> run() {
         QList<Token> out;
+        out.reserve(s_.size() / 3 + 2);
         while (true) {
             skipBlanks();
             if (i_ >= s_.size()) break;
@@ -47,18 +50,18 @@ private:
     Token quoted(int start, QChar q) {
         QString text;
         ++i_;
+        // The text runs to the next quote; a doubled quote is one of it.
         while (true) {
-            if (i_ >= s_.size()) throwSyntax(ErrorKind::StringSyntax, s_.mid(start));
-            if (s_[i_] == q) {
-                if (i_ + 1 < s_.size() && s_[i_ + 1] == q) {
-                    text += q;
-                    i_ += 2;
-                    continue;
-                }
+            const qsizetype close = s_.indexOf(q, i_);
+            if (close < 0) throwSyntax(ErrorKind::StringSyntax, s_.mid(start));
+            text += QStringView(s_).mid(i_, close - i_);
+            i_ = close + 1;
+            if (i_ < s_.size() && s_[i_] == q) {
+                text += q;
                 ++i_;
-                break;
+                continue;
             }
-            text += s_[i_++];
+            break;
         }
         return Token{Token::Type::String, text, start};
     }
@@ -117,18 +120,30 @@ private:
     }
 
     Token symbol(int start) {
-        static const char* const two[] = {"<>", "<=", ">=", "=<", "=>"};
-        for (const char* t : two) {
-            if (s_.mid(i_, 2) == QLatin1String(t)) {
-                i_ += 2;
-                QString text = QLatin1String(t);
-                if (text == u"=<") text = QStringLiteral("<=");
-                if (text == u"=>") text = QStringLiteral(">=");
-                return Token{Token::Type::Symbol, text, start};
-            }
+        // The texts of the symbols, made once: a token shares them.
+        static const QString lessGreater = QStringLiteral("<>"), lessEqual = QStringLiteral("<="),
+                             greaterEqual = QStringLiteral(">=");
+        const QChar c = s_[i_];
+        const QChar next = i_ + 1 < s_.size() ? s_[i_ + 1] : QChar();
+        const QString* two = nullptr;
+        if (c == u'<' && next == u'>') two = &lessGreater;
+        if ((c == u'<' && next == u'=') || (c == u'=' && next == u'<')) two = &lessEqual;
+        if ((c == u'>' && next == u'=') || (c == u'=' && next == u'>')) two = &greaterEqual;
+        if (two) {
+            i_ += 2;
+            return Token{Token::Type::Symbol, *two, start};
         }
         static const QString one = QStringLiteral("(),.;!=<>+-*/\\^&?");
-        if (one.contains(s_[i_])) return Token{Token::Type::Symbol, QString(s_[i_++]), start};
+        static const QStringList texts = [] {
+            QStringList list;
+            for (const QChar ch : one) list << QString(ch);
+            return list;
+        }();
+        const qsizetype at = one.indexOf(c);
+        if (at >= 0) {
+            ++i_;
+            return Token{Token::Type::Symbol, texts[at], start};
+        }
         throwSyntax(ErrorKind::Expression, s_.mid(start, 20));
     }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QList>
 
+#include <cstring>
+
 namespace kl::jet {
 
 // One token of the engine's SQL. Keywords are not told apart here: a plain
@@ -25,7 +27,9 @@ struct Token {
     bool isSymbol(const char* s) const { return type == Type::Symbol && text == QLatin1String(s); }
     // A plain (unbracketed) name equal to the keyword, ignoring case.
     bool isKeyword(const char* kw) const {
-        return type == Type::Identifier && text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0;
+        // Letter case aside, texts of other lengths differ.
+        return type == Type::Identifier && text.size() == qsizetype(std::strlen(kw)) &&
+               text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0;
     }
     bool isName() const { return type == Type::Identifier || type == Type::Bracketed; }
 };

@@ -8,7 +8,14 @@ using namespace ast;
 using Kind = Expr::Kind;
 
 QString qualifiedName(const QString& qualifier, const QString& column) {
-    return qualifier.isEmpty() ? quoteIdentifier(column) : quoteIdentifier(qualifier) + u'.' + quoteIdentifier(column);
+    QString s;
+    s.reserve(qualifier.size() + column.size() + 5);
+    if (!qualifier.isEmpty()) {
+        appendQuotedIdentifier(s, qualifier);
+        s += u'.';
+    }
+    appendQuotedIdentifier(s, column);
+    return s;
 }
 
 namespace {

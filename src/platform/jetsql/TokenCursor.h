@@ -17,6 +17,8 @@ public:
     const Token& peek(int ahead = 0) const;
     Token take();
     int position() const { return peek().position; }
+    // Back to the first token, for reading the text again another way.
+    void rewind() { index_ = 0; }
 
     bool atKeyword(const char* kw, int ahead = 0) const { return peek(ahead).isKeyword(kw); }
     bool takeKeyword(const char* kw);

@@ -183,24 +183,34 @@ QString deleteSql(SqlWriter& w, const Delete& del, Translation& t) {
 
 }  // namespace
 
+void appendQuotedIdentifier(QString& out, const QString& name) {
+    out += u'"';
+    if (name.contains(u'"')) {
+        out += QString(name).replace(u'"', QStringLiteral("\"\""));
+    } else {
+        out += name;
+    }
+    out += u'"';
+}
+
 QString quoteIdentifier(const QString& name) {
-    QString s = name;
-    s.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + s + u'"';
+    QString s;
+    s.reserve(name.size() + 2);
+    appendQuotedIdentifier(s, name);
+    return s;
 }
 
 Translation translate(const QString& jetSql, SchemaLookup& schema) {
     Translation t;
-    {
-        TokenCursor ddlCursor(jetSql);
-        if (auto ddl = parseDdl(ddlCursor)) {
-            t.kind = ddl->first;
-            t.ddl = std::move(ddl->second);
-            t.targetTable = t.ddl->table;
-            return t;
-        }
-    }
     TokenCursor cursor(jetSql);
+    if (auto ddl = parseDdl(cursor)) {
+        t.kind = ddl->first;
+        t.ddl = std::move(ddl->second);
+        t.targetTable = t.ddl->table;
+        return t;
+    }
+    // Not a definition: the same tokens are read again as a statement.
+    cursor.rewind();
     Parser parser(cursor);
     const ParsedStatement st = parser.statement();
     SqlWriter w(schema, st.parameters);

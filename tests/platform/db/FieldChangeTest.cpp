@@ -185,3 +185,30 @@ TEST_F(FieldChangeTest, AFieldAddedWithADefaultLeavesTheRowsThereWithout) {
     EXPECT_EQ(added->field("Euro").numberValue(), 0.0);
     EXPECT_EQ(added->field("Ammesso").integerValue(), -1);
 }
+
+TEST_F(FieldChangeTest, FieldsAppendedToAnEmptyTableKeepItsIndexesAndViews) {
+    db->execute("CREATE TABLE Vuota (Codice TEXT(4) CONSTRAINT PrimaryKey PRIMARY KEY, Nome TEXT(40))",
+                kl::FailOnError);
+    db->execute("CREATE INDEX PerNome ON Vuota (Nome)", kl::FailOnError);
+    db->createQueryDef("QryVuota", "SELECT * FROM Vuota");
+    auto td = db->tableDefs()["Vuota"];
+    td->fields().append(td->createField("Attivo", dbType::Boolean));
+    td->fields().append(td->createField("Note", dbType::Text, 20));
+
+    const QStringList expected{"Codice", "Nome", "Attivo", "Note"};
+    EXPECT_EQ(columnsOf("Vuota"), expected);
+    EXPECT_EQ(columnsOf("QryVuota"), expected) << "the stored query sees the new columns";
+    db->execute("INSERT INTO Vuota VALUES ('B2', 'Due', -1, 'nota')", kl::FailOnError);
+    db->execute("INSERT INTO Vuota (Codice, Nome) VALUES ('A1', 'Uno')", kl::FailOnError);
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Vuota (Codice) VALUES ('a1')", kl::FailOnError); }), 3022);
+    auto rs = db->openRecordset("Vuota", kl::RecordsetType::Table);
+    rs->setIndex("PerNome");
+    rs->seek("=", {"Due"});
+    ASSERT_FALSE(rs->noMatch()) << "the index on Nome is still there";
+    EXPECT_EQ(rs->field("Note").stringValue(), "nota");
+    EXPECT_EQ(rs->field("Attivo").integerValue(), -1);
+
+    db->close();
+    db = Database::open(path("test.mdb"));
+    EXPECT_EQ(columnsOf("Vuota"), expected);
+}

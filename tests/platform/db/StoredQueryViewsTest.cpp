@@ -85,6 +85,42 @@ TEST_F(DbTest, AChainOfQueriesStoredBeforeItsTableIsMadeInOrderWhenTheTableComes
     EXPECT_GE(rs->fieldIndex("Note"), 0);
 }
 
+TEST_F(DbTest, InATransactionTheViewsFollowTheChangesBeforeAnythingReadsThem) {
+    auto db = createDb();
+    makeCorsi(*db);
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (1, 'P')", kl::FailOnError);
+    db->createQueryDef("QryTutto", "SELECT Corsi.* FROM Corsi");
+    db->createQueryDef("QryNote", "SELECT IdAttivita, Note FROM Corsi");  // Note is not there yet
+    db->createQueryDef("QryOre", "SELECT IdAttivita, Ore FROM QryTutto");
+    const auto fields = [&](const QString& query) {
+        QStringList names;
+        auto rs = db->openRecordset(query, kl::RecordsetType::Snapshot);
+        for (int i = 0; i < rs->fieldCount(); ++i) names << rs->fieldName(i);
+        return names.join(',');
+    };
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "committed" : "rolled back");
+        db->beginTrans();
+        auto corsi = db->tableDefs()["Corsi"];
+        corsi->fields().append(corsi->createField("Note", kl::dbType::Text, 20));
+        corsi->fields().append(corsi->createField("Sede", kl::dbType::Text, 20));
+        EXPECT_EQ(fields("QryTutto"), "IdAttivita,NumPratica,DenCorso,Ore,Importo,DataInizio,Note,Sede");
+        EXPECT_EQ(fields("QryNote"), "IdAttivita,Note");
+        EXPECT_EQ(fields("QryOre"), "IdAttivita,Ore");
+        if (keep) {
+            db->commitTrans();
+        } else {
+            db->rollback();
+            EXPECT_EQ(fields("QryTutto"), "IdAttivita,NumPratica,DenCorso,Ore,Importo,DataInizio");
+            EXPECT_EQ(errorOf([&] { fields("QryNote"); }), 3061);
+        }
+    }
+    db->close();
+    db = Database::open(path("test.mdb"));
+    EXPECT_EQ(fields("QryTutto"), "IdAttivita,NumPratica,DenCorso,Ore,Importo,DataInizio,Note,Sede");
+    EXPECT_EQ(fields("QryNote"), "IdAttivita,Note");
+}
+
 TEST_F(DbTest, QueriesThatNameEachOtherAreStillStored) {
     auto db = createDb();
     makeCorsi(*db);
