@@ -109,3 +109,20 @@ TEST_F(LocalLoadersTest, ASpendingFileOfFortyThousandLinesLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClosingFilesTest, AmountsDatesAndLireOfTheDownloadedFiles) {
+    // 50.00 x 1936.27 = 96813.5 and 150.00 x 1936.27 = 290440.5: a half goes
+    // to the even lira, up once and down once.
+    EXPECT_EQ(LireDaEuroScaricato("50.00"), 96814);
+    EXPECT_EQ(LireDaEuroScaricato("150.00"), 290440);
+    EXPECT_EQ(LireDaEuroScaricato("1.00"), 1936);
+    EXPECT_EQ(EuroScaricato("1500.5"), 1500.5) << "a point is the decimal separator";
+    EXPECT_EQ(errorNumberOf([] { EuroScaricato(""); }), 13);
+    EXPECT_EQ(DataScaricata("1/4/2009"), QDate(2009, 4, 1));
+    EXPECT_EQ(errorNumberOf([] { DataScaricata("31/02/2009"); }), 13);
+    EXPECT_EQ(errorNumberOf([] { InteroScaricato("12a"); }), 13);
+}
+
+}  // namespace
