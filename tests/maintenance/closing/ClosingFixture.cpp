@@ -27,19 +27,7 @@ void ClosingFixture::writeFile(const QString& name, const QStringList& lines) co
     kl::textfile::writeLines(kl::inProgramFolder(name), lines);
 }
 
-QStringList ClosingFixture::receiptRows(const QString& select) {
-    QStringList result;
-    const auto rs = g_dbVX7310->openRecordset(select, kl::RecordsetType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        QStringList columns;
-        for (int i = 0; i < rs->fieldCount(); ++i) {
-            const kl::Variant v = rs->field(i);
-            columns << (v.isNull() ? QStringLiteral("<null>") : kl::CStr(v));
-        }
-        result << columns.join(QLatin1Char('|'));
-    }
-    return result;
-}
+QStringList ClosingFixture::receiptRows(const QString& select) { return rowsOf(*g_dbVX7310, select); }
 
 kl::Variant ClosingFixture::receiptValue(const QString& select) {
     return g_dbVX7310->openRecordset(select, kl::RecordsetType::Snapshot)->field(0);
