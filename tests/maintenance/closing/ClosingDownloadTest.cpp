@@ -299,4 +299,35 @@ TEST_F(ClosingDownloadTest, AFailedDownloadRequestRestoresAndTellsWhere) {
     EXPECT_TRUE(g_dbKL5500->isOpen());
 }
 
+TEST_F(ClosingDownloadTest, AFailedCifAlignmentRestoresBoth) {
+    ApriConnessioneVX7310("MULTIUTENZA");
+    // The collective receipt of 2010 exists already, and its year's CIF
+    // shares add up beyond what the database can sum.
+    for (const char* progr : {"000000", "000801", "000802"})
+        g_cnVX7310->execute(QString("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, "
+                                    "TipoGiustif, AnnualitaCif) VALUES ('A', 417, '") +
+                                progr + "', 1, '2010')",
+                            kl::FailOnError);
+    for (const char* progr : {"000801", "000802"})
+        g_cnVX7310->execute(QString("INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, "
+                                    "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro) VALUES ('A', 417, '") +
+                                progr + "', '2010', 'e', 31, 900000000000000)",
+                            kl::FailOnError);
+    ChiudiConnessioneVX7310();
+    controllo();
+    scarico();
+    const QString prima = picture();
+    fino_alla_conferma();
+    dialogs
+        .expectMessageContaining("Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.")
+        .withTitle("Anomalia scarico DPS-chiusura")
+        .withIcon(kl::Icon::Critical);
+    dialogs.expectMessageContaining("Verrà ripristinata la situazione precedente al tentativo di scarico.")
+        .withTitle("Ripristino base dati");
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    EXPECT_EQ(picture(), prima);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+}
+
 }  // namespace
