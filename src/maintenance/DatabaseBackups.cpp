@@ -4,10 +4,13 @@
 #include "core/ProgramFolder.h"
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
+#include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/db/Transaction.h"
+#include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -68,4 +71,31 @@ bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QStr
     passo(QStringLiteral("riapertura VX7310"), [] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });
     if (errori) *errori = falliti.join(QLatin1Char('\n'));
     return falliti.isEmpty();
+}
+
+void VerificaQuoteParteVX7310Esclusivo(const QString& NumPratica) {
+    ApriConnessioneVX7310(QStringLiteral("Esclusivo"));
+    try {
+        kl::Database& db = *g_cnVX7310;
+        kl::Transaction transazione(db);
+        auto rs = db.openRecordset(QStringLiteral("SELECT * FROM GiustifCorsi WHERE IdAttivita IN (SELECT IdAttivita "
+                                                  "FROM Corsi WHERE NumPratica = ") +
+                                       sqlTesto(NumPratica) + QLatin1Char(')'),
+                                   kl::RecordsetType::Dynaset);
+        for (; !rs->eof(); rs->moveNext()) {
+            const kl::Variant quota = rs->field("QuotaParteEuro");
+            if (quota.isNull()) continue;
+            const double arrotondata = kl::roundHalfEven(kl::CDbl(quota), 2);
+            if (arrotondata == kl::CDbl(quota)) continue;
+            rs->edit();
+            rs->setField("QuotaParteEuro", arrotondata);
+            rs->update();
+        }
+        rs->close();
+        transazione.commit();
+    } catch (...) {
+        ChiudiConnessioneVX7310();
+        throw;
+    }
+    ChiudiConnessioneVX7310();
 }

@@ -38,3 +38,11 @@ bool CreaCopieBackupBasiDati(const QString& copiaVX7310, const QString& copiaKL5
 // failed, with the steps after it still run and the failures described in
 // `errori` (one line each). Shows nothing; the copies stay in place.
 bool ripristinaDDBB(const QString& copiaKL5500, const QString& copiaVX7310, QString* errori = nullptr);
+
+// Rounds the dossier's quote shares in the receipts database to cents:
+// opens g_cnVX7310 exclusively (3356 while anybody else holds the file),
+// and every GiustifCorsi row of the receipts database's courses of the
+// dossier whose QuotaParteEuro is not already a whole number of cents gets
+// it rounded half to even, in one transaction; the connection is closed
+// again. Errors reach the caller, with nothing changed.
+void VerificaQuoteParteVX7310Esclusivo(const QString& NumPratica);

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/Clock.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "support/fixtures/OtherWorkstation.h"
 
@@ -79,6 +80,38 @@ TEST_F(DatabaseBackupsTest, AMissingCopyLeavesItsDatabaseAndAFailedRestoreLeaves
     }
     ChiudiConnessioneVX7310();
     EXPECT_EQ(bytesDelFileBackup(program.receiptsDatabasePath()), ricevutePrima) << "present and as it was";
+}
+
+TEST_F(DatabaseBackupsTest, DossierQuoteSharesRoundedToCentsWhenTheReceiptsDatabaseIsFree) {
+    const auto quote = [&] {
+        ApriConnessioneVX7310("MULTIUTENZA");
+        QStringList righe;
+        auto rs = g_cnVX7310->openRecordset(
+            "SELECT IdAttivita, QuotaParteEuro FROM GiustifCorsi ORDER BY "
+            "CodGiustificativo",
+            kl::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) righe << kl::CStr(rs->field(0)) + "|" + kl::CStr(rs->field(1));
+        ChiudiConnessioneVX7310();
+        return righe;
+    };
+    ApriConnessioneVX7310("MULTIUTENZA");
+    g_cnVX7310->execute("DELETE * FROM GiustifCorsi", kl::FailOnError);
+    g_cnVX7310->execute("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (5555, 'altra')", kl::FailOnError);
+    // Currency keeps four decimals: 10.125 and 10.135 go to the even cent.
+    for (const char* valori : {"1001, 10.125", "1001, 10.135", "1002, 7.5", "5555, 3.3333"})
+        g_cnVX7310->execute(QString("INSERT INTO GiustifCorsi (IdAttivita, QuotaParteEuro) VALUES (") + valori + ")",
+                            kl::FailOnError);
+    ChiudiConnessioneVX7310();
+    {
+        kl::test::OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+        EXPECT_EQ(errorNumberOf([] { VerificaQuoteParteVX7310Esclusivo(kl::test::fixture::kNumPratica); }), 3356);
+        EXPECT_FALSE(g_cnVX7310) << "no connection left behind";
+    }
+    EXPECT_EQ(quote(), QStringList({"1001|10,125", "1001|10,135", "1002|7,5", "5555|3,3333"}));
+    VerificaQuoteParteVX7310Esclusivo(kl::test::fixture::kNumPratica);
+    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_EQ(quote(), QStringList({"1001|10,12", "1001|10,14", "1002|7,5", "5555|3,3333"}))
+        << "only the dossier's shares";
 }
 
 }  // namespace

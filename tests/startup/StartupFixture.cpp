@@ -17,9 +17,11 @@ kl::Variant StartupFixture::value(const QString& select) {
 
 int StartupFixture::number(const QString& select) { return kl::CLng(value(select)); }
 
-QStringList StartupFixture::rows(const QString& select) {
+QStringList StartupFixture::rows(const QString& select) { return rowsOf(*g_dbKL5500, select); }
+
+QStringList StartupFixture::rowsOf(kl::Database& db, const QString& select) {
     QStringList result;
-    const auto rs = g_dbKL5500->openRecordset(select, kl::RecordsetType::Snapshot);
+    const auto rs = db.openRecordset(select, kl::RecordsetType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         QStringList columns;
         for (int i = 0; i < rs->fieldCount(); ++i) {

@@ -22,6 +22,9 @@
 #include "platform/ui/RunMode.h"
 #include "platform/ui/Twips.h"
 #include "selection/windows/Selezion.h"
+#include "selection/windows/frmFlagAgg.h"
+#include "services/windows/FrmAggTabDecod.h"
+#include "services/windows/FrmListPrat.h"
 #include "services/VersionCheck.h"
 
 #include <QCoreApplication>
@@ -86,11 +89,10 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
                        kl::vbYesNo, QStringLiteral("Controllo Versione")) == kl::Answer::Yes)
             ControllaVersioneApplicativo(*this);
     });
-    for (QPushButton* spento :
-         {ui->cmdImporta, ui->cmdDichiar, ui->CmdScarica, ui->cmdInvia, ui->cmdStampa, ui->CmdRendiconto})
+    collegaComando(ui->CmdScarica, ui->lblScarica, [this] { ComandoScarica(passiScarico()); });
+    for (QPushButton* spento : {ui->cmdImporta, ui->cmdDichiar, ui->cmdInvia, ui->cmdStampa, ui->CmdRendiconto})
         spento->setEnabled(false);
-    for (QLabel* spenta :
-         {ui->lblImporta, ui->LblDichiar, ui->lblScarica, ui->lblInvia, ui->LblStampa, ui->LblRendiconto})
+    for (QLabel* spenta : {ui->lblImporta, ui->LblDichiar, ui->lblInvia, ui->LblStampa, ui->LblRendiconto})
         spenta->setEnabled(false);
 
     const QList<QPair<QPushButton*, QLabel*>> coppie{{ui->cmdSelezion, ui->LblSelezion},
@@ -258,6 +260,16 @@ void Main::EvidenziaEtichetta(const QString& nome) {
         if (g_OptSottolinea) f.setUnderline(evidenziata);
         etichetta->setFont(f);
     }
+}
+
+PassiScarico Main::passiScarico() {
+    PassiScarico passi;
+    passi.controllaVersione = [this] { return ControllaVersioneApplicativo(*this); };
+    passi.scegliScarico = [] { frmFlagAgg::instance().showModal(); };
+    passi.listaPratiche = [] { FrmListPrat::instance().showModal(); };
+    passi.tabelleDecodifica = [] { FrmAggTabDecod::instance().showModal(); };
+    passi.scaricaChiusura = [this] { ScaricaDPSChiusura(*this, copieChiusura_); };
+    return passi;
 }
 
 void Main::statoInet(int stato) { GestisciStatoTrasferimento(stato, *inet_, statoTrasferimento()); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/ui/widgets/Form.h"
+#include "maintenance/closing/ClosingDownload.h"
+#include "menu/DownloadCommand.h"
 #include "services/ServiceProtocol.h"
 
 #include <QSet>
@@ -26,8 +28,7 @@ class QPushButton;
 // The server checks (src/services) run on it through FinestraServizi.
 //
 // Commands whose window or chain is not built yet stay disabled, with their
-// labels: cmdImporta, cmdDichiar, CmdScarica, cmdInvia, cmdStampa and
-// CmdRendiconto.
+// labels: cmdImporta, cmdDichiar, cmdInvia, cmdStampa and CmdRendiconto.
 class Main : public kl::Form<Main>, public FinestraServizi {
     Q_OBJECT
 public:
@@ -53,6 +54,13 @@ public:
     void mostraAttesa(bool visibile) override;
 
     bool PrimaAttivazione() const { return primaAttivazione_; }
+
+    // The steps of the download command, shared by every command that runs
+    // it: the version check on this window, the download dialog, the
+    // dossier-list and decoding-table windows and the closing declaration's
+    // download, whose copies this window keeps.
+    PassiScarico passiScarico();
+    const CopieScaricoChiusura& copieChiusura() const { return copieChiusura_; }
 
 protected:
     void onLoad() override;
@@ -81,4 +89,5 @@ private:
     QString elencoPraticheDaRiscaricare_;
     QHash<QObject*, QString> etichettaDi_;     // button, window or frame -> label to highlight
     QHash<QObject*, QPushButton*> comandoDi_;  // caption label -> its button
+    CopieScaricoChiusura copieChiusura_;
 };

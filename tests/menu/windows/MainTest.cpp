@@ -13,6 +13,7 @@
 #include "menu/windows/NotaInformativaDPS.h"
 #include "menu/windows/PathVX7310.h"
 #include "selection/windows/Selezion.h"
+#include "selection/windows/frmFlagAgg.h"
 #include "menu/windows/frmBackup.h"
 #include "menu/windows/frmOpzioni.h"
 #include "platform/base/EndProgram.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/widgets/Forms.h"
 #include "support/ProgramEndReset.h"
 #include "support/ServiceStandIn.h"
+#include "support/fixtures/DatabaseListing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -190,10 +193,11 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
     // Built later: shown but disabled, as the commands whose windows are not built yet.
-    for (const char* off : {"cmdImporta", "cmdDichiar", "CmdScarica", "cmdInvia", "cmdStampa", "CmdRendiconto"})
+    for (const char* off : {"cmdImporta", "cmdDichiar", "cmdInvia", "cmdStampa", "CmdRendiconto"})
         EXPECT_FALSE(c(off)->isEnabled()) << off;
-    for (const char* on : {"cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup",
-                           "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
+    for (const char* on :
+         {"CmdScarica", "lblScarica", "cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo",
+          "cmdBackup", "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;
     for (const char* on : {"LblBackup", "lblMailHelp"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
 }
@@ -484,6 +488,44 @@ TEST_F(MainTest, TheVersionCommandRunsTheVersionCheckOnceConfirmed) {
     EXPECT_FALSE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
     resetVersioneProgramma();
     g_cFileINI = cFileINI();
+}
+
+TEST_F(MainTest, TheDownloadCommandRunsTheClosingDeclarationDownloadForTheClosingPeriod) {
+    kl::test::ServiceStandIn services;
+    program.servicesAt(services.baseUrl());
+    buildProgram();
+    g_cFileINI.setNomeFile(program.iniPath());
+    impostaVersioneProgramma({6, 4, 9});
+    services.script(QUrl(program.setting("CONNESSIONE", "VERSIONE")).path(),
+                    kl::test::ScriptedReply::fields({"6.4.0", "6.4.9"}));
+    sql("UPDATE Direttiva SET ObbligoChiusura = 'N'");
+    g_Quadrimestre = "C";
+    shown();
+    const QString locale = kl::test::databasePicture(*g_dbKL5500);
+    dialogs.expectMessageContaining("Attivazione collegamento con Internet.").answer(kl::Answer::Ok);
+    dialogs.expectMessageContaining("verrà ora effettuato il controllo della versione.");
+    // The download dialog is answered once it is shown, after the version
+    // check (whose wait runs the event loop).
+    dialogs.expectMessageContaining("è aggiornata alla versione piu' recente.")
+        .withTitle("Controllo Versione")
+        .andDo([] {
+            QTimer::singleShot(0, [] {
+                frmFlagAgg::instance().control<QRadioButton>("optDPSchiusura")->setChecked(true);
+                frmFlagAgg::instance().control<QPushButton>("cmdOK")->click();
+            });
+        });
+    dialogs.expectMessageContaining("La pratica selezionata non prevede l'obbligo della dichiarazione di chiusura.")
+        .withTitle("Scarico dati non previsto.");
+    c<QPushButton>("CmdScarica")->click();
+    dialogs.verify();
+    EXPECT_EQ(g_SceltaScarico, "DPS99");
+    EXPECT_EQ(services.requests().size(), 1) << "the version check alone: the refusal asks nothing";
+    EXPECT_FALSE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
+    EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500), locale);
+    EXPECT_FALSE(Main::instance().copieChiusura().CopieEseguite);
+    resetVersioneProgramma();
+    g_cFileINI = cFileINI();
+    g_Quadrimestre.clear();
 }
 
 }  // namespace

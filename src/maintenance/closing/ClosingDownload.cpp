@@ -1,0 +1,332 @@
+#include "maintenance/closing/ClosingDownload.h"
+
+#include "calc/ClientCompanyDeclarationRows.h"
+#include "core/DirectivePredicates.h"
+#include "core/DossierFileName.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "core/PeriodRegisters.h"
+#include "core/ProgramFolder.h"
+#include "core/ReceiptsConnection.h"
+#include "maintenance/DatabaseBackups.h"
+#include "maintenance/closing/ClosingDownloadSteps.h"
+#include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/closing/LocalLoaders.h"
+#include "maintenance/closing/ReceiptAvailability.h"
+#include "maintenance/closing/ReceiptLoaders.h"
+#include "platform/base/AppError.h"
+#include "platform/base/Clock.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
+#include "platform/ui/DebugRetry.h"
+#include "platform/ui/Dialogs.h"
+#include "receipts/ReceiptsLink.h"
+#include "services/ServiceProtocol.h"
+#include "services/TransmittedChecks.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kNonAcquisibili = QStringLiteral("Dati DPS chiusura non acquisibili.");
+const QString kAssistenza = QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.");
+
+// The wait panel of the lending window, for the loaders.
+class AttesaFinestra : public AttesaScarico {
+public:
+    explicit AttesaFinestra(FinestraServizi& finestra) : finestra_(finestra) {}
+    void mostra(const QString&) override { finestra_.mostraAttesa(true); }
+    void nascondi() override { finestra_.mostraAttesa(false); }
+
+private:
+    FinestraServizi& finestra_;
+};
+
+// A step that failed after its message: the run stops there.
+struct ScaricoInterrotto {};
+
+void fine(FinestraServizi& finestra) {
+    finestra.mostraAttesa(false);
+    PuntatoreNormale();
+}
+
+void rifiuto(FinestraServizi& finestra, const QString& titolo, const QStringList& righe) {
+    kl::MsgBox(righeMessaggio(righe), kl::vbInformation, titolo);
+    fine(finestra);
+}
+
+// The name of a copy: the folder, the dossier, the kind, today's date and
+// the time as the program writes them (a "." is valid in a file name).
+QString nomeCopia(const QString& cartella, const QString& tipo) {
+    const QDateTime adesso = kl::clock().now();
+    return cartella + QLatin1Char('/') + SostituisciBarre(g_NumPratica) + QStringLiteral("-acqDPS99-") + tipo +
+           QLatin1Char('-') + SostituisciBarre(adesso.toString(QStringLiteral("dd/MM/yyyy"))) + QLatin1Char('-') +
+           adesso.toString(QStringLiteral("hh.mm.ss")) + QStringLiteral(".MDB");
+}
+
+// Both databases put back; a restore that did not succeed is said, so the
+// user knows to put the copies back by hand.
+void ripristina(const CopieScaricoChiusura& copie) {
+    QString errori;
+    if (ripristinaDDBB(copie.CopiaKL5500, copie.CopiaVX7310, &errori)) return;
+    kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori,
+                               QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
+                               copie.CopiaKL5500}),
+               kl::vbCritical, QStringLiteral("Ripristino basi dati"));
+}
+
+void avvisoRipristino(const CopieScaricoChiusura& copie) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("A causa dell'anomalia è necessario procedere al ripristino delle "
+                                              "basi dati 'iniziali'."),
+                               QStringLiteral("Si ricorda che la copia di backup è contenuta nei seguenti file."),
+                               copie.CopiaVX7310, copie.CopiaKL5500}),
+               kl::vbInformation, QStringLiteral("Ripristino basi dati"));
+}
+
+void anomalia(const kl::AppError& errore) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("Si è verificato un errore in fase di gestione della richiesta di "
+                                              "scarico dei dati."),
+                               errore.numberAndDescription()}),
+               kl::vbCritical, QStringLiteral("Anomalia scarico DPS-chiusura"));
+}
+
+// Runs a statement of the driver: an error is shown ("Anomalia scarico
+// DPS-chiusura"); with the command line "DEBUG" "RESUME" offers it again.
+// An error that stays stops the run.
+template <typename F>
+auto passo(F&& istruzione) {
+    using R = decltype(istruzione());
+    kl::DebugRetry riprova;
+    riprova.onError(anomalia);
+    if constexpr (std::is_void_v<R>) {
+        if (!riprova.run([&] { istruzione(); })) throw ScaricoInterrotto{};
+    } else {
+        R risultato{};
+        if (!riprova.run([&] { risultato = istruzione(); })) throw ScaricoInterrotto{};
+        return risultato;
+    }
+}
+
+// Steps 2 to 8: True when the download may go on.
+bool controlli(FinestraServizi& finestra) {
+    if (!passo([] { return DirettivaObbligoChiusura(g_CodDiret, g_AnnGest.toInt()); })) {
+        rifiuto(finestra, QStringLiteral("Scarico dati non previsto."),
+                {QStringLiteral("La pratica selezionata non prevede l'obbligo della dichiarazione di chiusura."),
+                 QStringLiteral("Non è prevista (in quanto non necessaria) la possibilità di scaricare i dati "),
+                 QStringLiteral("presenti sugli archivi centrali.")});
+        return false;
+    }
+    if (passo([] { return EsisteChiusuraTrasmessa(); })) {
+        rifiuto(finestra, kNonAcquisibili,
+                {QStringLiteral("Per la pratica ") + g_NumPratica +
+                     QStringLiteral(" i dati della dichiarazione di spesa di chiusura "),
+                 QStringLiteral("risultano essere già presenti nella base dati locale e 'NON modificabili' in quanto "
+                                "trasmessi."),
+                 QStringLiteral("Non è possibile procedere allo scarico dei dati.")});
+        return false;
+    }
+    if (!passo([&] { return VerificaChiusuraTrasmessa(finestra); })) {
+        rifiuto(finestra, kNonAcquisibili,
+                {QStringLiteral("Per la pratica ") + g_NumPratica +
+                     QStringLiteral(" la dichiarazione di spesa di chiusura "),
+                 QStringLiteral("non risulta essere presente sugli archivi centrali."),
+                 QStringLiteral("Non è possibile procedere allo scarico dei dati.")});
+        return false;
+    }
+    // A control file left by an earlier run is never judged in place of
+    // this run's answer.
+    passo([] { SpostaFileScaricoDPS99(QStringLiteral("del")); });
+    if (!RichiediDatiDPSChiusura(finestra, QStringLiteral("controllo")) ||
+        !QFileInfo::exists(kl::inProgramFolder(QStringLiteral("PROVVI_CONTROLLO.txt")))) {
+        rifiuto(finestra, kNonAcquisibili,
+                {QStringLiteral("La verifica sulla presenza dei dati sugli archivi centrali"),
+                 QStringLiteral("per la pratica ") + g_NumPratica + QStringLiteral("  non è andata a buon fine."),
+                 kAssistenza});
+        return false;
+    }
+    if (!passo([] { return VerificaFileControlloDPS99(); })) {
+        rifiuto(finestra, kNonAcquisibili,
+                {QStringLiteral("I dati della dichiarazione di spesa di chiusura della pratica ") + g_NumPratica,
+                 QStringLiteral("sono assenti oppure incompleti."), kAssistenza});
+        return false;
+    }
+    const kl::Answer conferma =
+        kl::MsgBox(righeMessaggio(
+                       {QStringLiteral("Proseguendo in questa operazione i dati della dichiarazione di spesa"),
+                        QStringLiteral("di chiusura della pratica ") + g_NumPratica +
+                            QStringLiteral(" eventualmente presenti nelle basi dati locali,"),
+                        QStringLiteral("ivi comprese le quote parte presenti nella base dati di VX7310,"),
+                        QStringLiteral("dovranno essere rimossi per poter essere 'allineati'."),
+                        QStringLiteral("(verranno create copie di backup dei file KL5500.mdb e TenutaDoc.mdb"),
+                        QStringLiteral("in modo da poterle ripristinare in caso di anomalia."),
+                        QStringLiteral(
+                            "Si fa presente che in questa fase nessun altro utente deve essere connesso alla base "
+                            "dati di VX7310."),
+                        QStringLiteral("Proseguire?")}),
+                   kl::vbYesNo, QStringLiteral("Conferma scarico dati DPS."));
+    if (conferma != kl::Answer::Yes) {
+        fine(finestra);
+        return false;
+    }
+    if (!VerificaAperturaDB()) {
+        rifiuto(finestra, QStringLiteral("Accesso a VX7310 non esclusivo"),
+                {QStringLiteral("Altri utenti sono connessi agli archivi di VX7310. E' necessario farli disconnettere "
+                                "prima di rieseguire l'operazione.")});
+        return false;
+    }
+    ChiudiConnessioneVX7310();
+    return true;
+}
+
+// Step 9. A failed copy of the local database reopens it at once; nothing
+// has been changed yet.
+void copie(CopieScaricoChiusura& copie) {
+    passo([&] {
+        copie.CopiaVX7310 = nomeCopia(QFileInfo(g_PathMdbVX7310).absolutePath(), QStringLiteral("VX7310"));
+        kl::copyDatabase(g_PathMdbVX7310, copie.CopiaVX7310);
+    });
+    passo([&] {
+        if (g_dbKL5500->isOpen()) g_dbKL5500->close();
+        copie.CopiaKL5500 = nomeCopia(kl::programFolder(), QStringLiteral("KL5500"));
+        try {
+            kl::copyDatabase(g_dbKL5500->name(), copie.CopiaKL5500);
+        } catch (...) {
+            g_dbKL5500->reopen();
+            throw;
+        }
+    });
+    copie.CopieEseguite = true;
+}
+
+// A loading step of one database: false hands over to
+// GestisciAnomaliaCaricamento.
+bool caricamento(FinestraServizi& finestra, const CopieScaricoChiusura& stato, const QString& operazione,
+                 const std::initializer_list<std::function<bool()>>& passi) {
+    for (const auto& p : passi) {
+        if (!passo(p)) {
+            GestisciAnomaliaCaricamento(finestra, stato, operazione);
+            return false;
+        }
+    }
+    return true;
+}
+
+void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
+    stato.CopieEseguite = false;
+    if (!controlli(finestra)) return;
+    copie(stato);
+    passo([] { SpostaFileScaricoDPS99(QStringLiteral("del")); });
+    if (!RichiediDatiDPSChiusura(finestra, QStringLiteral("scarico"))) {
+        kl::MsgBox(righeMessaggio({QStringLiteral("Lo scarico dei dati della DPS di chiusura per la pratica"),
+                                   g_NumPratica + QStringLiteral("  non è andato a buon fine."), kAssistenza}),
+                   kl::vbInformation, kNonAcquisibili);
+        avvisoRipristino(stato);
+        ripristina(stato);
+        fine(finestra);
+        return;
+    }
+    finestra.mostraAttesa(true);
+    AttesaFinestra attesa(finestra);
+
+    passo([] { ApriDbVX7310(); });
+    const QString ricevute = QStringLiteral("Caricamento dati VX7310");
+    if (!caricamento(finestra, stato, ricevute,
+                     {[] { return CancellaQuoteParteDPS99(g_NumPratica); },
+                      [&] {
+                          return CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"),
+                                                QStringLiteral("ElencoGiustif"), &attesa);
+                      },
+                      [&] {
+                          return CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"),
+                                                     QStringLiteral("GiustifCorsi"), &attesa);
+                      },
+                      [&] {
+                          return CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"),
+                                              QStringLiteral("GiustifSede"), &attesa);
+                      },
+                      [] { return AggiornaCostoIndirettoFunzionamento(); }, [] { return RicalcolaDisponibilitaX99(); },
+                      [] { return RimuoviRiferimentoX99(g_NumPratica); }}))
+        return;
+    passo([] { AllineaGiustificativiCIF(); });
+    passo([] { ChiudiDbVX7310(); });
+
+    passo([] { g_dbKL5500->reopen(); });
+    passo([] { ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA")); });
+    const QString locale = QStringLiteral("Caricamento dati KL5500");
+    if (!caricamento(finestra, stato, locale,
+                     {[] { return CancellaDatiLocaliDPS99(g_NumPratica); },
+                      [&] {
+                          return CaricaAttivitaDPS(QStringLiteral("PROVVI_ATTIVITA.txt"),
+                                                   QStringLiteral("Spese_Sostenute"),
+                                                   QStringLiteral("Spese_Sostenute_SEDEGIUST"), &attesa);
+                      },
+                      [&] {
+                          return CaricaAziendaDPS(QStringLiteral("PROVVI_AZIENDA.txt"),
+                                                  QStringLiteral("AziendeCorsiDichiarazioni"), &attesa);
+                      },
+                      [&] {
+                          return CaricaSpesaDPS(QStringLiteral("PROVVI_SPESA.txt"), QStringLiteral("Val_Att_e_Ore"),
+                                                &attesa);
+                      }}))
+        return;
+    const int anno = passo([] { return LeggiAnnoSolareChiusura(); });
+    try {
+        RegistraStampaTrasmissioneChiusura(g_NumPratica, anno);
+    } catch (const kl::AppError& errore) {
+        kl::MsgBox(errore.numberAndDescription());
+    }
+    if (!caricamento(finestra, stato, locale, {[] { return RicalcolaMaturatiPratica(g_NumPratica); }})) return;
+    if (g_AnnoSolare.toInt() != anno)
+        kl::MsgBox(righeMessaggio({QStringLiteral("Attenzione, la dichiarazione di spesa di chiusura era stata "
+                                                  "inserita su un anno solare diverso da quello selezionato."),
+                                   QStringLiteral("Occorre accedere alla sezione Impostazione Criteri e selezionare "
+                                                  "l'anno solare ") +
+                                       QString::number(anno) + QLatin1Char('.')}),
+                   kl::vbInformation, QStringLiteral("Anno solare non coerente."));
+    g_AnnoSolare = QString::number(anno);
+    passo([] { ControllaMaturatoDPS99Pratica(); });
+    passo([] { SpostaFileScaricoDPS99(QStringLiteral(".car")); });
+    ChiudiConnessioneVX7310();
+    fine(finestra);
+    kl::MsgBox(QStringLiteral("Operazione di scarico ed aggiornamento effettuata con successo."), kl::vbInformation,
+               QStringLiteral("Gestione scarico DPS99"));
+}
+
+}  // namespace
+
+void GestisciAnomaliaCaricamento(FinestraServizi& finestra, const CopieScaricoChiusura& copie,
+                                 const QString& operazione) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("L'operazione di ") + operazione + QStringLiteral(" per la pratica"),
+                               g_NumPratica + QStringLiteral("  non è andato a buon fine."), kAssistenza}),
+               kl::vbInformation, QStringLiteral("Anomalia ") + operazione);
+    avvisoRipristino(copie);
+    ripristina(copie);
+    SpostaFileScaricoDPS99(QStringLiteral(".bad"));
+    fine(finestra);
+}
+
+void ScaricaDPSChiusura(FinestraServizi& finestra, CopieScaricoChiusura& copie) {
+    bool interrotto = false;
+    try {
+        scarica(finestra, copie);
+    } catch (const ScaricoInterrotto&) {
+        interrotto = true;
+    } catch (const kl::AppError& errore) {
+        // From a step that reports its failure by raising (the files' move
+        // inside GestisciAnomaliaCaricamento).
+        anomalia(errore);
+        interrotto = true;
+    }
+    if (interrotto) {
+        if (copie.CopieEseguite) {
+            kl::MsgBox(righeMessaggio({QStringLiteral("Verrà ripristinata la situazione precedente al tentativo di "
+                                                      "scarico."),
+                                       QStringLiteral("(I file di back up si chiamano: "), copie.CopiaVX7310,
+                                       copie.CopiaKL5500}),
+                       kl::vbInformation, QStringLiteral("Ripristino base dati"));
+            ripristina(copie);
+        }
+        fine(finestra);
+    }
+}

@@ -1,0 +1,176 @@
+#include "maintenance/closing/ClosingDownloadSteps.h"
+
+#include "calc/MacroItemMaturati.h"
+#include "calc/PartialMaturati.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/DatabaseHandles.h"
+#include "core/DirectivePredicates.h"
+#include "core/DirectiveYearRules.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/RecordLines.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RunMode.h"
+#include "services/DownloadContainer.h"
+#include "services/ServiceProtocol.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+bool rigaComandoDebug() { return kl::rawCommandLine() == QLatin1String("DEBUG"); }
+
+QString attivitaDellaPratica(const QString& NumPratica) {
+    return QStringLiteral("IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(NumPratica) +
+           QLatin1Char(')');
+}
+
+bool richiesta(FinestraServizi& finestra, const QString& operazione) {
+    StatoTrasferimento stato = finestra.statoTrasferimento();
+    stato.risposta.clear();
+    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("SCARICADPSCHIUSURA"), TipoServizio::Ponte,
+                                                           InterruttoreTest::Nessuno, true},
+                                                          finestra);
+    if (!destinazione.pronta) {
+        PuntatoreNormale();
+        return false;
+    }
+    finestra.mostraAttesa(true);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool inviata = InviaRichiesta(finestra, destinazione,
+                                        {{QStringLiteral("gruppo"), g_GrupOpe},
+                                         {QStringLiteral("codice"), QString::number(g_Operatore)},
+                                         {QStringLiteral("pratica"), g_NumPratica},
+                                         {QStringLiteral("operazione"), operazione}});
+    if (!inviata) {
+        PuntatoreNormale();
+        return false;
+    }
+    const QString risposta = stato.risposta;
+    if (!RispostaScaricoAccettata(stato, /*erroreCollegamento=*/true)) return false;
+    return SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta), QStringLiteral("Scarico dati DPS chiusura"));
+}
+
+}  // namespace
+
+bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazione) {
+    bool esito = false;
+    kl::DebugRetry riprova;
+    riprova.withoutBox().onError([](const kl::AppError& errore) { kl::MsgBox(errore.numberAndDescription()); });
+    riprova.run([&] { esito = richiesta(finestra, operazione); });
+    return esito;
+}
+
+bool VerificaFileControlloDPS99() {
+    kl::TextFileReader file(kl::inProgramFolder(QStringLiteral("PROVVI_CONTROLLO.txt")));
+    ScomponiRecord(file.readLine());
+    const auto zero = [](int n) { return g_CampiRecord.at(static_cast<size_t>(n - 1)) == QLatin1String("0"); };
+    if (zero(2)) return false;
+    if (zero(4) && !ElencoAttivitaTipo(g_NumPratica)) return false;
+    if (zero(6) && PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica)) {
+        if (rigaComandoDebug()) kl::MsgBox(QStringLiteral("Mancano i dati delle aziende"));
+        return false;
+    }
+    if (zero(8) || zero(10)) {
+        if (!DirettivaObbligoGiustificativi(g_NumPratica)) return true;
+        if (rigaComandoDebug()) {
+            kl::MsgBox(QStringLiteral("Mancani i record dei giustificativi e delle quote parte"));
+            return true;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CancellaQuoteParteDPS99(const QString& NumPratica) {
+    try {
+        databaseAperto(g_dbVX7310)
+            .execute(QStringLiteral("DELETE * FROM GiustifCorsi WHERE ") + attivitaDellaPratica(NumPratica),
+                     kl::FailOnError);
+        return true;
+    } catch (const kl::AppError&) {
+        return false;
+    }
+}
+
+bool CancellaDatiLocaliDPS99(const QString& NumPratica) {
+    try {
+        kl::Database& db = databaseAperto(g_dbKL5500);
+        kl::Transaction transazione(db);
+        for (const char* tabella :
+             {"Val_Att_e_Ore", "Spese_Sostenute", "Spese_Sostenute_SEDEGIUST", "AziendeCorsiDichiarazioni"})
+            db.execute(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella) +
+                           QStringLiteral(" WHERE Quadrimestre = 99 AND ") + attivitaDellaPratica(NumPratica),
+                       kl::FailOnError);
+        transazione.commit();
+        return true;
+    } catch (const kl::AppError&) {
+        return false;
+    }
+}
+
+int LeggiAnnoSolareChiusura() {
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT AnnoSolare FROM Val_Att_e_Ore WHERE Quadrimestre = "
+                                                        "99 AND ") +
+                                             attivitaDellaPratica(g_NumPratica));
+    if (rs->eof())
+        throw kl::AppError(3021, QStringLiteral("Nessun record corrente."), QStringLiteral("LeggiAnnoSolareChiusura"));
+    return kl::CLng(rs->field(0));
+}
+
+bool RicalcolaMaturatiPratica(const QString& NumPratica) {
+    try {
+        QList<qint32> attivita;
+        {
+            auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
+                                                     sqlTesto(NumPratica));
+            for (; !rs->eof(); rs->moveNext()) attivita << kl::CLng(rs->field(0));
+        }
+        for (const qint32 id : attivita) {
+            CaricaMaturatiParziali580(id);
+            CaricaMacrovoci580(id);
+        }
+        return true;
+    } catch (const kl::AppError& errore) {
+        kl::MsgBox(errore.numberAndDescription());
+        return false;
+    }
+}
+
+void SpostaFileScaricoDPS99(const QString& modo) {
+    const QString cartella = kl::programFolder() + QStringLiteral("/scaricoDPS99");
+    if (!QDir().mkpath(cartella))
+        throw kl::AppError(kl::err::PathNotFound, kl::standardErrorDescription(kl::err::PathNotFound), cartella);
+    for (const char* nome : {"PROVVI_ATTIVITA", "PROVVI_AZIENDA", "PROVVI_CONTROLLO", "PROVVI_GIUSTIFICATIVI",
+                             "PROVVI_QUOTE_PARTE", "PROVVI_QUOTE_PARTE_CIF", "PROVVI_SPESA"}) {
+        const QString file = kl::inProgramFolder(QLatin1String(nome) + QStringLiteral(".txt"));
+        if (!QFile::exists(file)) continue;
+        if (modo != QLatin1String("del")) {
+            const QString copia = cartella + QLatin1Char('/') + QLatin1String(nome) + modo;
+            const QString temporanea = copia + QStringLiteral(".tmp");
+            QFile::remove(temporanea);
+            if (!QFile::copy(file, temporanea))
+                throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
+                                   copia);
+            QFile::remove(copia);
+            if (!QFile::rename(temporanea, copia))
+                throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
+                                   copia);
+        }
+        if (!QFile::remove(file))
+            throw kl::AppError(kl::err::PermissionDenied, kl::standardErrorDescription(kl::err::PermissionDenied),
+                               file);
+    }
+}

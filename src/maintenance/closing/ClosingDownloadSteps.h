@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+class FinestraServizi;
+
+// The steps of the closing declaration's download that stand apart from
+// its driver.
+
+// One request to the central service SCARICADPSCHIUSURA through the bridge
+// ("controllo" or "scarico"), with the identity: on an accepted reply its
+// files are written into the program folder (a broken container writes
+// nothing) and the result is True. An error of the request is shown
+// ("number - description", no title) and gives False. The wait panel is
+// left visible.
+bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazione);
+
+// The control file PROVVI_CONTROLLO.txt (its first line), fields compared
+// with "0" as text: field 2 "0" refuses; field 4 "0" refuses unless every
+// activity of the reported types is an excluded action; field 6 "0"
+// refuses a dossier that manages client companies (the command line
+// "DEBUG" first shows "Mancano i dati delle aziende"); field 8 or 10 "0"
+// refuses when the directive requires receipts, except with the command
+// line "DEBUG" ("Mancani i record dei giustificativi e delle quote parte",
+// then accepted). Errors (a missing file) reach the caller.
+bool VerificaFileControlloDPS99();
+
+// The dossier's quote shares of the receipts database (g_dbVX7310): every
+// GiustifCorsi row of its courses there. True when the statement ran.
+bool CancellaQuoteParteDPS99(const QString& NumPratica);
+
+// The dossier's period-99 rows of Val_Att_e_Ore, Spese_Sostenute,
+// Spese_Sostenute_SEDEGIUST and AziendeCorsiDichiarazioni, in one
+// transaction. True when done; False, nothing deleted, on an error.
+bool CancellaDatiLocaliDPS99(const QString& NumPratica);
+
+// The calendar year of the dossier's period-99 Val_Att_e_Ore rows (the
+// first found). 3021 when there is none.
+int LeggiAnnoSolareChiusura();
+
+// CaricaMaturatiParziali580 then CaricaMacrovoci580 for each activity of
+// the dossier. True at the end; an error is shown ("number -
+// description") and gives False.
+bool RicalcolaMaturatiPratica(const QString& NumPratica);
+
+// The seven PROVVI_ files of the program folder: deleted ("del"), or first
+// copied into the folder "scaricoDPS99" (created when missing) with the
+// extension given (".car", ".bad"), replacing an earlier copy. Errors reach
+// the caller.
+void SpostaFileScaricoDPS99(const QString& modo);

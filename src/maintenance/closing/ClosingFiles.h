@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+// The files of a downloaded closing declaration ("PROVVI_..." in the program
+// folder): record lines without record type and without trailer, every line
+// one record.
+
+// What the loaders show of their work: the driver's wait panel.
+class AttesaScarico {
+public:
+    virtual ~AttesaScarico() = default;
+    virtual void mostra(const QString& didascalia) = 0;
+    virtual void nascondi() = 0;
+};
+
+// The panel shown and hidden again with "Controllo dati in corso...",
+// letting pending window events run after each; nothing without a panel.
+void SegnalaControlloDati(AttesaScarico* attesa);
+
+// Reads the file of the program folder and, for each line, trims it, splits
+// it into g_CampiRecord (ScomponiRecord) and calls `record`. The count of
+// lines read is returned; it is not bounded by 16 bits. Errors of the file
+// (53 missing), of the split and of `record` reach the caller.
+qint64 PerOgniRecordScarico(const QString& nomeFile, const std::function<void()>& record);
+
+// Field n (1-based) of the record last split.
+const QString& CampoScarico(int n);
+
+// An amount of the files: a point for decimals, no grouping (13 when it is
+// not a number, empty included).
+double EuroScaricato(const QString& testo);
+// The same amount in lire: euro x 1936.27 rounded to a whole lira, a half
+// to the even neighbour.
+double LireDaEuroScaricato(const QString& testo);
+
+// A number of the files handed to a numeric column "as read": its point
+// read as the decimal separator, never through the program's Italian
+// reading (where "12.5" would be 125); an empty field stays the empty text.
+kl::Variant NumeroComeLetto(const QString& testo);
+
+// A date of the files, day/month/year ("31/12/2009", one-digit day and
+// month accepted); 13 when it is not a real date.
+QDate DataScaricata(const QString& testo);
+
+// A whole number of the files ("12"); 13 when it is not one.
+qint32 InteroScaricato(const QString& testo);

@@ -1,0 +1,62 @@
+#include "maintenance/closing/RecordWriting.h"
+
+#include "core/Globals.h"
+#include "maintenance/closing/ClosingFiles.h"
+#include "platform/base/AppError.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
+
+void SalvaRiga(kl::Recordset& rs, ModoRiga modo, const std::function<void()>& riempi) {
+    if (modo == ModoRiga::Nuova)
+        rs.addNew();
+    else
+        rs.edit();
+    try {
+        riempi();
+        rs.update();
+    } catch (...) {
+        if (rs.editMode() != kl::EditMode::None) rs.cancelUpdate();
+        throw;
+    }
+}
+
+void RipetiRecord::operator()(const std::function<void()>& passo, const std::function<void()>& primaDiRiprovare) {
+    if (politica_ == ErroreRecord::Salta) {
+        kl::DebugRetry modo(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
+        if (!modo.offered()) {
+            passo();
+            return;
+        }
+        try {
+            passo();
+        } catch (const kl::AppError&) {
+        }
+        return;
+    }
+    kl::DebugRetry riprova(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
+    if (politica_ == ErroreRecord::RiprovaSenzaAvviso) riprova.withoutBox();
+    bool primo = true;
+    const bool fatto = riprova.run([&] {
+        if (!primo && primaDiRiprovare) primaDiRiprovare();
+        primo = false;
+        passo();
+    });
+    if (!fatto) throw *riprova.lastError();
+}
+
+bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreRecord politica,
+                             const std::function<EsitoFile(RipetiRecord&)>& corpo) {
+    EsitoFile esito = EsitoFile::Fallito;
+    try {
+        kl::Transaction transazione(db);
+        RipetiRecord ripeti(politica);
+        esito = corpo(ripeti);
+        if (esito == EsitoFile::Fallito) return false;
+        transazione.commit();
+    } catch (const kl::AppError&) {
+        return false;
+    }
+    if (esito == EsitoFile::Caricato) SegnalaControlloDati(attesa);
+    return true;
+}

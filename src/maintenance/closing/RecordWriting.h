@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+class AttesaScarico;
+
+namespace kl {
+class Database;
+class Recordset;
+}  // namespace kl
+
+// The frame shared by the loaders of a downloaded closing declaration.
+
+enum class ModoRiga { Nuova, Modifica };
+
+// A new row (or the current one edited), filled and saved; when filling or
+// saving fails the edit is cancelled, so the recordset can go on, and the
+// error reaches the caller.
+void SalvaRiga(kl::Recordset& rs, ModoRiga modo, const std::function<void()>& riempi);
+
+// What a loader does with a record that fails in the "DEBUG" run mode (in
+// any other mode the error ends the load).
+enum class ErroreRecord {
+    Riprova,             // "RESUME", then the record again
+    RiprovaSenzaAvviso,  // the record again at once, after the loader's mend
+    Salta,               // nothing shown, on to the next record
+};
+
+// Runs one record's step with the loader's policy. The retries are bounded
+// (platform/ui DebugRetry): a failure that stays ends the load.
+class RipetiRecord {
+public:
+    explicit RipetiRecord(ErroreRecord politica) : politica_(politica) {}
+    void operator()(const std::function<void()>& passo, const std::function<void()>& primaDiRiprovare = {});
+
+private:
+    ErroreRecord politica_;
+};
+
+enum class EsitoFile { Fallito, Vuoto, Caricato };
+
+// One file loaded in one transaction of `db`: the body reads the file and
+// says how it went. Loaded or empty keeps the changes, failed (or any error)
+// undoes them all; a loaded file then shows the wait panel's check caption
+// (SegnalaControlloDati). True unless it failed.
+bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreRecord politica,
+                             const std::function<EsitoFile(RipetiRecord&)>& corpo);

@@ -1,0 +1,333 @@
+// The closing declaration downloaded back into both databases, end to end,
+// against the stand-in of the region's services.
+
+#include "maintenance/closing/ClosingDownload.h"
+
+#include "../../services/ServiceCallFixture.h"
+#include "ClosingFixture.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/ReceiptsConnection.h"
+#include "platform/base/Clock.h"
+#include "platform/db/Database.h"
+#include "support/fixtures/DatabaseListing.h"
+#include "support/fixtures/OtherWorkstation.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using namespace kl::test;
+
+const QByteArray kCorsoTesto = QByteArray::number(fixture::kCorso);
+
+QByteArray riga(const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); }
+
+class ClosingDownloadTest : public ServiceCallFixture {
+protected:
+    ClosingDownloadTest() {
+        kl::setClock(&orologio);
+        costruisci();
+        sql("UPDATE Direttiva SET ObbligoChiusura = 'S', StrutturaDirettiva = 'S'");
+        services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
+                        ScriptedReply::text("RISPOSTA: OK;12345678901"));
+        services.script(percorso("DPS_INVIATE"), ScriptedReply::text("PERIODO GIA TRASMESSO"));
+        g_AnnoSolare = "2010";
+        g_StrutturaProgetto = "S";
+    }
+    ~ClosingDownloadTest() override {
+        ChiudiConnessioneVX7310();
+        kl::setClock(nullptr);
+    }
+
+    void controllo(const QByteArray& record = "#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#") {
+        services.rescript(percorso("SCARICADPSCHIUSURA"),
+                          ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt", {record}}})));
+    }
+    // The six files of a closing declaration of 2010; `sostituisci` replaces
+    // the records of one of them.
+    void scarico(const QByteArray& file = {}, const QList<QByteArray>& righe = {}) {
+        QList<ContainerFile> files = {
+            {"PROVVI_GIUSTIFICATIVI.txt",
+             {riga({{2, "A"},
+                    {3, "417"},
+                    {4, "C100"},
+                    {5, "1"},
+                    {6, "F9"},
+                    {7, "Docenza"},
+                    {8, "15/03/2010"},
+                    {10, "RSSMRA"},
+                    {12, "1000.00"},
+                    {13, "0"},
+                    {14, "0"},
+                    {15, "1000.00"},
+                    {28, "N"}})}},
+            {"PROVVI_QUOTE_PARTE.txt",
+             {riga({{2, "A"}, {3, "417"}, {4, "C100"}, {5, kCorsoTesto}, {12, "B"}, {13, "2"}, {14, "600.00"}}),
+              riga({{2, "A"},
+                    {3, "417"},
+                    {4, "000000"},
+                    {5, kCorsoTesto},
+                    {12, "e"},
+                    {13, "31"},
+                    {14, "40.00"},
+                    {25, "2010"}})}},
+            {"PROVVI_QUOTE_PARTE_CIF.txt",
+             {riga({{2, "A"}, {3, "417"}, {4, "C100"}, {5, "e"}, {6, "31"}, {7, "100.00"}, {14, "2010"}})}},
+            {"PROVVI_ATTIVITA.txt",
+             {riga({{2, kCorsoTesto}, {11, "3"}, {12, "4"}, {13, "1500.50"}, {19, "011"}, {20, "55"}, {23, "2010"}})}},
+            {"PROVVI_AZIENDA.txt", {riga({{2, kCorsoTesto}, {3, "2010"}, {5, "1"}, {6, "2"}, {7, "3"}, {8, "2"}})}},
+            {"PROVVI_SPESA.txt",
+             {riga({{2, kCorsoTesto}, {4, "2"}, {5, "1"}, {6, "10"}, {7, "1500.5"}, {12, "2010"}})}},
+        };
+        for (ContainerFile& f : files)
+            if (f.name == file) f.records = righe;
+        services.script(percorso("SCARICADPSCHIUSURA"), ScriptedReply::text("1#" + replyContainer(files)));
+    }
+    void fino_alla_conferma() {
+        dialogs.expectMessageContaining("Proseguendo in questa operazione")
+            .withTitle("Conferma scarico dati DPS.")
+            .withButtons(kl::Buttons::YesNo)
+            .answer(kl::Answer::Yes);
+    }
+    // Both databases as pictures, every handle closed, then reopened.
+    QString picture() {
+        ChiudiConnessioneVX7310();
+        auto ricevute = program.openReceipts();
+        const QString p = databasePicture(*g_dbKL5500) + databasePicture(*ricevute);
+        ricevute->close();
+        return p;
+    }
+    QStringList archivio() const { return QDir(program.folder() + "/scaricoDPS99").entryList(QDir::Files, QDir::Name); }
+    QStringList copie() const { return QDir(program.folder()).entryList({"*-acqDPS99-*"}, QDir::Files, QDir::Name); }
+    QStringList ricevute(const QString& select) {
+        ApriConnessioneVX7310("MULTIUTENZA");
+        const QStringList righe = rowLines(*g_cnVX7310, select);
+        ChiudiConnessioneVX7310();
+        return righe;
+    }
+
+    kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
+    CopieScaricoChiusura stato;
+};
+
+TEST_F(ClosingDownloadTest, AFullDownloadReloadsBothDatabasesAndRecordsTheClosing) {
+    controllo();
+    scarico();
+    fino_alla_conferma();
+    // The maturato recomputation runs on the reloaded item: the fixture's
+    // closing items have no counting code, which its engine reports.
+    dialogs.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
+    dialogs.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.")
+        .withTitle("Gestione scarico DPS99");
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+
+    EXPECT_EQ(rows("SELECT IdAttivita, AnnoSolare, Euro, Importo, Allievi_Maschi FROM Spese_Sostenute WHERE "
+                   "Quadrimestre = 99"),
+              QStringList({"1001|2010|1500,5|2905373|3"}));
+    EXPECT_EQ(rows("SELECT TelSedeGiust FROM Spese_Sostenute_SEDEGIUST WHERE Quadrimestre = 99"),
+              QStringList({"01155"}));
+    EXPECT_EQ(rows("SELECT IdAttivita, Ore, Val_Att FROM Val_Att_e_Ore WHERE Quadrimestre = 99"),
+              QStringList({"1001|10|1500,5"}));
+    EXPECT_EQ(number("SELECT Count(*) FROM AziendeCorsiDichiarazioni WHERE Quadrimestre = 99"), 1);
+    EXPECT_EQ(rows("SELECT Quadrimestre, AnnoSolare, NumTrasm FROM Trasmessi WHERE Quadrimestre = 'C'"),
+              QStringList({"C|2010|1"}));
+    EXPECT_EQ(rows("SELECT DataStampa FROM Stampati WHERE Quadrimestre = 'C'"), QStringList({"01/03/2026"}));
+
+    EXPECT_EQ(ricevute("SELECT GrupOpe_UT, Operatore_UT, ImportoParzialeEuro, CostoIndirettoFunzionamento FROM "
+                       "ElencoGiustif WHERE ProgrGiustificativo_UT = 'C100'"),
+              QStringList({"'Z'\t0\t400\t'S'"}));
+    const QStringList numero =
+        ricevute("SELECT ProgrGiustificativo FROM ElencoGiustif WHERE ProgrGiustificativo_UT = 'C100'");
+    ASSERT_EQ(numero.size(), 1);
+    EXPECT_EQ(ricevute("SELECT ProgrGiustificativo, QuotaParteEuro FROM GiustifCorsi WHERE IdAttivita = 1001 "
+                       "ORDER BY ProgrGiustificativo"),
+              QStringList({"'000000'\t40", numero[0] + "\t600"}))
+        << "the dossier's earlier quote shares are replaced";
+    EXPECT_EQ(ricevute("SELECT Descrizione, ImportoTotaleEuro, ImportoParzialeEuro FROM ElencoGiustif WHERE "
+                       "ProgrGiustificativo = '000000' AND AnnualitaCIF = '2010'"),
+              QStringList({"'Insieme dei C.I.F. 2010'\t100\t60"}));
+
+    EXPECT_EQ(g_AnnoSolare, "2010");
+    // The control file left the program folder before the download.
+    EXPECT_EQ(archivio(), QStringList({"PROVVI_ATTIVITA.car", "PROVVI_AZIENDA.car", "PROVVI_GIUSTIFICATIVI.car",
+                                       "PROVVI_QUOTE_PARTE.car", "PROVVI_QUOTE_PARTE_CIF.car", "PROVVI_SPESA.car"}));
+    EXPECT_FALSE(QFile::exists(program.folder() + "/PROVVI_SPESA.txt"));
+    EXPECT_EQ(copie(), QStringList({"2009-1234-acqDPS99-KL5500-01-03-2026-09.05.07.MDB",
+                                    "2009-1234-acqDPS99-VX7310-01-03-2026-09.05.07.MDB"}));
+    EXPECT_TRUE(stato.CopieEseguite);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    const ReceivedRequest r = services.requests().last();
+    EXPECT_EQ(r.query, "gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
+}
+
+TEST_F(ClosingDownloadTest, RefusalsChangeNothing) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString titolo;
+        QString testo;
+    };
+    const QList<Caso> casi = {
+        {"no closing obligation", [&] { sql("UPDATE Direttiva SET ObbligoChiusura = 'N'"); },
+         "Scarico dati non previsto.", "La pratica selezionata non prevede l'obbligo"},
+        {"closing transmitted from here",
+         [&] {
+             sql("INSERT INTO Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, NumPratica, "
+                 "NumTrasm) VALUES ('A', 417, '2010', 'C', 60, '2009', '2009/1234', 1)");
+         },
+         "Dati DPS chiusura non acquisibili.", "Per la pratica 2009/1234 i dati della dichiarazione"},
+        {"control field 2", [&] { controllo("#1#,#0#,#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#"); },
+         "Dati DPS chiusura non acquisibili.",
+         "I dati della dichiarazione di spesa di chiusura della pratica 2009/1234\r\nsono assenti oppure incompleti."},
+        {"no control file", [&] { services.rescript(percorso("SCARICADPSCHIUSURA"), ScriptedReply::text("1#")); },
+         "Dati DPS chiusura non acquisibili.", "per la pratica 2009/1234  non è andata a buon fine."},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        services.rescript(percorso("SCARICADPSCHIUSURA"), ScriptedReply::serverErrorPage());
+        caso.prepara();
+        const QString prima = picture();
+        ApriConnessioneVX7310("MULTIUTENZA");
+        dialogs.expectMessageContaining(caso.testo).withTitle(caso.titolo);
+        ScaricaDPSChiusura(finestra, stato);
+        dialogs.verify();
+        EXPECT_EQ(picture(), prima);
+        EXPECT_TRUE(copie().isEmpty());
+        EXPECT_FALSE(stato.CopieEseguite);
+        sql("DELETE * FROM Trasmessi WHERE Quadrimestre = 'C'");
+        sql("UPDATE Direttiva SET ObbligoChiusura = 'S'");
+    }
+}
+
+TEST_F(ClosingDownloadTest, NoAtTheConfirmationOrAnotherUserStopsBeforeTheCopies) {
+    controllo();
+    const QString prima = picture();
+    dialogs.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::No);
+    ScaricaDPSChiusura(finestra, stato);
+    EXPECT_TRUE(QFile::exists(program.folder() + "/PROVVI_CONTROLLO.txt")) << "left for the next run";
+
+    OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+    fino_alla_conferma();
+    dialogs.expectMessageContaining("nessuna altra postazione deve essere connessa");
+    dialogs
+        .expectMessage(
+            "Altri utenti sono connessi agli archivi di VX7310. E' necessario farli disconnettere "
+            "prima di rieseguire l'operazione.")
+        .withTitle("Accesso a VX7310 non esclusivo");
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    altra.leave();
+    EXPECT_EQ(picture(), prima);
+    EXPECT_TRUE(copie().isEmpty());
+}
+
+TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsTheFilesAsBad) {
+    struct Caso {
+        QByteArray file;
+        QList<QByteArray> righe;
+        QString operazione;
+    };
+    const QByteArray cattiva = "#A#,#417#,#C1";
+    const QList<Caso> casi = {
+        {"PROVVI_GIUSTIFICATIVI.txt", {cattiva}, "Caricamento dati VX7310"},
+        {"PROVVI_QUOTE_PARTE.txt", {cattiva}, "Caricamento dati VX7310"},
+        {"PROVVI_QUOTE_PARTE_CIF.txt", {cattiva}, "Caricamento dati VX7310"},
+        {"PROVVI_ATTIVITA.txt", {cattiva}, "Caricamento dati KL5500"},
+        {"PROVVI_AZIENDA.txt", {cattiva}, "Caricamento dati KL5500"},
+        {"PROVVI_SPESA.txt", {cattiva}, "Caricamento dati KL5500"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.file.constData());
+        controllo();
+        scarico(caso.file, caso.righe);
+        const QString prima = picture();
+        ApriConnessioneVX7310("MULTIUTENZA");
+        fino_alla_conferma();
+        dialogs
+            .expectMessage("L'operazione di " + caso.operazione +
+                           " per la pratica\r\n2009/1234  non è andato a buon fine.\r\nContattare l'assistenza "
+                           "tecnica riportando questo messaggio.")
+            .withTitle("Anomalia " + caso.operazione);
+        dialogs.expectMessageContaining("A causa dell'anomalia è necessario procedere al ripristino")
+            .withTitle("Ripristino basi dati");
+        ScaricaDPSChiusura(finestra, stato);
+        dialogs.verify();
+        EXPECT_EQ(picture(), prima);
+        EXPECT_TRUE(archivio().contains("PROVVI_SPESA.bad"));
+        EXPECT_TRUE(g_dbKL5500->isOpen());
+        QDir(program.folder() + "/scaricoDPS99").removeRecursively();
+    }
+}
+
+TEST_F(ClosingDownloadTest, AFailedAvailabilityRecalculationRestoresBoth) {
+    ApriConnessioneVX7310("MULTIUTENZA");
+    // A receipt still carrying the download mark and no total.
+    g_cnVX7310->execute(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+        "AnnualitaCif, GrupOpe_UT, Operatore_UT) VALUES ('A', 417, '000777', 1, '9999', 'X', 99)",
+        kl::FailOnError);
+    ChiudiConnessioneVX7310();
+    controllo();
+    scarico();
+    const QString prima = picture();
+    fino_alla_conferma();
+    dialogs.expectMessage("94 - Invalid use of Null");
+    dialogs.expectMessageContaining("Caricamento dati VX7310 per la pratica")
+        .withTitle("Anomalia Caricamento dati VX7310");
+    dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    EXPECT_EQ(picture(), prima);
+}
+
+TEST_F(ClosingDownloadTest, AFailedDownloadRequestRestoresAndTellsWhere) {
+    controllo();
+    services.script(percorso("SCARICADPSCHIUSURA"), ScriptedReply::refusal("pratica sconosciuta"));
+    const QString prima = picture();
+    fino_alla_conferma();
+    dialogs.expectMessageContaining("pratica sconosciuta");
+    dialogs.expectMessageContaining("Lo scarico dei dati della DPS di chiusura per la pratica")
+        .withTitle("Dati DPS chiusura non acquisibili.");
+    dialogs.expectMessageContaining("2009-1234-acqDPS99-KL5500-01-03-2026-09.05.07.MDB")
+        .withTitle("Ripristino basi dati");
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    EXPECT_EQ(picture(), prima);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+}
+
+TEST_F(ClosingDownloadTest, AFailedCifAlignmentRestoresBoth) {
+    ApriConnessioneVX7310("MULTIUTENZA");
+    // The collective receipt of 2010 exists already, and its year's CIF
+    // shares add up beyond what the database can sum.
+    for (const char* progr : {"000000", "000801", "000802"})
+        g_cnVX7310->execute(QString("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, "
+                                    "TipoGiustif, AnnualitaCif) VALUES ('A', 417, '") +
+                                progr + "', 1, '2010')",
+                            kl::FailOnError);
+    for (const char* progr : {"000801", "000802"})
+        g_cnVX7310->execute(QString("INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, "
+                                    "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro) VALUES ('A', 417, '") +
+                                progr + "', '2010', 'e', 31, 900000000000000)",
+                            kl::FailOnError);
+    ChiudiConnessioneVX7310();
+    controllo();
+    scarico();
+    const QString prima = picture();
+    fino_alla_conferma();
+    dialogs
+        .expectMessageContaining("Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.")
+        .withTitle("Anomalia scarico DPS-chiusura")
+        .withIcon(kl::Icon::Critical);
+    dialogs.expectMessageContaining("Verrà ripristinata la situazione precedente al tentativo di scarico.")
+        .withTitle("Ripristino base dati");
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    EXPECT_EQ(picture(), prima);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "maintenance/closing/LocalLoaders.h"
+
+#include "ClosingFixture.h"
+#include "core/Globals.h"
+#include "maintenance/closing/ClosingFiles.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+using kl::test::fixture::kCorso;
+using kl::test::fixture::kIntervento;
+
+QString attivita(int id, const QString& euro, const QString& prefisso = "011", const QString& numero = "55") {
+    return recordScarico({{2, QString::number(id)},
+                          {11, "7"},
+                          {12, "5"},
+                          {13, euro},
+                          {16, "L219"},
+                          {17, "10100"},
+                          {18, "Via Roma 1"},
+                          {19, prefisso},
+                          {20, numero},
+                          {23, "2010"}});
+}
+
+QString spesa(int id, const QString& ore, const QString& valore) {
+    return recordScarico({{2, QString::number(id)}, {4, "1"}, {5, "2"}, {6, ore}, {7, valore}, {12, "2010"}});
+}
+
+class PanelSpy : public AttesaScarico {
+public:
+    void mostra(const QString& didascalia) override { eventi << "mostra " + didascalia; }
+    void nascondi() override { eventi << "nascondi"; }
+    QStringList eventi;
+};
+
+class LocalLoadersTest : public ClosingFixture {
+protected:
+    QStringList periodo99(const QString& select) { return rows(select + " WHERE Quadrimestre = 99 ORDER BY 1"); }
+    PanelSpy pannello;
+};
+
+TEST_F(LocalLoadersTest, ActivitiesExpensesAndOfficeOfPeriod99) {
+    writeFile("PROVVI_ATTIVITA.txt",
+              {attivita(kCorso, "1.00"), attivita(9999, "5.00"), attivita(kIntervento, "0.50", "", "123")});
+    ASSERT_TRUE(CaricaAttivitaDPS("PROVVI_ATTIVITA.txt", "Spese_Sostenute", "Spese_Sostenute_SEDEGIUST", &pannello));
+    EXPECT_EQ(periodo99("SELECT IdAttivita, AnnoSolare, Allievi_Maschi, Allievi_Femmine, Euro, Importo FROM "
+                        "Spese_Sostenute"),
+              QStringList({"1001|2010|7|5|1|1936", "1003|2010|7|5|0,5|968"}))
+        << "an activity absent from Corsi is skipped; half a lira goes to the even lira";
+    EXPECT_EQ(periodo99("SELECT IdAttivita, CodComSedeGiust, CAPSedeGiust, IndirSedeGiust, TelSedeGiust FROM "
+                        "Spese_Sostenute_SEDEGIUST"),
+              QStringList({"1001|L219|10100|Via Roma 1|01155", "1003|L219|10100|Via Roma 1|123"}));
+    EXPECT_EQ(pannello.eventi, QStringList({"mostra Controllo dati in corso...", "nascondi"}));
+}
+
+TEST_F(LocalLoadersTest, CompaniesWithEmptyFieldsAndSpendingItems) {
+    writeFile("PROVVI_AZIENDA.txt",
+              {recordScarico({{2, "9999"}, {3, "2010"}, {5, "10.0.0.1"}, {6, "77"}, {7, "1"}, {11, ""}}),
+               recordScarico({{2, QString::number(kCorso)},
+                              {3, "2010"},
+                              {5, "10.0.0.1"},
+                              {6, "78"},
+                              {7, "1"},
+                              {8, "3"},
+                              {9, "100.25"},
+                              {10, "20.5"},
+                              {11, "120.75"}})});
+    ASSERT_TRUE(CaricaAziendaDPS("PROVVI_AZIENDA.txt", "AziendeCorsiDichiarazioni"));
+    EXPECT_EQ(periodo99("SELECT IdAttivita, AzCodice, NumAllievi, ContribPubblico, ContribPrivato, CostoTotale "
+                        "FROM AziendeCorsiDichiarazioni"),
+              QStringList({"1001|78|3|100,25|20,5|120,75", "9999|77|0|<null>|<null>|<null>"}));
+
+    writeFile("PROVVI_SPESA.txt", {spesa(kCorso, "12.5", "1500.75"), spesa(9999, "1", "1")});
+    ASSERT_TRUE(CaricaSpesaDPS("PROVVI_SPESA.txt", "Val_Att_e_Ore"));
+    EXPECT_EQ(periodo99("SELECT IdAttivita, AnnoSolare, Cod_Gruppo, Cod_Spesa, Ore, Val_Att FROM Val_Att_e_Ore"),
+              QStringList({"1001|2010|1|2|12,5|1500,75"}))
+        << "a point is the decimal separator, never a thousands one";
+}
+
+TEST_F(LocalLoadersTest, EmptyFilesLoadNothingAndFailuresLeaveNoRow) {
+    writeFile("PROVVI_ATTIVITA.txt", {});
+    EXPECT_TRUE(CaricaAttivitaDPS("PROVVI_ATTIVITA.txt", "Spese_Sostenute", "Spese_Sostenute_SEDEGIUST", &pannello));
+    EXPECT_TRUE(pannello.eventi.isEmpty()) << "the panel is not touched for an empty file";
+
+    const auto conta = [&] {
+        return number("SELECT Count(*) FROM Spese_Sostenute WHERE Quadrimestre = 99") +
+               number("SELECT Count(*) FROM Val_Att_e_Ore WHERE Quadrimestre = 99");
+    };
+    const int prima = conta();
+    writeFile("PROVVI_ATTIVITA.txt", {attivita(kCorso, "1.00"), attivita(kIntervento, "uno")});
+    EXPECT_FALSE(CaricaAttivitaDPS("PROVVI_ATTIVITA.txt", "Spese_Sostenute", "Spese_Sostenute_SEDEGIUST"));
+    writeFile("PROVVI_SPESA.txt", {spesa(kCorso, "1", "1"), ""});
+    EXPECT_FALSE(CaricaSpesaDPS("PROVVI_SPESA.txt", "Val_Att_e_Ore")) << "a blank line has no activity number";
+    EXPECT_FALSE(CaricaSpesaDPS("PROVVI_MANCANTE.txt", "Val_Att_e_Ore"));
+    EXPECT_EQ(conta(), prima) << "the rows saved before the failure are undone";
+}
+
+TEST_F(LocalLoadersTest, ASpendingFileOfFortyThousandLinesLoads) {
+    g_dbKL5500->execute("DELETE * FROM Val_Att_e_Ore WHERE Quadrimestre = 99", kl::FailOnError);
+    QStringList righe;
+    // Past the 32,767 lines of a 16-bit counter: every line but the first
+    // names an activity that is not in Corsi.
+    righe << spesa(kCorso, "1", "2");
+    for (int i = 1; i < 40000; ++i) righe << spesa(100000 + i, "1", "2");
+    writeFile("PROVVI_SPESA.txt", righe);
+    ASSERT_TRUE(CaricaSpesaDPS("PROVVI_SPESA.txt", "Val_Att_e_Ore"));
+    EXPECT_EQ(number("SELECT Count(*) FROM Val_Att_e_Ore WHERE Quadrimestre = 99"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClosingFilesTest, AmountsDatesAndLireOfTheDownloadedFiles) {
+    // 50.00 x 1936.27 = 96813.5 and 150.00 x 1936.27 = 290440.5: a half goes
+    // to the even lira, up once and down once.
+    EXPECT_EQ(LireDaEuroScaricato("50.00"), 96814);
+    EXPECT_EQ(LireDaEuroScaricato("150.00"), 290440);
+    EXPECT_EQ(LireDaEuroScaricato("1.00"), 1936);
+    EXPECT_EQ(EuroScaricato("1500.5"), 1500.5) << "a point is the decimal separator";
+    EXPECT_EQ(errorNumberOf([] { EuroScaricato(""); }), 13);
+    EXPECT_EQ(DataScaricata("1/4/2009"), QDate(2009, 4, 1));
+    EXPECT_EQ(errorNumberOf([] { DataScaricata("31/02/2009"); }), 13);
+    EXPECT_EQ(errorNumberOf([] { InteroScaricato("12a"); }), 13);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "maintenance/closing/CollectiveCifReceipt.h"
+#include "maintenance/closing/ReceiptAvailability.h"
+
+#include "ClosingFixture.h"
+#include "core/Globals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+class ReceiptAvailabilityTest : public ClosingFixture {
+protected:
+    void SetUp() override {
+        ClosingFixture::SetUp();
+        for (const char* tabella : {"GiustifCorsi", "GiustifSede", "ElencoGiustif"})
+            g_dbVX7310->execute(QStringLiteral("DELETE * FROM ") + tabella, kl::FailOnError);
+    }
+    void receipt(const QString& progr, const QString& tipo, double totale, const QString& marca = "X",
+                 const QString& extra = QString(), const QString& anno = "9999") {
+        g_dbVX7310->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, ImportoTotaleEuro, "
+            "Riferimento_CodFisc, Data, NumFattura, GrupOpe_UT, Operatore_UT, AnnualitaCif, ImportoParzialeEuro, "
+            "CostoIndirettoFunzionamento" +
+                QString(extra.isEmpty() ? "" : ", CodFiscFatturaAcc, DataFatturaAcc, NumFatturaAcc") +
+                ") VALUES ('A', 417, '" + progr + "', " + tipo + ", " + QString::number(totale) +
+                ", 'RSS', #03/15/2009#, 'F" + progr + "', '" + marca + "', " + (marca == "X" ? "99" : "0") + ", '" +
+                anno + "', 7, 'N'" + (extra.isEmpty() ? "" : ", " + extra) + ")",
+            kl::FailOnError);
+    }
+    void share(const QString& progr, double euro, const QString& anno = "9999") {
+        g_dbVX7310->execute(
+            "INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, "
+            "QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, '" +
+                progr + "', 1001, " + QString::number(euro) + ", '" + anno + "')",
+            kl::FailOnError);
+    }
+    void seatShare(const QString& progr, double euro, const QString& anno) {
+        g_dbVX7310->execute(
+            "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, "
+            "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro) VALUES ('A', 417, '" +
+                progr + "', '" + anno + "', 'e', 31, " + QString::number(euro) + ")",
+            kl::FailOnError);
+    }
+};
+
+TEST_F(ReceiptAvailabilityTest, AvailableAmountsOfTheMarkedReceiptsAndTheMarkCleared) {
+    receipt("000001", "1", 1000);
+    share("000001", 600);
+    receipt("000002", "4", 100, "X", "'RSS', #03/15/2009#, 'F000001'");  // a credit note on 000001
+    receipt("000003", "1", 50);
+    share("000003", 80);  // shares above the total
+    receipt("000004", "1", 70.5);
+    receipt("000005", "Null", 10);    // no type: not recomputed
+    receipt("000006", "1", 20, "Z");  // not marked
+    ASSERT_TRUE(RicalcolaDisponibilitaX99());
+    EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, ImportoParzialeEuro, ImportoParziale FROM ElencoGiustif "
+                          "ORDER BY ProgrGiustificativo"),
+              QStringList({"000001|300|580881", "000002|7|<null>", "000003|-30|-58088", "000004|70,5|136507",
+                           "000005|7|<null>", "000006|7|<null>"}));
+    ASSERT_TRUE(RimuoviRiferimentoX99("non usato"));
+    EXPECT_EQ(receiptRows("SELECT DISTINCT GrupOpe_UT, Operatore_UT FROM ElencoGiustif"), QStringList({"Z|0"}));
+}
+
+TEST_F(ReceiptAvailabilityTest, AFailedRecalculationUndoesEveryRowAndSaysWhy) {
+    receipt("000001", "1", 1000);
+    receipt("000002", "1", 10);
+    g_dbVX7310->execute("UPDATE ElencoGiustif SET ImportoTotaleEuro = Null WHERE ProgrGiustificativo = '000002'",
+                        kl::FailOnError);
+    dialogs.expectMessage("94 - Invalid use of Null");
+    EXPECT_FALSE(RicalcolaDisponibilitaX99());
+    EXPECT_EQ(receiptRows("SELECT DISTINCT ImportoParzialeEuro FROM ElencoGiustif"), QStringList({"7"}));
+}
+
+TEST_F(ReceiptAvailabilityTest, IndirectCostFlagOnEveryReceiptWithACifShare) {
+    receipt("000001", "1", 10, "Z");
+    receipt("000002", "1", 10, "Z");
+    seatShare("000002", 5, "2009");
+    ASSERT_TRUE(AggiornaCostoIndirettoFunzionamento());
+    EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, CostoIndirettoFunzionamento FROM ElencoGiustif ORDER BY 1"),
+              QStringList({"000001|N", "000002|S"}));
+}
+
+TEST_F(ReceiptAvailabilityTest, CollectiveReceiptFollowsTheSharesOfItsYear) {
+    receipt("000001", "1", 100, "Z", QString(), "2009");
+    g_dbVX7310->execute("UPDATE ElencoGiustif SET DataQuietanza = #05/20/2009#", kl::FailOnError);
+    receipt("000002", "1", 20, "Z", QString(), "2009");
+    receipt("000003", "4", 5, "Z", QString(), "2009");
+    receipt("000004", "Null", 9, "Z", QString(), "2009");
+    seatShare("000001", 100, "2009");
+    seatShare("000002", 20, "2009");
+    seatShare("000003", 5, "2009");
+    seatShare("000004", 9, "2009");  // no type: in neither sum
+    share("000000", 60, "2009");
+    g_GrupOpe = "A";
+    g_Operatore = 417;
+    VerificaAggiornaGiust000000("2009");
+    const QString collettivo =
+        "SELECT Descrizione, GrupOpe, Operatore, TipoGiustif, DataQuietanza, ImportoTotaleEuro, ImportoTotale, "
+        "ImportoParzialeEuro, ImportoParziale, IVATotEuro FROM ElencoGiustif WHERE ProgrGiustificativo = '000000'";
+    // 115 x 1936.27 = 222671.05, 55 x 1936.27 = 106494.85: lire keep two decimals.
+    EXPECT_EQ(receiptRows(collettivo),
+              QStringList({"Insieme dei C.I.F. 2009|A|417|<null>|20/05/2009|115|222671,05|55|106494,85|0"}));
+
+    g_GrupOpe = "B";
+    g_dbVX7310->execute("DELETE * FROM GiustifSede", kl::FailOnError);
+    AllineaGiustificativiCIF();
+    EXPECT_EQ(receiptRows(collettivo), QStringList({"Insieme dei C.I.F. 2009|A|417|<null>|<null>|0|0|-60|-116176,2|0"}))
+        << "rewritten, not created again";
+}
+
+TEST_F(ReceiptAvailabilityTest, AYearQuotedInTheReceiptDoesNotEndTheLiteral) {
+    g_GrupOpe = "A";
+    g_Operatore = 417;
+    VerificaAggiornaGiust000000("0'0");
+    EXPECT_EQ(receiptRows("SELECT AnnualitaCif, ImportoTotaleEuro FROM ElencoGiustif"), QStringList({"0'0|0"}));
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "maintenance/closing/ReceiptLoaders.h"
+
+#include "ClosingFixture.h"
+#include "core/Globals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+using kl::test::fixture::kCorso;
+
+// A receipt record of PROVVI_GIUSTIFICATIVI.txt: central number, type,
+// invoice, date, tax code, total (also the taxable amount), payment date.
+QString ricevuta(const QString& centrale, const QString& tipo, const QString& fattura, const QString& data,
+                 const QString& codFisc, const QString& totale, const QString& quietanza = QString()) {
+    return recordScarico({{2, "A"},
+                          {3, "417"},
+                          {4, centrale},
+                          {5, tipo},
+                          {6, fattura},
+                          {7, "Descrizione " + fattura},
+                          {8, data},
+                          {9, "Fornitore"},
+                          {10, codFisc},
+                          {11, quietanza},
+                          {12, totale},
+                          {13, "0"},
+                          {14, "0"},
+                          {15, totale},
+                          {17, "01"},
+                          {28, "N"}});
+}
+
+QString quota(const QString& centrale, const QString& euro, const QString& anno = QString()) {
+    return recordScarico({{2, "A"},
+                          {3, "417"},
+                          {4, centrale},
+                          {5, QString::number(kCorso)},
+                          {12, "B"},
+                          {13, "2"},
+                          {14, euro},
+                          {25, anno}});
+}
+
+QString quotaCif(const QString& centrale, const QString& euro, const QString& anno = "2009") {
+    return recordScarico({{2, "A"}, {3, "417"}, {4, centrale}, {5, "e"}, {6, "31"}, {7, euro}, {14, anno}});
+}
+
+class ReceiptLoadersTest : public ClosingFixture {
+protected:
+    void emptyReceipts() {
+        g_dbVX7310->execute("DELETE * FROM GiustifCorsi", kl::FailOnError);
+        g_dbVX7310->execute("DELETE * FROM GiustifSede", kl::FailOnError);
+        g_dbVX7310->execute("DELETE * FROM ElencoGiustif", kl::FailOnError);
+    }
+};
+
+TEST_F(ReceiptLoadersTest, ReceiptsAreMatchedUpdatedOrAddedWithTheDownloadMark) {
+    emptyReceipts();
+    g_dbVX7310->execute(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, NumFattura, Data, "
+        "Riferimento_CodFisc, DataQuietanza, AnnualitaCif, ImportoParzialeEuro) VALUES ('A', 417, '000007', 1, "
+        "'F1', #03/15/2009#, 'RSSMRA', #04/01/2009#, '9999', 55)",
+        kl::FailOnError);
+    writeFile("PROVVI_GIUSTIFICATIVI.txt", {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00"),
+                                            ricevuta("C101", "1", "F2", "16/03/2009", "RSSMRA", "0.50", "20/04/2009"),
+                                            "  " + ricevuta("C102", "2", "F3", "1/4/2009", "", "12.5") + "  "});
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, ProgrGiustificativo_UT, GrupOpe_UT, Operatore_UT, "
+                          "ImportoTotaleEuro, ImportoTotale, ImportoParzialeEuro, AnnualitaCif, DataQuietanza "
+                          "FROM ElencoGiustif ORDER BY ProgrGiustificativo"),
+              QStringList({"000007|C100|X|99|1000|1936270|0|9999|01/04/2009",
+                           // half a lira (0.5 x 1936.27 = 968.135) and 12.5 x 1936.27 = 24203.375
+                           "000008|C101|X|99|0,5|968|0|9999|20/04/2009", "000009|C102|X|99|12,5|24203|0|9999|<null>"}));
+
+    // Loaded again by a later download: the receipts now carry central
+    // numbers, so new ones are added.
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    EXPECT_EQ(kl::CStr(receiptValue("SELECT Max(ProgrGiustificativo) FROM ElencoGiustif")), "000012");
+    EXPECT_EQ(ViduvProgrGiustificativo(), "000013");
+}
+
+TEST_F(ReceiptLoadersTest, ANumberAfterTheEmptyTableAndAfterNine) {
+    emptyReceipts();
+    EXPECT_EQ(ViduvProgrGiustificativo(), "000001");
+    g_dbVX7310->execute(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif) VALUES "
+        "('A', 417, '000009', '9999')",
+        kl::FailOnError);
+    EXPECT_EQ(ViduvProgrGiustificativo(), "000010");
+}
+
+TEST_F(ReceiptLoadersTest, AFailedOrEmptyReceiptsFileLeavesTheTableAsItWas) {
+    const QStringList prima = receiptRows("SELECT * FROM ElencoGiustif ORDER BY ProgrGiustificativo");
+    struct Caso {
+        const char* nome;
+        QStringList righe;
+    };
+    for (const Caso& caso : {Caso{"empty", {}},
+                             Caso{"bad amount",
+                                  {ricevuta("C1", "1", "F1", "15/03/2009", "X", "1000.00"),
+                                   ricevuta("C2", "1", "F2", "15/03/2009", "X", "mille")}},
+                             Caso{"bad date", {ricevuta("C1", "2", "F1", "31/02/2009", "X", "1.00")}},
+                             Caso{"malformed line", {"#A#,#417#,#C1"}}}) {
+        writeFile("PROVVI_GIUSTIFICATIVI.txt", caso.righe);
+        EXPECT_FALSE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif")) << caso.nome;
+        EXPECT_EQ(receiptRows("SELECT * FROM ElencoGiustif ORDER BY ProgrGiustificativo"), prima) << caso.nome;
+    }
+    EXPECT_FALSE(CaricaGiustDPS("PROVVI_MANCANTE.txt", "ElencoGiustif"));
+}
+
+TEST_F(ReceiptLoadersTest, QuoteSharesFollowTheMarkedReceiptsAndTheCollectiveOne) {
+    emptyReceipts();
+    writeFile("PROVVI_GIUSTIFICATIVI.txt", {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00")});
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    writeFile("PROVVI_QUOTE_PARTE.txt", {quota("C100", "1.00"), quota("C999", "5.00"), quota("000000", "7.25", "0")});
+    ASSERT_TRUE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi"));
+    EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, IdAttivita, QuotaParte, QuotaParteEuro, "
+                          "RiconosciutoQuotaParte, AnnualitaCIF, TXconR1, ConsuntivoStampato FROM GiustifCorsi "
+                          "ORDER BY ProgrGiustificativo"),
+              QStringList({"000000|1001|14038|7,25|7,25|0000|False|N", "000001|1001|1936|1|1|9999|False|N"}));
+    EXPECT_EQ(receiptRows("SELECT Descrizione, ImportoTotaleEuro, ImportoParzialeEuro FROM ElencoGiustif WHERE "
+                          "ProgrGiustificativo = '000000' AND AnnualitaCIF = '0000'"),
+              QStringList({"Insieme dei C.I.F. 0000|0|0"}))
+        << "created before its first share was loaded";
+
+    const QStringList prima = receiptRows("SELECT * FROM GiustifCorsi");
+    writeFile("PROVVI_QUOTE_PARTE.txt", {quota("C999", "5.00")});
+    EXPECT_FALSE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi")) << "every share skipped";
+    writeFile("PROVVI_QUOTE_PARTE.txt", {});
+    EXPECT_FALSE(CaricaQuoteParteDPS("PROVVI_QUOTE_PARTE.txt", "GiustifCorsi"));
+    EXPECT_EQ(receiptRows("SELECT * FROM GiustifCorsi"), prima);
+}
+
+TEST_F(ReceiptLoadersTest, CifSharesKeepTheLargestAndNeedTheirReceipt) {
+    emptyReceipts();
+    writeFile("PROVVI_GIUSTIFICATIVI.txt", {ricevuta("C100", "1", "F1", "15/03/2009", "RSSMRA", "1000.00")});
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    for (const QStringList& ordine : {QStringList{"25.00", "10.00"}, QStringList{"10.00", "25.00"}}) {
+        g_dbVX7310->execute("DELETE * FROM GiustifSede", kl::FailOnError);
+        writeFile("PROVVI_QUOTE_PARTE_CIF.txt",
+                  {quotaCif("C100", ordine[0]), quotaCif("C100", ordine[1]), quotaCif("C100", "3", "0")});
+        ASSERT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede"));
+        EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, AnnualitaCif, CodVoceSpesa, CodSottoVoceSpesa, "
+                              "QuotaParteEuro FROM GiustifSede ORDER BY AnnualitaCif"),
+                  QStringList({"000001|0000|e|31|3", "000001|2009|e|31|25"}));
+    }
+    const QStringList prima = receiptRows("SELECT * FROM GiustifSede");
+    writeFile("PROVVI_QUOTE_PARTE_CIF.txt", {quotaCif("C100", "99"), quotaCif("C555", "1")});
+    EXPECT_FALSE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede"));
+    EXPECT_EQ(receiptRows("SELECT * FROM GiustifSede"), prima);
+    writeFile("PROVVI_QUOTE_PARTE_CIF.txt", {});
+    EXPECT_TRUE(CaricaCifDPS("PROVVI_QUOTE_PARTE_CIF.txt", "GiustifSede")) << "an empty file changes nothing";
+}
+
+TEST_F(ReceiptLoadersTest, AReceiptsFileOfFortyThousandLinesLoads) {
+    emptyReceipts();
+    QStringList righe;
+    for (int i = 1; i <= 40000; ++i)
+        righe << ricevuta("C" + QString::number(i), "1", "F" + QString::number(i), "15/03/2009", "RSSMRA", "1.00");
+    writeFile("PROVVI_GIUSTIFICATIVI.txt", righe);
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    EXPECT_EQ(kl::CLng(receiptValue("SELECT Count(*) FROM ElencoGiustif")), 40000);
+    EXPECT_EQ(kl::CStr(receiptValue("SELECT Max(ProgrGiustificativo) FROM ElencoGiustif")), "040000");
+}
+
+}  // namespace
