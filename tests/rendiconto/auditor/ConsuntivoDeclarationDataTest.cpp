@@ -1,0 +1,166 @@
+#include "rendiconto/auditor/ConsuntivoDeclarationData.h"
+#include "rendiconto/auditor/MunicipalityName.h"
+
+#include "core/ActivityCounts.h"
+#include "core/DossierFixture.h"
+#include "core/Globals.h"
+#include "core/ProgramVersion.h"
+
+#include "platform/base/AppError.h"
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+using namespace kl::test::fixture;
+
+// The fixture dossier with its whole final report (a course, a course
+// merged into it and an intervention; seat in Torino, administration in
+// Asti).
+class ConsuntivoDeclarationData : public DossierFixture {
+protected:
+    ConsuntivoDeclarationData() { dossier = kl::test::FixtureDossier::sample(); }
+    ~ConsuntivoDeclarationData() override { resetVersioneProgramma(); }
+};
+
+struct CasoColonna {
+    std::array<double, 3> valori;
+    std::array<const char*, 3> etichette;
+    std::array<const char*, 3> importi;
+    std::array<double, 3> valoriVoce;
+    const char* totale;
+};
+
+TEST(ConsuntivoDeclarationColumn, ItemsThatDoNotApplyAreEmptyAndCountZero) {
+    const CasoColonna casi[] = {
+        {{-99, 1000, 200},
+         {"", "Spese allievi", "Contributo Privato"},
+         {"", "1.000,00", "200,00"},
+         {0, 1000, 200},
+         "1.200,00"},
+        {{-99, -99, -99}, {"", "", ""}, {"", "", ""}, {0, 0, 0}, "0,00"},
+        // Only exactly -99 means "does not apply".
+        {{-99.01, -98.99, 1234567.891},
+         {"Spese generali", "Spese allievi", "Contributo Privato"},
+         {"-99,01", "-98,99", "1.234.567,89"},
+         {-99.01, -98.99, 1234567.891},
+         "1.234.369,89"},
+        {{0, 0.5, 0},
+         {"Spese generali", "Spese allievi", "Contributo Privato"},
+         {"0,00", "0,50", "0,00"},
+         {0, 0.5, 0},
+         "0,50"},
+    };
+    for (const CasoColonna& c : casi) {
+        const ColonnaImportiDichiarazione colonna = ColonnaDichiarazione(c.valori);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(colonna.voci[i].Etichetta, QString::fromUtf8(c.etichette[i])) << c.valori[i];
+            EXPECT_EQ(colonna.voci[i].Importo, QString::fromUtf8(c.importi[i])) << c.valori[i];
+            EXPECT_DOUBLE_EQ(colonna.voci[i].ValoreVoce, c.valoriVoce[i]) << c.valori[i];
+        }
+        EXPECT_EQ(colonna.Totale, QString::fromUtf8(c.totale));
+    }
+}
+
+TEST_F(ConsuntivoDeclarationData, TheRecordOfTheFixtureDossierWithTheAdministrationSeat) {
+    build();
+    impostaVersioneProgramma({3, 12, 4});
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    EXPECT_EQ(dati.TipoStampaConsuntivo, "Bozza");
+    EXPECT_EQ(dati.Attuatore, kDenominazione);
+    EXPECT_EQ(dati.CodOper, "A417");
+    EXPECT_EQ(dati.NumDet, kNumDetermina);
+    EXPECT_EQ(dati.DetDel, kDataDetermina);
+    EXPECT_EQ(dati.AnnoGest, "2009");
+    EXPECT_EQ(dati.DirettivaAnno, "60-2009");
+    EXPECT_EQ(dati.Pratica, kNumPratica);
+    EXPECT_EQ(dati.VersioneProgramma, "(Ver.3.12.4)");
+    // AmmCoincide false: every part of the seat is the administration's.
+    EXPECT_EQ(dati.Indirizzo, "Corso Alfieri 3 - 14100 - ASTI");
+    EXPECT_EQ(dati.Tel, "01414440321");
+    EXPECT_EQ(dati.Fax, "4440322");
+    EXPECT_EQ(dati.PersonaContatto, "Giovanni Neri");
+    // The approved total; the counts of principal, merged and intervention
+    // activities (none is an operation of a plan).
+    EXPECT_EQ(dati.ComplessivoEuro, "64.900,00");
+    EXPECT_EQ(dati.Cprev + "|" + dati.Cattivati + "|" + dati.Cconclusi, "3|2|2");
+    // Budget, closing maturato (no re-determined amounts: nothing applies)
+    // and consuntivo (macro-items 11 and 4 of the three activities, 28500 +
+    // 14000 + 2300; private contribution 2000; no trainee item).
+    const char* attese[3][4] = {
+        {"Spese generali|60.900,00", "|", "Contributo Privato|2.000,00", "62.900,00"},
+        {"|", "|", "|", "0,00"},
+        {"Spese generali|44.800,00", "|", "Contributo Privato|2.000,00", "46.800,00"},
+    };
+    for (std::size_t c = 0; c < 3; ++c) {
+        for (std::size_t v = 0; v < 3; ++v)
+            EXPECT_EQ(dati.colonne[c].voci[v].Etichetta + "|" + dati.colonne[c].voci[v].Importo,
+                      QString::fromUtf8(attese[c][v]))
+                << c << " " << v;
+        EXPECT_EQ(dati.colonne[c].Totale, QString::fromUtf8(attese[c][3])) << c;
+    }
+}
+
+TEST_F(ConsuntivoDeclarationData, TheSeatsOwnDataWhenTheyAreAlsoTheAdministrations) {
+    build();
+    sql("UPDATE Rendiconti SET AmmCoincide = True, PrefFaxSedeRend = Null, FaxSedeRend = '5550124'");
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Definitivo");
+    EXPECT_EQ(dati.TipoStampaConsuntivo, "Definitivo");
+    EXPECT_EQ(dati.Indirizzo, "Via Po 12 - 10123 - TORINO");
+    EXPECT_EQ(dati.Tel, "0115550123");
+    EXPECT_EQ(dati.Fax, "5550124");  // no prefix: the number alone
+    EXPECT_EQ(dati.PersonaContatto, "Maria Rossi");
+
+    // A municipality not in Comuni and empty fields: the separators stay.
+    sql("UPDATE Rendiconti SET CodComRend = 'Z999', CAPSedeRend = Null, TelSedeRend = Null, PrefSedeRend = Null, "
+        "RiferimentoRend = Null");
+    const DatiDichiarazioneConsuntivo vuoti = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    EXPECT_EQ(vuoti.Indirizzo, "Via Po 12 -  - ");
+    EXPECT_EQ(vuoti.Tel, "");
+    EXPECT_EQ(vuoti.PersonaContatto, "");
+}
+
+TEST_F(ConsuntivoDeclarationData, PlansOfOperationsCountTheMergedActivities) {
+    build();
+    sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P'");
+    // The fixture has no plan work table: the plan loader of each of the
+    // three principal activities reports it and the gathering goes on.
+    for (int i = 0; i < 3; ++i)
+        dialogs
+            .expectMessage(
+                "CaricaMaturatiParziali_P82 - 3078 - The database engine cannot find the input table or "
+                "query 'TabGrdMaturatoQR'. Make sure it exists and that its name is spelled correctly.")
+            .withTitle("Contattare il servizio di assistenza V.M.T.");
+    const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
+    EXPECT_EQ(dati.Cprev, ContaAttivitaPratica("previstiTipo82"));
+    EXPECT_EQ(dati.Cattivati, ContaAttivitaPratica("attivatiTipo82"));
+    EXPECT_EQ(dati.Cconclusi, ContaAttivitaPratica("conclusiTipo82"));
+}
+
+TEST_F(ConsuntivoDeclarationData, ADossierWithoutItsFinalReportRowIsAClearError) {
+    build();
+    sql("DELETE * FROM Rendiconti");
+    try {
+        RaccogliDatiDichiarazioneConsuntivo("Bozza");
+        FAIL() << "no error";
+    } catch (const kl::AppError& e) {
+        EXPECT_EQ(e.number(), 3021);
+        EXPECT_EQ(e.description(), "Per la pratica 2009/1234 non sono presenti i dati del rendiconto.");
+    }
+}
+
+TEST_F(ConsuntivoDeclarationData, TheMunicipalityNameWithItsProvince) {
+    build();
+    EXPECT_EQ(DenominazioneComune(kComuneAsti), "ASTI (AT)");
+    sql("UPDATE Comuni SET Prov = Null WHERE CodComune = 'A479'");
+    EXPECT_EQ(DenominazioneComune(kComuneAsti), "ASTI ()");
+    // An unknown code, one with a quote included, is no current record.
+    for (const char* codice : {"Z999", "A479' OR 'x'='x"})
+        EXPECT_EQ(errorNumberOf([&] { DenominazioneComune(codice); }), 3021) << codice;
+}
+
+}  // namespace
