@@ -70,7 +70,7 @@ SedeDichiarazione SedeGiustDichiarazione() {
     return {sedeDaQuery(QString(), Riga::Ultima), false};
 }
 
-void AggSpeseSostenuteSedeGiust(const SedeGiustificativi& sede) {
+void SalvaSedeGiustificativi(const SedeGiustificativi& sede) {
     const auto rs = databaseAperto(g_dbKL5500)
                         .openRecordset(QStringLiteral("SELECT * FROM Spese_Sostenute_SEDEGIUST WHERE ") + attivita() +
                                            QStringLiteral(" AND ") + periodo(),
