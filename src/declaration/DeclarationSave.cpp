@@ -5,6 +5,7 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/RecordQueries.h"
+#include "declaration/PeriodRow.h"
 #include "platform/base/Variant.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -49,19 +50,7 @@ void SalvaSpeseSostenute(const DatiSpeseSostenute& dati) {
     const bool privato = g_QuadrimestreNum == 99 && dati.contribPrivato.has_value();
     const double contribPrivato = privato ? kl::CDbl(dati.contribPrivato->trimmed()) : 0;
 
-    const auto rs =
-        databaseAperto(g_dbKL5500)
-            .openRecordset(QStringLiteral("SELECT * FROM Spese_Sostenute WHERE ") + filtroAttivita(g_IdAttivita) +
-                               QStringLiteral(" AND ") + filtroPeriodoSalvato(),
-                           kl::RecordsetType::Dynaset);
-    if (rs->eof()) {
-        rs->addNew();
-        rs->setField("IdAttivita", g_IdAttivita);
-        rs->setField("AnnoSolare", g_AnnoSolare.toInt());
-        rs->setField("Quadrimestre", kl::Variant::fromByte(g_QuadrimestreNum));
-    } else {
-        rs->edit();
-    }
+    const auto rs = RigaPeriodoDaScrivere(QStringLiteral("Spese_Sostenute"));
     if (dichiarata || accorpato) {
         rs->setField("Allievi_Maschi", allievi);
         rs->setField("Allievi_Femmine", qint16(0));
