@@ -114,18 +114,6 @@ double LeggiCoeffQuotaPri(qint32 IdAttivita, const QString& AzGruppoOperatore, q
     return coefficiente;
 }
 
-std::optional<qint32> LeggiNumAllieviIstruttoria(const ChiaveAzienda& azienda) {
-    const auto rs =
-        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT NumAllievi FROM AziendeCorsi WHERE StatoAvanzamento = 18 "
-                                                  "AND AziendeCorsi.IdAttivita = ") +
-                                       id() + QStringLiteral(" AND ") +
-                                       chiave(QStringLiteral("AziendeCorsi"), azienda));
-    std::optional<qint32> numero;
-    if (!rs->eof() && !rs->field(0).isNull()) numero = static_cast<qint32>(CampoInNumero(rs->field(0)));
-    rs->close();
-    return numero;
-}
-
 namespace {
 
 std::unique_ptr<kl::Recordset> rigaCopia(Modo modo, const ChiaveAzienda& azienda, kl::RecordsetType tipo) {

@@ -58,10 +58,6 @@ struct ChiaveAzienda {
     qint32 AzCompSubCodice = 0;
 };
 
-// NumAllievi of the company's approved row; none when it has no row or the
-// number is not given.
-std::optional<qint32> LeggiNumAllieviIstruttoria(const ChiaveAzienda& azienda);
-
 // NumAllievi of the company's work-copy row of the mode's period (Null when
 // not given); 3021 when the row is missing.
 kl::Variant LeggiNumAllievi(Modo modo, const ChiaveAzienda& azienda);

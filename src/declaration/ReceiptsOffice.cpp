@@ -4,6 +4,7 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
+#include "declaration/PeriodRow.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -70,19 +71,8 @@ SedeDichiarazione SedeGiustDichiarazione() {
     return {sedeDaQuery(QString(), Riga::Ultima), false};
 }
 
-void AggSpeseSostenuteSedeGiust(const SedeGiustificativi& sede) {
-    const auto rs = databaseAperto(g_dbKL5500)
-                        .openRecordset(QStringLiteral("SELECT * FROM Spese_Sostenute_SEDEGIUST WHERE ") + attivita() +
-                                           QStringLiteral(" AND ") + periodo(),
-                                       kl::RecordsetType::Dynaset);
-    if (rs->eof()) {
-        rs->addNew();
-        rs->setField("IdAttivita", g_IdAttivita);
-        rs->setField("AnnoSolare", g_AnnoSolare.toInt());
-        rs->setField("Quadrimestre", kl::Variant::fromByte(g_QuadrimestreNum));
-    } else {
-        rs->edit();
-    }
+void SalvaSedeGiustificativi(const SedeGiustificativi& sede) {
+    const auto rs = RigaPeriodoDaScrivere(QStringLiteral("Spese_Sostenute_SEDEGIUST"));
     rs->setField("CodComSedeGiust", sede.CodComSedeGiust);
     rs->setField("CAPSedeGiust", sede.CAPSedeGiust);
     rs->setField("IndirSedeGiust", sede.IndirSedeGiust);

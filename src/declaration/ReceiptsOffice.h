@@ -43,7 +43,7 @@ SedeDichiarazione SedeGiustDichiarazione();
 
 // Adds or edits the activity's office row of the period: municipality
 // code, CAP, address and telephone as given, the prefix empty.
-void AggSpeseSostenuteSedeGiust(const SedeGiustificativi& sede);
+void SalvaSedeGiustificativi(const SedeGiustificativi& sede);
 
 // A municipality of Comuni by name (trimmed; letter case ignored; quotes
 // are part of the name): the first in the table's order.

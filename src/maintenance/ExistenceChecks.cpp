@@ -41,6 +41,8 @@ bool EsisteCampoTabella(const QString& campo, const QString& tabella) {
     }
 }
 
+bool EsisteTabella(const QString& nomeTabella) { return EsisteCampoTabella(QStringLiteral("*"), nomeTabella); }
+
 bool EsisteTabellaADO(const QString& tabella) {
     try {
         if (!g_cnVX7310) return false;

@@ -21,6 +21,11 @@ bool FileVuoto(const QString& percorso);
 // False. The names go into the selection as they are.
 bool EsisteCampoTabella(const QString& campo, const QString& tabella);
 
+// True when "Select * FROM <name>" (the name as given, no brackets) opens as
+// a snapshot on g_dbKL5500: a stored query counts as a table, a name with a
+// blank never does. Every error reads as False; no message.
+bool EsisteTabella(const QString& nomeTabella);
+
 // True when a selection of every column of the table opens on the sibling's
 // connection g_cnVX7310, which the caller has opened; any error, a
 // connection not open included, gives False.

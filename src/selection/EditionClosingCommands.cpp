@@ -23,7 +23,7 @@ bool confermato(const QString& azione, const QString& titolo) {
 }
 
 void creaSeManca(const QString& tabella) {
-    if (EsisteCampoTabella(QStringLiteral("*"), tabella)) return;
+    if (EsisteTabella(tabella)) return;
     if (!CreaTabGrdMaturatoQR(tabella)) kl::EndProgram();
 }
 

@@ -5,7 +5,7 @@
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
-#include "schema/upgrade/SmallSteps.h"
+#include "maintenance/ExistenceChecks.h"
 
 namespace {
 

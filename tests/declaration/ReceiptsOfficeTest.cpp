@@ -61,7 +61,7 @@ TEST_F(ReceiptsOfficeTest, AnExistingDeclarationsOfficeIsItsOwnOrTakenFromTheDos
     EXPECT_TRUE(presa.altraAttivita);
 
     // Saved for this activity and period: the prefix left empty.
-    AggSpeseSostenuteSedeGiust(*presa.sede);
+    SalvaSedeGiustificativi(*presa.sede);
     EXPECT_EQ(rows("SELECT CodComSedeGiust, CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust FROM "
                    "Spese_Sostenute_SEDEGIUST WHERE IdAttivita = 1001 AND AnnoSolare = 2009 AND Quadrimestre = 1"),
               QStringList{"A479|10121|VIA ROMA 3||0115551234"});
@@ -69,7 +69,7 @@ TEST_F(ReceiptsOfficeTest, AnExistingDeclarationsOfficeIsItsOwnOrTakenFromTheDos
     EXPECT_FALSE(propria.altraAttivita);
     SedeGiustificativi cambiata = *propria.sede;
     cambiata.IndirSedeGiust = "VIA NUOVA 1";
-    AggSpeseSostenuteSedeGiust(cambiata);
+    SalvaSedeGiustificativi(cambiata);
     EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute_SEDEGIUST WHERE IdAttivita = 1001"), 1);
     EXPECT_EQ(shown(SedeGiustDichiarazione().sede), "VIA NUOVA 1|ASTI|AT|A479|10121|0115551234");
 }

@@ -14,6 +14,7 @@
 #include "declaration/ActivityHeader.h"
 #include "declaration/DeclarationLookups.h"
 #include "declaration/DeclarationPeriods.h"
+#include "declaration/DeclarationSave.h"
 #include "declaration/DeclarationWorkCopies.h"
 #include "declaration/windows/DeclarationGrid.h"
 #include "declaration/windows/TrackedField.h"
@@ -270,6 +271,9 @@ void DichiarazioneCosti::segnaModifica(const TrackedField& campo) {
 }
 
 void DichiarazioneCosti::CmdAnnul_Click() {
+    // What a move to the maturato tab saved of a module stays: its project
+    // is checked against it all the same.
+    if (g_TipologiaCorso == QLatin1String("MODULOtipo82")) dichiarazione::VerificaDichiarazioneProgetto();
     g_RiapriConsuntivo = false;
     g_PrimaAttivazioneSelCorso = false;
     unload();

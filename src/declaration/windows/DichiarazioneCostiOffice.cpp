@@ -47,7 +47,7 @@ void DichiarazioneCosti::CaricaSedeGiust() {
         sede.CAPSedeGiust = ui->txtCAP->text();
         sede.IndirSedeGiust = ui->txtIndir->text();
         sede.TelSedeGiust = ui->txtTel->text();
-        dichiarazione::AggSpeseSostenuteSedeGiust(sede);
+        dichiarazione::SalvaSedeGiustificativi(sede);
     }
 }
 

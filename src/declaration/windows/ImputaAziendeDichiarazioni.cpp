@@ -6,6 +6,7 @@
 #include "core/KeyFilters.h"
 #include "core/windows/EnterKey.h"
 #include "core/windows/KeyFilterAdapter.h"
+#include "declaration/ClientCompanyWorkTable.h"
 #include "declaration/DeclarationCompanies.h"
 #include "declaration/windows/DichiarazioneCostiAziAll.h"
 #include "platform/base/AppError.h"
@@ -32,7 +33,10 @@ ChiaveAzienda aziendaCorrente() {
 // NumAllievi of the company's approved row; 94 when it is not given (no
 // limit to hold the number to).
 qint32 LeggiNumAllieviIstruttoria() {
-    const std::optional<qint32> numero = aziende_dichiarazione::LeggiNumAllieviIstruttoria(aziendaCorrente());
+    const ChiaveAzienda azienda = aziendaCorrente();
+    const std::optional<qint16> numero =
+        ::LeggiNumAllieviIstruttoria(g_IdAttivita, azienda.AzIpAddress, azienda.AzCodice,
+                                     static_cast<qint16>(azienda.AzCompSubCodice));
     if (!numero) kl::raiseError(94, QStringLiteral("LeggiNumAllieviIstruttoria"));
     return *numero;
 }

@@ -7,6 +7,7 @@
 #include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
 #include "schema/upgrade/FieldRebuild.h"
+#include "maintenance/ExistenceChecks.h"
 #include "schema/upgrade/SmallSteps.h"
 #include "schema/upgrade/UpgradeSupport.h"
 

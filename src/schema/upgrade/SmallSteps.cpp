@@ -1,12 +1,9 @@
 #include "schema/upgrade/SmallSteps.h"
 
 #include "core/Globals.h"
-#include "maintenance/ExistenceChecks.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "schema/upgrade/UpgradeSupport.h"
-
-bool EsisteTabella(const QString& nomeTabella) { return EsisteCampoTabella(QStringLiteral("*"), nomeTabella); }
 
 void ModificaNoteVerbali() {
     try {

@@ -2,11 +2,6 @@
 
 #include <QString>
 
-// True when "Select * FROM <name>" (the name as given, no brackets) opens as
-// a snapshot on g_dbKL5500: a stored query counts as a table, a name with a
-// blank never does. Every error reads as False; no message.
-bool EsisteTabella(const QString& nomeTabella);
-
 // Turns Verbali.Note from Text into Memo (not required, zero-length texts
 // allowed, position 8) keeping every note; any other type is left alone. In
 // place and in one transaction. Every error ends the step silently with the

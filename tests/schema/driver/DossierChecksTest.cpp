@@ -5,6 +5,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/TableDef.h"
 #include "schema/driver/UpgradeDriver.h"
+#include "maintenance/ExistenceChecks.h"
 #include "schema/upgrade/SmallSteps.h"
 #include "support/fixtures/StartupUpgrade.h"
 

@@ -7,6 +7,7 @@
 #include "platform/db/StatementFailure.h"
 #include "platform/db/TableDef.h"
 #include "platform/ui/RunMode.h"
+#include "maintenance/ExistenceChecks.h"
 #include "schema/upgrade/SmallSteps.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
 #include "schema/companies/ControlReportSteps.h"
+#include "maintenance/ExistenceChecks.h"
 #include "schema/upgrade/SmallSteps.h"
 
 using SmallStepsTest = UpgradeFixture;
