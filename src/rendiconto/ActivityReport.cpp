@@ -1,8 +1,8 @@
 #include "rendiconto/ActivityReport.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/DossierKey.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
@@ -42,10 +42,8 @@ qint16 ContaNumeroRighe(const QString& testo) {
 
 RelazioneAttivita::RelazioneAttivita() {
     riga_ = databaseAperto(g_dbKL5500)
-                .openRecordset(QStringLiteral("SELECT RelazioneAttivita FROM Rendiconti WHERE GrupOpe = ") +
-                                   sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") +
-                                   QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") +
-                                   sqlTesto(g_AnnGest) + QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica),
+                .openRecordset(QStringLiteral("SELECT RelazioneAttivita FROM Rendiconti WHERE ") +
+                                   condizionePraticaOperatore(),
                                kl::RecordsetType::Dynaset);
 }
 

@@ -1,6 +1,7 @@
 #include "rendiconto/PaymentSection.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/DossierKey.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
@@ -34,10 +35,8 @@ ContoVersamento ContoPredefinitoOperatore() {
 SezioneVersamento::SezioneVersamento() {
     riga_ = databaseAperto(g_dbKL5500)
                 .openRecordset(QStringLiteral("SELECT ContIntCC, ContNumCC, ContDesBanca, ContAge, ContIndirAge, "
-                                              "TotaleAnticipi, TotaleAnticipiEuro FROM Rendiconti WHERE GrupOpe = ") +
-                                   sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") +
-                                   QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") +
-                                   sqlTesto(g_AnnGest) + QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica),
+                                              "TotaleAnticipi, TotaleAnticipiEuro FROM Rendiconti WHERE ") +
+                                   condizionePraticaOperatore(),
                                kl::RecordsetType::Dynaset);
 }
 
