@@ -39,11 +39,14 @@ QList<RigaPercentuale> LeggiRighePercentuali(const QStringList& righe) {
 int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)>& dopoConteggio,
                           const std::function<void()>& dopoRiga) {
     kl::Database& db = databaseAperto(g_dbKL5500);
+    kl::Transaction transazione(db);
     ricreaTempPercAzienda(db);
     const QList<RigaPercentuale> righe = LeggiRighePercentuali(kl::textfile::readLines(percorso));
     if (dopoConteggio) dopoConteggio(righe.size());
-    if (righe.isEmpty()) return 0;
-    kl::Transaction transazione(db);
+    if (righe.isEmpty()) {
+        transazione.commit();
+        return 0;
+    }
     const auto rs = db.openRecordset(kTabella, kl::RecordsetType::Dynaset);
     for (const RigaPercentuale& r : righe) {
         rs->addNew();

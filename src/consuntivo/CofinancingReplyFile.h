@@ -33,8 +33,9 @@ QList<RigaPercentuale> LeggiRighePercentuali(const QStringList& righe);
 // row per line is appended, the values converted to the columns' types.
 // `dopoConteggio`, when given, gets the number of lines once they are
 // counted; `dopoRiga` runs after each row appended. Returns the number
-// of lines: 0 leaves the table empty, for the caller to report. The rows
-// are appended in one transaction: a line that does not read or convert
-// leaves the table empty, and its error reaches the caller.
+// of lines: 0 leaves the table empty, for the caller to report. The table
+// is made again and filled in one transaction: a file that does not read, or
+// a line that does not split or convert, leaves TempPercAzienda as it was
+// before the call, and its error reaches the caller.
 int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)>& dopoConteggio = {},
                           const std::function<void()>& dopoRiga = {});

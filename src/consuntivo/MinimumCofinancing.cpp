@@ -128,19 +128,30 @@ bool AggiornaPercentualiMinCof(FinestraCofinanziamento& finestra) {
     return aggiornato;
 }
 
-bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QString& percorso) {
+bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QString& percorso, int statoAvanzamento) {
     BarraAvanzamento* barra = finestra.barra();
     const auto avanza = [barra] {
         if (barra && barra->valore() < barra->massimo()) barra->impostaValore(barra->valore() + 1);
     };
-    const int righe = CaricaTempPercAzienda(
-        percorso,
-        [&finestra, barra](int conteggio) {
-            if (barra) barra->impostaMassimo(conteggio + 1);
-            finestra.didascaliaAttesa(QStringLiteral("Controllo dati in corso..."));
-            finestra.mostraAttesa(true);
-        },
-        avanza);
+    int righe = 0;
+    try {
+        righe = CaricaTempPercAzienda(
+            percorso,
+            [&finestra, barra](int conteggio) {
+                if (barra) barra->impostaMassimo(conteggio + 1);
+                finestra.didascaliaAttesa(QStringLiteral("Controllo dati in corso..."));
+                finestra.mostraAttesa(true);
+            },
+            avanza);
+    } catch (const kl::AppError& e) {
+        finestra.mostraAttesa(false);
+        kl::MsgBox(QStringLiteral("ConfrontaPercentualiMinCofTx1 - ATTENZIONE: il file .txt con i dati delle "
+                                  "Percentuali Minime di Cofinanziamento non è leggibile (") +
+                       QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
+                       QStringLiteral("). Impossibile continuare."),
+                   kl::vbOKOnly | kl::vbCritical);
+        return false;
+    }
     if (righe == 0) {
         kl::MsgBox(QStringLiteral("ConfrontaPercentualiMinCofTx1 - ") + kFileVuoto, kl::vbOKOnly);
         return false;
@@ -152,8 +163,8 @@ bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QStr
                                                   "WHERE ") +
                                    kStessaAzienda +
                                    QStringLiteral(" AND T.PercMinPrivato <= A.PercMinPrivato) AS Rispettata FROM "
-                                                  "AziendeCorsi AS A WHERE A.StatoAvanzamento = 60") +
-                                   pratica());
+                                                  "AziendeCorsi AS A WHERE A.StatoAvanzamento = ") +
+                                   QString::number(statoAvanzamento) + pratica());
     for (; !rs->eof(); rs->moveNext()) {
         if (kl::CLng(rs->field(1)) == 0) {
             finestra.mostraAttesa(false);

@@ -33,8 +33,12 @@ bool VerificaPercMinCofAggiornate40();
 // with no message, when the statement failed.
 bool AggiornaPercMinPrivato60();
 
-// The verification before a definitive Mod. R/1 print: loads the file with
-// the window's wait panel and bar, then True when every stage-60 company of
-// the dossier respects its downloaded minimum; an empty file gives its
-// message and False.
-bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QString& percorso);
+// The comparison with a downloaded percentage file: loads the file with the
+// window's wait panel and bar, then True when every company of the dossier
+// at `statoAvanzamento` respects its downloaded minimum (also when there is
+// none). The definitive Mod. R/1 print checks the recognised companies (60),
+// the final-report window the consuntivo ones (40). An empty file gives its
+// message and False; a file that does not read or a line that does not split
+// or convert gives its message and False, TempPercAzienda left as it was.
+bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QString& percorso,
+                                   int statoAvanzamento = 60);

@@ -87,6 +87,10 @@ int FiltraCarattereDescrittivoNoInvio(int codice) {
     return codice;
 }
 
+int FiltraCarattereDescrittivoNoInvioMaiuscolo(int codice) {
+    return maiuscolaAnsi(FiltraCarattereDescrittivoNoInvio(codice));
+}
+
 int FiltraCaratteriDigitabili(int codice) {
     if (digitabile(codice)) return codice;
     return rifiuta("Carattere non ammesso", "Caratteri non digitabili.");

@@ -24,6 +24,8 @@ int FiltraCarattereDescrittivo(int codice);
 // Every key passes unchanged but "#" ("Carattere non ammesso.") and Enter
 // ("<Invio> non ammesso."), refused with the title "Campo descrittivo".
 int FiltraCarattereDescrittivoNoInvio(int codice);
+// The same, the accepted key turned to upper case (accented letters too).
+int FiltraCarattereDescrittivoNoInvioMaiuscolo(int codice);
 
 // Only the characters that the reasons of an unlock request may hold pass
 // (letters, digits, Italian accented small vowels, blanks, line ends and a

@@ -119,7 +119,62 @@ TEST_F(MinimumCofinancingTest, TheReplyFileLoadsIntoAKeylessTableOfTheCompaniesT
         << "trimmed, extra fields ignored, repeated rows kept (no key)";
     kl::textfile::writeAll(file, "#1001#,#IP1#,#1#,#0#,#30#\r\n#1001#,#IP2#,#due#,#0#,#30#\r\n");
     EXPECT_EQ(errorNumberOf([&] { CaricaTempPercAzienda(file); }), 13) << "AzCodice is a whole number";
-    EXPECT_EQ(number("SELECT Count(*) FROM TempPercAzienda"), 0) << "nothing half-loaded";
+    EXPECT_EQ(number("SELECT Count(*) FROM TempPercAzienda"), 3) << "the earlier load stands, nothing half-loaded";
+}
+
+// The final-report window's form compares the consuntivo (stage 40)
+// companies: IP1 20%, IP2 30%, IP3 25%.
+TEST_F(MinimumCofinancingTest, TheFinalReportComparisonChecksTheConsuntivoCompanies) {
+    const QString file = replyFile();
+    const struct {
+        const char* name;
+        int ip2;
+        bool respected;
+    } cases[] = {{"a lower central minimum", 29, true}, {"an equal one", 30, true}, {"a higher one", 31, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kl::textfile::writeAll(file, QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 20) + "\r\n" +
+                                                         percentRecord(kCorso, "IP2", 2, c.ip2) + "\r\n" +
+                                                         percentRecord(kCorso, "IP3", 3, 25) + "\r\n"));
+        EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 40), c.respected);
+        EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 60), c.respected) << "the same percentages at 60";
+    }
+    sql("UPDATE AziendeCorsi SET PercMinPrivato = 10 WHERE AzIpAddress = 'IP1' AND StatoAvanzamento = 40");
+    sql("UPDATE AziendeCorsi SET PercMinPrivato = 31 WHERE AzIpAddress = 'IP2'");
+    EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file, 40)) << "IP1's consuntivo row now falls short";
+    EXPECT_TRUE(ConfrontaPercentualiMinCofTx1(window, file, 60)) << "the recognised stage is not the consuntivo";
+}
+
+TEST_F(MinimumCofinancingTest, AMalformedFileIsReportedAndLeavesTheWorkTableAsItWas) {
+    const QString file = replyFile();
+    kl::textfile::writeAll(file, QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 20) + "\r\n"));
+    EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file, 40)) << "IP2 and IP3 are absent from the file";
+    const QStringList before = rows("SELECT * FROM TempPercAzienda");
+    ASSERT_EQ(before.size(), 1);
+    const struct {
+        const char* name;
+        QString text;
+        QString detail;
+    } cases[] = {
+        {"a field that does not convert", "#1001#,#IP1#,#1#,#0#,#20#\r\n#1001#,#IP2#,#due#,#0#,#30#\r\n", "(13 - "},
+        {"a line that is no record", "#1001#,#IP1#,#1#,#0#,#20#\r\n1001,IP2,2,0,30\r\n", "("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kl::textfile::writeAll(file, c.text);
+        window.servizi.attesa.clear();
+        dialogs
+            .expectMessageContaining(
+                "ConfrontaPercentualiMinCofTx1 - ATTENZIONE: il file .txt con i dati delle "
+                "Percentuali Minime di Cofinanziamento non è leggibile " +
+                c.detail)
+            .withIcon(kl::Icon::Critical);
+        EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file, 40));
+        dialogs.verify();
+        EXPECT_TRUE(dialogs.shown().back().text.endsWith("). Impossibile continuare."));
+        EXPECT_EQ(window.servizi.attesa.last(), "nascondi");
+        EXPECT_EQ(rows("SELECT * FROM TempPercAzienda"), before);
+    }
 }
 
 TEST_F(MinimumCofinancingTest, VerificationCoversEveryActivityOfTheDossier) {

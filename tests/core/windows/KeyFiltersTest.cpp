@@ -112,7 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{F(FiltraCarattereDescrittivoNoInvio), 10, 10, {}},
                       KeyCase{F(FiltraCarattereDescrittivoNoInvio), '@', '@', {}},
                       KeyCase{F(FiltraCarattereDescrittivoNoInvio), '#', 0, kNonAmmessoDescrMin},
-                      KeyCase{F(FiltraCarattereDescrittivoNoInvio), 13, 0, kInvioNoInvio}));
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvio), 13, 0, kInvioNoInvio},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvioMaiuscolo), 'a', 'A', {}},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvioMaiuscolo), 232, 200, {}},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvioMaiuscolo), '1', '1', {}},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvioMaiuscolo), '#', 0, kNonAmmessoDescrMin},
+                      KeyCase{F(FiltraCarattereDescrittivoNoInvioMaiuscolo), 13, 0, kInvioNoInvio}));
 
 INSTANTIATE_TEST_SUITE_P(
     Digitabili, KeyFilterTable,
