@@ -122,3 +122,25 @@ TEST_F(RecordsetFollowTest, ASearchAfterWritesThatWereUndoneFindsTheRowsAsTheyAr
     EXPECT_EQ(found(*rs, "Ore = 20"), "2,4,6");
     EXPECT_EQ(rs->recordCount(), 6);
 }
+
+// A dynaset on a whole table held on one row, as a window holds the record
+// it edits, shows what other statements wrote to that row when its fields
+// are read again, without moving, also after a write inside a transaction
+// that is then undone.
+TEST_F(RecordsetFollowTest, ADynasetHeldOnARowShowsOthersUpdatesOfIt) {
+    auto rs = db->openRecordset("Corsi", RecordsetType::Dynaset);
+    rs->findFirst("IdAttivita=4");
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->field("Ore").integerValue(), 20);
+    db->execute("UPDATE Corsi SET Ore = 77 WHERE IdAttivita = 4", kl::FailOnError);
+    EXPECT_EQ(rs->field("Ore").integerValue(), 77);
+    db->execute("UPDATE Corsi SET NumPratica = 'Q' WHERE IdAttivita = 4", kl::FailOnError);
+    EXPECT_EQ(rs->field("NumPratica").stringValue(), "Q");
+    EXPECT_EQ(rs->field("Ore").integerValue(), 77);
+    db->beginTrans();
+    db->execute("UPDATE Corsi SET Ore = 5 WHERE IdAttivita = 4", kl::FailOnError);
+    EXPECT_EQ(rs->field("Ore").integerValue(), 5);
+    db->rollback();
+    EXPECT_EQ(rs->field("Ore").integerValue(), 77);
+    EXPECT_EQ(rs->field("IdAttivita").integerValue(), 4) << "still on its row";
+}

@@ -1,0 +1,57 @@
+#include "consuntivo/PercentageSummary.h"
+
+#include "core/RecordLines.h"
+#include "platform/base/VbConvert.h"
+#include "receipts/ConnectionScope.h"
+#include "receipts/QuoteShareSums.h"
+#include "receipts/RealisationPercentages.h"
+
+namespace {
+
+double percentuale(double parte, double divisore) {
+    return divisore == 0 ? 0 : kl::roundHalfEven(parte / divisore * 100, 2);
+}
+
+QString numero(double valore) { return kl::CStr(kl::Variant::fromDouble(valore)); }
+
+// The label followed by the amount right-aligned so that the line reaches
+// the width.
+QString riga(const QString& etichetta, double importo, int larghezzaRiga) {
+    return etichetta + CompletaConSpazi(numero(importo), larghezzaRiga - int(etichetta.size()));
+}
+
+}  // namespace
+
+PercentualiRiepilogo CalcolaPercentualiRiepilogo(const ImportiRiepilogoPercentuali& importi, bool cifForfait) {
+    PercentualiRiepilogo p;
+    if (importi.totale == 0) return p;
+    p.delega = percentuale(importi.delegate, importi.totale);
+    p.costiIndiretti =
+        percentuale(importi.costiIndiretti, cifForfait ? importi.totale - importi.costiIndiretti : importi.totale);
+    p.realizzazione = percentuale(importi.realizzazione, importi.totale);
+    return p;
+}
+
+ImportiRiepilogoPercentuali LeggiImportiRiepilogoPercentuali(qint32 IdAttivita, double totale) {
+    ConnessioneVX7310Scope connessione(QStringLiteral("MULTIUTENZA"));
+    ImportiRiepilogoPercentuali importi;
+    importi.totale = totale;
+    importi.delegate = SommaRiconosciutoQuoteDelegate(IdAttivita);
+    importi.costiIndiretti = SommaRiconosciutoVociEQ(IdAttivita);
+    importi.realizzazione = RiconosciutoRealizzazione(IdAttivita) +
+                            kl::CDbl(kl::Variant(SommaQuoteVoceSottovoce(IdAttivita, QStringLiteral("r"), 1)));
+    return importi;
+}
+
+QString TestoRiepilogoPercentuali(const QString& totaleMostrato, const ImportiRiepilogoPercentuali& importi,
+                                  const PercentualiRiepilogo& percentuali) {
+    const QString aCapo = QStringLiteral("\r\n");
+    return QStringLiteral("Per l'attività selezionata:") + aCapo +
+           QStringLiteral(" l'importo totale riconosciuto è pari ad euro: ") + totaleMostrato + aCapo + aCapo +
+           riga(QStringLiteral("Tot. spese relative a delega:"), importi.delegate, 45) +
+           QStringLiteral(" euro   pari al ") + numero(percentuali.delega) + QStringLiteral(" %") + aCapo +
+           riga(QStringLiteral("Tot. costi indiretti:"), importi.costiIndiretti, 50) +
+           QStringLiteral(" euro   pari al ") + numero(percentuali.costiIndiretti) + QStringLiteral(" % ") + aCapo +
+           riga(QStringLiteral("Tot. spese di realizzazione:"), importi.realizzazione, 45) +
+           QStringLiteral(" euro   pari al ") + numero(percentuali.realizzazione) + QStringLiteral(" %") + aCapo;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// How the recognised total of an activity splits into delegated expenses,
+// indirect costs and realisation expenses (trainees' lost income included),
+// each with its share of the total.
+
+// The amounts in euro: the recognised total on screen and the three parts
+// read from the receipts database (paid shares, net of credit notes).
+struct ImportiRiepilogoPercentuali {
+    double totale = 0;
+    double delegate = 0;
+    double costiIndiretti = 0;
+    double realizzazione = 0;
+};
+
+// The percentages, each rounded half to even to 2 decimals: delegated and
+// realisation over the total; indirect costs over the direct costs (total
+// less indirect costs) when the activity keeps its CIF at a flat rate, over
+// the total otherwise. A divisor of 0 gives 0.
+struct PercentualiRiepilogo {
+    double delega = 0;
+    double costiIndiretti = 0;
+    double realizzazione = 0;
+};
+
+PercentualiRiepilogo CalcolaPercentualiRiepilogo(const ImportiRiepilogoPercentuali& importi, bool cifForfait);
+
+// The three parts of the activity from the receipts database, which is
+// opened shared for the reading and closed after it (also on an error,
+// which reaches the caller); the total is the one given.
+ImportiRiepilogoPercentuali LeggiImportiRiepilogoPercentuali(qint32 IdAttivita, double totale);
+
+// The summary's message text: the total as shown, then one line per part
+// with its amount as a plain number right-aligned in a field of 16, 29 and
+// 17 characters (a longer amount is not cut) and its percentage.
+QString TestoRiepilogoPercentuali(const QString& totaleMostrato, const ImportiRiepilogoPercentuali& importi,
+                                  const PercentualiRiepilogo& percentuali);

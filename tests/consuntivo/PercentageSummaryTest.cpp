@@ -1,0 +1,71 @@
+#include "RecognisedSumsFixture.h"
+
+#include "consuntivo/PercentageSummary.h"
+#include "core/Globals.h"
+#include "core/ReceiptsConnection.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+using namespace kl::test::fixture;
+
+TEST(PercentageSummaryTest, PercentagesByCifRegimeAndZeroDivisors) {
+    const struct {
+        const char* name;
+        ImportiRiepilogoPercentuali importi;
+        bool forfait;
+        PercentualiRiepilogo expected;
+    } cases[] = {
+        {"flat rate: indirect over direct costs", {1200, 300, 200, 480}, true, {25, 20, 40}},
+        {"real costs: indirect over the total", {1200, 300, 200, 480}, false, {25, 16.67, 40}},
+        {"no total", {0, 300, 200, 480}, true, {0, 0, 0}},
+        {"flat rate with only indirect costs", {500, 0, 500, 0}, true, {0, 0, 0}},
+        {"halves to even", {800, 1, 0.1, 0.3}, false, {0.12, 0.01, 0.04}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PercentualiRiepilogo p = CalcolaPercentualiRiepilogo(c.importi, c.forfait);
+        EXPECT_DOUBLE_EQ(p.delega, c.expected.delega);
+        EXPECT_DOUBLE_EQ(p.costiIndiretti, c.expected.costiIndiretti);
+        EXPECT_DOUBLE_EQ(p.realizzazione, c.expected.realizzazione);
+    }
+}
+
+TEST(PercentageSummaryTest, MessageAlignsTheAmountsAndNeverCutsThem) {
+    const ImportiRiepilogoPercentuali importi{1200, 300.5, 200, 480};
+    EXPECT_EQ(TestoRiepilogoPercentuali("1.200,00", importi, CalcolaPercentualiRiepilogo(importi, true)),
+              "Per l'attività selezionata:\r\n"
+              " l'importo totale riconosciuto è pari ad euro: 1.200,00\r\n\r\n"
+              "Tot. spese relative a delega:           300,5 euro   pari al 25,04 %\r\n"
+              "Tot. costi indiretti:                          200 euro   pari al 20 % \r\n"
+              "Tot. spese di realizzazione:              480 euro   pari al 40 %\r\n");
+    const ImportiRiepilogoPercentuali lunghi{0, -123456789012.345, 0, 0};
+    const QString testo = TestoRiepilogoPercentuali("0", lunghi, CalcolaPercentualiRiepilogo(lunghi, false));
+    EXPECT_TRUE(testo.contains("Tot. spese relative a delega:-123456789012,345 euro   pari al 0 %\r\n"))
+        << testo.toStdString();
+}
+
+class PercentageSummaryReadTest : public consuntivo_test::RecognisedSumsFixture {};
+
+// Course 1001 alone under directive 60: delegated b/2 600.25; indirect costs
+// e/1 150 and the flat-rate share 1200; realisation (item b, the directive's
+// "Realizzazione") 1900 + 600.25 - 80, plus r/1 90.
+TEST_F(PercentageSummaryReadTest, ThePartsComeFromTheReceiptsDatabaseWhichIsClosedAfter) {
+    buildWithRecognisedShares();
+    g_TipologiaCorso = QStringLiteral("CORSO PRINCIPALE");
+    const ImportiRiepilogoPercentuali importi = LeggiImportiRiepilogoPercentuali(kCorso, 5000);
+    EXPECT_DOUBLE_EQ(importi.totale, 5000);
+    EXPECT_DOUBLE_EQ(importi.delegate, 600.25);
+    EXPECT_DOUBLE_EQ(importi.costiIndiretti, 1350);
+    EXPECT_DOUBLE_EQ(importi.realizzazione, 2510.25);
+    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
+}
+
+TEST_F(PercentageSummaryReadTest, AnUnreadableReceiptsDatabaseReachesTheCallerClosed) {
+    buildWithRecognisedShares();
+    sqlReceipts("DROP TABLE GiustifCorsi");
+    EXPECT_ANY_THROW(LeggiImportiRiepilogoPercentuali(kCorso, 5000));
+    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
+}
+
+}  // namespace
