@@ -1,0 +1,188 @@
+#include "transmission/windows/IndMail.h"
+
+#include "ui_IndMail.h"
+
+#include "core/Globals.h"
+#include "core/windows/EmailField.h"
+#include "core/windows/Immagini.h"
+#include "platform/base/AppError.h"
+#include "platform/ini/SettingsStore.h"
+#include "platform/ui/Dialogs.h"
+#include "receipts/ReceiptsLink.h"
+#include "services/ServiceProtocol.h"
+#include "transmission/DeclarationFile.h"
+#include "transmission/FinalReportFile.h"
+#include "transmission/ReceiptsHold.h"
+#include "transmission/TransmissionGlobals.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace ind_mail {
+
+const QString kApplicazione = QStringLiteral("FP");
+const QString kSezione = QStringLiteral("Viduv Koral55");
+const QString kChiave = QStringLiteral("E-Mail");
+
+QString indirizzoMemorizzato() {
+    return kl::GetSetting(kApplicazione, kSezione, kChiave, QStringLiteral("Indirizzo E-Mail..."));
+}
+
+void coloreEtichetta(QLabel* etichetta, const QColor& colore) {
+    QPalette p = etichetta->palette();
+    p.setColor(QPalette::WindowText, colore);
+    etichetta->setPalette(p);
+}
+
+// A writer's failure: the receipts database closed again and nothing left
+// for the caller to save.
+void scritturaFallita(const kl::AppError& errore) {
+    ChiudiDbVX7310();
+    g_FileDPS.clear();
+    kl::MsgBox(QStringLiteral("Il file di trasmissione non è stato creato.\r\n") + errore.numberAndDescription(),
+               kl::vbExclamation, QStringLiteral("Estrazione dati"));
+}
+
+}  // namespace ind_mail
+
+IndMail::IndMail() : ui(std::make_unique<Ui::IndMail>()) {
+    ui->setupUi(this);
+    // A borderless box without a title bar.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    on(ui->Cmd_X, &QPushButton::clicked, [this] { unload(); });
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->Img_Conferma), static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Label2),
+          static_cast<QWidget*>(ui->Txt_EMail), static_cast<QWidget*>(ui->lblConferma), static_cast<QWidget*>(this)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+IndMail::~IndMail() {
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->Img_Conferma), static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Label2),
+          static_cast<QWidget*>(ui->Txt_EMail), static_cast<QWidget*>(ui->lblConferma)})
+        w->removeEventFilter(this);
+}
+
+void IndMail::onLoad() {
+    ui->Img_Conferma->setPixmap(Immagini::instance().immagine(QStringLiteral("ImgConferma")));
+    ui->Panel_Attesa->setVisible(false);
+    QCoreApplication::processEvents();
+}
+
+void IndMail::onActivate() {
+    if (g_ChiamanteIndMail == QLatin1String("TrasmissioneSuFloppy"))
+        ui->Txt_EMail->setText(ind_mail::indirizzoMemorizzato());
+}
+
+void IndMail::onUnload(bool& cancel) {
+    if (g_EmailValida) return;
+    const kl::Answer risposta =
+        kl::MsgBox(QStringLiteral("E' indispensabile inserire  e confermare un indirizzo e-mail.\r\n"
+                                  "Inserire e confermare ora?"),
+                   kl::vbInformation + kl::vbYesNo, QStringLiteral("Esci"));
+    if (risposta == kl::Answer::Yes) {
+        cancel = true;
+        ui->Txt_EMail->setFocus();
+    }
+}
+
+bool IndMail::eventFilter(QObject* oggetto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        ind_mail::coloreEtichetta(ui->lblConferma, oggetto == ui->Img_Conferma ? QColor(0, 0, 255) : QColor(0, 0, 0));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (oggetto == ui->Img_Conferma && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+            kl::guarded([this] { Img_Conferma_Click(); });
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        if (oggetto == ui->Txt_EMail) {
+            // The box always shows the stored address when it is entered.
+            ui->Txt_EMail->setText(ind_mail::indirizzoMemorizzato());
+            ui->Txt_EMail->selectAll();
+        }
+        break;
+    default: break;
+    }
+    return kl::Window::eventFilter(oggetto, evento);
+}
+
+void IndMail::attesa(bool inCorso) {
+    ui->Panel_Attesa->setVisible(inCorso);
+    if (inCorso)
+        PuntatoreAttesa();
+    else
+        PuntatoreNormale();
+    QCoreApplication::processEvents();
+}
+
+void IndMail::memorizzaIndirizzo() {
+    kl::SaveSetting(ind_mail::kApplicazione, ind_mail::kSezione, ind_mail::kChiave, ui->Txt_EMail->text());
+    g_Email = ui->Txt_EMail->text();
+}
+
+void IndMail::Img_Conferma_Click() {
+    attesa(true);
+    if (g_ChiamanteIndMail == QLatin1String("Trasmis"))
+        confermaDichiarazione();
+    else if (g_ChiamanteIndMail == QLatin1String("TrasmissioneSuFloppy"))
+        confermaFinalReport();
+    else
+        attesa(false);
+}
+
+void IndMail::confermaDichiarazione() {
+    ControllaEmailCampo(ui->Txt_EMail);
+    if (!g_EmailValida) {
+        attesa(false);
+        return;
+    }
+    memorizzaIndirizzo();
+    try {
+        g_FileDPS = CreaFileDPS(g_AnnoSolare.toInt(), g_QuadrimestreNum, g_NumPratica);
+        ChiudiDbVX7310();
+    } catch (const kl::AppError& errore) {
+        attesa(false);
+        ind_mail::scritturaFallita(errore);
+        unload();
+        return;
+    }
+    attesa(false);
+    unload();
+}
+
+void IndMail::confermaFinalReport() {
+    g_EmailValida = false;
+    ControllaEmailCampo(ui->Txt_EMail);
+    if (!g_EmailValida) {
+        attesa(false);
+        ui->Txt_EMail->setFocus();
+        return;
+    }
+    memorizzaIndirizzo();
+    try {
+        if (!TieniDbVX7310PerTrasmissione()) {
+            attesa(false);
+            return;
+        }
+        // The riconosciuto file only after a complete consuntivo file: the
+        // two travel together.
+        const bool completi =
+            CreaFileR1(40, QStringLiteral("senza qqpp")) && CreaFileR1(60, QStringLiteral("con qqpp"));
+        if (!completi) g_FileDPS.clear();
+        ChiudiDbVX7310();
+    } catch (const kl::AppError& errore) {
+        attesa(false);
+        ind_mail::scritturaFallita(errore);
+        unload();
+        return;
+    }
+    attesa(false);
+    unload();
+}
