@@ -6,12 +6,12 @@
 #include "core/windows/EmailField.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/AppError.h"
-#include "platform/ini/SettingsStore.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
 #include "services/ServiceProtocol.h"
 #include "transmission/DeclarationFile.h"
 #include "transmission/FinalReportFile.h"
+#include "transmission/OperatorEmail.h"
 #include "transmission/ReceiptsHold.h"
 #include "transmission/TransmissionGlobals.h"
 
@@ -20,14 +20,6 @@
 #include <QMouseEvent>
 
 namespace ind_mail {
-
-const QString kApplicazione = QStringLiteral("FP");
-const QString kSezione = QStringLiteral("Viduv Koral55");
-const QString kChiave = QStringLiteral("E-Mail");
-
-QString indirizzoMemorizzato() {
-    return kl::GetSetting(kApplicazione, kSezione, kChiave, QStringLiteral("Indirizzo E-Mail..."));
-}
 
 void coloreEtichetta(QLabel* etichetta, const QColor& colore) {
     QPalette p = etichetta->palette();
@@ -74,7 +66,7 @@ void IndMail::onLoad() {
 
 void IndMail::onActivate() {
     if (g_ChiamanteIndMail == QLatin1String("TrasmissioneSuFloppy"))
-        ui->Txt_EMail->setText(ind_mail::indirizzoMemorizzato());
+        ui->Txt_EMail->setText(IndirizzoEmailMemorizzato());
 }
 
 void IndMail::onUnload(bool& cancel) {
@@ -104,7 +96,7 @@ bool IndMail::eventFilter(QObject* oggetto, QEvent* evento) {
     case QEvent::FocusIn:
         if (oggetto == ui->Txt_EMail) {
             // The box always shows the stored address when it is entered.
-            ui->Txt_EMail->setText(ind_mail::indirizzoMemorizzato());
+            ui->Txt_EMail->setText(IndirizzoEmailMemorizzato());
             ui->Txt_EMail->selectAll();
         }
         break;
@@ -123,7 +115,7 @@ void IndMail::attesa(bool inCorso) {
 }
 
 void IndMail::memorizzaIndirizzo() {
-    kl::SaveSetting(ind_mail::kApplicazione, ind_mail::kSezione, ind_mail::kChiave, ui->Txt_EMail->text());
+    MemorizzaIndirizzoEmail(ui->Txt_EMail->text());
     g_Email = ui->Txt_EMail->text();
 }
 
