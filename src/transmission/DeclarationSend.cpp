@@ -82,12 +82,8 @@ bool fileScritto(FinestraInvio& finestra) {
     try {
         g_FileDPS = CreaFileDPS(g_AnnoSolare.toInt(), g_QuadrimestreNum, g_NumPratica);
     } catch (const kl::AppError& errore) {
-        g_FileDPS.clear();
-        ChiudiDbVX7310();
         fineAttesa(finestra);
-        kl::MsgBox(QStringLiteral("Il file di trasmissione non è stato creato.") + kACapo +
-                       errore.numberAndDescription(),
-                   kl::vbExclamation, QStringLiteral("Trasmissione dati"));
+        FileTrasmissioneNonCreato(errore);
         return false;
     }
     ChiudiDbVX7310();
@@ -196,11 +192,14 @@ void CopiaFileTrasmesso() {
     QCoreApplication::processEvents();
     const QString cartella = kl::programFolder() + QStringLiteral("/Trasmissioni");
     const QString destinazione = cartella + u'/' + g_FileDPS;
-    if (!QDir().mkpath(cartella) || !QFileInfo::exists(kl::inProgramFolder(g_FileDPS))) {
+    const auto copiaFallita = [] {
         PuntatoreNormale();
         kl::MsgBox(QStringLiteral("Impossibile copiare il file ") + g_FileDPS + QStringLiteral(" nella cartella ") +
                        declaration_send::cartellaTrasmissioni(),
                    kl::vbExclamation, QStringLiteral("Errore in fase di salvataggio del file ") + g_FileDPS);
+    };
+    if (!QDir().mkpath(cartella) || !QFileInfo::exists(kl::inProgramFolder(g_FileDPS))) {
+        copiaFallita();
         return;
     }
     if (QFileInfo::exists(destinazione)) {
@@ -214,10 +213,7 @@ void CopiaFileTrasmesso() {
     QFile::remove(temporaneo);
     if (!QFile::copy(kl::inProgramFolder(g_FileDPS), temporaneo) || !QFile::rename(temporaneo, destinazione)) {
         QFile::remove(temporaneo);
-        PuntatoreNormale();
-        kl::MsgBox(QStringLiteral("Impossibile copiare il file ") + g_FileDPS + QStringLiteral(" nella cartella ") +
-                       declaration_send::cartellaTrasmissioni(),
-                   kl::vbExclamation, QStringLiteral("Errore in fase di salvataggio del file ") + g_FileDPS);
+        copiaFallita();
         return;
     }
     PuntatoreNormale();

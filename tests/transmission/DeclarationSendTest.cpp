@@ -1,7 +1,7 @@
 // The declaration's send sequence against the stand-in of the region's
 // services: what leaves the program, what is recorded, and each refusal.
 
-#include "../services/ServiceCallFixture.h"
+#include "SendFixture.h"
 
 #include "core/Globals.h"
 #include "core/MessageLines.h"
@@ -21,9 +21,7 @@ namespace {
 
 using kl::test::ScriptedReply;
 
-const QString kUpload = "/cgi-bin/fp/upload/allegati_fp_upload";
 const QString kFile = "KL5500_DPS_2-5-31_2009-1_2009-1234.A417";
-const QString kSuccesso = "Trasmissione completata con successo";
 const QString kOperazioneUltimata = righeMessaggio(
     {"Operazione ultimata con successo.", "",
      "IMPORTANTE: solo la ricezione della e-mail di conferma da parte della Regione Valdorna garantisce che la "
@@ -33,31 +31,8 @@ const QString kOperazioneUltimata = righeMessaggio(
      "utenti o ripetere la trasmissione."});
 const QString kCopia = "Si desidera effettuare una copia del file appena trasmesso?";
 
-class DeclarationSendTest : public ServiceCallFixture {
+class DeclarationSendTest : public SendFixture {
 protected:
-    DeclarationSendTest() {
-        costruisci();
-        impostaVersioneProgramma({2, 5, 31});
-        imposta("CONNESSIONE", "HOSTUPLOAD", services.baseUrl() + "/");
-        services.script(percorso("VERSIONE"), ScriptedReply::text("2.5.31#2.5.31#"));
-        services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
-                        ScriptedReply::text("RISPOSTA: OK;12345678901"));
-        services.script(percorso("REGISTRATRASMISSIONE"), ScriptedReply::text("Scrittura effettuata"));
-        services.script(kUpload, ScriptedReply::text(kSuccesso.toLatin1()));
-        g_DataDichiarazione = "15/04/2009";
-        ChiudiConnessioneVX7310();
-    }
-    ~DeclarationSendTest() override {
-        resetVersioneProgramma();
-        g_ModoEsecuzione.clear();
-        g_DataDichiarazione.clear();
-        g_TestoTrasmissione.clear();
-        g_ProgressivoInvioDPS.clear();
-        g_NumInstall.clear();
-        g_FileDPS.clear();
-        g_Email.clear();
-    }
-
     EsitoInvio invia() { return InviaDichiarazione(finestra, "anna@esempio.it"); }
     QStringList richiesteA(const QString& percorsoServizio) const {
         QStringList r;

@@ -27,15 +27,6 @@ void coloreEtichetta(QLabel* etichetta, const QColor& colore) {
     etichetta->setPalette(p);
 }
 
-// A writer's failure: the receipts database closed again and nothing left
-// for the caller to save.
-void scritturaFallita(const kl::AppError& errore) {
-    ChiudiDbVX7310();
-    g_FileDPS.clear();
-    kl::MsgBox(QStringLiteral("Il file di trasmissione non è stato creato.\r\n") + errore.numberAndDescription(),
-               kl::vbExclamation, QStringLiteral("Estrazione dati"));
-}
-
 }  // namespace ind_mail
 
 IndMail::IndMail() : ui(std::make_unique<Ui::IndMail>()) {
@@ -136,17 +127,11 @@ void IndMail::confermaDichiarazione() {
         return;
     }
     memorizzaIndirizzo();
-    try {
+    // The caller holds the receipts database.
+    scrivi([] {
         g_FileDPS = CreaFileDPS(g_AnnoSolare.toInt(), g_QuadrimestreNum, g_NumPratica);
-        ChiudiDbVX7310();
-    } catch (const kl::AppError& errore) {
-        attesa(false);
-        ind_mail::scritturaFallita(errore);
-        unload();
-        return;
-    }
-    attesa(false);
-    unload();
+        return true;
+    });
 }
 
 void IndMail::confermaFinalReport() {
@@ -158,20 +143,26 @@ void IndMail::confermaFinalReport() {
         return;
     }
     memorizzaIndirizzo();
+    scrivi([] {
+        if (!TieniDbVX7310PerTrasmissione()) return false;
+        // The riconosciuto file only after a complete consuntivo file: the
+        // two travel together.
+        if (!CreaFileR1(40, QStringLiteral("senza qqpp")) || !CreaFileR1(60, QStringLiteral("con qqpp")))
+            g_FileDPS.clear();
+        return true;
+    });
+}
+
+void IndMail::scrivi(const std::function<bool()>& scrittura) {
     try {
-        if (!TieniDbVX7310PerTrasmissione()) {
+        if (!scrittura()) {
             attesa(false);
             return;
         }
-        // The riconosciuto file only after a complete consuntivo file: the
-        // two travel together.
-        const bool completi =
-            CreaFileR1(40, QStringLiteral("senza qqpp")) && CreaFileR1(60, QStringLiteral("con qqpp"));
-        if (!completi) g_FileDPS.clear();
         ChiudiDbVX7310();
     } catch (const kl::AppError& errore) {
         attesa(false);
-        ind_mail::scritturaFallita(errore);
+        FileTrasmissioneNonCreato(errore);
         unload();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/widgets/Form.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -44,6 +45,10 @@ private:
     void attesa(bool inCorso);
     // The address of the box stored and taken as g_Email.
     void memorizzaIndirizzo();
+    // Runs the writers (False: the receipts database was not held, the
+    // window stays open), closes the receipts database and unloads; a
+    // writer's failure is told first.
+    void scrivi(const std::function<bool()>& scrittura);
 
     std::unique_ptr<Ui::IndMail> ui;
 };

@@ -17,7 +17,10 @@
 frmInet::frmInet() : ui(std::make_unique<Ui::frmInet>()) {
     ui->setupUi(this);
     on(ui->Cmd_Send, &QPushButton::clicked, [this] { Cmd_Send_Click(); });
-    on(ui->Cmd_Esci, &QPushButton::clicked, [this] { unload(); });
+    on(ui->Cmd_Esci, &QPushButton::clicked, [this] {
+        // The transfer object serves the running sequence until it returns.
+        if (!inCorso_) unload();
+    });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(6000); });
     connect(&Inet, &kl::HttpTransfer::StateChanged, this,
             [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); }); });
@@ -51,7 +54,6 @@ void frmInet::onLoad() {
 void frmInet::onActivate() { ui->txFrom->setFocus(); }
 
 void frmInet::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
-    // The transfer object serves the running sequence until it returns.
     if (inCorso_ && mode == kl::UnloadMode::FormControlMenu) cancel = true;
 }
 

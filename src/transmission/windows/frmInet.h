@@ -18,7 +18,7 @@ class frmInet;
 // object and state (TestoRisposta, CodiceErroreTrasferimento,
 // TrasferimentoCompletato, FineRisposta, filled by the protocol's state
 // handler). Cmd_Send is disabled while the sequence runs, and the window
-// cannot be closed from its title bar meanwhile; once the upload step has
+// cannot be closed (title bar, Cmd_Esci) meanwhile; once the upload step has
 // run, the window unloads.
 class frmInet : public kl::Form<frmInet>, public FinestraInvio {
     Q_OBJECT

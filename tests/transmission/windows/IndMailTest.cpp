@@ -103,7 +103,7 @@ TEST_F(IndMailTest, AFailingDeclarationWriterIsToldAndLeavesNothingToSave) {
     g_ChiamanteIndMail = "Trasmis";
     g_FileDPS = "vecchio.txt";
     sql(QStringLiteral("DROP TABLE Operatore"));
-    dialogs.expectMessageContaining("Il file di trasmissione non è stato creato.\r\n").withTitle("Estrazione dati");
+    dialogs.expectMessageContaining("Il file di trasmissione non è stato creato.\r\n").withTitle("Trasmissione dati");
     conferma("anna@esempio.it");
     EXPECT_TRUE(g_FileDPS.isEmpty());
     EXPECT_EQ(fileBytes(kDichiarazione), QByteArray("<missing>"));

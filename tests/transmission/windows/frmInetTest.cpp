@@ -1,4 +1,4 @@
-#include "../../services/ServiceCallFixture.h"
+#include "../SendFixture.h"
 
 #include "core/Globals.h"
 #include "core/MessageLines.h"
@@ -20,35 +20,15 @@ namespace {
 
 using kl::test::ScriptedReply;
 
-const QString kUpload = "/cgi-bin/fp/upload/allegati_fp_upload";
 const QString kFile = "KL5500_DPS_2-5-31_2009-1_2009-1234.A417";
 
-class frmInetTest : public ServiceCallFixture {
+class frmInetTest : public SendFixture {
 protected:
-    frmInetTest() {
-        costruisci();
-        kl::setSettingsFolder(impostazioni.path());
-        impostaVersioneProgramma({2, 5, 31});
-        imposta("CONNESSIONE", "HOSTUPLOAD", services.baseUrl() + "/");
-        services.script(percorso("VERSIONE"), ScriptedReply::text("2.5.31#2.5.31#"));
-        services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
-                        ScriptedReply::text("RISPOSTA: OK;12345678901"));
-        services.script(percorso("REGISTRATRASMISSIONE"), ScriptedReply::text("Scrittura effettuata"));
-        services.script(kUpload, ScriptedReply::text("Trasmissione completata con successo"));
-        g_DataDichiarazione = "15/04/2009";
-        ChiudiConnessioneVX7310();
-    }
+    frmInetTest() { kl::setSettingsFolder(impostazioni.path()); }
     ~frmInetTest() override {
         kl::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         kl::setSettingsFolder(QString());
-        resetVersioneProgramma();
-        g_DataDichiarazione.clear();
-        g_TestoTrasmissione.clear();
-        g_ProgressivoInvioDPS.clear();
-        g_NumInstall.clear();
-        g_FileDPS.clear();
-        g_Email.clear();
     }
     static frmInet& finestra() { return frmInet::instance(); }
     template <class T = QLineEdit>
