@@ -6,3 +6,4 @@ QString g_NumInstall;
 QString g_RegimeContabile;
 QString g_ProgressivoInvioDPS;
 QString g_DataDichiarazione;
+QString g_ChiamanteIndMail;

@@ -22,3 +22,6 @@ extern QString g_ProgressivoInvioDPS;
 // The declaration date confirmed by the transmission window (short-date
 // text), empty when none.
 extern QString g_DataDichiarazione;
+// Who showed the e-mail confirmation window: "Trasmis" (the declaration
+// file) or "TrasmissioneSuFloppy" (the two final-report files).
+extern QString g_ChiamanteIndMail;

@@ -8,6 +8,7 @@
 #include "transmission/FinalReportFile.h"
 #include "transmission/MacroCourseStatementRecords.h"
 #include "transmission/StatementRecords.h"
+#include "transmission/TransmissionGlobals.h"
 
 namespace {
 

@@ -245,6 +245,9 @@ def main():
         "imgInfo": ((30, 110, 60), arrow_out),
         "ImgConferma": ((30, 130, 90), tick),
         "imgRecupero": ((180, 130, 20), folder),
+        "imgSend": ((40, 120, 170), arrow_out),
+        "imgSalva": ((120, 60, 140), disk),
+        "imgSalvaD": (GREY, disk),
         # Navigation, deletion and cancel buttons; the "D" pictures are the
         # disabled look of the same drawing.
         "imgPrimo": ((40, 90, 160), first),
