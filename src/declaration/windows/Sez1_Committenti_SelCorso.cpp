@@ -9,12 +9,13 @@
 #include "core/windows/SelectedCriteria.h"
 #include "declaration/CommittentiActivitySelection.h"
 #include "declaration/windows/CorsoPadre.h"
-#include "declaration/windows/SituazioneCorsiRend_Committenti.h"
 #include "declaration/windows/Sez1_Consuntivo_P_Committenti.h"
+#include "declaration/windows/SituazioneCorsiRend_Committenti.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
+#include "selection/windows/ActivityList.h"
 #include "selection/windows/ScreenPointer.h"
 
 namespace sez1_committenti_selcorso {
@@ -90,14 +91,7 @@ void Sez1_Committenti_SelCorso::passiAttivazione() {
 void Sez1_Committenti_SelCorso::CaricaElencoAttivita() {
     const QList<RigaAttivitaCommittenti> righe = CaricaElencoAttivitaCommittenti();
     Loading caricamento(*this);
-    ui->cmbCorsi->clear();
-    IdAttivitaElenco.clear();
-    ui->cmbCorsi->addItem(QString());
-    IdAttivitaElenco << 0;
-    for (const auto& riga : righe) {
-        ui->cmbCorsi->addItem(riga.testo);
-        IdAttivitaElenco << riga.IdAttivita;
-    }
+    RiempiElencoAttivita(ui->cmbCorsi, IdAttivitaElenco, righe);
 }
 
 void Sez1_Committenti_SelCorso::cmbCorsi_Click() {

@@ -14,11 +14,12 @@
 #include "platform/ui/RunMode.h"
 #include "selection/Sez1Compilation82.h"
 #include "selection/Sez1SelectorList.h"
+#include "selection/windows/ActivityList.h"
 #include "selection/windows/ScreenPointer.h"
-#include "services/ServiceProtocol.h"
 #include "selection/windows/Sez1_DatiComplessivi.h"
 #include "selection/windows/Sez1_DatiComplessivi_P.h"
 #include "selection/windows/SituazioneCorsiRend.h"
+#include "services/ServiceProtocol.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -153,14 +154,7 @@ void Sez1_SelCorso::primaAttivazione() {
 void Sez1_SelCorso::CaricaElencoCorsiSez1() {
     const QList<sez1_selcorso::RigaElenco> righe = sez1_selcorso::CaricaElencoCorsiSez1();
     Loading caricamento(*this);
-    ui->cmbCorsi->clear();
-    IdAttivitaElenco.clear();
-    ui->cmbCorsi->addItem(QString());
-    IdAttivitaElenco << 0;
-    for (const auto& riga : righe) {
-        ui->cmbCorsi->addItem(riga.testo);
-        IdAttivitaElenco << riga.IdAttivita;
-    }
+    RiempiElencoAttivita(ui->cmbCorsi, IdAttivitaElenco, righe);
 }
 
 void Sez1_SelCorso::cmbCorsi_Click() {
