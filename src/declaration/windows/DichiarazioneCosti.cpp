@@ -90,6 +90,7 @@ bool DichiarazioneCosti::EsistePeriodoSuccessivoTrasmessoCalcolo() {
 }
 bool DichiarazioneCosti::EsistePeriodoSuccessivoTrasmessoLoad() { return ::EsistePeriodoSuccessivoTrasmessoLoad(); }
 bool DichiarazioneCosti::PeriodoTrasmesso() { return ::PeriodoTrasmesso(); }
+bool DichiarazioneCosti::Accorpati_Gestiti(qint32 IdAttivita) { return ::Accorpati_Gestiti(IdAttivita); }
 
 void DichiarazioneCosti::onLoad() {
     const bool obbligo = LeggiObbligoGiustificativi();

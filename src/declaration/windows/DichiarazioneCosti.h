@@ -59,6 +59,11 @@ public:
     // reach the caller.
     double CalcolaImportoVX7310(qint32 IdAttivita);
 
+    // Every course merged into the main course IdAttivita within the working
+    // dossier has its declaration of the period; True when none is merged
+    // (selection/DeclarationPresence.h).
+    bool Accorpati_Gestiti(qint32 IdAttivita);
+
     // The period look-ups (declaration/DeclarationPeriods.h).
     bool EsistePeriodoSuccessivoTrasmessoCalcolo();
     bool EsistePeriodoSuccessivoTrasmessoLoad();

@@ -185,3 +185,18 @@ TEST_F(DichiarazioneCostiUnloadTest, AWorkCopyThatCannotBeEmptiedStillLetsTheWin
 }
 
 }  // namespace
+
+namespace {
+
+// The window's public question asks the selection's one: the merged courses
+// of the working dossier must have their declaration of the period.
+TEST_F(DichiarazioneCostiStatesTest, AccorpatiGestitiOfTheWindow) {
+    build();
+    DichiarazioneCosti& w = opened(fixture::kCorso);
+    EXPECT_FALSE(w.Accorpati_Gestiti(fixture::kCorso));
+    EXPECT_TRUE(w.Accorpati_Gestiti(fixture::kIntervento));
+    declare(fixture::kCorsoAccorpato);
+    EXPECT_TRUE(w.Accorpati_Gestiti(fixture::kCorso));
+}
+
+}  // namespace
