@@ -41,15 +41,7 @@ void scriviCorso(qint32 idAttivita, kl::TextFileWriter& file) {
 
 void scriviSpese(qint32 idAttivita, kl::TextFileWriter& file) {
     file.writeLine(QStringLiteral("Spese :"));
-    const auto rs =
-        snapshotLocale(QStringLiteral("SELECT Centri_di_Costo_Spese.Descr_Breve, Corsi_Spese_Approvate.Euro, "
-                                      "Corsi_Spese_Approvate.Allievi_Valore, Corsi_Spese_Approvate.TotEuro "
-                                      "FROM Corsi_Spese_Approvate LEFT JOIN Centri_di_Costo_Spese "
-                                      "ON (Corsi_Spese_Approvate.Cod_Gruppo = Centri_di_Costo_Spese.Cod_Gruppo) "
-                                      "AND (Corsi_Spese_Approvate.Cod_Spesa = Centri_di_Costo_Spese.Cod_Spesa) "
-                                      "WHERE Corsi_Spese_Approvate.IdAttivita = ") +
-                       QString::number(idAttivita) +
-                       QStringLiteral(" ORDER BY Corsi_Spese_Approvate.Cod_Gruppo, Corsi_Spese_Approvate.Cod_Spesa"));
+    const auto rs = snapshotLocale(SqlSpeseApprovateAttivita(idAttivita));
     for (; !rs->eof(); rs->moveNext()) {
         file.writeLine(testo(rs->field(0)) + QStringLiteral(" parametro ") + testo(rs->field(1)) +
                        QStringLiteral(" v.a. ") + testo(rs->field(2)) + QStringLiteral(" Tot:(Euro) ") +
@@ -91,6 +83,18 @@ void scriviCaratteristiche(qint32 idAttivita, kl::TextFileWriter& file) {
 }
 
 }  // namespace
+
+QString SqlSpeseApprovateAttivita(qint32 IdAttivita) {
+    return QStringLiteral(
+               "SELECT Centri_di_Costo_Spese.Descr_Breve, Corsi_Spese_Approvate.Euro, "
+               "Corsi_Spese_Approvate.Allievi_Valore, Corsi_Spese_Approvate.TotEuro "
+               "FROM Corsi_Spese_Approvate LEFT JOIN Centri_di_Costo_Spese "
+               "ON (Corsi_Spese_Approvate.Cod_Gruppo = Centri_di_Costo_Spese.Cod_Gruppo) "
+               "AND (Corsi_Spese_Approvate.Cod_Spesa = Centri_di_Costo_Spese.Cod_Spesa) "
+               "WHERE Corsi_Spese_Approvate.IdAttivita = ") +
+           QString::number(IdAttivita) +
+           QStringLiteral(" ORDER BY Corsi_Spese_Approvate.Cod_Gruppo, Corsi_Spese_Approvate.Cod_Spesa");
+}
 
 void ScriviDatiApprovati(qint32 IdAttivita, kl::TextFileWriter& file) {
     scriviIntestazione(file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace kl {
@@ -13,3 +14,8 @@ class TextFileWriter;
 // with the version label. The caller opens and closes the file. Errors reach
 // the caller; the lines written so far stay.
 void ScriviDatiApprovati(qint32 IdAttivita, kl::TextFileWriter& file);
+
+// The activity's approved spending items of every stage, with the short
+// description of their item (Null where the item is missing), by group and
+// item: Descr_Breve, Euro, Allievi_Valore, TotEuro.
+QString SqlSpeseApprovateAttivita(qint32 IdAttivita);

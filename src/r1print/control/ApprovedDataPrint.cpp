@@ -1,0 +1,254 @@
+#include "r1print/control/ApprovedDataPrint.h"
+
+#include "core/ApprovedDataSummary.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "core/ProgramPictures.h"
+#include "core/RecordLines.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/Clock.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RunMode.h"
+
+#include <QScopeGuard>
+
+#include <vector>
+
+namespace {
+
+// The page's layout is measured from a corner 0.6 cm left of and 0.7 cm
+// above the printable area's.
+constexpr double kScostamentoX = -340.2;
+constexpr double kScostamentoY = -396.9;
+// The left edge of the page's rows (0.7 cm on the layout).
+constexpr double kMargine = 396.9 + kScostamentoX;
+
+// A value in its plain form (numbers with the program's decimal comma, no
+// grouping); Null as an empty text.
+QString testo(const kl::Variant& valore) { return valore.isNull() ? QString() : kl::CStr(valore); }
+
+QString importo(const kl::Variant& valore) { return kl::Format(valore, QStringLiteral("###,##0.00")); }
+
+QString sep() { return QStringLiteral(" - "); }
+
+// A row of the page at the left edge, under the previous one.
+void riga(const QString& contenuto = QString()) {
+    kl::Printer& p = kl::printer();
+    p.setCurrentX(kMargine);
+    p.print(contenuto);
+}
+
+// A row at a layout position (twips before the page offset).
+void rigaA(double x, double y, const QString& contenuto) {
+    kl::Printer& p = kl::printer();
+    p.setCurrentX(x + kScostamentoX);
+    p.setCurrentY(y + kScostamentoY);
+    p.print(contenuto);
+}
+
+// The activities of the current dossier that are part of the final report,
+// in the order of their pages.
+std::unique_ptr<kl::Recordset> attivitaRendicontate() {
+    return snapshotLocale(
+        QStringLiteral("SELECT IdAttivita, ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest, DenCorso FROM Corsi "
+                       "WHERE NumPratica = ") +
+        sqlTesto(g_NumPratica) +
+        QStringLiteral(" AND Rendicontato = 'S' ORDER BY ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest"));
+}
+
+QString descrizioneDirettiva() {
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT Descrizione FROM Direttiva WHERE CodDiret = ") +
+                       QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest));
+    return rs->eof() ? QString() : testo(rs->field(0));
+}
+
+void stampaLoghi() {
+    kl::Printer& p = kl::printer();
+    p.paintPicture(immagineProgramma(QStringLiteral("imgFse")), 396.9, 453.6);
+    p.paintPicture(immagineProgramma(QStringLiteral("imgRegione")), 6917.4, 453.6);
+    const QString provincia = g_ProvPratica.trimmed().toUpper();
+    if (!provincia.isEmpty() && provincia != QLatin1String("RV")) {
+        const QImage logo = loghiProvince().value(provincia);
+        if (!logo.isNull()) p.paintPicture(logo, 396.9, 2551.5);
+    }
+    p.paintPicture(immagineProgramma(QStringLiteral("imgMinlav2012")), 2891.7, 453.6);
+}
+
+void stampaIntestazione(qint32 idAttivita) {
+    kl::Printer& p = kl::printer();
+    p.setFontSize(9);
+    p.setFontBold(false);
+    p.setFontBold(true);
+    rigaA(1417.5, 4989.6, QStringLiteral("DATI APPROVATI IN ISTRUTTORIA: "));
+    p.setCurrentX(1417.5 + kScostamentoX);
+    p.print(descrizioneDirettiva());
+    p.setCurrentX(1417.5 + kScostamentoX);
+    p.print(QStringLiteral("anno gestione: ") + g_AnnGest);
+    rigaA(396.9, 6577.2,
+          QStringLiteral("Operatore: ") + g_GrupOpe + sep() + QString::number(g_Operatore) + sep() +
+              g_DenominazioneOperatore);
+    rigaA(396.9, 6860.7,
+          QStringLiteral("Determina n.: ") + g_NumDetermina + QStringLiteral(" del: ") + g_DataDetermina +
+              QStringLiteral(" Num.Pratica") + g_NumPratica);
+
+    const auto rs = snapshotLocale(
+        QStringLiteral("SELECT ProgrAttivita, AnnoInizio, ProgrAccorp, DenCorso FROM Corsi WHERE IdAttivita = ") +
+        QString::number(idAttivita));
+    const QString corso = rs->eof() ? QString()
+                                    : g_GrupOpe + sep() + QString::number(g_Operatore) + sep() + testo(rs->field(0)) +
+                                          sep() + testo(rs->field(1)) + sep() + testo(rs->field(2)) + sep() +
+                                          testo(rs->field(3)).left(50);
+    p.setCurrentX(396.9 + kScostamentoX);
+    p.setCurrentY(7427.7 + kScostamentoY);
+    p.printInLine(QStringLiteral("Corso:     "));
+    p.setFontBold(false);
+    p.print(corso);
+}
+
+void stampaSpese(qint32 idAttivita) {
+    rigaA(396.9, 7994.7, QStringLiteral("Spese :"));
+    const auto rs = snapshotLocale(SqlSpeseApprovateAttivita(idAttivita));
+    for (; !rs->eof(); rs->moveNext()) {
+        const kl::Variant euro = rs->field(1);
+        const QString parametro =
+            euro.isNull() ? QString() : kl::CStr(kl::Variant(kl::roundHalfEven(kl::CDbl(euro), 5)));
+        riga(testo(rs->field(0)) + QStringLiteral(" parametro ") + parametro + QStringLiteral(" v.a. ") +
+             testo(rs->field(2)) + QStringLiteral(" Tot:(Euro) ") + testo(rs->field(3)));
+    }
+}
+
+void stampaCommittenti(qint32 idAttivita) {
+    riga(QStringLiteral("Committenti :"));
+    const auto rs =
+        snapshotLocale(QStringLiteral("SELECT * FROM AziendeCorsi WHERE StatoAvanzamento = 18 AND IdAttivita = ") +
+                       QString::number(idAttivita));
+    for (; !rs->eof(); rs->moveNext()) {
+        riga(testo(rs->field(QStringLiteral("AzGruppoOperatore"))) + sep() +
+             testo(rs->field(QStringLiteral("AzCodOperatore"))) + sep() +
+             testo(rs->field(QStringLiteral("AzCompSubCodice"))) + sep() +
+             testo(rs->field(QStringLiteral("AzCompDenominazione"))).left(40) + QStringLiteral(" - Dim: ") +
+             testo(rs->field(QStringLiteral("Dimensioni"))) + QStringLiteral(" - Allievi: ") +
+             testo(rs->field(QStringLiteral("NumAllievi"))));
+        riga(QStringLiteral("Contrib. Pubblico Max (Euro) ") + importo(rs->field(QStringLiteral("ContribPubblico"))) +
+             QStringLiteral(" Quota Privata ") + importo(rs->field(QStringLiteral("ContribPrivato"))) +
+             QStringLiteral(" Perc. Min. = ") + importo(rs->field(QStringLiteral("PercMinPrivato"))) +
+             QStringLiteral("%"));
+        riga();
+    }
+}
+
+void stampaCaratteristiche(qint32 idAttivita) {
+    riga();
+    riga(QStringLiteral("Caratteristiche:"));
+    const auto rs = snapshotLocale(
+        QStringLiteral("SELECT Descrizione FROM Caratteristiche WHERE RispostaValidata = 'S' AND IdAttivita = ") +
+        QString::number(idAttivita));
+    for (; !rs->eof(); rs->moveNext())
+        riga(RiempiInCoda(testo(rs->field(0)).left(60), 60, QStringLiteral(" ")) + QStringLiteral("   (S)"));
+}
+
+void stampaPiede() {
+    kl::Printer& p = kl::printer();
+    p.setFontUnderline(false);
+    p.setFontBold(false);
+    const QString versione = QStringLiteral("(") + g_Versione + QStringLiteral(")");
+    p.setCurrentX(p.scaleWidth() - p.textWidth(versione));
+    p.setCurrentY(15989.4 + kScostamentoY);
+    p.print(versione);
+}
+
+// Sends the document, or in the two checking run modes asks first.
+void chiudiDocumento() {
+    kl::Printer& p = kl::printer();
+    if (g_ModoEsecuzione == QLatin1String("FUNZIONARIO") || g_ModoEsecuzione == QLatin1String("DEBUG")) {
+        if (kl::MsgBox(QStringLiteral("Stampare?"), kl::vbYesNo, QStringLiteral("Solo in modalità FUNZIONARIO.")) ==
+            kl::Answer::No) {
+            p.killDoc();
+            return;
+        }
+    }
+    p.endDoc();
+}
+
+}  // namespace
+
+void StampaDataOdierna() {
+    kl::Printer& p = kl::printer();
+    p.setFontBold(true);
+    const QString oggi = kl::clock().today().toString(QStringLiteral("dd/MM/yyyy"));
+    p.setFontSize(8);
+    p.setCurrentX(396.9);
+    p.setCurrentY(567);
+    p.print(oggi);
+    p.setFontBold(false);
+}
+
+QString AllineaTestoSinistra(const kl::Variant& valore, int n, int larghezza) {
+    if (valore.isNull()) return QString(10, QLatin1Char(' '));
+    const QString t = kl::CStr(valore).left(n);
+    return t.size() >= larghezza ? t : t + QString(larghezza - t.size(), QLatin1Char(' '));
+}
+
+void StampaDatiApprovati(qint32 IdAttivita) {
+    kl::Printer& p = kl::printer();
+    // An error half-way leaves no half page queued for the next document.
+    auto scarta = qScopeGuard([&p] { p.killDoc(); });
+    p.setFontName(QStringLiteral("Courier New"));
+    StampaDataOdierna();
+    stampaLoghi();
+    stampaIntestazione(IdAttivita);
+    stampaSpese(IdAttivita);
+    riga();
+    if (AttivitaGestisceCommittenti(g_CodDiret, kl::CInt(kl::Variant(g_AnnGest)), IdAttivita))
+        stampaCommittenti(IdAttivita);
+    stampaCaratteristiche(IdAttivita);
+    stampaPiede();
+    scarta.dismiss();
+    chiudiDocumento();
+}
+
+void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString elenco;
+    {
+        const auto rs = attivitaRendicontate();
+        for (; !rs->eof(); rs->moveNext()) {
+            elenco += testo(rs->field(0)) + sep() + testo(rs->field(1)) + sep() + testo(rs->field(2)) + sep() +
+                      testo(rs->field(3)) + sep() + testo(rs->field(4)) + sep() + testo(rs->field(5)).left(40) + crlf;
+        }
+    }
+    if (elenco.isEmpty()) {
+        kl::MsgBox(QStringLiteral("Nessuna attività rendicontata, effettuare le stampe dalle sezioni 'Spese ad "
+                                  "istruttoria' di 'Dichiarazione costi' o 'Consuntivi'."),
+                   kl::vbOKOnly);
+        return;
+    }
+    const QString domanda =
+        QStringLiteral("Confermando l'operazione verrà effettuata la stampa del dettaglio ") + crlf +
+        QStringLiteral("delle spese approvate ad istruttoria per le seguenti attività:") + crlf + elenco + crlf +
+        QStringLiteral(
+            "(la stampa del dettaglio per la singola attività è realizzabile dalle sezioni Spese ad "
+            "Istruttoria di 'Dichiarazione Costi' e 'Consuntivi'.)") +
+        crlf + QStringLiteral("Procedere?");
+    if (kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Stampa dettaglio attività")) != kl::Answer::Yes) return;
+
+    finestra.Clessidra(true);
+    finestra.PannelloAttesa(true);
+    const auto ripristina = qScopeGuard([&finestra] {
+        finestra.Clessidra(false);
+        finestra.PannelloAttesa(false);
+    });
+    std::vector<qint32> attivita;
+    {
+        const auto rs = attivitaRendicontate();
+        for (; !rs->eof(); rs->moveNext()) attivita.push_back(kl::CLng(rs->field(0)));
+    }
+    for (const qint32 id : attivita) StampaDatiApprovati(id);
+}

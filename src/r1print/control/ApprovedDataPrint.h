@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The page of what was approved for an activity at the approval stage (18),
+// drawn on the program's printer in "Courier New": one printer document per
+// activity, nothing stored.
+
+// What the print-and-send window lends the detail print while it runs: the
+// screen pointer and its wait panel. The window implements it; tests record
+// it.
+class AttesaStampa {
+public:
+    virtual ~AttesaStampa() = default;
+    // The screen pointer: hourglass (true) or normal (false).
+    virtual void Clessidra(bool attesa) = 0;
+    // The wait panel PanAttesa shown (true) or hidden (false).
+    virtual void PannelloAttesa(bool visibile) = 0;
+};
+
+// Prints the approved-data page of every reported activity of the current
+// dossier (Corsi of g_NumPratica with Rendicontato "S", by ProgrAttivita,
+// AnnoInizio, ProgrAccorp, AnnGest) after a confirmation that lists them;
+// without any, a message and nothing printed. The pointer and the wait panel
+// are restored also when an error ends the run; the error reaches the caller.
+void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra);
+
+// Draws the approved-data page of the activity and ends its document: sent
+// at once, or in the "FUNZIONARIO" and "DEBUG" run modes only when the
+// operator answers Yes to "Stampare?" (No discards it). Rows that run past
+// the bottom of the sheet go on at the top of a new one. Errors reach the
+// caller, with the document discarded.
+void StampaDatiApprovati(qint32 IdAttivita);
+
+// Today's date (dd/mm/yyyy), 8 pt bold, at the top left of the page; leaves
+// the size at 8 and bold off.
+void StampaDataOdierna();
+
+// The value's first n characters padded with blanks to the width; a Null
+// value gives ten blanks whatever the width.
+QString AllineaTestoSinistra(const kl::Variant& valore, int n, int larghezza);
