@@ -91,6 +91,59 @@ TEST_F(TransmissionChecksTest, VersionBeforeATransmissionReadsTheStateLetterFirs
     }
 }
 
+// A failed call before a transmission: a transfer that brought no text is
+// the empty reply (after the transfer-error message), never the connection
+// box; a reply with text that is not accepted gets the standard report. A
+// server's page is refused even without "ERRORE:": its text is no answer.
+TEST_F(TransmissionChecksTest, VersionBeforeATransmissionReportsAFailedCall) {
+    costruisci();
+    struct Case {
+        const char* nome;
+        ScriptedReply risposta;
+        QString messaggio;  // the start of the one report
+        QString titolo;
+    };
+    const Case cases[] = {
+        {"refusal", ScriptedReply::refusal("applicativo sconosciuto"),
+         "Operazione non riuscita (servizio: " + servizio("VERSIONE") +
+             "). Il server ha restituito il seguente messaggio di errore: \r\n\r\nERRORE: applicativo sconosciuto",
+         "Errore restituito dal Server"},
+        {"server page without ERRORE:", ScriptedReply::text("<html><body>6.5.0#6.5.0#N#</body></html>"),
+         "Si è verificato un errore sul server", "ERRORE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        services.rescript(percorso("VERSIONE"), c.risposta);
+        dialogs.expectMessageContaining(c.messaggio).withTitle(c.titolo).withIcon(kl::Icon::Critical);
+        EXPECT_FALSE(ControllaVersioneApplicativo(finestra, ScopoVersione::Trasmissione));
+        dialogs.verify();
+    }
+
+    // Versions compared as texts: 2.1.10 sorts before a lowest of 2.1.9.
+    impostaVersioneProgramma({2, 1, 10});
+    services.rescript(percorso("VERSIONE"), ScriptedReply::fields({"2.1.9", "2.1.9", "N"}));
+    dialogs.expectMessageContaining("La presente versione dell'applicativo ( 2.1.10 ) non è autorizzata a trasmettere.")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(ControllaVersioneApplicativo(finestra, ScopoVersione::Trasmissione));
+    dialogs.verify();
+
+    // A host not found: the proxy advice, then the empty reply.
+    const QString vuota =
+        "Errore in risposta del server. La risposta non contiene alcuna informazione. Impossibile effettuare la "
+        "trasmissione. Contattare il servizio di assistenza V.M.T. riportando questo messaggio.";
+    imposta("CONNESSIONE", "VERSIONE", "http://servizi.invalid/versione.jsp");
+    dialogs.expectMessageContaining("Si è verificato un errore in trasmissione, 12007")
+        .withTitle("Errore di trasmissione")
+        .withIcon(kl::Icon::Critical);
+    dialogs.expectMessage(vuota).withTitle("KL5500 - Controllo Versione").withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(ControllaVersioneApplicativo(finestra, ScopoVersione::Trasmissione));
+    dialogs.verify();
+    const auto& mostrati = dialogs.shown();
+    ASSERT_GE(mostrati.size(), 2u);
+    EXPECT_TRUE(mostrati[mostrati.size() - 2].text.endsWith(
+        "\r\nProvare a cambiare le impostazioni del server Proxy da PROPRIETA' di INTERNET EXPLORER"));
+}
+
 TEST_F(TransmissionChecksTest, ApprenticeshipYearIsFieldTwoOrZero) {
     costruisci();
     struct Case {
