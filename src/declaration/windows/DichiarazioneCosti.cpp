@@ -21,6 +21,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
+#include "r1print/control/ApprovedDataPrint.h"
 #include "selection/DeclarationPresence.h"
 #include "selection/windows/SelCorso.h"
 #include "services/ServiceProtocol.h"
@@ -33,6 +34,19 @@ namespace {
 
 const QString kLineaNonModificabile =
     QStringLiteral("Non sarà pertanto possibile apportare alcuna modifica alla situazione già dichiarata");
+
+// The approved-data print of the declaration shows only the hourglass: the
+// window has no wait panel.
+class PuntatoreStampa : public AttesaStampa {
+public:
+    void Clessidra(bool attesa) override {
+        if (attesa)
+            PuntatoreAttesa();
+        else
+            PuntatoreNormale();
+    }
+    void PannelloAttesa(bool) override {}
+};
 
 }  // namespace
 
@@ -79,6 +93,10 @@ DichiarazioneCosti::DichiarazioneCosti()
     on(ui->cmdCalcola, &QPushButton::clicked, [this] { cmdCalcola_Click(); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(3000); });
+    on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [] {
+        PuntatoreStampa puntatore;
+        StampaDettaglioAttivitaSelezionata(g_IdAttivita, puntatore);
+    });
 }
 
 DichiarazioneCosti::~DichiarazioneCosti() = default;

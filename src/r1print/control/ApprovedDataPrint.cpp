@@ -4,10 +4,12 @@
 #include "core/ClientCompanyPredicates.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
+#include "core/ProgramFolder.h"
 #include "core/ProgramPictures.h"
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/Clock.h"
+#include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
@@ -251,4 +253,25 @@ void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra) {
         for (; !rs->eof(); rs->moveNext()) attivita.push_back(kl::CLng(rs->field(0)));
     }
     for (const qint32 id : attivita) StampaDatiApprovati(id);
+}
+
+void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestra) {
+    const QString domanda = QStringLiteral(
+                                "Confermando l'operazione verrà effettuata la stampa del dettaglio delle spese approvate "
+                                "ad istruttoria per l'attività selezionata.") +
+                            QStringLiteral("\r\nProcedere?");
+    if (kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Stampa dettaglio attività")) != kl::Answer::Yes) return;
+
+    finestra.Clessidra(true);
+    const auto ripristina = qScopeGuard([&finestra] { finestra.Clessidra(false); });
+    if (g_ModoEsecuzione != QLatin1String("DEBUG")) {
+        StampaDatiApprovati(IdAttivita);
+        return;
+    }
+    kl::MsgBox(QStringLiteral("Debug: la stampa avviene sul file ") + kl::programFolder() +
+                   QStringLiteral("\\DebugSTdettaglioAtt18"),
+               kl::vbOKOnly);
+    kl::TextFileWriter file(kl::inProgramFolder(QStringLiteral("DebugSTdettaglioAtt18.txt")));
+    ScriviDatiApprovati(IdAttivita, file);
+    file.close();
 }

@@ -28,6 +28,12 @@ public:
 // are restored also when an error ends the run; the error reaches the caller.
 void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra);
 
+// The declaration's print of the approved data of the activity shown, after
+// its confirmation: on the printer, or in the "DEBUG" run mode as text in
+// DebugSTdettaglioAtt18.txt of the program folder. The pointer is restored
+// also when an error ends it; the error reaches the caller.
+void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestra);
+
 // Draws the approved-data page of the activity and ends its document: sent
 // at once, or in the "FUNZIONARIO" and "DEBUG" run modes only when the
 // operator answers Yes to "Stampare?" (No discards it). Rows that run past

@@ -2,10 +2,17 @@
 
 #include "core/ReceiptsConnection.h"
 #include "core/ReceiptsPathWindow.h"
+#include "core/ApprovedDataSummary.h"
+#include "core/ProgramFolder.h"
+#include "platform/base/TextFile.h"
+#include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
 #include "registers/windows/TabComu.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
 
@@ -181,6 +188,36 @@ TEST_F(DichiarazioneCostiFieldsTest, AConnectionFailureOpensThePathWindow) {
     dialogs.expectMessageContaining("Errore durante la connessione alla base dati di VX7310");
     c<QPushButton>("cmdCalcola")->click();
     EXPECT_EQ(pathWindow, 1);
+}
+
+// The approved-data print of the activity shown: asked first; in the
+// "DEBUG" run mode written as text to the program folder.
+TEST_F(DichiarazioneCostiFieldsTest, TheApprovedDataOfTheActivityAreAskedForThenPrinted) {
+    build();
+    g_ModoEsecuzione = "DEBUG";
+    const auto ripristina = qScopeGuard([] { g_ModoEsecuzione.clear(); });
+    opened(fixture::kCorso);
+    const QString domanda = QStringLiteral(
+        "Confermando l'operazione verrà effettuata la stampa del dettaglio delle spese approvate ad istruttoria per "
+        "l'attività selezionata.\r\nProcedere?");
+    const QString stampato = kl::inProgramFolder("DebugSTdettaglioAtt18.txt");
+
+    dialogs.expectMessage(domanda).withTitle("Stampa dettaglio attività").answer(kl::Answer::No);
+    c<QPushButton>("CmdSTdettaglioAtt18")->click();
+    dialogs.verify();
+    EXPECT_FALSE(QFile::exists(stampato));
+
+    dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+    dialogs.expectMessage("Debug: la stampa avviene sul file " + kl::programFolder() + "\\DebugSTdettaglioAtt18");
+    c<QPushButton>("CmdSTdettaglioAtt18")->click();
+    dialogs.verify();
+    const QString atteso = folder.filePath("atteso.txt");
+    kl::TextFileWriter riepilogo(atteso);
+    ScriviDatiApprovati(fixture::kCorso, riepilogo);
+    riepilogo.close();
+    ASSERT_TRUE(QFile::exists(stampato));
+    EXPECT_EQ(kl::textfile::readLines(stampato), kl::textfile::readLines(atteso));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
