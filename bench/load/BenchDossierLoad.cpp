@@ -7,6 +7,7 @@
 // transaction. The argument is the number of lines; the report gives the
 // time per line at each size and the ratio to the raw insert.
 
+#include "../BenchDialogs.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "maintenance/ApprovedExpenseReload.h"
@@ -34,17 +35,6 @@ namespace {
 // Lines per activity: four groups of five items at stage 18.
 constexpr int kLinesPerActivity = 20;
 constexpr int kFirstActivity = 5001;
-
-class QuietDialogs : public kl::Dialogs {
-public:
-    kl::Answer message(const kl::MessageRequest& request) override { return kl::defaultAnswer(request); }
-    QString inputBox(const kl::InputRequest&) override { return {}; }
-    QString openFile(const kl::FileRequest&) override { return {}; }
-    QString saveFile(const kl::FileRequest&) override { return {}; }
-    QString chooseFolder(const kl::FolderRequest&) override { return {}; }
-    QString choosePrinter() override { return {}; }
-    void showText(const kl::TextRequest&) override {}
-};
 
 class QuietWindow : public FinestraCaricamento {
 public:

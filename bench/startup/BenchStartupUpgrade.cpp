@@ -8,6 +8,7 @@
 // many), so that its growth with the stored queries shows: the whole first
 // start (opening, initialisation, driver, closing) and the driver alone.
 
+#include "../BenchDialogs.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/db/Database.h"
@@ -26,23 +27,10 @@
 
 namespace {
 
-// The boxes of a start on the sample dossier (the counting code of item
-// 35.6 and the IPS courses): answered at once.
-class AnsweringDialogs : public kl::Dialogs {
-public:
-    kl::Answer message(const kl::MessageRequest& request) override { return kl::defaultAnswer(request); }
-    QString inputBox(const kl::InputRequest&) override { return {}; }
-    QString openFile(const kl::FileRequest&) override { return {}; }
-    QString saveFile(const kl::FileRequest&) override { return {}; }
-    QString chooseFolder(const kl::FolderRequest&) override { return {}; }
-    QString choosePrinter() override { return {}; }
-    void showText(const kl::TextRequest&) override {}
-};
-
 // A program folder upgraded once, its database open in g_dbKL5500.
 struct UpgradedFolder {
     QTemporaryDir dir;
-    AnsweringDialogs answers;
+    QuietDialogs answers;
     UpgradedFolder() {
         kl::setDialogs(&answers);
         kl::test::ProgramFolderBuilder program(dir.path());

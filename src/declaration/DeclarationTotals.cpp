@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/LireEuro.h"
 #include "core/LocalReads.h"
+#include "declaration/DeclarationWorkCopies.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
@@ -18,17 +19,15 @@ QString lire(double euro) {
 }  // namespace
 
 TestiImporto TotaleIstruttoria() {
-    const double totale = CampoInNumero(primoValore(
-        QStringLiteral("SELECT Sum(TotEuro) AS Totale FROM Qry_Corsi_Spese_Approvate WHERE IdAttivita = %1 AND "
-                       "Concorre_Calcolo = 'S'")
-            .arg(g_IdAttivita),
-        QStringLiteral("Totale")));
+    const double totale =
+        dichiarazione::SommaSpeseApprovate(QStringLiteral("Qry_Corsi_Spese_Approvate"), QStringLiteral("E"));
     return {lire(totale), kl::Format(kl::Variant(totale), QStringLiteral("###,##0.00"))};
 }
 
 std::optional<TestiImporto> SpeseDichiaratePeriodo() {
     const auto rs = snapshotLocale(
-        QStringLiteral("SELECT Euro FROM Spese_Sostenute WHERE IdAttivita = %1 AND AnnoSolare = %2 AND Quadrimestre = %3")
+        QStringLiteral(
+            "SELECT Euro FROM Spese_Sostenute WHERE IdAttivita = %1 AND AnnoSolare = %2 AND Quadrimestre = %3")
             .arg(g_IdAttivita)
             .arg(kl::CLng(kl::Variant(g_AnnoSolare)))
             .arg(g_QuadrimestreNum));

@@ -42,10 +42,11 @@ bool committentiSenzaAllievi() {
 QString MotivoMaturatoNonDisponibile() {
     QString motivo = EsisteDichiarazionePeriodo(g_IdAttivita)
                          ? motivoTipoAttivita()
-                         : kNonDisponibile + QStringLiteral(" E' necessario effettuare la dichiarazione costi.\r\n"
-                                                            "Se l'attività e' un corso principale con accorpati, "
-                                                            "occorre effettuare la dichiarazione anche per questi "
-                                                            "ultimi.");
+                         : kNonDisponibile + QStringLiteral(
+                                                 " E' necessario effettuare la dichiarazione costi.\r\n"
+                                                 "Se l'attività e' un corso principale con accorpati, "
+                                                 "occorre effettuare la dichiarazione anche per questi "
+                                                 "ultimi.");
     if (committentiSenzaAllievi())
         motivo = kNonDisponibile +
                  QStringLiteral(" \r\nE' necessario specificare il numero di allievi su ogni committente.");
@@ -54,8 +55,9 @@ QString MotivoMaturatoNonDisponibile() {
 
 ContributiCommittenti SommeContributiCommittenti() {
     const QString sql =
-        QStringLiteral("SELECT Sum(ContribPubblico) AS Pubblico, Sum(ContribPrivato) AS Privato FROM "
-                       "AziendeCorsiDichiarazioni_Provvi WHERE AnnoSolare = ") +
+        QStringLiteral(
+            "SELECT Sum(ContribPubblico) AS Pubblico, Sum(ContribPrivato) AS Privato FROM "
+            "AziendeCorsiDichiarazioni_Provvi WHERE AnnoSolare = ") +
         sqlTesto(g_AnnoSolare) +
         QStringLiteral(" AND Quadrimestre = %1 AND IdAttivita = %2").arg(g_QuadrimestreNum).arg(g_IdAttivita);
     return {CampoInStringa(primoValore(sql, QStringLiteral("Pubblico")), QStringLiteral("num")),

@@ -31,8 +31,9 @@ TEST_F(DeclarationTotalsTest, DeclaredExpenseOfThePeriod) {
     g_IdAttivita = fixture::kCorso;
     declare(fixture::kCorso, 2009, 2);  // another period
     dialogs
-        .expectMessage("ANOMALIA: record delle spese sostenute non trovato per l'attività selezionata. Contattare il "
-                       "V.M.T. riportando questo messaggio")
+        .expectMessage(
+            "ANOMALIA: record delle spese sostenute non trovato per l'attività selezionata. Contattare il "
+            "V.M.T. riportando questo messaggio")
         .withTitle("DICHIARAZIONE DI SPESA")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(SpeseDichiaratePeriodo().has_value());

@@ -10,9 +10,10 @@ namespace {
 const QString kNonDisponibile =
     QStringLiteral("Attivita' formativa non disponibile per il calcolo del 'maturato pubblico'.");
 const QString kSenzaDichiarazione =
-    kNonDisponibile + QStringLiteral(" E' necessario effettuare la dichiarazione costi.\r\nSe l'attività e' un corso "
-                                     "principale con accorpati, occorre effettuare la dichiarazione anche per "
-                                     "questi ultimi.");
+    kNonDisponibile + QStringLiteral(
+                          " E' necessario effettuare la dichiarazione costi.\r\nSe l'attività e' un corso "
+                          "principale con accorpati, occorre effettuare la dichiarazione anche per "
+                          "questi ultimi.");
 const QString kAccorpatiNonGestiti =
     kNonDisponibile + QStringLiteral("\r\nSi tratta di un corso principale con accorpati non completamente gestiti.");
 const QString kCorsoAccorpato = kNonDisponibile + QStringLiteral("\r\nSi tratta di un corso accorpato.");
@@ -45,23 +46,43 @@ TEST_F(MaturatoAvailabilityTest, RefusalsInTheirOrder) {
     const Case cases[] = {
         {"NoDeclaration", fixture::kCorso, "C", 0, "N", {}, nullptr, kSenzaDichiarazione},
         // Neither the merged courses nor the structure are consulted for an intervention.
-        {"InterventionAnyMergeAnyStructure", fixture::kIntervento, "I", 3, "Z", {fixture::kIntervento},
-         nullptr, ""},
-        {"MainCourseMergedUndeclared", fixture::kCorso, "C", 0, "N", {fixture::kCorso}, nullptr,
-         kAccorpatiNonGestiti},
-        {"MainCourseMergedDeclared", fixture::kCorso, "C", 0, "N", {fixture::kCorso, fixture::kCorsoAccorpato},
-         nullptr, ""},
+        {"InterventionAnyMergeAnyStructure", fixture::kIntervento, "I", 3, "Z", {fixture::kIntervento}, nullptr, ""},
+        {"MainCourseMergedUndeclared", fixture::kCorso, "C", 0, "N", {fixture::kCorso}, nullptr, kAccorpatiNonGestiti},
+        {"MainCourseMergedDeclared",
+         fixture::kCorso,
+         "C",
+         0,
+         "N",
+         {fixture::kCorso, fixture::kCorsoAccorpato},
+         nullptr,
+         ""},
         {"CourseWithoutMergedCourses", fixture::kIntervento, "C", 0, "N", {fixture::kIntervento}, nullptr, ""},
-        {"MergedUnderProjectStructure", fixture::kCorsoAccorpato, "C", 1, "S", {fixture::kCorsoAccorpato},
-         nullptr, ""},
-        {"MergedUnderPlainN", fixture::kCorsoAccorpato, "C", 1, "N", {fixture::kCorsoAccorpato}, nullptr,
+        {"MergedUnderProjectStructure", fixture::kCorsoAccorpato, "C", 1, "S", {fixture::kCorsoAccorpato}, nullptr, ""},
+        {"MergedUnderPlainN",
+         fixture::kCorsoAccorpato,
+         "C",
+         1,
+         "N",
+         {fixture::kCorsoAccorpato},
+         nullptr,
          kCorsoAccorpato},
-        {"CompanyTraineesCounted", fixture::kCorso, "C", 0, "N", {fixture::kCorso}, "4",
-         kAccorpatiNonGestiti},
-        {"CompanyWithoutTraineesWinsOverMissingDeclaration", fixture::kCorso, "C", 0, "N", {}, "NULL",
+        {"CompanyTraineesCounted", fixture::kCorso, "C", 0, "N", {fixture::kCorso}, "4", kAccorpatiNonGestiti},
+        {"CompanyWithoutTraineesWinsOverMissingDeclaration",
+         fixture::kCorso,
+         "C",
+         0,
+         "N",
+         {},
+         "NULL",
          kAllieviCommittenti},
-        {"CompanyWithoutTraineesRefusesAnAvailableOne", fixture::kIntervento, "I", 0, "N",
-         {fixture::kIntervento}, "NULL", kAllieviCommittenti},
+        {"CompanyWithoutTraineesRefusesAnAvailableOne",
+         fixture::kIntervento,
+         "I",
+         0,
+         "N",
+         {fixture::kIntervento},
+         "NULL",
+         kAllieviCommittenti},
     };
     build();
     for (const Case& c : cases) {
@@ -93,7 +114,7 @@ TEST_F(MaturatoAvailabilityTest, OnlyTheActivitysCompaniesOfThePeriodCount) {
     build();
     declare(fixture::kIntervento);
     company(fixture::kIntervento, "A", "NULL", 2);  // another period
-    company(fixture::kCorso, "B", "NULL");           // another activity
+    company(fixture::kCorso, "B", "NULL");          // another activity
     company(fixture::kIntervento, "C", "5");
     g_IdAttivita = fixture::kIntervento;
     g_TipoAttivita = QStringLiteral("I");
@@ -108,8 +129,9 @@ TEST_F(MaturatoAvailabilityTest, AMergedCourseUnderAnUnknownStructureEndsTheProg
     g_TipoAttivita = QStringLiteral("C");
     g_CorsoSelezParte2 = 1;
     dialogs
-        .expectMessage("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-                       "messaggio.")
+        .expectMessage(
+            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
+            "messaggio.")
         .withTitle("KL5500")
         .withIcon(kl::Icon::Critical);
     EXPECT_THROW(MotivoMaturatoNonDisponibile(), kl::ProgramEnded);

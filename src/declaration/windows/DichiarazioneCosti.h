@@ -38,7 +38,7 @@ struct SedeGiustificativi;
 // declaration, "Esci" for an unchanged one. Closing the window in any way
 // empties the three work copies and writes the selector's status label.
 //
-// Controls go by the names of the specification: the lire and euro amounts
+// The controls: the lire and euro amounts
 // txtSpeseSostenute and txtSpeseSostenuteE (kept paired through 1936.27,
 // the working currency g_Valuta's box editable), the receipts office
 // (txtIndir, txtComune with cmdComune, lblCodIstat, lblProv, txtCAP, txtTel),

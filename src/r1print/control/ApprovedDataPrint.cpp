@@ -256,10 +256,11 @@ void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra) {
 }
 
 void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestra) {
-    const QString domanda = QStringLiteral(
-                                "Confermando l'operazione verrà effettuata la stampa del dettaglio delle spese approvate "
-                                "ad istruttoria per l'attività selezionata.") +
-                            QStringLiteral("\r\nProcedere?");
+    const QString domanda =
+        QStringLiteral(
+            "Confermando l'operazione verrà effettuata la stampa del dettaglio delle spese approvate "
+            "ad istruttoria per l'attività selezionata.") +
+        QStringLiteral("\r\nProcedere?");
     if (kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Stampa dettaglio attività")) != kl::Answer::Yes) return;
 
     finestra.Clessidra(true);

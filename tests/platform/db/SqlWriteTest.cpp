@@ -117,8 +117,9 @@ TEST_F(SqlWriteTest, SelectIntoKeepsTheNamesTheQueryGaveItsColumns) {
     db->execute("CREATE TABLE Voci (Cod TEXT(1), Descrizione TEXT(30))", kl::FailOnError);
     db->execute("INSERT INTO Voci VALUES ('A', 'Docenza')", kl::FailOnError);
     db->execute("INSERT INTO Spese (Id, Codice) VALUES (5, 'A')", kl::FailOnError);
-    db->createQueryDef("QryVoci", "SELECT Spese.Id, Voci.Descrizione, V2.Descrizione FROM (Spese INNER JOIN Voci ON "
-                                  "Spese.Codice = Voci.Cod) INNER JOIN Voci AS V2 ON Spese.Codice = V2.Cod");
+    db->createQueryDef("QryVoci",
+                       "SELECT Spese.Id, Voci.Descrizione, V2.Descrizione FROM (Spese INNER JOIN Voci ON "
+                       "Spese.Codice = Voci.Cod) INNER JOIN Voci AS V2 ON Spese.Codice = V2.Cod");
     db->execute("SELECT QryVoci.Id, QryVoci.Voci.Descrizione INTO Copia FROM QryVoci", kl::FailOnError);
     auto rs = db->openRecordset("Copia", kl::RecordsetType::Table);
     EXPECT_EQ(rs->fieldName(1), "Voci.Descrizione");
@@ -126,8 +127,7 @@ TEST_F(SqlWriteTest, SelectIntoKeepsTheNamesTheQueryGaveItsColumns) {
     rs->addNew();
     rs->setField("Voci.Descrizione", "Tutoraggio");
     rs->update();
-    EXPECT_EQ(errorOf([&] { db->execute("CREATE TABLE Altra ([Voci.Descrizione] TEXT(30))", kl::FailOnError); }),
-              3125)
+    EXPECT_EQ(errorOf([&] { db->execute("CREATE TABLE Altra ([Voci.Descrizione] TEXT(30))", kl::FailOnError); }), 3125)
         << "a name given to a field still may not hold a point";
 }
 
