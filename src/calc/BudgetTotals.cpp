@@ -7,7 +7,10 @@
 #include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbFormat.h"
+#include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
+
+#include <optional>
 
 namespace budget_totals_detail {
 
@@ -26,7 +29,11 @@ double totaleApprovato(const QString& condizione) {
 
 using budget_totals_detail::totaleApprovato;
 
-QString CalcolaTotale() {
+namespace {
+
+// The sum CalcolaTotale and CalcolaTotaleLire show: Null when nothing is
+// summed, std::nullopt after the error message.
+std::optional<kl::Variant> sommaConsuntivoLire() {
     QString accorpati;
     if (g_StrutturaProgetto == QLatin1String("S"))
         accorpati = QStringLiteral("C.ProgrAccorp > 0");
@@ -35,25 +42,37 @@ QString CalcolaTotale() {
     else
         strutturaDirettivaNonGestita();
     try {
-        const kl::Variant totale =
-            primoValore(QStringLiteral(
-                            "SELECT Sum(K.Totale_Spesa) AS Totale FROM Consuntivi AS K INNER JOIN Corsi AS C ON "
-                            "K.IdAttivita = C.IdAttivita WHERE ") +
-                            accorpati + QStringLiteral(" AND C.Rendicontato = 'S' AND C.GrupOpe = ") +
-                            sqlTesto(g_GrupOpe) + QStringLiteral(" AND C.Operatore = ") + QString::number(g_Operatore) +
-                            QStringLiteral(" AND C.AnnGest = ") + sqlTesto(g_AnnGest) +
-                            QStringLiteral(" AND C.NumPratica = ") + sqlTesto(g_NumPratica) +
-                            QStringLiteral(" AND C.NumDetermina = ") + sqlTesto(g_NumDetermina) +
-                            QStringLiteral(" AND K.Cod_Gruppo_M <> 17"),
-                        QStringLiteral("Totale"));
-        if (totale.isNull()) return QStringLiteral("0 ");
-        return kl::Format(totale, QStringLiteral("##,###,###,##0 "));
+        return primoValore(QStringLiteral(
+                               "SELECT Sum(K.Totale_Spesa) AS Totale FROM Consuntivi AS K INNER JOIN Corsi AS C ON "
+                               "K.IdAttivita = C.IdAttivita WHERE ") +
+                               accorpati + QStringLiteral(" AND C.Rendicontato = 'S' AND C.GrupOpe = ") +
+                               sqlTesto(g_GrupOpe) + QStringLiteral(" AND C.Operatore = ") +
+                               QString::number(g_Operatore) + QStringLiteral(" AND C.AnnGest = ") +
+                               sqlTesto(g_AnnGest) + QStringLiteral(" AND C.NumPratica = ") + sqlTesto(g_NumPratica) +
+                               QStringLiteral(" AND C.NumDetermina = ") + sqlTesto(g_NumDetermina) +
+                               QStringLiteral(" AND K.Cod_Gruppo_M <> 17"),
+                           QStringLiteral("Totale"));
     } catch (const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Sez3_4(CalcolaTotale) - ") + QString::number(e.number()) + QStringLiteral(" - ") +
                        e.description(),
                    kl::vbCritical, QStringLiteral("RENDICONTI"));
-        return QString();
+        return std::nullopt;
     }
+}
+
+}  // namespace
+
+QString CalcolaTotale() {
+    const std::optional<kl::Variant> totale = sommaConsuntivoLire();
+    if (!totale) return QString();
+    if (totale->isNull()) return QStringLiteral("0 ");
+    return kl::Format(*totale, QStringLiteral("##,###,###,##0 "));
+}
+
+std::optional<double> CalcolaTotaleLire() {
+    const std::optional<kl::Variant> totale = sommaConsuntivoLire();
+    if (!totale) return std::nullopt;
+    return kl::roundHalfEven(CampoInNumero(*totale));
 }
 
 double ImportoTotaleConvenzione(const QString& NumPratica) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Totals of the dossier for the final-report windows and prints, read from
 // KL5500.mdb (g_dbKL5500) at each call. Every approved total takes the rows
 // of all stages.
@@ -16,6 +18,11 @@
 // (strutturaDirettivaNonGestita). Any error shows "Sez3_4(CalcolaTotale) -
 // number - description" (critical, "RENDICONTI") and gives the empty text.
 QString CalcolaTotale();
+
+// The same sum as a number of whole lire (rounded half to even), for the
+// pages that compute with it: 0 when nothing is summed; the same structure
+// end and error message, then std::nullopt.
+std::optional<double> CalcolaTotaleLire();
 
 // The approved total in euro (TotEuro) of the activities of dossier
 // `NumPratica` whose TipoAttivita is in g_TipoAttRendiconto, items of the

@@ -122,6 +122,11 @@ extern qint32 g_IdCorsoPrincipaleCorrente;
 // which read it.
 extern QString g_TipologiaCorso;
 
+// The running number of the next block of the R/1 trainee and teacher
+// lists inside its activity or group: the print driver sets 1 before each
+// list, the lists print and advance it.
+extern qint32 g_ContatoreStampaR1;
+
 // The tag with which a window tells the window it opens who called it
 // ("ImpostaPreselez" from the context loader).
 extern QString g_Provenienza;

@@ -3,13 +3,13 @@
 #include "core/DatabaseHandles.h"
 #include "core/DossierKey.h"
 #include "core/Globals.h"
+#include "core/Sez2TextLines.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
 namespace {
 
 constexpr int kCaratteriContati = 2500;
-constexpr int kColonne = 98;
 
 // Only the blanks: the report keeps the line breaks it starts or ends with.
 QString senzaSpaziEsterni(const QString& testo) {
@@ -26,15 +26,7 @@ qint16 ContaNumeroRighe(const QString& testo) {
     QString resto = testo.left(kCaratteriContati);
     qint16 righe = 0;
     while (!resto.isEmpty()) {
-        QString riga = resto.left(kColonne);
-        qsizetype scartati = 0;
-        if (const qsizetype a_capo = riga.indexOf(u'\r'); a_capo >= 0) {
-            riga.truncate(a_capo);
-            scartati = 2;
-        } else if (riga.size() == kColonne && riga.contains(u' ')) {
-            riga.truncate(riga.lastIndexOf(u' ') + 1);
-        }
-        resto = resto.mid(riga.size() + scartati);
+        ProssimaRigaSez2(resto);
         ++righe;
     }
     return righe;

@@ -69,6 +69,22 @@ TEST_F(BudgetTotalsTest, TheConsuntivoTotalInLireOfTheReportedCoursesOfTheStruct
     EXPECT_EQ(CalcolaTotale(), "0 ");
 }
 
+TEST_F(BudgetTotalsTest, TheLireTotalAsANumberSumsTheSameRowsInWholeLire) {
+    rendicontato(3001, "S");
+    rendicontato(3002, "S");
+    consuntivo(3001, 11, 1000.5, 0.52);
+    consuntivo(3002, 11, 1234567.1, 637.6);
+    consuntivo(3002, 17, 999, 0.52);  // the private contribution never counts
+    g_StrutturaProgetto = "N";
+    EXPECT_EQ(CalcolaTotaleLire(), 1000.0);  // half to even
+    consuntivo(3001, 12, 1, 0);
+    EXPECT_EQ(CalcolaTotaleLire(), 1002.0);  // 1001.5
+    g_StrutturaProgetto = "S";
+    EXPECT_EQ(CalcolaTotaleLire(), 1234567.0);
+    g_NumDetermina = "9/2009";
+    EXPECT_EQ(CalcolaTotaleLire(), 0.0);
+}
+
 TEST_F(BudgetTotalsTest, AnUnhandledStructureEndsTheProgramAndAnErrorGivesAnEmptyText) {
     for (const char* struttura : {"", "L2", "s"}) {
         g_StrutturaProgetto = struttura;
@@ -83,6 +99,19 @@ TEST_F(BudgetTotalsTest, AnUnhandledStructureEndsTheProgramAndAnErrorGivesAnEmpt
         .withIcon(kl::Icon::Critical);
     EXPECT_EQ(CalcolaTotale(), "");
     EXPECT_TRUE(guasto.fired());
+    dialogs.verify();
+    for (const char* struttura : {"", "L2"}) {
+        g_StrutturaProgetto = struttura;
+        expectStrutturaNonGestita(dialogs);
+        EXPECT_THROW(CalcolaTotaleLire(), kl::ProgramEnded) << struttura;
+        dialogs.verify();
+    }
+    g_StrutturaProgetto = "S";
+    kl::db::StatementFailure guastoNumero("Totale_Spesa");
+    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - System resource exceeded.")
+        .withTitle("RENDICONTI")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_EQ(CalcolaTotaleLire(), std::nullopt);
 }
 
 TEST_F(BudgetTotalsTest, TheApprovedTotalsCountEveryStageOfTheCountedGroups) {

@@ -28,6 +28,7 @@ void resetWorkingContext() {
     g_TipoAttRendiconto = kElencoSqlVuoto;
     g_RendicontoTrasmesso = false;
     g_IdAttivita = 0;
+    g_ContatoreStampaR1 = 0;
     g_TipoAttivita.clear();
     g_Versione.clear();
     g_NumDetermina.clear();

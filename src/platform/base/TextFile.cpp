@@ -42,15 +42,16 @@ void openForWriting(QSaveFile& file, bool append) {
     if (file.write(previous) != previous.size()) raiseError(err::PermissionDenied, kSource);
 }
 
-void writeEncoded(QSaveFile& file, const QString& text) {
-    const QByteArray bytes = windows1252::encode(text);
+void writeEncoded(QSaveFile& file, const QString& text, textfile::Encoding encoding = textfile::Encoding::Windows1252) {
+    const QByteArray bytes = encoding == textfile::Encoding::Utf8 ? text.toUtf8() : windows1252::encode(text);
     if (file.write(bytes) != bytes.size()) raiseError(err::PermissionDenied, kSource);
 }
 
-void writeFile(const QString& path, const QString& text, bool append) {
+void writeFile(const QString& path, const QString& text, bool append,
+               textfile::Encoding encoding = textfile::Encoding::Windows1252) {
     QSaveFile file(path);
     openForWriting(file, append);
-    writeEncoded(file, text);
+    writeEncoded(file, text, encoding);
     if (!file.commit()) raiseError(err::PermissionDenied, kSource);
 }
 
@@ -64,10 +65,11 @@ QString joinedLines(const QStringList& lines) {
 
 namespace textfile {
 
-QString readAll(const QString& path) {
+QString readAll(const QString& path, Encoding encoding) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) raiseOpenError(path, true);
-    return windows1252::decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    return encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : windows1252::decode(bytes);
 }
 
 QStringList readLines(const QString& path) { return splitLines(readAll(path)); }
@@ -86,7 +88,7 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-void writeAll(const QString& path, const QString& text) { writeFile(path, text, false); }
+void writeAll(const QString& path, const QString& text, Encoding encoding) { writeFile(path, text, false, encoding); }
 
 void writeLines(const QString& path, const QStringList& lines) { writeFile(path, joinedLines(lines), false); }
 

@@ -11,8 +11,12 @@
 // AppErrors: 53 file not found, 76 path not found, 70 permission denied.
 namespace kl::textfile {
 
+// The bytes on disk: Windows-1252 for every file other programs read; UTF-8
+// only for the program's own work files, so that any character survives.
+enum class Encoding { Windows1252, Utf8 };
+
 // The whole file as text, line ends left as they are.
-QString readAll(const QString& path);
+QString readAll(const QString& path, Encoding encoding = Encoding::Windows1252);
 
 // The file's lines without their ends; a last line without an end counts,
 // an end at the very end of the file adds no empty line.
@@ -26,7 +30,7 @@ QStringList splitLines(const QString& text);
 // none), never a cut-off one.
 
 // Creates or replaces the file with the text as given (line ends included).
-void writeAll(const QString& path, const QString& text);
+void writeAll(const QString& path, const QString& text, Encoding encoding = Encoding::Windows1252);
 
 // Creates or replaces the file with the lines, each followed by CR LF.
 void writeLines(const QString& path, const QStringList& lines);

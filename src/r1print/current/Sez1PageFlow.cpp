@@ -6,7 +6,6 @@
 #include "r1print/kit/R1Sez1Furniture.h"
 
 #include "r1print/kit/R1PagePrimitives.h"
-#include "r1print/kit/R1Printer.h"
 
 #include "calc/ParameterReductionRules.h"
 #include "core/DatabaseHandles.h"
@@ -184,16 +183,7 @@ void chiudiPaginaSez1(R1PageState& stato, qint32 idAttivita) {
     SaltoPagina(stato, false);
 }
 
-void apriPaginaSez1(R1PageState& stato, double offsetX) {
-    stato.OffsetX = offsetX;
-    stato.OffsetY = -396.9;
-    PreparaStampanteR1();
-    kl::Printer& p = kl::printer();
-    p.setFontName(QStringLiteral("Courier New"));
-    p.setFontSize(9);
-    p.setFontBold(false);
-    StampaIntestazionePagina(stato);
-}
+void apriPaginaSez1(R1PageState& stato, double offsetX) { ApriPaginaR1(stato, offsetX, -396.9); }
 
 bool riconosciutoVisibileSez1(const kl::Variant& certificato) {
     return g_Autocertificato == QLatin1String("S") &&

@@ -19,6 +19,12 @@ void StampaPiedePaginaR1(R1PageState& stato, const PiedePaginaR1& piede) {
     p.print(versione);
 }
 
+void StampaPiedePaginaSpostato(R1PageState& stato, double riga) {
+    stato.OffsetX = -340.2;
+    stato.OffsetY = -396.9;
+    StampaPiedePaginaR1(stato, PiedePaginaR1{9.6, 10.6, riga});
+}
+
 void ChiudiLavoroR1(DomandaStampa domanda) {
     const bool chiede = (domanda != DomandaStampa::Mai && g_ModoEsecuzione == QLatin1String("FUNZIONARIO")) ||
                         (domanda == DomandaStampa::FunzionarioODebug && g_ModoEsecuzione == QLatin1String("DEBUG"));

@@ -27,6 +27,11 @@ struct PiedePaginaR1 {
 // sign), then adds one to NumPagina, and the version flush right.
 void StampaPiedePaginaR1(R1PageState& stato, const PiedePaginaR1& piede);
 
+// The foot of the section-2, 3-4 and 5-C pages: the offsets become
+// -340.2 and -396.9 twips (and stay so after the page), then the foot at
+// 9.6 / 10.6 cm on row `riga`.
+void StampaPiedePaginaSpostato(R1PageState& stato, double riga);
+
 // Ends the job: asks as `domanda` says; Yes (or no question) sends the page
 // to the printer, No discards it.
 void ChiudiLavoroR1(DomandaStampa domanda);

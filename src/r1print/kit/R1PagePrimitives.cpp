@@ -2,6 +2,7 @@
 
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageState.h"
+#include "r1print/kit/R1Printer.h"
 #include "r1print/kit/R1Progress.h"
 
 #include "core/DatabaseHandles.h"
@@ -52,6 +53,17 @@ void StampaIntestazionePagina(const R1PageState& stato) {
     p.setFontSize(8);
     r1Stampa(stato, 9.9, 1.0, QStringLiteral("Mod. R/1"));
     p.setFontBold(false);
+}
+
+void ApriPaginaR1(R1PageState& stato, double offsetX, double offsetY) {
+    stato.OffsetX = offsetX;
+    stato.OffsetY = offsetY;
+    PreparaStampanteR1();
+    kl::Printer& p = kl::printer();
+    p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(9);
+    p.setFontBold(false);
+    StampaIntestazionePagina(stato);
 }
 
 void StampaFirmeSoggettoAttuatore(double x, double y, double gap) {

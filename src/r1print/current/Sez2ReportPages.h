@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+struct R1PageState;
+
+// Section 2 of the R/1, "SEZ. 2 - RELAZIONE FINALE (SINTETICA) SULLE
+// ATTIVITA' SVOLTE": the final-report text, the employment-outcomes grid and
+// the signatures.
+
+// Prints the report text (RelazioneAttivita of the current row of rsStampa,
+// a QryOperRend row) through the work file temptxtSez2.txt, 55 lines a
+// page: a text page for every group but the last, then the last page with
+// the grid. A last group of more than 45 lines would run into the grid: it
+// is printed as a text page and the grid and the signatures follow on a
+// page of their own. An empty or Null text prints nothing. rsStampa's
+// position is unchanged; errors of the recordset, the file and the printer
+// reach the caller.
+void StampaSez2(R1PageState& stato);
+
+// One page of report text in its frame; in the "FUNZIONARIO" and "DEBUG"
+// run modes "Stampare?" decides whether it is printed. `testoPagina` is a
+// page text of the work file (each line preceded by CR LF).
+void StampaPaginaTestoSez2(R1PageState& stato, const QString& testoPagina);
+
+// The last page: the text, the "ESITI OCCUPAZIONALI" grid with its hand-
+// filled "n." cells and the implementing body's signatures; always printed.
+void StampaUltimaPaginaSez2(R1PageState& stato, const QString& testoPagina);

@@ -1,0 +1,14 @@
+#pragma once
+
+struct R1PageState;
+
+// The page of sections 3 and 4 of the R/1: the bank account for the payment
+// (DatiIntestazioneR1 entries 12 to 16, values in one column after the
+// longest label) and the responsible person's self-certification with the
+// declared total in euro (the lire total of CalcolaTotaleLire divided by
+// 1936.27, "#,##0.00") and the advances (entry 17). When the total cannot
+// be read (CalcolaTotaleLire has shown its message) the c) row ends without
+// an amount and the page is completed. OffsetX is set to 0, OffsetY kept
+// as found; the page is always printed and leaves the offsets at -340.2 and
+// -396.9. Printer errors reach the caller.
+void StSezione3_4(R1PageState& stato);

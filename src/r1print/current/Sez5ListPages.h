@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QString>
+
+#include <functional>
+
+struct R1PageState;
+
+namespace kl {
+class Recordset;
+}
+
+// What the trainee and teacher lists of sections 5-A and 5-B share: the
+// activity heading, the body grid, the place of birth and residence, and the
+// close of a page.
+
+// The heading of a list page from the current row of rsStampa: the offsets
+// become 0 and -510.3 twips, the page header, then in bold the title at
+// 1.8 cm, "Codice Attività : " with the activity's code and title at 2.5 cm,
+// "Terminata il : " with its end date at 2.8 cm, the dossier line at 3.1 cm,
+// and not bold the rule under it.
+void StampaTestataElencoSez5(R1PageState& stato, const QString& titolo);
+
+// "Courier New" size 9, not bold: the font a list starts in.
+void ImpostaCarattereElencoSez5();
+
+// The rows of a list's recordset, leaving it on its first row: moves to the
+// last row and back. 0, without moving, when it has no current row.
+int ContaRigheElencoSez5(kl::Recordset& rs);
+
+// The foot of a list page: the rule at `rigaCm` across 19 cm from OffsetX,
+// a note (when not empty) at the rule's lower edge, then the implementing
+// body's signatures from `firmeCm`.
+void PiedeElencoSez5(const R1PageState& stato, double rigaCm, const QString& nota, double firmeCm);
+
+// "Codice Attività : " with the activity's progressive, start year, merge
+// number and title, and "Terminata il : " with its end date, of a row.
+QString CodiceAttivitaSez5(const kl::Recordset& rs);
+QString TerminataIlSez5(const kl::Recordset& rs);
+
+// A place: the Italian municipality when its text is not empty, else the
+// foreign city, ", " and the state when the city's text is not empty, else
+// the state (possibly empty). The bool says whether the place is foreign.
+struct LuogoSez5 {
+    QString testo;
+    bool estero = false;
+};
+LuogoSez5 LuogoElencoSez5(const kl::Variant& comune, const kl::Variant& cittaEstera, const kl::Variant& stato);
+
+// A cell of a list body at x (twips) and y (twips): the text ending the
+// printer's line or staying on it; bold as given, then bold off.
+void CellaElencoSez5(double x, double y, const QString& testo, bool fineRiga, bool grassetto = false);
+
+// Closes a list page: the section's foot (`piede`), "Pag." and the page
+// number at X0 + 9.6 and 10.6 cm on row 28.2 cm and the version flush
+// right, then `primaDellaFine` (the total line of an ending activity), then
+// the end of the job, asked in the "FUNZIONARIO" run mode only.
+void ChiudiPaginaElencoSez5(R1PageState& stato, int origineX, const std::function<void()>& piede,
+                            const std::function<void()>& primaDellaFine);
+
+// An amount as the lists print it: Format with `formato`, padded on its left
+// to `larghezza` characters.
+QString ImportoElencoSez5(double importo, const QString& formato, int larghezza);
