@@ -26,89 +26,76 @@ const QString kNo = QStringLiteral("NO");
 
 QString siNoSez5A(const kl::Variant& flag) { return !flag.isNull() && kl::CBool(flag) ? kSi : kNo; }
 
-// Two activity keys differ only when both are known.
-bool altraAttivitaSez5A(const kl::Variant& riga, const kl::Variant& corrente) {
-    return !riga.isNull() && !corrente.isNull() && kl::CDbl(riga) != kl::CDbl(corrente);
-}
-
-struct Sez5A {
-    R1PageState& stato;
-    kl::Recordset& rs;
-    double x0, x1, x2;  // twips
-    int origineX;
-
-    double y(int riga) const { return r1Y(stato, 3.7 + riga * kPassoSez5A); }
-    QString testo(const char16_t* campo) const { return ValoreInStringa(rs.field(campo)); }
-
+struct Sez5A : CorpoElencoSez5 {
     void blocco(int n) const {
         const auto cella = [&](double x, int riga, const QString& t, bool fine = false, bool grassetto = false) {
             CellaElencoSez5(x, y(n + riga), t, fine, grassetto);
         };
         const bool senzaNome = rs.field(u"Nome").isNull();
-        cella(x0 + 0.8 * kTwipsPerCm, 0, QStringLiteral("Cognome:"), false, true);
-        cella(x1, 0, QStringLiteral("Nome:"), false, true);
-        cella(x0, 0, QString::number(g_ContatoreStampaR1) + QStringLiteral(" -"));
-        cella(x0 + 2.7 * kTwipsPerCm, 0, testo(u"Cognome"));
-        cella(x0 + 9.7 * kTwipsPerCm, 0, testo(u"Nome"));
-        cella(x2, 0,
+        cella(x0() + 0.8 * kTwipsPerCm, 0, QStringLiteral("Cognome:"), false, true);
+        cella(x1(), 0, QStringLiteral("Nome:"), false, true);
+        cella(x0(), 0, QString::number(g_ContatoreStampaR1) + QStringLiteral(" -"));
+        cella(x0() + 2.7 * kTwipsPerCm, 0, testo(u"Cognome"));
+        cella(x0() + 9.7 * kTwipsPerCm, 0, testo(u"Nome"));
+        cella(x2(), 0,
               senzaNome ? QStringLiteral("Rit.:   ") + QStringLiteral("  Amm.:  ") + QStringLiteral("  Udit.:   ")
                         : QStringLiteral("Rit.: ") + siNoSez5A(rs.field(u"Ritirato")) + QStringLiteral("  Amm.: ") +
                               testo(u"Ammesso") + QStringLiteral("  Udit.: ") + siNoSez5A(rs.field(u"Uditore")),
               true);
 
         if (rs.field(u"CodFiscale").isNull()) {
-            cella(x0, 1, QStringLiteral("Codice Fiscale: "));
-            cella(x1, 1, QStringLiteral("Data di Nascita: "));
-            cella(x2, 1, QStringLiteral("Esito Finale: "), true);
+            cella(x0(), 1, QStringLiteral("Codice Fiscale: "));
+            cella(x1(), 1, QStringLiteral("Data di Nascita: "));
+            cella(x2(), 1, QStringLiteral("Esito Finale: "), true);
         } else {
-            cella(x0, 1, QStringLiteral("Codice Fiscale: ") + testo(u"CodFiscale"));
-            cella(x1, 1,
+            cella(x0(), 1, QStringLiteral("Codice Fiscale: ") + testo(u"CodFiscale"));
+            cella(x1(), 1,
                   QStringLiteral("Data di nascita: ") + testo(u"DataNascGG") + QStringLiteral("/") +
                       testo(u"DataNascMM") + QStringLiteral("/") + testo(u"DataNascAAAA"));
-            cella(x2, 1, QStringLiteral("Esito Finale: ") + testo(u"EsitoFinale"), true);
+            cella(x2(), 1, QStringLiteral("Esito Finale: ") + testo(u"EsitoFinale"), true);
         }
 
         const LuogoSez5 nascita = LuogoElencoSez5(rs.field(u"Comuni.Denominazione"), rs.field(u"CittaEsteraNasc"),
                                                   rs.field(u"StatiEsteri.DenomStato"));
         const LuogoSez5 residenza = LuogoElencoSez5(rs.field(u"Comuni_1.Denominazione"), rs.field(u"CittaEsteraRes"),
                                                     rs.field(u"StatiEsteri_1.DenomStato"));
-        cella(x0, 2, QStringLiteral("Luogo di nascita: ") + nascita.testo);
+        cella(x0(), 2, QStringLiteral("Luogo di nascita: ") + nascita.testo);
         // A foreign residence carries a leading blank, as the form always had.
-        cella(x1, 2,
+        cella(x1(), 2,
               (residenza.estero ? QStringLiteral(" Residenza: ") : QStringLiteral("Residenza: ")) + residenza.testo,
               true);
 
-        cella(x0, 3, QStringLiteral("Indirizzo: ") + testo(u"IndirRes"));
-        cella(x1, 3, QStringLiteral("CAP: ") + testo(u"CAPRes"));
-        cella(x2, 3,
+        cella(x0(), 3, QStringLiteral("Indirizzo: ") + testo(u"IndirRes"));
+        cella(x1(), 3, QStringLiteral("CAP: ") + testo(u"CAPRes"));
+        cella(x2(), 3,
               QStringLiteral("Telefono: ") + testo(u"PrefRes") + BarraSeValorizzato(rs.field(u"PrefRes")) +
                   testo(u"TelRes"),
               true);
 
         const double costo = CampoInNumero(rs.field(u"CostoOrarioEuro"));
         const double ore = CampoInNumero(rs.field(u"OrePresenza"));
-        cella(x0, 4, QStringLiteral("Phasing Out: ") + testo(u"PhaisingOut"));
-        cella(x0 + 3.0 * kTwipsPerCm, 4,
+        cella(x0(), 4, QStringLiteral("Phasing Out: ") + testo(u"PhaisingOut"));
+        cella(x0() + 3.0 * kTwipsPerCm, 4,
               QStringLiteral("Costo Or.:  E. ") + ImportoElencoSez5(costo, QStringLiteral("###,##0.00"), 6));
-        cella(x1, 4, QStringLiteral("Ore Presenza: ") + CompletaConSpazi(testo(u"OrePresenza"), 5));
-        cella(x2, 4,
+        cella(x1(), 4, QStringLiteral("Ore Presenza: ") + CompletaConSpazi(testo(u"OrePresenza"), 5));
+        cella(x2(), 4,
               QStringLiteral("Costo Tot.:  E. ") + ImportoElencoSez5(costo * ore, QStringLiteral("###,##0.00"), 10),
               true);
 
-        cella(x0, 5, QStringLiteral("Esito Occupazionale : _______________"), true);
+        cella(x0(), 5, QStringLiteral("Esito Occupazionale : _______________"), true);
         if (!testo(u"AzCodOperatore").isEmpty()) {
-            cella(x0, 6,
+            cella(x0(), 6,
                   QStringLiteral("Azienda committente: ") + testo(u"AzGruppoOperatore") + QStringLiteral(" - ") +
                       testo(u"AzCodOperatore") + QStringLiteral(" - ") + testo(u"AzCompSubCodice") +
                       QStringLiteral(" - ") + testo(u"AzCompDenominazione").left(75),
                   true);
         }
-        r1RigaTwips(x0, r1Y(stato, 7.15 + n * kPassoSez5A), x0 + 19.0 * kTwipsPerCm,
+        r1RigaTwips(x0(), r1Y(stato, 7.15 + n * kPassoSez5A), x0() + 19.0 * kTwipsPerCm,
                     r1Y(stato, 7.175 + n * kPassoSez5A));
     }
 
     void totale(double importo) const {
-        CellaElencoSez5(x0 + 13.0 * kTwipsPerCm, r1Y(stato, 24.0),
+        CellaElencoSez5(x0() + 13.0 * kTwipsPerCm, r1Y(stato, 24.0),
                         QStringLiteral("Totale Costo Allievi: E. ") +
                             ImportoElencoSez5(importo, QStringLiteral("#,##0.00"), 10),
                         true);
@@ -145,7 +132,7 @@ void StampaSez5A(R1PageState& stato, bool, int origineX) {
     kl::Recordset& rs = *stato.rsStampa;
     const int righe = ContaRigheElencoSez5(rs);
     if (righe == 0) return;
-    Sez5A s{stato, rs, double(origineX), origineX + 8.0 * kTwipsPerCm, origineX + 14.0 * kTwipsPerCm, origineX};
+    Sez5A s{{stato, rs, origineX, kPassoSez5A}};
 
     kl::Variant attivita = rs.field(u"IDAttivita");
     double totale = 0;
@@ -155,7 +142,7 @@ void StampaSez5A(R1PageState& stato, bool, int origineX) {
         AggiornaAvanzamento(stato, static_cast<int>(static_cast<double>(rs.absolutePosition()) / righe * 100));
         if (g_ContatoreStampaR1 % 5 == 1) s.testata();
         const kl::Variant idRiga = rs.field(u"IDAttivita");
-        if (altraAttivitaSez5A(idRiga, attivita)) {
+        if (ChiaviDiverseSez5(idRiga, attivita)) {
             g_ContatoreStampaR1 = 1;
             const kl::Variant finita = attivita;
             attivita = idRiga;
@@ -174,7 +161,7 @@ void StampaSez5A(R1PageState& stato, bool, int origineX) {
         if (n == kRighePaginaSez5A) {
             s.chiudiPagina(attivita, [&] {
                 rs.moveNext();
-                if (rs.eof() || altraAttivitaSez5A(rs.field(u"IDAttivita"), attivita)) {
+                if (rs.eof() || ChiaviDiverseSez5(rs.field(u"IDAttivita"), attivita)) {
                     s.totale(totale);
                     totaleStampato = true;
                     totale = 0;

@@ -22,11 +22,6 @@ constexpr int kRigheBloccoSez5B = 13;
 constexpr int kRighePaginaSez5B = 52;  // four blocks
 constexpr int kColonneEsperienze = 115;
 
-// Two keys differ only when both are known.
-bool chiaviDiverseSez5B(const kl::Variant& a, const kl::Variant& b) {
-    return !a.isNull() && !b.isNull() && kl::CDbl(a) != kl::CDbl(b);
-}
-
 // The experiences cut into printed lines of at most 115 characters, a full
 // line holding a blank ending after its last blank.
 QStringList pezziEsperienze(QString resto) {
@@ -40,14 +35,7 @@ QStringList pezziEsperienze(QString resto) {
     return pezzi;
 }
 
-struct Sez5B {
-    R1PageState& stato;
-    kl::Recordset& rs;
-    double x0, x1, x2;  // twips
-    int origineX;
-
-    double y(int riga) const { return r1Y(stato, 3.7 + riga * kPassoSez5B); }
-    QString testo(const char16_t* campo) const { return ValoreInStringa(rs.field(campo)); }
+struct Sez5B : CorpoElencoSez5 {
     // A figure as the section reads it: its text as a number, so that an
     // empty one is an error (13).
     double numero(const char16_t* campo) const { return kl::CDbl(kl::Variant(testo(campo))); }
@@ -57,68 +45,69 @@ struct Sez5B {
             CellaElencoSez5(x, y(n + riga), t, fine, grassetto);
         };
         const bool senzaNome = rs.field(u"Nome").isNull();
-        cella(x0, 0, QString::number(g_ContatoreStampaR1) + QStringLiteral(" -"));
-        cella(x0 + 0.8 * kTwipsPerCm, 0, QStringLiteral("Cognome:"), false, true);
-        cella(x1, 0, QStringLiteral("Nome:"), false, true);
-        cella(x0 + 2.7 * kTwipsPerCm, 0, testo(u"Cognome"), senzaNome);
+        cella(x0(), 0, QString::number(g_ContatoreStampaR1) + QStringLiteral(" -"));
+        cella(x0() + 0.8 * kTwipsPerCm, 0, QStringLiteral("Cognome:"), false, true);
+        cella(x1(), 0, QStringLiteral("Nome:"), false, true);
+        cella(x0() + 2.7 * kTwipsPerCm, 0, testo(u"Cognome"), senzaNome);
         if (!senzaNome) {
-            cella(x0 + 9.7 * kTwipsPerCm, 0, testo(u"Nome"));
-            cella(x2, 0, testo(u"Descrizione"), true);
+            cella(x0() + 9.7 * kTwipsPerCm, 0, testo(u"Nome"));
+            cella(x2(), 0, testo(u"Descrizione"), true);
         }
 
         if (rs.field(u"CodFiscale").isNull()) {
-            cella(x0, 1, QStringLiteral("Codice Fiscale: "));
-            cella(x1, 1, QStringLiteral("Data di nascita: "), true);
+            cella(x0(), 1, QStringLiteral("Codice Fiscale: "));
+            cella(x1(), 1, QStringLiteral("Data di nascita: "), true);
         } else {
-            cella(x0, 1, QStringLiteral("Codice Fiscale: ") + testo(u"CodFiscale"));
+            cella(x0(), 1, QStringLiteral("Codice Fiscale: ") + testo(u"CodFiscale"));
             QString data = QStringLiteral("Data di nascita: ");
             if (!testo(u"DataNascGG").isEmpty()) {
                 data += testo(u"DataNascGG");
                 if (!rs.field(u"DataNascMM").isNull()) data += QStringLiteral("/") + testo(u"DataNascMM");
                 if (!rs.field(u"DataNascAAAA").isNull()) data += QStringLiteral("/") + testo(u"DataNascAAAA");
             }
-            cella(x1, 1, data, true);
+            cella(x1(), 1, data, true);
         }
 
-        cella(x0, 2,
+        cella(x0(), 2,
               QStringLiteral("Luogo di nascita: ") + LuogoElencoSez5(rs.field(u"Comuni.Denominazione"),
                                                                      rs.field(u"CittaEsteraNasc"),
                                                                      rs.field(u"StatiEsteri.DenomStato"))
                                                          .testo);
-        cella(x1, 2,
+        cella(x1(), 2,
               QStringLiteral("Residenza: ") + LuogoElencoSez5(rs.field(u"Comuni_1.Denominazione"),
                                                               rs.field(u"CittaEsteraRes"),
                                                               rs.field(u"StatiEsteri_1.DenomStato"))
                                                   .testo,
               true);
 
-        cella(x0, 3, QStringLiteral("Indirizzo: ") + testo(u"IndirRes"));
-        cella(x1, 3, QStringLiteral("CAP: ") + testo(u"CAPRes"));
-        cella(x2, 3, QStringLiteral("Telefono: ") + testo(u"PrefRes") + testo(u"TelRes"), true);
+        cella(x0(), 3, QStringLiteral("Indirizzo: ") + testo(u"IndirRes"));
+        cella(x1(), 3, QStringLiteral("CAP: ") + testo(u"CAPRes"));
+        cella(x2(), 3, QStringLiteral("Telefono: ") + testo(u"PrefRes") + testo(u"TelRes"), true);
 
         const double costo = numero(u"CostoOrarioEuro");
         const double ore = numero(u"oreDocenza");
-        cella(x0, 4, QStringLiteral("Costo Or.: E. ") + ImportoElencoSez5(costo, QStringLiteral("###,##0.00"), 6));
-        cella(x1, 4, QStringLiteral("Ore Docenza: ") + CompletaConSpazi(testo(u"oreDocenza"), 5));
-        cella(x2, 4,
+        cella(x0(), 4, QStringLiteral("Costo Or.: E. ") + ImportoElencoSez5(costo, QStringLiteral("###,##0.00"), 6));
+        cella(x1(), 4, QStringLiteral("Ore Docenza: ") + CompletaConSpazi(testo(u"oreDocenza"), 5));
+        cella(x2(), 4,
               QStringLiteral("Costo Tot.: E. ") + ImportoElencoSez5(costo * ore, QStringLiteral("###,##0.00"), 10),
               true);
 
-        cella(x0, 5, QStringLiteral("Titolo di studio: "), false, true);
+        cella(x0(), 5, QStringLiteral("Titolo di studio: "), false, true);
         kl::printer().print(testo(u"TitoloStudio"));
 
-        cella(x0, 6, QStringLiteral("Esperienze Professionali:"), true, true);
+        cella(x0(), 6, QStringLiteral("Esperienze Professionali:"), true, true);
         kl::Printer& p = kl::printer();
         for (const QString& pezzo :
              pezziEsperienze(testo(u"EsperienzeProf1") + testo(u"EsperienzeProf2") + testo(u"EsperienzeProf3"))) {
-            p.setCurrentX(x0);
+            p.setCurrentX(x0());
             p.print(pezzo);
         }
-        r1RigaTwips(x0, r1Y(stato, 8.6 + n * kPassoSez5B), x0 + 19.0 * kTwipsPerCm, r1Y(stato, 8.62 + n * kPassoSez5B));
+        r1RigaTwips(x0(), r1Y(stato, 8.6 + n * kPassoSez5B), x0() + 19.0 * kTwipsPerCm,
+                    r1Y(stato, 8.62 + n * kPassoSez5B));
     }
 
     void totale(const kl::Variant& tipo, double importo) const {
-        CellaElencoSez5(x0 + 12.0 * kTwipsPerCm, r1Y(stato, 24.7),
+        CellaElencoSez5(x0() + 12.0 * kTwipsPerCm, r1Y(stato, 24.7),
                         QStringLiteral("Totale Costo ") + DescrizioneTipoDocentiPlurale(kl::CInt(tipo)) +
                             QStringLiteral(": E. ") + ImportoElencoSez5(importo, QStringLiteral("#,##0.00"), 10),
                         true);
@@ -139,13 +128,13 @@ void stampaGruppi(R1PageState& stato, int origineX) {
     kl::Recordset& rs = *stato.rsStampa;
     const int righe = ContaRigheElencoSez5(rs);
     if (righe == 0) return;
-    Sez5B s{stato, rs, double(origineX), origineX + 8.0 * kTwipsPerCm, origineX + 14.0 * kTwipsPerCm, origineX};
+    Sez5B s{{stato, rs, origineX, kPassoSez5B}};
 
     kl::Variant attivita = rs.field(u"IDAttivita");
     kl::Variant tipo = rs.field(u"TipoDocente");
     const auto altroGruppo = [&] {
-        return chiaviDiverseSez5B(rs.field(u"IDAttivita"), attivita) ||
-               chiaviDiverseSez5B(rs.field(u"TipoDocente"), tipo);
+        return ChiaviDiverseSez5(rs.field(u"IDAttivita"), attivita) ||
+               ChiaviDiverseSez5(rs.field(u"TipoDocente"), tipo);
     };
     double totale = 0;
     bool totaleStampato = false;

@@ -9,6 +9,7 @@
 #include "core/FieldProcedures.h"
 #include "core/RecordLines.h"
 #include "core/ValueConversions.h"
+#include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
@@ -70,6 +71,18 @@ LuogoSez5 LuogoElencoSez5(const kl::Variant& comune, const kl::Variant& cittaEst
     if (!citta.isEmpty()) return {citta + QStringLiteral(", ") + ValoreInStringa(stato), true};
     return {ValoreInStringa(stato), true};
 }
+
+bool ChiaviDiverseSez5(const kl::Variant& riga, const kl::Variant& corrente) {
+    return !riga.isNull() && !corrente.isNull() && kl::CDbl(riga) != kl::CDbl(corrente);
+}
+
+double CorpoElencoSez5::x1() const { return origineX + 8.0 * kTwipsPerCm; }
+
+double CorpoElencoSez5::x2() const { return origineX + 14.0 * kTwipsPerCm; }
+
+double CorpoElencoSez5::y(int riga) const { return r1Y(stato, 3.7 + riga * passoCm); }
+
+QString CorpoElencoSez5::testo(const char16_t* campo) const { return ValoreInStringa(rs.field(campo)); }
 
 void CellaElencoSez5(double x, double y, const QString& testo, bool fineRiga, bool grassetto) {
     kl::Printer& p = kl::printer();

@@ -49,6 +49,27 @@ struct LuogoSez5 {
 };
 LuogoSez5 LuogoElencoSez5(const kl::Variant& comune, const kl::Variant& cittaEstera, const kl::Variant& stato);
 
+// Two keys of consecutive rows differ only when both are known: a Null
+// never starts a new activity or group.
+bool ChiaviDiverseSez5(const kl::Variant& riga, const kl::Variant& corrente);
+
+// The body of a list page: the rows, the columns X0 = `origineX`, X1 = X0 +
+// 8 cm and X2 = X0 + 14 cm (twips), and body line k at OffsetY + 3.7 cm +
+// k x `passoCm`.
+struct CorpoElencoSez5 {
+    R1PageState& stato;
+    kl::Recordset& rs;
+    int origineX;
+    double passoCm;
+
+    double x0() const { return origineX; }
+    double x1() const;
+    double x2() const;
+    double y(int riga) const;
+    // A field of the current row as text, "" for Null.
+    QString testo(const char16_t* campo) const;
+};
+
 // A cell of a list body at x (twips) and y (twips): the text ending the
 // printer's line or staying on it; bold as given, then bold off.
 void CellaElencoSez5(double x, double y, const QString& testo, bool fineRiga, bool grassetto = false);

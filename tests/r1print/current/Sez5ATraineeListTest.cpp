@@ -129,7 +129,7 @@ TEST_F(Sez5ATraineeList, TheActivityTotalAndTheCellsOfABlock) {
 TEST_F(Sez5ATraineeList, NullsPrintTheirBlanks) {
     build(0, 0);
     sql("UPDATE AllieviIscrizioni SET OrePresenza = Null, CostoOrarioEuro = 10 WHERE CodFiscale = 'RSSMRC88C12L219T'");
-    sql("UPDATE AllieviAnagrafica SET Nome = Null, CodFiscaleCalc = Null, DataNascMM = Null WHERE CodFiscale = "
+    sql("UPDATE AllieviAnagrafica SET Nome = Null, DataNascMM = Null WHERE CodFiscale = "
         "'RSSMRC88C12L219T'");
     sql("UPDATE AllieviAnagrafica SET DataNascMM = Null WHERE CodFiscale = 'HSNLDA90A41Z100K'");
     print();
