@@ -77,7 +77,7 @@ protected:
                 sql(QString("INSERT INTO TblMaturatiParziali (IdAttivita, Cod_Gruppo, Cod_Spesa, Cod_Gruppo_M, "
                             "Cod_Spesa_M, Tot_Spesa) VALUES (%1, 2, 1, %2, %3, %4)")
                         .arg(g_IdAttivita)
-                        .arg(m.gruppoM)
+                        .arg(m.gruppoM < 0 ? QString("Null") : QString::number(m.gruppoM))
                         .arg(m.spesaM)
                         .arg(m.euro, 0, 'g', 15));
             return true;
@@ -244,6 +244,18 @@ TEST_F(MaturatiPrintTest, AnActivityWhoseLoadFailsStopsThePrintAndKeepsThePrevio
     EXPECT_TRUE(device->endedJobs().empty());
     EXPECT_EQ(g_IdAttivita, 77);
     EXPECT_EQ(g_TipologiaCorso, "X");
+}
+
+TEST_F(MaturatiPrintTest, AnErrorFillingOneActivityIsToldAndThePrintGoesOn) {
+    // 1000's row without a macro-item cannot enter the print table.
+    maturati[1000] = {{-1, 0, 5}, {11, 1, 10}};
+    maturati[1003] = {{11, 1, 20}};
+    dialogs.expectMessageContaining("Errore in CaricaStMaturati ").withTitle("ERRORE").withIcon(kl::Icon::Critical);
+    stampa();
+    dialogs.verify();
+    EXPECT_EQ(tabella(), QStringList{"1003 11/1 38725.0000 20.0000"});
+    EXPECT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_EQ(parametri().at(1), "ImportoMV1=20,00 euro");
 }
 
 TEST_F(MaturatiPrintTest, RefusedWithoutTheClosingCertificationOfTheCalendarYear) {

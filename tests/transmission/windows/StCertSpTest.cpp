@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -204,6 +205,21 @@ TEST_F(StCertSpTest, AnInvalidDateStopsBeforeTheCentralQuery) {
     c("CmdConfer")->click();
     dialogs.verify();
     EXPECT_EQ(stampati(), QStringList{"1|05/01/2010"});
+}
+
+TEST_F(StCertSpTest, TheDateBoxTakesDigitsUnderItsMask) {
+    QLineEdit* data = c<QLineEdit>("maskDataStampa");
+    EXPECT_TRUE(data->inputMask().isEmpty());
+    data->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(data->inputMask(), "99/99/9999;_");
+    data->setText(QString());
+    data->setCursorPosition(0);
+    dialogs.expectMessage("Carattere non numerico").withTitle("Campo Numerico");
+    QTest::keyClicks(data, "1a");
+    QTest::keyClick(data, Qt::Key_Return);
+    dialogs.verify();
+    EXPECT_EQ(data->displayText(), "1_/__/____");
 }
 
 TEST_F(StCertSpTest, TheClosingPrintAsksForTheEndOfCourseNotices) {
