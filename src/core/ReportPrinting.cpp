@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/report/OpenDataFiles.h"
 #include "platform/report/ReportRun.h"
@@ -132,6 +133,10 @@ void StampaReportCampi(const QString& nomeReport, const QString& formula, kl::Re
     const bool eseguito = avvia(crStampa, Riprova::ConComandoDebug);
     if (conParametri) svuotaParametri(crStampa);
     if (eseguito) g_StampaInCorso = true;
+}
+
+QString ImportoParametroReport(double euro) {
+    return kl::Format(kl::Variant(euro), QStringLiteral("###,###,###.00")) + QStringLiteral(" euro");
 }
 
 bool EsistonoSottoVociAssociate() {

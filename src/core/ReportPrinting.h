@@ -44,6 +44,11 @@ void StampaReportDB(const QString& nomeReport, const QString& formula, kl::Repor
 void StampaReportCampi(const QString& nomeReport, const QString& formula, kl::ReportControl& crStampa,
                        bool conParametri);
 
+// A euro amount as the print windows pass it to a report parameter:
+// Format "###,###,###.00" followed by " euro" (1234567.891 gives
+// "1.234.567,89 euro", 0.5 ",50 euro", 0 ",00 euro").
+QString ImportoParametroReport(double euro);
+
 // True when the current directive (g_CodDiret, g_AnnGest) has expense items
 // of the sibling database whose sub-items are associated with another item
 // (SottoVociSpesa.AssocVoceSpesa not empty). Reads g_dbVX7310, which the

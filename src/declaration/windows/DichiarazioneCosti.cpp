@@ -35,19 +35,6 @@ namespace {
 const QString kLineaNonModificabile =
     QStringLiteral("Non sarà pertanto possibile apportare alcuna modifica alla situazione già dichiarata");
 
-// The approved-data print of the declaration shows only the hourglass: the
-// window has no wait panel.
-class PuntatoreStampa : public AttesaStampa {
-public:
-    void Clessidra(bool attesa) override {
-        if (attesa)
-            PuntatoreAttesa();
-        else
-            PuntatoreNormale();
-    }
-    void PannelloAttesa(bool) override {}
-};
-
 }  // namespace
 
 DichiarazioneCosti::DichiarazioneCosti()
@@ -94,7 +81,7 @@ DichiarazioneCosti::DichiarazioneCosti()
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(3000); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [] {
-        PuntatoreStampa puntatore;
+        SoloPuntatore puntatore;
         StampaDettaglioAttivitaSelezionata(g_IdAttivita, puntatore);
     });
 }

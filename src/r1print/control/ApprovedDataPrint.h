@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Variant.h"
+#include "r1print/control/PrintWait.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -8,18 +9,6 @@
 // The page of what was approved for an activity at the approval stage (18),
 // drawn on the program's printer in "Courier New": one printer document per
 // activity, nothing stored.
-
-// What the print-and-send window lends the detail print while it runs: the
-// screen pointer and its wait panel. The window implements it; tests record
-// it.
-class AttesaStampa {
-public:
-    virtual ~AttesaStampa() = default;
-    // The screen pointer: hourglass (true) or normal (false).
-    virtual void Clessidra(bool attesa) = 0;
-    // The wait panel PanAttesa shown (true) or hidden (false).
-    virtual void PannelloAttesa(bool visibile) = 0;
-};
 
 // Prints the approved-data page of every reported activity of the current
 // dossier (Corsi of g_NumPratica with Rendicontato "S", by ProgrAttivita,

@@ -1,3 +1,4 @@
+#include "RecordedWait.h"
 #include "core/DossierFixture.h"
 
 #include "core/Globals.h"
@@ -13,13 +14,6 @@
 #include <QFile>
 
 namespace {
-
-class RecordedWait : public AttesaStampa {
-public:
-    void Clessidra(bool attesa) override { events.append(attesa ? "clessidra" : "puntatore"); }
-    void PannelloAttesa(bool visibile) override { events.append(visibile ? "pannello" : "nessun pannello"); }
-    QStringList events;
-};
 
 // A printed row as the test compares it: text, position (twips, to the
 // tenth) and font.
