@@ -228,9 +228,12 @@ TEST_F(ApprovedExpenseReloadTest, TheCheckBeforeATransmissionOnTheCurrentDossier
         EXPECT_EQ(AggiornaSpeseDaScarico(), c.esito);
         EXPECT_FALSE(programFileExists("kl_spese.txt"));
     }
-    // No file at all: the load fails, the check goes on.
+    // No file at all: the load fails and nothing is compared (the work
+    // table, empty since the empty file, would list every expense).
+    ASSERT_TRUE(QFile::remove(folder.filePath("VariazioniSpese.txt")));
     dialogs.expectMessageContaining("53").withTitle("Caricamento spese su tabella temporanea");
     EXPECT_FALSE(AggiornaSpeseDaScarico());
+    EXPECT_FALSE(programFileExists("VariazioniSpese.txt"));
     EXPECT_EQ(rows("SELECT count(*) FROM Corsi_Spese_Approvate"), QStringList{"4"});
 }
 
