@@ -304,6 +304,14 @@ TEST_F(DecodingTableInstallTest, TheFinalReportRunUpdatesTwentyTablesAndLeavesTh
     EXPECT_FALSE(g_InstallaTabDecodifica);
     EXPECT_TRUE(finestra.avanzamento.isEmpty());
 
+    // Installed: every table holds its file's row alone.
+    folder.writeText("installa.tab", "");
+    for (const auto& [nome, riga] : file) download(nome, {riga});
+    EXPECT_TRUE(AggiornaTabelleDecodifica({false, true}));
+    for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica())
+        EXPECT_EQ(number("SELECT Count(*) FROM " + t.tabella), 1) << t.tabella.toStdString();
+    EXPECT_TRUE(g_InstallaTabDecodifica);
+
     // Lines of up to 61 fields.
     QStringList lunga{"W", "2009", "Asse W"};
     while (lunga.size() < 61) lunga << "";

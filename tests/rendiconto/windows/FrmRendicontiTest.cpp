@@ -2,19 +2,23 @@
 // state, its first activation around the final-report download, and the
 // sections it opens.
 
+#include "../../services/windows/Regia.h"
 #include "../RendDownloadFixture.h"
 
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
+#include "platform/ini/SettingsStore.h"
 #include "platform/ui/widgets/Forms.h"
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "selection/windows/Sez1_SelCorso.h"
+#include "services/windows/FrmPwd.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -107,6 +111,12 @@ protected:
                 .arg(id)
                 .arg(pratica)
                 .arg(causale));
+    }
+    // The requests that reached a service, by its path.
+    int richieste(const QString& percorso) const {
+        int n = 0;
+        for (const auto& r : services.requests()) n += QString::fromLatin1(r.servicePath) == percorso;
+        return n;
     }
     // The version service answers nothing: the check refuses and the
     // download answers True with nothing downloaded.
@@ -316,6 +326,46 @@ TEST_F(FrmRendicontiTest, ADownloadAnsweringTrueCleansUpAndMakesTheRowOnce) {
     dialogs.verify();
     EXPECT_TRUE(FrmRendiconti::isLoaded());
     EXPECT_EQ(number("SELECT Count(*) FROM Rendiconti"), 1);
+}
+
+// A dossier without its final-report data: the window's own transfer
+// object, the service login and the wait panel carry the whole download and
+// load.
+TEST_F(FrmRendicontiTest, AFirstOpeningDownloadsThroughTheLoginAndLoadsTheData) {
+    TempFolder impostazioni;
+    kl::setSettingsFolder(impostazioni.path());
+    sql("DELETE FROM Rendiconti");
+    QList<FileScaricato> rendiconto = fileRendiconto();
+    rendiconto.removeAt(9);  // the client companies come from their own service
+    servizi(contenitore(rendiconto));
+    expectAvvioScarico();
+    expectVersioneAggiornata();
+    bool accesso = false;
+    Regia regia;
+    regia.quando([] { return FrmPwd::isLoaded() && FrmPwd::instance().isVisible(); },
+                 [&accesso] {
+                     accesso = true;
+                     EXPECT_TRUE(FrmRendiconti::instance().occupata());
+                     FrmPwd::instance().control<QLineEdit>("txtEmail")->setText("ufficio@ente.example");
+                     FrmPwd::instance().control<QLineEdit>("TxtPwd")->setText("segreta");
+                     FrmPwd::instance().control<QPushButton>("cmdConferma")->click();
+                 });
+    apri();
+    dialogs.verify();
+    kl::setSettingsFolder(QString());
+    EXPECT_TRUE(accesso);
+    ASSERT_TRUE(FrmRendiconti::isLoaded());
+    EXPECT_EQ(g_FormChiamante, "FrmRendiconti_PrimaVolta");
+    EXPECT_EQ(richieste(path("CONNESSIONE", "RENDICONTO")), 1);
+    EXPECT_EQ(rows("SELECT CodFiscale, OreDocenza FROM DocentiCorsi"), QStringList{persone::kVerdi.codFiscale + "|20"});
+    EXPECT_EQ(number("SELECT Count(*) FROM Rendiconti"), 1);
+    EXPECT_FALSE(c("PanAttesa")->isVisible());
+    // The loaders wrote their steps into the window's wait panel.
+    EXPECT_EQ(c<QLabel>("LblInf")->text(), "Caricamento BaseDati in corso, attendere prego ...");
+    EXPECT_TRUE(c<QLabel>("LblInf2")->text().startsWith("Caricamento file "))
+        << c<QLabel>("LblInf2")->text().toStdString();
+    EXPECT_EQ(c<QProgressBar>("PrgBar")->value(), c<QProgressBar>("PrgBar")->maximum());
+    for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
 }
 
 TEST_F(FrmRendicontiTest, ACleanUpThatEmptiesTheDossierClosesTheWindow) {
