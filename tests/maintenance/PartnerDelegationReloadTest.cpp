@@ -3,6 +3,7 @@
 // receipts database holds for the dossier.
 
 #include "../startup/StartupFixture.h"
+#include "DownloadedLine.h"
 #include "core/Globals.h"
 #include "maintenance/PartnerDelegationReload.h"
 #include "platform/base/Clock.h"
@@ -14,12 +15,6 @@
 namespace {
 
 using namespace kl::test;
-
-QString rigaLista(const QStringList& campi) {
-    QStringList chiusi;
-    for (const QString& c : campi) chiusi << "#" + c + "#";
-    return chiusi.join(',');
-}
 
 // One chain as the tests drive it.
 struct CatenaProva {
@@ -47,7 +42,7 @@ protected:
 
     void scrivi(const char* file, const QList<QStringList>& righe) {
         QStringList linee;
-        for (const QStringList& r : righe) linee << rigaLista(r);
+        for (const QStringList& r : righe) linee << rigaScaricata(r);
         folder.writeText(file, linee.isEmpty() ? QString() : linee.join("\r\n") + "\r\n");
     }
     QStringList righeDi(const QString& tabella) {
