@@ -35,6 +35,10 @@ bool LeggiDataRichiestaRevisore(const QString& NumPratica) {
     return campoNonVuoto(NumPratica, QStringLiteral("DataRichiestaRevisore"));
 }
 
+QString TestoDataRichiestaRevisore(const QString& NumPratica) {
+    return campoRendiconto(NumPratica, QStringLiteral("DataRichiestaRevisore")).value_or(QString());
+}
+
 bool LeggiConsuntivoStampatoRend(const QString& /*nonUsato*/) {
     const auto valore = campoRendiconto(g_NumPratica, QStringLiteral("ConsuntivoStampato"));
     return valore && *valore == QLatin1String("S");

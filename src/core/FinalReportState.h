@@ -9,6 +9,8 @@
 // The dossier's row exists and its DataRichiestaRevisore is not empty (Null
 // and the empty text both mean "not requested").
 bool LeggiDataRichiestaRevisore(const QString& NumPratica);
+// The same date as text (CampoInStringa "str"); empty when not requested.
+QString TestoDataRichiestaRevisore(const QString& NumPratica);
 
 // The working-context dossier's row exists and its ConsuntivoStampato is
 // exactly "S". The argument is not used.

@@ -5,7 +5,6 @@
 #include "core/LireEuro.h"
 #include "core/ProgramFolder.h"
 #include "core/SqlLiterals.h"
-#include "maintenance/DownloadedFileCleanup.h"
 #include "maintenance/DownloadedListReload.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
@@ -146,9 +145,4 @@ bool CancellaSpeseNonPiuPreviste(const QString& NumPratica) {
     }
 }
 
-bool AggiornaSpeseDaScarico() {
-    const bool caricato = CaricaTempSpeseNew();
-    const QString elenco = EsisteSpesaNonPiuPrevista(g_NumPratica);
-    downloaded_file_cleanup::cancellaPresenti({QStringLiteral("kl_spese.txt")});
-    return caricato && elenco.isEmpty();
-}
+bool AggiornaSpeseDaScarico() { return ricarica_scarico::aggiornaDaScarico(catenaSpese(), g_NumPratica); }

@@ -38,7 +38,8 @@ QString EsisteSpesaNonPiuPrevista(const QString& NumPratica);
 bool CancellaSpeseNonPiuPreviste(const QString& NumPratica);
 
 // Before a transmission, on the current dossier g_NumPratica: CaricaTempSpeseNew,
-// then EsisteSpesaNonPiuPrevista (also after a failed load), then
-// kl_spese.txt is deleted when present. True only when the load succeeded
-// and no approved expense vanished. A file that cannot be deleted raises.
+// then EsisteSpesaNonPiuPrevista, but only after a load that succeeded (a
+// failed load would list every expense as vanished), then kl_spese.txt is
+// deleted when present. True only when the load succeeded and no approved
+// expense vanished. A file that cannot be deleted raises.
 bool AggiornaSpeseDaScarico();

@@ -5,6 +5,7 @@
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "core/Globals.h"
+#include "maintenance/DownloadedFileCleanup.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/base/ProgramPath.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,6 +38,37 @@ void copiaDiControllo(const Catena& catena) {
     kl::textfile::writeAll(copia, kl::textfile::readAll(origine));
 }
 
+// A row's match key: one part per match column, a number by its value, a
+// text in capitals; none when a column is Null (or a number column holds a
+// text), which matches nothing.
+using ChiaveRiga = std::vector<QString>;
+struct HashChiaveRiga {
+    size_t operator()(const ChiaveRiga& chiave) const noexcept {
+        size_t h = chiave.size();
+        for (const QString& parte : chiave) h = h * 1000003u ^ qHash(parte);
+        return h;
+    }
+};
+
+double senzaSegnoDelloZero(double n) { return n == 0.0 ? 0.0 : n; }
+
+QString parteNumero(double n) { return QString::number(senzaSegnoDelloZero(n), 'g', 17); }
+
+std::optional<ChiaveRiga> chiaveDiLavoro(const Catena& catena, kl::Recordset& rs) {
+    ChiaveRiga chiave;
+    for (const QString& colonna : catena.colonneConfronto) {
+        const kl::Variant v = rs.field(colonna);
+        if (v.isNull()) return std::nullopt;
+        if (catena.colonneTesto.contains(colonna))
+            chiave.push_back(kl::CStr(v).toUpper());
+        else if (v.isString())
+            return std::nullopt;
+        else
+            chiave.push_back(parteNumero(v.numberValue()));
+    }
+    return chiave;
+}
+
 // Calls `voce` on every current row of the dossier, in reading order, that
 // no work row matches, with the row's match condition. The work table is
 // read once, when the first current row is compared. Errors reach the
@@ -44,12 +77,30 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
                            const std::function<void(kl::Recordset&, const QString&)>& voce) {
     kl::Database& db = catena.database();
     auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
-    std::optional<std::unordered_set<ChiaveNumerica, HashChiave>> previste;
+    std::optional<std::unordered_set<ChiaveRiga, HashChiaveRiga>> previste;
     for (; !correnti->eof(); correnti->moveNext()) {
-        QStringList letterali;
+        QStringList condizioni;
+        ChiaveRiga chiave;
+        bool confrontabile = true;
         for (const QString& colonna : catena.colonneConfronto) {
             const kl::Variant v = correnti->field(colonna);
-            letterali << (v.isNull() ? QStringLiteral("Null") : sqlNumero(kl::CDbl(v)));
+            QString letterale;
+            if (v.isNull()) {
+                letterale = QStringLiteral("Null");
+                confrontabile = false;
+            } else if (catena.colonneTesto.contains(colonna)) {
+                letterale = sqlTesto(kl::CStr(v));
+                chiave.push_back(kl::CStr(v).toUpper());
+            } else {
+                const double n = kl::CDbl(v);
+                letterale = sqlNumero(n);
+                const std::optional<double> scritto = kl::db::parseNumberText(letterale);
+                if (scritto)
+                    chiave.push_back(parteNumero(*scritto));
+                else
+                    confrontabile = false;
+            }
+            condizioni << colonna + QStringLiteral(" = ") + letterale;
         }
         if (!previste) {
             previste.emplace();
@@ -58,19 +109,27 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
                                      QStringLiteral(" FROM ") + catena.tabellaTemporanea,
                                  kl::RecordsetType::Snapshot);
             for (; !work->eof(); work->moveNext()) {
-                if (const auto chiave = chiaveDellaRiga(*work, catena.colonneConfronto)) previste->insert(*chiave);
+                if (const auto k = chiaveDiLavoro(catena, *work)) previste->insert(*k);
             }
         }
-        const auto chiave = chiaveDeiLetterali(letterali);
-        if (chiave && previste->count(*chiave)) continue;
-        QStringList condizioni;
-        for (qsizetype i = 0; i < letterali.size(); ++i)
-            condizioni << catena.colonneConfronto[i] + QStringLiteral(" = ") + letterali[i];
+        if (confrontabile && previste->count(chiave)) continue;
         voce(*correnti, condizioni.join(QStringLiteral(" AND ")));
     }
 }
 
-double senzaSegnoDelloZero(double n) { return n == 0.0 ? 0.0 : n; }
+// The comparison and its list file; errors reach the caller.
+QString confronta(const Catena& catena, const QString& numPratica) {
+    QString elenco;
+    perOgniNonPiuPrevisto(catena, numPratica, [&](kl::Recordset& corrente, const QString&) {
+        elenco += catena.rigaVoce(corrente) + QStringLiteral("\r\n");
+    });
+    if (elenco.isEmpty()) return QString();
+    elenco = catena.intestazione + QStringLiteral("\r\n") + elenco;
+    const QString data = kl::Format(kl::Variant(kl::clock().today()), QStringLiteral("Short Date"));
+    kl::textfile::writeAll(kl::programpath::inFolder(kl::programFolder(), catena.fileVariazioni),
+                           data + QStringLiteral("\r\n\r\n") + elenco + QStringLiteral("\r\n"));
+    return elenco;
+}
 
 }  // namespace
 
@@ -117,19 +176,31 @@ bool caricaTabellaTemporanea(const Catena& catena) {
     kl::Database& db = catena.database();
     const QString& tabella = catena.tabellaTemporanea;
     QString passo;
+    // A list that retries runs a failing step of its own again with the
+    // command line "DEBUG" as typed, after "resume".
+    const auto eseguiPasso = [&](const QString& nome, const std::function<void()>& azione) {
+        passo = nome + tabella;
+        kl::DebugRetry ripeti(QStringLiteral("resume"), kl::DebugRetry::When::CommandLineIsDebug);
+        if (!catena.ritentaInDebug) ripeti.maxAttempts(1);
+        if (!ripeti.run(azione)) throw *ripeti.lastError();
+    };
     try {
         kl::Transaction transazione(db);
-        passo = QStringLiteral("test presenza tabella ") + tabella;
-        auto tabelle = db.tableDefs();
-        tabelle.refresh();
-        if (!tabelle.contains(tabella)) {
-            passo = QStringLiteral("creazione tabella ") + tabella;
-            db.execute(QStringLiteral("SELECT * INTO ") + tabella + QStringLiteral(" FROM ") + catena.tabellaSorgente +
-                           QStringLiteral(" WHERE IdAttivita = 0"),
-                       kl::FailOnError);
+        bool presente = false;
+        eseguiPasso(QStringLiteral("test presenza tabella "), [&] {
+            auto tabelle = db.tableDefs();
+            tabelle.refresh();
+            presente = tabelle.contains(tabella);
+        });
+        if (!presente) {
+            eseguiPasso(QStringLiteral("creazione tabella "), [&] {
+                db.execute(QStringLiteral("SELECT * INTO ") + tabella + QStringLiteral(" FROM ") +
+                               catena.tabellaSorgente + QStringLiteral(" WHERE IdAttivita = 0"),
+                           kl::FailOnError);
+            });
         }
-        passo = QStringLiteral("cancellazione tabella ") + tabella;
-        db.execute(QStringLiteral("DELETE * FROM ") + tabella, kl::FailOnError);
+        eseguiPasso(QStringLiteral("cancellazione tabella "),
+                    [&] { db.execute(QStringLiteral("DELETE * FROM ") + tabella, kl::FailOnError); });
         passo = QStringLiteral("caricamento tabella ") + tabella;
         kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
         if (!catena.ritentaInDebug) retry.maxAttempts(1);
@@ -151,6 +222,13 @@ bool caricaTabellaTemporanea(const Catena& catena) {
     }
 }
 
+bool aggiornaDaScarico(const Catena& catena, const QString& numPratica) {
+    const bool caricato = caricaTabellaTemporanea(catena);
+    const bool nessunaVariazione = caricato && esisteNonPiuPrevisto(catena, numPratica).isEmpty();
+    downloaded_file_cleanup::cancellaPresenti({catena.nomeFile});
+    return nessunaVariazione;
+}
+
 QStringList criteriNonPiuPrevisti(const Catena& catena, const QString& numPratica) {
     QStringList criteri;
     perOgniNonPiuPrevisto(catena, numPratica, [&](kl::Recordset&, const QString& criterio) { criteri << criterio; });
@@ -158,21 +236,15 @@ QStringList criteriNonPiuPrevisti(const Catena& catena, const QString& numPratic
 }
 
 QString esisteNonPiuPrevisto(const Catena& catena, const QString& numPratica) {
-    try {
-        QString elenco;
-        perOgniNonPiuPrevisto(catena, numPratica, [&](kl::Recordset& corrente, const QString&) {
-            elenco += catena.rigaVoce(corrente) + QStringLiteral("\r\n");
-        });
-        if (elenco.isEmpty()) return QString();
-        elenco = catena.intestazione + QStringLiteral("\r\n") + elenco;
-        const QString data = kl::Format(kl::Variant(kl::clock().today()), QStringLiteral("Short Date"));
-        kl::textfile::writeAll(kl::programpath::inFolder(kl::programFolder(), catena.fileVariazioni),
-                               data + QStringLiteral("\r\n\r\n") + elenco + QStringLiteral("\r\n"));
-        return elenco;
-    } catch (const kl::AppError& e) {
+    kl::DebugRetry ripeti(QStringLiteral("resume"), kl::DebugRetry::When::CommandLineIsDebug);
+    ripeti.withoutBox().onError([&catena](const kl::AppError& e) {
         kl::MsgBox(e.numberAndDescription(), kl::vbInformation, QStringLiteral("routine ") + catena.proceduraConfronto);
+    });
+    if (!catena.ritentaConfrontoInDebug) ripeti.maxAttempts(1);
+    QString risultato;
+    if (!ripeti.run([&] { risultato = confronta(catena, numPratica); }))
         return QStringLiteral("Anomalia durante il controllo");
-    }
+    return risultato;
 }
 
 }  // namespace ricarica_scarico

@@ -39,16 +39,22 @@ struct Catena {
     std::function<ScriviRiga()> nuovoScrittore;
 
     // The dossier's current rows (%1: the dossier number as a literal) and
-    // the number columns that match them with the work table's rows: one
-    // current row matches the work rows whose columns equal its own, as the
-    // SQL condition on that row says ("IdAttivita = 12 AND Cod_Gruppo = 3";
-    // a Null matches nothing).
+    // the columns that match them with the work table's rows: one current
+    // row matches the work rows whose columns equal its own, as the SQL
+    // condition on that row says ("IdAttivita = 12 AND CodFiscale = 'X'";
+    // a Null matches nothing). The columns are numbers, but for those in
+    // colonneTesto, which are texts compared without regard to letter case
+    // as the database compares them.
     QString selezioneCorrenti;
     QStringList colonneConfronto;
+    QStringList colonneTesto;
     QString intestazione;
     std::function<QString(kl::Recordset&)> rigaVoce;
     QString fileVariazioni;
     QString proceduraConfronto;  // the error message's title is "routine " + this
+    // With the command line "DEBUG" as typed, a failing comparison is run
+    // again after its message (bounded).
+    bool ritentaConfrontoInDebug = false;
 };
 
 // Loads the downloaded file into the work table: the table is created with
@@ -59,9 +65,11 @@ struct Catena {
 // verificato un errore durante la seguente operazione:", CR LF and the step
 // ("test presenza tabella X", "creazione tabella X", "cancellazione tabella
 // X", "caricamento tabella X"), titled proceduraCarico; a failing file load
-// shows its error's number and description titled titoloCaricatore. In the
-// "DEBUG" run mode a list that retries shows "RESUME" and runs the failing
-// load again (bounded). False after a failure.
+// shows its error's number and description titled titoloCaricatore. For a
+// list that retries, in the "DEBUG" run mode the failing load shows
+// "RESUME" and runs again, and with the command line "DEBUG" as typed a
+// failing step of its own shows "resume" and runs again (both bounded).
+// False after a failure.
 bool caricaTabellaTemporanea(const Catena& catena);
 
 // The file loader alone (the program folder's file into the named table):
@@ -74,8 +82,17 @@ void caricaFile(const Catena& catena, const QString& percorso, const QString& ta
 // rewritten (the current date, an empty line, the header, the lines, an
 // empty line). Otherwise the empty text, the file left alone. An error
 // shows its number and description titled "routine " + proceduraConfronto
-// and gives "Anomalia durante il controllo", the file not written.
+// (then, for a list that retries, the comparison runs again with the
+// command line "DEBUG") and gives "Anomalia durante il controllo", the file
+// not written.
 QString esisteNonPiuPrevisto(const Catena& catena, const QString& numPratica);
+
+// The check before a transmission or an auditor request: the work table
+// loaded; only after a load that succeeded, the comparison (a work table
+// that failed to load would list every row as vanished); then the
+// downloaded file deleted when present. True only when the load succeeded
+// and nothing vanished. A file that cannot be deleted raises.
+bool aggiornaDaScarico(const Catena& catena, const QString& numPratica);
 
 // The current rows of the dossier that the work table no longer holds,
 // each as the row's match condition. Errors reach the caller.

@@ -18,14 +18,22 @@
 #include "platform/ui/Dialogs.h"
 #include "services/LoaderRun.h"
 #include "services/LoaderWindow.h"
+#include "services/ServiceProtocol.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 bool g_InstallaTabDecodifica = false;
 
 namespace {
 
 const QString kTitoloTabelle = QStringLiteral("Installazione/Aggiornamento tabelle di decodifica");
+
+// The fields of a line the final-report window's run splits.
+constexpr int kCampiRigaRendiconto = 61;
 
 // The text "NULL", in any letter case, stands for a Null value.
 bool campoNullo(const QString& campo) { return campo.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0; }
@@ -36,10 +44,10 @@ bool esisteNelProgramma(const QString& nome) {
 
 // A key field "NULL" is written as Null, so it finds the row whose key is
 // Null (a general row of CaratteristicheDecurtazioni), not a text "NULL".
-QString criterioChiave(const TracciatoTabellaDecodifica& t, const FinestraCaricamento& f) {
+QString criterioChiave(const TracciatoTabellaDecodifica& t, const std::vector<QString>& campi) {
     QStringList parti;
     for (int k = 0; k < t.numeroChiavi; ++k) {
-        const QString valore = f.CampiScarico[k];
+        const QString& valore = campi[size_t(k)];
         if (campoNullo(valore))
             parti << t.colonne[k] + QStringLiteral(" Is Null");
         else
@@ -62,35 +70,74 @@ bool confermaFileVuoto(const TracciatoTabellaDecodifica& t) {
     return kl::MsgBox(domanda, kl::vbYesNo, kTitoloTabelle) != kl::Answer::No;
 }
 
+// The number as the message writes it: the final-report window's run keeps
+// a sign position (a blank before a positive number).
+QString numeroErrore(int numero, bool conSegno) {
+    const QString testo = QString::number(numero);
+    return conSegno && numero >= 0 ? QStringLiteral(" ") + testo : testo;
+}
+
 // One table in its own savepoint: on an error its message, then the retry
-// of the "DEBUG" run mode or the end of the program.
-void caricaConMessaggio(FinestraCaricamento& finestra, const TracciatoTabellaDecodifica& t, bool svuota) {
+// of the "DEBUG" run mode (not in the final-report window's run) or the end
+// of the program.
+void caricaConMessaggio(FinestraCaricamento& finestra, const TracciatoTabellaDecodifica& t, bool svuota,
+                        const OpzioniTabelleDecodifica& opzioni) {
     const QString percorso = kl::inProgramFolder(t.file);
     qint64 record = 0;
     kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
+    if (opzioni.rendiconto) retry.maxAttempts(1);
     retry.onError([&](const kl::AppError& e) {
         ChiudiSplashScreen();
-        kl::MsgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(" --> ") + e.description() +
-                       QStringLiteral("\n\r") + QStringLiteral("durante l'aggiornamento della tabella ") + t.tabella +
+        kl::MsgBox(QStringLiteral("Errore ") + numeroErrore(e.number(), opzioni.rendiconto) + QStringLiteral(" --> ") +
+                       e.description() + QStringLiteral("\n\r") +
+                       QStringLiteral("durante l'aggiornamento della tabella ") + t.tabella +
                        QStringLiteral(", record ") + QString::number(record + 1) + QStringLiteral(".") +
                        QStringLiteral("\n\r") + QStringLiteral("Impossibile continuare."),
                    kl::vbCritical, kTitoloTabelle);
     });
+    const bool svuotaSempre =
+        t.svuotaInOgniModo && (!opzioni.rendiconto || t.tabella == QLatin1String("CdC_Ms_Azienda"));
+    const int campi = opzioni.rendiconto ? kCampiRigaRendiconto : FinestraCaricamento::kNumCampiScarico;
     const bool fatto = retry.run([&] {
         kl::Transaction tabella(*g_dbKL5500);
         record = 0;
-        if ((svuota || t.svuotaInOgniModo) && esisteNelProgramma(t.file))
+        if ((svuota || svuotaSempre) && esisteNelProgramma(t.file))
             g_dbKL5500->execute(QStringLiteral("DELETE FROM ") + t.tabella, kl::FailOnError);
-        CaricaTabellaDecodifica(finestra, percorso, t, g_InstallaTabDecodifica, record);
+        CaricaTabellaDecodifica(finestra, percorso, t, g_InstallaTabDecodifica, record, campi);
         tabella.commit();
     });
     if (!fatto) kl::EndProgram();
 }
 
+// The final-report window's run shows nothing but the busy pointer.
+class CaricamentoSenzaFinestra : public FinestraCaricamento {
+public:
+    void mostraFile(const QString&) override {}
+    void mostraTabella(const QString&) override {}
+    void mostraRecord(const QString&) override {}
+    void impostaIntervalloBarra(int, int massimo) override { massimo_ = massimo; }
+    void impostaValoreBarra(int valore) override { valore_ = valore; }
+    int valoreBarra() const override { return valore_; }
+    int massimoBarra() const override { return massimo_; }
+    void mostraAttesa(bool) override {}
+    void mostraComeAvanzamento(const QString&, const QString&) override {}
+    void mostraCursoreAttesa(bool attesa) override {
+        if (attesa)
+            PuntatoreAttesa();
+        else
+            PuntatoreNormale();
+    }
+
+private:
+    int massimo_ = 0;
+    int valore_ = 0;
+};
+
 }  // namespace
 
 void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& percorso,
-                             const TracciatoTabellaDecodifica& tracciato, bool installa, qint64& record) {
+                             const TracciatoTabellaDecodifica& tracciato, bool installa, qint64& record,
+                             int numeroCampi) {
     if (!QFileInfo::exists(kl::programpath::resolve(percorso))) return;
     kl::Database& db = *g_dbKL5500;
     if (installa) db.execute(QStringLiteral("DELETE FROM ") + tracciato.tabella, kl::FailOnError);
@@ -98,23 +145,25 @@ void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& perco
     const QStringList linee = caricamento::righe(percorso);
     record = 0;
     caricamento::mostraInizio(finestra, percorso, tracciato.tabella);
+    std::vector<QString> campi(size_t(std::max(numeroCampi, int(tracciato.colonne.size()))));
     for (const QString& linea : linee) {
         const QString riga = senzaSpaziAgliEstremi(linea);
         // An empty line would add a row of empty values (an empty text key
         // is a valid value): it is a malformed file.
         if (riga.isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("CaricaTabellaDecodifica"));
-        ScomponiRecordScarico(finestra, riga);
+        ScomponiRecordInCampi(std::span<QString>(campi.data(), size_t(numeroCampi)), riga, false,
+                              QStringLiteral("CaricaTabellaDecodifica"));
         if (installa) {
             rs->addNew();
         } else {
-            rs->findFirst(criterioChiave(tracciato, finestra));
+            rs->findFirst(criterioChiave(tracciato, campi));
             if (rs->noMatch())
                 rs->addNew();
             else
                 rs->edit();
         }
         for (int k = 0; k < tracciato.colonne.size(); ++k) {
-            const QString& campo = finestra.CampiScarico[k];
+            const QString& campo = campi[size_t(k)];
             rs->setField(tracciato.colonne[k], campoNullo(campo) ? kl::Variant::null() : kl::Variant(campo));
         }
         rs->update();
@@ -124,7 +173,7 @@ void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& perco
     }
 }
 
-void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDirettiva) {
+bool AggiornaTabelleDecodifica(FinestraCaricamento& finestra, const OpzioniTabelleDecodifica& opzioni) {
     const bool installa = esisteNelProgramma(QStringLiteral("installa.tab"));
     const bool aggiorna = esisteNelProgramma(QStringLiteral("aggiorna.tab"));
     if (installa && aggiorna) {
@@ -136,9 +185,9 @@ void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDiretti
                        QStringLiteral("Impossibile continuare. Si procederà con il caricamento della procedura senza "
                                       "alcuna modifica delle tabelle di decodifica."),
                    kl::vbCritical, QStringLiteral("Installa/Aggiorna tabelle di decodifica"));
-        return;
+        return false;
     }
-    if (!installa && !aggiorna) return;
+    if (!installa && !aggiorna) return true;
     ChiudiSplashScreen();
     g_InstallaTabDecodifica = installa;
     const QString flag = kl::programpath::resolve(
@@ -148,14 +197,14 @@ void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDiretti
         kl::MsgBox(QStringLiteral("Impossibile installare/aggiornare tabelle di decodifica (file flag ") + flag +
                        QStringLiteral(" non cancellabile)."),
                    kl::vbCritical, kTitoloTabelle);
-        return;
+        return false;
     }
-    if (installa)
-        finestra.mostraComeAvanzamento(QStringLiteral("DICHIARAZIONE DI SPESA - Installaz. tab. di decodif."),
-                                       QStringLiteral("INSTALLAZIONE TABELLE"));
-    else
-        finestra.mostraComeAvanzamento(QStringLiteral("DICHIARAZIONE DI SPESA - Aggiorn. tab. di decodif."),
-                                       QStringLiteral("AGGIORNAMENTO TABELLE"));
+    // The final-report window's run shows the busy pointer alone.
+    if (!opzioni.rendiconto)
+        finestra.mostraComeAvanzamento(installa ? QStringLiteral("DICHIARAZIONE DI SPESA - Installaz. tab. di decodif.")
+                                                : QStringLiteral("DICHIARAZIONE DI SPESA - Aggiorn. tab. di decodif."),
+                                       installa ? QStringLiteral("INSTALLAZIONE TABELLE")
+                                                : QStringLiteral("AGGIORNAMENTO TABELLE"));
     finestra.mostraCursoreAttesa(true);
     struct CursoreNormale {
         FinestraCaricamento& f;
@@ -171,8 +220,9 @@ void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDiretti
                 uscita = true;
                 break;  // the tables already loaded are undone with the rest
             }
-            caricaConMessaggio(finestra, t, svuotaDirettiva && t.tabella == QLatin1String("Direttiva"));
-            if (t.tabella == QLatin1String("Direttiva")) ForzaObbligoAllieviRendicontabili();
+            caricaConMessaggio(finestra, t, opzioni.svuotaDirettiva && t.tabella == QLatin1String("Direttiva"),
+                               opzioni);
+            if (t.tabella == QLatin1String("Direttiva") && !opzioni.rendiconto) ForzaObbligoAllieviRendicontabili();
         }
         if (!uscita) transazione.commit();
     }
@@ -183,6 +233,12 @@ void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDiretti
     for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica()) {
         if (!esisteNelProgramma(t.file)) continue;
         SpostaFile(kl::inProgramFolder(t.file), kl::inProgramFolder(QStringLiteral("TabDecodCar\\") + t.file));
-        if (t.tabella == QLatin1String("Direttiva")) g_TabDecodificaAggiornate = true;
+        if (t.tabella == QLatin1String("Direttiva") && !opzioni.rendiconto) g_TabDecodificaAggiornate = true;
     }
+    return true;
+}
+
+bool AggiornaTabelleDecodifica(const OpzioniTabelleDecodifica& opzioni) {
+    CaricamentoSenzaFinestra finestra;
+    return AggiornaTabelleDecodifica(finestra, opzioni);
 }

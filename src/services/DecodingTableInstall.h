@@ -1,23 +1,40 @@
 #pragma once
 
 #include "services/DecodingTableLayouts.h"
+#include "services/LoaderWindow.h"
 
 #include <QString>
-
-class FinestraCaricamento;
 
 // The mode of the current decoding-table load: true to install (each table
 // whose file is present is emptied and reloaded), false to update (each
 // record updates the row with its key, or is added).
 extern bool g_InstallaTabDecodifica;
 
+// What differs between the runs of the install.
+struct OpzioniTabelleDecodifica {
+    // The structure upgrade has just given Direttiva its Decentrato column
+    // and wants its rows replaced by direttiva.txt: the table is emptied
+    // before that file is loaded, in both modes and in the same transaction.
+    bool svuotaDirettiva = false;
+    // The final-report window's run, which applies at once the tables its
+    // auditor request downloaded: CdC_Ms and cdc_ms_Attivita are updated by
+    // key like the other tables (CdC_Ms_Azienda alone is emptied in both
+    // modes); only the busy pointer shows; a load error ends the program
+    // without the "DEBUG" retry, its number written after a sign position
+    // ("Errore  3163 --> ..."); a line may carry up to 61 fields; the
+    // directives' trainee rule (ForzaObbligoAllieviRendicontabili) is not
+    // applied and g_TabDecodificaAggiornate is left to the caller.
+    bool rendiconto = false;
+};
+
 // Applies the decoding files left in the program folder by a download, when
 // exactly one flag file asks for it ("installa.tab": install,
 // "aggiorna.tab": update). The flag file is deleted before any table is
 // touched, so that a bad file cannot stop every later start; the window
 // shows the progress. Both flag files: the message "Installa/Aggiorna
-// tabelle di decodifica" and nothing else; a flag file that cannot be
-// deleted: its message and nothing else.
+// tabelle di decodifica" and False, nothing touched; a flag file that
+// cannot be deleted: its message and False. Otherwise True (also with no
+// flag file, when nothing is done).
 //
 // The tables of one run are loaded in one transaction and the files move to
 // TabDecodCar only after it is committed (g_TabDecodificaAggiornate is set
@@ -26,22 +43,21 @@ extern bool g_InstallaTabDecodifica;
 // to go on when its table's turn comes; "No" undoes the tables already
 // loaded, closes the database and ends the program. An error in a table's load shows "Errore <n> --> <text>" ...
 // "durante l'aggiornamento della tabella <T>, record <n>." "Impossibile
-// continuare." and ends the program, the tables as they were; in the "DEBUG"
-// run mode "RESUME" loads that table again (bounded). Errors outside the
-// tables' loads reach the caller.
-//
-// svuotaDirettiva: the structure upgrade has just given Direttiva its
-// Decentrato column and wants its rows replaced by direttiva.txt; the table
-// is then emptied before that file is loaded, in both modes and in the same
-// transaction.
-void AggiornaTabelleDecodifica(FinestraCaricamento& finestra, bool svuotaDirettiva = false);
+// continuare.", undoes the tables already loaded and ends the program; in
+// the "DEBUG" run mode "RESUME" loads that table again (bounded). Errors
+// outside the tables' loads reach the caller.
+bool AggiornaTabelleDecodifica(FinestraCaricamento& finestra, const OpzioniTabelleDecodifica& opzioni = {});
+// The same without a progress window (the final-report window's run).
+bool AggiornaTabelleDecodifica(const OpzioniTabelleDecodifica& opzioni);
 
 // Loads one decoding file into its table in the given mode (the install
 // mode empties the table first), inside the caller's transaction. Each line
-// is trimmed and split; its first fields fill the layout's columns ("NULL"
-// in any letter case gives Null; other texts go to the column unchanged and
-// the database converts them); fields past the layout's count are ignored.
-// An empty line raises 13. A missing file does nothing. Raises the errors of the file, the split,
-// the search or the write; `record` is then the number of records written.
+// is trimmed and split into at most `numeroCampi` fields; its first fields
+// fill the layout's columns ("NULL" in any letter case gives Null; other
+// texts go to the column unchanged and the database converts them); fields
+// past the layout's count are ignored. An empty line raises 13. A missing
+// file does nothing. Raises the errors of the file, the split, the search
+// or the write; `record` is then the number of records written.
 void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& percorso,
-                             const TracciatoTabellaDecodifica& tracciato, bool installa, qint64& record);
+                             const TracciatoTabellaDecodifica& tracciato, bool installa, qint64& record,
+                             int numeroCampi = FinestraCaricamento::kNumCampiScarico);

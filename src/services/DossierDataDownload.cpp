@@ -42,12 +42,11 @@ EsitoScaricoPratica ScaricaPratica(FinestraServizi& finestra, const ServizioCent
     return EsitoScaricoPratica::Scaricata;
 }
 
-bool ScaricaDatiPratiche(FinestraServizi& finestra) {
+bool ScaricaDatiPratiche(FinestraServizi& finestra, InterruttoreTest test) {
     PuntatoreAttesa();
     const EsitoScaricoPratica esito =
-        ScaricaPratica(finestra,
-                       {QStringLiteral("DATIPRATICHE"), TipoServizio::Ponte, InterruttoreTest::VarianteTEST, true},
-                       g_AnnGest, g_NumPratica);
+        ScaricaPratica(finestra, {QStringLiteral("DATIPRATICHE"), TipoServizio::Ponte, test, true}, g_AnnGest,
+                       g_NumPratica);
     PuntatoreNormale();
     if (esito != EsitoScaricoPratica::Scaricata) return false;
     CancellaFileScaricoPratica();

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "services/ServiceProtocol.h"
+
 #include <QString>
 
 #include <functional>
-
-class FinestraServizi;
-struct ServizioCentrale;
 
 // The dossier-data download: the central service DATIPRATICHE (bridge,
 // identity-bound) returns every file of one dossier as a reply container.
@@ -43,12 +42,14 @@ enum class EsitoScaricoPratica {
 EsitoScaricoPratica ScaricaPratica(FinestraServizi& finestra, const ServizioCentrale& servizio, const QString& anno,
                                    const QString& pratica, const std::function<void(const QString&)>& statoLinea = {});
 
-// The main menu's check before a transmission: the dossier of the working
-// context (g_NumPratica, g_AnnGest) downloaded (no test-database choice;
-// the "TEST" variant), then kl_oper.txt, kl_compo.txt, kl_corsi.txt,
+// The check before a transmission or an auditor request: the dossier of the
+// working context (g_NumPratica, g_AnnGest) downloaded with the test switch
+// given (the main menu: the "TEST" variant; the final-report window: the
+// test-database choice, whose test twin goes through the production
+// bridge), then kl_oper.txt, kl_compo.txt, kl_corsi.txt,
 // kl_AziendeCorsi.txt and kl_ribaltAPP.txt removed from the program folder
 // (also when they were there before), so that only kl_spese.txt (and
 // kl_CodiceCUP.txt) is left for the expense check and the next start finds
 // no dossier to load. True when the dossier came down and was written;
 // False after a message. The busy pointer is shown during the call.
-bool ScaricaDatiPratiche(FinestraServizi& finestra);
+bool ScaricaDatiPratiche(FinestraServizi& finestra, InterruttoreTest test = InterruttoreTest::VarianteTEST);

@@ -4,7 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "services/ServiceProtocol.h"
 
-bool ControllaCambioCodiceOperatore(FinestraServizi& finestra) {
+bool ControllaCambioCodiceOperatore(FinestraServizi& finestra, const OpzioniCambioCodice& opzioni) {
     const QString titolo = QStringLiteral("KL5500 - Controllo Cambio Codice Operatore");
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
@@ -31,10 +31,10 @@ bool ControllaCambioCodiceOperatore(FinestraServizi& finestra) {
         return false;
     }
     if (risposta.contains(QLatin1String("OK"))) return true;
-    kl::MsgBox(QStringLiteral(
-                   "La pratica selezionata risulta essere stata assegnata ad un altro operatore. Impossibile "
-                   "effettuare la trasmissione. Contattare il servizio di assistenza V.M.T. riportando questo "
-                   "messaggio."),
+    const QString separatore = opzioni.rifiutoSuTreRighe ? QStringLiteral("\r\n") : QStringLiteral(" ");
+    kl::MsgBox(QStringLiteral("La pratica selezionata risulta essere stata assegnata ad un altro operatore.") +
+                   separatore + QStringLiteral("Impossibile effettuare la trasmissione.") + separatore +
+                   QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio."),
                kl::vbCritical, titolo);
     return false;
 }

@@ -12,4 +12,13 @@ class FinestraServizi;
 // operator), and after the standard failure report of a reply not
 // accepted (with "ERRORE:", a failed transfer, or a server's page with
 // "<H" or "<h" anywhere: a page that says "OK" is no answer).
-bool ControllaCambioCodiceOperatore(FinestraServizi& finestra);
+//
+// The copies of the final-report window and of the R/1 print control lay
+// the refusal of another operator out on three lines ("La pratica
+// selezionata risulta essere stata assegnata ad un altro operatore.",
+// "Impossibile effettuare la trasmissione.", "Contattare il servizio di
+// assistenza V.M.T. riportando questo messaggio."); the main menu's on one.
+struct OpzioniCambioCodice {
+    bool rifiutoSuTreRighe = false;
+};
+bool ControllaCambioCodiceOperatore(FinestraServizi& finestra, const OpzioniCambioCodice& opzioni = {});

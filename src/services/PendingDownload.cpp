@@ -63,7 +63,7 @@ void primaInstallazione(AvvioCaricamento& avvio) {
         baseDatiVuota();
     g_FormChiamante = QStringLiteral("FrmListPrat_PrimaVolta");
     avvio.mostraListaPratiche();
-    AggiornaTabelleDecodifica(avvio.finestra(), false);
+    AggiornaTabelleDecodifica(avvio.finestra());
     const int n =
         quantiPresenti({QStringLiteral("kl_AziendeCorsi.txt"), QStringLiteral("kl_spese.txt"),
                         QStringLiteral("kl_corsi.txt"), QStringLiteral("kl_compo.txt"), QStringLiteral("kl_oper.txt")});

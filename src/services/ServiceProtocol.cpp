@@ -88,7 +88,12 @@ Destinazione RisolviDestinazione(const ServizioCentrale& servizio, FinestraServi
     }
     g_ServizioCorrente = ServizioCorrenteDaUrl(g_UrlServizio);
     d.urlServizio = g_UrlServizio;
-    if (d.tipo == TipoServizio::Ponte) d.urlPonte = service_protocol::connessione(QStringLiteral("SERVIZIOPONTE"));
+    if (d.tipo == TipoServizio::Ponte) {
+        const bool ponteDiProva = servizio.ponteDiProva && !d.lettera.isEmpty() && d.lettera != QLatin1String("P");
+        d.urlPonte =
+            service_protocol::leggi(ponteDiProva ? QStringLiteral("scaricoTEST") : QStringLiteral("CONNESSIONE"),
+                                    QStringLiteral("SERVIZIOPONTE"));
+    }
     d.pronta = true;
     return d;
 }

@@ -124,6 +124,9 @@ struct ServizioCentrale {
     TipoServizio tipo = TipoServizio::Diretto;
     InterruttoreTest test = InterruttoreTest::Nessuno;
     bool identita = false;  // the query ends with "&brina_id=" and the identity
+    // A test database chosen (a letter other than "P") takes the bridge from
+    // SERVIZIOPONTE of "scaricoTEST" rather than of "CONNESSIONE".
+    bool ponteDiProva = false;
 };
 
 // Where a call goes, once resolved.

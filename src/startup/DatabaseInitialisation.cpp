@@ -27,6 +27,16 @@
 
 namespace {
 
+// The bridge of "scaricoTEST", through which the partner and delegation
+// download of a test database goes: a file that lacks it gets the
+// production bridge.
+void AggiungiPonteDiProva() {
+    const QString sezione = QStringLiteral("scaricoTEST");
+    const QString chiave = QStringLiteral("SERVIZIOPONTE");
+    if (LeggiINI(sezione, chiave) != QLatin1String(" ")) return;
+    ScriviINI(sezione, chiave, LeggiINI(QStringLiteral("CONNESSIONE"), chiave).trimmed());
+}
+
 std::function<void()>& caricamentoImmagini() {
     static std::function<void()> caricamento;
     return caricamento;
@@ -208,6 +218,7 @@ void passi() {
                       QStringLiteral("https://extranet.regione.example"), QStringLiteral("SERVIZIOPONTE"));
     AggiungiChiaveINI(QStringLiteral("[CONNESSIONE]"), QStringLiteral("IDENTITATEST"), QStringLiteral("00000000000"),
                       QStringLiteral("HOSTUPLOAD"));
+    AggiungiPonteDiProva();
 
     EliminaDirettiveInutilizzate();
     if (caricamentoImmagini()) caricamentoImmagini()();

@@ -3,6 +3,7 @@
 // longer foreseen and the check before a transmission.
 
 #include "../startup/StartupFixture.h"
+#include "DownloadedLine.h"
 #include "core/Globals.h"
 #include "maintenance/ApprovedExpenseReload.h"
 #include "maintenance/DownloadControlLine.h"
@@ -15,12 +16,6 @@
 namespace {
 
 using namespace kl::test;
-
-QString riga(const QStringList& campi) {
-    QStringList chiusi;
-    for (const QString& c : campi) chiusi << "#" + c + "#";
-    return chiusi.join(',');
-}
 
 class ApprovedExpenseReloadTest : public StartupFixture {
 protected:
@@ -44,7 +39,7 @@ protected:
     // currency.
     void spese(const QList<QStringList>& righe) {
         QStringList linee;
-        for (const QStringList& r : righe) linee << riga(r);
+        for (const QStringList& r : righe) linee << rigaScaricata(r);
         folder.writeText("kl_spese.txt", linee.isEmpty() ? QString() : linee.join("\r\n") + "\r\n");
     }
     static QStringList voce(int id, int gruppo, int spesa, int stato = 18, const QString& parametro = "10",
@@ -86,9 +81,13 @@ TEST_F(ApprovedExpenseReloadTest, TheControlLineGivesTheDossierAndSetsDirectiveA
     QStringList fuoriScala = campi;
     fuoriScala[9] = "256";
     const Case cases[] = {
-        {"a whole line", {"  " + riga(campi) + "  ", riga(QStringList(17, "y"))}, "2007/55", 13, "2007"},
-        {"fewer than 17 fields", {riga(corto)}, "", 13, "2007"},
-        {"a directive past a byte", {riga(fuoriScala)}, "", 60, "2009"},
+        {"a whole line",
+         {"  " + rigaScaricata(campi) + "  ", rigaScaricata(QStringList(17, "y"))},
+         "2007/55",
+         13,
+         "2007"},
+        {"fewer than 17 fields", {rigaScaricata(corto)}, "", 13, "2007"},
+        {"a directive past a byte", {rigaScaricata(fuoriScala)}, "", 60, "2009"},
         {"an empty file", {""}, "", 60, "2009"},
         {"no file", {}, "", 60, "2009"},
     };
@@ -228,9 +227,12 @@ TEST_F(ApprovedExpenseReloadTest, TheCheckBeforeATransmissionOnTheCurrentDossier
         EXPECT_EQ(AggiornaSpeseDaScarico(), c.esito);
         EXPECT_FALSE(programFileExists("kl_spese.txt"));
     }
-    // No file at all: the load fails, the check goes on.
+    // No file at all: the load fails and nothing is compared (the work
+    // table, empty since the empty file, would list every expense).
+    ASSERT_TRUE(QFile::remove(folder.filePath("VariazioniSpese.txt")));
     dialogs.expectMessageContaining("53").withTitle("Caricamento spese su tabella temporanea");
     EXPECT_FALSE(AggiornaSpeseDaScarico());
+    EXPECT_FALSE(programFileExists("VariazioniSpese.txt"));
     EXPECT_EQ(rows("SELECT count(*) FROM Corsi_Spese_Approvate"), QStringList{"4"});
 }
 

@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
+#include "platform/ui/RunMode.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "services/DecodingTableInstall.h"
@@ -136,7 +137,7 @@ TEST_F(DecodingTableInstallTest, DirectivesAreMarkedUpdatedOnlyWithTheirFile) {
     // Asked by the structure upgrade: the directives are replaced by the file.
     folder.writeText("aggiorna.tab", "");
     download("direttiva.txt", {direttiva});
-    AggiornaTabelleDecodifica(finestra, true);
+    AggiornaTabelleDecodifica(finestra, {true});
     EXPECT_EQ(number("SELECT Count(*) FROM Direttiva"), 1);
 }
 
@@ -228,7 +229,7 @@ TEST_F(DecodingTableInstallTest, MalformedLinesFailTheLoadWithItsMessage) {
 TEST_F(DecodingTableInstallTest, FlagFilesDecideWhetherAnythingRuns) {
     comuniFile();
     const QString before = picture();
-    AggiornaTabelleDecodifica(finestra);  // no flag file
+    EXPECT_TRUE(AggiornaTabelleDecodifica(finestra));  // no flag file: nothing to do
     folder.writeText("installa.tab", "");
     folder.writeText("aggiorna.tab", "");
     dialogs
@@ -239,12 +240,107 @@ TEST_F(DecodingTableInstallTest, FlagFilesDecideWhetherAnythingRuns) {
             "decodifica.")
         .withTitle("Installa/Aggiorna tabelle di decodifica")
         .withIcon(kl::Icon::Critical);
-    AggiornaTabelleDecodifica(finestra);
+    EXPECT_FALSE(AggiornaTabelleDecodifica(finestra));
     EXPECT_EQ(picture(), before);
     EXPECT_TRUE(programFileExists("installa.tab"));
     EXPECT_TRUE(programFileExists("aggiorna.tab"));
     EXPECT_TRUE(programFileExists("comuni.txt"));
     EXPECT_TRUE(finestra.avanzamento.isEmpty());
+}
+
+// One valid line for every decoding file, each value fitting its column
+// (texts "V<k>" cut to the column's size, numbers 90 + k): the twenty files
+// of a download.
+QList<QPair<QString, QStringList>> ventiFile() {
+    QList<QPair<QString, QStringList>> file;
+    for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica()) {
+        auto rs = g_dbKL5500->openRecordset("SELECT * FROM " + t.tabella, kl::RecordsetType::Snapshot);
+        QStringList riga;
+        for (int k = 0; k < t.colonne.size(); ++k) {
+            const int tipo = rs->fieldType(k);
+            if (tipo == 1)
+                riga << "True";
+            else if (tipo == 8)
+                riga << "01/02/2009";
+            else if (tipo == 10 || tipo == 12)
+                riga << QString("V" + QString::number(k)).left(tipo == 10 ? rs->fieldSize(k) : 10);
+            else
+                riga << QString::number(90 + k);
+        }
+        file << qMakePair(t.file, riga);
+    }
+    return file;
+}
+
+// The final-report window's run: the twenty files by key, the macro-item
+// tables of its own rule, no directive rule and no mark of its own.
+TEST_F(DecodingTableInstallTest, TheFinalReportRunUpdatesTwentyTablesAndLeavesTheMarkToItsCaller) {
+    sql("UPDATE Direttiva SET ObbligoAllieviRendicontabili = 'N'");
+    sql("INSERT INTO CdC_Ms VALUES (60, '2009', 1, 1, 2, 2)");
+    sql("INSERT INTO cdc_ms_Attivita VALUES (60, '2009', 1, 1, 2, 2)");
+    sql("INSERT INTO CdC_Ms_Azienda VALUES (60, '2009', 1, 1, 2, 2)");
+    const int cdcMs = number("SELECT Count(*) FROM CdC_Ms WHERE CodDiret = 60");
+    const int cdcMsAttivita = number("SELECT Count(*) FROM cdc_ms_Attivita WHERE CodDiret = 60");
+    folder.writeText("aggiorna.tab", "");
+    const auto file = ventiFile();
+    for (const auto& [nome, riga] : file) download(nome, {riga});
+    EXPECT_TRUE(AggiornaTabelleDecodifica({false, true}));
+    dialogs.verify();
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        const TracciatoTabellaDecodifica& t = TracciatiTabelleDecodifica()[i];
+        SCOPED_TRACE(t.file.toStdString());
+        EXPECT_EQ(number("SELECT Count(*) FROM " + t.tabella + " WHERE " + t.colonne[0] + " = " +
+                         (t.chiaviTesto[0] ? "'" + file[i].second[0] + "'" : file[i].second[0])),
+                  1);
+        EXPECT_FALSE(programFileExists(t.file));
+        EXPECT_TRUE(programFileExists("TabDecodCar/" + t.file));
+    }
+    EXPECT_EQ(number("SELECT Count(*) FROM CdC_Ms WHERE CodDiret = 60"), cdcMs) << "updated by key, the rest kept";
+    EXPECT_EQ(number("SELECT Count(*) FROM cdc_ms_Attivita WHERE CodDiret = 60"), cdcMsAttivita);
+    EXPECT_EQ(number("SELECT Count(*) FROM CdC_Ms_Azienda"), 1) << "emptied first in both modes";
+    EXPECT_EQ(number("SELECT Count(*) FROM Direttiva WHERE ObbligoAllieviRendicontabili = 'S'"), 0)
+        << "the directives' trainee rule is the start-up's";
+    EXPECT_FALSE(g_TabDecodificaAggiornate);
+    EXPECT_FALSE(g_InstallaTabDecodifica);
+    EXPECT_TRUE(finestra.avanzamento.isEmpty());
+
+    // Installed: every table holds its file's row alone.
+    folder.writeText("installa.tab", "");
+    for (const auto& [nome, riga] : file) download(nome, {riga});
+    EXPECT_TRUE(AggiornaTabelleDecodifica({false, true}));
+    for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica())
+        EXPECT_EQ(number("SELECT Count(*) FROM " + t.tabella), 1) << t.tabella.toStdString();
+    EXPECT_TRUE(g_InstallaTabDecodifica);
+
+    // Lines of up to 61 fields.
+    QStringList lunga{"W", "2009", "Asse W"};
+    while (lunga.size() < 61) lunga << "";
+    folder.writeText("installa.tab", "");
+    download("asse.txt", {lunga});
+    EXPECT_TRUE(AggiornaTabelleDecodifica({false, true}));
+    EXPECT_EQ(rows("SELECT CodAsse FROM Asse"), QStringList{"W"});
+    EXPECT_TRUE(g_InstallaTabDecodifica);
+}
+
+// A malformed file among the twenty: its message, every table as it was,
+// the files left in the program folder, and the end of the program.
+TEST_F(DecodingTableInstallTest, TheFinalReportRunEndsTheProgramOnAMalformedFileWithNothingChanged) {
+    folder.writeText("aggiorna.tab", "");
+    for (const auto& [nome, riga] : ventiFile()) download(nome, {riga});
+    downloadRaw("statiesteri.txt", {"#Z100#,#Paese#,#X"});
+    const QString before = picture();
+    kl::setRawCommandLine("DEBUG");
+    g_ModoEsecuzione = "DEBUG";
+    dialogs.expectMessageContaining("Errore  6 --> ").withTitle(kTitolo).withIcon(kl::Icon::Critical);
+    EXPECT_THROW(AggiornaTabelleDecodifica({false, true}), kl::ProgramEnded);
+    dialogs.verify();  // no "RESUME" in this run
+    EXPECT_TRUE(dialogs.shown().back().text.endsWith(
+        "\n\rdurante l'aggiornamento della tabella StatiEsteri, record 1.\n\rImpossibile continuare."));
+    g_ModoEsecuzione.clear();
+    EXPECT_EQ(picture(), before);
+    EXPECT_FALSE(programFileExists("aggiorna.tab"));
+    for (const TracciatoTabellaDecodifica& t : TracciatiTabelleDecodifica())
+        EXPECT_TRUE(programFileExists(t.file)) << t.file.toStdString();
 }
 
 }  // namespace

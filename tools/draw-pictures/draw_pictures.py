@@ -263,6 +263,14 @@ def main():
         "imgUltimoD": (GREY, last),
         "imgVaiD": (GREY, goto),
         "imgCanceD": (GREY, bin_),
+        # The final-report window's certification, auditor-request and
+        # client-company commands, each with its disabled look.
+        "imgAutocertificato": ((30, 130, 90), tick),
+        "imgAutocertificatoD": (GREY, tick),
+        "RichRevisore": ((40, 120, 170), envelope),
+        "RichRevisoreD": (GREY, envelope),
+        "imgCommittenti": ((150, 80, 30), bars),
+        "imgCommittentiDis": (GREY, bars),
     }
     for name, (colour, shape) in drawings.items():
         button(colour, shape).png(os.path.join(pictures, name + ".png"))

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Guarded.h"
 #include "services/ServiceGlobals.h"
+#include "services/windows/ProgressBarLink.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,18 +10,6 @@
 #include <QProgressBar>
 
 #include <memory>
-
-class FinestraTrasferimento::Barra : public BarraAvanzamento {
-public:
-    explicit Barra(QProgressBar& barra) : barra_(barra) {}
-    int massimo() const override { return barra_.maximum(); }
-    int valore() const override { return barra_.value(); }
-    void impostaMassimo(int massimo) override { barra_.setMaximum(massimo); }
-    void impostaValore(int valore) override { barra_.setValue(valore); }
-
-private:
-    QProgressBar& barra_;
-};
 
 FinestraTrasferimento::FinestraTrasferimento(QWidget* parent) : kl::Window(parent) {}
 
@@ -39,7 +28,7 @@ void FinestraTrasferimento::collegaTrasferimento(QLabel* lblInf2, QProgressBar* 
     lblInf2_ = lblInf2;
     prgBar_ = prgBar;
     panAttesa_ = panAttesa;
-    auto barra = std::make_shared<Barra>(*prgBar_);
+    auto barra = std::make_shared<BarraFinestra>(*prgBar_);
     OpzioniStato opzioni;
     opzioni.etichettaStato = [this](const QString& testo) { statoLinea(testo); };
     opzioni.barra = barra.get();

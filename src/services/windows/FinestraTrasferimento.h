@@ -63,8 +63,6 @@ protected:
     qint32 codice_ = 0;
 
 private:
-    class Barra;
-
     kl::HttpTransfer inet_;
     QLabel* lblInf2_ = nullptr;
     QProgressBar* prgBar_ = nullptr;

@@ -145,7 +145,7 @@ bool AvviaProgramma() {
     ImpostaChiusuraSplashScreen(&chiudiSplash);
     InstallaVerificaSpesa_35_6();
     ImpostaCaricamentoTabelleDecodifica(
-        [](bool svuotaDirettiva) { AggiornaTabelleDecodifica(Avvio::instance(), svuotaDirettiva); });
+        [](bool svuotaDirettiva) { AggiornaTabelleDecodifica(Avvio::instance(), {svuotaDirettiva}); });
     ImpostaCaricamentoImmagini([] { Immagini::instance(); });
     g_EtichettaPassoAvvio.clear();
 

@@ -577,6 +577,23 @@ TEST_F(StartupSequenceTest, TheSecureServerAndTheTestIdentityReachAnOlderSetting
     EXPECT_EQ(lines.value(anchor + 2), "IDENTITATEST=00000000000");
 }
 
+// The partner and delegation download of a test database takes the bridge
+// of "scaricoTEST": an older file gets the production one there.
+TEST_F(StartupSequenceTest, TheTestBridgeReachesAnOlderSettingsFile) {
+    build();
+    QStringList lines = iniLines(program);
+    const qsizetype sezione = lines.indexOf("[scaricoTEST]");
+    ASSERT_GE(sezione, 0);
+    ASSERT_TRUE(lines.value(sezione + 1).startsWith("SERVIZIOPONTE="));
+    lines.removeAt(sezione + 1);
+    writeIniLines(program, lines);
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    const QString produzione = program.setting("CONNESSIONE", "SERVIZIOPONTE");
+    ASSERT_FALSE(produzione.isEmpty());
+    EXPECT_EQ(program.setting("scaricoTEST", "SERVIZIOPONTE"), produzione);
+}
+
 TEST_F(StartupSequenceTest, AMissingHelpPageIsOnlyReported) {
     build();
     ASSERT_TRUE(QFile::remove(program.folder() + "/resources/help/index.html"));

@@ -1,0 +1,198 @@
+#include "rendiconto/windows/FrmRendiconti.h"
+
+#include "ui_FrmRendiconti.h"
+
+#include "core/CurrencyColours.h"
+#include "core/FinalReportState.h"
+#include "core/Globals.h"
+#include "core/HelpDisplay.h"
+#include "core/windows/Immagini.h"
+#include "rendiconto/FinalReportHub.h"
+#include "rendiconto/windows/Sez2.h"
+#include "rendiconto/windows/Sez3_4.h"
+#include "selection/windows/Sez1_SelCorso.h"
+#include "services/windows/FrmPwd.h"
+#include "services/windows/ProgressBarLink.h"
+
+#include <QHash>
+
+namespace {
+
+constexpr qint16 kAiutoRendiconti = 20400;
+
+}  // namespace
+
+template <class Richiesta>
+auto FrmRendiconti::richiesta(Richiesta&& eseguiRichiesta) {
+    QHash<QPushButton*, bool> stati;
+    for (QPushButton* comando : comandi()) {
+        stati.insert(comando, comando->isEnabled());
+        comando->setEnabled(false);
+    }
+    struct Ripristino {
+        FrmRendiconti& finestra;
+        QHash<QPushButton*, bool>& stati;
+        ~Ripristino() {
+            --finestra.occupata_;
+            for (auto it = stati.cbegin(); it != stati.cend(); ++it) it.key()->setEnabled(it.value());
+        }
+    } ripristino{*this, stati};
+    ++occupata_;
+    return eseguiRichiesta();
+}
+
+FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
+    ui->setupUi(this);
+    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
+            [this](int stato) { kl::guarded([&] { statoInet(stato); }); });
+    on(ui->cmdSez1, &QPushButton::clicked, [this] { cmdSez1_Click(); });
+    on(ui->cmdSez2, &QPushButton::clicked, [this] { cmdSez2_Click(); });
+    on(ui->cmdSez3_4, &QPushButton::clicked, [this] { cmdSez3_4_Click(); });
+    on(ui->cmdHelp, &QPushButton::clicked, [] { MostraAiuto(kAiutoRendiconti); });
+    on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
+}
+
+FrmRendiconti::~FrmRendiconti() = default;
+
+void FrmRendiconti::onLoad() {
+    setHelpContext(kAiutoRendiconti);
+    ui->lblTitolo_0->setText(TitoloRendiconto());
+    ui->StbInfPanel1->setText(PannelloOperatoreRendiconto());
+    ui->StbInfPanel2->setText(PannelloPraticaRendiconto());
+    ui->LblNumPrat->setText(g_NumPratica);
+    const bool provincia = ProvinciaRendicontoVisibile(g_ProvPratica);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Shape4, ui->Label1, ui->lblProvPratica})
+        w->setVisible(provincia);
+    if (provincia) ui->lblProvPratica->setText(g_ProvPratica);
+
+    const Immagini& immagini = Immagini::instance();
+    ui->CmdEsci->setIcon(immagini.immagine(QStringLiteral("imgExit")));
+    ui->cmdHelp->setIcon(immagini.immagine(QStringLiteral("imgHelp")));
+    const StatoComandiRendiconto stato = StatiComandiRendiconto();
+    ui->cmdAutocertificato->setIcon(immagini.immagine(stato.autocertificato ? QStringLiteral("imgAutocertificato")
+                                                                            : QStringLiteral("imgAutocertificatoD")));
+    ui->cmdAutocertificato->setEnabled(stato.autocertificato);
+    ui->lblAutocertificato->setEnabled(stato.autocertificato);
+    if (stato.richiediRevisore) {
+        ui->cmdRichiediRev->setIcon(immagini.immagine(*stato.richiediRevisore ? QStringLiteral("RichRevisore")
+                                                                              : QStringLiteral("RichRevisoreD")));
+        ui->cmdRichiediRev->setEnabled(*stato.richiediRevisore);
+        ui->lblRichiediRev->setEnabled(*stato.richiediRevisore);
+    }
+    ui->cmdSbloccoPratica->setEnabled(true);
+    ui->lblSbloccoPratica->setEnabled(true);
+    ImpostaColoriValuta();
+    PrimaAttivazioneRend = true;
+    // Inet keeps its own time limit: a request that never ends gives the
+    // window back once it expires.
+    ui->cmdAzInt->setIcon(
+        immagini.immagine(stato.committenti ? QStringLiteral("imgCommittenti") : QStringLiteral("imgCommittentiDis")));
+    ui->cmdAzInt->setEnabled(stato.committenti);
+
+    // The section commands' own pictures.
+    const QList<QPair<QPushButton*, const char*>> figure{{ui->CmdFrontespizio, "imgRendiconto"},
+                                                         {ui->cmdSez1, "imgRendiconto"},
+                                                         {ui->cmdSez2, "imgRendiconto"},
+                                                         {ui->cmdSez3_4, "imgRendiconto"},
+                                                         {ui->cmdSez5, "imgSelezion"},
+                                                         {ui->cmdAllegati, "imgSelezion"},
+                                                         {ui->cmdStampaInvia, "imgStampa"},
+                                                         {ui->cmdSbloccoPratica, "imgSend"},
+                                                         {ui->CmdStIIR1, "imgStampa"},
+                                                         {ui->CmdAggiorna, "imgScarica"}};
+    for (const auto& [comando, figura] : figure) comando->setIcon(immagini.immagine(QLatin1String(figura)));
+
+    // The windows these commands open are not part of the program yet: they
+    // stay disabled, with their captions, whatever the dossier's state.
+    const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->CmdFrontespizio, ui->lblFrontespizio},
+                                                            {ui->cmdAzInt, ui->lblAzInt},
+                                                            {ui->cmdSez5, ui->lblSez5},
+                                                            {ui->cmdAllegati, ui->lblAllegati},
+                                                            {ui->cmdStampaInvia, ui->lblStampaInvia},
+                                                            {ui->cmdRichiediRev, ui->lblRichiediRev},
+                                                            {ui->cmdAutocertificato, ui->lblAutocertificato},
+                                                            {ui->cmdSbloccoPratica, ui->lblSbloccoPratica},
+                                                            {ui->CmdStIIR1, ui->lblStIIR1},
+                                                            {ui->CmdAggiorna, ui->lblAggiorna}};
+    for (const auto& [comando, etichetta] : senzaFinestra) {
+        comando->setEnabled(false);
+        etichetta->setEnabled(false);
+    }
+}
+
+void FrmRendiconti::onActivate() {
+    MostraDataRichiestaRevisore();
+    // Back from the service login while the first download runs: the
+    // download's own activation goes on once it has ended.
+    if (occupata()) return;
+    if (PrimaAttivazioneRend) {
+        PrimaAttivazioneRend = false;
+        const EsitoPrimaAttivazione esito = richiesta([this] { return PrimaAttivazioneRendiconto(*this); });
+        if (esito == EsitoPrimaAttivazione::Chiusa) {
+            unload();
+            return;
+        }
+    }
+    const std::optional<bool> trasmesso = RendicontoTrasmessoPrimaAttivita();
+    if (!trasmesso) {
+        AvvisaPraticaNonPiuPresente();
+        unload();
+        return;
+    }
+    ui->lblTrasm->setVisible(*trasmesso);
+}
+
+void FrmRendiconti::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    if (occupata() && mode != kl::UnloadMode::AppWindows) cancel = true;
+}
+
+void FrmRendiconti::MostraDataRichiestaRevisore() {
+    const QString data = TestoDataRichiestaRevisore(g_NumPratica);
+    ui->maskDataRichiesta->setText(data);
+    ui->maskDataRichiesta->setVisible(!data.isEmpty());
+}
+
+QList<QPushButton*> FrmRendiconti::comandi() const { return findChildren<QPushButton*>(); }
+
+void FrmRendiconti::statoInet(int stato) {
+    BarraFinestra barra(*ui->PrgBar);
+    OpzioniStato opzioni;
+    opzioni.etichettaStato = [this](const QString& testo) {
+        ui->LblInf2->setText(testo);
+        ui->LblInf2->repaint();
+    };
+    opzioni.barra = &barra;
+    GestisciStatoTrasferimento(stato, Inet, statoTrasferimento(), opzioni);
+}
+
+void FrmRendiconti::mostraAttesa(bool visibile) {
+    ui->PanAttesa->setVisible(visibile);
+    ui->PanAttesa->repaint();
+}
+
+void FrmRendiconti::impostaInfo(const QString& testo) { ui->LblInf->setText(testo); }
+
+void FrmRendiconti::mostraAccessoServizi() { FrmPwd::instance().showModal(); }
+
+void FrmRendiconti::impostaDidascalia(const QString& testo) { ui->LblInf2->setText(testo); }
+void FrmRendiconti::impostaMassimo(int massimo) { ui->PrgBar->setMaximum(massimo); }
+void FrmRendiconti::impostaValore(int valore) { ui->PrgBar->setValue(valore); }
+int FrmRendiconti::massimo() const { return ui->PrgBar->maximum(); }
+int FrmRendiconti::valore() const { return ui->PrgBar->value(); }
+void FrmRendiconti::ridisegnaAttesa() { ui->PanAttesa->repaint(); }
+
+void FrmRendiconti::cmdSez1_Click() {
+    g_ModoSezione = QStringLiteral("CONSUNTIVO");
+    AvvisaPraticaBloccata();
+    Sez1_SelCorso::instance().showModal();
+}
+
+void FrmRendiconti::cmdSez2_Click() {
+    AvvisaConsuntivoStampatoSezione();
+    Sez2::instance().showModal();
+}
+
+void FrmRendiconti::cmdSez3_4_Click() {
+    AvvisaConsuntivoStampatoSezione();
+    Sez3_4::instance().showModal();
+}

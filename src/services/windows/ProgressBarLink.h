@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/ServiceProtocol.h"
+
+#include <QProgressBar>
+
+// A window's progress bar (PrgBar) as the transfer-state handler and the
+// loaders advance it.
+class BarraFinestra : public BarraAvanzamento {
+public:
+    explicit BarraFinestra(QProgressBar& barra) : barra_(barra) {}
+    int massimo() const override { return barra_.maximum(); }
+    int valore() const override { return barra_.value(); }
+    void impostaMassimo(int massimo) override { barra_.setMaximum(massimo); }
+    void impostaValore(int valore) override { barra_.setValue(valore); }
+
+private:
+    QProgressBar& barra_;
+};

@@ -1,0 +1,389 @@
+// The final-report window: its indications and commands by the dossier's
+// state, its first activation around the final-report download, and the
+// sections it opens.
+
+#include "../../services/windows/Regia.h"
+#include "../RendDownloadFixture.h"
+
+#include "core/Globals.h"
+#include "core/windows/Immagini.h"
+#include "platform/ini/SettingsStore.h"
+#include "platform/ui/widgets/Forms.h"
+#include "rendiconto/windows/FrmRendiconti.h"
+#include "rendiconto/windows/Sez2.h"
+#include "rendiconto/windows/Sez3_4.h"
+#include "selection/windows/Sez1_SelCorso.h"
+#include "services/windows/FrmPwd.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The commands whose windows are part of the program; every other one stays
+// disabled with its caption.
+const QStringList kComandiAttivi{"cmdSez1", "cmdSez2", "cmdSez3_4", "cmdHelp", "CmdEsci"};
+const QList<QPair<QString, QString>> kComandiSpenti{{"CmdFrontespizio", "lblFrontespizio"},
+                                                    {"cmdAzInt", "lblAzInt"},
+                                                    {"cmdSez5", "lblSez5"},
+                                                    {"cmdAllegati", "lblAllegati"},
+                                                    {"cmdStampaInvia", "lblStampaInvia"},
+                                                    {"cmdRichiediRev", "lblRichiediRev"},
+                                                    {"cmdAutocertificato", "lblAutocertificato"},
+                                                    {"cmdSbloccoPratica", "lblSbloccoPratica"},
+                                                    {"CmdStIIR1", "lblStIIR1"},
+                                                    {"CmdAggiorna", "lblAggiorna"}};
+
+const QString kVersioneIllegibile =
+    QStringLiteral("A causa di un errore nella risposta del server non è possibile stabilire se questa versione è");
+
+class FrmRendicontiTest : public RendDownloadFixture {
+protected:
+    void SetUp() override {
+        costruisci();
+        g_DescrDirettiva = "Formazione professionale";
+        g_StrutturaProgetto = "N";
+        g_Valuta = "LIRE";
+        sql("DELETE FROM Rendiconti");
+        sql("INSERT INTO Rendiconti (GrupOpe, Operatore, AnnGest, NumPratica) VALUES ('A', 417, '2009', "
+            "'2009/1234')");
+    }
+    ~FrmRendicontiTest() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_DescrDirettiva.clear();
+        g_StrutturaProgetto.clear();
+        g_Valuta.clear();
+        g_ProvPratica.clear();
+        g_ConsuntivoStampato = false;
+        g_RendicontoTrasmesso = false;
+        g_ModoSezione.clear();
+        g_FormChiamante.clear();
+    }
+
+    // Loads and shows the window without waiting; its first activation runs.
+    static void apri() { FrmRendiconti::instance().showModeless(); }
+    template <class T = QWidget>
+    static T* c(const QString& nome) {
+        return FrmRendiconti::instance().control<T>(nome);
+    }
+    // Activates the open window again, as a return from one of its windows.
+    static void riattiva() {
+        FrmRendiconti& w = FrmRendiconti::instance();
+        w.hide();
+        w.showModeless();
+    }
+    // Once the modal window W is up, runs `azione` and unloads it; `aperta`
+    // tells whether it came up.
+    template <class W>
+    static void allApertura(bool& aperta, std::function<void()> azione = {}) {
+        aperta = false;
+        auto tentativi = std::make_shared<int>(0);
+        auto passo = std::make_shared<std::function<void()>>();
+        *passo = [&aperta, azione, tentativi, passo] {
+            if (!W::isLoaded() || !W::instance().isVisible()) {
+                if (++*tentativi < 200) QTimer::singleShot(0, *passo);
+                return;
+            }
+            aperta = true;
+            if (azione) azione();
+            W::instance().unload();
+        };
+        QTimer::singleShot(0, *passo);
+    }
+    // The button shows the picture of that name.
+    static bool figura(const char* comando, const char* nome) {
+        const QImage atteso = Immagini::instance().immagine(QLatin1String(nome)).toImage();
+        const QImage mostrato = c<QPushButton>(QLatin1String(comando))->icon().pixmap(atteso.size()).toImage();
+        return mostrato.convertToFormat(QImage::Format_RGB32) == atteso.convertToFormat(QImage::Format_RGB32);
+    }
+    // An activity of another dossier of the operator.
+    void corsoAltraPratica(int id, const QString& pratica, int causale) {
+        sql(QStringLiteral("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, GrupOpe, Operatore, "
+                           "CodDiret, AnnGest, NumPratica, CausaleSoppressione, Rendicontato) VALUES (99, %1, 'C', "
+                           "'A', 417, 60, '2009', '%2', %3, '')")
+                .arg(id)
+                .arg(pratica)
+                .arg(causale));
+    }
+    // The requests that reached a service, by its path.
+    int richieste(const QString& percorso) const {
+        int n = 0;
+        for (const auto& r : services.requests()) n += QString::fromLatin1(r.servicePath) == percorso;
+        return n;
+    }
+    // The version service answers nothing: the check refuses and the
+    // download answers True with nothing downloaded.
+    void versioneIllegibile() { services.script(path("CONNESSIONE", "VERSIONE"), kl::test::ScriptedReply::text("")); }
+};
+
+TEST_F(FrmRendicontiTest, LoadingShowsTheDossierAndOpensOnlyTheBuiltSections) {
+    g_ProvPratica = "TO";
+    g_Autocertificato = "S";
+    apri();
+    dialogs.verify();
+    FrmRendiconti& w = FrmRendiconti::instance();
+    EXPECT_EQ(w.windowTitle(), "RENDICONTO");
+    EXPECT_EQ(w.helpContext(), 20400);
+    EXPECT_EQ(c<QLabel>("lblTitolo_0")->text(), "ANNO 2009 - DIRETTIVA 60 Formazione professionale");
+    EXPECT_EQ(c<QLabel>("lblTitolo_1")->text(),
+              "Riepilogo Autocertificato - Consuntivo - Relazione - Rendiconto Generale");
+    EXPECT_EQ(c<QLabel>("LblNumPrat")->text(), "2009/1234");
+    EXPECT_EQ(c<QLabel>("StbInfPanel1")->text(), "A 417 - Ente di Formazione Professionale San Giorgio");
+    EXPECT_EQ(c<QLabel>("StbInfPanel2")->text(), "Pratica: 2009/1234");
+    EXPECT_EQ(c<QLabel>("lblSez3_4")->text(), "Sez.3: Estremi Vers.  Sez. 4: Autocertif. di Resp.");
+    EXPECT_EQ(c<QLabel>("lblSez5")->text(), "Sez. 5-A: Allegati  (Elenco Allievi)");
+    EXPECT_FALSE(c("lblTrasm")->isVisible());
+    EXPECT_FALSE(c("maskDataRichiesta")->isVisible());
+    EXPECT_FALSE(c("PanAttesa")->isVisible());
+    for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
+    for (const auto& [comando, etichetta] : kComandiSpenti) {
+        EXPECT_FALSE(c(comando)->isEnabled()) << comando.toStdString();
+        EXPECT_FALSE(c(etichetta)->isEnabled()) << etichetta.toStdString();
+    }
+    EXPECT_TRUE(figura("cmdAutocertificato", "imgAutocertificato"));
+    EXPECT_TRUE(figura("cmdRichiediRev", "RichRevisore"));
+    EXPECT_TRUE(figura("cmdAzInt", "imgCommittentiDis"));
+    EXPECT_TRUE(figura("CmdEsci", "imgExit"));
+
+    c<QPushButton>("CmdEsci")->click();
+    EXPECT_FALSE(FrmRendiconti::isLoaded());
+}
+
+TEST_F(FrmRendicontiTest, TheProvinceBoxShowsOnlyAProvinceOtherThanTheRegion) {
+    const struct {
+        const char* provincia;
+        bool visibile;
+    } cases[] = {{"", false}, {"RV", false}, {"TO", true}};
+    for (const auto& p : cases) {
+        SCOPED_TRACE(p.provincia);
+        g_ProvPratica = p.provincia;
+        apri();
+        for (const char* nome : {"Shape4", "Label1", "lblProvPratica"})
+            EXPECT_EQ(c(nome)->isVisible(), p.visibile) << nome;
+        if (p.visibile) EXPECT_EQ(c<QLabel>("lblProvPratica")->text(), "TO");
+        FrmRendiconti::instance().unload();
+    }
+}
+
+TEST_F(FrmRendicontiTest, IndicationsAndPicturesFollowTheDossiersState) {
+    const struct {
+        const char* stato;
+        const char* sql;
+        const char* autocertificato;
+        bool trasmesso;
+        QString data;
+        const char* figuraCommittenti;
+        const char* figuraCertificazione;
+    } cases[] = {
+        {"not transmitted", "", "N", false, "", "imgCommittentiDis", "imgAutocertificatoD"},
+        {"transmitted", "UPDATE Corsi SET RendicontoTrasmesso = True", "N", true, "", "imgCommittentiDis",
+         "imgAutocertificatoD"},
+        {"auditor requested", "UPDATE Rendiconti SET DataRichiestaRevisore = '15/03/2010'", "S", false, "15/03/2010",
+         "imgCommittentiDis", "imgAutocertificato"},
+        {"managing client companies", "UPDATE Direttiva SET GestioneCommittenti = 'S'", "S", false, "",
+         "imgCommittenti", "imgAutocertificato"},
+    };
+    for (const auto& s : cases) {
+        SCOPED_TRACE(s.stato);
+        sql("UPDATE Corsi SET RendicontoTrasmesso = False");
+        sql("UPDATE Rendiconti SET DataRichiestaRevisore = Null");
+        sql("UPDATE Direttiva SET GestioneCommittenti = 'N'");
+        if (*s.sql) sql(s.sql);
+        g_Autocertificato = s.autocertificato;
+        apri();
+        EXPECT_EQ(c("lblTrasm")->isVisible(), s.trasmesso);
+        EXPECT_EQ(c("maskDataRichiesta")->isVisible(), !s.data.isEmpty());
+        EXPECT_EQ(c<QLineEdit>("maskDataRichiesta")->text(), s.data);
+        EXPECT_TRUE(figura("cmdAzInt", s.figuraCommittenti));
+        EXPECT_TRUE(figura("cmdAutocertificato", s.figuraCertificazione));
+        for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
+        FrmRendiconti::instance().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FrmRendicontiTest, AnInvalidCertificationFlagIsReportedAndTheWindowOpens) {
+    g_Autocertificato = "X";
+    dialogs.expectMessageContaining("Anomalia: flag «certificazione riconosciuto (S/N)» non valido.")
+        .withTitle("KL550");
+    apri();
+    dialogs.verify();
+    EXPECT_TRUE(FrmRendiconti::isLoaded());
+    EXPECT_TRUE(figura("cmdAutocertificato", "imgAutocertificato"));
+}
+
+TEST_F(FrmRendicontiTest, SectionsTwoAndThreeFourOpenAfterThePrintedConsuntivoNotice) {
+    const QString avviso = QStringLiteral(
+        "Per la pratica 2009/1234 è già stata prodotta la stampa del Consuntivo, i dati non saranno modificabili.");
+    const struct { bool trasmesso, stampato; } stati[] = {{false, false}, {false, true}, {true, true}};
+    apri();
+    for (const auto& s : stati) {
+        SCOPED_TRACE(QString("transmitted %1, printed %2").arg(s.trasmesso).arg(s.stampato).toStdString());
+        g_RendicontoTrasmesso = s.trasmesso;
+        g_ConsuntivoStampato = s.stampato;
+        bool aperta = false;
+        bool bloccata = false;
+        if (s.stampato && !s.trasmesso)
+            dialogs.expectMessage(avviso).andDo([] { EXPECT_FALSE(Sez2::isLoaded()) << "the notice comes first"; });
+        allApertura<Sez2>(aperta, [&bloccata] {
+            bloccata = Sez2::instance().control<QPushButton>("cmdSalva")->isEnabled() == false;
+        });
+        c<QPushButton>("cmdSez2")->click();
+        dialogs.verify();
+        EXPECT_TRUE(aperta);
+        EXPECT_EQ(bloccata, s.stampato || s.trasmesso);
+
+        if (s.stampato && !s.trasmesso) dialogs.expectMessage(avviso);
+        allApertura<Sez3_4>(aperta);
+        c<QPushButton>("cmdSez3_4")->click();
+        dialogs.verify();
+        EXPECT_TRUE(aperta);
+        EXPECT_TRUE(FrmRendiconti::isLoaded());
+    }
+}
+
+TEST_F(FrmRendicontiTest, SectionOneOpensTheSelectorForTheConsuntivo) {
+    apri();
+    bool aperta = false;
+    QString modo;
+    QString titolo;
+    allApertura<Sez1_SelCorso>(aperta, [&] {
+        modo = g_ModoSezione;
+        titolo = Sez1_SelCorso::instance().windowTitle();
+    });
+    c<QPushButton>("cmdSez1")->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(modo, "CONSUNTIVO");
+    EXPECT_EQ(titolo, "Sez. 1 - Dati di Consuntivo -   Selezione Attività Formativa");
+}
+
+TEST_F(FrmRendicontiTest, EveryActivationRefreshesTheAuditorDateAndTheTransmittedLabel) {
+    apri();
+    EXPECT_FALSE(c("maskDataRichiesta")->isVisible());
+    sql("UPDATE Rendiconti SET DataRichiestaRevisore = '15/03/2010'");
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True");
+    riattiva();
+    dialogs.verify();
+    EXPECT_TRUE(c("maskDataRichiesta")->isVisible());
+    EXPECT_EQ(c<QLineEdit>("maskDataRichiesta")->text(), "15/03/2010");
+    EXPECT_TRUE(c("lblTrasm")->isVisible());
+    sql("UPDATE Rendiconti SET DataRichiestaRevisore = Null");
+    riattiva();
+    EXPECT_FALSE(c("maskDataRichiesta")->isVisible());
+    EXPECT_EQ(c<QLineEdit>("maskDataRichiesta")->text(), "");
+}
+
+TEST_F(FrmRendicontiTest, ADownloadAnsweringFalseUnloadsTheWindowWithoutAMessage) {
+    sql("DELETE FROM Rendiconti");
+    expectAvvioScarico(kl::Answer::Cancel);
+    apri();
+    dialogs.verify();
+    EXPECT_FALSE(FrmRendiconti::isLoaded());
+    EXPECT_EQ(g_FormChiamante, "FrmRendiconti_PrimaVolta");
+    EXPECT_EQ(number("SELECT Count(*) FROM Rendiconti"), 0);
+}
+
+TEST_F(FrmRendicontiTest, ADownloadAnsweringTrueCleansUpAndMakesTheRowOnce) {
+    sql("DELETE FROM Rendiconti");
+    corsoAltraPratica(2001, "2009/0002", 0);
+    corsoAltraPratica(2002, "2009/0002", 1);
+    versioneIllegibile();
+    expectAvvioScarico();
+    bool chiusuraRifiutata = false;
+    QStringList comandiAttivi;
+    dialogs.expectMessageContaining(kVersioneIllegibile).andDo([&] {
+        // The request runs: every command is disabled and the window stays.
+        FrmRendiconti& w = FrmRendiconti::instance();
+        EXPECT_TRUE(w.occupata());
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->isEnabled()) comandiAttivi << b->objectName();
+        w.close();
+        chiusuraRifiutata = FrmRendiconti::isLoaded();
+    });
+    apri();
+    dialogs.verify();
+    EXPECT_TRUE(chiusuraRifiutata);
+    EXPECT_EQ(comandiAttivi, QStringList());
+    ASSERT_TRUE(FrmRendiconti::isLoaded());
+    EXPECT_FALSE(FrmRendiconti::instance().occupata());
+    for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
+    EXPECT_FALSE(c("cmdStampaInvia")->isEnabled());
+    EXPECT_EQ(rows("SELECT IdAttivita FROM Corsi WHERE NumPratica = '2009/0002'"), QStringList{"2002"});
+    EXPECT_EQ(rows("SELECT GrupOpe, Operatore, AnnGest, NumPratica FROM Rendiconti"),
+              QStringList{"A|417|2009|2009/1234"});
+
+    // Later activations, and a new opening, download nothing.
+    riattiva();
+    FrmRendiconti::instance().unload();
+    apri();
+    dialogs.verify();
+    EXPECT_TRUE(FrmRendiconti::isLoaded());
+    EXPECT_EQ(number("SELECT Count(*) FROM Rendiconti"), 1);
+}
+
+// A dossier without its final-report data: the window's own transfer
+// object, the service login and the wait panel carry the whole download and
+// load.
+TEST_F(FrmRendicontiTest, AFirstOpeningDownloadsThroughTheLoginAndLoadsTheData) {
+    TempFolder impostazioni;
+    kl::setSettingsFolder(impostazioni.path());
+    sql("DELETE FROM Rendiconti");
+    QList<FileScaricato> rendiconto = fileRendiconto();
+    rendiconto.removeAt(9);  // the client companies come from their own service
+    servizi(contenitore(rendiconto));
+    expectAvvioScarico();
+    expectVersioneAggiornata();
+    bool accesso = false;
+    Regia regia;
+    regia.quando([] { return FrmPwd::isLoaded() && FrmPwd::instance().isVisible(); },
+                 [&accesso] {
+                     accesso = true;
+                     EXPECT_TRUE(FrmRendiconti::instance().occupata());
+                     FrmPwd::instance().control<QLineEdit>("txtEmail")->setText("ufficio@ente.example");
+                     FrmPwd::instance().control<QLineEdit>("TxtPwd")->setText("segreta");
+                     FrmPwd::instance().control<QPushButton>("cmdConferma")->click();
+                 });
+    apri();
+    dialogs.verify();
+    kl::setSettingsFolder(QString());
+    EXPECT_TRUE(accesso);
+    ASSERT_TRUE(FrmRendiconti::isLoaded());
+    EXPECT_EQ(g_FormChiamante, "FrmRendiconti_PrimaVolta");
+    EXPECT_EQ(richieste(path("CONNESSIONE", "RENDICONTO")), 1);
+    EXPECT_EQ(rows("SELECT CodFiscale, OreDocenza FROM DocentiCorsi"), QStringList{persone::kVerdi.codFiscale + "|20"});
+    EXPECT_EQ(number("SELECT Count(*) FROM Rendiconti"), 1);
+    EXPECT_FALSE(c("PanAttesa")->isVisible());
+    // The loaders wrote their steps into the window's wait panel.
+    EXPECT_EQ(c<QLabel>("LblInf")->text(), "Caricamento BaseDati in corso, attendere prego ...");
+    EXPECT_TRUE(c<QLabel>("LblInf2")->text().startsWith("Caricamento file "))
+        << c<QLabel>("LblInf2")->text().toStdString();
+    EXPECT_EQ(c<QProgressBar>("PrgBar")->value(), c<QProgressBar>("PrgBar")->maximum());
+    for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
+}
+
+TEST_F(FrmRendicontiTest, ACleanUpThatEmptiesTheDossierClosesTheWindow) {
+    sql("DELETE FROM Rendiconti");
+    sql("UPDATE Corsi SET CausaleSoppressione = 0 WHERE NumPratica = '2009/1234'");
+    corsoAltraPratica(2001, "2009/0009", 1);
+    versioneIllegibile();
+    expectAvvioScarico();
+    dialogs.expectMessageContaining(kVersioneIllegibile);
+    dialogs.expectMessageContaining("- 2009/1234\r\n").withTitle("KL5500");
+    dialogs.expectMessage("La pratica 2009/1234 non è più presente nella base dati.")
+        .withTitle("RENDICONTO")
+        .withIcon(kl::Icon::Information);
+    apri();
+    dialogs.verify();
+    EXPECT_FALSE(FrmRendiconti::isLoaded());
+    EXPECT_EQ(number("SELECT Count(*) FROM Rendiconti"), 0) << "no row for a dossier no longer held";
+    EXPECT_EQ(rows("SELECT NumPratica FROM Impostazioni"), QStringList{"2009/0009"});
+}
+
+}  // namespace
