@@ -153,6 +153,13 @@ bool autorizzata(FinestraSblocco& finestra, const RecordSbloccoCentrale& central
 
 }  // namespace unlock_acquisition
 
+bool ConfermaCollegamento() {
+    return kl::MsgBox(righeMessaggio({QStringLiteral("Attivazione collegamento con Internet."),
+                                      QStringLiteral("Procedere solo dopo aver aperto la connessione "),
+                                      QStringLiteral("con il vostro Provider")}),
+                      kl::vbOKCancel + kl::vbInformation, QStringLiteral("Scarico Dati")) == kl::Answer::Ok;
+}
+
 void ChiudiBaseDatiVX7310() {
     try {
         ChiudiDbVX7310();
@@ -163,11 +170,7 @@ void ChiudiBaseDatiVX7310() {
 
 void AcquisisciSblocco(FinestraSblocco& finestra, const QString& tipo) {
     using namespace unlock_acquisition;
-    if (kl::MsgBox(righeMessaggio({QStringLiteral("Attivazione collegamento con Internet."),
-                                   QStringLiteral("Procedere solo dopo aver aperto la connessione "),
-                                   QStringLiteral("con il vostro Provider")}),
-                   kl::vbOKCancel + kl::vbInformation, QStringLiteral("Scarico Dati")) != kl::Answer::Ok)
-        return;
+    if (!ConfermaCollegamento()) return;
     if (!accessoEsclusivo()) return;
     if (!ControllaVersioneApplicativo(finestra)) return;
     RecordSbloccoCentrale& centrale = finestra.recordCentrale();

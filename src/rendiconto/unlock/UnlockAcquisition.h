@@ -48,5 +48,10 @@ public:
 // Database errors of steps 4 and 7 are shown; nothing else raises.
 void AcquisisciSblocco(FinestraSblocco& finestra, const QString& tipo);
 
+// The question that opens both central flows of the unlock window:
+// "Attivazione collegamento con Internet." ... (title "Scarico Dati",
+// information icon, OK and Cancel); True on OK.
+bool ConfermaCollegamento();
+
 // Closes g_dbVX7310 when it is open; never raises.
 void ChiudiBaseDatiVX7310();
