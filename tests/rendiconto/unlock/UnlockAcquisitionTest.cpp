@@ -230,7 +230,7 @@ TEST_F(UnlockAcquisitionTest, TheCentralRecordDecides) {
 
 TEST_F(UnlockAcquisitionTest, AFailedResetLeavesBothDatabasesAndTheNextAcquisitionCompletesIt) {
     g_Autocertificato = "S";
-    richiestaLocale("15/01/2009", "CO", "2", "Motivo+locale");
+    richiestaLocale("15/01/2009", "CO", "1", "Motivo+locale");
     services.rescript(leggi(), recordCentrale("15/01/2009", "CO", "2"));
     services.script(leggi(), recordCentrale("15/01/2009", "CO", "3"));
     services.rescript(scrivi(), ScriptedReply::text("Scrittura effettuata"));
@@ -249,7 +249,7 @@ TEST_F(UnlockAcquisitionTest, AFailedResetLeavesBothDatabasesAndTheNextAcquisiti
     EXPECT_EQ(statoVX7310(), kBloccataVX) << "the receipts statements that ran are undone";
     EXPECT_TRUE(g_ConsuntivoStampato && g_RevisoreRichiesto);
     EXPECT_EQ(richiesteLocali(), QStringList{"15/01/2009|CO|2|<null>|Errore+di+importo"})
-        << "the request stays authorised locally";
+        << "the request is recorded as authorised, not carried out";
     EXPECT_EQ(scritture().size(), 1);
 
     // The central archive now says "3": the next acquisition applies the
@@ -271,6 +271,25 @@ TEST_F(UnlockAcquisitionTest, AFailedResetLeavesBothDatabasesAndTheNextAcquisiti
     dialogs.expectMessageContaining("risulta essere già stata effettuata.");
     acquisisci("CO");
     dialogs.verify();
+}
+
+TEST_F(UnlockAcquisitionTest, ALocalRowThatCannotBeRemovedIsReported) {
+    richiestaLocale("02/03/2009", "RE", "2");
+    services.rescript(leggi(), recordCentrale("15/01/2009", "RE", "2"));
+    ASSERT_EQ(sqlite3_exec(g_dbKL5500->core()->handle(),
+                           "CREATE TRIGGER NoDelete BEFORE DELETE ON SbloccoPratica BEGIN "
+                           "SELECT RAISE(ABORT, 'cancellazione rifiutata'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    expectInizio();
+    dialogs.expectMessageContaining("La richiesta in corso di elaborazione non è presente negli archivi centrali.");
+    dialogs.expectMessageContaining("Non è stato possibile rimuovere la richiesta dall'archivio locale (3000 - ")
+        .withTitle("Controllo coerenza dati.")
+        .withIcon(kl::Icon::Information);
+    acquisisci("RE");
+    dialogs.verify();
+    EXPECT_EQ(richiesteLocali(), QStringList{"02/03/2009|RE|2|<null>|Errore+di+importo"});
+    EXPECT_EQ(statoLocale(), kBloccata);
 }
 
 TEST_F(UnlockAcquisitionTest, RefusedWhileAnotherWorkstationHoldsTheReceiptsDatabase) {
