@@ -13,3 +13,8 @@ QString sqlNumero(double numero) {
         return QString::number(static_cast<qint64>(numero));
     return QString::number(numero, 'g', 15);
 }
+
+QString LetteraleData(const QDate& data) {
+    if (!data.isValid()) return QStringLiteral("Null");
+    return QLatin1Char('#') + data.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
+}

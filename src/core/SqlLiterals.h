@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // Values written into SQL of the database's dialect: texts between single
@@ -7,3 +8,7 @@
 // statement does; numbers with a point as decimal separator.
 QString sqlTesto(const QString& testo);
 QString sqlNumero(double numero);
+
+// A date written into SQL of the database's dialect (#MM/dd/yyyy#); "Null"
+// for a date that is not valid, so that it matches nothing.
+QString LetteraleData(const QDate& data);

@@ -10,9 +10,12 @@
 #include "platform/ui/Dialogs.h"
 #include "receipts/ExclusiveAccessProbe.h"
 
-bool VerificaAperturaDB() {
-    return receipts_detail::verificaAccessoEsclusivo(QStringLiteral(
-        "Durante l'elaborazione dei dati da trasmettere nessuna altra postazione deve essere connessa."));
+bool VerificaAperturaDB(ScopoAccessoEsclusivo scopo) {
+    return receipts_detail::verificaAccessoEsclusivo(
+        scopo == ScopoAccessoEsclusivo::Aggiornamento
+            ? QStringLiteral("Durante l'aggiornamento dei dati nessuna altra postazione deve essere connessa.")
+            : QStringLiteral(
+                  "Durante l'elaborazione dei dati da trasmettere nessuna altra postazione deve essere connessa."));
 }
 
 void ApriDbVX7310() {

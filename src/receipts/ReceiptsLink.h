@@ -5,6 +5,13 @@
 // The ways into the receipts database besides the shared connection of
 // core/ReceiptsConnection.h.
 
+// What the operation that asks for exclusive access does, as the message's
+// second line names it: the data to transmit ("Durante l'elaborazione dei
+// dati da trasmettere nessuna altra postazione deve essere connessa.") or
+// the update of both databases by an unlock ("Durante l'aggiornamento dei
+// dati nessuna altra postazione deve essere connessa.").
+enum class ScopoAccessoEsclusivo { Trasmissione, Aggiornamento };
+
 // Exclusive-access probe, run before an operation that changes both
 // databases: closes g_cnVX7310 and opens it again exclusively. True when
 // granted (the connection is left open, exclusive). Otherwise - the file
@@ -12,7 +19,7 @@
 // to close every other access ("VX7310 - Elaborazione Dati."; in the "DEBUG"
 // run mode first "Errore " with the error) and gives False, the connection
 // closed. Never raises.
-bool VerificaAperturaDB();
+bool VerificaAperturaDB(ScopoAccessoEsclusivo scopo = ScopoAccessoEsclusivo::Trasmissione);
 
 // The whole-table way in: g_dbVX7310 opened exclusively (read and write) on
 // g_PathMdbVX7310 with the receipts database's password; 3024 missing file,

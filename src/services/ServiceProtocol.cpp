@@ -27,6 +27,13 @@ const CampoQuery* campoNonAmmesso(const QList<CampoQuery>& campi) {
     return nullptr;
 }
 
+// The URL under a key of section "scaricoTEST" with the letter in place of
+// the placeholder.
+QString urlTest(const QString& chiaveTest, const QString& lettera) {
+    QString url = leggi(QStringLiteral("scaricoTEST"), chiaveTest);
+    return url.replace(QStringLiteral("KL5500test"), QStringLiteral("KL5500") + lettera);
+}
+
 }  // namespace service_protocol
 
 QString SceltaDatabaseTest() {
@@ -48,8 +55,14 @@ QString SceltaDatabaseTest() {
 }
 
 QString UrlServizioTest(const QString& chiave, const QString& lettera) {
-    QString url = service_protocol::leggi(QStringLiteral("scaricoTEST"), chiave + QStringLiteral("test"));
-    return url.replace(QStringLiteral("KL5500test"), QStringLiteral("KL5500") + lettera);
+    return service_protocol::urlTest(chiave + QStringLiteral("test"), lettera);
+}
+
+QString UrlServizioTest(const ServizioCentrale& servizio, const QString& lettera) {
+    return service_protocol::urlTest(servizio.test == InterruttoreTest::SceltaDatabaseStessaChiave
+                                         ? servizio.chiave
+                                         : servizio.chiave + QStringLiteral("test"),
+                                     lettera);
 }
 
 QString ServizioCorrenteDaUrl(const QString& url) {
@@ -82,9 +95,11 @@ Destinazione RisolviDestinazione(const ServizioCentrale& servizio, FinestraServi
             service_protocol::leggi(QStringLiteral("scaricoTEST"), servizio.chiave + QStringLiteral("test"));
         if (servizio.identita) d.identita = service_protocol::connessione(QStringLiteral("IDENTITATEST"));
     } else {
-        if (servizio.test == InterruttoreTest::SceltaDatabase) d.lettera = SceltaDatabaseTest();
+        if (servizio.test == InterruttoreTest::SceltaDatabase ||
+            servizio.test == InterruttoreTest::SceltaDatabaseStessaChiave)
+            d.lettera = SceltaDatabaseTest();
         g_UrlServizio = d.lettera == QLatin1String("P") ? service_protocol::connessione(servizio.chiave)
-                                                        : UrlServizioTest(servizio.chiave, d.lettera);
+                                                        : UrlServizioTest(servizio, d.lettera);
     }
     g_ServizioCorrente = ServizioCorrenteDaUrl(g_UrlServizio);
     d.urlServizio = g_UrlServizio;
@@ -120,6 +135,29 @@ bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione,
     return InviaRichiesta(finestra, destinazione, query, OpzioniRichiesta{prefissoHost, QString()});
 }
 
+QString CodificaValore(const QString& valore, CodificaValori codifica) {
+    switch (codifica) {
+    case CodificaValori::Nessuna: return valore;
+    case CodificaValori::Completa: return QString::fromLatin1(kl::windows1252::encode(valore).toPercentEncoding());
+    case CodificaValori::Delimitatori: break;
+    }
+    QString codificato;
+    codificato.reserve(valore.size());
+    for (const QChar c : valore) {
+        if (c == u'&')
+            codificato += QStringLiteral("%26");
+        else if (c == u'=')
+            codificato += QStringLiteral("%3D");
+        else if (c == u'%')
+            codificato += QStringLiteral("%25");
+        else if (c == u'#')
+            codificato += QStringLiteral("%23");
+        else
+            codificato += c;
+    }
+    return codificato;
+}
+
 QString IntestazioneCredenziali(const QString& utente) {
     const QByteArray coppia = kl::windows1252::encode(utente + u':');
     return QStringLiteral("Authorization: Basic ") + QString::fromLatin1(coppia.toBase64()) + QStringLiteral("\r\n");
@@ -131,9 +169,8 @@ bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione,
     stato.risposta.clear();
     QList<CampoQuery> campi = query;
     if (!destinazione.identita.isEmpty()) campi.append({QStringLiteral("brina_id"), destinazione.identita});
-    if (opzioni.valoriCodificati) {
-        for (CampoQuery& c : campi)
-            c.valore = QString::fromLatin1(kl::windows1252::encode(c.valore).toPercentEncoding());
+    if (opzioni.valoriCodificati != CodificaValori::Nessuna) {
+        for (CampoQuery& c : campi) c.valore = CodificaValore(c.valore, opzioni.valoriCodificati);
     } else if (const CampoQuery* rifiutato = service_protocol::campoNonAmmesso(campi)) {
         stato.esito = false;
         kl::MsgBox(QStringLiteral("Impossibile inviare la richiesta al servizio ") + g_ServizioCorrente +

@@ -113,10 +113,16 @@ enum class TipoServizio {
 };
 
 enum class InterruttoreTest {
-    Nessuno,         // production keys in every run mode
-    SceltaDatabase,  // command line exactly "DEBUG": the user picks P, A, B or C
-    VarianteTEST,    // command line "TEST" (any case): direct post to the test
-                     // key as it stands, with the fixed test identity
+    // Production keys in every run mode.
+    Nessuno,
+    // Command line exactly "DEBUG": the user picks P, A, B or C.
+    SceltaDatabase,
+    // The same choice, the test twin keeping the production key's name in
+    // "scaricoTEST".
+    SceltaDatabaseStessaChiave,
+    // Command line "TEST" (any case): direct post to the test key as it
+    // stands, with the fixed test identity.
+    VarianteTEST,
 };
 
 struct ServizioCentrale {
@@ -146,8 +152,10 @@ struct Destinazione {
 QString SceltaDatabaseTest();
 
 // The test twin's URL: the value of `<chiave>test` in section "scaricoTEST"
-// with every "KL5500test" replaced by "KL5500" and the letter.
+// with every "KL5500test" replaced by "KL5500" and the letter. The service's
+// own form reads the key its test switch names.
 QString UrlServizioTest(const QString& chiave, const QString& lettera);
+QString UrlServizioTest(const ServizioCentrale& servizio, const QString& lettera);
 
 // The service path named in messages: the text after the first "/" found
 // at or after the eighth character; the whole URL when there is none.
@@ -173,9 +181,10 @@ struct CampoQuery {
 QString ComponiQuery(const QList<CampoQuery>& campi);
 
 // Step 4. A value holding "&" or "=" would change the request: unless the
-// options encode the values, it is refused before anything is posted, with the message "Impossibile inviare
-// la richiesta al servizio <path>: il valore del campo "<key>" (<value>)
-// contiene il carattere "&" o "=", che il servizio non accetta." (title
+// options encode the values (CodificaValori), it is refused before anything
+// is posted, with the message "Impossibile inviare la richiesta al servizio
+// <path>: il valore del campo "<key>" (<value>) contiene il carattere "&" o
+// "=", che il servizio non accetta." (title
 // "Richiesta non inviata", critical icon), and the result is False (the
 // reply text stays empty, the outcome flag False). Otherwise: the reply
 // text is emptied, the body built (bridge: g_ParametriServizio), the POST
@@ -185,6 +194,24 @@ QString ComponiQuery(const QList<CampoQuery>& campi);
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query);
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
                     const QString& prefissoHost);
+
+// Which characters of the query's values are percent-encoded ("%" and two
+// capital hexadecimal digits of their Windows-1252 byte).
+enum class CodificaValori {
+    // None: the values go as they are, and one holding "&" or "=" is refused.
+    Nessuna,
+    // Every byte but letters, digits and "-._~", as a form body may carry any
+    // text: values with "&", "=" or line breaks (the workstation
+    // descriptions) then reach the service as they are.
+    Completa,
+    // Only "&", "=", "%" and "#" ("%26", "%3D", "%25", "%23"), which the unlock
+    // services decode: no value can add or change a key, and every other
+    // character, "+" included, goes as it is.
+    Delimitatori,
+};
+
+// A value encoded as the option says.
+QString CodificaValore(const QString& valore, CodificaValori codifica);
 
 // What a request carries besides its query.
 struct OpzioniRichiesta {
@@ -196,11 +223,8 @@ struct OpzioniRichiesta {
     // request only, so that it never appears in a URL, a message, the log
     // or a file. Empty: no credentials.
     QString credenziali;
-    // Each value percent-encoded (its Windows-1252 bytes; letters, digits
-    // and "-._~" as they are), as a form body may carry any text: values
-    // with "&", "=" or line breaks (the workstation descriptions) then
-    // reach the service as they are, and nothing is refused for them.
-    bool valoriCodificati = false;
+    // How the values, the identity included, are encoded.
+    CodificaValori valoriCodificati = CodificaValori::Nessuna;
 };
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
                     const OpzioniRichiesta& opzioni);

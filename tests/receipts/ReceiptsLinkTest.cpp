@@ -42,12 +42,13 @@ protected:
     }
     // Nothing of this program holds the receipts database any more.
     bool nothingHeldHere() const { return kl::db::FileLock::holdersInProcess(g_PathMdbVX7310) == 0; }
-    void expectOthersConnected() {
+    void expectOthersConnected(const QString& secondLine =
+                                   "Durante l'elaborazione dei dati da trasmettere nessuna "
+                                   "altra postazione deve essere connessa.") {
         dialogs
-            .expectMessage(righeMessaggio({"Attenzione: altri utenti sono connessi alla base dati di VX7310.",
-                                           "Durante l'elaborazione dei dati da trasmettere nessuna altra postazione "
-                                           "deve essere connessa.",
-                                           "Chiudere tutti gli accessi da VX7310 e ritentare l'operazione."}))
+            .expectMessage(
+                righeMessaggio({"Attenzione: altri utenti sono connessi alla base dati di VX7310.", secondLine,
+                                "Chiudere tutti gli accessi da VX7310 e ritentare l'operazione."}))
             .withIcon(kl::Icon::Information)
             .withTitle("VX7310 - Elaborazione Dati.");
     }
@@ -107,6 +108,27 @@ TEST_F(ReceiptsLinkTest, TheExclusiveProbe) {
     EXPECT_FALSE(VerificaAperturaDB()) << "nor does a missing file";
     EXPECT_EQ(g_cnVX7310, nullptr);
     dialogs.verify();
+}
+
+// The unlock's probe is the same probe with its own second line.
+TEST_F(ReceiptsLinkTest, TheUnlocksProbeSpeaksOfTheUpdate) {
+    buildClosed();
+    const QString update = "Durante l'aggiornamento dei dati nessuna altra postazione deve essere connessa.";
+    {
+        OtherWorkstation other(g_PathMdbVX7310, program.receiptsPassword());
+        g_ModoEsecuzione = "DEBUG";
+        dialogs.expectMessageContaining("Errore 3356\r\n").withButtons(kl::Buttons::Ok);
+        expectOthersConnected(update);
+        EXPECT_FALSE(VerificaAperturaDB(ScopoAccessoEsclusivo::Aggiornamento));
+        EXPECT_EQ(g_cnVX7310, nullptr);
+        dialogs.verify();
+        g_ModoEsecuzione.clear();
+    }
+    const auto mostrati = dialogs.shown().size();
+    EXPECT_TRUE(VerificaAperturaDB(ScopoAccessoEsclusivo::Aggiornamento));
+    EXPECT_TRUE(g_cnVX7310->options().exclusive);
+    EXPECT_EQ(dialogs.shown().size(), mostrati);
+    ChiudiConnessioneVX7310();
 }
 
 TEST_F(ReceiptsLinkTest, TheWholeTableWayInIsExclusive) {

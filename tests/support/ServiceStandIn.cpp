@@ -2,6 +2,8 @@
 
 #include "support/ServiceStandInHttplib.h"
 
+#include "platform/base/Windows1252.h"
+
 #include <QMap>
 #include <QUrl>
 
@@ -15,6 +17,30 @@ namespace kl::test {
 QByteArray ReceivedRequest::header(const QByteArray& name) const {
     for (const auto& [key, value] : headers)
         if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
+QList<QPair<QByteArray, QString>> ReceivedRequest::fields() const {
+    QList<QPair<QByteArray, QString>> pairs;
+    if (query.isEmpty()) return pairs;
+    for (const QByteArray& pair : query.split('&')) {
+        const qsizetype equals = pair.indexOf('=');
+        const QByteArray key = equals < 0 ? pair : pair.left(equals);
+        const QByteArray value = equals < 0 ? QByteArray() : pair.mid(equals + 1);
+        pairs.append({key, kl::windows1252::decode(QByteArray::fromPercentEncoding(value))});
+    }
+    return pairs;
+}
+
+QList<QByteArray> ReceivedRequest::keys() const {
+    QList<QByteArray> names;
+    for (const auto& [key, value] : fields()) names.append(key);
+    return names;
+}
+
+QString ReceivedRequest::value(const QByteArray& key) const {
+    for (const auto& [name, value] : fields())
+        if (name == key) return value;
     return {};
 }
 

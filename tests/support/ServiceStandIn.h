@@ -25,6 +25,15 @@ struct ReceivedRequest {
 
     // The value of a header, its name compared ignoring case; empty when absent.
     QByteArray header(const QByteArray& name) const;
+
+    // The query's pairs as a service reads them: split at every "&", each
+    // at its first "=", the value's "%XX" sequences decoded (Windows-1252).
+    // A "+" stays a "+": the services that decode take it as it comes.
+    QList<QPair<QByteArray, QString>> fields() const;
+    // The keys of fields(), in order.
+    QList<QByteArray> keys() const;
+    // The decoded value of the first pair with that key; empty when absent.
+    QString value(const QByteArray& key) const;
 };
 
 // The region's services played on 127.0.0.1, on a free port, by a server

@@ -10,8 +10,3 @@ double SommaRicevute(const QString& sql) {
     const kl::Variant v = rs->eof() ? kl::Variant::null() : rs->field(0);
     return v.isNull() || v.isEmpty() ? 0.0 : kl::CDbl(v);
 }
-
-QString LetteraleData(const QDate& data) {
-    if (!data.isValid()) return QStringLiteral("Null");
-    return QLatin1Char('#') + data.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
-}

@@ -9,7 +9,3 @@
 // The first value of a sum (or maximum) over the receipts database
 // (g_dbVX7310) as a number; 0 when it is Null (no rows).
 double SommaRicevute(const QString& sql);
-
-// A date written into SQL of the database's dialect (#MM/dd/yyyy#); "Null"
-// for a date that is not valid, so that it matches nothing.
-QString LetteraleData(const QDate& data);

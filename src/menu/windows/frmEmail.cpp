@@ -126,8 +126,8 @@ void frmEmail::inviaMail() {
             {QStringLiteral("prb"), ui->TxtProb->toPlainText()},
             {QStringLiteral("ap"), QStringLiteral("KL5500")},
         };
-        const bool inviata =
-            InviaRichiesta(*this, destinazione, query, OpzioniRichiesta{QString(), g_PasswordServizi, true});
+        const bool inviata = InviaRichiesta(*this, destinazione, query,
+                                            OpzioniRichiesta{QString(), g_PasswordServizi, CodificaValori::Completa});
         PuntatoreNormale();
         // A refused request has been reported and never left the program.
         if (inviata) giudicaRisposta();

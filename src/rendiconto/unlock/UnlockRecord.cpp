@@ -1,0 +1,58 @@
+#include "rendiconto/unlock/UnlockRecord.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ItalianLocale.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "services/UnlockServices.h"
+
+QDate DataCentrale(const QString& testo) {
+    return kl::italian::locale().toDate(testo.trimmed(), kl::italian::shortDatePattern());
+}
+
+namespace unlock_record {
+
+QString righeDellaData(const QDate& data) {
+    return QStringLiteral(" FROM SbloccoPratica WHERE ConvChiaveUtente = ") + sqlTesto(g_NumPratica) +
+           QStringLiteral(" AND DataRichiestaSblocco = ") + LetteraleData(data);
+}
+
+}  // namespace unlock_record
+
+bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale) {
+    const QDate data = DataCentrale(centrale.DataRichiesta);
+    const QDate sblocco = DataCentrale(centrale.DataSblocco);
+    bool numero = false;
+    const int stato = centrale.Stato.trimmed().toInt(&numero);
+    if (!data.isValid() || !numero || (!centrale.DataSblocco.isEmpty() && !sblocco.isValid())) return false;
+    try {
+        const auto rs = databaseAperto(g_dbKL5500)
+                            .openRecordset(QStringLiteral("SELECT *") + unlock_record::righeDellaData(data),
+                                           kl::RecordsetType::Dynaset);
+        if (rs->eof()) {
+            rs->addNew();
+            rs->setField("ConvChiaveUtente", g_NumPratica);
+            rs->setField("DataRichiestaSblocco", data);
+            if (sblocco.isValid()) rs->setField("DataSbloccoPratica", sblocco);
+        } else {
+            rs->edit();
+        }
+        rs->setField("StatoSblocco", centrale.Stato);
+        rs->setField("TipologiaSblocco", centrale.Tipologia);
+        rs->setField("Motivazione", centrale.Motivazione);
+        if (stato == 5) rs->setField("DataSbloccoPratica", data);
+        rs->update();
+        return true;
+    } catch (const kl::AppError&) {
+        return false;
+    }
+}
+
+void RimuoviRichiestaSblocco(const QString& dataRichiesta) {
+    databaseAperto(g_dbKL5500)
+        .execute(QStringLiteral("DELETE *") + unlock_record::righeDellaData(DataCentrale(dataRichiesta)),
+                 kl::FailOnError);
+}

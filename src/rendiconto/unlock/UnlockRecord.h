@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+struct RecordSbloccoCentrale;
+
+// The local copy of the dossier's unlock requests, table SbloccoPratica of
+// g_dbKL5500: one row per dossier (g_NumPratica) and request date.
+
+// A "dd/mm/yyyy" date of the central record, read the Italian way; an
+// invalid date for an empty or malformed text.
+QDate DataCentrale(const QString& testo);
+
+// Copies the central request into its row (the one of its request date):
+// an existing row takes the central state, type and motivation; a new one
+// also the unlock date when the record has one. A refused request (state
+// 5) takes the request date as its unlock date. True when the row was
+// saved; any error - a date or a state that is not one, a rule of the
+// table such as an empty motivation - gives False, shows nothing and adds
+// no row.
+bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale);
+
+// Deletes the dossier's row of that request date ("dd/mm/yyyy").
+// Database errors reach the caller.
+void RimuoviRichiestaSblocco(const QString& dataRichiesta);
