@@ -124,6 +124,11 @@ struct ServizioCentrale {
     TipoServizio tipo = TipoServizio::Diretto;
     InterruttoreTest test = InterruttoreTest::Nessuno;
     bool identita = false;  // the query ends with "&brina_id=" and the identity
+    // A service whose test databases ("A", "B", "C") are reached otherwise
+    // than its production: the key of the test twin (without "test") and
+    // the way it is posted. Empty key: `chiave`, posted as `tipo`.
+    QString chiaveTest;
+    TipoServizio tipoTest = TipoServizio::Ponte;
 };
 
 // Where a call goes, once resolved.
@@ -198,6 +203,9 @@ struct OpzioniRichiesta {
     // with "&", "=" or line breaks (the workstation descriptions) then
     // reach the service as they are, and nothing is refused for them.
     bool valoriCodificati = false;
+    // A direct service that takes its body as a URL's query part: the body
+    // is "?" followed by the query.
+    bool interrogativoInTesta = false;
 };
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
                     const OpzioniRichiesta& opzioni);
