@@ -1,0 +1,86 @@
+#include "../../../services/ServiceCallFixture.h"
+
+#include "core/Globals.h"
+#include "platform/ui/widgets/Forms.h"
+#include "rendiconto/auditor/windows/RichiestaRevisore.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using kl::test::ScriptedReply;
+
+class RichiestaRevisoreTest : public ServiceCallFixture {
+protected:
+    RichiestaRevisoreTest() {
+        dossier = kl::test::FixtureDossier::sample();
+        costruisci();
+        g_ProvPratica = "TO";
+    }
+    ~RichiestaRevisoreTest() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static RichiestaRevisore& finestra() { return RichiestaRevisore::instance(); }
+    template <class T>
+    static T* controllo(const char* nome) {
+        return finestra().control<T>(nome);
+    }
+    static QString testo(const char* nome) { return controllo<QLabel>(nome)->text(); }
+};
+
+TEST_F(RichiestaRevisoreTest, TheWindowShowsTheDossierAndKeepsThePermissionsOfTheProgram) {
+    g_ConsentiStampaDefinitiva = true;
+    g_ConsentiInvioDati = false;
+    g_ConsentiInvioConsuntivo = true;
+    EXPECT_EQ(finestra().windowTitle(), "Richiesta del Revisore  e  Invio dati di Consuntivo.");
+    EXPECT_EQ(testo("lblNumPratica"), "2009/1234");
+    EXPECT_EQ(testo("lblAnnoGestione"), "2009");
+    EXPECT_EQ(testo("lblDirettiva"), "60");
+    EXPECT_EQ(testo("LblInf2"), "");
+    EXPECT_EQ(controllo<QPushButton>("CmdDataSistema")->text(), "Data Richiesta");
+    EXPECT_EQ(controllo<QPushButton>("CmdDataSistema")->toolTip(),
+              "effettua lo scarico della data di sistema del Server della Regione.");
+    EXPECT_EQ(testo("Label8"), "Data richiesta revisore");
+    EXPECT_EQ(testo("lblEsci"), "Annulla Trasmissione / Esci");
+    QStringList gruppi;
+    for (const QGroupBox* g : finestra().findChildren<QGroupBox*>()) gruppi << g->title();
+    EXPECT_TRUE(gruppi.contains("Stampa BOZZA del Consuntivo"));
+    EXPECT_TRUE(gruppi.contains("Trasmissione  e Stampa DEFINITIVA"));
+    for (const char* comando : {"CmdStampa40Bozza", "CmdStampa40Def", "cmdSend", "cmdAiuto", "CmdEsci"})
+        EXPECT_FALSE(controllo<QPushButton>(comando)->icon().isNull()) << comando;
+    EXPECT_TRUE(g_ConsentiStampaDefinitiva && !g_ConsentiInvioDati && g_ConsentiInvioConsuntivo);
+    // An empty masked box holds no date.
+    EXPECT_EQ(finestra().dataRichiesta(), "");
+    controllo<QLineEdit>("maskDataRichiesta")->setText("15/03/2010");
+    EXPECT_EQ(finestra().dataRichiesta(), "15/03/2010");
+}
+
+TEST_F(RichiestaRevisoreTest, TheCentralStateFillsTheBoxAndTheStatusLineShowsTheTransfer) {
+    const QString pagina = percorso("ESTRAIDATAREVISORE");
+    services.script(pagina, ScriptedReply::record({"2009/1234", "", "15/03/2010", "A1", "39"}));
+    finestra().ScaricaData();
+    EXPECT_EQ(controllo<QLineEdit>("maskDataRichiesta")->text(), "15/03/2010");
+    EXPECT_FALSE(controllo<QLineEdit>("maskDataRichiesta")->isEnabled());
+    EXPECT_TRUE(g_ConsentiStampaDefinitiva && g_ConsentiInvioDati && g_ConsentiInvioConsuntivo);
+    EXPECT_EQ(testo("LblInf2"), "") << "cleared once the reply is read";
+
+    // A refused reply leaves the last stage of the transfer on show.
+    services.script(percorso("DATASISTEMA"), ScriptedReply::refusal("pratica"));
+    dialogs.expectMessageContaining("Si è verificato un errore in fase di scarico dei dati.");
+    finestra().AggiornaConsentiInvio40();
+    dialogs.verify();
+    EXPECT_EQ(testo("LblInf2"), "... Downloading in corso ... ");
+
+    services.rescript(pagina, ScriptedReply::record({"2009/1234", "", "15/03/2010", "", "39"}));
+    dialogs.expectMessageContaining("non risulta essere stato trasmesso l'atto di adesione");
+    finestra().ScaricaData();
+    dialogs.verify();
+    EXPECT_FALSE(controllo<QPushButton>("cmdSend")->isEnabled());
+}
+
+}  // namespace
