@@ -7,6 +7,7 @@
 #include "platform/ui/Guarded.h"
 #include "rendiconto/auditor/AuditorServiceCalls.h"
 #include "rendiconto/auditor/CentralRequestState.h"
+#include "services/VersionCheck.h"
 
 #include <QApplication>
 
@@ -35,6 +36,10 @@ void RichiestaRevisore::onLoad() {
 void RichiestaRevisore::ScaricaData() { ::ScaricaData(*this); }
 
 void RichiestaRevisore::AggiornaConsentiInvio40() { ::AggiornaConsentiInvio40(*this); }
+
+bool RichiestaRevisore::ControllaVersioneTrasmissione() {
+    return ControllaVersioneApplicativo(*this, ScopoVersione::Trasmissione);
+}
 
 QString RichiestaRevisore::dataRichiesta() const {
     // The masked box shows its empty places as "_": a box with no digit

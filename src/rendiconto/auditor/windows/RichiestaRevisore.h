@@ -28,6 +28,10 @@ public:
     // The dossier's central state and the permissions (CentralRequestState.h).
     void ScaricaData();
     void AggiornaConsentiInvio40();
+    // The version check before a transmission (services/VersionCheck.h,
+    // ScopoVersione::Trasmissione) on the window's transfer object: True
+    // when this version may transmit; every refusal is told.
+    bool ControllaVersioneTrasmissione();
 
     kl::HttpTransfer& trasferimento() override { return Inet; }
     StatoTrasferimento statoTrasferimento() override {

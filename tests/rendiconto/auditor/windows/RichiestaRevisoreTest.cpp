@@ -1,6 +1,7 @@
 #include "../../../services/ServiceCallFixture.h"
 
 #include "core/Globals.h"
+#include "core/ProgramVersion.h"
 #include "platform/ui/widgets/Forms.h"
 #include "rendiconto/auditor/windows/RichiestaRevisore.h"
 
@@ -22,6 +23,7 @@ protected:
         g_ProvPratica = "TO";
     }
     ~RichiestaRevisoreTest() override {
+        resetVersioneProgramma();
         kl::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -81,6 +83,49 @@ TEST_F(RichiestaRevisoreTest, TheCentralStateFillsTheBoxAndTheStatusLineShowsThe
     finestra().ScaricaData();
     dialogs.verify();
     EXPECT_FALSE(controllo<QPushButton>("cmdSend")->isEnabled());
+}
+
+// The version before a transmission, on the window's own transfer object:
+// the lowest and latest versions against this one, the state letter, an
+// empty reply and a refusal.
+TEST_F(RichiestaRevisoreTest, TheVersionCheckBeforeATransmission) {
+    impostaVersioneProgramma({2, 1, 10});
+    const QString versione = "La presente versione dell'applicativo ( 2.1.10 ) ";
+    struct Caso {
+        ScriptedReply risposta;
+        bool esito;
+        QString messaggio;
+        QString titolo;
+    };
+    const Caso casi[] = {
+        {ScriptedReply::fields({"2.1.10", "2.1.10", "N"}), true, "", ""},
+        {ScriptedReply::fields({"2.1.1", "2.1.2", "N"}), true,
+         versione + "non è la più recente.\r\nSi consiglia di scaricare da Internet la nuova versione: 2.1.2\r\nLa "
+                    "trasmissione avverrà comunque.",
+         "Controllo Versione"},
+        // As texts 2.1.10 sorts before 2.1.9.
+        {ScriptedReply::fields({"2.1.9", "2.1.9", "N"}), false,
+         versione + "non è autorizzata a trasmettere.\r\nScaricare da Internet la nuova versione: 2.1.9",
+         "Controllo Versione"},
+        {ScriptedReply::fields({"2.1.10", "2.1.10", "A", "Trasmissioni sospese"}), false, "Trasmissioni sospese",
+         "Trasmissione"},
+        {ScriptedReply::text(""), false,
+         "Errore in risposta del server. La risposta non contiene alcuna informazione. Impossibile effettuare la "
+         "trasmissione. Contattare il servizio di assistenza V.M.T. riportando questo messaggio.",
+         "KL5500 - Controllo Versione"},
+        {ScriptedReply::refusal("chiave"), false, "", "Errore restituito dal Server"},
+    };
+    for (const Caso& c : casi) {
+        services.rescript(percorso("VERSIONE"), c.risposta);
+        if (!c.titolo.isEmpty()) {
+            if (c.messaggio.isEmpty())
+                dialogs.expectMessageContaining("ERRORE: chiave").withTitle(c.titolo);
+            else
+                dialogs.expectMessage(c.messaggio).withTitle(c.titolo);
+        }
+        EXPECT_EQ(finestra().ControllaVersioneTrasmissione(), c.esito) << c.risposta.body.toStdString();
+        dialogs.verify();
+    }
 }
 
 }  // namespace
