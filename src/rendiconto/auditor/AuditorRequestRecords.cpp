@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
+#include "receipts/ConnectionScope.h"
 
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
@@ -13,14 +14,6 @@
 
 namespace {
 
-// Closes the sibling connection however the block is left.
-struct VX7310Esclusivo {
-    VX7310Esclusivo() { ApriConnessioneVX7310(QStringLiteral("ESCLUSIVO")); }
-    ~VX7310Esclusivo() { ChiudiConnessioneVX7310(); }
-    VX7310Esclusivo(const VX7310Esclusivo&) = delete;
-    VX7310Esclusivo& operator=(const VX7310Esclusivo&) = delete;
-};
-
 void registraSuEntrambe() {
     kl::Database& locale = databaseAperto(g_dbKL5500);
     kl::Transaction transazioneLocale(locale);
@@ -28,7 +21,7 @@ void registraSuEntrambe() {
                        sqlTesto(g_NumPratica),
                    kl::FailOnError);
     {
-        VX7310Esclusivo aperto;
+        ConnessioneVX7310Scope aperto(QStringLiteral("ESCLUSIVO"));
         kl::Database& vx = databaseAperto(g_cnVX7310);
         const QString corsi = QStringLiteral(" WHERE IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
                               sqlTesto(g_NumPratica) + QStringLiteral(")");
