@@ -33,6 +33,10 @@ void RichiestaRevisore::onLoad() {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
+void RichiestaRevisore::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    if (Inet.StillExecuting() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+}
+
 void RichiestaRevisore::ScaricaData() { ::ScaricaData(*this); }
 
 void RichiestaRevisore::AggiornaConsentiInvio40() { ::AggiornaConsentiInvio40(*this); }

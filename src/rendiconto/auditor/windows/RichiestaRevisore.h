@@ -45,6 +45,9 @@ public:
 
 protected:
     void onLoad() override;
+    // Closing from the title bar waits for the end of a request: the window
+    // owns the transfer object that a procedure is waiting on.
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
 
 private:
     std::unique_ptr<Ui::RichiestaRevisore> ui;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -83,6 +84,19 @@ TEST_F(RichiestaRevisoreTest, TheCentralStateFillsTheBoxAndTheStatusLineShowsThe
     finestra().ScaricaData();
     dialogs.verify();
     EXPECT_FALSE(controllo<QPushButton>("cmdSend")->isEnabled());
+}
+
+TEST_F(RichiestaRevisoreTest, TheWindowStaysWhileARequestWaits) {
+    services.script(percorso("ESTRAIDATAREVISORE"), ScriptedReply::record({"2009/1234", "", "15/03/2010", "A1", "39"})
+                                                        .after(std::chrono::milliseconds(300)));
+    bool chiusa = true;
+    QTimer::singleShot(50, [&] { chiusa = finestra().close(); });
+    finestra().ScaricaData();
+    EXPECT_FALSE(chiusa);
+    ASSERT_TRUE(RichiestaRevisore::isLoaded());
+    EXPECT_EQ(finestra().dataRichiesta(), "15/03/2010");
+    EXPECT_TRUE(finestra().close());
+    EXPECT_FALSE(RichiestaRevisore::isLoaded());
 }
 
 // The version before a transmission, on the window's own transfer object:
