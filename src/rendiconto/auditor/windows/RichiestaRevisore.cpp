@@ -4,6 +4,8 @@
 
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
 #include "platform/ui/Guarded.h"
 #include "rendiconto/auditor/AuditorServiceCalls.h"
 #include "rendiconto/auditor/CentralRequestState.h"
@@ -52,7 +54,13 @@ QString RichiestaRevisore::dataRichiesta() const {
     return QString(mostrato).remove(u'/').remove(u'_').trimmed().isEmpty() ? QString() : mostrato;
 }
 
-void RichiestaRevisore::impostaDataRichiesta(const QString& testo) { ui->maskDataRichiesta->setText(testo); }
+// The box shows its date as "dd/mm/yyyy" whatever form the text has (a
+// central "4/3/2010" included); a text that is no date goes in as it is.
+void RichiestaRevisore::impostaDataRichiesta(const QString& testo) {
+    const kl::Variant valore(testo);
+    ui->maskDataRichiesta->setText(kl::IsDate(valore) ? kl::Format(kl::CDate(valore), QStringLiteral("dd/mm/yyyy"))
+                                                      : testo);
+}
 
 void RichiestaRevisore::abilitaDataRichiesta(bool abilitata) { ui->maskDataRichiesta->setEnabled(abilitata); }
 

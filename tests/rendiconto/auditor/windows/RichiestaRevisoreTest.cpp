@@ -61,6 +61,10 @@ TEST_F(RichiestaRevisoreTest, TheWindowShowsTheDossierAndKeepsThePermissionsOfTh
     EXPECT_EQ(finestra().dataRichiesta(), "");
     controllo<QLineEdit>("maskDataRichiesta")->setText("15/03/2010");
     EXPECT_EQ(finestra().dataRichiesta(), "15/03/2010");
+    finestra().impostaDataRichiesta("4/3/2010");
+    EXPECT_EQ(finestra().dataRichiesta(), "04/03/2010");
+    controllo<QLineEdit>("maskDataRichiesta")->setText("12/0");
+    EXPECT_EQ(finestra().dataRichiesta(), "12/0_/____");
 }
 
 TEST_F(RichiestaRevisoreTest, TheCentralStateFillsTheBoxAndTheStatusLineShowsTheTransfer) {
