@@ -63,6 +63,9 @@ bool g_DirettivaMultiop = false;
 bool g_RevisoreRichiesto = false;
 bool g_ConsuntivoStampato = false;
 bool g_ConsuntivoTrasmesso = false;
+bool g_ConsentiStampaDefinitiva = false;
+bool g_ConsentiInvioDati = false;
+bool g_ConsentiInvioConsuntivo = false;
 bool g_RendicontoTrasmesso = false;
 
 // Current activity and caller tag.

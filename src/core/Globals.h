@@ -104,6 +104,15 @@ extern bool g_DirettivaMultiop;
 extern bool g_RevisoreRichiesto;
 extern bool g_ConsuntivoStampato;
 extern bool g_ConsuntivoTrasmesso;
+// The auditor phase's permissions, decided by the dossier's central state
+// (the auditor-request window's ScaricaData and AggiornaConsentiInvio40):
+// the consuntivo may be printed definitively, the auditor request may be
+// sent, the consuntivo data may be sent. False at program start, never
+// reset when a window opens; the final-report transmission window clears
+// them when it ends without success.
+extern bool g_ConsentiStampaDefinitiva;
+extern bool g_ConsentiInvioDati;
+extern bool g_ConsentiInvioConsuntivo;
 // Whether the dossier's final report was transmitted: set by the context
 // load, by LeggiRendicontoTrasmesso and by PreselezioniRendiconti.
 extern bool g_RendicontoTrasmesso;

@@ -98,8 +98,14 @@ Destinazione RisolviDestinazione(const ServizioCentrale& servizio, FinestraServi
         if (servizio.test == InterruttoreTest::SceltaDatabase ||
             servizio.test == InterruttoreTest::SceltaDatabaseStessaChiave)
             d.lettera = SceltaDatabaseTest();
-        g_UrlServizio = d.lettera == QLatin1String("P") ? service_protocol::connessione(servizio.chiave)
-                                                        : UrlServizioTest(servizio, d.lettera);
+        if (d.lettera == QLatin1String("P")) {
+            g_UrlServizio = service_protocol::connessione(servizio.chiave);
+        } else if (servizio.chiaveTest.isEmpty()) {
+            g_UrlServizio = UrlServizioTest(servizio, d.lettera);
+        } else {
+            g_UrlServizio = UrlServizioTest(servizio.chiaveTest, d.lettera);
+            d.tipo = servizio.tipoTest;
+        }
     }
     g_ServizioCorrente = ServizioCorrenteDaUrl(g_UrlServizio);
     d.urlServizio = g_UrlServizio;
@@ -189,7 +195,7 @@ bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione,
         corpo = g_ParametriServizio;
     } else {
         url = ConPrefissoHost(destinazione.urlServizio, opzioni.prefissoHost);
-        corpo = testoQuery;
+        corpo = opzioni.interrogativoInTesta ? u'?' + testoQuery : testoQuery;
     }
     QString intestazioni = IntestazioniRichiesta();
     if (!opzioni.credenziali.isEmpty()) intestazioni += IntestazioneCredenziali(opzioni.credenziali);

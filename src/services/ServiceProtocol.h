@@ -133,6 +133,11 @@ struct ServizioCentrale {
     // A test database chosen (a letter other than "P") takes the bridge from
     // SERVIZIOPONTE of "scaricoTEST" rather than of "CONNESSIONE".
     bool ponteDiProva = false;
+    // A service whose test databases ("A", "B", "C") are reached otherwise
+    // than its production: the key of the test twin (without "test") and
+    // the way it is posted. Empty key: `chiave`, posted as `tipo`.
+    QString chiaveTest;
+    TipoServizio tipoTest = TipoServizio::Ponte;
 };
 
 // Where a call goes, once resolved.
@@ -225,6 +230,9 @@ struct OpzioniRichiesta {
     QString credenziali;
     // How the values, the identity included, are encoded.
     CodificaValori valoriCodificati = CodificaValori::Nessuna;
+    // A direct service that takes its body as a URL's query part: the body
+    // is "?" followed by the query.
+    bool interrogativoInTesta = false;
 };
 bool InviaRichiesta(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query,
                     const OpzioniRichiesta& opzioni);

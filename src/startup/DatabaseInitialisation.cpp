@@ -219,6 +219,15 @@ void passi() {
     AggiungiChiaveINI(QStringLiteral("[CONNESSIONE]"), QStringLiteral("IDENTITATEST"), QStringLiteral("00000000000"),
                       QStringLiteral("HOSTUPLOAD"));
     AggiungiPonteDiProva();
+    // The two pages of the auditor request, posted to directly.
+    AggiungiChiaveINI(QStringLiteral("[CONNESSIONE]"), QStringLiteral("ESTRAIDATAREVISORE"),
+                      hostExtranet +
+                          QStringLiteral("/dud/procedure-sw/KL5500/serKL5500_EstraiDataRichiestaRevisore.jsp"),
+                      QStringLiteral("SERVIZIOPONTE"));
+    AggiungiChiaveINI(QStringLiteral("[CONNESSIONE]"), QStringLiteral("RICHIESTAREVISORE"),
+                      hostExtranet +
+                          QStringLiteral("/dud/procedure-sw/KL5500/serKL5500_InviaDataRichiestaRevisore.jsp"),
+                      QStringLiteral("SERVIZIOPONTE"));
 
     EliminaDirettiveInutilizzate();
     if (caricamentoImmagini()) caricamentoImmagini()();

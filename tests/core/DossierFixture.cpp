@@ -27,6 +27,11 @@ void resetWorkingContext() {
     g_NumPratica.clear();
     g_TipoAttRendiconto = kElencoSqlVuoto;
     g_RendicontoTrasmesso = false;
+    g_ConsuntivoStampato = false;
+    g_RevisoreRichiesto = false;
+    g_ConsentiStampaDefinitiva = false;
+    g_ConsentiInvioDati = false;
+    g_ConsentiInvioConsuntivo = false;
     g_IdAttivita = 0;
     g_ContatoreStampaR1 = 0;
     g_TipoAttivita.clear();

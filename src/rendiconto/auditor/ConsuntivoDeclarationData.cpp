@@ -1,4 +1,5 @@
 #include "rendiconto/auditor/ConsuntivoDeclarationData.h"
+#include "rendiconto/auditor/SeatRow.h"
 
 #include "calc/BudgetTotals.h"
 #include "calc/MacroItemTotals.h"
@@ -24,7 +25,6 @@ namespace {
 
 const QString kFormatoImporto = QStringLiteral("###,###,##0.00");
 constexpr double kVoceNonPrevista = -99;
-constexpr int kNessunRecordCorrente = 3021;
 
 // The three item keys as the calculation services take them.
 const std::array<QString, 3> kVoci = {QStringLiteral("generali"), QStringLiteral("allievi"),
@@ -41,27 +41,20 @@ ColonnaImportiDichiarazione colonnaMaturatoChiusura() {
 }
 
 void leggiSedeAmministrativa(DatiDichiarazioneConsuntivo& dati) {
-    const auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Rendiconti WHERE NumPratica = ") +
-                                                   sqlTesto(g_NumPratica));
-    if (rs->eof())
-        throw kl::AppError(kNessunRecordCorrente, QStringLiteral("Per la pratica ") + g_NumPratica +
-                                                      QStringLiteral(" non sono presenti i dati del rendiconto."));
-    const kl::Variant coincide = rs->field(QStringLiteral("AmmCoincide"));
-    const bool sede = !coincide.isNull() && kl::CBool(coincide);
+    const auto rs = RigaRendicontiPratica();
+    const ColonneSede sede(*rs);
     const auto campo = [&](const char* seSede, const char* altrimenti) {
-        return rs->field(QString::fromLatin1(sede ? seSede : altrimenti));
+        return rs->field(QString::fromLatin1(sede.nome(seSede, altrimenti)));
     };
-    const QString comune = ValoreInStringa(campo("CodComRend", "CodComAmmRend"));
-    dati.Indirizzo = ValoreInStringa(campo("IndirSedeRend", "IndirAmmRend")) + QStringLiteral(" - ") +
-                     ValoreInStringa(campo("CAPSedeRend", "CAPAmmRend")) + QStringLiteral(" - ") +
+    dati.Indirizzo = sede.testo("IndirSedeRend", "IndirAmmRend") + QStringLiteral(" - ") +
+                     sede.testo("CAPSedeRend", "CAPAmmRend") + QStringLiteral(" - ") +
                      LeggiCampo(QStringLiteral("Denominazione"), QStringLiteral("Comuni"),
-                                QStringLiteral("CodComune = ") + sqlTesto(comune));
+                                QStringLiteral("CodComune = ") + sqlTesto(sede.testo("CodComRend", "CodComAmmRend")));
     const QString testo = QStringLiteral("str");
-    dati.Tel = CampoInStringa(campo("PrefSedeRend", "PrefAmmRend"), testo) +
-               ValoreInStringa(campo("TelSedeRend", "TelAmmRend"));
-    dati.Fax = CampoInStringa(campo("PrefFaxSedeRend", "PrefFaxAmmRend"), testo) +
-               ValoreInStringa(campo("FaxSedeRend", "FaxAmmRend"));
-    dati.PersonaContatto = ValoreInStringa(campo("RiferimentoRend", "RiferAmmRend"));
+    dati.Tel = CampoInStringa(campo("PrefSedeRend", "PrefAmmRend"), testo) + sede.testo("TelSedeRend", "TelAmmRend");
+    dati.Fax =
+        CampoInStringa(campo("PrefFaxSedeRend", "PrefFaxAmmRend"), testo) + sede.testo("FaxSedeRend", "FaxAmmRend");
+    dati.PersonaContatto = sede.testo("RiferimentoRend", "RiferAmmRend");
 }
 
 // The sum of 16-bit counts, an overflow being error 6 as the original's

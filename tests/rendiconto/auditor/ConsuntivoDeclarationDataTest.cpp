@@ -3,16 +3,13 @@
 
 #include "core/ActivityCounts.h"
 #include "core/DossierFixture.h"
+#include "core/QStringPrinting.h"
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"
 
 #include "platform/base/AppError.h"
 
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -594,6 +594,22 @@ TEST_F(StartupSequenceTest, TheTestBridgeReachesAnOlderSettingsFile) {
     EXPECT_EQ(program.setting("scaricoTEST", "SERVIZIOPONTE"), produzione);
 }
 
+TEST_F(StartupSequenceTest, TheAuditorRequestPagesReachAnOlderSettingsFile) {
+    build();
+    writeIniLines(program, withoutLinesContaining(iniLines(program), {"RICHIESTAREVISORE", "ESTRAIDATAREVISORE"}));
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    const QStringList lines = iniLines(program);
+    const qsizetype anchor = lines.indexOf(QRegularExpression("SERVIZIOPONTE=.*"));
+    ASSERT_GE(anchor, 0);
+    EXPECT_EQ(lines.value(anchor + 1),
+              "RICHIESTAREVISORE=http://servizi.regione.example/dud/procedure-sw/KL5500/"
+              "serKL5500_InviaDataRichiestaRevisore.jsp");
+    EXPECT_EQ(lines.value(anchor + 2),
+              "ESTRAIDATAREVISORE=http://servizi.regione.example/dud/procedure-sw/KL5500/"
+              "serKL5500_EstraiDataRichiestaRevisore.jsp");
+}
+
 TEST_F(StartupSequenceTest, AMissingHelpPageIsOnlyReported) {
     build();
     ASSERT_TRUE(QFile::remove(program.folder() + "/resources/help/index.html"));

@@ -1,0 +1,72 @@
+#include "rendiconto/auditor/windows/RichiestaRevisore.h"
+
+#include "ui_RichiestaRevisore.h"
+
+#include "core/Globals.h"
+#include "core/windows/Immagini.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/ui/Guarded.h"
+#include "rendiconto/auditor/AuditorServiceCalls.h"
+#include "rendiconto/auditor/CentralRequestState.h"
+#include "services/VersionCheck.h"
+
+#include <QApplication>
+
+RichiestaRevisore::RichiestaRevisore() : ui(std::make_unique<Ui::RichiestaRevisore>()) {
+    ui->setupUi(this);
+    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
+            [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimentoRevisore(*this, stato); }); });
+}
+
+RichiestaRevisore::~RichiestaRevisore() = default;
+
+void RichiestaRevisore::onLoad() {
+    Loading caricamento(*this);
+    ui->lblAnnoGestione->setText(g_AnnGest);
+    ui->lblNumPratica->setText(g_NumPratica);
+    ui->lblDirettiva->setText(QString::number(g_CodDiret));
+    const Immagini& immagini = Immagini::instance();
+    ui->CmdStampa40Bozza->setIcon(immagini.immagine(QStringLiteral("imgStampa")));
+    ui->CmdStampa40Def->setIcon(immagini.immagine(QStringLiteral("imgStampa")));
+    ui->cmdSend->setIcon(immagini.immagine(QStringLiteral("imgSend")));
+    ui->CmdEsci->setIcon(immagini.immagine(QStringLiteral("imgExit")));
+    ui->cmdAiuto->setIcon(immagini.immagine(QStringLiteral("imgHelp")));
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void RichiestaRevisore::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    if (Inet.StillExecuting() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+}
+
+void RichiestaRevisore::ScaricaData() { ::ScaricaData(*this); }
+
+void RichiestaRevisore::AggiornaConsentiInvio40() { ::AggiornaConsentiInvio40(*this); }
+
+bool RichiestaRevisore::ControllaVersioneTrasmissione() {
+    return ControllaVersioneApplicativo(*this, ScopoVersione::Trasmissione);
+}
+
+QString RichiestaRevisore::dataRichiesta() const {
+    // The masked box shows its empty places as "_": a box with no digit
+    // typed holds no date, a partly typed one its text as shown.
+    const QString mostrato = ui->maskDataRichiesta->displayText();
+    return QString(mostrato).remove(u'/').remove(u'_').trimmed().isEmpty() ? QString() : mostrato;
+}
+
+// The box shows its date as "dd/mm/yyyy" whatever form the text has (a
+// central "4/3/2010" included); a text that is no date goes in as it is.
+void RichiestaRevisore::impostaDataRichiesta(const QString& testo) {
+    const kl::Variant valore(testo);
+    ui->maskDataRichiesta->setText(kl::IsDate(valore) ? kl::Format(kl::CDate(valore), QStringLiteral("dd/mm/yyyy"))
+                                                      : testo);
+}
+
+void RichiestaRevisore::abilitaDataRichiesta(bool abilitata) { ui->maskDataRichiesta->setEnabled(abilitata); }
+
+void RichiestaRevisore::abilitaInvio(bool abilitato) { ui->cmdSend->setEnabled(abilitato); }
+
+void RichiestaRevisore::impostaStato(const QString& testo) {
+    ui->LblInf2->setText(testo);
+    ui->LblInf2->repaint();
+}

@@ -1,0 +1,347 @@
+// The dossier's central state as the auditor-request window reads it: the
+// exact requests, the decision of the three permissions for every kind of
+// reply, and the reading of the consuntivo's progress alone.
+
+#include "AuditorServiceFixture.h"
+
+#include "rendiconto/auditor/CentralRequestState.h"
+
+#include "core/Globals.h"
+#include "platform/ui/RunMode.h"
+#include "services/ServiceGlobals.h"
+
+namespace {
+
+using kl::test::ScriptedReply;
+
+const QString kErroreServizio =
+    "Si è verificato un errore nel servizio. Non è possibile procedere con la stampa e la trasmissione";
+const QString kAttoMancante =
+    "Per la pratica 2009/1234 non risulta essere stato trasmesso l'atto di adesione.\r\nNon è quindi possibile "
+    "inviare la richiesta del revisore.";
+const QString kGiaAcquisito =
+    "L'invio della richiesta del Revisore e dei dati di consuntivo risulta essere già stato effettuato ed "
+    "acquisito.\r\nLa data presente sugli archivi centrali risulta essere 10/03/2010\r\nNon sarà effettuata alcuna "
+    "trasmissione.\r\nNel caso in cui la data non fosse quella prevista occorre contattare direttamente il "
+    "funzionario competente.";
+const QString kAnomalia =
+    "La pratica 2009/1234 presenta una anomalia.\r\nLa richiesta del revisore non risulta trasmessa ma \r\nrisultano "
+    "già essere stati acquisiti i dati di Riconosciuto.\r\nSe questa situazione non è corretta è necessario "
+    "informarne il referente provinciale, non è possibile effettuare la trasmissione.";
+
+QString dateIncongruenti(const QString& salvata, const QString& server) {
+    return "ATTENZIONE: é stata individuata una incongruenza nei dati:\r\nsugli archivi centrali non risulta ancora "
+           "essere stata effettuata la richiesta del revisore,\r\nnella presente base dati la data di richiesta è "
+           "stata però memorizzata.\r\nLa data salvata, " +
+           salvata + ", non corrisponde alla data di sistema (" + server +
+           ") e non puo' essere inviata.\r\nConfermando l'operazione la data di richiesta inviata sarà " + server +
+           "(ovvero quella odierna).\r\nSe ciò non fosse ritenuto corretto, consigliamo di non confermare e "
+           "contattare il referente provinciale per un chiarimento.\r\nProcedere con la trasmissione?";
+}
+
+QByteArray record(const QByteArray& data, const QByteArray& sistema, const QByteArray& atto, const QByteArray& stato) {
+    return "#2009/1234#,#" + data + "#,#" + sistema + "#,#" + atto + "#,#" + stato + "#\r\n";
+}
+
+class CentralRequestStateTest : public AuditorServiceFixture {
+protected:
+    QString pagina() const { return percorso("ESTRAIDATAREVISORE"); }
+};
+
+TEST_F(CentralRequestStateTest, TheCentralRecordIsAskedOfTheFixedPageOrOfTheTestBridge) {
+    services.script(pagina(), ScriptedReply::text(record("", "15/03/2010", "A1", "10")));
+    ScaricaData(rev);
+    imposta("scaricoTEST", "DATASISTEMAtest", services.url("/dud/procedure-sw/KL5500test/serKL5500_DataSistema.jsp"));
+    services.script(percorsoTest("DATASISTEMA", "B"), ScriptedReply::text(record("", "15/03/2010", "A1", "10")));
+    kl::setRawCommandLine("DEBUG");
+    dialogs.expectInputBox("Da quale DB vuoi scaricare i dati?").answer("b");
+    rev.data.clear();
+    ScaricaData(rev);
+    dialogs.verify();
+
+    const QByteArray query = "gruppo=A&codice=417&annoGestione=2009&v_pratica1=2009/1234";
+    const QList<kl::test::ReceivedRequest> r = services.requests();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_FALSE(r[0].viaBridge);
+    EXPECT_EQ(r[0].path.toStdString(), pagina().toStdString());
+    EXPECT_EQ(r[0].body, "?" + query);
+    EXPECT_TRUE(r[1].viaBridge);
+    EXPECT_EQ(r[1].servicePath.toStdString(), percorsoTest("DATASISTEMA", "B").toStdString());
+    EXPECT_EQ(r[1].body, services.url(percorsoTest("DATASISTEMA", "B")).toLatin1() + "?" + query);
+    for (const auto& req : r) EXPECT_EQ(req.header("Proxy-Connection"), "Keep-Alive");
+}
+
+// One table of replies against the three permissions (S D C), the messages,
+// the request-date box and the send command, starting from every
+// permission True, the box as given, enabled, and the send enabled.
+TEST_F(CentralRequestStateTest, TheDecisionOfTheThreePermissions) {
+    struct Messaggio {
+        QString testo;
+        QString titolo;
+        kl::Icon icona;
+        kl::Answer risposta = kl::Answer::Ok;
+    };
+    struct Caso {
+        const char* nome;
+        ScriptedReply risposta;
+        QString dataPrima;  // the request-date box before the read
+        QList<Messaggio> messaggi;
+        QString permessi;
+        QString dataDopo;
+        bool dataAbilitata;
+        bool invioAbilitato;
+        QString registrata;  // Rendiconti.DataRichiestaRevisore afterwards
+    };
+    // A reply that ends the read with one message and all three False.
+    const auto fallita = [](const char* nome, const ScriptedReply& risposta, const QString& messaggio, bool invio) {
+        const bool servizio = messaggio == kErroreServizio;
+        return Caso{nome,
+                    risposta,
+                    "",
+                    {{messaggio, servizio ? QString() : "Richiesta non effettuabile",
+                      servizio ? kl::Icon::None : kl::Icon::Critical}},
+                    "F F F",
+                    "",
+                    true,
+                    invio,
+                    ""};
+    };
+    const Caso casi[] = {
+        {"no request, state 39",
+         ScriptedReply::text(record("", "15/03/2010", "A1", "39")),
+         "",
+         {},
+         "T T T",
+         "15/03/2010",
+         false,
+         true,
+         ""},
+        {"no request, state 40",
+         ScriptedReply::text(record("", "15/03/2010", "A1", "40")),
+         "",
+         {},
+         "T T F",
+         "15/03/2010",
+         false,
+         true,
+         ""},
+        {"no request, state 59",
+         ScriptedReply::text(record("", "15/03/2010", "A1", " 59")),
+         "",
+         {},
+         "T T F",
+         "15/03/2010",
+         false,
+         true,
+         ""},
+        {"no request, state 60",
+         ScriptedReply::text(record("", "15/03/2010", "A1", "60")),
+         "",
+         {{kAnomalia, "Richiesta del Revisore.", kl::Icon::Information}},
+         "T F F",
+         "15/03/2010",
+         false,
+         true,
+         ""},
+        {"no request, the saved date is the server's",
+         ScriptedReply::text(record("", "15/03/2010", "A1", "45")),
+         "15/03/2010",
+         {},
+         "T T F",
+         "15/03/2010",
+         false,
+         true,
+         ""},
+        {"no request, a server date earlier than the saved one, Yes",
+         ScriptedReply::text(record("", "01/03/2010", "A1", "45")),
+         "12/03/2010",
+         {{dateIncongruenti("12/03/2010", "01/03/2010"), "Date incongruenti", kl::Icon::None, kl::Answer::Yes}},
+         "T T T",
+         "01/03/2010",
+         false,
+         true,
+         ""},
+        {"no request, state 60, a saved date, No",
+         ScriptedReply::text(record("", "15/03/2010", "A1", "60")),
+         "12/03/2010",
+         {{kAnomalia, "Richiesta del Revisore.", kl::Icon::Information},
+          {dateIncongruenti("12/03/2010", "15/03/2010"), "Date incongruenti", kl::Icon::None, kl::Answer::No}},
+         "F F F",
+         "12/03/2010",
+         true,
+         true,
+         ""},
+        {"request recorded, state 39",
+         ScriptedReply::text(record("10/03/2010", "15/03/2010", "A1", "39")),
+         "",
+         {},
+         "T F T",
+         "10/03/2010",
+         false,
+         true,
+         "10/03/2010"},
+        {"request recorded, state 40, a server date that is no date",
+         ScriptedReply::text(record("10/03/2010", "ieri", "A1", "40")),
+         "12/03/2010",
+         {{kGiaAcquisito, "Richiesta Revisore ed invio dati Consuntivo", kl::Icon::Information}},
+         "T F F",
+         "10/03/2010",
+         false,
+         true,
+         "10/03/2010"},
+        {"adhesion act missing, a request recorded",
+         ScriptedReply::text(record("10/03/2010", "15/03/2010", "", "10")),
+         "",
+         {{kAttoMancante, QString(), kl::Icon::None}},
+         "F F F",
+         "",
+         true,
+         false,
+         ""},
+        // Refused replies keep the send command; a malformed record, once
+        // accepted, disables it.
+        fallita("refused", ScriptedReply::refusal("pratica sconosciuta"), kErroreScarico, true),
+        fallita("refused in any letter case", ScriptedReply::text("Errore: pratica sconosciuta"), kErroreScarico, true),
+        fallita("a server page", ScriptedReply::serverErrorPage(), kErroreScarico, true),
+        fallita("an empty reply", ScriptedReply::text(""), kErroreScaricoUscire, true),
+        fallita("a state that is no whole number", ScriptedReply::text(record("", "15/03/2010", "A1", "39.5")),
+                kErroreServizio, false),
+        fallita("a state beyond 16 bits", ScriptedReply::text(record("", "15/03/2010", "A1", "40000")), kErroreServizio,
+                false),
+        fallita("no request, a server date that is no date", ScriptedReply::text(record("", "32/13/2010", "A1", "60")),
+                kErroreServizio, false),
+        fallita("fewer than five fields", ScriptedReply::text("#2009/1234#,##,#15/03/2010#"), kErroreServizio, false),
+        fallita("more than 51 fields", ScriptedReply::text(QByteArray("#a#,").repeated(51) + "#b#,#c#"),
+                kErroreServizio, false),
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        sql("UPDATE Rendiconti SET DataRichiestaRevisore = Null");
+        services.rescript(pagina(), c.risposta);
+        impostaPermessi(true);
+        rev.data = c.dataPrima;
+        rev.dataAbilitata = true;
+        rev.invioAbilitato = true;
+        for (const Messaggio& m : c.messaggi) {
+            auto& passo = dialogs.expectMessage(m.testo).withIcon(m.icona).answer(m.risposta);
+            if (!m.titolo.isEmpty()) passo.withTitle(m.titolo);
+        }
+        ScaricaData(rev);
+        dialogs.verify();
+        EXPECT_EQ(permessi(), c.permessi);
+        EXPECT_EQ(rev.data, c.dataDopo);
+        EXPECT_EQ(rev.dataAbilitata, c.dataAbilitata);
+        EXPECT_EQ(rev.invioAbilitato, c.invioAbilitato);
+        EXPECT_EQ(dataRegistrata(), c.registrata);
+    }
+}
+
+TEST_F(CentralRequestStateTest, ARequestRecordedCentrallyMarksTheQuoteSharesInTheReceiptsDatabase) {
+    ASSERT_EQ(revisoreRichiesto(), QStringList{"'N'"});
+    services.script(pagina(), ScriptedReply::text(record("10/03/2010", "15/03/2010", "A1", "20")));
+    ScaricaData(rev);
+    EXPECT_EQ(permessi(), "T F T");
+    EXPECT_EQ(dataRegistrata(), "10/03/2010");
+    EXPECT_EQ(revisoreRichiesto(), QStringList{"'S'"});
+}
+
+TEST_F(CentralRequestStateTest, ATransferThatTimesOutIsToldThenRefused) {
+    services.script(pagina(), ScriptedReply::text(record("", "15/03/2010", "A1", "39")).after(std::chrono::seconds(2)));
+    rev.inet.setRequestTimeout(std::chrono::milliseconds(200));
+    impostaPermessi(true);
+    dialogs.expectMessageContaining("Si è verificato un errore in trasmissione, ")
+        .withTitle("Errore di trasmissione")
+        .withIcon(kl::Icon::Critical);
+    dialogs.expectMessage(kErroreScarico).withTitle("Richiesta non effettuabile");
+    ScaricaData(rev);
+    dialogs.verify();
+    EXPECT_EQ(permessi(), "F F F");
+    EXPECT_NE(rev.codice, 0);
+}
+
+TEST_F(CentralRequestStateTest, InDebugTheReplyIsEditedBeforeUse) {
+    services.script(pagina(), ScriptedReply::text(record("", "15/03/2010", "A1", "39")));
+    g_ModoEsecuzione = "DEBUG";
+    const auto modifica = [&](const QString& nuova) {
+        dialogs.expectMessageContaining("E' possibile modificare la risposta del server")
+            .withTitle("( Messaggio visibile solo in DEBUG )")
+            .withIcon(kl::Icon::Information);
+        dialogs.expectInputBox("RISPOSTA SERVER (premendo annulla la stringa viene svuotata)")
+            .withTitle("Modificare i dati se necessario o confermarli.")
+            .answer(nuova);
+        dialogs.expectMessage("Risposta = " + nuova);
+    };
+    // The default is the reply without its line end.
+    modifica(QString::fromLatin1(record("", "15/03/2010", "A1", "65").chopped(2)));
+    dialogs.expectMessage(kAnomalia);
+    ScaricaData(rev);
+    dialogs.verify();
+    EXPECT_EQ(permessi(), "T F F");
+
+    // Cancelled: the empty reply has no record.
+    impostaPermessi(true);
+    modifica("");
+    dialogs.expectMessage(kErroreScaricoUscire);
+    ScaricaData(rev);
+    dialogs.verify();
+    EXPECT_EQ(permessi(), "F F F");
+}
+
+// With the command line "DEBUG" a malformed record is shown and may be read
+// again; the retries end when the user stops them.
+TEST_F(CentralRequestStateTest, InDebugAMalformedRecordIsOfferedAgain) {
+    services.script(pagina(), ScriptedReply::text(record("", "15/03/2010", "A1", "x")));
+    kl::setRawCommandLine("DEBUG");
+    impostaPermessi(true);
+    dialogs.expectInputBox("Da quale DB vuoi scaricare i dati?").answer("P");
+    dialogs.expectMessage("Type mismatch");
+    dialogs.expectMessage("RESUME").answer(kl::Answer::Ok);
+    dialogs.expectMessage("Type mismatch");
+    dialogs.expectMessage("RESUME").answer(kl::Answer::Cancel);
+    dialogs.expectMessage(kErroreServizio);
+    ScaricaData(rev);
+    dialogs.verify();
+    EXPECT_EQ(permessi(), "F F F");
+    EXPECT_FALSE(rev.invioAbilitato);
+    EXPECT_EQ(services.requests().size(), 1);
+}
+
+TEST_F(CentralRequestStateTest, TheProgressAloneDecidesTheConsuntivoSend) {
+    const QString ponte = percorso("DATASISTEMA");
+    struct Caso {
+        ScriptedReply risposta;
+        bool prima;
+        QString messaggio;
+        bool dopo;
+    };
+    const QString titolo = "Verifica Stato Avanzamento Pratica.";
+    const Caso casi[] = {
+        {ScriptedReply::text(record("10/03/2010", "", "", "39")), false, "", true},
+        {ScriptedReply::text(record("", "", "", "40")), true, "", false},
+        {ScriptedReply::refusal("no"), true, kErroreScarico, true},
+        {ScriptedReply::serverErrorPage(), false, kErroreScarico, false},
+        {ScriptedReply::text("OK"), true, kErroreScaricoUscire, true},
+    };
+    for (const Caso& c : casi) {
+        services.rescript(ponte, c.risposta);
+        g_ConsentiStampaDefinitiva = false;
+        g_ConsentiInvioDati = false;
+        g_ConsentiInvioConsuntivo = c.prima;
+        if (!c.messaggio.isEmpty()) dialogs.expectMessage(c.messaggio).withTitle(titolo).withIcon(kl::Icon::Critical);
+        AggiornaConsentiInvio40(rev);
+        dialogs.verify();
+        EXPECT_EQ(g_ConsentiInvioConsuntivo, c.dopo) << c.risposta.body.toStdString();
+        EXPECT_FALSE(g_ConsentiStampaDefinitiva || g_ConsentiInvioDati);
+    }
+    const QList<kl::test::ReceivedRequest> r = services.requests();
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_TRUE(r[0].viaBridge);
+    EXPECT_EQ(r[0].body, program.setting("CONNESSIONE", "DATASISTEMA").toLatin1() +
+                             "?gruppo=A&codice=417&annoGestione=2009&v_pratica1=2009/1234");
+
+    // A state that is no number reaches the caller.
+    services.rescript(ponte, ScriptedReply::text(record("", "", "", "quaranta")));
+    EXPECT_EQ(errorNumberOf([&] { AggiornaConsentiInvio40(rev); }), kl::err::TypeMismatch);
+}
+
+}  // namespace
