@@ -1,5 +1,7 @@
 #include "services/windows/FinestraTrasferimento.h"
 
+#include "services/windows/BarraProgresso.h"
+
 #include "platform/ui/Guarded.h"
 #include "services/ServiceGlobals.h"
 
@@ -10,16 +12,9 @@
 
 #include <memory>
 
-class FinestraTrasferimento::Barra : public BarraAvanzamento {
+class FinestraTrasferimento::Barra : public BarraProgresso {
 public:
-    explicit Barra(QProgressBar& barra) : barra_(barra) {}
-    int massimo() const override { return barra_.maximum(); }
-    int valore() const override { return barra_.value(); }
-    void impostaMassimo(int massimo) override { barra_.setMaximum(massimo); }
-    void impostaValore(int valore) override { barra_.setValue(valore); }
-
-private:
-    QProgressBar& barra_;
+    using BarraProgresso::BarraProgresso;
 };
 
 FinestraTrasferimento::FinestraTrasferimento(QWidget* parent) : kl::Window(parent) {}
