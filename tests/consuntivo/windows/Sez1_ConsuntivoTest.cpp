@@ -154,6 +154,12 @@ TEST_F(Sez1_ConsuntivoTest, LocksOfTheFirstActivation) {
     EXPECT_FALSE(c("CmdConfer")->isEnabled());
     EXPECT_EQ(c<QPushButton>("CmdAnnul")->text(), "Esci");
     chiudi();
+    // The consuntivo printed in definitive form locks it the same way.
+    g_RevisoreRichiesto = false;
+    g_ConsuntivoStampato = true;
+    apri(kCorso, kPrincipale);
+    EXPECT_FALSE(c("txtTotOre_C")->isEnabled());
+    chiudi();
     // One activity still undecided: editable.
     sql("UPDATE Corsi SET Rendicontato = '' WHERE IdAttivita = 1003");
     apri(kCorso, kPrincipale);
@@ -191,6 +197,35 @@ TEST_F(Sez1_ConsuntivoTest, ActivitiesThatCannotBeReported) {
     sql("UPDATE Corsi SET StatoAvanzamento = 30, Rendicontato = '' WHERE IdAttivita = 1002");
     dialogs.expectMessage(kNonIniziata);
     EXPECT_FALSE(apri(kCorsoAccorpato, "CORSO ACCORPATO").attivitaRendicontabile());
+}
+
+// An intervention is judged on its parent course: one that cannot be found
+// is neither started nor suppressed.
+TEST_F(Sez1_ConsuntivoTest, TheInterventionWithAndWithoutItsParent) {
+    buildSez1();
+    sql("UPDATE Corsi SET StatoAvanzamento = 25 WHERE IdAttivita = 1003");
+    EXPECT_TRUE(apri(kIntervento, "INTERVENTO HANDICAP").attivitaRendicontabile());
+    EXPECT_TRUE(c("Picture1")->isEnabled());
+    chiudi();
+    sql("DELETE * FROM Corsi WHERE IdAttivita = 1001");
+    dialogs.expectMessage(kNonIniziata);
+    Sez1_Consuntivo& w = apri(kIntervento, "INTERVENTO HANDICAP");
+    EXPECT_FALSE(w.attivitaRendicontabile());
+    EXPECT_TRUE(c<QCheckBox>("chkNonRendicontato")->isChecked());
+    EXPECT_FALSE(c("Picture1")->isEnabled());
+}
+
+// The developer's command shows with the command line exactly "DEBUG" and
+// a directive that manages client companies.
+TEST_F(Sez1_ConsuntivoTest, TheDevelopersCommand) {
+    buildSez1();
+    kl::setRawCommandLine("DEBUG");
+    apri(kCorso, kPrincipale);
+    EXPECT_TRUE(c("cmdCorreggiQQPPspeseAllievi")->isHidden());
+    chiudi();
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    apri(kCorso, kPrincipale);
+    EXPECT_FALSE(c("cmdCorreggiQQPPspeseAllievi")->isHidden());
 }
 
 // The header of each kind: end date, duration of the closing declaration
