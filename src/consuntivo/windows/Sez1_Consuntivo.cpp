@@ -51,6 +51,7 @@ Sez1_Consuntivo::Sez1_Consuntivo()
         kl::guarded([&] {
             OpzioniStato opzioni;
             opzioni.etichettaStato = [this](const QString& testo) { etichettaStato(testo); };
+            opzioni.barra = barra_.get();
             GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), opzioni);
         });
     });

@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using namespace kl::test::fixture;
@@ -116,6 +119,39 @@ TEST_F(Sez1_ConsuntivoTest, TheSelectorOpensTheWindowAndTheClosingWritesTheState
     EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
     EXPECT_EQ(s.lblRendicontato()->text(), "ATTIVITA' FORMATIVA RENDICONTATA");
     EXPECT_EQ(s.lblRendicontato()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+}
+
+// A window that closes asking to be reopened (g_RiapriConsuntivo) comes
+// back at once on the same activity, reopened automatically.
+TEST_F(Sez1_ConsuntivoTest, TheSelectorReopensTheWindowWhenAsked) {
+    buildSez1();
+    Sez1_SelCorso& s = Sez1_SelCorso::instance();
+    s.showModeless();
+    s.cmbCorsi()->setCurrentIndex(1);
+    Sez1_SelCorso::impostaFinestraSez1(FinestraSez1::Sez1_Consuntivo,
+                                       []() -> kl::Window& { return Sez1_Consuntivo::instance(); });
+    int aperture = 0;
+    bool automatica = false;
+    auto utente = std::make_shared<std::function<void()>>();
+    *utente = [&, utente] {
+        if (!Sez1_Consuntivo::isLoaded() || !Sez1_Consuntivo::instance().isVisible()) {
+            QTimer::singleShot(5, *utente);
+            return;
+        }
+        ++aperture;
+        automatica = g_RiaperturaAutomatica;
+        g_RiapriConsuntivo = aperture == 1;
+        Sez1_Consuntivo::instance().unload();
+        if (aperture == 1) QTimer::singleShot(5, *utente);
+    };
+    QTimer::singleShot(0, *utente);
+    s.control<QPushButton>("CmdConfer")->click();
+    *utente = {};
+    Sez1_SelCorso::impostaFinestraSez1(FinestraSez1::Sez1_Consuntivo, {});
+    EXPECT_EQ(aperture, 2);
+    EXPECT_TRUE(automatica);
+    EXPECT_EQ(g_IdAttivita, kCorso);
+    EXPECT_FALSE(g_RiapriConsuntivo);
 }
 
 // Final report transmitted, consuntivo closed: read-only; the dossier
