@@ -153,15 +153,18 @@ void Sez1_Consuntivo::onActivate() { attivazione_.shown(); }
 
 void Sez1_Consuntivo::passiAttivazione() {
     if (g_Provenienza == kRideterminato) return;
-    // The minimum percentages, once verified, stay so until the window is
-    // opened again: its later activations do not clear the mark.
-    AttivitaCIFForfait = AttivitaConCIFForfait(g_IdAttivita);
-    ui->lblNotaForfait->setVisible(AttivitaCIFForfait);
-    update();
-    if (!g_PrimaAttivazioneSez1) return;
+    // The first activation's steps run once per opening, even when they
+    // fail: a database error is told and the window stays read-only.
+    const bool prima = g_PrimaAttivazioneSez1;
     g_PrimaAttivazioneSez1 = false;
-    PercentualiVerificate = false;
     try {
+        AttivitaCIFForfait = AttivitaConCIFForfait(g_IdAttivita);
+        ui->lblNotaForfait->setVisible(AttivitaCIFForfait);
+        update();
+        if (!prima) return;
+        // The minimum percentages, once verified, stay so until the window
+        // is opened again: its later activations keep the mark.
+        PercentualiVerificate = false;
         primaAttivazione();
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("Sez1_Consuntivo.Form_Activate"));

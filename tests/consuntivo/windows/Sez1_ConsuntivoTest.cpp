@@ -542,6 +542,22 @@ TEST_F(Sez1_ConsuntivoTest, FatalEnds) {
     chiudi();
 }
 
+// An activity missing from Corsi is never shown with another's row: the
+// error is told and the window stays read-only; closing it leaves the
+// selector's line as it was.
+TEST_F(Sez1_ConsuntivoTest, AnActivityMissingFromCorsiIsToldAndLockedOut) {
+    buildSez1();
+    dialogs.expectMessage("Sez1_Consuntivo - 3021 - No current record.").withIcon(kl::Icon::Critical);
+    apri(4711, kPrincipale);
+    dialogs.verify();
+    for (const char* nome : {"CmdConfer", "txtTotOre_C", "chkNonRendicontato", "cmdCancella"})
+        EXPECT_FALSE(c(nome)->isEnabled()) << nome;
+    EXPECT_EQ(c<QPushButton>("CmdAnnul")->text(), "Esci");
+    Sez1_SelCorso::instance().lblRendicontato()->setText("prima");
+    chiudi();
+    EXPECT_EQ(Sez1_SelCorso::instance().lblRendicontato()->text(), "prima");
+}
+
 TEST_F(Sez1_ConsuntivoTest, AnUnknownDirectiveStructureEndsTheProgram) {
     buildSez1();
     g_StrutturaProgetto = "X";
