@@ -1,5 +1,6 @@
 #include "Sez1ConsuntivoFixture.h"
 
+#include "consuntivo/windows/ConsuntivoWindows.h"
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Recordset.h"
@@ -102,8 +103,7 @@ TEST_F(Sez1_ConsuntivoTest, TheSelectorOpensTheWindowAndTheClosingWritesTheState
     s.showModeless();
     s.cmbCorsi()->setCurrentIndex(1);
     ASSERT_EQ(g_IdAttivita, kCorso);
-    Sez1_SelCorso::impostaFinestraSez1(FinestraSez1::Sez1_Consuntivo,
-                                       []() -> kl::Window& { return Sez1_Consuntivo::instance(); });
+    RegistraFinestreConsuntivo();
     QString attivita, stato;
     QTimer::singleShot(0, [&] {
         attivita = testo("lblAttivitaFormativa");
@@ -128,8 +128,7 @@ TEST_F(Sez1_ConsuntivoTest, TheSelectorReopensTheWindowWhenAsked) {
     Sez1_SelCorso& s = Sez1_SelCorso::instance();
     s.showModeless();
     s.cmbCorsi()->setCurrentIndex(1);
-    Sez1_SelCorso::impostaFinestraSez1(FinestraSez1::Sez1_Consuntivo,
-                                       []() -> kl::Window& { return Sez1_Consuntivo::instance(); });
+    RegistraFinestreConsuntivo();
     int aperture = 0;
     bool automatica = false;
     auto utente = std::make_shared<std::function<void()>>();
