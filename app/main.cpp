@@ -1,3 +1,4 @@
+#include "consuntivo/windows/ConsuntivoWindows.h"
 #include "core/DatabaseHandles.h"
 #include "core/windows/HelpViewerDisplay.h"
 #include "declaration/windows/DeclarationWindows.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     kl::setRawCommandLine(commandLine(app.arguments()));
     RegistraFinestreMenu();
     RegistraFinestreDichiarazione();
+    RegistraFinestreConsuntivo();
     // Either the main frame or, after a blocking error, the start-up window
     // is the program's window; closing the last one ends it, and so does
     // EndProgram.

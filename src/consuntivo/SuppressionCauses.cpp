@@ -28,3 +28,12 @@ QString MotivoNonRendicontabile(qint32 IdAttivita) {
     if (!stato.isNull()) return QStringLiteral("STATO AVANZAMENTO: ") + kl::CStr(stato);
     return QString();
 }
+
+QString DescrizioneCausaleSoppressione(const QString& codice) {
+    bool numero = false;
+    const int codiceNumerico = codice.trimmed().toInt(&numero);
+    if (!numero) return QString();
+    const auto rs = snapshotLocale(QStringLiteral("SELECT Descrizione FROM CausaleSoppressione WHERE CodCausale = ") +
+                                   QString::number(codiceNumerico));
+    return rs->eof() ? QString() : kl::CStr(kl::Nz(rs->field(0)));
+}

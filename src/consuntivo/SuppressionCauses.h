@@ -18,3 +18,8 @@ QStringList VociCausaliSoppressione();
 // progress state; an empty text when neither description is found (the
 // caller then keeps its own caption).
 QString MotivoNonRendicontabile(qint32 IdAttivita);
+
+// The description of a suppression cause (CausaleSoppressione.CodCausale
+// given as text); an empty text when the table has no such cause or no
+// description.
+QString DescrizioneCausaleSoppressione(const QString& codice);

@@ -14,6 +14,11 @@ kl::Variant primoValore(const QString& sql, const QString& campo) {
     return valore;
 }
 
+kl::Variant primoValoreONull(const QString& sql) {
+    const auto rs = snapshotLocale(sql);
+    return rs->eof() ? kl::Variant::null() : rs->field(0);
+}
+
 int contaRighe(const QString& sql) {
     const auto rs = snapshotLocale(sql);
     const int righe = rs->recordCount();

@@ -19,6 +19,9 @@ std::unique_ptr<kl::Recordset> snapshotLocale(const QString& sql);
 // The column of the query's first row; no row raises 3021.
 kl::Variant primoValore(const QString& sql, const QString& campo);
 
+// The first column of the query's first row; Null when it returns no row.
+kl::Variant primoValoreONull(const QString& sql);
+
 // The number of rows the query returns.
 int contaRighe(const QString& sql);
 

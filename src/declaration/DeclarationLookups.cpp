@@ -1,12 +1,11 @@
 #include "declaration/DeclarationLookups.h"
 
+#include "consuntivo/ParentCourseHours.h"
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
-#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Dialogs.h"
 #include "selection/DeclarationPresence.h"
 
 namespace dichiarazione {
@@ -33,17 +32,6 @@ bool esiste(const QString& sql) {
     return trovata;
 }
 
-// The hours of `tabella` (the saved rows or their work copy) of an activity
-// in the period over the items counted in the total hours.
-double oreConcorrenti(const QString& tabella, qint32 IdAttivita) {
-    return CampoInNumero(primoValore(QStringLiteral("SELECT Sum(") + tabella + QStringLiteral(".Ore) FROM ") + tabella +
-                                     QStringLiteral(" INNER JOIN Centri_Di_Costo_Spese ON (") + tabella +
-                                     QStringLiteral(".Cod_Gruppo = Centri_Di_Costo_Spese.Cod_Gruppo) AND (") + tabella +
-                                     QStringLiteral(".Cod_Spesa = Centri_Di_Costo_Spese.Cod_Spesa) WHERE ") + tabella +
-                                     QStringLiteral(".IdAttivita = ") + QString::number(IdAttivita) + periodo(tabella) +
-                                     QStringLiteral(" AND Centri_Di_Costo_Spese.Concorre_Totale_Ore = 'S'")));
-}
-
 }  // namespace
 
 bool DichiarazionePresente() { return EsisteDichiarazionePeriodo(g_IdAttivita); }
@@ -61,23 +49,8 @@ bool ValAttEOreCompilati() {
     return !esiste(righe + QStringLiteral(" AND Val_Att_e_Ore_Provvi.Ore IS NULL"));
 }
 
-double CalcolaOreCorsoPadre(qint32 IdAttivita) {
-    const auto corso = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT IdCorsoPadre FROM Corsi WHERE IdAttivita = ") +
-                                                      QString::number(IdAttivita));
-    const kl::Variant padre = corso->eof() ? kl::Variant::null() : corso->field(0);
-    corso->close();
-    if (padre.isNull()) {
-        kl::MsgBox(QStringLiteral("ANOMALIA: impossibile trovare il corso padre dell'intervento handicap "
-                                  "selezionato. Contattare il servizio di assistenza V.M.T. riportando questo "
-                                  "messaggio"),
-                   kl::vbCritical, QStringLiteral("KL5500"));
-        kl::EndProgram();
-    }
-    return oreConcorrenti(QStringLiteral("Val_Att_e_Ore"), kl::CLng(padre));
-}
-
 double CalcolaOreTotaliProvvi(qint32 IdAttivita) {
-    return oreConcorrenti(QStringLiteral("Val_Att_e_Ore_Provvi"), IdAttivita);
+    return OreTotaliPeriodo(QStringLiteral("Val_Att_e_Ore_Provvi"), IdAttivita);
 }
 
 bool AttivitaPercorsiIndividuali(qint32 IdAttivita) {

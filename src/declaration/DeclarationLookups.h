@@ -17,14 +17,6 @@ bool DichiarazionePresente();
 // its value, then its hours.
 bool ValAttEOreCompilati();
 
-// The saved hours of the period (Val_Att_e_Ore) of the activity's parent
-// course over the items counted in the total hours
-// (Centri_Di_Costo_Spese.Concorre_Totale_Ore "S"); 0 when none. An activity
-// without a Corsi row or without a parent course shows "ANOMALIA:
-// impossibile trovare il corso padre dell'intervento handicap selezionato.
-// ..." (title "KL5500", critical icon) and ends the program.
-double CalcolaOreCorsoPadre(qint32 IdAttivita);
-
 // The non-empty hours of the activity's work copy of the period
 // (Val_Att_e_Ore_Provvi) over the items counted in the total hours; 0 when
 // none.

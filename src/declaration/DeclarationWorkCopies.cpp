@@ -1,5 +1,6 @@
 #include "declaration/DeclarationWorkCopies.h"
 
+#include "consuntivo/ParentCourseHours.h"
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"

@@ -2,6 +2,7 @@
 
 #include "declaration/DeclarationLookups.h"
 #include "calc/MaturatoGridTable.h"
+#include "consuntivo/ParentCourseHours.h"
 #include "declaration/DeclarationWorkCopies.h"
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"

@@ -24,6 +24,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <map>
+
 namespace sez1_selcorso_window {
 
 const QString kConsuntivo = QStringLiteral("CONSUNTIVO");
@@ -60,7 +62,19 @@ Sez1_SelCorso::Finestra& corsoPadre() {
     return finestra;
 }
 
+std::map<FinestraSez1, Sez1_SelCorso::Finestra>& finestreSez1() {
+    static std::map<FinestraSez1, Sez1_SelCorso::Finestra> finestre;
+    return finestre;
+}
+
 }  // namespace sez1_selcorso_window
+
+void Sez1_SelCorso::impostaFinestraSez1(FinestraSez1 scelta, Finestra finestra) {
+    if (finestra)
+        sez1_selcorso_window::finestreSez1()[scelta] = std::move(finestra);
+    else
+        sez1_selcorso_window::finestreSez1().erase(scelta);
+}
 
 void Sez1_SelCorso::impostaCorsoPadre(Finestra finestra) { sez1_selcorso_window::corsoPadre() = std::move(finestra); }
 
@@ -251,5 +265,13 @@ void Sez1_SelCorso::Clessidra(bool attesa) {
 
 void Sez1_SelCorso::ApriFinestraSez1(FinestraSez1 finestra) {
     sceltaSez1_ = finestra;
+    const auto& finestre = sez1_selcorso_window::finestreSez1();
+    const auto installata = finestre.find(finestra);
+    if (installata == finestre.end()) {
+        PuntatoreNormale();
+        return;
+    }
+    kl::Window& sez1 = installata->second();
     PuntatoreNormale();
+    attivazione.showModal(sez1);
 }

@@ -47,10 +47,14 @@ public:
     QComboBox* cmbCorsi() const;
     QLabel* lblRendicontato() const;
 
+    // The section-1 editing windows belong to the subsystems above the
+    // selector: each is installed here (at the program's start) for the
+    // choice that names it. "Conferma" opens the chosen one modally; a
+    // choice whose window is not installed only records the choice and puts
+    // the normal pointer back.
+    static void impostaFinestraSez1(FinestraSez1 scelta, Finestra finestra);
+
     // The section-1 window the last confirmation chose (Nessuna before any).
-    // The editing windows of section 1 belong to their own subsystems; until
-    // they exist the selector only records the choice and puts the normal
-    // pointer back.
     FinestraSez1 finestraSez1Scelta() const { return sceltaSez1_; }
 
 protected:

@@ -1,0 +1,9 @@
+#include "consuntivo/windows/ConsuntivoWindows.h"
+
+#include "consuntivo/windows/Sez1_Consuntivo.h"
+#include "selection/windows/Sez1_SelCorso.h"
+
+void RegistraFinestreConsuntivo() {
+    Sez1_SelCorso::impostaFinestraSez1(FinestraSez1::Sez1_Consuntivo,
+                                       []() -> kl::Window& { return Sez1_Consuntivo::instance(); });
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "consuntivo/CofinancingService.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/ui/widgets/Form.h"
+#include "selection/windows/SelectorActivation.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class BarraFinestra;
+class QLineEdit;
+namespace kl {
+class Recordset;
+}
+namespace Ui {
+class Sez1_Consuntivo;
+}
+
+// "Sez. 1": section 1 of the final report for one activity (g_IdAttivita,
+// kind g_TipologiaCorso, chosen by the section-1 selector) in the mode
+// g_ModoSezione: "CONSUNTIVO" (the actual costs, hours, trainees and
+// suppression data; help context 20700) or "RICONOSCIUTO" (the recognised
+// data beside the consuntivo, read-only; 30030). Tabs by index: 0
+// "CONSUNTIVO", 1 "MATURATO CHIUSURA", 2 "RIDETERMINATO", 3 "RICONOSCIUTO";
+// 2 and 3 hidden and disabled at consuntivo.
+//
+// The first activation (g_PrimaAttivazioneSez1, set by the load) shows the
+// working context and the activity, holds the activity's Corsi record
+// (rsCorso, a dynaset on the whole table that shows what other statements
+// write to it), judges whether the activity may be reported, loads the
+// mode's data and applies the locks: final report transmitted (message,
+// read-only), consuntivo closed (silently read-only, consuntivo only). The
+// activation steps run when the window is shown and again after each modal
+// window it opened has closed; later runs only refresh the flat-rate CIF
+// note, and none runs while g_Provenienza is "RICONOSCIUTORIDETERMINATO".
+// A database error of the first activation is shown ("Sez1_Consuntivo - "
+// number " - " description) and leaves the window read-only.
+//
+// Closing it empties the mode's work tables and writes the activity's state
+// on the selector's lblRendicontato.
+class Sez1_Consuntivo : public kl::Form<Sez1_Consuntivo>, public FinestraCofinanziamento {
+    Q_OBJECT
+public:
+    Sez1_Consuntivo();
+    ~Sez1_Consuntivo() override;
+
+    // The enabled state of a tab of SSTab1 as the window set it (read by
+    // the window's logic; a hidden tab keeps its own flag).
+    bool schedaAbilitata(int indice) const;
+    void abilitaScheda(int indice, bool abilita);
+
+    // The activity header (loaded with the consuntivo in both modes), the
+    // recognised duration copied from the stated one.
+    void CaricaDatiAttivita();
+    void CopiaDurataInRiconosciuto();
+
+    // The header boxes of a statement not yet saved, and of a saved one
+    // from the course record.
+    void PreparaCampiConsuntivo();
+    void PreparaCampiRiconosciuto();
+    void CaricaDatiConsuntivoCorso();
+    void CaricaDatiRiconosciutoCorso();
+    void CaricaCausaliSoppressione();
+
+    // The hour boxes by layout (g_Decentrato "P": the three parts typed and
+    // the total computed; otherwise the total typed).
+    void AbilitaDateEOreConsuntivo(bool abilita);
+    void AbilitaOreRiconosciuto(bool abilita);
+    void CalcolaTotaleOreConsuntivo();
+    void CalcolaTotaleOreRiconosciuto();
+
+    // The clean-up of the mode when the window closes.
+    void ChiudiSez1Consuntivo();
+    void ChiudiSez1Riconosciuto();
+
+    // The window's fields that the other procedures read.
+    kl::Recordset* corso() const { return rsCorso.get(); }
+    bool datiModificati() const { return DatiModificati; }
+    bool attivitaRendicontabile() const { return AttivitaRendicontabile; }
+    bool datiPresenti() const { return DatiPresenti; }
+    bool percentualiVerificate() const { return PercentualiVerificate; }
+    double totMaturatoPubblicoEuro() const { return TotMaturatoPubblicoEuro; }
+
+    // FinestraCofinanziamento: the window's transfer object, state, wait
+    // panel, status label and bar.
+    kl::HttpTransfer& trasferimento() override { return inet_; }
+    StatoTrasferimento statoTrasferimento() override;
+    void mostraAttesa(bool visibile) override;
+    void puntatoreAttesa() override;
+    void etichettaStato(const QString& testo) override;
+    void didascaliaAttesa(const QString& testo) override;
+    BarraAvanzamento* barra() override;
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool& cancel) override;
+
+private:
+    // Opening (Sez1_Consuntivo.cpp).
+    void passiAttivazione();
+    void primaAttivazione();
+    void mostraIntestazione();
+    void applicaBlocchi();
+    void finestraSolaLettura();
+    void chiudiSez1(bool riconosciuto);
+
+    // Loading (Sez1_ConsuntivoCaricamento.cpp).
+    enum class Profilo { Nessuno, Principale, Accorpato, Handicap };
+    static Profilo profiloCorso();
+    void CaricaSez1Consuntivo();
+    void impaginaPerProfilo(Profilo profilo);
+    void azzeraSoppressione();
+    void riempiDaCorso(Profilo profilo);
+    void segnaRitirata();
+    void verificaRecordRendiconto(Profilo profilo);
+    void impostaFocus(Profilo profilo);
+    void attivitaNonRendicontabile();
+    void mostraDataFine();
+    struct CaselleCorso {
+        QLineEdit* teoria;
+        QLineEdit* pratica;
+        QLineEdit* stage;
+        QLineEdit* totale;
+        QLineEdit* maschi;
+        QLineEdit* femmine;
+        QLineEdit* valoreAtteso;
+    };
+    void caricaDaCorso(const CaselleCorso& caselle, const QString& prefisso, const QString& modo);
+
+    // Header boxes (Sez1_ConsuntivoCampi.cpp).
+    void collegaCampi();
+    void cambioParteOre(QLineEdit* casella, bool consuntivo);
+    void uscitaGiornoMese(QLineEdit* casella);
+    void uscitaAnno(QLineEdit* casella);
+    void sommaAllievi(QLineEdit* maschi, QLineEdit* femmine, QLineEdit* totale);
+    void formattaOre(QLineEdit* casella);
+
+    // Commands (Sez1_ConsuntivoComandi.cpp).
+    void chkNonRendicontato_Click();
+    void cmd_RiepilogoPercent_Click();
+    void cmdAziComm_Click();
+
+    std::unique_ptr<Ui::Sez1_Consuntivo> ui;
+    SelectorActivation attivazione_;
+    std::unique_ptr<kl::Recordset> rsCorso;
+    std::unique_ptr<BarraFinestra> barra_;
+    kl::HttpTransfer inet_;
+    std::array<bool, 4> schedeAbilitate_{true, true, true, true};
+
+    bool AttivitaCIFForfait = false;
+    bool AttivitaRendicontabile = false;
+    bool CancellaAbilitato = false;
+    bool DatiPresenti = false;
+    double TotMaturatoPubblicoEuro = 0;
+    bool RiaperturaInCorso = false;
+    bool DatiModificati = false;
+    qint16 ContestoAiuto = 0;
+    bool AllieviRendicontabili = false;
+    bool PercentualiVerificate = false;
+    QString RispostaServizio;
+    qint32 ErroreTrasmissione = 0;
+    bool RispostaCompletata = false;
+    bool FineRisposta = false;
+};

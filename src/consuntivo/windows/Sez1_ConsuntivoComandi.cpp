@@ -1,0 +1,148 @@
+// The non-reported switch, the percentage summary and the companies'
+// trainees of the rideterminato.
+
+#include "consuntivo/windows/Sez1_Consuntivo.h"
+
+#include "ui_Sez1_Consuntivo.h"
+
+#include "consuntivo/ClientCompanyTrainees.h"
+#include "consuntivo/MinimumCofinancing.h"
+#include "consuntivo/PercentageSummary.h"
+#include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "core/ActivityLookups.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "declaration/windows/DichiarazioneCostiAziAll.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QComboBox>
+
+namespace {
+
+// The merged kinds state their costs with their principal course.
+bool tipologiaAccorpata() {
+    return g_TipologiaCorso == sez1_consuntivo_window::kModulo82 ||
+           g_TipologiaCorso == sez1_consuntivo_window::kAccorpato;
+}
+
+// The expected-value frames of a kind that shows its own statement.
+bool valoreAttesoVisibile() { return !tipologiaAccorpata() && g_RilevaAssunzioni == QLatin1String("S"); }
+
+// An unexpected database error of a command is shown with the command's
+// name; the window stays as it was.
+template <class Azione>
+void comandoProtetto(const QString& nome, Azione azione) {
+    try {
+        azione();
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("Sez1_Consuntivo.") + nome);
+        kl::MsgBox(QStringLiteral("Sez1_Consuntivo (") + nome + QStringLiteral(") - ") + e.numberAndDescription(),
+                   kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
+    }
+}
+
+}  // namespace
+
+void Sez1_Consuntivo::chkNonRendicontato_Click() {
+    const bool ritirata = ui->chkNonRendicontato->isChecked();
+    const bool riconosciuto = g_ModoSezione == QLatin1String("RICONOSCIUTO");
+    QList<QWidget*> causale{ui->Label18,        ui->cmbCausaleSoppr, ui->Label19, ui->txtDataSopprGG,
+                            ui->txtDataSopprMM, ui->txtDataSopprAA,  ui->Label23, ui->Label24};
+    const auto svuotaCausale = [this] {
+        ui->cmbCausaleSoppr->setCurrentIndex(0);
+        for (QLineEdit* c : {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA}) c->clear();
+    };
+    if (ritirata) {
+        ui->lblDataInizio->clear();
+        for (QLineEdit* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) {
+            c->clear();
+            c->setEnabled(false);
+        }
+        ui->lblFineCorso->setVisible(false);
+        for (QWidget* c : {ui->Frame10, ui->Frame9, ui->Frame7, ui->Frame11, ui->frVA_C}) c->setVisible(false);
+        abilitaScheda(1, false);
+        ui->SSTab1->setCurrentIndex(0);
+        for (QWidget* c : causale) c->setVisible(AttivitaRendicontabile);
+        if (!AttivitaRendicontabile) svuotaCausale();
+        ui->lblNonRendicontato->setVisible(!AttivitaRendicontabile);
+        ui->cmdCancella->setEnabled(false);
+        if (riconosciuto)
+            for (QWidget* c : {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R, ui->frVA_R})
+                c->setVisible(false);
+    } else {
+        if (rsCorso && rsCorso->isOpen()) {
+            ui->lblDataInizio->setText(CampoInStringa(rsCorso->field("DataInizio"), QStringLiteral("date")));
+            mostraDataFine();
+        }
+        ui->Frame10->setVisible(true);
+        ui->Frame9->setVisible(true);
+        if (g_TipologiaCorso == sez1_consuntivo_window::kProgetto82) {
+            for (QLineEdit* c : {ui->txtTotOre_C, ui->txtMaschi_C, ui->txtFemmine_C, ui->txtVA_C}) {
+                c->setText(QStringLiteral("0"));
+                c->setEnabled(false);
+            }
+            ui->Frame10->setVisible(false);
+            ui->Frame9->setVisible(false);
+        }
+        ui->Frame7->setVisible(!tipologiaAccorpata());
+        ui->Frame11->setVisible(!tipologiaAccorpata());
+        ui->frVA_C->setVisible(valoreAttesoVisibile());
+        abilitaScheda(1, true);
+        for (QWidget* c : causale) c->setVisible(false);
+        svuotaCausale();
+        ui->lblNonRendicontato->setVisible(false);
+        ui->cmdCancella->setEnabled(CancellaAbilitato);
+        if (riconosciuto) {
+            for (QWidget* c : {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R}) c->setVisible(true);
+            ui->frVA_R->setVisible(valoreAttesoVisibile());
+        }
+    }
+    DatiModificati = true;
+}
+
+void Sez1_Consuntivo::cmd_RiepilogoPercent_Click() {
+    if (CorsoAccorpatoDir13(g_IdAttivita)) {
+        kl::MsgBox(QStringLiteral("L'attività selezionata è un modulo, i valori delle percentuali sono gestiti a "
+                                  "livello di progetto."),
+                   kl::vbInformation, QStringLiteral("Modulo Apprendistato"));
+        return;
+    }
+    comandoProtetto(QStringLiteral("cmd_RiepilogoPercent_Click"), [this] {
+        const QString totale = ui->lblTot_E_R->text();
+        const ImportiRiepilogoPercentuali importi =
+            LeggiImportiRiepilogoPercentuali(g_IdAttivita, CampoInNumero(kl::Variant(totale)));
+        const PercentualiRiepilogo percentuali = CalcolaPercentualiRiepilogo(importi, AttivitaCIFForfait);
+        kl::MsgBox(TestoRiepilogoPercentuali(totale, importi, percentuali), kl::vbOKOnly,
+                   QStringLiteral("Riepilogo Percentuali importi Riconosciuti"));
+    });
+}
+
+void Sez1_Consuntivo::cmdAziComm_Click() {
+    if (CommittentiGestitiRiconosciuto(g_IdAttivita) &&
+        kl::MsgBox(QStringLiteral("Per l'attività selezionata è già stata compilata la sezione Riconosciuto a livello "
+                                  "di committente.\r\nLa modifica del numero di allievi renderà necessario procedere "
+                                  "nuovamente alla compilazione dei dati in quella sezione.\r\nAccedere?"),
+                   kl::vbYesNo, QStringLiteral("Dati comuni a più Sezioni collegate")) != kl::Answer::Yes)
+        return;
+    // Whatever happens in the companies' window, the window's activation
+    // must not stay switched off.
+    struct Provenienza {
+        Provenienza() { g_Provenienza = QStringLiteral("RICONOSCIUTORIDETERMINATO"); }
+        ~Provenienza() { g_Provenienza.clear(); }
+    } provenienza;
+    g_AziCommDaSez1 = !ui->cmdRicalcolaCIFannulla->isHidden() && ui->cmdRicalcolaCIFannulla->isEnabled();
+    attivazione_.showModal(DichiarazioneCostiAziAll::instance());
+    if (g_AziCommDaSez1 || PercentualiVerificate) return;
+    PercentualiVerificate = AggiornaPercentualiMinCof(*this);
+    if (!PercentualiVerificate)
+        kl::MsgBox(QStringLiteral("Il tentativo di aggiornamento delle percentuali minime di cofinanziamento non è "
+                                  "andato a buon fine. Per il calcolo delle quote pubbliche e private verranno "
+                                  "utilizzati i parametri atualmente presenti nella base dati (prenderne visione "
+                                  "nella sezione 'Aziende Allievi'.) "),
+                   kl::vbInformation, QStringLiteral("Scarico dati per verifica non eseguito."));
+}
