@@ -1,5 +1,7 @@
 #include "MaturatoWindowFixture.h"
 
+#include "platform/db/StatementFailure.h"
+
 #include <QPushButton>
 
 using namespace kl::test;
@@ -124,6 +126,31 @@ TEST_F(DichiarazioneCostiMaturatoTest, TheClientCompaniesContributionsOfThePerio
     EXPECT_FALSE(c("frContrPubbPriv")->isHidden());
     EXPECT_EQ(box("txtContrPbAttivita")->text(), "307.25");
     EXPECT_EQ(box("txtContrPrAttivita")->text(), "106.5");
+}
+
+TEST_F(DichiarazioneCostiMaturatoTest, AFailingGridIsReportedAndKeepsWhatItShowed) {
+    opened(fixture::kCorso);
+    fill();
+    tabs()->setCurrentIndex(2);
+    ASSERT_EQ(box("txtTotMaturatoQE")->text(), "765,00");
+    tabs()->setCurrentIndex(0);
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 8 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    {
+        // The rows of the period grid are refused: the grid and totals show
+        // the last build.
+        kl::db::StatementFailure guasto("INSERT INTO \"main\".\"TabGrdMaturatoQR_Provvi\"");
+        dialogs.expectMessage("Maturato pubblico (CaricaMaturatoQ) - 3035 - System resource exceeded.")
+            .withTitle("Contattare il V.M.T.")
+            .withIcon(kl::Icon::Critical);
+        tabs()->setCurrentIndex(2);
+        dialogs.verify();
+        EXPECT_TRUE(guasto.fired());
+    }
+    EXPECT_EQ(box("txtTotMaturatoQE")->text(), "765,00");
+    EXPECT_EQ(grid("GrdMaturatoQ").first(), "2|1|Docenti|E. 60,00000|300|10|E. 600,00");
+    EXPECT_EQ(number("SELECT Count(*) FROM TabGrdMaturatoQR_Provvi"), 0);
+    // The year grid is built all the same, from the values just saved.
+    EXPECT_EQ(box("txtTotMaturatoAE")->text(), "645,00");
 }
 
 TEST_F(DichiarazioneCostiMaturatoTest, TheClosingShowsTheRedeterminedMaturatoOnly) {
