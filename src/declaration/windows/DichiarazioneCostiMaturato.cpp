@@ -12,41 +12,26 @@
 #include "declaration/MaturatoAvailability.h"
 #include "declaration/MaturatoGrids.h"
 #include "declaration/PrivateContribution.h"
+#include "declaration/windows/FlexGrid.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbFormat.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Twips.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 
 namespace {
 
-// The seven columns of both maturato grids: width in twips, text to the
-// left (the description) or to the right.
-constexpr int kLarghezze[] = {300, 300, 2670, 1170, 525, 585, 2295};
-
+// The seven columns of both maturato grids, their widths in twips; the
+// description to the left, the codes to the hours in the window's colour.
 void preparaGriglia(QTableWidget* griglia, const QString& ultimaIntestazione) {
-    griglia->clear();
-    griglia->setRowCount(0);
-    griglia->setColumnCount(7);
-    griglia->setHorizontalHeaderLabels({QString(), QString(), QString(), QStringLiteral("Param. Spesa"),
-                                        QStringLiteral("Ore"), QStringLiteral("V.A."), ultimaIntestazione});
-    griglia->verticalHeader()->setVisible(false);
-    for (int c = 0; c < 7; ++c) griglia->setColumnWidth(c, kl::twipsToPixelsX(kLarghezze[c]));
+    preparaGrigliaFlessibile(griglia,
+                             {QString(), QString(), QString(), QStringLiteral("Param. Spesa"), QStringLiteral("Ore"),
+                              QStringLiteral("V.A."), ultimaIntestazione},
+                             {300, 300, 2670, 1170, 525, 585, 2295});
 }
 
-void aggiungiRiga(QTableWidget* griglia, const QStringList& celle) {
-    const int riga = griglia->rowCount();
-    griglia->insertRow(riga);
-    for (int c = 0; c < celle.size(); ++c) {
-        auto* cella = new QTableWidgetItem(celle[c]);
-        cella->setTextAlignment(Qt::AlignVCenter | (c == 2 ? Qt::AlignLeft : Qt::AlignRight));
-        if (c <= 4) cella->setBackground(griglia->palette().color(QPalette::Window));
-        griglia->setItem(riga, c, cella);
-    }
-}
+void aggiungiRiga(QTableWidget* griglia, const QStringList& celle) { aggiungiRigaFlessibile(griglia, celle, 2, 5); }
 
 void erroreMaturato(const char* procedura, const kl::AppError& e) {
     kl::MsgBox(QStringLiteral("Maturato pubblico (") + QLatin1String(procedura) + QStringLiteral(") - ") +
