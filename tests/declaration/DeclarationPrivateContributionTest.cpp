@@ -147,3 +147,30 @@ TEST_F(DeclarationPrivateContributionTest, AZeroDivisorShowsWhatIsMissingAndGive
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeclarationPrivateContributionTest, WhetherTheActivityHasAPrivateContribution) {
+    gruppo(10, "S");
+    g_CodDiret = 60;
+    g_AnnGest = "2009";
+    // Only public items approved.
+    EXPECT_FALSE(AttivitaConContributoPrivato());
+    // An approved item of group 10 never counts: the group leaves the
+    // funding sources at every call.
+    approvata(kCorso, 10, 1, 0, 100);
+    EXPECT_FALSE(AttivitaConContributoPrivato());
+    EXPECT_EQ(rows("SELECT Concorre_Fonti FROM Centri_di_Costo WHERE Cod_Gruppo = 10"), QStringList{"N"});
+    approvata(kCorso, 17, 2, 0, 100);
+    EXPECT_TRUE(AttivitaConContributoPrivato());
+    // Never under directive 4 of 2013, whose group 10 is still taken out.
+    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 10");
+    g_CodDiret = 4;
+    g_AnnGest = "2013";
+    EXPECT_FALSE(AttivitaConContributoPrivato());
+    EXPECT_EQ(rows("SELECT Concorre_Fonti FROM Centri_di_Costo WHERE Cod_Gruppo = 10"), QStringList{"N"});
+    g_CodDiret = 60;
+    g_AnnGest = "2009";
+}
+
+}  // namespace
