@@ -110,6 +110,12 @@ void RegistraDataStampa(const QString& DataStampa) {
     transazione.commit();
 }
 
+void CancellaStampaPeriodo() {
+    databaseAperto(g_dbKL5500)
+        .execute(QStringLiteral("DELETE * FROM Stampati") + chiavePeriodo(g_AnnoSolare, g_Quadrimestre, g_NumPratica),
+                 kl::FailOnError);
+}
+
 void RegistraStampaTrasmissioneChiusura(const QString& NumPratica, int AnnoSolare) {
     const QString anno = QString::number(AnnoSolare);
     const QString dellaPratica = QStringLiteral(" WHERE Quadrimestre = ") + sqlTesto(kChiusura) +

@@ -87,6 +87,11 @@ void ContaTrasmissionePeriodo(int AnnoSolare, quint8 Quadrimestre, const QString
 // date that the file carried.
 void RegistraDataStampa(const QString& DataStampa);
 
+// The working-context period's print record (Stampati, the period
+// g_Quadrimestre: "C" the closing) of the working-context dossier is
+// deleted, so that the declaration must be printed again.
+void CancellaStampaPeriodo();
+
 // The closing declaration reloaded from the central archives counts as
 // printed and transmitted: when the dossier has no "C" row in Stampati
 // (whatever the operator and years), one is added for the working

@@ -96,6 +96,64 @@ void AggiornaQuoteAziendeDichiarazione() {
                  kl::FailOnError);
 }
 
+void AggiornaAziendeCorsiDichiarazioni() {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    const QString filtro = filtroAttivita(g_IdAttivita) + QStringLiteral(" AND AnnoSolare = '") + annoSalvato() +
+                           QStringLiteral("' AND Quadrimestre = ") + periodoSalvato();
+    kl::Transaction t(db);
+    db.execute(QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni WHERE ") + filtro, kl::FailOnError);
+    db.execute(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni SELECT * FROM AziendeCorsiDichiarazioni_Provvi "
+                              "WHERE ") +
+                   filtro,
+               kl::FailOnError);
+    t.commit();
+}
+
+void AggiornaTabGrdMaturatoQR() {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    kl::Transaction t(db);
+    db.execute(QStringLiteral("DELETE * FROM TabGrdMaturatoQR WHERE ") + filtroAttivita(g_IdAttivita) +
+                   QStringLiteral(" AND ") + filtroPeriodoSalvato(QStringLiteral("Periodo")),
+               kl::FailOnError);
+    if (ContaRecordSQL(QStringLiteral("SELECT Count(*) AS NumRec FROM TabGrdMaturatoQR_Provvi WHERE ") +
+                       filtroAttivita(g_IdAttivita)) > 0)
+        db.execute(QStringLiteral("INSERT INTO TabGrdMaturatoQR SELECT * FROM TabGrdMaturatoQR_Provvi"),
+                   kl::FailOnError);
+    t.commit();
+}
+
+void RiapriRendicontoChiusura(bool conferma) {
+    const QString chiusura = QStringLiteral("Dichiarazione Chiusura");
+    const QString dove = QStringLiteral(" WHERE ") + filtroAttivita(g_IdAttivita);
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    const bool layoutM = g_Decentrato == QLatin1String("M");
+    auto compilato = [&](const char* campo) {
+        const auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT ") + QLatin1String(campo) +
+                                                       QStringLiteral(" FROM Corsi") + dove);
+        const bool pieno = !rs->eof() && !rs->field(0).isNull() && !kl::CStr(rs->field(0)).isEmpty();
+        rs->close();
+        return pieno;
+    };
+    if ((!conferma || layoutM) && compilato("Rendicontato")) {
+        kl::MsgBox(QStringLiteral("Sono stati modificati dati di chiusura di un'attività per la quale è già stata "
+                                  "compilata la Sez.1 - Dati di Consuntivo del mod. R/1 di rendiconto. I dati già "
+                                  "inseriti non sono stati cancellati, ma sarà necessario riconfermarli."),
+                   kl::vbInformation, chiusura);
+        db.execute(QStringLiteral("UPDATE Corsi SET Rendicontato = ''") + dove, kl::FailOnError);
+        if (conferma) {
+            db.execute(QStringLiteral("UPDATE Corsi SET CommittentiGestiti = 'N'") + dove, kl::FailOnError);
+            db.execute(QStringLiteral("UPDATE Corsi SET CommittentiGestitiRicon = 'N'") + dove, kl::FailOnError);
+        }
+    }
+    if (conferma && layoutM && g_Autocertificato == QLatin1String("S") && compilato("Certificato")) {
+        kl::MsgBox(QStringLiteral("Sono stati modificati dati di chiusura di un'attività per la quale è già stata "
+                                  "compilata la Sez.1 - Dati Riconosciuto Certificato del mod. R/1 di rendiconto. I "
+                                  "dati già inseriti non sono stati cancellati, ma sarà necessario riconfermarli."),
+                   kl::vbInformation, chiusura);
+        db.execute(QStringLiteral("UPDATE Corsi SET Certificato = ''") + dove, kl::FailOnError);
+    }
+}
+
 void VerificaDichiarazioneProgetto() {
     const qint32 progetto = LeggiIdCorsoPrincipale(g_IdAttivita);
     const QString periodoMaturato = filtroPeriodoSalvato(QStringLiteral("Periodo"));

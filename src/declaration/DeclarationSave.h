@@ -40,6 +40,28 @@ void SalvaValAttEOre();
 // without a share keep theirs.
 void AggiornaQuoteAziendeDichiarazione();
 
+// Replaces the period's rows of AziendeCorsiDichiarazioni (AnnoSolare as
+// text) by those of its work copy.
+void AggiornaAziendeCorsiDichiarazioni();
+
+// Replaces the period's rows of TabGrdMaturatoQR (Periodo, AnnoSolare as a
+// number) by the whole work copy TabGrdMaturatoQR_Provvi, which holds this
+// activity's rows of the period only; an empty work copy leaves the period
+// without rows. A failure reaches the caller, whose unit rolls the delete
+// back: the period's maturato is never lost without a word.
+void AggiornaTabGrdMaturatoQR();
+
+// A new or changed closing declaration of an activity whose section-1 data
+// were already entered: the operator is told ("Dichiarazione Chiusura") and
+// Corsi.Rendicontato is emptied. At confirmation (`conferma`) this happens
+// only under an "M" directive (g_Decentrato), which also sets both
+// client-company flags to "N", and a self-certified one (g_Autocertificato
+// "S") with Certificato entered gets a second message and Certificato
+// emptied; on the move to the maturato tab it happens under any layout and
+// the flags stay. The caller has checked that the closing declaration is
+// new or changed.
+void RiapriRendicontoChiusura(bool conferma);
+
 // For a module of a project: when the module sums of the project's saved
 // maturato of the period differ, in any item, from the project's own rows,
 // the project's Spese_Sostenute row and maturato rows of the period are

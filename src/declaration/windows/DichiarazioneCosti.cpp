@@ -79,6 +79,12 @@ DichiarazioneCosti::DichiarazioneCosti()
     on(ui->cmdComune, &QPushButton::clicked, [this] { cmdComune_Click(); });
     on(ui->cmdCalcola, &QPushButton::clicked, [this] { cmdCalcola_Click(); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
+    on(ui->SSTab1, &QTabWidget::currentChanged, [this] {
+        const int precedente = tabCorrente_;
+        tabCorrente_ = ui->SSTab1->currentIndex();
+        SSTab1_Click(precedente);
+    });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(3000); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [] {
         SoloPuntatore puntatore;
@@ -154,6 +160,7 @@ void DichiarazioneCosti::primaAttivazione() {
         PuntatoreNormale();
         tipologiaNonGestita(tipoAttivita);
     }
+    MostraImportoPrivato();
     ui->cmdAziComm->setVisible(AttivitaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_IdAttivita));
     applicaBlocchi();
 }
@@ -205,8 +212,8 @@ void DichiarazioneCosti::impostaPerTipologia() {
     g.mostra(QStringLiteral("Euro"), parametroEuro);
     g.mostra(QStringLiteral("TotEuro"), parametroEuro);
     g.mostra(QStringLiteral("Totale_Allievi"), allievi);
-    for (QWidget* c : {static_cast<QWidget*>(ui->Label30), static_cast<QWidget*>(ui->lblTotSpese_P),
-                       static_cast<QWidget*>(ui->Label31), static_cast<QWidget*>(ui->lblTotSpese_PE)})
+    for (QWidget* c : {static_cast<QWidget*>(ui->LlblTotSpese_P), static_cast<QWidget*>(ui->lblTotSpese_P),
+                       static_cast<QWidget*>(ui->LlblTotSpese_PE), static_cast<QWidget*>(ui->lblTotSpese_PE)})
         c->setVisible(totali);
 }
 

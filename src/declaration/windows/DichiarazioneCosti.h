@@ -75,6 +75,17 @@ public:
     void AggiornaGrigliaValAttOre();
     kl::Variant CellaValAttOre(int colonna) const;
 
+    // The maturato tab filled for the period, when its maturato may be
+    // computed (declaration/MaturatoAvailability.h): the approved and
+    // declared totals, the period and year grids, and, for an activity that
+    // manages client companies, their contributions in frContrPubbPriv.
+    // Otherwise the refusal ("MATURATO PUBBLICO") and tab 0 to the front,
+    // nothing else changed.
+    void CaricaMaturatoPubblico();
+    // GrdMaturatoQ rebuilt from the work copy TabGrdMaturatoQR_Provvi.
+    // Errors reach the caller.
+    void AggiornaGrigliaRideterminatoQRdps();
+
     // The window's controls by name, for the painting of its amount boxes.
     QWidget* controllo(const QString& nome) const override;
 
@@ -122,6 +133,37 @@ private:
     void impostaModificabilitaImporti(bool obbligoGiustificativi);
     void cmdCalcola_Click();
 
+    // The maturato tab (DichiarazioneCostiMaturato.cpp).
+    void CaricaTotaliDichiarazione();
+    void CaricaContributiCommittenti();
+    // The period grid built into the work copy and shown with its totals;
+    // each traps its errors ("Maturato pubblico (CaricaMaturatoQ) - ...",
+    // retried in the "DEBUG" run mode), leaving grid and totals as they
+    // were.
+    void CaricaMaturatoQ();
+    void CaricaMaturatoQProgetto();
+    // The year grid and its totals; traps its errors, without retry.
+    void CaricaMaturatoA();
+    void mostraTotaliPeriodo();
+    // The private contribution into txtImpPrivRideterm, which is shown when
+    // the activity has one; an amount that cannot be computed leaves it
+    // empty.
+    void MostraImportoPrivato();
+    void ricalcolaImportoPrivato();
+
+    // Confirming and the move to the maturato tab
+    // (DichiarazioneCostiConfer.cpp).
+    // The checks on the first tab's boxes; a refusal takes the operator to
+    // the box to correct and, where the check says so, to tab 0.
+    bool ControllaDatiDichiarazione();
+    // The declaration row, the receipts office and the values and hours into
+    // their final tables.
+    void salvaDichiarazione();
+    bool modificata() const;
+    void CmdConfer_Click();
+    void SSTab1_Click(int tabPrecedente);
+    void didascalieMaturato();
+
     void segnaModifica(const TrackedField& campo);
     void CmdAnnul_Click();
 
@@ -138,4 +180,5 @@ private:
     TrackedField* prefisso_ = nullptr;
     TrackedField* telefono_ = nullptr;
     bool formattando_ = false;
+    int tabCorrente_ = 0;
 };

@@ -100,6 +100,7 @@ void DichiarazioneCosti::CaricaSpeseSostenute() {
         ui->txtSpeseSostenute->setText(kl::CStr(spese.importo));
         ui->txtSpeseSostenuteE->setText(kl::Format(spese.euro, QStringLiteral("###,##0.00")));
     }
+    MostraImportoPrivato();
 }
 
 void DichiarazioneCosti::regoleImportoEsistente() {

@@ -15,6 +15,7 @@
 #include "declaration/ClientCompanyWorkTable.h"
 #include "declaration/ConsuntivoWorkCopies.h"
 #include "declaration/MacroItemBudget.h"
+#include "declaration/windows/FlexGrid.h"
 #include "declaration/windows/Sez1_Committenti_SelCorso.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
@@ -58,26 +59,6 @@ QString euro(double valore) { return kl::Format(kl::Variant(valore), kFormatoEur
 
 QString criterioAzienda() {
     return QStringLiteral(" AND ") + CriterioAzienda(g_AzIpAddress, g_AzCodice, g_AzCompSubCodice);
-}
-
-void preparaGrigliaFlessibile(QTableWidget* griglia, const QStringList& intestazioni, const QList<int>& larghezze) {
-    griglia->clear();
-    griglia->setRowCount(0);
-    griglia->setColumnCount(int(intestazioni.size()));
-    griglia->setHorizontalHeaderLabels(intestazioni);
-    griglia->verticalHeader()->setVisible(false);
-    for (int c = 0; c < larghezze.size(); ++c) griglia->setColumnWidth(c, int(larghezze[c] / 15));
-}
-
-void aggiungiRiga(QTableWidget* griglia, const QStringList& celle) {
-    const int riga = griglia->rowCount();
-    griglia->insertRow(riga);
-    for (int c = 0; c < celle.size(); ++c) {
-        auto* cella = new QTableWidgetItem(celle[c]);
-        cella->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));
-        cella->setBackground(griglia->palette().color(QPalette::Window));
-        griglia->setItem(riga, c, cella);
-    }
 }
 
 }  // namespace sez1_consuntivo_p_committenti
@@ -229,7 +210,7 @@ void Sez1_Consuntivo_P_Committenti::CaricaSez1ConsuntivoCommittenti() {
 void Sez1_Consuntivo_P_Committenti::CaricaMacrovociAttivita() {
     const PreventivoMacrovoci preventivo = CaricaMacrovoci(g_IdAttivita, LivelloMacrovoci::Attivita);
     for (const RigaPreventivo& riga : preventivo.righe)
-        aggiungiRiga(ui->GrdSpese18Attivita, {riga.descrizione, riga.importo});
+        aggiungiRigaFlessibile(ui->GrdSpese18Attivita, {riga.descrizione, riga.importo});
     TotPreventivoAttivita = preventivo.totale;
     if (preventivo.contributoPrivato) ui->lbl17->setVisible(true);
 }
@@ -237,7 +218,7 @@ void Sez1_Consuntivo_P_Committenti::CaricaMacrovociAttivita() {
 void Sez1_Consuntivo_P_Committenti::CaricaMacrovociAziende() {
     const PreventivoMacrovoci preventivo = CaricaMacrovoci(g_IdAttivita, LivelloMacrovoci::Aziende);
     for (const RigaPreventivo& riga : preventivo.righe)
-        aggiungiRiga(ui->GrdSpese18Committenti, {riga.descrizione, riga.importo, QString()});
+        aggiungiRigaFlessibile(ui->GrdSpese18Committenti, {riga.descrizione, riga.importo, QString()});
     TotPreventivoAziende = preventivo.totale;
     if (preventivo.contributoPrivato) ui->lbl17->setVisible(true);
     ui->lblTotPreventivo->setText(euro(TotPreventivoAziende));

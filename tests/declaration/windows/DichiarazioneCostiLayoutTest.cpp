@@ -108,7 +108,7 @@ TEST_F(DichiarazioneCostiLayoutTest, TheSixKindsLayOutTheWindow) {
         EXPECT_EQ(shownFields("DbGridSpese_P", {"Cod_Gruppo", "Cod_Spesa", "Descr_Breve", "IdAttivita"}),
                   (QStringList{"Cod_Gruppo", "Cod_Spesa", "Descr_Breve"}));
         EXPECT_EQ(c<QLabel>("lblTotSpese_PE")->isHidden(), !k.totals);
-        EXPECT_EQ(c<QLabel>("Label30")->isHidden(), !k.totals);
+        EXPECT_EQ(c<QLabel>("LlblTotSpese_P")->isHidden(), !k.totals);
         EXPECT_EQ(box("txtMaschi_C")->isEnabled(), k.pupils);
         EXPECT_EQ(box("txtSpeseSostenuteE")->isEnabled(), k.amounts);
         EXPECT_EQ(box("txtSpeseSostenute")->isEnabled(), k.amounts);
