@@ -25,10 +25,10 @@ class QPushButton;
 // (maskDataRichiesta, hidden while there is none) and whether the final
 // report was transmitted (lblTrasm, by the dossier's first activity).
 //
-// Sections 1, 2 and 3-4 open from here; the other commands stay disabled
-// until the windows they open are part of the program. While a request to
-// the central services runs, every command is disabled and the window
-// refuses to close.
+// Sections 1, 2 and 3-4 and the unlock requests (frmSbloccoPratica) open
+// from here; the other commands stay disabled until the windows they open
+// are part of the program. While a request to the central services runs,
+// every command is disabled and the window refuses to close.
 //
 // It lends the download its transfer object (Inet) with the window's own
 // transfer state, its wait panel (PanAttesa, LblInf, LblInf2, PrgBar) and

@@ -9,6 +9,7 @@
 #include "core/windows/Immagini.h"
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/widgets/Forms.h"
+#include "rendiconto/unlock/windows/frmSbloccoPratica.h"
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
@@ -28,7 +29,7 @@ namespace {
 
 // The commands whose windows are part of the program; every other one stays
 // disabled with its caption.
-const QStringList kComandiAttivi{"cmdSez1", "cmdSez2", "cmdSez3_4", "cmdHelp", "CmdEsci"};
+const QStringList kComandiAttivi{"cmdSez1", "cmdSez2", "cmdSez3_4", "cmdSbloccoPratica", "cmdHelp", "CmdEsci"};
 const QList<QPair<QString, QString>> kComandiSpenti{{"CmdFrontespizio", "lblFrontespizio"},
                                                     {"cmdAzInt", "lblAzInt"},
                                                     {"cmdSez5", "lblSez5"},
@@ -36,7 +37,6 @@ const QList<QPair<QString, QString>> kComandiSpenti{{"CmdFrontespizio", "lblFron
                                                     {"cmdStampaInvia", "lblStampaInvia"},
                                                     {"cmdRichiediRev", "lblRichiediRev"},
                                                     {"cmdAutocertificato", "lblAutocertificato"},
-                                                    {"cmdSbloccoPratica", "lblSbloccoPratica"},
                                                     {"CmdStIIR1", "lblStIIR1"},
                                                     {"CmdAggiorna", "lblAggiorna"}};
 
@@ -262,6 +262,27 @@ TEST_F(FrmRendicontiTest, SectionOneOpensTheSelectorForTheConsuntivo) {
     EXPECT_TRUE(aperta);
     EXPECT_EQ(modo, "CONSUNTIVO");
     EXPECT_EQ(titolo, "Sez. 1 - Dati di Consuntivo -   Selezione Attività Formativa");
+}
+
+TEST_F(FrmRendicontiTest, TheUnlockCommandShowsTheDossiersUnlockRequests) {
+    sql("INSERT INTO SbloccoPratica (ConvChiaveUtente, DataRichiestaSblocco, TipologiaSblocco, StatoSblocco, "
+        "Motivazione) VALUES ('2009/1234', #03/15/2010#, 'RC', '1', 'Errore+di+importo')");
+    apri();
+    EXPECT_TRUE(c("lblSbloccoPratica")->isEnabled());
+    bool aperta = false;
+    QString pratica, data, stato;
+    allApertura<frmSbloccoPratica>(aperta, [&] {
+        const frmSbloccoPratica& w = frmSbloccoPratica::instance();
+        pratica = w.control<QLabel>("lblNumPratica")->text();
+        data = w.control<QLineEdit>("txtDataRichiestaRC")->text();
+        stato = w.control<QLineEdit>("txtStatoRichiestaRC")->text();
+    });
+    c<QPushButton>("cmdSbloccoPratica")->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(pratica, "2009/1234");
+    EXPECT_EQ(data, "15/03/2010");
+    EXPECT_EQ(stato, "RICHIESTA SBLOCCO PRATICA");
+    EXPECT_TRUE(FrmRendiconti::isLoaded());
 }
 
 TEST_F(FrmRendicontiTest, EveryActivationRefreshesTheAuditorDateAndTheTransmittedLabel) {
