@@ -238,7 +238,7 @@ QString SqlWriter::concatenation(const Expr& e, const Scope& scope) {
     QStringList parts;
     for (const Expr* x : operands) {
         QString s = value(*x, scope);
-        if (typeOf(*x, scope) == ValueType::Date) s = QStringLiteral("jet_cstr(%1, 1)").arg(s);
+        if (typeOf(*x, scope) == ValueType::Date) s = QStringLiteral("jet_datetext(%1)").arg(s);
         parts << s;
     }
     return QStringLiteral("jet_cat(") + parts.join(QStringLiteral(", ")) + u')';

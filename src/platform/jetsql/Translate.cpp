@@ -50,6 +50,15 @@ QStringList targetsByName(const QStringList& outputs, const QStringList& targetC
     return targets;
 }
 
+// The engine writes a Date given to a Text or Memo field as its text, the
+// way CStr shows it, not as the number SQLite holds it by.
+QString valueForField(SqlWriter& w, const Expr& e, const Scope& scope, const QString& fieldType) {
+    QString v = w.value(e, scope);
+    if ((fieldType == u"TEXT" || fieldType == u"MEMO") && w.typeOf(e, scope) == ValueType::Date)
+        return QStringLiteral("jet_datetext(") + v + u')';
+    return v;
+}
+
 QString insertSql(SqlWriter& w, const Insert& ins, Translation& t, SchemaLookup& schema) {
     t.targetTable = w.lookupName(ins.table, ins.database);
 
@@ -76,7 +85,12 @@ QString insertSql(SqlWriter& w, const Insert& ins, Translation& t, SchemaLookup&
         return sql + u' ' + selected.sql;
     }
     const Scope none;
-    for (const ExprP& v : ins.values) parts.values << w.value(*v, none);
+    const QStringList fields = columns.isEmpty() ? schema.columnsOf(t.targetTable) : columns;
+    for (std::size_t i = 0; i < ins.values.size(); ++i) {
+        const qsizetype k = qsizetype(i);
+        const QString type = k < fields.size() ? schema.columnType(t.targetTable, fields[k]) : QString();
+        parts.values << valueForField(w, *ins.values[i], none, type);
+    }
     return sql + QStringLiteral(" VALUES (") + parts.values.join(QStringLiteral(", ")) + u')';
 }
 
@@ -97,7 +111,7 @@ const FromItem* leafNamed(const FromItem& item, const QString& qualifier) {
     return q.compare(qualifier, Qt::CaseInsensitive) == 0 ? &item : nullptr;
 }
 
-QString updateSql(SqlWriter& w, const Update& up, Translation& t) {
+QString updateSql(SqlWriter& w, const Update& up, Translation& t, SchemaLookup& schema) {
     Scope scope;
     w.collectSources(*up.target, QString(), scope);
     const Source* target = updateTarget(up, scope);
@@ -112,7 +126,7 @@ QString updateSql(SqlWriter& w, const Update& up, Translation& t) {
                                                 "can change the fields of one table only."));
         const QString column = a.target.mid(a.target.size() >= 2 ? 1 : 0).join(u'.');
         columns << column;
-        values << w.value(*a.value, scope);
+        values << valueForField(w, *a.value, scope, schema.columnType(t.targetTable, column));
     }
     const QString where = up.where ? w.condition(*up.where, scope) : QString();
     WriteParts& parts = t.write.emplace();
@@ -235,7 +249,7 @@ Translation translate(const QString& jetSql, SchemaLookup& schema) {
         break;
     }
     case StatementKind::Insert: t.sql = insertSql(w, *st.insert, t, schema); break;
-    case StatementKind::Update: t.sql = updateSql(w, *st.update, t); break;
+    case StatementKind::Update: t.sql = updateSql(w, *st.update, t, schema); break;
     case StatementKind::Delete: t.sql = deleteSql(w, *st.remove, t); break;
     default: throwSyntax(ErrorKind::InvalidStatement);
     }
