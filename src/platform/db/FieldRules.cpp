@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <new>
 #include <optional>
@@ -42,11 +43,17 @@ struct FieldRules::Table {
     std::vector<bool> defaultStands;
     QStringList quotedNames;     // per field
     QHash<QString, int> byName;  // field positions by case-folded name
+    // The same by the names as defined: statements mostly write them so,
+    // and are found without folding.
+    QHash<QString, int> byDefinedName;
     bool anyRuled = false;
 
     // The position of the field of that name, letter case aside; -1 when
     // the table has none.
-    int fieldIndex(const QString& name) const { return byName.value(name.toCaseFolded(), -1); }
+    int fieldIndex(const QString& name) const {
+        if (const auto it = byDefinedName.constFind(name); it != byDefinedName.constEnd()) return it.value();
+        return byName.value(name.toCaseFolded(), -1);
+    }
 };
 
 namespace {
@@ -418,8 +425,10 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
         table->ruled.push_back(ruled);
         table->defaults << defaultValue;
         table->quotedNames << quoteName(fi.name);
-        if (!table->byName.contains(fi.name.toCaseFolded()))
+        if (!table->byName.contains(fi.name.toCaseFolded())) {
             table->byName.insert(fi.name.toCaseFolded(), int(table->ids.size()) - 1);
+            table->byDefinedName.insert(fi.name, int(table->ids.size()) - 1);
+        }
         table->anyRuled = table->anyRuled || ruled;
         fields_.push_back(std::move(f));
     }
@@ -428,6 +437,24 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
 }
 
 namespace {
+
+// name(argument, ...), made in one allocation.
+QString functionCall(QStringView name, std::initializer_list<QStringView> arguments) {
+    qsizetype size = name.size() + 2;
+    for (const QStringView a : arguments) size += a.size() + 2;
+    QString call;
+    call.reserve(size);
+    call += name;
+    call += QLatin1Char('(');
+    bool first = true;
+    for (const QStringView a : arguments) {
+        if (!first) call += QLatin1StringView(", ");
+        call += a;
+        first = false;
+    }
+    call += QLatin1Char(')');
+    return call;
+}
 
 // The checks of a row as calls of __kl_fits: (id, value[, old]) each.
 QString fitsCall(bool update, const QStringList& arguments) {
@@ -487,7 +514,7 @@ QString FieldRules::ruledStatement(const jet::Translation& t, bool failOnError) 
             if (table.ruled[size_t(i)]) {
                 const QString id = QString::number(table.ids[size_t(i)]);
                 if (!failOnError) checked << id << value;
-                value = QStringLiteral("__kl_ins(%1, %2, %3)").arg(value, id, mode);
+                value = functionCall(u"__kl_ins", {value, id, mode});
             }
             written << value;
         }
@@ -538,7 +565,7 @@ QString FieldRules::ruledStatement(const jet::Translation& t, bool failOnError) 
             const QString id = QString::number(table.ids[size_t(i)]);
             const QString old = w.qualifier + QLatin1Char('.') + table.quotedNames[i];
             if (!failOnError) checked << id << value << old;
-            value = QStringLiteral("__kl_upd(%1, %2, %3, %4)").arg(value, old, id, mode);
+            value = functionCall(u"__kl_upd", {value, old, id, mode});
         }
         sets << quoteName(w.columns[k]) + QStringLiteral(" = ") + value;
     }
