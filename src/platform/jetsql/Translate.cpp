@@ -9,6 +9,8 @@
 #include "platform/jetsql/Parser.h"
 #include "platform/jetsql/SqlWriter.h"
 
+#include <algorithm>
+
 namespace kl::jet {
 
 using namespace ast;
@@ -193,12 +195,22 @@ void appendQuotedIdentifier(QString& out, const QString& name) {
     out += u'"';
 }
 
-QString quoteIdentifier(const QString& name) {
-    QString s;
-    s.reserve(name.size() + 2);
-    appendQuotedIdentifier(s, name);
+QString enclosedIn(const QString& text, QChar quote) {
+    if (text.contains(quote)) {
+        QString doubled = text;
+        doubled.replace(quote, QString(2, quote));
+        return quote + doubled + quote;
+    }
+    // The common case in one allocation and one copy.
+    QString s(text.size() + 2, Qt::Uninitialized);
+    QChar* out = s.data();
+    out[0] = quote;
+    std::copy(text.cbegin(), text.cend(), out + 1);
+    out[text.size() + 1] = quote;
     return s;
 }
+
+QString quoteIdentifier(const QString& name) { return enclosedIn(name, u'"'); }
 
 Translation translate(const QString& jetSql, SchemaLookup& schema) {
     Translation t;
