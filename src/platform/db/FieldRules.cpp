@@ -1,5 +1,6 @@
 #include "platform/db/FieldRules.h"
 
+#include "platform/base/Concatenated.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FieldTypes.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <limits>
 #include <new>
 #include <optional>
@@ -438,24 +438,6 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
 
 namespace {
 
-// name(argument, ...), made in one allocation.
-QString functionCall(QStringView name, std::initializer_list<QStringView> arguments) {
-    qsizetype size = name.size() + 2;
-    for (const QStringView a : arguments) size += a.size() + 2;
-    QString call;
-    call.reserve(size);
-    call += name;
-    call += QLatin1Char('(');
-    bool first = true;
-    for (const QStringView a : arguments) {
-        if (!first) call += QLatin1StringView(", ");
-        call += a;
-        first = false;
-    }
-    call += QLatin1Char(')');
-    return call;
-}
-
 // The checks of a row as calls of __kl_fits: (id, value[, old]) each.
 QString fitsCall(bool update, const QStringList& arguments) {
     QStringList calls;
@@ -504,17 +486,23 @@ QString FieldRules::ruledStatement(const jet::Translation& t, bool failOnError) 
             if (k < 0 && table.defaultStands[size_t(i)]) continue;
             names << table.quotedNames[i];
             QString value;
+            // A value of the statement's own stands in parentheses.
+            const bool own = k >= 0 && !fromSource;
             if (k < 0) {
                 value = table.defaults[i];
             } else if (fromSource) {
                 value = kSource + QStringLiteral(".\"__kl_c%1\"").arg(k);
             } else {
-                value = QLatin1Char('(') + w.values[k] + QLatin1Char(')');
+                value = w.values[k];
             }
+            const QStringView open = own ? u"(" : u"";
+            const QStringView close = own ? u")" : u"";
             if (table.ruled[size_t(i)]) {
                 const QString id = QString::number(table.ids[size_t(i)]);
-                if (!failOnError) checked << id << value;
-                value = functionCall(u"__kl_ins", {value, id, mode});
+                if (!failOnError) checked << id << value;  // never one of the statement's own
+                value = concatenated({u"__kl_ins(", open, value, close, u", ", id, u", ", mode, u")"});
+            } else if (own) {
+                value = concatenated({open, value, close});
             }
             written << value;
         }
@@ -565,7 +553,7 @@ QString FieldRules::ruledStatement(const jet::Translation& t, bool failOnError) 
             const QString id = QString::number(table.ids[size_t(i)]);
             const QString old = w.qualifier + QLatin1Char('.') + table.quotedNames[i];
             if (!failOnError) checked << id << value << old;
-            value = functionCall(u"__kl_upd", {value, old, id, mode});
+            value = concatenated({u"__kl_upd(", value, u", ", old, u", ", id, u", ", mode, u")"});
         }
         sets << quoteName(w.columns[k]) + QStringLiteral(" = ") + value;
     }

@@ -4,12 +4,12 @@
 
 #include "platform/jetsql/JetSql.h"
 
+#include "platform/base/Concatenated.h"
 #include "platform/jetsql/DdlParser.h"
 #include "platform/jetsql/JetErrors.h"
 #include "platform/jetsql/Parser.h"
 #include "platform/jetsql/SqlWriter.h"
 
-#include <algorithm>
 
 namespace kl::jet {
 
@@ -196,18 +196,11 @@ void appendQuotedIdentifier(QString& out, const QString& name) {
 }
 
 QString enclosedIn(const QString& text, QChar quote) {
-    if (text.contains(quote)) {
-        QString doubled = text;
-        doubled.replace(quote, QString(2, quote));
-        return quote + doubled + quote;
-    }
-    // The common case in one allocation and one copy.
-    QString s(text.size() + 2, Qt::Uninitialized);
-    QChar* out = s.data();
-    out[0] = quote;
-    std::copy(text.cbegin(), text.cend(), out + 1);
-    out[text.size() + 1] = quote;
-    return s;
+    const QStringView q(&quote, 1);
+    if (!text.contains(quote)) return concatenated({q, text, q});
+    QString doubled = text;
+    doubled.replace(quote, QString(2, quote));
+    return concatenated({q, doubled, q});
 }
 
 QString quoteIdentifier(const QString& name) { return enclosedIn(name, u'"'); }
