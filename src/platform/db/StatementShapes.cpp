@@ -81,6 +81,7 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
     const auto standIn = [&](qsizetype start, qsizetype end, const QString& mark, Literal literal) {
         key += QStringView(sql).mid(run, start - run);
         key += mark;
+        if (shape.literals.isEmpty()) shape.literals.reserve(8);
         shape.literals << std::move(literal);
         run = end;
     };
