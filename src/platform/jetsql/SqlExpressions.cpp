@@ -14,11 +14,7 @@ namespace kl::jet {
 using namespace ast;
 using Kind = Expr::Kind;
 
-QString quoteString(const QString& text) {
-    QString s = text;
-    s.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + s + u'\'';
-}
+QString quoteString(const QString& text) { return enclosedIn(text, u'\''); }
 
 namespace {
 

@@ -4,10 +4,12 @@
 
 #include "platform/jetsql/JetSql.h"
 
+#include "platform/base/Concatenated.h"
 #include "platform/jetsql/DdlParser.h"
 #include "platform/jetsql/JetErrors.h"
 #include "platform/jetsql/Parser.h"
 #include "platform/jetsql/SqlWriter.h"
+
 
 namespace kl::jet {
 
@@ -207,12 +209,15 @@ void appendQuotedIdentifier(QString& out, const QString& name) {
     out += u'"';
 }
 
-QString quoteIdentifier(const QString& name) {
-    QString s;
-    s.reserve(name.size() + 2);
-    appendQuotedIdentifier(s, name);
-    return s;
+QString enclosedIn(const QString& text, QChar quote) {
+    const QStringView q(&quote, 1);
+    if (!text.contains(quote)) return concatenated({q, text, q});
+    QString doubled = text;
+    doubled.replace(quote, QString(2, quote));
+    return concatenated({q, doubled, q});
 }
+
+QString quoteIdentifier(const QString& name) { return enclosedIn(name, u'"'); }
 
 Translation translate(const QString& jetSql, SchemaLookup& schema) {
     Translation t;
