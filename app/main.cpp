@@ -2,6 +2,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/windows/HelpViewerDisplay.h"
 #include "declaration/windows/DeclarationWindows.h"
+#include "rendiconto/recognition/windows/RecognitionWindows.h"
 #include "menu/windows/MenuWindows.h"
 #include "platform/base/FontFaces.h"
 #include "platform/base/ItalianLocale.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     RegistraFinestreMenu();
     RegistraFinestreDichiarazione();
     RegistraFinestreConsuntivo();
+    RegistraFinestreRiconosciuto();
     // Either the main frame or, after a blocking error, the start-up window
     // is the program's window; closing the last one ends it, and so does
     // EndProgram.
