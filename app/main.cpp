@@ -2,7 +2,6 @@
 #include "core/DatabaseHandles.h"
 #include "core/windows/HelpViewerDisplay.h"
 #include "declaration/windows/DeclarationWindows.h"
-#include "rendiconto/recognition/windows/RecognitionWindows.h"
 #include "menu/windows/MenuWindows.h"
 #include "platform/base/FontFaces.h"
 #include "platform/base/ItalianLocale.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/RunProgram.h"
 #include "platform/ui/widgets/ProgramStyle.h"
 #include "platform/ui/widgets/QtDialogs.h"
+#include "rendiconto/recognition/windows/RecognitionWindows.h"
 #include "startup/windows/StartupSequence.h"
 
 #include <QApplication>

@@ -15,6 +15,7 @@
 #include "rendiconto/windows/Sez3_4.h"
 #include "selection/windows/Sez1_SelCorso.h"
 #include "services/windows/FrmPwd.h"
+#include "support/ModalOpening.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,6 +27,8 @@
 #include <memory>
 
 namespace {
+
+using kl::test::allApertura;
 
 // The commands whose windows are part of the program; every other one stays
 // disabled with its caption.
@@ -78,24 +81,6 @@ protected:
         FrmRendiconti& w = FrmRendiconti::instance();
         w.hide();
         w.showModeless();
-    }
-    // Once the modal window W is up, runs `azione` and unloads it; `aperta`
-    // tells whether it came up.
-    template <class W>
-    static void allApertura(bool& aperta, std::function<void()> azione = {}) {
-        aperta = false;
-        auto tentativi = std::make_shared<int>(0);
-        auto passo = std::make_shared<std::function<void()>>();
-        *passo = [&aperta, azione, tentativi, passo] {
-            if (!W::isLoaded() || !W::instance().isVisible()) {
-                if (++*tentativi < 200) QTimer::singleShot(0, *passo);
-                return;
-            }
-            aperta = true;
-            if (azione) azione();
-            W::instance().unload();
-        };
-        QTimer::singleShot(0, *passo);
     }
     // The button shows the picture of that name.
     static bool figura(const char* comando, const char* nome) {

@@ -16,6 +16,7 @@
 #include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/recognition/windows/SituazioneCorsiRicon.h"
 #include "selection/windows/Sez1_SelCorso.h"
+#include "support/ModalOpening.h"
 #include "support/fixtures/OtherWorkstation.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,8 @@
 #include <memory>
 
 namespace {
+
+using kl::test::allApertura;
 
 using F = Riconosciuto::Finestra;
 using kl::test::OtherWorkstation;
@@ -74,24 +77,6 @@ protected:
         return Riconosciuto::instance().control<T>(QString::fromLatin1(nome));
     }
     static void clic(const char* nome) { c<QPushButton>(nome)->click(); }
-    // Once the modal window W is up, runs `azione` and unloads it; `aperta`
-    // tells whether it came up.
-    template <class W>
-    static void alComparire(bool& aperta, std::function<void()> azione = {}) {
-        aperta = false;
-        auto tentativi = std::make_shared<int>(0);
-        auto passo = std::make_shared<std::function<void()>>();
-        *passo = [&aperta, azione, tentativi, passo] {
-            if (!W::isLoaded() || !W::instance().isVisible()) {
-                if (++*tentativi < 200) QTimer::singleShot(0, *passo);
-                return;
-            }
-            aperta = true;
-            if (azione) azione();
-            W::instance().unload();
-        };
-        QTimer::singleShot(0, *passo);
-    }
     static bool figura(const char* comando, const char* nome) {
         const QImage attesa = Immagini::instance().immagine(QLatin1String(nome)).toImage();
         const QImage mostrata = c<QPushButton>(comando)->icon().pixmap(attesa.size()).toImage();
@@ -251,7 +236,7 @@ TEST_F(RiconosciutoTest, SectionOneOpensInTheRiconosciuto) {
     apri();
     bool aperta = false;
     QString modo;
-    alComparire<Sez1_SelCorso>(aperta, [&] { modo = g_ModoSezione; });
+    allApertura<Sez1_SelCorso>(aperta, [&] { modo = g_ModoSezione; });
     clic("cmdRiconosciuto");
     EXPECT_TRUE(aperta);
     EXPECT_EQ(modo, "RICONOSCIUTO");
@@ -261,7 +246,7 @@ TEST_F(RiconosciutoTest, SectionOneOpensInTheRiconosciuto) {
 TEST_F(RiconosciutoTest, TheMonitoringReportOpensFromTheMenu) {
     apri();
     bool aperta = false;
-    alComparire<MonitoraggioItinere>(aperta);
+    allApertura<MonitoraggioItinere>(aperta);
     clic("CmdMonitItinere");
     EXPECT_TRUE(aperta);
 }
@@ -307,7 +292,7 @@ TEST_F(RiconosciutoTest, TheSectionOneSelectorShowsTheCertificationStateOfTheDos
     bool aperta = false;
     QString provenienza;
     QStringList colonne, righe;
-    alComparire<SituazioneCorsiRicon>(aperta, [&] {
+    allApertura<SituazioneCorsiRicon>(aperta, [&] {
         provenienza = g_Provenienza;
         auto* griglia = SituazioneCorsiRicon::instance().control<QTableView>("GrdCorsi");
         const QHeaderView* testata = griglia->horizontalHeader();
