@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
+#include "core/cFileINI.h"
 #include "core/windows/Immagini.h"
 #include "platform/db/Database.h"
 #include "platform/ui/widgets/Forms.h"
@@ -230,6 +231,38 @@ TEST_F(RiconosciutoTest, LabelsPressTheirCommandsAndTheHoveredOneIsUnderlined) {
     passaggio(c("SSPanel1"));
     for (QLabel* l : Riconosciuto::instance().findChildren<QLabel*>())
         EXPECT_FALSE(l->font().underline()) << l->objectName().toStdString();
+}
+
+TEST_F(RiconosciutoTest, TheCertificationDownloadHoldsItsEntriesUntilItEnds) {
+    g_cFileINI.setNomeFile(program.iniPath());
+    g_cFileINI.setSezione(QStringLiteral("CERTIFICAZIONE REVISORE"));
+    // Nobody listens there: the transfer fails at once.
+    g_cFileINI.Scrivi(QStringLiteral("SCARICO"), QStringLiteral("http://127.0.0.1:1/"));
+    g_cFileINI.Scrivi(QStringLiteral("NOMEDOC"), QStringLiteral("Certificazione.doc"));
+    installaTutte();
+    apri();
+    const QStringList trattenuti{"cmdAnagRev",      "lblAnagRev",   "cmdSeleRev",   "lblSeleRev", "cmdRiconosciuto",
+                                 "lblRiconosciuto", "cmdCertifRev", "lblCertifRev", "cmdAiuto",   "CmdEsci"};
+    QStringList attiviDurante;
+    QString pannello;
+    dialogs.expectMessageContaining("Attivazione collegamento con Internet.");
+    dialogs.expectMessageContaining(" durante lo scarico del documento.")
+        .withTitle("Certificazione del Revisore")
+        .andDo([&] {
+            for (const QString& nome : trattenuti)
+                if (Riconosciuto::instance().control(nome)->isEnabled()) attiviDurante << nome;
+            auto* attesa = c<QLabel>("Panel_Attesa");
+            if (attesa->isVisible()) pannello = attesa->text();
+        });
+    clic("cmdCertifRev");
+    dialogs.verify();
+    g_cFileINI = cFileINI();
+    EXPECT_TRUE(attiviDurante.isEmpty()) << attiviDurante.join(", ").toStdString();
+    EXPECT_EQ(pannello, "Richiesta inoltrata. Attendere...");
+    for (const QString& nome : trattenuti)
+        EXPECT_TRUE(c(nome.toLatin1().constData())->isEnabled()) << nome.toStdString();
+    EXPECT_TRUE(c("CmdMonitItinere")->isEnabled());
+    EXPECT_TRUE(c("Panel_Attesa")->isHidden());
 }
 
 TEST_F(RiconosciutoTest, SectionOneOpensInTheRiconosciuto) {
