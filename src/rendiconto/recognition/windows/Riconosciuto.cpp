@@ -120,7 +120,10 @@ void Riconosciuto::onLoad() {
     const bool committenti = PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
     ui->cmdAzInt->setIcon(
         immagini.immagine(committenti ? QStringLiteral("imgCommittenti") : QStringLiteral("imgCommittentiDis")));
-    const bool checkList = DirettivaConCheckList(g_CodDiret, g_AnnGest.toInt());
+    // A directive without its row: the check lists stay disabled and the
+    // menu opens all the same.
+    bool checkList = false;
+    comando(QStringLiteral("Form_Load"), [&] { checkList = DirettivaConCheckList(g_CodDiret, g_AnnGest.toInt()); });
     ui->cmdCompilaCheckCList->setIcon(
         immagini.immagine(checkList ? QStringLiteral("ImgCheckList") : QStringLiteral("ImgCheckListBN")));
 

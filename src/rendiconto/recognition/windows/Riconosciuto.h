@@ -36,7 +36,8 @@ class QPushButton;
 // release-of-balance data and print.
 //
 // A failure that a command or the loading does not trap is shown
-// "Name - number - description" and the menu stays open.
+// "Name - number - description" ("cmdRiconosciuto_Click - 3024 - ...",
+// "Form_Load - 3021 - ...") and the menu stays open.
 class Riconosciuto : public kl::Form<Riconosciuto>, private FinestraCertificazione {
     Q_OBJECT
 public:

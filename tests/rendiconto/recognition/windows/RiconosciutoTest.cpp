@@ -265,6 +265,31 @@ TEST_F(RiconosciutoTest, TheCertificationDownloadHoldsItsEntriesUntilItEnds) {
     EXPECT_TRUE(c("Panel_Attesa")->isHidden());
 }
 
+TEST_F(RiconosciutoTest, FailuresTheMenuDoesNotTrapAreShownWithTheirNameAndTheMenuStaysOpen) {
+    const QString sibling = g_PathMdbVX7310;
+    ChiudiConnessioneVX7310();
+    g_PathMdbVX7310 = folder.filePath("assente.mdb");
+    apri();
+    dialogs.expectMessageContaining("cmdRiconosciuto_Click - 3024 - ").withIcon(kl::Icon::Critical);
+    clic("cmdRiconosciuto");
+    dialogs.verify();
+    g_PathMdbVX7310 = sibling;
+    EXPECT_EQ(g_cnVX7310, nullptr);
+    EXPECT_FALSE(Sez1_SelCorso::isLoaded());
+    EXPECT_TRUE(Riconosciuto::isLoaded());
+    Riconosciuto::instance().unload();
+
+    installaTutte();
+    sql("DELETE FROM Direttiva");
+    dialogs.expectMessageContaining("La tabella delle direttive non è aggiornata");
+    dialogs.expectMessageContaining("Form_Load - 3021 - ");
+    apri();
+    dialogs.verify();
+    EXPECT_TRUE(Riconosciuto::isLoaded());
+    EXPECT_FALSE(c("cmdCompilaCheckCList")->isEnabled());
+    EXPECT_FALSE(c("cmdAzInt")->isEnabled());
+}
+
 TEST_F(RiconosciutoTest, SectionOneOpensInTheRiconosciuto) {
     apri();
     bool aperta = false;
