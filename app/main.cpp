@@ -11,6 +11,7 @@
 #include "platform/ui/RunProgram.h"
 #include "platform/ui/widgets/ProgramStyle.h"
 #include "platform/ui/widgets/QtDialogs.h"
+#include "rendiconto/recognition/windows/RecognitionWindows.h"
 #include "startup/windows/StartupSequence.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     RegistraFinestreMenu();
     RegistraFinestreDichiarazione();
     RegistraFinestreConsuntivo();
+    RegistraFinestreRiconosciuto();
     // Either the main frame or, after a blocking error, the start-up window
     // is the program's window; closing the last one ends it, and so does
     // EndProgram.

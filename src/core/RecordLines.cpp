@@ -62,22 +62,29 @@ QString ripetiFinoA(const QString& riempimento, qsizetype mancanti) {
 }  // namespace
 
 void ScomponiRecord(const QString& riga) {
-    for (QString& campo : g_CampiRecord) campo.clear();
+    ScomponiRecordIn(g_CampiRecord, riga, {}, QStringLiteral("ScomponiRecord"));
+}
+
+void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome) {
+    for (QString& campo : campi) campo.clear();
 
     // Positions are 0-based here: the first character (normally "#") is
     // skipped whatever it is.
     qsizetype pos = 1;
-    int numero = 0;
+    size_t numero = 0;
     while (pos < riga.size()) {
-        const qsizetype chiusura = riga.indexOf('#', pos);
-        if (chiusura < 0)
-            throw kl::AppError(kl::err::InvalidProcedureCall, QStringLiteral("Record non chiuso dal carattere '#'"),
-                               QStringLiteral("ScomponiRecord"));
+        qsizetype chiusura = riga.indexOf('#', pos);
+        if (chiusura < 0) {
+            if (!regole.ultimoCampoAperto)
+                throw kl::AppError(kl::err::InvalidProcedureCall, QStringLiteral("Record non chiuso dal carattere '#'"),
+                                   nome);
+            chiusura = riga.size();
+        }
         const QString campo = riga.mid(pos, chiusura - pos);
-        if (numero < kNumCampiRecord) {
-            g_CampiRecord[numero] = campo;
-        } else if (!campo.isEmpty()) {
-            kl::raiseError(kl::err::SubscriptOutOfRange, QStringLiteral("ScomponiRecord"));
+        if (numero < campi.size()) {
+            campi[numero] = campo;
+        } else if (!campo.isEmpty() || regole.oltreVuotiRifiutati) {
+            kl::raiseError(kl::err::SubscriptOutOfRange, nome);
         }
         ++numero;
         pos = chiusura + 3;

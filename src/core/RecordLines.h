@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 // Record lines: one record per text line, every field between "#" and the
 // fields separated by "," ("#A#,#12.50#,##"). Files written for
 // transmission end with the closing record "#Z#,#EOF#".
@@ -13,6 +15,18 @@
 // Raises AppError 9 for a non-empty field beyond the 51st and 5 for a last
 // field not closed by "#".
 void ScomponiRecord(const QString& riga);
+
+// The same reader into another array of fields (entry k - 1 gets field k,
+// the entries past the last field emptied), with the rules that differ
+// between the arrays' owners: a last field not closed by "#" ends at the
+// line's end instead of raising 5 (ultimoCampoAperto), and a field beyond
+// the array raises 9 even when empty (oltreVuotiRifiutati). `nome` names
+// the reader in the errors.
+struct RegoleScomposizione {
+    bool ultimoCampoAperto = false;
+    bool oltreVuotiRifiutati = false;
+};
+void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome);
 
 // True when the last line of the file is exactly "#Z#,#EOF#"; false for an
 // empty file. A missing or unreadable file raises its file error.

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cmath>
+
 namespace caricamento {
 
 bool esegui(FinestraCaricamento& finestra, const QString& nomeCaricatore, RitentaInDebug ritenta,
@@ -115,6 +117,9 @@ kl::Variant inByte(const QString& campo) {
 
 QString numeroCriterio(const QString& campo) {
     const double valore = numero(campo);
+    // A whole number of fewer than 16 digits reads as its digits (most
+    // keys), without the general conversion.
+    if (valore == std::trunc(valore) && std::fabs(valore) < 1e15) return QString::number(qint64(valore));
     return kl::CStr(kl::Variant(valore)).replace(QChar(','), QChar('.'));
 }
 

@@ -271,6 +271,10 @@ def main():
         "RichRevisoreD": (GREY, envelope),
         "imgCommittenti": ((150, 80, 30), bars),
         "imgCommittentiDis": (GREY, bars),
+        # The auditor-phase menu's check-list command, with its
+        # black-and-white look for a directive without check lists.
+        "ImgCheckList": ((30, 130, 90), page),
+        "ImgCheckListBN": (GREY, page),
     }
     for name, (colour, shape) in drawings.items():
         button(colour, shape).png(os.path.join(pictures, name + ".png"))

@@ -17,9 +17,7 @@
 
 #include <memory>
 
-namespace {
-
-void mostraModelloMancante() {
+void AvvisaModelloRevisoriMancante() {
     const QString cartella = QDir::toNativeSeparators(kl::programFolder());
     kl::MsgBox(righeMessaggio(
         {QStringLiteral("Il file 'RiservatoAiRevisori.xls' necessario per effettuare l'esportazione dei dati non è "
@@ -30,6 +28,10 @@ void mostraModelloMancante() {
              cartella,
          QStringLiteral("quindi rieseguire l'operazione")}));
 }
+
+bool ModelloRevisoriPresente() { return QFileInfo(PercorsoModelloRevisori()).isFile(); }
+
+namespace {
 
 // One share in its row, columns A to AD.
 void scriviQuotaParte(kl::Workbook& cartella, int riga, const kl::Recordset& quota) {
@@ -76,7 +78,7 @@ void scriviQuotaParte(kl::Workbook& cartella, int riga, const kl::Recordset& quo
 }  // namespace
 
 bool ModelloRevisoriUtilizzabile() {
-    if (!QFileInfo(PercorsoModelloRevisori()).isFile()) return false;
+    if (!ModelloRevisoriPresente()) return false;
     try {
         kl::Workbook modello(PercorsoModelloRevisori());
         return true;
@@ -87,8 +89,8 @@ bool ModelloRevisoriUtilizzabile() {
 
 QString EsportaQuoteParteXLS() {
     const QString modello = PercorsoModelloRevisori();
-    if (!QFileInfo(modello).isFile()) {
-        mostraModelloMancante();
+    if (!ModelloRevisoriPresente()) {
+        AvvisaModelloRevisoriMancante();
         return QString();
     }
     std::unique_ptr<kl::Workbook> cartella;

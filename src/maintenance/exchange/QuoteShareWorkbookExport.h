@@ -22,3 +22,11 @@ QString EsportaQuoteParteXLS();
 // folder and opens as a workbook. When it cannot, the export command offers
 // the text export instead.
 bool ModelloRevisoriUtilizzabile();
+
+// The template RiservatoAiRevisori.xls is in the program folder.
+bool ModelloRevisoriPresente();
+
+// Tells that the template is missing from the program folder and that the
+// export cannot run until it is put back (OK only, no icon, the program's
+// title).
+void AvvisaModelloRevisoriMancante();

@@ -39,21 +39,23 @@ QString decode(const QByteArray& bytes) {
 }
 
 QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    // At most one byte per character: written in place, cut to size at the end.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* dst = out.data();
     const QHash<char16_t, char>& high = reverseHigh();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out += static_cast<char>(u);
+            *dst++ = static_cast<char>(u);
         } else if (const auto it = high.constFind(u); it != high.constEnd()) {
-            out += *it;
+            *dst++ = *it;
         } else {
             // One "?" per character, also for one written as a surrogate pair.
             if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-            out += '?';
+            *dst++ = '?';
         }
     }
+    out.truncate(dst - out.constData());
     return out;
 }
 

@@ -34,6 +34,11 @@ constexpr int kFormat = 1;
 // Another process writing a shared file holds its lock only briefly.
 constexpr int kBusyTimeoutMs = 3000;
 
+// SQLite counts every allocation it makes under a process-wide lock unless
+// told otherwise before its first use; nothing here reads the counts. Set
+// while the program starts, before any connection or thread.
+[[maybe_unused]] const bool kAllocationsUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 QString canonicalPath(const QString& path) {
     const QFileInfo fi(path);
     const QString c = fi.canonicalFilePath();

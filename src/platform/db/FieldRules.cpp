@@ -1,5 +1,6 @@
 #include "platform/db/FieldRules.h"
 
+#include "platform/base/Concatenated.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FieldTypes.h"
@@ -42,11 +43,17 @@ struct FieldRules::Table {
     std::vector<bool> defaultStands;
     QStringList quotedNames;     // per field
     QHash<QString, int> byName;  // field positions by case-folded name
+    // The same by the names as defined: statements mostly write them so,
+    // and are found without folding.
+    QHash<QString, int> byDefinedName;
     bool anyRuled = false;
 
     // The position of the field of that name, letter case aside; -1 when
     // the table has none.
-    int fieldIndex(const QString& name) const { return byName.value(name.toCaseFolded(), -1); }
+    int fieldIndex(const QString& name) const {
+        if (const auto it = byDefinedName.constFind(name); it != byDefinedName.constEnd()) return it.value();
+        return byName.value(name.toCaseFolded(), -1);
+    }
 };
 
 namespace {
@@ -418,8 +425,10 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
         table->ruled.push_back(ruled);
         table->defaults << defaultValue;
         table->quotedNames << quoteName(fi.name);
-        if (!table->byName.contains(fi.name.toCaseFolded()))
+        if (!table->byName.contains(fi.name.toCaseFolded())) {
             table->byName.insert(fi.name.toCaseFolded(), int(table->ids.size()) - 1);
+            table->byDefinedName.insert(fi.name, int(table->ids.size()) - 1);
+        }
         table->anyRuled = table->anyRuled || ruled;
         fields_.push_back(std::move(f));
     }
@@ -477,17 +486,23 @@ QString FieldRules::ruledStatement(const jet::Translation& t, bool failOnError) 
             if (k < 0 && table.defaultStands[size_t(i)]) continue;
             names << table.quotedNames[i];
             QString value;
+            // A value of the statement's own stands in parentheses.
+            const bool own = k >= 0 && !fromSource;
             if (k < 0) {
                 value = table.defaults[i];
             } else if (fromSource) {
                 value = kSource + QStringLiteral(".\"__kl_c%1\"").arg(k);
             } else {
-                value = QLatin1Char('(') + w.values[k] + QLatin1Char(')');
+                value = w.values[k];
             }
+            const QStringView open = own ? u"(" : u"";
+            const QStringView close = own ? u")" : u"";
             if (table.ruled[size_t(i)]) {
                 const QString id = QString::number(table.ids[size_t(i)]);
-                if (!failOnError) checked << id << value;
-                value = QStringLiteral("__kl_ins(%1, %2, %3)").arg(value, id, mode);
+                if (!failOnError) checked << id << value;  // never one of the statement's own
+                value = concatenated({u"__kl_ins(", open, value, close, u", ", id, u", ", mode, u")"});
+            } else if (own) {
+                value = concatenated({open, value, close});
             }
             written << value;
         }
@@ -538,7 +553,7 @@ QString FieldRules::ruledStatement(const jet::Translation& t, bool failOnError) 
             const QString id = QString::number(table.ids[size_t(i)]);
             const QString old = w.qualifier + QLatin1Char('.') + table.quotedNames[i];
             if (!failOnError) checked << id << value << old;
-            value = QStringLiteral("__kl_upd(%1, %2, %3, %4)").arg(value, old, id, mode);
+            value = concatenated({u"__kl_upd(", value, u", ", old, u", ", id, u", ", mode, u")"});
         }
         sets << quoteName(w.columns[k]) + QStringLiteral(" = ") + value;
     }

@@ -1,7 +1,6 @@
 #include "platform/db/StatementShapes.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kl::db {
 
@@ -40,6 +39,39 @@ qsizetype endOfQuoted(const QString& sql, qsizetype i) {
 
 }  // namespace
 
+namespace {
+
+// The words after which a literal is no value, or which change how the
+// literals after them are read.
+enum class Word { Other, As, In, Top, Order, Group, Parameters };
+
+bool isWord(QStringView word, QLatin1StringView upper) {
+    return word.size() == upper.size() && word.compare(upper, Qt::CaseInsensitive) == 0;
+}
+
+Word wordOf(QStringView word) {
+    switch (word.size()) {
+    case 2:
+        if (isWord(word, QLatin1StringView("AS"))) return Word::As;
+        if (isWord(word, QLatin1StringView("IN"))) return Word::In;
+        break;
+    case 3:
+        if (isWord(word, QLatin1StringView("TOP"))) return Word::Top;
+        break;
+    case 5:
+        if (isWord(word, QLatin1StringView("ORDER"))) return Word::Order;
+        if (isWord(word, QLatin1StringView("GROUP"))) return Word::Group;
+        break;
+    case 10:
+        if (isWord(word, QLatin1StringView("PARAMETERS"))) return Word::Parameters;
+        break;
+    default: break;
+    }
+    return Word::Other;
+}
+
+}  // namespace
+
 std::optional<StatementShape> StatementShape::of(const QString& sql) {
     StatementShape shape;
     QString& key = shape.key;
@@ -49,89 +81,88 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
     const auto standIn = [&](qsizetype start, qsizetype end, const QString& mark, Literal literal) {
         key += QStringView(sql).mid(run, start - run);
         key += mark;
+        if (shape.literals.isEmpty()) shape.literals.reserve(8);
         shape.literals << std::move(literal);
         run = end;
     };
-    QStringView previousWord;  // empty after anything but a word
-    const auto after = [&](const char* word) {
-        // Letter case aside, words of other lengths differ.
-        return previousWord.size() == qsizetype(std::strlen(word)) &&
-               previousWord.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-    };
+    // The word just before, Other after anything but a word.
+    Word previous = Word::Other;
     bool numbersStay = false;
     bool inParameters = false;
+    const QChar* const text = sql.constData();
     const qsizetype n = sql.size();
     qsizetype i = 0;
     while (i < n) {
-        const QChar c = sql[i];
+        const QChar c = text[i];
         if (c == u'\'' || c == u'"') {
             QString value;
             qsizetype j = i + 1;
             bool closed = false;
             while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        value += c;
-                        j += 2;
-                        continue;
-                    }
-                    closed = true;
-                    ++j;
-                    break;
+                // A doubled quote is one of the text.
+                const qsizetype close = sql.indexOf(c, j);
+                if (close < 0) break;
+                value += QStringView(sql).mid(j, close - j);
+                if (close + 1 < n && text[close + 1] == c) {
+                    value += c;
+                    j = close + 2;
+                    continue;
                 }
-                value += sql[j++];
+                closed = true;
+                j = close + 1;
+                break;
             }
             if (!closed) return std::nullopt;
-            if (!inParameters && !after("AS") && !after("IN") && !after("TOP"))
+            if (!inParameters && previous != Word::As && previous != Word::In && previous != Word::Top)
                 standIn(i, j, kTextMark, Literal{true, value, i, j - i});
-            previousWord = {};
+            previous = Word::Other;
             i = j;
             continue;
         }
         if (c == u'[' || c == u'#') {
             qsizetype j = sql.indexOf(c == u'[' ? u']' : u'#', i + 1);
             j = j < 0 ? n : j + 1;
-            previousWord = c == u'[' ? QStringView(sql).mid(i, j - i) : QStringView();
+            previous = Word::Other;  // a bracketed name is no keyword
             i = j;
             continue;
         }
-        if (c.isDigit() || (c == u'.' && i + 1 < n && sql[i + 1].isDigit())) {
+        if (c.isDigit() || (c == u'.' && i + 1 < n && text[i + 1].isDigit())) {
             qsizetype j = i;
             bool whole = true;
-            while (j < n && sql[j].isDigit()) ++j;
-            if (j < n && sql[j] == u'.') {
+            while (j < n && text[j].isDigit()) ++j;
+            if (j < n && text[j] == u'.') {
                 whole = false;
                 ++j;
-                while (j < n && sql[j].isDigit()) ++j;
+                while (j < n && text[j].isDigit()) ++j;
             }
-            if (j < n && (sql[j] == u'e' || sql[j] == u'E')) {
+            if (j < n && (text[j] == u'e' || text[j] == u'E')) {
                 qsizetype k = j + 1;
-                if (k < n && (sql[k] == u'+' || sql[k] == u'-')) ++k;
-                if (k < n && sql[k].isDigit()) {
+                if (k < n && (text[k] == u'+' || text[k] == u'-')) ++k;
+                if (k < n && text[k].isDigit()) {
                     whole = false;
                     j = k;
-                    while (j < n && sql[j].isDigit()) ++j;
+                    while (j < n && text[j].isDigit()) ++j;
                 }
             }
-            if (whole && j - i <= kMaxDigits && !numbersStay && !inParameters && !after("TOP") &&
-                !(j < n && isTokenChar(sql[j])))
+            if (whole && j - i <= kMaxDigits && !numbersStay && !inParameters && previous != Word::Top &&
+                !(j < n && isTokenChar(text[j])))
                 standIn(i, j, kNumberMark, Literal{false, sql.mid(i, j - i), i, j - i});
-            previousWord = {};
+            previous = Word::Other;
             i = j;
             continue;
         }
         if (isNameStart(c)) {
             qsizetype j = i;
-            while (j < n && isNameChar(sql[j])) ++j;
-            if (j < n && sql[j] == u'$') ++j;
-            previousWord = QStringView(sql).mid(i, j - i);
-            if (after("ORDER") || after("GROUP")) numbersStay = true;
-            if (after("PARAMETERS")) inParameters = true;
+            while (j < n && isNameChar(text[j])) ++j;
+            if (j < n && text[j] == u'$') ++j;
+            previous = wordOf(QStringView(sql).mid(i, j - i));
+            if (previous == Word::Order || previous == Word::Group) numbersStay = true;
+            if (previous == Word::Parameters) inParameters = true;
             i = j;
             continue;
         }
         if (c == u';') inParameters = false;
-        if (!c.isSpace()) previousWord = {};
+        if (!c.isSpace()) previous = Word::Other;
         ++i;
     }
     if (shape.literals.isEmpty()) return std::nullopt;

@@ -22,6 +22,10 @@ Variant withDateFlag(const Variant& v, const Variant& flag) {
 
 Variant cstrFn(const std::vector<Variant>& a) { return Variant(CStr(withDateFlag(a[0], a[1]))); }
 
+// A value the translator knows to be a Date, as text: what the engine puts
+// in a Text field given a date, and what & joins. Null stays Null.
+Variant dateTextFn(const std::vector<Variant>& a) { return Variant(CStr(withDateFlag(a[0], Variant(1)))); }
+
 Variant formatFn(const std::vector<Variant>& a) {
     // A Null formats to Null in a query, so that Null propagates.
     if (a[0].isNull()) return Variant::null();
@@ -63,13 +67,13 @@ Variant strFn(const std::vector<Variant>& a) {
 // Like the value rules, the conversions refuse Null (94); Format and Str
 // give Null for Null.
 const ScalarDefinition kConversions[] = {
-    {"jet_cstr", 2, cstrFn, false, true},   {"jet_format", 3, formatFn, false, true},
-    {"jet_val", 1, valFn, false, true},     {"jet_clng", 1, clngFn, false, true},
-    {"jet_cint", 1, cintFn, false, true},   {"jet_cbyte", 1, cbyteFn, false, true},
-    {"jet_cdbl", 1, cdblFn, false, true},   {"jet_csng", 1, csngFn, false, true},
-    {"jet_ccur", 1, ccurFn, false, true},   {"jet_cbool", 1, cboolFn, false, true},
-    {"jet_cdate", 1, cdateFn, false, true}, {"jet_datevalue", 1, datevalueFn, false, true},
-    {"jet_str", 1, strFn, true, true},
+    {"jet_cstr", 2, cstrFn, false, true},           {"jet_format", 3, formatFn, false, true},
+    {"jet_datetext", 1, dateTextFn, true, true},    {"jet_val", 1, valFn, false, true},
+    {"jet_clng", 1, clngFn, false, true},           {"jet_cint", 1, cintFn, false, true},
+    {"jet_cbyte", 1, cbyteFn, false, true},         {"jet_cdbl", 1, cdblFn, false, true},
+    {"jet_csng", 1, csngFn, false, true},           {"jet_ccur", 1, ccurFn, false, true},
+    {"jet_cbool", 1, cboolFn, false, true},         {"jet_cdate", 1, cdateFn, false, true},
+    {"jet_datevalue", 1, datevalueFn, false, true}, {"jet_str", 1, strFn, true, true},
 };
 
 }  // namespace

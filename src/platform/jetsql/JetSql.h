@@ -258,6 +258,8 @@ Translation translate(const QString& jetSql, SchemaLookup& schema);
 QString translateExpression(const QString& jetExpr, SchemaLookup& schema, const QStringList& columns = {},
                             const QStringList& types = {});
 
+// The text between two of the quotes, a quote in it doubled.
+QString enclosedIn(const QString& text, QChar quote);
 // Quotes a name for SQLite ("a""b"), or appends it quoted.
 QString quoteIdentifier(const QString& name);
 void appendQuotedIdentifier(QString& out, const QString& name);

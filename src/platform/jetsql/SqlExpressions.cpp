@@ -14,11 +14,7 @@ namespace kl::jet {
 using namespace ast;
 using Kind = Expr::Kind;
 
-QString quoteString(const QString& text) {
-    QString s = text;
-    s.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + s + u'\'';
-}
+QString quoteString(const QString& text) { return enclosedIn(text, u'\''); }
 
 namespace {
 
@@ -238,7 +234,7 @@ QString SqlWriter::concatenation(const Expr& e, const Scope& scope) {
     QStringList parts;
     for (const Expr* x : operands) {
         QString s = value(*x, scope);
-        if (typeOf(*x, scope) == ValueType::Date) s = QStringLiteral("jet_cstr(%1, 1)").arg(s);
+        if (typeOf(*x, scope) == ValueType::Date) s = QStringLiteral("jet_datetext(%1)").arg(s);
         parts << s;
     }
     return QStringLiteral("jet_cat(") + parts.join(QStringLiteral(", ")) + u')';

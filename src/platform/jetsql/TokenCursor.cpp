@@ -2,18 +2,41 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace kl::jet {
 
 bool isReservedWord(const QString& word) {
-    static const QSet<QString> words = {"SELECT",    "FROM",   "WHERE",   "GROUP",    "ORDER",       "BY",
-                                        "HAVING",    "UNION",  "ALL",     "DISTINCT", "DISTINCTROW", "TOP",
-                                        "PERCENT",   "INTO",   "INNER",   "LEFT",     "RIGHT",       "OUTER",
-                                        "JOIN",      "ON",     "AS",      "IN",       "AND",         "OR",
-                                        "NOT",       "XOR",    "EQV",     "IMP",      "MOD",         "LIKE",
-                                        "IS",        "NULL",   "BETWEEN", "EXISTS",   "SET",         "VALUES",
-                                        "INSERT",    "UPDATE", "DELETE",  "ASC",      "DESC",        "PARAMETERS",
-                                        "TRANSFORM", "PIVOT",  "WITH",    "CREATE",   "ALTER",       "DROP"};
-    return words.contains(word.toUpper());
+    static constexpr const char* kWords[] = {
+        "SELECT", "FROM",    "WHERE",  "GROUP",      "ORDER",     "BY",     "HAVING",  "UNION",
+        "ALL",    "DISTINCT", "DISTINCTROW", "TOP",  "PERCENT",   "INTO",   "INNER",   "LEFT",
+        "RIGHT",  "OUTER",   "JOIN",   "ON",         "AS",        "IN",     "AND",     "OR",
+        "NOT",    "XOR",     "EQV",    "IMP",        "MOD",       "LIKE",   "IS",      "NULL",
+        "BETWEEN", "EXISTS", "SET",    "VALUES",     "INSERT",    "UPDATE", "DELETE",  "ASC",
+        "DESC",   "PARAMETERS", "TRANSFORM", "PIVOT", "WITH",     "CREATE", "ALTER",   "DROP"};
+    constexpr qsizetype kLongest = 11;
+    // A plain-letter name is compared only with the words of its own
+    // length, without making an upper-case copy of it.
+    static const std::array<QList<QLatin1StringView>, kLongest + 1> byLength = [] {
+        std::array<QList<QLatin1StringView>, kLongest + 1> lists;
+        for (const char* w : kWords) lists[std::strlen(w)] << QLatin1StringView(w);
+        return lists;
+    }();
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        for (const char* w : kWords) set.insert(QString::fromLatin1(w));
+        return set;
+    }();
+    const bool plain = std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 128; });
+    // Other letters may take an upper case of plain letters.
+    if (!plain) return words.contains(word.toUpper());
+    if (word.size() > kLongest) return false;
+    for (const QLatin1StringView w : byLength[size_t(word.size())]) {
+        if (QStringView(word).compare(w, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
 }
 
 TokenCursor::TokenCursor(const QString& sql) : sql_(sql), tokens_(tokenize(sql)) {}
@@ -23,8 +46,8 @@ const Token& TokenCursor::peek(int ahead) const {
     return tokens_[i];
 }
 
-Token TokenCursor::take() {
-    Token t = peek();
+const Token& TokenCursor::take() {
+    const Token& t = peek();
     if (index_ < tokens_.size() - 1) ++index_;
     return t;
 }

@@ -15,7 +15,8 @@ public:
 
     const QString& sql() const { return sql_; }
     const Token& peek(int ahead = 0) const;
-    Token take();
+    // The token read; it stays valid as long as the cursor.
+    const Token& take();
     int position() const { return peek().position; }
     // Back to the first token, for reading the text again another way.
     void rewind() { index_ = 0; }

@@ -4,10 +4,12 @@
 
 #include "platform/jetsql/JetSql.h"
 
+#include "platform/base/Concatenated.h"
 #include "platform/jetsql/DdlParser.h"
 #include "platform/jetsql/JetErrors.h"
 #include "platform/jetsql/Parser.h"
 #include "platform/jetsql/SqlWriter.h"
+
 
 namespace kl::jet {
 
@@ -50,6 +52,15 @@ QStringList targetsByName(const QStringList& outputs, const QStringList& targetC
     return targets;
 }
 
+// The engine writes a Date given to a Text or Memo field as its text, the
+// way CStr shows it, not as the number SQLite holds it by.
+QString valueForField(SqlWriter& w, const Expr& e, const Scope& scope, const QString& fieldType) {
+    QString v = w.value(e, scope);
+    if ((fieldType == u"TEXT" || fieldType == u"MEMO") && w.typeOf(e, scope) == ValueType::Date)
+        return QStringLiteral("jet_datetext(") + v + u')';
+    return v;
+}
+
 QString insertSql(SqlWriter& w, const Insert& ins, Translation& t, SchemaLookup& schema) {
     t.targetTable = w.lookupName(ins.table, ins.database);
 
@@ -76,7 +87,12 @@ QString insertSql(SqlWriter& w, const Insert& ins, Translation& t, SchemaLookup&
         return sql + u' ' + selected.sql;
     }
     const Scope none;
-    for (const ExprP& v : ins.values) parts.values << w.value(*v, none);
+    const QStringList fields = columns.isEmpty() ? schema.columnsOf(t.targetTable) : columns;
+    for (std::size_t i = 0; i < ins.values.size(); ++i) {
+        const qsizetype k = qsizetype(i);
+        const QString type = k < fields.size() ? schema.columnType(t.targetTable, fields[k]) : QString();
+        parts.values << valueForField(w, *ins.values[i], none, type);
+    }
     return sql + QStringLiteral(" VALUES (") + parts.values.join(QStringLiteral(", ")) + u')';
 }
 
@@ -97,7 +113,7 @@ const FromItem* leafNamed(const FromItem& item, const QString& qualifier) {
     return q.compare(qualifier, Qt::CaseInsensitive) == 0 ? &item : nullptr;
 }
 
-QString updateSql(SqlWriter& w, const Update& up, Translation& t) {
+QString updateSql(SqlWriter& w, const Update& up, Translation& t, SchemaLookup& schema) {
     Scope scope;
     w.collectSources(*up.target, QString(), scope);
     const Source* target = updateTarget(up, scope);
@@ -112,7 +128,7 @@ QString updateSql(SqlWriter& w, const Update& up, Translation& t) {
                                                 "can change the fields of one table only."));
         const QString column = a.target.mid(a.target.size() >= 2 ? 1 : 0).join(u'.');
         columns << column;
-        values << w.value(*a.value, scope);
+        values << valueForField(w, *a.value, scope, schema.columnType(t.targetTable, column));
     }
     const QString where = up.where ? w.condition(*up.where, scope) : QString();
     WriteParts& parts = t.write.emplace();
@@ -193,12 +209,15 @@ void appendQuotedIdentifier(QString& out, const QString& name) {
     out += u'"';
 }
 
-QString quoteIdentifier(const QString& name) {
-    QString s;
-    s.reserve(name.size() + 2);
-    appendQuotedIdentifier(s, name);
-    return s;
+QString enclosedIn(const QString& text, QChar quote) {
+    const QStringView q(&quote, 1);
+    if (!text.contains(quote)) return concatenated({q, text, q});
+    QString doubled = text;
+    doubled.replace(quote, QString(2, quote));
+    return concatenated({q, doubled, q});
 }
+
+QString quoteIdentifier(const QString& name) { return enclosedIn(name, u'"'); }
 
 Translation translate(const QString& jetSql, SchemaLookup& schema) {
     Translation t;
@@ -235,7 +254,7 @@ Translation translate(const QString& jetSql, SchemaLookup& schema) {
         break;
     }
     case StatementKind::Insert: t.sql = insertSql(w, *st.insert, t, schema); break;
-    case StatementKind::Update: t.sql = updateSql(w, *st.update, t); break;
+    case StatementKind::Update: t.sql = updateSql(w, *st.update, t, schema); break;
     case StatementKind::Delete: t.sql = deleteSql(w, *st.remove, t); break;
     default: throwSyntax(ErrorKind::InvalidStatement);
     }

@@ -8,6 +8,7 @@
 #include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
 #include "rendiconto/FinalReportHub.h"
+#include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
@@ -49,6 +50,7 @@ FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     on(ui->cmdSez1, &QPushButton::clicked, [this] { cmdSez1_Click(); });
     on(ui->cmdSez2, &QPushButton::clicked, [this] { cmdSez2_Click(); });
     on(ui->cmdSez3_4, &QPushButton::clicked, [this] { cmdSez3_4_Click(); });
+    on(ui->cmdAutocertificato, &QPushButton::clicked, [this] { cmdAutocertificato_Click(); });
     on(ui->cmdSbloccoPratica, &QPushButton::clicked, [] { frmSbloccoPratica::instance().showModal(); });
     on(ui->cmdHelp, &QPushButton::clicked, [] { MostraAiuto(kAiutoRendiconti); });
     on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
@@ -112,7 +114,6 @@ void FrmRendiconti::onLoad() {
                                                             {ui->cmdAllegati, ui->lblAllegati},
                                                             {ui->cmdStampaInvia, ui->lblStampaInvia},
                                                             {ui->cmdRichiediRev, ui->lblRichiediRev},
-                                                            {ui->cmdAutocertificato, ui->lblAutocertificato},
                                                             {ui->CmdStIIR1, ui->lblStIIR1},
                                                             {ui->CmdAggiorna, ui->lblAggiorna}};
     for (const auto& [comando, etichetta] : senzaFinestra) {
@@ -186,6 +187,10 @@ void FrmRendiconti::cmdSez1_Click() {
     g_ModoSezione = QStringLiteral("CONSUNTIVO");
     AvvisaPraticaBloccata();
     Sez1_SelCorso::instance().showModal();
+}
+
+void FrmRendiconti::cmdAutocertificato_Click() {
+    if (AccessoCertificazioneRiconosciuto()) Riconosciuto::instance().showModal();
 }
 
 void FrmRendiconti::cmdSez2_Click() {

@@ -25,10 +25,12 @@ class QPushButton;
 // (maskDataRichiesta, hidden while there is none) and whether the final
 // report was transmitted (lblTrasm, by the dossier's first activity).
 //
-// Sections 1, 2 and 3-4 and the unlock requests (frmSbloccoPratica) open
-// from here; the other commands stay disabled until the windows they open
-// are part of the program. While a request to the central services runs,
-// every command is disabled and the window refuses to close.
+// Sections 1, 2 and 3-4, the auditor phase ("Certificazione Riconosciuto",
+// after AccessoCertificazioneRiconosciuto) and the unlock requests
+// (frmSbloccoPratica) open from here; the other commands stay disabled until
+// the windows they open are part of the program. While a request to the
+// central services runs, every command is disabled and the window refuses
+// to close.
 //
 // It lends the download its transfer object (Inet) with the window's own
 // transfer state, its wait panel (PanAttesa, LblInf, LblInf2, PrgBar) and
@@ -74,6 +76,7 @@ private:
     void MostraDataRichiestaRevisore();
     void statoInet(int stato);
     void cmdSez1_Click();
+    void cmdAutocertificato_Click();
     void cmdSez2_Click();
     void cmdSez3_4_Click();
     QList<QPushButton*> comandi() const;

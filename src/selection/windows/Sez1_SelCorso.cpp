@@ -57,6 +57,11 @@ TestiModo testiRiconosciuto() {
             30030};
 }
 
+Sez1_SelCorso::Finestra& situazioneRiconosciuto() {
+    static Sez1_SelCorso::Finestra finestra;
+    return finestra;
+}
+
 Sez1_SelCorso::Finestra& corsoPadre() {
     static Sez1_SelCorso::Finestra finestra;
     return finestra;
@@ -77,6 +82,10 @@ void Sez1_SelCorso::impostaFinestraSez1(FinestraSez1 scelta, Finestra finestra) 
 }
 
 void Sez1_SelCorso::impostaCorsoPadre(Finestra finestra) { sez1_selcorso_window::corsoPadre() = std::move(finestra); }
+
+void Sez1_SelCorso::impostaSituazioneRiconosciuto(Finestra finestra) {
+    sez1_selcorso_window::situazioneRiconosciuto() = std::move(finestra);
+}
 
 Sez1_SelCorso::Sez1_SelCorso()
     : ui(std::make_unique<Ui::Sez1_SelCorso>()), attivazione([this] { passiAttivazione(); }) {
@@ -243,10 +252,18 @@ void Sez1_SelCorso::ApriDatiComplessivi(const QString& decentrato) {
         PuntatoreNormale();
 }
 
-// In consuntivo the final report's activity status; the recognised state
-// (riconosciuto) has a window of its own that is not built yet.
+// In consuntivo the final report's activity status; in the riconosciuto the
+// dossier's certification state, the caller tag emptied once it closes.
 void Sez1_SelCorso::CmdSituazione_Click() {
-    if (g_ModoSezione == sez1_selcorso_window::kConsuntivo) attivazione.showModal(SituazioneCorsiRend::instance());
+    if (g_ModoSezione == sez1_selcorso_window::kConsuntivo) {
+        attivazione.showModal(SituazioneCorsiRend::instance());
+    } else if (g_ModoSezione == sez1_selcorso_window::kRiconosciuto && sez1_selcorso_window::situazioneRiconosciuto()) {
+        g_Provenienza = QStringLiteral("Pratica");
+        struct Svuota {
+            ~Svuota() { g_Provenienza.clear(); }
+        } svuota;
+        attivazione.showModal(sez1_selcorso_window::situazioneRiconosciuto()());
+    }
 }
 
 void Sez1_SelCorso::cmdCorsoPadre_Click() {

@@ -42,6 +42,12 @@ public:
     using Finestra = std::function<kl::Window&()>;
     static void impostaCorsoPadre(Finestra finestra);
 
+    // The activities' certification state, a window of the auditor phase
+    // that CmdSituazione opens modally in the riconosciuto, with
+    // g_Provenienza "Pratica" while it is shown. Until one is set the
+    // command opens nothing in that mode.
+    static void impostaSituazioneRiconosciuto(Finestra finestra);
+
     // Read and written by the section-1 windows: the chosen line's text
     // labels the activity; after a save they rewrite the state line.
     QComboBox* cmbCorsi() const;

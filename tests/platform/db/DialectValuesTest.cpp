@@ -5,7 +5,10 @@
 
 #include "DbTestSupport.h"
 
+#include "platform/base/VbConvert.h"
+
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -157,6 +160,37 @@ TEST_F(DialectValuesTest, ComputedColumnsKeepTheirTypes) {
     auto td = db->tableDefs()["Riepilogo"];
     EXPECT_EQ(td->fields()["Fine"]->type(), dbType::Date);
     EXPECT_EQ(td->fields()["Totale"]->type(), dbType::Currency);
+}
+
+// A Date given to a Text or Memo field is written as its text, as CStr shows
+// it, never as the number SQLite holds it by; a Null date joined with & is
+// no text, not an error.
+TEST_F(DialectValuesTest, DatesWrittenToTextFieldsAreTheirText) {
+    db->execute("CREATE TABLE R (K LONG, T TEXT(20), D DATETIME, M MEMO)", kl::FailOnError);
+    db->execute("INSERT INTO R VALUES (1, #03/15/2010#, Null, #1/2/2003 10:20:00#)", kl::FailOnError);
+    db->execute("INSERT INTO R (K, T, D) VALUES (2, #04/03/2010#, #5/6/2007#)", kl::FailOnError);
+    db->execute("INSERT INTO R (K, D, T) VALUES (3, Null, 'x')", kl::FailOnError);
+    const struct {
+        const char* update;
+        int row;
+        const char* field;
+        Variant expected;
+    } cases[] = {
+        {nullptr, 1, "T", Variant("15/03/2010")},
+        {nullptr, 1, "M", Variant(kl::CStr(Variant(QDateTime(QDate(2003, 1, 2), QTime(10, 20)))))},
+        {nullptr, 2, "T", Variant("03/04/2010")},
+        {"UPDATE R SET T = D WHERE K = 2", 2, "T", Variant("06/05/2007")},
+        {"UPDATE R SET M = DateSerial(2011, 12, 1) WHERE K = 2", 2, "M", Variant("01/12/2011")},
+        {"UPDATE R SET T = D WHERE K = 3", 3, "T", Variant::null()},
+        {"UPDATE R SET T = 'Fine ' & D & '.' WHERE K = 2", 2, "T", Variant("Fine 06/05/2007.")},
+        {"UPDATE R SET T = 'Fine ' & D & '.' WHERE K = 3", 3, "T", Variant("Fine .")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.update ? c.update : c.field);
+        if (c.update) db->execute(QString::fromLatin1(c.update), kl::FailOnError);
+        EXPECT_EQ(first(QStringLiteral("SELECT %1 FROM R WHERE K = %2").arg(QLatin1String(c.field)).arg(c.row)),
+                  c.expected);
+    }
 }
 
 // The engine's Currency is a scaled 64-bit integer: sums and products that

@@ -42,6 +42,10 @@ TEST(StatementShapeTest, LiteralsThatAreValuesMakeTheShape) {
         {"INSERT INTO T SELECT A AS 'x' FROM S", "INSERT INTO T SELECT A AS 'y' FROM S", false},
         {"INSERT INTO T SELECT * FROM S IN 'a.mdb'", "INSERT INTO T SELECT * FROM S IN 'b.mdb'", false},
         {"UPDATE [T 1] SET X = 5", "UPDATE [T 2] SET X = 5", false},
+        {"insert into T select top 5 * from S", "insert into T select top 6 * from S", false},
+        {"insert into T select A as 'x' from S", "insert into T select A as 'y' from S", false},
+        {"insert into T select A from S order by 1", "insert into T select A from S order by 2", false},
+        {"UPDATE T SET [AS] = 5", "UPDATE T SET [AS] = 6", true},
         {"PARAMETERS P Text (10); UPDATE T SET X = P WHERE Id = 3",
          "PARAMETERS P Text (20); UPDATE T SET X = P WHERE Id = 4", false},
     };
@@ -49,6 +53,11 @@ TEST(StatementShapeTest, LiteralsThatAreValuesMakeTheShape) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(keyOf(c.a) == keyOf(c.b), c.same);
     }
+    const auto shape = StatementShape::of("UPDATE T SET A = 'it''s ''x''', B = \"a\"\"b\", C = 7 WHERE D = ''");
+    ASSERT_TRUE(shape);
+    QStringList values;
+    for (const StatementShape::Literal& l : shape->literals) values << l.value;
+    EXPECT_EQ(values, (QStringList{"it's 'x'", "a\"b", "7", ""}));
     EXPECT_FALSE(StatementShape::of("DELETE * FROM T")) << "nothing to stand for";
     EXPECT_FALSE(StatementShape::of("UPDATE T SET X = 'open")) << "a text never closed is the translator's to refuse";
 }

@@ -9,12 +9,14 @@
 #include "core/windows/Immagini.h"
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/widgets/Forms.h"
+#include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "selection/windows/Sez1_SelCorso.h"
 #include "services/windows/FrmPwd.h"
+#include "support/ModalOpening.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -27,6 +29,8 @@
 
 namespace {
 
+using kl::test::allApertura;
+
 // The commands whose windows are part of the program; every other one stays
 // disabled with its caption.
 const QStringList kComandiAttivi{"cmdSez1", "cmdSez2", "cmdSez3_4", "cmdSbloccoPratica", "cmdHelp", "CmdEsci"};
@@ -36,7 +40,6 @@ const QList<QPair<QString, QString>> kComandiSpenti{{"CmdFrontespizio", "lblFron
                                                     {"cmdAllegati", "lblAllegati"},
                                                     {"cmdStampaInvia", "lblStampaInvia"},
                                                     {"cmdRichiediRev", "lblRichiediRev"},
-                                                    {"cmdAutocertificato", "lblAutocertificato"},
                                                     {"CmdStIIR1", "lblStIIR1"},
                                                     {"CmdAggiorna", "lblAggiorna"}};
 
@@ -78,24 +81,6 @@ protected:
         FrmRendiconti& w = FrmRendiconti::instance();
         w.hide();
         w.showModeless();
-    }
-    // Once the modal window W is up, runs `azione` and unloads it; `aperta`
-    // tells whether it came up.
-    template <class W>
-    static void allApertura(bool& aperta, std::function<void()> azione = {}) {
-        aperta = false;
-        auto tentativi = std::make_shared<int>(0);
-        auto passo = std::make_shared<std::function<void()>>();
-        *passo = [&aperta, azione, tentativi, passo] {
-            if (!W::isLoaded() || !W::instance().isVisible()) {
-                if (++*tentativi < 200) QTimer::singleShot(0, *passo);
-                return;
-            }
-            aperta = true;
-            if (azione) azione();
-            W::instance().unload();
-        };
-        QTimer::singleShot(0, *passo);
     }
     // The button shows the picture of that name.
     static bool figura(const char* comando, const char* nome) {
@@ -148,6 +133,8 @@ TEST_F(FrmRendicontiTest, LoadingShowsTheDossierAndOpensOnlyTheBuiltSections) {
         EXPECT_FALSE(c(etichetta)->isEnabled()) << etichetta.toStdString();
     }
     EXPECT_TRUE(figura("cmdAutocertificato", "imgAutocertificato"));
+    EXPECT_TRUE(c("cmdAutocertificato")->isEnabled());
+    EXPECT_TRUE(c("lblAutocertificato")->isEnabled());
     EXPECT_TRUE(figura("cmdRichiediRev", "RichRevisore"));
     EXPECT_TRUE(figura("cmdAzInt", "imgCommittentiDis"));
     EXPECT_TRUE(figura("CmdEsci", "imgExit"));
@@ -203,6 +190,7 @@ TEST_F(FrmRendicontiTest, IndicationsAndPicturesFollowTheDossiersState) {
         EXPECT_EQ(c<QLineEdit>("maskDataRichiesta")->text(), s.data);
         EXPECT_TRUE(figura("cmdAzInt", s.figuraCommittenti));
         EXPECT_TRUE(figura("cmdAutocertificato", s.figuraCertificazione));
+        EXPECT_EQ(c("cmdAutocertificato")->isEnabled(), QString(s.autocertificato) == "S");
         for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
         FrmRendiconti::instance().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -283,6 +271,25 @@ TEST_F(FrmRendicontiTest, TheUnlockCommandShowsTheDossiersUnlockRequests) {
     EXPECT_EQ(data, "15/03/2010");
     EXPECT_EQ(stato, "RICHIESTA SBLOCCO PRATICA");
     EXPECT_TRUE(FrmRendiconti::isLoaded());
+}
+
+TEST_F(FrmRendicontiTest, TheAuditorPhaseOpensOnceTheAuditorWasRequested) {
+    g_Autocertificato = "S";
+    apri();
+    dialogs.expectMessageContaining("Non risulta essere stata inviata la Richiesta del Revisore.");
+    c<QPushButton>("cmdAutocertificato")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Riconosciuto::isLoaded());
+
+    sql("UPDATE Rendiconti SET DataRichiestaRevisore = '15/03/2010'");
+    dialogs.expectMessageContaining("ATTENZIONE: la presente sezione deve essere compilata esclusivamente");
+    bool aperta = false;
+    QString titolo;
+    allApertura<Riconosciuto>(aperta, [&] { titolo = Riconosciuto::instance().windowTitle(); });
+    c<QPushButton>("cmdAutocertificato")->click();
+    dialogs.verify();
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(titolo, "Certificazione Riconosciuto");
 }
 
 TEST_F(FrmRendicontiTest, EveryActivationRefreshesTheAuditorDateAndTheTransmittedLabel) {

@@ -1,0 +1,8 @@
+#include "rendiconto/recognition/windows/RecognitionWindows.h"
+
+#include "rendiconto/recognition/windows/SituazioneCorsiRicon.h"
+#include "selection/windows/Sez1_SelCorso.h"
+
+void RegistraFinestreRiconosciuto() {
+    Sez1_SelCorso::impostaSituazioneRiconosciuto([]() -> kl::Window& { return SituazioneCorsiRicon::instance(); });
+}

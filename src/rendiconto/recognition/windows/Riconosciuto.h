@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/net/HttpTransfer.h"
+#include "platform/ui/widgets/Form.h"
+#include "rendiconto/recognition/CertificationDownload.h"
+#include "rendiconto/recognition/RecognitionRecordLine.h"
+
+#include <QHash>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Riconosciuto;
+}
+class QLabel;
+class QPushButton;
+
+// "Certificazione Riconosciuto", the auditor-phase menu of the working
+// context's dossier (help context 30000), shown modally by the final-report
+// window. Twelve commands, each with its label: the label presses its
+// command (lblCheckList and lblGestCom only while theirs is enabled; Label1
+// and Label2 press nothing) and the pointer over a label, or over one of six
+// commands, underlines that label alone.
+//
+// Its loading enables the client-company command by the dossier
+// (PraticaGestisceCommittenti) and the check-list command by the directive
+// (DirettivaConCheckList), each with its picture. The section-1 command
+// (checks of AccessoSez1Riconosciuto) opens Sez1_SelCorso in the
+// riconosciuto; CmdMonitItinere the in-itinere monitoring report; the
+// certification command downloads the auditor's document; the spreadsheet
+// commands export and import the quote shares. The windows of the other
+// subsystems are installed at the program's start (impostaFinestra): until
+// a command's window is installed the command stays disabled, and so do the
+// release-of-balance data and print.
+//
+// A failure that a command or the loading does not trap is shown
+// "Name - number - description" ("cmdRiconosciuto_Click - 3024 - ...",
+// "Form_Load - 3021 - ...") and the menu stays open.
+class Riconosciuto : public kl::Form<Riconosciuto>, private FinestraCertificazione {
+    Q_OBJECT
+public:
+    Riconosciuto();
+    ~Riconosciuto() override;
+
+    // The windows of other subsystems that the menu opens modally, after its
+    // own checks where it makes any.
+    enum class Finestra { RevAnagrafe, RevSele, CheckList, Rendicon, CommittentiRiconosciuto };
+    using Apertura = std::function<void()>;
+    static void impostaFinestra(Finestra finestra, Apertura apertura);
+
+    // The screen's size in pixels, read by the client-company command; the
+    // primary screen's unless a test sets another query.
+    using Schermo = std::function<QSize()>;
+    static void impostaSchermo(Schermo schermo);
+
+    // The report-data and instalment lines: VarX, filled by
+    // ScomponiRecordRiconosciuto.
+    CampiRiconosciuto VarX;
+    void ScomponiRecordRiconosciuto(const QString& riga);
+
+protected:
+    void onLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // FinestraCertificazione
+    void scaricoInCorso(bool inCorso) override;
+
+    void cmdCompilaCheckCList_Click();
+    void cmdRiconQQPP_Click();
+    void cmdRiconosciuto_Click();
+    void cmdAzInt_Click();
+    void apri(Finestra finestra);
+    // Runs a command: an error it does not trap is shown with its name.
+    void comando(const QString& nome, const std::function<void()>& azione);
+    void sottolinea(QLabel* etichetta);
+    QList<QLabel*> etichetteMenu() const;
+
+    std::unique_ptr<Ui::Riconosciuto> ui;
+    kl::HttpTransfer Inet1;
+    QHash<QObject*, QLabel*> etichettaDi_;
+    QHash<QLabel*, QPushButton*> comandoDi_;
+};
