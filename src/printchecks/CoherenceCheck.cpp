@@ -68,58 +68,6 @@ bool dichiarazioneChiusuraSenzaAllievi() {
                                      "AziendeCorsiDichiarazioni.NumAllievi IS NULL")) > 0;
 }
 
-// Steps 2 to 7: the anomaly text of the front page and sections 1 to 4.
-QString anomaliaFrontespizioESezioni() {
-    const auto riga = rigaRendiconto();
-    QString anomalia =
-        anomaliaSede(*riga,
-                     {QStringLiteral("CodComRend"), QStringLiteral("CAPSedeRend"), QStringLiteral("IndirSedeRend"),
-                      QStringLiteral("TelSedeRend"), QStringLiteral("RiferimentoRend")},
-                     QStringLiteral("Legale"));
-    if (!anomalia.isEmpty()) return anomalia;
-    const kl::Variant coincide = riga->field(QStringLiteral("AmmCoincide"));
-    if (!coincide.isNull() && !valoreVero(coincide)) {
-        anomalia =
-            anomaliaSede(*riga,
-                         {QStringLiteral("CodComAmmRend"), QStringLiteral("CAPAmmRend"), QStringLiteral("IndirAmmRend"),
-                          QStringLiteral("TelAmmRend"), QStringLiteral("RiferAmmRend")},
-                         QStringLiteral("Amministrativa"));
-        if (!anomalia.isEmpty()) return anomalia;
-    }
-
-    const QString corsi = RigheCorsi(
-        QStringLiteral("SELECT ProgrAttivita, AnnoInizio, ProgrAccorp, DenCorso FROM Corsi WHERE NumPratica = ") +
-        sqlTesto(g_NumPratica) + QStringLiteral(" AND TipoAttivita <> 'M' AND Rendicontato = ''"));
-    if (!corsi.isEmpty())
-        return QStringLiteral(
-                   "Per i seguenti corsi non è stata indicata l'inclusione o l'esclusione dal rendiconto (ovvero, i "
-                   "seguenti corsi non sono stati gestiti in Sez.1-Consuntivo):") +
-               corsi;
-
-    const auto sez2 = snapshotLocale(
-        QStringLiteral("SELECT RelazioneAttivita FROM QryOperRend WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
-        QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") +
-        sqlTesto(g_AnnGest) + QStringLiteral(" AND CodDiret = ") + QString::number(g_CodDiret) +
-        QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica.trimmed()));
-    if (sez2->eof()) kl::raiseError(3021);
-    if (testo(*sez2, QStringLiteral("RelazioneAttivita")).isEmpty())
-        return QStringLiteral("Dati della Sez.2 incompleti.");
-
-    int vuoti = 0, nulli = 0;
-    for (const char* campo : {"ContIntCC", "ContNumCC", "ContDesBanca", "ContAge", "ContIndirAge"}) {
-        const kl::Variant valore = riga->field(QLatin1String(campo));
-        if (valore.isNull()) ++nulli;
-        if (CampoInStringa(valore, QStringLiteral("str")).isEmpty()) ++vuoti;
-    }
-    if (vuoti > 0)
-        return nulli == 5 ? QStringLiteral("Controllare e confermare i dati della Sez.3")
-                          : QStringLiteral("Dati della Sez.3 incompleti.");
-
-    if (riga->field(QStringLiteral("TotaleAnticipi")).isNull())
-        return QStringLiteral("Sez.4 - Totale Anticipi mancante.");
-    return {};
-}
-
 // Reported activities of the final-report types, off the voucher path,
 // whose consuntivo and client-company consuntivo disagree: "id, " each.
 QString attivitaNonCoerenti() {
@@ -171,7 +119,7 @@ bool controlla() {
     }
 
     PuntatoreAttesa();
-    if (const QString anomalia = anomaliaFrontespizioESezioni(); !anomalia.isEmpty()) return mostraAnomalia(anomalia);
+    if (const QString anomalia = AnomaliaFrontespizioESezioni(); !anomalia.isEmpty()) return mostraAnomalia(anomalia);
 
     const EsitoAllieviDocenti allievi = ControllaAllieviDocentiStampa();
     if (allievi.esito == EsitoAllieviDocenti::Esito::Anomalia) return mostraAnomalia(allievi.anomalia);
@@ -225,6 +173,57 @@ struct PuntatoreAllaFine {
 };
 
 }  // namespace
+
+QString AnomaliaFrontespizioESezioni() {
+    const auto riga = rigaRendiconto();
+    QString anomalia =
+        anomaliaSede(*riga,
+                     {QStringLiteral("CodComRend"), QStringLiteral("CAPSedeRend"), QStringLiteral("IndirSedeRend"),
+                      QStringLiteral("TelSedeRend"), QStringLiteral("RiferimentoRend")},
+                     QStringLiteral("Legale"));
+    if (!anomalia.isEmpty()) return anomalia;
+    const kl::Variant coincide = riga->field(QStringLiteral("AmmCoincide"));
+    if (!coincide.isNull() && !valoreVero(coincide)) {
+        anomalia =
+            anomaliaSede(*riga,
+                         {QStringLiteral("CodComAmmRend"), QStringLiteral("CAPAmmRend"), QStringLiteral("IndirAmmRend"),
+                          QStringLiteral("TelAmmRend"), QStringLiteral("RiferAmmRend")},
+                         QStringLiteral("Amministrativa"));
+        if (!anomalia.isEmpty()) return anomalia;
+    }
+
+    const QString corsi = RigheCorsi(
+        QStringLiteral("SELECT ProgrAttivita, AnnoInizio, ProgrAccorp, DenCorso FROM Corsi WHERE NumPratica = ") +
+        sqlTesto(g_NumPratica) + QStringLiteral(" AND TipoAttivita <> 'M' AND Rendicontato = ''"));
+    if (!corsi.isEmpty())
+        return QStringLiteral(
+                   "Per i seguenti corsi non è stata indicata l'inclusione o l'esclusione dal rendiconto (ovvero, i "
+                   "seguenti corsi non sono stati gestiti in Sez.1-Consuntivo):") +
+               corsi;
+
+    const auto sez2 = snapshotLocale(
+        QStringLiteral("SELECT RelazioneAttivita FROM QryOperRend WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
+        QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") +
+        sqlTesto(g_AnnGest) + QStringLiteral(" AND CodDiret = ") + QString::number(g_CodDiret) +
+        QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica.trimmed()));
+    if (sez2->eof()) kl::raiseError(3021);
+    if (testo(*sez2, QStringLiteral("RelazioneAttivita")).isEmpty())
+        return QStringLiteral("Dati della Sez.2 incompleti.");
+
+    int vuoti = 0, nulli = 0;
+    for (const char* campo : {"ContIntCC", "ContNumCC", "ContDesBanca", "ContAge", "ContIndirAge"}) {
+        const kl::Variant valore = riga->field(QLatin1String(campo));
+        if (valore.isNull()) ++nulli;
+        if (CampoInStringa(valore, QStringLiteral("str")).isEmpty()) ++vuoti;
+    }
+    if (vuoti > 0)
+        return nulli == 5 ? QStringLiteral("Controllare e confermare i dati della Sez.3")
+                          : QStringLiteral("Dati della Sez.3 incompleti.");
+
+    if (riga->field(QStringLiteral("TotaleAnticipi")).isNull())
+        return QStringLiteral("Sez.4 - Totale Anticipi mancante.");
+    return {};
+}
 
 bool ControllaCoerenzaDatiStampa() {
     PuntatoreAllaFine puntatore;
