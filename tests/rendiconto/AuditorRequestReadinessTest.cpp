@@ -295,6 +295,35 @@ TEST_F(ReadinessTest, AFailedTraineeRefreshStops) {
     dialogs.verify();
 }
 
+// With the end-of-course obligation the refreshed enrolments and the
+// recomputed hours are listed and saved in the change file.
+TEST_F(ReadinessTest, TheTraineeRefreshListsTheChangesInTheChangeFile) {
+    sql("UPDATE Direttiva SET ObbligoFineCorso = 'S'");
+    folder.writeText("ElencoVariazioneAllievi.txt", "vecchio\r\n");
+    QList<FileScaricato> rendiconto = fileRendiconto();
+    rendiconto.removeAt(9);
+    servizi(contenitore(rendiconto));
+    expectFinoAPartner();
+    expectCoerenza();
+    dialogs.expectMessageContaining("Verrà ora effettuato l'aggiornamento degli allievi iscritti");
+    dialogs.expectMessageContaining("Attivazione collegamento con Internet.");
+    expectVersioneAggiornata();
+    dialogs.expectMessageContaining("E' stato effettuato il ricalcolo delle ore di presenza")
+        .withTitle("Calcolo ore presenza");
+    dialogs
+        .expectMessageContaining(
+            "I dati delle iscrizioni sono stati aggiornati, sono state rilevate alcune variazioni.")
+        .withTitle("Situazione allievi variata");
+    dialogs.expectMessage(kChiusura);
+    EXPECT_TRUE(catena());
+    dialogs.verify();
+    const QStringList righe = folder.readText("ElencoVariazioneAllievi.txt").split("\r\n");
+    EXPECT_FALSE(righe.contains("vecchio"));
+    EXPECT_TRUE(folder.readText("ElencoVariazioneAllievi.txt")
+                    .startsWith(g_ElencoAllieviNuovi + "\r\n" + g_ElencoIscrizioniVariate + "\r\n"));
+    EXPECT_TRUE(folder.readText("ElencoVariazioneAllievi.txt").contains("ore presenza variate: "));
+}
+
 // The attendance of an ordinary activity: capped at the consuntivo hours,
 // a negative value stored; withdrawn trainees and those without absences
 // keep theirs.
