@@ -1,6 +1,7 @@
 #include "declaration/windows/DeclarationGrid.h"
 
 #include "core/Globals.h"
+#include "platform/base/VbConvert.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "selection/windows/GridCaptions.h"
 
@@ -49,6 +50,20 @@ kl::Variant DeclarationGrid::cellaCorrente(int colonna) const {
     const QModelIndex corrente = vista_->currentIndex();
     if (!righe_ || !corrente.isValid()) return kl::Variant::null();
     return righe_->value(corrente.row(), colonna);
+}
+
+void DeclarationGrid::posiziona(const QHash<int, double>& celle) {
+    for (int riga = 0; righe_ && riga < righe_->rowCount(); ++riga) {
+        bool uguale = true;
+        for (auto it = celle.cbegin(); uguale && it != celle.cend(); ++it) {
+            const kl::Variant valore = righe_->value(riga, it.key());
+            uguale = !valore.isNull() && kl::CDbl(valore) == it.value();
+        }
+        if (!uguale) continue;
+        vista_->setCurrentIndex(
+            vista_->model()->index(riga, vista_->currentIndex().isValid() ? vista_->currentIndex().column() : 0));
+        return;
+    }
 }
 
 void DeclarationGrid::applica() {

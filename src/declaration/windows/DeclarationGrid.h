@@ -44,6 +44,9 @@ public:
     // The cell of the current row by position (the dialogs read the grid
     // so); Null without a current row.
     kl::Variant cellaCorrente(int colonna) const;
+    // The first row whose cells at the given positions hold these values
+    // (compared as numbers) becomes the current one; none: no change.
+    void posiziona(const QHash<int, double>& celle);
 
 private:
     void applica();
