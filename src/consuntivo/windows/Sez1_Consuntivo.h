@@ -11,6 +11,7 @@
 #include <memory>
 
 class BarraFinestra;
+class DeclarationGrid;
 class QLineEdit;
 namespace kl {
 class Recordset;
@@ -72,6 +73,18 @@ public:
     void CalcolaTotaleOreConsuntivo();
     void CalcolaTotaleOreRiconosciuto();
 
+    // The consuntivo statement: its work copy ("Inserisci" new from the
+    // activity's macro-items, "Modifica" from the saved rows), its grid with
+    // the totals and the private-contribution trainees.
+    void PreparaConsuntiviProvvi(const QString& modo);
+    void AggiornaGrigliaSpeseConsuntivo();
+    int LeggiNumAllieviConsuntivo() const;
+
+    // The closing maturato by macro-item (tab "MATURATO CHIUSURA"), with and
+    // without the private contribution of the closing declaration.
+    void CaricaMacrovoci();
+    void CaricaMacrovociSenzaContributo();
+
     // The clean-up of the mode when the window closes.
     void ChiudiSez1Consuntivo();
     void ChiudiSez1Riconosciuto();
@@ -131,6 +144,14 @@ private:
     };
     void caricaDaCorso(const CaselleCorso& caselle, const QString& prefisso, const QString& modo);
 
+    // Statement grids and maturato (Sez1_ConsuntivoSpese.cpp).
+    void preparaGriglie();
+    bool caricaMaturatoChiusura();
+    void mostraMacrovoci(bool conContributo);
+    void mostraTotaliConsuntivo();
+    void cmdIns_C_Click();
+    void txtNumAllContPriv_LostFocus();
+
     // Header boxes (Sez1_ConsuntivoCampi.cpp).
     void collegaCampi();
     void cambioParteOre(QLineEdit* casella, bool consuntivo);
@@ -148,6 +169,7 @@ private:
     SelectorActivation attivazione_;
     std::unique_ptr<kl::Recordset> rsCorso;
     std::unique_ptr<BarraFinestra> barra_;
+    std::unique_ptr<DeclarationGrid> speseConsuntivo_;
     kl::HttpTransfer inet_;
     std::array<bool, 4> schedeAbilitate_{true, true, true, true};
 
