@@ -14,6 +14,9 @@
 
 #include <QSet>
 
+#include <functional>
+#include <initializer_list>
+
 namespace {
 
 QString numero(qint64 valore) { return QString::number(valore); }
@@ -78,39 +81,43 @@ bool codice14(const kl::Variant& conteggio) { return !conteggio.isNull() && kl::
 const QString kColonneStatement = QStringLiteral(
     "IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, Totale_Spesa_Euro, NumAllievi");
 
-}  // namespace
+// One statement work copy: emptied, then built new ("Inserisci", for the
+// kinds that get rows) or copied from the saved table ("Modifica").
+struct CopiaStatement {
+    QString salvati, copia, colonne;
+    std::initializer_list<const char*> tipi;
+};
 
-void PreparaConsuntiviProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
-                             const kl::Variant& conteggioContrPrivato) {
+void preparaCopia(const CopiaStatement& c, qint32 idAttivita, const QString& tipologia, const QString& modo,
+                  const std::function<bool()>& allieviPrivati) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
-    db.execute(QStringLiteral("DELETE * FROM Consuntivi_Provvi"), kl::FailOnError);
+    db.execute(QStringLiteral("DELETE * FROM ") + c.copia, kl::FailOnError);
     if (modo == QLatin1String("Inserisci")) {
-        if (tipologiaIn(tipologia,
-                        {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "PROGETTOtipo82"}))
-            inserisciMacrovoci(db, QStringLiteral("Consuntivi_Provvi"), IdAttivita, codice14(conteggioContrPrivato));
+        if (tipologiaIn(tipologia, c.tipi)) inserisciMacrovoci(db, c.copia, idAttivita, allieviPrivati());
     } else if (modo == QLatin1String("Modifica")) {
-        copiaSalvati(db, QStringLiteral("Consuntivi"), QStringLiteral("Consuntivi_Provvi"), IdAttivita,
-                     kColonneStatement);
+        copiaSalvati(db, c.salvati, c.copia, idAttivita, c.colonne);
     }
     transazione.commit();
 }
 
+}  // namespace
+
+void PreparaConsuntiviProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
+                             const kl::Variant& conteggioContrPrivato) {
+    preparaCopia({QStringLiteral("Consuntivi"), QStringLiteral("Consuntivi_Provvi"), kColonneStatement,
+                  {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "PROGETTOtipo82"}},
+                 IdAttivita, tipologia, modo, [&] { return codice14(conteggioContrPrivato); });
+}
+
 void PreparaRiconosciutiProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
                                const kl::Variant& conteggioContrPrivato) {
-    kl::Database& db = databaseAperto(g_dbKL5500);
-    kl::Transaction transazione(db);
-    db.execute(QStringLiteral("DELETE * FROM Riconosciuti_Provvi"), kl::FailOnError);
-    if (modo == QLatin1String("Inserisci")) {
-        if (tipologiaIn(tipologia, {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO",
-                                    "MODULOtipo82", "PROGETTOtipo82"}))
-            inserisciMacrovoci(db, QStringLiteral("Riconosciuti_Provvi"), IdAttivita,
-                               codice14(conteggioContrPrivato) || EsisteSpesaApprovata(IdAttivita, 17, 3));
-    } else if (modo == QLatin1String("Modifica")) {
-        copiaSalvati(db, QStringLiteral("Riconosciuti"), QStringLiteral("Riconosciuti_Provvi"), IdAttivita,
-                     kColonneStatement + QStringLiteral(", Totale_Spesa_EuroOriginale"));
-    }
-    transazione.commit();
+    preparaCopia({QStringLiteral("Riconosciuti"), QStringLiteral("Riconosciuti_Provvi"),
+                  kColonneStatement + QStringLiteral(", Totale_Spesa_EuroOriginale"),
+                  {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "MODULOtipo82",
+                   "PROGETTOtipo82"}},
+                 IdAttivita, tipologia, modo,
+                 [&] { return codice14(conteggioContrPrivato) || EsisteSpesaApprovata(IdAttivita, 17, 3); });
 }
 
 void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia) {

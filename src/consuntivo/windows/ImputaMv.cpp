@@ -9,6 +9,7 @@
 #include "core/windows/CurrencyBoxColours.h"
 #include "core/windows/Immagini.h"
 #include "core/windows/KeyFilterAdapter.h"
+#include "core/windows/LireEuroBoxes.h"
 #include "platform/base/Variant.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -129,35 +130,12 @@ void ImputaMv::MostraImportoSpesa() {
     }
 }
 
-void ImputaMv::txtTot_Change() {
-    FormattaImportoDigitato(ui->txtTot, QStringLiteral("###,###,###,##0"));
-    if (g_Valuta != kLire) return;
-    const kl::Variant lire(ui->txtTot->text());
-    if (kl::IsNumeric(lire) && !ui->txtTot->text().isEmpty())
-        ui->txtTotE->setText(kl::Format(kl::Variant(kl::CDbl(lire) / kLirePerEuro), QStringLiteral("###,##0.00")));
-    else
-        ui->txtTotE->setText(QStringLiteral("0"));
-}
+void ImputaMv::txtTot_Change() { CambioCasellaLire(ui->txtTot, ui->txtTotE); }
 
-void ImputaMv::txtTotE_Change() {
-    if (g_Valuta != QLatin1String("EURO")) return;
-    const kl::Variant euro(ui->txtTotE->text());
-    if (kl::IsNumeric(euro) && !ui->txtTotE->text().isEmpty())
-        ui->txtTot->setText(kl::Format(kl::Variant(kl::CDbl(euro) * kLirePerEuro), QStringLiteral("###,###,###,##0")));
-    else
-        ui->txtTot->setText(QStringLiteral("0"));
-}
+void ImputaMv::txtTotE_Change() { CambioCasellaEuro(ui->txtTotE, ui->txtTot); }
 
 bool ImputaMv::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == ui->txtTotE && evento->type() == QEvent::FocusOut)
-        kl::guarded([this] { FormattaImportoDigitato(ui->txtTotE, QStringLiteral("###,##0.00")); });
-    if (evento->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            ui->CmdConfer->click();
-            return true;
-        }
-    }
+    if (EventoCaselleImporto(oggetto, evento, ui->txtTotE, ui->CmdConfer)) return true;
     return kl::Window::eventFilter(oggetto, evento);
 }
 

@@ -85,6 +85,10 @@ public:
     void CaricaMacrovoci();
     void CaricaMacrovociSenzaContributo();
 
+    // The private row of the consuntivo work copy, computed from the
+    // counting code and the trainees of txtNumAllContPriv; the grid redrawn.
+    void CalcolaContributoPrivatoConsuntivo();
+
     // The clean-up of the mode when the window closes.
     void ChiudiSez1Consuntivo();
     void ChiudiSez1Riconosciuto();
@@ -150,6 +154,7 @@ private:
     void mostraMacrovoci(bool conContributo);
     void mostraTotaliConsuntivo();
     void cmdIns_C_Click();
+    void cmdCompAut_Click();
     void txtNumAllContPriv_LostFocus();
 
     // Header boxes (Sez1_ConsuntivoCampi.cpp).

@@ -7,7 +7,9 @@
 
 #include "calc/PartialMaturati.h"
 #include "consuntivo/Sez1MaturatoMacrovoci.h"
+#include "consuntivo/Sez1PrivateRow.h"
 #include "consuntivo/Sez1StatementCopies.h"
+#include "consuntivo/Sez1StatementFill.h"
 #include "consuntivo/windows/ImputaMv.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/ActivityLookups.h"
@@ -98,6 +100,21 @@ void Sez1_Consuntivo::cmdIns_C_Click() {
     g.posiziona({{4, double(gruppo)}, {6, double(spesa)}});
     mostraTotaliConsuntivo();
     DatiModificati = true;
+}
+
+// The consuntivo from the closing maturato, without a question.
+void Sez1_Consuntivo::cmdCompAut_Click() {
+    CompilaConsuntivoDaMaturato(g_IdAttivita);
+    mostraTotaliConsuntivo();
+    speseConsuntivo_->aggiorna();
+    DatiModificati = true;
+}
+
+void Sez1_Consuntivo::CalcolaContributoPrivatoConsuntivo() {
+    const kl::Variant allievi(ui->txtNumAllContPriv->text());
+    const int p = kl::IsNumeric(allievi) && !ui->txtNumAllContPriv->text().isEmpty() ? int(kl::CInt(allievi)) : 0;
+    if (::CalcolaContributoPrivatoConsuntivo(g_IdAttivita, rsCorso->field("ConteggioContrPrivato"), p))
+        speseConsuntivo_->aggiorna();
 }
 
 // The consuntivo trainees stored when changed; an empty box shows 0 and

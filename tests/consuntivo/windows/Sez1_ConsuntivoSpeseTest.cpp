@@ -109,7 +109,7 @@ TEST_F(Sez1_ConsuntivoSpeseTest, NewStatementFromTheClosingMaturato) {
         sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
                            "Val_Att, Ore) VALUES (1001, 0, 99, %1, 1, 1)")
                 .arg(QLatin1String(voce)));
-    apri(kCorso, kPrincipaleSpese);
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleSpese);
     QTableWidget* maturato = c<QTableWidget>("GrdMaturato");
     ASSERT_EQ(maturato->rowCount(), 2);
     EXPECT_EQ(griglia()->model()->rowCount(), 2);
@@ -121,6 +121,13 @@ TEST_F(Sez1_ConsuntivoSpeseTest, NewStatementFromTheClosingMaturato) {
     EXPECT_FALSE(righe.isEmpty());
     for (const QString& r : righe) EXPECT_TRUE(r.contains(QLatin1String("=E. "))) << r.toStdString();
     EXPECT_TRUE(c("lbl17")->isHidden()) << "no private group";
+
+    // The automatic compilation copies the maturato into the statement.
+    ASSERT_GT(w.totMaturatoPubblicoEuro(), 0);
+    EXPECT_FALSE(w.datiModificati());
+    c<QPushButton>("cmdCompAut")->click();
+    EXPECT_EQ(testo("lblTotSpese_CE"), kl::CStr(kl::Variant(w.totMaturatoPubblicoEuro())));
+    EXPECT_TRUE(w.datiModificati());
 }
 
 // "Inserisci/Modifica" on the selected row: the euro typed (a point becomes
