@@ -74,12 +74,7 @@ void ImputaMv::onLoad() {
     ui->CmdAnnul->setEnabled(true);
     ui->CmdConfer->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgConferma"))));
     ui->CmdAnnul->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgAnnulla"))));
-    if (g_Valuta == kLire)
-        ui->txtTot->setReadOnly(false);
-    else
-        ui->txtTotE->setReadOnly(false);
-    impostaColoreSfondo(ui->txtTot, g_ColoreLire);
-    impostaColoreSfondo(ui->txtTotE, g_ColoreEuro);
+    PreparaCaselleImporto(ui->txtTot, ui->txtTotE);
 }
 
 // The opener's grid of the section mode; none for a tag or mode not served.
@@ -162,8 +157,7 @@ void ImputaMv::CmdConfer_Click() {
 }
 
 void ImputaMv::CmdAnnul_Click() {
-    if (kl::MsgBox(QStringLiteral("Confermi annullamento dell'operazione ?"), kl::vbYesNo, kCaption) != kl::Answer::Yes)
-        return;
+    if (!AnnullamentoImportoConfermato()) return;
     g_conferma = QStringLiteral("ANNULLA");
     unload();
 }

@@ -3,9 +3,11 @@
 #include "core/Globals.h"
 #include "core/LireEuro.h"
 #include "core/windows/AmountTyping.h"
+#include "core/windows/CurrencyBoxColours.h"
 #include "platform/base/Variant.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 
 #include <QAbstractButton>
@@ -27,6 +29,20 @@ void converti(const QLineEdit* da, QLineEdit* a, bool inEuro, const QString& for
 }
 
 }  // namespace
+
+void PreparaCaselleImporto(QLineEdit* lire, QLineEdit* euro) {
+    if (g_Valuta == QLatin1String("LIRE"))
+        lire->setReadOnly(false);
+    else
+        euro->setReadOnly(false);
+    impostaColoreSfondo(lire, g_ColoreLire);
+    impostaColoreSfondo(euro, g_ColoreEuro);
+}
+
+bool AnnullamentoImportoConfermato() {
+    return kl::MsgBox(QStringLiteral("Confermi annullamento dell'operazione ?"), kl::vbYesNo,
+                      QStringLiteral("Inserisci/Modifica")) == kl::Answer::Yes;
+}
 
 void CambioCasellaLire(QLineEdit* lire, QLineEdit* euro) {
     FormattaImportoDigitato(lire, QStringLiteral("###,###,###,##0"));

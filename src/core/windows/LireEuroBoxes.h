@@ -10,6 +10,13 @@ class QObject;
 // converted in the other box (1 euro = 1936.27 lire); an empty text or one
 // that is not a number shows "0" there.
 
+// At the dialog's loading: only the working currency's box accepts typing;
+// the lire box takes g_ColoreLire, the euro box g_ColoreEuro.
+void PreparaCaselleImporto(QLineEdit* lire, QLineEdit* euro);
+// The question of "Annulla" ("Confermi annullamento dell'operazione ?",
+// Yes and No, "Inserisci/Modifica"): true when answered Yes.
+bool AnnullamentoImportoConfermato();
+
 // A change of the lire box: re-formatted as whole lire while typed
 // ("###,###,###,##0"), then, under lire, the euro box "###,##0.00".
 void CambioCasellaLire(QLineEdit* lire, QLineEdit* euro);

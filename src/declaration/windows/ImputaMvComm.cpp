@@ -23,7 +23,6 @@
 
 namespace imputa_mv_comm {
 
-const QString kLire = QStringLiteral("LIRE");
 const QString kCaption = QStringLiteral("Inserisci/Modifica");
 
 // The text of a cell of the opener grid's current row; empty without a
@@ -59,12 +58,7 @@ void ImputaMvComm::onLoad() {
     ui->CmdAnnul->setEnabled(true);
     ui->CmdConfer->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgConferma"))));
     ui->CmdAnnul->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgAnnulla"))));
-    if (g_Valuta == kLire)
-        ui->txtTot->setReadOnly(false);
-    else
-        ui->txtTotE->setReadOnly(false);
-    impostaColoreSfondo(ui->txtTot, g_ColoreLire);
-    impostaColoreSfondo(ui->txtTotE, g_ColoreEuro);
+    PreparaCaselleImporto(ui->txtTot, ui->txtTotE);
 }
 
 std::optional<ImputaMvComm::Modo> ImputaMvComm::modo() const {
@@ -157,8 +151,7 @@ void ImputaMvComm::CmdConfer_Click() {
 }
 
 void ImputaMvComm::CmdAnnul_Click() {
-    if (kl::MsgBox(QStringLiteral("Confermi annullamento dell'operazione ?"), kl::vbYesNo, kCaption) != kl::Answer::Yes)
-        return;
+    if (!AnnullamentoImportoConfermato()) return;
     g_conferma = QStringLiteral("ANNULLA");
     unload();
 }
