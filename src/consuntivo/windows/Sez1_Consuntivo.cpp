@@ -67,6 +67,8 @@ Sez1_Consuntivo::Sez1_Consuntivo()
     on(ui->cmdIns_C, &QPushButton::clicked, [this] { cmdIns_C_Click(); });
     on(ui->cmdCompAut, &QPushButton::clicked, [this] { cmdCompAut_Click(); });
     on(ui->txtNumAllContPriv, &QLineEdit::editingFinished, [this] { txtNumAllContPriv_LostFocus(); });
+    on(ui->cmdIns_R, &QPushButton::clicked, [this] { cmdIns_R_Click(); });
+    on(ui->txtNumAllContPrivRicon, &QLineEdit::editingFinished, [this] { txtNumAllContPrivRicon_LostFocus(); });
 }
 
 Sez1_Consuntivo::~Sez1_Consuntivo() = default;

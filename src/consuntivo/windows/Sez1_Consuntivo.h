@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consuntivo/CofinancingService.h"
+#include "platform/base/Variant.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
 #include "selection/windows/SelectorActivation.h"
@@ -88,6 +89,14 @@ public:
     // The private row of the consuntivo work copy, computed from the
     // counting code and the trainees of txtNumAllContPriv; the grid redrawn.
     void CalcolaContributoPrivatoConsuntivo();
+    // The private row of the recognised work copy from the trainees of
+    // txtNumAllContPrivRicon and the public rideterminato total; the
+    // private share of the rideterminato in txtImpPrivRideterm60 and the
+    // recognised totals shown, the grid redrawn.
+    void CalcolaContributoPrivatoRiconosciuto();
+    // The public rideterminato total: its label and the number the
+    // private computation reads (Null while it cannot be determined).
+    void impostaTotaleRideterminato(const QString& testo, const kl::Variant& euro);
 
     // The clean-up of the mode when the window closes.
     void ChiudiSez1Consuntivo();
@@ -154,6 +163,10 @@ private:
     void mostraMacrovoci(bool conContributo);
     void mostraTotaliConsuntivo();
     void cmdIns_C_Click();
+    void cmdIns_R_Click();
+    void mostraTotaliRiconosciuto();
+    void txtNumAllContPrivRicon_LostFocus();
+    bool scriviAllievi(QLineEdit* casella, const QString& tabella);
     void cmdCompAut_Click();
     void txtNumAllContPriv_LostFocus();
 
@@ -175,6 +188,8 @@ private:
     std::unique_ptr<kl::Recordset> rsCorso;
     std::unique_ptr<BarraFinestra> barra_;
     std::unique_ptr<DeclarationGrid> speseConsuntivo_;
+    std::unique_ptr<DeclarationGrid> speseRiconosciuto_;
+    kl::Variant TotRideterminatoPubblicoEuro = kl::Variant::null();
     kl::HttpTransfer inet_;
     std::array<bool, 4> schedeAbilitate_{true, true, true, true};
 

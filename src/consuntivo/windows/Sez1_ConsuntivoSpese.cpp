@@ -6,6 +6,7 @@
 #include "ui_Sez1_Consuntivo.h"
 
 #include "calc/PartialMaturati.h"
+#include "calc/PrivateContribution.h"
 #include "consuntivo/Sez1MaturatoMacrovoci.h"
 #include "consuntivo/Sez1PrivateRow.h"
 #include "consuntivo/Sez1StatementCopies.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 using namespace sez1_consuntivo_window;
@@ -40,13 +42,16 @@ QString totaleEuro(double euro) { return kl::CStr(kl::Variant(euro)); }
 // column number.
 void Sez1_Consuntivo::preparaGriglie() {
     speseConsuntivo_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_C);
-    DeclarationGrid& g = *speseConsuntivo_;
-    g.mostraSolo({QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
-    g.intestazione(QStringLiteral("Descrizione"), QStringLiteral("Descrizione"));
-    g.intestazione(QStringLiteral("Totale_Spesa"), QStringLiteral("Totale L."));
-    g.intestazione(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Totale E."));
-    g.formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
-    g.formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
+    speseRiconosciuto_ = std::make_unique<DeclarationGrid>(ui->GridSpese_R);
+    for (DeclarationGrid* g : {speseConsuntivo_.get(), speseRiconosciuto_.get()}) {
+        g->mostraSolo(
+            {QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
+        g->intestazione(QStringLiteral("Descrizione"), QStringLiteral("Descrizione"));
+        g->intestazione(QStringLiteral("Totale_Spesa"), QStringLiteral("Totale L."));
+        g->intestazione(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Totale E."));
+        g->formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
+        g->formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
+    }
 }
 
 void Sez1_Consuntivo::PreparaConsuntiviProvvi(const QString& modo) {
@@ -117,25 +122,98 @@ void Sez1_Consuntivo::CalcolaContributoPrivatoConsuntivo() {
         speseConsuntivo_->aggiorna();
 }
 
-// The consuntivo trainees stored when changed; an empty box shows 0 and
-// keeps the stored number. The amounts do not depend on it: only the
-// totals are shown again.
-void Sez1_Consuntivo::txtNumAllContPriv_LostFocus() {
-    const QString testo = ui->txtNumAllContPriv->text();
+// A trainee box left: a number stored in the work copy's trainee row when
+// changed; an empty box shows 0 and keeps the stored number. False when
+// the text is refused (the stored number shown again).
+bool Sez1_Consuntivo::scriviAllievi(QLineEdit* casella, const QString& tabella) {
+    const QString testo = casella->text();
     if (testo.isEmpty()) {
-        ui->txtNumAllContPriv->setText(QStringLiteral("0"));
-    } else {
-        const kl::Variant valore(testo);
-        const double numero = kl::IsNumeric(valore) ? kl::CDbl(valore) : -1;
-        if (numero < 0 || numero > 32767) {
-            kl::MsgBox(QStringLiteral("Il numero di allievi indicato non è valido."), kl::vbExclamation,
-                       QStringLiteral("Campo Numerico"));
-            ui->txtNumAllContPriv->setText(QString::number(LeggiNumAllieviConsuntivo()));
-            return;
-        }
-        ScriviNumAllievi(QStringLiteral("Consuntivi_Provvi"), g_IdAttivita, kl::CInt(valore));
+        casella->setText(QStringLiteral("0"));
+        return true;
     }
-    mostraTotaliConsuntivo();
+    const kl::Variant valore(testo);
+    const double numero = kl::IsNumeric(valore) ? kl::CDbl(valore) : -1;
+    if (numero < 0 || numero > 32767) {
+        kl::MsgBox(QStringLiteral("Il numero di allievi indicato non è valido."), kl::vbExclamation,
+                   QStringLiteral("Campo Numerico"));
+        casella->setText(QString::number(LeggiNumAllievi(tabella)));
+        return false;
+    }
+    ScriviNumAllievi(tabella, g_IdAttivita, kl::CInt(valore));
+    return true;
+}
+
+// The consuntivo amounts do not depend on its trainees: only the totals
+// are shown again.
+void Sez1_Consuntivo::txtNumAllContPriv_LostFocus() {
+    if (scriviAllievi(ui->txtNumAllContPriv, QStringLiteral("Consuntivi_Provvi"))) mostraTotaliConsuntivo();
+}
+
+void Sez1_Consuntivo::txtNumAllContPrivRicon_LostFocus() {
+    if (scriviAllievi(ui->txtNumAllContPrivRicon, QStringLiteral("Riconosciuti_Provvi")))
+        CalcolaContributoPrivatoRiconosciuto();
+}
+
+void Sez1_Consuntivo::mostraTotaliRiconosciuto() {
+    const double totale =
+        TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendRiconosciuto_Provvi"), QStringLiteral("E"), false);
+    ui->lblTot_R->setText(totaleLire(totale));
+    ui->lblTot_E_R->setText(totaleEuro(totale));
+}
+
+void Sez1_Consuntivo::impostaTotaleRideterminato(const QString& testo, const kl::Variant& euro) {
+    ui->lblTot_E_R_60->setText(testo);
+    TotRideterminatoPubblicoEuro = euro;
+}
+
+void Sez1_Consuntivo::CalcolaContributoPrivatoRiconosciuto() {
+    const kl::Variant allievi(ui->txtNumAllContPrivRicon->text());
+    const int p =
+        kl::IsNumeric(allievi) && !ui->txtNumAllContPrivRicon->text().isEmpty() ? int(kl::CInt(allievi)) : 0;
+    const ContributoRiconosciuto esito = ::CalcolaContributoPrivatoRiconosciuto(
+        g_IdAttivita, rsCorso->field("ConteggioContrPrivato"), p, TotRideterminatoPubblicoEuro, AttivitaCIFForfait);
+    ui->txtImpPrivRideterm60->setText(esito.rideterminato.isNull()
+                                          ? QString()
+                                          : kl::Format(esito.rideterminato, QStringLiteral("###,###,###,##0.00")));
+    if (esito.scritto) speseRiconosciuto_->aggiorna();
+    mostraTotaliRiconosciuto();
+}
+
+// The recognised amount of a macro-item: refused after the flat-rate CIF
+// recalculation, without a row and for the computed private contribution.
+void Sez1_Consuntivo::cmdIns_R_Click() {
+    if (ui->cmdRicalcolaCIFannulla->isEnabled()) {
+        kl::MsgBox(QStringLiteral("E' già stato effettuato il ricalcolo dei CIF a Forfait. Per poter modificare i "
+                                  "dati è necessario utilizzare il pulsante 'Annulla ricalcolo CIF'"),
+                   kl::vbInformation, QStringLiteral("Attenzione."));
+        return;
+    }
+    DeclarationGrid& g = *speseRiconosciuto_;
+    if (g.cellaCorrente(0).isNull()) {
+        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella delle spese a riconosciuto."), kl::vbCritical,
+                   QStringLiteral("Inserisci/Modifica"));
+        return;
+    }
+    const int gruppo = kl::CByte(g.cellaCorrente(4));
+    if (LeggiConcorreFonti(gruppo)) {
+        QString testo = QStringLiteral("Per la voce '") + kl::CStr(g.cellaCorrente(5)) +
+                        QStringLiteral("'\r\nl'importo NON deve essere inserito manualmente\r\nma viene calcolato in "
+                                       "modo automatico.");
+        const bool parametro = !ui->txtNumAllContPriv->isHidden();
+        if (parametro)
+            testo += QStringLiteral("\r\n(deve essere specificato il 'Parametro allievi per contributo privato').");
+        kl::MsgBox(testo, kl::vbInformation, QStringLiteral("CONTRIBUTO PRIVATO"));
+        if (parametro) ui->txtNumAllContPrivRicon->setFocus();
+        return;
+    }
+    g_Provenienza = QStringLiteral("SEZ1_CONSUNTIVO_SPESE_M");
+    ImputaMv::mostraPer(*this);
+    if (g_conferma != QLatin1String("CONFERMA")) return;
+    const int spesa = kl::CByte(g.cellaCorrente(6));
+    g.aggiorna();
+    g.posiziona({{4, double(gruppo)}, {6, double(spesa)}});
+    if (VerificaConcorreFonti(g_IdAttivita)) CalcolaContributoPrivatoRiconosciuto();
+    mostraTotaliRiconosciuto();
 }
 
 int Sez1_Consuntivo::LeggiNumAllieviConsuntivo() const { return LeggiNumAllievi(QStringLiteral("Consuntivi_Provvi")); }

@@ -227,3 +227,52 @@ TEST_F(Sez1_ConsuntivoSpeseTest, TheAmountDialogForEachTagInLire) {
 }
 
 }  // namespace
+
+namespace {
+
+// The recognised amount entry refuses, in this order, after the flat-rate
+// CIF recalculation (even without a row) and without a selected row.
+TEST_F(Sez1_ConsuntivoSpeseTest, TheRecognisedEntryRefusals) {
+    buildSez1();
+    g_ModoSezione = QStringLiteral("RICONOSCIUTO");
+    apri(kCorso, kPrincipaleSpese);
+    c("cmdRicalcolaCIFannulla")->setEnabled(true);
+    dialogs
+        .expectMessage("E' già stato effettuato il ricalcolo dei CIF a Forfait. Per poter modificare i dati è "
+                       "necessario utilizzare il pulsante 'Annulla ricalcolo CIF'")
+        .withTitle("Attenzione.");
+    c<QPushButton>("cmdIns_R")->setEnabled(true);
+    c<QPushButton>("cmdIns_R")->click();
+    c("cmdRicalcolaCIFannulla")->setEnabled(false);
+    dialogs.expectMessage("Selezionare una riga dalla tabella delle spese a riconosciuto.")
+        .withTitle("Inserisci/Modifica");
+    c<QPushButton>("cmdIns_R")->click();
+    dialogs.verify();
+    EXPECT_FALSE(ImputaMv::isLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+// The recognised private row from the window: code 99 gives the approved
+// 2000 euro (net of the flat-rate CIF when the activity keeps it), shown
+// as the private rideterminato share; the recognised totals follow.
+TEST_F(Sez1_ConsuntivoSpeseTest, TheRecognisedPrivateRowFromTheWindow) {
+    buildSez1();
+    sql("UPDATE Corsi SET ConteggioContrPrivato = 99");
+    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
+    g_ModoSezione = QStringLiteral("RICONOSCIUTO");
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleSpese);
+    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
+    for (const char* riga : {"11, 1, 1000", "17, 1, Null"})
+        sql(QStringLiteral("INSERT INTO Riconosciuti_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) "
+                           "VALUES (1001, %1)")
+                .arg(QLatin1String(riga)));
+    w.CalcolaContributoPrivatoRiconosciuto();
+    const bool forfait = !c("lblNotaForfait")->isHidden();
+    EXPECT_EQ(testo("txtImpPrivRideterm60"), forfait ? "1.666,67" : "2.000,00");
+    EXPECT_EQ(testo("lblTot_E_R"), "1000") << "the private group does not count in the total";
+}
+
+}  // namespace
