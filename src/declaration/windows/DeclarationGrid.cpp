@@ -52,18 +52,24 @@ kl::Variant DeclarationGrid::cellaCorrente(int colonna) const {
     return righe_->value(corrente.row(), colonna);
 }
 
-void DeclarationGrid::posiziona(const QHash<int, double>& celle) {
-    for (int riga = 0; righe_ && riga < righe_->rowCount(); ++riga) {
+kl::Variant DeclarationGrid::cella(int riga, int colonna) const {
+    if (!righe_ || riga < 0 || riga >= righe_->rowCount()) return kl::Variant::null();
+    return righe_->value(riga, colonna);
+}
+
+bool DeclarationGrid::posiziona(const QList<QPair<int, double>>& valori) {
+    for (int riga = 0; riga < righe(); ++riga) {
         bool uguale = true;
-        for (auto it = celle.cbegin(); uguale && it != celle.cend(); ++it) {
-            const kl::Variant valore = righe_->value(riga, it.key());
-            uguale = !valore.isNull() && kl::CDbl(valore) == it.value();
+        for (const auto& [colonna, valore] : valori) {
+            const kl::Variant v = righe_->value(riga, colonna);
+            uguale = uguale && !v.isNull() && kl::IsNumeric(v) && kl::CDbl(v) == valore;
         }
-        if (!uguale) continue;
-        vista_->setCurrentIndex(
-            vista_->model()->index(riga, vista_->currentIndex().isValid() ? vista_->currentIndex().column() : 0));
-        return;
+        if (uguale) {
+            vista_->selectRow(riga);
+            return true;
+        }
     }
+    return false;
 }
 
 void DeclarationGrid::applica() {

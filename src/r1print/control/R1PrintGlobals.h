@@ -8,11 +8,3 @@
 // windows that start a print. Set before a print form runs; read by the
 // print forms and the print tables they rebuild.
 extern QString g_TipoStampa;
-
-// The part of the model that the R/1 print prints: empty for the whole
-// model, else "Frontespizio", "Sez1", "Sez2", "Sez34", "Sez5a", "Sez5b" or
-// "NonRend".
-extern QString g_SezioneDaStampare;
-
-// True while the print is of the blank template.
-extern bool g_StampaModuloVuoto;
