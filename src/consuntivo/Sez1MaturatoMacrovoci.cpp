@@ -56,13 +56,13 @@ void ricostruisci(qint32 idAttivita, bool conContributo) {
                                  id + QStringLiteral(" GROUP BY Cod_Gruppo_M, Cod_Spesa_M"));
     for (; !gruppi->eof(); gruppi->moveNext()) {
         const kl::Variant somma = gruppi->field(u"Somma");
-        db.execute(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) "
-                                  "VALUES (") +
-                       id + u',' + QString::number(kl::CLng(gruppi->field(u"Cod_Gruppo_M"))) + u',' +
-                       QString::number(kl::CLng(gruppi->field(u"Cod_Spesa_M"))) + u',' +
-                       VirgolaInPunto(kl::Format(somma.isNull() ? kl::Variant(0.0) : somma,
-                                                 QStringLiteral("########0.00"))) +
-                       u')');
+        db.execute(
+            QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) "
+                           "VALUES (") +
+            id + u',' + QString::number(kl::CLng(gruppi->field(u"Cod_Gruppo_M"))) + u',' +
+            QString::number(kl::CLng(gruppi->field(u"Cod_Spesa_M"))) + u',' +
+            VirgolaInPunto(kl::Format(somma.isNull() ? kl::Variant(0.0) : somma, QStringLiteral("########0.00"))) +
+            u')');
     }
     gruppi->close();
     if (conContributo && VerificaConcorreFonti(idAttivita)) {
@@ -84,8 +84,8 @@ void ricostruisci(qint32 idAttivita, bool conContributo) {
 MaturatoMacrovoci leggiRighe(qint32 idAttivita) {
     const QString id = QString::number(idAttivita);
     MaturatoMacrovoci esito;
-    auto righe = snapshotLocale(QStringLiteral("SELECT Descr_Breve, Tot_Spesa FROM QryMacrovoci WHERE IdAttivita = ") +
-                                id);
+    auto righe =
+        snapshotLocale(QStringLiteral("SELECT Descr_Breve, Tot_Spesa FROM QryMacrovoci WHERE IdAttivita = ") + id);
     for (; !righe->eof(); righe->moveNext()) {
         const kl::Variant importo = righe->field(u"Tot_Spesa");
         const kl::Variant descrizione = righe->field(u"Descr_Breve");

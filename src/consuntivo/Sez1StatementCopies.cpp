@@ -41,8 +41,7 @@ QSet<int> gruppiMacroPrivati() {
                                             "Centri_di_Costo AS C ON M.Cod_Gruppo = C.Cod_Gruppo WHERE "
                                             "C.Concorre_Fonti = 'S' AND M.CodDiret = ") +
                              numero(g_CodDiret) + QStringLiteral(" AND M.AnnGest = '") +
-                             QString(g_AnnGest).replace(QLatin1Char('\''), QStringLiteral("''")) +
-                             QLatin1Char('\''));
+                             QString(g_AnnGest).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
     for (; !rs->eof(); rs->moveNext()) gruppi.insert(int(kl::CLng(rs->field(u"Cod_Gruppo_M"))));
     return gruppi;
 }
@@ -105,14 +104,17 @@ void preparaCopia(const CopiaStatement& c, qint32 idAttivita, const QString& tip
 
 void PreparaConsuntiviProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
                              const kl::Variant& conteggioContrPrivato) {
-    preparaCopia({QStringLiteral("Consuntivi"), QStringLiteral("Consuntivi_Provvi"), kColonneStatement,
+    preparaCopia({QStringLiteral("Consuntivi"),
+                  QStringLiteral("Consuntivi_Provvi"),
+                  kColonneStatement,
                   {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "PROGETTOtipo82"}},
                  IdAttivita, tipologia, modo, [&] { return codice14(conteggioContrPrivato); });
 }
 
 void PreparaRiconosciutiProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
                                const kl::Variant& conteggioContrPrivato) {
-    preparaCopia({QStringLiteral("Riconosciuti"), QStringLiteral("Riconosciuti_Provvi"),
+    preparaCopia({QStringLiteral("Riconosciuti"),
+                  QStringLiteral("Riconosciuti_Provvi"),
                   kColonneStatement + QStringLiteral(", Totale_Spesa_EuroOriginale"),
                   {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "MODULOtipo82",
                    "PROGETTOtipo82"}},
@@ -125,9 +127,10 @@ void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia) {
     const QString id = numero(IdAttivita);
     kl::Transaction transazione(db);
     db.execute(QStringLiteral("DELETE * FROM Val_Att_e_Ore_Provvi"), kl::FailOnError);
-    const QString salvati =
-        QStringLiteral(" FROM Val_Att_e_Ore WHERE IdAttivita = ") + id + QStringLiteral(" AND AnnoSolare = 0 AND "
-                                                                                         "Quadrimestre = 60");
+    const QString salvati = QStringLiteral(" FROM Val_Att_e_Ore WHERE IdAttivita = ") + id +
+                            QStringLiteral(
+                                " AND AnnoSolare = 0 AND "
+                                "Quadrimestre = 60");
     if (contaRighe(QStringLiteral("SELECT IdAttivita") + salvati) > 0) {
         db.execute(QStringLiteral("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, "
                                   "Cod_Gruppo, Cod_Spesa, Val_Att, Ore) SELECT IdAttivita, 0, 60, Cod_Gruppo, "
@@ -147,8 +150,8 @@ void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia) {
             for (; !voci->eof(); voci->moveNext()) {
                 const qint32 gruppo = kl::CLng(voci->field(u"Cod_Gruppo"));
                 const qint32 spesa = kl::CLng(voci->field(u"Cod_Spesa"));
-                const kl::Variant ore = gruppo == 15 && spesa == 1 ? kl::Variant(CalcolaOreCorsoPadre(IdAttivita))
-                                                                   : kl::Variant::null();
+                const kl::Variant ore =
+                    gruppo == 15 && spesa == 1 ? kl::Variant(CalcolaOreCorsoPadre(IdAttivita)) : kl::Variant::null();
                 db.execute(QStringLiteral("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, "
                                           "Cod_Gruppo, Cod_Spesa, Val_Att, Ore) VALUES (") +
                                id + QStringLiteral(", 0, 60, ") + numero(gruppo) + u',' + numero(spesa) +

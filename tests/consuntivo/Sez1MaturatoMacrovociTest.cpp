@@ -41,8 +41,9 @@ protected:
                 .arg(euro, 0, 'f', 3));
     }
     QStringList maturati() {
-        return righeTesto("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
-                                               "TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M");
+        return righeTesto(
+            "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
+            "TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M");
     }
     QStringList contributo() {
         return righeTesto("SELECT ContribPrivatoEuro FROM Spese_Sostenute WHERE Quadrimestre = 99");

@@ -33,8 +33,8 @@ protected:
     }
     QStringList privata(const char* tabella) {
         return righeTesto(QStringLiteral("SELECT Totale_Spesa_Euro, Totale_Spesa FROM %1 WHERE "
-                                                              "Cod_Gruppo_M = 17")
-                                                   .arg(QLatin1String(tabella)));
+                                         "Cod_Gruppo_M = 17")
+                              .arg(QLatin1String(tabella)));
     }
 };
 
@@ -72,7 +72,8 @@ TEST_F(Sez1PrivateRowTest, ConsuntivoByCountingCode) {
 TEST_F(Sez1PrivateRowTest, ZeroDivisorEmptiesThePrivateRowWithAMessage) {
     prepara();
     sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0 WHERE Cod_Gruppo = 17");
-    dialogs.expectMessageContaining("Il contributo privato dell'attività 1001 non può essere calcolato per la voce 17-1")
+    dialogs
+        .expectMessageContaining("Il contributo privato dell'attività 1001 non può essere calcolato per la voce 17-1")
         .withTitle("CONTRIBUTO PRIVATO");
     EXPECT_TRUE(CalcolaContributoPrivatoConsuntivo(kCorso, Variant(14), 3));
     EXPECT_EQ(privata("Consuntivi_Provvi"), QStringList{"<null>|<null>"});
@@ -140,10 +141,13 @@ TEST_F(Sez1PrivateRowTest, RecognisedInProportionToThePublicCosts) {
 // Item 17-1 under code 14 is told as an anomaly and computed by trainees.
 TEST_F(Sez1PrivateRowTest, Item17_1UnderCode14IsAnAnomaly) {
     prepara();
-    dialogs.expectMessage("Il codice conteggio del Contributo Privato per la spesa 17-1 non è corretto.\r\n"
-                          "Non può essere garantito il corretto funzionamento dell'applicativo.")
+    dialogs
+        .expectMessage(
+            "Il codice conteggio del Contributo Privato per la spesa 17-1 non è corretto.\r\n"
+            "Non può essere garantito il corretto funzionamento dell'applicativo.")
         .withTitle("Anomalia nei dati del Corso");
-    const ContributoRiconosciuto r = CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(14), 6, Variant::null(), false);
+    const ContributoRiconosciuto r =
+        CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(14), 6, Variant::null(), false);
     EXPECT_DOUBLE_EQ(kl::CDbl(r.rideterminato), 1000);
 }
 

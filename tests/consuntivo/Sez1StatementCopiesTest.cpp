@@ -43,9 +43,9 @@ TEST_F(Sez1StatementCopiesTest, NewStatementRowsByCourseKind) {
         const char* tipologia;
         int consuntivo, riconosciuto;
     } casi[] = {
-        {"CORSO PRINCIPALE", 3, 3},  {"INTERVENTO HANDICAP", 3, 3}, {"CORSO DI PROGETTO", 3, 3},
-        {"PROGETTO", 3, 3},          {"PROGETTOtipo82", 3, 3},      {"MODULOtipo82", 0, 3},
-        {"CORSO ACCORPATO", 0, 0},   {"MODULO APPRENDISTATO", 0, 0},
+        {"CORSO PRINCIPALE", 3, 3}, {"INTERVENTO HANDICAP", 3, 3},  {"CORSO DI PROGETTO", 3, 3},
+        {"PROGETTO", 3, 3},         {"PROGETTOtipo82", 3, 3},       {"MODULOtipo82", 0, 3},
+        {"CORSO ACCORPATO", 0, 0},  {"MODULO APPRENDISTATO", 0, 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.tipologia);
@@ -54,8 +54,7 @@ TEST_F(Sez1StatementCopiesTest, NewStatementRowsByCourseKind) {
         g_RiaperturaAutomatica = true;
         PreparaConsuntiviProvvi(kCorso, QString::fromLatin1(c.tipologia), QStringLiteral("Inserisci"), Variant(99));
         EXPECT_EQ(g_RiaperturaAutomatica, c.consuntivo == 0) << "cleared only by a build from the macro-items";
-        PreparaRiconosciutiProvvi(kCorso, QString::fromLatin1(c.tipologia), QStringLiteral("Inserisci"),
-                                  Variant(99));
+        PreparaRiconosciutiProvvi(kCorso, QString::fromLatin1(c.tipologia), QStringLiteral("Inserisci"), Variant(99));
         EXPECT_EQ(copia("Consuntivi_Provvi").size(), c.consuntivo);
         EXPECT_EQ(copia("Riconosciuti_Provvi").size(), c.riconosciuto);
     }
@@ -144,12 +143,13 @@ TEST_F(Sez1StatementCopiesTest, RideterminatoSetFromApprovalOrSaved) {
         "(1001, 2009, 1, 2, 1, 120)");
     sql("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa) VALUES "
         "(1002, 0, 60, 2, 1)");
-    const char* set = "SELECT IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore FROM "
-                      "Val_Att_e_Ore_Provvi ORDER BY Cod_Gruppo, Cod_Spesa";
+    const char* set =
+        "SELECT IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore FROM "
+        "Val_Att_e_Ore_Provvi ORDER BY Cod_Gruppo, Cod_Spesa";
 
     PreparaValAttOreProvvi(kIntervento, QStringLiteral("INTERVENTO HANDICAP"));
-    EXPECT_EQ(righe(set), (QStringList{"1003|0|60|2|1|<null>|<null>", "1003|0|60|4|1|<null>|<null>",
-                                       "1003|0|60|15|1|<null>|120"}))
+    EXPECT_EQ(righe(set),
+              (QStringList{"1003|0|60|2|1|<null>|<null>", "1003|0|60|4|1|<null>|<null>", "1003|0|60|15|1|<null>|120"}))
         << "the items whose Concorre_Calcolo is set and not N";
     PreparaValAttOreProvvi(kIntervento, QStringLiteral("CORSO DI PROGETTO"));
     EXPECT_EQ(righe(set), (QStringList{"1003|0|60|2|1|<null>|<null>", "1003|0|60|15|1|<null>|120"}))

@@ -18,7 +18,8 @@ protected:
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
         sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
         for (const char* tabella : {"Consuntivi_Provvi", "Riconosciuti_Provvi"}) {
-            for (const char* riga : {"1001, 11, 1, 5, 5", "1001, 12, 1, 6, 6", "1001, 17, 1, 7, 7", "1003, 11, 1, 8, 8"})
+            for (const char* riga :
+                 {"1001, 11, 1, 5, 5", "1001, 12, 1, 6, 6", "1001, 17, 1, 7, 7", "1003, 11, 1, 8, 8"})
                 sql(QStringLiteral("INSERT INTO %1 (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa, "
                                    "Totale_Spesa_Euro) VALUES (%2)")
                         .arg(QLatin1String(tabella), QLatin1String(riga)));
@@ -64,8 +65,9 @@ TEST_F(Sez1StatementFillTest, RideterminatoPreloadedFromTheClosingDeclaration) {
         sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, "
                            "Val_Att, Ore) VALUES (%1)")
                 .arg(QLatin1String(riga)));
-    const QString select = QStringLiteral("SELECT IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, "
-                                          "Ore FROM Val_Att_e_Ore_Provvi ORDER BY IdAttivita, Cod_Gruppo");
+    const QString select = QStringLiteral(
+        "SELECT IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, "
+        "Ore FROM Val_Att_e_Ore_Provvi ORDER BY IdAttivita, Cod_Gruppo");
     const QStringList prima = righeTesto(select);
     sql("ALTER TABLE Val_Att_e_Ore_Provvi DROP COLUMN Val_Att");
     EXPECT_ANY_THROW(PrecaricaRideterminatoDaChiusura(kCorso));

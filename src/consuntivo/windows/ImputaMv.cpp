@@ -80,8 +80,10 @@ void ImputaMv::onLoad() {
 // The opener's grid of the section mode; none for a tag or mode not served.
 QTableView* ImputaMv::grigliaApertore() const {
     if (!apertore_ || !provenienzaServita()) return nullptr;
-    if (g_ModoSezione == QLatin1String("CONSUNTIVO")) return apertore_->control<QTableView>(QStringLiteral("dbGridSpese_C"));
-    if (g_ModoSezione == QLatin1String("RICONOSCIUTO")) return apertore_->control<QTableView>(QStringLiteral("GridSpese_R"));
+    if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
+        return apertore_->control<QTableView>(QStringLiteral("dbGridSpese_C"));
+    if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
+        return apertore_->control<QTableView>(QStringLiteral("GridSpese_R"));
     return nullptr;
 }
 
@@ -100,15 +102,16 @@ void ImputaMv::onActivate() {
         const int codSpesa = spesa.toInt(&s);
         // The codes come from the grid's cells: only numbers reach the query.
         if (id && g && s) {
-            const QString tabella = g_ModoSezione == QLatin1String("CONSUNTIVO") ? QStringLiteral("Consuntivi_Provvi")
-                                                                                 : QStringLiteral("Riconosciuti_Provvi");
-            rsSpesa = g_dbKL5500->openRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE IdAttivita = %2 AND Cod_Gruppo_M = %3 AND Cod_Spesa_M = %4")
-                    .arg(tabella)
-                    .arg(attivita)
-                    .arg(codGruppo)
-                    .arg(codSpesa),
-                kl::RecordsetType::Dynaset);
+            const QString tabella = g_ModoSezione == QLatin1String("CONSUNTIVO")
+                                        ? QStringLiteral("Consuntivi_Provvi")
+                                        : QStringLiteral("Riconosciuti_Provvi");
+            rsSpesa = g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE IdAttivita = %2 AND "
+                                                               "Cod_Gruppo_M = %3 AND Cod_Spesa_M = %4")
+                                                    .arg(tabella)
+                                                    .arg(attivita)
+                                                    .arg(codGruppo)
+                                                    .arg(codSpesa),
+                                                kl::RecordsetType::Dynaset);
         }
     }
     MostraImportoSpesa();

@@ -168,10 +168,10 @@ void Sez1_Consuntivo::impostaTotaleRideterminato(const QString& testo, const kl:
 
 void Sez1_Consuntivo::CalcolaContributoPrivatoRiconosciuto() {
     const kl::Variant allievi(ui->txtNumAllContPrivRicon->text());
-    const int p =
-        kl::IsNumeric(allievi) && !ui->txtNumAllContPrivRicon->text().isEmpty() ? int(kl::CInt(allievi)) : 0;
-    const ContributoRiconosciuto esito = ::CalcolaContributoPrivatoRiconosciuto(
-        g_IdAttivita, rsCorso->field("ConteggioContrPrivato"), p, TotRideterminatoPubblicoEuro, AttivitaCIFForfait);
+    const int p = kl::IsNumeric(allievi) && !ui->txtNumAllContPrivRicon->text().isEmpty() ? int(kl::CInt(allievi)) : 0;
+    const ContributoRiconosciuto esito =
+        ::CalcolaContributoPrivatoRiconosciuto(g_IdAttivita, rsCorso->field("ConteggioContrPrivato"), p,
+                                               TotRideterminatoPubblicoEuro, AttivitaCIFForfait);
     ui->txtImpPrivRideterm60->setText(esito.rideterminato.isNull()
                                           ? QString()
                                           : kl::Format(esito.rideterminato, QStringLiteral("###,###,###,##0.00")));
@@ -197,8 +197,9 @@ void Sez1_Consuntivo::cmdIns_R_Click() {
     const int gruppo = kl::CByte(g.cellaCorrente(4));
     if (LeggiConcorreFonti(gruppo)) {
         QString testo = QStringLiteral("Per la voce '") + kl::CStr(g.cellaCorrente(5)) +
-                        QStringLiteral("'\r\nl'importo NON deve essere inserito manualmente\r\nma viene calcolato in "
-                                       "modo automatico.");
+                        QStringLiteral(
+                            "'\r\nl'importo NON deve essere inserito manualmente\r\nma viene calcolato in "
+                            "modo automatico.");
         const bool parametro = !ui->txtNumAllContPriv->isHidden();
         if (parametro)
             testo += QStringLiteral("\r\n(deve essere specificato il 'Parametro allievi per contributo privato').");

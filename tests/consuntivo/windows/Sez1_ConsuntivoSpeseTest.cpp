@@ -62,10 +62,10 @@ protected:
         return ImputaMv::instance().control<T>(QString::fromLatin1(nome));
     }
     QString importi(int gruppo) {
-        const auto rs = g_dbKL5500->openRecordset(
-            QStringLiteral("SELECT Totale_Spesa, Totale_Spesa_Euro FROM Consuntivi_Provvi WHERE Cod_Gruppo_M = %1")
-                .arg(gruppo),
-            kl::RecordsetType::Snapshot);
+        const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT Totale_Spesa, Totale_Spesa_Euro FROM "
+                                                                 "Consuntivi_Provvi WHERE Cod_Gruppo_M = %1")
+                                                      .arg(gruppo),
+                                                  kl::RecordsetType::Snapshot);
         const auto testo = [](const kl::Variant& v) { return v.isNull() ? QStringLiteral("<null>") : kl::CStr(v); };
         return testo(rs->field(0)) + u'|' + testo(rs->field(1));
     }
@@ -216,8 +216,9 @@ TEST_F(Sez1_ConsuntivoSpeseTest, TheAmountDialogForEachTagInLire) {
         if (primo) EXPECT_EQ(iniziale, "0") << "an empty amount opens as 0";
         primo = false;
         EXPECT_EQ(g_conferma, "CONFERMA");
-        const auto rs = g_dbKL5500->openRecordset(
-            QStringLiteral("SELECT Totale_Spesa, Totale_Spesa_Euro FROM Riconosciuti_Provvi"), kl::RecordsetType::Snapshot);
+        const auto rs =
+            g_dbKL5500->openRecordset(QStringLiteral("SELECT Totale_Spesa, Totale_Spesa_Euro FROM Riconosciuti_Provvi"),
+                                      kl::RecordsetType::Snapshot);
         EXPECT_EQ(kl::CDbl(rs->field(0)), lire);
         EXPECT_EQ(kl::CStr(rs->field(1)), euro.remove(u'.'));
         lire += 1936;
@@ -238,8 +239,9 @@ TEST_F(Sez1_ConsuntivoSpeseTest, TheRecognisedEntryRefusals) {
     apri(kCorso, kPrincipaleSpese);
     c("cmdRicalcolaCIFannulla")->setEnabled(true);
     dialogs
-        .expectMessage("E' già stato effettuato il ricalcolo dei CIF a Forfait. Per poter modificare i dati è "
-                       "necessario utilizzare il pulsante 'Annulla ricalcolo CIF'")
+        .expectMessage(
+            "E' già stato effettuato il ricalcolo dei CIF a Forfait. Per poter modificare i dati è "
+            "necessario utilizzare il pulsante 'Annulla ricalcolo CIF'")
         .withTitle("Attenzione.");
     c<QPushButton>("cmdIns_R")->setEnabled(true);
     c<QPushButton>("cmdIns_R")->click();

@@ -351,12 +351,12 @@ TEST_F(SalvataggioR1Test, AConsuntivoFileWithoutTrailerIsNotMoved) {
     // The e-mail window left; an incomplete file from an earlier attempt.
     kl::textfile::writeAll(program.folder() + "/" + nome(40), "#Z#,#0#\r\n#A#,#1#\r\n");
     versione();
-    dialogs.expectMessage(righeMessaggio(
-                              {"Il file contenente i dati del modello R1:",
-                               QDir::toNativeSeparators(program.folder() + "/" + nome(40)),
-                               "è incompleto. Procedere ad una nuova stampa",
-                               "del modello R1 definitivo e rieffettaure la trasmissione.se l'anomalia persiste "
-                               "contattare l'assistenza."}))
+    dialogs
+        .expectMessage(righeMessaggio(
+            {"Il file contenente i dati del modello R1:", QDir::toNativeSeparators(program.folder() + "/" + nome(40)),
+             "è incompleto. Procedere ad una nuova stampa",
+             "del modello R1 definitivo e rieffettaure la trasmissione.se l'anomalia persiste "
+             "contattare l'assistenza."}))
         .withTitle("Anomalie nella trasmissione");
     Regia regia;
     mail(regia, false);
@@ -390,8 +390,7 @@ TEST_F(SalvataggioR1Test, ARefusedVersionMayBeOverridden) {
     services.rescript(percorso("VERSIONE"), ScriptedReply::text("9.0.0#9.0.0#"));
     dialogs.expectMessage(kVersioneAnnunciata);
     dialogs.expectMessageContaining("non è autorizzata");
-    dialogs.expectMessageContaining("Continuare comunque l'operazione di copia su dischetto?")
-        .answer(kl::Answer::No);
+    dialogs.expectMessageContaining("Continuare comunque l'operazione di copia su dischetto?").answer(kl::Answer::No);
     c("cmdSalva")->click();
     dialogs.verify();
     EXPECT_FALSE(IndMail::isLoaded());
