@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
-#include "services/TransmissionUpload.h"
+#include "transmission/windows/SendWindow.h"
 
 #include <memory>
 
@@ -22,31 +21,21 @@ class frmInetRend;
 // g_ConsentiInvioDati and g_ConsentiStampaDefinitiva. The openers read
 // g_RendicontoTrasmesso, g_ConsuntivoTrasmesso and the permission flags
 // when it has closed.
-class frmInetRend : public kl::Form<frmInetRend>, public FinestraInvio {
+class frmInetRend : public kl::Form<frmInetRend, FinestraInvioDati> {
     Q_OBJECT
 public:
     frmInetRend();
     ~frmInetRend() override;
 
-    kl::HttpTransfer& trasferimento() override { return Inet; }
-    StatoTrasferimento statoTrasferimento() override;
-    void mostraAttesa(bool visibile) override;
     void scaricaAlTermine() override;
 
 protected:
     void onLoad() override;
     void onActivate() override;
-    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void esci() override;
 
 private:
     void Cmd_Send_Click();
 
     std::unique_ptr<Ui::frmInetRend> ui;
-    kl::HttpTransfer Inet;
-    QString TestoRisposta;
-    qint32 CodiceErroreTrasferimento = 0;
-    bool TrasferimentoCompletato = false;
-    bool FineRisposta = false;
-    bool inCorso_ = false;
 };
