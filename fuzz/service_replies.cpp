@@ -1,6 +1,6 @@
 // Replies of the region's central services as the menu's checks read them:
-// the acceptance test, the version fields, the system-date record and the
-// lines of the end-of-course list.
+// the acceptance test, the version fields, the system-date record (its year
+// and the dossier's state) and the lines of the end-of-course list.
 
 #include "FuzzSupport.h"
 
@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EstraiCampoN(risposta, u'#', 1);
     EstraiCampoN(risposta, u'#', 2);
     AnnoDaRispostaDataSistema(risposta);
+    StatoDaRispostaDataSistema(risposta);
     for (const QString& riga : risposta.split(QStringLiteral("\r\n"))) ChiaveAttivitaSenzaFineCorso(riga);
     return 0;
 }

@@ -20,14 +20,14 @@ double OreTotaliPeriodo(const QString& tabella, qint32 IdAttivita) {
         QString::number(g_QuadrimestreNum) + QStringLiteral(" AND Centri_Di_Costo_Spese.Concorre_Totale_Ore = 'S'")));
 }
 
-double CalcolaOreCorsoPadre(qint32 IdAttivita) {
+double CalcolaOreCorsoPadre(qint32 IdAttivita, const QString& titolo) {
     const kl::Variant padre = primoValoreONull(QStringLiteral("SELECT IdCorsoPadre FROM Corsi WHERE IdAttivita = ") +
                                                QString::number(IdAttivita));
     if (padre.isNull()) {
         kl::MsgBox(QStringLiteral("ANOMALIA: impossibile trovare il corso padre dell'intervento handicap "
                                   "selezionato. Contattare il servizio di assistenza V.M.T. riportando questo "
                                   "messaggio"),
-                   kl::vbCritical, QStringLiteral("KL5500"));
+                   kl::vbCritical, titolo);
         kl::EndProgram();
     }
     return OreTotaliPeriodo(QStringLiteral("Val_Att_e_Ore"), kl::CLng(padre));

@@ -15,6 +15,6 @@ double OreTotaliPeriodo(const QString& tabella, qint32 IdAttivita);
 // intervention IdAttivita takes place (its IdCorsoPadre), by
 // OreTotaliPeriodo. An activity without a Corsi row or without a parent
 // course shows "ANOMALIA: impossibile trovare il corso padre
-// dell'intervento handicap selezionato. ..." (title "KL5500", critical
+// dell'intervento handicap selezionato. ..." (title `titolo`, critical
 // icon) and ends the program.
-double CalcolaOreCorsoPadre(qint32 IdAttivita);
+double CalcolaOreCorsoPadre(qint32 IdAttivita, const QString& titolo = QStringLiteral("KL5500"));

@@ -74,6 +74,8 @@ qint32 g_IdCorsoPrincipaleCorrente = -1;
 QString g_TipoAttivita;
 QString g_TipologiaCorso;
 qint32 g_ContatoreStampaR1 = 0;
+QString g_SezioneDaStampare;
+bool g_StampaModuloVuoto = false;
 QString g_Provenienza;
 
 // Record lines, e-mail check, currency colours.

@@ -136,6 +136,13 @@ extern QString g_TipologiaCorso;
 // list, the lists print and advance it.
 extern qint32 g_ContatoreStampaR1;
 
+// The R/1 print asked of the print window: the single section
+// ("Frontespizio", "Sez1", "Sez2", "Sez34", "Sez5a", "Sez5b", "NonRend",
+// "ContoEconomico") or an empty text for the whole model, and whether the
+// blank module is printed instead. Set by the window's opener.
+extern QString g_SezioneDaStampare;
+extern bool g_StampaModuloVuoto;
+
 // The tag with which a window tells the window it opens who called it
 // ("ImpostaPreselez" from the context loader).
 extern QString g_Provenienza;

@@ -9,6 +9,7 @@
 #include "declaration/DeclarationWorkCopies.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
+#include "platform/ui/RunMode.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"

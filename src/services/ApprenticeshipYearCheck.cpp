@@ -1,6 +1,7 @@
 #include "services/ApprenticeshipYearCheck.h"
 
 #include "core/Globals.h"
+#include "core/MessageLines.h"
 #include "core/TextProcedures.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
@@ -27,4 +28,34 @@ QString VerificaAnnoGestioneApprendistato(FinestraServizi& finestra) {
     RapportoFallimento(stato.codice, risposta);
     PuntatoreNormale();
     return fallita;
+}
+
+bool AnnoApprendistatoConfermato(FinestraServizi& finestra) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("La pratica selezionata appartiene alla Direttiva Apprendistato. "
+                                              "Nell'ambito di questa direttiva alcune pratiche riferite all'anno "
+                                              "gestione 2005 sono state spostate sul 2007."),
+                               QStringLiteral("Si rende necessario verificare se la pratica selezionata debba essere "
+                                              "aggiornata.")}),
+               kl::vbInformation, QStringLiteral("Controllo variazione P.O.R."));
+    const QString anno = VerificaAnnoGestioneApprendistato(finestra);
+    if (anno == QLatin1String("2005")) return true;
+    if (anno == QLatin1String("2007")) {
+        kl::MsgBox(righeMessaggio({QStringLiteral("Per le attività della pratica ") + g_NumPratica +
+                                       QStringLiteral(" sono variati l'anno gestione ed il progressivo attività."),
+                                   QStringLiteral("Si rende necessario riscaricarle dal menù principale in modo da "
+                                                  "allineare i dati con quelli presenti negli archivi centrali."),
+                                   QStringLiteral("Fino a quando non verrà effettuato l'aggiornamento non sarà "
+                                                  "possibile effettare alcuna stampa in 'originale' nè effettuare "
+                                                  "l'invio di dati.")}),
+                   kl::vbInformation, QStringLiteral("Pratica da aggiornare"));
+        return false;
+    }
+    kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile stabilire se la pratica rientra tra quelle "
+                                              "spostate sul 2007."),
+                               QStringLiteral("E' possibile ritentare l'operazione. Se il problema persiste occorre "
+                                              "contattare l'assistenza tecnica riportando questo messaggio."),
+                               QStringLiteral("Non è possibile effettare alcuna stampa in 'originale' nè effettuare "
+                                              "l'invio di dati.")}),
+               kl::vbInformation, QStringLiteral("Controllo non effettuato."));
+    return false;
 }

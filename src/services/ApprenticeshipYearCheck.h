@@ -27,3 +27,11 @@ bool VerificaAnnoApprendistatoDovuta();
 // gets the protocol's failure report. Settings and transfer errors reach
 // the caller.
 QString VerificaAnnoGestioneApprendistato(FinestraServizi& finestra);
+
+// The check as a transmission (or the save of its files) runs it once it is
+// due: the notice "La pratica selezionata appartiene alla Direttiva
+// Apprendistato. ..." (title "Controllo variazione P.O.R."), then the
+// question. True for "2005"; for "2007" the message "Pratica da
+// aggiornare", for any other answer "Controllo non effettuato.", and False:
+// the caller stops.
+bool AnnoApprendistatoConfermato(FinestraServizi& finestra);

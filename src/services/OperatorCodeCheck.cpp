@@ -8,9 +8,10 @@ bool ControllaCambioCodiceOperatore(FinestraServizi& finestra, const OpzioniCamb
     const QString titolo = QStringLiteral("KL5500 - Controllo Cambio Codice Operatore");
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
-    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("CTRLCAMBIOCODICE"), TipoServizio::Diretto,
-                                                           InterruttoreTest::SceltaDatabase},
-                                                          finestra);
+    const Destinazione destinazione =
+        RisolviDestinazione({QStringLiteral("CTRLCAMBIOCODICE"), TipoServizio::Diretto,
+                             opzioni.sempreProduzione ? InterruttoreTest::Nessuno : InterruttoreTest::SceltaDatabase},
+                            finestra);
     if (!InviaRichiesta(finestra, destinazione,
                         {{QStringLiteral("gruppo"), g_GrupOpe},
                          {QStringLiteral("codice"), QString::number(g_Operatore)},

@@ -13,12 +13,16 @@ class FinestraServizi;
 // accepted (with "ERRORE:", a failed transfer, or a server's page with
 // "<H" or "<h" anywhere: a page that says "OK" is no answer).
 //
-// The copies of the final-report window and of the R/1 print control lay
-// the refusal of another operator out on three lines ("La pratica
-// selezionata risulta essere stata assegnata ad un altro operatore.",
-// "Impossibile effettuare la trasmissione.", "Contattare il servizio di
-// assistenza V.M.T. riportando questo messaggio."); the main menu's on one.
+// Options of the callers:
+//  - rifiutoSuTreRighe: the refusal of another operator laid out on three
+//    lines ("La pratica selezionata risulta essere stata assegnata ad un
+//    altro operatore.", "Impossibile effettuare la trasmissione.",
+//    "Contattare il servizio di assistenza V.M.T. riportando questo
+//    messaggio."), as some windows show it; otherwise on one;
+//  - sempreProduzione: the production key in every run mode (the
+//    final-report send window never offers the test-database choice).
 struct OpzioniCambioCodice {
     bool rifiutoSuTreRighe = false;
+    bool sempreProduzione = false;
 };
 bool ControllaCambioCodiceOperatore(FinestraServizi& finestra, const OpzioniCambioCodice& opzioni = {});

@@ -8,6 +8,8 @@
 #include "services/ServiceGlobals.h"
 #include "services/ServiceProtocol.h"
 
+#include <functional>
+
 namespace system_date {
 
 const QString kTitolo = QStringLiteral("Richiesta non effettuabile");
@@ -37,7 +39,14 @@ std::optional<QString> AnnoDaRispostaDataSistema(QString risposta) {
     return g_CampiRecord[2].right(4);
 }
 
-QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica) {
+namespace system_date {
+
+enum class Esito { NonInviata, Rifiutata, Accettata };
+
+// The one DATASISTEMA request of the working context; `primaDellInvio`
+// runs once the destination is resolved (the production letter given).
+Esito richiesta(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica,
+                const std::function<void(bool produzione)>& primaDellInvio) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
     // The service path of messages stays the one of the previous call.
@@ -46,23 +55,31 @@ QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestion
         RisolviDestinazione({QStringLiteral("DATASISTEMA"), TipoServizio::Ponte, InterruttoreTest::SceltaDatabase},
                             finestra);
     g_ServizioCorrente = servizioPrecedente;
-    if (destinazione.lettera == QLatin1String("P"))
-        kl::MsgBox(QStringLiteral(
-                       "E' necessario procedere ad una verifica sugli archivi centrali. Procedere solo con la "
-                       "connessione ad internet attiva"),
-                   kl::vbInformation, QStringLiteral("Data di sistema"));
+    if (primaDellInvio) primaDellInvio(destinazione.lettera == QLatin1String("P"));
+    if (!InviaRichiesta(finestra, destinazione,
+                        {{QStringLiteral("gruppo"), g_GrupOpe},
+                         {QStringLiteral("codice"), QString::number(g_Operatore)},
+                         {QStringLiteral("annoGestione"), annoGestione},
+                         {QStringLiteral("v_pratica1"), pratica}}))
+        return Esito::NonInviata;
+    return RispostaAccettata(stato.risposta, stato.esito, kRifiutaPagineServer) ? Esito::Accettata : Esito::Rifiutata;
+}
 
-    finestra.mostraAttesa(true);
-    const bool inviata = InviaRichiesta(finestra, destinazione,
-                                        {{QStringLiteral("gruppo"), g_GrupOpe},
-                                         {QStringLiteral("codice"), QString::number(g_Operatore)},
-                                         {QStringLiteral("annoGestione"), annoGestione},
-                                         {QStringLiteral("v_pratica1"), pratica}});
+}  // namespace system_date
+
+QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica) {
+    const system_date::Esito esito = system_date::richiesta(finestra, annoGestione, pratica, [&](bool produzione) {
+        if (produzione)
+            kl::MsgBox(QStringLiteral("E' necessario procedere ad una verifica sugli archivi centrali. Procedere "
+                                      "solo con la connessione ad internet attiva"),
+                       kl::vbInformation, QStringLiteral("Data di sistema"));
+        finestra.mostraAttesa(true);
+    });
     QString anno;
-    if (!inviata) {
+    if (esito == system_date::Esito::NonInviata) {
         // Already reported: nothing was posted.
-    } else if (RispostaAccettata(stato.risposta, stato.esito, {false, true})) {
-        const std::optional<QString> letto = AnnoDaRispostaDataSistema(stato.risposta);
+    } else if (esito == system_date::Esito::Accettata) {
+        const std::optional<QString> letto = AnnoDaRispostaDataSistema(finestra.statoTrasferimento().risposta);
         if (letto)
             anno = *letto;
         else
@@ -76,4 +93,25 @@ QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestion
     }
     finestra.mostraAttesa(false);
     return anno;
+}
+
+quint8 StatoDaRispostaDataSistema(QString risposta) {
+    risposta.remove(QStringLiteral("\r\n"));
+    if (!risposta.contains(u'#')) return 0;
+    try {
+        ScomponiRecord(risposta);
+    } catch (const kl::AppError&) {
+        return 0;
+    }
+    bool numero = false;
+    const int stato = g_CampiRecord[4].trimmed().toInt(&numero);
+    if (!numero || stato < 0 || stato > 32767) return 0;
+    if (stato >= 60) return 60;
+    if (stato >= 40) return 40;
+    return static_cast<quint8>(stato);
+}
+
+quint8 LeggiStatoAvanzamentoPratica(FinestraServizi& finestra) {
+    if (system_date::richiesta(finestra, g_AnnGest, g_NumPratica, {}) != system_date::Esito::Accettata) return 0;
+    return StatoDaRispostaDataSistema(finestra.statoTrasferimento().risposta);
 }

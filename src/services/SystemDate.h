@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -26,6 +27,19 @@ class FinestraServizi;
 // fewer than three fields gives the empty result without a message of its
 // own. g_ServizioCorrente is not updated by this request.
 QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica);
+
+// The dossier's state on the central server, read from field 5 of the same
+// DATASISTEMA reply (the same request, without the production notice and
+// the wait panel): 60 for 60 or more (final report acquired), 40 for 40 to
+// 59 (consuntivo acquired), the number itself below 40. 0, "not
+// determined", for a reply not accepted, without "#", not a record line,
+// with an empty fifth field, or one that is not a whole number from 0 to
+// 32767. Shows no message of its own (a transfer error is told by the
+// window's state handler).
+quint8 LeggiStatoAvanzamentoPratica(FinestraServizi& finestra);
+
+// The state read from an accepted reply, CR LF pairs removed, as above.
+quint8 StatoDaRispostaDataSistema(QString risposta);
 
 // The year read from an accepted reply, CR LF pairs removed: the last four
 // characters of field 3 (the empty text when it is empty or missing);

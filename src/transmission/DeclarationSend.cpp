@@ -30,38 +30,6 @@ QString cartellaTrasmissioni() {
     return QDir::toNativeSeparators(kl::programFolder() + QStringLiteral("/Trasmissioni"));
 }
 
-// The apprenticeship dossier still under management year 2005: False when
-// the sequence stops (moved to 2007, or no answer), after the messages.
-bool apprendistatoConfermato(FinestraInvio& finestra) {
-    kl::MsgBox(righeMessaggio({QStringLiteral("La pratica selezionata appartiene alla Direttiva Apprendistato. "
-                                              "Nell'ambito di questa direttiva alcune pratiche riferite all'anno "
-                                              "gestione 2005 sono state spostate sul 2007."),
-                               QStringLiteral("Si rende necessario verificare se la pratica selezionata debba essere "
-                                              "aggiornata.")}),
-               kl::vbInformation, QStringLiteral("Controllo variazione P.O.R."));
-    const QString anno = VerificaAnnoGestioneApprendistato(finestra);
-    if (anno == QLatin1String("2005")) return true;
-    if (anno == QLatin1String("2007")) {
-        kl::MsgBox(righeMessaggio({QStringLiteral("Per le attività della pratica ") + g_NumPratica +
-                                       QStringLiteral(" sono variati l'anno gestione ed il progressivo attività."),
-                                   QStringLiteral("Si rende necessario riscaricarle dal menù principale in modo da "
-                                                  "allineare i dati con quelli presenti negli archivi centrali."),
-                                   QStringLiteral("Fino a quando non verrà effettuato l'aggiornamento non sarà "
-                                                  "possibile effettare alcuna stampa in 'originale' nè effettuare "
-                                                  "l'invio di dati.")}),
-                   kl::vbInformation, QStringLiteral("Pratica da aggiornare"));
-        return false;
-    }
-    kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile stabilire se la pratica rientra tra quelle "
-                                              "spostate sul 2007."),
-                               QStringLiteral("E' possibile ritentare l'operazione. Se il problema persiste occorre "
-                                              "contattare l'assistenza tecnica riportando questo messaggio."),
-                               QStringLiteral("Non è possibile effettare alcuna stampa in 'originale' nè effettuare "
-                                              "l'invio di dati.")}),
-               kl::vbInformation, QStringLiteral("Controllo non effettuato."));
-    return false;
-}
-
 void fineAttesa(FinestraInvio& finestra) {
     finestra.mostraAttesa(false);
     PuntatoreNormale();
@@ -131,7 +99,7 @@ EsitoInvio sequenza(FinestraInvio& finestra, const QString& Email) {
         return EsitoInvio::Fermato;
     }
     g_Email = Email;
-    if (VerificaAnnoApprendistatoDovuta() && !apprendistatoConfermato(finestra)) {
+    if (VerificaAnnoApprendistatoDovuta() && !AnnoApprendistatoConfermato(finestra)) {
         PuntatoreNormale();
         return EsitoInvio::Fermato;
     }

@@ -7,3 +7,5 @@ QString g_RegimeContabile;
 QString g_ProgressivoInvioDPS;
 QString g_DataDichiarazione;
 QString g_ChiamanteIndMail;
+QString g_TipoInvioRend;
+bool g_InvioDaStTrasm = false;

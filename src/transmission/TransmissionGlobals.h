@@ -25,3 +25,11 @@ extern QString g_DataDichiarazione;
 // Who showed the e-mail confirmation window: "Trasmis" (the declaration
 // file) or "TrasmissioneSuFloppy" (the two final-report files).
 extern QString g_ChiamanteIndMail;
+// What the final-report send window is to send: "Dati Consuntivo e
+// Riconosciuto", "R1 Senza Autocertificazione" or "Solo Dati Consuntivo";
+// set by its opener before showing it (any other value sends nothing).
+extern QString g_TipoInvioRend;
+// Set by the R/1 print control before it opens the final report's
+// transmission window: true when the dossier's state on the central server
+// allows a new send of the final report.
+extern bool g_InvioDaStTrasm;

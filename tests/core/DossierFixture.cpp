@@ -34,6 +34,8 @@ void resetWorkingContext() {
     g_ConsentiInvioConsuntivo = false;
     g_IdAttivita = 0;
     g_ContatoreStampaR1 = 0;
+    g_SezioneDaStampare.clear();
+    g_StampaModuloVuoto = false;
     g_TipoAttivita.clear();
     g_Versione.clear();
     g_NumDetermina.clear();

@@ -248,6 +248,7 @@ def main():
         "imgSend": ((40, 120, 170), arrow_out),
         "imgSalva": ((120, 60, 140), disk),
         "imgSalvaD": (GREY, disk),
+        "imgSendD": (GREY, arrow_out),
         # Navigation, deletion and cancel buttons; the "D" pictures are the
         # disabled look of the same drawing.
         "imgPrimo": ((40, 90, 160), first),

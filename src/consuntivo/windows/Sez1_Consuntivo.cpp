@@ -13,6 +13,7 @@
 #include "core/LocalReads.h"
 #include "core/windows/Immagini.h"
 #include "core/windows/SelectedCriteria.h"
+#include "declaration/windows/DeclarationGrid.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/db/Database.h"
@@ -47,6 +48,7 @@ Sez1_Consuntivo::Sez1_Consuntivo()
     : ui(std::make_unique<Ui::Sez1_Consuntivo>()), attivazione_([this] { passiAttivazione(); }) {
     ui->setupUi(this);
     barra_ = std::make_unique<BarraFinestra>(*ui->PrgBar);
+    preparaGriglie();
     connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
         kl::guarded([&] {
             OpzioniStato opzioni;
@@ -62,6 +64,11 @@ Sez1_Consuntivo::Sez1_Consuntivo()
     on(ui->chkNonRendicontato, &QCheckBox::stateChanged, [this] { chkNonRendicontato_Click(); });
     on(ui->cmd_RiepilogoPercent, &QPushButton::clicked, [this] { cmd_RiepilogoPercent_Click(); });
     on(ui->cmdAziComm, &QPushButton::clicked, [this] { cmdAziComm_Click(); });
+    on(ui->cmdIns_C, &QPushButton::clicked, [this] { cmdIns_C_Click(); });
+    on(ui->cmdCompAut, &QPushButton::clicked, [this] { cmdCompAut_Click(); });
+    on(ui->txtNumAllContPriv, &QLineEdit::editingFinished, [this] { txtNumAllContPriv_LostFocus(); });
+    on(ui->cmdIns_R, &QPushButton::clicked, [this] { cmdIns_R_Click(); });
+    on(ui->txtNumAllContPrivRicon, &QLineEdit::editingFinished, [this] { txtNumAllContPrivRicon_LostFocus(); });
 }
 
 Sez1_Consuntivo::~Sez1_Consuntivo() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consuntivo/CofinancingService.h"
+#include "platform/base/Variant.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
 #include "selection/windows/SelectorActivation.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 class BarraFinestra;
+class DeclarationGrid;
 class QLineEdit;
 namespace kl {
 class Recordset;
@@ -72,6 +74,30 @@ public:
     void CalcolaTotaleOreConsuntivo();
     void CalcolaTotaleOreRiconosciuto();
 
+    // The consuntivo statement: its work copy ("Inserisci" new from the
+    // activity's macro-items, "Modifica" from the saved rows), its grid with
+    // the totals and the private-contribution trainees.
+    void PreparaConsuntiviProvvi(const QString& modo);
+    void AggiornaGrigliaSpeseConsuntivo();
+    int LeggiNumAllieviConsuntivo() const;
+
+    // The closing maturato by macro-item (tab "MATURATO CHIUSURA"), with and
+    // without the private contribution of the closing declaration.
+    void CaricaMacrovoci();
+    void CaricaMacrovociSenzaContributo();
+
+    // The private row of the consuntivo work copy, computed from the
+    // counting code and the trainees of txtNumAllContPriv; the grid redrawn.
+    void CalcolaContributoPrivatoConsuntivo();
+    // The private row of the recognised work copy from the trainees of
+    // txtNumAllContPrivRicon and the public rideterminato total; the
+    // private share of the rideterminato in txtImpPrivRideterm60 and the
+    // recognised totals shown, the grid redrawn.
+    void CalcolaContributoPrivatoRiconosciuto();
+    // The public rideterminato total: its label and the number the
+    // private computation reads (Null while it cannot be determined).
+    void impostaTotaleRideterminato(const QString& testo, const kl::Variant& euro);
+
     // The clean-up of the mode when the window closes.
     void ChiudiSez1Consuntivo();
     void ChiudiSez1Riconosciuto();
@@ -131,6 +157,19 @@ private:
     };
     void caricaDaCorso(const CaselleCorso& caselle, const QString& prefisso, const QString& modo);
 
+    // Statement grids and maturato (Sez1_ConsuntivoSpese.cpp).
+    void preparaGriglie();
+    bool caricaMaturatoChiusura();
+    void mostraMacrovoci(bool conContributo);
+    void mostraTotaliConsuntivo();
+    void cmdIns_C_Click();
+    void cmdIns_R_Click();
+    void mostraTotaliRiconosciuto();
+    void txtNumAllContPrivRicon_LostFocus();
+    bool scriviAllievi(QLineEdit* casella, const QString& tabella);
+    void cmdCompAut_Click();
+    void txtNumAllContPriv_LostFocus();
+
     // Header boxes (Sez1_ConsuntivoCampi.cpp).
     void collegaCampi();
     void cambioParteOre(QLineEdit* casella, bool consuntivo);
@@ -148,6 +187,9 @@ private:
     SelectorActivation attivazione_;
     std::unique_ptr<kl::Recordset> rsCorso;
     std::unique_ptr<BarraFinestra> barra_;
+    std::unique_ptr<DeclarationGrid> speseConsuntivo_;
+    std::unique_ptr<DeclarationGrid> speseRiconosciuto_;
+    kl::Variant TotRideterminatoPubblicoEuro = kl::Variant::null();
     kl::HttpTransfer inet_;
     std::array<bool, 4> schedeAbilitate_{true, true, true, true};
 

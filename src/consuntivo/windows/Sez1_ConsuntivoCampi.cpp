@@ -70,7 +70,8 @@ void Sez1_Consuntivo::collegaCampi() {
           ui->txtTotOreT_C, ui->txtTotOreP_C, ui->txtTotOreS_C, ui->txtOreTeoria_R, ui->txtOrePratica_R,
           ui->txtOreStage_R, ui->txtVA_C, ui->txtVA_R})
         ApplicaFiltroTasti(casella, FiltraCarattereNumerico);
-    ApplicaFiltroTasti(ui->txtNumAllContPriv, FiltraCarattereNumerico2);
+    for (QLineEdit* allievi : {ui->txtNumAllContPriv, ui->txtNumAllContPrivRicon})
+        ApplicaFiltroTasti(allievi, FiltraCarattereNumerico2);
 }
 
 void Sez1_Consuntivo::uscitaGiornoMese(QLineEdit* casella) {

@@ -75,24 +75,29 @@ void Sez1_Consuntivo::CaricaSez1Consuntivo() {
     if (profilo == Profilo::Nessuno) return;
     impaginaPerProfilo(profilo);
 
-    // The statement's work copy and grid are prepared with the statement.
     const kl::Variant rendicontato = rsCorso->field("Rendicontato");
     const QString stato = rendicontato.isNull() ? QStringLiteral("<null>") : kl::CStr(rendicontato);
     if (stato.isEmpty()) {
         azzeraSoppressione();
         if (EsisteConsuntivoSez1(g_IdAttivita)) {
             riempiDaCorso(profilo);
+            PreparaConsuntiviProvvi(QStringLiteral("Modifica"));
+            AggiornaGrigliaSpeseConsuntivo();
             DatiPresenti = true;
         } else {
             if (profilo != Profilo::Handicap) PreparaCampiConsuntivo();
             DatiPresenti = SommaAllievi(rsCorso->field("RendAllM"), rsCorso->field("RendAllF")) >= 1;
             if (DatiPresenti) riempiDaCorso(profilo);
+            PreparaConsuntiviProvvi(QStringLiteral("Inserisci"));
+            AggiornaGrigliaSpeseConsuntivo();
         }
         CancellaAbilitato = DatiPresenti;
         ui->cmdCancella->setEnabled(DatiPresenti);
     } else if (stato == QLatin1String("S")) {
         azzeraSoppressione();
         riempiDaCorso(profilo);
+        PreparaConsuntiviProvvi(QStringLiteral("Modifica"));
+        AggiornaGrigliaSpeseConsuntivo();
         DatiPresenti = true;
         CancellaAbilitato = true;
         ui->cmdCancella->setEnabled(true);
@@ -185,6 +190,8 @@ void Sez1_Consuntivo::riempiDaCorso(Profilo profilo) {
 // Withdrawn by the operator: the box ticked (cleared first, so that its
 // handler runs), with the saved cause and date.
 void Sez1_Consuntivo::segnaRitirata() {
+    PreparaConsuntiviProvvi(QStringLiteral("Inserisci"));
+    AggiornaGrigliaSpeseConsuntivo();
     DatiPresenti = false;
     CancellaAbilitato = false;
     ui->cmdCancella->setEnabled(false);
@@ -295,12 +302,7 @@ void Sez1_Consuntivo::CaricaDatiAttivita() {
     } else {
         ui->txtVA_P->clear();
     }
-    // The closing maturato by macro-item is computed with the statement's
-    // grids; an aggregated course states its costs with its principal.
-    if (g_TipologiaCorso == kModulo82 || g_TipologiaCorso == kAccorpato) {
-        ui->Frame5->setVisible(false);
-        ui->Frame11->setVisible(false);
-    }
+    if (!caricaMaturatoChiusura()) return;
     ui->lblTotSpese_P->setText(
         kl::Format(kl::Variant(TotMaturatoPubblicoEuro * kLirePerEuro), QStringLiteral("###,###,###,##0")));
     ui->lblTotSpese_PE->setText(kl::Format(kl::Variant(TotMaturatoPubblicoEuro), QStringLiteral("###,###,##0.00")));

@@ -1,6 +1,7 @@
 #include "declaration/windows/DeclarationGrid.h"
 
 #include "core/Globals.h"
+#include "platform/base/VbConvert.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "selection/windows/GridCaptions.h"
 
@@ -49,6 +50,26 @@ kl::Variant DeclarationGrid::cellaCorrente(int colonna) const {
     const QModelIndex corrente = vista_->currentIndex();
     if (!righe_ || !corrente.isValid()) return kl::Variant::null();
     return righe_->value(corrente.row(), colonna);
+}
+
+kl::Variant DeclarationGrid::cella(int riga, int colonna) const {
+    if (!righe_ || riga < 0 || riga >= righe_->rowCount()) return kl::Variant::null();
+    return righe_->value(riga, colonna);
+}
+
+bool DeclarationGrid::posiziona(const QList<QPair<int, double>>& valori) {
+    for (int riga = 0; riga < righe(); ++riga) {
+        bool uguale = true;
+        for (const auto& [colonna, valore] : valori) {
+            const kl::Variant v = righe_->value(riga, colonna);
+            uguale = uguale && !v.isNull() && kl::IsNumeric(v) && kl::CDbl(v) == valore;
+        }
+        if (uguale) {
+            vista_->selectRow(riga);
+            return true;
+        }
+    }
+    return false;
 }
 
 void DeclarationGrid::applica() {

@@ -3,6 +3,8 @@
 #include "platform/base/Variant.h"
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -44,6 +46,11 @@ public:
     // The cell of the current row by position (the dialogs read the grid
     // so); Null without a current row.
     kl::Variant cellaCorrente(int colonna) const;
+    // A cell by row and position; Null outside the rows read.
+    kl::Variant cella(int riga, int colonna) const;
+    // Makes the first row whose cells at the positions hold these numbers
+    // the current one; false when no row has them.
+    bool posiziona(const QList<QPair<int, double>>& valori);
 
 private:
     void applica();

@@ -17,6 +17,7 @@
 #include "declaration/DeclarationSave.h"
 #include "declaration/DeclarationWorkCopies.h"
 #include "declaration/windows/DeclarationGrid.h"
+#include "declaration/windows/DichiarazioneCostiAziDett.h"
 #include "declaration/windows/TrackedField.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
@@ -29,6 +30,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace {
 
@@ -80,6 +82,15 @@ DichiarazioneCosti::DichiarazioneCosti()
     on(ui->cmdCalcola, &QPushButton::clicked, [this] { cmdCalcola_Click(); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
+    on(ui->cmdIns_C, &QPushButton::clicked, [this] { cmdIns_C_Click(); });
+    // A double click on a row is the insert/modify command's gesture.
+    on(ui->dbGridSpese_C, &QAbstractItemView::doubleClicked, [this] {
+        if (ui->cmdIns_C->isEnabled()) ui->cmdIns_C->click();
+    });
+    on(ui->cmdCopia, &QPushButton::clicked, [this] { cmdCopia_Click(); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
+    on(ui->cmdRipartizione, &QPushButton::clicked, [this] { cmdRipartizione_Click(); });
+    on(ui->cmdDettAzi, &QPushButton::clicked, [] { DichiarazioneCostiAziDett::instance().showModal(); });
     on(ui->SSTab1, &QTabWidget::currentChanged, [this] {
         const int precedente = tabCorrente_;
         tabCorrente_ = ui->SSTab1->currentIndex();

@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -49,6 +50,13 @@ class DichiarazioneCosti : public kl::Form<DichiarazioneCosti>, public Controlli
 public:
     DichiarazioneCosti();
     ~DichiarazioneCosti() override;
+
+    // How cmdIns_C shows the entry dialog of values and hours (a window of
+    // a library above this one), given the values-and-hours grid's current
+    // row by column; it leaves its answer in g_conferma. The program
+    // installs it at its start; without it the command shows nothing.
+    using FinestraImputaCons = std::function<void(std::function<kl::Variant(int colonna)> cella)>;
+    static void impostaImputaCons(FinestraImputaCons finestra);
 
     // The declared amount of the activity in euro from the receipts
     // database, through g_cnVX7310 as the caller opened it (neither opened
@@ -163,6 +171,23 @@ private:
     void CmdConfer_Click();
     void SSTab1_Click(int tabPrecedente);
     void didascalieMaturato();
+
+    // The values-and-hours commands (DichiarazioneCostiValAttOre.cpp).
+    // cmdIns_C: the entry dialog on the current row, then the derived hours
+    // of 16.1 and 10.1 and, where the private amount is shown and the
+    // values and hours are complete, that amount with the final values
+    // and the declaration row written at once. cmdCopia: the approved
+    // values. cmdCancella: the period's declaration deleted after its
+    // refusals and the question; the window closes and the selector opens
+    // it again.
+    void cmdIns_C_Click();
+    void cmdCopia_Click();
+    void cmdCancella_Click();
+    // cmdRipartizione: the total hours asked (Inserisci) and shared among
+    // the approved items, their values capped at the trainees typed.
+    void cmdRipartizione_Click();
+    // The edit state to "Annulla".
+    void segnaCambiata();
 
     void segnaModifica(const TrackedField& campo);
     void CmdAnnul_Click();

@@ -7,6 +7,7 @@
 #include "calc/PeriodMaturato.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/Globals.h"
+#include "declaration/ClientCompanyShareRecalc.h"
 #include "declaration/DeclarationSave.h"
 #include "declaration/DeclarationTotals.h"
 #include "declaration/MaturatoAvailability.h"
@@ -91,6 +92,7 @@ void DichiarazioneCosti::CaricaContributiCommittenti() {
 void DichiarazioneCosti::CaricaMaturatoQ() {
     trappaMaturatoQ([this] {
         dichiarazione::CostruisciMaturatoQ();
+        if (DirettivaCorrenteGestisceCommittenti()) RicalcolaQuoteCommittentiPeriodo();
         AggiornaGrigliaRideterminatoQRdps();
         mostraTotaliPeriodo();
     });

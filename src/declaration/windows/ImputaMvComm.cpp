@@ -10,6 +10,7 @@
 #include "core/windows/CurrencyBoxColours.h"
 #include "core/windows/Immagini.h"
 #include "core/windows/KeyFilterAdapter.h"
+#include "core/windows/LireEuroBoxes.h"
 #include "platform/base/Variant.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -22,8 +23,6 @@
 
 namespace imputa_mv_comm {
 
-const QString kLire = QStringLiteral("LIRE");
-const QString kEuro = QStringLiteral("EURO");
 const QString kCaption = QStringLiteral("Inserisci/Modifica");
 
 // The text of a cell of the opener grid's current row; empty without a
@@ -59,12 +58,7 @@ void ImputaMvComm::onLoad() {
     ui->CmdAnnul->setEnabled(true);
     ui->CmdConfer->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgConferma"))));
     ui->CmdAnnul->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("ImgAnnulla"))));
-    if (g_Valuta == kLire)
-        ui->txtTot->setReadOnly(false);
-    else
-        ui->txtTotE->setReadOnly(false);
-    impostaColoreSfondo(ui->txtTot, g_ColoreLire);
-    impostaColoreSfondo(ui->txtTotE, g_ColoreEuro);
+    PreparaCaselleImporto(ui->txtTot, ui->txtTotE);
 }
 
 std::optional<ImputaMvComm::Modo> ImputaMvComm::modo() const {
@@ -126,35 +120,12 @@ void ImputaMvComm::MostraImportoMacrovoce() {
         ui->txtTotE->setText(kl::Format(rsMacrovoce->field("TotaleSpesa"), QStringLiteral("###,###,##0.00")));
 }
 
-void ImputaMvComm::txtTot_Change() {
-    FormattaImportoDigitato(ui->txtTot, QStringLiteral("###,###,###,##0"));
-    if (g_Valuta != kLire) return;
-    const kl::Variant lire(ui->txtTot->text());
-    if (kl::IsNumeric(lire) && !ui->txtTot->text().isEmpty())
-        ui->txtTotE->setText(kl::Format(kl::Variant(kl::CDbl(lire) / kLirePerEuro), QStringLiteral("###,##0.00")));
-    else
-        ui->txtTotE->setText(QStringLiteral("0"));
-}
+void ImputaMvComm::txtTot_Change() { CambioCasellaLire(ui->txtTot, ui->txtTotE); }
 
-void ImputaMvComm::txtTotE_Change() {
-    if (g_Valuta != kEuro) return;
-    const kl::Variant euro(ui->txtTotE->text());
-    if (kl::IsNumeric(euro) && !ui->txtTotE->text().isEmpty())
-        ui->txtTot->setText(kl::Format(kl::Variant(kl::CDbl(euro) * kLirePerEuro), QStringLiteral("###,###,###,##0")));
-    else
-        ui->txtTot->setText(QStringLiteral("0"));
-}
+void ImputaMvComm::txtTotE_Change() { CambioCasellaEuro(ui->txtTotE, ui->txtTot); }
 
 bool ImputaMvComm::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == ui->txtTotE && evento->type() == QEvent::FocusOut)
-        kl::guarded([this] { FormattaImportoDigitato(ui->txtTotE, QStringLiteral("###,##0.00")); });
-    if (evento->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            ui->CmdConfer->click();
-            return true;
-        }
-    }
+    if (EventoCaselleImporto(oggetto, evento, ui->txtTotE, ui->CmdConfer)) return true;
     return kl::Window::eventFilter(oggetto, evento);
 }
 
@@ -180,8 +151,7 @@ void ImputaMvComm::CmdConfer_Click() {
 }
 
 void ImputaMvComm::CmdAnnul_Click() {
-    if (kl::MsgBox(QStringLiteral("Confermi annullamento dell'operazione ?"), kl::vbYesNo, kCaption) != kl::Answer::Yes)
-        return;
+    if (!AnnullamentoImportoConfermato()) return;
     g_conferma = QStringLiteral("ANNULLA");
     unload();
 }

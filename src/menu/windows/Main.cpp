@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
+#include "menu/DeclarationChecks.h"
 #include "menu/ExitCopy.h"
 #include "menu/LogoFit.h"
 #include "menu/MenuTexts.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Guarded.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/Twips.h"
+#include "selection/windows/SelCorso.h"
 #include "selection/windows/Selezion.h"
 #include "selection/windows/frmFlagAgg.h"
 #include "services/windows/FrmAggTabDecod.h"
@@ -90,10 +92,12 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
             ControllaVersioneApplicativo(*this);
     });
     collegaComando(ui->CmdScarica, ui->lblScarica, [this] { ComandoScarica(passiScarico()); });
-    for (QPushButton* spento : {ui->cmdImporta, ui->cmdDichiar, ui->cmdInvia, ui->cmdStampa, ui->CmdRendiconto})
+    collegaComando(ui->cmdDichiar, ui->LblDichiar, [] {
+        if (ControlliComandoDichiarazione()) SelCorso::instance().showModal();
+    });
+    for (QPushButton* spento : {ui->cmdImporta, ui->cmdInvia, ui->cmdStampa, ui->CmdRendiconto})
         spento->setEnabled(false);
-    for (QLabel* spenta : {ui->lblImporta, ui->LblDichiar, ui->lblInvia, ui->LblStampa, ui->LblRendiconto})
-        spenta->setEnabled(false);
+    for (QLabel* spenta : {ui->lblImporta, ui->lblInvia, ui->LblStampa, ui->LblRendiconto}) spenta->setEnabled(false);
 
     const QList<QPair<QPushButton*, QLabel*>> coppie{{ui->cmdSelezion, ui->LblSelezion},
                                                      {ui->cmdImporta, ui->lblImporta},

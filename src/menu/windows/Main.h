@@ -28,7 +28,8 @@ class QPushButton;
 // The server checks (src/services) run on it through FinestraServizi.
 //
 // Commands whose window or chain is not built yet stay disabled, with their
-// labels: cmdImporta, cmdDichiar, cmdInvia, cmdStampa and CmdRendiconto.
+// labels: cmdImporta, cmdInvia, cmdStampa and CmdRendiconto. cmdDichiar runs
+// the declaration command's checks, then shows the activity choice SelCorso.
 class Main : public kl::Form<Main>, public FinestraServizi {
     Q_OBJECT
 public:

@@ -51,9 +51,9 @@ ExprP Parser::expression() {
     // values, a call's arguments) is no operand of an operator: no level
     // above its own would change it.
     const Token& first = c_.peek();
-    const bool lone = (first.type == Token::Type::Number || first.type == Token::Type::String ||
-                       first.type == Token::Type::Date) &&
-                      (c_.atSymbol(",", 1) || c_.atSymbol(")", 1));
+    const bool lone =
+        (first.type == Token::Type::Number || first.type == Token::Type::String || first.type == Token::Type::Date) &&
+        (c_.atSymbol(",", 1) || c_.atSymbol(")", 1));
     ExprP e = lone ? primary() : imp();
     // An operand right after a complete expression: an operator is missing.
     const Token& next = c_.peek();

@@ -9,13 +9,14 @@
 namespace kl::jet {
 
 bool isReservedWord(const QString& word) {
-    static constexpr const char* kWords[] = {
-        "SELECT", "FROM",    "WHERE",  "GROUP",      "ORDER",     "BY",     "HAVING",  "UNION",
-        "ALL",    "DISTINCT", "DISTINCTROW", "TOP",  "PERCENT",   "INTO",   "INNER",   "LEFT",
-        "RIGHT",  "OUTER",   "JOIN",   "ON",         "AS",        "IN",     "AND",     "OR",
-        "NOT",    "XOR",     "EQV",    "IMP",        "MOD",       "LIKE",   "IS",      "NULL",
-        "BETWEEN", "EXISTS", "SET",    "VALUES",     "INSERT",    "UPDATE", "DELETE",  "ASC",
-        "DESC",   "PARAMETERS", "TRANSFORM", "PIVOT", "WITH",     "CREATE", "ALTER",   "DROP"};
+    static constexpr const char* kWords[] = {"SELECT",    "FROM",   "WHERE",   "GROUP",    "ORDER",       "BY",
+                                             "HAVING",    "UNION",  "ALL",     "DISTINCT", "DISTINCTROW", "TOP",
+                                             "PERCENT",   "INTO",   "INNER",   "LEFT",     "RIGHT",       "OUTER",
+                                             "JOIN",      "ON",     "AS",      "IN",       "AND",         "OR",
+                                             "NOT",       "XOR",    "EQV",     "IMP",      "MOD",         "LIKE",
+                                             "IS",        "NULL",   "BETWEEN", "EXISTS",   "SET",         "VALUES",
+                                             "INSERT",    "UPDATE", "DELETE",  "ASC",      "DESC",        "PARAMETERS",
+                                             "TRANSFORM", "PIVOT",  "WITH",    "CREATE",   "ALTER",       "DROP"};
     constexpr qsizetype kLongest = 11;
     // A plain-letter name is compared only with the words of its own
     // length, without making an upper-case copy of it.

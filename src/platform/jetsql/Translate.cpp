@@ -10,7 +10,6 @@
 #include "platform/jetsql/Parser.h"
 #include "platform/jetsql/SqlWriter.h"
 
-
 namespace kl::jet {
 
 using namespace ast;

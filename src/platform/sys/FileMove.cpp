@@ -17,6 +17,7 @@ namespace kl {
 namespace {
 
 constexpr int PathFileAccessError = 75;
+constexpr int DiskFullError = 61;
 const QString kSource = QStringLiteral("SpostaFile");
 
 void makeFolder(const QString& folder) {
@@ -26,6 +27,7 @@ void makeFolder(const QString& folder) {
 
 [[noreturn]] void raiseMoveError(int error) {
     if (error == EACCES || error == EPERM || error == EROFS) raiseError(err::PermissionDenied, kSource);
+    if (error == ENOSPC || error == EDQUOT) throw AppError(DiskFullError, "Disk full", kSource);
     throw AppError(PathFileAccessError, "Path/File access error", kSource);
 }
 

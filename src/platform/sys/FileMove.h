@@ -12,7 +12,7 @@ namespace kl {
 //   meanwhile, and stays as it was when the move fails (between file
 //   systems the file is copied under a temporary name first).
 // Raises AppError on a folder that cannot be created (76), a destination
-// that may not be replaced (70) or a move that fails (75); the source then
+// that may not be replaced (70), a full disk (61) or a move that fails (75); the source then
 // stays where it was.
 void moveFile(const QString& source, const QString& destination);
 

@@ -7,12 +7,15 @@
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
+#include "rendiconto/AuditorRequestReadiness.h"
 #include "rendiconto/FinalReportHub.h"
 #include "rendiconto/recognition/windows/Riconosciuto.h"
+#include "rendiconto/auditor/windows/RichiestaRevisore.h"
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "selection/windows/Sez1_SelCorso.h"
+#include "services/windows/FrmAggTabDecod.h"
 #include "services/windows/FrmPwd.h"
 #include "services/windows/ProgressBarLink.h"
 
@@ -51,6 +54,7 @@ FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     on(ui->cmdSez2, &QPushButton::clicked, [this] { cmdSez2_Click(); });
     on(ui->cmdSez3_4, &QPushButton::clicked, [this] { cmdSez3_4_Click(); });
     on(ui->cmdAutocertificato, &QPushButton::clicked, [this] { cmdAutocertificato_Click(); });
+    on(ui->cmdRichiediRev, &QPushButton::clicked, [this] { cmdRichiediRev_Click(); });
     on(ui->cmdSbloccoPratica, &QPushButton::clicked, [] { frmSbloccoPratica::instance().showModal(); });
     on(ui->cmdHelp, &QPushButton::clicked, [] { MostraAiuto(kAiutoRendiconti); });
     on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
@@ -113,7 +117,6 @@ void FrmRendiconti::onLoad() {
                                                             {ui->cmdSez5, ui->lblSez5},
                                                             {ui->cmdAllegati, ui->lblAllegati},
                                                             {ui->cmdStampaInvia, ui->lblStampaInvia},
-                                                            {ui->cmdRichiediRev, ui->lblRichiediRev},
                                                             {ui->CmdStIIR1, ui->lblStIIR1},
                                                             {ui->CmdAggiorna, ui->lblAggiorna}};
     for (const auto& [comando, etichetta] : senzaFinestra) {
@@ -201,4 +204,10 @@ void FrmRendiconti::cmdSez2_Click() {
 void FrmRendiconti::cmdSez3_4_Click() {
     AvvisaConsuntivoStampatoSezione();
     Sez3_4::instance().showModal();
+}
+
+void FrmRendiconti::cmdRichiediRev_Click() {
+    const bool consentita = richiesta(
+        [this] { return RichiestaRevisoreConsentita(*this, [] { FrmAggTabDecod::instance().showModal(); }); });
+    if (consentita) RichiestaRevisore::instance().showModal();
 }

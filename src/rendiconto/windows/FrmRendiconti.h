@@ -79,6 +79,7 @@ private:
     void cmdAutocertificato_Click();
     void cmdSez2_Click();
     void cmdSez3_4_Click();
+    void cmdRichiediRev_Click();
     QList<QPushButton*> comandi() const;
 
     std::unique_ptr<Ui::FrmRendiconti> ui;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
-#include "services/TransmissionUpload.h"
+#include "transmission/windows/SendWindow.h"
 
 #include <memory>
 
@@ -20,32 +19,21 @@ class frmInet;
 // handler). Cmd_Send is disabled while the sequence runs, and the window
 // cannot be closed (title bar, Cmd_Esci) meanwhile; once the upload step has
 // run, the window unloads.
-class frmInet : public kl::Form<frmInet>, public FinestraInvio {
+class frmInet : public kl::Form<frmInet, FinestraInvioDati> {
     Q_OBJECT
 public:
     frmInet();
     ~frmInet() override;
 
-    kl::HttpTransfer& trasferimento() override { return Inet; }
-    StatoTrasferimento statoTrasferimento() override;
-    void mostraAttesa(bool visibile) override;
     void scaricaAlTermine() override;
 
 protected:
     void onLoad() override;
     void onActivate() override;
-    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void Cmd_Send_Click();
 
     std::unique_ptr<Ui::frmInet> ui;
-    kl::HttpTransfer Inet;
-    QString TestoRisposta;
-    qint32 CodiceErroreTrasferimento = 0;
-    bool TrasferimentoCompletato = false;
-    bool FineRisposta = false;
-    bool inCorso_ = false;
     bool daScaricare_ = false;
 };

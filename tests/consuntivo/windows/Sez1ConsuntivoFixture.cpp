@@ -1,6 +1,7 @@
 #include "Sez1ConsuntivoFixture.h"
 
 #include "core/Globals.h"
+#include "platform/db/Database.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
 #include "support/fixtures/FixtureDossier.h"
@@ -29,6 +30,16 @@ Sez1ConsuntivoFixture::~Sez1ConsuntivoFixture() {
     g_RevisoreRichiesto = false;
     g_ConsuntivoStampato = false;
     kl::setRawCommandLine(QString());
+}
+
+void Sez1ConsuntivoFixture::buildSez1() {
+    Sez1WindowFixture::buildSez1();
+    maturatoNullo();
+}
+
+void maturatoNullo() {
+    g_dbKL5500->execute(QStringLiteral("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 14"), kl::FailOnError);
+    g_dbKL5500->execute(QStringLiteral("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'"), kl::FailOnError);
 }
 
 Sez1_Consuntivo& Sez1ConsuntivoFixture::apri(int idAttivita, const QString& tipologia) {

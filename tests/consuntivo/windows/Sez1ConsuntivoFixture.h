@@ -6,6 +6,11 @@
 
 #include <QString>
 
+// The closing maturato the section-1 window computes made nil on the open
+// database: every item counts by trainees (code 14, nothing accrues) and no
+// group is private.
+void maturatoNullo();
+
 // The section-1 window on the section-1 fixture dossier, opened as the
 // selector opens it: its activity, kind, parent and principal course set
 // first. Windows unloaded at the end.
@@ -18,6 +23,8 @@ protected:
     // of the intervention, the principal course of the merged course) and
     // shows the window: its load and first activation run.
     static Sez1_Consuntivo& apri(int idAttivita, const QString& tipologia);
+    // The section-1 dossier with a nil closing maturato (maturatoNullo).
+    void buildSez1();
     static void chiudi();
 
     template <class T = QWidget>

@@ -1,6 +1,7 @@
 #include "../ClientCompanyRows.h"
 #include "../CofinancingFixture.h"
 #include "../RecognisedSumsFixture.h"
+#include "Sez1ConsuntivoFixture.h"
 
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 #include "core/Globals.h"
@@ -73,6 +74,7 @@ protected:
     void SetUp() override {
         dossier.addFinalReport();
         costruisci();
+        maturatoNullo();
         for (int stato : {18, 60}) sql(companyInsert(kCorso, "IP1", 1, stato, "5", "20"));
         contestoSez1("RICONOSCIUTO");
     }
@@ -174,6 +176,7 @@ protected:
     void riepilogo(const char* forfait, const QString& percentualeIndiretti) {
         dossier.addFinalReport();
         buildWithRecognisedShares();
+        maturatoNullo();
         sqlReceipts(QStringLiteral("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = '%1'").arg(forfait));
         contestoSez1("RICONOSCIUTO");
         Sez1_Consuntivo::instance().showModeless();

@@ -125,6 +125,9 @@ TEST_F(Sez1_ConsuntivoTest, TheSelectorOpensTheWindowAndTheClosingWritesTheState
 // back at once on the same activity, reopened automatically.
 TEST_F(Sez1_ConsuntivoTest, TheSelectorReopensTheWindowWhenAsked) {
     buildSez1();
+    // A saved statement: its work copy is copied, which keeps the reopening
+    // flag (a new one built from the macro-items clears it).
+    sql("INSERT INTO Consuntivi (IdAttivita, IdCorsoPrincipale, Cod_Gruppo_M, Cod_Spesa_M) VALUES (1001, 1001, 2, 1)");
     Sez1_SelCorso& s = Sez1_SelCorso::instance();
     s.showModeless();
     s.cmbCorsi()->setCurrentIndex(1);
@@ -506,7 +509,8 @@ TEST_F(Sez1_ConsuntivoTest, TheClosingCleanUp) {
         SCOPED_TRACE(std::string(k.campo) + " " + k.valore);
         g_ModoSezione = k.modo;
         sql("UPDATE Corsi SET Rendicontato = 'S', Certificato = '' WHERE IdAttivita = 1001");
-        for (const char* tabella : {"Consuntivi_Provvi", "Riconosciuti_Provvi"})
+        // The consuntivo's work copy is loaded from its saved row in both modes.
+        for (const char* tabella : {"Consuntivi", "Riconosciuti_Provvi"})
             sql(QStringLiteral("INSERT INTO %1 (IdAttivita, IdCorsoPrincipale, Cod_Gruppo_M, Cod_Spesa_M) VALUES "
                                "(1001, 1001, 2, 1)")
                     .arg(QLatin1String(tabella)));
@@ -520,8 +524,8 @@ TEST_F(Sez1_ConsuntivoTest, TheClosingCleanUp) {
         const bool riconosciuto = QLatin1String(k.modo) == QLatin1String("RICONOSCIUTO");
         EXPECT_EQ(number("SELECT Count(*) FROM Consuntivi_Provvi"), riconosciuto ? 1 : 0);
         EXPECT_EQ(number("SELECT Count(*) FROM Riconosciuti_Provvi"), riconosciuto ? 0 : 1);
-        sql("DELETE * FROM Consuntivi_Provvi");
-        sql("DELETE * FROM Riconosciuti_Provvi");
+        for (const char* tabella : {"Consuntivi", "Consuntivi_Provvi", "Riconosciuti_Provvi"})
+            sql(QStringLiteral("DELETE * FROM %1").arg(QLatin1String(tabella)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "MaturatoWindowFixture.h"
 
+#include "declaration/windows/DichiarazioneCostiAziDett.h"
 #include "platform/db/StatementFailure.h"
 
 #include <QPushButton>
@@ -111,21 +112,37 @@ TEST_F(DichiarazioneCostiMaturatoTest, TheClientCompaniesContributionsOfThePerio
     w.CaricaMaturatoPubblico();
     EXPECT_TRUE(c("frContrPubbPriv")->isHidden());
 
-    // The directive manages client companies: their shares of the period
-    // reach the work copy and their sums the frame.
+    // The directive manages client companies: the period's maturato
+    // recomputes their shares, their sums fill the frame. Here the share
+    // module finds no approved company: it says so, and the shares the work
+    // copy held are kept and summed.
     sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
-    for (const char* riga : {"'A', 4, 1, 1", "'B', 2, 7, 7"})
+    for (const char* riga : {"'A', 4, 1, 1", "'B', 2, 7, 7.5"})
         sql(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni_Provvi (IdAttivita, AnnoSolare, Quadrimestre, "
                            "AzCodice, AzCompSubCodice, AzIpAddress, NumAllievi, ContribPubblico, ContribPrivato) "
                            "VALUES (1001, '2009', 1, 1, 0, %1)")
                 .arg(QLatin1String(riga)));
     sql("INSERT INTO QuotePubblichePrivatePeriodo (IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, "
         "QuotaPubblicaMaturata, QuotaCofinanziamentoMaturata) VALUES (1001, 'A', 1, 0, 300.25, 99.5)");
+    dialogs.expectMessageContaining("nessuna azienda committente trovata per l'attività formativa con Id=1001");
     w.CaricaMaturatoPubblico();
-    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.messages().join("\n").toStdString();
+    dialogs.verify();
     EXPECT_FALSE(c("frContrPubbPriv")->isHidden());
-    EXPECT_EQ(box("txtContrPbAttivita")->text(), "307.25");
-    EXPECT_EQ(box("txtContrPrAttivita")->text(), "106.5");
+    EXPECT_EQ(box("txtContrPbAttivita")->text(), "8");
+    EXPECT_EQ(box("txtContrPrAttivita")->text(), "8.5");
+}
+
+// "dettaglio per Committente" shows the companies' detail modally.
+TEST_F(DichiarazioneCostiMaturatoTest, TheCompanyDetailOpensFromTheMaturatoTab) {
+    opened(fixture::kCorso);
+    bool mostrato = false;
+    whenModal([&] {
+        mostrato = DichiarazioneCostiAziDett::isLoaded() && DichiarazioneCostiAziDett::instance().isVisible();
+        DichiarazioneCostiAziDett::instance().control<QPushButton>("CmdEsci")->click();
+    });
+    c<QPushButton>("cmdDettAzi")->click();
+    EXPECT_TRUE(mostrato);
+    EXPECT_FALSE(DichiarazioneCostiAziDett::isLoaded());
 }
 
 TEST_F(DichiarazioneCostiMaturatoTest, AFailingGridIsReportedAndKeepsWhatItShowed) {

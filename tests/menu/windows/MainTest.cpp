@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
 #include "core/ProgramVersion.h"
+#include "core/ReportedActivityTypes.h"
 #include "core/cFileINI.h"
 #include "menu/MenuTexts.h"
 #include "menu/OpzioniUtente.h"
@@ -12,6 +13,7 @@
 #include "menu/windows/Main.h"
 #include "menu/windows/NotaInformativaDPS.h"
 #include "menu/windows/PathVX7310.h"
+#include "selection/windows/SelCorso.h"
 #include "selection/windows/Selezion.h"
 #include "selection/windows/frmFlagAgg.h"
 #include "menu/windows/frmBackup.h"
@@ -37,6 +39,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
@@ -193,11 +196,11 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
     // Built later: shown but disabled, as the commands whose windows are not built yet.
-    for (const char* off : {"cmdImporta", "cmdDichiar", "cmdInvia", "cmdStampa", "CmdRendiconto"})
+    for (const char* off : {"cmdImporta", "cmdInvia", "cmdStampa", "CmdRendiconto"})
         EXPECT_FALSE(c(off)->isEnabled()) << off;
     for (const char* on :
-         {"CmdScarica", "lblScarica", "cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo",
-          "cmdBackup", "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
+         {"CmdScarica", "lblScarica", "cmdDichiar", "LblDichiar", "cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310",
+          "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;
     for (const char* on : {"LblBackup", "lblMailHelp"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
 }
@@ -426,6 +429,41 @@ TEST_F(MainTest, TheContextCommandOpensTheWorkingContextWindow) {
     c<QPushButton>("cmdSelezion")->click();
     EXPECT_FALSE(Selezion::isLoaded());
     EXPECT_EQ(pratica, g_NumPratica);
+}
+
+// The declaration command runs its checks, then shows the activity choice
+// modally; a failed check stops it before.
+TEST_F(MainTest, TheDeclarationCommandOpensTheActivityChoiceAfterItsChecks) {
+    buildProgram();
+    shown();
+    // The working context as the context window leaves it.
+    const QString struttura = g_StrutturaProgetto;
+    g_StrutturaProgetto = QStringLiteral("N");
+    auto ripristina = qScopeGuard([struttura] { g_StrutturaProgetto = struttura; });
+    // The choice loads with events of its own: it is closed once it shows.
+    bool scelta = false;
+    int attese = 0;
+    std::function<void()> quandoMostrata = [&] {
+        if ((!SelCorso::isLoaded() || !SelCorso::instance().isVisible()) && ++attese < 100) {
+            QTimer::singleShot(10, quandoMostrata);
+            return;
+        }
+        scelta = SelCorso::isLoaded();
+        if (scelta) SelCorso::instance().unload();
+    };
+    QTimer::singleShot(0, quandoMostrata);
+    c<QPushButton>("cmdDichiar")->click();
+    EXPECT_TRUE(scelta);
+    EXPECT_FALSE(SelCorso::isLoaded());
+
+    const QString tipi = g_TipoAttRendiconto;
+    g_TipoAttRendiconto = kElencoSqlVuoto;
+    dialogs.expectMessageContaining("La tabella delle direttive non è aggiornata");
+    dialogs.expectMessageContaining("RILASCIO PRATICHE");
+    c<QPushButton>("cmdDichiar")->click();
+    g_TipoAttRendiconto = tipi;
+    dialogs.verify();
+    EXPECT_FALSE(SelCorso::isLoaded());
 }
 
 TEST_F(MainTest, TransferStatesGatherTheReplyOrReportTheError) {

@@ -15,12 +15,9 @@ TEST(JetQuoting, TheQuoteInsideIsDoubled) {
         const char16_t* quoted;
     };
     const Case cases[] = {
-        {u"Corsi", u'"', u"\"Corsi\""},
-        {u"a\"b", u'"', u"\"a\"\"b\""},
-        {u"\"\"", u'"', u"\"\"\"\"\"\""},
-        {u"", u'"', u"\"\""},
-        {u"it's", u'\'', u"'it''s'"},
-        {u"it\"s", u'\'', u"'it\"s'"},
+        {u"Corsi", u'"', u"\"Corsi\""},   {u"a\"b", u'"', u"\"a\"\"b\""},
+        {u"\"\"", u'"', u"\"\"\"\"\"\""}, {u"", u'"', u"\"\""},
+        {u"it's", u'\'', u"'it''s'"},     {u"it\"s", u'\'', u"'it\"s'"},
         {u"Perché", u'\'', u"'Perché'"},
     };
     for (const Case& c : cases) {
@@ -31,8 +28,8 @@ TEST(JetQuoting, TheQuoteInsideIsDoubled) {
 }
 
 TEST(JetQuoting, ReservedWordsInAnyLetterCase) {
-    for (const char* word : {"SELECT", "select", "Select", "distinctrow", "DistinctRow", "PARAMETERS", "by", "Is",
-                             "drop", "Transform"})
+    for (const char* word :
+         {"SELECT", "select", "Select", "distinctrow", "DistinctRow", "PARAMETERS", "by", "Is", "drop", "Transform"})
         EXPECT_TRUE(kl::jet::isReservedWord(QString::fromLatin1(word))) << word;
     for (const char* word : {"", "Corsi", "SELECTED", "Selec", "DISTINCTROWS", "IdAttivita", "B", "Nome_1"})
         EXPECT_FALSE(kl::jet::isReservedWord(QString::fromLatin1(word))) << word;

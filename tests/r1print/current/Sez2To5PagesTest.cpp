@@ -5,6 +5,8 @@
 #include "r1print/R1Fixture.h"
 #include "r1print/current/R1SectionRows.h"
 
+#include "core/SqlLiterals.h"
+
 #include "r1print/current/Sez2ReportPages.h"
 #include "r1print/current/Sez34Page.h"
 #include "r1print/current/Sez5AClientCompanies.h"

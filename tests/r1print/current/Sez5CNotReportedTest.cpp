@@ -4,6 +4,8 @@
 #include "r1print/R1Fixture.h"
 #include "r1print/current/R1SectionRows.h"
 
+#include "core/SqlLiterals.h"
+
 #include "r1print/current/Sez5CNotReported.h"
 #include "r1print/kit/R1HeaderData.h"
 

@@ -8,8 +8,10 @@
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
 #include "platform/ini/SettingsStore.h"
+#include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
 #include "rendiconto/recognition/windows/Riconosciuto.h"
+#include "rendiconto/auditor/windows/RichiestaRevisore.h"
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "rendiconto/windows/Sez2.h"
@@ -39,7 +41,6 @@ const QList<QPair<QString, QString>> kComandiSpenti{{"CmdFrontespizio", "lblFron
                                                     {"cmdSez5", "lblSez5"},
                                                     {"cmdAllegati", "lblAllegati"},
                                                     {"cmdStampaInvia", "lblStampaInvia"},
-                                                    {"cmdRichiediRev", "lblRichiediRev"},
                                                     {"CmdStIIR1", "lblStIIR1"},
                                                     {"CmdAggiorna", "lblAggiorna"}};
 
@@ -136,6 +137,8 @@ TEST_F(FrmRendicontiTest, LoadingShowsTheDossierAndOpensOnlyTheBuiltSections) {
     EXPECT_TRUE(c("cmdAutocertificato")->isEnabled());
     EXPECT_TRUE(c("lblAutocertificato")->isEnabled());
     EXPECT_TRUE(figura("cmdRichiediRev", "RichRevisore"));
+    EXPECT_TRUE(c("cmdRichiediRev")->isEnabled());
+    EXPECT_TRUE(c("lblRichiediRev")->isEnabled());
     EXPECT_TRUE(figura("cmdAzInt", "imgCommittentiDis"));
     EXPECT_TRUE(figura("CmdEsci", "imgExit"));
 
@@ -192,9 +195,29 @@ TEST_F(FrmRendicontiTest, IndicationsAndPicturesFollowTheDossiersState) {
         EXPECT_TRUE(figura("cmdAutocertificato", s.figuraCertificazione));
         EXPECT_EQ(c("cmdAutocertificato")->isEnabled(), QString(s.autocertificato) == "S");
         for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
+        // The auditor request follows the dossier's certification flag.
+        const bool richiesta = QLatin1String(s.autocertificato) == QLatin1String("S");
+        EXPECT_EQ(c("cmdRichiediRev")->isEnabled(), richiesta);
+        EXPECT_EQ(c("lblRichiediRev")->isEnabled(), richiesta);
         FrmRendiconti::instance().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The auditor request runs its readiness chain; a refusal leaves the
+// auditor-request window closed and the commands as they were.
+TEST_F(FrmRendicontiTest, TheAuditorRequestRefusedOpensNoWindow) {
+    g_Autocertificato = "S";
+    apri();
+    g_ModoEsecuzione = "FUNZIONARIO";
+    dialogs.expectMessage("La modalità 'FUNZIONARIO' non prevede l'accesso a questa sezione.")
+        .withTitle("Modalità funzionario");
+    c<QPushButton>("cmdRichiediRev")->click();
+    dialogs.verify();
+    g_ModoEsecuzione.clear();
+    EXPECT_FALSE(RichiestaRevisore::isLoaded());
+    EXPECT_TRUE(c("cmdRichiediRev")->isEnabled());
+    EXPECT_TRUE(c("cmdSez1")->isEnabled());
 }
 
 TEST_F(FrmRendicontiTest, AnInvalidCertificationFlagIsReportedAndTheWindowOpens) {

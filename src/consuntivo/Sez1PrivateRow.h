@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The private-contribution row of the section-1 statements: the one amount
+// of a work copy that the operator never types. The private row is the
+// first row by key of the activity whose macro-item CdC_Ms (current
+// directive and year) gives to a private group (Concorre_Fonti "S"); the
+// private approved items are the activity's Corsi_Spese_Approvate rows of
+// such a group, the public ones those of a group whose Concorre_Fonti is
+// set to another value. Amounts are rounded half to even; the lire are the
+// euro × 1936.27 to the whole lira.
+//
+// A zero or empty divisor (an approved Allievi_Valore of 0 or empty under
+// code 14, no public approved amount under code 15, an empty rideterminato
+// total) computes no amount: the private row is emptied and the message
+// "CONTRIBUTO PRIVATO" names the activity and the item. Database errors
+// reach the caller.
+
+// The consuntivo (Consuntivi_Provvi) from the first private approved item:
+// 14 by the trainees typed (allievi), 15 in proportion to the stated
+// public costs (0 while one of them is empty), 99 the approved amount; any
+// other code writes nothing. False when nothing was written.
+bool CalcolaContributoPrivatoConsuntivo(qint32 IdAttivita, const kl::Variant& conteggio, int allievi);
+
+struct ContributoRiconosciuto {
+    bool scritto = false;  // the private row was written
+    // D + K + F: the private share of the rideterminato; Null when the
+    // amount could not be computed.
+    kl::Variant rideterminato = kl::Variant::null();
+};
+
+// The recognised amounts (Riconosciuti_Provvi), summed over every private
+// approved item: items 17-3 and 17-4 always by trainees (code 14), the
+// others by the activity's code (17-1 under code 14 is told as an anomaly
+// and still computed by trainees). allievi is the recognised trainee
+// parameter, rideterminatoPubblico the public rideterminato total (Null
+// while it cannot be determined), cifForfait whether the activity keeps its
+// CIF at a flat rate (the shares are then net of it, divided by 1.2). When
+// the activity's flat-rate CIF quote share exists in the receipts database
+// (opened shared for the question), the trainee and approved shares are
+// raised again by 1.2.
+ContributoRiconosciuto CalcolaContributoPrivatoRiconosciuto(qint32 IdAttivita, const kl::Variant& conteggio,
+                                                            int allievi, const kl::Variant& rideterminatoPubblico,
+                                                            bool cifForfait);

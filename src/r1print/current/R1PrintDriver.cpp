@@ -1,0 +1,305 @@
+#include "r1print/current/R1PrintDriver.h"
+
+#include "r1print/control/CheckListPrint.h"
+#include "r1print/control/R1PrintGlobals.h"
+#include "r1print/current/FrontPageR1.h"
+#include "r1print/current/OverallDataPage.h"
+#include "r1print/current/R1SectionRows.h"
+#include "r1print/current/Sez1ActivityPage.h"
+#include "r1print/current/Sez1InterventionPage.h"
+#include "r1print/current/Sez2ReportPages.h"
+#include "r1print/current/Sez34Page.h"
+#include "r1print/current/Sez5AClientCompanies.h"
+#include "r1print/current/Sez5ATraineeList.h"
+#include "r1print/current/Sez5BTeacherList.h"
+#include "r1print/current/Sez5CNotReported.h"
+#include "r1print/kit/R1PagePrimitives.h"
+#include "r1print/kit/R1PageState.h"
+
+#include "calc/ExpectedValue.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/DirectivePredicates.h"
+#include "core/DirectiveStructureMessage.h"
+#include "core/DossierMacroCourses.h"
+#include "core/Globals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RunMode.h"
+
+namespace {
+
+// The steps of the model, in printing order.
+enum class Passo {
+    Frontespizio,
+    Sez1Attivita,
+    Sez1Interventi,
+    DatiComplessivi,
+    Sez2,
+    Sez34,
+    Sez5A,
+    Sez5B,
+    Sez5C,
+    CheckList,
+    Fine
+};
+
+// What a step leaves to the driver: the next step, the end status (a
+// single section done or empty) or an immediate return.
+enum class Esito { Prosegui, AllaFine, Esci };
+
+class Driver {
+public:
+    explicit Driver(R1PageState& stato) : s(stato), singola(!g_SezioneDaStampare.isEmpty()) {}
+
+    void esegui(Passo inizio) {
+        for (int p = static_cast<int>(inizio); p < static_cast<int>(Passo::Fine); ++p) {
+            const Esito esito = passo(static_cast<Passo>(p));
+            if (esito == Esito::Esci) return;
+            if (esito == Esito::AllaFine) break;
+        }
+        ImpostaStatoStampa(s, QStringLiteral("Stampa MOD. R/1 eseguita."));
+        AggiornaAvanzamento(s, 0);
+    }
+
+private:
+    R1PageState& s;
+    const bool singola;
+
+    Esito passo(Passo p) {
+        switch (p) {
+        case Passo::Frontespizio: return frontespizio();
+        case Passo::Sez1Attivita: return sez1Attivita();
+        case Passo::Sez1Interventi: return sez1Interventi();
+        case Passo::DatiComplessivi: return datiComplessivi();
+        case Passo::Sez2: return sez2();
+        case Passo::Sez34: return sez34();
+        case Passo::Sez5A: return sez5A();
+        case Passo::Sez5B: return sez5B();
+        case Passo::Sez5C: return sez5C();
+        case Passo::CheckList: return checkList();
+        case Passo::Fine: break;
+        }
+        return Esito::AllaFine;
+    }
+
+    // The end of a section that printed: progress 100; a single section
+    // ends here, a whole print pauses before the next.
+    Esito chiudiSezione() {
+        AggiornaAvanzamento(s, 100);
+        if (singola) return Esito::AllaFine;
+        Attendi(1);
+        return Esito::Prosegui;
+    }
+
+    // An empty section: its message and the end when it alone was asked.
+    Esito sezioneVuota(const QString& messaggio, const QString& titolo) {
+        if (!singola) return Esito::Prosegui;
+        kl::MsgBox(messaggio, kl::vbInformation, titolo);
+        return Esito::AllaFine;
+    }
+
+    // The row count of rsStampa, moving to its last row and back.
+    int contaRighe() {
+        if (s.rsStampa->eof()) return 0;
+        s.rsStampa->moveLast();
+        const int righe = s.rsStampa->recordCount();
+        s.rsStampa->moveFirst();
+        return righe;
+    }
+
+    // Every row of rsStampa through a page routine, the bar following the
+    // 0-based position of the row.
+    template <typename Pagina>
+    void stampaRighe(Pagina pagina) {
+        const int righe = contaRighe();
+        for (int posizione = 0; !s.rsStampa->eof(); ++posizione) {
+            AggiornaAvanzamento(s, posizione * 100 / righe);
+            pagina(s);
+            s.rsStampa->moveNext();
+        }
+        s.rsStampa.reset();
+    }
+
+    Esito frontespizio() {
+        ImpostaStatoStampa(s, QStringLiteral("Stampa FRONTESPIZIO in corso ..."));
+        AggiornaAvanzamento(s, 0);
+        StampaFrontespizioR1(s);
+        AggiornaAvanzamento(s, 100);
+        Attendi(1);
+        return singola ? Esito::AllaFine : Esito::Prosegui;
+    }
+
+    Esito sez1Attivita() {
+        AggiornaAvanzamento(s, 0);
+        ImpostaStatoStampa(s, g_Autocertificato != QLatin1String("S")
+                                  ? QStringLiteral("Stampa SEZ.1 CONSUNTIVO ATTIVITA' FORM. in corso ...")
+                                  : QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO ATT.FORM. in corso ..."));
+        QString tipo;
+        if (g_StrutturaProgetto == QLatin1String("S") || DirettivaL2OperazioniP())
+            tipo = QStringLiteral("P");
+        else if (g_StrutturaProgetto == QLatin1String("N"))
+            tipo = QStringLiteral("C");
+        else
+            strutturaDirettivaNonGestita();
+        s.rsStampa = r1rows::sez1Attivita(tipo);
+        if (kl::rawCommandLine() == QLatin1String("DEBUG"))
+            kl::MsgBox(QStringLiteral("La connessione a VX7310 è aperta in modalità DAO "), kl::vbOKOnly);
+        if (s.rsStampa->eof() && singola) {
+            s.rsStampa.reset();
+            return sezioneVuota(QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati Di Consuntivo"),
+                                QStringLiteral("Stampa Sez.1"));
+        }
+        stampaRighe(StampaSez1Attivita);
+        AggiornaAvanzamento(s, 100);
+        Attendi(1);
+        AggiornaAvanzamento(s, 0);
+        return Esito::Prosegui;
+    }
+
+    Esito sez1Interventi() {
+        ImpostaStatoStampa(s, g_Autocertificato != QLatin1String("S")
+                                  ? QStringLiteral("Stampa SEZ.1 CONSUNTIVO INTERVENTI HAND. in corso ...")
+                                  : QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO INT.HAND. in corso ..."));
+        s.rsStampa = r1rows::sez1Interventi();
+        stampaRighe(StampaSez1Intervento);
+        AggiornaAvanzamento(s, 100);
+        Attendi(1);
+        AggiornaAvanzamento(s, 0);
+        return Esito::Prosegui;
+    }
+
+    Esito datiComplessivi() {
+        ImpostaStatoStampa(s, QStringLiteral("Stampa DATI COMPLESSIVI CONVENZIONE in corso ..."));
+        const QString condizioneOre = r1rows::condizioneOre();
+        if (condizioneOre.isEmpty()) strutturaDirettivaNonGestita();
+        s.rsStampa = r1rows::oreRendicontate(condizioneOre);
+        s.rsOreRiconosciute = r1rows::oreRiconosciute(condizioneOre);
+        s.rsAllieviRendicontati = r1rows::allieviRendicontati();
+        s.rsAllieviRiconosciuti = r1rows::allieviRiconosciuti();
+        s.rsTotaliVA = r1rows::totaliVA();
+        s.TotValoreAtteso = 0;
+        for (auto attivita = r1rows::attivitaValoreAtteso(EsistonoMacrocorsi()); !attivita->eof(); attivita->moveNext())
+            s.TotValoreAtteso += CalcolaAllieviValoreAtteso(kl::CLng(attivita->field(0)));
+        if (!s.rsStampa->eof()) StampaDatiComplessivi(s);
+        s.rsStampa.reset();
+        s.rsOreRiconosciute.reset();
+        s.rsAllieviRendicontati.reset();
+        s.rsAllieviRiconosciuti.reset();
+        s.rsTotaliVA.reset();
+        return chiudiSezione();
+    }
+
+    Esito sez2() {
+        if (kl::rawCommandLine() == QLatin1String("DEBUG")) {
+            kl::MsgBox(QStringLiteral("Stampo solo la sezione 1."), kl::vbOKOnly);
+            return Esito::Esci;
+        }
+        AggiornaAvanzamento(s, 0);
+        ImpostaStatoStampa(s, QStringLiteral("Stampa SEZ.2 in corso ..."));
+        s.rsStampa = r1rows::sez2();
+        if (s.rsStampa->eof()) {
+            // A whole print of a dossier whose section 2 was never written
+            // has no text to print: the section is left out.
+            s.rsStampa.reset();
+            return sezioneVuota(QStringLiteral("Non è ancora stata gestita la sez2 da rendiconto"),
+                                QStringLiteral("Stampa Sez.2"));
+        }
+        StampaSez2(s);
+        s.rsStampa.reset();
+        return chiudiSezione();
+    }
+
+    Esito sez34() {
+        AggiornaAvanzamento(s, 0);
+        ImpostaStatoStampa(s, QStringLiteral("Stampa SEZ.3-4 in corso ..."));
+        StSezione3_4(s);
+        return chiudiSezione();
+    }
+
+    Esito sez5A() {
+        AggiornaAvanzamento(s, 0);
+        ImpostaStatoStampa(s, QStringLiteral("Stampa SEZ. 5-A ELENCO ALLIEVI in corso ..."));
+        s.rsStampa = r1rows::sez5A();
+        g_ContatoreStampaR1 = 1;
+        if (s.rsStampa->eof()) {
+            s.rsStampa.reset();
+            return sezioneVuota(QStringLiteral("Nessun allievo è ancora stato associato a nessuna delle attività della "
+                                               "pratica selezionata"),
+                                QStringLiteral("Stampa Sez.5-A"));
+        }
+        s.NumRigheSez5A = contaRighe();
+        StampaSez5A(s, true, 0);
+        s.rsStampa.reset();
+        if (PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica))
+            StampaSez5ARiepilogoCommittenti(s, 0);
+        return chiudiSezione();
+    }
+
+    Esito sez5B() {
+        AggiornaAvanzamento(s, 0);
+        ImpostaStatoStampa(s, QStringLiteral("Stampa della Sez. 5-B ELENCO DOCENTI in corso ..."));
+        s.rsStampa = r1rows::sez5B();
+        g_ContatoreStampaR1 = 1;
+        if (s.rsStampa->eof()) {
+            s.rsStampa.reset();
+            return sezioneVuota(QStringLiteral("Nessun docente è ancora stato associato a nessuna delle attività della "
+                                               "pratica selezionata"),
+                                QStringLiteral("Stampa Sez.5-B"));
+        }
+        StampaSez5B(s, true, 0);
+        s.rsStampa.reset();
+        return chiudiSezione();
+    }
+
+    Esito sez5C() {
+        AggiornaAvanzamento(s, 0);
+        ImpostaStatoStampa(s, QStringLiteral("Stampa della Sez. 5-C ATTIVITA' NON RENDICONTATE in corso ..."));
+        if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
+            strutturaDirettivaNonGestita();
+        s.rsStampa = r1rows::sez5C();
+        if (s.rsStampa->eof()) {
+            s.rsStampa.reset();
+            return sezioneVuota(QStringLiteral("Non sono presenti attività non rendicontate"),
+                                QStringLiteral("Stampa Sez.5C"));
+        }
+        StampaSez5C(s);
+        s.rsStampa.reset();
+        AggiornaAvanzamento(s, 100);
+        Attendi(1);
+        // The check lists follow even a single "NonRend" print.
+        return Esito::Prosegui;
+    }
+
+    Esito checkList() {
+        if (DirettivaConCheckList(g_CodDiret, g_AnnGest.toInt())) {
+            ImpostaStatoStampa(s, QStringLiteral("Stampa Chek List in corso ..."));
+            AggiornaAvanzamento(s, 0);
+            StampaCheckListPratica(g_NumPratica, QStringLiteral("R"), g_TipoStampa);
+            AggiornaAvanzamento(s, 100);
+            Attendi(1);
+        }
+        return Esito::AllaFine;
+    }
+};
+
+Passo passoIniziale(const QString& sezione) {
+    if (sezione == QLatin1String("Sez1")) return Passo::Sez1Attivita;
+    if (sezione == QLatin1String("Sez2")) return Passo::Sez2;
+    if (sezione == QLatin1String("Sez34")) return Passo::Sez34;
+    if (sezione == QLatin1String("Sez5a")) return Passo::Sez5A;
+    if (sezione == QLatin1String("Sez5b")) return Passo::Sez5B;
+    if (sezione == QLatin1String("NonRend")) return Passo::Sez5C;
+    return Passo::Frontespizio;
+}
+
+}  // namespace
+
+void StampaModelloR1(R1PageState& stato) {
+    if (g_ModoEsecuzione == QLatin1String("DEBUG") &&
+        kl::MsgBox(QStringLiteral("Vuoi stampare solo la sezione 5C?"), kl::vbYesNo, QStringLiteral("quote parte")) ==
+            kl::Answer::Yes)
+        return;
+    stato.NumPagina = 1;
+    if (g_SezioneDaStampare == QLatin1String("ContoEconomico")) return;
+    Driver(stato).esegui(passoIniziale(g_SezioneDaStampare));
+}

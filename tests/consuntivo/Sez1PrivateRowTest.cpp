@@ -1,0 +1,154 @@
+#include "../core/DossierFixture.h"
+#include "StatementRows.h"
+
+#include "consuntivo/Sez1PrivateRow.h"
+#include "core/Globals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+using namespace kl::test::fixture;
+using kl::Variant;
+
+// The principal course's statements by macro-item: 11-1 direct costs,
+// 12-1 indirect costs, 17-1 the private row (group 17 the one private
+// group). Approved: public 47500 euro in all, the private item 17-1 2000
+// euro for 12 trainees. No flat-rate CIF quote share unless a test adds it.
+class Sez1PrivateRowTest : public DossierFixture {
+protected:
+    void prepara(bool quotaForfait = false) {
+        build();
+        if (!quotaForfait)
+            sqlReceipts("DELETE FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' AND AnnualitaCIF = '0000'");
+        sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
+        sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
+        sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa");
+        sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 12 WHERE Cod_Gruppo = 17");
+        for (const char* tabella : {"Consuntivi_Provvi", "Riconosciuti_Provvi"})
+            for (const char* riga : {"11, 1, 1000", "12, 1, 500", "17, 1, 42"})
+                sql(QStringLiteral("INSERT INTO %1 (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES "
+                                   "(1001, %2)")
+                        .arg(QLatin1String(tabella), QLatin1String(riga)));
+    }
+    QStringList privata(const char* tabella) {
+        return righeTesto(QStringLiteral("SELECT Totale_Spesa_Euro, Totale_Spesa FROM %1 WHERE "
+                                         "Cod_Gruppo_M = 17")
+                              .arg(QLatin1String(tabella)));
+    }
+};
+
+// The consuntivo by the first private approved item: 99 the approved
+// amount, 14 by the trainees typed, 15 in proportion to the stated public
+// costs (0 while one is empty); another code writes nothing.
+TEST_F(Sez1PrivateRowTest, ConsuntivoByCountingCode) {
+    prepara();
+    const struct {
+        Variant codice;
+        int allievi;
+        const char* nulla;  // a statement run first
+        bool scritto;
+        const char* riga;
+    } casi[] = {
+        {Variant(99), 0, "", true, "2000|3872540"},
+        {Variant(14), 3, "", true, "500|968135"},
+        {Variant(14), 0, "", true, "0|0"},
+        {Variant(15), 0, "", true, "63.16|122295"},
+        {Variant(15), 0, "UPDATE Consuntivi_Provvi SET Totale_Spesa_Euro = Null WHERE Cod_Gruppo_M = 12", true, "0|0"},
+        {Variant(7), 0, "UPDATE Consuntivi_Provvi SET Totale_Spesa_Euro = 1, Totale_Spesa = 2 WHERE Cod_Gruppo_M = 17",
+         false, "1|2"},
+        {Variant::null(), 0, "", false, "1|2"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        if (*c.nulla) sql(QString::fromLatin1(c.nulla));
+        EXPECT_EQ(CalcolaContributoPrivatoConsuntivo(kCorso, c.codice, c.allievi), c.scritto);
+        EXPECT_EQ(privata("Consuntivi_Provvi"), QStringList{QString::fromLatin1(c.riga)});
+    }
+}
+
+// A zero divisor computes no amount: the row is emptied with a message
+// naming the activity and the item.
+TEST_F(Sez1PrivateRowTest, ZeroDivisorEmptiesThePrivateRowWithAMessage) {
+    prepara();
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0 WHERE Cod_Gruppo = 17");
+    dialogs
+        .expectMessageContaining("Il contributo privato dell'attività 1001 non può essere calcolato per la voce 17-1")
+        .withTitle("CONTRIBUTO PRIVATO");
+    EXPECT_TRUE(CalcolaContributoPrivatoConsuntivo(kCorso, Variant(14), 3));
+    EXPECT_EQ(privata("Consuntivi_Provvi"), QStringList{"<null>|<null>"});
+
+    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = Null WHERE Cod_Gruppo <> 17");
+    dialogs.expectMessageContaining("non ci sono importi pubblici approvati").withTitle("CONTRIBUTO PRIVATO");
+    const ContributoRiconosciuto r = CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(15), 0, Variant(900), false);
+    EXPECT_TRUE(r.scritto);
+    EXPECT_TRUE(r.rideterminato.isNull());
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"<null>|<null>"});
+}
+
+// The recognised amount under flat-rate CIF: trainees' share net of the
+// 1.2 divisor, raised again when the flat-rate quote share exists.
+TEST_F(Sez1PrivateRowTest, RecognisedByTraineesNetOfFlatRateCif) {
+    prepara();
+    sql("UPDATE Corsi_Spese_Approvate SET Cod_Spesa = 3, TotEuro = 1000 WHERE Cod_Gruppo = 17");
+    ContributoRiconosciuto r = CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(14), 3, Variant::null(), true);
+    EXPECT_DOUBLE_EQ(kl::CDbl(r.rideterminato), 208.33);
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"208.33|403383"});
+
+    sql("UPDATE Corsi_Spese_Approvate SET Cod_Spesa = 1 WHERE Cod_Gruppo = 17");
+    r = CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(99), 0, Variant::null(), false);
+    EXPECT_DOUBLE_EQ(kl::CDbl(r.rideterminato), 1000);
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"1000|1936270"});
+
+    r = CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(7), 0, Variant::null(), false);
+    EXPECT_DOUBLE_EQ(kl::CDbl(r.rideterminato), 0);
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"0|0"}) << "another code gives 0";
+}
+
+TEST_F(Sez1PrivateRowTest, RecognisedWithTheFlatRateQuoteShare) {
+    dossier.addFlatRateCifShare(kCorso, 20);
+    prepara(true);
+    sql("UPDATE Corsi_Spese_Approvate SET Cod_Spesa = 3, TotEuro = 1000 WHERE Cod_Gruppo = 17");
+    const ContributoRiconosciuto r =
+        CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(14), 3, Variant::null(), true);
+    EXPECT_DOUBLE_EQ(kl::CDbl(r.rideterminato), 208.33);
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"250|484068"});
+}
+
+// Code 15: the recognised share from the public statement, the rideterminato
+// share from the public rideterminato total (to whole euro under flat-rate
+// CIF); the items 17-3 and 17-4 go by trainees whatever the code; an empty
+// rideterminato total computes nothing.
+TEST_F(Sez1PrivateRowTest, RecognisedInProportionToThePublicCosts) {
+    prepara();
+    sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, Allievi_Valore, "
+        "TotEuro) VALUES (1001, 17, 3, 18, 10, 100)");
+    ContributoRiconosciuto r = CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(15), 5, Variant(4750), false);
+    // 17-1: R = Round(1500 / 47500 x 2000, 2) = 63.16, D = Round(4750 / 47500 x 2000, 2) = 200; 17-3: K = 50.
+    EXPECT_DOUBLE_EQ(kl::CDbl(r.rideterminato), 250);
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"113.16|219108"});
+
+    r = CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(15), 5, Variant(4749.99), true);
+    // D = Round(4749.99 x 2000 / 47500, 0) = 200, K = Round(50 / 1.2, 2) = 41.67.
+    EXPECT_DOUBLE_EQ(kl::CDbl(r.rideterminato), 241.67);
+
+    dialogs.expectMessageContaining("il totale rideterminato pubblico non è determinato");
+    r = CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(15), 5, Variant::null(), false);
+    EXPECT_TRUE(r.rideterminato.isNull());
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"<null>|<null>"});
+}
+
+// Item 17-1 under code 14 is told as an anomaly and computed by trainees.
+TEST_F(Sez1PrivateRowTest, Item17_1UnderCode14IsAnAnomaly) {
+    prepara();
+    dialogs
+        .expectMessage(
+            "Il codice conteggio del Contributo Privato per la spesa 17-1 non è corretto.\r\n"
+            "Non può essere garantito il corretto funzionamento dell'applicativo.")
+        .withTitle("Anomalia nei dati del Corso");
+    const ContributoRiconosciuto r =
+        CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(14), 6, Variant::null(), false);
+    EXPECT_DOUBLE_EQ(kl::CDbl(r.rideterminato), 1000);
+}
+
+}  // namespace
