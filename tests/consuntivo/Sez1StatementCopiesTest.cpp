@@ -215,6 +215,21 @@ TEST_F(Sez1StatementCopiesTest, TraineesReadFromTheFirstRowByKey) {
     EXPECT_EQ(LeggiNumAllievi(QStringLiteral("Consuntivi_Provvi")), 4);
 }
 
+// The trainees typed are written to the row they are read from: the first
+// by key that holds a number, whatever order the rows were written in.
+TEST_F(Sez1StatementCopiesTest, TraineesWrittenToTheRowTheyAreReadFrom) {
+    const QString copia = QStringLiteral("Consuntivi_Provvi");
+    ScriviNumAllievi(copia, 1001, 5);  // no row to hold them: nothing written
+    EXPECT_EQ(LeggiNumAllievi(copia), 0);
+    sql("INSERT INTO Consuntivi_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, NumAllievi) VALUES (1001, 17, 1, 9)");
+    sql("INSERT INTO Consuntivi_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, NumAllievi) VALUES (1001, 12, 1, 4)");
+    sql("INSERT INTO Consuntivi_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M) VALUES (1001, 11, 1)");
+    ScriviNumAllievi(copia, 1001, 7);
+    EXPECT_EQ(LeggiNumAllievi(copia), 7);
+    EXPECT_EQ(righe("SELECT Cod_Gruppo_M & '-' & NumAllievi FROM Consuntivi_Provvi ORDER BY Cod_Gruppo_M"),
+              (QStringList{"11-", "12-7", "17-9"}));
+}
+
 // The private contribution concerns the activity when one of its approved
 // items is in a private group; groups 10 and 43 are made public first, and
 // directive 4 of 2013 never has it.
