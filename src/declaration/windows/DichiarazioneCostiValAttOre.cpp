@@ -5,6 +5,7 @@
 
 #include "ui_DichiarazioneCosti.h"
 
+#include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "declaration/DeclarationLookups.h"
 #include "declaration/DeclarationSave.h"
@@ -13,6 +14,8 @@
 #include "declaration/windows/DeclarationGrid.h"
 #include "declaration/windows/Inserisci.h"
 #include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 namespace imputazione_val_att {
@@ -50,10 +53,14 @@ void DichiarazioneCosti::cmdIns_C_Click() {
         segnaCambiata();
     }
     if (!ui->txtImpPrivRideterm->isHidden() && dichiarazione::ValAttEOreCompilati()) {
+        // One unit: values and hours are never kept without the expenses
+        // row that carries the private amount computed from them.
+        kl::Transaction unita(databaseAperto(g_dbKL5500));
         dichiarazione::SalvaValAttEOre();
         ricalcolaImportoPrivato();
         dichiarazione::SalvaSpeseSostenute({ui->txtMaschi_C->text(), ui->txtSpeseSostenute->text(),
                                             ui->txtSpeseSostenuteE->text(), ui->txtImpPrivRideterm->text()});
+        unita.commit();
     }
 }
 
