@@ -12,6 +12,7 @@
 #include "platform/ui/RunMode.h"
 #include "receipts/ConnectionScope.h"
 #include "receipts/FlatRateCifShares.h"
+#include "core/SqlLiterals.h"
 
 #include <QList>
 
@@ -33,8 +34,8 @@ double rnd(double valore, int decimali) { return kl::roundHalfEven(valore, decim
 double numeroOZero(const kl::Variant& v) { return v.isNull() ? 0.0 : kl::CDbl(v); }
 
 QString condizioneDirettiva() {
-    return QStringLiteral(" AND M.CodDiret = ") + QString::number(g_CodDiret) + QStringLiteral(" AND M.AnnGest = '") +
-           QString(g_AnnGest).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QStringLiteral(" AND M.CodDiret = ") + QString::number(g_CodDiret) + QStringLiteral(" AND M.AnnGest = ") +
+           sqlTesto(g_AnnGest);
 }
 
 std::optional<Voce> rigaPrivata(const QString& tabella, const QString& id) {

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "core/SqlLiterals.h"
 
 #include <QSet>
 
@@ -40,8 +41,7 @@ QSet<int> gruppiMacroPrivati() {
     auto rs = snapshotLocale(QStringLiteral("SELECT DISTINCT M.Cod_Gruppo_M FROM CdC_Ms AS M INNER JOIN "
                                             "Centri_di_Costo AS C ON M.Cod_Gruppo = C.Cod_Gruppo WHERE "
                                             "C.Concorre_Fonti = 'S' AND M.CodDiret = ") +
-                             numero(g_CodDiret) + QStringLiteral(" AND M.AnnGest = '") +
-                             QString(g_AnnGest).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
+                             numero(g_CodDiret) + QStringLiteral(" AND M.AnnGest = ") + sqlTesto(g_AnnGest));
     for (; !rs->eof(); rs->moveNext()) gruppi.insert(int(kl::CLng(rs->field(u"Cod_Gruppo_M"))));
     return gruppi;
 }

@@ -8,12 +8,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "core/SqlLiterals.h"
 
 namespace {
-
-QString sqlTesto(const QString& testo) {
-    return QLatin1Char('\'') + QString(testo).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
 
 // The rows of a work copy of the activity, each given to `riga` in edit.
 template <class Riga>

@@ -71,13 +71,6 @@ void CreaAziendeCorsi40Provvi(qint32 IdAttivita) {
                kl::FailOnError);
 }
 
-bool EsisteConsuntivoAttivita(qint32 IdAttivita) {
-    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita FROM Consuntivi WHERE IdAttivita = %1")
-                                                  .arg(IdAttivita),
-                                              kl::RecordsetType::Snapshot);
-    return !rs->eof();
-}
-
 PosizioneAzienda CalcolaPosizioneAzienda(qint32 IdAttivita, quint8 StatoAvanzamento, const QString& chiave) {
     PosizioneAzienda esito;
     const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice FROM "

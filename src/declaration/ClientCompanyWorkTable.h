@@ -32,9 +32,6 @@ QString ChiaveAziendaScelta();
 // types, in the company order. Edits never saved are thus gone.
 void CreaAziendeCorsi40Provvi(qint32 IdAttivita);
 
-// Table Consuntivi holds the activity's section-1 consuntivo.
-bool EsisteConsuntivoAttivita(qint32 IdAttivita);
-
 // The count of the activity's companies at a stage, and the 1-based
 // position of the company whose key text is `chiave` (empty when none
 // matches). The count is not bounded here: the window refuses more than

@@ -6,10 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "services/ServiceProtocol.h"
 
-QString TestoVersioneApplicativo() {
-    const VersioneProgramma v = versioneProgramma();
-    return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
-}
+QString TestoVersioneApplicativo() { return testoVersione(versioneProgramma(), u'.'); }
 
 namespace version_check {
 

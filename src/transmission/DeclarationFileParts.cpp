@@ -35,10 +35,7 @@ QString numeroInstallazione() {
     return numero;
 }
 
-QString versionePunti() {
-    const VersioneProgramma v = versioneProgramma();
-    return QString::number(v.major) + u'.' + QString::number(v.minor) + u'.' + QString::number(v.revision);
-}
+QString versionePunti() { return testoVersione(versioneProgramma(), u'.'); }
 
 }  // namespace declaration_file_detail
 
@@ -48,10 +45,9 @@ QString ComponiNomeFileDPS(int AnnoSolare, quint8 Quadrimestre, const QString& N
     g_NumInstall = numeroInstallazione();
     ContaTrasmissionePeriodo(AnnoSolare, Quadrimestre, NumPratica);
     g_ProgressivoInvioDPS = QStringLiteral("1");
-    const VersioneProgramma v = versioneProgramma();
-    return QStringLiteral("KL5500_DPS_") + QString::number(v.major) + u'-' + QString::number(v.minor) + u'-' +
-           QString::number(v.revision) + u'_' + QString::number(AnnoSolare) + u'-' + testoPeriodo(Quadrimestre) + u'_' +
-           SostituisciBarre(NumPratica) + u'.' + g_GrupOpe + QString::number(g_Operatore);
+    return QStringLiteral("KL5500_DPS_") + testoVersione(versioneProgramma(), u'-') + u'_' +
+           QString::number(AnnoSolare) + u'-' + testoPeriodo(Quadrimestre) + u'_' + SostituisciBarre(NumPratica) +
+           u'.' + g_GrupOpe + QString::number(g_Operatore);
 }
 
 QString DataDichiarazioneDPS() {

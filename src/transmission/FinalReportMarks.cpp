@@ -26,7 +26,7 @@ bool inTransazioneLocale(const std::function<void(kl::Database&)>& modifica) {
         transazione.commit();
         return true;
     } catch (const kl::AppError& errore) {
-        kl::MsgBox(QString::number(errore.number()) + QStringLiteral(" - ") + errore.description());
+        kl::MsgBox(errore.numberAndDescription());
         return false;
     }
 }
@@ -73,7 +73,7 @@ bool SegnaGiustificativiTrasmessiR1() {
         return true;
     } catch (const kl::AppError& errore) {
         ChiudiDbVX7310();
-        kl::MsgBox(QString::number(errore.number()) + QStringLiteral(" - ") + errore.description());
+        kl::MsgBox(errore.numberAndDescription());
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "ui_Sez1_Consuntivo_P_Committenti.h"
 
 #include "calc/PartialMaturati.h"
+#include "consuntivo/Sez1HeaderData.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/FieldProcedures.h"
 #include "core/FinalReportState.h"
@@ -135,7 +136,7 @@ void Sez1_Consuntivo_P_Committenti::primaAttivazione() {
         });
         return;
     }
-    if (EsisteConsuntivoAttivita(g_IdAttivita)) {
+    if (EsisteConsuntivoSez1(g_IdAttivita)) {
         CaricaSez1ConsuntivoCommittenti();
         CreaAziendeCorsi40Provvi();
     } else {

@@ -6,6 +6,7 @@
 #include "core/DirectivePredicates.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/LocalReads.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -26,13 +27,6 @@ std::optional<QString> valore(const kl::Recordset& rs, const QString& campo) {
 
 void copia(Dati& dati, int voce, const kl::Recordset& rs, const QString& campo) {
     if (const auto v = valore(rs, campo)) dati[voce] = *v;
-}
-
-int conta(const QString& sql) {
-    auto rs = snapshotAperto(g_dbKL5500, sql);
-    if (rs->eof()) return 0;
-    rs->moveLast();
-    return rs->recordCount();
 }
 
 // The determination filter on Corsi (columns prefixed with `t`: "" or
@@ -61,7 +55,7 @@ void caricaConteggi(Dati& dati) {
     if (!determina) return;
 
     dati[22] = QString::number(
-        conta(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), *determina)));
+        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), *determina)));
 
     const QString corsiAvviati =
         QStringLiteral(
@@ -71,21 +65,23 @@ void caricaConteggi(Dati& dati) {
         QStringLiteral(
             " AND Corsi.StatoAvanzamento >= 30 AND (Corsi.TipoAttivita = 'C' OR (Corsi.TipoAttivita = 'P' "
             "AND Direttiva.StrutturaProgetto = 'S'))");
-    int avviati = conta(corsiAvviati);
-    avviati += conta(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), *determina) +
-                     QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
-                     corsiAvviati + QStringLiteral(")"));
+    int avviati = contaRighe(corsiAvviati);
+    avviati +=
+        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), *determina) +
+                   QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
+                   corsiAvviati + QStringLiteral(")"));
     // The dossier's interventions on courses of other dossiers, whatever
     // their operator, directive and determination.
-    avviati += conta(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
-                     QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN "
-                                    "(SELECT IdAttivita FROM Corsi WHERE NumPratica <> ") +
-                     sqlTesto(g_NumPratica) + QStringLiteral(" AND StatoAvanzamento >= 30 AND TipoAttivita = 'C')"));
+    avviati +=
+        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
+                   QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN "
+                                  "(SELECT IdAttivita FROM Corsi WHERE NumPratica <> ") +
+                   sqlTesto(g_NumPratica) + QStringLiteral(" AND StatoAvanzamento >= 30 AND TipoAttivita = 'C')"));
     dati[23] = QString::number(avviati);
 
     dati[24] =
-        QString::number(conta(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
-                              filtroDetermina(QString(), *determina) + QStringLiteral(" AND Rendicontato = 'S'")));
+        QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
+                                   filtroDetermina(QString(), *determina) + QStringLiteral(" AND Rendicontato = 'S'")));
 }
 
 void caricaSedi(Dati& dati) {

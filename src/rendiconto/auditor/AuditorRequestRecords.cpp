@@ -5,6 +5,7 @@
 #include "core/ReceiptsConnection.h"
 #include "core/SqlLiterals.h"
 #include "receipts/ConnectionScope.h"
+#include "receipts/ReceiptsLink.h"
 
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
@@ -27,7 +28,7 @@ void registraSuEntrambe() {
                               sqlTesto(g_NumPratica) + QStringLiteral(")");
         kl::Transaction transazioneVX7310(vx);
         vx.execute(QStringLiteral("UPDATE GiustifCorsi SET ConsuntivoStampato = 'S'") + corsi, kl::FailOnError);
-        vx.execute(QStringLiteral("UPDATE GiustifCorsi SET RevisoreRichiesto = 'S'") + corsi, kl::FailOnError);
+        BloccaQuoteParte(g_NumPratica);
         transazioneVX7310.commit();
     }
     transazioneLocale.commit();

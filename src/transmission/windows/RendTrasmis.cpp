@@ -183,6 +183,8 @@ void RendTrasmis::stampa() {
     // Nobody else may use the receipts database while the model is printed
     // from it: when it cannot be held, the user is told and nothing prints.
     if (!TieniDbVX7310PerTrasmissione()) return;
+    // The definitive R/1 print itself comes here, with the print-control
+    // window that opens this one; until then nothing is printed.
     ChiudiDbVX7310();
     ui->lblEsci->setText(QStringLiteral("Esci"));
 }
