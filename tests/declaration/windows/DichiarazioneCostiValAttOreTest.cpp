@@ -125,6 +125,23 @@ TEST_F(DichiarazioneCostiValAttOreTest, TheEntryRecomputesThePrivateAmount) {
     EXPECT_EQ(number("SELECT Count(*) FROM Val_Att_e_Ore"), 0);
 }
 
+// A failure while the expenses row is written keeps none of the entry's
+// saves: values and hours are never stored without it.
+TEST_F(DichiarazioneCostiValAttOreTest, AFailedExpensesRowKeepsNoneOfTheEntrysSaves) {
+    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = Totale_Spesa WHERE IdAttivita = 1001");
+    sql("UPDATE Corsi SET ConteggioContrPrivato = 99 WHERE IdAttivita = 1001");
+    opened(fixture::kCorso);
+    fill();
+    sql("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
+        "VALUES (1001, 2009, 1, 17, 1, 0, 0)");
+    sql("DROP TABLE Spese_Sostenute");  // the expenses row cannot be written
+    dialogs.expectMessageContaining("Spese_Sostenute");
+    finta.risposta = "ANNULLA";
+    select(2, 1);
+    c<QPushButton>("cmdIns_C")->click();
+    EXPECT_EQ(number("SELECT Count(*) FROM Val_Att_e_Ore"), 0);
+}
+
 TEST_F(DichiarazioneCostiValAttOreTest, TheCopyMarksTheDeclarationOnlyWhenAValueChanged) {
     existing();
     sql("UPDATE Val_Att_e_Ore SET Val_Att = 15 WHERE Cod_Gruppo <> 16");
