@@ -6,6 +6,8 @@
 #include "rendiconto/auditor/ConsuntivoSend.h"
 
 #include "core/Globals.h"
+#include "platform/base/EndProgram.h"
+#include "platform/ui/RunMode.h"
 #include "platform/db/Database.h"
 #include "support/fixtures/OtherWorkstation.h"
 #include "transmission/TransmissionGlobals.h"
@@ -31,6 +33,7 @@ protected:
         g_ConsuntivoTrasmesso = false;
         g_NomeFileR1.clear();
         g_TipoInvioRend.clear();
+        g_ModoEsecuzione.clear();
         impostaPermessi(false);
     }
     // The request accepted and its date read back.
@@ -250,6 +253,31 @@ TEST_F(ConsuntivoSendTest, TheSendCommandGuardsItselfThenSendsTheRequestAndTheCo
     dialogs.verify();
     EXPECT_EQ(permessi(), "T F F");
     EXPECT_EQ(rev.inviiRendiconto, 2);
+}
+
+// In the run mode "DEBUG" the request is confirmed first, and the send
+// command offers to end the program before the consuntivo.
+TEST_F(ConsuntivoSendTest, InDebugTheRequestIsConfirmedAndTheProgramMayEndBeforeTheConsuntivo) {
+    g_ModoEsecuzione = "DEBUG";
+    richiestaAccettata();
+    dialogs
+        .expectMessage("Attenzione CONFERMANDO (anche in modalità debug) la trasmissione viene effettuata. PROCEDERE?")
+        .withTitle("VISIBILE SOLO IN DEBUG")
+        .answer(kl::Answer::No);
+    EXPECT_FALSE(SequenzaRichiestaRevisore(rev, ChiamanteRichiesta::StampaDefinitiva));
+    dialogs.verify();
+    EXPECT_TRUE(services.requests().isEmpty());
+    EXPECT_TRUE(copie().isEmpty());
+
+    services.script(percorso("VERSIONE"), ScriptedReply::text("0.0.0#0.0.0#"));
+    sql("UPDATE Rendiconti SET ConsuntivoStampato = 'S'");
+    g_ConsuntivoStampato = true;
+    g_ConsentiInvioConsuntivo = true;
+    dialogs.expectMessageContaining("Non verrà ritrasmessa.");
+    dialogs.expectMessageContaining("Vuoi simulare una anomalia").withTitle("Solo in Debug").answer(kl::Answer::Yes);
+    EXPECT_THROW(InviaRichiestaEConsuntivo(rev), kl::ProgramEnded);
+    dialogs.verify();
+    EXPECT_EQ(rev.inviiRendiconto, 0);
 }
 
 }  // namespace
