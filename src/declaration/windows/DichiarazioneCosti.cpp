@@ -310,13 +310,14 @@ void DichiarazioneCosti::CmdAnnul_Click() {
     unload();
 }
 
+void DichiarazioneCosti::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // The user cannot close the window while a call to the services runs:
+    // its state handler writes into the window.
+    if (Inet.StillExecuting() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+}
+
 void DichiarazioneCosti::onUnload(bool& cancel) {
-    // Only a call to the services still running keeps the window open: its
-    // state handler writes into the window.
-    if (Inet.StillExecuting()) {
-        cancel = true;
-        return;
-    }
+    (void)cancel;  // the closing is never refused
     try {
         dichiarazione::SvuotaCopieLavoro();
     } catch (const kl::AppError& e) {

@@ -119,6 +119,7 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     void onUnload(bool& cancel) override;
 
 private:

@@ -120,6 +120,20 @@ TEST_F(DichiarazioneCostiAziCommTest, TheClosingRefreshesOncePerDossier) {
     EXPECT_EQ(scarichi(), 1);
 }
 
+// While the download runs the user cannot close the window.
+TEST_F(DichiarazioneCostiAziCommTest, TheWindowStaysWhileTheDownloadRuns) {
+    services.rescript(percorso("DATIPRATICHE"),
+                      ScriptedReply::text("0#\r\n" + kl::test::replyContainer({{"kl_AziendeCorsi.txt", {riga("100")}}}))
+                          .after(std::chrono::milliseconds(400)));
+    auto& w = opened(kl::test::fixture::kCorso);
+    bool chiusa = true;
+    QTimer::singleShot(150, [&] { chiusa = w.unload(kl::UnloadMode::FormControlMenu); });
+    EXPECT_TRUE(premi());
+    EXPECT_FALSE(chiusa);
+    EXPECT_TRUE(DichiarazioneCosti::isLoaded());
+    EXPECT_EQ(number("SELECT count(*) FROM AziendeCorsi"), 3);
+}
+
 TEST_F(DichiarazioneCostiAziCommTest, AFailingRefreshIsToldAndTriedAtEveryPress) {
     services.rescript(percorso("DATIPRATICHE"), ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
     opened(kl::test::fixture::kCorso);
