@@ -9,6 +9,8 @@
 
 namespace final_report_command_test {
 
+using Caso = CasoCatena<class FinalReportCommandTest>;
+
 using kl::test::ContainerFile;
 using kl::test::ScriptedReply;
 
@@ -68,13 +70,6 @@ public:
         services.rescript(percorso("NO_FINE_CORSO"),
                           ScriptedReply::container({ContainerFile{"SenzaFineCorso.txt", senzaFineCorso}}));
     }
-};
-
-struct Caso {
-    const char* nome;
-    std::function<void(FinalReportCommandTest&)> prepara;
-    QStringList messaggi;  // exact, in order
-    QStringList eventi;    // the windows opened
 };
 
 class FinalReportCaseTest : public FinalReportCommandTest, public ::testing::WithParamInterface<Caso> {};
@@ -218,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {"apri"}},
         Caso{"AnyOtherLayoutEndsWithoutAWord", [](FinalReportCommandTest&) { g_Decentrato = "X"; }, {}, {}}),
-    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+    NomeCaso<Caso>);
 
 TEST_F(FinalReportCommandTest, DebugAnsweredYesRecordsTheClosingDeclarationAndOpensAtOnce) {
     sql("DELETE * FROM Trasmessi");

@@ -10,6 +10,8 @@
 
 namespace print_command_test {
 
+using Caso = CasoCatena<class PrintCommandTest>;
+
 using kl::test::ScriptedReply;
 
 const QString kIncompleti = QStringLiteral(
@@ -23,29 +25,14 @@ const QString kCoerenza = QStringLiteral(
 const QString kNonDichiarato = QStringLiteral(
     "Per poter stampare l'Autocertificazione Spese / Chiusura occorre effettuare la Dichiarazione Costi / Chiusura "
     "per tutte le attività formative della pratica selezionata.");
-const QString kNonGestito = QStringLiteral(
-    "Il periodo selezionato non è stato gestito con la versione aggiornata dell'applicativo.\r\nNon si hanno "
-    "garanzie che i dati contenuti siano coerenti con quelli eventualmente già trasmessi.");
-const QString kRicevuteObbligo = QStringLiteral(
-    "Gli importi totali calcolati in base alle quote parte presenti in VX7310\r\nnon corrispondono a quelli inseriti "
-    "e salvati nelle dichiarazioni dei costi.\r\nE' necessario procedere ad un ricalcolo degli stessi nella sezione "
-    "dichiarazione costi.");
-const QString kRicevuteDomanda = QStringLiteral(
-    "Gli importi totali calcolati in base alle quote parte presenti in VX7310\r\nnon corrispondono a quelli inseriti "
-    "e salvati nelle dichiarazioni dei costi.\r\nSe gli importi delle dichiarazioni di spesa sono stati inseriti "
-    "manualmente,\r\n (e non calcolati) la situazione puo' essere considerata corretta.\r\n diversamente occorre "
-    "effettuare il ricalcolo degli stessi nella sezione dichiarazione costi.\r\nProcedere con la stampa?");
+const QString kRicevuteDomanda = kRicevuteManuali + "Procedere con la stampa?";
 const QString kCommittenti = QStringLiteral(
     "La dichiarazione del periodo selezionato non è stata gestita con la versione aggiornata dell'applicativo.\r\n"
     "Mancano i dati degli allievi a livello di committente.");
-const QString kAvvisoData = QStringLiteral(
-    "E' necessario procedere ad una verifica sugli archivi centrali. Procedere solo con la connessione ad internet "
-    "attiva");
 const QString kAnnoDiverso = QStringLiteral(
     "L'anno solare della dichiarazione di spesa di chiusura ( 2009)\r\nnon coincide con l'anno corrente "
     "(2010).\r\nScegliendo 'Sì' è' possibile effettuare la correzione automatica.\r\nProcedere?");
 
-const QStringList kAttesa{"attesa:Controllo Dati in corso...", "attesa:Continua Controllo Dati..."};
 
 // The fixture dossier ready for the print of period 1 of 2009: every
 // activity declared at 0 euro (no maturato exceeded), no quote share in
@@ -76,14 +63,7 @@ public:
     }
 };
 
-struct Caso {
-    const char* nome;
-    std::function<void(PrintCommandTest&)> prepara;
-    QStringList messaggi;  // exact, in order, after those the preparation expects
-    QStringList eventi;
-};
-
-class PrintCaseTest : public PrintCommandTest, public ::testing::WithParamInterface<Caso> {};
+class PrintCaseTest : public PrintCommandTest, public ::testing::WithParamInterface<CasoCatena<PrintCommandTest>> {};
 
 TEST_P(PrintCaseTest, EndsAsTheChainSays) {
     GetParam().prepara(*this);
@@ -200,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {},
              {"nota"}}),
-    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+    NomeCaso<Caso>);
 
 TEST_F(PrintCommandTest, AnotherCentralYearOffersTheCorrectionAndEndsEitherWay) {
     chiusura("2010");

@@ -10,6 +10,8 @@
 
 namespace transmission_command_test {
 
+using Caso = CasoCatena<class TransmissionCommandTest>;
+
 using kl::test::ScriptedReply;
 
 const QString kCoerenza = QStringLiteral(
@@ -37,18 +39,7 @@ const QString kSpese = QStringLiteral(
 const QString kNonDichiarato = QStringLiteral(
     "Per poter trasmettere e stampare l'Autocertificazione Spese / Chiusura occorre effettuare la Dichiarazione "
     "Costi / Chiusura per tutte le attività formative della pratica selezionata.");
-const QString kNonGestito = QStringLiteral(
-    "Il periodo selezionato non è stato gestito con la versione aggiornata dell'applicativo.\r\nNon si hanno "
-    "garanzie che i dati contenuti siano coerenti con quelli eventualmente già trasmessi.");
-const QString kRicevuteObbligo = QStringLiteral(
-    "Gli importi totali calcolati in base alle quote parte presenti in VX7310\r\nnon corrispondono a quelli inseriti "
-    "e salvati nelle dichiarazioni dei costi.\r\nE' necessario procedere ad un ricalcolo degli stessi nella sezione "
-    "dichiarazione costi.");
-const QString kRicevuteDomanda = QStringLiteral(
-    "Gli importi totali calcolati in base alle quote parte presenti in VX7310\r\nnon corrispondono a quelli inseriti "
-    "e salvati nelle dichiarazioni dei costi.\r\nSe gli importi delle dichiarazioni di spesa sono stati inseriti "
-    "manualmente,\r\n (e non calcolati) la situazione puo' essere considerata corretta.\r\n diversamente occorre "
-    "effettuare il ricalcolo degli stessi nella sezione dichiarazione costi.\r\nProcedere comunque?");
+const QString kRicevuteDomanda = kRicevuteManuali + "Procedere comunque?";
 const QString kCommittenti = QStringLiteral(
     "La dichiarazione periodo selezionato non è stato gestito con la versione aggiornata dell'applicativo.\r\n"
     "Mancano i dati degli allievi a livello di committente.");
@@ -56,9 +47,6 @@ const QString kFineCorsoObbligo =
     QStringLiteral("Per tutte le attività della pratica risulta essere avvenuta la comunicazione di Fine Corso.");
 const QString kFineCorsoLibero =
     QStringLiteral("Controllo fine corso superato. E' possibile procedere con gli altri controlli.");
-const QString kAvvisoData = QStringLiteral(
-    "E' necessario procedere ad una verifica sugli archivi centrali. Procedere solo con la connessione ad internet "
-    "attiva");
 const QString kAnnoCorrente =
     QStringLiteral("L'anno solare della dichiarazione di chiusura deve corrispondere all'annualità corrente (2010).");
 const QString kCorrezione = QStringLiteral(
@@ -68,7 +56,6 @@ const QString kCorretto = QStringLiteral(
     "L'operazione di aggiornamento è stata effettuata.\r\nE' stato impostato come Anno Solare (anche nella "
     "Impostazione Criteri) il 2010.");
 
-const QStringList kAttesa{"attesa:Controllo Dati in corso...", "attesa:Continua Controllo Dati..."};
 const QStringList kDatiControllati = QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"};
 
 // The fixture dossier ready for the transmission of period 1 of 2009: every
@@ -108,14 +95,7 @@ public:
     int richiesteDi(const QString& chiave) const { return richieste(chiave).size(); }
 };
 
-struct Caso {
-    const char* nome;
-    std::function<void(TransmissionCommandTest&)> prepara;
-    QStringList messaggi;  // exact, in order, after those the preparation expects
-    QStringList eventi;
-};
-
-class TransmissionCaseTest : public TransmissionCommandTest, public ::testing::WithParamInterface<Caso> {};
+class TransmissionCaseTest : public TransmissionCommandTest, public ::testing::WithParamInterface<CasoCatena<TransmissionCommandTest>> {};
 
 TEST_P(TransmissionCaseTest, EndsAsTheChainSays) {
     conferma();
@@ -240,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {},
              kDatiControllati + QStringList{"apri"}}),
-    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+    NomeCaso<Caso>);
 
 TEST_F(TransmissionCommandTest, RefusalsBeforeTheCentralChecksAskNothing) {
     conferma(kl::Answer::No);
