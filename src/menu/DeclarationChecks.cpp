@@ -61,9 +61,10 @@ bool ControlliComandoDichiarazione() {
 bool ControllaRiduzioneParametri() {
     if ((g_CodDiret != 1 && g_CodDiret != 33) || g_AnnGest.trimmed().toInt() != 2006 || !EsistonoAttivitaDaDecurtare())
         return true;
-    kl::MsgBox(QStringLiteral("ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale "
-                              "del 30/03/2006 , è prevista la riduzione dei parametri di spesa approvati.\r\n"
-                              "La pratica deve essere aggiornata in modo da ricalcolarli correttamente."));
+    kl::MsgBox(
+        QStringLiteral("ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale "
+                       "del 30/03/2006 , è prevista la riduzione dei parametri di spesa approvati.\r\n"
+                       "La pratica deve essere aggiornata in modo da ricalcolarli correttamente."));
     return false;
 }
 

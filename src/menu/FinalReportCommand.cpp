@@ -44,16 +44,18 @@ StatoRendiconto statoRendiconto() {
 bool controlliIniziali(const FinestreComando& finestre, bool& apriSubito) {
     apriSubito = false;
     if (!VerificaTabellaDirettiva()) {
-        kl::MsgBox(QStringLiteral("La tabella delle direttive non è aggiornata. Sarà possibile accedere a questa "
-                                  "sezione solo dopo avere effettuato l'aggiornamento delle tabelle di decodifica."));
+        kl::MsgBox(
+            QStringLiteral("La tabella delle direttive non è aggiornata. Sarà possibile accedere a questa "
+                           "sezione solo dopo avere effettuato l'aggiornamento delle tabelle di decodifica."));
         return false;
     }
     if (!ControllaRiduzioneParametri()) return false;
     // Every directive of the table, not only the current one.
     if (EsistonoRecord(QStringLiteral("SELECT CodDiret FROM Direttiva WHERE CodDiret <> 14 AND CodDiret <> 19 AND "
                                       "(TotContrConsuntivo = '' OR TotContrConsuntivo IS NULL)"))) {
-        kl::MsgBox(QStringLiteral("Deve essere effettuato l'aggiornamento delle tabelle di decodifica utilizzando "
-                                  "l'opzione 'Aggiorna Base Dati'."));
+        kl::MsgBox(
+            QStringLiteral("Deve essere effettuato l'aggiornamento delle tabelle di decodifica utilizzando "
+                           "l'opzione 'Aggiorna Base Dati'."));
         eseguiPasso(finestre.scarica);
         return false;
     }
@@ -76,12 +78,12 @@ bool controlliIniziali(const FinestreComando& finestre, bool& apriSubito) {
 
 // Step 9; False when the command ends.
 bool fineCorso(FinestraServizi& servizi) {
-    if (debugEsatto())
-        kl::MsgBox(QStringLiteral("Bypassare con alt + ctrl + pausa 'If ObbligoFineCorso Then', STOP?"));
+    if (debugEsatto()) kl::MsgBox(QStringLiteral("Bypassare con alt + ctrl + pausa 'If ObbligoFineCorso Then', STOP?"));
     if (!DirettivaObbligoFineCorso() || !ElencaAttivitaSenzaFineCorso(g_NumPratica)) return true;
     if (!ControllaFineCorsoPratica(servizi)) {
-        kl::MsgBox(QStringLiteral("Non è possibile accedere alla sezione del rendiconto. Occorre effettuare la "
-                                  "comunicazione di fine corso di tutte le attività della pratica"));
+        kl::MsgBox(
+            QStringLiteral("Non è possibile accedere alla sezione del rendiconto. Occorre effettuare la "
+                           "comunicazione di fine corso di tutte le attività della pratica"));
         return false;
     }
     if (EsisteRendiconto())
@@ -94,20 +96,22 @@ bool fineCorso(FinestraServizi& servizi) {
 
 // Step 11: some activity of the dossier has none of its three hour fields.
 bool oreMancanti() {
-    return EsistonoRecord(QStringLiteral("SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON "
-                                         "(Corsi.CodDiret = Direttiva.CodDiret AND Corsi.AnnGest = Direttiva.AnnGest)") +
-                          chiavePratica() +
-                          QStringLiteral(" AND Corsi.OreTeoria IS NULL AND Corsi.OrePratica IS NULL AND "
-                                         "Corsi.OreStage IS NULL"));
+    return EsistonoRecord(
+        QStringLiteral("SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON "
+                       "(Corsi.CodDiret = Direttiva.CodDiret AND Corsi.AnnGest = Direttiva.AnnGest)") +
+        chiavePratica() +
+        QStringLiteral(" AND Corsi.OreTeoria IS NULL AND Corsi.OrePratica IS NULL AND "
+                       "Corsi.OreStage IS NULL"));
 }
 
 }  // namespace final_report_command
 
 bool VerificaTabellaDirettiva() {
-    const kl::Variant conteggio = primoValore(
-        QStringLiteral("Select count(*) as NumRec FROM Direttiva WHERE TipoCreaOperazione='' or TipoCreaOperazione "
-                       "is null"),
-        QStringLiteral("NumRec"));
+    const kl::Variant conteggio =
+        primoValore(QStringLiteral(
+                        "Select count(*) as NumRec FROM Direttiva WHERE TipoCreaOperazione='' or TipoCreaOperazione "
+                        "is null"),
+                    QStringLiteral("NumRec"));
     return kl::CLng(conteggio) == 0;
 }
 
@@ -125,11 +129,8 @@ void ComandoRendiconto(FinestraServizi& servizi, const FinestreComando& finestre
                                   "rendiconto finale non è disponibile."),
                    kl::vbInformation, QStringLiteral("Rendiconto non disponibile"));
         return;
-    case StatoRendiconto::Trasmesso:
-        eseguiPasso(finestre.apri);
-        return;
-    case StatoRendiconto::DaControllare:
-        break;
+    case StatoRendiconto::Trasmesso: eseguiPasso(finestre.apri); return;
+    case StatoRendiconto::DaControllare: break;
     }
     if (!g_RAmmesso) {
         kl::MsgBox(QStringLiteral("Per la pratica selezionata non è prevista la possibilità di rendicontazione finale"),

@@ -95,8 +95,8 @@ bool controlliChiusura(FinestraServizi& servizi) {
                        QStringLiteral(").\r\nScegliendo 'Sì' verrà effettuato l'aggiornamento automatico dell'anno "
                                       "solare (") +
                        anno + QStringLiteral(").\r\nProcedere con la correzione automatica?"),
-                   kl::vbYesNo, QStringLiteral("DPS di chiusura - Correzione dell'anno solare selezionato.")) !=
-        kl::Answer::Yes)
+                   kl::vbYesNo,
+                   QStringLiteral("DPS di chiusura - Correzione dell'anno solare selezionato.")) != kl::Answer::Yes)
         return true;
     if (CorreggiAnnoSolareChiusura(anno))
         kl::MsgBox(QStringLiteral("L'operazione di aggiornamento è stata effettuata.\r\nE' stato impostato come Anno "
@@ -116,10 +116,10 @@ bool ControllaDatiInvio(const FinestreComando& finestre) {
                    kl::vbCritical, QStringLiteral("Operazione non effettuabile."));
         return false;
     }
-    if (!ControlliImportiDichiarati(
-            finestre, {QStringLiteral("Operazione non effettuabile"),
-                       QStringLiteral("Possibile anomalia dati. Operazione effettuabile su conferma."),
-                       QStringLiteral("Procedere comunque?")}))
+    if (!ControlliImportiDichiarati(finestre,
+                                    {QStringLiteral("Operazione non effettuabile"),
+                                     QStringLiteral("Possibile anomalia dati. Operazione effettuabile su conferma."),
+                                     QStringLiteral("Procedere comunque?")}))
         return false;
     eseguiPasso(finestre.fineAttesa);
     if (PraticaContestoGestisceCommittenti() && !EsistonoCommittentiPeriodo()) {

@@ -28,7 +28,6 @@ protected:
     ~CommandChainFixture() override;
 
 public:
-
     FinestreComando finestre();
     // A row of Trasmessi or Stampati for the fixture's operator, directive
     // and dossier.
@@ -71,10 +70,12 @@ inline const QString kRicevuteDiverse = QStringLiteral(
     "e salvati nelle dichiarazioni dei costi.\r\n");
 inline const QString kRicevuteObbligo =
     kRicevuteDiverse + "E' necessario procedere ad un ricalcolo degli stessi nella sezione dichiarazione costi.";
-inline const QString kRicevuteManuali = kRicevuteDiverse + QStringLiteral(
-    "Se gli importi delle dichiarazioni di spesa sono stati inseriti manualmente,\r\n (e non calcolati) la "
-    "situazione puo' essere considerata corretta.\r\n diversamente occorre effettuare il ricalcolo degli stessi "
-    "nella sezione dichiarazione costi.\r\n");
+inline const QString kRicevuteManuali =
+    kRicevuteDiverse +
+    QStringLiteral(
+        "Se gli importi delle dichiarazioni di spesa sono stati inseriti manualmente,\r\n (e non calcolati) la "
+        "situazione puo' essere considerata corretta.\r\n diversamente occorre effettuare il ricalcolo degli stessi "
+        "nella sezione dichiarazione costi.\r\n");
 inline const QString kAvvisoData = QStringLiteral(
     "E' necessario procedere ad una verifica sugli archivi centrali. Procedere solo con la connessione ad internet "
     "attiva");

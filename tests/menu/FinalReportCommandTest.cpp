@@ -103,15 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
              {}},
         Caso{"AnotherDirectiveWithoutConsuntivoTotalsRunsTheDownload",
              [](FinalReportCommandTest& t) {
-                 t.sql("INSERT INTO Direttiva (CodDiret, AnnGest, TipoCreaOperazione, TotContrConsuntivo) VALUES "
-                       "(61, '2008', 'O', Null)");
+                 t.sql(
+                     "INSERT INTO Direttiva (CodDiret, AnnGest, TipoCreaOperazione, TotContrConsuntivo) VALUES "
+                     "(61, '2008', 'O', Null)");
              },
              {kAggiornaTabelle},
              {"scarica"}},
         Caso{"Directives14And19WithoutConsuntivoTotalsDoNotCount",
              [](FinalReportCommandTest& t) {
-                 t.sql("INSERT INTO Direttiva (CodDiret, AnnGest, TipoCreaOperazione, TotContrConsuntivo) VALUES "
-                       "(14, '2008', 'O', '')");
+                 t.sql(
+                     "INSERT INTO Direttiva (CodDiret, AnnGest, TipoCreaOperazione, TotContrConsuntivo) VALUES "
+                     "(14, '2008', 'O', '')");
                  t.sql("INSERT INTO Direttiva (CodDiret, AnnGest, TipoCreaOperazione) VALUES (19, '2008', 'O')");
              },
              {},
@@ -157,8 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {"apri"}},
         Caso{"FinalReportNotProvidedFor", [](FinalReportCommandTest&) { g_RAmmesso = false; }, {kNonAmmesso}, {}},
-        Caso{"DossierOfAnOlderVersion", [](FinalReportCommandTest&) { g_ProvPratica.clear(); },
-             {kRiscaricaVersione}, {}},
+        Caso{"DossierOfAnOlderVersion",
+             [](FinalReportCommandTest&) { g_ProvPratica.clear(); },
+             {kRiscaricaVersione},
+             {}},
         Caso{"CoursesWithoutNoticeCentrallyMissing",
              [](FinalReportCommandTest& t) {
                  t.sql("UPDATE Corsi SET FineCorso = False WHERE IdAttivita = 1001");
@@ -170,8 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"CoursesWithoutNoticeLocallyOnlyAndAFinalReportOpenedBefore",
              [](FinalReportCommandTest& t) {
                  t.sql("UPDATE Corsi SET FineCorso = False WHERE IdAttivita = 1001");
-                 t.sql("INSERT INTO Rendiconti (GrupOpe, Operatore, AnnGest, NumPratica) VALUES ('A', 417, '2009', "
-                       "'2009/1234')");
+                 t.sql(
+                     "INSERT INTO Rendiconti (GrupOpe, Operatore, AnnGest, NumPratica) VALUES ('A', 417, '2009', "
+                     "'2009/1234')");
                  t.fineCorsoCentrale({});
              },
              {kFineCorsoNonAggiornato},
@@ -199,8 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                  g_Decentrato = "P";
                  t.sql("DELETE * FROM Stampati");
                  t.sql("UPDATE Corsi SET OreTeoria = 10, OrePratica = 10, OreStage = 10");
-                 t.sql("UPDATE Corsi SET OreTeoria = Null, OrePratica = Null, OreStage = Null WHERE IdAttivita = "
-                       "1002");
+                 t.sql(
+                     "UPDATE Corsi SET OreTeoria = Null, OrePratica = Null, OreStage = Null WHERE IdAttivita = "
+                     "1002");
              },
              {kOre},
              {}},

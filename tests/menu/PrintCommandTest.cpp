@@ -33,7 +33,6 @@ const QString kAnnoDiverso = QStringLiteral(
     "L'anno solare della dichiarazione di spesa di chiusura ( 2009)\r\nnon coincide con l'anno corrente "
     "(2010).\r\nScegliendo 'Sì' è' possibile effettuare la correzione automatica.\r\nProcedere?");
 
-
 // The fixture dossier ready for the print of period 1 of 2009: every
 // activity declared at 0 euro (no maturato exceeded), no quote share in
 // the receipts database (the amounts agree), no later period transmitted.
@@ -51,15 +50,16 @@ public:
     void committenti() { sql("UPDATE Direttiva SET GestioneCommittenti = 'S'"); }
     void rigaCommittente(const QString& contribPubblico) {
         sql("INSERT INTO AziendeCorsiDichiarazioni (IdAttivita, AnnoSolare, Quadrimestre, AzIpAddress, AzCodice, "
-            "AzCompSubCodice, ContribPubblico, ContribPrivato, CostoTotale) VALUES (1001, '2009', 1, '10.0.0.1', 7, 0, " +
+            "AzCompSubCodice, ContribPubblico, ContribPrivato, CostoTotale) VALUES (1001, '2009', 1, '10.0.0.1', 7, "
+            "0, " +
             contribPubblico + ", 0, 0)");
     }
     void chiusura(const QByteArray& annoCentrale) {
         g_Quadrimestre = "C";
         g_QuadrimestreNum = 99;
         dichiarato(2009, 99);
-        services.rescript(percorso("DATASISTEMA"),
-                          ScriptedReply::record({"2009/1234", "01/02/2010", "lunedì 03/01/" + annoCentrale, "x", "40"}));
+        services.rescript(percorso("DATASISTEMA"), ScriptedReply::record({"2009/1234", "01/02/2010",
+                                                                          "lunedì 03/01/" + annoCentrale, "x", "40"}));
     }
 };
 
@@ -75,118 +75,129 @@ TEST_P(PrintCaseTest, EndsAsTheChainSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chain, PrintCaseTest,
-    ::testing::Values(
-        Caso{"AllPassedOpensThePrint", [](PrintCommandTest&) {}, {}, QStringList{"nota"} + kAttesa +
-                                                                         QStringList{"fineAttesa", "apri"}},
-        Caso{"ClientCompanySharesIncomplete",
-             [](PrintCommandTest& t) {
-                 t.committenti();
-                 t.rigaCommittente("Null");
-                 t.dialogs.expectMessageContaining("Per le seguenti attività i dati di maturato non sono completi.");
-             },
-             {kIncompleti},
-             {"nota"}},
-        Caso{"PeriodTransmittedPrintsAtOnceWhateverItsAmounts",
-             [](PrintCommandTest& t) {
-                 t.trasmesso("2009", "1");
-                 t.sql("UPDATE Spese_Sostenute SET Euro = 100");
-                 t.sql("DELETE * FROM Spese_Sostenute WHERE IdAttivita = 1003");
-             },
-             {},
-             {"nota", "fineAttesa", "apri"}},
-        Caso{"IncoherentPeriod",
-             [](PrintCommandTest&) {
-                 g_Quadrimestre = "3";
-                 g_QuadrimestreNum = 3;
-             },
-             {kCoerenza},
-             {"nota"}},
-        Caso{"AnActivityNotDeclared",
-             [](PrintCommandTest& t) { t.sql("DELETE * FROM Spese_Sostenute WHERE IdAttivita = 1003"); },
-             {kNonDichiarato},
-             {"nota"}},
-        Caso{"AboveMaturatoAnsweredNo",
-             [](PrintCommandTest& t) {
-                 t.sql("UPDATE Spese_Sostenute SET Euro = 0.01 WHERE IdAttivita = 1001");
-                 t.proseguiAnomalie = false;
-             },
-             {},
-             QStringList{"nota"} + kAttesa + QStringList{"anomalie"}},
-        Caso{"AboveMaturatoAnsweredYesGoesOn",
-             [](PrintCommandTest& t) {
-                 t.sql("UPDATE Spese_Sostenute SET Euro = 0.01 WHERE IdAttivita = 1003");
-                 t.sql("UPDATE Direttiva SET ObbligoGiustificativi = 'N'");
-                 t.dialogs.expectMessage(kRicevuteDomanda).answer(kl::Answer::Yes);
-             },
-             {},
-             QStringList{"nota"} + kAttesa + QStringList{"anomalie", "fineAttesa", "apri"}},
-        Caso{"LaterPeriodTransmittedAndThisOneNeverPrinted",
-             [](PrintCommandTest& t) { t.trasmesso("2009", "C"); },
-             {kNonGestito},
-             QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
-        Caso{"LaterPeriodTransmittedAndAPrintRowWithoutDate",
-             [](PrintCommandTest& t) {
-                 t.trasmesso("2010", "1");
-                 t.stampato("2009", "1", "");
-             },
-             {kNonGestito},
-             QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
-        Caso{"LaterPeriodTransmittedAndThisOnePrintedSkipsTheReceipts",
-             [](PrintCommandTest& t) {
-                 t.trasmesso("2009", "2");
-                 t.stampato("2009", "1");
-                 t.ricevuteDiverse();
-             },
-             {},
-             QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}},
-        Caso{"ReceiptsDifferAndAreMandatory", [](PrintCommandTest& t) { t.ricevuteDiverse(); },
-             {kRicevuteObbligo}, QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
-        Caso{"ReceiptsDifferNotMandatoryAnsweredNo",
-             [](PrintCommandTest& t) {
-                 t.ricevuteDiverse();
-                 t.sql("UPDATE Direttiva SET ObbligoGiustificativi = 'N'");
-                 t.dialogs.expectMessage(kRicevuteDomanda)
-                     .withTitle("Possibile anomalia dati. Stampa effettuabile su conferma.")
-                     .withButtons(kl::Buttons::YesNo)
-                     .answer(kl::Answer::No);
-             },
-             {},
-             QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
-        Caso{"ReceiptsDifferNotMandatoryAnsweredYes",
-             [](PrintCommandTest& t) {
-                 t.ricevuteDiverse();
-                 t.sql("UPDATE Direttiva SET ObbligoGiustificativi = 'N'");
-                 t.dialogs.expectMessage(kRicevuteDomanda).answer(kl::Answer::Yes);
-             },
-             {},
-             QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}},
-        Caso{"ClientCompanyDossierWithoutRowsForThePeriod", [](PrintCommandTest& t) { t.committenti(); },
-             {kCommittenti}, QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
-        Caso{"ClientCompanyDossierWithItsRows",
-             [](PrintCommandTest& t) {
-                 t.committenti();
-                 t.rigaCommittente("0");
-             },
-             {},
-             QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}},
-        Caso{"ClosingOnTheCentralYear", [](PrintCommandTest& t) { t.chiusura("2009"); }, {kAvvisoData},
-             QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}},
-        Caso{"ClosingWithTheCentralCallFailing",
-             [](PrintCommandTest& t) {
-                 t.chiusura("2009");
-                 t.services.rescript(t.percorso("DATASISTEMA"), ScriptedReply::text("data non disponibile"));
-                 t.dialogs.expectMessage(kAvvisoData);
-                 t.dialogs.expectMessageContaining("errore in fase di scarico della data di sistema");
-             },
-             {},
-             {"nota"}}),
+    ::testing::Values(Caso{"AllPassedOpensThePrint",
+                           [](PrintCommandTest&) {},
+                           {},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}},
+                      Caso{"ClientCompanySharesIncomplete",
+                           [](PrintCommandTest& t) {
+                               t.committenti();
+                               t.rigaCommittente("Null");
+                               t.dialogs.expectMessageContaining(
+                                   "Per le seguenti attività i dati di maturato non sono completi.");
+                           },
+                           {kIncompleti},
+                           {"nota"}},
+                      Caso{"PeriodTransmittedPrintsAtOnceWhateverItsAmounts",
+                           [](PrintCommandTest& t) {
+                               t.trasmesso("2009", "1");
+                               t.sql("UPDATE Spese_Sostenute SET Euro = 100");
+                               t.sql("DELETE * FROM Spese_Sostenute WHERE IdAttivita = 1003");
+                           },
+                           {},
+                           {"nota", "fineAttesa", "apri"}},
+                      Caso{"IncoherentPeriod",
+                           [](PrintCommandTest&) {
+                               g_Quadrimestre = "3";
+                               g_QuadrimestreNum = 3;
+                           },
+                           {kCoerenza},
+                           {"nota"}},
+                      Caso{"AnActivityNotDeclared",
+                           [](PrintCommandTest& t) { t.sql("DELETE * FROM Spese_Sostenute WHERE IdAttivita = 1003"); },
+                           {kNonDichiarato},
+                           {"nota"}},
+                      Caso{"AboveMaturatoAnsweredNo",
+                           [](PrintCommandTest& t) {
+                               t.sql("UPDATE Spese_Sostenute SET Euro = 0.01 WHERE IdAttivita = 1001");
+                               t.proseguiAnomalie = false;
+                           },
+                           {},
+                           QStringList{"nota"} + kAttesa + QStringList{"anomalie"}},
+                      Caso{"AboveMaturatoAnsweredYesGoesOn",
+                           [](PrintCommandTest& t) {
+                               t.sql("UPDATE Spese_Sostenute SET Euro = 0.01 WHERE IdAttivita = 1003");
+                               t.sql("UPDATE Direttiva SET ObbligoGiustificativi = 'N'");
+                               t.dialogs.expectMessage(kRicevuteDomanda).answer(kl::Answer::Yes);
+                           },
+                           {},
+                           QStringList{"nota"} + kAttesa + QStringList{"anomalie", "fineAttesa", "apri"}},
+                      Caso{"LaterPeriodTransmittedAndThisOneNeverPrinted",
+                           [](PrintCommandTest& t) { t.trasmesso("2009", "C"); },
+                           {kNonGestito},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
+                      Caso{"LaterPeriodTransmittedAndAPrintRowWithoutDate",
+                           [](PrintCommandTest& t) {
+                               t.trasmesso("2010", "1");
+                               t.stampato("2009", "1", "");
+                           },
+                           {kNonGestito},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
+                      Caso{"LaterPeriodTransmittedAndThisOnePrintedSkipsTheReceipts",
+                           [](PrintCommandTest& t) {
+                               t.trasmesso("2009", "2");
+                               t.stampato("2009", "1");
+                               t.ricevuteDiverse();
+                           },
+                           {},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}},
+                      Caso{"ReceiptsDifferAndAreMandatory",
+                           [](PrintCommandTest& t) { t.ricevuteDiverse(); },
+                           {kRicevuteObbligo},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
+                      Caso{"ReceiptsDifferNotMandatoryAnsweredNo",
+                           [](PrintCommandTest& t) {
+                               t.ricevuteDiverse();
+                               t.sql("UPDATE Direttiva SET ObbligoGiustificativi = 'N'");
+                               t.dialogs.expectMessage(kRicevuteDomanda)
+                                   .withTitle("Possibile anomalia dati. Stampa effettuabile su conferma.")
+                                   .withButtons(kl::Buttons::YesNo)
+                                   .answer(kl::Answer::No);
+                           },
+                           {},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
+                      Caso{"ReceiptsDifferNotMandatoryAnsweredYes",
+                           [](PrintCommandTest& t) {
+                               t.ricevuteDiverse();
+                               t.sql("UPDATE Direttiva SET ObbligoGiustificativi = 'N'");
+                               t.dialogs.expectMessage(kRicevuteDomanda).answer(kl::Answer::Yes);
+                           },
+                           {},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}},
+                      Caso{"ClientCompanyDossierWithoutRowsForThePeriod",
+                           [](PrintCommandTest& t) { t.committenti(); },
+                           {kCommittenti},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa"}},
+                      Caso{"ClientCompanyDossierWithItsRows",
+                           [](PrintCommandTest& t) {
+                               t.committenti();
+                               t.rigaCommittente("0");
+                           },
+                           {},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}},
+                      Caso{"ClosingOnTheCentralYear",
+                           [](PrintCommandTest& t) { t.chiusura("2009"); },
+                           {kAvvisoData},
+                           QStringList{"nota"} + kAttesa + QStringList{"fineAttesa", "apri"}},
+                      Caso{"ClosingWithTheCentralCallFailing",
+                           [](PrintCommandTest& t) {
+                               t.chiusura("2009");
+                               t.services.rescript(t.percorso("DATASISTEMA"),
+                                                   ScriptedReply::text("data non disponibile"));
+                               t.dialogs.expectMessage(kAvvisoData);
+                               t.dialogs.expectMessageContaining("errore in fase di scarico della data di sistema");
+                           },
+                           {},
+                           {"nota"}}),
     NomeCaso<Caso>);
 
 TEST_F(PrintCommandTest, AnotherCentralYearOffersTheCorrectionAndEndsEitherWay) {
     chiusura("2010");
     const QStringList prima = rows("SELECT IdAttivita, AnnoSolare FROM Spese_Sostenute WHERE Quadrimestre = 99");
     dialogs.expectMessage(kAvvisoData);
-    dialogs.expectMessage(kAnnoDiverso).withTitle("Anno Solare non corretto").withButtons(kl::Buttons::YesNo)
+    dialogs.expectMessage(kAnnoDiverso)
+        .withTitle("Anno Solare non corretto")
+        .withButtons(kl::Buttons::YesNo)
         .answer(kl::Answer::No);
     esegui();
     dialogs.verify();

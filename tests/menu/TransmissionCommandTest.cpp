@@ -89,13 +89,14 @@ public:
         dichiarato(2009, 99);
         services.script(percorso("NO_FINE_CORSO"),
                         ScriptedReply::container({kl::test::ContainerFile{"SenzaFineCorso.txt", {}}}));
-        services.rescript(percorso("DATASISTEMA"),
-                          ScriptedReply::record({"2009/1234", "01/02/2010", "lunedì 03/01/" + annoCentrale, "x", "40"}));
+        services.rescript(percorso("DATASISTEMA"), ScriptedReply::record({"2009/1234", "01/02/2010",
+                                                                          "lunedì 03/01/" + annoCentrale, "x", "40"}));
     }
     int richiesteDi(const QString& chiave) const { return richieste(chiave).size(); }
 };
 
-class TransmissionCaseTest : public TransmissionCommandTest, public ::testing::WithParamInterface<CasoCatena<TransmissionCommandTest>> {};
+class TransmissionCaseTest : public TransmissionCommandTest,
+                             public ::testing::WithParamInterface<CasoCatena<TransmissionCommandTest>> {};
 
 TEST_P(TransmissionCaseTest, EndsAsTheChainSays) {
     conferma();
@@ -109,7 +110,9 @@ TEST_P(TransmissionCaseTest, EndsAsTheChainSays) {
 INSTANTIATE_TEST_SUITE_P(
     Chain, TransmissionCaseTest,
     ::testing::Values(
-        Caso{"AllPassedOpensTheTransmission", [](TransmissionCommandTest&) {}, {},
+        Caso{"AllPassedOpensTheTransmission",
+             [](TransmissionCommandTest&) {},
+             {},
              kDatiControllati + QStringList{"apri"}},
         Caso{"OperatorChanged",
              [](TransmissionCommandTest& t) {
@@ -126,8 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {kScaricoFallito},
              {"nota"}},
-        Caso{"AnApprovedExpenseNoLongerThere", [](TransmissionCommandTest& t) { t.datiPratica("1001.2.1"); },
-             {kSpese}, {"nota"}},
+        Caso{"AnApprovedExpenseNoLongerThere",
+             [](TransmissionCommandTest& t) { t.datiPratica("1001.2.1"); },
+             {kSpese},
+             {"nota"}},
         Caso{"AnActivityNotDeclared",
              [](TransmissionCommandTest& t) { t.sql("DELETE * FROM Spese_Sostenute WHERE IdAttivita = 1003"); },
              {kNonDichiarato},
@@ -139,8 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {},
              QStringList{"nota"} + kAttesa + QStringList{"anomalie"}},
-        Caso{"LaterPeriodTransmittedAndThisOneNeverPrinted", [](TransmissionCommandTest& t) { t.trasmesso("2009", "2"); },
-             {kNonGestito}, kDatiControllati},
+        Caso{"LaterPeriodTransmittedAndThisOneNeverPrinted",
+             [](TransmissionCommandTest& t) { t.trasmesso("2009", "2"); },
+             {kNonGestito},
+             kDatiControllati},
         Caso{"LaterPeriodTransmittedAndThisOnePrintedSkipsTheReceipts",
              [](TransmissionCommandTest& t) {
                  t.trasmesso("2009", "2");
@@ -152,14 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"APrintRowOfAnotherDossierDoesNotCount",
              [](TransmissionCommandTest& t) {
                  t.trasmesso("2009", "2");
-                 t.sql("INSERT INTO Stampati (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
-                       "NumPratica, DataStampa) VALUES ('A', 417, '2009', '1', 60, '2009', '2009/9999', "
-                       "'01/02/2010')");
+                 t.sql(
+                     "INSERT INTO Stampati (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
+                     "NumPratica, DataStampa) VALUES ('A', 417, '2009', '1', 60, '2009', '2009/9999', "
+                     "'01/02/2010')");
              },
              {kNonGestito},
              kDatiControllati},
-        Caso{"ReceiptsDifferAndAreMandatory", [](TransmissionCommandTest& t) { t.ricevuteDiverse(); },
-             {kRicevuteObbligo}, kDatiControllati},
+        Caso{"ReceiptsDifferAndAreMandatory",
+             [](TransmissionCommandTest& t) { t.ricevuteDiverse(); },
+             {kRicevuteObbligo},
+             kDatiControllati},
         Caso{"ReceiptsDifferNotMandatoryAnsweredNo",
              [](TransmissionCommandTest& t) {
                  t.ricevuteDiverse();
@@ -201,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
              [](TransmissionCommandTest& t) {
                  t.chiusura("2009");
                  t.services.rescript(t.percorso("NO_FINE_CORSO"),
-                                     ScriptedReply::container({kl::test::ContainerFile{"SenzaFineCorso.txt",
-                                                                                       {"#1001#"}}}));
+                                     ScriptedReply::container(
+                                         {kl::test::ContainerFile{"SenzaFineCorso.txt", {"#1001#"}}}));
                  t.dialogs.expectMessageContaining("Per le seguenti attività non risulta essere pervenuta");
              },
              {},

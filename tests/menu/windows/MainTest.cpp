@@ -204,8 +204,9 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     for (const char* off : {"cmdImporta", "lblImporta"}) EXPECT_FALSE(c(off)->isEnabled()) << off;
     for (const char* on :
          {"CmdScarica", "lblScarica", "cmdDichiar", "LblDichiar", "cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310",
-          "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli",
-          "cmdInvia", "lblInvia", "cmdStampa", "LblStampa", "CmdRendiconto", "LblRendiconto"})
+          "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
+        EXPECT_TRUE(c(on)->isEnabled()) << on;
+    for (const char* on : {"cmdInvia", "lblInvia", "cmdStampa", "LblStampa", "CmdRendiconto", "LblRendiconto"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;
     for (const char* on : {"LblBackup", "lblMailHelp"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
 }
