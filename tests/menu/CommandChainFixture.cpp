@@ -67,3 +67,12 @@ void CommandChainFixture::datiPratica(const QString& senza) {
     services.rescript(percorso("DATIPRATICHE"),
                       kl::test::ScriptedReply::text(contenitoreConTesta({{"kl_spese.txt", righe}})));
 }
+
+void CommandChainFixture::controllaAspetto(const QHash<QString, Aspetto>& aspetti) const {
+    for (const ScriptedDialogs::Record& r : dialogs.shown()) {
+        const auto a = aspetti.constFind(r.text);
+        if (a == aspetti.cend()) continue;
+        EXPECT_EQ(r.title, a->titolo) << qPrintable(r.text);
+        EXPECT_EQ(r.icon, a->icona) << qPrintable(r.text);
+    }
+}

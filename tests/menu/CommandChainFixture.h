@@ -3,6 +3,9 @@
 #include "../services/DownloadFixture.h"
 
 #include "menu/CommandWindows.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QHash>
 
 #include <QStringList>
 
@@ -39,6 +42,13 @@ public:
     // holds every approved expense of Corsi_Spese_Approvate, but the one of
     // `senza` ("1001.2.1"), for the expense check before a transmission.
     void datiPratica(const QString& senza = QString());
+
+    // The title and icon of each message shown whose text `aspetti` knows.
+    struct Aspetto {
+        QString titolo;
+        kl::Icon icona = kl::Icon::None;
+    };
+    void controllaAspetto(const QHash<QString, Aspetto>& aspetti) const;
 
     QStringList eventi;
     bool proseguiAnomalie = true;

@@ -72,6 +72,25 @@ public:
     }
 };
 
+// How each refusal and question of the chain is shown.
+QHash<QString, CommandChainFixture::Aspetto> aspetti() {
+    using kl::Icon;
+    const QString programma = kl::applicationTitle();
+    return {{kDirettive, {programma}},
+            {kRiduzione, {programma}},
+            {kAggiornaTabelle, {programma}},
+            {kChiusura, {"Accesso al Rendiconto non consentito", Icon::Information}},
+            {kForza, {"Registra Stampa e TX."}},
+            {kNessunaAttivita, {"Rendiconto non disponibile", Icon::Information}},
+            {kNonAmmesso, {"RENDICONTO", Icon::Exclamation}},
+            {kRiscaricaVersione, {"KL5500", Icon::Information}},
+            {kBypass, {programma}},
+            {kFineCorso, {programma}},
+            {kFineCorsoNonAggiornato, {"Verifica fine corso.", Icon::Information}},
+            {kCertificazione, {"RENDICONTO", Icon::Exclamation}},
+            {kOre, {"KL5500", Icon::Information}}};
+}
+
 class FinalReportCaseTest : public FinalReportCommandTest, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(FinalReportCaseTest, EndsAsTheChainSays) {
@@ -80,6 +99,7 @@ TEST_P(FinalReportCaseTest, EndsAsTheChainSays) {
     esegui();
     dialogs.verify();
     EXPECT_EQ(eventi, GetParam().eventi);
+    controllaAspetto(aspetti());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -63,6 +63,20 @@ public:
     }
 };
 
+// How each refusal and question of the chain is shown.
+QHash<QString, CommandChainFixture::Aspetto> aspetti() {
+    using kl::Icon;
+    const QString programma = kl::applicationTitle();
+    return {{kIncompleti, {programma}},
+            {kCoerenza, {programma}},
+            {kNonDichiarato, {"Stampa Non Disponibile", Icon::Critical}},
+            {kNonGestito, {"Stampa non effettuabile", Icon::Exclamation}},
+            {kRicevuteObbligo, {"Stampa non effettuabile", Icon::Exclamation}},
+            {kRicevuteDomanda, {"Possibile anomalia dati. Stampa effettuabile su conferma."}},
+            {kCommittenti, {"Stampa non effettuabile", Icon::Exclamation}},
+            {kAvvisoData, {"Data di sistema", Icon::Information}}};
+}
+
 class PrintCaseTest : public PrintCommandTest, public ::testing::WithParamInterface<CasoCatena<PrintCommandTest>> {};
 
 TEST_P(PrintCaseTest, EndsAsTheChainSays) {
@@ -71,6 +85,7 @@ TEST_P(PrintCaseTest, EndsAsTheChainSays) {
     esegui();
     dialogs.verify();
     EXPECT_EQ(eventi, GetParam().eventi);
+    controllaAspetto(aspetti());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -95,6 +95,23 @@ public:
     int richiesteDi(const QString& chiave) const { return richieste(chiave).size(); }
 };
 
+// How each refusal and question of the chain is shown.
+QHash<QString, CommandChainFixture::Aspetto> aspetti() {
+    using kl::Icon;
+    return {{kScaricoFallito, {"Impossibile procedere con i controlli sulle spese.", Icon::Information}},
+            {kSpese, {"Controllo spese", Icon::Information}},
+            {kNonDichiarato, {"Operazione non effettuabile.", Icon::Critical}},
+            {kNonGestito, {"Stampa non effettuabile", Icon::Exclamation}},
+            {kRicevuteObbligo, {"Operazione non effettuabile", Icon::Exclamation}},
+            {kRicevuteDomanda, {"Possibile anomalia dati. Operazione effettuabile su conferma."}},
+            {kCommittenti, {"Stampa non effettuabile", Icon::Exclamation}},
+            {kFineCorsoObbligo, {"Controllo superato", Icon::Information}},
+            {kFineCorsoLibero, {"Controllo fine corso.", Icon::Information}},
+            {kAvvisoData, {"Data di sistema", Icon::Information}},
+            {kAnnoCorrente, {"Verifica coerenza Anno Solare/Anno Corrente", Icon::Information}},
+            {kCorrezione, {"DPS di chiusura - Correzione dell'anno solare selezionato."}}};
+}
+
 class TransmissionCaseTest : public TransmissionCommandTest,
                              public ::testing::WithParamInterface<CasoCatena<TransmissionCommandTest>> {};
 
@@ -105,6 +122,7 @@ TEST_P(TransmissionCaseTest, EndsAsTheChainSays) {
     esegui();
     dialogs.verify();
     EXPECT_EQ(eventi, GetParam().eventi);
+    controllaAspetto(aspetti());
 }
 
 INSTANTIATE_TEST_SUITE_P(
