@@ -1,0 +1,654 @@
+#include "rendiconto/review/windows/Rendicon.h"
+
+#include "ui_Rendicon.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/HelpDisplay.h"
+#include "core/KeyFilters.h"
+#include "core/windows/AmountTyping.h"
+#include "core/windows/Immagini.h"
+#include "core/windows/KeyFilterAdapter.h"
+#include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/widgets/RecordsetModel.h"
+#include "receipts/QuoteSharePredicates.h"
+#include "rendiconto/review/ReviewItems.h"
+#include "rendiconto/review/ReviewOpening.h"
+#include "rendiconto/review/ReviewTotals.h"
+#include "selection/windows/GridCaptions.h"
+#include "services/ServiceProtocol.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTimer>
+
+namespace rendicon_window {
+
+constexpr int kAiuto = 30600;
+constexpr double kLirePerEuro = 1936.27;
+const QString kFormatoEuro = QStringLiteral("###,##0.00");
+const QString kFormatoImporto = QStringLiteral("###,###,##0.00");
+
+// The grid's visible columns, left to right: field and caption. Every other
+// column of QryRiepilogo is hidden; columns 9 and 10 are addressed by
+// position when the chosen item changes.
+const QList<QPair<QString, QString>> kColonneGriglia{
+    {"ProgrGiustificativo", "Progressivo"},
+    {"CodVoceSpesa", " "},
+    {"CodSottoVoceSpesa", " "},
+    {"SottoVociSpesa.Descrizione", "Sotto-Voce di Spesa"},
+    {"QuotaParteEuro", "Quota Parte E."},
+    {"RiconosciutoQuotaParte", "Importo Ammissibile"},
+    {"DocumentoVidimato", "Vidimato"},
+    {"TotDocumentiCif", "CIF Num Doc. "},
+    {"Descr", "Tipo Giustificativo"},
+    {"NumFattura", "Num. Fattura"},
+    {"QryTipoGiustificativi.Descrizione", "Giustificativo"},
+    {"Data", "Data"},
+    {"Riferimento_CodFisc", "Riferimento: Cod.Fisc. o P.IVA"},
+    {"Riferimento", "Riferimento: Cognome/Nome o Denom."},
+    {"DataQuietanza", "DataQuietanza"},
+    {"QPdelegata", "Delega"},
+    {"Verificato", "Verificato"},
+    {"Ammissibile", "Ammissibile"},
+    {"AmmissibileNote", "Note NON Ammissione"},
+};
+constexpr int kColonnaVidimato = 9;
+constexpr int kColonnaNumDocCif = 10;
+
+const QList<QPair<QString, QString>> kColonneSubTotali{
+    {"CodVoceSpesa", " "},
+    {"CodSottoVoceSpesa", " "},
+    {"Descrizione", "Sotto-Voce di Spesa"},
+    {"SubTotaleQPEuro", "Totale E."},
+};
+
+// Shows the columns of the list in its order under their captions; hides
+// the others.
+void mostraColonne(QTableView* griglia, kl::RecordsetModel& dati, GridCaptions& didascalie,
+                   const QList<QPair<QString, QString>>& colonne) {
+    QHeaderView* testata = griglia->horizontalHeader();
+    for (int colonna = 0; colonna < dati.columnCount(); ++colonna) griglia->setColumnHidden(colonna, true);
+    int posizione = 0;
+    for (const auto& [campo, didascalia] : colonne) {
+        for (int colonna = 0; colonna < dati.columnCount(); ++colonna) {
+            if (dati.fieldName(colonna).compare(campo, Qt::CaseInsensitive) != 0) continue;
+            didascalie.setCaption(colonna, didascalia);
+            testata->moveSection(testata->visualIndex(colonna), posizione++);
+            griglia->setColumnHidden(colonna, false);
+            break;
+        }
+    }
+}
+
+// Selects an entry of a list from code; its choice is run by the caller.
+void seleziona(QComboBox* lista, int indice) {
+    const QSignalBlocker blocco(lista);
+    lista->setCurrentIndex(indice);
+}
+
+}  // namespace rendicon_window
+
+// A choice being processed: the selection frame is disabled until the
+// outermost choice ends; with the busy indication, the hourglass and the
+// wait panel are shown (and painted) meanwhile and the list's tooltip
+// becomes the chosen entry.
+class Rendicon::SceltaInCorso {
+public:
+    SceltaInCorso(Rendicon& finestra, QComboBox* lista, bool attesa) : w_(finestra), attesa_(attesa && lista) {
+        if (w_.scelte_++ == 0) w_.ui->FrSelezione->setEnabled(false);
+        if (attesa_) {
+            PuntatoreAttesa();
+            w_.ui->Panel_Attesa->show();
+            kl::DoEvents();
+            if (lista) lista->setToolTip(lista->currentText());
+        }
+    }
+    ~SceltaInCorso() {
+        if (attesa_) {
+            PuntatoreNormale();
+            w_.ui->Panel_Attesa->hide();
+        }
+        if (--w_.scelte_ == 0) w_.ui->FrSelezione->setEnabled(true);
+    }
+    SceltaInCorso(const SceltaInCorso&) = delete;
+    SceltaInCorso& operator=(const SceltaInCorso&) = delete;
+
+private:
+    Rendicon& w_;
+    bool attesa_;
+};
+
+Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
+    ui->setupUi(this);
+    didascalieGriglia_ = new GridCaptions({}, this);
+    didascalieSubTotali_ = new GridCaptions({}, this);
+    on(ui->cmbOperazione, &QComboBox::activated,
+       [this] { comando(QStringLiteral("cmbOperazione_Click"), [this] { cmbOperazione_Click(); }); });
+    on(ui->cmbCorsi, &QComboBox::activated,
+       [this] { comando(QStringLiteral("cmbCorsi_Click"), [this] { cmbCorsi_Click(); }); });
+    on(ui->cmbPartner, &QComboBox::activated,
+       [this] { comando(QStringLiteral("cmbPartner_Click"), [this] { cmbPartner_Click(); }); });
+    on(ui->CmbVocediSpesa, &QComboBox::activated,
+       [this] { comando(QStringLiteral("CmbVocediSpesa_Click"), [this] { CmbVocediSpesa_Click(); }); });
+    on(ui->cmbSottoVocediSpesa, &QComboBox::activated,
+       [this] { comando(QStringLiteral("cmbSottoVocediSpesa_Click"), [this] { cmbSottoVocediSpesa_Click(); }); });
+    on(ui->txtCodTipoGiustif, &QLineEdit::textChanged, [this] { txtCodTipoGiustif_Change(); });
+    on(ui->maskDataQuietanza, &QLineEdit::textChanged, [this] { maskDataQuietanza_Change(); });
+    on(ui->txt_TotEuro, &QLineEdit::textChanged, [this] {
+        if (!ui->txt_TotEuro->text().isEmpty()) FormattaImportoDigitato(ui->txt_TotEuro, rendicon_window::kFormatoEuro);
+    });
+    on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(rendicon_window::kAiuto); });
+    on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
+    // The recognised amount takes digits and the comma; a point becomes a
+    // comma.
+    ApplicaFiltroTasti(ui->txt_QuotaRiconosciuta,
+                       [](int codice) { return codice == ',' ? codice : FiltraCarattereImporto(codice); });
+    ui->txt_QuotaRiconosciuta->installEventFilter(this);
+    ui->txt_importoEuro->installEventFilter(this);
+}
+
+Rendicon::~Rendicon() = default;
+
+void Rendicon::comando(const QString& nome, const std::function<void()>& azione) {
+    try {
+        azione();
+    } catch (const kl::AppError& e) {
+        PuntatoreNormale();
+        ui->Panel_Attesa->hide();
+        kl::MsgBox(nome + QStringLiteral(" - ") + e.numberAndDescription(), kl::vbCritical);
+    }
+}
+
+void Rendicon::onLoad() {
+    g_Provenienza = QStringLiteral("Rendicon");
+    PuntatoreAttesa();
+    ui->FrImportoRiconosciuto->hide();
+    PraticaBloccata = PraticaBloccataRendicon(g_NumPratica);
+    if (PraticaBloccata) {
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("Per l'attività selezionata è già stato stampato il ") +
+                       QStringLiteral("mod. R/1 in definitivo.") + QStringLiteral("\r\n") +
+                       QStringLiteral("Non sarà pertanto possibile apportare alcuna modifica ") +
+                       QStringLiteral("agli importi già certificati."),
+                   kl::vbInformation, QStringLiteral("Rendiconto già trasmesso"));
+        PuntatoreAttesa();
+        for (QWidget* controllo :
+             QList<QWidget*>{ui->FrameVidim, ui->FrameRicon, ui->Cmd_Salva, ui->cmdVidimaAll, ui->lblVidimaAll})
+            controllo->setEnabled(false);
+    }
+    ScriviPredefinitiQuoteParte(g_NumPratica);
+    CodGiustificativoCorrente = 0;
+    QPalette euro = ui->txt_TotEuro->palette();
+    euro.setColor(QPalette::Base, palette().color(QPalette::Window));
+    ui->txt_TotEuro->setPalette(euro);
+    QPalette lire = ui->txt_Tot->palette();
+    lire.setColor(QPalette::Base, QColor(224, 224, 224));
+    ui->txt_Tot->setPalette(lire);
+    setHelpContext(rendicon_window::kAiuto);
+    ui->Panel_Attesa->show();
+    kl::DoEvents();
+    PulsantiAbilitati();
+    for (QWidget* componente :
+         QList<QWidget*>{ui->lblComponente, ui->lblComp, ui->lblDenComp, ui->Shape14, ui->Shape15})
+        componente->setVisible(!g_DirettivaMultiop);
+    g_PrimaAttivazioneSez1 = true;
+    g_conferma.clear();
+    ui->optCIFno->setChecked(true);
+    ui->txt_importoEuro->setReadOnly(true);
+    InserzioneCIFInCorso = false;
+    ModoMaschera.clear();
+    PuntatoreNormale();
+}
+
+void Rendicon::PulsantiAbilitati() {
+    const Immagini& immagini = Immagini::instance();
+    ui->cmdAiuto->setEnabled(true);
+    ui->cmdAiuto->setIcon(immagini.immagine(QStringLiteral("imgHelp")));
+    ui->CmdEsci->setEnabled(true);
+    ui->CmdEsci->setIcon(immagini.immagine(QStringLiteral("imgExit")));
+}
+
+void Rendicon::onActivate() {
+    if (g_PrimaAttivazioneSez1) {
+        comando(QStringLiteral("Form_Activate"), [this] { PrimaAttivazione(); });
+    } else {
+        ui->Panel_Attesa->show();
+        ui->Panel_Attesa->hide();
+    }
+    PuntatoreNormale();
+}
+
+void Rendicon::PrimaAttivazione() {
+    SceltaInCorso occupata(*this, nullptr, false);
+    repaint();
+    ui->Panel_Attesa->show();
+    kl::DoEvents();
+    g_PrimaAttivazioneSez1 = false;
+    ui->lblAnnoFormativo->setText(g_AnnGestEsteso);
+    ui->lblDirettiva->setText(QString::number(g_CodDiret));
+    ui->lblNumPratica->setText(g_NumPratica);
+    ui->lblNumDetermina->setText(g_NumDetermina);
+    ui->lblDataDetermina->setText(g_DataDetermina);
+    CaricaAttivita();
+    if (ui->cmbCorsi->count() == 0) {
+        PuntatoreNormale();
+        ui->Panel_Attesa->hide();
+        kl::MsgBox(QStringLiteral("Per la pratica ") + g_NumPratica +
+                       QStringLiteral(" non esistono attività formative di cui indicare il riconosciuto."),
+                   kl::vbInformation);
+        // Unloaded once the activation is over.
+        QTimer::singleShot(0, this, [this] { kl::guarded([this] { unload(); }); });
+        return;
+    }
+    rendicon_window::seleziona(ui->cmbCorsi, 0);
+    cmbCorsi_Click();
+    CaricaOperazioni();
+    PuntatoreAttesa();
+    LeggiVoceSottoVoce();
+    PuntatoreAttesa();
+    CaricaQuoteParte();
+    CaricaGrigliaQuoteParte();
+    CaricaTotaliRiconosciuti();
+    ui->optCIFsi->setEnabled(DirettivaConVociCIF());
+    PuntatoreNormale();
+    ui->Panel_Attesa->hide();
+}
+
+// The message loop is given turns while the lists are filled: the window
+// stays until they are done.
+void Rendicon::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    (void)mode;
+    if (scelte_ > 0) cancel = true;
+}
+
+void Rendicon::onUnload(bool& cancel) {
+    (void)cancel;
+    g_Provenienza.clear();
+}
+
+// ---- Selection ----------------------------------------------------------
+
+void Rendicon::CaricaOperazioni() {
+    ui->cmbOperazione->clear();
+    ui->cmbOperazione->addItem(QString());
+    ui->cmbOperazione->addItems(OperazioniPratica(g_NumPratica));
+    if (ui->cmbOperazione->count() <= 1) {
+        ui->cmbOperazione->hide();
+        ui->lblOperazione->hide();
+    } else {
+        ui->cmbOperazione->addItem(QStringLiteral("Tutte"));
+    }
+    rendicon_window::seleziona(ui->cmbOperazione, -1);
+}
+
+void Rendicon::CaricaAttivita() {
+    const QList<AttivitaElenco> elenco = AttivitaQuoteParte(ui->cmbOperazione->currentText());
+    ui->cmbCorsi->clear();
+    QList<qint32> attivita;
+    for (const AttivitaElenco& voce : elenco) {
+        ui->cmbCorsi->addItem(voce.testo);
+        attivita.append(voce.IdAttivita);
+    }
+    if (!attivita.isEmpty()) VettAttivita = attivita;
+    rendicon_window::seleziona(ui->cmbCorsi, -1);
+}
+
+void Rendicon::cmbOperazione_Click() {
+    if (ui->cmbOperazione->currentText().isEmpty()) return;
+    SceltaInCorso scelta(*this, ui->cmbOperazione, false);
+    CaricaAttivita();
+}
+
+void Rendicon::cmbCorsi_Click() {
+    {
+        SceltaInCorso scelta(*this, ui->cmbCorsi, true);
+        CaricaDatiAttivita();
+        CaricaPartner();
+        LeggiVoceSottoVoce();
+        CaricaQuoteParte();
+        CaricaSubTotaliQuoteParte();
+        CaricaGrigliaQuoteParte();
+        CaricaTotaliRiconosciuti();
+    }
+    ModoMaschera = QStringLiteral("Navigazione");
+}
+
+void Rendicon::CaricaDatiAttivita() {
+    g_IdAttivita = VettAttivita.value(ui->cmbCorsi->currentIndex());
+    const TestataAttivita testata = LeggiTestataAttivita(g_IdAttivita);
+    g_IdCorsoPadre = testata.IdCorsoPadre;
+    g_Componente = testata.Componente;
+    g_IndirizzoCorso = testata.IndirizzoCorso;
+    ui->lblDenComp->setText(g_IndirizzoCorso);
+    ui->lblComp->setText(QString::number(g_Componente));
+    ui->cmdCorsoPadre->setEnabled(g_IdCorsoPadre != -1);
+    CaricaComboVociSpesa();
+}
+
+void Rendicon::CaricaPartner() {
+    ui->cmbPartner->clear();
+    ui->cmbPartner->addItem(QString());
+    ui->cmbPartner->addItems(PartnerAttivita(g_IdAttivita));
+    if (ui->cmbPartner->count() == 1) {
+        ui->cmbPartner->clear();
+        ui->cmbPartner->addItem(
+            QStringLiteral("Non sono presenti partner collegati a corsi della pratica selezionata."));
+    }
+    rendicon_window::seleziona(ui->cmbPartner, 0);
+    cmbPartner_Click();
+}
+
+void Rendicon::cmbPartner_Click() {
+    const QString scelto = ui->cmbPartner->currentText();
+    if (ui->cmbPartner->count() <= 1 || scelto.isEmpty()) {
+        FiltroPartner.clear();
+        return;
+    }
+    SceltaInCorso scelta(*this, ui->cmbPartner, false);
+    FiltroPartner = scelto.section(QLatin1Char(' '), 0, 0).trimmed();
+    ui->optCIFno->setEnabled(false);
+    ui->optCIFsi->setEnabled(false);
+    ui->cmbSottoVocediSpesa->setEnabled(false);
+    CaricaQuoteParteFiltroPartner();
+    CaricaGrigliaQuotePartePartner();
+}
+
+void Rendicon::CmbVocediSpesa_Click() {
+    {
+        SceltaInCorso scelta(*this, ui->CmbVocediSpesa, true);
+        if (ui->cmbPartner->count() > 0) {
+            rendicon_window::seleziona(ui->cmbPartner, 0);
+            cmbPartner_Click();
+        }
+        const QString voce = ui->CmbVocediSpesa->currentText();
+        const VistaQuoteParte vista = VistaDiVoce(voce);
+        if (vista != VistaQuoteParte::Voce) {
+            ui->cmbSottoVocediSpesa->clear();
+            ui->cmbSottoVocediSpesa->addItem(SottoVoceDiVista(vista));
+            rendicon_window::seleziona(ui->cmbSottoVocediSpesa, 0);
+            cmbSottoVocediSpesa_Click();
+            ui->optCIFno->setEnabled(false);
+            ui->optCIFsi->setEnabled(false);
+            ui->cmbSottoVocediSpesa->setEnabled(false);
+        } else {
+            const QStringList sottoVoci = SottoVociSpesaAttivita(g_IdAttivita, voce.left(2).trimmed());
+            ui->cmbSottoVocediSpesa->clear();
+            ui->cmbSottoVocediSpesa->addItems(sottoVoci);
+            ui->optCIFno->setEnabled(true);
+            ui->optCIFsi->setEnabled(true);
+            ui->cmbSottoVocediSpesa->setEnabled(true);
+            if (!sottoVoci.isEmpty()) {
+                rendicon_window::seleziona(ui->cmbSottoVocediSpesa, 0);
+                cmbSottoVocediSpesa_Click();
+            }
+            LeggiVoceSottoVoce();
+        }
+        if (!g_PrimaAttivazioneSez1) {
+            CaricaQuoteParte();
+            CaricaGrigliaQuoteParte();
+        }
+    }
+}
+
+void Rendicon::cmbSottoVocediSpesa_Click() {
+    {
+        SceltaInCorso scelta(*this, ui->cmbSottoVocediSpesa, true);
+        LeggiVoceSottoVoce();
+        if (!g_PrimaAttivazioneSez1) {
+            CaricaQuoteParte();
+            CaricaGrigliaQuoteParte();
+        }
+    }
+    ImpostaVidimazionePerVoce();
+}
+
+// The stamping controls and the grid's stamp and CIF-count columns by the
+// chosen entry of the expense-item list.
+void Rendicon::ImpostaVidimazionePerVoce() {
+    const QString voce = ui->CmbVocediSpesa->currentText();
+    const auto colonne = [this](bool vidimato, bool numDocCif) {
+        colonnaVidimato_ = vidimato;
+        colonnaNumDocCif_ = numDocCif;
+        mostraColonneVidimazione();
+    };
+    if (VistaDiVoce(voce) == VistaQuoteParte::Tutte) {
+        ui->lblVidimaAll->show();
+        ui->cmdVidimaAll->show();
+        colonne(true, true);
+        return;
+    }
+    const bool cif = VoceSpesaCIF(voce, CodVoceSelezionata);
+    ui->lblVidimaAll->setVisible(!cif);
+    ui->cmdVidimaAll->setVisible(!cif);
+    ui->FrameVidim->setVisible(!cif);
+    ui->lblNumDocVid->setVisible(cif);
+    ui->txtNumDocVid->setVisible(cif);
+    colonne(!cif, cif);
+}
+
+// The grid's stamp and CIF-count columns as the chosen item wants them,
+// whatever rebinding the grid showed.
+void Rendicon::mostraColonneVidimazione() {
+    ui->GridRiepilogo->setColumnHidden(rendicon_window::kColonnaVidimato, !colonnaVidimato_);
+    ui->GridRiepilogo->setColumnHidden(rendicon_window::kColonnaNumDocCif, !colonnaNumDocCif_);
+}
+
+void Rendicon::LeggiVoceSottoVoce() {
+    if (VistaDiVoce(ui->CmbVocediSpesa->currentText()) != VistaQuoteParte::Voce) {
+        CodVoceSelezionata = QStringLiteral("0");
+        CodSottoVoceSelezionata = QStringLiteral("0");
+    } else {
+        CodVoceSelezionata = ui->CmbVocediSpesa->currentText().left(2).trimmed();
+        CodSottoVoceSelezionata = ui->cmbSottoVocediSpesa->currentText().left(2).trimmed();
+    }
+    CodGiustificativoCorrente = 0;
+}
+
+// ---- Lists and grids ----------------------------------------------------
+
+void Rendicon::CaricaComboVociSpesaCIF() {
+    riempiVociSpesa(ui->optCIFno->isChecked() ? QuoteCIF::SenzaCIF : QuoteCIF::SoloCIF);
+}
+
+void Rendicon::CaricaComboVociSpesa() { riempiVociSpesa(QuoteCIF::Tutte); }
+
+void Rendicon::riempiVociSpesa(QuoteCIF quote) {
+    ui->CmbVocediSpesa->clear();
+    ui->cmbSottoVocediSpesa->clear();
+    const QStringList voci = VociSpesaAttivita(g_IdAttivita, quote);
+    ui->CmbVocediSpesa->addItem(kVistaTutte);
+    if (AttivitaConVociDelega(g_IdAttivita)) ui->CmbVocediSpesa->addItems({kVistaDelegate, kVistaDelegabili});
+    ui->CmbVocediSpesa->addItems(voci);
+    rendicon_window::seleziona(ui->CmbVocediSpesa, 0);
+    CmbVocediSpesa_Click();
+}
+
+SelezioneQuoteParte Rendicon::selezione(bool conPartner) const {
+    return {g_IdAttivita, ui->CmbVocediSpesa->currentText(), CodVoceSelezionata, CodSottoVoceSelezionata,
+            conPartner ? FiltroPartner : QString()};
+}
+
+void Rendicon::CaricaQuoteParte() { caricaQuoteParte(false); }
+void Rendicon::CaricaQuoteParteFiltroPartner() { caricaQuoteParte(true); }
+
+void Rendicon::caricaQuoteParte(bool conPartner) {
+    if (rsQuoteParte) rsQuoteParte->close();
+    rsQuoteParte.reset();
+    if (CodVoceSelezionata.isEmpty() || CodSottoVoceSelezionata.isEmpty()) return;
+    rsQuoteParte = databaseAperto(g_cnVX7310)
+                       .openRecordset(SqlQuoteParte(selezione(conPartner), false), kl::RecordsetType::Snapshot);
+    if (rsQuoteParte->eof()) return;
+    if (CodGiustificativoCorrente != 0) {
+        rsQuoteParte->findFirst(QStringLiteral("CodGiustificativo = ") + QString::number(CodGiustificativoCorrente));
+        // No match leaves the record past its last row.
+        if (rsQuoteParte->noMatch()) {
+            rsQuoteParte->moveLast();
+            rsQuoteParte->moveNext();
+        }
+    } else {
+        CodGiustificativoCorrente = static_cast<qint32>(kl::CLng(rsQuoteParte->field(u"CodGiustificativo")));
+    }
+}
+
+void Rendicon::CaricaGrigliaQuoteParte() { caricaGriglia(false); }
+void Rendicon::CaricaGrigliaQuotePartePartner() { caricaGriglia(true); }
+
+void Rendicon::caricaGriglia(bool conPartner) {
+    ui->GridRiepilogo->setModel(nullptr);
+    didascalieGriglia_->setSourceModel(nullptr);
+    rsGrigliaQuoteParte.reset();
+    if (CodVoceSelezionata.isEmpty() || CodSottoVoceSelezionata.isEmpty()) return;
+    rsGrigliaQuoteParte = std::make_unique<kl::RecordsetModel>(g_cnVX7310, SqlQuoteParte(selezione(conPartner), true));
+    CaricaSubTotaliQuoteParte();
+}
+
+void Rendicon::CaricaSubTotaliQuoteParte() {
+    namespace rw = rendicon_window;
+    ui->dbGridSubTotali->setModel(nullptr);
+    didascalieSubTotali_->setSourceModel(nullptr);
+    rsSubTotaliQP =
+        std::make_unique<kl::RecordsetModel>(g_cnVX7310,
+                                             QStringLiteral("SELECT * FROM QrySubTotaliQP WHERE IdAttivita = ") +
+                                                 QString::number(g_IdAttivita) +
+                                                 QStringLiteral(" ORDER BY CodVoceSpesa, CodSottoVoceSpesa"));
+    rsSubTotaliQP->setColumnFormat(QStringLiteral("SubTotaleQPEuro"), rw::kFormatoEuro);
+    didascalieSubTotali_->setSourceModel(rsSubTotaliQP.get());
+    ui->dbGridSubTotali->setModel(didascalieSubTotali_);
+    rw::mostraColonne(ui->dbGridSubTotali, *rsSubTotaliQP, *didascalieSubTotali_, rw::kColonneSubTotali);
+
+    if (rsGrigliaQuoteParte) {
+        for (const char* campo : {"QuotaParteEuro", "RiconosciutoQuotaParte"})
+            rsGrigliaQuoteParte->setColumnFormat(QString::fromLatin1(campo), rw::kFormatoEuro);
+        didascalieGriglia_->setSourceModel(rsGrigliaQuoteParte.get());
+        ui->GridRiepilogo->setModel(didascalieGriglia_);
+        rw::mostraColonne(ui->GridRiepilogo, *rsGrigliaQuoteParte, *didascalieGriglia_, rw::kColonneGriglia);
+        mostraColonneVidimazione();
+    }
+    ui->txt_Tot->setText(TotaleQuoteParteAttivita(g_IdAttivita));
+    txt_Tot_Change();
+}
+
+void Rendicon::txt_Tot_Change() {
+    FormattaImportoDigitato(ui->txt_Tot, QStringLiteral("###,###,###,###"));
+    const QString lire = ui->txt_Tot->text();
+    if (kl::IsNumeric(lire))
+        ui->txt_TotEuro->setText(
+            kl::Format(kl::CDbl(lire) / rendicon_window::kLirePerEuro, rendicon_window::kFormatoEuro));
+    else
+        ui->txt_TotEuro->clear();
+}
+
+void Rendicon::CaricaTotaliRiconosciuti() {
+    const TotaliRiconosciuti totali = LeggiTotaliRiconosciuti(g_IdAttivita, g_NumPratica);
+    ui->txtImpRicAttivita->setText(kl::Format(kl::roundHalfEven(totali.attivita, 2), rendicon_window::kFormatoEuro));
+    ui->txtImpRicPratica->setText(kl::Format(kl::roundHalfEven(totali.pratica, 2), rendicon_window::kFormatoEuro));
+}
+
+// ---- Receipt frame ------------------------------------------------------
+
+void Rendicon::AggiornaDati() {
+    namespace rw = rendicon_window;
+    if (!rsQuoteParte) return;
+    try {
+        kl::Recordset& rs = *rsQuoteParte;
+        if (rs.eof()) {
+            rs.requery();
+            if (!rs.eof())
+                rs.findFirst(QStringLiteral("CodGiustificativo = ") + QString::number(CodGiustificativoCorrente));
+            return;
+        }
+        const auto testo = [&rs](const char* campo) { return CampoInStringa(rs.field(campo), QStringLiteral("str")); };
+        const auto comeTesto = [&rs](const char* campo) { return kl::CStr(rs.field(campo)); };
+        ui->txtNumFattura->setText(testo("NumFattura"));
+        ui->txt_Giustif->setText(comeTesto("QryTipoGiustificativi.Descrizione"));
+        ui->txt_TipoGiustif->setText(testo("Descr"));
+        ui->MaskData->setText(testo("Data"));
+        ui->txtRiferimento_CodFisc->setText(testo("Riferimento_CodFisc"));
+        ui->txt_Fornitore->setText(testo("Riferimento"));
+        const double quota = kl::CDbl(rs.field("QuotaParteEuro"));
+        ui->txt_importoEuro->setText(kl::Format(quota, rw::kFormatoImporto));
+        ui->txtFlagCif->setText(comeTesto("CostoIndirettoFunzionamento"));
+        ui->txtCodTipoGiustif->setText(testo("TipoGiustif"));
+        ui->txtProgrGiustificativo->setText(comeTesto("ProgrGiustificativo"));
+        ui->txtCodGiustificativo->setText(comeTesto("CodGiustificativo"));
+        ui->txtImportoTot->setText(comeTesto("ImportoTotale"));
+
+        const kl::Variant vidimato = rs.field("DocumentoVidimato");
+        if (!vidimato.isNull()) ui->ChkVidimato->setChecked(kl::CBool(vidimato));
+        const bool bloccato = GiustificativoSuPraticaTrasmessa(comeTesto("ProgrGiustificativo"));
+        for (QPushButton* comando : {ui->CmdVidima, ui->CmdNotVidima, ui->CmdAzzera}) comando->setEnabled(!bloccato);
+        ui->lblStatoVidimazione->setVisible(bloccato);
+
+        const kl::Variant riconosciuto = rs.field("RiconosciutoQuotaParte");
+        ui->txt_QuotaRiconosciuta->setText(riconosciuto.isNull() ? kl::CStr(quota)
+                                                                 : kl::Format(riconosciuto, rw::kFormatoImporto));
+
+        const bool delegabile =
+            VoceSpesaDelegabile(kl::CStr(rs.field("CodVoceSpesa")), kl::CStr(rs.field("CodSottoVoceSpesa")),
+                                static_cast<qint32>(kl::CLng(rs.field("IdAttivita"))));
+        ui->ChkQPdelegata->setEnabled(delegabile);
+        ui->ChkQPdelegata->setChecked(delegabile && testo("QPdelegata") == QLatin1String("S"));
+
+        const QString documenti = CampoInStringa(rs.field("TotDocumentiCif"), QStringLiteral("num"));
+        const QString annualita = testo("AnnualitaCIF");
+        if (!documenti.isEmpty())
+            ui->txtNumDocVid->setText(documenti);
+        else if (!annualita.isEmpty() && annualita != QLatin1String("9999"))
+            ui->txtNumDocVid->setText(QString::number(ContaDocumentiCIF(annualita)));
+        CaricaTotaliRiconosciuti();
+    } catch (const kl::AppError& e) {
+        kl::MsgBox(e.description() + QString::number(e.number()) + QStringLiteral("AggiornaDati_Err"));
+        kl::guarded([this] { rsQuoteParte->requery(); });
+    }
+}
+
+void Rendicon::txtCodTipoGiustif_Change() {
+    const bool fattura = ui->txtCodTipoGiustif->text() == QLatin1String("1");
+    const QRect posto = ui->txt_Giustif->geometry();
+    const int sinistra = kl::twipsToPixelsX(fattura ? 3750 : 1380);
+    const int larghezza = kl::twipsToPixelsX(fattura ? 4005 : 6375);
+    ui->txt_Giustif->setGeometry(sinistra, posto.top(), larghezza, posto.height());
+    ui->lblNumFattura->setVisible(fattura);
+    ui->txtNumFattura->setVisible(fattura);
+}
+
+void Rendicon::maskDataQuietanza_Change() {
+    const QString data = ui->maskDataQuietanza->text();
+    const bool quietanzato = !data.isEmpty() && data != QLatin1String("__/__/___");
+    ui->maskDataQuietanza->setVisible(quietanzato);
+    ui->lblStatoQuietanza->setText(quietanzato ? QStringLiteral("Giustificativo quietanzato in data")
+                                               : QStringLiteral("Giustificativo non quietanzato"));
+}
+
+// An amount box left: a number is formatted; any other text is refused and
+// the box keeps the focus (false). An empty box is accepted.
+bool Rendicon::importoLasciato(QLineEdit* casella) {
+    const QString testo = casella->text();
+    if (testo.isEmpty()) return true;
+    if (kl::IsNumeric(testo)) {
+        FormattaImportoDigitato(casella, rendicon_window::kFormatoEuro);
+        return true;
+    }
+    kl::MsgBox(QStringLiteral("Formato dell'importo non valido"), kl::vbCritical, QStringLiteral("Importo in Euro"));
+    casella->setFocus();
+    return false;
+}
+
+bool Rendicon::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == ui->txt_QuotaRiconosciuta)
+            kl::guarded([this] { importoLasciato(ui->txt_QuotaRiconosciuta); });
+        else if (watched == ui->txt_importoEuro && g_Valuta == QLatin1String("EURO"))
+            kl::guarded([this] { importoLasciato(ui->txt_importoEuro); });
+    }
+    return kl::Form<Rendicon>::eventFilter(watched, event);
+}
