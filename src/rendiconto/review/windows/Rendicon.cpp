@@ -20,6 +20,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "receipts/QuoteSharePredicates.h"
+#include "rendiconto/review/ReviewCifRules.h"
 #include "rendiconto/review/ReviewItems.h"
 #include "rendiconto/review/ReviewOpening.h"
 #include "rendiconto/review/ReviewTotals.h"
@@ -141,6 +142,10 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
        [this] { comando(QStringLiteral("CmbVocediSpesa_Click"), [this] { CmbVocediSpesa_Click(); }); });
     on(ui->cmbSottoVocediSpesa, &QComboBox::activated,
        [this] { comando(QStringLiteral("cmbSottoVocediSpesa_Click"), [this] { cmbSottoVocediSpesa_Click(); }); });
+    on(ui->optCIFsi, &QRadioButton::clicked,
+       [this] { comando(QStringLiteral("optCIFsi_Click"), [this] { optCIF_Click(); }); });
+    on(ui->optCIFno, &QRadioButton::clicked,
+       [this] { comando(QStringLiteral("optCIFno_Click"), [this] { optCIF_Click(); }); });
     on(ui->txtCodTipoGiustif, &QLineEdit::textChanged, [this] { txtCodTipoGiustif_Change(); });
     on(ui->maskDataQuietanza, &QLineEdit::textChanged, [this] { maskDataQuietanza_Change(); });
     on(ui->txt_TotEuro, &QLineEdit::textChanged, [this] {
@@ -202,7 +207,10 @@ void Rendicon::onLoad() {
         componente->setVisible(!g_DirettivaMultiop);
     g_PrimaAttivazioneSez1 = true;
     g_conferma.clear();
-    ui->optCIFno->setChecked(true);
+    if (!ui->optCIFno->isChecked()) {
+        ui->optCIFno->setChecked(true);
+        optCIF_Click();
+    }
     ui->txt_importoEuro->setReadOnly(true);
     InserzioneCIFInCorso = false;
     ModoMaschera.clear();
@@ -460,6 +468,15 @@ void Rendicon::CaricaComboVociSpesaCIF() {
 }
 
 void Rendicon::CaricaComboVociSpesa() { riempiVociSpesa(QuoteCIF::Tutte); }
+
+// The CIF options: the items of the flat-rate CIF shares ("SI") or of the
+// others ("NO"); the item choice of the "all" view follows.
+void Rendicon::optCIF_Click() {
+    CaricaComboVociSpesaCIF();
+    ui->GridRiepilogo->viewport()->update();
+}
+
+bool Rendicon::IsCIFaForfait() const { return ::IsCIFaForfait(ui->txtProgrGiustificativo->text()); }
 
 void Rendicon::riempiVociSpesa(QuoteCIF quote) {
     ui->CmbVocediSpesa->clear();

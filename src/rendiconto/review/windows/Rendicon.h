@@ -43,6 +43,8 @@ class QLineEdit;
 //   CaricaComboVociSpesaCIF   for CaricaVociSpesa
 //   CaricaComboVociSpesa      for CaricaVociSpesaTutte
 //   DirettivaConVociCIF       for EsisteVoceCIFDirettiva
+//   CalcolaPercentualeCostiIndiretti  for PercentualeCIFRiconosciuta
+//   CalcolaPercentualeRealizzazione   for PercentualeRealizzazioneRiconosciuta
 // cmbCorsi_Click runs the steps of the selection's text, which owns it.
 //
 // Opening writes the defaults of ScriviPredefinitiQuoteParte (recognised
@@ -70,6 +72,9 @@ public:
     void PulsantiAbilitati();
     // The recognised totals of the activity and of the dossier.
     void CaricaTotaliRiconosciuti();
+    // The current quote share (txtProgrGiustificativo) is the flat-rate CIF
+    // share of a dossier that chose the flat rate (see ReviewCifRules.h).
+    bool IsCIFaForfait() const;
 
     // The selection state.
     bool PraticaBloccata = false;
@@ -114,6 +119,7 @@ private:
     // Lists and grids.
     void CaricaComboVociSpesaCIF();
     void CaricaComboVociSpesa();
+    void optCIF_Click();
     void riempiVociSpesa(QuoteCIF quote);
     SelezioneQuoteParte selezione(bool conPartner) const;
     void CaricaQuoteParte();

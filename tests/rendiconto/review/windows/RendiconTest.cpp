@@ -335,6 +335,22 @@ TEST_F(RendiconTest, TheChosenItemSetsTheStampingControlsAndColumns) {
     EXPECT_EQ(griglia->model()->headerData(37, Qt::Horizontal).toString(), "CodGiustificativo");
 }
 
+TEST_F(RendiconTest, TheCifOptionsListTheItemsOfTheCifShareOrOfTheOthers) {
+    build();
+    Rendicon& w = apri();
+    scegli("CmbVocediSpesa", kVoceB);
+    ASSERT_TRUE(c("optCIFsi")->isEnabled());
+    c<QRadioButton>("optCIFsi")->click();
+    EXPECT_EQ(voci("CmbVocediSpesa"), (QStringList{kVistaTutte, kVistaDelegate, kVistaDelegabili, kVoceE}));
+    EXPECT_EQ(c<QComboBox>("CmbVocediSpesa")->currentText(), kVistaTutte);
+    EXPECT_FALSE(c("optCIFsi")->isEnabled()) << "a view entry is chosen";
+    EXPECT_EQ(progressiviGriglia().size(), 4);
+    scegli("CmbVocediSpesa", kVoceE);
+    c<QRadioButton>("optCIFno")->click();
+    EXPECT_EQ(voci("CmbVocediSpesa"), (QStringList{kVistaTutte, kVistaDelegate, kVistaDelegabili, kVoceB}));
+    EXPECT_EQ(w.CodVoceSelezionata, "0");
+}
+
 TEST_F(RendiconTest, APartnerFiltersTheViewUntilAnItemIsChosen) {
     build();
     Rendicon& w = apri();
