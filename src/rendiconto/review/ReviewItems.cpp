@@ -48,6 +48,16 @@ bool VoceRiepilogoCIF(const QString& CodVoceSpesa) {
     kl::EndProgram();
 }
 
+std::optional<QString> DescrizioneVoceSpesa(const QString& CodVoceSpesa) {
+    const auto rs =
+        snapshotAperto(g_cnVX7310, QStringLiteral("SELECT Descrizione FROM VociSpesa WHERE CodVoceSpesa = ") +
+                                       sqlTesto(CodVoceSpesa));
+    std::optional<QString> descrizione;
+    if (!rs->eof()) descrizione = CampoInStringa(rs->field(0), QStringLiteral("str"));
+    rs->close();
+    return descrizione;
+}
+
 bool DirettivaConVociCIF() {
     return EsistonoRecordVX7310(
         QStringLiteral("SELECT VociSpesaDirettiva.CodVoceSpesa FROM VociSpesaDirettiva INNER JOIN VociSpesa ON "

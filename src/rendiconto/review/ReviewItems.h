@@ -25,6 +25,10 @@ bool VoceSpesaCIF(const QString& testoVoce, const QString& CodVoceSelezionata);
 // numbers), then EndProgram.
 bool VoceRiepilogoCIF(const QString& CodVoceSpesa);
 
+// Descrizione of the expense item in VociSpesa; nothing when the item is
+// not there.
+std::optional<QString> DescrizioneVoceSpesa(const QString& CodVoceSpesa);
+
 // The working directive has an item of indirect operating costs
 // (VociSpesaDirettiva joined to VociSpesa, CostoIndirettoFunzionamento "S").
 bool DirettivaConVociCIF();

@@ -15,6 +15,7 @@ class Rendicon;
 namespace kl {
 class Recordset;
 class RecordsetModel;
+class Variant;
 }  // namespace kl
 class GridCaptions;
 class QLineEdit;
@@ -101,6 +102,16 @@ private:
 
     void comando(const QString& nome, const std::function<void()>& azione);
     void PrimaAttivazione();
+
+    // Editing.
+    void Cmd_Modifica_Click();
+    void Cmd_Salva_Click();
+    void salvaQuotaParte();
+    void cmd_Annulla_Click();
+    void cmd_ritorna_Click();
+    void AbilitaNavigazione();
+    kl::Variant cellaGriglia(int colonna) const;
+    void posizionaGriglia();
 
     // Selection.
     void CaricaOperazioni();

@@ -8,8 +8,11 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/Clock.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ui/widgets/Forms.h"
 #include "rendiconto/recognition/windows/RecognitionWindows.h"
 #include "rendiconto/recognition/windows/Riconosciuto.h"
@@ -122,6 +125,29 @@ protected:
         return valori;
     }
     static QString testo(const char* casella) { return c<QLineEdit>(casella)->text(); }
+    // Chooses the grid's row of the receipt and opens it with "Visualizza/Modifica ".
+    static void apriQuota(const QString& progr) {
+        const int riga = progressiviGriglia().indexOf(progr);
+        ASSERT_GE(riga, 0) << progr.toStdString();
+        c<QTableView>("GridRiepilogo")->selectRow(riga);
+        c<QPushButton>("Cmd_Modifica")->click();
+    }
+    static void salva(const QString& importo, const QString& documenti = QString()) {
+        c<QLineEdit>("txt_QuotaRiconosciuta")->setText(importo);
+        c<QLineEdit>("txtNumDocVid")->setText(documenti);
+        c<QPushButton>("Cmd_Salva")->click();
+    }
+    // RiconosciutoQuotaParte, TotDocumentiCif and QPdelegata of a share.
+    static QString quota(int codGiustificativo) {
+        const auto rs = g_cnVX7310->openRecordset(QStringLiteral("SELECT RiconosciutoQuotaParte, TotDocumentiCif, "
+                                                                 "QPdelegata FROM GiustifCorsi WHERE "
+                                                                 "CodGiustificativo = %1")
+                                                      .arg(codGiustificativo),
+                                                  kl::RecordsetType::Snapshot);
+        QStringList celle;
+        for (int i = 0; i < 3; ++i) celle << (rs->field(i).isNull() ? QStringLiteral("Null") : kl::CStr(rs->field(i)));
+        return celle.join(' ');
+    }
 };
 
 TEST_F(RendiconTest, OpeningWritesTheDefaultsAndShowsTheFirstActivity) {
@@ -576,6 +602,166 @@ TEST_F(RendiconTest, TheAuditorMenuShowsTheWindowOnTheExclusiveConnection) {
     EXPECT_TRUE(esclusiva);
     EXPECT_EQ(griglia, (QStringList{"000001", "000003", "000002", "000000"}));
     EXPECT_EQ(g_cnVX7310, nullptr) << "the menu closes the connection after the window";
+}
+
+TEST_F(RendiconTest, OpeningAShareSwitchesToEditingAndCancellingBack) {
+    build();
+    Rendicon& w = apri();
+    apriQuota("000002");
+    EXPECT_FALSE(c("FrImportoRiconosciuto")->isHidden());
+    EXPECT_EQ(w.CodGiustificativoCorrente, 3);
+    EXPECT_EQ(testo("txtProgrGiustificativo"), "000002");
+    EXPECT_EQ(w.ModoMaschera, "Modifica");
+    for (const char* spento : {"Cmd_Modifica", "Picture2", "Picture3", "CmdEsci"})
+        EXPECT_FALSE(c(spento)->isEnabled()) << spento;
+    for (const char* acceso : {"Cmd_Salva", "cmd_Annulla", "txt_QuotaRiconosciuta"})
+        EXPECT_TRUE(c(acceso)->isEnabled()) << acceso;
+    EXPECT_TRUE(c("txtNumDocVid")->isHidden()) << "not a CIF item";
+    EXPECT_FALSE(c("FrameVidim")->isHidden());
+
+    dialogs.expectMessage("Confermi l'annullamento dell'operazione?").withTitle("Quote Parte").answer(kl::Answer::No);
+    c<QPushButton>("cmd_Annulla")->click();
+    dialogs.verify();
+    EXPECT_FALSE(c("FrImportoRiconosciuto")->isHidden()) << "No keeps the share open";
+    dialogs.expectMessage("Confermi l'annullamento dell'operazione?").answer(kl::Answer::Yes);
+    c<QPushButton>("cmd_Annulla")->click();
+    dialogs.verify();
+    EXPECT_TRUE(c("FrImportoRiconosciuto")->isHidden());
+    for (const char* acceso : {"Cmd_Modifica", "Picture2", "Picture3", "CmdEsci"})
+        EXPECT_TRUE(c(acceso)->isEnabled()) << acceso;
+    EXPECT_FALSE(c("Cmd_Salva")->isEnabled());
+    EXPECT_EQ(quota(3), "600 Null S") << "nothing written";
+}
+
+TEST_F(RendiconTest, TheSaveChecksTheAmountsAndWritesTheThreeColumns) {
+    build();
+    Rendicon& w = apri();
+    const QString verifica = QStringLiteral("Verifica dati");
+
+    apriQuota("000001");  // teaching, 2000 on a non-delegable item
+    dialogs.expectMessage("Attenzione manca l'importo della quota parte .").withTitle(verifica);
+    salva("");
+    dialogs.expectMessage("Attenzione l'importo riconosciuto non puo' superare quello della quota parte .")
+        .withTitle(verifica);
+    salva("2.000,01");
+    dialogs.expectMessage("Il numero di documenti vidimati deve essere un numero intero da 0 a 32767.")
+        .withTitle(verifica);
+    salva("1.500,50", "70000");
+    dialogs.verify();
+    EXPECT_EQ(quota(1), "2000 Null N") << "nothing written while refused";
+    EXPECT_FALSE(c("FrImportoRiconosciuto")->isHidden());
+
+    sqlReceipts("UPDATE GiustifCorsi SET QPdelegata = 'S' WHERE CodGiustificativo = 1");
+    salva("1.500,50", "12");
+    EXPECT_EQ(quota(1), "1500,5 Null N") << "annuality 9999 keeps no count; the item is not delegable";
+    EXPECT_TRUE(c("FrImportoRiconosciuto")->isHidden());
+    EXPECT_EQ(w.ModoMaschera, "Navigazione");
+    EXPECT_TRUE(c("Cmd_Modifica")->isEnabled());
+    EXPECT_EQ(testo("txtImpRicAttivita"), "2.300,50");
+    EXPECT_EQ(c<QTableView>("GridRiepilogo")->currentIndex().row(), 0) << "the grid on the saved share";
+
+    // The delegable tutoring share, saved at its whole amount.
+    apriQuota("000002");
+    c<QCheckBox>("ChkQPdelegata")->setChecked(false);
+    salva("600,00");
+    EXPECT_EQ(quota(3), "600 Null N");
+    apriQuota("000002");
+    c<QCheckBox>("ChkQPdelegata")->setChecked(true);
+    sqlReceipts("UPDATE Corsi SET Certificato633 = 'S' WHERE IdAttivita = 1001");
+    dialogs.expectMessage(
+        "Il corso selezionato è già stato gestito nella sezione RICONOSCIUTO.\r\nSe le modifiche "
+        "apportate non dovessero risultare coerenti con gli importi già inseriti,\r\nnon sarà "
+        "possibile procedere alla stampa del modello R1.");
+    salva("0");
+    dialogs.verify();
+    EXPECT_EQ(quota(3), "0 Null S") << "saved after the warning";
+}
+
+TEST_F(RendiconTest, AShareChangedMeanwhileIsToldAndTheWindowCloses) {
+    build();
+    apri();
+    apriQuota("000002");
+    dialogs.expectMessage(
+        "Si è verificato un errore in fase di salvataggio.\r\nIl record in oggetto è stato "
+        "modificato da un altro utente.\r\nPrendere visione delle variazioni.");
+    {
+        // The row changes between the save's read and its update.
+        kl::db::StatementFailure conflitto(QStringLiteral(" IS ?"), 0, kl::dberr::RowChangedSinceRead);
+        salva("100");
+    }
+    dialogs.verify();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Rendicon::isLoaded());
+    EXPECT_EQ(quota(3), "600 Null S") << "nothing written";
+}
+
+TEST_F(RendiconTest, TheFlatRateCifShareCanBeViewedButNotSaved) {
+    dossier.findReceipts("ElencoGiustif", "ProgrGiustificativo", kGiustifCif)
+        ->set("TipoGiustif", 1)
+        .set("ImportoTotale", 0)
+        .set("CostoIndirettoFunzionamento", "S");
+    build();
+    apri();
+    dialogs
+        .expectMessage(
+            "La quota parte selezionata è relativa ai costi indiretti di funzionamento gestiti in modalità "
+            "'a FORFAIT'.\r\nL'importo riconosciuto viene calcolato in modo automatico e non è modificabile.")
+        .withTitle("Quota parte CIF a Forfait");
+    apriQuota("000000");
+    dialogs.verify();
+    EXPECT_EQ(testo("txtProgrGiustificativo"), "000000");
+    EXPECT_FALSE(c("txt_QuotaRiconosciuta")->isEnabled());
+    EXPECT_FALSE(c("Cmd_Salva")->isEnabled());
+    EXPECT_FALSE(c("txtNumDocVid")->isHidden()) << "the CIF item's count";
+    EXPECT_TRUE(c("FrameVidim")->isHidden());
+    c<QPushButton>("cmd_Annulla")->click();  // nothing to confirm
+    EXPECT_TRUE(c("FrImportoRiconosciuto")->isHidden());
+}
+
+TEST_F(RendiconTest, AReadOnlyDossierOpensSharesWithoutSaving) {
+    build();
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 1001");
+    dialogs.expectMessageContaining("mod. R/1 in definitivo.");
+    apri();
+    apriQuota("000002");
+    EXPECT_FALSE(c("Cmd_Salva")->isEnabled());
+    c<QPushButton>("cmd_Annulla")->click();
+    EXPECT_TRUE(c("FrImportoRiconosciuto")->isHidden());
+}
+
+TEST_F(RendiconTest, EditingNeedsAShareAndReturnFindsTheGridsShare) {
+    dossier.addReceipts("CorsiPartner")
+        .set("IdAttivita", kCorso)
+        .set("CodFiscale", "PRTNR00000000002")
+        .set("Denominazione", "Partner Due");
+    build();
+    Rendicon& w = apri();
+    // Return: the lists come to the item and sub-item of the chosen share.
+    c<QTableView>("GridRiepilogo")->selectRow(progressiviGriglia().indexOf("000002"));
+    c<QPushButton>("cmd_ritorna")->click();
+    EXPECT_EQ(c<QComboBox>("CmbVocediSpesa")->currentText(), kVoceB);
+    EXPECT_EQ(c<QComboBox>("cmbSottoVocediSpesa")->currentText(), "2 - Tutoraggio");
+    EXPECT_EQ(w.CodGiustificativoCorrente, 3);
+    EXPECT_EQ(testo("txtProgrGiustificativo"), "000002");
+
+    scegli("CmbVocediSpesa", kVistaTutte);
+    c<QTableView>("GridRiepilogo")->selectRow(0);
+    sqlReceipts("DELETE FROM VociSpesa WHERE CodVoceSpesa = 'b'");
+    dialogs
+        .expectMessage(
+            "ATTENZIONE: Codice Voce di Spesa non trovato. Contattare il servizio di assistenza V.M.T., "
+            "riportando questo messaggio.")
+        .withTitle("Ritorna");
+    c<QPushButton>("cmd_ritorna")->click();
+    dialogs.verify();
+    EXPECT_EQ(c<QComboBox>("CmbVocediSpesa")->currentIndex(), 0);
+
+    // A partner without shares leaves nothing to open.
+    scegli("cmbPartner", "PRTNR00000000002 - Partner Due");
+    dialogs.expectMessage("Attenzione: nessuna quota parte da modificare.").withTitle("Modifica Quota Parte");
+    c<QPushButton>("Cmd_Modifica")->click();
+    dialogs.verify();
+    EXPECT_TRUE(c("FrImportoRiconosciuto")->isHidden());
 }
 
 }  // namespace
