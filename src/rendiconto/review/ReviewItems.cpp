@@ -74,7 +74,11 @@ bool VoceSpesaDelegabile(const QString& CodVoceSpesa, const QString& CodSottoVoc
                                 sqlNumero(kl::Val(CodSottoVoceSpesa)));
 }
 
-bool GiustificativoSuPraticaTrasmessa(const QString& ProgrGiustificativo) {
+namespace review_items {
+
+// The receipt has a quote share (with the further condition) on an activity
+// of another dossier whose final report was transmitted.
+bool suAltraPraticaTrasmessa(const QString& ProgrGiustificativo, const QString& condizione) {
     QStringList pratiche;
     const auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT DISTINCT NumPratica FROM Corsi WHERE "
                                                               "RendicontoTrasmesso = True AND NumPratica <> ") +
@@ -85,10 +89,21 @@ bool GiustificativoSuPraticaTrasmessa(const QString& ProgrGiustificativo) {
         if (EsistonoRecordVX7310(
                 QStringLiteral("SELECT CodGiustificativo FROM GiustifCorsi WHERE "
                                "ProgrGiustificativo = ") +
-                sqlTesto(ProgrGiustificativo) +
+                sqlTesto(ProgrGiustificativo) + condizione +
                 QStringLiteral(" AND IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
                 sqlTesto(pratica) + QStringLiteral(")")))
             return true;
     }
     return false;
+}
+
+}  // namespace review_items
+
+bool GiustificativoSuPraticaTrasmessa(const QString& ProgrGiustificativo) {
+    return review_items::suAltraPraticaTrasmessa(ProgrGiustificativo, QString());
+}
+
+bool RiconosciutoSuAltraPraticaTrasmessa(const QString& ProgrGiustificativo) {
+    return review_items::suAltraPraticaTrasmessa(ProgrGiustificativo,
+                                                 QStringLiteral(" AND RiconosciutoQuotaParte > 0"));
 }

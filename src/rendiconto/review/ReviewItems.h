@@ -41,3 +41,5 @@ bool VoceSpesaDelegabile(const QString& CodVoceSpesa, const QString& CodSottoVoc
 // final report was transmitted (RendicontoTrasmesso), the activities of
 // that dossier read from the receipts database's Corsi.
 bool GiustificativoSuPraticaTrasmessa(const QString& ProgrGiustificativo);
+// The same, counting only quote shares with a recognised amount above 0.
+bool RiconosciutoSuAltraPraticaTrasmessa(const QString& ProgrGiustificativo);

@@ -143,30 +143,39 @@ QStringList SottoVociSpesaAttivita(qint32 IdAttivita, const QString& CodVoceSpes
         QStringLiteral(" AND DataQuietanza IS NOT NULL ORDER BY CodSottoVoceSpesa"));
 }
 
-QString SqlQuoteParte(const SelezioneQuoteParte& selezione, bool griglia) {
-    QString condizione = review_selection::dellAttivita(selezione.IdAttivita);
-    QString ordine = QStringLiteral(" ORDER BY CodVoceSpesa, CodSottoVoceSpesa, CodGiustificativo");
-    const QString pagate = QStringLiteral(" AND DataQuietanza IS NOT NULL");
+QString CondizioneVista(const SelezioneQuoteParte& selezione, const QString& tabella) {
+    const QString t = tabella + QLatin1Char('.');
+    QString condizione = t + QStringLiteral("IdAttivita = ") + QString::number(selezione.IdAttivita);
     switch (VistaDiVoce(selezione.testoVoce)) {
-    case VistaQuoteParte::Tutte:
-        if (griglia) condizione += pagate;
+    case VistaQuoteParte::Tutte: break;
+    case VistaQuoteParte::Delegate:
+        condizione += QStringLiteral(" AND ") + t + QStringLiteral("QPdelegata = 'S'");
         break;
-    case VistaQuoteParte::Delegate: condizione += QStringLiteral(" AND QPdelegata = 'S'"); break;
     case VistaQuoteParte::Delegabili:
-        condizione += QStringLiteral(
-            " AND EXISTS (SELECT * FROM CorsiVociDelega WHERE CorsiVociDelega.IdAttivita = "
-            "QryRiepilogo.IdAttivita AND CorsiVociDelega.CodVoceSpesa = "
-            "QryRiepilogo.CodVoceSpesa AND CorsiVociDelega.CodSottoVoceSpesa = "
-            "QryRiepilogo.CodSottoVoceSpesa)");
+        condizione += QStringLiteral(" AND EXISTS (SELECT * FROM CorsiVociDelega WHERE CorsiVociDelega.IdAttivita = ") +
+                      t + QStringLiteral("IdAttivita AND CorsiVociDelega.CodVoceSpesa = ") + t +
+                      QStringLiteral("CodVoceSpesa AND CorsiVociDelega.CodSottoVoceSpesa = ") + t +
+                      QStringLiteral("CodSottoVoceSpesa)");
         break;
     case VistaQuoteParte::Voce:
-        condizione += QStringLiteral(" AND CodVoceSpesa = ") + sqlTesto(selezione.CodVoceSpesa) +
-                      QStringLiteral(" AND CodSottoVoceSpesa = ") + sqlNumero(kl::Val(selezione.CodSottoVoceSpesa));
-        if (griglia) condizione += pagate;
-        ordine = QStringLiteral(" ORDER BY CodGiustificativo");
+        condizione += QStringLiteral(" AND ") + t + QStringLiteral("CodVoceSpesa = ") +
+                      sqlTesto(selezione.CodVoceSpesa) + QStringLiteral(" AND ") + t +
+                      QStringLiteral("CodSottoVoceSpesa = ") + sqlNumero(kl::Val(selezione.CodSottoVoceSpesa));
         break;
     }
+    return condizione;
+}
+
+QString SqlQuoteParte(const SelezioneQuoteParte& selezione, bool griglia) {
+    const VistaQuoteParte vista = VistaDiVoce(selezione.testoVoce);
+    QString condizione = CondizioneVista(selezione, QStringLiteral("QryRiepilogo"));
+    // The grid lists the paid shares of the "all" and item views only.
+    if (griglia && (vista == VistaQuoteParte::Tutte || vista == VistaQuoteParte::Voce))
+        condizione += QStringLiteral(" AND DataQuietanza IS NOT NULL");
     if (!selezione.partner.isEmpty())
         condizione += QStringLiteral(" AND PartnerCodFiscale = ") + sqlTesto(selezione.partner);
+    const QString ordine = vista == VistaQuoteParte::Voce
+                               ? QStringLiteral(" ORDER BY CodGiustificativo")
+                               : QStringLiteral(" ORDER BY CodVoceSpesa, CodSottoVoceSpesa, CodGiustificativo");
     return QStringLiteral("SELECT * FROM QryRiepilogo WHERE ") + condizione + ordine;
 }

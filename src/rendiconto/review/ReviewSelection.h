@@ -75,6 +75,11 @@ struct SelezioneQuoteParte {
     QString CodSottoVoceSpesa;
     QString partner;
 };
+// The condition on the quote shares of the selection's activity and view
+// (partner and payment aside), on the columns of `tabella` (QryRiepilogo or
+// GiustifCorsi).
+QString CondizioneVista(const SelezioneQuoteParte& selezione, const QString& tabella);
+
 // The select of every QryRiepilogo column of the chosen quote shares, in
 // the view's order. The record behind the detail panel holds paid and
 // unpaid shares; the grid (griglia) only paid ones in the "all" and item

@@ -216,6 +216,10 @@ TEST_F(ReviewTest, DelegableItemsAndReceiptsOnOtherTransmittedDossiers) {
     sql("UPDATE Corsi SET RendicontoTrasmesso = True");
     EXPECT_TRUE(GiustificativoSuPraticaTrasmessa(kGiustifDocenza));
     EXPECT_FALSE(GiustificativoSuPraticaTrasmessa(kGiustifTutor)) << "a receipt only of the current dossier";
+    EXPECT_FALSE(RiconosciutoSuAltraPraticaTrasmessa(kGiustifDocenza)) << "its share there is not recognised";
+    sqlReceipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 0.01 WHERE IdAttivita = 2002");
+    EXPECT_TRUE(RiconosciutoSuAltraPraticaTrasmessa(kGiustifDocenza));
+    EXPECT_FALSE(RiconosciutoSuAltraPraticaTrasmessa(kGiustifTutor));
     EXPECT_TRUE(PraticaBloccataRendicon(kNumPratica));
     EXPECT_FALSE(PraticaBloccataRendicon("2009/0001"));
 }

@@ -5,11 +5,15 @@
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/ActivityLookups.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/RecordLines.h"
+#include "core/SqlLiterals.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/HelpDisplay.h"
 #include "core/KeyFilters.h"
 #include "core/windows/AmountTyping.h"
+#include "declaration/windows/CorsoPadre.h"
 #include "core/windows/Immagini.h"
 #include "core/windows/KeyFilterAdapter.h"
 #include "platform/base/AppError.h"
@@ -167,7 +171,23 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
        [this] { comando(QStringLiteral("cmd_Annulla_Click"), [this] { cmd_Annulla_Click(); }); });
     on(ui->cmd_ritorna, &QPushButton::clicked, [this] { cmd_ritorna_Click(); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(rendicon_window::kAiutoModifica); });
-    on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
+    on(ui->CmdEsci, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("CmdEsci_Click"), [this] { CmdEsci_Click(); }); });
+    on(ui->CmdVidima, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("CmdVidima_Click"), [this] { CmdVidima_Click(); }); });
+    on(ui->CmdNotVidima, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("CmdNotVidima_Click"), [this] { CmdNotVidima_Click(); }); });
+    on(ui->cmdVidimaAll, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("cmdVidimaAll_Click"), [this] { cmdVidimaAll_Click(); }); });
+    on(ui->CmdAzzera, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("CmdAzzera_Click"), [this] { CmdAzzera_Click(); }); });
+    on(ui->cmdCorsoPadre, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("cmdCorsoPadre_Click"), [this] { cmdCorsoPadre_Click(); }); });
+    on(ui->CmdCTRLcompil, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("CmdCTRLcompil_Click"), [this] { CmdCTRLcompil_Click(); }); });
+    // The document count takes digits and the comma.
+    ApplicaFiltroTasti(ui->txtNumDocVid,
+                       [](int codice) { return codice == ',' ? codice : FiltraCarattereNumerico(codice); });
     // The recognised amount takes digits and the comma; a point becomes a
     // comma.
     ApplicaFiltroTasti(ui->txt_QuotaRiconosciuta,
@@ -523,6 +543,139 @@ void Rendicon::AbilitaNavigazione() {
     ui->CmdEsci->setIcon(Immagini::instance().immagine(QStringLiteral("imgExit")));
 }
 
+// ---- Stamping, zeroing, completeness, parent course and exit ------------
+
+// The receipt of the current quote share, as the share links it.
+ChiaveGiustificativo Rendicon::giustificativoCorrente() const {
+    if (!rsQuoteParte || rsQuoteParte->eof() || rsQuoteParte->bof())
+        throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
+    const kl::Recordset& rs = *rsQuoteParte;
+    return {CampoInStringa(rs.field(u"GrupOpe"), "str"), static_cast<qint32>(CampoInNumero(rs.field(u"Operatore"))),
+            CampoInStringa(rs.field(u"ProgrGiustificativo"), "str"), CampoInStringa(rs.field(u"AnnualitaCIF"), "str")};
+}
+
+// The quote-share record read again, on CodGiustificativoCorrente, shown.
+void Rendicon::riposizionaQuoteParte() {
+    if (!rsQuoteParte) return;
+    rsQuoteParte->requery();
+    if (!rsQuoteParte->eof())
+        rsQuoteParte->findFirst(QStringLiteral("CodGiustificativo = ") + QString::number(CodGiustificativoCorrente));
+    AggiornaDati();
+}
+
+void Rendicon::CmdVidima_Click() {
+    if (ui->ChkVidimato->isChecked()) return;
+    ImpostaVidimazione(giustificativoCorrente(), true);
+    riposizionaQuoteParte();
+    kl::MsgBox(QStringLiteral("Vidimazione del Giustificativo registrata."));
+}
+
+void Rendicon::CmdNotVidima_Click() {
+    if (!ui->ChkVidimato->isChecked()) return;
+    ImpostaVidimazione(giustificativoCorrente(), false);
+    riposizionaQuoteParte();
+}
+
+void Rendicon::cmdVidimaAll_Click() {
+    if (kl::MsgBox(QStringLiteral("Verranno vidimati tutti i giustificativi presenti nella griglia."), kl::vbYesNo,
+                   QStringLiteral("Vidimazione")) != kl::Answer::Yes)
+        return;
+    VidimaGiustificativiGriglia(selezione(false));
+    const qint32 corrente = CodGiustificativoCorrente;
+    CaricaGrigliaQuoteParte();
+    CodGiustificativoCorrente = corrente;
+    posizionaGriglia();
+    if (rsQuoteParte) {
+        rsQuoteParte->requery();
+        if (!rsQuoteParte->eof())
+            rsQuoteParte->findFirst(QStringLiteral("CodGiustificativo = ") + QString::number(corrente));
+    }
+    CaricaTotaliRiconosciuti();
+}
+
+void Rendicon::CmdAzzera_Click() {
+    const QString progressivo = giustificativoCorrente().ProgrGiustificativo;
+    if (RiconosciutoSuAltraPraticaTrasmessa(progressivo) &&
+        kl::MsgBox(QStringLiteral("Attenzione: il giustificativo ha quote parte (con ImportoRiconosciuto maggiore di "
+                                  "zero) su un'altra pratica di cui è già stato stampato il modello R1. Proseguendo "
+                                  "tali quote parte non possono essere azzerate. Procedere?"),
+                   kl::vbYesNo, QStringLiteral("Azzeramento")) != kl::Answer::Yes)
+        return;
+    if (kl::MsgBox(QStringLiteral("Confermando l'operazione tutti gli importi riconosciuti delle quote parte del "
+                                  "giustificativo (su questa pratica) verranno posti uguali a zero. Proseguire?"),
+                   kl::vbYesNo, QStringLiteral("Azzeramento Importi Riconosciuti.")) != kl::Answer::Yes)
+        return;
+    AzzeraRiconosciutoGiustificativo(ui->txtProgrGiustificativo->text(), g_NumPratica);
+    if (rsGrigliaQuoteParte) rsGrigliaQuoteParte->requery();
+    posizionaGriglia();
+    riposizionaQuoteParte();
+    kl::MsgBox(QStringLiteral("Azzeramento effettuato."));
+}
+
+void Rendicon::cmdCorsoPadre_Click() {
+    PuntatoreAttesa();
+    CorsoPadre::instance().showModal();
+}
+
+void Rendicon::CmdCTRLcompil_Click() {
+    if (ControllaCompilazioneQuoteParte(g_NumPratica)) {
+        kl::MsgBox(righeMessaggio(
+                       {QStringLiteral("La compilazione di questa sezione è completa."),
+                        QStringLiteral("NOTA: i controlli sulle percentuali di Realizzazione, Delega e CIF "),
+                        QStringLiteral("vengono ora  effettuati nella sezione 'Dati Riconosciuto "
+                                       "Certificato'.")}),
+                   kl::vbInformation, QStringLiteral("Gestione riconosciuto quote parte COMPLETA"));
+    } else {
+        kl::MsgBox(QStringLiteral("Non sarà possibile procedere alla trasmissione del mod. R1."), kl::vbInformation,
+                   QStringLiteral("Gestione riconosciuto quote parte NON COMPLETA"));
+    }
+}
+
+// Warns, per reported activity, where the trainees' income and the CIF
+// exceed the other recognised amounts, then closes the window.
+void Rendicon::CmdEsci_Click() {
+    if (!g_RendicontoTrasmesso && DirettivaCorrenteGestisceCommittenti()) {
+        QList<qint32> attivita;
+        const auto rs = databaseAperto(g_dbKL5500)
+                            .openRecordset(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
+                                               sqlTesto(g_NumPratica) + QStringLiteral(" AND Rendicontato = 'S'"),
+                                           kl::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) attivita.append(static_cast<qint32>(kl::CLng(rs->field(0))));
+        rs->close();
+        QStringList elenco;
+        for (const qint32 id : attivita) {
+            const double A = TotaleRiconosciutoQuoteParte(id);
+            const double B = TotaleRiconosciutoRedditoAllievi(id);
+            const double C = TotaleRiconosciutoCIF(id);
+            const double S = B + C;
+            const double R = A - S;
+            if (R < S)
+                elenco << QString()
+                       << QStringLiteral("Corso ") + QString::number(id) + QStringLiteral(":  ") + kl::CStr(B) +
+                              QStringLiteral(" + ") + kl::CStr(C) + QStringLiteral(" = ") + kl::CStr(S) +
+                              QStringLiteral(" > ") + kl::CStr(R);
+        }
+        if (!elenco.isEmpty()) {
+            QStringList
+                righe{QStringLiteral("Per le seguenti attività la sommatoria degli importi riconosciuti "),
+                      QStringLiteral(
+                          "delle quote parte relative al Reddito Allievi, sommata alla quota parte relativa ai "),
+                      QStringLiteral(
+                          "Costi Indiretti di Funzionamento, supera la sommatoria degli importi riconosciuti "),
+                      QStringLiteral("delle restanti quote parte "),
+                      QString(),
+                      QStringLiteral("     RedditoAllieviRiconosciuto + CostiIndirettiRiconosciuti = somma > "
+                                     "RestanteImportoRiconosciuto ")};
+            righe << elenco << QString()
+                  << QStringLiteral("Se questa situazione non verrà corretta non sarà possibile compilare ")
+                  << QStringLiteral("la sezione Riconosciuto.");
+            kl::MsgBox(righeMessaggio(righe), kl::vbInformation,
+                       QStringLiteral("Verifica importi riconosciuti Quote Parte"));
+        }
+    }
+    unload();
+}
+
 // ---- Selection ----------------------------------------------------------
 
 void Rendicon::CaricaOperazioni() {
@@ -740,6 +893,8 @@ void Rendicon::CaricaQuoteParteFiltroPartner() { caricaQuoteParte(true); }
 void Rendicon::caricaQuoteParte(bool conPartner) {
     if (rsQuoteParte) rsQuoteParte->close();
     rsQuoteParte.reset();
+    // Nothing to zero until a quote share is shown (AggiornaDati).
+    ui->CmdAzzera->setEnabled(false);
     if (CodVoceSelezionata.isEmpty() || CodSottoVoceSelezionata.isEmpty()) return;
     rsQuoteParte = databaseAperto(g_cnVX7310)
                        .openRecordset(SqlQuoteParte(selezione(conPartner), false), kl::RecordsetType::Snapshot);

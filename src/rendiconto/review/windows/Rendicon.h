@@ -2,6 +2,7 @@
 
 #include "platform/ui/widgets/Form.h"
 #include "rendiconto/review/ReviewSelection.h"
+#include "rendiconto/review/ReviewStamps.h"
 
 #include <QList>
 #include <QString>
@@ -46,6 +47,7 @@ class QLineEdit;
 //   DirettivaConVociCIF       for EsisteVoceCIFDirettiva
 //   CalcolaPercentualeCostiIndiretti  for PercentualeCIFRiconosciuta
 //   CalcolaPercentualeRealizzazione   for PercentualeRealizzazioneRiconosciuta
+//   ControllaCompilazioneQuoteParte   for VerificaCompletezzaRiconosciuto
 // cmbCorsi_Click runs the steps of the selection's text, which owns it.
 //
 // Opening writes the defaults of ScriviPredefinitiQuoteParte (recognised
@@ -112,6 +114,17 @@ private:
     void AbilitaNavigazione();
     kl::Variant cellaGriglia(int colonna) const;
     void posizionaGriglia();
+
+    // Stamping, zeroing, completeness, parent course and exit.
+    ChiaveGiustificativo giustificativoCorrente() const;
+    void riposizionaQuoteParte();
+    void CmdVidima_Click();
+    void CmdNotVidima_Click();
+    void cmdVidimaAll_Click();
+    void CmdAzzera_Click();
+    void cmdCorsoPadre_Click();
+    void CmdCTRLcompil_Click();
+    void CmdEsci_Click();
 
     // Selection.
     void CaricaOperazioni();

@@ -18,6 +18,8 @@
 #include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/review/ReviewSelection.h"
 #include "rendiconto/review/windows/Rendicon.h"
+#include "declaration/windows/CorsoPadre.h"
+#include "support/ModalOpening.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -573,6 +575,16 @@ TEST_F(RendiconTest, TheBoxesHandlersFormatAndCheck) {
     importo->clear();
     lascia();
     EXPECT_EQ(importo->text(), "");
+
+    // The document count takes digits and the comma.
+    QLineEdit* documenti = c<QLineEdit>("txtNumDocVid");
+    documenti->clear();
+    QTest::keyClicks(documenti, "12,");
+    EXPECT_EQ(documenti->text(), "12,");
+    dialogs.expectMessage("Carattere non numerico").withTitle("Campo Numerico");
+    QTest::keyClicks(documenti, "a");
+    dialogs.verify();
+    EXPECT_EQ(documenti->text(), "12,");
 }
 
 TEST_F(RendiconTest, TheAuditorMenuShowsTheWindowOnTheExclusiveConnection) {
@@ -762,6 +774,177 @@ TEST_F(RendiconTest, EditingNeedsAShareAndReturnFindsTheGridsShare) {
     c<QPushButton>("Cmd_Modifica")->click();
     dialogs.verify();
     EXPECT_TRUE(c("FrImportoRiconosciuto")->isHidden());
+}
+
+// DocumentoVidimato of the receipts of operator A 417, in progressive order.
+QString vidimati() {
+    QStringList righe;
+    const auto rs = g_cnVX7310->openRecordset(
+        "SELECT ProgrGiustificativo FROM ElencoGiustif WHERE GrupOpe = 'A' AND Operatore = 417 AND "
+        "DocumentoVidimato = True ORDER BY ProgrGiustificativo",
+        kl::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) righe << rs->field(0).stringValue();
+    return righe.join(' ');
+}
+
+TEST_F(RendiconTest, AReceiptIsStampedAndUnstampedByItsFullLink) {
+    // Another operator's receipt with the same progressive.
+    dossier.addReceipts("ElencoGiustif")
+        .set("GrupOpe", "B")
+        .set("Operatore", 900)
+        .set("ProgrGiustificativo", kGiustifTutor)
+        .set("AnnualitaCif", kAnnualitaNormale)
+        .set("DocumentoVidimato", false);
+    build();
+    apri();
+    apriQuota("000002");
+    dialogs.expectMessage("Vidimazione del Giustificativo registrata.");
+    c<QPushButton>("CmdVidima")->click();
+    dialogs.verify();
+    EXPECT_TRUE(c<QCheckBox>("ChkVidimato")->isChecked());
+    EXPECT_EQ(vidimati(), "000002");
+    EXPECT_EQ(quota(3), "600 Null S");
+    const auto altro = g_cnVX7310->openRecordset("SELECT DocumentoVidimato FROM ElencoGiustif WHERE GrupOpe = 'B'",
+                                                 kl::RecordsetType::Snapshot);
+    EXPECT_FALSE(altro->field(0).boolValue()) << "another operator's receipt stays unstamped";
+    c<QPushButton>("CmdVidima")->click();  // stamped already: nothing, no message
+    c<QPushButton>("CmdNotVidima")->click();
+    EXPECT_FALSE(c<QCheckBox>("ChkVidimato")->isChecked());
+    EXPECT_EQ(vidimati(), "");
+}
+
+TEST_F(RendiconTest, StampAllStampsTheReceiptsOfTheViewsShares) {
+    build();
+    apri();
+    const struct {
+        QString voce, sottoVoce, vidimati;
+    } casi[] = {
+        {kVistaTutte, "", "000000 000001 000002 000003 000005"},  // unpaid and CIF receipts too
+        {kVoceB, "2 - Tutoraggio", "000002"},
+        {kVistaDelegate, "", "000002"},
+        {kVistaDelegabili, "", "000002"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.voce.toStdString());
+        sqlReceipts("UPDATE ElencoGiustif SET DocumentoVidimato = False");
+        scegli("CmbVocediSpesa", k.voce);
+        if (!k.sottoVoce.isEmpty()) scegli("cmbSottoVocediSpesa", k.sottoVoce);
+        dialogs.expectMessage("Verranno vidimati tutti i giustificativi presenti nella griglia.")
+            .withTitle("Vidimazione")
+            .answer(kl::Answer::No);
+        c<QPushButton>("cmdVidimaAll")->click();
+        EXPECT_EQ(vidimati(), "");
+        dialogs.expectMessage("Verranno vidimati tutti i giustificativi presenti nella griglia.")
+            .answer(kl::Answer::Yes);
+        c<QPushButton>("cmdVidimaAll")->click();
+        dialogs.verify();
+        EXPECT_EQ(vidimati(), k.vidimati);
+    }
+}
+
+TEST_F(RendiconTest, TheCompletenessCheckTellsEachMissingPart) {
+    build();
+    apri();
+    sqlReceipts("UPDATE GiustifCorsi SET TotDocumentiCif = Null WHERE ProgrGiustificativo = '000000'");
+    sqlReceipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = Null WHERE CodGiustificativo = 2");
+    dialogs.expectMessage("Non tutti i giustificativi collegati alla pratica risultano vidimati.");
+    dialogs.expectMessage(
+        "Esistono quote parte legate alla pratica per le quali non è stato indicato l'importo riconosciuto.");
+    dialogs.expectMessage(
+        "Sulla pratica esistono quote parte di tipo CIF per le quali non è stato indicato il numero di documenti "
+        "CIF.");
+    dialogs.expectMessage("Non sarà possibile procedere alla trasmissione del mod. R1.")
+        .withTitle("Gestione riconosciuto quote parte NON COMPLETA");
+    c<QPushButton>("CmdCTRLcompil")->click();
+    dialogs.verify();
+
+    // Only the CIF receipt unstamped, every amount and count given.
+    sqlReceipts("UPDATE ElencoGiustif SET DocumentoVidimato = True WHERE ProgrGiustificativo <> '000000'");
+    sqlReceipts("UPDATE GiustifCorsi SET TotDocumentiCif = 3, RiconosciutoQuotaParte = 0");
+    dialogs
+        .expectMessage(
+            "La compilazione di questa sezione è completa.\r\nNOTA: i controlli sulle percentuali di "
+            "Realizzazione, Delega e CIF \r\nvengono ora  effettuati nella sezione 'Dati Riconosciuto "
+            "Certificato'.")
+        .withTitle("Gestione riconosciuto quote parte COMPLETA");
+    c<QPushButton>("CmdCTRLcompil")->click();
+    dialogs.verify();
+}
+
+TEST_F(RendiconTest, ZeroingTouchesOnlyThisDossiersSharesOfTheReceipt) {
+    // The receipt's share on another dossier, not transmitted: the zeroing
+    // stays available (on a transmitted one it is disabled, see above).
+    dossier.addReceipts("Corsi").set("IdAttivita", 2002).set("TipoAttivita", "C").set("NumPratica", "2009/7777");
+    dossier.addQuoteShare(kGiustifDocenza, kAnnualitaNormale, 2002, "b", 1, 300, 10).set("RiconosciutoQuotaParte", 300);
+    build();
+    apri();
+    apriQuota("000001");
+    ASSERT_TRUE(c("CmdAzzera")->isEnabled());
+    const QString conferma = QStringLiteral(
+        "Confermando l'operazione tutti gli importi riconosciuti delle quote parte del giustificativo (su questa "
+        "pratica) verranno posti uguali a zero. Proseguire?");
+    dialogs.expectMessage(conferma).withTitle("Azzeramento Importi Riconosciuti.").answer(kl::Answer::No);
+    c<QPushButton>("CmdAzzera")->click();
+    dialogs.verify();
+    EXPECT_EQ(quota(1), "2000 Null N");
+    dialogs.expectMessage(conferma).answer(kl::Answer::Yes);
+    dialogs.expectMessage("Azzeramento effettuato.");
+    c<QPushButton>("CmdAzzera")->click();
+    dialogs.verify();
+    EXPECT_EQ(quota(1), "0 Null N");
+    EXPECT_EQ(quota(2), "0 Null N") << "the merged course of the same dossier";
+    const auto altra =
+        g_cnVX7310->openRecordset("SELECT RiconosciutoQuotaParte FROM GiustifCorsi WHERE IdAttivita = 2002",
+                                  kl::RecordsetType::Snapshot);
+    EXPECT_DOUBLE_EQ(altra->field(0).numberValue(), 300) << "the other dossier's share";
+    EXPECT_EQ(testo("txtProgrGiustificativo"), "000001") << "the same receipt stays current";
+    EXPECT_EQ(testo("txt_QuotaRiconosciuta"), "0,00");
+}
+
+TEST_F(RendiconTest, TheExitWarnsWhereIncomeAndCifPassTheRest) {
+    build();
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1001");
+    apri();
+    sqlReceipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 3000 WHERE ProgrGiustificativo = '000000'");
+    dialogs
+        .expectMessage(
+            "Per le seguenti attività la sommatoria degli importi riconosciuti \r\ndelle quote parte "
+            "relative al Reddito Allievi, sommata alla quota parte relativa ai \r\nCosti Indiretti di "
+            "Funzionamento, supera la sommatoria degli importi riconosciuti \r\ndelle restanti quote "
+            "parte \r\n\r\n     RedditoAllieviRiconosciuto + CostiIndirettiRiconosciuti = somma > "
+            "RestanteImportoRiconosciuto \r\n\r\nCorso 1001:  0 + 3000 = 3000 > 2700\r\n\r\nSe questa "
+            "situazione non verrà corretta non sarà possibile compilare \r\nla sezione Riconosciuto.")
+        .withTitle("Verifica importi riconosciuti Quote Parte");
+    c<QPushButton>("CmdEsci")->click();
+    dialogs.verify();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Rendicon::isLoaded());
+
+    // Within the rule, or under a directive without client companies: it
+    // just closes.
+    sqlReceipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 2700 WHERE ProgrGiustificativo = '000000'");
+    apri();
+    c<QPushButton>("CmdEsci")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Rendicon::isLoaded());
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'N'");
+    sqlReceipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 3000 WHERE ProgrGiustificativo = '000000'");
+    apri();
+    c<QPushButton>("CmdEsci")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Rendicon::isLoaded());
+}
+
+TEST_F(RendiconTest, TheParentCourseOpensForAnIntervention) {
+    build();
+    apri();
+    scegli("cmbCorsi", "I - 2 - 2009 - 0 - Sostegno allievi disabili - Operatore della ristorazione");
+    bool aperta = false;
+    kl::test::allApertura<CorsoPadre>(aperta);
+    c<QPushButton>("cmdCorsoPadre")->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(g_IdCorsoPadre, kCorso);
 }
 
 }  // namespace
