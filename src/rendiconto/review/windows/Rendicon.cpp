@@ -6,7 +6,6 @@
 #include "core/FieldProcedures.h"
 #include "core/ActivityLookups.h"
 #include "core/ClientCompanyPredicates.h"
-#include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
@@ -31,6 +30,7 @@
 #include "rendiconto/review/ReviewCifRules.h"
 #include "rendiconto/review/ReviewItems.h"
 #include "rendiconto/review/ReviewOpening.h"
+#include "rendiconto/review/ReviewPercentages.h"
 #include "rendiconto/review/ReviewTotals.h"
 #include "selection/windows/GridCaptions.h"
 #include "services/ServiceProtocol.h"
@@ -183,6 +183,8 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
        [this] { comando(QStringLiteral("CmdAzzera_Click"), [this] { CmdAzzera_Click(); }); });
     on(ui->cmdCorsoPadre, &QPushButton::clicked,
        [this] { comando(QStringLiteral("cmdCorsoPadre_Click"), [this] { cmdCorsoPadre_Click(); }); });
+    on(ui->cmd_TotQQPPdelegate, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("cmd_TotQQPPdelegate_Click"), [this] { cmd_TotQQPPdelegate_Click(); }); });
     on(ui->CmdCTRLcompil, &QPushButton::clicked,
        [this] { comando(QStringLiteral("CmdCTRLcompil_Click"), [this] { CmdCTRLcompil_Click(); }); });
     // The document count takes digits and the comma.
@@ -615,6 +617,23 @@ void Rendicon::CmdAzzera_Click() {
 void Rendicon::cmdCorsoPadre_Click() {
     PuntatoreAttesa();
     CorsoPadre::instance().showModal();
+}
+
+// The recognised percentages of the activity; modules of a project are
+// referred to the project. A reading that fails shows no summary.
+void Rendicon::cmd_TotQQPPdelegate_Click() {
+    const QString titolo = QStringLiteral("Modulo Apprendistato");
+    if (CorsoAccorpatoDir13(g_IdAttivita)) {
+        kl::MsgBox(QStringLiteral("Per i moduli della direttiva apprendistato occore fare riferimento al Progetto."),
+                   kl::vbInformation, titolo);
+        return;
+    }
+    if (CorsoAccorpatoL2(g_IdAttivita)) {
+        kl::MsgBox(QStringLiteral("La funzionalità è attiva solo per i Progetti."), kl::vbInformation, titolo);
+        return;
+    }
+    kl::MsgBox(TestoRiepilogoPercentuali(g_IdAttivita), kl::vbOKOnly,
+               QStringLiteral("Riepilogo Percentuali importi Riconosciuti"));
 }
 
 void Rendicon::CmdCTRLcompil_Click() {

@@ -123,6 +123,7 @@ private:
     void cmdVidimaAll_Click();
     void CmdAzzera_Click();
     void cmdCorsoPadre_Click();
+    void cmd_TotQQPPdelegate_Click();
     void CmdCTRLcompil_Click();
     void CmdEsci_Click();
 

@@ -936,6 +936,36 @@ TEST_F(RendiconTest, TheExitWarnsWhereIncomeAndCifPassTheRest) {
     EXPECT_FALSE(Rendicon::isLoaded());
 }
 
+TEST_F(RendiconTest, TheSummaryShowsTheThreeRecognisedPercentages) {
+    build();
+    apri();
+    sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, "
+        "10000)");
+    const QString titolo = QStringLiteral("Riepilogo Percentuali importi Riconosciuti");
+    dialogs.expectMessage("Per l'attività selezionata, \r\nl'importo totale riconosciuto ( nella sezione Dati "
+                          "Riconosciuto Certificato )\r\nè pari ad euro: 10000\r\n\r\n"
+                          "Tot. spese relative a delega:             600 euro   pari al 6 %\r\n"
+                          "Tot. costi indiretti:                            0 euro   pari al 0 % \r\n"
+                          "Tot. spese di realizzazione:             2500 euro   pari al 25 %\r\n")
+        .withTitle(titolo)
+        .withIcon(kl::Icon::None);
+    c<QPushButton>("cmd_TotQQPPdelegate")->click();
+    dialogs.verify();
+
+    // Indirect costs the whole total under the flat rate: "n.d.".
+    sqlReceipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 10000 WHERE ProgrGiustificativo = '000000'");
+    dialogs.expectMessageContaining("Tot. costi indiretti:                        10000 euro   pari al n.d. % ");
+    c<QPushButton>("cmd_TotQQPPdelegate")->click();
+    dialogs.verify();
+
+    // Without a total every percentage is 0.
+    sql("DELETE * FROM Riconosciuti");
+    dialogs.expectMessageContaining("è pari ad euro: 0\r\n\r\nTot. spese relative a delega:             600 euro   "
+                                    "pari al 0 %");
+    c<QPushButton>("cmd_TotQQPPdelegate")->click();
+    dialogs.verify();
+}
+
 TEST_F(RendiconTest, TheParentCourseOpensForAnIntervention) {
     build();
     apri();
