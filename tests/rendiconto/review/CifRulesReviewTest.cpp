@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/StatementFailure.h"
 #include "rendiconto/review/ReviewCifRules.h"
 
 #include <vector>
@@ -209,6 +210,21 @@ TEST_F(CifRulesReviewTest, TheActivitysCifRuleByModeAndCaller) {
         dialogs.verify();
         EXPECT_EQ(quoteCif(), k.quoteDopo);
     }
+}
+
+TEST_F(CifRulesReviewTest, AFailingLoweringLeavesTheSharesAsTheyWere) {
+    build();
+    situazione(false, 1000, 800, {300});
+    g_Provenienza = QStringLiteral("Rendicon");
+    dialogs.expectMessageContaining("Procedere con la correzione?").answer(kl::Answer::Yes);
+    {
+        kl::db::StatementFailure guasto(QStringLiteral("UPDATE GiustifCorsi SET RiconosciutoQuotaParte"), 0, 3035,
+                                        kl::db::StatementFailure::Level::Program);
+        EXPECT_EQ(errorNumberOf([] { ControllaPercentualeCIFAttivita(kIntervento); }), 3035)
+            << "the failure reaches the caller";
+    }
+    dialogs.verify();
+    EXPECT_EQ(quoteCif(), "2021=300");
 }
 
 TEST_F(CifRulesReviewTest, AFlatRateShareOnDirectTrainingIsOfferedForRemoval) {

@@ -440,6 +440,14 @@ void Rendicon::salvaQuotaParte() {
                         .openRecordset(QStringLiteral("SELECT * FROM GiustifCorsi WHERE CodGiustificativo = ") +
                                            QString::number(kl::CLng(ui->txtCodGiustificativo->text())),
                                        kl::RecordsetType::Dynaset);
+    // The columns written must still hold what the share showed when it was
+    // opened: a change made meanwhile is not overwritten.
+    bool cambiata = false;
+    if (rsQuoteParte && !rsQuoteParte->eof() && !rsQuoteParte->bof()) {
+        for (const char* campo : {"RiconosciutoQuotaParte", "TotDocumentiCif", "QPdelegata"})
+            cambiata = cambiata ||
+                       CampoInStringa(rs->field(campo), "str") != CampoInStringa(rsQuoteParte->field(campo), "str");
+    }
     rs->edit();
     rs->setField(u"RiconosciutoQuotaParte", riconosciuto);
     if (!testoDocumenti.isEmpty()) rs->setField(u"TotDocumentiCif", documenti);
@@ -448,6 +456,7 @@ void Rendicon::salvaQuotaParte() {
     const bool delegata = ui->ChkQPdelegata->isEnabled() && ui->ChkQPdelegata->isChecked();
     rs->setField(u"QPdelegata", delegata ? QStringLiteral("S") : QStringLiteral("N"));
     try {
+        if (cambiata) kl::raiseDbError(kl::dberr::RowChangedSinceRead);
         rs->update();
     } catch (const kl::AppError& e) {
         if (e.number() != kl::dberr::RowChangedSinceRead) throw;

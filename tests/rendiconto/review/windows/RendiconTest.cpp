@@ -649,8 +649,9 @@ TEST_F(RendiconTest, TheSaveChecksTheAmountsAndWritesTheThreeColumns) {
     build();
     Rendicon& w = apri();
     const QString verifica = QStringLiteral("Verifica dati");
+    sqlReceipts("UPDATE GiustifCorsi SET QPdelegata = 'S' WHERE CodGiustificativo = 1");
 
-    apriQuota("000001");  // teaching, 2000 on a non-delegable item
+    apriQuota("000001");  // teaching, 2000 on a non-delegable item, marked delegated
     dialogs.expectMessage("Attenzione manca l'importo della quota parte .").withTitle(verifica);
     salva("");
     dialogs.expectMessage("Attenzione l'importo riconosciuto non puo' superare quello della quota parte .")
@@ -660,10 +661,9 @@ TEST_F(RendiconTest, TheSaveChecksTheAmountsAndWritesTheThreeColumns) {
         .withTitle(verifica);
     salva("1.500,50", "70000");
     dialogs.verify();
-    EXPECT_EQ(quota(1), "2000 Null N") << "nothing written while refused";
+    EXPECT_EQ(quota(1), "2000 Null S") << "nothing written while refused";
     EXPECT_FALSE(c("FrImportoRiconosciuto")->isHidden());
 
-    sqlReceipts("UPDATE GiustifCorsi SET QPdelegata = 'S' WHERE CodGiustificativo = 1");
     salva("1.500,50", "12");
     EXPECT_EQ(quota(1), "1500,5 Null N") << "annuality 9999 keeps no count; the item is not delegable";
     EXPECT_TRUE(c("FrImportoRiconosciuto")->isHidden());
@@ -705,6 +705,24 @@ TEST_F(RendiconTest, AShareChangedMeanwhileIsToldAndTheWindowCloses) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(Rendicon::isLoaded());
     EXPECT_EQ(quota(3), "600 Null S") << "nothing written";
+}
+
+TEST_F(RendiconTest, AShareChangedThroughAnotherHandleWhileOpenIsNotOverwritten) {
+    build();
+    apri();
+    apriQuota("000002");
+    // Another handle of the same process: the exclusive hold counts per
+    // process, so it may write meanwhile.
+    const auto altro = kl::Database::open(g_PathMdbVX7310, kl::OpenOptions::sharedWith(program.receiptsPassword()));
+    altro->execute("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 555 WHERE CodGiustificativo = 3", kl::FailOnError);
+    dialogs.expectMessage(
+        "Si è verificato un errore in fase di salvataggio.\r\nIl record in oggetto è stato "
+        "modificato da un altro utente.\r\nPrendere visione delle variazioni.");
+    salva("100");
+    dialogs.verify();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Rendicon::isLoaded());
+    EXPECT_EQ(quota(3), "555 Null S") << "the other change stays";
 }
 
 TEST_F(RendiconTest, TheFlatRateCifShareCanBeViewedButNotSaved) {
@@ -942,11 +960,13 @@ TEST_F(RendiconTest, TheSummaryShowsTheThreeRecognisedPercentages) {
     sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, "
         "10000)");
     const QString titolo = QStringLiteral("Riepilogo Percentuali importi Riconosciuti");
-    dialogs.expectMessage("Per l'attività selezionata, \r\nl'importo totale riconosciuto ( nella sezione Dati "
-                          "Riconosciuto Certificato )\r\nè pari ad euro: 10000\r\n\r\n"
-                          "Tot. spese relative a delega:             600 euro   pari al 6 %\r\n"
-                          "Tot. costi indiretti:                            0 euro   pari al 0 % \r\n"
-                          "Tot. spese di realizzazione:             2500 euro   pari al 25 %\r\n")
+    dialogs
+        .expectMessage(
+            "Per l'attività selezionata, \r\nl'importo totale riconosciuto ( nella sezione Dati "
+            "Riconosciuto Certificato )\r\nè pari ad euro: 10000\r\n\r\n"
+            "Tot. spese relative a delega:             600 euro   pari al 6 %\r\n"
+            "Tot. costi indiretti:                            0 euro   pari al 0 % \r\n"
+            "Tot. spese di realizzazione:             2500 euro   pari al 25 %\r\n")
         .withTitle(titolo)
         .withIcon(kl::Icon::None);
     c<QPushButton>("cmd_TotQQPPdelegate")->click();
@@ -960,8 +980,9 @@ TEST_F(RendiconTest, TheSummaryShowsTheThreeRecognisedPercentages) {
 
     // Without a total every percentage is 0.
     sql("DELETE * FROM Riconosciuti");
-    dialogs.expectMessageContaining("è pari ad euro: 0\r\n\r\nTot. spese relative a delega:             600 euro   "
-                                    "pari al 0 %");
+    dialogs.expectMessageContaining(
+        "è pari ad euro: 0\r\n\r\nTot. spese relative a delega:             600 euro   "
+        "pari al 0 %");
     c<QPushButton>("cmd_TotQQPPdelegate")->click();
     dialogs.verify();
 }
