@@ -587,7 +587,9 @@ TEST_F(RendiconTest, TheBoxesHandlersFormatAndCheck) {
     EXPECT_EQ(documenti->text(), "12,");
 }
 
+// On the sample program folder's dossier, as it is.
 TEST_F(RendiconTest, TheAuditorMenuShowsTheWindowOnTheExclusiveConnection) {
+    dossier = kl::test::FixtureDossier::sample();
     build();
     RegistraFinestreRiconosciuto();
     Riconosciuto& menu = Riconosciuto::instance();
@@ -612,7 +614,7 @@ TEST_F(RendiconTest, TheAuditorMenuShowsTheWindowOnTheExclusiveConnection) {
     menu.control<QPushButton>("cmdRiconQQPP")->click();
     EXPECT_TRUE(aperta);
     EXPECT_TRUE(esclusiva);
-    EXPECT_EQ(griglia, (QStringList{"000001", "000003", "000002", "000000"}));
+    EXPECT_EQ(griglia, (QStringList{"000001", "000003", "000002"})) << "the paid shares of the first course";
     EXPECT_EQ(g_cnVX7310, nullptr) << "the menu closes the connection after the window";
 }
 
