@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const FileAziendeVerifica file = LeggiFileAziendeVerifica(kl::textfile::splitLines(fuzz::textOf(data, size)));
         for (const auto& riga : file.righe)
-            if (riga.size() < 20) fuzz::invariantBroken("a work row lacks the columns every line sets");
+            if (riga.size() < 22 || riga.size() > 24)
+                fuzz::invariantBroken("a work row has other columns than a line sets");
     } catch (const kl::AppError&) {
     }
     return 0;

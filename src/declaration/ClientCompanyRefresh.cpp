@@ -106,9 +106,15 @@ bool ScaricoDatiVerificaAziende(FinestraServizi& finestra, const std::function<v
         return true;
     const QStringList portati = RichiestaDatiPraticaAziende(finestra, statoLinea);
     const bool aziende = portati.contains(kFileAziendeScaricate, Qt::CaseInsensitive);
-    if (aziende) SpostaFile(kl::inProgramFolder(kFileAziendeScaricate), kl::inProgramFolder(kFileAziendeVerifica));
     // Only the client companies are taken from this download: its other
-    // files must not be loaded by the next start as a pending dossier.
+    // files must not be loaded by the next start as a pending dossier, even
+    // when the companies' file cannot be moved aside.
+    try {
+        if (aziende) SpostaFile(kl::inProgramFolder(kFileAziendeScaricate), kl::inProgramFolder(kFileAziendeVerifica));
+    } catch (...) {
+        downloaded_file_cleanup::cancellaPresenti(portati);
+        throw;
+    }
     downloaded_file_cleanup::cancellaPresenti(portati);
     if (!aziende) return false;
     const bool caricato = AggAziendeCorsi18(kFileAziendeVerifica);

@@ -33,6 +33,7 @@
 #include "selection/windows/frmFlagAgg.h"
 #include "services/windows/FrmAggTabDecod.h"
 #include "services/windows/FrmListPrat.h"
+#include "services/ServiceProtocol.h"
 #include "services/VersionCheck.h"
 #include "transmission/windows/StCertSp.h"
 #include "transmission/windows/Trasmis.h"
@@ -105,13 +106,24 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
     collegaComando(ui->cmdDichiar, ui->LblDichiar, [] {
         if (ControlliComandoDichiarazione()) SelCorso::instance().showModal();
     });
-    collegaComando(ui->cmdStampa, ui->LblStampa,
-                   [this] { ComandoStampa(*this, finestreComando([] { StCertSp::instance().showModal(); })); });
-    collegaComando(ui->cmdInvia, ui->lblInvia,
-                   [this] { ComandoInvia(*this, finestreComando([] { Trasmis::instance().showModal(); })); });
-    collegaComando(ui->CmdRendiconto, ui->LblRendiconto, [this] {
-        ComandoRendiconto(*this, finestreComando([] { FrmRendiconti::instance().showModal(); }));
-    });
+    // A check that fails unexpectedly leaves no wait panel or busy pointer
+    // on the menu behind its error message.
+    const auto conControlli = [this](void (*comando)(FinestraServizi&, const FinestreComando&),
+                                     std::function<void()> apri) {
+        return [this, comando, apri = std::move(apri)] {
+            try {
+                comando(*this, finestreComando(apri));
+            } catch (...) {
+                mostraAttesa(false);
+                PuntatoreNormale();
+                throw;
+            }
+        };
+    };
+    collegaComando(ui->cmdStampa, ui->LblStampa, conControlli(ComandoStampa, [] { StCertSp::instance().showModal(); }));
+    collegaComando(ui->cmdInvia, ui->lblInvia, conControlli(ComandoInvia, [] { Trasmis::instance().showModal(); }));
+    collegaComando(ui->CmdRendiconto, ui->LblRendiconto,
+                   conControlli(ComandoRendiconto, [] { FrmRendiconti::instance().showModal(); }));
     ui->cmdImporta->setEnabled(false);
     ui->lblImporta->setEnabled(false);
 
@@ -304,7 +316,7 @@ FinestreComando Main::finestreComando(std::function<void()> apri) {
     };
     finestre.fineAttesa = [this] {
         mostraAttesa(false);
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        PuntatoreNormale();
         kl::DoEvents();
     };
     finestre.notaInformativa = [] { NotaInformativaDPS::instance().showModal(); };

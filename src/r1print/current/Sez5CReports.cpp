@@ -12,7 +12,9 @@
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
 #include "core/ReportPrinting.h"
+#include "core/DossierKey.h"
 #include "core/SqlLiterals.h"
+#include "core/ValueConversions.h"
 #include "platform/base/DoEvents.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -35,14 +37,12 @@ const QString kTitoloTabelle = QStringLiteral("Controllo tabelle VX7310");
 
 std::unique_ptr<kl::Recordset> snapshotVX7310(const QString& sql) { return snapshotAperto(g_dbVX7310, sql); }
 
-QString testo(const kl::Variant& valore) { return valore.isNull() ? QString() : kl::CStr(valore); }
-
 // The formula of one activity and partner: its paid quote shares.
 QString formulaCoppia(const kl::Recordset& coppia) {
     return QStringLiteral("{QryRiepilogo.IdAttivita} = ") + QString::number(kl::CLng(coppia.field("IdAttivita"))) +
            QStringLiteral(" AND NOT IsNull({QryRiepilogo.DataQuietanza})") +
            QStringLiteral(" and {QryRiepilogo.PartnerCodFiscale} = ") +
-           kl::report::formulaText(testo(coppia.field("Partner")));
+           sqlTesto(VarianteInStringa(coppia.field("Partner")));
 }
 
 // The activities and partners of the dossier in a summary query, one row
@@ -109,13 +109,10 @@ void stampaRiepilogoC(kl::ReportControl& crStampa) {
 double ContaQuoteQuietanzate(AttesaStampa& attesa) {
     attesa.Clessidra(true);
     kl::DoEvents();
-    const auto conteggio = snapshotVX7310(
-        QStringLiteral("SELECT Count(*) AS NumRecord FROM QryRiepilogo WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
-        QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND CodDiret = ") +
-        QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-        QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica) + QStringLiteral(" AND NumDetermina = ") +
-        sqlTesto(g_NumDetermina) + QStringLiteral(" AND DataDetermina = ") + sqlTesto(g_DataDetermina) +
-        QStringLiteral(" AND DataQuietanza IS NOT NULL"));
+    const auto conteggio = snapshotVX7310(QStringLiteral("SELECT Count(*) AS NumRecord FROM QryRiepilogo WHERE ") +
+                                          condizionePraticaCorrente() + QStringLiteral(" AND NumDetermina = ") +
+                                          sqlTesto(g_NumDetermina) + QStringLiteral(" AND DataDetermina = ") +
+                                          sqlTesto(g_DataDetermina) + QStringLiteral(" AND DataQuietanza IS NOT NULL"));
     if (conteggio->eof()) return 0;
     return kl::CDbl(conteggio->field("NumRecord"));
 }
@@ -153,13 +150,15 @@ bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
                      QStringLiteral(" stampare 10 report alla volta (ovvero attendere che tutti i processi di stampa "
                                     "siano conclusi"));
         stampaCoppie(*elenco, QStringLiteral("StampaSez5Cassoc"), crStampa);
-    } catch (...) {
         fineCoppie(attesa);
+        messaggioQuoteParte();
+    } catch (...) {
+        // Nothing that may yield (and so end the program) before the copy
+        // back.
         ripristina();
+        attesa.Clessidra(false);
         throw;
     }
-    fineCoppie(attesa);
-    messaggioQuoteParte();
     ripristina();
     if (EsistonoSottoVociAutoassociate()) return true;
     kl::MsgBox(QStringLiteral("La tabella delle SottoVoci di Spesa di VX7310 utilizzata nella stampa risulta "
@@ -191,8 +190,7 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     attesa.Clessidra(false);
     if (!g_StampaInCorso) return;
     kl::DoEvents();
-    kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation,
-               QStringLiteral("Stampa Quote Parte Riepilogo"));
+    kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
 }
 
 void StampaQuoteCifSede(kl::ReportControl& crStampa) {
@@ -203,12 +201,11 @@ void StampaQuoteCifSede(kl::ReportControl& crStampa) {
                        "Corsi WHERE NumPratica = ") +
         sqlTesto(g_NumPratica) + QStringLiteral(") AND AnnualitaCIF <> '9999' ORDER BY AnnualitaCIF"));
     for (; !annualita->eof(); annualita->moveNext()) {
-        const QString anno = testo(annualita->field("AnnualitaCIF"));
+        const QString anno = VarianteInStringa(annualita->field("AnnualitaCIF"));
         if (anno == QLatin1String("0000")) continue;
         CalcolaSubTotaliQP(anno);
         StampaReport2(QStringLiteral("StampaQP_CIFsede"),
-                      QStringLiteral("{QryRiepilogoCifSede.AnnualitaCIF} = ") + kl::report::formulaText(anno),
-                      crStampa, kStampa);
+                      QStringLiteral("{QryRiepilogoCifSede.AnnualitaCIF} = ") + sqlTesto(anno), crStampa, kStampa);
     }
 }
 
@@ -216,7 +213,7 @@ void StampaSez5CCif(kl::ReportControl& crStampa) {
     AggiornaSommeVociCorsiForfait(QStringLiteral("Quietanzati"));
     StampaReport(QStringLiteral("StR1Sez5C_CIF"),
                  QStringLiteral("{QryRiepilogo.ProgrGiustificativo} = '000000' and {QryRiepilogo.NumPratica} = ") +
-                     kl::report::formulaText(g_NumPratica),
+                     sqlTesto(g_NumPratica),
                  crStampa, kStampa);
 }
 

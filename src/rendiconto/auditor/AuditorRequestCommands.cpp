@@ -51,6 +51,9 @@ void decidiDataSistema(FinestraInvioConsuntivo& finestra, const QString& rispost
     }
     if (!dataRichiesta.isEmpty()) {
         const QDate data = DataDaTesto(dataRichiesta);
+        // Recorded first: a failed write leaves the window as it was, and
+        // the command can be tried again.
+        RegistraDataRichiestaRevisore(data);
         kl::MsgBox(righeMessaggio(
             {QStringLiteral("La richiesta del Revisore risulta già essere stata effettuata."),
              QStringLiteral("La data trasmessa risulta essere ") + dataRichiesta,
@@ -58,7 +61,6 @@ void decidiDataSistema(FinestraInvioConsuntivo& finestra, const QString& rispost
              QStringLiteral("Nel caso in cui la data non fosse quella prevista occorre contattare direttamente il "
                             "funzionario competente.")}));
         finestra.impostaDataRichiesta(dataRichiesta);
-        RegistraDataRichiestaRevisore(data);
         ImpostaRevisoreRichiesto(g_NumPratica);
         permessiInvio(false);
         finestra.abilitaInvio(false);

@@ -213,8 +213,10 @@ void DisegnaDichiarazioneConsuntivo(kl::Printer& stampante, const DatiDichiarazi
 }
 
 void StampaDichiarazioneConsuntivo(const QString& TipoStampaConsuntivo) {
-    PuntatoreAttesa();
+    // Busy only once the data are gathered: a failed gathering leaves the
+    // pointer as it was.
     const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo(TipoStampaConsuntivo);
+    PuntatoreAttesa();
     g_cFileINI.setSezione(kSezioneStampaConsuntivo);
     const QString legge = g_cFileINI.Leggi(kChiaveLeggeRegionale, QString());
     kl::Printer& stampante = kl::printer();

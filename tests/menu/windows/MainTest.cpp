@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -586,6 +587,37 @@ TEST_F(MainTest, ThePrintCommandShowsTheNoteThenThePrintWindow) {
     EXPECT_TRUE(nota);
     EXPECT_TRUE(stampa);
     EXPECT_FALSE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
+}
+
+// A check that fails unexpectedly is told, and leaves neither the wait
+// panel nor the busy pointer on the menu.
+TEST_F(MainTest, AFailedCheckLeavesNoWaitBehind) {
+    buildProgram();
+    g_StrutturaProgetto = "N";
+    for (int id : {1001, 1002, 1003})
+        sql(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro) VALUES "
+                           "(%1, 2009, 1, 0, %2)")
+                .arg(id)
+                .arg(id == 1001 ? "0.01" : "0"));
+    shown();
+    bool nota = false;
+    bool elenco = false;
+    // The list answered Yes: the checks after it read a table now gone.
+    kl::test::allApertura<NotaInformativaDPS>(nota, [this, &elenco] {
+        kl::test::allApertura<VisCorsi>(elenco, [this] {
+            sql("DROP TABLE AziendeCorsiDichiarazioni");
+            sql("DROP TABLE Trasmessi");
+            VisCorsi::instance().control<QPushButton>("cmdSi")->click();
+        });
+    });
+    dialogs.expectMessageContaining("3078");
+    c<QPushButton>("cmdStampa")->click();
+    g_StrutturaProgetto.clear();
+    dialogs.verify();
+    EXPECT_TRUE(elenco);
+    EXPECT_FALSE(StCertSp::isLoaded());
+    EXPECT_FALSE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // The anomaly list answered No ends the print before its window.

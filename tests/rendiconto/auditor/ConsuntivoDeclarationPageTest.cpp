@@ -8,6 +8,7 @@
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/RecordingPrintDevice.h"
 
+#include <QGuiApplication>
 #include <QFile>
 #include <QMap>
 
@@ -197,6 +198,7 @@ TEST_F(ConsuntivoDeclarationPage, AFailureLeavesNoPageOnThePrinter) {
     EXPECT_TRUE(device->endedJobs().empty());
     EXPECT_TRUE(device->discardedJobs().empty());
     EXPECT_FALSE(kl::printer().jobOpen());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "no busy pointer left behind";
 }
 
 // One PDF of each kind, one page each (KL_KEEP_DECLARATION_PDF=<folder>
