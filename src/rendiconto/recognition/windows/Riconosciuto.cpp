@@ -13,6 +13,7 @@
 #include "rendiconto/FinalReportHub.h"
 #include "rendiconto/recognition/AuditorExchangeCommands.h"
 #include "rendiconto/recognition/RecognitionMenuChecks.h"
+#include "rendiconto/recognition/windows/DatiVerbale.h"
 #include "rendiconto/recognition/windows/MonitoraggioItinere.h"
 #include "selection/windows/Sez1_SelCorso.h"
 #include "services/ServiceProtocol.h"
@@ -73,6 +74,8 @@ Riconosciuto::Riconosciuto() : ui(std::make_unique<Ui::Riconosciuto>()) {
     on(ui->cmdAzInt, &QPushButton::clicked, [this] { comando("cmdAzInt_Click", [this] { cmdAzInt_Click(); }); });
     on(ui->CmdMonitItinere, &QPushButton::clicked,
        [this] { comando("CmdMonitItinere_Click", [] { MonitoraggioItinere::instance().showModal(); }); });
+    on(ui->cmdDatiVerbale, &QPushButton::clicked,
+       [this] { comando("cmdDatiVerbale_Click", [] { DatiVerbale::instance().showModal(); }); });
     on(ui->cmdCertifRev, &QPushButton::clicked,
        [this] { comando("cmdCertifRev_Click", [this] { ScaricaCertificazioneRevisore(*this, Inet1); }); });
     on(ui->CmdEsportaExcel, &QPushButton::clicked,
@@ -138,7 +141,7 @@ void Riconosciuto::onLoad() {
               {ui->cmdAzInt, ui->lblGestCom,
                committenti && riconosciuto_window::installata(F::CommittentiRiconosciuto)},
               {ui->cmdStampaVerbale, ui->lblStampaVerbale, false},
-              {ui->cmdDatiVerbale, ui->lblDatiVerbale, false}};
+              {ui->cmdDatiVerbale, ui->lblDatiVerbale, true}};
     for (const auto& [comando, etichetta, attivo] : stati) {
         comando->setEnabled(attivo);
         etichetta->setEnabled(attivo);

@@ -30,10 +30,11 @@ class QPushButton;
 // (checks of AccessoSez1Riconosciuto) opens Sez1_SelCorso in the
 // riconosciuto; CmdMonitItinere the in-itinere monitoring report; the
 // certification command downloads the auditor's document; the spreadsheet
-// commands export and import the quote shares. The windows of the other
+// commands export and import the quote shares; cmdDatiVerbale opens the
+// release-of-balance data (DatiVerbale). The windows of the other
 // subsystems are installed at the program's start (impostaFinestra): until
-// a command's window is installed the command stays disabled, and so do the
-// release-of-balance data and print.
+// a command's window is installed the command stays disabled, and so does
+// the release-of-balance print.
 //
 // A failure that a command or the loading does not trap is shown
 // "Name - number - description" ("cmdRiconosciuto_Click - 3024 - ...",
