@@ -134,6 +134,19 @@ TEST_F(DatiVerbaleTest, ConfirmingChecksThenSavesTheReportFieldsAndCloses) {
     EXPECT_EQ(rigaVerbale(), "<null>|05/03/2010|Saldo di 6.000,00 euro|P");
 }
 
+TEST_F(DatiVerbaleTest, AFailedSaveIsShownByNameAndKeepsTheWindowAndTheRow) {
+    prepara();
+    sql("UPDATE Rendiconti SET NoteVerbale = 'Prima'");
+    DatiVerbale& w = apri();
+    c<QLineEdit>("txtNumVerbale")->setText("9999999999");  // beyond a long
+    scrivi("05", "03", "2010", "Dopo", "P");
+    dialogs.expectMessageContaining("CmdConfer_Click - ").withIcon(kl::Icon::Critical);
+    clic("CmdConfer");
+    dialogs.verify();
+    EXPECT_FALSE(w.isUnloaded());
+    EXPECT_EQ(rigaVerbale(), "<null>|<null>|Prima|<null>");
+}
+
 TEST_F(DatiVerbaleTest, CancelAsksOnlyWhenSomethingChanged) {
     prepara();
     apri();
@@ -310,6 +323,48 @@ TEST_F(DatiVerbaleTest, TheNumberIsAskedAfterTheServiceLogin) {
     scrivi("02", "04", "2010", "Nota", "P");
     clic("CmdConfer");
     EXPECT_EQ(rigaVerbale(), "4711|02/04/2010|Nota|P");
+}
+
+}  // namespace
+
+namespace {
+
+// The sample program folder's dossier, as the program shows it.
+class DatiVerbaleSampleTest : public ServiceCallFixture {
+protected:
+    DatiVerbaleSampleTest() { dossier = kl::test::FixtureDossier::sample(); }
+    ~DatiVerbaleSampleTest() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_ProvPratica.clear();
+    }
+};
+
+TEST_F(DatiVerbaleSampleTest, TheSampleDossiersReportFieldsAreConfirmedFromTheMenu) {
+    costruisci();
+    g_ProvPratica = QStringLiteral("TO");
+    Riconosciuto& menu = Riconosciuto::instance();
+    menu.showModeless();
+    Regia regia;
+    bool confermata = false;
+    regia.quando([] { return DatiVerbale::isLoaded() && DatiVerbale::instance().isVisible(); },
+                 [&] {
+                     DatiVerbale& w = DatiVerbale::instance();
+                     w.control<QLineEdit>("txtDataVerbaleGG")->setText("20");
+                     w.control<QLineEdit>("txtDataVerbaleMM")->setText("05");
+                     w.control<QLineEdit>("txtDataVerbaleAA")->setText("2010");
+                     w.control<QPlainTextEdit>("txtNote")->setPlainText("Rata di saldo da erogare");
+                     w.control<QComboBox>("CmbEsito")->setCurrentText("P");
+                     w.control<QPushButton>("CmdConfer")->click();
+                     confermata = !DatiVerbale::isLoaded();
+                 });
+    dialogs.expectMessageContaining("Numero verbale non ancora richiesto.");
+    dialogs.expectMessageContaining("La compilazione della scheda non è completa.");
+    menu.control<QPushButton>("cmdDatiVerbale")->click();
+    dialogs.verify();
+    EXPECT_TRUE(confermata);
+    EXPECT_EQ(rows("SELECT NumVerbale, Format(DataVerbale, 'dd/mm/yyyy'), NoteVerbale, Esito FROM Rendiconti"),
+              QStringList{"<null>|20/05/2010|Rata di saldo da erogare|P"});
 }
 
 }  // namespace
