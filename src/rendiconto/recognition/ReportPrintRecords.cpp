@@ -44,7 +44,7 @@ void rapporto(FinestraServizi& finestra) {
     stato.risposta.clear();
 }
 
-QString importo(QString testo) { return testo.replace(u'.', u','); }
+QString importoConVirgola(QString testo) { return testo.replace(u'.', u','); }
 
 }  // namespace report_print_records
 
@@ -67,8 +67,8 @@ bool ControllaDatiVerbale(FinestraServizi& finestra, DatiControlloVerbale& dati)
         return false;  // more fields than a record line holds
     }
     if (campi[0].isEmpty() || campi[2].isEmpty() || campi[3].isEmpty()) return false;
-    dati = {campi[0],          campi[1],          campi[2], campi[3],         importo(campi[4]),
-            importo(campi[5]), importo(campi[6]), campi[7], importo(campi[8])};
+    dati = {campi[0],          campi[1],          campi[2], campi[3],         importoConVirgola(campi[4]),
+            importoConVirgola(campi[5]), importoConVirgola(campi[6]), campi[7], importoConVirgola(campi[8])};
     return true;
 }
 
