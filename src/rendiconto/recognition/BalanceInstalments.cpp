@@ -112,34 +112,37 @@ bool AggPratica_Rata(const QString& percorsoFile, const QString& tabella,
     return true;
 }
 
-namespace balance_instalments {
-
-bool scarica(FinestraRataSaldo& finestra) {
+bool RichiestaRataSaldo(FinestraRataSaldo& finestra, InterruttoreTest test) {
     ServizioCentrale servizio;
     servizio.chiave = QStringLiteral("RATASALDO");
     servizio.tipo = TipoServizio::Ponte;
+    servizio.test = test;
     servizio.identita = true;
     Destinazione destinazione = RisolviDestinazione(servizio, finestra);
     if (!destinazione.pronta) return false;
     // The identity goes in the middle of this query, not at its end.
     const QString identita = destinazione.identita;
     destinazione.identita.clear();
-    if (!InviaRichiesta(finestra, destinazione,
-                        {{QStringLiteral("v_anno"), g_AnnGest},
-                         {QStringLiteral("v_pratica1"), g_NumPratica},
-                         {QStringLiteral("brina_id"), identita},
-                         {QStringLiteral("gruppo"), g_GrupOpe},
-                         {QStringLiteral("codice"), QString::number(g_Operatore)}}))
-        return false;
+    if (!InviaRichiesta(finestra, destinazione, QueryRataSaldo(identita))) return false;
     StatoTrasferimento stato = finestra.statoTrasferimento();
-    if (!RispostaAccettata(stato.risposta, stato.esito, kRifiutaPagineServer)) {
-        RapportoFallimento(stato.codice, stato.risposta);
-        stato.risposta.clear();
-        return false;
-    }
+    if (RispostaAccettata(stato.risposta, stato.esito, kRifiutaPagineServer)) return true;
+    RapportoFallimento(stato.codice, stato.risposta);
+    stato.risposta.clear();
+    return false;
+}
+
+QList<CampoQuery> QueryRataSaldo(const QString& identita) {
+    return {{QStringLiteral("v_anno"), g_AnnGest},
+            {QStringLiteral("v_pratica1"), g_NumPratica},
+            {QStringLiteral("brina_id"), identita},
+            {QStringLiteral("gruppo"), g_GrupOpe},
+            {QStringLiteral("codice"), QString::number(g_Operatore)}};
+}
+
+bool AcquisisciRataSaldo(FinestraRataSaldo& finestra) {
+    const QString risposta = finestra.statoTrasferimento().risposta;
     kl::removeFromProgramFolder(kContenitore);
-    kl::textfile::writeAll(kl::inProgramFolder(kContenitore),
-                           stato.risposta.mid(stato.risposta.indexOf(u'#') + 1));
+    kl::textfile::writeAll(kl::inProgramFolder(kContenitore), risposta.mid(risposta.indexOf(u'#') + 1));
     finestra.didascaliaAttesa(QStringLiteral("Elaborazione dati scaricati in corso ..."));
     SeparaFileScaricati();
     finestra.didascaliaAttesa(QStringLiteral("Elaborazione dati scaricati completata."));
@@ -162,13 +165,11 @@ bool scarica(FinestraRataSaldo& finestra) {
     return false;
 }
 
-}  // namespace balance_instalments
-
 bool ScaricaDatiRataSaldo(FinestraRataSaldo& finestra) {
     finestra.didascaliaAttesa(QStringLiteral("Scarico dati rata di saldo. Attendere..."));
     bool esito = false;
     try {
-        esito = scarica(finestra);
+        esito = RichiestaRataSaldo(finestra, InterruttoreTest::Nessuno) && AcquisisciRataSaldo(finestra);
     } catch (...) {
         finestra.mostraAttesa(false);
         PuntatoreNormale();

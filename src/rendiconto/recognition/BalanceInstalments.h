@@ -45,6 +45,23 @@ public:
     virtual void didascaliaAttesa(const QString& testo) = 0;
 };
 
+// The query of RATASALDO: v_anno, v_pratica1, brina_id (the identity),
+// gruppo, codice of the working context.
+QList<CampoQuery> QueryRataSaldo(const QString& identita);
+
+// RATASALDO posted through the bridge after the identity (an empty one:
+// "Autenticazione non riuscita", nothing asked), on the test database that
+// `test` lets the user choose; true when the reply is accepted, else the
+// protocol's report of it and the reply emptied.
+bool RichiestaRataSaldo(FinestraRataSaldo& finestra, InterruttoreTest test);
+
+// The accepted reply (the window's reply text) split as a reply container;
+// its Pratica_Rata.txt loaded and moved to CARICATI\Pratica_Rata.car, or,
+// when refused, reported and moved to BAD\Pratica_Rata.bad; without it:
+// "Dati rata di saldo non scaricati, impossibile acquisirli.". True when
+// the dossier's instalments are in the table.
+bool AcquisisciRataSaldo(FinestraRataSaldo& finestra);
+
 // ScaricaDatiRataSaldo: RATASALDO through the bridge (the production key
 // in every run mode), its query v_anno, v_pratica1, brina_id, gruppo,
 // codice; an empty identity asks nothing ("Autenticazione non riuscita").
