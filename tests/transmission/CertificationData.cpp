@@ -10,7 +10,7 @@ void copiaReport(const QString& cartellaProgramma) {
     const QString destinazione = cartellaProgramma + QStringLiteral("/resources/reports");
     ASSERT_TRUE(QDir().mkpath(destinazione));
     const QStringList report = origine.entryList({QStringLiteral("*.xml")}, QDir::Files);
-    ASSERT_EQ(report.size(), 9);
+    ASSERT_EQ(report.size(), 10);
     for (const QString& nome : report)
         ASSERT_TRUE(QFile::copy(origine.filePath(nome), destinazione + u'/' + nome)) << nome.toStdString();
 }

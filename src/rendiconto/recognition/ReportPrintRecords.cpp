@@ -76,7 +76,7 @@ EsitoRegistroVerbale ScriviDataVerbale(FinestraServizi& finestra) {
     switch (chiama(finestra, QStringLiteral("SCRIVIDATAVERBALE"))) {
     case Esito::Accettata: return EsitoRegistroVerbale::Accettata;
     case Esito::PaginaErrore: return EsitoRegistroVerbale::PaginaErrore;
-    case Esito::NonInviata:
+    case Esito::NonInviata: return EsitoRegistroVerbale::NonInviata;
     case Esito::Rifiutata: break;
     }
     return EsitoRegistroVerbale::Rifiutata;

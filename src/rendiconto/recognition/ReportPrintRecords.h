@@ -33,7 +33,7 @@ struct DatiControlloVerbale {
     QString TotaleRecuperato;
 };
 
-enum class EsitoRegistroVerbale { Accettata, PaginaErrore, Rifiutata };
+enum class EsitoRegistroVerbale { NonInviata, Accettata, PaginaErrore, Rifiutata };
 
 // CTRLDATIVERBALE. On success (true) `dati` holds the nine fields, the
 // amounts' "." turned into ","; false ("Errore") for a reply not accepted
@@ -42,7 +42,8 @@ enum class EsitoRegistroVerbale { Accettata, PaginaErrore, Rifiutata };
 // message of its own). The wait panel is hidden and the pointer given back.
 bool ControllaDatiVerbale(FinestraServizi& finestra, DatiControlloVerbale& dati);
 
-// SCRIVIDATAVERBALE: the outcome only; nothing is shown here.
+// SCRIVIDATAVERBALE: the outcome only; nothing is shown here but the
+// identity's failure (NonInviata, as a value that would change the query).
 EsitoRegistroVerbale ScriviDataVerbale(FinestraServizi& finestra);
 
 // How LEGGIDATAVERBALE reports its failures.

@@ -2,6 +2,7 @@
 // container, the loader of Pratica_Rata.txt (all lines or none) and where
 // the file goes afterwards.
 
+#include "PrintCommandFakes.h"
 #include "ReleaseOfBalanceFixture.h"
 
 #include "core/Globals.h"
@@ -20,26 +21,6 @@ using kl::test::ScriptedReply;
 const QByteArray kRata1 = "#2009/1234#,#2009#,#A#,#1#,#40#,#6000.50#,#6000.50#,#15/03/2010#,#20/03/2010#,#P-1#";
 const QByteArray kRata2 = "#2009/1234#,#2009#,#A#,#2#,#Null#,#2000#,#8000.50#,#Null#,##,##";
 const QString kNonAcquisiti = "Non è stato possibile acquisire i dati relativi alla rata di saldo per la pratica.";
-
-class FinestraRataProva : public FinestraRataSaldo {
-public:
-    FinestraRataProva() {
-        QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet, [this](int stato) {
-            GestisciStatoTrasferimento(stato, inet, statoTrasferimento());
-        });
-    }
-    kl::HttpTransfer& trasferimento() override { return inet; }
-    StatoTrasferimento statoTrasferimento() override { return {risposta, esito, codice, ciclo}; }
-    void mostraAttesa(bool visibile) override { didascalie << (visibile ? "mostra" : "nascondi"); }
-    void didascaliaAttesa(const QString& testo) override { didascalie << testo; }
-
-    kl::HttpTransfer inet;
-    QString risposta;
-    bool esito = false;
-    qint32 codice = 0;
-    bool ciclo = false;
-    QStringList didascalie;
-};
 
 class BalanceInstalmentsTest : public ReleaseOfBalanceFixture {
 protected:
@@ -64,7 +45,7 @@ protected:
         return percorso;
     }
 
-    FinestraRataProva f;
+    FinestraStampaProva f;
 };
 
 TEST_F(BalanceInstalmentsTest, TheInstalmentsAreDownloadedLoadedAndFiledAway) {
@@ -76,9 +57,9 @@ TEST_F(BalanceInstalmentsTest, TheInstalmentsAreDownloadedLoadedAndFiledAway) {
     EXPECT_FALSE(inCartella("Pratica_Rata.txt"));
     EXPECT_TRUE(inCartella("CARICATI/Pratica_Rata.car"));
     EXPECT_FALSE(inCartella("tmpFiles.tx1"));
-    EXPECT_EQ(f.didascalie.first(), "Scarico dati rata di saldo. Attendere...");
-    EXPECT_TRUE(f.didascalie.contains("Acquisizione Record: 2"));
-    EXPECT_EQ(f.didascalie.last(), "nascondi");
+    EXPECT_EQ(f.eventi.first(), "Scarico dati rata di saldo. Attendere...");
+    EXPECT_TRUE(f.eventi.contains("Acquisizione Record: 2"));
+    EXPECT_EQ(f.eventi.last(), "nascondi");
     QList<kl::test::ReceivedRequest> r;
     for (const auto& req : services.requests())
         if (!req.path.contains("brina")) r << req;
@@ -143,7 +124,7 @@ TEST_F(BalanceInstalmentsTest, RefusedRepliesAndMissingFilesStoreNothing) {
     EXPECT_FALSE(ScaricaDatiRataSaldo(f));
     dialogs.verify();
     EXPECT_EQ(rate(), QStringList{});
-    EXPECT_EQ(f.didascalie.last(), "nascondi");
+    EXPECT_EQ(f.eventi.last(), "nascondi");
 }
 
 TEST_F(BalanceInstalmentsTest, TheFieldsOfALineBecomeTheRowsValues) {

@@ -1,6 +1,10 @@
 #include "ReleaseOfBalanceFixture.h"
 
 #include "core/Globals.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace kl::test::fixture;
 
@@ -11,6 +15,16 @@ ReleaseOfBalanceFixture::~ReleaseOfBalanceFixture() {
     g_DecurtazioneAllievi = false;
     g_RendicontoTrasmesso = false;
     g_DescrDirettiva.clear();
+    g_PathMdb.clear();
+    g_StampaInCorso = false;
+}
+
+void ReleaseOfBalanceFixture::preparaReport() {
+    g_PathApp = program.folder() + "/";
+    g_PathMdb = g_dbKL5500->name();
+    QDir().mkpath(program.folder() + "/resources/reports");
+    QFile::copy(QStringLiteral(KL_REPORTS_DIR "/R1_Verb_Rend.xml"),
+                program.folder() + "/resources/reports/R1_Verb_Rend.xml");
 }
 
 void ReleaseOfBalanceFixture::prepara() {

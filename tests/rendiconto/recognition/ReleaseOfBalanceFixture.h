@@ -19,6 +19,9 @@ protected:
     // Builds the dossier and sets the working context above.
     void prepara();
 
+    // The report R1_Verb_Rend in the program folder, read from KL5500.mdb.
+    void preparaReport();
+
     // The recognised public quota of an activity (group 17, replaced).
     void quotaPubblica(int idAttivita, double euro);
     // A validated characteristic of an activity, with its certified answer

@@ -26,15 +26,7 @@ class ReleaseOfBalanceRecordTest : public ReleaseOfBalanceFixture {
 protected:
     void SetUp() override {
         prepara();
-        g_PathApp = program.folder() + "/";
-        g_PathMdb = g_dbKL5500->name();
-        QDir().mkpath(program.folder() + "/resources/reports");
-        QFile::copy(QStringLiteral(KL_REPORTS_DIR "/R1_Verb_Rend.xml"),
-                    program.folder() + "/resources/reports/R1_Verb_Rend.xml");
-    }
-    ~ReleaseOfBalanceRecordTest() override {
-        g_PathMdb.clear();
-        g_StampaInCorso = false;
+        preparaReport();
     }
     static DatiControlloVerbale datiControllo() {
         return {"20/05/2010", "", "25", "18", "45000,5", "", "", "", ""};

@@ -4,6 +4,7 @@
 // time-out questions, then the instalments; a recording print command and
 // queue lister stand in for the system's.
 
+#include "PrintCommandFakes.h"
 #include "ReleaseOfBalanceFixture.h"
 
 #include "core/Globals.h"
@@ -12,7 +13,6 @@
 #include "platform/base/Clock.h"
 #include "platform/base/TextFile.h"
 #include "rendiconto/recognition/ReportPdfPrint.h"
-#include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,31 +27,6 @@ const QString kNonAvviata =
     "Dopo %1 secondi la stampa appare ancora non avviata.\r\nAspettare altri 30 secondi?\r\n\r\n(NOTA: nonostante "
     "questo messaggio, la stampa potrebbe comunque essere stata prodotta: in questo caso cliccare su NO)";
 
-class FinestraPdfProva : public FinestraVerbalePdf {
-public:
-    FinestraPdfProva() {
-        QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet, [this](int stato) {
-            OpzioniStato opzioni;
-            opzioni.byte = &byte;
-            GestisciStatoTrasferimento(stato, inet, statoTrasferimento(), opzioni);
-        });
-    }
-    kl::HttpTransfer& trasferimento() override { return inet; }
-    StatoTrasferimento statoTrasferimento() override { return {risposta, esito, codice, ciclo}; }
-    void mostraAttesa(bool visibile) override { eventi << (visibile ? "mostra" : "nascondi"); }
-    void didascaliaAttesa(const QString& testo) override { eventi << testo; }
-    QByteArray rispostaByte() const override { return byte; }
-    void comandiAttivi(bool attivi) override { eventi << (attivi ? "comandi" : "niente comandi"); }
-
-    kl::HttpTransfer inet;
-    QString risposta;
-    QByteArray byte;
-    bool esito = false;
-    qint32 codice = 0;
-    bool ciclo = false;
-    QStringList eventi;
-};
-
 class ReportPdfPrintTest : public ReleaseOfBalanceFixture {
 protected:
     void SetUp() override {
@@ -64,36 +39,9 @@ protected:
                                                            {{"Pratica_Rata.txt",
                                                              {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
                                                               "#15/03/2010#,##,##"}}})));
-        percorsoOriginale = qgetenv("PATH");
-        comandi(true);
     }
-    ~ReportPdfPrintTest() override {
-        qputenv("PATH", percorsoOriginale);
-        g_ModoEsecuzione.clear();
-    }
-    // The recording print command (lp) and queue lister (lpq) first on the
-    // search path; `accoda` false: the job never reaches the queue.
-    void comandi(bool accoda, bool conLp = true) {
-        const QString registro = strumenti.filePath("registro");
-        const QString coda = strumenti.filePath("coda");
-        QFile::remove(strumenti.filePath("lp"));
-        if (conLp)
-            scriviEseguibile("lp", QStringLiteral("#!/bin/sh\necho \"$@\" > '%1.argomenti'\ncp \"$5\" '%1.pdf'\n%2\n")
-                                       .arg(registro, accoda ? QStringLiteral("echo \"active  utente  7  $4  100 "
-                                                                              "bytes\" >> '%1'")
-                                                                   .arg(coda)
-                                                             : QString()));
-        scriviEseguibile("lpq", QStringLiteral("#!/bin/sh\n[ \"$2\" = Ufficio ] && cat '%1' 2>/dev/null\nexit 0\n")
-                                    .arg(coda));
-        qputenv("PATH", (strumenti.path() + ":/usr/bin:/bin").toLocal8Bit());
-    }
-    void scriviEseguibile(const QString& nome, const QString& testo) {
-        QFile f(strumenti.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo.toLocal8Bit());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    ~ReportPdfPrintTest() override { g_ModoEsecuzione.clear(); }
+    void comandi(bool accoda, bool conLp = true) { strumenti.installa(accoda, conLp); }
     QString percorsoIni() {
         g_cFileINI.setSezione("ACROBAT READER");
         return g_cFileINI.Leggi("pathACROBATexe", "?");
@@ -106,11 +54,10 @@ protected:
     }
     bool pdfRimasto() const { return QFile::exists(kl::inProgramFolder("VerbaleSvincoloSaldo.pdf")); }
 
-    TempFolder strumenti;
-    QByteArray percorsoOriginale;
+    ComandiStampaProva strumenti;
     kl::ManualClock orologio;
     kl::ScopedClock orologioDiProva{orologio};
-    FinestraPdfProva f;
+    FinestraStampaProva f;
 };
 
 TEST_F(ReportPdfPrintTest, ThePdfIsPrintedAsItCameThenTheInstalmentsAreLoaded) {
