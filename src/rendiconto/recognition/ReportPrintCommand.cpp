@@ -53,11 +53,25 @@ bool registraEStampa(FinestraStampaVerbale& finestra) {
     return true;
 }
 
+bool stampaReport(FinestraStampaVerbale& finestra);
+
 }  // namespace report_print_command
 
 using namespace report_print_command;
 
 bool StampaVerbaleReport(FinestraStampaVerbale& finestra) {
+    try {
+        return stampaReport(finestra);
+    } catch (...) {
+        // An error on the way still gives the window its commands back.
+        chiudi(finestra, false);
+        throw;
+    }
+}
+
+namespace report_print_command {
+
+bool stampaReport(FinestraStampaVerbale& finestra) {
     if (VerificaVerbaleSvincoloSaldo()) {
         if (kl::MsgBox(QStringLiteral("Il Verbale di Svincolo Saldo risulta già essere stato stampato, effettuarne "
                                       "una copia?"),
@@ -71,6 +85,8 @@ bool StampaVerbaleReport(FinestraStampaVerbale& finestra) {
     const bool stampato = StampaRptVerbaleSvincoloSaldo(finestra.controlloReport());
     return chiudi(finestra, stampato);
 }
+
+}  // namespace report_print_command
 
 void ComandoStampaVerbale(FinestraStampaVerbale& finestra) {
     DatiControlloVerbale& dati = finestra.datiControllo();

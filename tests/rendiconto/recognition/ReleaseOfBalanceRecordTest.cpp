@@ -149,6 +149,7 @@ TEST_F(ReleaseOfBalanceRecordTest, TheStoredRowIsPrintedThroughItsReport) {
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
     EXPECT_TRUE(letto.read(5) == "%PDF-");
     EXPECT_GT(letto.size(), 2000);
+    if (qEnvironmentVariableIsSet("KL_KEEP_VERBALE_PDF")) QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_VERBALE_PDF"));
 }
 
 }  // namespace
