@@ -4,6 +4,9 @@ set -euo pipefail
 PKGS=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libsqlite3-dev libzip-dev
       googletest libgtest-dev libgmock-dev libcpp-httplib-dev fonts-liberation2 fonts-wine
       libbenchmark-dev sqlite3 zip unzip)
+# The program prints the release-of-balance report's PDF with the system's
+# print command (lp) and finds its job in the printer's queue (lpq).
+PKGS+=(cups-client cups-bsd)
 missing=()
 # The build links with the fastest linker it finds (CMakeLists.txt).
 PKGS+=(mold)

@@ -117,21 +117,23 @@ double RicalcolaDecurtazioniCorso(qint32 IdAttivita) { return ricalcolo(IdAttivi
 
 double RicalcolaDecurtazioniCorsoSenzaAllievi(qint32 IdAttivita) { return ricalcolo(IdAttivita, false); }
 
+bool ImportiDecurtazioniAggiornati(const std::function<double(qint32)>& calcolo) {
+    const auto rs = snapshotLocale(
+        QStringLiteral("SELECT IdAttivita, ImportoDecurtazioni FROM Corsi WHERE TipoAttivita = 'C' AND NumPratica = ") +
+        sqlTesto(g_NumPratica) + QStringLiteral(" AND Rendicontato = 'S' ORDER BY IdAttivita"));
+    for (; !rs->eof(); rs->moveNext()) {
+        g_IdAttivita = kl::CLng(rs->field(u"IdAttivita"));
+        const kl::Variant memorizzato = rs->field(u"ImportoDecurtazioni");
+        if (CampoInStringa(memorizzato, QStringLiteral("str")).isEmpty()) return false;
+        if (std::fabs(calcolo(g_IdAttivita) - kl::CDbl(memorizzato)) > 0.01) return false;
+    }
+    return true;
+}
+
 bool RicalcolaDecurtazioniPratica() {
     try {
-        const auto rs = snapshotLocale(
-            QStringLiteral("SELECT IdAttivita, ImportoDecurtazioni FROM Corsi WHERE TipoAttivita = 'C' AND NumPratica "
-                           "= ") +
-            sqlTesto(g_NumPratica) + QStringLiteral(" AND Rendicontato = 'S' ORDER BY IdAttivita"));
-        for (; !rs->eof(); rs->moveNext()) {
-            g_IdAttivita = kl::CLng(rs->field(u"IdAttivita"));
-            const kl::Variant memorizzato = rs->field(u"ImportoDecurtazioni");
-            if (CampoInStringa(memorizzato, QStringLiteral("str")).isEmpty()) return false;
-            const double r = g_DecurtazioneAllievi ? RicalcolaDecurtazioniCorso(g_IdAttivita)
-                                                   : RicalcolaDecurtazioniCorsoSenzaAllievi(g_IdAttivita);
-            if (std::fabs(r - kl::CDbl(memorizzato)) > 0.01) return false;
-        }
-        return true;
+        return ImportiDecurtazioniAggiornati(g_DecurtazioneAllievi ? RicalcolaDecurtazioniCorso
+                                                                   : RicalcolaDecurtazioniCorsoSenzaAllievi);
     } catch (const kl::AppError& e) {
         kl::MsgBox(e.numberAndDescription());
         return false;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // Hour totals of the principal course last computed by CalcolaMonteOre:
 // approved (sum over its macro-courses of TotOreIter x AllieviPrevisti) and
 // recognised (sum over its courses not marked "N" nor Null in Rendicontato of RiconOre x (RiconAllM +
@@ -40,6 +42,11 @@ double RicalcolaDecurtazioniCorsoSenzaAllievi(qint32 IdAttivita);
 
 // Every reported course ("C", Rendicontato "S") of the current dossier, in
 // ascending IdAttivita, made current in turn, has a stored
-// ImportoDecurtazioni within 0.01 of the recalculated one. An error shows
-// "<number> - <description>" and gives false.
+// ImportoDecurtazioni (not Null) within 0.01 of `calcolo` of its IdAttivita;
+// the reading stops at the first that has not. Errors reach the caller.
+bool ImportiDecurtazioniAggiornati(const std::function<double(qint32)>& calcolo);
+
+// ImportiDecurtazioniAggiornati with the recalculation of the directive
+// (with or without the trainee deduction). An error shows "<number> -
+// <description>" and gives false.
 bool RicalcolaDecurtazioniPratica();

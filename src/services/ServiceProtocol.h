@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -83,6 +84,10 @@ struct OpzioniStato {
     // first "#" of the first chunk when it has one (the decoding-table
     // window). Either divided by 1024, halves to even, at least 1.
     bool dimensioneInTesta = false;
+    // The reply's bytes as they came, for a reply that is no text (a PDF):
+    // emptied when a response completes, then filled chunk by chunk beside
+    // the text.
+    QByteArray* byte = nullptr;
 };
 
 // The state handler of a window's transfer object (argument: the new

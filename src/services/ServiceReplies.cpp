@@ -46,6 +46,7 @@ void raccogliRisposta(kl::HttpTransfer& inet, StatoTrasferimento stato, const Op
     stato.cicloConcluso = false;
     QByteArray pezzo = inet.GetChunk(kl::HttpTransfer::ChunkSize);
     kl::DoEvents();
+    if (opzioni.byte) opzioni.byte->clear();
     BarraAvanzamento* barra = opzioni.barra;
     if (barra) {
         barra->impostaMassimo(passiAnnunciati(kl::windows1252::decode(pezzo), opzioni.dimensioneInTesta));
@@ -53,6 +54,7 @@ void raccogliRisposta(kl::HttpTransfer& inet, StatoTrasferimento stato, const Op
     }
     while (!stato.cicloConcluso) {
         stato.risposta += kl::windows1252::decode(pezzo);
+        if (opzioni.byte) opzioni.byte->append(pezzo);
         if (barra) barra->impostaValore(barra->valore() < barra->massimo() ? barra->valore() + 1 : barra->massimo());
         pezzo = inet.GetChunk(kl::HttpTransfer::ChunkSize);
         kl::DoEvents();

@@ -24,6 +24,7 @@ DebugRetry& DebugRetry::withoutBox() {
 }
 
 bool DebugRetry::offered() const {
+    if (when_ == When::Always) return true;
     const QString debug = QStringLiteral("DEBUG");
     return when_ == When::CommandLineIsDebug ? rawCommandLine() == debug : g_ModoEsecuzione == debug;
 }

@@ -23,6 +23,7 @@ public:
     enum class When {
         CommandLineIsDebug,  // the raw command line equals "DEBUG", case-sensitively
         RunModeIsDebug,      // g_ModoEsecuzione equals "DEBUG"
+        Always,              // in every run mode (a step that the program itself tries again)
     };
 
     static constexpr int DefaultMaxAttempts = 10;

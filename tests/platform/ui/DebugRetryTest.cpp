@@ -112,6 +112,23 @@ TEST_F(DebugRetryTest, WithoutTheBoxOnlyTheReportPrecedesEachAttempt) {
     EXPECT_EQ(runs, 1);
 }
 
+// A step that the program itself tries again is retried in any run mode,
+// and still ends after the bound.
+TEST_F(DebugRetryTest, AnAlwaysRetryIsRetriedOutsideDebugUpToTheBound) {
+    runAs("", "");
+    for (int i = 0; i < 2; ++i) dlg.expectMessage("3022 - Chiave duplicata");
+    DebugRetry retry(QStringLiteral("RESUME"), DebugRetry::When::Always);
+    EXPECT_TRUE(withMessage(retry.withoutBox()).run(failing(2)));
+    EXPECT_EQ(runs, 3);
+    dlg.verify();
+
+    runs = 0;
+    for (int i = 0; i < 3; ++i) dlg.expectMessage("3022 - Chiave duplicata");
+    DebugRetry persistente(QStringLiteral("RESUME"), DebugRetry::When::Always);
+    EXPECT_FALSE(withMessage(persistente.withoutBox().maxAttempts(3)).run(failing(100)));
+    EXPECT_EQ(runs, 3);
+}
+
 TEST_F(DebugRetryTest, LowerCaseCommandLineGivesTheRunModeButNotTheRawRetry) {
     runAs("debug", "DEBUG");
     EXPECT_FALSE(DebugRetry().run(failing(1)));

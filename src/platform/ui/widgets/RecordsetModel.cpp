@@ -73,9 +73,14 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
     return Format(v, formats_.value(index.column()));
 }
 
+void RecordsetModel::setColumnHeading(int column, const QString& heading) {
+    headings_.insert(column, heading);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return names_.value(section);
+    if (orientation == Qt::Horizontal) return headings_.value(section, names_.value(section));
     return section + 1;
 }
 

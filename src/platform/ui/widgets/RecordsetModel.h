@@ -42,6 +42,9 @@ public:
     void setColumnFormat(int column, const QString& pattern);
     void setColumnFormat(const QString& fieldName, const QString& pattern);
 
+    // The heading of a column, by position, in place of its field name.
+    void setColumnHeading(int column, const QString& heading);
+
     // The value of a cell as read (Null included).
     Variant value(int row, int column) const;
     QString fieldName(int column) const { return names_.value(column); }
@@ -57,6 +60,7 @@ private:
     QStringList names_;
     QList<QList<Variant>> rows_;
     QHash<int, QString> formats_;
+    QHash<int, QString> headings_;
 };
 
 }  // namespace kl

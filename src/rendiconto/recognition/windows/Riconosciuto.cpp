@@ -13,6 +13,7 @@
 #include "rendiconto/FinalReportHub.h"
 #include "rendiconto/recognition/AuditorExchangeCommands.h"
 #include "rendiconto/recognition/RecognitionMenuChecks.h"
+#include "rendiconto/recognition/windows/DatiVerbale.h"
 #include "rendiconto/recognition/windows/MonitoraggioItinere.h"
 #include "selection/windows/Sez1_SelCorso.h"
 #include "services/ServiceProtocol.h"
@@ -73,6 +74,17 @@ Riconosciuto::Riconosciuto() : ui(std::make_unique<Ui::Riconosciuto>()) {
     on(ui->cmdAzInt, &QPushButton::clicked, [this] { comando("cmdAzInt_Click", [this] { cmdAzInt_Click(); }); });
     on(ui->CmdMonitItinere, &QPushButton::clicked,
        [this] { comando("CmdMonitItinere_Click", [] { MonitoraggioItinere::instance().showModal(); }); });
+    connect(&Inet1, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
+        kl::guarded([&] {
+            OpzioniStato opzioni;
+            opzioni.byte = &byte_;
+            GestisciStatoTrasferimento(stato, Inet1, statoTrasferimento(), opzioni);
+        });
+    });
+    on(ui->cmdStampaVerbale, &QPushButton::clicked,
+       [this] { comando("cmdStampaVerbale_Click", [this] { ComandoStampaVerbale(*this); }); });
+    on(ui->cmdDatiVerbale, &QPushButton::clicked,
+       [this] { comando("cmdDatiVerbale_Click", [] { DatiVerbale::instance().showModal(); }); });
     on(ui->cmdCertifRev, &QPushButton::clicked,
        [this] { comando("cmdCertifRev_Click", [this] { ScaricaCertificazioneRevisore(*this, Inet1); }); });
     on(ui->CmdEsportaExcel, &QPushButton::clicked,
@@ -137,8 +149,8 @@ void Riconosciuto::onLoad() {
               {ui->cmdRiconQQPP, ui->lblRiconQQPP, riconosciuto_window::installata(F::Rendicon)},
               {ui->cmdAzInt, ui->lblGestCom,
                committenti && riconosciuto_window::installata(F::CommittentiRiconosciuto)},
-              {ui->cmdStampaVerbale, ui->lblStampaVerbale, false},
-              {ui->cmdDatiVerbale, ui->lblDatiVerbale, false}};
+              {ui->cmdStampaVerbale, ui->lblStampaVerbale, true},
+              {ui->cmdDatiVerbale, ui->lblDatiVerbale, true}};
     for (const auto& [comando, etichetta, attivo] : stati) {
         comando->setEnabled(attivo);
         etichetta->setEnabled(attivo);
@@ -208,6 +220,25 @@ void Riconosciuto::scaricoInCorso(bool inCorso) {
     if (inCorso) ui->Panel_Attesa->setText(QStringLiteral("Richiesta inoltrata. Attendere..."));
     ui->Panel_Attesa->setVisible(inCorso);
     kl::DoEvents();
+}
+
+void Riconosciuto::comandiAttivi(bool attivi) {
+    // Only a change: giving back commands never taken keeps the menu as it
+    // stands.
+    if (attivi != comandiSospesi_) return;
+    comandiSospesi_ = !attivi;
+    scaricoInCorso(!attivi);
+}
+
+void Riconosciuto::mostraAttesa(bool visibile) {
+    ui->Panel_Attesa->setVisible(visibile);
+    kl::DoEvents();
+}
+
+void Riconosciuto::didascaliaAttesa(const QString& testo) {
+    ui->Panel_Attesa->setText(testo);
+    ui->Panel_Attesa->show();
+    ui->Panel_Attesa->repaint();
 }
 
 QList<QLabel*> Riconosciuto::etichetteMenu() const { return comandoDi_.keys(); }

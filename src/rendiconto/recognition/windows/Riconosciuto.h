@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/report/ReportControl.h"
 #include "platform/ui/widgets/Form.h"
 #include "rendiconto/recognition/CertificationDownload.h"
 #include "rendiconto/recognition/RecognitionRecordLine.h"
+#include "rendiconto/recognition/ReportPrintCommand.h"
 
 #include <QHash>
 #include <QSize>
@@ -30,15 +32,16 @@ class QPushButton;
 // (checks of AccessoSez1Riconosciuto) opens Sez1_SelCorso in the
 // riconosciuto; CmdMonitItinere the in-itinere monitoring report; the
 // certification command downloads the auditor's document; the spreadsheet
-// commands export and import the quote shares. The windows of the other
+// commands export and import the quote shares; cmdDatiVerbale opens the
+// release-of-balance data (DatiVerbale) and cmdStampaVerbale prints the
+// release-of-balance report (ComandoStampaVerbale). The windows of the other
 // subsystems are installed at the program's start (impostaFinestra): until
-// a command's window is installed the command stays disabled, and so do the
-// release-of-balance data and print.
+// a command's window is installed the command stays disabled.
 //
 // A failure that a command or the loading does not trap is shown
 // "Name - number - description" ("cmdRiconosciuto_Click - 3024 - ...",
 // "Form_Load - 3021 - ...") and the menu stays open.
-class Riconosciuto : public kl::Form<Riconosciuto>, private FinestraCertificazione {
+class Riconosciuto : public kl::Form<Riconosciuto>, private FinestraCertificazione, private FinestraStampaVerbale {
     Q_OBJECT
 public:
     Riconosciuto();
@@ -67,6 +70,15 @@ protected:
 private:
     // FinestraCertificazione
     void scaricoInCorso(bool inCorso) override;
+    // FinestraStampaVerbale
+    kl::HttpTransfer& trasferimento() override { return Inet1; }
+    StatoTrasferimento statoTrasferimento() override { return {risposta_, esito_, codice_, ciclo_}; }
+    void mostraAttesa(bool visibile) override;
+    void didascaliaAttesa(const QString& testo) override;
+    QByteArray rispostaByte() const override { return byte_; }
+    void comandiAttivi(bool attivi) override;
+    DatiControlloVerbale& datiControllo() override { return datiControllo_; }
+    kl::ReportControl& controlloReport() override { return CrtRptStampe; }
 
     void cmdCompilaCheckCList_Click();
     void cmdRiconQQPP_Click();
@@ -80,6 +92,14 @@ private:
 
     std::unique_ptr<Ui::Riconosciuto> ui;
     kl::HttpTransfer Inet1;
+    QString risposta_;
+    bool esito_ = false;
+    qint32 codice_ = 0;
+    bool ciclo_ = false;
+    QByteArray byte_;
+    DatiControlloVerbale datiControllo_;
+    bool comandiSospesi_ = false;
+    kl::ReportControl CrtRptStampe;
     QHash<QObject*, QLabel*> etichettaDi_;
     QHash<QLabel*, QPushButton*> comandoDi_;
 };

@@ -7,33 +7,14 @@
 #include "core/KeyFilters.h"
 #include "core/windows/Immagini.h"
 #include "core/windows/KeyFilterAdapter.h"
+#include "core/windows/PlainTextLimit.h"
 #include "platform/ui/Guarded.h"
 #include "rendiconto/unlock/UnlockRequestSend.h"
-
-#include <QTextCursor>
 
 namespace {
 
 constexpr qint16 kAiutoSblocco = 7575;
 constexpr int kLunghezzaMotivazione = 255;
-
-// A motivation box holds at most 255 characters: what a key press or a
-// paste adds beyond them is dropped where it was put.
-void limitaMotivazione(QPlainTextEdit* casella) {
-    const QString testo = casella->toPlainText();
-    const qsizetype eccesso = testo.size() - kLunghezzaMotivazione;
-    if (eccesso <= 0) return;
-    QTextCursor cursore = casella->textCursor();
-    const int fine = cursore.position();
-    const int inizio = fine >= eccesso ? static_cast<int>(fine - eccesso) : 0;
-    QString limitato = testo;
-    limitato.remove(inizio, fine >= eccesso ? eccesso : limitato.size());
-    limitato.truncate(kLunghezzaMotivazione);
-    casella->setPlainText(limitato);
-    cursore = casella->textCursor();
-    cursore.setPosition(std::min(inizio, static_cast<int>(limitato.size())));
-    casella->setTextCursor(cursore);
-}
 
 // The text a motivation box holds, its line breaks as carriage return and
 // line feed.
@@ -71,7 +52,7 @@ frmSbloccoPratica::frmSbloccoPratica() : ui(std::make_unique<Ui::frmSbloccoPrati
                                                                 {ui->cmdRichiestaCO, ui->txtMotivazioneCO}};
     for (const auto& [comando, casella] : richieste) {
         ApplicaFiltroTasti(casella, FiltraCaratteriDigitabili);
-        on(casella, &QPlainTextEdit::textChanged, [casella] { limitaMotivazione(casella); });
+        on(casella, &QPlainTextEdit::textChanged, [casella] { LimitaTestoMultiriga(casella, kLunghezzaMotivazione); });
         const QString tipo = comando->objectName().right(2);
         on(comando, &QPushButton::clicked, [this, tipo, casella] { cmdRichiesta_Click(tipo, casella); });
     }

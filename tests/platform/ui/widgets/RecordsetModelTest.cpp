@@ -42,6 +42,12 @@ TEST_F(RecordsetModelTest, KeepsTheQuerysColumnOrderAndShowsNullCellsEmpty) {
     QStringList headers;
     for (int c = 0; c < model.columnCount(); ++c) headers << model.headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(headers, (QStringList{"IdCorsoPadre", "DenCorso", "IdAttivita", "DataInizio", "AllieviPrevisti"}));
+    // A heading given to a column replaces its field name there only.
+    model.setColumnHeading(3, "Inizio");
+    model.setColumnHeading(0, "");
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), "Inizio");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "DenCorso");
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(row(model, 0), (QStringList{"1001", fixture::kDenIntervento, "1003", "02/02/2009", "002"}));
     EXPECT_EQ(row(model, 1), (QStringList{"", fixture::kDenCorsoAccorpato, "1002", "02/02/2009", "012"}));

@@ -97,14 +97,12 @@ TEST_F(RiconosciutoTest, TheCommandsWithoutTheirWindowsStayDisabled) {
                                                         {"cmdSeleRev", "lblSeleRev"},
                                                         {"cmdCompilaCheckCList", "lblCheckList"},
                                                         {"cmdRiconQQPP", "lblRiconQQPP"},
-                                                        {"cmdAzInt", "lblGestCom"},
-                                                        {"cmdStampaVerbale", "lblStampaVerbale"},
-                                                        {"cmdDatiVerbale", "lblDatiVerbale"}};
+                                                        {"cmdAzInt", "lblGestCom"}};
     for (const auto& [comando, etichetta] : spenti) {
         EXPECT_FALSE(c(comando)->isEnabled()) << comando;
         EXPECT_FALSE(c(etichetta)->isEnabled()) << etichetta;
     }
-    for (const char* attivo : {"cmdRiconosciuto", "CmdMonitItinere", "cmdCertifRev", "CmdEsportaExcel",
+    for (const char* attivo : {"cmdRiconosciuto", "CmdMonitItinere", "cmdDatiVerbale", "cmdStampaVerbale", "cmdCertifRev", "CmdEsportaExcel",
                                "CmdImportaRiconosciutoExcel", "cmdAiuto", "CmdEsci"})
         EXPECT_TRUE(c(attivo)->isEnabled()) << attivo;
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+#include "services/ServiceProtocol.h"
+
+#include <QString>
+
+#include <functional>
+
+// The instalments the region has paid on the working context's dossier:
+// the central service RATASALDO sends them as the file Pratica_Rata.txt of
+// a reply container, loaded into the table Pratica_Rata.
+
+// One instalment line (record line, fields 1 to 10; later ones ignored) as
+// the values of its row. GrupOpe and Operatore are the working context's.
+// NumPratica, AnnGest, TipoRata and NumProtocollo keep their first 20, 4, 1
+// and 20 characters; ProgrRata goes to its column as it is; PercRata,
+// ImportoRata and TotaleProgrAnticipo are numbers with "." as the decimal
+// point (PercRata then made a whole number by the column); the two dates
+// are day/month/year texts. An empty number or date, the text "Null" or
+// one that does not read is Null. A line of more than 51 fields is
+// AppError 9.
+struct RataScaricata {
+    kl::Variant NumPratica, AnnGest, TipoRata, ProgrRata, PercRata, ImportoRata, TotaleProgrAnticipo,
+        DataStampaMandato, DataPagamento, NumProtocollo;
+};
+RataScaricata LeggiRecordRata(const QString& riga);
+
+// The loader: true without reading the file when the table already holds
+// instalments of the dossier (loaded once per dossier); otherwise every
+// non-blank line stored in one transaction, all or none, with
+// `avanzamento` told "Acquisizione Record: <n>" before each line and after
+// the last. A file without a line: "Il file contenente i dati della rata di
+// saldo per la pratica è vuoto." (critical, "KL5500"), false. Any error
+// (a duplicate key, a value its column refuses, a line of too many fields,
+// an unreadable file): "AggPratica_Rata - <number> - <description>", no
+// row stored, false.
+bool AggPratica_Rata(const QString& percorsoFile, const QString& tabella,
+                     const std::function<void(const QString&)>& avanzamento);
+
+// What the auditor-phase window lends to the download.
+class FinestraRataSaldo : public FinestraServizi {
+public:
+    // The wait panel shown with the caption, repainted at once.
+    virtual void didascaliaAttesa(const QString& testo) = 0;
+};
+
+// The query of RATASALDO: v_anno, v_pratica1, brina_id (the identity),
+// gruppo, codice of the working context.
+QList<CampoQuery> QueryRataSaldo(const QString& identita);
+
+// RATASALDO posted through the bridge after the identity (an empty one:
+// "Autenticazione non riuscita", nothing asked), on the test database that
+// `test` lets the user choose; true when the reply is accepted, else the
+// protocol's report of it and the reply emptied.
+bool RichiestaRataSaldo(FinestraRataSaldo& finestra, InterruttoreTest test);
+
+// The accepted reply (the window's reply text) split as a reply container;
+// its Pratica_Rata.txt loaded and moved to CARICATI\Pratica_Rata.car, or,
+// when refused, reported and moved to BAD\Pratica_Rata.bad; without it:
+// "Dati rata di saldo non scaricati, impossibile acquisirli.". True when
+// the dossier's instalments are in the table.
+bool AcquisisciRataSaldo(FinestraRataSaldo& finestra);
+
+// ScaricaDatiRataSaldo: RATASALDO through the bridge (the production key
+// in every run mode), its query v_anno, v_pratica1, brina_id, gruppo,
+// codice; an empty identity asks nothing ("Autenticazione non riuscita").
+// A reply not accepted ("ERRORE:" in any case, "<H" or "<h", a failed
+// transfer) is reported by the protocol and gives false. An accepted one is
+// split as a reply container; its Pratica_Rata.txt is loaded and moved to
+// CARICATI\Pratica_Rata.car, or, when refused, reported ("Non è stato
+// possibile acquisire i dati relativi alla rata di saldo per la pratica.")
+// and moved to BAD\Pratica_Rata.bad; without it: "Dati rata di saldo non
+// scaricati, impossibile acquisirli.". True when the dossier's instalments
+// are in the table. The wait panel is hidden at the end.
+bool ScaricaDatiRataSaldo(FinestraRataSaldo& finestra);

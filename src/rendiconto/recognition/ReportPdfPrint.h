@@ -1,0 +1,66 @@
+#pragma once
+
+#include "rendiconto/recognition/BalanceInstalments.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The release-of-balance report printed as the PDF the central services
+// produce (STAMPAVERBALE), then the dossier's instalments (RATASALDO).
+//
+// The PDF goes to a printer through the system's print command (lp of
+// CUPS), whose path is kept in KL5500.ini, section "ACROBAT READER", key
+// pathACROBATexe: the command is sent the printer chosen in the printer
+// dialog and the job's document name "VerbaleSvincoloSaldo.pdf"; the job is
+// then looked for in that printer's queue as the queue lister (lpq, which
+// names each job's document) shows it.
+
+// What the auditor-phase window lends to the PDF print.
+class FinestraVerbalePdf : public FinestraRataSaldo {
+public:
+    // The last reply as the bytes that came (its state handler gathers
+    // them beside the text).
+    virtual QByteArray rispostaByte() const = 0;
+    // False: the busy pointer and the menu's commands disabled, with their
+    // labels (cmdAnagRev to CmdEsci); true: all of them back.
+    virtual void comandiAttivi(bool attivi) = 0;
+};
+
+// The print command's path: the lp found on the program search path;
+// otherwise the user is asked to type it (the Part's question, input box
+// and refusals: a double quote, "@", "&", an empty answer or no such file),
+// until a valid path or No ("Percorso ACROBAT READER non individuato!"
+// message, empty result).
+QString AcrobatIsInst();
+
+// The text cut before its first NUL (positions 1 to 255); the argument is
+// cut too.
+QString TroncaStringaAlNul(QString& testo);
+
+// The queue of the printer, as lpq -P lists it, holds a job whose document
+// name is exactly `documento`. False when the lister is missing or fails.
+bool VerificaStampaInCoda(const QString& stampante, const QString& documento);
+
+// VerbaleSvincoloSaldo.pdf in the program folder: the bytes, then CR LF,
+// written under a temporary name and renamed into place. False after "Crea
+// PDF - Si è verificato il seguente errore:" ... when it cannot be written.
+bool CreaPDF(const QByteArray& documento);
+
+// How long StampaPDF waits for the job before each time-out question.
+constexpr int kSecondiAttesaStampa = 30;
+
+// Prints VerbaleSvincoloSaldo.pdf: the printer dialog (cancelled: "Stampa
+// annullata."), a pause of 3 seconds, the print command started, then the
+// queue polled until the job is listed, with the question "TIME-OUT stampa
+// verbale" after every 30 seconds without it; the file deleted at the end
+// in every outcome; "Stampa effettuata." once the job was seen. Waits yield
+// and go by kl::clock().
+void StampaPDF(const QString& comandoStampa);
+
+// The whole PDF path of the print command: the command's path (INI, then
+// AcrobatIsInst, written back), the report asked and printed, then the
+// instalments asked, loaded and filed. True when both requests were
+// answered; false when it stopped before the first, when either was
+// refused or failed, or on an unexpected error (its message). The window's
+// commands are given back and its wait panel hidden on every way out.
+bool StampaVerbaleSvincoloSaldoPDF(FinestraVerbalePdf& finestra);

@@ -1,0 +1,67 @@
+// The release-of-balance report printed from the auditor-phase menu: the
+// report-file mode recorded centrally, stored and printed, the menu given
+// back its commands afterwards.
+
+#include "../PrintCommandFakes.h"
+#include "../ReleaseOfBalanceFixture.h"
+
+#include "core/Globals.h"
+#include "platform/db/Database.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "platform/ui/widgets/Forms.h"
+#include "rendiconto/recognition/windows/Riconosciuto.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using kl::test::ScriptedReply;
+
+class StampaVerbaleMenuTest : public ReleaseOfBalanceFixture {
+protected:
+    ~StampaVerbaleMenuTest() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(StampaVerbaleMenuTest, TheReportFileModeRunsFromTheMenuAndGivesItsCommandsBack) {
+    prepara();
+    preparaReport();
+    services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(), ScriptedReply::text("RISPOSTA: OK;42"));
+    services.script(percorso("CTRLDATIVERBALE"),
+                    ScriptedReply::record({"20/05/2010", "", "25", "18", "45000.5", "", "", "", ""}));
+    services.script(percorso("RATASALDO"),
+                    ScriptedReply::text("0#\r\n" + kl::test::replyContainer(
+                                                       {{"Pratica_Rata.txt",
+                                                         {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
+                                                          "#15/03/2010#,##,##"}}})));
+    services.script(percorso("SCRIVIDATAVERBALE"), ScriptedReply::text("OK"));
+    services.script(percorso("LEGGIDATAVERBALE"), ScriptedReply::text("21/05/2010"));
+    auto device = std::make_shared<kl::RecordingPrintDevice>();
+    kl::ScopedPrinter stampante(device);
+
+    Riconosciuto& menu = Riconosciuto::instance();
+    menu.showModeless();
+    auto* comando = menu.control<QPushButton>("cmdStampaVerbale");
+    ASSERT_TRUE(comando->isEnabled());
+    dialogs.expectMessageContaining("La stampa del Verbale di Svincolo Saldo deve essere effettuata")
+        .answer(kl::Answer::Yes);
+    dialogs.expectInputBox("E' possibile scegliere la modalità di stampa:").answer("C");
+    dialogs.expectMessage("Stampa Verbale di Svincolo Saldo effettuata.");
+    comando->click();
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT Format(DataStampa, 'dd/mm/yyyy'), Rata1sigla FROM VerbaleSvincoloSaldo"),
+              QStringList{"21/05/2010|A1"});
+    EXPECT_EQ(device->endedJobs().size(), 1u);
+    for (const char* nome : {"cmdAnagRev", "cmdDatiVerbale", "cmdStampaVerbale", "lblStampaVerbale", "cmdCertifRev",
+                             "cmdAiuto", "CmdEsci"})
+        EXPECT_EQ(menu.control(nome)->isEnabled(), QString(nome) != "cmdAnagRev") << nome;
+    EXPECT_TRUE(menu.control("Panel_Attesa")->isHidden());
+}
+
+}  // namespace
