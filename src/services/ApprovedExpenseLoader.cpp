@@ -140,16 +140,7 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
                                          const QStringList letterali{numeroCriterio(c[0]), numeroCriterio(c[1]),
                                                                      numeroCriterio(c[2]), numeroCriterio(c[3])};
                                          const auto chiave = ricarica_scarico::chiaveDeiLetterali(letterali);
-                                         std::optional<kl::Bookmark> trovata;
-                                         if (chiave) {
-                                             trovata = righe.trova(rs, *chiave);
-                                         } else {
-                                             rs.findFirst(QStringLiteral("IdAttivita=") + letterali[0] +
-                                                          QStringLiteral(" AND Cod_Gruppo=") + letterali[1] +
-                                                          QStringLiteral(" AND Cod_Spesa=") + letterali[2] +
-                                                          QStringLiteral(" AND StatoAvanzamentoSpesa=") + letterali[3]);
-                                             if (!rs.noMatch()) trovata = rs.bookmark();
-                                         }
+                                         const auto trovata = chiave ? righe.trova(rs, *chiave) : std::nullopt;
                                          if (trovata) {
                                              rs.setBookmark(*trovata);
                                              rs.edit();

@@ -38,9 +38,10 @@ class ForgetProgramEnd : public ::testing::EmptyTestEventListener {
 };
 
 // A test left waiting on a window nobody closes would hold its program until
-// the runner's limit, hiding which test it was: past its deadline a test is
-// named and the program stops. KL_TEST_DEADLINE_SECONDS changes the
-// deadline (a debugger session may want more).
+// the runner's limit of 900 s, a large part of a whole run's time: past its
+// own deadline a test is named and the program stops.
+// KL_TEST_DEADLINE_SECONDS changes the deadline (a debugger session may want
+// more).
 class Deadline : public ::testing::EmptyTestEventListener {
 public:
     Deadline() : watcher_([this] { watch(); }) {}
