@@ -349,3 +349,29 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheDebugCorrectionKeepsTheWindowsActivit
 }
 
 }  // namespace
+
+namespace {
+
+// A course merged into another under directive 13 is a module of an
+// apprenticeship: no rideterminato of its own, the riconosciuto tab
+// current, its expenses with the principal course.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, AMergedCourseOfDirective13IsAnApprenticeshipModule) {
+    sql("UPDATE Corsi SET Rendicontato = 'S', Certificato = '' WHERE IdAttivita = 1002");
+    // Directive 13 as the fixture's directive.
+    sql("SELECT * INTO Direttiva13 FROM Direttiva");
+    sql("UPDATE Direttiva13 SET CodDiret = 13");
+    sql("INSERT INTO Direttiva SELECT * FROM Direttiva13");
+    for (const char* istruzione : {"SELECT * INTO Direttiva13 FROM Direttiva", "UPDATE Direttiva13 SET CodDiret = 13",
+                                   "INSERT INTO Direttiva SELECT * FROM Direttiva13"})
+        ricevute(QString::fromLatin1(istruzione));
+    g_CodDiret = 13;
+    Sez1_Consuntivo& w = apri(kCorsoAccorpato, QStringLiteral("CORSO ACCORPATO"));
+    EXPECT_EQ(g_TipologiaCorso, "MODULO APPRENDISTATO");
+    EXPECT_FALSE(w.schedaAbilitata(2));
+    EXPECT_TRUE(c("frameSpeseRiconosciute")->isHidden());
+    EXPECT_EQ(schede()->currentIndex(), 3);
+    EXPECT_TRUE(c("FrameSpese_R")->isHidden());
+    g_CodDiret = kCodDiret;
+}
+
+}  // namespace
