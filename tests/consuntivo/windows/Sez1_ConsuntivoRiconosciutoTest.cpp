@@ -4,6 +4,7 @@
 #include "consuntivo/windows/ImputaCons.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
+#include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 
 #include <QCheckBox>
@@ -372,6 +373,26 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, AMergedCourseOfDirective13IsAnApprentice
     EXPECT_EQ(schede()->currentIndex(), 3);
     EXPECT_TRUE(c("FrameSpese_R")->isHidden());
     g_CodDiret = kCodDiret;
+}
+
+}  // namespace
+
+namespace {
+
+// A riconosciuto not yet compiled of a dossier without its final-report
+// row ends the program.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, AMissingFinalReportRowEndsTheProgram) {
+    sql("DELETE * FROM Rendiconti");
+    dialogs
+        .expectMessage(
+            "ANOMALIA: record di rendiconto non trovato. Contattare il servizio di assistenza V.M.T. "
+            "riportando questo messaggio")
+        .withTitle("Impostazione Criteri di Rendiconto")
+        .withIcon(kl::Icon::Critical);
+    g_IdAttivita = kCorso;
+    g_TipologiaCorso = kPrincipaleRicon;
+    EXPECT_THROW(Sez1_Consuntivo::instance().showModeless(), kl::ProgramEnded);
+    chiudi();
 }
 
 }  // namespace
