@@ -279,6 +279,8 @@ def main():
         # The section-1 flat-rate CIF commands' disabled look.
         "ImgConfermaDis": (GREY, tick),
         "ImgAnnullaDis": (GREY, cross),
+        # The exit command's look while a quote share is being edited.
+        "imgExitD": (GREY, door),
     }
     for name, (colour, shape) in drawings.items():
         button(colour, shape).png(os.path.join(pictures, name + ".png"))
