@@ -54,6 +54,10 @@ bool EsisteConsuntivoSez1(qint32 IdAttivita) {
     return contaRighe(QStringLiteral("SELECT IdAttivita FROM Consuntivi WHERE IdAttivita = ") + id(IdAttivita)) > 0;
 }
 
+bool EsisteRiconosciutoSez1(qint32 IdAttivita) {
+    return contaRighe(QStringLiteral("SELECT IdAttivita FROM Riconosciuti WHERE IdAttivita = ") + id(IdAttivita)) > 0;
+}
+
 bool EsisteRecordRendiconto() {
     return contaRighe(QStringLiteral("SELECT NumPratica FROM Rendiconti WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
                       QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) +

@@ -33,6 +33,8 @@ kl::Variant AllieviDichiarazioneChiusura(qint32 IdAttivita);
 
 // Consuntivi holds a row of the activity.
 bool EsisteConsuntivoSez1(qint32 IdAttivita);
+// Riconosciuti holds a row of the activity.
+bool EsisteRiconosciutoSez1(qint32 IdAttivita);
 
 // Rendiconti holds the working-context dossier's final-report row
 // (g_GrupOpe, g_Operatore, g_AnnGest, g_NumPratica).

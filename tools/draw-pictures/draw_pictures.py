@@ -276,6 +276,9 @@ def main():
         # black-and-white look for a directive without check lists.
         "ImgCheckList": ((30, 130, 90), page),
         "ImgCheckListBN": (GREY, page),
+        # The section-1 flat-rate CIF commands' disabled look.
+        "ImgConfermaDis": (GREY, tick),
+        "ImgAnnullaDis": (GREY, cross),
         # The exit command's look while a quote share is being edited.
         "imgExitD": (GREY, door),
     }

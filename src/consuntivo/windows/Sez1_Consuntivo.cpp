@@ -29,6 +29,7 @@
 #include "services/windows/ProgressBarLink.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -69,6 +70,21 @@ Sez1_Consuntivo::Sez1_Consuntivo()
     on(ui->txtNumAllContPriv, &QLineEdit::editingFinished, [this] { txtNumAllContPriv_LostFocus(); });
     on(ui->cmdIns_R, &QPushButton::clicked, [this] { cmdIns_R_Click(); });
     on(ui->txtNumAllContPrivRicon, &QLineEdit::editingFinished, [this] { txtNumAllContPrivRicon_LostFocus(); });
+    on(ui->cmdIns_60, &QPushButton::clicked, [this] { cmdIns_60_Click(); });
+    on(ui->cmdCopia_R, &QPushButton::clicked, [this] { cmdCopia_R_Click(); });
+    on(ui->cmdCopia18, &QPushButton::clicked, [this] { cmdCopia18_Click(); });
+    on(ui->cmdCopiaDPS99, &QPushButton::clicked, [this] { cmdCopiaDPS99_Click(); });
+    on(ui->SSTab1, &QTabWidget::currentChanged, [this] { SSTab1_Click(); });
+    on(ui->cmdRicalcolaCIFconferma, &QPushButton::clicked, [this] { cmdRicalcolaCIFconferma_Click(); });
+    on(ui->cmdRicalcolaCIFannulla, &QPushButton::clicked, [this] { cmdRicalcolaCIFannulla_Click(); });
+    on(ui->cmdCorreggiQQPPspeseAllievi, &QPushButton::clicked, [this] { cmdCorreggiQQPPspeseAllievi_Click(); });
+    // A double click on a statement grid presses its entry command.
+    for (auto [griglia, comando] :
+         {std::pair{ui->dbGridSpese_C, ui->cmdIns_C}, std::pair{ui->GridSpese_R, ui->cmdIns_R},
+          std::pair{ui->dbGridSpese_60, ui->cmdIns_60}})
+        on(griglia, &QTableView::doubleClicked, [comando] {
+            if (comando->isEnabled()) comando->click();
+        });
 }
 
 Sez1_Consuntivo::~Sez1_Consuntivo() = default;
@@ -77,6 +93,9 @@ bool Sez1_Consuntivo::schedaAbilitata(int indice) const { return schedeAbilitate
 
 void Sez1_Consuntivo::abilitaScheda(int indice, bool abilita) {
     schedeAbilitate_.at(std::size_t(indice)) = abilita;
+    // A tab disabled under the current one moves the current tab: no tab
+    // was chosen, so the tab change's handler does not run.
+    const QSignalBlocker muto(ui->SSTab1);
     ui->SSTab1->setTabEnabled(indice, abilita);
 }
 
@@ -127,6 +146,7 @@ void Sez1_Consuntivo::onLoad() {
         setWindowTitle(QStringLiteral("Sez. 1 - Dati di Consuntivo"));
         for (int scheda : {2, 3}) {
             abilitaScheda(scheda, false);
+            const QSignalBlocker muto(ui->SSTab1);
             ui->SSTab1->setTabVisible(scheda, false);
         }
         ContestoAiuto = 20700;
@@ -135,6 +155,7 @@ void Sez1_Consuntivo::onLoad() {
         setWindowTitle(QStringLiteral("Sez. 1 - Dati Riconosciuto Certificato"));
         for (int scheda : {2, 3}) {
             abilitaScheda(scheda, true);
+            const QSignalBlocker muto(ui->SSTab1);
             ui->SSTab1->setTabVisible(scheda, true);
         }
         ContestoAiuto = 30030;
@@ -203,9 +224,11 @@ void Sez1_Consuntivo::primaAttivazione() {
         for (QWidget* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) c->setEnabled(false);
         ui->lblFineCorso->setVisible(false);
         for (QWidget* c : {ui->Frame10, ui->Frame9, ui->Frame11}) c->setEnabled(false);
+        CaricaSez1Riconosciuto();
         ui->txtAllRendicontabili->setEnabled(AllieviRendicontabili);
         ui->txtAllRendicontabili->setVisible(AllieviRendicontabili);
         ui->lblAllRendicontabili->setVisible(AllieviRendicontabili);
+        ImpostaRicalcoloCIFForfait();
     }
     applicaBlocchi();
     DatiModificati = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consuntivo/CofinancingService.h"
+#include "consuntivo/Sez1Gating.h"
 #include "platform/base/Variant.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
@@ -98,6 +99,43 @@ public:
     // private computation reads (Null while it cannot be determined).
     void impostaTotaleRideterminato(const QString& testo, const kl::Variant& euro);
 
+    // The riconosciuto: its loading (after the consuntivo's), its work copy
+    // and grid with the totals and the trainee parameters.
+    void CaricaSez1Riconosciuto();
+    void PreparaRiconosciutiProvvi(const QString& modo);
+    void AggiornaGrigliaSpeseRiconosciuto();
+    int LeggiNumAllieviRiconosciuto() const;
+
+    // The rideterminato: its values grid (a merged-course principal with
+    // hours missing gets zeros first), the maturato rideterminato refreshed
+    // while its tab is enabled (cleared while a value or hours are
+    // missing), and the grid of the maturato work table.
+    void CaricaGrigliaRideterminato();
+    void AggiornaSchedaRideterminato();
+    void AggiornaMaturatoRideterminato();
+    void CaricaMaturatoQR();
+    void CaricaMaturatoQRProgetto();
+    void AggiornaGrigliaRideterminatoQR();
+    // The notices on the rideterminato when the riconosciuto tab is chosen:
+    // values missing, values beyond the approved ones.
+    void ControllaRideterminato();
+
+    // The riconosciuto tab opened only on a complete rideterminato; the
+    // rideterminato tab and the private rideterminato amount by kind.
+    void AbilitaSchedaRideterminato();
+    // The flat-rate CIF commands by the receipts database, and the editing
+    // controls of the riconosciuto by them.
+    void ImpostaRicalcoloCIFForfait();
+    // The undo of the flat-rate CIF recalculation (also run by the deletion
+    // of the recognised data): the share gone from the receipts database,
+    // the earlier amounts back, the totals and commands refreshed. Errors
+    // reach the caller.
+    void AnnullaRicalcoloCIF();
+    // Kept for the callers of the tab change: does nothing.
+    void V635_RiorganizzazioneTAB() {}
+    // What the rideterminato's completeness reads of the window.
+    CaselleRideterminato caselleRideterminato() const;
+
     // The clean-up of the mode when the window closes.
     void ChiudiSez1Consuntivo();
     void ChiudiSez1Riconosciuto();
@@ -170,6 +208,25 @@ private:
     void cmdCompAut_Click();
     void txtNumAllContPriv_LostFocus();
 
+    // Riconosciuto and rideterminato (Sez1_ConsuntivoRiconosciuto.cpp,
+    // Sez1_ConsuntivoRideterminato.cpp).
+    void impaginaRiconosciuto(Profilo profilo);
+    void statoRiconosciuto(Profilo profilo);
+    void caselleRiconosciutoDaCorso(Profilo profilo);
+    void datiRiconosciutiPresenti(bool presenti);
+    void nascondiSchede();
+    void mostraMaturatoRideterminato();
+    void cmdIns_60_Click();
+    void cmdCopia_R_Click();
+    void cmdCopia18_Click();
+    void cmdCopiaDPS99_Click();
+    bool precaricaConsentito();
+    bool ricalcoloCIFConsentito();
+    void cmdRicalcolaCIFconferma_Click();
+    void cmdRicalcolaCIFannulla_Click();
+    void cmdCorreggiQQPPspeseAllievi_Click();
+    void SSTab1_Click();
+
     // Header boxes (Sez1_ConsuntivoCampi.cpp).
     void collegaCampi();
     void cambioParteOre(QLineEdit* casella, bool consuntivo);
@@ -189,6 +246,7 @@ private:
     std::unique_ptr<BarraFinestra> barra_;
     std::unique_ptr<DeclarationGrid> speseConsuntivo_;
     std::unique_ptr<DeclarationGrid> speseRiconosciuto_;
+    std::unique_ptr<DeclarationGrid> speseRideterminato_;
     kl::Variant TotRideterminatoPubblicoEuro = kl::Variant::null();
     kl::HttpTransfer inet_;
     std::array<bool, 4> schedeAbilitate_{true, true, true, true};

@@ -16,6 +16,7 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LireEuro.h"
+#include "core/LocalReads.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -58,7 +59,7 @@ Sez1_Consuntivo::Profilo Sez1_Consuntivo::profiloCorso() {
     if (t == QLatin1String("CORSO PRINCIPALE") || t == kCorsoDiProgetto || t == QLatin1String("PROGETTO") ||
         t == kProgetto82)
         return Profilo::Principale;
-    if (t == kAccorpato || t == kModulo82) return Profilo::Accorpato;
+    if (t == kAccorpato || t == kModulo82 || t == QLatin1String("MODULO APPRENDISTATO")) return Profilo::Accorpato;
     if (t == kHandicap) return Profilo::Handicap;
     return Profilo::Nessuno;
 }

@@ -52,6 +52,11 @@ void Sez1_Consuntivo::preparaGriglie() {
         g->formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
         g->formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
     }
+    speseRideterminato_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_60);
+    speseRideterminato_->mostraSolo({QStringLiteral("Cod_Gruppo"), QStringLiteral("Cod_Spesa"),
+                                     QStringLiteral("Descr_Breve"), QStringLiteral("Ore"), QStringLiteral("Val_Att")});
+    speseRideterminato_->intestazione(QStringLiteral("Ore"), QStringLiteral("Ore"));
+    speseRideterminato_->intestazione(QStringLiteral("Val_Att"), QStringLiteral("V.A."));
 }
 
 void Sez1_Consuntivo::PreparaConsuntiviProvvi(const QString& modo) {
@@ -182,7 +187,7 @@ void Sez1_Consuntivo::CalcolaContributoPrivatoRiconosciuto() {
 // The recognised amount of a macro-item: refused after the flat-rate CIF
 // recalculation, without a row and for the computed private contribution.
 void Sez1_Consuntivo::cmdIns_R_Click() {
-    if (ui->cmdRicalcolaCIFannulla->isEnabled()) {
+    if (abilitato(ui->cmdRicalcolaCIFannulla)) {
         kl::MsgBox(QStringLiteral("E' già stato effettuato il ricalcolo dei CIF a Forfait. Per poter modificare i "
                                   "dati è necessario utilizzare il pulsante 'Annulla ricalcolo CIF'"),
                    kl::vbInformation, QStringLiteral("Attenzione."));

@@ -25,15 +25,6 @@ namespace {
 
 // The seven columns of both maturato grids, their widths in twips; the
 // description to the left, the codes to the hours in the window's colour.
-void preparaGriglia(QTableWidget* griglia, const QString& ultimaIntestazione) {
-    preparaGrigliaFlessibile(griglia,
-                             {QString(), QString(), QString(), QStringLiteral("Param. Spesa"), QStringLiteral("Ore"),
-                              QStringLiteral("V.A."), ultimaIntestazione},
-                             {300, 300, 2670, 1170, 525, 585, 2295});
-}
-
-void aggiungiRiga(QTableWidget* griglia, const QStringList& celle) { aggiungiRigaFlessibile(griglia, celle, 2, 5); }
-
 void erroreMaturato(const char* procedura, const kl::AppError& e) {
     kl::MsgBox(QStringLiteral("Maturato pubblico (") + QLatin1String(procedura) + QStringLiteral(") - ") +
                    QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
@@ -114,15 +105,15 @@ void DichiarazioneCosti::mostraTotaliPeriodo() {
 
 void DichiarazioneCosti::AggiornaGrigliaRideterminatoQRdps() {
     const QList<QStringList> righe = dichiarazione::RigheGrigliaMaturatoQ();
-    preparaGriglia(ui->GrdMaturatoQ, QStringLiteral("Maturato Rideterminato"));
-    for (const QStringList& riga : righe) aggiungiRiga(ui->GrdMaturatoQ, riga);
+    preparaGrigliaMaturatoVoci(ui->GrdMaturatoQ, QStringLiteral("Maturato Rideterminato"));
+    for (const QStringList& riga : righe) aggiungiRigaMaturatoVoci(ui->GrdMaturatoQ, riga);
 }
 
 void DichiarazioneCosti::CaricaMaturatoA() {
-    preparaGriglia(ui->GrdMaturatoA, QStringLiteral("Maturato Pubblico"));
+    preparaGrigliaMaturatoVoci(ui->GrdMaturatoA, QStringLiteral("Maturato Pubblico"));
     try {
         const dichiarazione::GrigliaMaturatoAnnuale griglia = dichiarazione::CalcolaGrigliaMaturatoA();
-        for (const QStringList& riga : griglia.righe) aggiungiRiga(ui->GrdMaturatoA, riga);
+        for (const QStringList& riga : griglia.righe) aggiungiRigaMaturatoVoci(ui->GrdMaturatoA, riga);
         const TestiImporto totale = dichiarazione::TestiTotaleMaturato(griglia.totale);
         ui->txtTotMaturatoA->setText(totale.lire);
         ui->txtTotMaturatoAE->setText(totale.euro);

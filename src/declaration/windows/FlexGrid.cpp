@@ -24,3 +24,14 @@ void aggiungiRigaFlessibile(QTableWidget* griglia, const QStringList& celle, int
         griglia->setItem(riga, c, cella);
     }
 }
+
+void preparaGrigliaMaturatoVoci(QTableWidget* griglia, const QString& ultimaIntestazione) {
+    preparaGrigliaFlessibile(griglia,
+                             {QString(), QString(), QString(), QStringLiteral("Param. Spesa"), QStringLiteral("Ore"),
+                              QStringLiteral("V.A."), ultimaIntestazione},
+                             {300, 300, 2670, 1170, 525, 585, 2295});
+}
+
+void aggiungiRigaMaturatoVoci(QTableWidget* griglia, const QStringList& celle) {
+    aggiungiRigaFlessibile(griglia, celle, 2, 5);
+}

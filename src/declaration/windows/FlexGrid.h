@@ -14,3 +14,10 @@ void preparaGrigliaFlessibile(QTableWidget* griglia, const QStringList& intestaz
 // in the window-background colour.
 void aggiungiRigaFlessibile(QTableWidget* griglia, const QStringList& celle, int colonnaSinistra = 0,
                             int celleSfondo = -1);
+
+// The maturato grids by spending item (seven columns: group, item, short
+// description, "Param. Spesa", "Ore", "V.A." and the last heading given),
+// a row's cells as the maturato readers give them, the first five in the
+// window-background colour.
+void preparaGrigliaMaturatoVoci(QTableWidget* griglia, const QString& ultimaIntestazione);
+void aggiungiRigaMaturatoVoci(QTableWidget* griglia, const QStringList& celle);

@@ -31,6 +31,9 @@ protected:
     static T* c(const char* nome) {
         return Sez1_Consuntivo::instance().control<T>(QString::fromLatin1(nome));
     }
+    // A control's own enabled state, whatever its tab's (the riconosciuto
+    // tab waits for a complete rideterminato).
+    static bool abilitato(const char* nome) { return !c(nome)->testAttribute(Qt::WA_ForceDisabled); }
     // The text of a line edit or label of the window.
     static QString testo(const char* nome);
     // A box typed and left: its text set, then its editing finished.

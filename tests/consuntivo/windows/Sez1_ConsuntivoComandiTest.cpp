@@ -75,6 +75,10 @@ protected:
         dossier.addFinalReport();
         costruisci();
         maturatoNullo();
+        // No flat-rate CIF recalculation made: the percentages are verified.
+        sqlReceipts(
+            "DELETE FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' AND AnnualitaCIF = '0000' AND "
+            "IdAttivita = 1001");
         for (int stato : {18, 60}) sql(companyInsert(kCorso, "IP1", 1, stato, "5", "20"));
         contestoSez1("RICONOSCIUTO");
     }

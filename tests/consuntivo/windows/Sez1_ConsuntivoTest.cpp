@@ -185,7 +185,7 @@ TEST_F(Sez1_ConsuntivoTest, LocksOfTheFirstActivation) {
     g_RevisoreRichiesto = true;
     apri(kCorso, kPrincipale);
     EXPECT_TRUE(c("CmdConfer")->isEnabled());
-    EXPECT_TRUE(c("txtAllM_R")->isEnabled());
+    EXPECT_TRUE(abilitato("txtAllM_R"));
     chiudi();
     g_ModoSezione = "CONSUNTIVO";
     apri(kCorso, kPrincipale);
@@ -447,8 +447,8 @@ TEST_F(Sez1_ConsuntivoTest, HourTotalsByLayoutAndKeyFilters) {
         "RendOre = 15 WHERE IdAttivita = 1001");
     Sez1_Consuntivo& r = apri(kCorso, kPrincipale);
     r.AbilitaOreRiconosciuto(true);
-    EXPECT_FALSE(c("txtDurata_R")->isEnabled());
-    EXPECT_TRUE(c("txtOreTeoria_R")->isEnabled());
+    EXPECT_FALSE(abilitato("txtDurata_R"));
+    EXPECT_TRUE(abilitato("txtOreTeoria_R"));
     r.PreparaCampiRiconosciuto();
     EXPECT_EQ(testo("txtOreTeoria_R") + "|" + testo("txtOrePratica_R") + "|" + testo("txtOreStage_R") + "|" +
                   testo("txtDurata_R"),

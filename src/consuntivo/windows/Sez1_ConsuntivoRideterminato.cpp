@@ -1,0 +1,190 @@
+// The rideterminato tab: the values grid, its entry and preload commands,
+// the maturato rideterminato with its grid and total, the copy of the
+// consuntivo into the riconosciuto, and the notices of the tab change.
+
+#include "consuntivo/windows/Sez1_Consuntivo.h"
+
+#include "ui_Sez1_Consuntivo.h"
+
+#include "consuntivo/Sez1MaturatoRideterminato.h"
+#include "consuntivo/Sez1Rideterminato.h"
+#include "consuntivo/Sez1StatementCopies.h"
+#include "consuntivo/Sez1StatementFill.h"
+#include "consuntivo/windows/ImputaCons.h"
+#include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "calc/PeriodMaturato.h"
+#include "core/Globals.h"
+#include "declaration/MaturatoGrids.h"
+#include "declaration/windows/DeclarationGrid.h"
+#include "declaration/windows/FlexGrid.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Twips.h"
+#include "receipts/QuoteSharePredicates.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTableWidget>
+
+using namespace sez1_consuntivo_window;
+
+void Sez1_Consuntivo::CaricaGrigliaRideterminato() {
+    if (AttivitaConAccorpatiDaConsiderare(g_IdAttivita) && EsistonoOreRideterminatoMancanti(g_IdAttivita))
+        AzzeraValoriRideterminato(g_IdAttivita);
+    speseRideterminato_->imposta(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_Provvi WHERE IdAttivita = ") +
+                                 QString::number(g_IdAttivita) +
+                                 QStringLiteral(" AND AnnoSolare = 0 AND Quadrimestre = 60 ORDER BY Cod_Gruppo, "
+                                                "Cod_Spesa"));
+    // The stored query gives the value (15) before the hours (16): the grid
+    // shows the hours first.
+    QHeaderView* intestazione = ui->dbGridSpese_60->horizontalHeader();
+    if (intestazione->count() > 16 && intestazione->visualIndex(15) < intestazione->visualIndex(16))
+        intestazione->moveSection(intestazione->visualIndex(16), intestazione->visualIndex(15));
+    const int larghezze[] = {741, 741, 6879, 1402, 1402};
+    const int colonne[] = {11, 13, 14, 15, 16};
+    for (int i = 0; i < 5; ++i) ui->dbGridSpese_60->setColumnWidth(colonne[i], kl::twipsToPixelsX(larghezze[i]));
+}
+
+void Sez1_Consuntivo::AggiornaSchedaRideterminato() {
+    if (schedaAbilitata(2)) AggiornaMaturatoRideterminato();
+}
+
+void Sez1_Consuntivo::AggiornaMaturatoRideterminato() {
+    if (ValoriRideterminatoMancanti()) {
+        ui->GrdMaturatoQR->setRowCount(0);
+        impostaTotaleRideterminato(QString(), kl::Variant::null());
+        return;
+    }
+    if (g_TipologiaCorso == kProgetto82)
+        CaricaMaturatoQRProgetto();
+    else
+        CaricaMaturatoQR();
+}
+
+void Sez1_Consuntivo::CaricaMaturatoQR() {
+    const MaturatoQR maturato = CostruisciMaturatoQR(g_IdAttivita, caselleRideterminato());
+    if (maturato.esito == EsitoMaturatoQR::AziendeIncoerenti) ui->GrdMaturatoQR->setRowCount(0);
+    if (maturato.esito != EsitoMaturatoQR::Fatto) return;
+    AggiornaGrigliaRideterminatoQR();
+    if (maturato.ridotto && abilitato(ui->cmdRicalcolaCIFconferma))
+        kl::MsgBox(QStringLiteral(
+                       "L'attività selezionata prevede la gestione dei costi indiretti di funzionamento in "
+                       "modalità a forfait.\r\nGli importi PUBBLICI Rideterminati a riconosciuto sono stati "
+                       "ridotti in modo da rappresentare \r\nesclusivamente la porzione di costi diretti del "
+                       "valore del corso."),
+                   kl::vbInformation, QStringLiteral("Riduzione Costi Diretti per gestione CIF a Forfait."));
+    mostraMaturatoRideterminato();
+}
+
+void Sez1_Consuntivo::CaricaMaturatoQRProgetto() {
+    if (!CostruisciMaturatoQRProgetto(g_IdAttivita)) return;
+    AggiornaGrigliaRideterminatoQR();
+    mostraMaturatoRideterminato();
+}
+
+// The public total of the work table, the private rideterminato that
+// follows it, and the tabs.
+void Sez1_Consuntivo::mostraMaturatoRideterminato() {
+    const double totale = kl::roundHalfEven(TotaleMaturatoProvvi(), 2);
+    impostaTotaleRideterminato(kl::Format(kl::Variant(totale), QStringLiteral("###,###,###,##0.00")),
+                               kl::Variant(totale));
+    if (!ui->txtImpPrivRideterm60->isHidden()) CalcolaContributoPrivatoRiconosciuto();
+    AbilitaSchedaRideterminato();
+}
+
+void Sez1_Consuntivo::AggiornaGrigliaRideterminatoQR() {
+    preparaGrigliaMaturatoVoci(ui->GrdMaturatoQR, QStringLiteral("Maturato Rideterminato"));
+    for (const QStringList& riga : dichiarazione::RigheGrigliaMaturatoQ())
+        aggiungiRigaMaturatoVoci(ui->GrdMaturatoQR, riga);
+}
+
+void Sez1_Consuntivo::ControllaRideterminato() {
+    if (ValoriRideterminatoMancanti())
+        kl::MsgBox(QStringLiteral("Uno piu' valori non sono stati specificati nella sezione 'Rideterminato'."),
+                   kl::vbInformation, QStringLiteral("Dati mancanti"));
+    const QString eccedenze = EccedenzeRideterminato(g_IdAttivita);
+    if (!eccedenze.isEmpty())
+        kl::MsgBox(QStringLiteral("Uno o piu' valori specificati nella sezione 'Rideterminato' eccedono quelli "
+                                  "previsti ad istruttoria.\r\n") +
+                       eccedenze,
+                   kl::vbOKOnly);
+}
+
+void Sez1_Consuntivo::SSTab1_Click() {
+    V635_RiorganizzazioneTAB();
+    if (!ui->chkNonRendicontato->isChecked() && ui->SSTab1->currentIndex() == 3) ControllaRideterminato();
+}
+
+void Sez1_Consuntivo::cmdIns_60_Click() {
+    DeclarationGrid& g = *speseRideterminato_;
+    if (g.cellaCorrente(0).isNull()) {
+        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella."), kl::vbCritical,
+                   QStringLiteral("Inserisci/Modifica"));
+        return;
+    }
+    g_Provenienza = QStringLiteral("RICONOSCIUTORIDETERMINATO");
+    ApertoreImputaCons apertore;
+    apertore.cellaSpesa = [&g](int colonna) { return g.cellaCorrente(colonna); };
+    // The consuntivo grid's record stays on its first row until one is
+    // chosen: its activity is the window's.
+    apertore.cellaMacroVoce = [this](int colonna) {
+        const kl::Variant corrente = speseConsuntivo_->cellaCorrente(colonna);
+        return corrente.isNull() ? speseConsuntivo_->cella(0, colonna) : corrente;
+    };
+    ImputaCons::mostra(apertore);
+    if (g_conferma != QLatin1String("CONFERMA")) return;
+    const int gruppo = kl::CByte(g.cellaCorrente(11));
+    const int spesa = kl::CByte(g.cellaCorrente(13));
+    g.aggiorna();
+    g.posiziona({{0, double(g_IdAttivita)}, {11, double(gruppo)}, {13, double(spesa)}});
+    AggiornaSchedaRideterminato();
+    VerificaConcorreFonti(g_IdAttivita);
+}
+
+void Sez1_Consuntivo::cmdCopia_R_Click() {
+    if (g_TipologiaCorso == kModulo82) {
+        kl::MsgBox(QStringLiteral("Funzione non disponibile per questa tipologia di attività."), kl::vbOKOnly);
+        return;
+    }
+    CopiaRiconosciutoDaConsuntivo(g_IdAttivita);
+    if (VerificaConcorreFonti(g_IdAttivita)) CalcolaContributoPrivatoRiconosciuto();
+    mostraTotaliRiconosciuto();
+    speseRiconosciuto_->aggiorna();
+}
+
+// The preloads are refused once the final report is transmitted or the
+// flat-rate CIF recalculation made.
+bool Sez1_Consuntivo::precaricaConsentito() {
+    if (g_RendicontoTrasmesso) {
+        kl::MsgBox(QStringLiteral("E' stato trasmesso il rendiconto, opzione non disponibile"), kl::vbOKOnly);
+        return false;
+    }
+    if (!ui->cmdRicalcolaCIFannulla->isHidden() && abilitato(ui->cmdRicalcolaCIFannulla)) {
+        kl::MsgBox(QStringLiteral("E' già stato effettuato il ricalcolo CIF, opzione non disponibile."), kl::vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
+void Sez1_Consuntivo::cmdCopia18_Click() {
+    if (!precaricaConsentito()) return;
+    if (kl::MsgBox(QStringLiteral("Confermando questa operazione verranno precaricati nella griglia i valori approvati "
+                                  "ad istruttoria. Procedere?"),
+                   kl::vbYesNo, QStringLiteral("Dati da Istruttoria")) != kl::Answer::Yes)
+        return;
+    CopiaRideterminatoDaIstruttoria(g_IdAttivita);
+    speseRideterminato_->aggiorna();
+    AggiornaSchedaRideterminato();
+}
+
+void Sez1_Consuntivo::cmdCopiaDPS99_Click() {
+    if (!precaricaConsentito()) return;
+    if (kl::MsgBox(QStringLiteral("Confermando questa operazione verranno precaricati nella griglia i valori inseriti "
+                                  "nella Dichirazione di spesa di chiusura. Procedere?"),
+                   kl::vbYesNo, QStringLiteral("Dati da Istruttoria")) != kl::Answer::Yes)
+        return;
+    PrecaricaRideterminatoDaChiusura(g_IdAttivita);
+    speseRideterminato_->aggiorna();
+    AggiornaSchedaRideterminato();
+}

@@ -1,0 +1,398 @@
+#include "../StatementRows.h"
+#include "Sez1ConsuntivoFixture.h"
+
+#include "consuntivo/windows/ImputaCons.h"
+#include "core/Globals.h"
+#include "core/ReceiptsConnection.h"
+#include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+using namespace kl::test::fixture;
+
+const QString kPrincipaleRicon = QStringLiteral("CORSO PRINCIPALE");
+
+// The section-1 window at riconosciuto on the principal course, whose
+// consuntivo is reported; items counted by hours (code 13: euro parameter
+// x hours) and no private group, so that the maturato rideterminato
+// follows the hours typed.
+class Sez1_ConsuntivoRiconosciutoTest : public Sez1ConsuntivoFixture {
+protected:
+    void SetUp() override {
+        buildSez1();
+        g_ModoSezione = QStringLiteral("RICONOSCIUTO");
+        sql("UPDATE Corsi SET Rendicontato = 'S', Certificato = '' WHERE IdAttivita = 1001");
+        sql("UPDATE Centri_di_Costo_Spese SET Cod_Conteggio = 13");
+        sql("UPDATE Corsi_Spese_Approvate SET Euro = 1, TotEuro = Totale_Spesa");
+        // The closing declaration, whose maturato gives the macro-items.
+        for (const char* voce : {"2, 1", "2, 2", "4, 1", "5, 1", "17, 1"})
+            sql(QStringLiteral("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
+                               "Cod_Spesa, Val_Att, Ore) VALUES (1001, 2009, 99, %1, 1, 10)")
+                    .arg(QLatin1String(voce)));
+        sql("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, ContribPrivatoEuro) VALUES "
+            "(1001, 0, 99, 1500)");
+        // The saved consuntivo of the reported course.
+        for (const char* riga : {"11, 1, 1936270, 1000", "12, 1, 193627, 100", "17, 1, Null, Null"})
+            sql(QStringLiteral("INSERT INTO Consuntivi (IdAttivita, IdCorsoPrincipale, Cod_Gruppo_M, Cod_Spesa_M, "
+                               "Totale_Spesa, Totale_Spesa_Euro) VALUES (1001, 1001, %1)")
+                    .arg(QLatin1String(riga)));
+        // No flat-rate CIF recalculation made yet, nor chosen.
+        sqlReceipts(
+            "DELETE FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' AND AnnualitaCIF = '0000' AND "
+            "IdAttivita = 1001");
+        sqlReceipts("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'N'");
+    }
+    // SQL on the receipts database, whose connection the window closes.
+    void ricevute(const QString& istruzione) {
+        ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+        sqlReceipts(istruzione);
+        ChiudiConnessioneVX7310();
+    }
+    void TearDown() override {
+        g_ModoSezione = QStringLiteral("CONSUNTIVO");
+        g_RendicontoTrasmesso = false;
+        g_Decentrato = QStringLiteral("M");
+    }
+    static QTabWidget* schede() { return c<QTabWidget>("SSTab1"); }
+    // Every rideterminato row of the course given its value and hours.
+    void rideterminatoCompleto() { sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 1, Ore = 10"); }
+    QStringList rideterminato() {
+        return righeTesto(
+            QStringLiteral("SELECT Cod_Gruppo, Cod_Spesa, Val_Att, Ore FROM Val_Att_e_Ore_Provvi WHERE "
+                           "AnnoSolare = 0 AND Quadrimestre = 60 ORDER BY Cod_Gruppo, Cod_Spesa"));
+    }
+};
+
+// A reported course not yet recognised: the riconosciuto built from its
+// macro-items, the euro column whatever the currency, the rideterminato
+// tab current, the switch locked; the "P" layout shows the hour split; a
+// withdrawn course hides every tab.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheLoadingByProfile) {
+    g_Valuta = QStringLiteral("LIRE");
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+    EXPECT_FALSE(c("chkNonRendicontato")->isEnabled());
+    EXPECT_EQ(schede()->currentIndex(), 2);
+    EXPECT_TRUE(c<QTableView>("GridSpese_R")->isColumnHidden(9));
+    EXPECT_FALSE(c<QTableView>("GridSpese_R")->isColumnHidden(10));
+    EXPECT_EQ(righeTesto("SELECT IdAttivita, Cod_Gruppo_M, Totale_Spesa_Euro FROM Riconosciuti_Provvi ORDER BY "
+                         "Cod_Gruppo_M"),
+              (QStringList{"1001|11|<null>", "1001|12|<null>", "1001|17|<null>"}));
+    EXPECT_FALSE(w.datiPresenti());
+    EXPECT_FALSE(c("cmdCancella")->isEnabled());
+    EXPECT_TRUE(c("frameSuddivisioneOre60")->isHidden());
+    EXPECT_TRUE(c("cmdAziComm")->isHidden());
+    const bool forfait = !c("lblNotaForfait")->isHidden();
+    EXPECT_EQ(testo("lblImportoAmmissibile"),
+              forfait ? "(Importo Ammissibile su Quote ParteCosti Diretti)" : "(Importo Ammissibile)");
+    EXPECT_EQ(rideterminato(),
+              (QStringList{"2|1|<null>|<null>", "2|2|<null>|<null>", "4|1|<null>|<null>", "5|1|<null>|<null>"}))
+        << "the approved items, none of group 17";
+    chiudi();
+
+    g_Decentrato = QStringLiteral("P");
+    apri(kCorso, kPrincipaleRicon);
+    EXPECT_FALSE(c("frameSuddivisioneOre60")->isHidden());
+    chiudi();
+
+    g_Decentrato = QStringLiteral("M");
+    sql("UPDATE Corsi SET Rendicontato = 'N' WHERE IdAttivita = 1001");
+    apri(kCorso, kPrincipaleRicon);
+    for (int scheda = 0; scheda < 4; ++scheda) EXPECT_FALSE(schede()->isTabVisible(scheda)) << scheda;
+    EXPECT_TRUE(c("Frame4")->isHidden());
+}
+
+// The riconosciuto tab opens on a complete rideterminato only; the
+// rideterminato tab disabled opens it without a check.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheTabGating) {
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+    EXPECT_TRUE(w.schedaAbilitata(2));
+    EXPECT_FALSE(w.schedaAbilitata(3)) << "values and hours missing";
+    EXPECT_TRUE(c<QTableWidget>("GrdMaturatoQR")->rowCount() == 0);
+    EXPECT_TRUE(testo("lblTot_E_R_60").isEmpty());
+
+    rideterminatoCompleto();
+    w.AggiornaSchedaRideterminato();
+    EXPECT_TRUE(w.schedaAbilitata(3));
+    EXPECT_EQ(c<QTableWidget>("GrdMaturatoQR")->rowCount(), 4);
+
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        bool parametroVisibile;
+        const char* parametro;
+        bool atteso;
+    };
+    for (const Caso& caso :
+         {Caso{"complete", nullptr, false, "", true},
+          Caso{"one Null hours", "UPDATE Val_Att_e_Ore_Provvi SET Ore = Null WHERE Cod_Gruppo = 5", false, "", false},
+          Caso{"parameter hidden and empty", nullptr, false, "", true},
+          Caso{"parameter shown and empty", nullptr, true, "", false},
+          Caso{"parameter shown and typed", nullptr, true, "3", true}}) {
+        SCOPED_TRACE(caso.nome);
+        rideterminatoCompleto();
+        if (caso.sql) sql(QString::fromLatin1(caso.sql));
+        c("txtNumAllContPrivRicon")->setVisible(caso.parametroVisibile);
+        c<QLineEdit>("txtNumAllContPrivRicon")->setText(QString::fromLatin1(caso.parametro));
+        w.AbilitaSchedaRideterminato();
+        EXPECT_EQ(w.schedaAbilitata(3), caso.atteso);
+    }
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = Null");
+    w.abilitaScheda(2, false);
+    w.AbilitaSchedaRideterminato();
+    EXPECT_TRUE(w.schedaAbilitata(3)) << "the rideterminato tab disabled";
+    dialogs.verify();
+}
+
+// Choosing the riconosciuto tab tells the values missing, then those
+// beyond the approval; the tab change goes on.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheNoticesOfTheTabChange) {
+    apri(kCorso, kPrincipaleRicon);
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 0, Ore = 400 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 0, Ore = 201 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 2");
+    dialogs.expectMessage("Uno piu' valori non sono stati specificati nella sezione 'Rideterminato'.")
+        .withTitle("Dati mancanti");
+    dialogs.expectMessage(
+        "Uno o piu' valori specificati nella sezione 'Rideterminato' eccedono quelli previsti ad "
+        "istruttoria.\r\nSpesa 2-2 Allievi istruttoria: 0 Allievi riconosciuti: 0 Ore istruttoria: "
+        "200 Ore riconosciute: 201\r\n");
+    schede()->setCurrentIndex(3);
+    dialogs.verify();
+    EXPECT_EQ(schede()->currentIndex(), 3);
+}
+
+// The rideterminato entry: no row chosen is refused; the values typed in
+// the dialog reach the row and the maturato rideterminato follows.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheRideterminatoEntry) {
+    apri(kCorso, kPrincipaleRicon);
+    rideterminatoCompleto();
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = Null WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    dialogs.expectMessage("Selezionare una riga dalla tabella.").withTitle("Inserisci/Modifica");
+    c<QPushButton>("cmdIns_60")->click();
+    dialogs.verify();
+
+    c<QTableView>("dbGridSpese_60")->selectRow(0);
+    whenModal([] {
+        ImputaCons& d = ImputaCons::instance();
+        d.control<QLineEdit>(QStringLiteral("txtValAtt"))->setText(QStringLiteral("4"));
+        d.control<QLineEdit>(QStringLiteral("txtOre"))->setText(QStringLiteral("400"));
+        d.control<QPushButton>(QStringLiteral("CmdConfer"))->click();
+        if (ImputaCons::isLoaded()) d.unload();
+    });
+    c<QPushButton>("cmdIns_60")->click();
+    EXPECT_EQ(g_conferma, "CONFERMA");
+    EXPECT_EQ(rideterminato().first(), "2|1|4|400");
+    EXPECT_EQ(c<QTableView>("dbGridSpese_60")->currentIndex().row(), 0) << "the grid back on the edited item";
+    // 400 + 10 + 10 + 10 hours at 1 euro.
+    EXPECT_EQ(testo("lblTot_E_R_60"), "430,00");
+    ASSERT_EQ(c<QTableWidget>("GrdMaturatoQR")->rowCount(), 4);
+    EXPECT_EQ(c<QTableWidget>("GrdMaturatoQR")->item(0, 6)->text(), "E. 400,00");
+    EXPECT_TRUE(Sez1_Consuntivo::instance().schedaAbilitata(3));
+}
+
+// The preloads: refused once the report is transmitted, then while the
+// flat-rate recalculation is made (its undo shown and enabled); asked
+// otherwise, and on Yes the approval or the closing declaration replaces
+// the rideterminato.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, ThePreloadsOfTheRideterminato) {
+    sql("UPDATE Val_Att_e_Ore SET Val_Att = 12, Ore = 380 WHERE IdAttivita = 1001 AND Quadrimestre = 99 AND "
+        "Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    apri(kCorso, kPrincipaleRicon);
+    auto* annulla = c<QPushButton>("cmdRicalcolaCIFannulla");
+    annulla->setVisible(true);
+    annulla->setEnabled(true);
+    g_RendicontoTrasmesso = true;
+    dialogs.expectMessage("E' stato trasmesso il rendiconto, opzione non disponibile");
+    c<QPushButton>("cmdCopia18")->click();
+    g_RendicontoTrasmesso = false;
+    dialogs.expectMessage("E' già stato effettuato il ricalcolo CIF, opzione non disponibile.");
+    c<QPushButton>("cmdCopiaDPS99")->click();
+    dialogs.verify();
+
+    annulla->setEnabled(false);
+    dialogs
+        .expectMessage(
+            "Confermando questa operazione verranno precaricati nella griglia i valori approvati ad "
+            "istruttoria. Procedere?")
+        .withTitle("Dati da Istruttoria")
+        .answer(kl::Answer::Yes);
+    c<QPushButton>("cmdCopia18")->click();
+    dialogs.verify();
+    EXPECT_EQ(rideterminato(), (QStringList{"2|1|0|400", "2|2|0|200", "4|1|15|600", "5|1|0|0", "17|1|0|0"}));
+    EXPECT_FALSE(testo("lblTot_E_R_60").isEmpty()) << "the maturato rideterminato follows";
+
+    dialogs
+        .expectMessage(
+            "Confermando questa operazione verranno precaricati nella griglia i valori inseriti nella "
+            "Dichirazione di spesa di chiusura. Procedere?")
+        .answer(kl::Answer::No);
+    c<QPushButton>("cmdCopiaDPS99")->click();
+    EXPECT_EQ(rideterminato().size(), 5) << "No leaves the rows";
+    dialogs.expectMessageContaining("Dichirazione di spesa di chiusura").answer(kl::Answer::Yes);
+    c<QPushButton>("cmdCopiaDPS99")->click();
+    dialogs.verify();
+    EXPECT_EQ(rideterminato(), (QStringList{"2|1|12|380", "2|2|1|10", "4|1|1|10", "5|1|1|10", "17|1|1|10"}));
+}
+
+// The flat-rate CIF commands follow the share in the receipts database
+// and lock the riconosciuto's editing while it exists; the confirmation
+// checks the rideterminato first; the undo removes the share and puts the
+// earlier amounts back.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheFlatRateCifCommands) {
+    ricevute("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'S'");
+    apri(kCorso, kPrincipaleRicon);
+    EXPECT_FALSE(c("lblRcicalcoloCIF")->isHidden());
+    EXPECT_TRUE(abilitato("cmdRicalcolaCIFconferma"));
+    EXPECT_FALSE(abilitato("cmdRicalcolaCIFannulla"));
+    EXPECT_TRUE(abilitato("cmdIns_60"));
+    // The riconosciuto tab stays closed on an incomplete rideterminato:
+    // opened here to reach the command.
+    Sez1_Consuntivo::instance().abilitaScheda(3, true);
+    dialogs.expectMessage("Uno piu' valori non sono stati specificati nella sezione 'Rideterminato'.")
+        .withTitle("Dati mancanti");
+    c<QPushButton>("cmdRicalcolaCIFconferma")->click();
+    dialogs.verify();
+    chiudi();
+
+    ricevute(
+        "INSERT INTO GiustifCorsi (GrupOpe, Operatore, IdAttivita, ProgrGiustificativo, AnnualitaCIF, "
+        "CodVoceSpesa, CodSottoVoceSpesa, RiconosciutoQuotaParte) VALUES ('A', 417, 1001, '000000', '0000', "
+        "'e', 31, 200)");
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+    EXPECT_FALSE(abilitato("cmdRicalcolaCIFconferma"));
+    EXPECT_TRUE(abilitato("cmdRicalcolaCIFannulla"));
+    for (const char* nome : {"cmdIns_60", "txtNumAllContPrivRicon", "cmdCopia_R", "cmdIns_R"})
+        EXPECT_FALSE(abilitato(nome)) << nome;
+    sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_EuroOriginale = 100, Totale_Spesa_Euro = 120 WHERE "
+        "Cod_Gruppo_M = 11");
+    w.abilitaScheda(3, true);
+    c<QPushButton>("cmdRicalcolaCIFannulla")->click();
+    EXPECT_EQ(righeTesto("SELECT Totale_Spesa, Totale_Spesa_Euro FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 11"),
+              QStringList{"193627|100"});
+    EXPECT_EQ(testo("lblTot_E_R"), "100");
+    EXPECT_TRUE(abilitato("cmdRicalcolaCIFconferma"));
+    EXPECT_FALSE(abilitato("cmdRicalcolaCIFannulla"));
+    EXPECT_TRUE(abilitato("cmdIns_60"));
+    (void)w;
+    dialogs.verify();
+}
+
+// The riconosciuto copied from the saved consuntivo, refused for a module
+// of a type-82 project.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheCopyFromTheConsuntivo) {
+    apri(kCorso, kPrincipaleRicon).abilitaScheda(3, true);
+    c<QPushButton>("cmdCopia_R")->click();
+    EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 11"),
+              QStringList{"11|1000"});
+    EXPECT_EQ(testo("lblTot_E_R"), "1100");
+    g_TipologiaCorso = QStringLiteral("MODULOtipo82");
+    dialogs.expectMessage("Funzione non disponibile per questa tipologia di attività.");
+    c<QPushButton>("cmdCopia_R")->click();
+    dialogs.verify();
+}
+
+// The two trainee parameters of the private contribution (counting code
+// 14): shown with the riconosciuto, each written to the row of its work
+// copy that the loading reads back.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheTwoTraineeParameters) {
+    sql("UPDATE Corsi SET ConteggioContrPrivato = 14 WHERE IdAttivita = 1001");
+    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 17");
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 10 WHERE IdAttivita = 1001 AND Cod_Gruppo = 17");
+    sql("UPDATE Consuntivi SET NumAllievi = 0 WHERE Cod_Gruppo_M = 17");
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+    for (const char* casella : {"txtNumAllContPriv", "txtNumAllContPrivRicon"}) {
+        EXPECT_FALSE(c(casella)->isHidden()) << casella;
+        EXPECT_EQ(testo(casella), "0") << casella;
+    }
+    scriviEdEsci("txtNumAllContPriv", QStringLiteral("4"));
+    // The recognised private row follows the trainees (17-1 by trainees is
+    // told as an anomaly of the counting code).
+    dialogs.expectMessageContaining("Il codice conteggio del Contributo Privato per la spesa 17-1");
+    scriviEdEsci("txtNumAllContPrivRicon", QStringLiteral("7"));
+    dialogs.verify();
+    EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, NumAllievi FROM Consuntivi_Provvi WHERE NumAllievi IS NOT NULL"),
+              QStringList{"17|4"});
+    EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, NumAllievi FROM Riconosciuti_Provvi WHERE NumAllievi IS NOT NULL"),
+              QStringList{"17|7"});
+    c<QLineEdit>("txtNumAllContPriv")->clear();
+    c<QLineEdit>("txtNumAllContPrivRicon")->clear();
+    w.AggiornaGrigliaSpeseRiconosciuto();
+    EXPECT_EQ(testo("txtNumAllContPriv"), "4");
+    EXPECT_EQ(testo("txtNumAllContPrivRicon"), "7");
+}
+
+}  // namespace
+
+namespace {
+
+// The DEBUG correction of the trainee-expense shares walks the dossier's
+// courses: the window stays on its own activity.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheDebugCorrectionKeepsTheWindowsActivity) {
+    apri(kCorso, kPrincipaleRicon);
+    dialogs
+        .expectMessage(
+            "Confermi l'aggiornamento automatico dell'importo riconosciuto delle quote parte Spese "
+            "Allievi?")
+        .withTitle("Aggiornamento automatico importo riconosciuto Spese Allievi.")
+        .answer(kl::Answer::Yes);
+    dialogs.expectMessage("RiduciImportoRiconosciutoQQPPredditoAllievi eseguito");
+    c<QPushButton>("cmdCorreggiQQPPspeseAllievi")->click();
+    dialogs.verify();
+    EXPECT_EQ(g_IdAttivita, kCorso);
+}
+
+}  // namespace
+
+namespace {
+
+// A course merged into another under directive 13 is a module of an
+// apprenticeship: no rideterminato of its own, the riconosciuto tab
+// current, its expenses with the principal course.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, AMergedCourseOfDirective13IsAnApprenticeshipModule) {
+    sql("UPDATE Corsi SET Rendicontato = 'S', Certificato = '' WHERE IdAttivita = 1002");
+    // Directive 13 as the fixture's directive.
+    sql("SELECT * INTO Direttiva13 FROM Direttiva");
+    sql("UPDATE Direttiva13 SET CodDiret = 13");
+    sql("INSERT INTO Direttiva SELECT * FROM Direttiva13");
+    for (const char* istruzione : {"SELECT * INTO Direttiva13 FROM Direttiva", "UPDATE Direttiva13 SET CodDiret = 13",
+                                   "INSERT INTO Direttiva SELECT * FROM Direttiva13"})
+        ricevute(QString::fromLatin1(istruzione));
+    g_CodDiret = 13;
+    Sez1_Consuntivo& w = apri(kCorsoAccorpato, QStringLiteral("CORSO ACCORPATO"));
+    EXPECT_EQ(g_TipologiaCorso, "MODULO APPRENDISTATO");
+    EXPECT_FALSE(w.schedaAbilitata(2));
+    EXPECT_TRUE(c("frameSpeseRiconosciute")->isHidden());
+    EXPECT_EQ(schede()->currentIndex(), 3);
+    EXPECT_TRUE(c("FrameSpese_R")->isHidden());
+    g_CodDiret = kCodDiret;
+}
+
+}  // namespace
+
+namespace {
+
+// A riconosciuto not yet compiled of a dossier without its final-report
+// row ends the program.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, AMissingFinalReportRowEndsTheProgram) {
+    sql("DELETE * FROM Rendiconti");
+    dialogs
+        .expectMessage(
+            "ANOMALIA: record di rendiconto non trovato. Contattare il servizio di assistenza V.M.T. "
+            "riportando questo messaggio")
+        .withTitle("Impostazione Criteri di Rendiconto")
+        .withIcon(kl::Icon::Critical);
+    g_IdAttivita = kCorso;
+    g_TipologiaCorso = kPrincipaleRicon;
+    EXPECT_THROW(Sez1_Consuntivo::instance().showModeless(), kl::ProgramEnded);
+    chiudi();
+}
+
+}  // namespace
