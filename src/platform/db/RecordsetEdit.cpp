@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace kl {
 
@@ -138,8 +139,21 @@ void bindKey(const RecordsetState& s, db::SqlStatement& st, int first, const RsS
     for (int k = 0; k < source.keyColumns.size(); ++k) st.bind(first + k, s.value(row, source.keyColumns[k]));
 }
 
+// Whether the value read can be compared with what is stored: a Single is
+// read narrowed to a float, which a stored double need not equal.
+bool comparable(const db::RsColumn& column) { return column.type != dbType::Single; }
+
 void updateRow(RecordsetState& s) {
     db::RsRow& row = s.rows[s.pos];
+    // A row of several tables is written whole or not at all: a conflict
+    // found on the second leaves the first as it was.
+    int written = 0;
+    for (const auto& source : s.sources) {
+        if (std::any_of(source.columns.begin(), source.columns.end(), [&](int c) { return bool(s.changed[c]); }))
+            ++written;
+    }
+    std::optional<db::Savepoint> insieme;
+    if (written > 1) insieme.emplace(*s.core);
     for (auto& source : s.sources) {
         QList<int> changed;
         for (const int c : source.columns) {
@@ -156,7 +170,8 @@ void updateRow(RecordsetState& s) {
             QStringList originals;
             for (const int c : changed) {
                 sets << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
-                originals << db::quoteName(s.columns[c].baseName) + QStringLiteral(" IS ?");
+                originals << (comparable(s.columns[c]) ? db::quoteName(s.columns[c].baseName) + QStringLiteral(" IS ?")
+                                                       : QStringLiteral("(? IS NULL OR 1)"));
             }
             const QString sql =
                 QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4")
@@ -177,6 +192,7 @@ void updateRow(RecordsetState& s) {
         st.reset();
         if (updated == 0) raiseDbError(dberr::RowChangedSinceRead);
     }
+    if (insieme) insieme->commit();
     for (size_t i = 0; i < s.columns.size(); ++i) {
         if (s.changed[i]) s.store.set(row.cells, int(i), s.buffer[i]);
     }

@@ -4,7 +4,9 @@
 
 #include "DbTestSupport.h"
 
+#include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/SqlStatement.h"
 
 using namespace kltest;
 using kl::Database;
@@ -64,4 +66,17 @@ TEST_F(RecordsetConflictTest, ARowDeletedSinceTheReadIsReported) {
     rs->setField("Ore", 20);
     altro->execute("DELETE * FROM Corsi", kl::FailOnError);
     EXPECT_EQ(errorOf([&] { rs->update(); }), kl::dberr::RowChangedSinceRead);
+}
+
+// A Single read back narrowed to a float is no change of its own.
+TEST_F(RecordsetConflictTest, ASingleReadAsAFloatIsNoConflict) {
+    db->execute("CREATE TABLE Misure (IdAttivita LONG CONSTRAINT PrimaryKey PRIMARY KEY, Peso SINGLE)",
+                kl::FailOnError);
+    db->execute("INSERT INTO Misure (IdAttivita, Peso) VALUES (1, 0)", kl::FailOnError);
+    kl::db::execSql(db->core()->handle(), "UPDATE Misure SET Peso = 0.1");
+    auto rs = db->openRecordset("SELECT * FROM Misure", RecordsetType::Dynaset);
+    rs->edit();
+    rs->setField("Peso", 0.5);
+    rs->update();
+    EXPECT_FLOAT_EQ(float(rs->field("Peso").numberValue()), 0.5f);
 }
