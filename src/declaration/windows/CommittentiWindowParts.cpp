@@ -1,8 +1,11 @@
 #include "declaration/windows/CommittentiWindowParts.h"
 
+#include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "core/windows/Immagini.h"
+#include "platform/base/VbConvert.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "selection/windows/GridCaptions.h"
 
@@ -78,4 +81,27 @@ std::unique_ptr<kl::RecordsetModel> MostraSituazioneCommittenti(QObject* proprie
     griglia->setModel(intestazioni);
     for (int colonna : nascoste) griglia->setColumnHidden(colonna, true);
     return dati;
+}
+
+std::optional<MacrovoceImmessa> ImmettiImportoMacrovoce(QTableView* griglia, kl::RecordsetModel& dati,
+                                                        const QString& vuota, const QString& provenienza,
+                                                        const std::function<void()>& mostra) {
+    const QModelIndex corrente = griglia->currentIndex();
+    if (!corrente.isValid() || griglia->model()->index(corrente.row(), 0).data().toString().isEmpty()) {
+        kl::MsgBox(vuota, kl::vbCritical, QStringLiteral("Inserisci/Modifica"));
+        return std::nullopt;
+    }
+    g_Provenienza = provenienza;
+    mostra();
+    if (g_conferma != QLatin1String("CONFERMA")) return std::nullopt;
+    const int riga = griglia->currentIndex().row();
+    const MacrovoceImmessa macrovoce{kl::CByte(dati.value(riga, 4)), kl::CByte(dati.value(riga, 6))};
+    dati.requery();
+    for (int r = 0; r < dati.rowCount(); ++r) {
+        if (CampoInNumero(dati.value(r, 4)) == macrovoce.gruppo && CampoInNumero(dati.value(r, 6)) == macrovoce.spesa) {
+            griglia->selectRow(r);
+            break;
+        }
+    }
+    return macrovoce;
 }

@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+#include <functional>
 
 class GridCaptions;
 class QColor;
@@ -14,6 +17,7 @@ class QTableView;
 class QToolButton;
 namespace kl {
 class RecordsetModel;
+class Window;
 }
 
 // Pieces shared by the client-company windows of the consuntivo and of the
@@ -54,3 +58,18 @@ std::unique_ptr<kl::RecordsetModel> MostraSituazioneCommittenti(QObject* proprie
 
 void LegaGrigliaSpese(QObject* proprietario, QTableView* griglia, std::unique_ptr<kl::RecordsetModel>& dati,
                       GridCaptions*& intestazioni, const QString& sorgente, bool soloImporti = false);
+
+// The entry of one macro-item's amount through its dialog (ImputaMvCommAtt
+// or ImputaMvCommAzi) on the current row of `griglia`: without a current
+// row `vuota` is shown ("Inserisci/Modifica", error icon) and nothing
+// opens; otherwise g_Provenienza becomes `provenienza`, `mostra` shows the
+// dialog modally and, when it answers "CONFERMA" (g_conferma), the grid is
+// read again and put back on the same macro-item (columns 4 and 6). The
+// macro-item (Cod_Gruppo_M, Cod_Spesa_M) when confirmed.
+struct MacrovoceImmessa {
+    int gruppo = 0;
+    int spesa = 0;
+};
+std::optional<MacrovoceImmessa> ImmettiImportoMacrovoce(QTableView* griglia, kl::RecordsetModel& dati,
+                                                        const QString& vuota, const QString& provenienza,
+                                                        const std::function<void()>& mostra);

@@ -6,8 +6,11 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
+#include "core/KeyFilters.h"
 #include "core/LireEuro.h"
+#include "core/windows/AmountTyping.h"
 #include "core/windows/Immagini.h"
+#include "core/windows/KeyFilterAdapter.h"
 #include "core/windows/SelectedCriteria.h"
 #include "declaration/ClientCompanyFigures.h"
 #include "declaration/ClientCompanyWorkTable.h"
@@ -16,6 +19,8 @@
 #include "declaration/windows/AziendeElenco.h"
 #include "declaration/windows/CommittentiWindowParts.h"
 #include "declaration/windows/FlexGrid.h"
+#include "declaration/windows/ImputaMvCommAtt.h"
+#include "declaration/windows/ImputaMvCommAzi.h"
 #include "maintenance/ExistenceChecks.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
@@ -35,6 +40,8 @@
 #include "services/ServiceProtocol.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -81,6 +88,16 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
     on(ui->cmdNext, &QToolButton::clicked, [this] { navigazione(QStringLiteral("Successivo")); });
     on(ui->cmdLast, &QToolButton::clicked, [this] { navigazione(QStringLiteral("Ultimo")); });
     on(ui->cmdVai, &QToolButton::clicked, [this] { cmdVai_Click(); });
+    on(ui->cmdIns_R_Att, &QPushButton::clicked, [this] { cmdIns_R_Att_Click(); });
+    on(ui->cmdIns_R_Azi, &QPushButton::clicked, [this] { cmdIns_R_Azi_Click(); });
+    // The co-financing boxes: digits and the comma; the income one is
+    // locked (it takes the focus, its text comes from the company entry).
+    for (QLineEdit* casella : {ui->txtCofReddAll, ui->txtAltroCof}) {
+        ApplicaFiltroTasti(casella, FiltraCarattereNumerico);
+        casella->setMaxLength(9);
+        casella->installEventFilter(this);
+    }
+    ui->txtCofReddAll->setReadOnly(true);
     // "Esci": nothing is pending, the window closes without a question and
     // is not to be reopened.
     on(ui->CmdAnnul, &QPushButton::clicked, [this] {
@@ -541,6 +558,65 @@ void Sez1_Riconosciuto_P_Committenti::cmdVai_Click() {
     AziendeElenco::instance().showModal();
     onActivate();
     if (!g_AzIpAddress.isEmpty() && ChiaveAziendaScelta() != chiave40()) navigazione(QStringLiteral("Vai"));
+}
+
+// ---- Entry of recognised amounts -----------------------------------------
+
+// The entry dialogs are modal; once one has closed the window's activation
+// steps run again (they only repaint after the first).
+void Sez1_Riconosciuto_P_Committenti::mostraDialogo(kl::Window& dialogo) {
+    dialogo.showModal();
+    onActivate();
+}
+
+void Sez1_Riconosciuto_P_Committenti::cmdIns_R_Att_Click() {
+    if (!ImmettiImportoMacrovoce(ui->DbGridSpese60Attivita, *DataSpese60Attivita,
+                                 QStringLiteral("Selezionare una riga dalla griglia delle spese a riconosciuto."),
+                                 QStringLiteral("SEZ1_RICONOSCIUTO_SPESE_P_Committenti"),
+                                 [this] { mostraDialogo(ImputaMvCommAtt::instance()); }))
+        return;
+    ui->lblTotSpese_RE->setValue(SommaTotaleSpesa(g_IdAttivita, QStringLiteral("QryRendRiconosciutoAttivita_Provvi")));
+    ui->CmdAnnul->setText(QStringLiteral("Annulla"));
+}
+
+// The company's entry looks at the company's own grid: without a row of it
+// the dialog would find no macro-item to edit.
+void Sez1_Riconosciuto_P_Committenti::cmdIns_R_Azi_Click() {
+    if (!DataSpese60Committenti) return;
+    const auto macrovoce = ImmettiImportoMacrovoce(
+        ui->DBGridSpese60Committenti, *DataSpese60Committenti,
+        QStringLiteral("Selezionare una riga dalla griglia delle spese a riconosciuto dell'azienda committente."),
+        QStringLiteral("SEZ1_RICONOSCIUTO_SPESE_P_Aziende"), [this] { mostraDialogo(ImputaMvCommAzi::instance()); });
+    if (!macrovoce) return;
+    ui->lblTotSpese_RE->setValue(SommaTotaleSpesa(g_IdAttivita, QStringLiteral("QryRendRiconosciutoAttivita_Provvi")));
+    ui->CmdAnnul->setText(QStringLiteral("Annulla"));
+    AggColTotRiconAzi();
+    MostraTotaleRiconosciutoAzienda();
+    const auto rs = g_dbKL5500->openRecordset(
+        QStringLiteral("SELECT TotaleSpesa FROM RiconosciutiAzienda_Provvi WHERE IdAttivita = %1 AND Cod_Gruppo_M = %2 "
+                       "AND Cod_Spesa_M = %3 AND ")
+                .arg(g_IdAttivita)
+                .arg(macrovoce->gruppo)
+                .arg(macrovoce->spesa) +
+            criterioAzienda(),
+        kl::RecordsetType::Snapshot);
+    ui->txtCofReddAll->setText(rs->eof() ? QString() : testo(*rs, "TotaleSpesa"));
+}
+
+void Sez1_Riconosciuto_P_Committenti::txtCofReddAll_LostFocus() {
+    const QString testoBox = ui->txtCofReddAll->text();
+    if (testoBox.isEmpty() || !kl::IsNumeric(kl::Variant(testoBox))) return;
+    ui->txtCofReddAll->setText(kl::Format(kl::Variant(testoBox), kFormatoEuro));
+}
+
+bool Sez1_Riconosciuto_P_Committenti::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusOut) {
+        if (oggetto == ui->txtAltroCof)
+            kl::guarded([this] { FormattaImportoDigitato(ui->txtAltroCof, QStringLiteral("###,##0.00")); });
+        else if (oggetto == ui->txtCofReddAll)
+            kl::guarded([this] { txtCofReddAll_LostFocus(); });
+    }
+    return kl::Window::eventFilter(oggetto, evento);
 }
 
 // ---- Grids and totals -------------------------------------------------------

@@ -58,6 +58,7 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void onUnload(bool& cancel) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     // Opening, lock and closing.
@@ -92,6 +93,12 @@ private:
     void navigazione(const QString& direzione);
     void SpostaAzienda(const QString& direzione);
     void cmdVai_Click();
+
+    // Entry of recognised amounts.
+    void cmdIns_R_Att_Click();
+    void cmdIns_R_Azi_Click();
+    void txtCofReddAll_LostFocus();
+    void mostraDialogo(kl::Window& dialogo);
 
     // Grids and totals.
     void colonnaRiepilogo(int colonna, const QStringList& totali);
