@@ -33,6 +33,7 @@
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "receipts/ConnectionScope.h"
 #include "receipts/FlatRateCifShares.h"
+#include "rendiconto/companies/RecognisedSharesRecalc.h"
 #include "rendiconto/companies/RecognitionCompanyPage.h"
 #include "rendiconto/companies/RecognitionWorkCopies.h"
 #include "rendiconto/companies/windows/Sez1_Committenti_Riconosciuto_SelCorso.h"
@@ -90,6 +91,7 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
     on(ui->cmdVai, &QToolButton::clicked, [this] { cmdVai_Click(); });
     on(ui->cmdIns_R_Att, &QPushButton::clicked, [this] { cmdIns_R_Att_Click(); });
     on(ui->cmdIns_R_Azi, &QPushButton::clicked, [this] { cmdIns_R_Azi_Click(); });
+    on(ui->cmdCalcImpRicon, &QPushButton::clicked, [this] { cmdCalcImpRicon_Click(); });
     // The co-financing boxes: digits and the comma; the income one is
     // locked (it takes the focus, its text comes from the company entry).
     for (QLineEdit* casella : {ui->txtCofReddAll, ui->txtAltroCof}) {
@@ -601,6 +603,51 @@ void Sez1_Riconosciuto_P_Committenti::cmdIns_R_Azi_Click() {
             criterioAzienda(),
         kl::RecordsetType::Snapshot);
     ui->txtCofReddAll->setText(rs->eof() ? QString() : testo(*rs, "TotaleSpesa"));
+}
+
+// The companies' recognised shares computed again from the work copies.
+void Sez1_Riconosciuto_P_Committenti::cmdCalcImpRicon_Click() {
+    AggCofAziendaCorrente();
+    bool completi = false;
+    try {
+        completi = VerificaDatiRicalcoloRiconosciuto(g_IdAttivita);
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".VerificaDatiRicalcoloRiconosciuto"));
+        kl::MsgBox(QString::number(e.number()) + QStringLiteral("-") + e.description(), kl::vbOKOnly);
+    }
+    if (!completi) {
+        kl::MsgBox(QStringLiteral("Verificare di avere inserito in modo completo i dati delle aziende committenti."),
+                   kl::vbInformation, QStringLiteral("Ricalcolo non eseguibile."));
+        return;
+    }
+    // A failure of the calculation or of the copy leaves the work copy as
+    // it was before the command.
+    bool calcolato = false;
+    try {
+        calcolato = RicalcolaQuoteRiconosciute(g_IdAttivita);
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".cmdCalcImpRicon_Click"));
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("cmdCalcImpRicon_Click - ") + e.numberAndDescription(), kl::vbCritical, kTitolo);
+        return;
+    }
+    if (!calcolato) {
+        kl::MsgBox(QStringLiteral("Si è verificata una anomalia durante il calcolo dell'importo riconosciuto per "
+                                  "l'attività ") +
+                       QString::number(g_IdAttivita) +
+                       QStringLiteral("\r\nContattare l'assistenza riportando questo messaggio"),
+                   kl::vbOKOnly);
+        return;
+    }
+    // The page reads the company's row again, on the same company.
+    if (rsAziende60) {
+        const QString chiaveMostrata = valido(rsAziende60) ? chiave(*rsAziende60) : QString();
+        rsAziende60->requery();
+        if (!chiaveMostrata.isEmpty()) rsAziende60->findFirst(criterioAzienda());
+    }
+    CaricaPaginaAzienda60();
+    kl::MsgBox(QStringLiteral("Ricalcolo dell'importo Riconosciuto effettuato"), kl::vbOKOnly);
+    ui->CmdAnnul->setText(QStringLiteral("Annulla"));
 }
 
 void Sez1_Riconosciuto_P_Committenti::txtCofReddAll_LostFocus() {

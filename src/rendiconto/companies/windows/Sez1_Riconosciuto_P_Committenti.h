@@ -99,6 +99,7 @@ private:
     void cmdIns_R_Azi_Click();
     void txtCofReddAll_LostFocus();
     void mostraDialogo(kl::Window& dialogo);
+    void cmdCalcImpRicon_Click();
 
     // Grids and totals.
     void colonnaRiepilogo(int colonna, const QStringList& totali);
