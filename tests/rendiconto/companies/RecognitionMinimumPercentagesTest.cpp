@@ -80,6 +80,18 @@ TEST_F(RecognitionMinimumPercentagesTest, AStaleFileOfAnotherActivityStandsForNo
     EXPECT_TRUE(services.requests().isEmpty());
 }
 
+TEST_F(RecognitionMinimumPercentagesTest, ARefusedReplyLeavesNoEarlierFileToDecide) {
+    // An earlier reply of this activity would pass; the refused request
+    // deleted it first.
+    kl::textfile::writeAll(replyFile(), QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 30) + "\r\n" +
+                                                            percentRecord(kCorso, "IP2", 1, 20) + "\r\n"));
+    services.rescript(servicePath(), kl::test::ScriptedReply::text("ERRORE: pratica sconosciuta"));
+    expectQuestion();
+    dialogs.expectMessageContaining("Operazione non riuscita").withTitle("Errore restituito dal Server");
+    EXPECT_FALSE(verifica());
+    EXPECT_FALSE(tabella());
+}
+
 TEST_F(RecognitionMinimumPercentagesTest, AMalformedLineRefusesTheFile) {
     replyWithFile({percentRecord(kCorso, "IP1", 1, 30), QByteArray("#1001#,#IP2")});
     expectQuestion();
