@@ -252,3 +252,26 @@ TEST(TotalLabelTest, FormatsWhateverNumberItIsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// The approved private contribution (group 17) joins the companies'
+// macro-items once their summary rows are listed: the totals by macro-item
+// no longer match the rows, and are not written beside the wrong ones.
+TEST_F(Sez1_Riconosciuto_P_CommittentiTest, ASummaryThatNoLongerMatchesItsRowsIsToldNotWritten) {
+    preparaAttivita();
+    voce(17, 0, "Null", "CONTRIBUTO");
+    approvata(kAttivita, 17, 1, 0, 50);
+    aziende({"A"});
+    riconosciutoSez1();
+    consuntivoSalvato(100, 70, "A", "40", "Null");
+    dialogs
+        .expectMessage("Le macrovoci delle aziende committenti dell'attività 5001 non corrispondono alle righe del "
+                       "riepilogo: i totali per macrovoce non sono mostrati.")
+        .withIcon(kl::Icon::Exclamation);
+    apri();
+    EXPECT_EQ(cella("GrdSpese18Committenti", 0, 2), "");
+    EXPECT_FALSE(c("lbl17")->isHidden());
+}
+
+}  // namespace
