@@ -3,8 +3,9 @@
 // table of 6 columns and on one of 70 columns, both with field rules
 // (required fields, sizes, zero-length texts, keys). Every iteration runs a
 // new text: another key, as a program's loops write them (the layer sees
-// the statements' shape again), or also another amount with decimals (a
-// shape the layer has not seen: it translates, checks and prepares anew).
+// the statements' shape again), also another amount with decimals (a value
+// of the shape too), or an amount written with an exponent (a shape the
+// layer has not seen: it translates, checks and prepares anew).
 // Both sides run inside one transaction, so that no disk flush is timed.
 // The argument is the table's number of columns.
 
@@ -103,14 +104,15 @@ const Shape& shapeOf(int columns) {
     return columns == 6 ? narrow : wide;
 }
 
-enum class Work { Insert, Update, Delete, NewUpdate, NewInsert };
+enum class Work { Insert, Update, Delete, AmountUpdate, NewUpdate, NewInsert };
 
-// A statement of a shape not seen before: an amount with decimals that
-// differs at each iteration.
-QString unseen(const QString& sql, int n) {
+// An amount with decimals that differs at each iteration; written with an
+// exponent, a statement of a shape not seen before.
+QString withAmount(const QString& sql, int n, bool exponent) {
+    const QString e = exponent ? QStringLiteral("e0") : QString();
     return QString(sql)
-        .replace(QStringLiteral(" 12.5"), QStringLiteral(" %1.25").arg(n))
-        .replace(QStringLiteral(" 2.5,"), QStringLiteral(" %1.75,").arg(n));
+        .replace(QStringLiteral(" 12.5"), QStringLiteral(" %1.25%2").arg(n).arg(e))
+        .replace(QStringLiteral(" 2.5,"), QStringLiteral(" %1.75%2,").arg(n).arg(e));
 }
 
 QString statementOf(const Shape& shape, Work work, int n) {
@@ -118,8 +120,9 @@ QString statementOf(const Shape& shape, Work work, int n) {
     case Work::Insert: return shape.insert(n + kFilled + 1);
     case Work::Update: return shape.update(n);
     case Work::Delete: return shape.remove(n);
-    case Work::NewUpdate: return unseen(shape.newUpdate(n), n);
-    case Work::NewInsert: return unseen(shape.insert(n + kFilled + 1), n);
+    case Work::AmountUpdate: return withAmount(shape.newUpdate(n), n, false);
+    case Work::NewUpdate: return withAmount(shape.newUpdate(n), n, true);
+    case Work::NewInsert: return withAmount(shape.insert(n + kFilled + 1), n, true);
     }
     return {};
 }
@@ -163,6 +166,8 @@ void updateLayer(benchmark::State& state) { executeLayer(state, Work::Update); }
 void updateRaw(benchmark::State& state) { executeRaw(state, Work::Update); }
 void deleteLayer(benchmark::State& state) { executeLayer(state, Work::Delete); }
 void deleteRaw(benchmark::State& state) { executeRaw(state, Work::Delete); }
+void amountUpdateLayer(benchmark::State& state) { executeLayer(state, Work::AmountUpdate); }
+void amountUpdateRaw(benchmark::State& state) { executeRaw(state, Work::AmountUpdate); }
 void newUpdateLayer(benchmark::State& state) { executeLayer(state, Work::NewUpdate); }
 void newUpdateRaw(benchmark::State& state) { executeRaw(state, Work::NewUpdate); }
 void newInsertLayer(benchmark::State& state) { executeLayer(state, Work::NewInsert); }
@@ -177,5 +182,6 @@ void newInsertRaw(benchmark::State& state) { executeRaw(state, Work::NewInsert);
 KL_EXECUTE("executeInsert", insertLayer, insertRaw);
 KL_EXECUTE("executeUpdate", updateLayer, updateRaw);
 KL_EXECUTE("executeDelete", deleteLayer, deleteRaw);
+KL_EXECUTE("executeAmountUpdate", amountUpdateLayer, amountUpdateRaw);
 KL_EXECUTE("executeNewUpdate", newUpdateLayer, newUpdateRaw);
 KL_EXECUTE("executeNewInsert", newInsertLayer, newInsertRaw);

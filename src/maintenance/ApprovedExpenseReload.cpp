@@ -6,6 +6,7 @@
 #include "core/ProgramFolder.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/DownloadedListReload.h"
+#include "maintenance/RowsByKey.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -15,7 +16,6 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 namespace {
 
@@ -28,34 +28,19 @@ QString numeroSql(const QString& campo) {
 const QStringList kChiaveSpesa{QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"), QStringLiteral("Cod_Spesa"),
                                QStringLiteral("StatoAvanzamentoSpesa")};
 
-using RigheSpese = std::unordered_map<ricarica_scarico::ChiaveNumerica, kl::Bookmark, ricarica_scarico::HashChiave>;
-
-// The rows of the work table by their key, in the recordset's order (the
-// first of equal keys is the one a search finds).
-RigheSpese righeDi(kl::Recordset& rs) {
-    RigheSpese righe;
-    if (rs.recordCount() == 0) return righe;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (const auto chiave = ricarica_scarico::chiaveDellaRiga(rs, kChiaveSpesa))
-            righe.emplace(*chiave, rs.bookmark());
-    }
-    return righe;
-}
-
 // One line into the work table: the row whose IdAttivita, Cod_Gruppo,
 // Cod_Spesa and StatoAvanzamentoSpesa equal fields 1 to 4 (as numbers) is
 // updated, or a row added.
-void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c, std::optional<RigheSpese>& righe) {
+void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c, ricarica_scarico::RigheChiave& righe) {
     QStringList letterali;
     for (int i = 0; i < 4; ++i) letterali << numeroSql(c[size_t(i)]);
-    if (!righe) righe = righeDi(rs);
     const auto chiave = ricarica_scarico::chiaveDeiLetterali(letterali);
-    const auto trovata = chiave ? righe->find(*chiave) : righe->end();
-    if (trovata == righe->end()) {
-        rs.addNew();
-    } else {
-        rs.setBookmark(trovata->second);
+    const auto trovata = chiave ? righe.trova(rs, *chiave) : std::nullopt;
+    if (trovata) {
+        rs.setBookmark(*trovata);
         rs.edit();
+    } else {
+        rs.addNew();
     }
     rs.setField(u"IdAttivita", kl::Variant(c[0].trimmed()));
     rs.setField(u"Cod_Gruppo", kl::Variant(c[1].trimmed()));
@@ -70,9 +55,9 @@ void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c, 
     rs.setField(u"Totale_Spesa", kl::Variant(totale.lire));
     rs.setField(u"TotEuro", kl::Variant(totale.euro));
     rs.setField(u"Ore_Spesa", kl::Variant(c[8]));
-    const auto scritta = ricarica_scarico::chiaveDellaRiga(rs, kChiaveSpesa);
+    const auto scritta = ricarica_scarico::chiaveDellaRiga(rs, righe.colonne());
     rs.update();
-    if (trovata == righe->end() && scritta) righe->emplace(*scritta, rs.lastModified());
+    if (!trovata) righe.aggiunta(scritta, rs.lastModified());
 }
 
 const ricarica_scarico::Catena& catenaSpese() {
@@ -87,7 +72,7 @@ const ricarica_scarico::Catena& catenaSpese() {
         c.titoloCaricatore = QStringLiteral("Caricamento spese su tabella temporanea");
         c.ritentaInDebug = false;
         c.nuovoScrittore = [] {
-            auto righe = std::make_shared<std::optional<RigheSpese>>();
+            auto righe = std::make_shared<ricarica_scarico::RigheChiave>(kChiaveSpesa);
             return [righe](kl::Recordset& rs, const std::array<QString, 51>& campi) {
                 scriviSpesaTemporanea(rs, campi, *righe);
             };

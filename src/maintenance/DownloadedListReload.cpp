@@ -24,6 +24,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <cstring>
+#include <iterator>
 #include <unordered_set>
 
 namespace ricarica_scarico {
@@ -50,9 +53,15 @@ struct HashChiaveRiga {
     }
 };
 
-double senzaSegnoDelloZero(double n) { return n == 0.0 ? 0.0 : n; }
-
-QString parteNumero(double n) { return QString::number(senzaSegnoDelloZero(n), 'g', 17); }
+// A number's part of a key is the value's own bits (minus zero taken as
+// zero): equal values give equal parts without writing their digits, which
+// cost more than the rest of the comparison.
+QString parteNumero(double n) {
+    const double valore = senzaSegnoDelloZero(n);
+    char16_t bit[sizeof valore / sizeof(char16_t)];
+    std::memcpy(bit, &valore, sizeof valore);
+    return QString(reinterpret_cast<const QChar*>(bit), std::size(bit));
+}
 
 std::optional<ChiaveRiga> chiaveDiLavoro(const Catena& catena, kl::Recordset& rs) {
     ChiaveRiga chiave;
@@ -78,29 +87,33 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
     kl::Database& db = catena.database();
     auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
     std::optional<std::unordered_set<ChiaveRiga, HashChiaveRiga>> previste;
+    // A match column's value as the row's match condition writes it.
+    const auto letterale = [&catena](const QString& colonna, const kl::Variant& v) {
+        if (v.isNull()) return QStringLiteral("Null");
+        if (catena.colonneTesto.contains(colonna)) return sqlTesto(kl::CStr(v));
+        return sqlNumero(kl::CDbl(v));
+    };
     for (; !correnti->eof(); correnti->moveNext()) {
-        QStringList condizioni;
         ChiaveRiga chiave;
         bool confrontabile = true;
         for (const QString& colonna : catena.colonneConfronto) {
             const kl::Variant v = correnti->field(colonna);
-            QString letterale;
             if (v.isNull()) {
-                letterale = QStringLiteral("Null");
                 confrontabile = false;
             } else if (catena.colonneTesto.contains(colonna)) {
-                letterale = sqlTesto(kl::CStr(v));
                 chiave.push_back(kl::CStr(v).toUpper());
             } else {
+                // The number as its condition's literal reads back (a whole
+                // number's digits read back as itself).
                 const double n = kl::CDbl(v);
-                letterale = sqlNumero(n);
-                const std::optional<double> scritto = kl::db::parseNumberText(letterale);
+                const std::optional<double> scritto = n == std::trunc(n) && std::fabs(n) < 1e15
+                                                          ? std::optional<double>(n)
+                                                          : kl::db::parseNumberText(letterale(colonna, v));
                 if (scritto)
                     chiave.push_back(parteNumero(*scritto));
                 else
                     confrontabile = false;
             }
-            condizioni << colonna + QStringLiteral(" = ") + letterale;
         }
         if (!previste) {
             previste.emplace();
@@ -113,6 +126,9 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
             }
         }
         if (confrontabile && previste->count(chiave)) continue;
+        QStringList condizioni;
+        for (const QString& colonna : catena.colonneConfronto)
+            condizioni << colonna + QStringLiteral(" = ") + letterale(colonna, correnti->field(colonna));
         voce(*correnti, condizioni.join(QStringLiteral(" AND ")));
     }
 }
@@ -132,32 +148,6 @@ QString confronta(const Catena& catena, const QString& numPratica) {
 }
 
 }  // namespace
-
-size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
-    size_t h = chiave.size();
-    for (const double n : chiave) h = h * 1000003u ^ std::hash<double>()(n);
-    return h;
-}
-
-std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne) {
-    ChiaveNumerica chiave;
-    for (const QString& colonna : colonne) {
-        const kl::Variant v = rs.field(colonna);
-        if (v.isNull() || v.isString()) return std::nullopt;
-        chiave.push_back(senzaSegnoDelloZero(v.numberValue()));
-    }
-    return chiave;
-}
-
-std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali) {
-    ChiaveNumerica chiave;
-    for (const QString& letterale : letterali) {
-        const std::optional<double> n = kl::db::parseNumberText(letterale);
-        if (!n) return std::nullopt;
-        chiave.push_back(senzaSegnoDelloZero(*n));
-    }
-    return chiave;
-}
 
 void caricaFile(const Catena& catena, const QString& percorso, const QString& tabella) {
     kl::Database& db = catena.database();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/RowsByKey.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -97,19 +99,5 @@ bool aggiornaDaScarico(const Catena& catena, const QString& numPratica);
 // The current rows of the dossier that the work table no longer holds,
 // each as the row's match condition. Errors reach the caller.
 QStringList criteriNonPiuPrevisti(const Catena& catena, const QString& numPratica);
-
-// Numbers that a condition "A = x AND B = y" compares as equal are the same
-// key: the work rows are read once and each line or current row is looked
-// up, so that the cost of a reload grows with its rows, not with their
-// square.
-using ChiaveNumerica = std::vector<double>;
-struct HashChiave {
-    size_t operator()(const ChiaveNumerica& chiave) const noexcept;
-};
-// The key of a row's number columns as they are held; none when one is Null
-// or not a number (a condition on it matches nothing).
-std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne);
-// The key of numbers as the literals of a condition write them.
-std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali);
 
 }  // namespace ricarica_scarico

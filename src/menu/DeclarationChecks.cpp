@@ -42,13 +42,7 @@ bool ControlliComandoDichiarazione() {
                    kl::vbInformation, QStringLiteral("selezione criteri"));
         return false;
     }
-    if ((g_CodDiret == 1 || g_CodDiret == 33) && g_AnnGest.trimmed().toInt() == 2006 && EsistonoAttivitaDaDecurtare()) {
-        kl::MsgBox(
-            QStringLiteral("ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale "
-                           "del 30/03/2006 , è prevista la riduzione dei parametri di spesa approvati.\r\n"
-                           "La pratica deve essere aggiornata in modo da ricalcolarli correttamente."));
-        return false;
-    }
+    if (!ControllaRiduzioneParametri()) return false;
     if (!g_RendicontoTrasmesso) {
         const QString titolo = QStringLiteral("Revisore già richiesto.");
         if (g_Quadrimestre == QLatin1String("C") && LeggiDataRichiestaRevisore(g_NumPratica) && SpeseChiusuraComplete())
@@ -62,6 +56,16 @@ bool ControlliComandoDichiarazione() {
                        kl::vbInformation, titolo);
     }
     return true;
+}
+
+bool ControllaRiduzioneParametri() {
+    if ((g_CodDiret != 1 && g_CodDiret != 33) || g_AnnGest.trimmed().toInt() != 2006 || !EsistonoAttivitaDaDecurtare())
+        return true;
+    kl::MsgBox(
+        QStringLiteral("ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale "
+                       "del 30/03/2006 , è prevista la riduzione dei parametri di spesa approvati.\r\n"
+                       "La pratica deve essere aggiornata in modo da ricalcolarli correttamente."));
+    return false;
 }
 
 bool EsistonoAttivitaDaDecurtare() {

@@ -19,6 +19,10 @@
 // True when the activity choice may open. Database errors reach the caller.
 bool ControlliComandoDichiarazione();
 
+// Check 4: under directives 1 and 33 of management year 2006 only, when
+// EsistonoAttivitaDaDecurtare, its message and False; otherwise True.
+bool ControllaRiduzioneParametri();
+
 // True when the current dossier has an activity marked "S" for the
 // reduction of its approved parameters, with an empty TipoRapporto (a Null
 // does not count) and its final report not transmitted.

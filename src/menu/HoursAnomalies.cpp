@@ -147,6 +147,15 @@ QList<QStringList> ElencaOreSuperioriIstruttoria(const AvanzamentoElenco& avanza
     });
 }
 
+bool EsisteOreDichiarateSuperaIstruttoria() {
+    const auto corsi = hours_anomalies::attivitaContesto();
+    for (; !corsi->eof(); corsi->moveNext()) {
+        const qint32 id = static_cast<qint32>(corsi->field("IdAttivita").numberValue());
+        if (CalcolaOreIstruttoria(id) < CalcolaOreDichiarate(id)) return true;
+    }
+    return false;
+}
+
 QString TestoStampaOreSuperioriIstruttoria(const QList<QStringList>& righe) {
     const QString& fine = hours_anomalies::kFineRiga;
     QString testo = QStringLiteral(

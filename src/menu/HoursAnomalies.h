@@ -22,6 +22,10 @@ qint64 CalcolaOreDichiarate(qint32 IdAttivita);
 // activity) over the items whose Concorre_Totale_Ore is 'S'; 0 when none.
 qint64 CalcolaOreIstruttoria(qint32 IdAttivita);
 
+// Some activity of the working context has more declared hours than
+// approved hours (as above). Stops at the first. Called by nothing.
+bool EsisteOreDichiarateSuperaIstruttoria();
+
 // An hours cell: the whole hours formatted "###,###,###,##0" ("1.234"),
 // the same in lire and in euro working contexts.
 QString CellaOre(qint64 ore);

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "receipts/CifLimit.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/RecognisedTotals.h"
@@ -36,7 +37,7 @@ void adegua(qint32 id, QString& resoconto) {
     const double d = SommaRiconosciutoSenzaVociEQDAO(id);
     const double c = SommaRiconosciutoVociEQDAO(id);
     if (forfait) {
-        impostaTutte(vx, id, kl::roundHalfEven(d / 100 * 20, 2));
+        impostaTutte(vx, id, LimiteCIF(d));
         return;
     }
     const double massimo = kl::roundHalfEven(d * 0.25, 2);

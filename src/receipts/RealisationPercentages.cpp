@@ -34,21 +34,6 @@ kl::Variant campoDirettiva(const QString& campo, quint8 codDiret, const QString&
                        campo);
 }
 
-// The realisation item of the working directive; empty when it has none.
-QString voceRealizzazione() {
-    const auto rs =
-        snapshotAperto(g_cnVX7310,
-                       QStringLiteral(
-                           "SELECT VociSpesa.CodVoceSpesa FROM VociSpesa INNER JOIN VociSpesaDirettiva ON "
-                           "VociSpesa.CodVoceSpesa = VociSpesaDirettiva.CodVoceSpesa WHERE "
-                           "VociSpesa.Descrizione = 'realizzazione' AND VociSpesaDirettiva.CodDocumento = ") +
-                           QString::number(g_CodDiret) + QStringLiteral(" AND VociSpesaDirettiva.AnnoGestione = ") +
-                           sqlTesto(g_AnnGest));
-    const QString voce = rs->eof() ? QString() : CampoInStringa(rs->field(0), QStringLiteral("str"));
-    rs->close();
-    return voce;
-}
-
 void avvisaNonAggiornata() {
     kl::MsgBox(QStringLiteral("Fino a quando la tabella delle Direttive non verrà aggiornata il controllo non puo' "
                               "essere considerato superato."),
@@ -129,6 +114,20 @@ QList<qint32> elenco(const std::shared_ptr<kl::Database>& db, const QString& sql
 
 }  // namespace realisation_percentages
 
+QString VoceRealizzazioneDirettiva() {
+    const auto rs =
+        snapshotAperto(g_cnVX7310,
+                       QStringLiteral(
+                           "SELECT VociSpesa.CodVoceSpesa FROM VociSpesa INNER JOIN VociSpesaDirettiva ON "
+                           "VociSpesa.CodVoceSpesa = VociSpesaDirettiva.CodVoceSpesa WHERE "
+                           "VociSpesa.Descrizione = 'realizzazione' AND VociSpesaDirettiva.CodDocumento = ") +
+                           QString::number(g_CodDiret) + QStringLiteral(" AND VociSpesaDirettiva.AnnoGestione = ") +
+                           sqlTesto(g_AnnGest));
+    const QString voce = rs->eof() ? QString() : CampoInStringa(rs->field(0), QStringLiteral("str"));
+    rs->close();
+    return voce;
+}
+
 QString DirettivaFlagPercReal(quint8 CodDiret, const QString& AnnGest) {
     return CampoInStringa(realisation_percentages::campoDirettiva(QStringLiteral("FlagPercReal"), CodDiret, AnnGest),
                           QStringLiteral("str"));
@@ -139,7 +138,7 @@ double DirettivaPercMinReal(quint8 CodDiret, const QString& AnnGest) {
 }
 
 double RiconosciutoRealizzazione(qint32 IdAttivita) {
-    const QString voce = realisation_percentages::voceRealizzazione();
+    const QString voce = VoceRealizzazioneDirettiva();
     if (voce.isEmpty()) return 0;
     return realisation_percentages::numeroDaTesto(SommaQuoteVoce(IdAttivita, voce));
 }
@@ -150,7 +149,7 @@ bool VerificaPercentualiRealizzazioneAttivita(qint32 IdAttivita, const QString& 
         if (AttivitaAzioneEsclusa(IdAttivita)) return true;
         const rp::Applicabilita a = rp::applicabilita();
         if (a.esito) return *a.esito;
-        const QString voce = rp::voceRealizzazione();
+        const QString voce = VoceRealizzazioneDirettiva();
         if (voce.isEmpty()) return true;
         return rp::regola(IdAttivita, a.minimo, voce, modo);
     });
@@ -161,7 +160,7 @@ bool VerificaPercentualiRealizzazionePratica() {
     return rp::senzaMessaggio([&] {
         const rp::Applicabilita a = rp::applicabilita();
         if (a.esito) return *a.esito;
-        const QString voce = rp::voceRealizzazione();
+        const QString voce = VoceRealizzazioneDirettiva();
         if (voce.isEmpty()) return true;
         const QString tipi = DirettivaL2OperazioniP() ? QStringLiteral("('P')") : g_TipoAttRendiconto;
         const QList<qint32> attivita =
@@ -181,7 +180,7 @@ QString VerificaPercentualiRealizzazioneAuto(qint32 IdOperazione) {
     namespace rp = realisation_percentages;
     try {
         const double p = DirettivaPercMinReal(g_CodDiret, g_AnnGest);
-        const QString voce = rp::voceRealizzazione();
+        const QString voce = VoceRealizzazioneDirettiva();
         if (voce.isEmpty()) {
             kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile individuare la voce di spesa relativa "
                                                       "alla Realizzazione."),

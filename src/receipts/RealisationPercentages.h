@@ -15,6 +15,12 @@ QString DirettivaFlagPercReal(quint8 CodDiret, const QString& AnnGest);
 // a missing row or a Null value reaches the caller.
 double DirettivaPercMinReal(quint8 CodDiret, const QString& AnnGest);
 
+// The working directive's realisation item: the receipts database's
+// VociSpesa row described "realizzazione" among the directive's items
+// (VociSpesaDirettiva); empty when it has none. On g_cnVX7310 opened by the
+// caller; errors reach the caller.
+QString VoceRealizzazioneDirettiva();
+
 // The recognised amount of the working directive's realisation item for the
 // activity (SommaQuoteVoce), 0 when the directive has none. On g_cnVX7310
 // opened by the caller; errors reach the caller.

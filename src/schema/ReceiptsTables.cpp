@@ -130,7 +130,7 @@ TableDef corsi() {
                 text("DenCorso", 255),       text("NumPratica", 20),
                 text("NumDetermina", 20),    text("DataDetermina", 10),
                 byte("CodPercorso"),         byte("TipoPOR"),
-                text("Certificato633", 1),
+                text("Certificato633", 1),   integer("CausaleSoppressione"),
             },
             {primaryKey({"IdAttivita"})}};
 }

@@ -6,6 +6,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "maintenance/RowsByKey.h"
 #include "services/DossierMove2007.h"
 #include "core/LireEuro.h"
 #include "services/LoaderRun.h"
@@ -49,28 +50,43 @@ double numero(const kl::Variant& v) { return v.isNull() ? 0 : kl::CDbl(v); }
 }  // namespace
 
 void CalcolaTotaleAllieviAccorpati() {
-    auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM Corsi_Spese_Approvate ORDER BY IdAttivita"),
-                                        kl::RecordsetType::Dynaset);
+    kl::Database& db = *g_dbKL5500;
     // The merged courses' trainees by principal course, group and item.
     std::map<std::tuple<qint64, qint64, qint64>, double> accorpati;
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT IdAttivita, IdCorsoPrincipale, Cod_Gruppo, Cod_Spesa, "
+                                                  "Allievi_Valore FROM Corsi_Spese_Approvate"),
+                                   kl::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const qint64 id = intero(rs->field(u"IdAttivita"));
+            const qint64 principale = intero(rs->field(u"IdCorsoPrincipale"));
+            if (principale == id) continue;
+            accorpati[{principale, intero(rs->field(u"Cod_Gruppo")), intero(rs->field(u"Cod_Spesa"))}] +=
+                numero(rs->field(u"Allievi_Valore"));
+        }
+    }
+    // Every row its own trainees in one statement (a row at a time costs a
+    // write each), then the principal courses' rows that merged courses add
+    // to, through the recordset's conversions.
+    db.execute(QStringLiteral("UPDATE Corsi_Spese_Approvate SET Totale_Allievi = "
+                              "IIf(IsNull(Allievi_Valore), 0, Allievi_Valore)"),
+               kl::FailOnError);
+    if (accorpati.empty()) return;
+    QStringList principali;
+    for (const auto& [chiave, allievi] : accorpati) {
+        const QString id = QString::number(std::get<0>(chiave));
+        if (principali.isEmpty() || principali.constLast() != id) principali << id;
+    }
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM Corsi_Spese_Approvate WHERE IdAttivita IN (") +
+                                   principali.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY IdAttivita"),
+                               kl::RecordsetType::Dynaset);
     for (; !rs->eof(); rs->moveNext()) {
         const qint64 id = intero(rs->field(u"IdAttivita"));
-        const qint64 principale = intero(rs->field(u"IdCorsoPrincipale"));
-        if (principale == id) continue;
-        accorpati[{principale, intero(rs->field(u"Cod_Gruppo")), intero(rs->field(u"Cod_Spesa"))}] +=
-            numero(rs->field(u"Allievi_Valore"));
-    }
-    if (rs->recordCount() == 0) return;
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const qint64 id = intero(rs->field(u"IdAttivita"));
-        double totale = numero(rs->field(u"Allievi_Valore"));
-        if (intero(rs->field(u"IdCorsoPrincipale")) == id) {
-            const auto trovato =
-                accorpati.find({id, intero(rs->field(u"Cod_Gruppo")), intero(rs->field(u"Cod_Spesa"))});
-            if (trovato != accorpati.end()) totale += trovato->second;
-        }
+        if (intero(rs->field(u"IdCorsoPrincipale")) != id) continue;
+        const auto trovato = accorpati.find({id, intero(rs->field(u"Cod_Gruppo")), intero(rs->field(u"Cod_Spesa"))});
+        if (trovato == accorpati.end()) continue;
         rs->edit();
-        rs->setField(u"Totale_Allievi", kl::Variant(totale));
+        rs->setField(u"Totale_Allievi", kl::Variant(numero(rs->field(u"Allievi_Valore")) + trovato->second));
         rs->update();
     }
 }
@@ -114,19 +130,38 @@ void CopiaParametroSpesaAccorpati() {
 
 bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
     const bool esito = caricamento::esegui(finestra, QStringLiteral("AggSpese"), caricamento::RitentaInDebug::Si, [&] {
+        // The row a line names is looked up by its key: a search per line
+        // would read the table once per line.
+        ricarica_scarico::RigheChiave righe({QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"),
+                                             QStringLiteral("Cod_Spesa"), QStringLiteral("StatoAvanzamentoSpesa")});
         const auto scorso =
-            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [](kl::Recordset& rs, const auto& c) {
-                rs.findFirst(QStringLiteral("IdAttivita=") + numeroCriterio(c[0]) + QStringLiteral(" AND Cod_Gruppo=") +
-                             numeroCriterio(c[1]) + QStringLiteral(" AND Cod_Spesa=") + numeroCriterio(c[2]) +
-                             QStringLiteral(" AND StatoAvanzamentoSpesa=") + numeroCriterio(c[3]));
-                if (rs.noMatch())
-                    rs.addNew();
-                else
-                    rs.edit();
-                ScriviSpesaScaricata(rs, c);
-                rs.update();
-                return true;
-            });
+            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella,
+                                     [&righe](kl::Recordset& rs, const auto& c) {
+                                         const QStringList letterali{numeroCriterio(c[0]), numeroCriterio(c[1]),
+                                                                     numeroCriterio(c[2]), numeroCriterio(c[3])};
+                                         const auto chiave = ricarica_scarico::chiaveDeiLetterali(letterali);
+                                         std::optional<kl::Bookmark> trovata;
+                                         if (chiave) {
+                                             trovata = righe.trova(rs, *chiave);
+                                         } else {
+                                             rs.findFirst(QStringLiteral("IdAttivita=") + letterali[0] +
+                                                          QStringLiteral(" AND Cod_Gruppo=") + letterali[1] +
+                                                          QStringLiteral(" AND Cod_Spesa=") + letterali[2] +
+                                                          QStringLiteral(" AND StatoAvanzamentoSpesa=") + letterali[3]);
+                                             if (!rs.noMatch()) trovata = rs.bookmark();
+                                         }
+                                         if (trovata) {
+                                             rs.setBookmark(*trovata);
+                                             rs.edit();
+                                         } else {
+                                             rs.addNew();
+                                         }
+                                         ScriviSpesaScaricata(rs, c);
+                                         const auto scritta = ricarica_scarico::chiaveDellaRiga(rs, righe.colonne());
+                                         rs.update();
+                                         if (!trovata) righe.aggiunta(scritta, rs.lastModified());
+                                         return true;
+                                     });
         scorso.rs->close();
         if (scorso.conta == 0) {
             finestra.ErroreCaricamento = kSpeseVuoto;

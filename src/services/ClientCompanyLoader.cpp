@@ -29,31 +29,41 @@ double decimale(const QString& campo, const OpzioniAziendeCorsi& opzioni) {
 
 }  // namespace
 
-void ScriviAziendaProvvisoria(kl::Recordset& rs, std::span<const QString> c, const OpzioniAziendeCorsi& opzioni) {
-    rs.addNew();
+QList<ValoreColonna> ValoriAziendaProvvisoria(std::span<const QString> c, const OpzioniAziendeCorsi& opzioni) {
+    QList<ValoreColonna> v;
     const char16_t* const comeLetti[] = {u"IdAttivita",        u"AzIpAddress",         u"AzCodice",
                                          u"AzGruppoOperatore", u"AzCodOperatore",      u"AzDenominazione",
                                          u"AzCompSubCodice",   u"AzCompDenominazione", u"AzCodFiscale",
                                          u"Dimensioni"};
-    for (int i = 0; i < 10; ++i) rs.setField(comeLetti[i], kl::Variant(c[i]));
-    rs.setField(u"ContribPubblico", kl::Variant(decimale(c[10], opzioni)));
-    rs.setField(u"ContribPrivato",
-                kl::Variant(c[11].isEmpty() && opzioni.privatoVuotoZero ? 0.0 : decimale(c[11], opzioni)));
-    rs.setField(u"CostoTotale", kl::Variant(decimale(c[12], opzioni)));
-    rs.setField(u"CodSettoreComparto", kl::Variant(c[13]));
+    for (int i = 0; i < 10; ++i) v.append({comeLetti[i], kl::Variant(c[i])});
+    v.append({u"ContribPubblico", kl::Variant(decimale(c[10], opzioni))});
+    v.append(
+        {u"ContribPrivato", kl::Variant(c[11].isEmpty() && opzioni.privatoVuotoZero ? 0.0 : decimale(c[11], opzioni))});
+    v.append({u"CostoTotale", kl::Variant(decimale(c[12], opzioni))});
+    v.append({u"CodSettoreComparto", kl::Variant(c[13])});
     if (!CampoInStringa(kl::Variant(c[14]), QStringLiteral("str")).isEmpty())
-        rs.setField(u"NumDipendenti", kl::Variant(c[14].trimmed()));
-    rs.setField(u"NumAllievi", kl::Variant(c[15]));
-    rs.setField(u"Destinatario", kl::Variant(c[16]));
+        v.append({u"NumDipendenti", kl::Variant(c[14].trimmed())});
+    v.append({u"NumAllievi", kl::Variant(c[15])});
+    v.append({u"Destinatario", kl::Variant(c[16])});
     if (!CampoInStringa(kl::Variant(c[17]), QStringLiteral("str")).isEmpty())
-        rs.setField(u"CodQuartiere", kl::Variant(c[17]));
-    rs.setField(u"PercMinPrivato", kl::Variant(c[18]));
-    rs.setField(u"StatoAvanzamento", kl::Variant(c[19]));
-    rs.setField(u"MenoDi15Dip", kl::Variant(c[20]));
-    rs.setField(u"NumPratica", kl::Variant(c[21]));
-    rs.setField(u"AnnGest", kl::Variant(c[22]));
-    rs.setField(u"CoeffQuotaPri", kl::Variant(c[23].isEmpty() ? 0.0 : decimale(c[23], opzioni)));
+        v.append({u"CodQuartiere", kl::Variant(c[17])});
+    v.append({u"PercMinPrivato", kl::Variant(c[18])});
+    v.append({u"StatoAvanzamento", kl::Variant(c[19])});
+    v.append({u"MenoDi15Dip", kl::Variant(c[20])});
+    v.append({u"NumPratica", kl::Variant(c[21])});
+    v.append({u"AnnGest", kl::Variant(c[22])});
+    v.append({u"CoeffQuotaPri", kl::Variant(c[23].isEmpty() ? 0.0 : decimale(c[23], opzioni))});
+    return v;
+}
+
+void ScriviAziendaProvvisoria(kl::Recordset& rs, const QList<ValoreColonna>& valori) {
+    rs.addNew();
+    for (const ValoreColonna& v : valori) rs.setField(v.colonna, v.valore);
     rs.update();
+}
+
+void ScriviAziendaProvvisoria(kl::Recordset& rs, std::span<const QString> c, const OpzioniAziendeCorsi& opzioni) {
+    ScriviAziendaProvvisoria(rs, ValoriAziendaProvvisoria(c, opzioni));
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/base/Variant.h"
+
+#include <QList>
 #include <QString>
 #include <span>
 
@@ -50,11 +53,24 @@ struct OpzioniAziendeCorsi {
     bool decimaliConPunto = false;
 };
 
-// Adds to the work copy `provvi` (AziendeCorsi_Provvi) the row of one record
-// of the client-company file (24 fields, field k at entry k - 1).
+// One column of a work row and the value read for it.
+struct ValoreColonna {
+    const char16_t* colonna;
+    kl::Variant valore;
+};
+
+// The work row of one record of the client-company file (24 fields, field k
+// at entry k - 1): the columns of AziendeCorsi_Provvi it sets, with their
+// values. The decimal fields are read here (13 for a text that is no
+// number, 6 past the range); the other values go as text, for the column's
+// own conversion.
+QList<ValoreColonna> ValoriAziendaProvvisoria(std::span<const QString> campi, const OpzioniAziendeCorsi& opzioni);
+
+// Adds that row to the work copy `provvi` (AziendeCorsi_Provvi).
 // Conversion errors: 13 (and 6 past a column's range).
 void ScriviAziendaProvvisoria(kl::Recordset& provvi, std::span<const QString> campi,
                               const OpzioniAziendeCorsi& opzioni);
+void ScriviAziendaProvvisoria(kl::Recordset& provvi, const QList<ValoreColonna>& valori);
 
 // Applies the filled work copy to AziendeCorsi, for the dossier of its last
 // record (`annGest`, `numPratica`): the refusal of a transmitted final

@@ -228,6 +228,13 @@ void passi() {
                       hostExtranet +
                           QStringLiteral("/dud/procedure-sw/KL5500/serKL5500_InviaDataRichiestaRevisore.jsp"),
                       QStringLiteral("SERVIZIOPONTE"));
+    // The regional law that the consuntivo self-declaration cites, written
+    // only where the key is missing: a citation set by the installation
+    // stays as it is, even empty.
+    g_cFileINI.setSezione(QStringLiteral("STAMPA CONSUNTIVO"));
+    const QString assente = QStringLiteral("\x01");
+    if (g_cFileINI.Leggi(QStringLiteral("LEGGEREGIONALE"), assente) == assente)
+        g_cFileINI.Scrivi(QStringLiteral("LEGGEREGIONALE"), QStringLiteral("L.R. n. 63/1995"));
 
     EliminaDirettiveInutilizzate();
     if (caricamentoImmagini()) caricamentoImmagini()();

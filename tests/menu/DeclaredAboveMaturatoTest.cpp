@@ -3,9 +3,11 @@
 #include "calc/PeriodMaturato.h"
 #include "core/Globals.h"
 #include "menu/DeclaredAboveMaturato.h"
+#include "menu/DeclaredTotalChecks.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
+#include "support/ProgramEndReset.h"
 #include "support/StructureStopMessage.h"
 
 namespace {
@@ -43,6 +45,9 @@ protected:
         return kl::Format(kl::Variant::fromDouble(valore), "0.00").replace(',', '.').toDouble();
     }
     static QString euro(double valore) { return "E. " + kl::Format(kl::Variant::fromDouble(valore), "###,###,##0.00"); }
+    // The maturato courses become the operator's, as the print and
+    // transmission checks select them.
+    void operatoreDeiCorsi() { sql("UPDATE Corsi SET GrupOpe = 'A', Operatore = 417 WHERE IdAttivita > 3000"); }
     void chiusura() {
         g_Quadrimestre = "C";
         g_QuadrimestreNum = 99;
@@ -187,6 +192,67 @@ TEST(DeclaredAboveMaturatoTexts, CaptionWarningAndHeaderFollowThePeriod) {
               "al Totale Maturato Pubblico sull'intero anno. Questa situazione potrebbe non essere corretta.");
     EXPECT_EQ(IntestazioneMaturato(true), "Tot. Maturato Pubblico Rideterminato");
     EXPECT_EQ(IntestazioneMaturato(false), "Tot. Maturato Pubblico Annuale");
+}
+
+// The print and transmission checks' yes/no question, over the activities
+// that count for the structure rather than the reported types.
+TEST_F(DeclaredAboveMaturatoTest, TheChecksQuestionLooksAtTheActivitiesOfTheStructure) {
+    operatoreDeiCorsi();
+    g_StrutturaProgetto = "N";
+    const double maturato = kl::roundHalfEven(CalcolaMaturatoPeriodo2(kCorso, 2009, 1, "C"), 2);
+    ASSERT_GT(maturato, 0);
+    dichiara(kCorso, 1, importo(maturato));
+    EXPECT_FALSE(EsisteDichiaratoSuperioreMaturato()) << "equal to the rounded maturato";
+    dichiara(kCorso, 1, importo(maturato + 0.01));
+    EXPECT_TRUE(EsisteDichiaratoSuperioreMaturato()) << "one cent above";
+
+    // Under "N" the merged courses do not count, under "S" only they and the
+    // interventions do.
+    dichiara(kCorso, 1, "0");
+    dichiara(kAccorpato1, 1, "1000000");
+    EXPECT_FALSE(EsisteDichiaratoSuperioreMaturato());
+    g_StrutturaProgetto = "S";
+    EXPECT_TRUE(EsisteDichiaratoSuperioreMaturato());
+    dichiara(kAccorpato1, 1, "0");
+    dichiara(kCorso, 1, "1000000");
+    EXPECT_FALSE(EsisteDichiaratoSuperioreMaturato());
+    dichiara(kl::test::fixture::kIntervento, 1, "0.01");
+    EXPECT_TRUE(EsisteDichiaratoSuperioreMaturato());
+    dichiara(kl::test::fixture::kIntervento, 1, "0");
+
+    // An L2 directive with project operations: every course, merged or not.
+    sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P'");
+    EXPECT_TRUE(EsisteDichiaratoSuperioreMaturato()) << "the principal course counts, even under \"S\"";
+    dichiara(kCorso, 1, "0");
+    dichiara(kl::test::fixture::kIntervento, 1, "1000000");
+    EXPECT_FALSE(EsisteDichiaratoSuperioreMaturato()) << "interventions are no courses";
+}
+
+TEST_F(DeclaredAboveMaturatoTest, TheClosingQuestionUsesPeriod99AndTheRedeterminedMaturato) {
+    operatoreDeiCorsi();
+    g_StrutturaProgetto = "N";
+    const double rideterminato = kl::roundHalfEven(CalcolaMaturatoPeriodo(kCorso, 2009, 99, "C"), 2);
+    chiusura();
+    dichiara(kCorso, 1, "1000000");
+    dichiara(kCorso, 99, importo(rideterminato));
+    EXPECT_FALSE(EsisteDichiaratoSuperioreMaturato());
+    dichiara(kCorso, 99, importo(rideterminato + 0.01));
+    EXPECT_TRUE(EsisteDichiaratoSuperioreMaturato());
+}
+
+TEST_F(DeclaredAboveMaturatoTest, AnActivityWithoutMaturatoAndTheRetiredHoursCheck) {
+    g_StrutturaProgetto = "N";
+    EXPECT_TRUE(EsisteAttivitaSenzaMaturato()) << "1001 and 1003 have no declared values";
+    g_NumPratica = "2009/9999";
+    EXPECT_FALSE(EsisteAttivitaSenzaMaturato()) << "no activity";
+    g_StrutturaProgetto = "X";
+    expectStrutturaNonGestita(dialogs);
+    EXPECT_THROW(EsisteAttivitaSenzaMaturato(), kl::ProgramEnded);
+    dialogs.verify();
+    kl::test::forgetProgramEnd();
+
+    dialogs.expectMessage("Ore_CDS_Supera: non piu' utilizzato.");
+    EXPECT_THROW(Ore_CDS_Supera(), kl::ProgramEnded);
 }
 
 }  // namespace

@@ -60,6 +60,24 @@ protected:
     }
 };
 
+// The yes/no form of the list: any activity of the context, of any type,
+// whose declared hours pass its approved hours.
+TEST_F(HoursAnomaliesTest, SomeActivityDeclaresMoreHoursThanApproved) {
+    EXPECT_TRUE(EsisteOreDichiarateSuperaIstruttoria()) << "1005, of type M, declares 500 of 10";
+    sql("DELETE * FROM Val_Att_e_Ore WHERE IdAttivita = 1005");
+    EXPECT_FALSE(EsisteOreDichiarateSuperaIstruttoria()) << "1006 belongs to another operator";
+    ore(kCorso, 2009, 1, 2, 1, 600);
+    EXPECT_FALSE(EsisteOreDichiarateSuperaIstruttoria()) << "as many hours as approved";
+    ore(kCorso, 2009, 99, 2, 2, 601);
+    EXPECT_FALSE(EsisteOreDichiarateSuperaIstruttoria()) << "the closing declaration is not counted in period 1";
+    chiusura();
+    EXPECT_TRUE(EsisteOreDichiarateSuperaIstruttoria());
+    g_Quadrimestre = "1";
+    g_QuadrimestreNum = 1;
+    ore(kIntervento, 2009, 2, 2, 1, 61);
+    EXPECT_TRUE(EsisteOreDichiarateSuperaIstruttoria());
+}
+
 TEST_F(HoursAnomaliesTest, DeclaredHoursOfEveryPeriodAgainstTheApprovedHours) {
     ore(kCorso, 2009, 1, 2, 1, 300);
     ore(kCorso, 2009, 2, 2, 2, 300);

@@ -10,7 +10,10 @@ void copiaReport(const QString& cartellaProgramma) {
     const QString destinazione = cartellaProgramma + QStringLiteral("/resources/reports");
     ASSERT_TRUE(QDir().mkpath(destinazione));
     const QStringList report = origine.entryList({QStringLiteral("*.xml")}, QDir::Files);
-    ASSERT_EQ(report.size(), 9);
+    // The eight certification reports and the maturati's, among the others.
+    for (const char* serve : {"STAMPA1.xml", "STAMPA2.xml", "STAMPA1_C.xml", "STAMPA2_C.xml", "STAMPA1bozza.xml",
+                              "STAMPA2bozza.xml", "STAMPA1_Cbozza.xml", "STAMPA2_Cbozza.xml", "StampaRendMaturati.xml"})
+        ASSERT_TRUE(report.contains(QString::fromLatin1(serve))) << serve;
     for (const QString& nome : report)
         ASSERT_TRUE(QFile::copy(origine.filePath(nome), destinazione + u'/' + nome)) << nome.toStdString();
 }

@@ -276,6 +276,8 @@ def main():
         # black-and-white look for a directive without check lists.
         "ImgCheckList": ((30, 130, 90), page),
         "ImgCheckListBN": (GREY, page),
+        # The exit command's look while a quote share is being edited.
+        "imgExitD": (GREY, door),
     }
     for name, (colour, shape) in drawings.items():
         button(colour, shape).png(os.path.join(pictures, name + ".png"))

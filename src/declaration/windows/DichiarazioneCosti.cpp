@@ -22,10 +22,12 @@
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
 #include "r1print/control/ApprovedDataPrint.h"
 #include "selection/DeclarationPresence.h"
 #include "selection/windows/SelCorso.h"
 #include "services/ServiceProtocol.h"
+#include "services/windows/ProgressBarLink.h"
 
 #include <QDate>
 #include <QLabel>
@@ -42,6 +44,10 @@ const QString kLineaNonModificabile =
 DichiarazioneCosti::DichiarazioneCosti()
     : ui(std::make_unique<Ui::DichiarazioneCosti>()), attivazione_([this] { passiAttivazione(); }) {
     ui->setupUi(this);
+    Inet.setObjectName(QStringLiteral("Inet"));
+    barra_ = std::make_unique<BarraFinestra>(*ui->PrgBar);
+    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
+            [this](int stato) { kl::guarded([this, stato] { statoInet(stato); }); });
     spesePreventivo_ = std::make_unique<DeclarationGrid>(ui->DbGridSpese_P);
     speseConsuntivo_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_C);
 
@@ -90,6 +96,7 @@ DichiarazioneCosti::DichiarazioneCosti()
     on(ui->cmdCopia, &QPushButton::clicked, [this] { cmdCopia_Click(); });
     on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
     on(ui->cmdRipartizione, &QPushButton::clicked, [this] { cmdRipartizione_Click(); });
+    on(ui->cmdAziComm, &QPushButton::clicked, [this] { cmdAziComm_Click(); });
     on(ui->cmdDettAzi, &QPushButton::clicked, [] { DichiarazioneCostiAziDett::instance().showModal(); });
     on(ui->SSTab1, &QTabWidget::currentChanged, [this] {
         const int precedente = tabCorrente_;
@@ -301,6 +308,12 @@ void DichiarazioneCosti::CmdAnnul_Click() {
     g_RiapriConsuntivo = false;
     g_PrimaAttivazioneSelCorso = false;
     unload();
+}
+
+void DichiarazioneCosti::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // The user cannot close the window while a call to the services runs:
+    // its state handler writes into the window.
+    if (Inet.StillExecuting() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
 }
 
 void DichiarazioneCosti::onUnload(bool& cancel) {

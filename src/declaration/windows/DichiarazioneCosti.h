@@ -2,8 +2,10 @@
 
 #include "core/windows/CurrencyBoxColours.h"
 #include "platform/base/Variant.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
 #include "selection/windows/SelectorActivation.h"
+#include "services/ServiceProtocol.h"
 
 #include <QtGlobal>
 
@@ -13,6 +15,7 @@
 namespace Ui {
 class DichiarazioneCosti;
 }
+class BarraFinestra;
 class DeclarationGrid;
 class TrackedField;
 namespace dichiarazione {
@@ -45,7 +48,16 @@ struct SedeGiustificativi;
 // (txtIndir, txtComune with cmdComune, lblCodIstat, lblProv, txtCAP, txtTel),
 // the pupils txtMaschi_C, the grids dbGridSpese_C (values and hours, over
 // Qry_Val_Att_e_Ore_Provvi) and DbGridSpese_P (approved items).
-class DichiarazioneCosti : public kl::Form<DichiarazioneCosti>, public ControlliValutaDichiarazione {
+//
+// It calls the central services through its own transfer object Inet,
+// whose state handler is the protocol's (services/ServiceProtocol.h): the
+// state shown in LblInf2 of the wait panel PanAttesa, the reply gathered in
+// 1024-byte chunks into m_RispostaServer while PrgBar moves, and
+// m_RispostaCompleta True once the reply is in, False after a transfer
+// error (whose message the handler shows).
+class DichiarazioneCosti : public kl::Form<DichiarazioneCosti>,
+                           public ControlliValutaDichiarazione,
+                           public FinestraServizi {
     Q_OBJECT
 public:
     DichiarazioneCosti();
@@ -97,9 +109,17 @@ public:
     // The window's controls by name, for the painting of its amount boxes.
     QWidget* controllo(const QString& nome) const override;
 
+    // FinestraServizi: Inet, the reply members and the wait panel.
+    kl::HttpTransfer& trasferimento() override { return Inet; }
+    StatoTrasferimento statoTrasferimento() override;
+    void mostraAttesa(bool visibile) override;
+    const QString& rispostaServer() const { return m_RispostaServer; }
+    bool rispostaCompleta() const { return m_RispostaCompleta; }
+
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     void onUnload(bool& cancel) override;
 
 private:
@@ -192,6 +212,16 @@ private:
     void segnaModifica(const TrackedField& campo);
     void CmdAnnul_Click();
 
+    // The client companies (DichiarazioneCostiAziComm.cpp). cmdAziComm: at
+    // the closing declaration not yet printed, under a directive that
+    // manages client companies, the companies' approved data refreshed
+    // from the dossier download once per dossier and run of the program
+    // (g_NumPraticaAziComm; a failure is told and tried again at the next
+    // press); then the companies' window, and the maturato tab filled
+    // again when it closes.
+    void cmdAziComm_Click();
+    void statoInet(int stato);
+
     std::unique_ptr<Ui::DichiarazioneCosti> ui;
     std::unique_ptr<DeclarationGrid> spesePreventivo_;
     std::unique_ptr<DeclarationGrid> speseConsuntivo_;
@@ -206,4 +236,11 @@ private:
     TrackedField* telefono_ = nullptr;
     bool formattando_ = false;
     int tabCorrente_ = 0;
+
+    kl::HttpTransfer Inet;
+    std::unique_ptr<BarraFinestra> barra_;
+    QString m_RispostaServer;
+    bool m_RispostaCompleta = false;
+    qint32 codiceRisposta_ = 0;
+    bool fineLettura_ = false;
 };

@@ -5,6 +5,9 @@
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
 #include "menu/DeclarationChecks.h"
+#include "menu/FinalReportCommand.h"
+#include "menu/PrintCommand.h"
+#include "menu/TransmissionCommand.h"
 #include "menu/ExitCopy.h"
 #include "menu/LogoFit.h"
 #include "menu/MenuTexts.h"
@@ -12,7 +15,9 @@
 #include "menu/RedownloadLists.h"
 #include "menu/windows/Immagini.h"
 #include "menu/windows/ImmaginiProv.h"
+#include "menu/windows/NotaInformativaDPS.h"
 #include "menu/windows/PathVX7310.h"
+#include "menu/windows/VisCorsi.h"
 #include "menu/windows/frmOpzioni.h"
 #include "platform/base/DoEvents.h"
 #include "platform/base/EndProgram.h"
@@ -22,16 +27,21 @@
 #include "platform/ui/Guarded.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/Twips.h"
+#include "rendiconto/windows/FrmRendiconti.h"
 #include "selection/windows/SelCorso.h"
 #include "selection/windows/Selezion.h"
 #include "selection/windows/frmFlagAgg.h"
 #include "services/windows/FrmAggTabDecod.h"
 #include "services/windows/FrmListPrat.h"
 #include "services/VersionCheck.h"
+#include "transmission/windows/StCertSp.h"
+#include "transmission/windows/Trasmis.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QProgressBar>
 
 namespace main_menu {
 
@@ -95,9 +105,15 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
     collegaComando(ui->cmdDichiar, ui->LblDichiar, [] {
         if (ControlliComandoDichiarazione()) SelCorso::instance().showModal();
     });
-    for (QPushButton* spento : {ui->cmdImporta, ui->cmdInvia, ui->cmdStampa, ui->CmdRendiconto})
-        spento->setEnabled(false);
-    for (QLabel* spenta : {ui->lblImporta, ui->lblInvia, ui->LblStampa, ui->LblRendiconto}) spenta->setEnabled(false);
+    collegaComando(ui->cmdStampa, ui->LblStampa,
+                   [this] { ComandoStampa(*this, finestreComando([] { StCertSp::instance().showModal(); })); });
+    collegaComando(ui->cmdInvia, ui->lblInvia,
+                   [this] { ComandoInvia(*this, finestreComando([] { Trasmis::instance().showModal(); })); });
+    collegaComando(ui->CmdRendiconto, ui->LblRendiconto, [this] {
+        ComandoRendiconto(*this, finestreComando([] { FrmRendiconti::instance().showModal(); }));
+    });
+    ui->cmdImporta->setEnabled(false);
+    ui->lblImporta->setEnabled(false);
 
     const QList<QPair<QPushButton*, QLabel*>> coppie{{ui->cmdSelezion, ui->LblSelezion},
                                                      {ui->cmdImporta, ui->lblImporta},
@@ -243,8 +259,8 @@ void Main::onActivate() {
     }
 }
 
-// The four declaration commands take their normal pictures. They stay
-// disabled until the windows they open are built.
+// The four declaration commands take their normal pictures. The import
+// stays disabled until the window it opens is built.
 void Main::AbilitaComandiDichiarazione() {
     const Immagini& immagini = Immagini::instance();
     ui->cmdImporta->setIcon(immagini.immagine(QStringLiteral("imgImporta")));
@@ -274,6 +290,28 @@ PassiScarico Main::passiScarico() {
     passi.tabelleDecodifica = [] { FrmAggTabDecod::instance().showModal(); };
     passi.scaricaChiusura = [this] { ScaricaDPSChiusura(*this, copieChiusura_); };
     return passi;
+}
+
+FinestreComando Main::finestreComando(std::function<void()> apri) {
+    FinestreComando finestre;
+    finestre.attesa = [this](const QString& didascalia) {
+        ui->Panel_Attesa->setTitle(didascalia);
+        mostraAttesa(true);
+        if (!QGuiApplication::overrideCursor()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        kl::DoEvents();
+        ui->ProgressBar1->setValue(0);
+        ui->ProgressBar1->setMinimum(0);
+    };
+    finestre.fineAttesa = [this] {
+        mostraAttesa(false);
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        kl::DoEvents();
+    };
+    finestre.notaInformativa = [] { NotaInformativaDPS::instance().showModal(); };
+    finestre.anomalie = [] { VisCorsi::instance().showModal(); };
+    finestre.apri = std::move(apri);
+    finestre.scarica = [this] { ComandoScarica(passiScarico()); };
+    return finestre;
 }
 
 void Main::statoInet(int stato) { GestisciStatoTrasferimento(stato, *inet_, statoTrasferimento()); }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/widgets/Form.h"
 #include "maintenance/closing/ClosingDownload.h"
+#include "menu/CommandWindows.h"
 #include "menu/DownloadCommand.h"
 #include "services/ServiceProtocol.h"
 
@@ -27,9 +28,12 @@ class QPushButton;
 //
 // The server checks (src/services) run on it through FinestraServizi.
 //
-// Commands whose window or chain is not built yet stay disabled, with their
-// labels: cmdImporta, cmdInvia, cmdStampa and CmdRendiconto. cmdDichiar runs
-// the declaration command's checks, then shows the activity choice SelCorso.
+// The import (cmdImporta), whose window is not built yet, stays disabled
+// with its label. cmdDichiar runs the declaration command's checks, then
+// shows the activity choice SelCorso; cmdStampa, cmdInvia and
+// CmdRendiconto run the print, transmission and final-report checks on
+// this window (its wait panel, its transfer object), then show StCertSp,
+// Trasmis and FrmRendiconti.
 class Main : public kl::Form<Main>, public FinestraServizi {
     Q_OBJECT
 public:
@@ -62,6 +66,12 @@ public:
     // download, whose copies this window keeps.
     PassiScarico passiScarico();
     const CopieScaricoChiusura& copieChiusura() const { return copieChiusura_; }
+
+    // What the print, transmission and final-report commands ask of the
+    // windows: this window's wait panel and pointer, the information note,
+    // the anomaly list, the download command, and `apri`, the command's
+    // own window.
+    FinestreComando finestreComando(std::function<void()> apri);
 
 protected:
     void onLoad() override;

@@ -66,6 +66,8 @@ QString pattern(int number) {
     case dberr::AlreadyInCollection: return "Cannot append. An object with that name already exists in the collection.";
     case dberr::IndexNameExists: return "Table already has an index named '%1'.";
     case dberr::ObjectInvalid: return "Object invalid or no longer set.";
+    case dberr::RowChangedSinceRead:
+        return "Row cannot be located for updating. Some values may have been changed since it was last read.";
     case dberr::DataTypeConversion: return "Data type conversion error.";
     case dberr::TypeMismatchInExpression: return "Data type mismatch in criteria expression.";
     case dberr::DiskFull: return "Not enough space on disk.";

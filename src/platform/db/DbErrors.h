@@ -66,6 +66,9 @@ constexpr int ObjectInvalid = 3420;
 constexpr int DataTypeConversion = 3421;
 constexpr int TypeMismatchInExpression = 3464;
 constexpr int NotAnIndex = 3800;
+// The provider's "row cannot be located for updating" (0x80040E38): a
+// recordset's update found the row changed since it was read.
+constexpr int RowChangedSinceRead = static_cast<int>(0x80040E38);
 }  // namespace dberr
 
 // The description of a database error; `arg` fills the name the message

@@ -150,20 +150,32 @@ void updateRow(RecordsetState& s) {
         auto it = std::find_if(source.updates.begin(), source.updates.end(),
                                [&](const RsSource::Update& u) { return u.columns == changed; });
         if (it == source.updates.end()) {
+            // The changed columns must still hold what was read: the row
+            // changed meanwhile (another handle) is not overwritten.
             QStringList sets;
-            for (const int c : changed) sets << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
-            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                    .arg(db::qualified(source.schema, source.info.name),
-                                         sets.join(QStringLiteral(", ")), keyCondition(s, source));
+            QStringList originals;
+            for (const int c : changed) {
+                sets << db::quoteName(s.columns[c].baseName) + QStringLiteral(" = ?");
+                originals << db::quoteName(s.columns[c].baseName) + QStringLiteral(" IS ?");
+            }
+            const QString sql =
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4")
+                    .arg(db::qualified(source.schema, source.info.name), sets.join(QStringLiteral(", ")),
+                         keyCondition(s, source), originals.join(QStringLiteral(" AND ")));
             source.updates.push_back(RsSource::Update{changed, db::SqlStatement(s.core->handle(), sql)});
             it = source.updates.end() - 1;
         }
         db::SqlStatement& st = it->statement;
         st.reset();
-        for (int k = 0; k < changed.size(); ++k) st.bind(k + 1, s.buffer[changed[k]]);
-        bindKey(s, st, int(changed.size()) + 1, source, row);
+        const int count = int(changed.size());
+        for (int k = 0; k < count; ++k) st.bind(k + 1, s.buffer[changed[k]]);
+        bindKey(s, st, count + 1, source, row);
+        const int firstOriginal = count + 1 + (source.byRowid ? 1 : int(source.keyColumns.size()));
+        for (int k = 0; k < count; ++k) st.bind(firstOriginal + k, s.value(row, changed[k]));
         st.run();
+        const int updated = sqlite3_changes(s.core->handle());
         st.reset();
+        if (updated == 0) raiseDbError(dberr::RowChangedSinceRead);
     }
     for (size_t i = 0; i < s.columns.size(); ++i) {
         if (s.changed[i]) s.store.set(row.cells, int(i), s.buffer[i]);

@@ -116,7 +116,7 @@ int SqlRunner::execute(const QString& jetSql, int options, const Parameters& par
     const bool failOnError = (options & FailOnError) != 0;
     std::optional<StatementShape> shape;
     std::shared_ptr<ShapeCache::Entry> entry;
-    if (!StatementFailure::armed() && (shape = StatementShape::of(jetSql))) {
+    if (!StatementFailure::armed() && (shape = StatementShape::of(jetSql, true))) {
         entry = core_.translations().shapes().entry((failOnError ? QLatin1Char('F') : QLatin1Char('S')) + shape->key);
         if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters);
     }
@@ -181,7 +181,9 @@ int SqlRunner::runShape(ShapeTemplate& shape, const StatementShape& literals, co
         for (qsizetype i = 0; i < literals.literals.size(); ++i) {
             if (!shape.used[i]) continue;
             const StatementShape::Literal& literal = literals.literals[i];
-            st.bind(shape.first + int(i), valueOf(literal));
+            st.bind(shape.first + int(i),
+                    literal.decimal ? Variant(core_.translations().shapes().sqliteReal(core_.handle(), literal.value))
+                                    : valueOf(literal));
         }
         st.run();
         st.reset();

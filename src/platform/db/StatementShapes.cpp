@@ -9,9 +9,13 @@ namespace {
 // Marks a literal in a shape's key; no statement text holds it.
 const QString kTextMark = QStringLiteral(u"\uFFFFs");
 const QString kNumberMark = QStringLiteral(u"\uFFFFn");
+const QString kDecimalMark = QStringLiteral(u"\uFFFFd");
 // Whole numbers of at most nine digits: Long literals, as the translator
 // types them, whatever their value.
 constexpr qsizetype kMaxDigits = 9;
+// Decimals of at most 15 digits: any writing of their value reads back as
+// the same number.
+constexpr qsizetype kMaxDecimalDigits = 15;
 
 bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
@@ -72,7 +76,7 @@ Word wordOf(QStringView word) {
 
 }  // namespace
 
-std::optional<StatementShape> StatementShape::of(const QString& sql) {
+std::optional<StatementShape> StatementShape::of(const QString& sql, bool decimalsAreValues) {
     StatementShape shape;
     QString& key = shape.key;
     key.reserve(sql.size());
@@ -114,7 +118,7 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
             }
             if (!closed) return std::nullopt;
             if (!inParameters && previous != Word::As && previous != Word::In && previous != Word::Top)
-                standIn(i, j, kTextMark, Literal{true, value, i, j - i});
+                standIn(i, j, kTextMark, Literal{true, false, value, i, j - i});
             previous = Word::Other;
             i = j;
             continue;
@@ -129,6 +133,7 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
         if (c.isDigit() || (c == u'.' && i + 1 < n && text[i + 1].isDigit())) {
             qsizetype j = i;
             bool whole = true;
+            bool exponent = false;
             while (j < n && text[j].isDigit()) ++j;
             if (j < n && text[j] == u'.') {
                 whole = false;
@@ -140,13 +145,18 @@ std::optional<StatementShape> StatementShape::of(const QString& sql) {
                 if (k < n && (text[k] == u'+' || text[k] == u'-')) ++k;
                 if (k < n && text[k].isDigit()) {
                     whole = false;
+                    exponent = true;
                     j = k;
                     while (j < n && text[j].isDigit()) ++j;
                 }
             }
-            if (whole && j - i <= kMaxDigits && !numbersStay && !inParameters && previous != Word::Top &&
-                !(j < n && isTokenChar(text[j])))
-                standIn(i, j, kNumberMark, Literal{false, sql.mid(i, j - i), i, j - i});
+            const bool value =
+                !numbersStay && !inParameters && previous != Word::Top && !(j < n && isTokenChar(text[j]));
+            if (value && whole && j - i <= kMaxDigits)
+                standIn(i, j, kNumberMark, Literal{false, false, sql.mid(i, j - i), i, j - i});
+            else if (value && decimalsAreValues && !whole && !exponent && j - i <= kMaxDecimalDigits + 1 &&
+                     !(i > 0 && isTokenChar(text[i - 1])))
+                standIn(i, j, kDecimalMark, Literal{false, true, sql.mid(i, j - i), i, j - i});
             previous = Word::Other;
             i = j;
             continue;
@@ -186,8 +196,12 @@ QString StatementShape::with(const QString& sql, const QStringList& standIns) co
 QStringList StatementShape::standIns(int set) const {
     QStringList out;
     for (qsizetype i = 0; i < literals.size(); ++i) {
-        out << (literals[i].text ? QStringLiteral("'Zq%1k%2w'").arg(set).arg(i)
-                                 : QString::number(710000000 + set * 100000 + int(i)));
+        if (literals[i].text)
+            out << QStringLiteral("'Zq%1k%2w'").arg(set).arg(i);
+        else if (literals[i].decimal)
+            out << QString::number(710000000 + set * 100000 + int(i)) + QStringLiteral(".5");
+        else
+            out << QString::number(710000000 + set * 100000 + int(i));
     }
     return out;
 }
@@ -266,6 +280,16 @@ Variant valueOf(const StatementShape::Literal& literal) {
 QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, int first) {
     return replacingParameters(sql, int(literals.size()), first,
                                [&](int i) { return StatementShape::rendering(literals[i]); });
+}
+
+double ShapeCache::sqliteReal(sqlite3* db, const QString& digits) {
+    if (!realOfText_.valid()) realOfText_ = SqlStatement(db, QStringLiteral("SELECT CAST(?1 AS REAL)"));
+    realOfText_.reset();
+    realOfText_.bind(1, Variant(digits));
+    realOfText_.step();
+    const double value = realOfText_.real(0);
+    realOfText_.reset();
+    return value;
 }
 
 std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(const QString& key) {

@@ -25,11 +25,16 @@ namespace kl::db {
 // its literal stood as a value, and when putting the statement's own
 // literals back gives exactly its own translation. Literals that are not
 // values (TOP n, positions in ORDER BY and GROUP BY, names after AS, files
-// after IN, PARAMETERS sizes), decimals and dates stay part of the shape.
+// after IN, PARAMETERS sizes) and dates stay part of the shape, and so do
+// decimals unless asked for: a decimal of at most 15 digits without an
+// exponent is then a value too, bound as the number SQLite itself reads in
+// its digits (ShapeCache::sqliteReal), so that its last bit is the one the
+// statement's own text would give.
 struct StatementShape {
     struct Literal {
         bool text = false;
-        QString value;  // a text's value, a whole number's digits
+        bool decimal = false;
+        QString value;  // a text's value, a number's digits
         qsizetype start = 0;
         qsizetype length = 0;
     };
@@ -37,7 +42,7 @@ struct StatementShape {
     QList<Literal> literals;
 
     // The shape of a statement; none when it has no literal to stand for.
-    static std::optional<StatementShape> of(const QString& sql);
+    static std::optional<StatementShape> of(const QString& sql, bool decimalsAreValues = false);
     // The statement with its literals replaced by the given stand-ins.
     QString with(const QString& sql, const QStringList& standIns) const;
     // The stand-ins of set `set` (0 or 1) for the statement's literals.
@@ -65,7 +70,8 @@ bool parameterize(QString& sql, const QList<StatementShape::Literal>& literals, 
 QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, int first);
 // The SQL with parameters ?(first + i), i < count, numbered from `to`.
 QString renumbered(const QString& sql, int count, int first, int to);
-// The value a literal is bound as.
+// The value a text or whole-number literal is bound as (a decimal's is
+// ShapeCache::sqliteReal's).
 Variant valueOf(const StatementShape::Literal& literal);
 
 // The shapes seen on one connection and the templates made of them, while
@@ -78,11 +84,18 @@ public:
         std::unique_ptr<ShapeTemplate> made;
     };
     std::shared_ptr<Entry> entry(const QString& key);
-    void clear() { kept_.clear(); }
+    void clear() {
+        kept_.clear();
+        realOfText_ = SqlStatement();
+    }
+    // The number SQLite reads in a decimal literal's digits, by SQLite's own
+    // conversion on this connection.
+    double sqliteReal(sqlite3* db, const QString& digits);
 
 private:
     static constexpr qsizetype kMaxKept = 256;
     QHash<QString, std::shared_ptr<Entry>> kept_;
+    SqlStatement realOfText_;
 };
 
 }  // namespace kl::db

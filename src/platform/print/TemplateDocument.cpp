@@ -72,7 +72,7 @@ bool TemplateDocument::replace(const QString& find, const QString& replacement, 
     QTextCharFormat f = found.charFormat();
     if (!format.fontName.isEmpty()) f.setFontFamilies(QStringList{format.fontName});
     if (format.fontSize > 0) f.setFontPointSize(format.fontSize);
-    f.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+    if (format.bold) f.setFontWeight(*format.bold ? QFont::Bold : QFont::Normal);
     found.insertText(replacement, f);
     d_->cursor = found;
     d_->paged.reset();

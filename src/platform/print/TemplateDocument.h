@@ -17,11 +17,12 @@ namespace kl {
 class Printer;
 
 // Font given to a replacement text, as the find-and-replace of a word
-// processor sets it: an empty name or a size of 0 keeps the found text's.
+// processor sets it: an empty name, a size of 0 or no bold setting keeps
+// the found text's.
 struct ReplacementFormat {
     QString fontName;
     double fontSize = 0;
-    bool bold = false;
+    std::optional<bool> bold;
 };
 
 // A document opened from a template, filled in memory and printed or saved;

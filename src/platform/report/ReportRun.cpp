@@ -10,6 +10,8 @@
 #include "platform/report/ReportQuery.h"
 #include "platform/report/ReportRenderer.h"
 
+#include <utility>
+
 namespace kl::report {
 
 namespace {
@@ -77,9 +79,20 @@ public:
 private:
     QString path_;
 };
+
+ReportRunWatcher& runWatcher() {
+    static ReportRunWatcher watcher;
+    return watcher;
+}
+
 }  // namespace
 
+ReportRunWatcher setReportRunWatcher(ReportRunWatcher watcher) {
+    return std::exchange(runWatcher(), std::move(watcher));
+}
+
 void runReport(const ReportRequest& request) {
+    if (runWatcher()) runWatcher()(request);
     DataFileSource source(request.dataFile);
     runReport(request, source);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kl::report {
 
 enum class Destination { Preview = 0, Printer = 1 };
@@ -26,6 +28,12 @@ struct ReportRequest {
 // while drawing throws the job away. Errors are AppError: the report
 // engine's (ReportErrors.h) or the database's.
 void runReport(const ReportRequest& request);
+
+// Is told every request runReport(request) receives, before the run
+// starts; tests record the runs with it. Returns the watcher it replaces
+// (none: an empty function).
+using ReportRunWatcher = std::function<void(const ReportRequest&)>;
+ReportRunWatcher setReportRunWatcher(ReportRunWatcher watcher);
 
 // The same with the rows read from the given source.
 void runReport(const ReportRequest& request, ReportDataSource& source);

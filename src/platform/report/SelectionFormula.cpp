@@ -217,4 +217,10 @@ SelectionCondition translateSelectionFormula(const QString& formula, const QStri
     return FormulaParser(formula, tables).run();
 }
 
+QString formulaText(const QString& value) {
+    QString doubled = value;
+    doubled.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + doubled + u'\'';
+}
+
 }  // namespace kl::report

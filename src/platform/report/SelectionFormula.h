@@ -38,4 +38,8 @@ struct SelectionCondition {
 // record.
 SelectionCondition translateSelectionFormula(const QString& formula, const QStringList& tables);
 
+// A text as a string literal of the formula language: between single
+// quotes, each quote inside written twice, so that no value can end it.
+QString formulaText(const QString& value);
+
 }  // namespace kl::report

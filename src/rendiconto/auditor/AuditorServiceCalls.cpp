@@ -66,6 +66,22 @@ QString RispostaSenzaACapo(FinestraRichiestaRevisore& finestra) {
     return QString(finestra.statoTrasferimento().risposta).remove(u'\r').remove(u'\n');
 }
 
+std::optional<QString> RecordCentraleRevisore(FinestraRichiestaRevisore& finestra, ServizioRevisore servizio,
+                                              const QString& titolo) {
+    const QString fase = QStringLiteral("scarico dei dati");
+    if (!ChiamaServizioRevisore(finestra, servizio, QueryStatoCentrale())) return std::nullopt;
+    if (!RispostaRevisoreAccettata(finestra)) {
+        MessaggioErroreRevisore(fase, false, titolo);
+        return std::nullopt;
+    }
+    const QString risposta = RispostaSenzaACapo(finestra);
+    if (!risposta.contains(u'#')) {
+        MessaggioErroreRevisore(fase, true, titolo);
+        return std::nullopt;
+    }
+    return risposta;
+}
+
 void MessaggioErroreRevisore(const QString& fase, bool uscire, const QString& titolo) {
     kl::MsgBox(QStringLiteral("Si è verificato un errore in fase di ") + fase + QStringLiteral(".\r\n") +
                    (uscire ? QStringLiteral("E' possibile uscire e ritentare l'operazione.")

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class FinestraRichiestaRevisore;
 
 // How the auditor-request window calls the central services: the shared
@@ -46,6 +48,12 @@ bool RispostaRevisoreAccettata(FinestraRichiestaRevisore& finestra);
 
 // The reply text with every carriage return and line feed removed.
 QString RispostaSenzaACapo(FinestraRichiestaRevisore& finestra);
+
+// Calls the service for the dossier's central record and gives its reply
+// without line ends; nothing when nothing was posted, or after the message
+// (titled `titolo`) of a refused reply or of one without "#".
+std::optional<QString> RecordCentraleRevisore(FinestraRichiestaRevisore& finestra, ServizioRevisore servizio,
+                                              const QString& titolo);
 
 // The title of the window's messages on a failed call.
 inline const QString kRichiestaNonEffettuabile = QStringLiteral("Richiesta non effettuabile");

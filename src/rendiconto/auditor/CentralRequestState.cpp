@@ -199,18 +199,11 @@ void ScaricaData(FinestraRichiestaRevisore& finestra) {
 }
 
 void AggiornaConsentiInvio40(FinestraRichiestaRevisore& finestra) {
-    const QString titolo = QStringLiteral("Verifica Stato Avanzamento Pratica.");
-    if (!ChiamaServizioRevisore(finestra, ServizioRevisore::DataSistema, QueryStatoCentrale())) return;
-    if (!RispostaRevisoreAccettata(finestra)) {
-        MessaggioErroreRevisore(kScaricoDati, false, titolo);
-        return;
-    }
-    const QString risposta = RispostaSenzaACapo(finestra);
-    if (!risposta.contains(u'#')) {
-        MessaggioErroreRevisore(kScaricoDati, true, titolo);
-        return;
-    }
-    ScomponiRecord(risposta);
+    const std::optional<QString> risposta =
+        RecordCentraleRevisore(finestra, ServizioRevisore::DataSistema,
+                               QStringLiteral("Verifica Stato Avanzamento Pratica."));
+    if (!risposta) return;
+    ScomponiRecord(*risposta);
     finestra.impostaStato(QString());
     g_ConsentiInvioConsuntivo = LeggiStatoCentraleRichiesta().statoAvanzamento < 40;
 }

@@ -15,6 +15,11 @@
 //   risposta   moves the receipts database away, opens the receipts-path
 //              window from the menu, clicks its "Esci" and answers "Sì" to
 //              "Chiudere l'applicativo?";
+//   dichiarazione  opens the expense declaration from the menu, chooses the
+//              first activity of the list and confirms it, copies the
+//              approved values, fills the declaration's boxes, confirms
+//              it, tells the activity's state the choice then shows,
+//              leaves the choice and ends with "Esci";
 //   (other)    only answers the boxes (their default button).
 
 #include "core/Globals.h"
@@ -26,10 +31,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
@@ -53,6 +62,20 @@ bool pathWindowWaiting() {
 // its own).
 void clickLater(QAbstractButton* button) {
     QTimer::singleShot(0, button, [button] { button->click(); });
+}
+
+// The modal window on screen when it is the one named, else none.
+QWidget* modalNamed(const char* name) {
+    QWidget* w = QApplication::activeModalWidget();
+    return w && w->objectName() == QLatin1String(name) && w->isVisible() ? w : nullptr;
+}
+
+// Types a text into a box of the window and leaves it, as a user does.
+void type(QWidget& window, const char* box, const QString& text) {
+    auto* edit = window.findChild<QLineEdit*>(QLatin1String(box));
+    if (!edit || edit->isReadOnly() || !edit->isEnabled()) return;
+    edit->setText(text);
+    emit edit->editingFinished();
 }
 
 void endFromAHandler() {
@@ -87,10 +110,91 @@ private:
         } else if (script_ == u"modale" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting");
             endFromAHandler();
+        } else if (script_ == u"dichiarazione") {
+            declarationStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
+    }
+
+    void declarationStep() {
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the declaration");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("cmdDichiar")));
+        } else if (QWidget* choice = modalNamed("SelCorso"); choice && step_ == 1) {
+            auto* list = choice->findChild<QComboBox*>(QStringLiteral("cmbCorsi"));
+            list->setCurrentIndex(1);
+            say(QStringLiteral("activity choice: %1 (%2): confirming")
+                    .arg(list->currentText().simplified(), state(*choice)));
+            ++step_;
+            clickLater(choice->findChild<QPushButton*>(QStringLiteral("CmdConfer")));
+        } else if (QWidget* declaration = modalNamed("DichiarazioneCosti"); declaration && step_ == 2) {
+            next("declaration up: copying the approved values");
+            clickLater(declaration->findChild<QPushButton*>(QStringLiteral("cmdCopia")));
+        } else if (QWidget* declaration = modalNamed("DichiarazioneCosti"); declaration && step_ == 3) {
+            next("filling the declaration");
+            type(*declaration, "txtMaschi_C", QStringLiteral("10"));
+            type(*declaration, "txtSpeseSostenuteE", QStringLiteral("1000,00"));
+            type(*declaration, "txtIndir", QStringLiteral("VIA PO 1"));
+            type(*declaration, "txtComune", QStringLiteral("TORINO"));
+            type(*declaration, "txtCAP", QStringLiteral("10121"));
+            type(*declaration, "txtPref", QStringLiteral("011"));
+            type(*declaration, "txtTel", QStringLiteral("555123"));
+            // With the receipts compulsory the amount comes from the
+            // receipts database.
+            auto* calcola = declaration->findChild<QPushButton*>(QStringLiteral("cmdCalcola"));
+            if (calcola && calcola->isEnabled()) clickLater(calcola);
+        } else if (QWidget* declaration = modalNamed("DichiarazioneCosti"); declaration && step_ == 4) {
+            // A periodic declaration shares a total of hours among the items.
+            auto* ripartizione = declaration->findChild<QPushButton*>(QStringLiteral("cmdRipartizione"));
+            if (ripartizione && ripartizione->isEnabled()) {
+                next("sharing 100 hours among the items");
+                clickLater(ripartizione);
+            } else {
+                step_ = 6;
+            }
+        } else if (QWidget* ore = modalNamed("Inserisci"); ore && step_ == 5) {
+            ++step_;
+            type(*ore, "TxtTotOre", QStringLiteral("100"));
+            clickLater(ore->findChild<QPushButton*>(QStringLiteral("OKButton")));
+        } else if (QWidget* declaration = modalNamed("DichiarazioneCosti"); declaration && step_ == 6) {
+            // The private contribution's item 4.1 expects no value: entered
+            // as 0 on its row, through the entry dialog.
+            ++step_;
+            auto* grid = declaration->findChild<QTableView*>(QStringLiteral("dbGridSpese_C"));
+            for (int r = 0; grid && r < grid->model()->rowCount(); ++r) {
+                const auto cell = [&](int c) { return grid->model()->index(r, c).data().toString(); };
+                if (cell(11) == u"4" && cell(13) == u"1") {
+                    say(QStringLiteral("item 4.1: entering 0"));
+                    grid->setCurrentIndex(grid->model()->index(r, 11));
+                    clickLater(declaration->findChild<QPushButton*>(QStringLiteral("cmdIns_C")));
+                    return;
+                }
+            }
+            ++step_;
+        } else if (QWidget* entry = modalNamed("ImputaCons"); entry && step_ == 7) {
+            ++step_;
+            type(*entry, "txtValAtt", QStringLiteral("0"));
+            clickLater(entry->findChild<QPushButton*>(QStringLiteral("CmdConfer")));
+        } else if (QWidget* declaration = modalNamed("DichiarazioneCosti"); declaration && step_ == 8) {
+            say(QStringLiteral("amount %1: confirming")
+                    .arg(declaration->findChild<QLineEdit*>(QStringLiteral("txtSpeseSostenuteE"))->text()));
+            ++step_;
+            clickLater(declaration->findChild<QPushButton*>(QStringLiteral("CmdConfer")));
+        } else if (QWidget* choice = modalNamed("SelCorso"); choice && step_ == 9) {
+            say(QStringLiteral("activity choice again: %1").arg(state(*choice)));
+            next("leaving the activity choice");
+            clickLater(choice->findChild<QPushButton*>(QStringLiteral("CmdAnnul")));
+        } else if (step_ == 10 && menuUp()) {
+            next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
+    static QString state(QWidget& choice) {
+        auto* label = choice.findChild<QLabel*>(QStringLiteral("lblRendicontato"));
+        return label ? label->text().simplified() : QString();
     }
 
     void next(const char* what) {

@@ -5,6 +5,8 @@
 #include "core/ApprovedDataSummary.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/TextFile.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/RecordingPrintDevice.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
 #include "registers/windows/TabComu.h"
@@ -191,8 +193,11 @@ TEST_F(DichiarazioneCostiFieldsTest, AConnectionFailureOpensThePathWindow) {
 }
 
 // The approved-data print of the activity shown: asked first; in the
-// "DEBUG" run mode written as text to the program folder.
+// "DEBUG" run mode written as text to the program folder and not printed,
+// otherwise printed.
 TEST_F(DichiarazioneCostiFieldsTest, TheApprovedDataOfTheActivityAreAskedForThenPrinted) {
+    auto stampante = std::make_shared<kl::RecordingPrintDevice>();
+    kl::ScopedPrinter stampanteDiProva{stampante};
     build();
     g_ModoEsecuzione = "DEBUG";
     const auto ripristina = qScopeGuard([] { g_ModoEsecuzione.clear(); });
@@ -217,6 +222,16 @@ TEST_F(DichiarazioneCostiFieldsTest, TheApprovedDataOfTheActivityAreAskedForThen
     riepilogo.close();
     ASSERT_TRUE(QFile::exists(stampato));
     EXPECT_EQ(kl::textfile::readLines(stampato), kl::textfile::readLines(atteso));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(stampante->endedJobs().empty());
+
+    QFile::remove(stampato);
+    g_ModoEsecuzione.clear();
+    dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+    c<QPushButton>("CmdSTdettaglioAtt18")->click();
+    dialogs.verify();
+    EXPECT_EQ(stampante->endedJobs().size(), 1u);
+    EXPECT_FALSE(QFile::exists(stampato));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

@@ -13,6 +13,8 @@
 #include "menu/windows/Main.h"
 #include "menu/windows/NotaInformativaDPS.h"
 #include "menu/windows/PathVX7310.h"
+#include "menu/windows/VisCorsi.h"
+#include "rendiconto/windows/FrmRendiconti.h"
 #include "selection/windows/SelCorso.h"
 #include "selection/windows/Selezion.h"
 #include "selection/windows/frmFlagAgg.h"
@@ -26,6 +28,9 @@
 #include "platform/ui/RunMode.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/widgets/Forms.h"
+#include "transmission/windows/StCertSp.h"
+#include "transmission/windows/Trasmis.h"
+#include "support/ModalOpening.h"
 #include "support/ProgramEndReset.h"
 #include "support/ServiceStandIn.h"
 #include "support/fixtures/DatabaseListing.h"
@@ -195,12 +200,13 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     Main& again = shown();
     EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
-    // Built later: shown but disabled, as the commands whose windows are not built yet.
-    for (const char* off : {"cmdImporta", "cmdInvia", "cmdStampa", "CmdRendiconto"})
-        EXPECT_FALSE(c(off)->isEnabled()) << off;
+    // Built later: shown but disabled, as the command whose window is not built yet.
+    for (const char* off : {"cmdImporta", "lblImporta"}) EXPECT_FALSE(c(off)->isEnabled()) << off;
     for (const char* on :
          {"CmdScarica", "lblScarica", "cmdDichiar", "LblDichiar", "cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310",
           "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
+        EXPECT_TRUE(c(on)->isEnabled()) << on;
+    for (const char* on : {"cmdInvia", "lblInvia", "cmdStampa", "LblStampa", "CmdRendiconto", "LblRendiconto"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;
     for (const char* on : {"LblBackup", "lblMailHelp"}) EXPECT_TRUE(c(on)->isEnabled()) << on;
 }
@@ -564,6 +570,77 @@ TEST_F(MainTest, TheDownloadCommandRunsTheClosingDeclarationDownloadForTheClosin
     resetVersioneProgramma();
     g_cFileINI = cFileINI();
     g_Quadrimestre.clear();
+}
+
+// The print command: the information note first, then its checks; a
+// period already transmitted opens the print window at once.
+TEST_F(MainTest, ThePrintCommandShowsTheNoteThenThePrintWindow) {
+    buildProgram();
+    sql("INSERT INTO Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, NumPratica, NumTrasm) "
+        "VALUES ('A', 417, '2009', '1', 60, '2009', '2009/1234', 1)");
+    shown();
+    bool nota = false;
+    bool stampa = false;
+    kl::test::allApertura<NotaInformativaDPS>(nota, [&stampa] { kl::test::allApertura<StCertSp>(stampa); });
+    c<QPushButton>("cmdStampa")->click();
+    EXPECT_TRUE(nota);
+    EXPECT_TRUE(stampa);
+    EXPECT_FALSE(c("Panel_Attesa")->isVisibleTo(&Main::instance()));
+}
+
+// The anomaly list answered No ends the print before its window.
+TEST_F(MainTest, TheAnomalyListAnsweredNoStopsThePrint) {
+    buildProgram();
+    g_StrutturaProgetto = "N";
+    for (int id : {1001, 1002, 1003})
+        sql(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro) VALUES "
+                           "(%1, 2009, 1, 0, %2)")
+                .arg(id)
+                .arg(id == 1001 ? "0.01" : "0"));
+    shown();
+    bool nota = false;
+    bool elenco = false;
+    kl::test::allApertura<NotaInformativaDPS>(nota, [&elenco] {
+        kl::test::allApertura<VisCorsi>(elenco, [] {
+            EXPECT_FALSE(Main::instance().control<QWidget>("Panel_Attesa")->isVisible()) << "the list hides it";
+            VisCorsi::instance().control<QPushButton>("cmdNo")->click();
+        });
+    });
+    c<QPushButton>("cmdStampa")->click();
+    g_StrutturaProgetto.clear();
+    EXPECT_TRUE(nota);
+    EXPECT_TRUE(elenco);
+    EXPECT_FALSE(g_ProseguiStampaAnomalie);
+    EXPECT_FALSE(StCertSp::isLoaded());
+}
+
+// The transmission command from its label: the note, then the question
+// before the central checks; No asks nothing of the services.
+TEST_F(MainTest, TheTransmissionLabelRunsTheTransmissionChecks) {
+    buildProgram();
+    shown();
+    bool nota = false;
+    kl::test::allApertura<NotaInformativaDPS>(nota);
+    dialogs.expectMessageContaining("Per poter effettuare la trasmissione è necessario procedere ad")
+        .withTitle("Controllo trasmissione")
+        .answer(kl::Answer::No);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(c("lblInvia"), &release);
+    dialogs.verify();
+    EXPECT_TRUE(nota);
+    EXPECT_FALSE(Trasmis::isLoaded());
+}
+
+// The final-report command refuses on the fixture's directive table, whose
+// directive has no kind of operation, before any window.
+TEST_F(MainTest, TheFinalReportCommandRunsItsChecks) {
+    buildProgram();
+    shown();
+    dialogs.expectMessageContaining("La tabella delle direttive non è aggiornata.");
+    c<QPushButton>("CmdRendiconto")->click();
+    dialogs.verify();
+    EXPECT_FALSE(FrmRendiconti::isLoaded());
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
+#include "platform/db/DbCore.h"
 #include "platform/db/StatementShapes.h"
+
+#include <sqlite3.h>
 
 using namespace kltest;
 using kl::Database;
@@ -59,6 +62,26 @@ TEST(StatementShapeTest, LiteralsThatAreValuesMakeTheShape) {
     for (const StatementShape::Literal& l : shape->literals) values << l.value;
     EXPECT_EQ(values, (QStringList{"it's 'x'", "a\"b", "7", ""}));
     EXPECT_FALSE(StatementShape::of("DELETE * FROM T")) << "nothing to stand for";
+
+    // Statements that are run may have their decimals as values too: short
+    // ones without an exponent, never in place of a whole number.
+    const auto runKey = [](const char* sql) {
+        const auto shape = StatementShape::of(sql, true);
+        return shape ? shape->key : QString::fromUtf8(sql);
+    };
+    const Case decimals[] = {
+        {"UPDATE T SET X = 1.5 WHERE Id = 3", "UPDATE T SET X = 22.75 WHERE Id = 4", true},
+        {"UPDATE T SET X = .5", "UPDATE T SET X = 0.25", true},
+        {"UPDATE T SET X = 5", "UPDATE T SET X = 5.5", false},
+        {"UPDATE T SET X = 1e3", "UPDATE T SET X = 1e4", false},
+        {"UPDATE T SET X = 1.5e3", "UPDATE T SET X = 2.5e3", false},
+        {"UPDATE T SET X = 0.1234567890123456", "UPDATE T SET X = 0.1234567890123457", false},
+        {"INSERT INTO T SELECT TOP 5.5 PERCENT * FROM S", "INSERT INTO T SELECT TOP 6.5 PERCENT * FROM S", false},
+    };
+    for (const Case& c : decimals) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(runKey(c.a) == runKey(c.b), c.same);
+    }
     EXPECT_FALSE(StatementShape::of("UPDATE T SET X = 'open")) << "a text never closed is the translator's to refuse";
 }
 
@@ -124,6 +147,40 @@ TEST_F(StatementShapesTest, StatementsOfOneShapeWriteAndFailAsEachOnItsOwn) {
     db->execute("DELETE * FROM Corsi WHERE IdAttivita = 99", kl::FailOnError);
     EXPECT_EQ(db->recordsAffected(), 0);
     EXPECT_EQ(rows(), (QStringList{"1|P1|Nuovo|1", "2|P2|Nuovo|2", "3|P3|Nuovo|3"}));
+}
+
+TEST_F(StatementShapesTest, DecimalsRunThroughTheShapeStoreWhatTheirOwnTextGives) {
+    const char* amounts[] = {"0.1", "2.675", "1234567.89", ".3", "70000.5", "0.000001", "5."};
+    int id = 0;
+    for (const char* amount : amounts) {
+        ++id;
+        db->execute(QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica, Importo) VALUES (%1, 'P', %2)")
+                        .arg(id)
+                        .arg(QLatin1String(amount)),
+                    kl::FailOnError);
+    }
+    // Each amount as a statement of its own shape would write it: compared
+    // by SQLite's own reading of the same digits.
+    id = 0;
+    for (const char* amount : amounts) {
+        ++id;
+        SCOPED_TRACE(amount);
+        auto rs = db->openRecordset(QStringLiteral("SELECT Importo FROM Corsi WHERE IdAttivita = %1").arg(id),
+                                    RecordsetType::Snapshot);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db->core()->handle(), (QByteArray("SELECT ") + amount).constData(), -1, &st,
+                                     nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(rs->field("Importo").numberValue(), sqlite3_column_double(st, 0));
+        sqlite3_finalize(st);
+    }
+    // A value that breaks the field's rule fails as it would alone.
+    db->execute("UPDATE Corsi SET Ore = 1.5 WHERE IdAttivita = 1", kl::FailOnError);
+    db->execute("UPDATE Corsi SET Ore = 2.5 WHERE IdAttivita = 2", kl::FailOnError);
+    EXPECT_EQ(errorOf([&] { db->execute("UPDATE Corsi SET Ore = 70000.5 WHERE IdAttivita = 3", kl::FailOnError); }), 6);
+    db->execute("UPDATE Corsi SET Ore = 3.5 WHERE IdAttivita = 3", kl::FailOnError);
+    EXPECT_EQ(rows().mid(0, 3), (QStringList{"1|P|Null|2", "2|P|Null|2", "3|P|Null|4"}));
 }
 
 TEST_F(StatementShapesTest, AChangedTableGivesTheShapeItsNewRules) {

@@ -239,3 +239,20 @@ TEST_F(TemplatePrintTest, SavedDocumentReopensWithItsTextBookmarksFontsAndNumber
     EXPECT_TRUE(fonts["Controllo"].bold);
     EXPECT_EQ(fonts.count("4"), 1u);
 }
+
+// Without a font, a size or a bold setting the replacement takes the found
+// text's formatting; a bold setting alone changes only the weight.
+TEST(TemplateDocument, AReplacementWithoutAFormatKeepsTheFoundTextsOwn) {
+    TemplateDocument doc = TemplateDocument::open(kTemplate);
+    const QTextCharFormat prima = doc.body().find("<tagNumPratica>").charFormat();
+    ASSERT_TRUE(doc.replace("<tagNumPratica>", "2019-123", {}));
+    const QTextCharFormat dopo = doc.body().find("2019-123").charFormat();
+    EXPECT_EQ(dopo.fontFamilies(), prima.fontFamilies());
+    EXPECT_EQ(dopo.fontPointSize(), prima.fontPointSize());
+    EXPECT_EQ(dopo.fontWeight(), prima.fontWeight());
+
+    ASSERT_TRUE(doc.replace("<DenCorso>", "Corsobase", {QString(), 0, true}));
+    const QTextCharFormat grassetto = doc.body().find("Corsobase").charFormat();
+    EXPECT_EQ(grassetto.fontWeight(), QFont::Bold);
+    EXPECT_EQ(grassetto.fontFamilies(), prima.fontFamilies());
+}

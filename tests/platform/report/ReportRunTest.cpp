@@ -61,6 +61,27 @@ TEST_F(ReportRunTest, PrintsTheSelectedRowsWithTheParametersAsOneJob) {
                            "Totale attività", "10,50", "Totale generale", "10,50", "1", "Pagina 1"}));
 }
 
+TEST_F(ReportRunTest, TheWatcherIsToldEachRequestBeforeItRuns) {
+    std::vector<ReportRequest> seen;
+    size_t jobsWhenTold = 99;
+    const ReportRunWatcher previous = setReportRunWatcher([&](const ReportRequest& r) {
+        seen.push_back(r);
+        jobsWhenTold = device->endedJobs().size();
+    });
+    control.setSelectionFormula("{QryRiepilogo.IdAttivita} = 2");
+    control.setParameterFields(0, "TipoStampa;COPIA;True");
+    control.setAction(1);
+    EXPECT_FALSE(setReportRunWatcher(previous) == nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(jobsWhenTold, 0u);
+    EXPECT_EQ(seen[0].reportFile, control.reportFileName());
+    EXPECT_EQ(seen[0].selectionFormula, "{QryRiepilogo.IdAttivita} = 2");
+    EXPECT_EQ(seen[0].dataFile, dataFile);
+    EXPECT_EQ(seen[0].destination, Destination::Printer);
+    EXPECT_EQ(seen[0].parameterFields, QStringList{"TipoStampa;COPIA;True"});
+    EXPECT_EQ(device->endedJobs().size(), 1u);
+}
+
 TEST_F(ReportRunTest, PreviewShowsTheReportAndPrintsNothing) {
     RecordingPreview preview;
     control.setDestination(0);

@@ -82,6 +82,19 @@ TEST(SelectionFormula, TranslatesToConditionWithBoundValues) {
     }
 }
 
+TEST(SelectionFormula, FormulaTextIsOneLiteralWhateverTheValue) {
+    for (const QString value : {QString(), QStringLiteral("2009/1234"), QStringLiteral("O'Brien"),
+                                QStringLiteral("x' or '1'='1"), QStringLiteral("''"), QStringLiteral("a\"b")}) {
+        SCOPED_TRACE(value.toStdString());
+        const auto result =
+            translateSelectionFormula("{T.Nome} = " + kl::report::formulaText(value), tables);
+        EXPECT_EQ(result.sql, "[Nome] = [SelFormula1]");
+        ASSERT_EQ(result.values.size(), 1);
+        EXPECT_EQ(result.values[0].second.stringValue(), value);
+    }
+    EXPECT_EQ(kl::report::formulaText("O'Brien"), "'O''Brien'");
+}
+
 TEST(SelectionFormula, RefusesWhatItCannotTranslate) {
     const char* refused[] = {
         "{T.A} = 1 and",

@@ -3,9 +3,11 @@
 #include "../../services/ServiceCallFixture.h"
 
 #include "platform/net/HttpTransfer.h"
-#include "rendiconto/auditor/AuditorRequestWindow.h"
+#include "rendiconto/auditor/ConsuntivoSend.h"
 
 #include <QStringList>
+
+#include <functional>
 
 // The messages of a failed call.
 inline const QString kErroreScarico =
@@ -17,8 +19,9 @@ inline const QString kErroreScaricoUscire =
 
 // The auditor-request window in a test: its own transfer object and state
 // gathered by the window's state handler, and its request-date box, send
-// command and status line as values.
-class FinestraRevisoreProva : public FinestraRichiestaRevisore {
+// command and status line as values; the final report's send window is
+// played by `invioRendiconto` (nothing when empty), each showing counted.
+class FinestraRevisoreProva : public FinestraInvioConsuntivo {
 public:
     FinestraRevisoreProva();
     kl::HttpTransfer& trasferimento() override { return inet; }
@@ -28,6 +31,10 @@ public:
     void abilitaDataRichiesta(bool abilitata) override { dataAbilitata = abilitata; }
     void abilitaInvio(bool abilitato) override { invioAbilitato = abilitato; }
     void impostaStato(const QString& testo) override { stati << testo; }
+    void mostraInvioRendiconto() override {
+        ++inviiRendiconto;
+        if (invioRendiconto) invioRendiconto();
+    }
 
     kl::HttpTransfer inet;
     QString risposta;
@@ -38,6 +45,8 @@ public:
     bool dataAbilitata = true;
     bool invioAbilitato = true;
     QStringList stati;
+    std::function<void()> invioRendiconto;
+    int inviiRendiconto = 0;
 };
 
 // The fixture dossier with its whole final report (seat in Torino, the

@@ -315,6 +315,22 @@ TEST_F(FrmRendicontiTest, TheAuditorPhaseOpensOnceTheAuditorWasRequested) {
     EXPECT_EQ(titolo, "Certificazione Riconosciuto");
 }
 
+// The auditor-request window starts from the request date that the
+// final-report window shows; the system-date command only without one.
+TEST_F(FrmRendicontiTest, TheAuditorRequestWindowCopiesTheRequestDateAtLoad) {
+    sql("UPDATE Rendiconti SET DataRichiestaRevisore = '15/03/2010'");
+    apri();
+    dialogs.verify();
+    RichiestaRevisore& richiesta = RichiestaRevisore::instance();
+    EXPECT_EQ(richiesta.dataRichiesta(), "15/03/2010");
+    EXPECT_FALSE(richiesta.control<QPushButton>("CmdDataSistema")->isEnabled());
+    richiesta.unload();
+    sql("UPDATE Rendiconti SET DataRichiestaRevisore = Null");
+    riattiva();
+    EXPECT_EQ(RichiestaRevisore::instance().dataRichiesta(), "");
+    EXPECT_TRUE(RichiestaRevisore::instance().control<QPushButton>("CmdDataSistema")->isEnabled());
+}
+
 TEST_F(FrmRendicontiTest, EveryActivationRefreshesTheAuditorDateAndTheTransmittedLabel) {
     apri();
     EXPECT_FALSE(c("maskDataRichiesta")->isVisible());

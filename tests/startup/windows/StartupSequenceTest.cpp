@@ -610,6 +610,26 @@ TEST_F(StartupSequenceTest, TheAuditorRequestPagesReachAnOlderSettingsFile) {
               "serKL5500_EstraiDataRichiestaRevisore.jsp");
 }
 
+// The citation of the consuntivo self-declaration reaches a file without it
+// and never replaces one the installation set, an empty one included.
+TEST_F(StartupSequenceTest, TheRegionalLawOfTheSelfDeclarationReachesAnOlderSettingsFile) {
+    build();
+    writeIniLines(program, withoutLinesContaining(iniLines(program), {"STAMPA CONSUNTIVO", "LEGGEREGIONALE"}));
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_EQ(program.setting("STAMPA CONSUNTIVO", "LEGGEREGIONALE"), "L.R. n. 63/1995");
+
+    QStringList lines = iniLines(program);
+    for (QString& l : lines)
+        if (l.startsWith("LEGGEREGIONALE=")) l = "LEGGEREGIONALE=";
+    writeIniLines(program, lines);
+    dialogs.verify();
+    closeWindows();
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_EQ(program.setting("STAMPA CONSUNTIVO", "LEGGEREGIONALE"), "");
+}
+
 TEST_F(StartupSequenceTest, AMissingHelpPageIsOnlyReported) {
     build();
     ASSERT_TRUE(QFile::remove(program.folder() + "/resources/help/index.html"));

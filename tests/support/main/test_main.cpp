@@ -7,7 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -31,6 +37,72 @@ class ForgetProgramEnd : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { kl::test::forgetProgramEnd(); }
 };
 
+// A test left waiting on a window nobody closes would hold its program until
+// the runner's limit, hiding which test it was: past its deadline a test is
+// named and the program stops. KL_TEST_DEADLINE_SECONDS changes the
+// deadline (a debugger session may want more).
+class Deadline : public ::testing::EmptyTestEventListener {
+public:
+    Deadline() : watcher_([this] { watch(); }) {}
+    ~Deadline() override {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_one();
+        watcher_.join();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static std::chrono::seconds limit() {
+        const QByteArray value = qgetenv("KL_TEST_DEADLINE_SECONDS");
+        bool ok = false;
+        const int seconds = value.toInt(&ok);
+        return std::chrono::seconds(ok && seconds > 0 ? seconds : 300);
+    }
+    void OnTestStart(const ::testing::TestInfo& test) override {
+        {
+            std::lock_guard lock(mutex_);
+            name_ = std::string(test.test_suite_name()) + "." + test.name();
+            due_ = Clock::now() + limit();
+            running_ = true;
+        }
+        changed_.notify_one();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        {
+            std::lock_guard lock(mutex_);
+            running_ = false;
+        }
+        changed_.notify_one();
+    }
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!closing_) {
+            if (!running_) {
+                changed_.wait(lock);
+                continue;
+            }
+            if (changed_.wait_until(lock, due_) == std::cv_status::timeout && running_ && Clock::now() >= due_) {
+                std::fprintf(stderr, "%s did not end within %lld s (a window waiting for an answer?): stopped.\n",
+                             name_.c_str(), static_cast<long long>(limit().count()));
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string name_;
+    Clock::time_point due_;
+    bool running_ = false;
+    bool closing_ = false;
+    std::thread watcher_;
+};
+
 }  // namespace
 
 // Every test program gets one QApplication on the offscreen platform, so
@@ -49,5 +121,6 @@ int main(int argc, char** argv) {
     kl::setErrorLogPath(logFolder.filePath(QStringLiteral("KL5500.log")));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetProgramEnd);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Deadline);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+#include "IndMailOperator.h"
 #include "../R1Fixture.h"
 
 #include "core/Globals.h"
@@ -49,12 +50,8 @@ protected:
     // The window shown as its caller shows it, the address typed, confirmed.
     static void conferma(const QString& indirizzo) {
         if (!finestra().isVisible()) finestra().showModeless();
-        // The operator enters the box (which then shows the stored address)
-        // and types.
-        casella()->setFocus();
-        QCoreApplication::processEvents();
-        casella()->setText(indirizzo);
-        QTest::mouseClick(c<QLabel>("Img_Conferma"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra()));
+        DigitaEConfermaIndirizzo(indirizzo);
     }
     void expectAltriUtenti() {
         dialogs

@@ -1,3 +1,4 @@
+#include "IndMailOperator.h"
 #include "../../services/windows/Regia.h"
 #include "../FinalReportSendFixture.h"
 
@@ -299,17 +300,15 @@ protected:
     }
     // The e-mail window confirmed (the files written) or left.
     void mail(Regia& regia, bool conferma) {
-        regia.quando([] { return IndMail::isLoaded() && IndMail::instance().isVisible(); },
-                     [conferma] {
-                         EXPECT_EQ(g_ChiamanteIndMail, "TrasmissioneSuFloppy");
-                         if (!conferma) {
-                             g_EmailValida = true;
-                             IndMail::instance().unload();
-                             return;
-                         }
-                         IndMail::instance().control<QLineEdit>("Txt_EMail")->setText("anna@esempio.it");
-                         QTest::mouseClick(IndMail::instance().control<QLabel>("Img_Conferma"), Qt::LeftButton);
-                     });
+        regia.quando(IndMailPronta, [conferma] {
+            EXPECT_EQ(g_ChiamanteIndMail, "TrasmissioneSuFloppy");
+            if (!conferma) {
+                g_EmailValida = true;
+                IndMail::instance().unload();
+                return;
+            }
+            DigitaEConfermaIndirizzo("anna@esempio.it");
+        });
     }
 };
 

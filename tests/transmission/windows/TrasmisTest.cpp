@@ -1,3 +1,4 @@
+#include "IndMailOperator.h"
 #include "../../services/windows/Regia.h"
 #include "../DpsFixture.h"
 
@@ -57,14 +58,7 @@ protected:
     }
     // The operator's side of IndMail: the address typed and confirmed.
     void confermaIndirizzo(const QString& indirizzo) {
-        regia.quando([] { return IndMail::isLoaded() && IndMail::instance().isVisible(); },
-                     [indirizzo] {
-                         QLineEdit* casella = IndMail::instance().control<QLineEdit>("Txt_EMail");
-                         casella->setFocus();
-                         QCoreApplication::processEvents();
-                         casella->setText(indirizzo);
-                         QTest::mouseClick(IndMail::instance().control<QLabel>("Img_Conferma"), Qt::LeftButton);
-                     });
+        regia.quando(IndMailPronta, [indirizzo] { DigitaEConfermaIndirizzo(indirizzo); });
     }
     QString inTrasmissioni(const QString& nome) const { return program.folder() + "/Trasmissioni/" + nome; }
     QString cartella() const { return QDir::toNativeSeparators(program.folder() + "/Trasmissioni"); }

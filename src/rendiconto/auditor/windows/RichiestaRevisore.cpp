@@ -3,20 +3,43 @@
 #include "ui_RichiestaRevisore.h"
 
 #include "core/Globals.h"
+#include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/ui/Guarded.h"
+#include "platform/ui/widgets/Forms.h"
+#include "rendiconto/auditor/AuditorRequestCommands.h"
 #include "rendiconto/auditor/AuditorServiceCalls.h"
 #include "rendiconto/auditor/CentralRequestState.h"
 #include "services/VersionCheck.h"
+#include "transmission/windows/frmInetRend.h"
 
 #include <QApplication>
+
+namespace {
+
+constexpr qint16 kAiutoRichiestaRevisore = 6000;
+
+// The request date that the final-report window shows, or nothing when it
+// is not open.
+QString dataRichiestaRendiconti() {
+    kl::Window* rendiconti = kl::Forms::find(QStringLiteral("FrmRendiconti"));
+    return rendiconti ? rendiconti->control<QLineEdit>("maskDataRichiesta")->text() : QString();
+}
+
+}  // namespace
 
 RichiestaRevisore::RichiestaRevisore() : ui(std::make_unique<Ui::RichiestaRevisore>()) {
     ui->setupUi(this);
     connect(&Inet, &kl::HttpTransfer::StateChanged, this,
             [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimentoRevisore(*this, stato); }); });
+    on(ui->CmdStampa40Bozza, &QPushButton::clicked, [] { StampaBozzaConsuntivo(); });
+    on(ui->CmdStampa40Def, &QPushButton::clicked, [this] { StampaDefinitivaConsuntivo(*this); });
+    on(ui->CmdDataSistema, &QPushButton::clicked, [this] { DataSistemaRichiestaRevisore(*this); });
+    on(ui->cmdSend, &QPushButton::clicked, [this] { InviaRichiestaEConsuntivo(*this); });
+    on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(kAiutoRichiestaRevisore); });
+    on(ui->CmdEsci, &QPushButton::clicked, [this] { CmdEsci_Click(); });
 }
 
 RichiestaRevisore::~RichiestaRevisore() = default;
@@ -32,6 +55,9 @@ void RichiestaRevisore::onLoad() {
     ui->cmdSend->setIcon(immagini.immagine(QStringLiteral("imgSend")));
     ui->CmdEsci->setIcon(immagini.immagine(QStringLiteral("imgExit")));
     ui->cmdAiuto->setIcon(immagini.immagine(QStringLiteral("imgHelp")));
+    setHelpContext(kAiutoRichiestaRevisore);
+    ui->maskDataRichiesta->setText(dataRichiestaRendiconti());
+    ui->CmdDataSistema->setEnabled(dataRichiesta().isEmpty());
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -69,4 +95,10 @@ void RichiestaRevisore::abilitaInvio(bool abilitato) { ui->cmdSend->setEnabled(a
 void RichiestaRevisore::impostaStato(const QString& testo) {
     ui->LblInf2->setText(testo);
     ui->LblInf2->repaint();
+}
+
+void RichiestaRevisore::mostraInvioRendiconto() { frmInetRend::instance().showModal(); }
+
+void RichiestaRevisore::CmdEsci_Click() {
+    if (UscitaRichiestaRevisoreConfermata()) unload();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
-#include "rendiconto/auditor/AuditorRequestWindow.h"
+#include "rendiconto/auditor/ConsuntivoSend.h"
 
 #include <memory>
 
@@ -12,14 +12,19 @@ class RichiestaRevisore;
 
 // "Richiesta del Revisore  e  Invio dati di Consuntivo.": the auditor
 // request and the consuntivo's definitive print of the working-context
-// dossier, shown modally (RichiestaRevisore::instance().showModal()). Its
+// dossier, shown modally (RichiestaRevisore::instance().showModal()) by the
+// final-report window, whose request date (its maskDataRichiesta) it copies
+// at load; CmdDataSistema is enabled only while that date is empty. Its
+// commands are those of AuditorRequestCommands.h and ConsuntivoSend.h: the
+// draft and definitive prints, the system date, the send, help and exit
+// (which asks first when a printed consuntivo is still to be sent). Its
 // load shows the dossier's heading and the pictures of its buttons; it
 // calls the central services through its own transfer object Inet, whose
 // state handler writes the connection stages in LblInf2 and gathers the
 // reply (TestoRisposta). The three permissions it decides are the program's
 // (g_ConsentiStampaDefinitiva, g_ConsentiInvioDati,
 // g_ConsentiInvioConsuntivo), never reset when it opens.
-class RichiestaRevisore : public kl::Form<RichiestaRevisore>, public FinestraRichiestaRevisore {
+class RichiestaRevisore : public kl::Form<RichiestaRevisore>, public FinestraInvioConsuntivo {
     Q_OBJECT
 public:
     RichiestaRevisore();
@@ -42,6 +47,8 @@ public:
     void abilitaDataRichiesta(bool abilitata) override;
     void abilitaInvio(bool abilitato) override;
     void impostaStato(const QString& testo) override;
+    // frmInetRend, modally.
+    void mostraInvioRendiconto() override;
 
 protected:
     void onLoad() override;
@@ -50,6 +57,8 @@ protected:
     void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
 
 private:
+    void CmdEsci_Click();
+
     std::unique_ptr<Ui::RichiestaRevisore> ui;
     kl::HttpTransfer Inet;
     QString TestoRisposta;

@@ -1,8 +1,11 @@
 #include "rendiconto/recognition/windows/RecognitionWindows.h"
 
+#include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/recognition/windows/SituazioneCorsiRicon.h"
+#include "rendiconto/review/windows/Rendicon.h"
 #include "selection/windows/Sez1_SelCorso.h"
 
 void RegistraFinestreRiconosciuto() {
     Sez1_SelCorso::impostaSituazioneRiconosciuto([]() -> kl::Window& { return SituazioneCorsiRicon::instance(); });
+    Riconosciuto::impostaFinestra(Riconosciuto::Finestra::Rendicon, [] { Rendicon::instance().showModal(); });
 }

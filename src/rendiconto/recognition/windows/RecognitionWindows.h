@@ -2,5 +2,6 @@
 
 // Installs the auditor phase's windows where the windows below them open
 // them: the activities' certification state in the section-1 selector's
-// riconosciuto. The program calls it at its start.
+// riconosciuto, and the quote-share review in the auditor-phase menu. The
+// program calls it at its start.
 void RegistraFinestreRiconosciuto();

@@ -4,6 +4,9 @@
 #include "core/ProgramVersion.h"
 #include "platform/ui/widgets/Forms.h"
 #include "rendiconto/auditor/windows/RichiestaRevisore.h"
+#include "support/ModalOpening.h"
+#include "transmission/TransmissionGlobals.h"
+#include "transmission/windows/frmInetRend.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -144,6 +147,40 @@ TEST_F(RichiestaRevisoreTest, TheVersionCheckBeforeATransmission) {
         EXPECT_EQ(finestra().ControllaVersioneTrasmissione(), c.esito) << c.risposta.body.toStdString();
         dialogs.verify();
     }
+}
+
+// The consuntivo data go through the final report's send window, shown
+// modally in the mode that sends only them.
+TEST_F(RichiestaRevisoreTest, TheConsuntivoGoesThroughTheFinalReportSendWindow) {
+    bool aperta = false;
+    QString tipo;
+    kl::test::allApertura<frmInetRend>(aperta, [&] { tipo = g_TipoInvioRend; });
+    InvioConsuntivo(finestra());
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(tipo, "Solo Dati Consuntivo");
+    EXPECT_EQ(g_TipoInvioRend, "");
+    EXPECT_FALSE(frmInetRend::isLoaded());
+}
+
+// The commands answer their clicks: the draft asks first, the exit closes
+// at once when nothing is left to send, and asks otherwise.
+TEST_F(RichiestaRevisoreTest, TheCommandsAnswerTheirClicks) {
+    dialogs.expectMessageContaining("bozza del Consuntivo").withTitle("Conferma Stampa").answer(kl::Answer::No);
+    controllo<QPushButton>("CmdStampa40Bozza")->click();
+    dialogs.verify();
+    EXPECT_EQ(finestra().helpContext(), 6000);
+
+    g_ConsuntivoStampato = true;
+    g_ConsuntivoTrasmesso = false;
+    g_ConsentiInvioConsuntivo = true;
+    dialogs.expectMessageContaining("Uscire comunque?").answer(kl::Answer::No);
+    controllo<QPushButton>("CmdEsci")->click();
+    dialogs.verify();
+    EXPECT_TRUE(RichiestaRevisore::isLoaded());
+    g_ConsentiInvioConsuntivo = false;
+    controllo<QPushButton>("CmdEsci")->click();
+    EXPECT_FALSE(RichiestaRevisore::isLoaded());
+    g_ConsuntivoStampato = false;
 }
 
 }  // namespace

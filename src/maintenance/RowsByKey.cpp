@@ -1,0 +1,51 @@
+#include "maintenance/RowsByKey.h"
+
+#include "platform/db/ValueRules.h"
+
+namespace ricarica_scarico {
+
+size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
+    size_t h = chiave.size();
+    for (const double n : chiave) h = h * 1000003u ^ std::hash<double>()(n);
+    return h;
+}
+
+std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne) {
+    ChiaveNumerica chiave;
+    for (const QString& colonna : colonne) {
+        const kl::Variant v = rs.field(colonna);
+        if (v.isNull() || v.isString()) return std::nullopt;
+        chiave.push_back(senzaSegnoDelloZero(v.numberValue()));
+    }
+    return chiave;
+}
+
+std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali) {
+    ChiaveNumerica chiave;
+    for (const QString& letterale : letterali) {
+        const std::optional<double> n = kl::db::parseNumberText(letterale);
+        if (!n) return std::nullopt;
+        chiave.push_back(senzaSegnoDelloZero(*n));
+    }
+    return chiave;
+}
+
+std::optional<kl::Bookmark> RigheChiave::trova(kl::Recordset& rs, const ChiaveNumerica& chiave) {
+    if (!righe_) {
+        righe_.emplace();
+        if (rs.recordCount() > 0) {
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                if (const auto k = chiaveDellaRiga(rs, colonne_)) righe_->emplace(*k, rs.bookmark());
+            }
+        }
+    }
+    const auto trovata = righe_->find(chiave);
+    if (trovata == righe_->end()) return std::nullopt;
+    return trovata->second;
+}
+
+void RigheChiave::aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl::Bookmark& segnalibro) {
+    if (chiave && righe_) righe_->emplace(*chiave, segnalibro);
+}
+
+}  // namespace ricarica_scarico

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace ricarica_scarico {
+
+// Numbers that a condition "A = x AND B = y" compares as equal are the same
+// key: the rows are read once and each line or current row is looked up, so
+// that the cost of a load grows with its rows, not with their square.
+using ChiaveNumerica = std::vector<double>;
+struct HashChiave {
+    size_t operator()(const ChiaveNumerica& chiave) const noexcept;
+};
+
+// Minus zero compares equal to zero and is the same key.
+inline double senzaSegnoDelloZero(double n) { return n == 0.0 ? 0.0 : n; }
+
+// The key of a row's number columns as they are held (the edit buffer while
+// editing); none when one is Null or not a number (a condition on it
+// matches nothing).
+std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne);
+// The key of numbers as the literals of a condition write them.
+std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali);
+
+// A recordset's rows by the numbers of some columns, for a loader that
+// updates the row a line names or adds it: the rows are read at the first
+// look-up, in the recordset's order, and the loader tells each row it adds.
+// Of equal keys the first is kept, the one a search from the first row
+// finds.
+class RigheChiave {
+public:
+    explicit RigheChiave(QStringList colonne) : colonne_(std::move(colonne)) {}
+
+    // The row whose key the literals write, if any.
+    std::optional<kl::Bookmark> trova(kl::Recordset& rs, const ChiaveNumerica& chiave);
+    // A row just added with this key (taken from the edit buffer before the
+    // update) at this bookmark.
+    void aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl::Bookmark& segnalibro);
+    const QStringList& colonne() const { return colonne_; }
+
+private:
+    QStringList colonne_;
+    std::optional<std::unordered_map<ChiaveNumerica, kl::Bookmark, HashChiave>> righe_;
+};
+
+}  // namespace ricarica_scarico

@@ -1,0 +1,252 @@
+#include "r1print/current/Sez5CReports.h"
+
+#include "r1print/control/ExpenseItemTable.h"
+#include "r1print/control/GeneralTraineeExpenseTable.h"
+#include "r1print/control/IncomeStatementC.h"
+#include "r1print/control/PrintWait.h"
+#include "r1print/control/R1PrintGlobals.h"
+
+#include "calc/BudgetTotals.h"
+#include "core/DatabaseHandles.h"
+#include "core/DebugNotices.h"
+#include "core/DirectivePredicates.h"
+#include "core/Globals.h"
+#include "core/ReportPrinting.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/DoEvents.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/SelectionFormula.h"
+#include "platform/ui/Dialogs.h"
+#include "receipts/AssociatedItems.h"
+#include "receipts/CifSubTotals.h"
+#include "receipts/PrintSums.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kStampa = QStringLiteral("Stampa");
+const QString kTitoloQuoteParte = QStringLiteral("Stampa Quote Parte");
+const QString kTitoloTabelle = QStringLiteral("Controllo tabelle VX7310");
+
+std::unique_ptr<kl::Recordset> snapshotVX7310(const QString& sql) { return snapshotAperto(g_dbVX7310, sql); }
+
+QString testo(const kl::Variant& valore) { return valore.isNull() ? QString() : kl::CStr(valore); }
+
+// The formula of one activity and partner: its paid quote shares.
+QString formulaCoppia(const kl::Recordset& coppia) {
+    return QStringLiteral("{QryRiepilogo.IdAttivita} = ") + QString::number(kl::CLng(coppia.field("IdAttivita"))) +
+           QStringLiteral(" AND NOT IsNull({QryRiepilogo.DataQuietanza})") +
+           QStringLiteral(" and {QryRiepilogo.PartnerCodFiscale} = ") +
+           kl::report::formulaText(testo(coppia.field("Partner")));
+}
+
+// The activities and partners of the dossier in a summary query, one row
+// each, by activity. A share without its receipt row (the flat-rate CIF
+// share) has no partner at all: it is the pair of the empty partner code,
+// which its formula selects, so that no report is printed twice.
+std::unique_ptr<kl::Recordset> coppie(const QString& query, bool soloQuietanzate) {
+    return snapshotVX7310(
+        QStringLiteral("SELECT IdAttivita, ProgrAttivita, AnnoInizio, ProgrAccorp, Nz(PartnerCodFiscale, '') AS "
+                       "Partner FROM ") +
+        query + QStringLiteral(" WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
+        (soloQuietanzate ? QStringLiteral(" AND DataQuietanza IS NOT NULL") : QString()) +
+        QStringLiteral(" GROUP BY IdAttivita, ProgrAttivita, AnnoInizio, ProgrAccorp, Nz(PartnerCodFiscale, '') "
+                       "ORDER BY IdAttivita"));
+}
+
+// One run of the report per pair, each with the flag set again; the first
+// failed run ends the loop.
+void stampaCoppie(kl::Recordset& elenco, const QString& report, kl::ReportControl& crStampa) {
+    // Set before the loop too, so that the closing message of an empty
+    // list speaks of this print rather than of an earlier one.
+    g_StampaInCorso = true;
+    for (; !elenco.eof(); elenco.moveNext()) {
+        g_StampaInCorso = true;
+        StampaReport(report, formulaCoppia(elenco), crStampa, kStampa);
+        if (!g_StampaInCorso) break;
+    }
+}
+
+void messaggioQuoteParte() {
+    if (g_StampaInCorso)
+        kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloQuoteParte);
+    else
+        kl::MsgBox(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
+                   kTitoloQuoteParte);
+}
+
+// The end of a per-pair print: the normal pointer, one yield.
+void fineCoppie(AttesaStampa& attesa) {
+    attesa.Clessidra(false);
+    kl::DoEvents();
+}
+
+// The summary "C": the four totals in euro as the report's parameters.
+void stampaRiepilogoC(kl::ReportControl& crStampa) {
+    const double ricavi = TotalePreventivoAlias();
+    const double costiSpeso = ImportoCostiIndirettiFunzionamento(QStringLiteral("N"));
+    const double costiIndiretti = ImportoCostiIndirettiFunzionamentoS();
+    const auto importo = [](double euro) {
+        return kl::Format(kl::Variant(euro), QStringLiteral("###,###,##0.00")) + QStringLiteral(" euro");
+    };
+    g_ParametriReport = {
+        {QStringLiteral("TipoStampa"), g_TipoStampa},
+        {QStringLiteral("TotaleRicavi18"), importo(ricavi)},
+        {QStringLiteral("TotaleCostiSpeso"), importo(costiSpeso)},
+        {QStringLiteral("TotaleCostiIndiretti"), importo(costiIndiretti)},
+        {QStringLiteral("TotaleCostiProgetto"), importo(costiSpeso + costiIndiretti)},
+    };
+    StampaReportConParametri(QStringLiteral("StampaSez5C_RiepilogoC"), QString(), crStampa, kStampa, true);
+}
+
+}  // namespace
+
+double ContaQuoteQuietanzate(AttesaStampa& attesa) {
+    attesa.Clessidra(true);
+    kl::DoEvents();
+    const auto conteggio = snapshotVX7310(
+        QStringLiteral("SELECT Count(*) AS NumRecord FROM QryRiepilogo WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
+        QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND CodDiret = ") +
+        QString::number(g_CodDiret) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
+        QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica) + QStringLiteral(" AND NumDetermina = ") +
+        sqlTesto(g_NumDetermina) + QStringLiteral(" AND DataDetermina = ") + sqlTesto(g_DataDetermina) +
+        QStringLiteral(" AND DataQuietanza IS NOT NULL"));
+    if (conteggio->eof()) return 0;
+    return kl::CDbl(conteggio->field("NumRecord"));
+}
+
+void StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+    attesa.Clessidra(true);
+    kl::DoEvents();
+    CalcolaSommeVociCorsi(QStringLiteral("Quietanzati"));
+    {
+        const auto elenco = coppie(QStringLiteral("QryRiepilogo"), true);
+        stampaCoppie(*elenco, QStringLiteral("StampaSez5C"), crStampa);
+    }
+    fineCoppie(attesa);
+    messaggioQuoteParte();
+}
+
+bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+    PreparaSottoVociAssociate();
+    // From here on SottoVociSpesa holds the associated sub-items: the
+    // receipts program's own rows go back whatever happens.
+    const auto ripristina = [] {
+        CopiaTabella(QStringLiteral("SottoVociSpesa"), QStringLiteral("SottoVociSpesaOriginale"));
+    };
+    try {
+        CalcolaSommeVociCorsiAssoc();
+        const auto elenco = coppie(QStringLiteral("QryRiepilogoAssoc"), false);
+        int numero = 0;
+        if (!elenco->eof()) {
+            elenco->moveLast();
+            numero = elenco->recordCount();
+            elenco->moveFirst();
+        }
+        if (numero > 10)
+            MsgDebug(QStringLiteral("Il numero di record è ") + QString::number(numero) +
+                     QStringLiteral(" stampare 10 report alla volta (ovvero attendere che tutti i processi di stampa "
+                                    "siano conclusi"));
+        stampaCoppie(*elenco, QStringLiteral("StampaSez5Cassoc"), crStampa);
+    } catch (...) {
+        fineCoppie(attesa);
+        ripristina();
+        throw;
+    }
+    fineCoppie(attesa);
+    messaggioQuoteParte();
+    ripristina();
+    if (EsistonoSottoVociAutoassociate()) return true;
+    kl::MsgBox(QStringLiteral("La tabella delle SottoVoci di Spesa di VX7310 utilizzata nella stampa risulta "
+                              "danneggiata.") +
+                   u'\n' +
+                   QStringLiteral("Occorre uscire da KL5500 e riavviare VX7310 che correggerà in automatico la tabella "
+                                  "o fornirà ulteriori indicazioni su come procedere."),
+               kl::vbInformation, kTitoloTabelle);
+    return false;
+}
+
+void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+    attesa.Clessidra(true);
+    kl::DoEvents();
+    g_StampaInCorso = true;
+    if (DirettivaAssocMacrovoci()) {
+        CaricaStampaContoEconomicoC();
+        stampaRiepilogoC(crStampa);
+    } else if (g_VociSpesaValide == QLatin1String("abcde")) {
+        CaricaTotaliSpeseGeneraliAllievi();
+        StampaReportDB(QStringLiteral("StampaSez5C_Riepilogo"), QString(), crStampa);
+    } else if (g_VociSpesaValide == QLatin1String("fghil")) {
+        CaricaTotaliSpeseGeneraliAllieviB(QStringLiteral("l"));
+        StampaReportDB(QStringLiteral("StampaSez5C_RiepilogoB"), QString(), crStampa);
+    } else if (g_VociSpesaValide == QLatin1String("mnopq")) {
+        CaricaStampaContoEconomicoCPratica();
+        stampaRiepilogoC(crStampa);
+    }
+    attesa.Clessidra(false);
+    if (!g_StampaInCorso) return;
+    kl::DoEvents();
+    kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation,
+               QStringLiteral("Stampa Quote Parte Riepilogo"));
+}
+
+void StampaQuoteCifSede(kl::ReportControl& crStampa) {
+    databaseAperto(g_dbVX7310).execute(QStringLiteral("DELETE * FROM SubTotaliQP"), kl::FailOnError);
+    g_StampaInCorso = true;
+    const auto annualita = snapshotVX7310(
+        QStringLiteral("SELECT DISTINCT AnnualitaCIF FROM GiustifCorsi WHERE IdAttivita IN (SELECT IdAttivita FROM "
+                       "Corsi WHERE NumPratica = ") +
+        sqlTesto(g_NumPratica) + QStringLiteral(") AND AnnualitaCIF <> '9999' ORDER BY AnnualitaCIF"));
+    for (; !annualita->eof(); annualita->moveNext()) {
+        const QString anno = testo(annualita->field("AnnualitaCIF"));
+        if (anno == QLatin1String("0000")) continue;
+        CalcolaSubTotaliQP(anno);
+        StampaReport2(QStringLiteral("StampaQP_CIFsede"),
+                      QStringLiteral("{QryRiepilogoCifSede.AnnualitaCIF} = ") + kl::report::formulaText(anno),
+                      crStampa, kStampa);
+    }
+}
+
+void StampaSez5CCif(kl::ReportControl& crStampa) {
+    AggiornaSommeVociCorsiForfait(QStringLiteral("Quietanzati"));
+    StampaReport(QStringLiteral("StR1Sez5C_CIF"),
+                 QStringLiteral("{QryRiepilogo.ProgrGiustificativo} = '000000' and {QryRiepilogo.NumPratica} = ") +
+                     kl::report::formulaText(g_NumPratica),
+                 crStampa, kStampa);
+}
+
+void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+    if (!g_dbVX7310 || !g_dbVX7310->isOpen()) {
+        kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "
+                                  "eseguite."),
+                   kl::vbInformation, kTitoloTabelle);
+        return;
+    }
+    if (ContaQuoteQuietanzate(attesa) > 1000 &&
+        kl::MsgBox(QStringLiteral("Il numero di pagine da stampare è elevato.") + u'\n' +
+                       QStringLiteral("Si desidera effettuare comunque la stampa?"),
+                   kl::vbYesNo, QStringLiteral("Conferma stampa quote parte")) != kl::Answer::Yes) {
+        attesa.Clessidra(false);
+        return;
+    }
+    if (EsistonoSottoVociAssociate()) {
+        if (!StampaSez5CAssociate(crStampa, attesa)) {
+            kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe successive della Sez. 5-C "
+                                      "non vengono eseguite."),
+                       kl::vbInformation, kTitoloTabelle);
+            return;
+        }
+    } else {
+        StampaSez5CQuoteParte(crStampa, attesa);
+    }
+    StampaContoEconomicoR1(crStampa, attesa);
+    if (g_VociSpesaValide == QLatin1String("mnopq") || g_VociSpesaValide == QLatin1String("abcde")) {
+        StampaQuoteCifSede(crStampa);
+        StampaSez5CCif(crStampa);
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+class AttesaStampa;
+
+namespace kl {
+class ReportControl;
+}
+
+// The section 5-C reports of the R/1: the quote shares of the dossier's
+// paid receipts, one report run per activity and partner ("StampaSez5C",
+// or "StampaSez5Cassoc" when the directive's sub-items are associated with
+// other items), the summary of the expenses ("StampaSez5C_Riepilogo", "...B"
+// or "...C" by directive), and for the charts of accounts "mnopq" and
+// "abcde" the seat's CIF shares by CIF year ("StampaQP_CIFsede") and the
+// flat-rate CIF shares ("StR1Sez5C_CIF"). Every run goes to the printer
+// through the report control of the print window, on the receipts database
+// g_dbVX7310 (opened by the print's opener) or, for two summaries, on
+// KL5500.mdb; values enter the formulas as string literals of the formula
+// language. Each operation sets g_StampaInCorso True before its first run
+// and reads it after each: a failed run (its message shown by the report
+// routine) stops the runs after it. The pointer is the window's
+// (AttesaStampa). Database errors of the operations' own reads and of the
+// work tables' rebuilds reach the caller.
+
+// The quote-share rows of paid receipts of the working dossier (its seven
+// key values, DataDetermina compared as text) in QryRiepilogo; 0 when none.
+// Sets the hourglass and leaves it: the reports that follow restore it.
+double ContaQuoteQuietanzate(AttesaStampa& attesa);
+
+// One "StampaSez5C" run per activity and partner with paid quote shares
+// (by IdAttivita), after the print sums (CalcolaSommeVociCorsi); the first
+// failed run stops the loop. Ends with "Stampa effettuata." or "La stampa
+// non è avvenuta correttamente, riprovare." (title "Stampa Quote Parte");
+// with no pair to print, "Stampa effettuata.".
+void StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa);
+
+// The same on the associated sub-items ("StampaSez5Cassoc", one run per
+// activity and partner of QryRiepilogoAssoc, paid or not; the formula keeps
+// the paid ones). The receipts program's SottoVociSpesa holds the associated
+// sub-items from PreparaSottoVociAssociate to the end, when
+// SottoVociSpesaOriginale is copied back whatever happened meanwhile (an
+// error then reaches the caller after the copy). The restored table is
+// checked (EsistonoSottoVociAutoassociate): false, after the message
+// "La tabella delle SottoVoci di Spesa di VX7310 ... danneggiata." (title
+// "Controllo tabelle VX7310"), when it is damaged; the check has then
+// closed g_dbVX7310.
+bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa);
+
+// The summary: "StampaSez5C_RiepilogoC" with its five parameters for a
+// directive that regroups its items (DirettivaAssocMacrovoci) or the chart
+// "mnopq"; "StampaSez5C_Riepilogo" on KL5500.mdb for "abcde";
+// "StampaSez5C_RiepilogoB" for "fghil"; nothing for any other chart. Ends
+// with "Stampa effettuata." (title "Stampa Quote Parte Riepilogo") unless
+// the run failed (the report routine has told it).
+void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa);
+
+// One "StampaQP_CIFsede" run per CIF year of the dossier's quote shares
+// (years "0000" and "9999" left out, the earliest first), each after the
+// seat's sub-totals of that year (CalcolaSubTotaliQP). A failed run leaves
+// g_StampaInCorso False: the later years and StampaSez5CCif print nothing.
+void StampaQuoteCifSede(kl::ReportControl& crStampa);
+
+// "StR1Sez5C_CIF" on the flat-rate CIF shares of the dossier, after their
+// sums (AggiornaSommeVociCorsiForfait); runs only while g_StampaInCorso.
+void StampaSez5CCif(kl::ReportControl& crStampa);
+
+// The whole 5-C set after an R/1 print: when the count of paid quote-share
+// rows passes 1000 the user is asked ("Il numero di pagine da stampare è
+// elevato." ..., title "Conferma stampa quote parte"; No: nothing printed,
+// the normal pointer back); then the quote shares (associated sub-items
+// when EsistonoSottoVociAssociate), the summary, and for the charts "mnopq"
+// and "abcde" the CIF years and the flat-rate CIF report. A damaged
+// sub-item table ends the set there: its check has closed the receipts
+// database, and a second message says that the reports after it are not
+// printed ("La base dati di VX7310 è stata chiusa: le stampe successive
+// ..."). With g_dbVX7310 already closed (the copy's set after such a
+// check) nothing is printed and the user is told so.
+void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa);

@@ -1,0 +1,266 @@
+// The print window of the current M-layout R/1 on the sample dossier: what
+// each print kind marks and prints, with and without the blank module; a
+// whole definitive print with its 5-C reports and its copy; the exit
+// refused while the print runs; an error that stops the print; the whole
+// R/1 as one PDF.
+
+#include "r1print/R1Fixture.h"
+
+#include "r1print/control/R1PrintGlobals.h"
+#include "r1print/current/windows/StRendiconti_M_NEW.h"
+
+#include "core/Globals.h"
+#include "core/windows/Immagini.h"
+#include "platform/db/Database.h"
+#include "platform/print/PdfPrintDevice.h"
+#include "platform/report/ReportRun.h"
+#include "platform/ui/widgets/Forms.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
+#include "receipts/ReceiptsLink.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kReport{"StampaSez5C",           "StampaSez5Cassoc", "StampaSez5C_Riepilogo", "StampaSez5C_RiepilogoB",
+                          "StampaSez5C_RiepilogoC", "StampaQP_CIFsede", "StR1Sez5C_CIF"};
+
+class StRendicontiTest : public R1Fixture {
+protected:
+    ~StRendicontiTest() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kl::report::setReportRunWatcher(previousWatcher);
+        g_TipoStampa.clear();
+        g_SezioneDaStampare.clear();
+        g_StampaModuloVuoto = false;
+        g_VociSpesaValide.clear();
+        g_StampaInCorso = false;
+        g_ParametriReport.clear();
+        g_ConvenzioneRep.clear();
+        g_PathMdb.clear();
+    }
+
+    // The sample dossier with its section-2 text, its reports and blank
+    // modules in the program folder, the receipts database open as the
+    // opener of a definitive print leaves it, sub-items not associated.
+    void prepara() {
+        buildR1();
+        sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
+        const QString cartella = program.folder();
+        QDir().mkpath(cartella + "/resources/reports");
+        for (const QFileInfo& report : QDir(QStringLiteral(KL_REPORTS_DIR)).entryInfoList({"*.xml"}))
+            QFile::copy(report.filePath(), cartella + "/resources/reports/" + report.fileName());
+        for (const char* modello : {"ModelloR1-Chiusura.doc", "ModelloR1-Chiusura_C.doc"})
+            QFile::copy(QStringLiteral(KL_TEMPLATES_DIR "/") + modello, cartella + "/" + modello);
+        QFile::copy(QStringLiteral(KL_SAMPLE_DIR "/TO.gif"), cartella + "/TO.gif");
+        sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
+        ApriDbVX7310();
+        g_PathMdb = g_dbKL5500->name();  // the summaries' data file
+        g_VociSpesaValide = QStringLiteral("abcde");
+        g_AnnGestEsteso = QStringLiteral("2008/2009");
+        g_ConvenzioneRep = g_NumProtAtto;
+        previousWatcher = kl::report::setReportRunWatcher([this](const kl::report::ReportRequest& r) {
+            eseguiti.append(QFileInfo(r.reportFile).completeBaseName());
+        });
+    }
+
+    // Shows the window as its opener does: its first activation prints.
+    StRendiconti_M_NEW& apri(const QString& tipo, const QString& sezione = QString(), bool vuoto = false) {
+        g_TipoStampa = tipo;
+        g_SezioneDaStampare = sezione;
+        g_StampaModuloVuoto = vuoto;
+        StRendiconti_M_NEW& f = StRendiconti_M_NEW::instance();
+        f.showModeless();
+        return f;
+    }
+    static QString testo(const char* controllo) {
+        return StRendiconti_M_NEW::instance().control<QLabel>(controllo)->text();
+    }
+    static QPushButton* esci() { return StRendiconti_M_NEW::instance().control<QPushButton>("CmdEsci"); }
+
+    // Each ended job: a report by its name, an R/1 job by its mark and the
+    // page numbers it printed.
+    QStringList lavori() const {
+        QStringList out;
+        const auto testi = device->texts();
+        for (int j = 0; j < int(device->endedJobs().size()); ++j) {
+            QStringList lavoro;
+            for (const kl::RecordedText& t : testi)
+                if (t.job == j) lavoro.append(t.text);
+            QString nome;
+            for (const QString& r : kReport)
+                if (lavoro.contains(r)) nome = r;
+            if (nome.isEmpty()) {
+                nome = lavoro.contains("COPIA") ? "COPIA" : lavoro.contains("ORIGINALE") ? "ORIGINALE" : "?";
+                for (int i = 0; i + 1 < lavoro.size(); ++i)
+                    if (lavoro[i] == "Pag.") nome += " " + lavoro[i + 1];
+            }
+            out.append(nome);
+        }
+        return out;
+    }
+
+    QStringList eseguiti;
+    kl::report::ReportRunWatcher previousWatcher;
+};
+
+TEST_F(StRendicontiTest, EachPrintKindItsMarkAndWhatItPrints) {
+    prepara();
+    const QString riepilogo = QStringLiteral("Stampa effettuata.");
+    const struct Caso {
+        const char* tipo;
+        bool vuoto;
+        const char* sezione;
+        const char* dicitura;
+        bool bozza;
+        QStringList messaggi;
+        bool stampa;  // jobs ended
+        QStringList report;
+    } casi[] = {
+        {"Definitiva", true, "", "BOZZA VUOTA", true, {}, true, {}},
+        {"MODULO-VUOTO", true, "", "BOZZA VUOTA", true, {}, true, {}},
+        {"ANTEPRIMA", true, "ContoEconomico", "BOZZA VUOTA", true, {}, true, {}},
+        {"SEZIONI-COMPILATE", false, "Sez34", "SEZIONI-COMPILATE", true, {}, true, {}},
+        {"BOZZA-SINGOLA", false, "Sez34", "BOZZA-SINGOLA", true, {}, true, {}},
+        {"BOZZA-SINGOLA", false, "ContoEconomico", "BOZZA-SINGOLA", true, {riepilogo}, true, {"StampaSez5C_Riepilogo"}},
+        {"ANTEPRIMA", false, "Sez1", "ANTEPRIMA", true, {}, false, {}},
+        {"ANTEPRIMA", false, "ContoEconomico", "ANTEPRIMA", true, {riepilogo}, true, {"StampaSez5C_Riepilogo"}},
+        {"MODULO-VUOTO", false, "", "MODULO-VUOTO", true, {"TipoStampa = MODULO-VUOTO"}, false, {}},
+        {"Bozza", false, "", "BOZZA", true, {"TipoStampa = Bozza"}, false, {}},
+        {"definitiva", false, "", "", false, {"TipoStampa non previsto", "TipoStampa = definitiva"}, false, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.tipo << (c.vuoto ? " vuoto " : " ") << c.sezione);
+        device->clear();
+        eseguiti.clear();
+        for (const QString& m : c.messaggi) dialogs.expectMessage(m);
+        StRendiconti_M_NEW& f = apri(c.tipo, c.sezione, c.vuoto);
+        dialogs.verify();
+        EXPECT_EQ(f.statoStampa().DicituraStampa, c.dicitura);
+        EXPECT_EQ(f.statoStampa().StampaBozza, c.bozza);
+        EXPECT_EQ(testo("LblTipStampa"), QStringLiteral("Tipo stampa : ") + c.dicitura);
+        EXPECT_EQ(!device->endedJobs().empty(), c.stampa);
+        EXPECT_EQ(eseguiti, c.report);
+        // The blank module reads no header data.
+        EXPECT_EQ(f.statoStampa().DatiIntestazioneR1[0].isEmpty(), c.vuoto);
+        EXPECT_EQ(testo("lblNumPratica"), g_NumPratica);
+        EXPECT_TRUE(esci()->isEnabled());
+        f.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(StRendicontiTest, TheSummaryAloneLeavesTheStatusLineUntouched) {
+    prepara();
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    apri("BOZZA-SINGOLA", "ContoEconomico");
+    EXPECT_EQ(testo("LblStampaDi"), "");
+    EXPECT_EQ(lavori(), QStringList({"StampaSez5C_Riepilogo"}));
+}
+
+TEST_F(StRendicontiTest, ADefinitivePrintItsReportsAndItsCopy) {
+    prepara();
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?")
+        .withTitle("Stampa Mod.R1 COPIA")
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::Yes)
+        .andDo([] {
+            // While the print runs the window stays and cannot be left.
+            EXPECT_FALSE(esci()->isEnabled());
+            EXPECT_FALSE(StRendiconti_M_NEW::instance().unload(kl::UnloadMode::FormControlMenu));
+            EXPECT_TRUE(StRendiconti_M_NEW::isLoaded());
+        });
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+
+    StRendiconti_M_NEW& f = apri("Definitiva");
+
+    const QStringList stampati = lavori();
+    const QStringList report{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StR1Sez5C_CIF"};
+    // The original's pages, its reports, the copy's pages, its reports.
+    const qsizetype pagine = stampati.indexOf("StampaSez5C");
+    ASSERT_GT(pagine, 3);
+    ASSERT_EQ(stampati.size(), 2 * (pagine + report.size()));
+    const QStringList originale = stampati.mid(0, pagine);
+    const QStringList copia = stampati.mid(pagine + report.size(), pagine);
+    EXPECT_EQ(stampati.mid(pagine, report.size()), report);
+    EXPECT_EQ(stampati.mid(2 * pagine + report.size()), report);
+    EXPECT_EQ(eseguiti, report + report);
+    // Every page of the sample's R/1 a job of its own, numbered from 1; the
+    // copy numbers its pages from 1 again.
+    for (int i = 0; i < originale.size(); ++i) {
+        EXPECT_EQ(originale[i].simplified(), QStringLiteral("ORIGINALE %1").arg(i + 1));
+        EXPECT_EQ(copia[i].simplified(), QStringLiteral("COPIA %1").arg(i + 1));
+    }
+
+    EXPECT_EQ(f.statoStampa().DicituraStampa, "COPIA");
+    EXPECT_EQ(testo("LblTipStampa"), "Tipo stampa : COPIA");
+    EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+    EXPECT_EQ(f.control<QProgressBar>("PrgBar1")->value(), 0);
+    // Afterwards the window stays until the exit button.
+    EXPECT_TRUE(esci()->isEnabled());
+    esci()->click();
+    EXPECT_FALSE(StRendiconti_M_NEW::isLoaded());
+}
+
+TEST_F(StRendicontiTest, ADefinitiveSingleSectionWithoutItsCopy) {
+    prepara();
+    dialogs.expectMessage("Stampa effettuata.");
+    dialogs.expectMessage("Stampa effettuata.");
+    dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
+    apri("Definitiva", "Sez34");
+    const QStringList stampati = lavori();
+    ASSERT_FALSE(stampati.isEmpty());
+    EXPECT_TRUE(stampati.first().startsWith("ORIGINALE"));
+    EXPECT_EQ(stampati.mid(1), QStringList({"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StR1Sez5C_CIF"}));
+
+    // Another window active, then this one again: the print is not repeated.
+    Immagini::instance().show();
+    QEvent attiva(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&StRendiconti_M_NEW::instance(), &attiva);
+    EXPECT_EQ(lavori(), stampati);
+}
+
+TEST_F(StRendicontiTest, AnErrorStopsThePrintAndThrowsTheHalfDrawnPageAway) {
+    prepara();
+    // The intervention's page reads its parent course's hours halfway down.
+    sql("DROP TABLE Val_Att_e_Ore");
+    dialogs.expectMessageContaining("Val_Att_e_Ore").withIcon(kl::Icon::Critical);
+    apri("Definitiva", "Sez1");
+    // The activities' pages went out; the intervention's was thrown away.
+    EXPECT_FALSE(device->endedJobs().empty());
+    EXPECT_EQ(device->discardedJobs().size(), 1u);
+    // No report and no copy after it; the window can be left.
+    EXPECT_TRUE(eseguiti.isEmpty());
+    EXPECT_TRUE(esci()->isEnabled());
+}
+
+TEST_F(StRendicontiTest, TheWholeOriginalAsOnePdf) {
+    prepara();
+    const QString pdf = QDir(program.folder()).filePath("R1.pdf");
+    {
+        auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
+        kl::ScopedPrinter toPdf(file);
+        dialogs.expectMessage("Stampa effettuata.");
+        dialogs.expectMessage("Stampa effettuata.");
+        dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
+        apri("Definitiva");
+        file->finish();
+        EXPECT_GT(file->pageCount(), 8);
+    }
+    EXPECT_GT(QFile(pdf).size(), 20000);
+    if (qEnvironmentVariableIsSet("KL_KEEP_R1_PDF")) QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_R1_PDF"));
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// The commands of the auditor-request window: the system date, the draft,
+// the definitive print in its order, and the exit.
+
+#include "AuditorServiceFixture.h"
+
+#include "rendiconto/auditor/AuditorRequestCommands.h"
+
+#include "core/Globals.h"
+#include "core/ProgramVersion.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "transmission/TransmissionGlobals.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using kl::test::ScriptedReply;
+
+const QString kStampata = QStringLiteral("Stampa dei dati di consuntivo effettuata");
+
+class AuditorRequestCommandsTest : public AuditorServiceFixture {
+protected:
+    AuditorRequestCommandsTest() : stampante(device) {
+        services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
+                        ScriptedReply::text("RISPOSTA: OK;12345678901"));
+        services.script(percorso("VERSIONE"), ScriptedReply::text("0.0.0#0.0.0#"));
+        rev.data.clear();
+        g_RevisoreRichiesto = false;
+        g_ConsuntivoStampato = false;
+        g_ConsuntivoTrasmesso = false;
+        impostaPermessi(false);
+    }
+    ~AuditorRequestCommandsTest() override {
+        g_RevisoreRichiesto = false;
+        g_ConsuntivoStampato = false;
+        g_ConsuntivoTrasmesso = false;
+        g_TipoInvioRend.clear();
+        impostaPermessi(false);
+        resetVersioneProgramma();
+    }
+    int richiesteA(const QString& chiave) const {
+        int n = 0;
+        for (const auto& r : services.requests()) n += r.path == percorso(chiave).toLatin1();
+        return n;
+    }
+    QStringList stampati() const { return device->textStrings(); }
+    QString consuntivoStampato() { return rows("SELECT ConsuntivoStampato FROM Rendiconti").join(u','); }
+    // The dossier's central record: no request yet at state 39, then the
+    // request read back with the server's date.
+    void statoCentraleERichiesta(const QByteArray& atto = "A1") {
+        services.script(percorso("ESTRAIDATAREVISORE"),
+                        ScriptedReply::record({"2009/1234", "", "04/03/2010", atto, "39"}));
+        services.script(percorso("ESTRAIDATAREVISORE"),
+                        ScriptedReply::record({"2009/1234", "04/03/2010", "04/03/2010", atto, "39"}));
+        services.script(percorso("RICHIESTAREVISORE"), ScriptedReply::text("OK"));
+    }
+    void confermaStampaETrasmissione() {
+        dialogs
+            .expectMessage(
+                "La stampa definitiva e la trasmissione vengono ora effettuate contemporaneamente. "
+                "Procedere?")
+            .answer(kl::Answer::Yes);
+    }
+    int quoteTutor() {
+        return rowsOf(*g_cnVX7310, "SELECT Count(*) FROM GiustifCorsi WHERE ProgrGiustificativo = '000002'")
+            .value(0)
+            .toInt();
+    }
+
+    std::shared_ptr<kl::RecordingPrintDevice> device = std::make_shared<kl::RecordingPrintDevice>();
+    kl::ScopedPrinter stampante;
+};
+
+// One definitive print, end to end: the request with its copies, the
+// consuntivo through the send window, and only then the page and its
+// record in both databases.
+TEST_F(AuditorRequestCommandsTest, TheDefinitivePrintRequestsSendsThenPrintsAndRecords) {
+    statoCentraleERichiesta();
+    QStringList ordine;
+    rev.invioRendiconto = [&] {
+        ordine << QString("invio dopo %1 richieste e %2 stampe")
+                      .arg(richiesteA("RICHIESTAREVISORE"))
+                      .arg(device->endedJobs().size());
+        g_ConsuntivoTrasmesso = true;
+    };
+    confermaStampaETrasmissione();
+    dialogs.expectMessage(kStampata);
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    EXPECT_EQ(ordine, QStringList({"invio dopo 1 richieste e 0 stampe"}));
+    ASSERT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_TRUE(stampati().contains("Definitivo"));
+    EXPECT_EQ(dataRegistrata(), "04/03/2010");
+    EXPECT_EQ(consuntivoStampato(), "S");
+    EXPECT_TRUE(g_ConsuntivoStampato);
+    EXPECT_TRUE(g_RevisoreRichiesto);
+    EXPECT_EQ(revisoreRichiesto(), QStringList({"'S'"}));
+    EXPECT_TRUE(QFile::exists(program.folder() + "/2009-1234-RR-VX7310.MDB"));
+    EXPECT_TRUE(QFile::exists(program.folder() + "/2009-1234-RR-KL5500.MDB"));
+    EXPECT_EQ(rev.dataRichiesta(), "04/03/2010");
+    EXPECT_FALSE(QFile::exists(program.folder() + "/GiustificativiNonQuietanzati2009-1234.txt"));
+}
+
+// The send window failing or left withdraws the print: nothing printed or
+// recorded, the request stays sent.
+TEST_F(AuditorRequestCommandsTest, ASendThatFailsLeavesNothingPrinted) {
+    statoCentraleERichiesta();
+    rev.invioRendiconto = [] { impostaPermessi(false); };
+    confermaStampaETrasmissione();
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    EXPECT_EQ(rev.inviiRendiconto, 1);
+    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_NE(consuntivoStampato(), "S");
+    EXPECT_FALSE(g_ConsuntivoStampato);
+    EXPECT_EQ(dataRegistrata(), "04/03/2010");
+}
+
+// What stops the definitive print before anything is sent or printed: the
+// question declined, a version that may not transmit, a central state
+// that forbids the print.
+TEST_F(AuditorRequestCommandsTest, TheDefinitivePrintStopsWhereTheStateSays) {
+    dialogs.expectMessageContaining("vengono ora effettuate contemporaneamente").answer(kl::Answer::No);
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    EXPECT_TRUE(services.requests().isEmpty());
+
+    impostaPermessi(true);
+    services.rescript(percorso("VERSIONE"), ScriptedReply::text("0.0.0#0.0.0#A#Trasmissioni sospese#"));
+    confermaStampaETrasmissione();
+    dialogs.expectMessage("Trasmissioni sospese").withTitle("Trasmissione");
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    EXPECT_EQ(permessi(), "T F F");
+    EXPECT_EQ(richiesteA("ESTRAIDATAREVISORE"), 0);
+
+    services.rescript(percorso("VERSIONE"), ScriptedReply::text("0.0.0#0.0.0#"));
+    statoCentraleERichiesta("");
+    confermaStampaETrasmissione();
+    dialogs.expectMessageContaining("non risulta essere stato trasmesso l'atto di adesione.");
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    EXPECT_EQ(permessi(), "F F F");
+    EXPECT_EQ(richiesteA("RICHIESTAREVISORE"), 0);
+    EXPECT_EQ(rev.inviiRendiconto, 0);
+    EXPECT_TRUE(device->endedJobs().empty());
+}
+
+// Quote shares of an unpaid receipt: listed in a file; refused at either
+// question they stay; confirmed twice they go, and a No afterwards still
+// prints nothing.
+TEST_F(AuditorRequestCommandsTest, UnpaidReceiptsAreListedAndTheirSharesGoOnlyWhenConfirmedTwice) {
+    sqlReceipts("UPDATE ElencoGiustif SET DataQuietanza = Null WHERE ProgrGiustificativo = '000002'");
+    const QString elenco = program.folder() + "/GiustificativiNonQuietanzati2009-1234.txt";
+    const QString rifiuto =
+        "Fino quando la situazione non verrà corretta non sarà possibile porocedere alla stampa del Consuntivo.";
+    dialogs.expectMessageContaining(QDir::toNativeSeparators(elenco))
+        .withTitle("Giustificativi non quietanzati.")
+        .answer(kl::Answer::No);
+    dialogs.expectMessage(rifiuto);
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    const QString testo = programFile("GiustificativiNonQuietanzati2009-1234.txt");
+    EXPECT_TRUE(testo.contains("000002 - 2 - Tutoraggio d'aula marzo 2009 - 3/2009 - 31/03/2009 - Verdi Paolo\r\n"))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.endsWith("\r\n"));
+    ASSERT_TRUE(g_cnVX7310) << "left open as the list was read";
+    EXPECT_EQ(quoteTutor(), 1);
+
+    dialogs.expectMessageContaining("Cancellare queste quote parte ora?").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("Cancellare le quote parte non quietanzate?")
+        .withTitle("Conferma cancellazione")
+        .answer(kl::Answer::No);
+    dialogs.expectMessage(rifiuto);
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    EXPECT_EQ(quoteTutor(), 1);
+
+    dialogs.expectMessageContaining("Cancellare queste quote parte ora?").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("Cancellare le quote parte non quietanzate?").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("Porcedere con la stampa/trasmissione?")
+        .withTitle("Conferma stampa/trasmissione")
+        .answer(kl::Answer::No);
+    StampaDefinitivaConsuntivo(rev);
+    dialogs.verify();
+    EXPECT_EQ(quoteTutor(), 0);
+    EXPECT_TRUE(services.requests().isEmpty());
+    EXPECT_TRUE(device->endedJobs().empty());
+}
+
+// The system date of a dossier printed definitively, by the central record.
+TEST_F(AuditorRequestCommandsTest, TheSystemDateDecidesWhetherTheRequestMayBeSent) {
+    dialogs.expectMessageContaining("Non risulta essere stata effettuata la stampa dei dati di consuntivo.");
+    DataSistemaRichiestaRevisore(rev);
+    g_ConsuntivoStampato = true;
+    rev.data = "01/03/2010";
+    dialogs.expectMessage("La richiesta del revisore risulta essere già stata effettuata.");
+    DataSistemaRichiestaRevisore(rev);
+    rev.data.clear();
+    dialogs.expectMessageContaining("Proseguire?").withTitle("Richiesta Revisore").answer(kl::Answer::No);
+    DataSistemaRichiestaRevisore(rev);
+    dialogs.verify();
+    EXPECT_TRUE(services.requests().isEmpty());
+
+    struct Caso {
+        ScriptedReply risposta;
+        QString messaggio;
+        QString permessiAttesi;  // "D C"
+        bool invio;
+        QString data;
+        bool dataAbilitata;
+    };
+    const QString malformata = kErroreScaricoUscire;
+    const Caso casi[] = {
+        {ScriptedReply::record({"2009/1234", "", "04/03/2010", "A1", "39"}), "", "T T", true, "04/03/2010", false},
+        {ScriptedReply::record({"2009/1234", "", "04/03/2010", "A1", "40"}), "presenta una anomalia", "F F", false,
+         "04/03/2010", false},
+        {ScriptedReply::record({"2009/1234", "02/03/2010", "04/03/2010", "A1", "39"}),
+         "La richiesta del Revisore risulta già essere stata effettuata.", "F F", false, "02/03/2010", false},
+        {ScriptedReply::record({"2009/1234", "02/03/2010", "04/03/2010", "", "39"}),
+         "non risulta essere stato trasmesso l'atto di adesione", "F F", false, "", true},
+        // Refused and malformed replies change nothing.
+        {ScriptedReply::refusal("pratica"), kErroreScarico, "T T", true, "", true},
+        {ScriptedReply::text("nessun dato"), malformata, "T T", true, "", true},
+        {ScriptedReply::record({"2009/1234", "", "04/03/2010", "A1", "x"}), malformata, "T T", true, "", true},
+        {ScriptedReply::record({"2009/1234", "", "xx/03/2010", "A1", "39"}), malformata, "T T", true, "", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.risposta.body.toStdString());
+        services.rescript(percorso("DATASISTEMA"), c.risposta);
+        sql("UPDATE Rendiconti SET DataRichiestaRevisore = Null");
+        rev.data.clear();
+        rev.dataAbilitata = true;
+        rev.invioAbilitato = true;
+        g_ConsentiInvioDati = g_ConsentiInvioConsuntivo = true;
+        dialogs.expectMessageContaining("Proseguire?").answer(kl::Answer::Yes);
+        if (!c.messaggio.isEmpty()) dialogs.expectMessageContaining(c.messaggio);
+        DataSistemaRichiestaRevisore(rev);
+        dialogs.verify();
+        EXPECT_EQ(permessi().mid(2), c.permessiAttesi);
+        EXPECT_EQ(rev.invioAbilitato, c.invio);
+        EXPECT_EQ(rev.data, c.data);
+        EXPECT_EQ(rev.dataAbilitata, c.dataAbilitata);
+        EXPECT_EQ(dataRegistrata(), c.data == "02/03/2010" ? "02/03/2010" : "");
+    }
+}
+
+TEST_F(AuditorRequestCommandsTest, TheDraftAsksThenPrintsAndAFailurePrintsNothing) {
+    impostaVersioneProgramma({3, 12, 4});
+    dialogs.expectMessage("Confermando l'operazione verrà effettuata la stampa della bozza del Consuntivo.")
+        .withTitle("Conferma Stampa")
+        .answer(kl::Answer::No);
+    StampaBozzaConsuntivo();
+    EXPECT_TRUE(device->endedJobs().empty());
+    dialogs.expectMessageContaining("bozza del Consuntivo").answer(kl::Answer::Yes);
+    dialogs.expectMessage(kStampata);
+    StampaBozzaConsuntivo();
+    dialogs.verify();
+    ASSERT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_TRUE(stampati().contains("Bozza"));
+    EXPECT_TRUE(services.requests().isEmpty());
+
+    sql("DELETE FROM Rendiconti");
+    dialogs.expectMessageContaining("bozza del Consuntivo").answer(kl::Answer::Yes);
+    dialogs.expectMessage(
+        "StampaDichiarazioneConsuntivo - 3021 - Per la pratica 2009/1234 non sono presenti i dati "
+        "del rendiconto.");
+    StampaBozzaConsuntivo();
+    dialogs.verify();
+    EXPECT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_TRUE(device->discardedJobs().empty());
+}
+
+TEST_F(AuditorRequestCommandsTest, TheExitAsksOnlyForAPrintedConsuntivoStillToSend) {
+    struct Caso {
+        bool stampato, trasmesso, consentito;
+        bool domanda;
+    };
+    const Caso casi[] = {{true, false, true, true},
+                         {true, true, true, false},
+                         {true, false, false, false},
+                         {false, false, true, false}};
+    for (const Caso& c : casi) {
+        g_ConsuntivoStampato = c.stampato;
+        g_ConsuntivoTrasmesso = c.trasmesso;
+        g_ConsentiInvioConsuntivo = c.consentito;
+        if (c.domanda) {
+            dialogs.expectMessageContaining("Uscire comunque?")
+                .withTitle("Trasmissione non effettuata")
+                .answer(kl::Answer::No);
+            EXPECT_FALSE(UscitaRichiestaRevisoreConfermata());
+            dialogs.expectMessageContaining("Uscire comunque?").answer(kl::Answer::Yes);
+        }
+        EXPECT_TRUE(UscitaRichiestaRevisoreConfermata());
+        dialogs.verify();
+    }
+}
+
+}  // namespace
