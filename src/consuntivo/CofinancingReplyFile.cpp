@@ -36,12 +36,15 @@ QList<RigaPercentuale> LeggiRighePercentuali(const QStringList& righe) {
     return lette;
 }
 
-int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)>& dopoConteggio,
-                          const std::function<void()>& dopoRiga) {
+namespace {
+
+// The rows of `righe` that `tiene` keeps, loaded into a new TempPercAzienda
+// in one transaction.
+int carica(const QList<RigaPercentuale>& righe, const std::function<void(int)>& dopoConteggio,
+           const std::function<void()>& dopoRiga) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     ricreaTempPercAzienda(db);
-    const QList<RigaPercentuale> righe = LeggiRighePercentuali(kl::textfile::readLines(percorso));
     if (dopoConteggio) dopoConteggio(righe.size());
     if (righe.isEmpty()) {
         transazione.commit();
@@ -61,4 +64,24 @@ int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)
     rs->close();
     transazione.commit();
     return righe.size();
+}
+
+}  // namespace
+
+int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)>& dopoConteggio,
+                          const std::function<void()>& dopoRiga) {
+    return carica(LeggiRighePercentuali(kl::textfile::readLines(percorso)), dopoConteggio, dopoRiga);
+}
+
+CaricamentoPercentuali CaricaTempPercAziendaAttivita(const QString& percorso, qint32 IdAttivita) {
+    CaricamentoPercentuali esito;
+    QList<RigaPercentuale> tenute;
+    for (const RigaPercentuale& r : LeggiRighePercentuali(kl::textfile::readLines(percorso))) {
+        if (kl::CLng(kl::Variant(r.IdAttivita.trimmed())) == IdAttivita)
+            tenute << r;
+        else
+            ++esito.altreAttivita;
+    }
+    esito.righe = carica(tenute, {}, {});
+    return esito;
 }

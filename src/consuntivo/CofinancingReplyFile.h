@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -39,3 +40,13 @@ QList<RigaPercentuale> LeggiRighePercentuali(const QStringList& righe);
 // before the call, and its error reaches the caller.
 int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)>& dopoConteggio = {},
                           const std::function<void()>& dopoRiga = {});
+
+// The same for the lines of one activity only: the lines of any other
+// activity are counted and left out (a file left by a request for another
+// activity cannot stand for this one's). A line whose IdAttivita is not a
+// number does not split: the file is refused as a whole.
+struct CaricamentoPercentuali {
+    int righe = 0;          // rows loaded
+    int altreAttivita = 0;  // lines left out
+};
+CaricamentoPercentuali CaricaTempPercAziendaAttivita(const QString& percorso, qint32 IdAttivita);

@@ -59,12 +59,18 @@ const QString kFileVuoto = QStringLiteral(
 
 }  // namespace
 
+void SegnalaFilePercentualiVuoto() { kl::MsgBox(kFileVuoto, kl::vbOKOnly); }
+
 bool VerificaVariazioneAziendeTx1(const QString& percorso) {
     if (CaricaTempPercAzienda(percorso) == 0) {
-        kl::MsgBox(kFileVuoto, kl::vbOKOnly);
+        SegnalaFilePercentualiVuoto();
         return true;
     }
     QCoreApplication::processEvents();
+    return AziendeScaricateVariate();
+}
+
+bool AziendeScaricateVariate() {
     const bool approvateScaricate =
         nessuna(QStringLiteral("AziendeCorsi AS A WHERE A.StatoAvanzamento = 18") + pratica() + attivita() +
                 QStringLiteral(" AND NOT EXISTS (SELECT * FROM TempPercAzienda AS T WHERE ") + kStessaAzienda +

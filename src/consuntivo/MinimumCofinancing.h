@@ -23,6 +23,14 @@ bool AggiornaPercentualiMinCof(FinestraCofinanziamento& finestra);
 // (stage 18) companies of the dossier and the downloaded ones differ.
 bool VerificaVariazioneAziendeTx1(const QString& percorso);
 
+// "ATTENZIONE: il file .txt con i dati delle Percentuali Minime di
+// Cofinanziamento è vuoto.Impossibile continuare." (OK, no title).
+void SegnalaFilePercentualiVuoto();
+
+// The activity's approved (stage 18) companies of the dossier and those of
+// TempPercAzienda differ.
+bool AziendeScaricateVariate();
+
 // True when every company of the activity at stage 60 (or 40) has a
 // downloaded minimum equal to or below its own percentage.
 bool VerificaPercMinCofAggiornate60();

@@ -205,6 +205,11 @@ extern QString g_CodDiretCUP;
 extern QString g_AnnGestCUP;
 extern QString g_FileBackupVX7310;
 extern qint16 g_CorsoSelezParte2;
+// The other pieces of the chosen line of the client-company selectors:
+// ProgrAttivita, AnnoInizio and the name (up to any " - " inside it).
+extern QString g_CorsoSelezParte0;
+extern QString g_CorsoSelezParte1;
+extern QString g_CorsoSelezParte4;
 extern qint32 g_IdCorsoPadre;
 extern QString g_IndirizzoCorso;
 extern QString g_ModoSezione;

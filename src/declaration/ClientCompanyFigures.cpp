@@ -9,10 +9,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
-double TotaleSpeseAzienda(qint32 IdAttivita, const QString& AzIpAddress, qint32 AzCodice, qint16 AzCompSubCodice) {
+double TotaleSpeseAzienda(qint32 IdAttivita, const QString& AzIpAddress, qint32 AzCodice, qint16 AzCompSubCodice,
+                          const QString& sorgente) {
     const auto rs =
-        g_dbKL5500->openRecordset(QStringLiteral("SELECT Sum(TotaleSpesa) AS Tot FROM QryRendConsuntivoAzienda_Provvi "
-                                                 "WHERE IdAttivita = %1 AND ")
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT Sum(TotaleSpesa) AS Tot FROM %1 WHERE IdAttivita = %2 AND ")
+                                          .arg(sorgente)
                                           .arg(IdAttivita) +
                                       CriterioAzienda(AzIpAddress, AzCodice, AzCompSubCodice),
                                   kl::RecordsetType::Snapshot);

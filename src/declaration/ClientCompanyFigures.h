@@ -8,9 +8,11 @@
 // The figures the client-company window shows for the company on display.
 
 // The company's consuntivo total: the sum of TotaleSpesa of its rows of
-// QryRendConsuntivoAzienda_Provvi, every macro-item counted whatever its
+// QryRendConsuntivoAzienda_Provvi (or of the query `sorgente`, such as
+// QryRendRiconosciutoAzienda_Provvi), every macro-item counted whatever its
 // Concorre_Calcolo (0 without amounts). Database errors reach the caller.
-double TotaleSpeseAzienda(qint32 IdAttivita, const QString& AzIpAddress, qint32 AzCodice, qint16 AzCompSubCodice);
+double TotaleSpeseAzienda(qint32 IdAttivita, const QString& AzIpAddress, qint32 AzCodice, qint16 AzCompSubCodice,
+                          const QString& sorgente = QStringLiteral("QryRendConsuntivoAzienda_Provvi"));
 
 // The indicative split of a company's cost into a public and a private
 // share (shown, never stored), from what the window shows: the minimum

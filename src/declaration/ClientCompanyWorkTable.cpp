@@ -7,23 +7,23 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"
+#include "platform/db/Transaction.h"
 
 namespace client_company_work_table {
 
 const QString kTabella = QStringLiteral("AziendeCorsi40_Provvi");
-const QString kOrdine = QStringLiteral(" ORDER BY AzGruppoOperatore, AzCodOperatore, AzCompSubCodice");
 
 QString chiaveRiga(const kl::Recordset& rs) {
     return TestoChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"), rs.field("AzCompSubCodice"));
 }
 
 // The key of the first or last stage-40 company of the activity.
-QString chiaveEstrema(qint32 IdAttivita, bool ultima) {
+QString chiaveEstrema(qint32 IdAttivita, bool ultima, OrdineAziende ordine) {
     const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice FROM "
                                                              "AziendeCorsi WHERE IdAttivita = %1 AND "
                                                              "StatoAvanzamento = 40")
                                                       .arg(IdAttivita) +
-                                                  kOrdine,
+                                                  ClausolaOrdineAziende(ordine),
                                               kl::RecordsetType::Snapshot);
     if (rs->eof()) return QString();
     if (ultima) rs->moveLast();
@@ -51,34 +51,60 @@ QString ChiaveAziendaScelta() {
                               kl::Variant::fromInteger(g_AzCompSubCodice));
 }
 
-void CreaAziendeCorsi40Provvi(qint32 IdAttivita) {
+QString ClausolaOrdineAziende(OrdineAziende ordine) {
+    return ordine == OrdineAziende::Operatore ? QStringLiteral(" ORDER BY AzGruppoOperatore, AzCodOperatore, "
+                                                               "AzCompSubCodice")
+                                              : QStringLiteral(" ORDER BY AzIpAddress, AzCodice, AzCompSubCodice");
+}
+
+void RicreaCopiaAziende(const QString& tabella, qint32 IdAttivita, int stato, const QString& colonne,
+                        OrdineAziende ordine) {
     kl::Database& db = *g_dbKL5500;
+    kl::Transaction transazione(db);
     auto tabelle = db.tableDefs();
     tabelle.refresh();
-    for (const auto& tabella : tabelle) {
-        if (tabella->name() == kTabella) {
-            tabelle.remove(kTabella);
+    for (const auto& t : tabelle) {
+        if (t->name() == tabella) {
+            tabelle.remove(tabella);
             break;
         }
     }
     tabelle.refresh();
-    db.execute(QStringLiteral("SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, AzCompDenominazione, "
-                              "AzCodFiscale, AzGruppoOperatore, AzCodOperatore, NumAllievi, PercMinPrivato, "
-                              "ContribPubblico, ContribPrivato, CostoTotale INTO AziendeCorsi40_Provvi FROM "
-                              "AziendeCorsi WHERE IdAttivita = %1 AND StatoAvanzamento = 40")
-                       .arg(IdAttivita) +
-                   kOrdine,
+    db.execute(QStringLiteral("SELECT %1 INTO %2 FROM AziendeCorsi WHERE IdAttivita = %3 AND StatoAvanzamento = %4")
+                       .arg(colonne, tabella)
+                       .arg(IdAttivita)
+                       .arg(stato) +
+                   ClausolaOrdineAziende(ordine),
                kl::FailOnError);
+    transazione.commit();
 }
 
-PosizioneAzienda CalcolaPosizioneAzienda(qint32 IdAttivita, quint8 StatoAvanzamento, const QString& chiave) {
+void CreaAziendeCorsi40Provvi(qint32 IdAttivita, OrdineAziende ordine) {
+    RicreaCopiaAziende(kTabella, IdAttivita, 40,
+                       QStringLiteral("IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, AzCompDenominazione, "
+                                      "AzCodFiscale, AzGruppoOperatore, AzCodOperatore, NumAllievi, PercMinPrivato, "
+                                      "ContribPubblico, ContribPrivato, CostoTotale"),
+                       ordine);
+}
+
+void CreaAziendeCorsi60Provvi(qint32 IdAttivita, OrdineAziende ordine) {
+    RicreaCopiaAziende(QStringLiteral("AziendeCorsi60_Provvi"), IdAttivita, 60,
+                       QStringLiteral("IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, AzCompDenominazione, "
+                                      "AzCodFiscale, AzGruppoOperatore, AzCodOperatore, NumAllievi, PercMinPrivato, "
+                                      "CofRedditoAllievi, AltroCof, ContribPubblico, ContribPrivato, CostoTotale, "
+                                      "NotePercMin"),
+                       ordine);
+}
+
+PosizioneAzienda CalcolaPosizioneAzienda(qint32 IdAttivita, quint8 StatoAvanzamento, const QString& chiave,
+                                         OrdineAziende ordine) {
     PosizioneAzienda esito;
     const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice FROM "
                                                              "AziendeCorsi WHERE IdAttivita = %1 AND "
                                                              "StatoAvanzamento = %2")
                                                       .arg(IdAttivita)
                                                       .arg(StatoAvanzamento) +
-                                                  kOrdine,
+                                                  ClausolaOrdineAziende(ordine),
                                               kl::RecordsetType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         ++esito.numero;
@@ -104,9 +130,9 @@ bool PiuAziendeCommittenti() {
     return CampoInNumero(rs->field(0)) > 1;
 }
 
-QString ChiavePrimaAzienda(qint32 IdAttivita) { return chiaveEstrema(IdAttivita, false); }
+QString ChiavePrimaAzienda(qint32 IdAttivita, OrdineAziende ordine) { return chiaveEstrema(IdAttivita, false, ordine); }
 
-QString ChiaveUltimaAzienda(qint32 IdAttivita) { return chiaveEstrema(IdAttivita, true); }
+QString ChiaveUltimaAzienda(qint32 IdAttivita, OrdineAziende ordine) { return chiaveEstrema(IdAttivita, true, ordine); }
 
 std::optional<AnomaliaAziende40> ControllaAziende40(qint32 IdAttivita) {
     const auto rs = g_dbKL5500->openRecordset(

@@ -10,8 +10,15 @@
 // The client companies of an activity at consuntivo (stage 40) as the
 // client-company window sees them: the work table AziendeCorsi40_Provvi,
 // the companies' order and keys, and the figures read about the company on
-// display. Companies are always taken in the order AzGruppoOperatore,
-// AzCodOperatore, AzCompSubCodice. Database errors reach the caller.
+// display. The consuntivo takes the companies in the order
+// AzGruppoOperatore, AzCodOperatore, AzCompSubCodice (OrdineAziende::
+// Operatore), the riconosciuto in the order of their key AzIpAddress,
+// AzCodice, AzCompSubCodice (OrdineAziende::Chiave). Database errors reach
+// the caller.
+
+enum class OrdineAziende { Operatore, Chiave };
+// The ORDER BY clause of an order, with its leading blank.
+QString ClausolaOrdineAziende(OrdineAziende ordine);
 
 // The key text of a company: AzIpAddress & "-" & AzCodice & "-" &
 // AzCompSubCodice, a Null part written as nothing.
@@ -24,13 +31,22 @@ QString CriterioAzienda(const QString& AzIpAddress, qint32 AzCodice, qint16 AzCo
 // g_AzCompSubCodice).
 QString ChiaveAziendaScelta();
 
-// Drops AziendeCorsi40_Provvi (the table of exactly that name) and makes it
-// again from the activity's stage-40 rows of AziendeCorsi: IdAttivita,
+// Drops `tabella` (the table of exactly that name) and makes it again from
+// the activity's rows of AziendeCorsi at `stato`: the columns `colonne`
+// with their types, the rows inserted in the order given, so that a table
+// read without an order gives them back in it. One transaction: a failure
+// leaves the previous copy. Edits never saved are thus gone.
+void RicreaCopiaAziende(const QString& tabella, qint32 IdAttivita, int stato, const QString& colonne,
+                        OrdineAziende ordine);
+
+// RicreaCopiaAziende of AziendeCorsi40_Provvi from stage 40: IdAttivita,
 // AzIpAddress, AzCodice, AzCompSubCodice, AzCompDenominazione,
 // AzCodFiscale, AzGruppoOperatore, AzCodOperatore, NumAllievi,
-// PercMinPrivato, ContribPubblico, ContribPrivato, CostoTotale, with their
-// types, in the company order. Edits never saved are thus gone.
-void CreaAziendeCorsi40Provvi(qint32 IdAttivita);
+// PercMinPrivato, ContribPubblico, ContribPrivato, CostoTotale.
+void CreaAziendeCorsi40Provvi(qint32 IdAttivita, OrdineAziende ordine = OrdineAziende::Operatore);
+// The same of AziendeCorsi60_Provvi from stage 60, with CofRedditoAllievi
+// and AltroCof after PercMinPrivato and NotePercMin at the end.
+void CreaAziendeCorsi60Provvi(qint32 IdAttivita, OrdineAziende ordine);
 
 // The count of the activity's companies at a stage, and the 1-based
 // position of the company whose key text is `chiave` (empty when none
@@ -40,7 +56,8 @@ struct PosizioneAzienda {
     int numero = 0;
     std::optional<int> posizione;
 };
-PosizioneAzienda CalcolaPosizioneAzienda(qint32 IdAttivita, quint8 StatoAvanzamento, const QString& chiave);
+PosizioneAzienda CalcolaPosizioneAzienda(qint32 IdAttivita, quint8 StatoAvanzamento, const QString& chiave,
+                                         OrdineAziende ordine = OrdineAziende::Operatore);
 
 // NumAllievi of the company's stage-18 row; empty when the row is missing
 // or its number is not set. 6 (overflow) beyond 16 bits.
@@ -50,8 +67,8 @@ std::optional<qint16> LeggiNumAllieviIstruttoria(qint32 IdAttivita, const QStrin
 // AziendeCorsi40_Provvi holds more than one company.
 bool PiuAziendeCommittenti();
 // The key text of the activity's first and last company at stage 40.
-QString ChiavePrimaAzienda(qint32 IdAttivita);
-QString ChiaveUltimaAzienda(qint32 IdAttivita);
+QString ChiavePrimaAzienda(qint32 IdAttivita, OrdineAziende ordine = OrdineAziende::Operatore);
+QString ChiaveUltimaAzienda(qint32 IdAttivita, OrdineAziende ordine = OrdineAziende::Operatore);
 
 // Why the window cannot handle the activity's companies at stage 40 as
 // they are, or nothing: no company at all, a company with an empty key

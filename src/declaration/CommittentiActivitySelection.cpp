@@ -62,6 +62,7 @@ QList<RigaAttivitaCommittenti> CaricaElencoAttivitaCommittenti() {
 AttivitaCommittenti LeggiAttivitaCommittenti(qint32 IdAttivita) {
     AttivitaCommittenti attivita;
     const auto rs = leggi(QStringLiteral("SELECT Corsi.TipoAttivita, Corsi.IdCorsoPadre, Corsi.CommittentiGestiti, "
+                                         "Corsi.CommittentiGestitiRicon, "
                                          "Componenti.Componente, Componenti.Denominazione, Componenti.TipoCompo, "
                                          "Componenti.Indirizzo FROM Corsi LEFT JOIN Componenti ON (Corsi.Componente = "
                                          "Componenti.Componente) AND (Corsi.Operatore = Componenti.Operatore) AND "
@@ -84,6 +85,7 @@ AttivitaCommittenti LeggiAttivitaCommittenti(qint32 IdAttivita) {
     attivita.indirizzo = g_IndirizzoCorso;
     attivita.corsoPadre = g_IdCorsoPadre != -1;
     attivita.committentiGestiti = rs->field("CommittentiGestiti");
+    attivita.committentiGestitiRicon = rs->field("CommittentiGestitiRicon");
     return attivita;
 }
 
@@ -97,7 +99,7 @@ bool AttivitaCommittentiTutteGestite() {
     return rs->eof();
 }
 
-void MarcaProgettoGestito(qint32 IdAttivita) {
+void MarcaProgettoGestito(qint32 IdAttivita, FaseCommittenti fase) {
     const auto rs = leggi(QStringLiteral("SELECT Corsi.TipoAttivita, Direttiva.StrutturaProgetto FROM Corsi INNER JOIN "
                                          "Direttiva ON (Corsi.CodDiret = Direttiva.CodDiret) AND (Corsi.AnnGest = "
                                          "Direttiva.AnnGest) WHERE Corsi.IdAttivita = %1")
@@ -105,8 +107,10 @@ void MarcaProgettoGestito(qint32 IdAttivita) {
     if (rs->eof() || CampoInStringa(rs->field(0), "str") != QLatin1String("P") ||
         CampoInStringa(rs->field(1), "str") != QLatin1String("S"))
         return;
-    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET CommittentiGestiti = 'S' WHERE IdAttivita = %1 AND "
-                                       "CommittentiGestiti = 'N'")
+    const QString campo = fase == FaseCommittenti::Consuntivo ? QStringLiteral("CommittentiGestiti")
+                                                              : QStringLiteral("CommittentiGestitiRicon");
+    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET %1 = 'S' WHERE IdAttivita = %2 AND %1 = 'N'")
+                            .arg(campo)
                             .arg(IdAttivita),
                         kl::FailOnError);
 }

@@ -28,7 +28,8 @@ struct AttivitaCommittenti {
     QString componente;  // g_Componente as text
     QString indirizzo;   // g_IndirizzoCorso
     bool corsoPadre = false;
-    kl::Variant committentiGestiti;
+    kl::Variant committentiGestiti;       // at consuntivo
+    kl::Variant committentiGestitiRicon;  // at riconosciuto
 };
 AttivitaCommittenti LeggiAttivitaCommittenti(qint32 IdAttivita);
 
@@ -37,8 +38,10 @@ AttivitaCommittenti LeggiAttivitaCommittenti(qint32 IdAttivita);
 bool AttivitaCommittentiTutteGestite();
 
 // A principal project (type "P" under a directive structured in projects)
-// whose CommittentiGestiti is "N" becomes "S".
-void MarcaProgettoGestito(qint32 IdAttivita);
+// whose flag of the phase (CommittentiGestiti at consuntivo,
+// CommittentiGestitiRicon at riconosciuto) is "N" becomes "S".
+enum class FaseCommittenti { Consuntivo, Riconosciuto };
+void MarcaProgettoGestito(qint32 IdAttivita, FaseCommittenti fase = FaseCommittenti::Consuntivo);
 
 // Why the confirmation refuses the activity: the message to show.
 struct RifiutoAttivita {

@@ -7,7 +7,9 @@
 // ConsuntiviAttivita_Provvi (one row per activity-level macro-item) and
 // ConsuntiviAzienda_Provvi (one per company and company-level macro-item),
 // which the client-company window edits and its confirmation copies into
-// the final tables. They hold one activity at a time: each preparation
+// the final tables; and their riconosciuto twins RiconosciutiAttivita_Provvi
+// and RiconosciutiAzienda_Provvi (from RiconosciutiAttivita and
+// RiconosciutiAzienda, the companies of stage 60). They hold one activity at a time: each preparation
 // empties them whole. Database errors reach the caller; each preparation is
 // one transaction, so a failure leaves the copy as it was.
 
@@ -24,6 +26,12 @@ void PreparaConsuntiviAttivitaProvvi(qint32 IdAttivita, const QString& modo);
 // macro-item of QryMacrovociAziende, TotaleSpesa empty. "Modifica": the
 // activity's rows of ConsuntiviAzienda.
 void PreparaConsuntiviAziendaProvvi(qint32 IdAttivita, const QString& modo);
+
+// The same for the riconosciuto: saved when RiconosciutiAttivita holds the
+// activity; the company rows of mode "Inserisci" from stage 60.
+bool RiconosciutoCommittentiSalvato(qint32 IdAttivita);
+void PreparaRiconosciutiAttivitaProvvi(qint32 IdAttivita, const QString& modo);
+void PreparaRiconosciutiAziendaProvvi(qint32 IdAttivita, const QString& modo);
 
 // The sum of TotaleSpesa over the activity's rows of a table or query whose
 // Concorre_Calcolo is "S" (an empty amount counts 0; no rows give 0).

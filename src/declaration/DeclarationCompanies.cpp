@@ -1,10 +1,10 @@
 #include "declaration/DeclarationCompanies.h"
 
 #include "core/DatabaseHandles.h"
+#include "declaration/ClientCompanyWorkTable.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
-#include "maintenance/ExistenceChecks.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
@@ -86,17 +86,8 @@ void CompilaAllieviIstruttoria(Modo modo) {
 }
 
 void CaricaAziendeCorsi60Provvi() {
-    kl::Database& db = databaseAperto(g_dbKL5500);
-    if (EsisteCampoTabella(QStringLiteral("*"), QStringLiteral("AziendeCorsi60_Provvi")))
-        db.execute(QStringLiteral("DROP TABLE AziendeCorsi60_Provvi"), kl::FailOnError);
-    db.execute(QStringLiteral("SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, AzCompDenominazione, "
-                              "AzCodFiscale, AzGruppoOperatore, AzCodOperatore, NumAllievi, PercMinPrivato, "
-                              "CofRedditoAllievi, AltroCof, ContribPubblico, ContribPrivato, CostoTotale, NotePercMin "
-                              "INTO AziendeCorsi60_Provvi FROM AziendeCorsi WHERE IdAttivita = ") +
-                   id() +
-                   QStringLiteral(" AND StatoAvanzamento = 60 ORDER BY AzGruppoOperatore, AzCodOperatore, "
-                                  "AzCompSubCodice"),
-               kl::FailOnError);
+    databaseAperto(g_dbKL5500);
+    CreaAziendeCorsi60Provvi(g_IdAttivita, OrdineAziende::Operatore);
 }
 
 double LeggiCoeffQuotaPri(qint32 IdAttivita, const QString& AzGruppoOperatore, qint32 AzCodOperatore,

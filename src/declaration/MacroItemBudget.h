@@ -32,11 +32,20 @@ struct PreventivoMacrovoci {
 // "CaricaMacrovociAttivita - " (or "CaricaMacrovociAziende - ") with its
 // number and description, titled "Contattare il servizio di assistenza
 // V.M.T. riportando questo messaggio", and ends the load with what was read.
-PreventivoMacrovoci CaricaMacrovoci(qint32 IdAttivita, LivelloMacrovoci livello);
+//
+// With ElencoMacrovoci::Rideterminato (the riconosciuto window) the amounts
+// are always shown in euro ("E. 1.000,00") and the activity level lists
+// instead its rideterminato: the period-60 Tot_SpesaPieno of
+// TabGrdMaturatoQR by macro-item of CdC_Ms_Attivita (working-context
+// directive and year) with the Descr_Breve of Centri_di_Costo_Spese.
+enum class ElencoMacrovoci { Preventivo, Rideterminato };
+PreventivoMacrovoci CaricaMacrovoci(qint32 IdAttivita, LivelloMacrovoci livello,
+                                    ElencoMacrovoci elenco = ElencoMacrovoci::Preventivo);
 
 // AggColTotConsAzi: for each company-level macro-item of
 // QryMacrovociAziende (by Cod_Gruppo_M, Cod_Spesa_M) the consuntivo of all
-// the companies in ConsuntiviAzienda_Provvi, as "E. " and the amount
-// ("E. 0,00" without amounts); at most 255 macro-items. Database errors
-// reach the caller.
-QStringList TotaliConsuntivoMacrovociAziende(qint32 IdAttivita);
+// the companies in ConsuntiviAzienda_Provvi (or the work copy `sorgente`),
+// as "E. " and the amount ("E. 0,00" without amounts); at most 255
+// macro-items. Database errors reach the caller.
+QStringList TotaliConsuntivoMacrovociAziende(qint32 IdAttivita,
+                                             const QString& sorgente = QStringLiteral("ConsuntiviAzienda_Provvi"));

@@ -3,7 +3,8 @@
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
 // brought to the current structure by the program's own initialisation and
-// upgrade, the sample dossier with its final report in both, and the logo of the dossier's province (TO.gif,
+// upgrade, the sample dossier with its final report (and its course's
+// client companies at riconosciuto) in both, and the logo of the dossier's province (TO.gif,
 // written when missing). A folder that already holds any of the three files
 // is left alone, so the run command can call this every time; --force makes
 // them anew (the user's changes to them are lost).
@@ -90,7 +91,9 @@ int main(int argc, char* argv[]) {
     }
 
     try {
-        const QStringList leftOut = program.build(kl::test::FixtureDossier::sample());
+        kl::test::FixtureDossier dossier = kl::test::FixtureDossier::sample();
+        dossier.addRecognisedClientCompaniesSample();
+        const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code that a download of
         // the decoding tables gives it, so the start-up does not ask for one.
         program.openLocal()->execute(QStringLiteral("UPDATE Direttiva SET StrutturaDirettiva = 'L1' WHERE "

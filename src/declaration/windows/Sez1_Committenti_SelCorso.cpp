@@ -8,6 +8,7 @@
 #include "core/windows/Immagini.h"
 #include "core/windows/SelectedCriteria.h"
 #include "declaration/CommittentiActivitySelection.h"
+#include "declaration/windows/CommittentiWindowParts.h"
 #include "declaration/windows/CorsoPadre.h"
 #include "declaration/windows/Sez1_Consuntivo_P_Committenti.h"
 #include "declaration/windows/SituazioneCorsiRend_Committenti.h"
@@ -21,13 +22,6 @@
 namespace sez1_committenti_selcorso {
 
 const QString kSeparatore = QStringLiteral(" - ");
-
-void coloraStato(QLabel* etichetta, const QString& testo, const QColor& colore) {
-    etichetta->setText(testo);
-    QPalette colori = etichetta->palette();
-    colori.setColor(QPalette::WindowText, colore);
-    etichetta->setPalette(colori);
-}
 
 }  // namespace sez1_committenti_selcorso
 
@@ -116,12 +110,12 @@ void Sez1_Committenti_SelCorso::MostraAttivitaSelezionata() {
     const QString gestiti =
         attivita.committentiGestiti.isString() ? attivita.committentiGestiti.stringValue() : QString();
     if (gestiti == QLatin1String("S")) {
-        coloraStato(ui->lblRendicontato,
+        ColoraStato(ui->lblRendicontato,
                     QStringLiteral("GESTIONE COMMITTENTI A CONSUNTIVO EFFETTUATA PER L'ATTIVITA' FORMATIVA"),
                     QColor(0, 128, 0));
         ui->CmdConfer->setEnabled(true);
     } else if (gestiti == QLatin1String("N")) {
-        coloraStato(ui->lblRendicontato,
+        ColoraStato(ui->lblRendicontato,
                     QStringLiteral("GESTIONE COMMITTENTI A CONSUNTIVO NON ANCORA EFFETTUATA PER L'ATTIVITA' FORMATIVA"),
                     QColor(255, 0, 0));
         ui->CmdConfer->setEnabled(true);

@@ -16,6 +16,7 @@
 #include "declaration/ClientCompanyWorkTable.h"
 #include "declaration/ConsuntivoWorkCopies.h"
 #include "declaration/MacroItemBudget.h"
+#include "declaration/windows/CommittentiWindowParts.h"
 #include "declaration/windows/FlexGrid.h"
 #include "declaration/windows/Sez1_Committenti_SelCorso.h"
 #include "platform/base/AppError.h"
@@ -39,21 +40,6 @@ const QString kModifica = QStringLiteral("Modifica");
 const QString kFormatoLire = QStringLiteral("###,###,###,##0");
 const QString kFormatoEuro = QStringLiteral("###,###,##0.00");
 const QString kFormatoQuota = QStringLiteral("########0.00");
-
-// The captions of the bound grids over their query's columns.
-QStringList intestazioniSpese() {
-    return {QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QStringLiteral("Totale Spesa Euro"),
-            QStringLiteral("Standard")};
-}
 
 QString lire(double euro) { return kl::Format(kl::Variant(kl::roundHalfEven(euro * kLirePerEuro, 0)), kFormatoLire); }
 QString euro(double valore) { return kl::Format(kl::Variant(valore), kFormatoEuro); }
@@ -239,21 +225,11 @@ void Sez1_Consuntivo_P_Committenti::PreparaConsuntiviAziendaProvvi(const QString
     abilitaCancella(modo == kModifica);
 }
 
-void Sez1_Consuntivo_P_Committenti::abilitaCancella(bool abilita) {
-    ui->cmdCancella->setEnabled(abilita);
-    ui->cmdCancella->setIcon(
-        QIcon(Immagini::instance().immagine(abilita ? QStringLiteral("imgCance") : QStringLiteral("imgCanceD"))));
-}
+void Sez1_Consuntivo_P_Committenti::abilitaCancella(bool abilita) { AbilitaCancella(ui->cmdCancella, abilita); }
 
 void Sez1_Consuntivo_P_Committenti::impostaGriglia(QTableView* griglia, std::unique_ptr<kl::RecordsetModel>& dati,
                                                    GridCaptions*& intestazioni, const QString& sorgente) {
-    auto nuovi = std::make_unique<kl::RecordsetModel>(g_dbKL5500, sorgente);
-    nuovi->setColumnFormat(9, QStringLiteral("Standard"));
-    if (!intestazioni) intestazioni = new GridCaptions(intestazioniSpese(), this);
-    intestazioni->setSourceModel(nuovi.get());
-    griglia->setModel(intestazioni);
-    dati = std::move(nuovi);
-    if (dati->rowCount() > 0) griglia->selectRow(0);
+    LegaGrigliaSpese(this, griglia, dati, intestazioni, sorgente);
 }
 
 void Sez1_Consuntivo_P_Committenti::CaricaGrigliaConsuntivoAttivita() {
@@ -362,22 +338,8 @@ void Sez1_Consuntivo_P_Committenti::AggiornaPulsantiNavigazione(const QString& c
 }
 
 void Sez1_Consuntivo_P_Committenti::statoNavigazione(bool primo, bool dietro, bool avanti, bool ultimo, bool vai) {
-    const struct {
-        QToolButton* pulsante;
-        const char* figura;
-        bool abilitato;
-    } stati[] = {{ui->cmdFirst, "imgPrimo", primo},
-                 {ui->cmdPrevious, "imgDietro", dietro},
-                 {ui->cmdNext, "imgAvanti", avanti},
-                 {ui->cmdLast, "imgUltimo", ultimo},
-                 {ui->cmdVai, "imgVai", vai}};
-    for (const auto& stato : stati) {
-        stato.pulsante->setEnabled(stato.abilitato);
-        stato.pulsante->setIcon(QIcon(Immagini::instance().immagine(
-            QString::fromLatin1(stato.figura) + (stato.abilitato ? QString() : QStringLiteral("D")))));
-        stato.pulsante->setProperty("figura", QString::fromLatin1(stato.figura) +
-                                                  (stato.abilitato ? QString() : QStringLiteral("D")));
-    }
+    ImpostaNavigazione({ui->cmdFirst, ui->cmdPrevious, ui->cmdNext, ui->cmdLast, ui->cmdVai}, primo, dietro, avanti,
+                       ultimo, vai);
 }
 
 void Sez1_Consuntivo_P_Committenti::DisabilitaNavigazione() { statoNavigazione(false, false, false, false, false); }
@@ -410,21 +372,16 @@ void Sez1_Consuntivo_P_Committenti::ChiudiSez1ConsuntivoCommittenti() {
     SvuotaTabelleLavoroConsuntivoCommittenti();
     if (rsCorsi && !rsCorsi->eof()) {
         rsCorsi->requery();
-        {
-            const QString gestiti = CampoInStringa(rsCorsi->field("CommittentiGestiti"), "str");
-            QLabel* etichetta = Sez1_Committenti_SelCorso::instance().lblRendicontato();
-            QPalette colori = etichetta->palette();
-            if (gestiti == QLatin1String("N")) {
-                etichetta->setText(QStringLiteral(
-                    "GESTIONE COMMITTENTI A CONSUNTIVO NON ANCORA EFFETTUATA PER L'ATTIVITA' FORMATIVA"));
-                colori.setColor(QPalette::WindowText, QColor(255, 0, 0));
-                etichetta->setPalette(colori);
-            } else if (gestiti == QLatin1String("S")) {
-                etichetta->setText(
-                    QStringLiteral("GESTIONE COMMITTENTI A CONSUNTIVO EFFETTUATA PER L'ATTIVITA' FORMATIVA."));
-                colori.setColor(QPalette::WindowText, QColor(0, 128, 0));
-                etichetta->setPalette(colori);
-            }
-        }
+        const QString gestiti = CampoInStringa(rsCorsi->field("CommittentiGestiti"), "str");
+        QLabel* etichetta = Sez1_Committenti_SelCorso::instance().lblRendicontato();
+        if (gestiti == QLatin1String("N"))
+            ColoraStato(etichetta,
+                        QStringLiteral(
+                            "GESTIONE COMMITTENTI A CONSUNTIVO NON ANCORA EFFETTUATA PER L'ATTIVITA' FORMATIVA"),
+                        QColor(255, 0, 0));
+        else if (gestiti == QLatin1String("S"))
+            ColoraStato(etichetta,
+                        QStringLiteral("GESTIONE COMMITTENTI A CONSUNTIVO EFFETTUATA PER L'ATTIVITA' FORMATIVA."),
+                        QColor(0, 128, 0));
     }
 }

@@ -84,7 +84,6 @@ private:
     void cmdCancella_Click();
     bool inserisciImporto(QTableView* griglia, kl::RecordsetModel& dati, kl::Window& dialogo,
                           const QString& provenienza);
-    void riselezionaMacrovoce(QTableView* griglia, const kl::RecordsetModel& dati, int gruppo, int spesa);
 
     // FinestraControlliCommittenti
     bool importiAttivitaVisibili() const override;

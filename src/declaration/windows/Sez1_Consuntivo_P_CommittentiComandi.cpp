@@ -14,6 +14,7 @@
 #include "declaration/ConsuntivoCommittentiSave.h"
 #include "declaration/ConsuntivoWorkCopies.h"
 #include "declaration/windows/AziendeElenco.h"
+#include "declaration/windows/CommittentiWindowParts.h"
 #include "declaration/windows/ImputaMvCommAtt.h"
 #include "declaration/windows/ImputaMvCommAzi.h"
 #include "platform/base/AppError.h"
@@ -27,7 +28,6 @@
 namespace sez1_consuntivo_p_committenti_comandi {
 
 const QString kTitolo = QStringLiteral("Sez.1 - Dati di Consuntivo");
-const QString kInserisciModifica = QStringLiteral("Inserisci/Modifica");
 
 // A save or a deletion that failed has undone itself: the user is told,
 // the window stays as it was.
@@ -157,35 +157,15 @@ void Sez1_Consuntivo_P_Committenti::cmdVai_Click() {
     if (!g_AzIpAddress.isEmpty() && ChiaveAziendaScelta() != chiaveCorrente()) SpostaAzienda(QStringLiteral("Vai"));
 }
 
-void Sez1_Consuntivo_P_Committenti::riselezionaMacrovoce(QTableView* griglia, const kl::RecordsetModel& dati,
-                                                         int gruppo, int spesa) {
-    for (int riga = 0; riga < dati.rowCount(); ++riga) {
-        if (CampoInNumero(dati.value(riga, 4)) == gruppo && CampoInNumero(dati.value(riga, 6)) == spesa) {
-            griglia->selectRow(riga);
-            return;
-        }
-    }
-}
-
 // The entry of one macro-item's amount through its dialog: refused without
 // a row of the grid; once confirmed the grid is read again on the same
 // macro-item. True when the amount was confirmed.
 bool Sez1_Consuntivo_P_Committenti::inserisciImporto(QTableView* griglia, kl::RecordsetModel& dati, kl::Window& dialogo,
                                                      const QString& provenienza) {
-    const QModelIndex corrente = griglia->currentIndex();
-    if (!corrente.isValid() || griglia->model()->index(corrente.row(), 0).data().toString().isEmpty()) {
-        kl::MsgBox(QStringLiteral("Selezionare una riga dalla griglia delle spese a consuntivo."), kl::vbCritical,
-                   kInserisciModifica);
+    if (!ImmettiImportoMacrovoce(griglia, dati, QStringLiteral("Selezionare una riga dalla griglia delle spese a "
+                                                               "consuntivo."),
+                                 provenienza, [&] { mostraModale(dialogo); }))
         return false;
-    }
-    g_Provenienza = provenienza;
-    mostraModale(dialogo);
-    if (g_conferma != QLatin1String("CONFERMA")) return false;
-    const int riga = griglia->currentIndex().row();
-    const int gruppo = kl::CByte(dati.value(riga, 4));
-    const int spesa = kl::CByte(dati.value(riga, 6));
-    dati.requery();
-    riselezionaMacrovoce(griglia, dati, gruppo, spesa);
     ui->CmdAnnul->setText(QStringLiteral("Annulla"));
     return true;
 }

@@ -1,0 +1,208 @@
+#include "../../declaration/ConsuntivoCommittentiFixture.h"
+
+#include "core/Globals.h"
+#include "rendiconto/companies/RecognisedAmountComparisons.h"
+
+namespace {
+
+// Activity 5001's macro-items: 50 (public: item 40.1), 51 (public: 40.2),
+// 52 (co-financing only: item 41.1, financed by co-financing only); none
+// is in the section-1 map, so every section-1 macro-item is public.
+class RecognisedAmountComparisonsTest : public ConsuntivoCommittentiFixture {
+protected:
+    void SetUp() override {
+        ConsuntivoCommittentiFixture::SetUp();
+        preparaAttivita(false);
+        voce(52, 0, "Null", "MACRO C");
+        sql("INSERT INTO CdC_Ms_Attivita (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES "
+            "(60, '2009', 52, 0, 41, 1)");
+        tabellaDiLavoro(QStringLiteral("AziendeCorsi60_Provvi"));
+    }
+    void sez1(int macro, const QString& euro) {
+        sql(QStringLiteral("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES "
+                           "(%1, %2, 0, %3)")
+                .arg(kAttivita)
+                .arg(macro)
+                .arg(euro));
+    }
+    void attivita(int macro, const QString& euro, int id = kAttivita) {
+        sql(QStringLiteral("INSERT INTO RiconosciutiAttivita_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) "
+                           "VALUES (%1, %2, 0, %3)")
+                .arg(id)
+                .arg(macro)
+                .arg(euro));
+    }
+    void spesaAzienda(const QString& ip, int macro, const QString& euro) {
+        sql(QStringLiteral("INSERT INTO RiconosciutiAzienda_Provvi (IdAttivita, AzIpAddress, AzCodice, "
+                           "AzCompSubCodice, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) VALUES (%1, '%2', 1, 0, %3, 0, "
+                           "%4)")
+                .arg(kAttivita)
+                .arg(ip)
+                .arg(macro)
+                .arg(euro));
+    }
+    // A stage-60 company of the work copy (operator "G" and `ordine`).
+    void azienda60(const QString& ip, int ordine, const QStringList& colonne) {
+        azienda(kAttivita, 60, ip, colonne, QStringLiteral("AziendeCorsi60_Provvi"));
+        sql(QStringLiteral("UPDATE AziendeCorsi60_Provvi SET AzGruppoOperatore = 'G', AzCodOperatore = %1 WHERE "
+                           "AzIpAddress = '%2'")
+                .arg(ordine)
+                .arg(ip));
+    }
+    void riparti() {
+        for (const char* t : {"Riconosciuti", "RiconosciutiAttivita_Provvi", "RiconosciutiAzienda_Provvi",
+                              "AziendeCorsi60_Provvi", "AziendeCorsiDichiarazioni"})
+            sql(QStringLiteral("DELETE * FROM ") + QLatin1String(t));
+    }
+};
+
+TEST_F(RecognisedAmountComparisonsTest, MacroItemsArePublicOrCoFinancingOnlyByTheirItems) {
+    EXPECT_TRUE(MacrovoceAttivitaPubblica(50, 0));
+    EXPECT_FALSE(MacrovoceAttivitaSoloCofinanziamento(50, 0));
+    EXPECT_FALSE(MacrovoceAttivitaPubblica(52, 0));
+    EXPECT_TRUE(MacrovoceAttivitaSoloCofinanziamento(52, 0));
+    // Not in the map: both.
+    EXPECT_TRUE(MacrovoceAttivitaPubblica(53, 0));
+    EXPECT_TRUE(MacrovoceAttivitaSoloCofinanziamento(53, 0));
+    EXPECT_TRUE(MacrovoceSez1Pubblica(52, 0));
+    // Another year's map does not count.
+    g_AnnGest = QStringLiteral("2010");
+    EXPECT_TRUE(MacrovoceAttivitaPubblica(52, 0));
+    g_AnnGest = QStringLiteral("2009");
+}
+
+TEST_F(RecognisedAmountComparisonsTest, TheTotalsAgainstSection1) {
+    const QString pubblico = QStringLiteral(
+        "Il totale delle spese pubbliche inserite\r\n nella sezione 'Dati di riconosciuto certificato'\r\nè pari ad euro "
+        "%1\r\n mentre il totale delle spese pubbliche \r\n inserite per lo stesso corso nella sezione 'Gestione "
+        "Committenti' \r\nè pari ad euro %2");
+    const QString privato = QStringLiteral(
+        "Il totale delle spese private\r\ninserite nella sezione 'Dati di riconosciuto certificato'\r\nè pari ad euro "
+        "%1\r\n mentre il totale delle spese private \r\n inserite per le aziende nella sezione 'Gestione Committenti' "
+        "\r\nè pari ad euro %2");
+    const struct {
+        const char* attPub;   // macro-item 50 of the activity (public)
+        const char* attPriv;  // macro-item 52 of the activity (counted nowhere)
+        const char* aziPriv;  // macro-item 52 of company A (co-financing only)
+        QString atteso;
+    } casi[] = {
+        {"1000", "7", "5", QString()},
+        // The public totals are compared exactly, the private ones to the cent.
+        {"999.995", "0", "5", pubblico.arg("1.000,00", "1.000,00")},
+        {"1000", "0", "5.004", QString()},
+        {"1000", "0", "5.006", privato.arg("5,00", "5,01")},
+        // Both differ: only the public text.
+        {"1200", "0", "9", pubblico.arg("1.000,00", "1.200,00")},
+        // An empty amount counts 0.
+        {"1000", "0", "Null", privato.arg("5,00", ",00")},
+    };
+    for (const auto& c : casi) {
+        riparti();
+        sez1(50, QStringLiteral("1000"));
+        sez1(51, QStringLiteral("Null"));
+        // Section 1's macro-item 52 is public too (no section-1 map): private
+        // amounts come from a macro-item the section-1 map lists as private.
+        sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, "
+            "'2009', 52, 0, 41, 1)");
+        sez1(52, QStringLiteral("5"));
+        attivita(50, QLatin1String(c.attPub));
+        attivita(52, QLatin1String(c.attPriv));
+        attivita(50, QStringLiteral("333"), kAttivita + 1);  // another activity's row
+        spesaAzienda(QStringLiteral("A"), 52, QLatin1String(c.aziPriv));
+        spesaAzienda(QStringLiteral("A"), 50, QStringLiteral("400"));
+        EXPECT_EQ(VerificaTotaliPubbliciPrivatiSez1(), c.atteso) << c.attPub << " " << c.aziPriv;
+        sql("DELETE * FROM CdC_Ms");
+    }
+}
+
+TEST_F(RecognisedAmountComparisonsTest, TheGrandTotalOfDirective4Of2013) {
+    sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, '2009', "
+        "52, 0, 41, 1)");
+    sez1(50, QStringLiteral("1000"));
+    sez1(52, QStringLiteral("5"));
+    // An amount moved from public to private with the same grand total.
+    attivita(50, QStringLiteral("995"));
+    spesaAzienda(QStringLiteral("A"), 52, QStringLiteral("10"));
+    EXPECT_EQ(VerificaTotaleComplessivoSez1(), "");
+    sql("UPDATE RiconosciutiAzienda_Provvi SET TotaleSpesa = 10.5");
+    EXPECT_EQ(VerificaTotaleComplessivoSez1(),
+              "La somma delle spese pubbliche e private ( 1000 + 5 ) \r\n nella sezione 'Dati di riconosciuto "
+              "certificato' \r\nè pari ad euro 1.005,00\r\n mentre la somma delle spese pubbliche e private ( 995 + "
+              "10,5 )\r\n inserite per lo stesso corso nella sezione 'Gestione Committenti' \r\nè pari ad euro "
+              "1.005,50");
+}
+
+TEST_F(RecognisedAmountComparisonsTest, TheCoFinancingWithinTheActivityTotal) {
+    attivita(50, QStringLiteral("1000"));
+    attivita(50, QStringLiteral("5"), kAttivita + 1);
+    azienda60(QStringLiteral("A"), 1, {"CofRedditoAllievi=600", "AltroCof=Null"});
+    const struct {
+        const char* altroCof;
+        bool atteso;
+    } casi[] = {{"399.99", true}, {"400", true}, {"400.004", true}, {"400.01", false}};
+    for (const auto& c : casi) {
+        sql(QStringLiteral("UPDATE AziendeCorsi60_Provvi SET AltroCof = %1").arg(QLatin1String(c.altroCof)));
+        EXPECT_EQ(VerificaSommaCofinanziamenti(), c.atteso) << c.altroCof;
+    }
+}
+
+TEST_F(RecognisedAmountComparisonsTest, TheRecognisedPublicShareAgainstTheRideterminato) {
+    azienda60(QStringLiteral("A"), 1, {"ContribPubblico=1000.1"});
+    azienda60(QStringLiteral("B"), 2, {"ContribPubblico=500.11"});
+    azienda60(QStringLiteral("C"), 3, {"ContribPubblico=Null"});
+    for (const char* ip : {"A", "B", "C", "D"})
+        dichiarazione(QStringLiteral("AziendeCorsiDichiarazioni"), kAttivita, QStringLiteral("2009"), 60,
+                      QLatin1String(ip), QStringLiteral("1"), QStringLiteral("500"));
+    sql("UPDATE AziendeCorsiDichiarazioni SET ContribPubblico = 1000 WHERE AzIpAddress = 'A'");
+    // A: 0.1 over, within (to the cent); B: 0.11 over, named; C: not computed, named; D:
+    // no stage-60 row, compared with 0 and named by its key if over.
+    EXPECT_EQ(VerificaPubblicoRiconosciutoRideterminato(), "G-3-0: quota pubblica non calcolata\r\nG-2-0\r\n");
+    sql("UPDATE AziendeCorsi60_Provvi SET ContribPubblico = 0 WHERE AzIpAddress = 'C'");
+    EXPECT_EQ(VerificaPubblicoRiconosciutoRideterminato(), "G-2-0\r\n");
+    // Directive 4 of 2013: the totals instead (1000.1 + 500.11 + 0 + 0
+    // against 1000 + 500 x 3).
+    g_CodDiret = 4;
+    g_AnnGest = QStringLiteral("2013");
+    EXPECT_EQ(VerificaPubblicoRiconosciutoRideterminato(), "");
+    sql("UPDATE AziendeCorsi60_Provvi SET ContribPubblico = 1000 WHERE AzIpAddress = 'C'");
+    EXPECT_EQ(VerificaPubblicoRiconosciutoRideterminato(),
+              "Esiste una differenza di euro 0,21 tra la sommatoria degli importi pubblici rideterminati e la "
+              "sommatoria degli mporti pubblci riconosciuti.");
+}
+
+TEST_F(RecognisedAmountComparisonsTest, TheFirstCompanyOverItsIncomeCoFinancingLimit) {
+    sql("UPDATE Centri_di_Costo SET SoloCofinanziamento = 'N' WHERE Cod_Gruppo = 50");
+    sql("UPDATE Centri_di_Costo SET SoloCofinanziamento = 'S' WHERE Cod_Gruppo = 52");
+    attivita(50, QStringLiteral("1000"));
+    // A: 1 trainee of 4, a quarter of 1000 = 250; its spending on the
+    // public group 100: the limit is 100. B: 750 and 0: the limit is 0.
+    azienda60(QStringLiteral("A"), 1, {"NumAllievi=1", "CofRedditoAllievi=100.005"});
+    azienda60(QStringLiteral("B"), 2, {"NumAllievi=3", "CofRedditoAllievi=0.01"});
+    spesaAzienda(QStringLiteral("A"), 50, QStringLiteral("100"));
+    spesaAzienda(QStringLiteral("A"), 52, QStringLiteral("900"));
+    EXPECT_EQ(VerificaMassimoCofRedditoAllievi(), "");
+    sql("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = 0.02 WHERE AzIpAddress = 'B'");
+    EXPECT_EQ(VerificaMassimoCofRedditoAllievi(),
+              "G-2-0 l'importo massimo ammissibile per il 'cofinanziamento da reddito allievi' è 0");
+    sql("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = 100.02 WHERE AzIpAddress = 'A'");
+    EXPECT_EQ(VerificaMassimoCofRedditoAllievi(),
+              "G-1-0 l'importo massimo ammissibile per il 'cofinanziamento da reddito allievi' è 100");
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture dossier's course 1001 has the flat-rate CIF share: its
+// rideterminato public shares count a fifth more.
+TEST_F(RecognisedAmountComparisonsTest, WithTheFlatRateCifShareTheRideterminatoIsRaisedByAFifth) {
+    g_IdAttivita = 1001;
+    azienda(1001, 60, QStringLiteral("A"), {"ContribPubblico=1200.05"}, QStringLiteral("AziendeCorsi60_Provvi"));
+    dichiarazione(QStringLiteral("AziendeCorsiDichiarazioni"), 1001, QStringLiteral("2009"), 60, QStringLiteral("A"),
+                  QStringLiteral("1"), QStringLiteral("1000"));
+    EXPECT_EQ(VerificaPubblicoRiconosciutoRideterminato(), "");
+    sql("UPDATE AziendeCorsi60_Provvi SET ContribPubblico = 1200.2");
+    EXPECT_NE(VerificaPubblicoRiconosciutoRideterminato(), "");
+}
+
+}  // namespace
