@@ -11,6 +11,7 @@
 #include "platform/ui/RunProgram.h"
 #include "platform/ui/widgets/ProgramStyle.h"
 #include "platform/ui/widgets/QtDialogs.h"
+#include "r1print/control/windows/R1PrintForm.h"
 #include "rendiconto/recognition/windows/RecognitionWindows.h"
 #include "startup/windows/StartupSequence.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     RegistraFinestreDichiarazione();
     RegistraFinestreConsuntivo();
     RegistraFinestreRiconosciuto();
+    RegistraStampaR1();
     // Either the main frame or, after a blocking error, the start-up window
     // is the program's window; closing the last one ends it, and so does
     // EndProgram.

@@ -276,6 +276,8 @@ def main():
         # black-and-white look for a directive without check lists.
         "ImgCheckList": ((30, 130, 90), page),
         "ImgCheckListBN": (GREY, page),
+        # The print-and-send window's draft print.
+        "imgStBozza": ((150, 110, 40), page),
     }
     for name, (colour, shape) in drawings.items():
         button(colour, shape).png(os.path.join(pictures, name + ".png"))

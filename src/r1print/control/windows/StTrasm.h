@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/net/HttpTransfer.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/widgets/Form.h"
+#include "r1print/control/PrintWait.h"
+#include "services/ServiceProtocol.h"
+
+#include <memory>
+
+namespace Ui {
+class StTrasm;
+}
+namespace kl {
+class ClickableLabels;
+}
+
+// The print-and-send window of the final report (help topic 21200), shown
+// modally by the final-report window. It prints drafts of the "Mod. R/1"
+// through the print form StampaR1_M_P_NEW chooses: all compiled sections
+// ("SEZIONI-COMPILATE", the kind every opening starts with), the blank
+// module ("MODULO-VUOTO"), one section ("BOZZA-SINGOLA") or, in the "DEBUG"
+// run mode only, the preview of one section ("ANTEPRIMA"); the print globals
+// keep their values after it closes. The section "Stampa Conto Economico"
+// is offered to directives whose item letters are "fghil" or "mnopq" or
+// that regroup their items; its draft holds the receipts database
+// exclusively (g_dbVX7310) while it prints. It also sets up the printer
+// (a PDF file chosen there takes the prints), prints the maturati and the
+// approved data of every activity. The definitive print and send command
+// stays disabled here.
+//
+// A click on the background while the section panel is shown goes back to
+// all compiled sections. The mouse over a command or its caption
+// underlines that caption alone; over the background, the draft frame and
+// its first two options no caption stays underlined; a caption's click
+// presses its command.
+//
+// The window lends the central services its transfer object (Inet) with
+// its reply members and its wait panel (PanAttesa).
+class StTrasm : public kl::Form<StTrasm>, public FinestraServizi, private AttesaStampa {
+    Q_OBJECT
+public:
+    StTrasm();
+    ~StTrasm() override;
+
+    // FinestraServizi
+    kl::HttpTransfer& trasferimento() override { return Inet; }
+    StatoTrasferimento statoTrasferimento() override {
+        return {m_TestoRisposta, m_RispostaRicevuta, m_CodiceErroreInet, m_FineLettura};
+    }
+    void mostraAttesa(bool visibile) override;
+
+    // The reply members of the window's service calls.
+    QString m_TestoRisposta;
+    qint32 m_CodiceErroreInet = 0;
+    bool m_RispostaRicevuta = false;
+    bool m_FineLettura = false;
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void mousePressEvent(QMouseEvent* evento) override;
+
+private:
+    // AttesaStampa
+    void Clessidra(bool attesa) override;
+    void PannelloAttesa(bool visibile) override;
+
+    void optSoloCompilate_Click();
+    void sezioneSingola(const QString& tipo);
+    void OptSez_Click(int indice);
+    void cmdStBozza_Click();
+    void CmdStMaturati_Click();
+    void CmdSTdettaglioAtt18_Click();
+    void cmdRitorna_Click();
+
+    std::unique_ptr<Ui::StTrasm> ui;
+    kl::ClickableLabels* etichette_;
+    kl::HttpTransfer Inet;
+    kl::ReportControl CRStampaMat;
+};
