@@ -18,6 +18,8 @@
 #include "r1print/control/windows/R1PrintForm.h"
 #include "receipts/ConnectionScope.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
+#include "services/DossierDataDownload.h"
+#include "services/OperatorCodeCheck.h"
 
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -168,6 +170,14 @@ void StTrasm::cmdStBozza_Click() {
 void StTrasm::CmdStMaturati_Click() { StampaMaturatiRideterminati(CRStampaMat, *this, OpzioniMaturatiStTrasm()); }
 
 void StTrasm::CmdSTdettaglioAtt18_Click() { StampaDettaglioAttivitaApprovate(*this); }
+
+bool StTrasm::ControllaCambioCodiceOperatore() {
+    return ::ControllaCambioCodiceOperatore(*this, {.rifiutoSuTreRighe = true});
+}
+
+bool StTrasm::ConsentiInvioRendiconto() { return ::ConsentiInvioRendiconto(*this, m_Campi); }
+
+bool StTrasm::ScaricaDatiPratiche() { return ::ScaricaDatiPratiche(*this, InterruttoreTest::VarianteTEST); }
 
 void StTrasm::cmdRitorna_Click() {
     PuntatoreNormale();

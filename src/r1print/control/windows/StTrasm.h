@@ -4,6 +4,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/ui/widgets/Form.h"
 #include "r1print/control/PrintWait.h"
+#include "services/CentralStateCheck.h"
 #include "services/ServiceProtocol.h"
 
 #include <memory>
@@ -49,6 +50,22 @@ public:
         return {m_TestoRisposta, m_RispostaRicevuta, m_CodiceErroreInet, m_FineLettura};
     }
     void mostraAttesa(bool visibile) override;
+
+    // The central-service calls of the definitive print and send, each
+    // after its own messages:
+    //  - the dossier still the operator's (CTRLCAMBIOCODICE, the refusal on
+    //    three lines, the test-database choice of the "DEBUG" command line);
+    bool ControllaCambioCodiceOperatore();
+    //  - the central stage still allowing the send (m_Campi holds the
+    //    record read);
+    bool ConsentiInvioRendiconto();
+    //  - the dossier's files downloaded for the expense check, kl_spese.txt
+    //    left in the program folder (the "TEST" command line: the test
+    //    service).
+    bool ScaricaDatiPratiche();
+
+    // The fields of the last reply record split.
+    CampiRisposta m_Campi;
 
     // The reply members of the window's service calls.
     QString m_TestoRisposta;
