@@ -19,7 +19,9 @@
 #include "receipts/ConnectionScope.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
 #include "services/DossierDataDownload.h"
+#include "services/GateUnlockRequests.h"
 #include "services/OperatorCodeCheck.h"
+#include "services/PartnerDelegationDownload.h"
 
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -178,6 +180,14 @@ bool StTrasm::ControllaCambioCodiceOperatore() {
 bool StTrasm::ConsentiInvioRendiconto() { return ::ConsentiInvioRendiconto(*this, m_Campi); }
 
 bool StTrasm::ScaricaDatiPratiche() { return ::ScaricaDatiPratiche(*this, InterruttoreTest::VarianteTEST); }
+
+QString StTrasm::VerificaRichiestaSblocco() { return ::VerificaRichiestaSblocco(*this, m_Sblocco); }
+
+bool StTrasm::AnnullaRichiestaSblocco() { return ::AnnullaRichiestaSblocco(*this, m_Sblocco); }
+
+bool StTrasm::ScaricaPartnerEdelegheVX7310() {
+    return ::ScaricaPartnerEdelegheVX7310(*this, InterruttoreTest::Nessuno);
+}
 
 void StTrasm::cmdRitorna_Click() {
     PuntatoreNormale();

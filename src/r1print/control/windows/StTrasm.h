@@ -5,6 +5,7 @@
 #include "platform/ui/widgets/Form.h"
 #include "r1print/control/PrintWait.h"
 #include "services/CentralStateCheck.h"
+#include "services/UnlockServices.h"
 #include "services/ServiceProtocol.h"
 
 #include <memory>
@@ -63,9 +64,18 @@ public:
     //    left in the program folder (the "TEST" command line: the test
     //    service).
     bool ScaricaDatiPratiche();
+    //  - the unlock request in progress, as a text (GateUnlockRequests.h),
+    //    its record kept in m_Sblocco, and its cancellation;
+    QString VerificaRichiestaSblocco();
+    bool AnnullaRichiestaSblocco();
+    //  - the partners and delegable items downloaded for their check (the
+    //    production service only).
+    bool ScaricaPartnerEdelegheVX7310();
 
     // The fields of the last reply record split.
     CampiRisposta m_Campi;
+    // The dossier's unlock record of the last successful read.
+    RecordSbloccoCentrale m_Sblocco;
 
     // The reply members of the window's service calls.
     QString m_TestoRisposta;
