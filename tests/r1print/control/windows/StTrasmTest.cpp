@@ -229,6 +229,34 @@ TEST_F(StTrasmTest, TheMouseUnderlinesOneCaptionAtATime) {
     EXPECT_EQ(sottolineate(), QStringList()) << "the background";
 }
 
+TEST_F(StTrasmTest, TheCaptionsPressTheirCommandsAndThePrintsOfTheWindow) {
+    prepara();
+    apri();
+    const auto clic = [](QWidget* widget) {
+        QMouseEvent rilascio(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &rilascio);
+    };
+    // The maturati print refuses a dossier without its closing
+    // certification printed; the detail asks first which activities.
+    sql("DELETE FROM Stampati");
+    dialogs.expectMessageContaining("Per poter stampare l'elenco dei maturati pubblici rideterminati")
+        .withTitle("Stampa non disponibile");
+    clic(c("LblMaturati"));
+    dialogs.verify();
+    sql("UPDATE Corsi SET Rendicontato = 'N'");
+    dialogs.expectMessageContaining("Nessuna attività rendicontata");
+    c<QPushButton>("CmdSTdettaglioAtt18")->click();
+    dialogs.verify();
+    EXPECT_TRUE(c("PanAttesa")->isHidden());
+
+    // The definitive command's caption does nothing while it is disabled.
+    clic(c("LblInvia1"));
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    clic(c("LblRitorna"));
+    EXPECT_FALSE(StTrasm::isLoaded());
+}
+
 TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     prepara();
     apri();
