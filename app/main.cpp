@@ -12,6 +12,7 @@
 #include "platform/ui/widgets/ProgramStyle.h"
 #include "platform/ui/widgets/QtDialogs.h"
 #include "rendiconto/companies/windows/CompaniesWindows.h"
+#include "r1print/control/windows/R1PrintForm.h"
 #include "rendiconto/recognition/windows/RecognitionWindows.h"
 #include "startup/windows/StartupSequence.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     RegistraFinestreConsuntivo();
     RegistraFinestreRiconosciuto();
     RegistraFinestreCommittentiRiconosciuto();
+    RegistraStampaR1();
     // Either the main frame or, after a blocking error, the start-up window
     // is the program's window; closing the last one ends it, and so does
     // EndProgram.

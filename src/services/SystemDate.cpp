@@ -39,14 +39,8 @@ std::optional<QString> AnnoDaRispostaDataSistema(QString risposta) {
     return g_CampiRecord[2].right(4);
 }
 
-namespace system_date {
-
-enum class Esito { NonInviata, Rifiutata, Accettata };
-
-// The one DATASISTEMA request of the working context; `primaDellInvio`
-// runs once the destination is resolved (the production letter given).
-Esito richiesta(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica,
-                const std::function<void(bool produzione)>& primaDellInvio) {
+EsitoDataSistema RichiestaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica,
+                                      const std::function<void(bool produzione)>& primaDellInvio) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
     // The service path of messages stays the one of the previous call.
@@ -61,14 +55,13 @@ Esito richiesta(FinestraServizi& finestra, const QString& annoGestione, const QS
                          {QStringLiteral("codice"), QString::number(g_Operatore)},
                          {QStringLiteral("annoGestione"), annoGestione},
                          {QStringLiteral("v_pratica1"), pratica}}))
-        return Esito::NonInviata;
-    return RispostaAccettata(stato.risposta, stato.esito, kRifiutaPagineServer) ? Esito::Accettata : Esito::Rifiutata;
+        return EsitoDataSistema::NonInviata;
+    return RispostaAccettata(stato.risposta, stato.esito, kRifiutaPagineServer) ? EsitoDataSistema::Accettata
+                                                                                : EsitoDataSistema::Rifiutata;
 }
 
-}  // namespace system_date
-
 QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica) {
-    const system_date::Esito esito = system_date::richiesta(finestra, annoGestione, pratica, [&](bool produzione) {
+    const EsitoDataSistema esito = RichiestaDataSistema(finestra, annoGestione, pratica, [&](bool produzione) {
         if (produzione)
             kl::MsgBox(QStringLiteral("E' necessario procedere ad una verifica sugli archivi centrali. Procedere "
                                       "solo con la connessione ad internet attiva"),
@@ -76,9 +69,9 @@ QString ScaricaDataSistema(FinestraServizi& finestra, const QString& annoGestion
         finestra.mostraAttesa(true);
     });
     QString anno;
-    if (esito == system_date::Esito::NonInviata) {
+    if (esito == EsitoDataSistema::NonInviata) {
         // Already reported: nothing was posted.
-    } else if (esito == system_date::Esito::Accettata) {
+    } else if (esito == EsitoDataSistema::Accettata) {
         const std::optional<QString> letto = AnnoDaRispostaDataSistema(finestra.statoTrasferimento().risposta);
         if (letto)
             anno = *letto;
@@ -112,6 +105,6 @@ quint8 StatoDaRispostaDataSistema(QString risposta) {
 }
 
 quint8 LeggiStatoAvanzamentoPratica(FinestraServizi& finestra) {
-    if (system_date::richiesta(finestra, g_AnnGest, g_NumPratica, {}) != system_date::Esito::Accettata) return 0;
+    if (RichiestaDataSistema(finestra, g_AnnGest, g_NumPratica, {}) != EsitoDataSistema::Accettata) return 0;
     return StatoDaRispostaDataSistema(finestra.statoTrasferimento().risposta);
 }

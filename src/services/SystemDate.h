@@ -3,9 +3,23 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 class FinestraServizi;
+
+// The one DATASISTEMA request of the working context (bridge; the
+// test-database choice when the command line is exactly "DEBUG", every
+// route through the production bridge): query gruppo = g_GrupOpe, codice =
+// g_Operatore, annoGestione, v_pratica1, in this order, the reply text
+// emptied first. `primaDellInvio` runs once the destination is resolved
+// (told whether it is production). Accettata: the reply, in the window's
+// reply text, has no "ERRORE:" (any case), no "<H" or "<h" and the transfer
+// completed. NonInviata: a value would have changed the request, already
+// reported. g_ServizioCorrente is left as the previous call set it.
+enum class EsitoDataSistema { NonInviata, Rifiutata, Accettata };
+EsitoDataSistema RichiestaDataSistema(FinestraServizi& finestra, const QString& annoGestione, const QString& pratica,
+                                      const std::function<void(bool produzione)>& primaDellInvio);
 
 // The year of the central archives' current date, from the central service
 // DATASISTEMA (bridge; test-database choice when the command line is

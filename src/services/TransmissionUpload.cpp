@@ -1,5 +1,6 @@
 #include "services/TransmissionUpload.h"
 
+#include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "core/ProgramVersion.h"

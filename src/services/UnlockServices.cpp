@@ -61,10 +61,13 @@ QList<CampoQuery> chiavePratica() {
 
 }  // namespace unlock_services
 
-bool LeggiRecordCentrale(FinestraServizi& finestra, RecordSbloccoCentrale& record) {
+bool LeggiRecordCentrale(FinestraServizi& finestra, RecordSbloccoCentrale& record,
+                         const OpzioniServiziSblocco& opzioni) {
     return unlock_services::chiama(finestra,
                                    {QStringLiteral("SBLOCCOR1LEGGI"), TipoServizio::Ponte,
-                                    InterruttoreTest::SceltaDatabase, true},
+                                    opzioni.sceltaDatabase ? InterruttoreTest::SceltaDatabase
+                                                           : InterruttoreTest::Nessuno,
+                                    true},
                                    unlock_services::chiavePratica(), [&record](const QString& risposta) {
                                        ScomponiRecord(risposta);
                                        record = {g_CampiRecord[1], g_CampiRecord[2], g_CampiRecord[3],
@@ -74,14 +77,18 @@ bool LeggiRecordCentrale(FinestraServizi& finestra, RecordSbloccoCentrale& recor
 }
 
 bool ScriviRecordCentrale(FinestraServizi& finestra, const QString& operazione, const QString& data,
-                          const QString& tipo, const QString& stato, const QString& motivo) {
+                          const QString& tipo, const QString& stato, const QString& motivo,
+                          const OpzioniServiziSblocco& opzioni) {
     QList<CampoQuery> query = unlock_services::chiavePratica();
     query << CampoQuery{QStringLiteral("data"), data.isEmpty() ? QString() : FormattaDataPerServer(data)}
           << CampoQuery{QStringLiteral("operazione"), operazione} << CampoQuery{QStringLiteral("tipo"), tipo}
-          << CampoQuery{QStringLiteral("stato"), stato} << CampoQuery{QStringLiteral("motivo"), motivo};
+          << CampoQuery{QStringLiteral("stato"), stato};
+    if (opzioni.conMotivo) query << CampoQuery{QStringLiteral("motivo"), motivo};
     return unlock_services::chiama(finestra,
                                    {QStringLiteral("SBLOCCOR1SCRIVI"), TipoServizio::Ponte,
-                                    InterruttoreTest::SceltaDatabaseStessaChiave, true},
+                                    opzioni.sceltaDatabase ? InterruttoreTest::SceltaDatabaseStessaChiave
+                                                           : InterruttoreTest::Nessuno,
+                                    true},
                                    query, [](const QString& risposta) {
                                        return risposta.contains(QLatin1String("Scrittura effettuata"));
                                    });

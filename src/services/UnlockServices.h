@@ -40,10 +40,21 @@ struct RecordSbloccoCentrale {
     QString Motivazione;
 };
 
+// How a caller's calls differ: the definitive print's gate asks no test
+// database and writes no motivation key.
+struct OpzioniServiziSblocco {
+    // The test-database choice of the command line "DEBUG"; without it the
+    // production services in every run.
+    bool sceltaDatabase = true;
+    // The write's query carries "motivo" (before brina_id).
+    bool conMotivo = true;
+};
+
 // Reads the request of g_NumPratica (query gruppo, codice, pratica,
 // brina_id). True when a reply was accepted: the record is then replaced
 // whole by the reply's fields; a failed read leaves it as it was.
-bool LeggiRecordCentrale(FinestraServizi& finestra, RecordSbloccoCentrale& record);
+bool LeggiRecordCentrale(FinestraServizi& finestra, RecordSbloccoCentrale& record,
+                         const OpzioniServiziSblocco& opzioni = {});
 
 // Writes a request (query gruppo, codice, pratica, data, operazione, tipo,
 // stato, motivo, brina_id): operazione "INSERT" for a new request, "UPDATE"
@@ -52,4 +63,5 @@ bool LeggiRecordCentrale(FinestraServizi& finestra, RecordSbloccoCentrale& recor
 // accepted reply holds "Scrittura effettuata"; an accepted reply without it
 // fails with no message, its caller reports.
 bool ScriviRecordCentrale(FinestraServizi& finestra, const QString& operazione, const QString& data,
-                          const QString& tipo, const QString& stato, const QString& motivo);
+                          const QString& tipo, const QString& stato, const QString& motivo,
+                          const OpzioniServiziSblocco& opzioni = {});

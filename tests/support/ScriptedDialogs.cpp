@@ -227,10 +227,12 @@ QString ScriptedDialogs::chooseFolder(const kl::FolderRequest& request) {
     return answerText(record, request.title);
 }
 
-QString ScriptedDialogs::choosePrinter() {
+kl::PrinterChoice ScriptedDialogs::choosePrinter() {
     Record record;
     record.kind = Kind::Printer;
-    return answerText(record, QString());
+    const QString scelta = answerText(record, QString());
+    if (scelta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return {QString(), scelta};
+    return {scelta, QString()};
 }
 
 void ScriptedDialogs::showText(const kl::TextRequest& request) {

@@ -30,8 +30,9 @@ public:
     public:
         // The answer of a message box; without one, its default button.
         Step& answer(kl::Answer answer);
-        // The text typed or the path or printer chosen; without one, empty
-        // (the user cancels).
+        // The text typed or the path or printer chosen (for the printer
+        // dialog a name ending ".pdf" is a PDF file to print into); without
+        // one, empty (the user cancels).
         Step& answer(const QString& text);
         // Checks beyond the text: a mismatch fails the test.
         Step& withTitle(const QString& title);
@@ -100,7 +101,7 @@ public:
     QString openFile(const kl::FileRequest& request) override;
     QString saveFile(const kl::FileRequest& request) override;
     QString chooseFolder(const kl::FolderRequest& request) override;
-    QString choosePrinter() override;
+    kl::PrinterChoice choosePrinter() override;
     void showText(const kl::TextRequest& request) override;
 
 private:

@@ -281,6 +281,8 @@ def main():
         "ImgAnnullaDis": (GREY, cross),
         # The exit command's look while a quote share is being edited.
         "imgExitD": (GREY, door),
+        # The print-and-send window's draft print.
+        "imgStBozza": ((150, 110, 40), page),
     }
     for name, (colour, shape) in drawings.items():
         button(colour, shape).png(os.path.join(pictures, name + ".png"))

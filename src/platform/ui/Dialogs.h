@@ -108,6 +108,14 @@ struct TextRequest {
     QString text;
 };
 
+// What the print dialog gave: a printer by name, or a PDF file to print
+// into (then the name is empty).
+struct PrinterChoice {
+    QString printerName;
+    QString pdfFile;
+    bool cancelled() const { return printerName.isEmpty() && pdfFile.isEmpty(); }
+};
+
 // Every box and dialog the program shows goes through this interface: the
 // program uses the Qt implementation, tests a scripted one.
 class Dialogs {
@@ -121,8 +129,9 @@ public:
     virtual QString openFile(const FileRequest& request) = 0;
     virtual QString saveFile(const FileRequest& request) = 0;
     virtual QString chooseFolder(const FolderRequest& request) = 0;
-    // The chosen printer's name; empty when the user cancels.
-    virtual QString choosePrinter() = 0;
+    // The printer chosen on the system's print dialog, or the PDF file
+    // chosen there to print into; both empty when the user cancels.
+    virtual PrinterChoice choosePrinter() = 0;
     // Shows a text in a modal viewer and returns when the user closes it.
     virtual void showText(const TextRequest& request) = 0;
 };

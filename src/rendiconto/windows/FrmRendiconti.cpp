@@ -14,6 +14,7 @@
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
+#include "r1print/control/windows/StTrasm.h"
 #include "selection/windows/Sez1_SelCorso.h"
 #include "services/windows/FrmAggTabDecod.h"
 #include "services/windows/FrmPwd.h"
@@ -56,6 +57,7 @@ FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     on(ui->cmdAutocertificato, &QPushButton::clicked, [this] { cmdAutocertificato_Click(); });
     on(ui->cmdRichiediRev, &QPushButton::clicked, [this] { cmdRichiediRev_Click(); });
     on(ui->cmdSbloccoPratica, &QPushButton::clicked, [] { frmSbloccoPratica::instance().showModal(); });
+    on(ui->cmdStampaInvia, &QPushButton::clicked, [] { StTrasm::instance().showModal(); });
     on(ui->cmdHelp, &QPushButton::clicked, [] { MostraAiuto(kAiutoRendiconti); });
     on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
 }
@@ -89,6 +91,8 @@ void FrmRendiconti::onLoad() {
     }
     ui->cmdSbloccoPratica->setEnabled(true);
     ui->lblSbloccoPratica->setEnabled(true);
+    ui->cmdStampaInvia->setEnabled(true);
+    ui->lblStampaInvia->setEnabled(true);
     ImpostaColoriValuta();
     PrimaAttivazioneRend = true;
     // Inet keeps its own time limit: a request that never ends gives the
@@ -116,7 +120,6 @@ void FrmRendiconti::onLoad() {
                                                             {ui->cmdAzInt, ui->lblAzInt},
                                                             {ui->cmdSez5, ui->lblSez5},
                                                             {ui->cmdAllegati, ui->lblAllegati},
-                                                            {ui->cmdStampaInvia, ui->lblStampaInvia},
                                                             {ui->CmdStIIR1, ui->lblStIIR1},
                                                             {ui->CmdAggiorna, ui->lblAggiorna}};
     for (const auto& [comando, etichetta] : senzaFinestra) {

@@ -26,8 +26,9 @@ class QPushButton;
 // report was transmitted (lblTrasm, by the dossier's first activity).
 //
 // Sections 1, 2 and 3-4, the auditor phase ("Certificazione Riconosciuto",
-// after AccessoCertificazioneRiconosciuto) and the unlock requests
-// (frmSbloccoPratica) open from here; the other commands stay disabled until
+// after AccessoCertificazioneRiconosciuto), the unlock requests
+// (frmSbloccoPratica) and the print-and-send window (StTrasm) open from
+// here; the other commands stay disabled until
 // the windows they open are part of the program. While a request to the
 // central services runs, every command is disabled and the window refuses
 // to close.

@@ -60,7 +60,7 @@ public:
     QString chooseFolder(const kl::FolderRequest& r) override {
         return closeFirst([&] { return inner_.chooseFolder(r); });
     }
-    QString choosePrinter() override {
+    kl::PrinterChoice choosePrinter() override {
         return closeFirst([&] { return inner_.choosePrinter(); });
     }
     void showText(const kl::TextRequest& r) override {

@@ -76,6 +76,8 @@ RendTrasmis::RendTrasmis() : ui(std::make_unique<Ui::RendTrasmis>()), etichette_
 
 RendTrasmis::~RendTrasmis() = default;
 
+void RendTrasmis::impostaStampaR1(std::function<void()> stampa) { stampaR1_ = std::move(stampa); }
+
 StatoTrasferimento RendTrasmis::statoTrasferimento() {
     return {TestoRisposta, TrasferimentoCompletato, CodiceErroreTrasferimento, FineRisposta};
 }
@@ -183,9 +185,13 @@ void RendTrasmis::stampa() {
     // Nobody else may use the receipts database while the model is printed
     // from it: when it cannot be held, the user is told and nothing prints.
     if (!TieniDbVX7310PerTrasmissione()) return;
-    // The definitive R/1 print itself comes here, with the print-control
-    // window that opens this one; until then nothing is printed.
-    ChiudiDbVX7310();
+    {
+        // Released however the print ends.
+        struct Rilascio {
+            ~Rilascio() { ChiudiDbVX7310(); }
+        } rilascio;
+        if (stampaR1_) stampaR1_();
+    }
     ui->lblEsci->setText(QStringLiteral("Esci"));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/widgets/Form.h"
 #include "services/ServiceProtocol.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -30,6 +31,10 @@ public:
     RendTrasmis();
     ~RendTrasmis() override;
 
+    // The R/1 print of the print command: the print form chosen for the
+    // dossier, installed at the program's start; none, nothing is printed.
+    static void impostaStampaR1(std::function<void()> stampa);
+
     kl::HttpTransfer& trasferimento() override { return Inet; }
     StatoTrasferimento statoTrasferimento() override;
 
@@ -48,6 +53,8 @@ private:
     void inviaRendiconto();
     void stampa();
     void sceltaSezione(int indice);
+
+    static inline std::function<void()> stampaR1_;
 
     std::unique_ptr<Ui::RendTrasmis> ui;
     kl::ClickableLabels* etichette_;

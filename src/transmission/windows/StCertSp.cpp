@@ -4,6 +4,7 @@
 
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
+#include "core/windows/PrinterSetup.h"
 #include "core/HelpDisplay.h"
 #include "core/KeyFilters.h"
 #include "core/MessageLines.h"
@@ -15,8 +16,6 @@
 #include "platform/base/ItalianLocale.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
-#include "platform/print/CurrentPrinter.h"
-#include "platform/print/SystemPrintDevice.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "services/EndOfCourseCheck.h"
@@ -178,10 +177,6 @@ void StCertSp::cmdConferBozza_Click() {
     ui->CmdAnnul->setText(QStringLiteral("Esci"));
 }
 
-void StCertSp::cmdImpostaStampante_Click() {
-    const QString stampante = kl::dialogs().choosePrinter();
-    if (stampante.isEmpty()) return;
-    kl::setPrinter(std::make_unique<kl::Printer>(std::make_shared<kl::SystemPrintDevice>(stampante)));
-}
+void StCertSp::cmdImpostaStampante_Click() { ImpostaStampante(); }
 
 void StCertSp::CmdStMaturati_Click() { StampaMaturatiCertificazione(CRStampa); }

@@ -13,6 +13,8 @@
 #include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/auditor/windows/RichiestaRevisore.h"
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
+#include "r1print/control/windows/StTrasm.h"
+#include "r1print/control/R1PrintGlobals.h"
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
@@ -35,12 +37,12 @@ using kl::test::allApertura;
 
 // The commands whose windows are part of the program; every other one stays
 // disabled with its caption.
-const QStringList kComandiAttivi{"cmdSez1", "cmdSez2", "cmdSez3_4", "cmdSbloccoPratica", "cmdHelp", "CmdEsci"};
+const QStringList kComandiAttivi{"cmdSez1",        "cmdSez2", "cmdSez3_4", "cmdSbloccoPratica",
+                                 "cmdStampaInvia", "cmdHelp", "CmdEsci"};
 const QList<QPair<QString, QString>> kComandiSpenti{{"CmdFrontespizio", "lblFrontespizio"},
                                                     {"cmdAzInt", "lblAzInt"},
                                                     {"cmdSez5", "lblSez5"},
                                                     {"cmdAllegati", "lblAllegati"},
-                                                    {"cmdStampaInvia", "lblStampaInvia"},
                                                     {"CmdStIIR1", "lblStIIR1"},
                                                     {"CmdAggiorna", "lblAggiorna"}};
 
@@ -296,6 +298,19 @@ TEST_F(FrmRendicontiTest, TheUnlockCommandShowsTheDossiersUnlockRequests) {
     EXPECT_TRUE(FrmRendiconti::isLoaded());
 }
 
+TEST_F(FrmRendicontiTest, ThePrintAndSendCommandShowsThePrintAndSendWindow) {
+    apri();
+    EXPECT_TRUE(c("lblStampaInvia")->isEnabled());
+    bool aperta = false;
+    QString tipo;
+    allApertura<StTrasm>(aperta, [&] { tipo = g_TipoStampa; });
+    c<QPushButton>("cmdStampaInvia")->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(tipo, "SEZIONI-COMPILATE");
+    EXPECT_TRUE(FrmRendiconti::isLoaded());
+    g_TipoStampa.clear();
+}
+
 TEST_F(FrmRendicontiTest, TheAuditorPhaseOpensOnceTheAuditorWasRequested) {
     g_Autocertificato = "S";
     apri();
@@ -381,7 +396,6 @@ TEST_F(FrmRendicontiTest, ADownloadAnsweringTrueCleansUpAndMakesTheRowOnce) {
     ASSERT_TRUE(FrmRendiconti::isLoaded());
     EXPECT_FALSE(FrmRendiconti::instance().occupata());
     for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
-    EXPECT_FALSE(c("cmdStampaInvia")->isEnabled());
     EXPECT_EQ(rows("SELECT IdAttivita FROM Corsi WHERE NumPratica = '2009/0002'"), QStringList{"2002"});
     EXPECT_EQ(rows("SELECT GrupOpe, Operatore, AnnGest, NumPratica FROM Rendiconti"),
               QStringList{"A|417|2009|2009/1234"});

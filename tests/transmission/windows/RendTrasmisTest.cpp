@@ -18,6 +18,7 @@
 #include "transmission/windows/IndMail.h"
 #include "core/DossierState.h"
 #include "platform/base/AppError.h"
+#include "platform/db/Database.h"
 #include "platform/base/TextFile.h"
 #include "transmission/windows/Invia.h"
 #include "transmission/windows/RendTrasmis.h"
@@ -96,6 +97,26 @@ TEST_F(RendTrasmisTest, ARecordedPrintDateIsLockedAndPrintsWithoutSending) {
     EXPECT_TRUE(stampato());
     EXPECT_EQ(g_DataDichiarazione, "15/03/2009");
     EXPECT_TRUE(services.requests().isEmpty());
+}
+
+TEST_F(RendTrasmisTest, TheDefinitivePrintRunsTheInstalledR1PrintWithTheReceiptsHeld) {
+    g_InvioDaStTrasm = false;
+    QStringList stampe;
+    RendTrasmis::impostaStampaR1([&] {
+        stampe << g_TipoStampa + (g_dbVX7310 && g_dbVX7310->isOpen() && g_dbVX7310->options().exclusive ? " esclusivo"
+                                                                                                        : " libero");
+    });
+    c("cmdStampa")->click();
+    EXPECT_EQ(stampe, QStringList{"Definitiva esclusivo"});
+    EXPECT_EQ(g_dbVX7310, nullptr) << "released after the print";
+
+    // A print that fails still releases the receipts database.
+    RendTrasmis::impostaStampaR1([] { throw kl::AppError(482, "Errore della stampante"); });
+    dialogs.expectMessageContaining("Errore della stampante");
+    c("cmdStampa")->click();
+    dialogs.verify();
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    RendTrasmis::impostaStampaR1({});
 }
 
 TEST_F(RendTrasmisTest, AnInvalidTypedDateIsRefused) {

@@ -26,6 +26,12 @@ void ClickableLabels::addCommand(QWidget* command, QLabel* label) {
     command->installEventFilter(this);
 }
 
+void ClickableLabels::addBackground(QWidget* area) {
+    backgrounds_.append(area);
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+}
+
 bool ClickableLabels::enabled(QLabel* label) const {
     const auto entry = labels_.constFind(label);
     return entry == labels_.constEnd() || !entry->enabled || entry->enabled();
@@ -55,7 +61,7 @@ bool ClickableLabels::eventFilter(QObject* watched, QEvent* event) {
             // window behind it, which takes every underline away.
             if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
                 return true;
-        } else if (watched == window_) {
+        } else if (watched == window_ || backgrounds_.contains(watched)) {
             // The background: "XX" matches no label.
             underlineOnly(QStringLiteral("XX"));
         }

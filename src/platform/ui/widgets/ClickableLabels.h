@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +30,9 @@ public:
     // The mouse over `command` underlines `label` (as the label's own
     // condition allows it).
     void addCommand(QWidget* command, QLabel* label);
+    // The mouse over `area` (a frame or control that is no command) takes
+    // every underline away, as the window's background does.
+    void addBackground(QWidget* area);
 
     // Underlines the label of that object name alone among the window's
     // labels; a name that matches none takes every underline away.
@@ -47,6 +51,7 @@ private:
     QWidget* window_;
     QHash<QObject*, Entry> labels_;
     QHash<QObject*, QLabel*> commands_;
+    QList<QObject*> backgrounds_;
 };
 
 }  // namespace kl

@@ -141,12 +141,16 @@ QString QtDialogs::chooseFolder(const FolderRequest& request) {
     return chosen;
 }
 
-QString QtDialogs::choosePrinter() {
+PrinterChoice QtDialogs::choosePrinter() {
     QPrinter printer;
     HeldDialog<QPrintDialog> dialog(new QPrintDialog(&printer, activeParent()));
     const bool accepted = dialog.exec();
     stopIfProgramEnded();
-    return accepted ? printer.printerName() : QString();
+    if (!accepted) return {};
+    // "Print to file": the dialog names the file and no printer.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return {QString(), printer.outputFileName()};
+    return {printer.printerName(), QString()};
 }
 
 void QtDialogs::showText(const TextRequest& request) {

@@ -5,6 +5,7 @@
 // R/1 as one PDF.
 
 #include "r1print/R1Fixture.h"
+#include "r1print/R1PrintFolder.h"
 
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/current/windows/StRendiconti_M_NEW.h"
@@ -55,13 +56,7 @@ protected:
     void prepara() {
         buildR1();
         sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
-        const QString cartella = program.folder();
-        QDir().mkpath(cartella + "/resources/reports");
-        for (const QFileInfo& report : QDir(QStringLiteral(KL_REPORTS_DIR)).entryInfoList({"*.xml"}))
-            QFile::copy(report.filePath(), cartella + "/resources/reports/" + report.fileName());
-        for (const char* modello : {"ModelloR1-Chiusura.doc", "ModelloR1-Chiusura_C.doc"})
-            QFile::copy(QStringLiteral(KL_TEMPLATES_DIR "/") + modello, cartella + "/" + modello);
-        QFile::copy(QStringLiteral(KL_SAMPLE_DIR "/TO.gif"), cartella + "/TO.gif");
+        copiaFileStampaR1(program.folder());
         sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
         ApriDbVX7310();
         g_PathMdb = g_dbKL5500->name();  // the summaries' data file
