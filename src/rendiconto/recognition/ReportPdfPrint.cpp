@@ -214,7 +214,19 @@ bool CreaPDF(const QByteArray& documento) {
 }
 
 void StampaPDF(const QString& comandoStampa) {
-    const QString stampante = kl::dialogs().choosePrinter();
+    const kl::PrinterChoice scelta = kl::dialogs().choosePrinter();
+    if (!scelta.pdfFile.isEmpty()) {
+        // Printed to a file: the document is already the PDF to keep.
+        QFile::remove(scelta.pdfFile);
+        const bool copiato = QFile::copy(kl::inProgramFolder(kDocumento), scelta.pdfFile);
+        cancellaPdf();
+        kl::MsgBox(copiato ? QStringLiteral("Stampa effettuata.")
+                           : QStringLiteral("Stampa PDF - Si è verificato il seguente errore:\r\n\r\n75 - ") +
+                                 scelta.pdfFile,
+                   copiato ? kl::vbInformation : kl::vbCritical, copiato ? kTitoloStampa : kTitoloAssistenza);
+        return;
+    }
+    const QString stampante = scelta.printerName;
     if (stampante.isEmpty()) {
         kl::MsgBox(QStringLiteral("Stampa annullata."), kl::vbInformation, kTitoloStampa);
         cancellaPdf();
