@@ -1,13 +1,15 @@
-// make-sample-folder FOLDER [--force]
+// make-sample-folder FOLDER [--force] [--client-companies]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
 // brought to the current structure by the program's own initialisation and
-// upgrade, the sample dossier with its final report (and its course's
-// client companies at riconosciuto) in both, and the logo of the dossier's province (TO.gif,
+// upgrade, the sample dossier with its final report in both, and the logo of the dossier's province (TO.gif,
 // written when missing). A folder that already holds any of the three files
 // is left alone, so the run command can call this every time; --force makes
-// them anew (the user's changes to them are lost).
+// them anew (the user's changes to them are lost). --client-companies gives
+// the dossier's course two client companies at riconosciuto, under a
+// directive that manages client companies (which then also asks for the
+// companies' trainees in the course's expense declaration).
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -61,6 +63,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Make the settings and databases anew even when present."));
     parser.addOption(force);
+    const QCommandLineOption committenti(
+        QStringLiteral("client-companies"),
+        QStringLiteral("Give the sample course two client companies at riconosciuto (the directive then manages "
+                       "client companies)."));
+    parser.addOption(committenti);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
@@ -92,7 +99,7 @@ int main(int argc, char* argv[]) {
 
     try {
         kl::test::FixtureDossier dossier = kl::test::FixtureDossier::sample();
-        dossier.addRecognisedClientCompaniesSample();
+        if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
         const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code that a download of
         // the decoding tables gives it, so the start-up does not ask for one.
