@@ -17,7 +17,9 @@
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
+#include "support/ServiceStandIn.h"
 #include "support/fixtures/OtherWorkstation.h"
+#include "services/ServiceProtocol.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -346,6 +348,37 @@ TEST_F(StTrasmTest, ThePrinterSetUpSendsTheDraftToAPdfFile) {
     EXPECT_TRUE(mostrato);
     EXPECT_TRUE(device->endedJobs().empty()) << "nothing reaches the earlier printer";
     EXPECT_GT(QFile(pdf).size(), 10000) << "the file is whole once the print form has closed";
+}
+
+// The window's transfer object fills the window's reply members.
+TEST_F(StTrasmTest, TheReplyMembersOfTheWindow) {
+    prepara();
+    StTrasm& w = apri();
+    kl::test::ServiceStandIn services;
+    services.script("/vuota", kl::test::ScriptedReply::text(""));
+    services.script("/testo", kl::test::ScriptedReply::text(QByteArray(3000, 'x')));
+    Destinazione d;
+    d.urlServizio = services.url("/vuota");
+    w.m_TestoRisposta = "vecchia";
+    ASSERT_TRUE(InviaRichiesta(w, d, {{"a", "1"}}));
+    EXPECT_TRUE(w.m_RispostaRicevuta);
+    EXPECT_EQ(w.m_CodiceErroreInet, 0);
+    EXPECT_EQ(w.m_TestoRisposta, "");
+    d.urlServizio = services.url("/testo");
+    ASSERT_TRUE(InviaRichiesta(w, d, {{"a", "1"}}));
+    EXPECT_EQ(w.m_TestoRisposta, QString(3000, 'x')) << "gathered chunk by chunk";
+    EXPECT_TRUE(w.m_FineLettura);
+
+    d.urlServizio = "http://servizi.invalid/x";
+    dialogs.expectMessageContaining("Si è verificato un errore in trasmissione, 12007")
+        .withTitle("Errore di trasmissione")
+        .withIcon(kl::Icon::Critical);
+    ASSERT_TRUE(InviaRichiesta(w, d, {{"a", "1"}}));
+    dialogs.verify();
+    EXPECT_TRUE(dialogs.shown().back().text.endsWith(
+        "\r\nProvare a cambiare le impostazioni del server Proxy da PROPRIETA' di INTERNET EXPLORER"));
+    EXPECT_FALSE(w.m_RispostaRicevuta);
+    EXPECT_EQ(w.m_CodiceErroreInet, 12007);
 }
 
 }  // namespace
