@@ -25,13 +25,16 @@ public:
         const QString coda = cartella.filePath("coda");
         QFile::remove(cartella.filePath("lp"));
         if (conLp)
-            eseguibile("lp", QStringLiteral("#!/bin/sh\necho \"$@\" > '%1.argomenti'\ncp \"$5\" '%1.pdf'\n%2\n")
+            eseguibile("lp", QStringLiteral("#!/bin/sh\necho \"$@\" > '%1.argomenti'\n/bin/cp \"$5\" '%1.pdf'\n%2\n")
                                  .arg(registro, accoda ? QStringLiteral("echo \"active  utente  7  $4  100 bytes\" >> "
                                                                         "'%1'")
                                                              .arg(coda)
                                                        : QString()));
-        eseguibile("lpq", QStringLiteral("#!/bin/sh\n[ \"$2\" = Ufficio ] && cat '%1' 2>/dev/null\nexit 0\n").arg(coda));
-        qputenv("PATH", (cartella.path() + ":/usr/bin:/bin").toLocal8Bit());
+        eseguibile("lpq",
+                   QStringLiteral("#!/bin/sh\n[ \"$2\" = Ufficio ] && /bin/cat '%1' 2>/dev/null\nexit 0\n").arg(coda));
+        // Only this folder: a print system installed on the machine must not
+        // stand in for a command a test leaves out.
+        qputenv("PATH", cartella.path().toLocal8Bit());
     }
     void eseguibile(const QString& nome, const QString& testo) {
         QFile f(cartella.filePath(nome));
