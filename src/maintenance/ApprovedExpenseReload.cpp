@@ -15,7 +15,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -34,30 +33,21 @@ const QStringList kChiaveSpesa{QStringLiteral("IdAttivita"), QStringLiteral("Cod
 void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c, ricarica_scarico::RigheChiave& righe) {
     QStringList letterali;
     for (int i = 0; i < 4; ++i) letterali << numeroSql(c[size_t(i)]);
-    const auto chiave = ricarica_scarico::chiaveDeiLetterali(letterali);
-    const auto trovata = chiave ? righe.trova(rs, *chiave) : std::nullopt;
-    if (trovata) {
-        rs.setBookmark(*trovata);
-        rs.edit();
-    } else {
-        rs.addNew();
-    }
-    rs.setField(u"IdAttivita", kl::Variant(c[0].trimmed()));
-    rs.setField(u"Cod_Gruppo", kl::Variant(c[1].trimmed()));
-    rs.setField(u"Cod_Spesa", kl::Variant(c[2].trimmed()));
-    rs.setField(u"StatoAvanzamentoSpesa", kl::Variant(c[3].trimmed()));
-    rs.setField(u"IdCorsoPrincipale", kl::Variant(c[4]));
-    const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
-    const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);
-    rs.setField(u"Parametro_Spesa", kl::Variant(parametro.lire));
-    rs.setField(u"Euro", kl::Variant(parametro.euro));
-    rs.setField(u"Allievi_Valore", kl::Variant(c[6]));
-    rs.setField(u"Totale_Spesa", kl::Variant(totale.lire));
-    rs.setField(u"TotEuro", kl::Variant(totale.euro));
-    rs.setField(u"Ore_Spesa", kl::Variant(c[8]));
-    const auto scritta = ricarica_scarico::chiaveDellaRiga(rs, righe.colonne());
-    rs.update();
-    if (!trovata) righe.aggiunta(scritta, rs.lastModified());
+    righe.scrivi(rs, letterali, [&c](kl::Recordset& riga) {
+        riga.setField(u"IdAttivita", kl::Variant(c[0].trimmed()));
+        riga.setField(u"Cod_Gruppo", kl::Variant(c[1].trimmed()));
+        riga.setField(u"Cod_Spesa", kl::Variant(c[2].trimmed()));
+        riga.setField(u"StatoAvanzamentoSpesa", kl::Variant(c[3].trimmed()));
+        riga.setField(u"IdCorsoPrincipale", kl::Variant(c[4]));
+        const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
+        const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);
+        riga.setField(u"Parametro_Spesa", kl::Variant(parametro.lire));
+        riga.setField(u"Euro", kl::Variant(parametro.euro));
+        riga.setField(u"Allievi_Valore", kl::Variant(c[6]));
+        riga.setField(u"Totale_Spesa", kl::Variant(totale.lire));
+        riga.setField(u"TotEuro", kl::Variant(totale.euro));
+        riga.setField(u"Ore_Spesa", kl::Variant(c[8]));
+    });
 }
 
 const ricarica_scarico::Catena& catenaSpese() {

@@ -48,4 +48,20 @@ void RigheChiave::aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl
     if (chiave && righe_) righe_->emplace(*chiave, segnalibro);
 }
 
+void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
+                         const std::function<void(kl::Recordset&)>& campi) {
+    const auto chiave = chiaveDeiLetterali(letterali);
+    const auto trovata = chiave ? trova(rs, *chiave) : std::nullopt;
+    if (trovata) {
+        rs.setBookmark(*trovata);
+        rs.edit();
+    } else {
+        rs.addNew();
+    }
+    campi(rs);
+    const auto scritta = chiaveDellaRiga(rs, colonne_);
+    rs.update();
+    if (!trovata) aggiunta(scritta, rs.lastModified());
+}
+
 }  // namespace ricarica_scarico

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     // update) at this bookmark.
     void aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl::Bookmark& segnalibro);
     const QStringList& colonne() const { return colonne_; }
+    // The row the literals name written: found, it is edited, else a row is
+    // added (and told); `campi` sets the edit buffer's fields, then the row
+    // is updated.
+    void scrivi(kl::Recordset& rs, const QStringList& letterali, const std::function<void(kl::Recordset&)>& campi);
 
 private:
     QStringList colonne_;

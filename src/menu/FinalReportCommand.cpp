@@ -2,42 +2,25 @@
 
 #include "core/ActivityCounts.h"
 #include "core/DirectivePredicates.h"
+#include "core/DossierKey.h"
 #include "core/FinalReportState.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/PeriodRegisters.h"
 #include "core/RecordQueries.h"
-#include "core/SqlLiterals.h"
 #include "maintenance/ForcedClosingRecords.h"
 #include "menu/DeclarationChecks.h"
 #include "platform/base/VbConvert.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
+#include "rendiconto/FinalReportHub.h"
 #include "services/EndOfCourseCheck.h"
+
+#include <optional>
 
 namespace final_report_command {
 
 bool debugEsatto() { return kl::rawCommandLine() == QLatin1String("DEBUG"); }
-
-QString chiavePratica() {
-    return QStringLiteral(" WHERE Corsi.GrupOpe = ") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND Corsi.Operatore = ") +
-           QString::number(g_Operatore) + QStringLiteral(" AND Corsi.NumPratica = ") + sqlTesto(g_NumPratica) +
-           QStringLiteral(" AND Corsi.AnnGest = ") + sqlTesto(g_AnnGest);
-}
-
-// How the dossier's final-report state decides (step 5).
-enum class StatoRendiconto { SenzaAttivita, Trasmesso, DaControllare };
-
-StatoRendiconto statoRendiconto() {
-    const auto rs = snapshotLocale(QStringLiteral("SELECT RendicontoTrasmesso FROM Corsi") + chiavePratica());
-    StatoRendiconto stato = StatoRendiconto::SenzaAttivita;
-    if (!rs->eof())
-        stato = valoreVero(rs->field(QStringLiteral("RendicontoTrasmesso"))) ? StatoRendiconto::Trasmesso
-                                                                             : StatoRendiconto::DaControllare;
-    rs->close();
-    return stato;
-}
 
 // Steps 1 to 4; False when the command ends. `apriSubito` is set when the
 // developer forced the closing declaration and the window opens at once.
@@ -99,7 +82,7 @@ bool oreMancanti() {
     return EsistonoRecord(
         QStringLiteral("SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON "
                        "(Corsi.CodDiret = Direttiva.CodDiret AND Corsi.AnnGest = Direttiva.AnnGest)") +
-        chiavePratica() +
+        QStringLiteral(" WHERE ") + condizionePraticaOperatore(QStringLiteral("Corsi")) +
         QStringLiteral(" AND Corsi.OreTeoria IS NULL AND Corsi.OrePratica IS NULL AND "
                        "Corsi.OreStage IS NULL"));
 }
@@ -123,14 +106,17 @@ void ComandoRendiconto(FinestraServizi& servizi, const FinestreComando& finestre
         eseguiPasso(finestre.apri);
         return;
     }
-    switch (statoRendiconto()) {
-    case StatoRendiconto::SenzaAttivita:
+    // The final-report state of the dossier decides (step 5).
+    const std::optional<bool> trasmesso = RendicontoTrasmessoPrimaAttivita();
+    if (!trasmesso) {
         kl::MsgBox(QStringLiteral("Nessuna attività non soppressa associata alla pratica selezionata. La fase di "
                                   "rendiconto finale non è disponibile."),
                    kl::vbInformation, QStringLiteral("Rendiconto non disponibile"));
         return;
-    case StatoRendiconto::Trasmesso: eseguiPasso(finestre.apri); return;
-    case StatoRendiconto::DaControllare: break;
+    }
+    if (*trasmesso) {
+        eseguiPasso(finestre.apri);
+        return;
     }
     if (!g_RAmmesso) {
         kl::MsgBox(QStringLiteral("Per la pratica selezionata non è prevista la possibilità di rendicontazione finale"),

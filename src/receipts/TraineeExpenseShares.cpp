@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ConnectionScope.h"
+#include "receipts/QuoteShareSums.h"
 
 #include <QList>
 #include <QStringList>
@@ -36,11 +37,7 @@ std::optional<double> totale(qint32 id, const QString& filtro) {
         rs->close();
         return valore;
     } catch (const kl::AppError&) {
-        kl::MsgBox(QStringLiteral("Non è stato possibile calcolare l'importo riconosciuto delle quote parte "
-                                  "sull'attività selezionata.") +
-                   kACapo +
-                   QStringLiteral("Verificare che la base dati di VX7310 sia accessibile utilzzando la funzione "
-                                  "''VX7310 TenutaDocum.mdb'' presente nel menu' principale"));
+        AvvisoTotaleRiconosciutoNonCalcolato();
         return std::nullopt;
     }
 }

@@ -139,18 +139,8 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
                                      [&righe](kl::Recordset& rs, const auto& c) {
                                          const QStringList letterali{numeroCriterio(c[0]), numeroCriterio(c[1]),
                                                                      numeroCriterio(c[2]), numeroCriterio(c[3])};
-                                         const auto chiave = ricarica_scarico::chiaveDeiLetterali(letterali);
-                                         const auto trovata = chiave ? righe.trova(rs, *chiave) : std::nullopt;
-                                         if (trovata) {
-                                             rs.setBookmark(*trovata);
-                                             rs.edit();
-                                         } else {
-                                             rs.addNew();
-                                         }
-                                         ScriviSpesaScaricata(rs, c);
-                                         const auto scritta = ricarica_scarico::chiaveDellaRiga(rs, righe.colonne());
-                                         rs.update();
-                                         if (!trovata) righe.aggiunta(scritta, rs.lastModified());
+                                         righe.scrivi(rs, letterali,
+                                                      [&c](kl::Recordset& riga) { ScriviSpesaScaricata(riga, c); });
                                          return true;
                                      });
         scorso.rs->close();

@@ -9,24 +9,15 @@
 #include "platform/base/ErrorLog.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
+#include "platform/sys/FileMove.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
 constexpr int kErroreFile = 75;  // path/file access error
-
-void rinomina(const QString& da, const QString& a) {
-    if (!QFile::rename(da, a))
-        throw kl::AppError(kErroreFile, QStringLiteral("Path/File access error"),
-                           QStringLiteral("rename %1 -> %2").arg(da, a));
-}
-
-void elimina(const QString& file) {
-    if (QFile::exists(file) && !QFile::remove(file))
-        throw kl::AppError(kErroreFile, QStringLiteral("Path/File access error"), QStringLiteral("remove ") + file);
-}
 
 }  // namespace
 
@@ -50,11 +41,15 @@ void ScartaCopia(const CopiaDiSicurezza& copia) {
 }
 
 void RuotaCopia(const CopiaDiSicurezza& copia) {
-    if (QFile::exists(copia.corrente)) {
-        elimina(copia.vecchia);
-        rinomina(copia.corrente, copia.vecchia);
-    }
-    rinomina(copia.nuova, copia.corrente);
+    // A confirmed request without its new copy is a failed copy, not a
+    // rotation with nothing to do: the generations stay as they were.
+    if (!QFileInfo(copia.nuova).isFile())
+        throw kl::AppError(kErroreFile, QStringLiteral("Path/File access error"),
+                           QStringLiteral("rename %1 -> %2").arg(copia.nuova, copia.corrente));
+    // Each move replaces its destination in one step (a missing current copy
+    // moves nothing), so the old generation is never lost to a failed move.
+    kl::moveFile(copia.corrente, copia.vecchia);
+    kl::moveFile(copia.nuova, copia.corrente);
 }
 
 bool CopiaKL5500(const CopiaDiSicurezza& copia) {

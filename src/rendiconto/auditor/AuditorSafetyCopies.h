@@ -31,8 +31,9 @@ void CopiaVX7310InAttesa(const CopiaDiSicurezza& copia);
 void ScartaCopia(const CopiaDiSicurezza& copia);
 
 // The confirmed copy takes its place: the old generation is replaced by the
-// current copy, the current by the new one. AppError 75 when a file cannot
-// be moved (the copies are then as far as they got).
+// current copy, the current by the new one, each in one step (kl::moveFile).
+// AppError 75 when the new copy is missing (nothing moved), kl::moveFile's
+// error when a file cannot be moved (the copies are then as far as they got).
 void RuotaCopia(const CopiaDiSicurezza& copia);
 
 // The copy of KL5500.mdb: g_dbKL5500 is closed, copied and reopened (the

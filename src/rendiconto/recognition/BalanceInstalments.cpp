@@ -1,12 +1,12 @@
 #include "rendiconto/recognition/BalanceInstalments.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/DossierKey.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/ProgramFolder.h"
 #include "core/Processes.h"
 #include "core/ReplyContainer.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
 #include "platform/base/TextFile.h"
@@ -38,12 +38,6 @@ kl::Variant data(const QString& testo) {
     const kl::Variant valore(testo);
     if (assente(testo) || !kl::IsDate(valore)) return kl::Variant::null();
     return kl::CDate(valore);
-}
-
-QString chiavePratica() {
-    return QStringLiteral("GrupOpe = ") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") +
-           QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-           QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica);
 }
 
 void carica(const QString& percorsoFile, const QString& tabella,
@@ -96,7 +90,7 @@ bool AggPratica_Rata(const QString& percorsoFile, const QString& tabella,
     int contatore = 0;
     try {
         if (primoValoreONull(QStringLiteral("SELECT Count(*) FROM ") + tabella + QStringLiteral(" WHERE ") +
-                             chiavePratica())
+                             condizionePraticaOperatore())
                 .numberValue() > 0)
             return true;
         carica(percorsoFile, tabella, avanzamento, contatore);

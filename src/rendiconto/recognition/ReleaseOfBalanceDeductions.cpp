@@ -5,6 +5,7 @@
 #include "core/ActivityLookups.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
+#include "core/DossierKey.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/SqlLiterals.h"
@@ -54,12 +55,6 @@ bool passoRataSaldo(const std::function<void()>& passo) {
     return ripresa.run(passo);
 }
 
-QString chiavePratica() {
-    return QStringLiteral("GrupOpe = ") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") +
-           QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-           QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica);
-}
-
 QString rataSaldo() {
     bool caratteristiche = false;
     if (!passoRataSaldo([&] { caratteristiche = VerificaCaratteristicheDecurtazioni(true); }) || !caratteristiche)
@@ -75,10 +70,10 @@ QString rataSaldo() {
     QList<qint32> attivita;
     if (!passoRataSaldo([&] {
             attivita.clear();
-            const auto rs = snapshotLocale(
-                QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + chiavePratica() +
-                QStringLiteral(" AND Rendicontato = 'S' AND TipoAttivita IN ") + g_TipoAttRendiconto +
-                QStringLiteral(" AND IdAttivita IN (SELECT IdAttivita FROM Corsi_Spese_Approvate)"));
+            const auto rs =
+                snapshotLocale(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + condizionePraticaOperatore() +
+                               QStringLiteral(" AND Rendicontato = 'S' AND TipoAttivita IN ") + g_TipoAttRendiconto +
+                               QStringLiteral(" AND IdAttivita IN (SELECT IdAttivita FROM Corsi_Spese_Approvate)"));
             for (; !rs->eof(); rs->moveNext()) attivita.append(kl::CLng(rs->field(u"IdAttivita")));
         }))
         return kNonDeterminabile;
@@ -104,8 +99,8 @@ QString rataSaldo() {
     double pagato = 0;
     if (!passoRataSaldo([&] {
             const kl::Variant somma =
-                primoValoreONull(QStringLiteral("SELECT Sum(ImportoRata) FROM Pratica_Rata WHERE ") + chiavePratica() +
-                                 QStringLiteral(" AND DataStampaMandato Is Not Null"));
+                primoValoreONull(QStringLiteral("SELECT Sum(ImportoRata) FROM Pratica_Rata WHERE ") +
+                                 condizionePraticaOperatore() + QStringLiteral(" AND DataStampaMandato Is Not Null"));
             pagato = somma.isNull() ? 0 : kl::CDbl(somma);
         }))
         return kNonDeterminabile;

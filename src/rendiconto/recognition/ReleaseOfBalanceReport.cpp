@@ -1,6 +1,7 @@
 #include "rendiconto/recognition/ReleaseOfBalanceReport.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/DossierKey.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/ReportedActivityTypes.h"
@@ -20,12 +21,6 @@
 namespace release_report {
 
 const QString kTitoloVerifica = QStringLiteral("Verifica dati");
-
-QString chiaveRendiconto() {
-    return QStringLiteral("GrupOpe = ") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") +
-           QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-           QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica);
-}
 
 QString testo(const kl::Variant& valore) { return CampoInStringa(valore, QStringLiteral("str")); }
 
@@ -64,9 +59,10 @@ VerificaVerbale verifica(const CampiVerbale& campi, const QDate& dataSistemaCent
 using namespace release_report;
 
 DatiVerbaleRendiconto LeggiDatiVerbale() {
-    const auto rs = snapshotAperto(
-        g_dbKL5500, QStringLiteral("SELECT NumVerbale, DataVerbale, NoteVerbale, Esito FROM Rendiconti WHERE ") +
-                        chiaveRendiconto());
+    const auto rs =
+        snapshotAperto(g_dbKL5500,
+                       QStringLiteral("SELECT NumVerbale, DataVerbale, NoteVerbale, Esito FROM Rendiconti WHERE ") +
+                           condizionePraticaOperatore());
     if (rs->eof()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
     return {rs->field(u"NumVerbale"), rs->field(u"DataVerbale"), rs->field(u"NoteVerbale"), rs->field(u"Esito")};
 }
@@ -115,9 +111,10 @@ VerificaVerbale VerifRec(const CampiVerbale& campi, const QDate& dataSistemaCent
 void SalvaDatiVerbale(const CampiVerbale& campi) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
-    const auto rs = db.openRecordset(
-        QStringLiteral("SELECT NumVerbale, DataVerbale, NoteVerbale, Esito FROM Rendiconti WHERE ") + chiaveRendiconto(),
-        kl::RecordsetType::Dynaset);
+    const auto rs =
+        db.openRecordset(QStringLiteral("SELECT NumVerbale, DataVerbale, NoteVerbale, Esito FROM Rendiconti WHERE ") +
+                             condizionePraticaOperatore(),
+                         kl::RecordsetType::Dynaset);
     if (rs->eof()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
     const kl::Variant numero(campi.numero);
     const std::optional<QDate> data = DataVerbaleDaCampi(campi);
@@ -146,7 +143,7 @@ QString SorgenteRate() {
                "SELECT GrupOpe, Operatore, AnnGest, NumPratica, TipoRata & TRIM(STR(ProgrRata)) AS "
                "TipoRata_ProgrRata, ProgrRata, PercRata, DataStampaMandato, ImportoRata, TotaleProgrAnticipo, "
                "DataPagamento, NumProtocollo FROM Pratica_Rata WHERE ") +
-           chiaveRendiconto() + QStringLiteral(" ORDER BY TipoRata, ProgrRata, DataStampaMandato");
+           condizionePraticaOperatore() + QStringLiteral(" ORDER BY TipoRata, ProgrRata, DataStampaMandato");
 }
 
 QString SorgenteCaratteristiche(qint32 IdAttivita) {

@@ -4,7 +4,6 @@
 #include "core/DossierState.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
-#include "core/MergedCourses.h"
 #include "core/MessageLines.h"
 #include "core/SqlLiterals.h"
 #include "core/TextProcedures.h"
@@ -27,23 +26,6 @@
 #include <QStringList>
 
 namespace review_cif_rules {
-
-double totale(qint32 IdAttivita, const QString& condizione) {
-    try {
-        const QString attivita = CorsoPrincipaleConAccorpati(IdAttivita) ? QStringLiteral("IdCorsoPrincipale = ")
-                                                                         : QStringLiteral("IdAttivita = ");
-        const auto rs = snapshotAperto(g_cnVX7310, QStringLiteral("SELECT Sum(RiconosciutoQuotaParte) AS "
-                                                                  "TotRiconQQPP FROM QryRiepilogo WHERE ") +
-                                                       attivita + QString::number(IdAttivita) +
-                                                       QStringLiteral(" AND DataQuietanza IS NOT NULL") + condizione);
-        const double somma = CampoInNumero(rs->field(0));
-        rs->close();
-        return somma;
-    } catch (const kl::AppError&) {
-        AvvisoTotaleRiconosciutoNonCalcolato();
-        return 0;
-    }
-}
 
 // An amount as the messages write it: plain, with the decimal comma.
 QString importo(double valore) { return kl::CStr(valore); }
@@ -148,16 +130,6 @@ bool costiReali(qint32 IdAttivita, double T, double D, double C) {
 }
 
 }  // namespace review_cif_rules
-
-double TotaleRiconosciutoQuoteParte(qint32 IdAttivita) { return review_cif_rules::totale(IdAttivita, QString()); }
-
-double TotaleRiconosciutoRedditoAllievi(qint32 IdAttivita) {
-    return review_cif_rules::totale(IdAttivita, QStringLiteral(" AND CodVoceSpesa = 'r' AND CodSottoVoceSpesa = 1"));
-}
-
-double TotaleRiconosciutoCIF(qint32 IdAttivita) {
-    return review_cif_rules::totale(IdAttivita, QStringLiteral(" AND ProgrGiustificativo = '000000'"));
-}
 
 quint8 ContaQuoteParteCIF(qint32 IdAttivita) {
     try {

@@ -6,21 +6,9 @@
 #include <optional>
 
 // The CIF rules of the quote-share review (indirect operating costs; a CIF
-// quote share is a GiustifCorsi row with ProgrGiustificativo "000000") and
-// the recognised totals they and the window's exit check read. Unless said
-// otherwise on g_cnVX7310 as the caller left it open; errors reach the
-// caller.
-
-// Recognised amounts (RiconosciutoQuotaParte) of the paid quote shares of
-// QryRiepilogo, credit notes summed as stored: of the activity, or of the
-// rows whose IdCorsoPrincipale is the activity when CorsoPrincipaleConAccorpati
-// holds. A failure shows AvvisoTotaleRiconosciutoNonCalcolato and gives 0.
-// Every share.
-double TotaleRiconosciutoQuoteParte(qint32 IdAttivita);
-// The trainees' income: item "r", sub-item 1.
-double TotaleRiconosciutoRedditoAllievi(qint32 IdAttivita);
-// The CIF shares.
-double TotaleRiconosciutoCIF(qint32 IdAttivita);
+// quote share is a GiustifCorsi row with ProgrGiustificativo "000000").
+// Unless said otherwise on g_cnVX7310 as the caller left it open; errors
+// reach the caller.
 
 // The activity's own CIF shares (not its merged courses'); 0 when they
 // cannot be counted.

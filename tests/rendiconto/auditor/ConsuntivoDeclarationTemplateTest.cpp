@@ -11,6 +11,7 @@
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/print/TemplateDocument.h"
+#include "platform/ui/RunMode.h"
 
 #include <QFile>
 #include <QTextDocument>

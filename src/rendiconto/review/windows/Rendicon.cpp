@@ -27,6 +27,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/widgets/RecordsetModel.h"
 #include "receipts/QuoteSharePredicates.h"
+#include "receipts/TraineeExpenseShares.h"
 #include "rendiconto/review/ReviewCifRules.h"
 #include "rendiconto/review/ReviewItems.h"
 #include "rendiconto/review/ReviewOpening.h"
@@ -672,9 +673,9 @@ void Rendicon::CmdEsci_Click() {
         rs->close();
         QStringList elenco;
         for (const qint32 id : attivita) {
-            const double A = TotaleRiconosciutoQuoteParte(id);
-            const double B = TotaleRiconosciutoRedditoAllievi(id);
-            const double C = TotaleRiconosciutoCIF(id);
+            const double A = RiconosciutoQQPPTotale(id);
+            const double B = RiconosciutoQQPPRedditoAllievi(id);
+            const double C = RiconosciutoQQPPCIFForfait(id);
             const double S = B + C;
             const double R = A - S;
             if (R < S)
