@@ -17,7 +17,6 @@
 #include "platform/db/QueryDef.h"
 #include "platform/db/TableDef.h"
 #include "platform/ui/Dialogs.h"
-#include "rendiconto/auditor/ConsuntivoDeclarationPage.h"
 #include "schema/companies/MacroItemQueries.h"
 #include "schema/upgrade/FieldPrimitives.h"
 #include "schema/upgrade/ImportLists.h"
@@ -232,10 +231,10 @@ void passi() {
     // The regional law that the consuntivo self-declaration cites, written
     // only where the key is missing: a citation set by the installation
     // stays as it is, even empty.
-    g_cFileINI.setSezione(kSezioneStampaConsuntivo);
+    g_cFileINI.setSezione(QStringLiteral("STAMPA CONSUNTIVO"));
     const QString assente = QStringLiteral("\x01");
-    if (g_cFileINI.Leggi(kChiaveLeggeRegionale, assente) == assente)
-        g_cFileINI.Scrivi(kChiaveLeggeRegionale, QStringLiteral("L.R. n. 63/1995"));
+    if (g_cFileINI.Leggi(QStringLiteral("LEGGEREGIONALE"), assente) == assente)
+        g_cFileINI.Scrivi(QStringLiteral("LEGGEREGIONALE"), QStringLiteral("L.R. n. 63/1995"));
 
     EliminaDirettiveInutilizzate();
     if (caricamentoImmagini()) caricamentoImmagini()();
