@@ -20,6 +20,7 @@
 #include "rendiconto/review/windows/Rendicon.h"
 #include "declaration/windows/CorsoPadre.h"
 #include "support/ModalOpening.h"
+#include "support/fixtures/OtherWorkstation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -987,6 +988,50 @@ TEST_F(RendiconTest, TheSummaryShowsTheThreeRecognisedPercentages) {
         "pari al 0 %");
     c<QPushButton>("cmd_TotQQPPdelegate")->click();
     dialogs.verify();
+}
+
+// "Aggiorna  NON-ammissibili" up to the download: refused on a transmitted
+// dossier, nothing on No, and with another station connected the probe's
+// refusal, after which the window works on its connection again, shared.
+TEST_F(RendiconTest, TheVerdictsCommandAsksAndGivesTheWindowItsConnectionBack) {
+    build();
+    Rendicon& w = apri();
+    const QStringList griglia = progressiviGriglia();
+    ASSERT_FALSE(griglia.isEmpty());
+    ASSERT_TRUE(c<QPushButton>("CmdAmmissibili")->isEnabled());
+    const auto connessione = g_cnVX7310;
+
+    g_RendicontoTrasmesso = true;
+    dialogs.expectMessage("E' già stata effettuata la stampa del modello R1. La funzionalità non è disponibile.")
+        .withTitle("Funzione non attivabile")
+        .withIcon(kl::Icon::Information);
+    c<QPushButton>("CmdAmmissibili")->click();
+    dialogs.verify();
+    g_RendicontoTrasmesso = false;
+
+    dialogs
+        .expectMessage("Confermando l'operazione verrà effettuato lo scarico dei dati di ammissibilità dei "
+                       "giustificativi.\r\nProcedere con lo scarico?\r\n(Nessuna altra postazione di VX7310 deve "
+                       "essere connessa).")
+        .withTitle("Conferma scarico dati giustificativi")
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::No);
+    c<QPushButton>("CmdAmmissibili")->click();
+    dialogs.verify();
+    EXPECT_EQ(g_cnVX7310, connessione) << "nothing closed or opened";
+
+    {
+        kl::test::OtherWorkstation altra(g_PathMdbVX7310, program.receiptsPassword());
+        dialogs.expectMessageContaining("Conferma").answer(kl::Answer::Yes);
+        dialogs.expectMessageContaining("altri utenti sono connessi").withTitle("VX7310 - Elaborazione Dati.");
+        c<QPushButton>("CmdAmmissibili")->click();
+        dialogs.verify();
+    }
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_FALSE(g_cnVX7310->options().exclusive);
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    EXPECT_EQ(progressiviGriglia(), griglia) << "the lists read again on the new connection";
+    EXPECT_TRUE(w.quoteParte() == nullptr || w.quoteParte()->isOpen());
 }
 
 TEST_F(RendiconTest, TheParentCourseOpensForAnIntervention) {
