@@ -26,8 +26,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/widgets/RecordsetModel.h"
+#include "core/DirectivePredicates.h"
 #include "receipts/ExclusiveHold.h"
 #include "receipts/QuoteSharePredicates.h"
+#include "rendiconto/review/DraftPrints.h"
 #include "rendiconto/review/ReviewCifRules.h"
 #include "rendiconto/review/ReviewItems.h"
 #include "rendiconto/review/ReviewOpening.h"
@@ -186,6 +188,8 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
        [this] { comando(QStringLiteral("cmdCorsoPadre_Click"), [this] { cmdCorsoPadre_Click(); }); });
     on(ui->cmd_TotQQPPdelegate, &QPushButton::clicked,
        [this] { comando(QStringLiteral("cmd_TotQQPPdelegate_Click"), [this] { cmd_TotQQPPdelegate_Click(); }); });
+    on(ui->CmdStBozza5C, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("CmdStBozza5C_Click"), [this] { CmdStBozza5C_Click(); }); });
     on(ui->CmdAmmissibili, &QPushButton::clicked,
        [this] { comando(QStringLiteral("CmdAmmissibili_Click"), [this] { CmdAmmissibili_Click(); }); });
     QObject::connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
@@ -703,6 +707,38 @@ void Rendicon::CmdAmmissibili_Click() {
     }
     CaricaQuoteParte();
     CaricaGrigliaQuoteParte();
+}
+
+void Rendicon::CmdStBozza5C_Click() {
+    if (kl::MsgBox(QStringLiteral("Effettuare la stampa per l'attività selezionata? Per poter effettuare la stampa ") +
+                       QStringLiteral("nessuna postazione di VX7310 deve essere connessa."),
+                   kl::vbYesNo, QStringLiteral("Bozza SEZ. 5C")) != kl::Answer::Yes)
+        return;
+    // An error of a step is told as "number - description" and ends its
+    // step; the hold gives the window its connection back, shared, however
+    // the prints end.
+    const auto passo = [](const std::function<void()>& azione) {
+        try {
+            azione();
+            return true;
+        } catch (const kl::AppError& e) {
+            PuntatoreNormale();
+            kl::MsgBox(e.numberAndDescription(), kl::vbOKOnly);
+            return false;
+        }
+    };
+    {
+        TenutaEsclusivaVX7310 tenuta;
+        if (tenuta.concessa() && passo([this] {
+                if (DirettivaAssocMacrovoci())
+                    StampaBozzaSez5CAssoc(CRStampa5C);
+                else
+                    StampaBozzaSez5C(CRStampa5C);
+            }))
+            passo([this] { StampaRiepilogoSez5C(CRStampa5C); });
+    }
+    // The window's records lived on the connection closed above.
+    cmbCorsi_Click();
 }
 
 void Rendicon::CmdEsci_Click() {

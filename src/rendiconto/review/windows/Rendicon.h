@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/report/ReportControl.h"
 #include "platform/ui/widgets/Form.h"
 #include "rendiconto/review/OfficeVerdictsDownload.h"
 #include "rendiconto/review/ReviewSelection.h"
@@ -66,6 +67,8 @@ class QLineEdit;
 // "Aggiorna  NON-ammissibili" downloads the offices' verdicts on the
 // receipts through the window's own transfer object (its state gathered by
 // the protocol's handler, the stages in LblInf2, PanAttesa shown meanwhile).
+// "Stampa bozza sez.5C" prints the drafts of section 5C of the chosen
+// activity on the report control CRStampa5C.
 class Rendicon : public kl::Form<Rendicon>, public FinestraGiustificativiControllati {
     Q_OBJECT
 public:
@@ -139,6 +142,7 @@ private:
     void CmdCTRLcompil_Click();
     void CmdEsci_Click();
     void CmdAmmissibili_Click();
+    void CmdStBozza5C_Click();
 
     // Selection.
     void CaricaOperazioni();
@@ -181,6 +185,7 @@ private:
     GridCaptions* didascalieGriglia_ = nullptr;
     GridCaptions* didascalieSubTotali_ = nullptr;
     kl::HttpTransfer inet_;
+    kl::ReportControl CRStampa5C;
     QString risposta_;
     bool esito_ = false;
     qint32 codice_ = 0;

@@ -21,6 +21,13 @@
 #include "declaration/windows/CorsoPadre.h"
 #include "support/ModalOpening.h"
 #include "support/fixtures/OtherWorkstation.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "platform/report/ReportRun.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1032,6 +1039,62 @@ TEST_F(RendiconTest, TheVerdictsCommandAsksAndGivesTheWindowItsConnectionBack) {
     EXPECT_EQ(g_dbVX7310, nullptr);
     EXPECT_EQ(progressiviGriglia(), griglia) << "the lists read again on the new connection";
     EXPECT_TRUE(w.quoteParte() == nullptr || w.quoteParte()->isOpen());
+}
+
+// "Stampa bozza sez.5C": the drafts of the chosen activity and the
+// summary on the printer, the receipts database held meanwhile and the
+// window's connection shared again afterwards; a refused hold prints
+// nothing and gives the connection back too.
+TEST_F(RendiconTest, TheDraftCommandPrintsTheChosenActivityAndGivesTheConnectionBack) {
+    build();
+    QDir().mkpath(program.folder() + "/resources/reports");
+    for (const QFileInfo& report : QDir(QStringLiteral(KL_REPORTS_DIR)).entryInfoList({"*.xml"}))
+        QFile::copy(report.filePath(), program.folder() + "/resources/reports/" + report.fileName());
+    auto stampante = std::make_shared<kl::RecordingPrintDevice>();
+    kl::ScopedPrinter installata(stampante);
+    QStringList eseguiti;
+    const auto prima = kl::report::setReportRunWatcher([&](const kl::report::ReportRequest& r) {
+        eseguiti << QFileInfo(r.reportFile).completeBaseName() + ": " + r.selectionFormula;
+    });
+    g_VociSpesaValide = "vwxyz";
+    Rendicon& w = apri();
+    (void)w;
+    ASSERT_EQ(g_IdAttivita, kCorso);
+    const QString domanda = "Effettuare la stampa per l'attività selezionata? Per poter effettuare la stampa nessuna "
+                            "postazione di VX7310 deve essere connessa.";
+
+    dialogs.expectMessage(domanda).withTitle("Bozza SEZ. 5C").answer(kl::Answer::No);
+    c<QPushButton>("CmdStBozza5C")->click();
+    dialogs.verify();
+    EXPECT_TRUE(eseguiti.isEmpty());
+
+    {
+        kl::test::OtherWorkstation altra(g_PathMdbVX7310, program.receiptsPassword());
+        dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+        dialogs.expectMessageContaining("altri utenti sono connessi");
+        c<QPushButton>("CmdStBozza5C")->click();
+        dialogs.verify();
+        EXPECT_TRUE(eseguiti.isEmpty());
+        ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+        EXPECT_FALSE(g_cnVX7310->options().exclusive);
+    }
+
+    const QStringList griglia = progressiviGriglia();
+    dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    c<QPushButton>("CmdStBozza5C")->click();
+    dialogs.verify();
+    kl::report::setReportRunWatcher(prima);
+    g_VociSpesaValide.clear();
+    EXPECT_EQ(eseguiti.size(), 2) << eseguiti.join("\n").toStdString();
+    EXPECT_TRUE(eseguiti.contains("StampaSez5Cbozza: {QryRiepilogo.IdAttivita} = 1001 AND "
+                                  "{QryRiepilogo.PartnerCodFiscale} = '' AND NOT IsNull({QryRiepilogo.DataQuietanza})"));
+    EXPECT_FALSE(stampante->endedJobs().empty());
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_FALSE(g_cnVX7310->options().exclusive);
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    EXPECT_EQ(progressiviGriglia(), griglia);
 }
 
 TEST_F(RendiconTest, TheParentCourseOpensForAnIntervention) {
