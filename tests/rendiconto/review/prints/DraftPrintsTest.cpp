@@ -3,6 +3,7 @@
 // and its failures, the summary by chart, and the sub-items put back.
 
 #include "r1print/R1Fixture.h"
+#include "r1print/ReportRunLog.h"
 
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
@@ -36,13 +37,6 @@ public:
     int mostrate = 0;
 };
 
-struct Esecuzione {
-    QString report;
-    QString formula;
-    QString dataFile;
-    QStringList parameters;
-};
-
 QString formula(int idAttivita, const QString& partner) {
     return QStringLiteral("{QryRiepilogo.IdAttivita} = %1 AND {QryRiepilogo.PartnerCodFiscale} = %2 AND NOT "
                           "IsNull({QryRiepilogo.DataQuietanza})")
@@ -59,7 +53,6 @@ QString formulaAssoc(int idAttivita, const QString& partner) {
 class DraftPrints : public R1Fixture {
 protected:
     ~DraftPrints() override {
-        kl::report::setReportRunWatcher(previousWatcher);
         g_TipoStampa.clear();
         g_VociSpesaValide.clear();
         g_StampaInCorso = false;
@@ -73,9 +66,7 @@ protected:
     // receipts database held through g_dbVX7310, the course chosen.
     void prepara(bool associati = false) {
         buildR1();
-        QDir().mkpath(program.folder() + "/resources/reports");
-        for (const QFileInfo& report : QDir(QStringLiteral(KL_REPORTS_DIR)).entryInfoList({"*.xml"}))
-            QFile::copy(report.filePath(), program.folder() + "/resources/reports/" + report.fileName());
+        copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
         if (!associati) sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
         g_cnVX7310->close();
         g_cnVX7310.reset();
@@ -84,13 +75,6 @@ protected:
         g_TipoStampa = QStringLiteral("Definitiva");
         g_VociSpesaValide = QStringLiteral("abcde");
         g_IdAttivita = fx::kCorso;
-        previousWatcher = kl::report::setReportRunWatcher([this](const kl::report::ReportRequest& r) {
-            runs.push_back({QFileInfo(r.reportFile).completeBaseName(), r.selectionFormula, r.dataFile,
-                            r.parameterFields});
-            if (failAt == runs.size()) throw kl::AppError(20545, QStringLiteral("Errore della stampante"));
-            if (crashAt == runs.size()) throw std::runtime_error("interrotta");
-            if (duringRun) duringRun();
-        });
     }
     // A paid receipt of a partner with a share on an activity.
     void ricevutaPartner(const QString& progr, int idAttivita, const QString& partner) {
@@ -107,19 +91,15 @@ protected:
     }
     // SQL on the receipts database as the prints hold it.
     static void vx(const QString& statement) { g_dbVX7310->execute(statement, kl::FailOnError); }
-    QStringList reports() const {
-        QStringList out;
-        for (const Esecuzione& r : runs) out.append(r.report);
-        return out;
-    }
+    QStringList reports() const { return registro.reports(); }
     QStringList receipts(const QString& select) { return kl::test::rowLines(*g_dbVX7310, select); }
 
     kl::ReportControl crStampa;
-    std::vector<Esecuzione> runs;
-    size_t failAt = 0;
-    size_t crashAt = 0;
-    std::function<void()> duringRun;
-    kl::report::ReportRunWatcher previousWatcher;
+    RegistroEsecuzioni registro;
+    std::vector<Esecuzione>& runs = registro.runs;
+    size_t& failAt = registro.failAt;
+    size_t& crashAt = registro.crashAt;
+    std::function<void()>& duringRun = registro.duringRun;
 };
 
 TEST_F(DraftPrints, OneDraftPerPartnerOfTheChosenActivity) {

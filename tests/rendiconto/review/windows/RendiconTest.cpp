@@ -23,11 +23,8 @@
 #include "support/fixtures/OtherWorkstation.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
-#include "platform/report/ReportRun.h"
+#include "r1print/ReportRunLog.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1047,9 +1044,7 @@ TEST_F(RendiconTest, TheVerdictsCommandAsksAndGivesTheWindowItsConnectionBack) {
 // nothing and gives the connection back too.
 TEST_F(RendiconTest, TheDraftCommandPrintsTheChosenActivityAndGivesTheConnectionBack) {
     build();
-    QDir().mkpath(program.folder() + "/resources/reports");
-    for (const QFileInfo& report : QDir(QStringLiteral(KL_REPORTS_DIR)).entryInfoList({"*.xml"}))
-        QFile::copy(report.filePath(), program.folder() + "/resources/reports/" + report.fileName());
+    copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
     auto stampante = std::make_shared<kl::RecordingPrintDevice>();
     kl::ScopedPrinter installata(stampante);
     QStringList eseguiti;
