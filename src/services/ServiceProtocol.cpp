@@ -94,6 +94,16 @@ Destinazione RisolviDestinazione(const ServizioCentrale& servizio, FinestraServi
         g_UrlServizio =
             service_protocol::leggi(QStringLiteral("scaricoTEST"), servizio.chiave + QStringLiteral("test"));
         if (servizio.identita) d.identita = service_protocol::connessione(QStringLiteral("IDENTITATEST"));
+    } else if (servizio.test == InterruttoreTest::DomandaDb817A) {
+        if (kl::rawCommandLine() == QLatin1String("DEBUG") &&
+            kl::MsgBox(QStringLiteral("Vuoi scaricare dal DB di test 817A?"), kl::vbYesNo,
+                       QStringLiteral("Scegli il DB")) == kl::Answer::Yes) {
+            d.lettera = QStringLiteral("A");
+            d.tipo = TipoServizio::Diretto;
+            g_UrlServizio = service_protocol::urlTest(servizio.chiave, d.lettera);
+        } else {
+            g_UrlServizio = service_protocol::connessione(servizio.chiave);
+        }
     } else {
         if (servizio.test == InterruttoreTest::SceltaDatabase ||
             servizio.test == InterruttoreTest::SceltaDatabaseStessaChiave)

@@ -128,6 +128,11 @@ enum class InterruttoreTest {
     // Command line "TEST" (any case): direct post to the test key as it
     // stands, with the fixed test identity.
     VarianteTEST,
+    // Command line exactly "DEBUG": "Vuoi scaricare dal DB di test 817A?"
+    // (Yes and No, title "Scegli il DB"); Yes gives the letter "A" and a
+    // direct post to the production key's name in "scaricoTEST" (no "test"
+    // suffix, its placeholder replaced), No keeps production.
+    DomandaDb817A,
 };
 
 struct ServizioCentrale {

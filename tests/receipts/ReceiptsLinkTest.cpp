@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
+#include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FileLock.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/RunMode.h"
 #include "core/cFileINI.h"
 #include "receipts/DossierAlignment.h"
+#include "receipts/ExclusiveHold.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsLink.h"
 #include "support/fixtures/OtherWorkstation.h"
@@ -146,6 +148,41 @@ TEST_F(ReceiptsLinkTest, TheWholeTableWayInIsExclusive) {
     ChiudiDbVX7310();
     EXPECT_EQ(g_dbVX7310, nullptr);
     EXPECT_TRUE(nothingHeldHere());
+}
+
+// The hold of a command that works on the whole tables: the window's
+// connection comes back shared however the hold ends, and no other station
+// can enter while the probe's connection gives way to g_dbVX7310.
+TEST_F(ReceiptsLinkTest, TheExclusiveHoldGivesTheSharedConnectionBackOnEveryWayOut) {
+    build();
+    const auto condivisaDiNuovo = [] { return g_cnVX7310 && g_cnVX7310->isOpen() && !g_cnVX7310->options().exclusive; };
+    {
+        OtherWorkstation other(g_PathMdbVX7310, program.receiptsPassword());
+        expectOthersConnected();
+        TenutaEsclusivaVX7310 rifiutata;
+        EXPECT_FALSE(rifiutata.concessa());
+        EXPECT_TRUE(condivisaDiNuovo()) << "refused: the window keeps working";
+        EXPECT_EQ(g_dbVX7310, nullptr);
+        dialogs.verify();
+    }
+    {
+        TenutaEsclusivaVX7310 tenuta;
+        ASSERT_TRUE(tenuta.concessa());
+        EXPECT_EQ(g_cnVX7310, nullptr);
+        ASSERT_NE(g_dbVX7310, nullptr);
+        EXPECT_TRUE(g_dbVX7310->options().exclusive);
+        EXPECT_FALSE(anotherCanConnect());
+    }
+    EXPECT_TRUE(condivisaDiNuovo());
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    try {
+        TenutaEsclusivaVX7310 tenuta;
+        throw kl::AppError(3021, "Nessun record corrente.");
+    } catch (const kl::AppError&) {
+    }
+    EXPECT_TRUE(condivisaDiNuovo()) << "an error on the way out";
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    EXPECT_TRUE(anotherCanConnect());
 }
 
 TEST_F(ReceiptsLinkTest, LockingTheDossierQuoteShares) {

@@ -1,5 +1,6 @@
 #include "r1print/control/IncomeStatementC.h"
 
+#include "calc/BudgetTotals.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/ReportedActivityTypes.h"
@@ -7,7 +8,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
+#include "platform/base/VbFormat.h"
 #include "platform/ui/Dialogs.h"
+#include "r1print/control/R1PrintGlobals.h"
 #include "r1print/control/PrintTableReads.h"
 #include "receipts/WorkTables.h"
 
@@ -119,3 +122,19 @@ double ImportoCostiIndirettiFunzionamento(const QString& flag) {
 }
 
 double ImportoCostiIndirettiFunzionamentoS() { return ImportoCostiIndirettiFunzionamento(QStringLiteral("S")); }
+
+void ImpostaParametriRiepilogoC() {
+    const double ricavi = TotalePreventivoAlias();
+    const double costiSpeso = ImportoCostiIndirettiFunzionamento(QStringLiteral("N"));
+    const double costiIndiretti = ImportoCostiIndirettiFunzionamentoS();
+    const auto importo = [](double euro) {
+        return kl::Format(kl::Variant(euro), QStringLiteral("###,###,##0.00")) + QStringLiteral(" euro");
+    };
+    g_ParametriReport = {
+        {QStringLiteral("TipoStampa"), g_TipoStampa},
+        {QStringLiteral("TotaleRicavi18"), importo(ricavi)},
+        {QStringLiteral("TotaleCostiSpeso"), importo(costiSpeso)},
+        {QStringLiteral("TotaleCostiIndiretti"), importo(costiIndiretti)},
+        {QStringLiteral("TotaleCostiProgetto"), importo(costiSpeso + costiIndiretti)},
+    };
+}

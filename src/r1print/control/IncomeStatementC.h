@@ -37,3 +37,11 @@ void CaricaStampaContoEconomicoCPratica();
 // (a bounded number of times).
 double ImportoCostiIndirettiFunzionamento(const QString& flag);
 double ImportoCostiIndirettiFunzionamentoS();
+
+// The five parameters of the summary "StampaSez5C_RiepilogoC" into
+// g_ParametriReport, in order: "TipoStampa" (g_TipoStampa as it stands),
+// then "TotaleRicavi18" (TotalePreventivoAlias), "TotaleCostiSpeso"
+// (ImportoCostiIndirettiFunzionamento "N"), "TotaleCostiIndiretti"
+// (ImportoCostiIndirettiFunzionamentoS) and "TotaleCostiProgetto" (the
+// last two added), each Format "###,###,##0.00" followed by " euro".
+void ImpostaParametriRiepilogoC();

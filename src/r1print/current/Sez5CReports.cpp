@@ -6,7 +6,6 @@
 #include "r1print/control/PrintWait.h"
 #include "r1print/control/R1PrintGlobals.h"
 
-#include "calc/BudgetTotals.h"
 #include "core/DatabaseHandles.h"
 #include "core/DebugNotices.h"
 #include "core/DirectivePredicates.h"
@@ -17,7 +16,6 @@
 #include "core/ValueConversions.h"
 #include "platform/base/DoEvents.h"
 #include "platform/base/VbConvert.h"
-#include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/SelectionFormula.h"
@@ -88,19 +86,7 @@ void fineCoppie(AttesaStampa& attesa) {
 
 // The summary "C": the four totals in euro as the report's parameters.
 void stampaRiepilogoC(kl::ReportControl& crStampa) {
-    const double ricavi = TotalePreventivoAlias();
-    const double costiSpeso = ImportoCostiIndirettiFunzionamento(QStringLiteral("N"));
-    const double costiIndiretti = ImportoCostiIndirettiFunzionamentoS();
-    const auto importo = [](double euro) {
-        return kl::Format(kl::Variant(euro), QStringLiteral("###,###,##0.00")) + QStringLiteral(" euro");
-    };
-    g_ParametriReport = {
-        {QStringLiteral("TipoStampa"), g_TipoStampa},
-        {QStringLiteral("TotaleRicavi18"), importo(ricavi)},
-        {QStringLiteral("TotaleCostiSpeso"), importo(costiSpeso)},
-        {QStringLiteral("TotaleCostiIndiretti"), importo(costiIndiretti)},
-        {QStringLiteral("TotaleCostiProgetto"), importo(costiSpeso + costiIndiretti)},
-    };
+    ImpostaParametriRiepilogoC();
     StampaReportConParametri(QStringLiteral("StampaSez5C_RiepilogoC"), QString(), crStampa, kStampa, true);
 }
 

@@ -1,6 +1,7 @@
 #include "rendiconto/review/ReviewStamps.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/Globals.h"
 #include "core/RecordQueries.h"
 #include "core/SqlLiterals.h"
 #include "platform/db/Database.h"

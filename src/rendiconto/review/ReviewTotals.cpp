@@ -1,6 +1,7 @@
 #include "rendiconto/review/ReviewTotals.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"

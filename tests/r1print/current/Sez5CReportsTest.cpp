@@ -5,6 +5,7 @@
 // "DEBUG" snapshots of the associated print sums.
 
 #include "r1print/R1Fixture.h"
+#include "r1print/ReportRunLog.h"
 
 #include "r1print/control/PrintWait.h"
 #include "r1print/control/R1PrintGlobals.h"
@@ -33,14 +34,6 @@ namespace {
 
 namespace fx = kl::test::fixture;
 
-// One report run as the engine received it.
-struct Esecuzione {
-    QString report;
-    QString formula;
-    QString dataFile;
-    QStringList parameters;
-};
-
 // The pointer changes, in order.
 class PointerLog : public AttesaStampa {
 public:
@@ -59,7 +52,6 @@ QString pairFormula(int idAttivita, const QString& partner) {
 class Sez5CReports : public R1Fixture {
 protected:
     ~Sez5CReports() override {
-        kl::report::setReportRunWatcher(previousWatcher);
         g_TipoStampa.clear();
         g_VociSpesaValide.clear();
         g_StampaInCorso = false;
@@ -73,21 +65,12 @@ protected:
     // definitive print of the chart "abcde".
     void prepara(bool associati = false) {
         buildR1();
-        QDir().mkpath(program.folder() + "/resources/reports");
-        for (const QFileInfo& report : QDir(QStringLiteral(KL_REPORTS_DIR)).entryInfoList({"*.xml"}))
-            QFile::copy(report.filePath(), program.folder() + "/resources/reports/" + report.fileName());
+        copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
         if (!associati) sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
         ApriDbVX7310();
         g_PathMdb = g_dbKL5500->name();  // the summaries' data file
         g_TipoStampa = QStringLiteral("Definitiva");
         g_VociSpesaValide = QStringLiteral("abcde");
-        previousWatcher = kl::report::setReportRunWatcher([this](const kl::report::ReportRequest& r) {
-            runs.push_back({QFileInfo(r.reportFile).completeBaseName(), r.selectionFormula, r.dataFile,
-                            r.parameterFields});
-            if (failAt == runs.size()) throw kl::AppError(20545, QStringLiteral("Errore della stampante"));
-            if (crashAt == runs.size()) throw std::runtime_error("interrotta");
-            if (duringRun) duringRun();
-        });
     }
 
     // A paid receipt of a partner with a share on an activity.
@@ -110,20 +93,16 @@ protected:
                         .arg(annualita));
     }
 
-    QStringList reports() const {
-        QStringList out;
-        for (const Esecuzione& r : runs) out.append(r.report);
-        return out;
-    }
+    QStringList reports() const { return registro.reports(); }
     QStringList receipts(const QString& select) { return kl::test::rowLines(*g_dbVX7310, select); }
 
     kl::ReportControl crStampa;
     PointerLog pointer;
-    std::vector<Esecuzione> runs;
-    size_t failAt = 0;
-    size_t crashAt = 0;
-    std::function<void()> duringRun;
-    kl::report::ReportRunWatcher previousWatcher;
+    RegistroEsecuzioni registro;
+    std::vector<Esecuzione>& runs = registro.runs;
+    size_t& failAt = registro.failAt;
+    size_t& crashAt = registro.crashAt;
+    std::function<void()>& duringRun = registro.duringRun;
 };
 
 TEST_F(Sez5CReports, OneRunPerActivityAndPartnerOfThePaidQuoteShares) {

@@ -26,8 +26,11 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/widgets/RecordsetModel.h"
+#include "core/DirectivePredicates.h"
+#include "receipts/ExclusiveHold.h"
 #include "receipts/QuoteSharePredicates.h"
 #include "receipts/TraineeExpenseShares.h"
+#include "rendiconto/review/DraftPrints.h"
 #include "rendiconto/review/ReviewCifRules.h"
 #include "rendiconto/review/ReviewItems.h"
 #include "rendiconto/review/ReviewOpening.h"
@@ -186,6 +189,15 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
        [this] { comando(QStringLiteral("cmdCorsoPadre_Click"), [this] { cmdCorsoPadre_Click(); }); });
     on(ui->cmd_TotQQPPdelegate, &QPushButton::clicked,
        [this] { comando(QStringLiteral("cmd_TotQQPPdelegate_Click"), [this] { cmd_TotQQPPdelegate_Click(); }); });
+    on(ui->CmdStBozza5C, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("CmdStBozza5C_Click"), [this] { CmdStBozza5C_Click(); }); });
+    on(ui->CmdAmmissibili, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("CmdAmmissibili_Click"), [this] { CmdAmmissibili_Click(); }); });
+    QObject::connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
+        OpzioniStato opzioni;
+        opzioni.etichettaStato = [this](const QString& testo) { ui->LblInf2->setText(testo); };
+        GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), opzioni);
+    });
     on(ui->CmdCTRLcompil, &QPushButton::clicked,
        [this] { comando(QStringLiteral("CmdCTRLcompil_Click"), [this] { CmdCTRLcompil_Click(); }); });
     // The document count takes digits and the comma.
@@ -215,6 +227,7 @@ void Rendicon::onLoad() {
     g_Provenienza = QStringLiteral("Rendicon");
     PuntatoreAttesa();
     ui->FrImportoRiconosciuto->hide();
+    ui->PanAttesa->hide();
     PraticaBloccata = PraticaBloccataRendicon(g_NumPratica);
     if (PraticaBloccata) {
         PuntatoreNormale();
@@ -662,6 +675,73 @@ void Rendicon::CmdCTRLcompil_Click() {
 
 // Warns, per reported activity, where the trainees' income and the CIF
 // exceed the other recognised amounts, then closes the window.
+void Rendicon::mostraAttesa(bool visibile) {
+    if (visibile) ui->PrgBar->setValue(0);
+    else ui->PrgBar->setValue(1);
+    ui->PanAttesa->setVisible(visibile);
+    ui->PanAttesa->repaint();
+}
+
+void Rendicon::mostraEstrazione(bool visibile) {
+    ui->Panel_Attesa->setVisible(visibile);
+    ui->Panel_Attesa->repaint();
+}
+
+void Rendicon::CmdAmmissibili_Click() {
+    if (g_RendicontoTrasmesso) {
+        kl::MsgBox(QStringLiteral("E' già stata effettuata la stampa del modello R1. La funzionalità non è disponibile."),
+                   kl::vbInformation, QStringLiteral("Funzione non attivabile"));
+        return;
+    }
+    if (kl::MsgBox(QStringLiteral("Confermando l'operazione verrà effettuato lo scarico dei dati di ammissibilità dei "
+                                  "giustificativi.\r\nProcedere con lo scarico?\r\n(Nessuna altra postazione di VX7310 "
+                                  "deve essere connessa)."),
+                   kl::vbYesNo, QStringLiteral("Conferma scarico dati giustificativi")) != kl::Answer::Yes)
+        return;
+    {
+        // The window's connection comes back shared however this ends; the
+        // lists, whose records lived on the connection closed here, are
+        // reloaded on it.
+        TenutaEsclusivaVX7310 tenuta;
+        if (tenuta.concessa()) AcquisisciGiustificativiNonAmissibili(*this);
+        repaint();
+    }
+    CaricaQuoteParte();
+    CaricaGrigliaQuoteParte();
+}
+
+void Rendicon::CmdStBozza5C_Click() {
+    if (kl::MsgBox(QStringLiteral("Effettuare la stampa per l'attività selezionata? Per poter effettuare la stampa ") +
+                       QStringLiteral("nessuna postazione di VX7310 deve essere connessa."),
+                   kl::vbYesNo, QStringLiteral("Bozza SEZ. 5C")) != kl::Answer::Yes)
+        return;
+    // An error of a step is told as "number - description" and ends its
+    // step; the hold gives the window its connection back, shared, however
+    // the prints end.
+    const auto passo = [](const std::function<void()>& azione) {
+        try {
+            azione();
+            return true;
+        } catch (const kl::AppError& e) {
+            PuntatoreNormale();
+            kl::MsgBox(e.numberAndDescription(), kl::vbOKOnly);
+            return false;
+        }
+    };
+    {
+        TenutaEsclusivaVX7310 tenuta;
+        if (tenuta.concessa() && passo([this] {
+                if (DirettivaAssocMacrovoci())
+                    StampaBozzaSez5CAssoc(CRStampa5C);
+                else
+                    StampaBozzaSez5C(CRStampa5C);
+            }))
+            passo([this] { StampaRiepilogoSez5C(CRStampa5C); });
+    }
+    // The window's records lived on the connection closed above.
+    cmbCorsi_Click();
+}
+
 void Rendicon::CmdEsci_Click() {
     if (!g_RendicontoTrasmesso && DirettivaCorrenteGestisceCommittenti()) {
         QList<qint32> attivita;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/net/HttpTransfer.h"
+#include "platform/report/ReportControl.h"
 #include "platform/ui/widgets/Form.h"
+#include "rendiconto/review/OfficeVerdictsDownload.h"
 #include "rendiconto/review/ReviewSelection.h"
 #include "rendiconto/review/ReviewStamps.h"
 
@@ -24,7 +27,8 @@ class QLineEdit;
 // "Riconosciuto - Quote Parte": the auditor's recognised amount of each quote
 // share of the dossier's activities, kept in the receipts database. Shown
 // modally by the auditor-phase menu while g_cnVX7310 is open exclusively;
-// the window never opens or closes that connection. g_Provenienza is
+// only the commands that work on the whole tables through g_dbVX7310 close
+// it, and they leave it open again in the shared mode. g_Provenienza is
 // "Rendicon" while it is loaded.
 //
 // Two texts describe this window and name some of its members differently;
@@ -59,11 +63,22 @@ class QLineEdit;
 // second choice starts meanwhile. An error of a choice or of the first
 // activation is shown "Name - number - description" and the window stays
 // usable.
-class Rendicon : public kl::Form<Rendicon> {
+//
+// "Aggiorna  NON-ammissibili" downloads the offices' verdicts on the
+// receipts through the window's own transfer object (its state gathered by
+// the protocol's handler, the stages in LblInf2, PanAttesa shown meanwhile).
+// "Stampa bozza sez.5C" prints the drafts of section 5C of the chosen
+// activity on the report control CRStampa5C.
+class Rendicon : public kl::Form<Rendicon>, public FinestraGiustificativiControllati {
     Q_OBJECT
 public:
     Rendicon();
     ~Rendicon() override;
+
+    kl::HttpTransfer& trasferimento() override { return inet_; }
+    StatoTrasferimento statoTrasferimento() override { return {risposta_, esito_, codice_, ciclo_}; }
+    void mostraAttesa(bool visibile) override;
+    void mostraEstrazione(bool visibile) override;
 
     // The current row of the quote-share record in the receipt frame; past
     // its last row the record is read again and searched for
@@ -126,6 +141,8 @@ private:
     void cmd_TotQQPPdelegate_Click();
     void CmdCTRLcompil_Click();
     void CmdEsci_Click();
+    void CmdAmmissibili_Click();
+    void CmdStBozza5C_Click();
 
     // Selection.
     void CaricaOperazioni();
@@ -167,6 +184,12 @@ private:
     std::unique_ptr<kl::RecordsetModel> rsSubTotaliQP;
     GridCaptions* didascalieGriglia_ = nullptr;
     GridCaptions* didascalieSubTotali_ = nullptr;
+    kl::HttpTransfer inet_;
+    kl::ReportControl CRStampa5C;
+    QString risposta_;
+    bool esito_ = false;
+    qint32 codice_ = 0;
+    bool ciclo_ = false;
     int scelte_ = 0;
     bool colonnaVidimato_ = true;
     bool colonnaNumDocCif_ = true;

@@ -20,6 +20,11 @@
 #include "rendiconto/review/windows/Rendicon.h"
 #include "declaration/windows/CorsoPadre.h"
 #include "support/ModalOpening.h"
+#include "support/fixtures/OtherWorkstation.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "r1print/ReportRunLog.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -987,6 +992,104 @@ TEST_F(RendiconTest, TheSummaryShowsTheThreeRecognisedPercentages) {
         "pari al 0 %");
     c<QPushButton>("cmd_TotQQPPdelegate")->click();
     dialogs.verify();
+}
+
+// "Aggiorna  NON-ammissibili" up to the download: refused on a transmitted
+// dossier, nothing on No, and with another station connected the probe's
+// refusal, after which the window works on its connection again, shared.
+TEST_F(RendiconTest, TheVerdictsCommandAsksAndGivesTheWindowItsConnectionBack) {
+    build();
+    Rendicon& w = apri();
+    const QStringList griglia = progressiviGriglia();
+    ASSERT_FALSE(griglia.isEmpty());
+    ASSERT_TRUE(c<QPushButton>("CmdAmmissibili")->isEnabled());
+    const auto connessione = g_cnVX7310;
+
+    g_RendicontoTrasmesso = true;
+    dialogs.expectMessage("E' già stata effettuata la stampa del modello R1. La funzionalità non è disponibile.")
+        .withTitle("Funzione non attivabile")
+        .withIcon(kl::Icon::Information);
+    c<QPushButton>("CmdAmmissibili")->click();
+    dialogs.verify();
+    g_RendicontoTrasmesso = false;
+
+    dialogs
+        .expectMessage("Confermando l'operazione verrà effettuato lo scarico dei dati di ammissibilità dei "
+                       "giustificativi.\r\nProcedere con lo scarico?\r\n(Nessuna altra postazione di VX7310 deve "
+                       "essere connessa).")
+        .withTitle("Conferma scarico dati giustificativi")
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::No);
+    c<QPushButton>("CmdAmmissibili")->click();
+    dialogs.verify();
+    EXPECT_EQ(g_cnVX7310, connessione) << "nothing closed or opened";
+
+    {
+        kl::test::OtherWorkstation altra(g_PathMdbVX7310, program.receiptsPassword());
+        dialogs.expectMessageContaining("Conferma").answer(kl::Answer::Yes);
+        dialogs.expectMessageContaining("altri utenti sono connessi").withTitle("VX7310 - Elaborazione Dati.");
+        c<QPushButton>("CmdAmmissibili")->click();
+        dialogs.verify();
+    }
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_FALSE(g_cnVX7310->options().exclusive);
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    EXPECT_EQ(progressiviGriglia(), griglia) << "the lists read again on the new connection";
+    EXPECT_TRUE(w.quoteParte() == nullptr || w.quoteParte()->isOpen());
+}
+
+// "Stampa bozza sez.5C": the drafts of the chosen activity and the
+// summary on the printer, the receipts database held meanwhile and the
+// window's connection shared again afterwards; a refused hold prints
+// nothing and gives the connection back too.
+TEST_F(RendiconTest, TheDraftCommandPrintsTheChosenActivityAndGivesTheConnectionBack) {
+    build();
+    copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
+    auto stampante = std::make_shared<kl::RecordingPrintDevice>();
+    kl::ScopedPrinter installata(stampante);
+    QStringList eseguiti;
+    const auto prima = kl::report::setReportRunWatcher([&](const kl::report::ReportRequest& r) {
+        eseguiti << QFileInfo(r.reportFile).completeBaseName() + ": " + r.selectionFormula;
+    });
+    g_VociSpesaValide = "vwxyz";
+    Rendicon& w = apri();
+    (void)w;
+    ASSERT_EQ(g_IdAttivita, kCorso);
+    const QString domanda = "Effettuare la stampa per l'attività selezionata? Per poter effettuare la stampa nessuna "
+                            "postazione di VX7310 deve essere connessa.";
+
+    dialogs.expectMessage(domanda).withTitle("Bozza SEZ. 5C").answer(kl::Answer::No);
+    c<QPushButton>("CmdStBozza5C")->click();
+    dialogs.verify();
+    EXPECT_TRUE(eseguiti.isEmpty());
+
+    {
+        kl::test::OtherWorkstation altra(g_PathMdbVX7310, program.receiptsPassword());
+        dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+        dialogs.expectMessageContaining("altri utenti sono connessi");
+        c<QPushButton>("CmdStBozza5C")->click();
+        dialogs.verify();
+        EXPECT_TRUE(eseguiti.isEmpty());
+        ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+        EXPECT_FALSE(g_cnVX7310->options().exclusive);
+    }
+
+    const QStringList griglia = progressiviGriglia();
+    dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    c<QPushButton>("CmdStBozza5C")->click();
+    dialogs.verify();
+    kl::report::setReportRunWatcher(prima);
+    g_VociSpesaValide.clear();
+    EXPECT_EQ(eseguiti.size(), 2) << eseguiti.join("\n").toStdString();
+    EXPECT_TRUE(eseguiti.contains("StampaSez5Cbozza: {QryRiepilogo.IdAttivita} = 1001 AND "
+                                  "{QryRiepilogo.PartnerCodFiscale} = '' AND NOT IsNull({QryRiepilogo.DataQuietanza})"));
+    EXPECT_FALSE(stampante->endedJobs().empty());
+    ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_FALSE(g_cnVX7310->options().exclusive);
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    EXPECT_EQ(progressiviGriglia(), griglia);
 }
 
 TEST_F(RendiconTest, TheParentCourseOpensForAnIntervention) {

@@ -1,0 +1,241 @@
+#include "rendiconto/review/OfficeVerdicts.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/RecordLines.h"
+#include "core/ValueConversions.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ItalianLocale.h"
+#include "platform/base/TextFile.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RunMode.h"
+
+#include <array>
+#include <memory>
+
+namespace office_verdicts {
+
+const QString kFile = QStringLiteral("GiustificativiControllati.tx1");
+constexpr int kErroreFile = 3;  // the file's own fault, not the database's
+
+[[noreturn]] void rifiuta(int riga, const QString& motivo) {
+    throw kl::AppError(kErroreFile,
+                       QStringLiteral("Il file ") + kFile + QStringLiteral(" non è valido: riga ") +
+                           QString::number(riga) + QStringLiteral(", ") + motivo +
+                           QStringLiteral(". Nessun giustificativo è stato aggiornato."),
+                       QStringLiteral("ApplicaGiustificativiControllati"));
+}
+
+// The operator's receipts: the condition every lookup starts with, so that
+// a verdict never reaches another operator's receipt of the same data.
+const QString kDelOperatore = QStringLiteral("GrupOpe = [pGrupOpe] AND Operatore = [pOperatore]");
+const QString kParametriOperatore = QStringLiteral("[pGrupOpe] Text(255), [pOperatore] Long");
+
+kl::Parameters parametriOperatore() {
+    return {{QStringLiteral("pGrupOpe"), kl::Variant(g_GrupOpe)},
+            {QStringLiteral("pOperatore"), kl::Variant(static_cast<int>(g_Operatore))}};
+}
+
+kl::Variant dataOppureNull(const GiustificativoControllato& g) {
+    return g.data.isValid() ? kl::Variant(g.data) : kl::Variant::null();
+}
+
+// The operator's receipts matching the line by the rule of its type, first
+// found first; nullptr for a type without a rule.
+std::unique_ptr<kl::Recordset> perTipo(kl::Database& db, const GiustificativoControllato& g) {
+    QString condizione;
+    kl::Parameters valori = parametriOperatore();
+    QString dichiarati = kParametriOperatore + QStringLiteral(", [pData] DateTime");
+    valori.append({QStringLiteral("pData"), dataOppureNull(g)});
+    const auto testo = [&](const QString& nome, const QString& colonna, const QString& valore) {
+        dichiarati += QStringLiteral(", [") + nome + QStringLiteral("] Text(255)");
+        valori.append({nome, kl::Variant(valore)});
+        condizione += QStringLiteral(" AND ") + colonna + QStringLiteral(" = [") + nome + u']';
+    };
+    if (g.tipo == QLatin1String("1") || g.tipo == QLatin1String("4")) {
+        testo(QStringLiteral("pNumFattura"), QStringLiteral("NumFattura"), g.numFattura);
+        testo(QStringLiteral("pCodFisc"), QStringLiteral("Riferimento_CodFisc"), g.codFisc);
+    } else if (g.tipo == QLatin1String("2")) {
+        testo(QStringLiteral("pDescrizione"), QStringLiteral("Descrizione"), g.descrizione);
+        testo(QStringLiteral("pCodFisc"), QStringLiteral("Riferimento_CodFisc"), g.codFisc);
+    } else if (g.tipo == QLatin1String("3")) {
+        testo(QStringLiteral("pDescrizione"), QStringLiteral("Descrizione"), g.descrizione);
+        testo(QStringLiteral("pRiferimento"), QStringLiteral("Riferimento"), g.riferimento);
+    } else {
+        return nullptr;
+    }
+    return db.openRecordset(QStringLiteral("PARAMETERS ") + dichiarati + QStringLiteral("; SELECT * FROM ElencoGiustif WHERE ") +
+                                kDelOperatore + QStringLiteral(" AND Data = [pData]") + condizione,
+                            kl::RecordsetType::Dynaset, 0, valori);
+}
+
+std::unique_ptr<kl::Recordset> perProgressivo(kl::Database& db, const QString& progr, kl::RecordsetType tipo) {
+    kl::Parameters valori = parametriOperatore();
+    valori.append({QStringLiteral("pProgr"), kl::Variant(progr)});
+    return db.openRecordset(QStringLiteral("PARAMETERS ") + kParametriOperatore +
+                                QStringLiteral(", [pProgr] Text(255); SELECT * FROM ElencoGiustif WHERE ") +
+                                kDelOperatore + QStringLiteral(" AND ProgrGiustificativo = [pProgr]"),
+                            tipo, 0, valori);
+}
+
+bool concorda(const kl::Variant& colonna, const QString& campo, bool taglia = false) {
+    if (colonna.isNull()) return true;
+    const QString testo = VarianteInStringa(colonna);
+    return (taglia ? testo.trimmed() : testo) == campo;
+}
+
+bool concordaData(const kl::Variant& colonna, const QString& campo) {
+    if (colonna.isNull()) return true;
+    return colonna.isDate() && colonna.toDateTime().date().toString(kl::italian::shortDatePattern()) == campo;
+}
+
+void aggiungiSegnaposto(kl::Database& db, const QString& tabella, const GiustificativoControllato& g) {
+    const auto rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
+    const bool fattura = g.tipo == QLatin1String("1") || g.tipo == QLatin1String("4");
+    rs->addNew();
+    rs->setField(u"GrupOpe", kl::Variant(g_GrupOpe));
+    rs->setField(u"Operatore", kl::Variant(static_cast<int>(g_Operatore)));
+    rs->setField(u"ProgrGiustificativo", kl::Variant(ProssimoProgrGiustificativo()));
+    rs->setField(u"TipoGiustif", kl::Variant::fromByte(static_cast<quint8>(g.tipo.toInt())));
+    rs->setField(u"Descrizione", kl::Variant(g.descrizione));
+    rs->setField(u"NumFattura", fattura ? kl::Variant(g.numFattura) : kl::Variant::null());
+    rs->setField(u"Data", dataOppureNull(g));
+    rs->setField(u"Riferimento_CodFisc", kl::Variant(g.codFisc));
+    rs->setField(u"Riferimento", kl::Variant(g.riferimento));
+    rs->setField(u"DataQuietanza", dataOppureNull(g));
+    rs->setField(u"ImponibileTot", kl::Variant(1936270.0));
+    rs->setField(u"ImportoTotale", kl::Variant(1936270.0));
+    rs->setField(u"ImponibileTotEuro", kl::Variant(1000.0));
+    rs->setField(u"ImportoTotaleEuro", kl::Variant(1000.0));
+    for (const char16_t* zero : {u"IVATot", u"IVATotEuro", u"AltriOneri", u"AltriOneriEuro", u"ImportoParziale",
+                                 u"ImportoParzialeEuro"})
+        rs->setField(zero, kl::Variant(0.0));
+    rs->setField(u"CodPag", kl::Variant(QStringLiteral("1")));
+    for (const char16_t* vuoto : {u"AltroPag", u"PartnerCodFiscale", u"PartnerDenom"})
+        rs->setField(vuoto, kl::Variant(QString()));
+    rs->setField(u"CostoIndirettoFunzionamento", kl::Variant(QStringLiteral("N")));
+    rs->setField(u"DocumentoVidimato", kl::Variant(false));
+    rs->setField(u"AnnualitaCif", kl::Variant(QStringLiteral("9999")));
+    rs->update();
+}
+
+bool tipoConRegola(const QString& tipo) {
+    return tipo == QLatin1String("1") || tipo == QLatin1String("2") || tipo == QLatin1String("3") ||
+           tipo == QLatin1String("4");
+}
+
+// The whole file in one transaction; the number of receipts that became
+// not admissible.
+int applica(const QList<GiustificativoControllato>& righe, const QString& tabella) {
+    kl::Database& db = databaseAperto(g_dbVX7310);
+    kl::Transaction transazione(db);
+    int contatore = 0;
+    for (const GiustificativoControllato& g : righe) {
+        std::unique_ptr<kl::Recordset> rs = VerificaGiustificativoProgr(g)
+                                                ? perProgressivo(db, g.progr, kl::RecordsetType::Dynaset)
+                                                : perTipo(db, g);
+        if (!rs || rs->eof()) {
+            // An unknown type has no rule: nothing is written for it, not
+            // even the placeholder, whose type column takes only a number.
+            if (kl::rawCommandLine() == QLatin1String("DEBUG") && tipoConRegola(g.tipo))
+                aggiungiSegnaposto(db, tabella, g);
+            continue;
+        }
+        const kl::Variant prima = rs->field(u"Ammissibile");
+        if (!prima.isNull() && VarianteInStringa(prima) != g.verdetto) ++contatore;
+        rs->edit();
+        rs->setField(u"Ammissibile", kl::Variant(g.verdetto));
+        rs->setField(u"AmmissibileNote", kl::Variant(g.nota));
+        rs->setField(u"Verificato", kl::Variant(QStringLiteral("S")));
+        rs->update();
+    }
+    transazione.commit();
+    return contatore;
+}
+
+}  // namespace office_verdicts
+
+using namespace office_verdicts;
+
+QList<GiustificativoControllato> LeggiGiustificativiControllati(const QString& testo) {
+    QList<GiustificativoControllato> righe;
+    const QStringList linee = kl::textfile::splitLines(testo);
+    std::array<QString, 51> campi;
+    for (int i = 0; i < linee.size(); ++i) {
+        const QString& linea = linee[i];
+        if (linea.trimmed().isEmpty()) continue;
+        if (!linea.startsWith(u'#')) rifiuta(i + 1, QStringLiteral("il record non inizia con il carattere '#'"));
+        try {
+            ScomponiRecordIn(campi, linea, {}, QStringLiteral("LeggiGiustificativiControllati"));
+        } catch (const kl::AppError& e) {
+            rifiuta(i + 1, e.number() == kl::err::SubscriptOutOfRange
+                               ? QStringLiteral("il record ha più di 51 campi")
+                               : QStringLiteral("un campo non è chiuso dal carattere '#'"));
+        }
+        GiustificativoControllato g;
+        g.progr = campi[0];
+        g.tipo = campi[1];
+        g.numFattura = campi[2];
+        g.descrizione = campi[3];
+        g.dataTesto = campi[4];
+        g.riferimento = campi[5];
+        g.codFisc = campi[6];
+        g.verdetto = campi[11] == QLatin1String("S") ? QStringLiteral("N") : campi[11];
+        g.nota = campi[12];
+        if (!g.dataTesto.isEmpty()) {
+            g.data = QDate::fromString(g.dataTesto, kl::italian::shortDatePattern());
+            if (!g.data.isValid())
+                rifiuta(i + 1, QStringLiteral("la data \"") + g.dataTesto + QStringLiteral("\" non è nella forma gg/mm/aaaa"));
+        }
+        righe << g;
+    }
+    return righe;
+}
+
+bool VerificaGiustificativoProgr(const GiustificativoControllato& riga) {
+    const auto rs = perProgressivo(databaseAperto(g_dbVX7310), riga.progr, kl::RecordsetType::Snapshot);
+    if (rs->eof()) return false;
+    return concorda(rs->field(u"TipoGiustif"), riga.tipo, true) && concorda(rs->field(u"NumFattura"), riga.numFattura) &&
+           concorda(rs->field(u"Descrizione"), riga.descrizione) && concordaData(rs->field(u"Data"), riga.dataTesto) &&
+           concorda(rs->field(u"Riferimento"), riga.riferimento) &&
+           concorda(rs->field(u"Riferimento_CodFisc"), riga.codFisc);
+}
+
+QString ProssimoProgrGiustificativo() {
+    const auto rs = databaseAperto(g_dbVX7310)
+                        .openRecordset(QStringLiteral("SELECT Max(ProgrGiustificativo) AS Ultimo FROM ElencoGiustif"),
+                                       kl::RecordsetType::Snapshot);
+    const qint64 ultimo = VarianteInStringa(rs->field(u"Ultimo")).toLongLong();
+    return RiempiInTesta(QString::number(ultimo + 1), 6, QStringLiteral("0"));
+}
+
+int ApplicaGiustificativiControllati(const QString& nomeFile, const QString& tabella) {
+    int contatore = 0;
+    try {
+        const QList<GiustificativoControllato> righe =
+            LeggiGiustificativiControllati(kl::textfile::readAll(kl::inProgramFolder(nomeFile)));
+        contatore = applica(righe, tabella);
+        databaseAperto(g_dbKL5500)
+            .execute(QStringLiteral("PARAMETERS [pNumPratica] Text(255); UPDATE Rendiconti SET "
+                                    "ScaricoAmmissibili = 'S' WHERE NumPratica = [pNumPratica]"),
+                     kl::FailOnError, {{QStringLiteral("pNumPratica"), kl::Variant(g_NumPratica)}});
+    } catch (const kl::AppError& e) {
+        kl::MsgBox(e.description(), kl::vbOKOnly);
+        return -1;
+    }
+    if (contatore > 0)
+        kl::MsgBox(QStringLiteral("L'aggiornamento dei dati è avvenuto con successo il numero di giustificativi non "
+                                  "ammissibili è aumentato di ") +
+                       QString::number(contatore) + QStringLiteral("\r\n") +
+                       QStringLiteral("E' possibile utilizzare la funzione di estrazione su .xls per prenderne visione."),
+                   kl::vbInformation, QStringLiteral("Aggiornamento dati"));
+    else
+        kl::MsgBox(QStringLiteral("L'aggiornamento dei dati è avvenuto con successo. Non sono stati individuati "
+                                  "giustificativi non ammissibili."),
+                   kl::vbInformation, QStringLiteral("Aggiornamento dati"));
+    return contatore;
+}
