@@ -34,6 +34,7 @@
 #include "receipts/ConnectionScope.h"
 #include "receipts/FlatRateCifShares.h"
 #include "rendiconto/companies/RecognisedSharesRecalc.h"
+#include "rendiconto/companies/RecognitionFinalTables.h"
 #include "rendiconto/companies/RecognitionCompanyPage.h"
 #include "rendiconto/companies/RecognitionWorkCopies.h"
 #include "rendiconto/companies/windows/Sez1_Committenti_Riconosciuto_SelCorso.h"
@@ -100,11 +101,11 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
         casella->installEventFilter(this);
     }
     ui->txtCofReddAll->setReadOnly(true);
-    // "Esci": nothing is pending, the window closes without a question and
-    // is not to be reopened.
-    on(ui->CmdAnnul, &QPushButton::clicked, [this] {
-        g_RiapriConsuntivo = false;
-        unload();
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
+    connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
+        kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), OpzioniStato{}); });
     });
 }
 
@@ -664,6 +665,76 @@ bool Sez1_Riconosciuto_P_Committenti::eventFilter(QObject* oggetto, QEvent* even
             kl::guarded([this] { txtCofReddAll_LostFocus(); });
     }
     return kl::Window::eventFilter(oggetto, evento);
+}
+
+// ---- Saving, exit and deletion ---------------------------------------------
+
+StatoTrasferimento Sez1_Riconosciuto_P_Committenti::statoTrasferimento() {
+    return {RispostaServizio, RispostaCompletata, ErroreTrasmissione, FineRisposta};
+}
+
+void Sez1_Riconosciuto_P_Committenti::puntatoreAttesa() { PuntatoreAttesa(); }
+
+void Sez1_Riconosciuto_P_Committenti::schedaRiconosciuto() { ui->SSTab1->setCurrentIndex(2); }
+
+void Sez1_Riconosciuto_P_Committenti::fuocoInserimentoAziende() {
+    if (ui->cmdIns_R_Azi->isEnabled()) ui->cmdIns_R_Azi->setFocus();
+}
+
+// The final tables and the completeness flag change together: a save that
+// stopped half-way would leave the activity marked one way and holding the
+// other's figures. The messages of completeness come once it is written.
+void Sez1_Riconosciuto_P_Committenti::CmdConfer_Click() {
+    bool completo = false;
+    try {
+        AggCofAziendaCorrente();
+        if (!ControllaDatiRiconosciutoCommittenti(*this)) return;
+        completo = SalvaRiconosciutoCommittenti(g_IdAttivita,
+                                                [this] { return VerificaCompletezzaRiconosciutoCommittenti(*this); });
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".CmdConfer_Click"));
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("CmdConfer_Click - ") + e.numberAndDescription(), kl::vbCritical, kTitolo);
+        return;
+    }
+    if (completo)
+        kl::MsgBox(QStringLiteral("Per l'attività selezionata la scheda è stata compilata in modo completo."),
+                   kl::vbInformation, QStringLiteral("Compilazione completata"));
+    else
+        kl::MsgBox(QStringLiteral("Per l'attività selezionata la scheda NON è stata compilata in modo completo.\r\n"
+                                  "In seguito sarà necessario integrare i dati."),
+                   kl::vbInformation, QStringLiteral("Salvataggio parziale."));
+    ui->CmdAnnul->setText(QStringLiteral("Esci"));
+    CmdAnnul_Click();
+}
+
+// "Esci": nothing is pending, the window closes without a question;
+// "Annulla" asks first. Either way the window is not to be reopened.
+void Sez1_Riconosciuto_P_Committenti::CmdAnnul_Click() {
+    if (ui->CmdAnnul->text() != QLatin1String("Esci") &&
+        kl::MsgBox(QStringLiteral("Confermi annullamento dell'operazione ?"), kl::vbYesNo,
+                   QStringLiteral("Sez.1 - Dati Riconosciuto")) != kl::Answer::Yes)
+        return;
+    g_RiapriConsuntivo = false;
+    unload();
+}
+
+// The selector opens the window again on the same activity once it is
+// closed; a failure writes nothing and leaves the window open.
+void Sez1_Riconosciuto_P_Committenti::cmdCancella_Click() {
+    if (kl::MsgBox(QStringLiteral("Confermi la cancellazione ?"), kl::vbYesNo,
+                   QStringLiteral("Cancellazione Dati di Riconosciuto")) != kl::Answer::Yes)
+        return;
+    try {
+        CancellaRiconosciutoCommittenti(g_IdAttivita);
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".cmdCancella_Click"));
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("cmdCancella_Click - ") + e.numberAndDescription(), kl::vbCritical, kTitolo);
+        return;
+    }
+    g_RiapriConsuntivo = true;
+    unload();
 }
 
 // ---- Grids and totals -------------------------------------------------------

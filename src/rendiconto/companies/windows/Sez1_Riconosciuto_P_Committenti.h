@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
+#include "rendiconto/companies/RecognitionSaveChecks.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +43,16 @@ class Sez1_Riconosciuto_P_Committenti;
 // Committenti - number - description") and leaves the window read-only; one
 // while moving between companies is shown ("SpostaAzienda - number -
 // description") and the page stays on the company it showed.
-class Sez1_Riconosciuto_P_Committenti : public kl::Form<Sez1_Riconosciuto_P_Committenti> {
+//
+// "Conferma" runs the checks before saving, then writes the work copies
+// into the final tables and the activity's completeness flag in one
+// transaction and closes the window; a failure is told ("CmdConfer_Click -
+// number - description"), writes nothing and leaves the window open on its
+// work copies. "Cancella" deletes the activity's saved client-company
+// riconosciuto in one transaction and closes the window for the selector
+// to open it again on the same activity.
+class Sez1_Riconosciuto_P_Committenti : public kl::Form<Sez1_Riconosciuto_P_Committenti>,
+                                        public FinestraControlliRiconosciuto {
     Q_OBJECT
 public:
     Sez1_Riconosciuto_P_Committenti();
@@ -53,6 +64,14 @@ public:
     void AggColTotConsAzi();
     void AggColTotRiconAzi();
     void AggColTotRidetAzi();
+
+    // FinestraControlliRiconosciuto: the window's transfer object and
+    // state, its riconosciuto tab and the companies' entry command.
+    kl::HttpTransfer& trasferimento() override { return inet_; }
+    StatoTrasferimento statoTrasferimento() override;
+    void puntatoreAttesa() override;
+    void schedaRiconosciuto() override;
+    void fuocoInserimentoAziende() override;
 
 protected:
     void onLoad() override;
@@ -101,6 +120,11 @@ private:
     void mostraDialogo(kl::Window& dialogo);
     void cmdCalcImpRicon_Click();
 
+    // Saving, exit and deletion.
+    void CmdConfer_Click();
+    void CmdAnnul_Click();
+    void cmdCancella_Click();
+
     // Grids and totals.
     void colonnaRiepilogo(int colonna, const QStringList& totali);
     void CaricaGrigliaConsuntivoAttivita();
@@ -126,5 +150,10 @@ private:
     double TotRideterminatoAziende = 0;
     int NumAziende = 0;
     std::optional<int> PosizioneAzienda;
+    kl::HttpTransfer inet_;
+    QString RispostaServizio;
+    qint32 ErroreTrasmissione = 0;
+    bool RispostaCompletata = false;
+    bool FineRisposta = false;
     static constexpr int ContestoAiuto = 1235;
 };
