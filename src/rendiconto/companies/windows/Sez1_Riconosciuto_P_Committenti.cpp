@@ -34,6 +34,7 @@
 #include "receipts/ConnectionScope.h"
 #include "receipts/FlatRateCifShares.h"
 #include "rendiconto/companies/RecognisedSharesRecalc.h"
+#include "rendiconto/companies/RecognitionAutoFill.h"
 #include "rendiconto/companies/RecognitionFinalTables.h"
 #include "rendiconto/companies/RecognitionCompanyPage.h"
 #include "rendiconto/companies/RecognitionWorkCopies.h"
@@ -104,6 +105,7 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
     on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
+    on(ui->cmdCompAut_R_Att, &QPushButton::clicked, [this] { cmdCompAut_R_Att_Click(); });
     connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
         kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), OpzioniStato{}); });
     });
@@ -735,6 +737,26 @@ void Sez1_Riconosciuto_P_Committenti::cmdCancella_Click() {
     }
     g_RiapriConsuntivo = true;
     unload();
+}
+
+// ---- Automatic compilation -------------------------------------------------
+
+// The exit's caption stays: what was filled is not asked about on leaving.
+void Sez1_Riconosciuto_P_Committenti::cmdCompAut_R_Att_Click() {
+    bool compilato = false;
+    try {
+        compilato = CompilaRiconosciutoAttivitaDaSez1(g_IdAttivita);
+        if (compilato) CaricaGrigliaRiconosciutoAttivita();
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".cmdCompAut_R_Att_Click"));
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("cmdCompAut_R_Att_Click - ") + e.numberAndDescription(), kl::vbCritical, kTitolo);
+        return;
+    }
+    if (!compilato)
+        kl::MsgBox(QStringLiteral("Nel riconosciuto della sezione 1 dell'attività non è indicata la macrovoce 11: non "
+                                  "c'è nulla da compilare."),
+                   kl::vbInformation, kTitolo);
 }
 
 // ---- Grids and totals -------------------------------------------------------

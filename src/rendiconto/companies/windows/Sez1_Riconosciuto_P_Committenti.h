@@ -50,7 +50,8 @@ class Sez1_Riconosciuto_P_Committenti;
 // number - description"), writes nothing and leaves the window open on its
 // work copies. "Cancella" deletes the activity's saved client-company
 // riconosciuto in one transaction and closes the window for the selector
-// to open it again on the same activity.
+// to open it again on the same activity. The automatic compilation of the
+// activity's riconosciuto from section 1 fills only the work copy.
 class Sez1_Riconosciuto_P_Committenti : public kl::Form<Sez1_Riconosciuto_P_Committenti>,
                                         public FinestraControlliRiconosciuto {
     Q_OBJECT
@@ -124,6 +125,9 @@ private:
     void CmdConfer_Click();
     void CmdAnnul_Click();
     void cmdCancella_Click();
+
+    // Automatic compilation.
+    void cmdCompAut_R_Att_Click();
 
     // Grids and totals.
     void colonnaRiepilogo(int colonna, const QStringList& totali);
