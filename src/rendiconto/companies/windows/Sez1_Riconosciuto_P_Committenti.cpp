@@ -106,6 +106,7 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
     on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
     on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
     on(ui->cmdCompAut_R_Att, &QPushButton::clicked, [this] { cmdCompAut_R_Att_Click(); });
+    on(ui->cmdCompAut_R_da60_comm, &QPushButton::clicked, [this] { cmdCompAut_R_da60_comm_Click(); });
     connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
         kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), OpzioniStato{}); });
     });
@@ -642,13 +643,7 @@ void Sez1_Riconosciuto_P_Committenti::cmdCalcImpRicon_Click() {
                    kl::vbOKOnly);
         return;
     }
-    // The page reads the company's row again, on the same company.
-    if (rsAziende60) {
-        const QString chiaveMostrata = valido(rsAziende60) ? chiave(*rsAziende60) : QString();
-        rsAziende60->requery();
-        if (!chiaveMostrata.isEmpty()) rsAziende60->findFirst(criterioAzienda());
-    }
-    CaricaPaginaAzienda60();
+    rileggiAzienda60();
     kl::MsgBox(QStringLiteral("Ricalcolo dell'importo Riconosciuto effettuato"), kl::vbOKOnly);
     ui->CmdAnnul->setText(QStringLiteral("Annulla"));
 }
@@ -757,6 +752,38 @@ void Sez1_Riconosciuto_P_Committenti::cmdCompAut_R_Att_Click() {
         kl::MsgBox(QStringLiteral("Nel riconosciuto della sezione 1 dell'attività non è indicata la macrovoce 11: non "
                                   "c'è nulla da compilare."),
                    kl::vbInformation, kTitolo);
+}
+
+void Sez1_Riconosciuto_P_Committenti::cmdCompAut_R_da60_comm_Click() {
+    const bool incremento =
+        kl::MsgBox(QStringLiteral("Incremento *1,2?"), kl::vbYesNo, QStringLiteral("Incrementare?")) == kl::Answer::Yes;
+    CompilazioneDa60 esito;
+    try {
+        esito = CompilaAziendeDaDichiarazioni60(g_IdAttivita, incremento);
+        rileggiAzienda60();
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".cmdCompAut_R_da60_comm_Click"));
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("cmdCompAut_R_da60_comm_Click - ") + e.numberAndDescription(), kl::vbCritical,
+                   kTitolo);
+        return;
+    }
+    if (!esito.senzaDati.isEmpty())
+        kl::MsgBox(QStringLiteral("Aziende lasciate invariate: la dichiarazione del periodo 60 non indica gli allievi "
+                                  "o il contributo privato.\r\n") +
+                       esito.senzaDati.join(QStringLiteral("\r\n")),
+                   kl::vbInformation, kTitolo);
+    if (esito.oltreUnEuro) kl::MsgBox(QStringLiteral("Attenzione l_delta è maggiore di un euro!!!"), kl::vbOKOnly);
+}
+
+// The page reads the company's stage-60 row again, on the same company.
+void Sez1_Riconosciuto_P_Committenti::rileggiAzienda60() {
+    if (rsAziende60) {
+        const QString chiaveMostrata = valido(rsAziende60) ? chiave(*rsAziende60) : QString();
+        rsAziende60->requery();
+        if (!chiaveMostrata.isEmpty()) rsAziende60->findFirst(criterioAzienda());
+    }
+    CaricaPaginaAzienda60();
 }
 
 // ---- Grids and totals -------------------------------------------------------

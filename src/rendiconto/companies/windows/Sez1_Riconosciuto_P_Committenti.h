@@ -51,7 +51,9 @@ class Sez1_Riconosciuto_P_Committenti;
 // work copies. "Cancella" deletes the activity's saved client-company
 // riconosciuto in one transaction and closes the window for the selector
 // to open it again on the same activity. The automatic compilation of the
-// activity's riconosciuto from section 1 fills only the work copy.
+// activity's riconosciuto from section 1, and (command line "DEBUG") of
+// the companies' from the period-60 declarations, fill only the work
+// copies.
 class Sez1_Riconosciuto_P_Committenti : public kl::Form<Sez1_Riconosciuto_P_Committenti>,
                                         public FinestraControlliRiconosciuto {
     Q_OBJECT
@@ -128,6 +130,8 @@ private:
 
     // Automatic compilation.
     void cmdCompAut_R_Att_Click();
+    void cmdCompAut_R_da60_comm_Click();
+    void rileggiAzienda60();
 
     // Grids and totals.
     void colonnaRiepilogo(int colonna, const QStringList& totali);
