@@ -13,9 +13,7 @@ class RecognitionAutoFillTest : public RiconosciutoWindowFixture {
 protected:
     void SetUp() override {
         RiconosciutoWindowFixture::SetUp();
-        preparaAttivita();
-        aziende({"A", "B"});
-        riconosciutoSez1();
+        dueAziendeRiconosciute();
     }
     static void compila() { c<QPushButton>("cmdCompAut_R_Att")->click(); }
     QStringList copia() {

@@ -25,9 +25,7 @@ class RecognitionSaveTest : public RiconosciutoWindowFixture {
 protected:
     void SetUp() override {
         RiconosciutoWindowFixture::SetUp();
-        preparaAttivita();
-        aziende({"A", "B"});
-        riconosciutoSez1();
+        dueAziendeRiconosciute();
         sql("UPDATE Direttiva SET TotContrRiconosciuto = 'N'");
         apri();
     }
@@ -36,13 +34,7 @@ protected:
     // section 1, co-financing 0, the shares computed from consuntivo, the
     // downloaded minimum percentages not above the companies'.
     void completa() {
-        sql("UPDATE AziendeCorsi40_Provvi SET ContribPubblico = 100, ContribPrivato = 20");
-        sql("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = 0, AltroCof = 0");
-        c<QLineEdit>("txtCofReddAll")->setText("0");
-        c<QLineEdit>("txtAltroCof")->setText("0");
-        sql("UPDATE RiconosciutiAttivita_Provvi SET TotaleSpesa = 100 WHERE Cod_Gruppo_M = 50");
-        sql("UPDATE RiconosciutiAttivita_Provvi SET TotaleSpesa = 0 WHERE Cod_Gruppo_M = 51");
-        sql("UPDATE RiconosciutiAzienda_Provvi SET TotaleSpesa = 0");
+        RiconosciutoWindowFixture::completa(QStringLiteral("100"));
         quote();
         sql("CREATE TABLE TempPercAzienda (IdAttivita LONG, AzIpAddress TEXT(20), AzCodice LONG, AzCompSubCodice "
             "LONG, PercMinPrivato DOUBLE)");
@@ -63,6 +55,10 @@ protected:
                rows("SELECT StatoAvanzamento, AzIpAddress, NumAllievi, CofRedditoAllievi, AltroCof, CostoTotale, "
                     "PercMinPrivato, ContribPubblico, ContribPrivato FROM AziendeCorsi ORDER BY 1, 2") +
                rows("SELECT CommittentiGestitiRicon FROM Corsi WHERE IdAttivita = 5001");
+    }
+    // A trigger that makes the statements it watches fail.
+    static void blocca(const char* trigger) {
+        ASSERT_EQ(sqlite3_exec(g_dbKL5500->core()->handle(), trigger, nullptr, nullptr, nullptr), SQLITE_OK);
     }
     static bool aperta() { return Sez1_Riconosciuto_P_Committenti::isLoaded(); }
 };
@@ -119,11 +115,8 @@ TEST_F(RecognitionSaveTest, SharesNotUpToDateAcceptedSavePartial) {
 TEST_F(RecognitionSaveTest, AFailureAtTheLastStatementLeavesEveryFinalTableAsItWas) {
     completa();
     const QStringList prima = finali();
-    ASSERT_EQ(sqlite3_exec(g_dbKL5500->core()->handle(),
-                           "CREATE TRIGGER NoFlag BEFORE UPDATE OF CommittentiGestitiRicon ON Corsi BEGIN "
-                           "SELECT RAISE(ABORT, 'flag rifiutato'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    blocca("CREATE TRIGGER NoFlag BEFORE UPDATE OF CommittentiGestitiRicon ON Corsi BEGIN SELECT RAISE(ABORT, "
+           "'flag rifiutato'); END");
     dialogs.expectMessageContaining("CmdConfer_Click - ").withIcon(kl::Icon::Critical);
     conferma();
     dialogs.verify();
@@ -250,11 +243,7 @@ TEST_F(RecognitionSaveTest, AFailedDeletionChangesNothing) {
     dialogs.expectMessage(kCompleta);
     conferma();
     apri();
-    ASSERT_EQ(sqlite3_exec(g_dbKL5500->core()->handle(),
-                           "CREATE TRIGGER NoDelete BEFORE DELETE ON RiconosciutiAzienda_Provvi BEGIN "
-                           "SELECT RAISE(ABORT, 'no'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    blocca("CREATE TRIGGER NoDelete BEFORE DELETE ON RiconosciutiAzienda_Provvi BEGIN SELECT RAISE(ABORT, 'no'); END");
     dialogs.expectMessage("Confermi la cancellazione ?").answer(kl::Answer::Yes);
     dialogs.expectMessageContaining("cmdCancella_Click - ");
     c<QPushButton>("cmdCancella")->click();
@@ -262,7 +251,7 @@ TEST_F(RecognitionSaveTest, AFailedDeletionChangesNothing) {
     EXPECT_TRUE(aperta());
     EXPECT_EQ(finali(), kSalvato);
     EXPECT_EQ(rows("SELECT Count(*) FROM RiconosciutiAttivita_Provvi"), QStringList({"2"}));
-    sqlite3_exec(g_dbKL5500->core()->handle(), "DROP TRIGGER NoDelete", nullptr, nullptr, nullptr);
+    blocca("DROP TRIGGER NoDelete");
 }
 
 }  // namespace
