@@ -5,10 +5,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/RunMode.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <tuple>
 
 #include <sqlite3.h>
 
@@ -85,15 +88,18 @@ TEST_F(RecognitionSaveTest, OnlyAHigherDownloadedPercentageOfTheActivityIsRaised
     // A's below it; another activity's line does not count.
     sql("UPDATE TempPercAzienda SET PercMinPrivato = 25 WHERE AzIpAddress = 'B'");
     sql("UPDATE TempPercAzienda SET PercMinPrivato = 15 WHERE AzIpAddress = 'A'");
-    sql("INSERT INTO TempPercAzienda VALUES (5001, 'A', 1, 0, 10)");
-    sql("UPDATE TempPercAzienda SET IdAttivita = 9999 WHERE PercMinPrivato = 10");
+    sql("INSERT INTO TempPercAzienda VALUES (9999, 'Z', 1, 0, 50)");
+    sql("INSERT INTO AziendeCorsi (IdAttivita, NumPratica, AnnGest, AzGruppoOperatore, AzCodOperatore, "
+        "StatoAvanzamento, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato) SELECT 9999, NumPratica, AnnGest, "
+        "AzGruppoOperatore, AzCodOperatore, 40, 'Z', 1, 0, 30 FROM AziendeCorsi WHERE StatoAvanzamento = 40 AND "
+        "AzIpAddress = 'A'");
     sql("UPDATE AziendeCorsi SET PercMinPrivato = 25 WHERE StatoAvanzamento = 40 AND AzIpAddress = 'B'");
     sql("UPDATE AziendeCorsi40_Provvi SET PercMinPrivato = 25 WHERE AzIpAddress = 'B'");
     dialogs.expectMessage(kCompleta);
     conferma();
     dialogs.verify();
     EXPECT_EQ(rows("SELECT StatoAvanzamento, AzIpAddress, PercMinPrivato FROM AziendeCorsi ORDER BY 1, 2"),
-              QStringList({"18|A|20", "18|B|20", "40|A|20", "40|B|25", "60|A|20", "60|B|25"}));
+              QStringList({"18|A|20", "18|B|20", "40|A|20", "40|B|25", "40|Z|30", "60|A|20", "60|B|25"}));
 }
 
 TEST_F(RecognitionSaveTest, SharesNotUpToDateAcceptedSavePartial) {
@@ -110,6 +116,36 @@ TEST_F(RecognitionSaveTest, SharesNotUpToDateAcceptedSavePartial) {
     atteso[11] = "60|B|3|0|0|1|20|41|10";
     atteso[12] = "N";
     EXPECT_EQ(finali(), atteso);
+}
+
+// The co-financing limit always reports a company with income co-financing;
+// only the "DEBUG" run mode may let the completeness pass over it.
+TEST_F(RecognitionSaveTest, TheIncomeLimitLeavesTheSheetIncompleteButInTheDebugRunMode) {
+    for (const auto& [modo, risposta, flag] :
+         {std::tuple{"", kl::Answer::Yes, "N"}, std::tuple{"DEBUG", kl::Answer::No, "N"},
+          std::tuple{"DEBUG", kl::Answer::Yes, "S"}}) {
+        SCOPED_TRACE(modo);
+        // Each save closes the window: opened again, its copies made anew.
+        if (!aperta()) apri();
+        completa();
+        sql("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = 5 WHERE AzIpAddress = 'B'");
+        quote();
+        g_ModoEsecuzione = QLatin1String(modo);
+        dialogs.expectMessageContaining("Procedere comunque nel salvataggio?")
+            .withTitle("Controllo dati.")
+            .answer(kl::Answer::Yes);
+        if (g_ModoEsecuzione == QLatin1String("DEBUG"))
+            dialogs.expectMessageContaining("Ai fini del test considerare il controllo superato?")
+                .withTitle("Scelta operabile solo da Debug")
+                .answer(risposta);
+        dialogs.expectMessage(QLatin1String(flag) == QLatin1String("S") ? kCompleta : kParziale);
+        conferma();
+        dialogs.verify();
+        EXPECT_EQ(finali().last(), flag);
+        EXPECT_EQ(rows("SELECT CofRedditoAllievi FROM AziendeCorsi WHERE StatoAvanzamento = 60 AND AzIpAddress = 'B'"),
+                  QStringList({"5"}));
+    }
+    g_ModoEsecuzione.clear();
 }
 
 TEST_F(RecognitionSaveTest, AFailureAtTheLastStatementLeavesEveryFinalTableAsItWas) {
@@ -161,6 +197,13 @@ TEST_F(RecognitionSaveTest, EachCheckThatStopsTheSaveWritesNothing) {
         {"10 percentages", "UPDATE TempPercAzienda SET PercMinPrivato = 30 WHERE AzIpAddress = 'B'",
          "Non è stato effettuato il Ricalcolo delle quote Pubbliche e Private", "Verifica Dati Aziende Committenti.",
          true, true},
+        {"11 quote shares", "UPDATE Direttiva SET TotContrRiconosciuto = 'S'",
+         "eccede il totale riconosciuto delle quote parte", nullptr, false, false},
+        {"12 rideterminato",
+         "INSERT INTO AziendeCorsiDichiarazioni (IdAttivita, AnnoSolare, Quadrimestre, AzIpAddress, AzCodice, "
+         "AzCompSubCodice, NumAllievi, ContribPubblico, ContribPrivato) VALUES (5001, '2009', 60, 'B', 1, 0, 3, 10, 10)",
+         "Per le seguenti aziende committenti l'importo pubblico riconosciuto supera l'importo pubblico rideterminato.",
+         "Verificare gli importi pubblici riconosciuti.", false, false},
         {"13 co-financing", "UPDATE AziendeCorsi60_Provvi SET AltroCof = 200 WHERE AzIpAddress = 'B'",
          "supera il Totale delle spese Riconosciute a livello attività.", "Verifica Dati Aziende Committenti.", true,
          true},
@@ -175,7 +218,8 @@ TEST_F(RecognitionSaveTest, EachCheckThatStopsTheSaveWritesNothing) {
         // only the co-financing is found.
         if (QByteArray(caso.nome).startsWith("13")) quote();
         c<QTabWidget>("SSTab1")->setCurrentIndex(0);
-        auto& passo = dialogs.expectMessageContaining(QString::fromUtf8(caso.messaggio)).withTitle(caso.titolo);
+        auto& passo = dialogs.expectMessageContaining(QString::fromUtf8(caso.messaggio));
+        if (caso.titolo) passo.withTitle(caso.titolo);
         if (caso.domanda) passo.answer(kl::Answer::No);
         conferma();
         dialogs.verify();
