@@ -34,6 +34,8 @@
 #include "receipts/ConnectionScope.h"
 #include "receipts/FlatRateCifShares.h"
 #include "rendiconto/companies/RecognisedSharesRecalc.h"
+#include "rendiconto/companies/RecognitionAutoFill.h"
+#include "rendiconto/companies/RecognitionFinalTables.h"
 #include "rendiconto/companies/RecognitionCompanyPage.h"
 #include "rendiconto/companies/RecognitionWorkCopies.h"
 #include "rendiconto/companies/windows/Sez1_Committenti_Riconosciuto_SelCorso.h"
@@ -100,11 +102,13 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
         casella->installEventFilter(this);
     }
     ui->txtCofReddAll->setReadOnly(true);
-    // "Esci": nothing is pending, the window closes without a question and
-    // is not to be reopened.
-    on(ui->CmdAnnul, &QPushButton::clicked, [this] {
-        g_RiapriConsuntivo = false;
-        unload();
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
+    on(ui->cmdCompAut_R_Att, &QPushButton::clicked, [this] { cmdCompAut_R_Att_Click(); });
+    on(ui->cmdCompAut_R_da60_comm, &QPushButton::clicked, [this] { cmdCompAut_R_da60_comm_Click(); });
+    connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
+        kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), OpzioniStato{}); });
     });
 }
 
@@ -639,13 +643,7 @@ void Sez1_Riconosciuto_P_Committenti::cmdCalcImpRicon_Click() {
                    kl::vbOKOnly);
         return;
     }
-    // The page reads the company's row again, on the same company.
-    if (rsAziende60) {
-        const QString chiaveMostrata = valido(rsAziende60) ? chiave(*rsAziende60) : QString();
-        rsAziende60->requery();
-        if (!chiaveMostrata.isEmpty()) rsAziende60->findFirst(criterioAzienda());
-    }
-    CaricaPaginaAzienda60();
+    rileggiAzienda60();
     kl::MsgBox(QStringLiteral("Ricalcolo dell'importo Riconosciuto effettuato"), kl::vbOKOnly);
     ui->CmdAnnul->setText(QStringLiteral("Annulla"));
 }
@@ -664,6 +662,128 @@ bool Sez1_Riconosciuto_P_Committenti::eventFilter(QObject* oggetto, QEvent* even
             kl::guarded([this] { txtCofReddAll_LostFocus(); });
     }
     return kl::Window::eventFilter(oggetto, evento);
+}
+
+// ---- Saving, exit and deletion ---------------------------------------------
+
+StatoTrasferimento Sez1_Riconosciuto_P_Committenti::statoTrasferimento() {
+    return {RispostaServizio, RispostaCompletata, ErroreTrasmissione, FineRisposta};
+}
+
+void Sez1_Riconosciuto_P_Committenti::puntatoreAttesa() { PuntatoreAttesa(); }
+
+void Sez1_Riconosciuto_P_Committenti::schedaRiconosciuto() { ui->SSTab1->setCurrentIndex(2); }
+
+void Sez1_Riconosciuto_P_Committenti::fuocoInserimentoAziende() {
+    if (ui->cmdIns_R_Azi->isEnabled()) ui->cmdIns_R_Azi->setFocus();
+}
+
+// The final tables and the completeness flag change together: a save that
+// stopped half-way would leave the activity marked one way and holding the
+// other's figures. The messages of completeness come once it is written.
+void Sez1_Riconosciuto_P_Committenti::CmdConfer_Click() {
+    bool completo = false;
+    try {
+        AggCofAziendaCorrente();
+        if (!ControllaDatiRiconosciutoCommittenti(*this)) return;
+        completo = SalvaRiconosciutoCommittenti(g_IdAttivita,
+                                                [this] { return VerificaCompletezzaRiconosciutoCommittenti(*this); });
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".CmdConfer_Click"));
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("CmdConfer_Click - ") + e.numberAndDescription(), kl::vbCritical, kTitolo);
+        return;
+    }
+    if (completo)
+        kl::MsgBox(QStringLiteral("Per l'attività selezionata la scheda è stata compilata in modo completo."),
+                   kl::vbInformation, QStringLiteral("Compilazione completata"));
+    else
+        kl::MsgBox(QStringLiteral("Per l'attività selezionata la scheda NON è stata compilata in modo completo.\r\n"
+                                  "In seguito sarà necessario integrare i dati."),
+                   kl::vbInformation, QStringLiteral("Salvataggio parziale."));
+    ui->CmdAnnul->setText(QStringLiteral("Esci"));
+    CmdAnnul_Click();
+}
+
+// "Esci": nothing is pending, the window closes without a question;
+// "Annulla" asks first. Either way the window is not to be reopened.
+void Sez1_Riconosciuto_P_Committenti::CmdAnnul_Click() {
+    if (ui->CmdAnnul->text() != QLatin1String("Esci") &&
+        kl::MsgBox(QStringLiteral("Confermi annullamento dell'operazione ?"), kl::vbYesNo,
+                   QStringLiteral("Sez.1 - Dati Riconosciuto")) != kl::Answer::Yes)
+        return;
+    g_RiapriConsuntivo = false;
+    unload();
+}
+
+// The selector opens the window again on the same activity once it is
+// closed; a failure writes nothing and leaves the window open.
+void Sez1_Riconosciuto_P_Committenti::cmdCancella_Click() {
+    if (kl::MsgBox(QStringLiteral("Confermi la cancellazione ?"), kl::vbYesNo,
+                   QStringLiteral("Cancellazione Dati di Riconosciuto")) != kl::Answer::Yes)
+        return;
+    try {
+        CancellaRiconosciutoCommittenti(g_IdAttivita);
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".cmdCancella_Click"));
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("cmdCancella_Click - ") + e.numberAndDescription(), kl::vbCritical, kTitolo);
+        return;
+    }
+    g_RiapriConsuntivo = true;
+    unload();
+}
+
+// ---- Automatic compilation -------------------------------------------------
+
+// The exit's caption stays: what was filled is not asked about on leaving.
+void Sez1_Riconosciuto_P_Committenti::cmdCompAut_R_Att_Click() {
+    bool compilato = false;
+    try {
+        compilato = CompilaRiconosciutoAttivitaDaSez1(g_IdAttivita);
+        if (compilato) CaricaGrigliaRiconosciutoAttivita();
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".cmdCompAut_R_Att_Click"));
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("cmdCompAut_R_Att_Click - ") + e.numberAndDescription(), kl::vbCritical, kTitolo);
+        return;
+    }
+    if (!compilato)
+        kl::MsgBox(QStringLiteral("Nel riconosciuto della sezione 1 dell'attività non è indicata la macrovoce 11: non "
+                                  "c'è nulla da compilare."),
+                   kl::vbInformation, kTitolo);
+}
+
+void Sez1_Riconosciuto_P_Committenti::cmdCompAut_R_da60_comm_Click() {
+    const bool incremento =
+        kl::MsgBox(QStringLiteral("Incremento *1,2?"), kl::vbYesNo, QStringLiteral("Incrementare?")) == kl::Answer::Yes;
+    CompilazioneDa60 esito;
+    try {
+        esito = CompilaAziendeDaDichiarazioni60(g_IdAttivita, incremento);
+        rileggiAzienda60();
+    } catch (const kl::AppError& e) {
+        kl::logError(e, kNomeFinestra + QStringLiteral(".cmdCompAut_R_da60_comm_Click"));
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("cmdCompAut_R_da60_comm_Click - ") + e.numberAndDescription(), kl::vbCritical,
+                   kTitolo);
+        return;
+    }
+    if (!esito.senzaDati.isEmpty())
+        kl::MsgBox(QStringLiteral("Aziende lasciate invariate: la dichiarazione del periodo 60 non indica gli allievi "
+                                  "o il contributo privato.\r\n") +
+                       esito.senzaDati.join(QStringLiteral("\r\n")),
+                   kl::vbInformation, kTitolo);
+    if (esito.oltreUnEuro) kl::MsgBox(QStringLiteral("Attenzione l_delta è maggiore di un euro!!!"), kl::vbOKOnly);
+}
+
+// The page reads the company's stage-60 row again, on the same company.
+void Sez1_Riconosciuto_P_Committenti::rileggiAzienda60() {
+    if (rsAziende60) {
+        const QString chiaveMostrata = valido(rsAziende60) ? chiave(*rsAziende60) : QString();
+        rsAziende60->requery();
+        if (!chiaveMostrata.isEmpty()) rsAziende60->findFirst(criterioAzienda());
+    }
+    CaricaPaginaAzienda60();
 }
 
 // ---- Grids and totals -------------------------------------------------------

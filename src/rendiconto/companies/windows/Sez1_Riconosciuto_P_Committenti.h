@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
+#include "rendiconto/companies/RecognitionSaveChecks.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +43,19 @@ class Sez1_Riconosciuto_P_Committenti;
 // Committenti - number - description") and leaves the window read-only; one
 // while moving between companies is shown ("SpostaAzienda - number -
 // description") and the page stays on the company it showed.
-class Sez1_Riconosciuto_P_Committenti : public kl::Form<Sez1_Riconosciuto_P_Committenti> {
+//
+// "Conferma" runs the checks before saving, then writes the work copies
+// into the final tables and the activity's completeness flag in one
+// transaction and closes the window; a failure is told ("CmdConfer_Click -
+// number - description"), writes nothing and leaves the window open on its
+// work copies. "Cancella" deletes the activity's saved client-company
+// riconosciuto in one transaction and closes the window for the selector
+// to open it again on the same activity. The automatic compilation of the
+// activity's riconosciuto from section 1, and (command line "DEBUG") of
+// the companies' from the period-60 declarations, fill only the work
+// copies.
+class Sez1_Riconosciuto_P_Committenti : public kl::Form<Sez1_Riconosciuto_P_Committenti>,
+                                        public FinestraControlliRiconosciuto {
     Q_OBJECT
 public:
     Sez1_Riconosciuto_P_Committenti();
@@ -53,6 +67,14 @@ public:
     void AggColTotConsAzi();
     void AggColTotRiconAzi();
     void AggColTotRidetAzi();
+
+    // FinestraControlliRiconosciuto: the window's transfer object and
+    // state, its riconosciuto tab and the companies' entry command.
+    kl::HttpTransfer& trasferimento() override { return inet_; }
+    StatoTrasferimento statoTrasferimento() override;
+    void puntatoreAttesa() override;
+    void schedaRiconosciuto() override;
+    void fuocoInserimentoAziende() override;
 
 protected:
     void onLoad() override;
@@ -101,6 +123,16 @@ private:
     void mostraDialogo(kl::Window& dialogo);
     void cmdCalcImpRicon_Click();
 
+    // Saving, exit and deletion.
+    void CmdConfer_Click();
+    void CmdAnnul_Click();
+    void cmdCancella_Click();
+
+    // Automatic compilation.
+    void cmdCompAut_R_Att_Click();
+    void cmdCompAut_R_da60_comm_Click();
+    void rileggiAzienda60();
+
     // Grids and totals.
     void colonnaRiepilogo(int colonna, const QStringList& totali);
     void CaricaGrigliaConsuntivoAttivita();
@@ -126,5 +158,10 @@ private:
     double TotRideterminatoAziende = 0;
     int NumAziende = 0;
     std::optional<int> PosizioneAzienda;
+    kl::HttpTransfer inet_;
+    QString RispostaServizio;
+    qint32 ErroreTrasmissione = 0;
+    bool RispostaCompletata = false;
+    bool FineRisposta = false;
     static constexpr int ContestoAiuto = 1235;
 };

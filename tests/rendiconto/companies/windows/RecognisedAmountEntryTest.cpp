@@ -23,9 +23,7 @@ class RecognisedAmountEntryTest : public RiconosciutoWindowFixture {
 protected:
     void SetUp() override {
         RiconosciutoWindowFixture::SetUp();
-        preparaAttivita();
-        aziende({"A", "B"});
-        riconosciutoSez1();
+        dueAziendeRiconosciute();
         apri();
     }
     static void premi(const char* nome) { c<QAbstractButton>(nome)->click(); }

@@ -13,23 +13,11 @@ class RecognisedSharesRecalcTest : public RiconosciutoWindowFixture {
 protected:
     void SetUp() override {
         RiconosciutoWindowFixture::SetUp();
-        preparaAttivita();
-        aziende({"A", "B"});
-        riconosciutoSez1();
+        dueAziendeRiconosciute();
         apri();
     }
     static void ricalcola() { c<QPushButton>("cmdCalcImpRicon")->click(); }
-    // The work copies made complete: consuntivo shares, co-financing 0 (the
-    // page's boxes for the company shown), recognised amounts.
-    void completa() {
-        sql("UPDATE AziendeCorsi40_Provvi SET ContribPubblico = 100, ContribPrivato = 20");
-        sql("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = 0, AltroCof = 0");
-        c<QLineEdit>("txtCofReddAll")->setText("0");
-        c<QLineEdit>("txtAltroCof")->setText("0");
-        sql("UPDATE RiconosciutiAttivita_Provvi SET TotaleSpesa = 1000 WHERE Cod_Gruppo_M = 50");
-        sql("UPDATE RiconosciutiAttivita_Provvi SET TotaleSpesa = 0 WHERE Cod_Gruppo_M = 51");
-        sql("UPDATE RiconosciutiAzienda_Provvi SET TotaleSpesa = 0");
-    }
+    void completa() { RiconosciutoWindowFixture::completa(QStringLiteral("1000")); }
     QStringList quote() {
         return rows("SELECT AzIpAddress, ContribPubblico, ContribPrivato, CostoTotale FROM AziendeCorsi60_Provvi ORDER "
                     "BY AzIpAddress");

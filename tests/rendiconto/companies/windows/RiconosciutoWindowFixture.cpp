@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 void RiconosciutoWindowFixture::SetUp() {
@@ -38,6 +39,22 @@ void RiconosciutoWindowFixture::riconosciutoSez1() {
     sql(QStringLiteral("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES "
                        "(%1, 50, 0, 100)")
             .arg(kAttivita));
+}
+
+void RiconosciutoWindowFixture::dueAziendeRiconosciute() {
+    preparaAttivita();
+    aziende({"A", "B"});
+    riconosciutoSez1();
+}
+
+void RiconosciutoWindowFixture::completa(const QString& macro50) {
+    sql("UPDATE AziendeCorsi40_Provvi SET ContribPubblico = 100, ContribPrivato = 20");
+    sql("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = 0, AltroCof = 0");
+    c<QLineEdit>("txtCofReddAll")->setText("0");
+    c<QLineEdit>("txtAltroCof")->setText("0");
+    sql(QStringLiteral("UPDATE RiconosciutiAttivita_Provvi SET TotaleSpesa = %1 WHERE Cod_Gruppo_M = 50").arg(macro50));
+    sql("UPDATE RiconosciutiAttivita_Provvi SET TotaleSpesa = 0 WHERE Cod_Gruppo_M = 51");
+    sql("UPDATE RiconosciutiAzienda_Provvi SET TotaleSpesa = 0");
 }
 
 Sez1_Riconosciuto_P_Committenti& RiconosciutoWindowFixture::apri() {

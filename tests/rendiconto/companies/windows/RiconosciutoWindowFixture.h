@@ -19,6 +19,13 @@ protected:
     void aziende(const QStringList& ips);
     // The activity's section-1 riconosciuto (one row of Riconosciuti).
     void riconosciutoSez1();
+    // The activity prepared with companies A and B and its section-1
+    // riconosciuto recorded.
+    void dueAziendeRiconosciute();
+    // The work copies made complete for the recalculation: consuntivo
+    // shares, co-financing 0 (the page's boxes for the company shown),
+    // recognised amounts (`macro50` on macro-item 50, 0 elsewhere).
+    void completa(const QString& macro50);
 
     static Sez1_Riconosciuto_P_Committenti& apri();
     template <class T = QWidget>
