@@ -136,6 +136,36 @@ public:
     // What the rideterminato's completeness reads of the window.
     CaselleRideterminato caselleRideterminato() const;
 
+    // The checks of the consuntivo before it is saved: true when it may be
+    // saved; otherwise the first failure told ("Verifica Dati"), the focus
+    // on the box to correct. A closing-declaration duration or trainee
+    // count that is missing counts as exceeded. Database errors reach the
+    // caller.
+    bool ControllaDatiConsuntivo();
+    // The first stages of the riconosciuto checks, the rest to follow them:
+    // ValoreCertificato reset to "S"; a withdrawn activity's suppression
+    // data (nothing more); the maturato rideterminato computed and no
+    // flat-rate CIF recalculation pending; then by kind the recognised
+    // duration, trainees, expected value and amounts against the planned
+    // values, and (principal courses while the riconosciuto tab is closed,
+    // interventions with more trainees than the header's) the macro-items
+    // and the approved total. The first failure told, the focus on its box
+    // and the riconosciuto tab current. Database errors and figures beyond
+    // 16 bits reach the caller.
+    bool controlliRiconosciutoPerTipologia();
+
+    // The consuntivo of the activity written into its course row (rsCorso):
+    // withdrawn (cause and date when it may be reported, the consuntivo
+    // figures emptied, its client-company split undone) or reported by
+    // kind. A failure cancels the edit and reaches the caller.
+    void SalvaDatiConsuntivo();
+    // The riconosciuto written into the course row: withdrawn (cause and
+    // date, the recognised figures emptied, certified, the companies'
+    // recognised split marked done) or reported by kind, certified as the
+    // checks left ValoreCertificato; the reportable trainees. A failure
+    // cancels the edit and reaches the caller.
+    void SalvaDatiRiconosciuto();
+
     // The clean-up of the mode when the window closes.
     void ChiudiSez1Consuntivo();
     void ChiudiSez1Riconosciuto();
@@ -261,6 +291,9 @@ private:
     qint16 ContestoAiuto = 0;
     bool AllieviRendicontabili = false;
     bool PercentualiVerificate = false;
+    // "S", or "N" when the riconosciuto checks found the recognised quote
+    // shares out of balance: what the save writes into Certificato.
+    QString ValoreCertificato = QStringLiteral("S");
     QString RispostaServizio;
     qint32 ErroreTrasmissione = 0;
     bool RispostaCompletata = false;

@@ -1,3 +1,4 @@
+#include "../ClientCompanyRows.h"
 #include "../StatementRows.h"
 #include "Sez1ConsuntivoFixture.h"
 
@@ -8,6 +9,7 @@
 #include "platform/db/Database.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -392,6 +394,48 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, AMissingFinalReportRowEndsTheProgram) {
     g_IdAttivita = kCorso;
     g_TipologiaCorso = kPrincipaleRicon;
     EXPECT_THROW(Sez1_Consuntivo::instance().showModeless(), kl::ProgramEnded);
+    chiudi();
+}
+
+// The riconosciuto saved into the course row: the recognised figures,
+// certified as the checks left it, entered by hand; the consuntivo state
+// untouched.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheRecognisedCourseRow) {
+    const auto riga = [] {
+        return righeTesto(
+                   "SELECT Rendicontato, RendicontoTrasmesso, RiconOre, RiconOreTeoria, RiconAllM, RiconAllF, "
+                   "RiconVA, Certificato, RiconosciutoAutomatico, AllieviRendicontabili, CausaleSoppressione "
+                   "FROM Corsi WHERE IdAttivita = 1001")
+            .value(0);
+    };
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True, RiconOreTeoria = 100, RiconosciutoAutomatico = 'S', "
+        "CausaleSoppressione = '105' WHERE IdAttivita = 1001");
+    for (const auto& [nome, valore] : {std::pair{"txtDurata_R", "580"}, std::pair{"txtAllM_R", "7"},
+                                       std::pair{"txtAllF_R", ""}, std::pair{"txtVA_R", "11"}})
+        c<QLineEdit>(nome)->setText(QString::fromLatin1(valore));
+    w.SalvaDatiRiconosciuto();
+    EXPECT_EQ(riga(), "S|-1|580|100|7|0|11|S|N|0|<null>");
+    chiudi();
+
+    // Withdrawn under a directive with client companies: the recognised
+    // figures emptied, certified, the companies' recognised split marked
+    // done with their rows untouched.
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    sql("UPDATE Corsi SET CommittentiGestitiRicon = 'N', RendicontoTrasmesso = False WHERE IdAttivita = 1001");
+    sql(consuntivo_test::companyInsert(kCorso, "10.0.0.1", 7, 60, QStringLiteral("5")));
+    Sez1_Consuntivo& ritirata = apri(kCorso, kPrincipaleRicon);
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 1001");
+    c<QCheckBox>("chkNonRendicontato")->setChecked(true);
+    c<QComboBox>("cmbCausaleSoppr")->addItem(QStringLiteral("110   Mancato avvio"));
+    c<QComboBox>("cmbCausaleSoppr")->setCurrentIndex(c<QComboBox>("cmbCausaleSoppr")->count() - 1);
+    for (const auto& [nome, valore] :
+         {std::pair{"txtDataSopprGG", "10"}, std::pair{"txtDataSopprMM", "03"}, std::pair{"txtDataSopprAA", "2009"}})
+        c<QLineEdit>(nome)->setText(QString::fromLatin1(valore));
+    ritirata.SalvaDatiRiconosciuto();
+    EXPECT_EQ(riga(), "S|-1|<null>|<null>|<null>|<null>|<null>|S|N|0|110");
+    EXPECT_EQ(righeTesto("SELECT CommittentiGestitiRicon FROM Corsi WHERE IdAttivita = 1001"), QStringList{"S"});
+    EXPECT_EQ(righeTesto("SELECT NumAllievi FROM AziendeCorsi"), QStringList{"5"});
     chiudi();
 }
 
