@@ -2,10 +2,12 @@
 #include "../StatementRows.h"
 #include "Sez1ConsuntivoFixture.h"
 
+#include "consuntivo/RecognisedPlannedFigures.h"
 #include "consuntivo/windows/ImputaCons.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 
 #include <QCheckBox>
@@ -16,6 +18,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <functional>
 
 namespace {
 
@@ -436,6 +440,109 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheRecognisedCourseRow) {
     EXPECT_EQ(riga(), "S|-1|<null>|<null>|<null>|<null>|<null>|S|N|0|110");
     EXPECT_EQ(righeTesto("SELECT CommittentiGestitiRicon FROM Corsi WHERE IdAttivita = 1001"), QStringList{"S"});
     EXPECT_EQ(righeTesto("SELECT NumAllievi FROM AziendeCorsi"), QStringList{"5"});
+    chiudi();
+}
+
+// The first stages of the riconosciuto checks on the principal course with
+// a complete rideterminato: each case changes the boxes of a passing
+// statement and gets its message, focus and the riconosciuto tab.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAPrincipalCourse) {
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+    // Within the approval, so that entering the riconosciuto tab tells
+    // nothing.
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 0, Ore = 0");
+    w.AggiornaSchedaRideterminato();
+    ASSERT_TRUE(w.schedaAbilitata(3));
+    const qint16 ore = OrePreviste(kCorso);
+    const auto scrivi = [](const char* nome, const QString& valore) { c<QLineEdit>(nome)->setText(valore); };
+    const auto passa = [&] {
+        c<QCheckBox>("chkNonRendicontato")->setChecked(false);
+        scrivi("txtDurata_R", QString::number(ore));
+        scrivi("txtAllM_R", "5");
+        scrivi("txtAllF_R", "5");
+        scrivi("txtAllTot_R", "10");
+        scrivi("txtVA_R", "10");
+        c<QLabel>("lblTot_E_R")->setText("0,00");
+        w.abilitaScheda(3, true);
+        sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 0");
+        sql("DELETE * FROM TblMaturati");
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> modifica;
+        QString messaggio;
+        const char* fuoco;
+        const char* titolo = "Verifica Dati";
+    };
+    const Caso casi[] = {
+        {"passing", [] {}, {}, nullptr},
+        {"no duration", [&] { scrivi("txtDurata_R", ""); }, "Indicare la durata a RICONOSCIUTO dell'attività formativa",
+         "txtDurata_R"},
+        {"one hour above the planned", [&] { scrivi("txtDurata_R", QString::number(ore + 1)); },
+         QStringLiteral("La durata a RICONOSCIUTO non può superare la durata prevista a PREVENTIVO (%1).").arg(ore),
+         "txtDurata_R"},
+        {"no trainees", [&] { scrivi("txtAllTot_R", ""); }, "Indicare il numero di allievi a RICONOSCIUTO",
+         "txtAllM_R"},
+        {"no expected value", [&] { scrivi("txtVA_R", ""); }, "Indicare il Valore Atteso a riconosciuto", "txtVA_R"},
+        {"a recognised amount missing",
+         [&] { sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = Null WHERE Cod_Gruppo_M = 12"); },
+         "Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' a RICONOSCIUTO.", nullptr},
+        {"above the approved total with the riconosciuto tab closed",
+         [&] {
+             w.abilitaScheda(3, false);
+             c<QLabel>("lblTot_E_R")->setText("999.999.999,00");
+         },
+         QStringLiteral("Il totale delle spese a riconosciuto non può superare il totale delle spese approvate (E.") +
+             kl::Format(kl::Variant(TotaleApprovatoCalcolo(kCorso)), QStringLiteral("##,##0.00")) +
+             QStringLiteral(")."),
+         nullptr},
+        {"above the approved total with the riconosciuto tab open",
+         [&] { c<QLabel>("lblTot_E_R")->setText("999.999.999,00"); },
+         {},
+         nullptr},
+        {"a flat-rate recalculation pending",
+         [&] {
+             c("cmdRicalcolaCIFconferma")->setVisible(true);
+             c("cmdRicalcolaCIFconferma")->setEnabled(true);
+         },
+         "L'attività selezionata prevede il ricalcolo dei CIF a forfait.\r\nTale operazione non è stata eseguita.",
+         nullptr, "Dati non completi"},
+        {"withdrawn without a cause",
+         [&] {
+             c<QCheckBox>("chkNonRendicontato")->setChecked(true);
+             c<QComboBox>("cmbCausaleSoppr")->setCurrentIndex(0);
+         },
+         "Indicare la causale soppressione", "cmbCausaleSoppr"},
+        {"withdrawn on 31/02/2009",
+         [&] {
+             c<QCheckBox>("chkNonRendicontato")->setChecked(true);
+             c<QComboBox>("cmbCausaleSoppr")->addItem(QStringLiteral("110   Mancato avvio"));
+             c<QComboBox>("cmbCausaleSoppr")->setCurrentIndex(c<QComboBox>("cmbCausaleSoppr")->count() - 1);
+             scrivi("txtDataSopprGG", "31");
+             scrivi("txtDataSopprMM", "02");
+             scrivi("txtDataSopprAA", "2009");
+         },
+         "Indicare una data di soppressione valida", "txtDataSopprGG"},
+        {"no maturato rideterminato", [&] { sql("DELETE * FROM TabGrdMaturatoQR_Provvi"); },
+         "Non è possibile effettuare il calcolo degli importi Rideterminati a Riconosciuto.\r\nVerificare la "
+         "coerenza e la completezza dei dati inseriti.",
+         nullptr, "Dati non completi"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        passa();
+        c("cmdRicalcolaCIFconferma")->setVisible(false);
+        caso.modifica();
+        schede()->setCurrentIndex(0);
+        if (!caso.messaggio.isEmpty())
+            dialogs.expectMessage(caso.messaggio).withTitle(QString::fromLatin1(caso.titolo));
+        EXPECT_EQ(w.controlliRiconosciutoPerTipologia(), caso.messaggio.isEmpty());
+        dialogs.verify();
+        if (caso.fuoco) EXPECT_EQ(w.focusWidget(), c(caso.fuoco));
+        const bool soppressione = QByteArray(caso.nome).startsWith("withdrawn");
+        const bool incompleto = QByteArray(caso.titolo) == "Dati non completi";
+        if (!caso.messaggio.isEmpty() && !soppressione && !incompleto) EXPECT_EQ(schede()->currentIndex(), 3);
+    }
     chiudi();
 }
 
