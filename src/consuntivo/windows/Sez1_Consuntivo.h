@@ -153,6 +153,27 @@ public:
     // and the riconosciuto tab current. Database errors and figures beyond
     // 16 bits reach the caller.
     bool controlliRiconosciutoPerTipologia();
+    // The riconosciuto checks of the amounts, after those by kind: the
+    // recognisable maximum (without the flat-rate CIF: the recognised quote
+    // shares, which must have been read, against the rideterminato), the
+    // rideterminato complete and within the approval and the public amount
+    // within the consuntivo and the rideterminato (while the riconosciuto
+    // tab is open), the trainees and hours against the rideterminato and
+    // the reportable trainees. Concludes the checks for a module of
+    // apprenticeship or of type 82; otherwise the receipts database's checks
+    // follow.
+    enum class EsitoStadio { Fallisce, Prosegue, Conclude };
+    EsitoStadio controlliRiconosciutoImporti(qint16 allieviPrevistiCorso);
+    // The last riconosciuto checks, on the receipts database opened shared
+    // for them: realisation and delegation percentages and the CIF at
+    // actual cost warned; with client companies, trainee income and
+    // flat-rate CIF beyond the other recognised quote shares warned and the
+    // data marked to be confirmed again (ValoreCertificato "N"). A database
+    // that cannot be opened or read, or a sum not read, stops the save.
+    bool controlliRiconosciutoRicevute();
+    // All the riconosciuto checks, in their order: true when the data may
+    // be saved.
+    bool ControllaDatiRiconosciuto();
 
     // The consuntivo of the activity written into its course row (rsCorso):
     // withdrawn (cause and date when it may be reported, the consuntivo

@@ -2,7 +2,12 @@
 #include "../StatementRows.h"
 #include "Sez1ConsuntivoFixture.h"
 
+#include "../ExclusiveHolder.h"
+#include "consuntivo/ApprovedLookups.h"
 #include "consuntivo/RecognisedPlannedFigures.h"
+#include "consuntivo/RecognisedQuoteShareSums.h"
+#include "consuntivo/Sez1Activity.h"
+#include "core/FieldProcedures.h"
 #include "consuntivo/windows/ImputaCons.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
@@ -19,6 +24,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -543,6 +549,149 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAPrincipalCourse) {
         const bool incompleto = QByteArray(caso.titolo) == "Dati non completi";
         if (!caso.messaggio.isEmpty() && !soppressione && !incompleto) EXPECT_EQ(schede()->currentIndex(), 3);
     }
+    chiudi();
+}
+
+// The checks of the amounts on the principal course with a rideterminato
+// of zeros within the approval.
+class Sez1_ConsuntivoImportiTest : public Sez1_ConsuntivoRiconosciutoTest {
+protected:
+    Sez1_Consuntivo& apriConZeri() {
+        Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+        sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 0, Ore = 0");
+        w.AggiornaSchedaRideterminato();
+        c<QLineEdit>("txtDurata_R")->setText("0");
+        c<QLineEdit>("txtAllTot_R")->setText("0");
+        c<QLineEdit>("txtVA_R")->setText("0");
+        c<QLabel>("lblTot_E_R")->setText("0,00");
+        c("txtAllRendicontabili")->setVisible(false);
+        sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 0");
+        return w;
+    }
+    // The public amounts: consuntivo C, recognised P (macro-item 11), the
+    // public rideterminato D.
+    void pubblici(int consuntivo, int riconosciuto, int rideterminato) {
+        sql(QStringLiteral("UPDATE Consuntivi SET Totale_Spesa_Euro = IIf(Cod_Gruppo_M = 11, %1, 0)").arg(consuntivo));
+        sql(QStringLiteral("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = IIf(Cod_Gruppo_M = 11, %1, 0)")
+                .arg(riconosciuto));
+        Sez1_Consuntivo::instance().impostaTotaleRideterminato(QString::number(rideterminato) + ",00",
+                                                               kl::Variant(double(rideterminato)));
+    }
+};
+
+TEST_F(Sez1_ConsuntivoImportiTest, PublicRecognisedWithinConsuntivoAndRideterminato) {
+    Sez1_Consuntivo& w = apriConZeri();
+    ASSERT_TRUE(w.schedaAbilitata(3));
+    const QString testo =
+        "L'importo PUBBLICO riconosciuto non puo' superare il minore tra gli importi inseriti a consuntivo\r\n( euro "
+        "%1)\r\ne quello rideterminato nella sezione 'Rideterminato'\r\n( euro %2).";
+    pubblici(600, 500, 400);
+    dialogs.expectMessage(testo.arg(600).arg(400))
+        .withTitle("Importo riconosciuto non ammissibile.")
+        .withIcon(kl::Icon::Information);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    pubblici(450, 500, 800);
+    dialogs.expectMessage(testo.arg(450).arg(800));
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    pubblici(600, 500, 800);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    // While the flat-rate recalculation can be undone no comparison is made.
+    pubblici(600, 500, 400);
+    c("cmdRicalcolaCIFannulla")->setVisible(true);
+    c("cmdRicalcolaCIFannulla")->setEnabled(true);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    dialogs.verify();
+    chiudi();
+}
+
+TEST_F(Sez1_ConsuntivoImportiTest, RideterminatoCompleteAndWithinTheApproval) {
+    Sez1_Consuntivo& w = apriConZeri();
+    pubblici(600, 500, 800);
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = Null WHERE Cod_Gruppo = 5");
+    dialogs.expectMessage("Uno piu' valori non sono stati specificati nella sezione 'Rideterminato'.")
+        .withTitle("Dati mancanti");
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = 0");
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 50 WHERE Cod_Gruppo = 2");
+    c<QLineEdit>("txtAllTot_R")->setText("200");
+    dialogs.expectMessageContaining(
+        "Uno o piu' valori specificati nella sezione 'Rideterminato' eccedono quelli previsti ad istruttoria.\r\nSpesa "
+        "2-1 Allievi istruttoria: 0 Allievi riconosciuti: 50 Ore istruttoria: ");
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    EXPECT_EQ(dialogs.shown().back().text.count("\r\nSpesa 2-"), 2) << "one line per item beyond the approval";
+    dialogs.verify();
+    // With the riconosciuto tab closed neither is checked.
+    w.abilitaScheda(3, false);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    chiudi();
+}
+
+// The recognised total against the smaller of the quote shares and the
+// rideterminato (private plus public), both to the cent; not under the
+// flat-rate CIF.
+TEST_F(Sez1_ConsuntivoImportiTest, TheRecognisableMaximum) {
+    Sez1_Consuntivo& w = apriConZeri();
+    pubblici(600, 500, 800);
+    const double quote = CampoInNumero(sez1::TotaleRiconosciutoQQPP(AttivitaSez1Corrente()).valore);
+    c<QLineEdit>("txtImpPrivRideterm60")->clear();
+    c<QLabel>("lblTot_E_R")->setText(kl::Format(kl::Variant(std::min(quote, 800.0) + 0.004), "#,##0.000"));
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    EXPECT_EQ(testo("txtImpPrivRideterm60"), "0");
+    c<QLabel>("lblTot_E_R")->setText(kl::Format(kl::Variant(std::min(quote, 800.0) + 0.01), "#,##0.00"));
+    dialogs.expectMessageContaining("è maggiore del valore massimo riconoscibile ovvero ")
+        .withTitle("Importo massimo superato.");
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    dialogs.verify();
+    chiudi();
+}
+
+// Trainees and hours against the rideterminato, with the riconosciuto tab
+// closed (they are checked all the same).
+TEST_F(Sez1_ConsuntivoImportiTest, TraineesAndHoursAgainstTheRideterminato) {
+    Sez1_Consuntivo& w = apriConZeri();
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 10 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 4, Ore = 30 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    w.abilitaScheda(3, false);
+    const int atteso = CalcolaConcorreValoreAtteso("S") + CalcolaConcorreValoreAtteso("N");
+    const int ore = calcolaSommaOreSpeseRideterminatoConcorreS();
+    ASSERT_GT(atteso, 0);
+    c<QLineEdit>("txtAllTot_R")->setText(QString::number(atteso - 1));
+    c<QLineEdit>("txtDurata_R")->setText(QString::number(ore));
+    dialogs
+        .expectMessage(QStringLiteral("Il numero di allievi riconosciuti ( %1 ) è inferiore al valore atteso indicato "
+                                      "nel rideterminato (%2).")
+                           .arg(atteso - 1)
+                           .arg(atteso))
+        .withTitle("Verifica Dati")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    EXPECT_EQ(schede()->currentIndex(), 3);
+    c<QLineEdit>("txtAllTot_R")->setText(QString::number(atteso));
+    c<QLineEdit>("txtDurata_R")->setText(QString::number(ore + 1));
+    dialogs.expectMessage(QStringLiteral("Il numero di ore riconosciute ( %1 ) è diverso dal numero di ore totali "
+                                         "corso indicate nel rideterminato (%2).")
+                              .arg(ore + 1)
+                              .arg(ore));
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    c<QLineEdit>("txtDurata_R")->setText(QString::number(ore));
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    dialogs.verify();
+    chiudi();
+}
+
+// A receipts database held by another user stops the save, told, with the
+// connection closed.
+TEST_F(Sez1_ConsuntivoImportiTest, TheReceiptsDatabaseLockedStopsTheSave) {
+    Sez1_Consuntivo& w = apriConZeri();
+    ChiudiConnessioneVX7310();
+    consuntivo_test::ExclusiveHolder altro(program.receiptsDatabasePath(), program.receiptsPassword());
+    dialogs.expectMessageContaining("Sez1_Consuntivo (ControllaDatiRiconosciuto) - 3045").withTitle("Verifica Dati");
+    EXPECT_FALSE(w.controlliRiconosciutoRicevute());
+    dialogs.verify();
+    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
+    dialogs.expectMessageContaining("Non è stato possibile calcolare l'importo riconosciuto");
+    EXPECT_FALSE(w.ControllaDatiRiconosciuto()) << "the quote shares of the maximum could not be read";
+    dialogs.verify();
     chiudi();
 }
 
