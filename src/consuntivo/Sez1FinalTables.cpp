@@ -73,3 +73,12 @@ void SalvaGrdMaturatoQR60(qint32 IdAttivita) {
         esegui(QStringLiteral("INSERT INTO TabGrdMaturatoQR SELECT * FROM TabGrdMaturatoQR_Provvi"));
     t.commit();
 }
+
+void SalvaAziendeCorsiDichiarazioni60(qint32 IdAttivita) {
+    kl::Transaction t(*g_dbKL5500);
+    esegui(QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni") + attivita(IdAttivita) +
+           QStringLiteral(" AND AnnoSolare = '0' AND Quadrimestre = 60"));
+    esegui(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni SELECT * FROM AziendeCorsiDichiarazioni_Provvi") +
+           attivita(IdAttivita) + QStringLiteral(" AND Quadrimestre = 60"));
+    t.commit();
+}

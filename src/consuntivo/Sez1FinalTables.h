@@ -33,3 +33,8 @@ void SalvaRideterminatoValAttOre(qint32 IdAttivita, bool completo, const kl::Var
 // TabGrdMaturatoQR_Provvi when it holds rows of the activity (it holds no
 // other activity's); none inserted otherwise.
 void SalvaGrdMaturatoQR60(qint32 IdAttivita);
+
+// The client companies' trainees declared for the rideterminato: the
+// activity's AziendeCorsiDichiarazioni rows of AnnoSolare '0' and
+// Quadrimestre 60 replaced by its period-60 work rows.
+void SalvaAziendeCorsiDichiarazioni60(qint32 IdAttivita);

@@ -175,6 +175,13 @@ public:
     // be saved.
     bool ControllaDatiRiconosciuto();
 
+    // "Conferma": the mode's checks, then its saves. The local saves run
+    // in one transaction; at riconosciuto the receipts database's
+    // certification mark is set first, in its own, and put back should the
+    // local saves fail. A failure is told and leaves the window open with
+    // its work copies; a success clears g_RiapriConsuntivo and closes it.
+    void CmdConfer_Click();
+
     // The consuntivo of the activity written into its course row (rsCorso):
     // withdrawn (cause and date when it may be reported, the consuntivo
     // figures emptied, its client-company split undone) or reported by
@@ -285,6 +292,10 @@ private:
     void uscitaAnno(QLineEdit* casella);
     void sommaAllievi(QLineEdit* maschi, QLineEdit* femmine, QLineEdit* totale);
     void formattaOre(QLineEdit* casella);
+
+    // Confirmation (Sez1_ConsuntivoConferma.cpp).
+    void confermaConsuntivo();
+    void confermaRiconosciuto();
 
     // Commands (Sez1_ConsuntivoComandi.cpp).
     void chkNonRendicontato_Click();

@@ -17,6 +17,7 @@
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "calc/ExpectedValue.h"

@@ -1,3 +1,4 @@
+#include "../StatementRows.h"
 #include "Sez1ConsuntivoFixture.h"
 
 #include "calc/MaturatoGridTable.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <functional>
@@ -262,3 +264,62 @@ INSTANTIATE_TEST_SUITE_P(Casi, Sez1_ConsuntivoControlliTest, ::testing::ValuesIn
                          });
 
 }  // namespace sez1_controlli_test
+
+namespace sez1_conferma_test {
+
+using namespace kl::test::fixture;
+
+// "Conferma" at consuntivo on the principal course typed to pass every
+// check (the quote shares not required by the directive).
+class Sez1_ConsuntivoConfermaTest : public Sez1ConsuntivoFixture {
+protected:
+    Sez1_Consuntivo& apriValido() {
+        buildSez1();
+        sql("UPDATE Direttiva SET TotContrConsuntivo = 'N'");
+        sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, "
+            "5)");
+        Sez1_Consuntivo& w = apri(kCorso, "CORSO PRINCIPALE");
+        sez1_controlli_test::campiValidi();
+        sql("INSERT INTO Consuntivi_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, "
+            "12, 1, 250)");
+        return w;
+    }
+    static QStringList stato() {
+        return righeTesto("SELECT Rendicontato, Certificato, RendOre FROM Corsi WHERE IdAttivita = 1001") +
+               righeTesto("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Consuntivi WHERE IdAttivita = 1001");
+    }
+};
+
+// Saved: the course row and the statement written, a former certification
+// reset with its notice, the window closed.
+TEST_F(Sez1_ConsuntivoConfermaTest, ConfirmingSavesAndCloses) {
+    apriValido();
+    sql("UPDATE Corsi SET Certificato = 'S' WHERE IdAttivita = 1001");
+    c<QLineEdit>("txtMaschi_C")->setText("7");
+    c<QLineEdit>("txtMaschi_C")->textEdited("7");
+    g_RiapriConsuntivo = true;
+    dialogs.expectMessageContaining("I dati già inseriti non sono stati cancellati, ma sarà necessario riconfermarli.")
+        .withTitle("Sez1. - Dati di Consuntivo");
+    c<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+    EXPECT_FALSE(g_RiapriConsuntivo);
+    EXPECT_EQ(stato(), QStringList({"S||600", "11|0", "12|250"})) << "the work copy, its row 11 typed as 0";
+}
+
+// A statement that cannot be written leaves the course row and the final
+// rows as they were, told, with the window open on the operator's data.
+TEST_F(Sez1_ConsuntivoConfermaTest, AFailureHalfWayLeavesEverythingAsItWas) {
+    apriValido();
+    const QStringList prima = stato();
+    sql("ALTER TABLE Consuntivi_Provvi ADD COLUMN Estranea INTEGER");
+    dialogs.expectMessageContaining("Sez1_Consuntivo (CmdConfer_Click) - ").withTitle("Contattare il V.M.T.");
+    c<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_EQ(stato(), prima);
+    ASSERT_TRUE(Sez1_Consuntivo::isLoaded());
+    EXPECT_EQ(testo("txtTotOre_C"), "600");
+    EXPECT_FALSE(righeTesto("SELECT * FROM Consuntivi_Provvi").isEmpty()) << "the work copy kept";
+}
+
+}  // namespace sez1_conferma_test

@@ -12,7 +12,9 @@
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Database.h"
 
 #include <QCheckBox>
@@ -693,6 +695,47 @@ TEST_F(Sez1_ConsuntivoImportiTest, TheReceiptsDatabaseLockedStopsTheSave) {
     EXPECT_FALSE(w.ControllaDatiRiconosciuto()) << "the quote shares of the maximum could not be read";
     dialogs.verify();
     chiudi();
+}
+
+// A riconosciuto confirmation whose local saves fail puts the receipts
+// database's certification mark back and writes nothing locally.
+TEST_F(Sez1_ConsuntivoImportiTest, AFailedConfirmationPutsTheMarkBack) {
+    apriConZeri();
+    pubblici(600, 0, 800);
+    ricevute("UPDATE Corsi SET Certificato633 = 'N' WHERE IdAttivita = 1001");
+    const auto marca = [this] {
+        ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+        const auto rs = g_cnVX7310->openRecordset("SELECT Certificato633 FROM Corsi WHERE IdAttivita = 1001",
+                                                  kl::RecordsetType::Snapshot);
+        const QString valore = kl::CStr(rs->field(0));
+        rs->close();
+        ChiudiConnessioneVX7310();
+        return valore;
+    };
+    const QStringList prima = righeTesto("SELECT Certificato, RiconOre FROM Corsi WHERE IdAttivita = 1001");
+    sql("ALTER TABLE Riconosciuti_Provvi ADD COLUMN Estranea INTEGER");
+    g_RiapriConsuntivo = true;
+    dialogs.expectMessageContaining("Sez1_Consuntivo (CmdConfer_Click) - ");
+    c<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_EQ(marca(), "N");
+    EXPECT_EQ(righeTesto("SELECT Certificato, RiconOre FROM Corsi WHERE IdAttivita = 1001"), prima);
+    EXPECT_TRUE(righeTesto("SELECT * FROM Riconosciuti WHERE IdAttivita = 1001").isEmpty());
+    EXPECT_TRUE(Sez1_Consuntivo::isLoaded());
+    EXPECT_TRUE(g_RiapriConsuntivo);
+
+    // Once the work copy can be copied again the confirmation goes through.
+    sql("ALTER TABLE Riconosciuti_Provvi DROP COLUMN Estranea");
+    c<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+    EXPECT_FALSE(g_RiapriConsuntivo);
+    EXPECT_EQ(marca(), "S");
+    EXPECT_EQ(righeTesto("SELECT Certificato, RiconOre, RiconosciutoAutomatico FROM Corsi WHERE IdAttivita = 1001"),
+              QStringList{"S|0|N"});
+    EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = 1001 ORDER BY "
+                         "Cod_Gruppo_M"),
+              QStringList({"11|0", "12|0", "17|0"}));
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// The confirmation and the cancel of the section-1 window.
+
+#include "consuntivo/windows/Sez1_Consuntivo.h"
+
+#include "ui_Sez1_Consuntivo.h"
+
+#include "calc/ApprenticePresenceHours.h"
+#include "consuntivo/Certification633Mark.h"
+#include "consuntivo/ClientCompanyTrainees.h"
+#include "consuntivo/Sez1FinalTables.h"
+#include "consuntivo/Type82Project.h"
+#include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "services/ServiceProtocol.h"
+
+namespace {
+
+using namespace sez1_consuntivo_window;
+
+// A confirmation that failed on the database is told; the window stays open
+// with the operator's data and work copies.
+void confermaNonRiuscita(const kl::AppError& e) {
+    kl::logError(e, QStringLiteral("Sez1_Consuntivo.CmdConfer_Click"));
+    kl::MsgBox(QStringLiteral("Sez1_Consuntivo (CmdConfer_Click) - ") + e.numberAndDescription(), kl::vbCritical,
+               QStringLiteral("Contattare il V.M.T."));
+}
+
+}  // namespace
+
+void Sez1_Consuntivo::CmdConfer_Click() {
+    try {
+        if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
+            confermaConsuntivo();
+        else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
+            confermaRiconosciuto();
+    } catch (const kl::AppError& e) {
+        confermaNonRiuscita(e);
+    }
+}
+
+void Sez1_Consuntivo::confermaConsuntivo() {
+    if (!ControllaDatiConsuntivo()) return;
+    {
+        // The course row, the statement and the reset of a former
+        // certification stand or fall together.
+        kl::Transaction t(*g_dbKL5500);
+        SalvaDatiConsuntivo();
+        SalvaConsuntivi(g_IdAttivita, ui->chkNonRendicontato->isChecked());
+        if (g_Autocertificato == QLatin1String("S") && DatiModificati) {
+            const kl::Variant certificato = primoValoreONull(
+                QStringLiteral("SELECT Certificato FROM Corsi WHERE IdAttivita=") + QString::number(g_IdAttivita));
+            if (!certificato.isNull() && !kl::CStr(certificato).isEmpty()) {
+                kl::MsgBox(QStringLiteral("Sono stati modificati dati di consuntivo di un'attività per la quale è già "
+                                          "stata compilata la Sez.1 - Dati Riconosciuto Certificato del mod. R/1 di "
+                                          "rendiconto. I dati già inseriti non sono stati cancellati, ma sarà "
+                                          "necessario riconfermarli."),
+                           kl::vbInformation, QStringLiteral("Sez1. - Dati di Consuntivo"));
+                g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET Certificato = '' WHERE IdAttivita=") +
+                                        QString::number(g_IdAttivita),
+                                    kl::FailOnError);
+            }
+        }
+        t.commit();
+    }
+    if (ui->lblFineCorso->isVisible()) {
+        struct Clessidra {
+            Clessidra() { PuntatoreAttesa(); }
+            ~Clessidra() { PuntatoreNormale(); }
+        } clessidra;
+        RicalcolaOrePresenzaApprendisti();
+    }
+    g_RiapriConsuntivo = false;
+    unload();
+}
+
+void Sez1_Consuntivo::confermaRiconosciuto() {
+    if (g_TipologiaCorso == kModulo82) {
+        g_IdCorsoPrincipaleCorrente = estraiIdProgetto(g_IdAttivita);
+        if (ProgettoCertificato(g_IdCorsoPrincipaleCorrente)) {
+            if (kl::MsgBox(QStringLiteral("La modifica dei dati del Modulo renderà necessario ricompilare i dati del "
+                                          "Progetto.\r\n(Se non sono state apportate modifiche scegliere 'NO' ed "
+                                          "utilizzare il pulsante 'Annulla')\r\nConfermi la modifica?"),
+                           kl::vbYesNo, QString()) != kl::Answer::Yes)
+                return;
+            CancellaRiconosciutoPROGETTOtipo82(g_IdCorsoPrincipaleCorrente);
+        }
+    }
+    const bool ritirata = ui->chkNonRendicontato->isChecked();
+    if (!ritirata) AggiornaSchedaRideterminato();
+    if (!ControllaDatiRiconosciuto()) return;
+    // The receipts database's mark first, in its own transaction; should
+    // the local saves fail, it is put back as it was.
+    const kl::Variant marcaPrecedente = SegnaCertificato633(g_IdAttivita);
+    try {
+        kl::Transaction t(*g_dbKL5500);
+        SalvaDatiRiconosciuto();
+        SalvaRiconosciuti(g_IdAttivita, ritirata);
+        if (!ritirata) {
+            SalvaRideterminatoValAttOre(g_IdAttivita, schedaAbilitata(3), TotRideterminatoPubblicoEuro);
+            SalvaGrdMaturatoQR60(g_IdAttivita);
+        }
+        if (AllieviAziendeCorsiDiversi(g_IdAttivita)) AzzeraCommittentiGestitiRicon(g_IdAttivita);
+        SalvaAziendeCorsiDichiarazioni60(g_IdAttivita);
+        AllineaAziendeCorsiDichiarazionieAziendeCorsiStato60(g_IdAttivita);
+        t.commit();
+    } catch (const kl::AppError&) {
+        RipristinaCertificato633(g_IdAttivita, marcaPrecedente);
+        throw;
+    }
+    g_RiapriConsuntivo = false;
+    unload();
+}
