@@ -181,6 +181,10 @@ public:
     // local saves fail. A failure is told and leaves the window open with
     // its work copies; a success clears g_RiapriConsuntivo and closes it.
     void CmdConfer_Click();
+    // "Annulla" (or "Esci" on a read-only window): after Yes, at
+    // riconosciuto, a flat-rate CIF state never saved undone; the window
+    // closed with g_RiapriConsuntivo cleared.
+    void CmdAnnul_Click();
 
     // The consuntivo of the activity written into its course row (rsCorso):
     // withdrawn (cause and date when it may be reported, the consuntivo
@@ -296,6 +300,7 @@ private:
     // Confirmation (Sez1_ConsuntivoConferma.cpp).
     void confermaConsuntivo();
     void confermaRiconosciuto();
+    void annullaForfaitNonSalvato();
 
     // Commands (Sez1_ConsuntivoComandi.cpp).
     void chkNonRendicontato_Click();

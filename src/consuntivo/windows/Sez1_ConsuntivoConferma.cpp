@@ -8,9 +8,12 @@
 #include "consuntivo/Certification633Mark.h"
 #include "consuntivo/ClientCompanyTrainees.h"
 #include "consuntivo/Sez1FinalTables.h"
+#include "consuntivo/Sez1FlatRateCif.h"
 #include "consuntivo/Type82Project.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/RecordQueries.h"
 #include "core/LocalReads.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
@@ -18,6 +21,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
+#include "receipts/ConnectionScope.h"
+#include "receipts/FlatRateCifShares.h"
 #include "services/ServiceProtocol.h"
 
 namespace {
@@ -116,4 +121,59 @@ void Sez1_Consuntivo::confermaRiconosciuto() {
     }
     g_RiapriConsuntivo = false;
     unload();
+}
+
+void Sez1_Consuntivo::CmdAnnul_Click() {
+    const bool riconosciuto = g_ModoSezione == QLatin1String("RICONOSCIUTO");
+    if (ui->CmdAnnul->text() != QLatin1String("Esci")) {
+        if (!riconosciuto && g_ModoSezione != QLatin1String("CONSUNTIVO")) return;
+        if (kl::MsgBox(QStringLiteral("Confermi annullamento dell'operazione ?"), kl::vbYesNo,
+                       riconosciuto ? QStringLiteral("Sez.1 - Dati Riconosciuto")
+                                    : QStringLiteral("Sez.1 - Dati di Consuntivo")) != kl::Answer::Yes)
+            return;
+        if (riconosciuto) {
+            try {
+                annullaForfaitNonSalvato();
+            } catch (const kl::AppError& e) {
+                // The flat-rate state could not be undone: told, and the
+                // window stays open so that the operator may try again.
+                kl::logError(e, QStringLiteral("Sez1_Consuntivo.CmdAnnul_Click"));
+                kl::MsgBox(QStringLiteral("Sez1_Consuntivo (CmdAnnul_Click) - ") + e.numberAndDescription(),
+                           kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
+                return;
+            }
+        }
+    }
+    g_RiapriConsuntivo = false;
+    unload();
+}
+
+// A flat-rate CIF share of a riconosciuto never saved (no recognised hours,
+// or no recognised rows) goes, with the receipts database's mark; each
+// finding runs the pair, the second finding nothing more to delete. A
+// recalculation offered and not made marks the activity to be confirmed
+// again in both databases.
+void Sez1_Consuntivo::annullaForfaitNonSalvato() {
+    bool quotaForfait = false;
+    {
+        ConnessioneVX7310Scope connessione;
+        quotaForfait = EsisteQuotaParteForfaitCorso(g_IdAttivita);
+    }
+    const QString attivita = QString::number(g_IdAttivita);
+    if (quotaForfait) {
+        if (CampoInStringa(primoValoreONull(QStringLiteral("SELECT RiconOre FROM Corsi WHERE IdAttivita = ") +
+                                            attivita),
+                           QStringLiteral("num"))
+                .isEmpty())
+            RimuoviQuotaForfaitCIF(g_IdAttivita);
+        if (ContaRecordSQL(QStringLiteral("SELECT Count(*) AS NumRec FROM Riconosciuti WHERE IdAttivita = ") +
+                           attivita) == 0)
+            RimuoviQuotaForfaitCIF(g_IdAttivita);
+    } else if (abilitato(ui->cmdRicalcolaCIFconferma) && !ui->cmdRicalcolaCIFconferma->isHidden()) {
+        g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET Certificato = 'N' WHERE IdAttivita = ") + attivita,
+                            kl::FailOnError);
+        ConnessioneVX7310Scope connessione;
+        g_cnVX7310->execute(QStringLiteral("UPDATE Corsi SET Certificato633 = 'N' WHERE IdAttivita = ") + attivita,
+                            kl::FailOnError);
+    }
 }

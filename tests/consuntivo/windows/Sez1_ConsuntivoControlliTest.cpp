@@ -322,4 +322,28 @@ TEST_F(Sez1_ConsuntivoConfermaTest, AFailureHalfWayLeavesEverythingAsItWas) {
     EXPECT_FALSE(righeTesto("SELECT * FROM Consuntivi_Provvi").isEmpty()) << "the work copy kept";
 }
 
+// "Annulla" at consuntivo asks first and saves nothing; "Esci" of a
+// read-only window closes at once.
+TEST_F(Sez1_ConsuntivoConfermaTest, CancelAsksAndSavesNothing) {
+    apriValido();
+    const QStringList prima = stato();
+    dialogs.expectMessage("Confermi annullamento dell'operazione ?")
+        .withTitle("Sez.1 - Dati di Consuntivo")
+        .answer(kl::Answer::No);
+    c<QPushButton>("CmdAnnul")->click();
+    EXPECT_TRUE(Sez1_Consuntivo::isLoaded());
+    g_RiapriConsuntivo = true;
+    dialogs.expectMessage("Confermi annullamento dell'operazione ?").answer(kl::Answer::Yes);
+    c<QPushButton>("CmdAnnul")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+    EXPECT_FALSE(g_RiapriConsuntivo);
+    EXPECT_EQ(stato(), prima);
+
+    apri(kCorso, "CORSO PRINCIPALE");
+    c<QPushButton>("CmdAnnul")->setText("Esci");
+    c<QPushButton>("CmdAnnul")->click();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+}
+
 }  // namespace sez1_conferma_test
