@@ -14,6 +14,7 @@
 
 class BarraFinestra;
 class DeclarationGrid;
+class QLabel;
 class QLineEdit;
 namespace kl {
 class Recordset;
@@ -265,6 +266,7 @@ private:
     void cmdIns_C_Click();
     void cmdIns_R_Click();
     void mostraTotaliRiconosciuto();
+    void scriviTotale(QLabel* etichetta, const QString& testo);
     void txtNumAllContPrivRicon_LostFocus();
     bool scriviAllievi(QLineEdit* casella, const QString& tabella);
     void cmdCompAut_Click();

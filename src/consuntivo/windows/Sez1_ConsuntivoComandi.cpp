@@ -232,9 +232,9 @@ void Sez1_Consuntivo::cmdRicalcolaCIFconferma_Click() {
     if (!fatto) return;
     comandoProtetto(QStringLiteral("cmdRicalcolaCIFconferma_Click"), [&] {
         speseRiconosciuto_->aggiorna();
-        ui->lblTot_E_R->setText(
-            kl::CStr(kl::Variant(TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendRiconosciuto_Provvi"),
-                                                     QStringLiteral("E"), false))));
+        scriviTotale(ui->lblTot_E_R, kl::CStr(kl::Variant(
+                                         TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendRiconosciuto_Provvi"),
+                                                             QStringLiteral("E"), false))));
         ImpostaRicalcoloCIFForfait();
         kl::MsgBox(QStringLiteral("E' stata creata la quota parte CIF a forfait per un importo riconosciuto pari ad "
                                   "euro ") +

@@ -346,4 +346,14 @@ TEST_F(Sez1_ConsuntivoConfermaTest, CancelAsksAndSavesNothing) {
     EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
 }
 
+// The statement's totals in their labels' formats: lire whole, euro with
+// cents, thousands separated.
+TEST_F(Sez1_ConsuntivoConfermaTest, TotalsInTheirFormats) {
+    Sez1_Consuntivo& w = apriValido();
+    sql("UPDATE Consuntivi_Provvi SET Totale_Spesa_Euro = 1234.5, Totale_Spesa = 2390294 WHERE Cod_Gruppo_M = 12");
+    w.AggiornaGrigliaSpeseConsuntivo();
+    EXPECT_EQ(testo("lblTotSpese_CE"), "1.234,50");
+    EXPECT_EQ(testo("lblTotSpese_C"), "2.390.325") << "1234.5 euro in lire";
+}
+
 }  // namespace sez1_conferma_test

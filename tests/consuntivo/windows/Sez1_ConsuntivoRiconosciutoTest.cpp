@@ -291,7 +291,7 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheFlatRateCifCommands) {
     c<QPushButton>("cmdRicalcolaCIFannulla")->click();
     EXPECT_EQ(righeTesto("SELECT Totale_Spesa, Totale_Spesa_Euro FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 11"),
               QStringList{"193627|100"});
-    EXPECT_EQ(testo("lblTot_E_R"), "100");
+    EXPECT_EQ(testo("lblTot_E_R"), "100,00");
     EXPECT_TRUE(abilitato("cmdRicalcolaCIFconferma"));
     EXPECT_FALSE(abilitato("cmdRicalcolaCIFannulla"));
     EXPECT_TRUE(abilitato("cmdIns_60"));
@@ -306,7 +306,7 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheCopyFromTheConsuntivo) {
     c<QPushButton>("cmdCopia_R")->click();
     EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 11"),
               QStringList{"11|1000"});
-    EXPECT_EQ(testo("lblTot_E_R"), "1100");
+    EXPECT_EQ(testo("lblTot_E_R"), "1.100,00");
     g_TipologiaCorso = QStringLiteral("MODULOtipo82");
     dialogs.expectMessage("Funzione non disponibile per questa tipologia di attività.");
     c<QPushButton>("cmdCopia_R")->click();
