@@ -67,6 +67,7 @@ Sez1_Consuntivo::Sez1_Consuntivo()
     on(ui->cmdAziComm, &QPushButton::clicked, [this] { cmdAziComm_Click(); });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
     on(ui->cmdIns_C, &QPushButton::clicked, [this] { cmdIns_C_Click(); });
     on(ui->cmdCompAut, &QPushButton::clicked, [this] { cmdCompAut_Click(); });
     on(ui->txtNumAllContPriv, &QLineEdit::editingFinished, [this] { txtNumAllContPriv_LostFocus(); });

@@ -186,6 +186,15 @@ public:
     // riconosciuto, a flat-rate CIF state never saved undone; the window
     // closed with g_RiapriConsuntivo cleared.
     void CmdAnnul_Click();
+    // "Cancella": the mode's deletion, after its warnings and question; the
+    // course row reset and the activity's rows deleted in one local
+    // transaction (at riconosciuto after the flat-rate CIF recalculation is
+    // undone in the receipts database), then g_RiapriConsuntivo set and the
+    // window closed for the selector to reopen it. A failure is told and
+    // leaves the window open.
+    void cmdCancella_Click();
+    void CancellaDatiConsuntivo();
+    void CancellaDatiRiconosciuto();
 
     // The consuntivo of the activity written into its course row (rsCorso):
     // withdrawn (cause and date when it may be reported, the consuntivo

@@ -3,6 +3,7 @@
 
 #include "calc/MaturatoGridTable.h"
 #include "core/Globals.h"
+#include "selection/windows/Sez1_SelCorso.h"
 #include "platform/db/Database.h"
 
 #include <QCheckBox>
@@ -354,6 +355,89 @@ TEST_F(Sez1_ConsuntivoConfermaTest, TotalsInTheirFormats) {
     w.AggiornaGrigliaSpeseConsuntivo();
     EXPECT_EQ(testo("lblTotSpese_CE"), "1.234,50");
     EXPECT_EQ(testo("lblTotSpese_C"), "2.390.325") << "1234.5 euro in lire";
+}
+
+// "Cancella" at consuntivo on a saved course: the general question, then
+// the course row reset and its section-1 rows gone, the window closed for
+// the selector to reopen it.
+class Sez1_ConsuntivoCancellaTest : public Sez1ConsuntivoFixture {
+protected:
+    void SetUp() override {
+        buildSez1();
+        sql("UPDATE Corsi SET Rendicontato = 'S', RendOre = 600, RiconOre = 590, RideterPubbRicon = 5, "
+            "CommittentiGestiti = 'S' WHERE IdAttivita = 1001");
+        sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, "
+            "5)");
+        sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, "
+            "4)");
+        sql("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) "
+            "VALUES (1001, 0, 60, 2, 1, 5, 50)");
+    }
+    static QStringList stato() {
+        return righeTesto(
+                   "SELECT Rendicontato, RendOre, RiconOre, RideterPubbRicon, CommittentiGestiti FROM Corsi "
+                   "WHERE IdAttivita = 1001") +
+               righeTesto(
+                   "SELECT IdAttivita FROM Consuntivi UNION ALL SELECT IdAttivita FROM Riconosciuti UNION ALL "
+                   "SELECT IdAttivita FROM Val_Att_e_Ore WHERE Quadrimestre = 60");
+    }
+};
+
+TEST_F(Sez1_ConsuntivoCancellaTest, DeletesAfterTheQuestionAndReopens) {
+    const QStringList prima = stato();
+    // The selector that opened the window, which the closing writes to.
+    Sez1_SelCorso::instance().showModeless();
+    apri(kCorso, "CORSO PRINCIPALE");
+    dialogs.expectMessage("Confermi cancellazione ?").withTitle("Cancella Dati di Consuntivo").answer(kl::Answer::No);
+    c<QPushButton>("cmdCancella")->setEnabled(true);
+    c<QPushButton>("cmdCancella")->click();
+    EXPECT_EQ(stato(), prima);
+    ASSERT_TRUE(Sez1_Consuntivo::isLoaded());
+    dialogs.expectMessage("Confermi cancellazione ?").answer(kl::Answer::Yes);
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+    EXPECT_TRUE(g_RiapriConsuntivo);
+    EXPECT_EQ(stato(), QStringList({"|<null>|<null>|<null>|N"}));
+    EXPECT_EQ(righeTesto("SELECT Format(DataFine, 'dd/mm/yyyy') FROM Corsi WHERE IdAttivita = 1001"),
+              QStringList{"<null>"})
+        << "no end of course communicated";
+}
+
+// A merged course and an intervention already reported: both warnings, no
+// general question.
+TEST_F(Sez1_ConsuntivoCancellaTest, WarnsOfReportedMergedCoursesAndInterventions) {
+    sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1002");
+    sql("UPDATE Corsi SET Rendicontato = 'N', NumPraticaPadre = '2009/7' WHERE IdAttivita = 1003");
+    apri(kCorso, "CORSO PRINCIPALE");
+    dialogs.expectMessageContaining("Il presente corso è un principale con uno o più accorpati")
+        .withTitle("Cancella Dati di Consuntivo")
+        .answer(kl::Answer::Yes);
+    dialogs
+        .expectMessageContaining(
+            "(L'intervento appartiene alla pratica 2009/7).\r\n\r\nContinuare con la "
+            "cancellazione ?")
+        .answer(kl::Answer::Yes);
+    c<QPushButton>("cmdCancella")->setEnabled(true);
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+}
+
+// A deletion that fails half-way leaves the row and the rows whole, told,
+// with the window open and nothing to reopen.
+TEST_F(Sez1_ConsuntivoCancellaTest, AFailureHalfWayLeavesTheDataWhole) {
+    const QStringList prima = stato();
+    apri(kCorso, "CORSO PRINCIPALE");
+    sql("DROP TABLE RiconosciutiAzienda");
+    dialogs.expectMessage("Confermi cancellazione ?").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("Sez1_Consuntivo (cmdCancella_Click) - ");
+    c<QPushButton>("cmdCancella")->setEnabled(true);
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    EXPECT_EQ(stato(), prima);
+    EXPECT_TRUE(Sez1_Consuntivo::isLoaded());
+    EXPECT_FALSE(g_RiapriConsuntivo);
 }
 
 }  // namespace sez1_conferma_test

@@ -3,6 +3,7 @@
 #include "Sez1ConsuntivoFixture.h"
 
 #include "../ExclusiveHolder.h"
+#include "calc/MaturatoGridTable.h"
 #include "consuntivo/ApprovedLookups.h"
 #include "consuntivo/RecognisedPlannedFigures.h"
 #include "consuntivo/RecognisedQuoteShareSums.h"
@@ -16,6 +17,7 @@
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Database.h"
+#include "selection/windows/Sez1_SelCorso.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -736,6 +738,45 @@ TEST_F(Sez1_ConsuntivoImportiTest, AFailedConfirmationPutsTheMarkBack) {
     EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = 1001 ORDER BY "
                          "Cod_Gruppo_M"),
               QStringList({"11|0", "12|0", "17|0"}));
+}
+
+// "Cancella" at riconosciuto: a course of the sample of an automatic
+// riconosciuto cannot be deleted; otherwise, after the question, the
+// recognised data go and the consuntivo stays.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheRecognisedDeletion) {
+    sql("UPDATE Corsi SET RiconOre = 590, Certificato = 'S', RiconosciutoAutomatico = 'N', IdOperazione = 77 WHERE "
+        "IdAttivita = 1001");
+    sql("UPDATE Corsi SET RiconosciutoAutomatico = 'S', IdOperazione = 77 WHERE IdAttivita = 1002");
+    for (const char* t : {"TabGrdMaturatoQR", "TabGrdMaturatoQR_Provvi"})
+        ASSERT_TRUE(CreaTabGrdMaturatoQR(QString::fromLatin1(t)));
+    sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, 4)");
+    const auto stato = [] {
+        return righeTesto("SELECT Rendicontato, RiconOre, Certificato FROM Corsi WHERE IdAttivita = 1001") +
+               righeTesto("SELECT Count(*) FROM Riconosciuti WHERE IdAttivita = 1001");
+    };
+    // The selector that opened the window, which the closing writes to.
+    dialogs.expectMessageContaining("non tutte le attività della pratica sono state ancora gestite");
+    Sez1_SelCorso::instance().showModeless();
+    apri(kCorso, kPrincipaleRicon);
+    c<QPushButton>("cmdCancella")->setEnabled(true);
+    dialogs
+        .expectMessageContaining(
+            "Il presente corso fa parte del 'Campione' in base al quale sono stati compilati in "
+            "modo automatico")
+        .withTitle("Cancella Dati di Riconosciuto");
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    EXPECT_EQ(stato(), QStringList({"S|590|S", "1"}));
+
+    sql("UPDATE Corsi SET RiconosciutoAutomatico = 'N' WHERE IdAttivita = 1002");
+    dialogs.expectMessage("Confermi cancellazione ?")
+        .withTitle("Cancella Dati di Riconosciuto")
+        .answer(kl::Answer::Yes);
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+    EXPECT_TRUE(g_RiapriConsuntivo);
+    EXPECT_EQ(stato(), QStringList({"S|<null>|", "0"}));
 }
 
 }  // namespace
