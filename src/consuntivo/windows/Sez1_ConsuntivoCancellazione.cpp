@@ -7,6 +7,7 @@
 
 #include "consuntivo/Sez1Deletion.h"
 #include "consuntivo/Type82Project.h"
+#include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/ActivityLookups.h"
 #include "core/Globals.h"
@@ -60,23 +61,15 @@ bool esisteAccorpato(const QString& condizione) {
                           QString::number(g_IdAttivita) + QStringLiteral(" AND ProgrAccorp > 0 AND ") + condizione) > 0;
 }
 
-void cancellazioneNonRiuscita(const kl::AppError& e) {
-    kl::logError(e, QStringLiteral("Sez1_Consuntivo.cmdCancella_Click"));
-    kl::MsgBox(QStringLiteral("Sez1_Consuntivo (cmdCancella_Click) - ") + e.numberAndDescription(), kl::vbCritical,
-               QStringLiteral("Contattare il V.M.T."));
-}
-
 }  // namespace
 
 void Sez1_Consuntivo::cmdCancella_Click() {
-    try {
+    comandoProtetto(QStringLiteral("cmdCancella_Click"), [this] {
         if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
             CancellaDatiConsuntivo();
         else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
             CancellaDatiRiconosciuto();
-    } catch (const kl::AppError& e) {
-        cancellazioneNonRiuscita(e);
-    }
+    });
 }
 
 void Sez1_Consuntivo::CancellaDatiConsuntivo() {
@@ -126,8 +119,8 @@ void Sez1_Consuntivo::CancellaDatiConsuntivo() {
     {
         kl::Transaction t(*g_dbKL5500);
         kl::Recordset& rs = *rsCorso;
-        rs.edit();
-        try {
+        {
+            ModificaCorso modifica(rs);
             if (ui->lblFineCorso->isHidden()) rs.setField("DataFine", kl::Variant::null());
             for (const char* campo : {"RendOre", "RendOreTeoria", "RendOrePratica", "RendOreStage", "RendAllM",
                                       "RendAllF", "RendVA", "RiconOre", "RiconOreTeoria", "RiconOrePratica",
@@ -138,9 +131,6 @@ void Sez1_Consuntivo::CancellaDatiConsuntivo() {
             rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("N")));
             rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
             rs.update();
-        } catch (...) {
-            if (rs.editMode() != kl::EditMode::None) rs.cancelUpdate();
-            throw;
         }
         CancellaRigheConsuntivo(g_IdAttivita);
         t.commit();
@@ -216,17 +206,14 @@ void Sez1_Consuntivo::CancellaDatiRiconosciuto() {
     {
         kl::Transaction t(*g_dbKL5500);
         kl::Recordset& rs = *rsCorso;
-        rs.edit();
-        try {
+        {
+            ModificaCorso modifica(rs);
             for (const char* campo : {"RiconOre", "RiconOreTeoria", "RiconOrePratica", "RiconOreStage", "RiconAllM",
                                       "RiconAllF", "RiconVA"})
                 rs.setField(QLatin1String(campo), kl::Variant::null());
             rs.setField("Certificato", kl::Variant(QString()));
             rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
             rs.update();
-        } catch (...) {
-            if (rs.editMode() != kl::EditMode::None) rs.cancelUpdate();
-            throw;
         }
         CancellaRigheRiconosciuto(g_IdAttivita);
         t.commit();

@@ -10,6 +10,7 @@
 #include "consuntivo/Sez1FinalTables.h"
 #include "consuntivo/Sez1FlatRateCif.h"
 #include "consuntivo/Type82Project.h"
+#include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -29,25 +30,17 @@ namespace {
 
 using namespace sez1_consuntivo_window;
 
-// A confirmation that failed on the database is told; the window stays open
-// with the operator's data and work copies.
-void confermaNonRiuscita(const kl::AppError& e) {
-    kl::logError(e, QStringLiteral("Sez1_Consuntivo.CmdConfer_Click"));
-    kl::MsgBox(QStringLiteral("Sez1_Consuntivo (CmdConfer_Click) - ") + e.numberAndDescription(), kl::vbCritical,
-               QStringLiteral("Contattare il V.M.T."));
-}
-
 }  // namespace
 
+// A confirmation that failed on the database is told; the window stays
+// open with the operator's data and work copies.
 void Sez1_Consuntivo::CmdConfer_Click() {
-    try {
+    comandoProtetto(QStringLiteral("CmdConfer_Click"), [this] {
         if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
             confermaConsuntivo();
         else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
             confermaRiconosciuto();
-    } catch (const kl::AppError& e) {
-        confermaNonRiuscita(e);
-    }
+    });
 }
 
 void Sez1_Consuntivo::confermaConsuntivo() {
@@ -131,18 +124,10 @@ void Sez1_Consuntivo::CmdAnnul_Click() {
                        riconosciuto ? QStringLiteral("Sez.1 - Dati Riconosciuto")
                                     : QStringLiteral("Sez.1 - Dati di Consuntivo")) != kl::Answer::Yes)
             return;
-        if (riconosciuto) {
-            try {
-                annullaForfaitNonSalvato();
-            } catch (const kl::AppError& e) {
-                // The flat-rate state could not be undone: told, and the
-                // window stays open so that the operator may try again.
-                kl::logError(e, QStringLiteral("Sez1_Consuntivo.CmdAnnul_Click"));
-                kl::MsgBox(QStringLiteral("Sez1_Consuntivo (CmdAnnul_Click) - ") + e.numberAndDescription(),
-                           kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
-                return;
-            }
-        }
+        // A flat-rate state that could not be undone is told, and the
+        // window stays open so that the operator may try again.
+        if (riconosciuto && !comandoProtetto(QStringLiteral("CmdAnnul_Click"), [this] { annullaForfaitNonSalvato(); }))
+            return;
     }
     g_RiapriConsuntivo = false;
     unload();

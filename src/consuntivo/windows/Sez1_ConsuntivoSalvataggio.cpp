@@ -5,6 +5,7 @@
 
 #include "ui_Sez1_Consuntivo.h"
 
+#include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/ActivityLookups.h"
 #include "core/ClientCompanyPredicates.h"
@@ -54,15 +55,6 @@ void svuotaCommittenti(qint32 id) {
                                 "RiconosciutiAzienda"})
         g_dbKL5500->execute(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella) + attivita, kl::FailOnError);
 }
-
-// A failure leaves the record as it was, not half edited.
-struct ModificaCorso {
-    kl::Recordset& rs;
-    explicit ModificaCorso(kl::Recordset& r) : rs(r) { rs.edit(); }
-    ~ModificaCorso() {
-        if (rs.editMode() != kl::EditMode::None) rs.cancelUpdate();
-    }
-};
 
 // The suppression cause (its code: the item's first three characters) and
 // date of a withdrawn activity that may be reported.
