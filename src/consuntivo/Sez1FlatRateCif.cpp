@@ -101,8 +101,10 @@ QString RicalcolaCIFForfait(qint32 IdAttivita, double totaleRiconosciuto) {
     return cif;
 }
 
+void RimuoviQuotaForfaitCIF(qint32 IdAttivita) { scriviQuotaForfait(IdAttivita, nullptr); }
+
 void AnnullaRicalcoloCIFForfait(qint32 IdAttivita) {
-    scriviQuotaForfait(IdAttivita, nullptr);
+    RimuoviQuotaForfaitCIF(IdAttivita);
     databaseAperto(g_dbKL5500)
         .execute(QStringLiteral("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = Totale_Spesa_EuroOriginale, "
                                 "Totale_Spesa = Totale_Spesa_EuroOriginale * 1936.27 WHERE "

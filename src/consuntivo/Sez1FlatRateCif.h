@@ -43,3 +43,6 @@ QString RicalcolaCIFForfait(qint32 IdAttivita, double totaleRiconosciuto);
 // receipts database; every row of the activity with an earlier euro amount
 // gets it back, its lire as that amount × 1936.27 unrounded.
 void AnnullaRicalcoloCIFForfait(qint32 IdAttivita);
+// The receipts database's side of the undo alone: the flat-rate share
+// deleted and Certificato633 "N", in one transaction of that database.
+void RimuoviQuotaForfaitCIF(qint32 IdAttivita);

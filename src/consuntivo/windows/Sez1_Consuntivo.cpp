@@ -65,6 +65,9 @@ Sez1_Consuntivo::Sez1_Consuntivo()
     on(ui->chkNonRendicontato, &QCheckBox::stateChanged, [this] { chkNonRendicontato_Click(); });
     on(ui->cmd_RiepilogoPercent, &QPushButton::clicked, [this] { cmd_RiepilogoPercent_Click(); });
     on(ui->cmdAziComm, &QPushButton::clicked, [this] { cmdAziComm_Click(); });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
     on(ui->cmdIns_C, &QPushButton::clicked, [this] { cmdIns_C_Click(); });
     on(ui->cmdCompAut, &QPushButton::clicked, [this] { cmdCompAut_Click(); });
     on(ui->txtNumAllContPriv, &QLineEdit::editingFinished, [this] { txtNumAllContPriv_LostFocus(); });

@@ -14,6 +14,7 @@
 
 class BarraFinestra;
 class DeclarationGrid;
+class QLabel;
 class QLineEdit;
 namespace kl {
 class Recordset;
@@ -136,6 +137,77 @@ public:
     // What the rideterminato's completeness reads of the window.
     CaselleRideterminato caselleRideterminato() const;
 
+    // The checks of the consuntivo before it is saved: true when it may be
+    // saved; otherwise the first failure told ("Verifica Dati"), the focus
+    // on the box to correct. A closing-declaration duration or trainee
+    // count that is missing counts as exceeded. Database errors reach the
+    // caller.
+    bool ControllaDatiConsuntivo();
+    // The first stages of the riconosciuto checks, the rest to follow them:
+    // ValoreCertificato reset to "S"; a withdrawn activity's suppression
+    // data (nothing more); the maturato rideterminato computed and no
+    // flat-rate CIF recalculation pending; then by kind the recognised
+    // duration, trainees, expected value and amounts against the planned
+    // values, and (principal courses while the riconosciuto tab is closed,
+    // interventions with more trainees than the header's) the macro-items
+    // and the approved total. The first failure told, the focus on its box
+    // and the riconosciuto tab current. Database errors and figures beyond
+    // 16 bits reach the caller.
+    bool controlliRiconosciutoPerTipologia();
+    // The riconosciuto checks of the amounts, after those by kind: the
+    // recognisable maximum (without the flat-rate CIF: the recognised quote
+    // shares, which must have been read, against the rideterminato), the
+    // rideterminato complete and within the approval and the public amount
+    // within the consuntivo and the rideterminato (while the riconosciuto
+    // tab is open), the trainees and hours against the rideterminato and
+    // the reportable trainees. Concludes the checks for a module of
+    // apprenticeship or of type 82; otherwise the receipts database's checks
+    // follow.
+    enum class EsitoStadio { Fallisce, Prosegue, Conclude };
+    EsitoStadio controlliRiconosciutoImporti(qint16 allieviPrevistiCorso);
+    // The last riconosciuto checks, on the receipts database opened shared
+    // for them: realisation and delegation percentages and the CIF at
+    // actual cost warned; with client companies, trainee income and
+    // flat-rate CIF beyond the other recognised quote shares warned and the
+    // data marked to be confirmed again (ValoreCertificato "N"). A database
+    // that cannot be opened or read, or a sum not read, stops the save.
+    bool controlliRiconosciutoRicevute();
+    // All the riconosciuto checks, in their order: true when the data may
+    // be saved.
+    bool ControllaDatiRiconosciuto();
+
+    // "Conferma": the mode's checks, then its saves. The local saves run
+    // in one transaction; at riconosciuto the receipts database's
+    // certification mark is set first, in its own, and put back should the
+    // local saves fail. A failure is told and leaves the window open with
+    // its work copies; a success clears g_RiapriConsuntivo and closes it.
+    void CmdConfer_Click();
+    // "Annulla" (or "Esci" on a read-only window): after Yes, at
+    // riconosciuto, a flat-rate CIF state never saved undone; the window
+    // closed with g_RiapriConsuntivo cleared.
+    void CmdAnnul_Click();
+    // "Cancella": the mode's deletion, after its warnings and question; the
+    // course row reset and the activity's rows deleted in one local
+    // transaction (at riconosciuto after the flat-rate CIF recalculation is
+    // undone in the receipts database), then g_RiapriConsuntivo set and the
+    // window closed for the selector to reopen it. A failure is told and
+    // leaves the window open.
+    void cmdCancella_Click();
+    void CancellaDatiConsuntivo();
+    void CancellaDatiRiconosciuto();
+
+    // The consuntivo of the activity written into its course row (rsCorso):
+    // withdrawn (cause and date when it may be reported, the consuntivo
+    // figures emptied, its client-company split undone) or reported by
+    // kind. A failure cancels the edit and reaches the caller.
+    void SalvaDatiConsuntivo();
+    // The riconosciuto written into the course row: withdrawn (cause and
+    // date, the recognised figures emptied, certified, the companies'
+    // recognised split marked done) or reported by kind, certified as the
+    // checks left ValoreCertificato; the reportable trainees. A failure
+    // cancels the edit and reaches the caller.
+    void SalvaDatiRiconosciuto();
+
     // The clean-up of the mode when the window closes.
     void ChiudiSez1Consuntivo();
     void ChiudiSez1Riconosciuto();
@@ -203,6 +275,7 @@ private:
     void cmdIns_C_Click();
     void cmdIns_R_Click();
     void mostraTotaliRiconosciuto();
+    void scriviTotale(QLabel* etichetta, const QString& testo);
     void txtNumAllContPrivRicon_LostFocus();
     bool scriviAllievi(QLineEdit* casella, const QString& tabella);
     void cmdCompAut_Click();
@@ -235,6 +308,11 @@ private:
     void sommaAllievi(QLineEdit* maschi, QLineEdit* femmine, QLineEdit* totale);
     void formattaOre(QLineEdit* casella);
 
+    // Confirmation (Sez1_ConsuntivoConferma.cpp).
+    void confermaConsuntivo();
+    void confermaRiconosciuto();
+    void annullaForfaitNonSalvato();
+
     // Commands (Sez1_ConsuntivoComandi.cpp).
     void chkNonRendicontato_Click();
     void cmd_RiepilogoPercent_Click();
@@ -261,6 +339,9 @@ private:
     qint16 ContestoAiuto = 0;
     bool AllieviRendicontabili = false;
     bool PercentualiVerificate = false;
+    // "S", or "N" when the riconosciuto checks found the recognised quote
+    // shares out of balance: what the save writes into Certificato.
+    QString ValoreCertificato = QStringLiteral("S");
     QString RispostaServizio;
     qint32 ErroreTrasmissione = 0;
     bool RispostaCompletata = false;

@@ -304,9 +304,8 @@ void Sez1_Consuntivo::CaricaDatiAttivita() {
         ui->txtVA_P->clear();
     }
     if (!caricaMaturatoChiusura()) return;
-    ui->lblTotSpese_P->setText(
-        kl::Format(kl::Variant(TotMaturatoPubblicoEuro * kLirePerEuro), QStringLiteral("###,###,###,##0")));
-    ui->lblTotSpese_PE->setText(kl::Format(kl::Variant(TotMaturatoPubblicoEuro), QStringLiteral("###,###,##0.00")));
+    scriviTotale(ui->lblTotSpese_P, kl::CStr(kl::Variant(TotMaturatoPubblicoEuro * kLirePerEuro)));
+    scriviTotale(ui->lblTotSpese_PE, kl::CStr(kl::Variant(TotMaturatoPubblicoEuro)));
 }
 
 void Sez1_Consuntivo::CopiaDurataInRiconosciuto() {

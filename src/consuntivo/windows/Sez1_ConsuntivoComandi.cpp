@@ -18,6 +18,7 @@
 #include "platform/base/VbFormat.h"
 #include "platform/ui/DebugRetry.h"
 #include "receipts/TraineeExpenseShares.h"
+#include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/ActivityLookups.h"
 #include "core/FieldProcedures.h"
@@ -34,6 +35,8 @@
 
 namespace {
 
+using sez1_consuntivo_window::comandoProtetto;
+
 // The merged kinds state their costs with their principal course.
 bool tipologiaAccorpata() {
     return g_TipologiaCorso == sez1_consuntivo_window::kModulo82 ||
@@ -42,19 +45,6 @@ bool tipologiaAccorpata() {
 
 // The expected-value frames of a kind that shows its own statement.
 bool valoreAttesoVisibile() { return !tipologiaAccorpata() && g_RilevaAssunzioni == QLatin1String("S"); }
-
-// An unexpected database error of a command is shown with the command's
-// name; the window stays as it was.
-template <class Azione>
-void comandoProtetto(const QString& nome, Azione azione) {
-    try {
-        azione();
-    } catch (const kl::AppError& e) {
-        kl::logError(e, QStringLiteral("Sez1_Consuntivo.") + nome);
-        kl::MsgBox(QStringLiteral("Sez1_Consuntivo (") + nome + QStringLiteral(") - ") + e.numberAndDescription(),
-                   kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
-    }
-}
 
 }  // namespace
 
@@ -232,9 +222,9 @@ void Sez1_Consuntivo::cmdRicalcolaCIFconferma_Click() {
     if (!fatto) return;
     comandoProtetto(QStringLiteral("cmdRicalcolaCIFconferma_Click"), [&] {
         speseRiconosciuto_->aggiorna();
-        ui->lblTot_E_R->setText(
-            kl::CStr(kl::Variant(TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendRiconosciuto_Provvi"),
-                                                     QStringLiteral("E"), false))));
+        scriviTotale(ui->lblTot_E_R, kl::CStr(kl::Variant(
+                                         TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendRiconosciuto_Provvi"),
+                                                             QStringLiteral("E"), false))));
         ImpostaRicalcoloCIFForfait();
         kl::MsgBox(QStringLiteral("E' stata creata la quota parte CIF a forfait per un importo riconosciuto pari ad "
                                   "euro ") +

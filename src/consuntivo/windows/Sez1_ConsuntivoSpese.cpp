@@ -90,8 +90,8 @@ void Sez1_Consuntivo::AggiornaGrigliaSpeseConsuntivo() {
 void Sez1_Consuntivo::mostraTotaliConsuntivo() {
     const double totale =
         TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendConsuntivo_Provvi"), QStringLiteral("E"), false);
-    ui->lblTotSpese_C->setText(totaleLire(totale));
-    ui->lblTotSpese_CE->setText(totaleEuro(totale));
+    scriviTotale(ui->lblTotSpese_C, totaleLire(totale));
+    scriviTotale(ui->lblTotSpese_CE, totaleEuro(totale));
 }
 
 void Sez1_Consuntivo::cmdIns_C_Click() {
@@ -162,8 +162,22 @@ void Sez1_Consuntivo::txtNumAllContPrivRicon_LostFocus() {
 void Sez1_Consuntivo::mostraTotaliRiconosciuto() {
     const double totale =
         TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendRiconosciuto_Provvi"), QStringLiteral("E"), false);
-    ui->lblTot_R->setText(totaleLire(totale));
-    ui->lblTot_E_R->setText(totaleEuro(totale));
+    scriviTotale(ui->lblTot_R, totaleLire(totale));
+    scriviTotale(ui->lblTot_E_R, totaleEuro(totale));
+}
+
+// A total written on its label in the label's format: lire as whole
+// numbers, euro with cents, with thousands separators; a text already so
+// written stays as it is, one that is no number is left as written.
+void Sez1_Consuntivo::scriviTotale(QLabel* etichetta, const QString& testo) {
+    const bool lire = etichetta == ui->lblTotSpese_C || etichetta == ui->lblTotSpese_P || etichetta == ui->lblTot_R;
+    const kl::Variant valore(testo);
+    if (testo.isEmpty() || !kl::IsNumeric(valore)) {
+        etichetta->setText(testo);
+        return;
+    }
+    etichetta->setText(kl::Format(kl::Variant(kl::CDbl(valore)),
+                                  lire ? QStringLiteral("###,###,###,##0") : QStringLiteral("###,###,##0.00")));
 }
 
 void Sez1_Consuntivo::impostaTotaleRideterminato(const QString& testo, const kl::Variant& euro) {

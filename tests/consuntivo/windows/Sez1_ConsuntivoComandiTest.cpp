@@ -5,6 +5,10 @@
 
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 #include "core/Globals.h"
+#include "platform/db/Database.h"
+#include "core/ReceiptsConnection.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
 #include "declaration/windows/DichiarazioneCostiAziAll.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
@@ -221,6 +225,47 @@ TEST_F(Sez1_ConsuntivoRiepilogoTest, AModuleOfDirective13HasItsPercentagesOnTheP
         .withTitle("Modulo Apprendistato")
         .withIcon(kl::Icon::Information);
     c<QPushButton>("cmd_RiepilogoPercent")->click();
+}
+
+// "Annulla" at riconosciuto on a flat-rate CIF share never saved (no
+// recognised hours, no recognised rows): the share goes and the receipts
+// database's mark becomes "N" (the pair runs twice, the second time with
+// nothing left to delete); No keeps the window open.
+TEST_F(Sez1_ConsuntivoRiepilogoTest, CancelUndoesAFlatRateShareNeverSaved) {
+    dossier.addFinalReport();
+    buildWithRecognisedShares();
+    maturatoNullo();
+    sqlReceipts("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'S'");
+    sqlReceipts("UPDATE Corsi SET Certificato633 = 'S' WHERE IdAttivita = 1001");
+    sql("UPDATE Corsi SET RiconOre = Null WHERE IdAttivita = 1001");
+    contestoSez1("RICONOSCIUTO");
+    Sez1_Consuntivo::instance().showModeless();
+    const auto ricevute = [](const char* select) {
+        ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+        const auto rs = g_cnVX7310->openRecordset(QString::fromLatin1(select), kl::RecordsetType::Snapshot);
+        const QString valore = kl::CStr(rs->field(0));
+        rs->close();
+        ChiudiConnessioneVX7310();
+        return valore;
+    };
+    const char* quota =
+        "SELECT Count(*) FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' AND AnnualitaCIF = '0000' AND "
+        "IdAttivita = 1001";
+    ASSERT_EQ(ricevute(quota), "1");
+    dialogs.expectMessage("Confermi annullamento dell'operazione ?")
+        .withTitle("Sez.1 - Dati Riconosciuto")
+        .answer(kl::Answer::No);
+    c<QPushButton>("CmdAnnul")->click();
+    EXPECT_TRUE(Sez1_Consuntivo::isLoaded());
+    EXPECT_EQ(ricevute(quota), "1");
+    g_RiapriConsuntivo = true;
+    dialogs.expectMessage("Confermi annullamento dell'operazione ?").answer(kl::Answer::Yes);
+    c<QPushButton>("CmdAnnul")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+    EXPECT_FALSE(g_RiapriConsuntivo);
+    EXPECT_EQ(ricevute(quota), "0");
+    EXPECT_EQ(ricevute("SELECT Certificato633 FROM Corsi WHERE IdAttivita = 1001"), "N");
 }
 
 }  // namespace

@@ -1,19 +1,35 @@
+#include "../ClientCompanyRows.h"
 #include "../StatementRows.h"
 #include "Sez1ConsuntivoFixture.h"
 
+#include "../ExclusiveHolder.h"
+#include "calc/MaturatoGridTable.h"
+#include "consuntivo/ApprovedLookups.h"
+#include "consuntivo/RecognisedPlannedFigures.h"
+#include "consuntivo/RecognisedQuoteShareSums.h"
+#include "consuntivo/Sez1Activity.h"
+#include "core/FieldProcedures.h"
 #include "consuntivo/windows/ImputaCons.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Database.h"
+#include "selection/windows/Sez1_SelCorso.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -277,7 +293,7 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheFlatRateCifCommands) {
     c<QPushButton>("cmdRicalcolaCIFannulla")->click();
     EXPECT_EQ(righeTesto("SELECT Totale_Spesa, Totale_Spesa_Euro FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 11"),
               QStringList{"193627|100"});
-    EXPECT_EQ(testo("lblTot_E_R"), "100");
+    EXPECT_EQ(testo("lblTot_E_R"), "100,00");
     EXPECT_TRUE(abilitato("cmdRicalcolaCIFconferma"));
     EXPECT_FALSE(abilitato("cmdRicalcolaCIFannulla"));
     EXPECT_TRUE(abilitato("cmdIns_60"));
@@ -292,7 +308,7 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheCopyFromTheConsuntivo) {
     c<QPushButton>("cmdCopia_R")->click();
     EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 11"),
               QStringList{"11|1000"});
-    EXPECT_EQ(testo("lblTot_E_R"), "1100");
+    EXPECT_EQ(testo("lblTot_E_R"), "1.100,00");
     g_TipologiaCorso = QStringLiteral("MODULOtipo82");
     dialogs.expectMessage("Funzione non disponibile per questa tipologia di attività.");
     c<QPushButton>("cmdCopia_R")->click();
@@ -393,6 +409,374 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, AMissingFinalReportRowEndsTheProgram) {
     g_TipologiaCorso = kPrincipaleRicon;
     EXPECT_THROW(Sez1_Consuntivo::instance().showModeless(), kl::ProgramEnded);
     chiudi();
+}
+
+// The riconosciuto saved into the course row: the recognised figures,
+// certified as the checks left it, entered by hand; the consuntivo state
+// untouched.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheRecognisedCourseRow) {
+    const auto riga = [] {
+        return righeTesto(
+                   "SELECT Rendicontato, RendicontoTrasmesso, RiconOre, RiconOreTeoria, RiconAllM, RiconAllF, "
+                   "RiconVA, Certificato, RiconosciutoAutomatico, AllieviRendicontabili, CausaleSoppressione "
+                   "FROM Corsi WHERE IdAttivita = 1001")
+            .value(0);
+    };
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True, RiconOreTeoria = 100, RiconosciutoAutomatico = 'S', "
+        "CausaleSoppressione = '105' WHERE IdAttivita = 1001");
+    for (const auto& [nome, valore] : {std::pair{"txtDurata_R", "580"}, std::pair{"txtAllM_R", "7"},
+                                       std::pair{"txtAllF_R", ""}, std::pair{"txtVA_R", "11"}})
+        c<QLineEdit>(nome)->setText(QString::fromLatin1(valore));
+    w.SalvaDatiRiconosciuto();
+    EXPECT_EQ(riga(), "S|-1|580|100|7|0|11|S|N|0|<null>");
+    chiudi();
+
+    // Withdrawn under a directive with client companies: the recognised
+    // figures emptied, certified, the companies' recognised split marked
+    // done with their rows untouched.
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    sql("UPDATE Corsi SET CommittentiGestitiRicon = 'N', RendicontoTrasmesso = False WHERE IdAttivita = 1001");
+    sql(consuntivo_test::companyInsert(kCorso, "10.0.0.1", 7, 60, QStringLiteral("5")));
+    Sez1_Consuntivo& ritirata = apri(kCorso, kPrincipaleRicon);
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 1001");
+    c<QCheckBox>("chkNonRendicontato")->setChecked(true);
+    c<QComboBox>("cmbCausaleSoppr")->addItem(QStringLiteral("110   Mancato avvio"));
+    c<QComboBox>("cmbCausaleSoppr")->setCurrentIndex(c<QComboBox>("cmbCausaleSoppr")->count() - 1);
+    for (const auto& [nome, valore] :
+         {std::pair{"txtDataSopprGG", "10"}, std::pair{"txtDataSopprMM", "03"}, std::pair{"txtDataSopprAA", "2009"}})
+        c<QLineEdit>(nome)->setText(QString::fromLatin1(valore));
+    ritirata.SalvaDatiRiconosciuto();
+    EXPECT_EQ(riga(), "S|-1|<null>|<null>|<null>|<null>|<null>|S|N|0|110");
+    EXPECT_EQ(righeTesto("SELECT CommittentiGestitiRicon FROM Corsi WHERE IdAttivita = 1001"), QStringList{"S"});
+    EXPECT_EQ(righeTesto("SELECT NumAllievi FROM AziendeCorsi"), QStringList{"5"});
+    chiudi();
+}
+
+// The first stages of the riconosciuto checks on the principal course with
+// a complete rideterminato: each case changes the boxes of a passing
+// statement and gets its message, focus and the riconosciuto tab.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAPrincipalCourse) {
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+    // Within the approval, so that entering the riconosciuto tab tells
+    // nothing.
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 0, Ore = 0");
+    w.AggiornaSchedaRideterminato();
+    ASSERT_TRUE(w.schedaAbilitata(3));
+    const qint16 ore = OrePreviste(kCorso);
+    const auto scrivi = [](const char* nome, const QString& valore) { c<QLineEdit>(nome)->setText(valore); };
+    const auto passa = [&] {
+        c<QCheckBox>("chkNonRendicontato")->setChecked(false);
+        scrivi("txtDurata_R", QString::number(ore));
+        scrivi("txtAllM_R", "5");
+        scrivi("txtAllF_R", "5");
+        scrivi("txtAllTot_R", "10");
+        scrivi("txtVA_R", "10");
+        c<QLabel>("lblTot_E_R")->setText("0,00");
+        w.abilitaScheda(3, true);
+        sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 0");
+        sql("DELETE * FROM TblMaturati");
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> modifica;
+        QString messaggio;
+        const char* fuoco;
+        const char* titolo = "Verifica Dati";
+    };
+    const Caso casi[] = {
+        {"passing", [] {}, {}, nullptr},
+        {"no duration", [&] { scrivi("txtDurata_R", ""); }, "Indicare la durata a RICONOSCIUTO dell'attività formativa",
+         "txtDurata_R"},
+        {"one hour above the planned", [&] { scrivi("txtDurata_R", QString::number(ore + 1)); },
+         QStringLiteral("La durata a RICONOSCIUTO non può superare la durata prevista a PREVENTIVO (%1).").arg(ore),
+         "txtDurata_R"},
+        {"no trainees", [&] { scrivi("txtAllTot_R", ""); }, "Indicare il numero di allievi a RICONOSCIUTO",
+         "txtAllM_R"},
+        {"no expected value", [&] { scrivi("txtVA_R", ""); }, "Indicare il Valore Atteso a riconosciuto", "txtVA_R"},
+        {"a recognised amount missing",
+         [&] { sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = Null WHERE Cod_Gruppo_M = 12"); },
+         "Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' a RICONOSCIUTO.", nullptr},
+        {"above the approved total with the riconosciuto tab closed",
+         [&] {
+             w.abilitaScheda(3, false);
+             c<QLabel>("lblTot_E_R")->setText("999.999.999,00");
+         },
+         QStringLiteral("Il totale delle spese a riconosciuto non può superare il totale delle spese approvate (E.") +
+             kl::Format(kl::Variant(TotaleApprovatoCalcolo(kCorso)), QStringLiteral("##,##0.00")) +
+             QStringLiteral(")."),
+         nullptr},
+        {"above the approved total with the riconosciuto tab open",
+         [&] { c<QLabel>("lblTot_E_R")->setText("999.999.999,00"); },
+         {},
+         nullptr},
+        {"a flat-rate recalculation pending",
+         [&] {
+             c("cmdRicalcolaCIFconferma")->setVisible(true);
+             c("cmdRicalcolaCIFconferma")->setEnabled(true);
+         },
+         "L'attività selezionata prevede il ricalcolo dei CIF a forfait.\r\nTale operazione non è stata eseguita.",
+         nullptr, "Dati non completi"},
+        {"withdrawn without a cause",
+         [&] {
+             c<QCheckBox>("chkNonRendicontato")->setChecked(true);
+             c<QComboBox>("cmbCausaleSoppr")->setCurrentIndex(0);
+         },
+         "Indicare la causale soppressione", "cmbCausaleSoppr"},
+        {"withdrawn on 31/02/2009",
+         [&] {
+             c<QCheckBox>("chkNonRendicontato")->setChecked(true);
+             c<QComboBox>("cmbCausaleSoppr")->addItem(QStringLiteral("110   Mancato avvio"));
+             c<QComboBox>("cmbCausaleSoppr")->setCurrentIndex(c<QComboBox>("cmbCausaleSoppr")->count() - 1);
+             scrivi("txtDataSopprGG", "31");
+             scrivi("txtDataSopprMM", "02");
+             scrivi("txtDataSopprAA", "2009");
+         },
+         "Indicare una data di soppressione valida", "txtDataSopprGG"},
+        {"no maturato rideterminato", [&] { sql("DELETE * FROM TabGrdMaturatoQR_Provvi"); },
+         "Non è possibile effettuare il calcolo degli importi Rideterminati a Riconosciuto.\r\nVerificare la "
+         "coerenza e la completezza dei dati inseriti.",
+         nullptr, "Dati non completi"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        passa();
+        c("cmdRicalcolaCIFconferma")->setVisible(false);
+        caso.modifica();
+        schede()->setCurrentIndex(0);
+        if (!caso.messaggio.isEmpty())
+            dialogs.expectMessage(caso.messaggio).withTitle(QString::fromLatin1(caso.titolo));
+        EXPECT_EQ(w.controlliRiconosciutoPerTipologia(), caso.messaggio.isEmpty());
+        dialogs.verify();
+        if (caso.fuoco) EXPECT_EQ(w.focusWidget(), c(caso.fuoco));
+        const bool soppressione = QByteArray(caso.nome).startsWith("withdrawn");
+        const bool incompleto = QByteArray(caso.titolo) == "Dati non completi";
+        if (!caso.messaggio.isEmpty() && !soppressione && !incompleto) EXPECT_EQ(schede()->currentIndex(), 3);
+    }
+    chiudi();
+}
+
+// The checks of the amounts on the principal course with a rideterminato
+// of zeros within the approval.
+class Sez1_ConsuntivoImportiTest : public Sez1_ConsuntivoRiconosciutoTest {
+protected:
+    Sez1_Consuntivo& apriConZeri() {
+        Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+        sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 0, Ore = 0");
+        w.AggiornaSchedaRideterminato();
+        c<QLineEdit>("txtDurata_R")->setText("0");
+        c<QLineEdit>("txtAllTot_R")->setText("0");
+        c<QLineEdit>("txtVA_R")->setText("0");
+        c<QLabel>("lblTot_E_R")->setText("0,00");
+        c("txtAllRendicontabili")->setVisible(false);
+        sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 0");
+        return w;
+    }
+    // The public amounts: consuntivo C, recognised P (macro-item 11), the
+    // public rideterminato D.
+    void pubblici(int consuntivo, int riconosciuto, int rideterminato) {
+        sql(QStringLiteral("UPDATE Consuntivi SET Totale_Spesa_Euro = IIf(Cod_Gruppo_M = 11, %1, 0)").arg(consuntivo));
+        sql(QStringLiteral("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = IIf(Cod_Gruppo_M = 11, %1, 0)")
+                .arg(riconosciuto));
+        Sez1_Consuntivo::instance().impostaTotaleRideterminato(QString::number(rideterminato) + ",00",
+                                                               kl::Variant(double(rideterminato)));
+    }
+};
+
+TEST_F(Sez1_ConsuntivoImportiTest, PublicRecognisedWithinConsuntivoAndRideterminato) {
+    Sez1_Consuntivo& w = apriConZeri();
+    ASSERT_TRUE(w.schedaAbilitata(3));
+    const QString testo =
+        "L'importo PUBBLICO riconosciuto non puo' superare il minore tra gli importi inseriti a consuntivo\r\n( euro "
+        "%1)\r\ne quello rideterminato nella sezione 'Rideterminato'\r\n( euro %2).";
+    pubblici(600, 500, 400);
+    dialogs.expectMessage(testo.arg(600).arg(400))
+        .withTitle("Importo riconosciuto non ammissibile.")
+        .withIcon(kl::Icon::Information);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    pubblici(450, 500, 800);
+    dialogs.expectMessage(testo.arg(450).arg(800));
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    pubblici(600, 500, 800);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    // While the flat-rate recalculation can be undone no comparison is made.
+    pubblici(600, 500, 400);
+    c("cmdRicalcolaCIFannulla")->setVisible(true);
+    c("cmdRicalcolaCIFannulla")->setEnabled(true);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    dialogs.verify();
+    chiudi();
+}
+
+TEST_F(Sez1_ConsuntivoImportiTest, RideterminatoCompleteAndWithinTheApproval) {
+    Sez1_Consuntivo& w = apriConZeri();
+    pubblici(600, 500, 800);
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = Null WHERE Cod_Gruppo = 5");
+    dialogs.expectMessage("Uno piu' valori non sono stati specificati nella sezione 'Rideterminato'.")
+        .withTitle("Dati mancanti");
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = 0");
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 50 WHERE Cod_Gruppo = 2");
+    c<QLineEdit>("txtAllTot_R")->setText("200");
+    dialogs.expectMessageContaining(
+        "Uno o piu' valori specificati nella sezione 'Rideterminato' eccedono quelli previsti ad istruttoria.\r\nSpesa "
+        "2-1 Allievi istruttoria: 0 Allievi riconosciuti: 50 Ore istruttoria: ");
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    EXPECT_EQ(dialogs.shown().back().text.count("\r\nSpesa 2-"), 2) << "one line per item beyond the approval";
+    dialogs.verify();
+    // With the riconosciuto tab closed neither is checked.
+    w.abilitaScheda(3, false);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    chiudi();
+}
+
+// The recognised total against the smaller of the quote shares and the
+// rideterminato (private plus public), both to the cent; not under the
+// flat-rate CIF.
+TEST_F(Sez1_ConsuntivoImportiTest, TheRecognisableMaximum) {
+    Sez1_Consuntivo& w = apriConZeri();
+    pubblici(600, 500, 800);
+    const double quote = CampoInNumero(sez1::TotaleRiconosciutoQQPP(AttivitaSez1Corrente()).valore);
+    c<QLineEdit>("txtImpPrivRideterm60")->clear();
+    c<QLabel>("lblTot_E_R")->setText(kl::Format(kl::Variant(std::min(quote, 800.0) + 0.004), "#,##0.000"));
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    EXPECT_EQ(testo("txtImpPrivRideterm60"), "0");
+    c<QLabel>("lblTot_E_R")->setText(kl::Format(kl::Variant(std::min(quote, 800.0) + 0.01), "#,##0.00"));
+    dialogs.expectMessageContaining("è maggiore del valore massimo riconoscibile ovvero ")
+        .withTitle("Importo massimo superato.");
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    dialogs.verify();
+    chiudi();
+}
+
+// Trainees and hours against the rideterminato, with the riconosciuto tab
+// closed (they are checked all the same).
+TEST_F(Sez1_ConsuntivoImportiTest, TraineesAndHoursAgainstTheRideterminato) {
+    Sez1_Consuntivo& w = apriConZeri();
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 10 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 4, Ore = 30 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    w.abilitaScheda(3, false);
+    const int atteso = CalcolaConcorreValoreAtteso("S") + CalcolaConcorreValoreAtteso("N");
+    const int ore = calcolaSommaOreSpeseRideterminatoConcorreS();
+    ASSERT_GT(atteso, 0);
+    c<QLineEdit>("txtAllTot_R")->setText(QString::number(atteso - 1));
+    c<QLineEdit>("txtDurata_R")->setText(QString::number(ore));
+    dialogs
+        .expectMessage(QStringLiteral("Il numero di allievi riconosciuti ( %1 ) è inferiore al valore atteso indicato "
+                                      "nel rideterminato (%2).")
+                           .arg(atteso - 1)
+                           .arg(atteso))
+        .withTitle("Verifica Dati")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    EXPECT_EQ(schede()->currentIndex(), 3);
+    c<QLineEdit>("txtAllTot_R")->setText(QString::number(atteso));
+    c<QLineEdit>("txtDurata_R")->setText(QString::number(ore + 1));
+    dialogs.expectMessage(QStringLiteral("Il numero di ore riconosciute ( %1 ) è diverso dal numero di ore totali "
+                                         "corso indicate nel rideterminato (%2).")
+                              .arg(ore + 1)
+                              .arg(ore));
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    c<QLineEdit>("txtDurata_R")->setText(QString::number(ore));
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
+    dialogs.verify();
+    chiudi();
+}
+
+// A receipts database held by another user stops the save, told, with the
+// connection closed.
+TEST_F(Sez1_ConsuntivoImportiTest, TheReceiptsDatabaseLockedStopsTheSave) {
+    Sez1_Consuntivo& w = apriConZeri();
+    ChiudiConnessioneVX7310();
+    consuntivo_test::ExclusiveHolder altro(program.receiptsDatabasePath(), program.receiptsPassword());
+    dialogs.expectMessageContaining("Sez1_Consuntivo (ControllaDatiRiconosciuto) - 3045").withTitle("Verifica Dati");
+    EXPECT_FALSE(w.controlliRiconosciutoRicevute());
+    dialogs.verify();
+    EXPECT_FALSE(g_cnVX7310 && g_cnVX7310->isOpen());
+    dialogs.expectMessageContaining("Non è stato possibile calcolare l'importo riconosciuto");
+    EXPECT_FALSE(w.ControllaDatiRiconosciuto()) << "the quote shares of the maximum could not be read";
+    dialogs.verify();
+    chiudi();
+}
+
+// A riconosciuto confirmation whose local saves fail puts the receipts
+// database's certification mark back and writes nothing locally.
+TEST_F(Sez1_ConsuntivoImportiTest, AFailedConfirmationPutsTheMarkBack) {
+    apriConZeri();
+    pubblici(600, 0, 800);
+    ricevute("UPDATE Corsi SET Certificato633 = 'N' WHERE IdAttivita = 1001");
+    const auto marca = [this] {
+        ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+        const auto rs = g_cnVX7310->openRecordset("SELECT Certificato633 FROM Corsi WHERE IdAttivita = 1001",
+                                                  kl::RecordsetType::Snapshot);
+        const QString valore = kl::CStr(rs->field(0));
+        rs->close();
+        ChiudiConnessioneVX7310();
+        return valore;
+    };
+    const QStringList prima = righeTesto("SELECT Certificato, RiconOre FROM Corsi WHERE IdAttivita = 1001");
+    sql("ALTER TABLE Riconosciuti_Provvi ADD COLUMN Estranea INTEGER");
+    g_RiapriConsuntivo = true;
+    dialogs.expectMessageContaining("Sez1_Consuntivo (CmdConfer_Click) - ");
+    c<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_EQ(marca(), "N");
+    EXPECT_EQ(righeTesto("SELECT Certificato, RiconOre FROM Corsi WHERE IdAttivita = 1001"), prima);
+    EXPECT_TRUE(righeTesto("SELECT * FROM Riconosciuti WHERE IdAttivita = 1001").isEmpty());
+    EXPECT_TRUE(Sez1_Consuntivo::isLoaded());
+    EXPECT_TRUE(g_RiapriConsuntivo);
+
+    // Once the work copy can be copied again the confirmation goes through.
+    sql("ALTER TABLE Riconosciuti_Provvi DROP COLUMN Estranea");
+    c<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+    EXPECT_FALSE(g_RiapriConsuntivo);
+    EXPECT_EQ(marca(), "S");
+    EXPECT_EQ(righeTesto("SELECT Certificato, RiconOre, RiconosciutoAutomatico FROM Corsi WHERE IdAttivita = 1001"),
+              QStringList{"S|0|N"});
+    EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = 1001 ORDER BY "
+                         "Cod_Gruppo_M"),
+              QStringList({"11|0", "12|0", "17|0"}));
+}
+
+// "Cancella" at riconosciuto: a course of the sample of an automatic
+// riconosciuto cannot be deleted; otherwise, after the question, the
+// recognised data go and the consuntivo stays.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheRecognisedDeletion) {
+    sql("UPDATE Corsi SET RiconOre = 590, Certificato = 'S', RiconosciutoAutomatico = 'N', IdOperazione = 77 WHERE "
+        "IdAttivita = 1001");
+    sql("UPDATE Corsi SET RiconosciutoAutomatico = 'S', IdOperazione = 77 WHERE IdAttivita = 1002");
+    for (const char* t : {"TabGrdMaturatoQR", "TabGrdMaturatoQR_Provvi"})
+        ASSERT_TRUE(CreaTabGrdMaturatoQR(QString::fromLatin1(t)));
+    sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, 4)");
+    const auto stato = [] {
+        return righeTesto("SELECT Rendicontato, RiconOre, Certificato FROM Corsi WHERE IdAttivita = 1001") +
+               righeTesto("SELECT Count(*) FROM Riconosciuti WHERE IdAttivita = 1001");
+    };
+    // The selector that opened the window, which the closing writes to.
+    dialogs.expectMessageContaining("non tutte le attività della pratica sono state ancora gestite");
+    Sez1_SelCorso::instance().showModeless();
+    apri(kCorso, kPrincipaleRicon);
+    c<QPushButton>("cmdCancella")->setEnabled(true);
+    dialogs
+        .expectMessageContaining(
+            "Il presente corso fa parte del 'Campione' in base al quale sono stati compilati in "
+            "modo automatico")
+        .withTitle("Cancella Dati di Riconosciuto");
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    EXPECT_EQ(stato(), QStringList({"S|590|S", "1"}));
+
+    sql("UPDATE Corsi SET RiconosciutoAutomatico = 'N' WHERE IdAttivita = 1002");
+    dialogs.expectMessage("Confermi cancellazione ?")
+        .withTitle("Cancella Dati di Riconosciuto")
+        .answer(kl::Answer::Yes);
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo::isLoaded());
+    EXPECT_TRUE(g_RiapriConsuntivo);
+    EXPECT_EQ(stato(), QStringList({"S|<null>|", "0"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "consuntivo/windows/ImputaMv.h"
 #include "core/Globals.h"
+#include "platform/base/VbFormat.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -80,8 +81,8 @@ TEST_F(Sez1_ConsuntivoSpeseTest, GridColumnsTotalsAndTheEntryCommand) {
     apri(kCorso, kPrincipaleSpese);
     EXPECT_EQ(griglia()->model()->rowCount(), 3);
     EXPECT_EQ(colonneVisibili(griglia()), (QStringList{"7=Descrizione", "10=Totale E."}));
-    EXPECT_EQ(testo("lblTotSpese_CE"), "1250,25");
-    EXPECT_EQ(testo("lblTotSpese_C"), "2420822");
+    EXPECT_EQ(testo("lblTotSpese_CE"), "1.250,25");
+    EXPECT_EQ(testo("lblTotSpese_C"), "2.420.822");
     EXPECT_TRUE(c("cmdIns_C")->isEnabled());
     chiudi();
 
@@ -95,7 +96,7 @@ TEST_F(Sez1_ConsuntivoSpeseTest, GridColumnsTotalsAndTheEntryCommand) {
     apri(kCorsoAccorpato, QStringLiteral("CORSO ACCORPATO"));
     EXPECT_EQ(griglia()->model()->rowCount(), 0);
     EXPECT_FALSE(c("cmdIns_C")->isEnabled());
-    EXPECT_EQ(testo("lblTotSpese_CE"), "0");
+    EXPECT_EQ(testo("lblTotSpese_CE"), "0,00");
     EXPECT_EQ(testo("lblTotSpese_C"), "0");
 }
 
@@ -113,7 +114,7 @@ TEST_F(Sez1_ConsuntivoSpeseTest, NewStatementFromTheClosingMaturato) {
     QTableWidget* maturato = c<QTableWidget>("GrdMaturato");
     ASSERT_EQ(maturato->rowCount(), 2);
     EXPECT_EQ(griglia()->model()->rowCount(), 2);
-    EXPECT_EQ(testo("lblTotSpese_CE"), "0");
+    EXPECT_EQ(testo("lblTotSpese_CE"), "0,00");
     QStringList righe;
     for (int r = 0; r < maturato->rowCount(); ++r)
         righe << maturato->item(r, 0)->text() + u'=' + maturato->item(r, 1)->text();
@@ -126,7 +127,7 @@ TEST_F(Sez1_ConsuntivoSpeseTest, NewStatementFromTheClosingMaturato) {
     ASSERT_GT(w.totMaturatoPubblicoEuro(), 0);
     EXPECT_FALSE(w.datiModificati());
     c<QPushButton>("cmdCompAut")->click();
-    EXPECT_EQ(testo("lblTotSpese_CE"), kl::CStr(kl::Variant(w.totMaturatoPubblicoEuro())));
+    EXPECT_EQ(testo("lblTotSpese_CE"), kl::Format(kl::Variant(w.totMaturatoPubblicoEuro()), "###,###,##0.00"));
     EXPECT_TRUE(w.datiModificati());
 }
 
@@ -161,7 +162,7 @@ TEST_F(Sez1_ConsuntivoSpeseTest, TheAmountDialogInEuro) {
     EXPECT_EQ(g_Provenienza, "SEZ1_CONSUNTIVO_SPESE_M");
     EXPECT_EQ(importi(12), "20331|10,5");
     EXPECT_EQ(griglia()->currentIndex().row(), 1);
-    EXPECT_EQ(testo("lblTotSpese_CE"), "1010,5");
+    EXPECT_EQ(testo("lblTotSpese_CE"), "1.010,50");
     EXPECT_TRUE(w.datiModificati());
 }
 
@@ -274,7 +275,7 @@ TEST_F(Sez1_ConsuntivoSpeseTest, TheRecognisedPrivateRowFromTheWindow) {
     w.CalcolaContributoPrivatoRiconosciuto();
     const bool forfait = !c("lblNotaForfait")->isHidden();
     EXPECT_EQ(testo("txtImpPrivRideterm60"), forfait ? "1.666,67" : "2.000,00");
-    EXPECT_EQ(testo("lblTot_E_R"), "1000") << "the private group does not count in the total";
+    EXPECT_EQ(testo("lblTot_E_R"), "1.000,00") << "the private group does not count in the total";
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "consuntivo/Certification633Mark.h"
+
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "receipts/ConnectionScope.h"
+
+namespace {
+
+QString attivita(qint32 id) { return QStringLiteral(" WHERE IdAttivita = ") + QString::number(id); }
+
+void scrivi(qint32 id, const QString& valore) {
+    kl::Transaction t(*g_cnVX7310);
+    g_cnVX7310->execute(QStringLiteral("UPDATE Corsi SET Certificato633 = ") + valore + attivita(id), kl::FailOnError);
+    t.commit();
+}
+
+}  // namespace
+
+kl::Variant SegnaCertificato633(qint32 IdAttivita) {
+    ConnessioneVX7310Scope connessione;
+    const auto rs = g_cnVX7310->openRecordset(QStringLiteral("SELECT Certificato633 FROM Corsi") + attivita(IdAttivita),
+                                              kl::RecordsetType::Snapshot);
+    const kl::Variant prima = rs->eof() ? kl::Variant::null() : rs->field(0);
+    rs->close();
+    scrivi(IdAttivita, QStringLiteral("'S'"));
+    return prima;
+}
+
+void RipristinaCertificato633(qint32 IdAttivita, const kl::Variant& valore) {
+    ConnessioneVX7310Scope connessione;
+    scrivi(IdAttivita, valore.isNull() ? QStringLiteral("Null") : sqlTesto(kl::CStr(valore)));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QtGlobal>
+
+// The certification mark (Corsi.Certificato633) that the riconosciuto
+// confirmation sets on the activity in the receipts database, on a shared
+// connection ("MULTIUTENZA") opened and closed here, in a transaction of
+// its own committed before the local saves. Should those fail, the mark is
+// put back as it was. Errors reach the caller, the connection closed.
+
+// Sets the mark to "S"; returns the value it had (Null included).
+kl::Variant SegnaCertificato633(qint32 IdAttivita);
+// Puts back the value the mark had.
+void RipristinaCertificato633(qint32 IdAttivita, const kl::Variant& valore);

@@ -1,0 +1,84 @@
+#include "consuntivo/Sez1FinalTables.h"
+
+#include "core/ActivityLookups.h"
+#include "core/Globals.h"
+#include "core/RecordQueries.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+bool tipologiaConSpese() {
+    static const QStringList tipologie{QStringLiteral("CORSO PRINCIPALE"),   QStringLiteral("CORSO DI PROGETTO"),
+                                       QStringLiteral("PROGETTO"),           QStringLiteral("PROGETTOtipo82"),
+                                       QStringLiteral("CORSO ACCORPATO"),    QStringLiteral("MODULOtipo82"),
+                                       QStringLiteral("INTERVENTO HANDICAP")};
+    return tipologie.contains(g_TipologiaCorso);
+}
+
+void esegui(const QString& istruzione) { g_dbKL5500->execute(istruzione, kl::FailOnError); }
+
+QString attivita(qint32 id) { return QStringLiteral(" WHERE IdAttivita = ") + QString::number(id); }
+
+void salvaSpese(const QString& tabella, qint32 id, bool ritirata) {
+    kl::Transaction t(*g_dbKL5500);
+    if (ritirata) {
+        esegui(QStringLiteral("DELETE * FROM ") + tabella + attivita(id));
+        esegui(QStringLiteral("DELETE * FROM TblMaturati") + attivita(id));
+    } else if (tipologiaConSpese()) {
+        esegui(QStringLiteral("DELETE * FROM ") + tabella + attivita(id));
+        esegui(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" SELECT * FROM ") + tabella +
+               QStringLiteral("_Provvi") + attivita(id));
+    }
+    t.commit();
+}
+
+}  // namespace
+
+void SalvaConsuntivi(qint32 IdAttivita, bool ritirata) {
+    salvaSpese(QStringLiteral("Consuntivi"), IdAttivita, ritirata);
+}
+
+void SalvaRiconosciuti(qint32 IdAttivita, bool ritirata) {
+    salvaSpese(QStringLiteral("Riconosciuti"), IdAttivita, ritirata);
+}
+
+void SalvaRideterminatoValAttOre(qint32 IdAttivita, bool completo, const kl::Variant& totalePubblicoEuro) {
+    const QString righe = attivita(IdAttivita) + QStringLiteral(" AND AnnoSolare = 0 AND Quadrimestre = 60");
+    const QString corso = QStringLiteral("UPDATE Corsi SET RideterPubbRicon = %1") + attivita(IdAttivita);
+    kl::Transaction t(*g_dbKL5500);
+    esegui(QStringLiteral("DELETE * FROM Val_Att_e_Ore") + righe);
+    if (completo && !CorsoAccorpatoDir13(IdAttivita)) {
+        esegui(QStringLiteral("INSERT INTO Val_Att_e_Ore SELECT * FROM Val_Att_e_Ore_Provvi") + righe);
+        esegui(corso.arg(totalePubblicoEuro.isNull() ? QStringLiteral("Null")
+                                                     : sqlNumero(kl::roundHalfEven(kl::CDbl(totalePubblicoEuro), 2))));
+    } else {
+        esegui(QStringLiteral("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = Null, Ore = Null") + righe);
+        esegui(corso.arg(QStringLiteral("Null")));
+    }
+    t.commit();
+}
+
+void SalvaGrdMaturatoQR60(qint32 IdAttivita) {
+    kl::Transaction t(*g_dbKL5500);
+    esegui(QStringLiteral("DELETE * FROM TabGrdMaturatoQR") + attivita(IdAttivita) +
+           QStringLiteral(" AND Periodo = 60"));
+    if (ContaRecordSQL(QStringLiteral("SELECT Count(*) AS NumRec FROM TabGrdMaturatoQR_Provvi") +
+                       attivita(IdAttivita)) > 0)
+        esegui(QStringLiteral("INSERT INTO TabGrdMaturatoQR SELECT * FROM TabGrdMaturatoQR_Provvi"));
+    t.commit();
+}
+
+void SalvaAziendeCorsiDichiarazioni60(qint32 IdAttivita) {
+    kl::Transaction t(*g_dbKL5500);
+    esegui(QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni") + attivita(IdAttivita) +
+           QStringLiteral(" AND AnnoSolare = '0' AND Quadrimestre = 60"));
+    esegui(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni SELECT * FROM AziendeCorsiDichiarazioni_Provvi") +
+           attivita(IdAttivita) + QStringLiteral(" AND Quadrimestre = 60"));
+    t.commit();
+}

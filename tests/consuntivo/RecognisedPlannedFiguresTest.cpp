@@ -1,0 +1,93 @@
+#include "../core/DossierFixture.h"
+
+#include "consuntivo/RecognisedPlannedFigures.h"
+#include "core/Globals.h"
+
+namespace {
+
+using namespace kl::test::fixture;
+
+// Course 1001 with approved items of its own (2-1 counts for hours and
+// expected value, 2-2 for hours only, 4-1 for the expected value only;
+// group 17 private, group 12 outside the approved total).
+class RecognisedPlannedFiguresTest : public DossierFixture {
+protected:
+    void SetUp() override {
+        build();
+        sql("DELETE * FROM Corsi_Spese_Approvate");
+        sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N', Concorre_Calcolo = 'S'");
+        sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S', Concorre_Calcolo = 'N' WHERE Cod_Gruppo = 17");
+        sql("UPDATE Centri_di_Costo SET Concorre_Calcolo = 'N' WHERE Cod_Gruppo = 12");
+    }
+    void approvata(int gruppo, int spesa, int stato, const QString& ore, int allievi, double euro) {
+        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                           "StatoAvanzamentoSpesa, Ore_Spesa, Allievi_Valore, TotEuro) VALUES (1001, %1, %2, %3, %4, "
+                           "%5, %6)")
+                .arg(gruppo)
+                .arg(spesa)
+                .arg(stato)
+                .arg(ore)
+                .arg(allievi)
+                .arg(euro));
+    }
+};
+
+TEST_F(RecognisedPlannedFiguresTest, PlannedHours) {
+    EXPECT_EQ(OrePreviste(kCorso), 600) << "no approved item: the course's annual duration";
+    sql("UPDATE Corsi SET DurataAnnOre = Null WHERE IdAttivita = 1001");
+    EXPECT_EQ(OrePreviste(kCorso), 0);
+    approvata(2, 1, 18, "300", 0, 0);
+    approvata(2, 2, 18, "200.5", 0, 0);
+    approvata(4, 1, 18, "50", 0, 0);
+    EXPECT_EQ(OrePreviste(kCorso), 500) << "500.5 rounded half to even";
+    approvata(2, 1, 40, "40000", 0, 0);
+    EXPECT_EQ(errorNumberOf([] { OrePreviste(kCorso); }), 6);
+}
+
+TEST_F(RecognisedPlannedFiguresTest, PlannedExpectedValue) {
+    sql("UPDATE Corsi SET AllieviPrevisti = 15 WHERE IdAttivita = 1001");
+    EXPECT_EQ(ValoreAttesoPrevisto(kCorso, false), 15) << "nothing approved: the planned trainees";
+    approvata(2, 1, 18, "0", 12, 0);
+    approvata(2, 1, 40, "0", 10, 0);
+    approvata(2, 2, 18, "0", 30, 0);
+    approvata(4, 1, 18, "0", 9, 0);
+    EXPECT_EQ(ValoreAttesoPrevisto(kCorso, false), 21) << "the largest 12 of 2-1 plus the 9 of 4-1";
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0");
+    g_CodDiret = 13;
+    EXPECT_EQ(ValoreAttesoPrevisto(kCorso, false), 0) << "directive 13 of 2009: no fallback";
+    EXPECT_EQ(ValoreAttesoPrevisto(kCorso, true), 0) << "an intervention under 13-2009 takes the maxima";
+    g_AnnGest = QStringLiteral("2011");
+    EXPECT_EQ(ValoreAttesoPrevisto(kCorso, false), 15);
+}
+
+TEST_F(RecognisedPlannedFiguresTest, RecognisedMacroItemsAgainstMaturatoAndConsuntivo) {
+    for (const char* riga : {"11, 1, 1000", "17, 1, 10"})
+        sql(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, "
+                           "%1)")
+                .arg(QLatin1String(riga)));
+    sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, "
+        "1800.5)");
+    sql("INSERT INTO Riconosciuti_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, "
+        "11, 1, 1000)");
+    sql("INSERT INTO Riconosciuti_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, "
+        "17, 1, 500)");
+    EXPECT_EQ(MacrovoceRiconosciutaOltreIlLimite(kCorso), "") << "the private group is not bounded";
+    sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 1000.01 WHERE Cod_Gruppo_M = 11");
+    EXPECT_EQ(MacrovoceRiconosciutaOltreIlLimite(kCorso),
+              "Il totale riconosciuto sulla macrovoce 11.1\r\n non può superare il minore tra gli importi a MATURATO "
+              "\r\ne a CONSUNTIVO per la stessa macrovoce (E.1.000,00).");
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = Null");
+    EXPECT_TRUE(MacrovoceRiconosciutaOltreIlLimite(kCorso).endsWith("(E.0,00)."))
+        << "a macro-item without a consuntivo admits nothing";
+}
+
+TEST_F(RecognisedPlannedFiguresTest, ApprovedTotalOfTheComputedGroups) {
+    EXPECT_EQ(TotaleApprovatoCalcolo(kCorso), 0);
+    approvata(2, 1, 18, "0", 0, 100.004);
+    approvata(2, 2, 18, "0", 0, 200);
+    approvata(4, 1, 40, "0", 0, 50);
+    approvata(17, 1, 18, "0", 0, 70);
+    EXPECT_EQ(TotaleApprovatoCalcolo(kCorso), 300);
+}
+
+}  // namespace
