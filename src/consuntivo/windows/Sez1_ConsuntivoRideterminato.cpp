@@ -113,7 +113,14 @@ void Sez1_Consuntivo::ControllaRideterminato() {
 
 void Sez1_Consuntivo::SSTab1_Click() {
     V635_RiorganizzazioneTAB();
-    if (!ui->chkNonRendicontato->isChecked() && ui->SSTab1->currentIndex() == 3) ControllaRideterminato();
+    if (ui->chkNonRendicontato->isChecked() || ui->SSTab1->currentIndex() != 3) return;
+    // A flat-rate CIF activity whose riconosciuto is not saved yet: its
+    // amounts are the direct costs only.
+    if (AttivitaCIFForfait && !ui->cmdCancella->isEnabled())
+        kl::MsgBox(QStringLiteral("Si ricorda che gli importi inseriti devono rappresentare la sola quota di costi "
+                                  "diretti."),
+                   kl::vbInformation, QStringLiteral("Costi Diretti"));
+    ControllaRideterminato();
 }
 
 void Sez1_Consuntivo::cmdIns_60_Click() {

@@ -185,6 +185,29 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheNoticesOfTheTabChange) {
     EXPECT_EQ(schede()->currentIndex(), 3);
 }
 
+// A flat-rate CIF activity with no riconosciuto saved is reminded, on the
+// riconosciuto tab, that its amounts are the direct costs only.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheDirectCostsReminderOfAFlatRateActivity) {
+    ricevute("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = 'S'");
+    Sez1_Consuntivo& w = apri(kCorso, kPrincipaleRicon);
+    rideterminatoCompleto();
+    w.abilitaScheda(3, true);
+    c<QPushButton>("cmdCancella")->setEnabled(false);
+    dialogs.expectMessage("Si ricorda che gli importi inseriti devono rappresentare la sola quota di costi diretti.")
+        .withTitle("Costi Diretti")
+        .withIcon(kl::Icon::Information);
+    dialogs.expectMessageContaining("eccedono quelli previsti ad istruttoria");
+    schede()->setCurrentIndex(3);
+    dialogs.verify();
+    // With recognised data saved (the deletion possible) only the
+    // rideterminato's own notice.
+    schede()->setCurrentIndex(0);
+    c<QPushButton>("cmdCancella")->setEnabled(true);
+    dialogs.expectMessageContaining("eccedono quelli previsti ad istruttoria");
+    schede()->setCurrentIndex(3);
+    dialogs.verify();
+}
+
 // The rideterminato entry: no row chosen is refused; the values typed in
 // the dialog reach the row and the maturato rideterminato follows.
 TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheRideterminatoEntry) {
