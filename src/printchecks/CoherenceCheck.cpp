@@ -31,23 +31,30 @@ int annoGestione() { return g_AnnGest.toInt(); }
 
 bool gestisceCommittenti() { return PraticaGestisceCommittenti(g_CodDiret, annoGestione(), g_NumPratica); }
 
-QString testo(const kl::Recordset& rs, const QString& campo) {
-    return CampoInStringa(rs.field(campo), QStringLiteral("str"));
+QString testo(const kl::Recordset* rs, const QString& nome) {
+    return CampoInStringa(rs ? rs->field(nome) : kl::Variant(), QStringLiteral("str"));
 }
 
-// The dossier's final-report row (the directive code is no part of its key).
-std::unique_ptr<kl::Recordset> rigaRendiconto() {
+// The dossier's final-report row (the directive code is no part of its key);
+// null when there is none and the caller reads a missing row as empty.
+std::unique_ptr<kl::Recordset> rigaRendiconto(RigaMancante mancante) {
     auto rs = snapshotLocale(QStringLiteral("SELECT * FROM Rendiconti WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
                              QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) +
                              QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
                              QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica));
-    if (rs->eof()) kl::raiseError(3021);
-    return rs;
+    if (!rs->eof()) return rs;
+    if (mancante == RigaMancante::Errore) kl::raiseError(3021);
+    return nullptr;
+}
+
+// A field of a row that may be missing: Null then.
+kl::Variant valoreCampo(const kl::Recordset* riga, const QString& nome) {
+    return riga ? riga->field(nome) : kl::Variant();
 }
 
 // A seat of the front page: empty when its five texts are filled (blanks
 // count as filled).
-QString anomaliaSede(const kl::Recordset& riga, const QStringList& campi, const QString& sede) {
+QString anomaliaSede(const kl::Recordset* riga, const QStringList& campi, const QString& sede) {
     int vuoti = 0;
     for (const QString& campo : campi)
         if (testo(riga, campo).isEmpty()) ++vuoti;
@@ -97,26 +104,10 @@ bool mostraAnomalia(const QString& anomalia) {
 }
 
 bool controlla() {
-    kl::MsgBox(QStringLiteral("Verrà ora effettuata una serie di controlli relativi alla coerenza dei dati.") + kACapo +
-               QStringLiteral("Il tempo richiesto da questa operazione è proporzionato al numero di attività della "
-                              "pratica."));
+    AnnunciaControlliCoerenza();
     PuntatoreAttesa();
 
-    if (gestisceCommittenti() && DirettivaObbligoChiusura(g_CodDiret, annoGestione()) &&
-        dichiarazioneChiusuraSenzaAllievi()) {
-        PuntatoreNormale();
-        kl::MsgBox(righeMessaggio(
-            {QStringLiteral("Per la pratica ") + g_NumPratica +
-                 QStringLiteral(" la dichiarazione di chiusura non è stata compilata con la versione aggiornata "
-                                "dell'applicativo."),
-             QStringLiteral("Sono state individuate attività per le quali non è stato specificato il numero di allievi "
-                            "a livello di committente."),
-             QStringLiteral("(da questo controllo sono escluse le attività di tipo Voucher.)"),
-             QStringLiteral("Si rende necessario completare, ristampare e ritrasmettere la dichiarazione di chiusura."),
-             QStringLiteral("Le attività i cui dati sono incompleti sono quelle per le quali è attivo il pulsante "
-                            "'committenti'.")}));
-        return false;
-    }
+    if (!DichiarazioneChiusuraCommittentiCompleta()) return false;
 
     PuntatoreAttesa();
     if (const QString anomalia = AnomaliaFrontespizioESezioni(); !anomalia.isEmpty()) return mostraAnomalia(anomalia);
@@ -174,18 +165,44 @@ struct PuntatoreAllaFine {
 
 }  // namespace
 
-QString AnomaliaFrontespizioESezioni() {
-    const auto riga = rigaRendiconto();
+void AnnunciaControlliCoerenza() {
+    kl::MsgBox(QStringLiteral("Verrà ora effettuata una serie di controlli relativi alla coerenza dei dati.") + kACapo +
+               QStringLiteral("Il tempo richiesto da questa operazione è proporzionato al numero di attività della "
+                              "pratica."));
+}
+
+bool DichiarazioneChiusuraCommittentiCompleta() {
+    if (!gestisceCommittenti() || !DirettivaObbligoChiusura(g_CodDiret, annoGestione()) ||
+        !dichiarazioneChiusuraSenzaAllievi())
+        return true;
+
+    PuntatoreNormale();
+    kl::MsgBox(righeMessaggio(
+        {QStringLiteral("Per la pratica ") + g_NumPratica +
+             QStringLiteral(" la dichiarazione di chiusura non è stata compilata con la versione aggiornata "
+                            "dell'applicativo."),
+         QStringLiteral("Sono state individuate attività per le quali non è stato specificato il numero di allievi "
+                        "a livello di committente."),
+         QStringLiteral("(da questo controllo sono escluse le attività di tipo Voucher.)"),
+         QStringLiteral("Si rende necessario completare, ristampare e ritrasmettere la dichiarazione di chiusura."),
+         QStringLiteral("Le attività i cui dati sono incompleti sono quelle per le quali è attivo il pulsante "
+                        "'committenti'.")}));
+    return false;
+}
+
+QString AnomaliaFrontespizioESezioni(RigaMancante mancante) {
+    const auto righe = rigaRendiconto(mancante);
+    const kl::Recordset* riga = righe.get();
     QString anomalia =
-        anomaliaSede(*riga,
+        anomaliaSede(riga,
                      {QStringLiteral("CodComRend"), QStringLiteral("CAPSedeRend"), QStringLiteral("IndirSedeRend"),
                       QStringLiteral("TelSedeRend"), QStringLiteral("RiferimentoRend")},
                      QStringLiteral("Legale"));
     if (!anomalia.isEmpty()) return anomalia;
-    const kl::Variant coincide = riga->field(QStringLiteral("AmmCoincide"));
+    const kl::Variant coincide = valoreCampo(riga, QStringLiteral("AmmCoincide"));
     if (!coincide.isNull() && !valoreVero(coincide)) {
         anomalia =
-            anomaliaSede(*riga,
+            anomaliaSede(riga,
                          {QStringLiteral("CodComAmmRend"), QStringLiteral("CAPAmmRend"), QStringLiteral("IndirAmmRend"),
                           QStringLiteral("TelAmmRend"), QStringLiteral("RiferAmmRend")},
                          QStringLiteral("Amministrativa"));
@@ -206,13 +223,13 @@ QString AnomaliaFrontespizioESezioni() {
         QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND AnnGest = ") +
         sqlTesto(g_AnnGest) + QStringLiteral(" AND CodDiret = ") + QString::number(g_CodDiret) +
         QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica.trimmed()));
-    if (sez2->eof()) kl::raiseError(3021);
-    if (testo(*sez2, QStringLiteral("RelazioneAttivita")).isEmpty())
+    if (sez2->eof() && mancante == RigaMancante::Errore) kl::raiseError(3021);
+    if (testo(sez2->eof() ? nullptr : sez2.get(), QStringLiteral("RelazioneAttivita")).isEmpty())
         return QStringLiteral("Dati della Sez.2 incompleti.");
 
     int vuoti = 0, nulli = 0;
-    for (const char* campo : {"ContIntCC", "ContNumCC", "ContDesBanca", "ContAge", "ContIndirAge"}) {
-        const kl::Variant valore = riga->field(QLatin1String(campo));
+    for (const char* nome : {"ContIntCC", "ContNumCC", "ContDesBanca", "ContAge", "ContIndirAge"}) {
+        const kl::Variant valore = valoreCampo(riga, QLatin1String(nome));
         if (valore.isNull()) ++nulli;
         if (CampoInStringa(valore, QStringLiteral("str")).isEmpty()) ++vuoti;
     }
@@ -220,7 +237,7 @@ QString AnomaliaFrontespizioESezioni() {
         return nulli == 5 ? QStringLiteral("Controllare e confermare i dati della Sez.3")
                           : QStringLiteral("Dati della Sez.3 incompleti.");
 
-    if (riga->field(QStringLiteral("TotaleAnticipi")).isNull())
+    if (valoreCampo(riga, QStringLiteral("TotaleAnticipi")).isNull())
         return QStringLiteral("Sez.4 - Totale Anticipi mancante.");
     return {};
 }

@@ -104,37 +104,6 @@ bool richiestaAmmessa() {
     return true;
 }
 
-// Step 7: the apprenticeship dossier still held under 2005.
-bool annoApprendistatoConfermato(FinestraRendiconti& finestra) {
-    informa({QStringLiteral("La pratica selezionata appartiene alla Direttiva Apprendistato. Nell'ambito di questa "
-                            "direttiva alcune pratiche riferite all'anno gestione 2005 sono state spostate sul 2007."),
-             QStringLiteral("Si rende necessario verificare se la pratica selezionata debba essere aggiornata.")},
-            QStringLiteral("Controllo variazione anno gestione apprendistato "));
-    QString anno = VerificaAnnoGestioneApprendistato(finestra);
-    if (g_ModoEsecuzione == QLatin1String("DEBUG") &&
-        kl::MsgBox(QStringLiteral("L'anno gestione dell'attività è ") + anno + QStringLiteral(" vuoi forzare '2007'?"),
-                   kl::vbYesNo, QStringLiteral("Forzatura dati")) == kl::Answer::Yes)
-        anno = QStringLiteral("2007");
-    if (anno == QLatin1String("2005")) return true;
-    if (anno == QLatin1String("2007")) {
-        informa({QStringLiteral("La pratica selezionata rientra tra quelle 'ribaltate' sull'anno gestione 2007"),
-                 QStringLiteral("Per le attività della pratica ") + g_NumPratica +
-                     QStringLiteral(" sono variati l'anno gestione ed il progressivo attività."),
-                 QStringLiteral("Si rende necessario riscaricarle dal menù principale in modo da allineare i dati con "
-                                "quelli presenti negli archivi centrali."),
-                 QStringLiteral("Fino a quando non verrà effettuato l'aggiornamento non sarà possibile effettare "
-                                "alcuna stampa in 'originale' nè effettuare l'invio di dati.")},
-                QStringLiteral("Pratica da aggiornare"));
-        return false;
-    }
-    informa({QStringLiteral("Non è stato possibile stabilire se la pratica rientra tra quelle spostate sul 2007."),
-             QStringLiteral("E' possibile ritentare l'operazione. Se il problema persiste occorre contattare "
-                            "l'assistenza tecnica riportando questo messaggio."),
-             QStringLiteral("Non è possibile effettare alcuna stampa in 'originale' nè effettuare l'invio di dati.")},
-            QStringLiteral("Controllo non effettuato."));
-    return false;
-}
-
 // Steps 9 to 15: approved expenses, section 1, client companies, receipts,
 // seats.
 bool speseESezioni(FinestraRendiconti& finestra) {
@@ -310,7 +279,11 @@ bool catena(FinestraRendiconti& finestra, const std::function<void()>& mostraAgg
                                    QStringLiteral("non è possibile effettuare nuove trasmissioni."),
                                    QStringLiteral("Eventuali variazioni dovranno essere comunicate direttamente al "
                                                   "funzionario competente.")}));
-    if (VerificaAnnoApprendistatoDovuta() && !annoApprendistatoConfermato(finestra)) return false;
+    if (VerificaAnnoApprendistatoDovuta() &&
+        !AnnoApprendistatoVerificato(finestra, QStringLiteral("Si rende necessario riscaricarle dal menù principale in "
+                                                              "modo da allineare i dati con quelli presenti negli "
+                                                              "archivi centrali.")))
+        return false;
     if (g_ConsuntivoStampato) return true;
 
     if (!passo(QStringLiteral("verifica delle spese approvate"), [&] { return speseESezioni(finestra); })) return false;
