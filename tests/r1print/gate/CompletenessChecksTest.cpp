@@ -13,6 +13,7 @@
 #include "printchecks/PrintChecksFixture.h"
 #include "printchecks/TraineeTeacherChecks.h"
 #include "services/ServiceGlobals.h"
+#include "services/ServiceCallFixture.h"
 #include "services/ServiceProtocol.h"
 #include "support/ServiceStandIn.h"
 #include "support/StructureStopMessage.h"
@@ -30,24 +31,6 @@ using kl::test::fixture::kIntervento;
 const QString kApertura =
     "Verrà ora effettuata una serie di controlli relativi alla coerenza dei dati.\r\nIl tempo richiesto da questa "
     "operazione è proporzionato al numero di attività della pratica.";
-
-// The print-and-send window as the services see it.
-class FinestraDiProva : public FinestraServizi {
-public:
-    FinestraDiProva() {
-        QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet,
-                         [this](int stato) { GestisciStatoTrasferimento(stato, inet, statoTrasferimento()); });
-    }
-    kl::HttpTransfer& trasferimento() override { return inet; }
-    StatoTrasferimento statoTrasferimento() override { return {risposta, esito, codice, ciclo}; }
-    void mostraAttesa(bool) override {}
-
-    kl::HttpTransfer inet;
-    QString risposta;
-    bool esito = false;
-    qint32 codice = -1;
-    bool ciclo = false;
-};
 
 // The fixture dossier ready for the definitive print as far as these steps
 // go, with the region's services on the stand-in.
