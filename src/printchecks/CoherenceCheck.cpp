@@ -92,10 +92,6 @@ QString attivitaNonCoerenti() {
     return elenco;
 }
 
-const QString kNotaRiduzione = QStringLiteral(
-    "ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale del 30/03/2006 , è prevista "
-    "la riduzione dei parametri di spesa approvati.");
-
 // The common display of a blocking anomaly.
 bool mostraAnomalia(const QString& anomalia) {
     PuntatoreNormale();
@@ -117,40 +113,27 @@ bool controlla() {
     if (allievi.esito == EsitoAllieviDocenti::Esito::Interrotto) return false;
 
     PuntatoreAttesa();
-    if (DirettivaObbligoChiusura(g_CodDiret, annoGestione()) && !VerificaSpeseChiusuraTrasmesse())
-        return mostraAnomalia(QStringLiteral("Non risultano essere state gestite tutte le dichiarazioni di chiusura.") +
-                              kACapo + kACapo + QStringLiteral("- è necessario compilarle, inviarle e stamparle."));
+    if (const QString anomalia = AnomaliaDichiarazioniChiusura(); !anomalia.isEmpty()) return mostraAnomalia(anomalia);
 
     if (gestisceCommittenti()) {
         if (!VerificaAziendaAllievi()) return false;
-        if (const QString elenco = attivitaNonCoerenti(); !elenco.isEmpty()) {
-            PuntatoreNormale();
-            kl::MsgBox(QStringLiteral("Per le seguenti attività gli importi della 'sezione Consuntivo' e quelli della "
-                                      "'sezione Consuntivo Committenti' non sono coerenti.") +
-                       kACapo + elenco + kACapo +
-                       QStringLiteral("Occorre allinearli. Accedendo alla sezione Consuntivo Committenti e confermando "
-                                      "i dati verranno forniti maggiori dettagli."));
-            return false;
-        }
+        if (!ConsuntivoCommittentiCoerente()) return false;
     }
 
     if (g_ModoEsecuzione == QLatin1String("DEBUG") && !VerificaMacrocorsiConsuntivati())
         kl::MsgBox(QStringLiteral("Anomalia nella gestione dei Macrocorsi"));
 
     PuntatoreAttesa();
-    if (LeggiTotContrConsuntivo()) {
-        const bool coerente =
-            gestisceCommittenti() ? VerificaConsuntivoQuotePratica() : VerificaQuoteParteConsuntivoPratica();
-        if (!coerente) return false;
-    }
+    if (!ConsuntivoQuoteParteCoerente()) return false;
 
     PuntatoreAttesa();
     if (!VerificaDecurtazioneParametri(g_NumPratica, g_CodDiret, g_AnnGest)) {
-        kl::MsgBox(kNotaRiduzione + QStringLiteral("A causa di una anomalia detti parametri non risultano decurtati."));
+        kl::MsgBox(NotaRiduzioneParametri() +
+                   QStringLiteral("A causa di una anomalia detti parametri non risultano decurtati."));
         return false;
     }
     if (!g_RendicontoTrasmesso && EsistonoPraticheDaDecurtare(g_NumPratica)) {
-        kl::MsgBox(kNotaRiduzione + kACapo +
+        kl::MsgBox(NotaRiduzioneParametri() + kACapo +
                    QStringLiteral("La pratica deve essere aggiornata (riscaricandola dal menù principale) in modo che "
                                   "questi vengano ricalcolati correttamente."));
         return false;
@@ -164,6 +147,35 @@ struct PuntatoreAllaFine {
 };
 
 }  // namespace
+
+QString AnomaliaDichiarazioniChiusura() {
+    if (!DirettivaObbligoChiusura(g_CodDiret, annoGestione()) || VerificaSpeseChiusuraTrasmesse()) return {};
+    return QStringLiteral("Non risultano essere state gestite tutte le dichiarazioni di chiusura.") + kACapo + kACapo +
+           QStringLiteral("- è necessario compilarle, inviarle e stamparle.");
+}
+
+bool ConsuntivoCommittentiCoerente() {
+    const QString elenco = attivitaNonCoerenti();
+    if (elenco.isEmpty()) return true;
+    PuntatoreNormale();
+    kl::MsgBox(QStringLiteral("Per le seguenti attività gli importi della 'sezione Consuntivo' e quelli della "
+                              "'sezione Consuntivo Committenti' non sono coerenti.") +
+               kACapo + elenco + kACapo +
+               QStringLiteral("Occorre allinearli. Accedendo alla sezione Consuntivo Committenti e confermando i dati "
+                              "verranno forniti maggiori dettagli."));
+    return false;
+}
+
+bool ConsuntivoQuoteParteCoerente() {
+    if (!LeggiTotContrConsuntivo()) return true;
+    return gestisceCommittenti() ? VerificaConsuntivoQuotePratica() : VerificaQuoteParteConsuntivoPratica();
+}
+
+QString NotaRiduzioneParametri() {
+    return QStringLiteral(
+        "ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale del 30/03/2006 , è "
+        "prevista la riduzione dei parametri di spesa approvati.");
+}
 
 void AnnunciaControlliCoerenza() {
     kl::MsgBox(QStringLiteral("Verrà ora effettuata una serie di controlli relativi alla coerenza dei dati.") + kACapo +

@@ -47,3 +47,18 @@ QString AnomaliaFrontespizioESezioni(RigaMancante mancante = RigaMancante::Error
 // reported-type activity off the voucher path lacks its trainees per
 // company; True otherwise.
 bool DichiarazioneChiusuraCommittentiCompleta();
+
+// Steps the R/1 print control shares with the check:
+// - the closing declarations all handled, when the directive requires them
+//   (VerificaSpeseChiusuraTrasmesse): the anomaly text, empty when they are;
+QString AnomaliaDichiarazioniChiusura();
+// - the consuntivo and client-company consuntivo of the reported
+//   activities of the final-report types, off the voucher path, agree;
+//   False after the box listing those that do not;
+bool ConsuntivoCommittentiCoerente();
+// - when the directive compares the consuntivo totals, the consuntivo
+//   against the quote shares (with or without client companies); False
+//   after the called check's boxes;
+bool ConsuntivoQuoteParteCoerente();
+// - the first sentence of the reduction-of-approved-parameters messages.
+QString NotaRiduzioneParametri();

@@ -6,6 +6,7 @@
 #include <vector>
 
 class FinestraServizi;
+class FinestraCofinanziamento;
 
 // The completeness checks of the working-context dossier's final report
 // before the definitive R/1 is printed and sent: an ordered table of steps,
@@ -45,6 +46,26 @@ using PassoCompletezza = std::function<EsitoPasso()>;
 // "#" and line breaks of the teachers' texts and the teaching records. From
 // the directive table on the hourglass pointer shows.
 std::vector<PassoCompletezza> PassiDatiPraticaERegistri(FinestraServizi& finestra);
+
+// The steps on the auditor phase, the amounts and the quote shares, in
+// order, after those above: for a self-certified directive the auditor
+// chosen, every activity certified and the release-of-balance report data
+// (with the exact "DEBUG" command line only NumVerbale, whose absence may be
+// forced with dummy data); the closing declarations; directive 57-2006's
+// characteristics; the priorities and deductions; for a dossier managing
+// client companies their data, consuntivo (unless printed), amounts,
+// minimum co-financing percentages (asked through `finestra`) and trainees;
+// the recomputed deductions; the macro-courses (informing only, "DEBUG" run
+// mode); the consuntivo and recognised amounts against the quote shares;
+// the supporting documents; the reduction of approved parameters; the
+// reportable trainees; the check lists; then, on the receipts database
+// (g_cnVX7310, closed again however the steps end), the realisation,
+// delegation and CIF percentages and the CIF and recognised quote shares.
+std::vector<PassoCompletezza> PassiFaseRevisoreEImporti(FinestraCofinanziamento& finestra);
+
+// The completeness checks of the final report: both tables of steps; True
+// only when every step passed (VerificaCompletezzaRendiconto).
+bool VerificaCompletezzaRendiconto(FinestraCofinanziamento& finestra);
 
 // Runs `passi` in order with the two exits; True when every step passed.
 // The default pointer is back at every end, an error's included.

@@ -1,6 +1,7 @@
 #include "r1print/gate/CompletenessChecks.h"
 
 #include "core/Globals.h"
+#include "core/ReceiptsConnection.h"
 #include "core/MessageLines.h"
 #include "core/QStringPrinting.h"
 #include "core/cFileINI.h"
@@ -13,6 +14,7 @@
 #include "printchecks/PrintChecksFixture.h"
 #include "printchecks/TraineeTeacherChecks.h"
 #include "services/ServiceGlobals.h"
+#include "consuntivo/CofinancingService.h"
 #include "services/ServiceCallFixture.h"
 #include "services/ServiceProtocol.h"
 #include "support/ServiceStandIn.h"
@@ -35,12 +37,24 @@ const QString kApertura =
 // The fixture dossier ready for the definitive print as far as these steps
 // go, with the region's services on the stand-in.
 class CompletenessChecksTest : public PrintChecksFixture {
+public:
+    // The co-financing refresh asks through the same window.
+    class Finestra : public FinestraCofinanziamento {
+    public:
+        kl::HttpTransfer& trasferimento() override { return servizi.trasferimento(); }
+        StatoTrasferimento statoTrasferimento() override { return servizi.statoTrasferimento(); }
+        void mostraAttesa(bool visibile) override { servizi.mostraAttesa(visibile); }
+        FinestraDiProva servizi;
+    };
+
 protected:
     CompletenessChecksTest() { program.servicesAt(services.baseUrl()); }
     ~CompletenessChecksTest() override {
         g_cFileINI = cFileINI();
         g_HostServizi.clear();
         g_CodDiret = kl::test::fixture::kCodDiret;
+        g_Autocertificato.clear();
+        kl::setRawCommandLine(QString());
     }
     void SetUp() override {
         buildDossier();
@@ -48,7 +62,8 @@ protected:
         g_HostServizi = services.baseUrl();
         g_PrefissoUrlHost.clear();
         g_UrlServizio.clear();
-        sql("UPDATE Direttiva SET GestioneCommittenti = 'N', ObbligoChiusura = 'N', TipoCreaOperazione = 'M'");
+        sql("UPDATE Direttiva SET GestioneCommittenti = 'N', ObbligoChiusura = 'N', TipoCreaOperazione = 'M', "
+            "TotContrConsuntivo = 'N'");
         sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da progetto.', TotaleAnticipi = 0");
     }
     bool run() { return EseguiPassiCompletezza(PassiDatiPraticaERegistri(finestra)); }
@@ -58,7 +73,7 @@ protected:
     QString percorso(const QString& chiave) const { return QUrl(program.setting("CONNESSIONE", chiave)).path(); }
 
     kl::test::ServiceStandIn services;
-    FinestraDiProva finestra;
+    Finestra finestra;
 };
 
 // A complete dossier passes after the opening notice alone; on the way the
@@ -272,6 +287,109 @@ TEST_F(CompletenessChecksTest, ApprenticeshipYearOfDirective13In2005) {
         dialogs.verify();
     }
     EXPECT_EQ(services.requests().last().body, "v_pratica=2009/1234");
+}
+
+// The whole procedure on a complete dossier: True, the receipts database
+// released.
+TEST_F(CompletenessChecksTest, TheWholeProcedurePassesOnACompleteDossier) {
+    sqlReceipts("UPDATE Direttiva SET FlagForfaitCIF = 'N'");
+    // No amount above its quote shares.
+    sql("DELETE * FROM Consuntivi");
+    sql("DELETE * FROM Riconosciuti");
+    expectOpening();
+    EXPECT_TRUE(VerificaCompletezzaRendiconto(finestra));
+    dialogs.verify();
+    EXPECT_FALSE(g_cnVX7310);
+}
+
+// The last steps' failures, each with its box; the receipts database is
+// released after each of them, so another user may open it exclusively.
+TEST_F(CompletenessChecksTest, AmountAndQuoteShareStepsReleaseTheReceiptsDatabase) {
+    const QString nota =
+        "ATTENZIONE: La pratica contiene attività per le quali, in base alla Nota Regionale del 30/03/2006 , è "
+        "prevista la riduzione dei parametri di spesa approvati.";
+    const Stop stops[] = {
+        {"parameters still to reduce",
+         {"UPDATE Corsi SET DecurtazioneParametro = 'S', RegoleDecurtParam = NULL"},
+         nota + "La pratica deve essere aggiornata in modo da ricalcolarli correttamente.",
+         kl::Icon::None},
+        {"consuntivo above the CIF quote shares",
+         {"INSERT INTO Consuntivi SELECT * FROM ConsuntiviPrima"},
+         righeMessaggio({"Per la pratica selezionata, probabilmente a causa delle cancellazioni correttive delle quote "
+                         "parte CIF rese necessarie dalla versione 356 di VX7310,",
+                         "gli importi del consuntivo a livello di attività non corrispondo a quelli calcolati sulle "
+                         "quote parte presenti in VX7310.",
+                         "Tale situazione non consentirà la stampa del modello R1. E' pertanto necessario chiedere lo "
+                         "sblocco del Consuntivo indicando come motivazione ",
+                         "''Incoerenza degli importi dovuti a Cancellazioni automatiche di quote parte CIF da "
+                         "VX7310.''"}),
+         kl::Icon::Information},
+    };
+    sql("SELECT * INTO ConsuntiviPrima FROM Consuntivi");
+    sql("DELETE * FROM Consuntivi");
+    sql("DELETE * FROM Riconosciuti");
+    for (const Stop& s : stops) {
+        SCOPED_TRACE(s.label);
+        kl::Transaction undo(*g_dbKL5500);
+        ApriConnessioneVX7310("MULTIUTENZA");
+        sqlReceipts("UPDATE Direttiva SET FlagForfaitCIF = 'N'");
+        for (const QString& change : s.changes) sql(change);
+        // As the gate leaves it: closed.
+        ChiudiConnessioneVX7310();
+        expectOpening();
+        dialogs.expectMessage(s.message).withIcon(s.icon);
+        EXPECT_FALSE(VerificaCompletezzaRendiconto(finestra));
+        dialogs.verify();
+        undo.rollback();
+        EXPECT_FALSE(g_cnVX7310);
+        ApriConnessioneVX7310("ESCLUSIVO");
+        ChiudiConnessioneVX7310();
+    }
+}
+
+// The first step of the auditor phase, self-certified directives only.
+TEST_F(CompletenessChecksTest, AuditorPhaseOfSelfCertifiedDirectives) {
+    const auto primo = [&] { return PassiFaseRevisoreEImporti(finestra).front()(); };
+    sql("UPDATE Rendiconti SET IdRevisore = '', NumVerbale = Null, DataVerbale = Null, NoteVerbale = '', Esito = ''");
+    EXPECT_EQ(primo().tipo, EsitoPasso::Tipo::Avanti) << "not self-certified: nothing asked";
+
+    g_Autocertificato = "S";
+    EXPECT_EQ(primo().testo, "E' necessario selezionare un Revisore per il rendiconto in compilazione.");
+    sql("UPDATE Rendiconti SET IdRevisore = 'REV1'");
+    sql(QString("UPDATE Corsi SET Certificato = '' WHERE IdAttivita = %1").arg(kIntervento));
+    EXPECT_EQ(primo().testo,
+              "Le seguenti attività non sono state certificate (ovvero, per esse non sono stati "
+              "indicati i dati a riconosciuto):" +
+                  courseLine(kIntervento));
+    sql("UPDATE Corsi SET Certificato = 'S'");
+    const QString incompleti = "Dati del verbale di svincolo saldo incompleti o mancanti:\r\n\r\n";
+    EXPECT_EQ(primo().testo, incompleti + "- è necessario acquisire il numero verbale.");
+    sql("UPDATE Rendiconti SET NumVerbale = 7, DataVerbale = #03/15/2010#, NoteVerbale = 'Nessuna'");
+    EXPECT_EQ(primo().testo, incompleti + "- è necessario indicate l'esito del verbale.");
+
+    // The exact "DEBUG" command line tests only the number, and offers to
+    // force dummy data: No ends with the empty box, Yes writes them.
+    kl::setRawCommandLine("DEBUG");
+    EXPECT_EQ(primo().tipo, EsitoPasso::Tipo::Avanti);
+    sql("UPDATE Rendiconti SET NumVerbale = Null");
+    dialogs.expectMessage("Dati Verbale Assenti, vuoi forzarne di fittizi?")
+        .withTitle("OkStampaDefinitiva")
+        .answer(kl::Answer::No);
+    const EsitoPasso rifiutato = primo();
+    EXPECT_EQ(rifiutato.tipo, EsitoPasso::Tipo::Messaggio);
+    EXPECT_EQ(rifiutato.testo, "");
+    dialogs.expectMessageContaining("Dati Verbale Assenti").answer(kl::Answer::Yes);
+    dialogs.expectMessage("Dati verbale forzati");
+    EXPECT_EQ(primo().tipo, EsitoPasso::Tipo::Avanti);
+    dialogs.verify();
+    EXPECT_EQ(localValue("SELECT NumVerbale & '|' & Format(DataVerbale, 'dd/mm/yyyy') & '|' & NoteVerbale & '|' & "
+                         "Esito FROM Rendiconti")
+                  .stringValue(),
+              "1|01/01/2001|Verbale forzato da DEBUG|P");
+    kl::setRawCommandLine("debug");
+    sql("UPDATE Rendiconti SET NumVerbale = Null");
+    EXPECT_EQ(primo().testo, incompleti + "- è necessario acquisire il numero verbale.")
+        << "the command line is compared as typed";
 }
 
 }  // namespace
