@@ -10,6 +10,7 @@
 #include "core/SqlLiterals.h"
 #include "maintenance/ApprovedExpenseReload.h"
 #include "maintenance/PartnerDelegationReload.h"
+#include "maintenance/ReloadMessages.h"
 #include "platform/base/AppError.h"
 #include "platform/base/TextFile.h"
 #include "platform/db/Database.h"
@@ -40,24 +41,6 @@ const QString kTitoloSpese = QStringLiteral("Impossibile procedere con i control
 
 void informa(const QStringList& righe, const QString& titolo) {
     kl::MsgBox(righeMessaggio(righe), kl::vbInformation, titolo);
-}
-
-// The six lines of a reload that found vanished rows.
-QStringList nonAggiornata(const QString& cosa, const QString& daDove, const QString& ultima) {
-    return {QStringLiteral("Per la pratica ") + g_NumPratica + QStringLiteral(" la situazione ") + cosa +
-                QStringLiteral(" "),
-            QStringLiteral("non risulta aggiornata."),
-            QStringLiteral("E' necessario riscaricare la pratica ") + daDove,
-            QStringLiteral("In questo modo l'appplicativo effettuerà, se possibile, la correzione"),
-            QStringLiteral("automatica e fornirà (in ogni caso) indicazioni su come procedere."),
-            ultima};
-}
-
-QStringList scaricoNonRiuscito(const QString& verifica) {
-    return {QStringLiteral("A causa di una anomalia non è possibile effettuare la verifica ") + verifica,
-            QStringLiteral("Potrebbe trattarsi di un problema temporaneo di connessione."),
-            QStringLiteral("E' opportuno riprovare tra qualche minuto."),
-            QStringLiteral("Se il problema persiste, contattare l'assistenza tecnica riportano questo messaggio.")};
 }
 
 // Runs a step; an unexpected error of it is told, naming the step, and
@@ -111,12 +94,12 @@ bool speseESezioni(FinestraRendiconti& finestra) {
                                               "approvate."),
                                QStringLiteral("(E' necessario che la connessione ad internet si attiva).")}));
     if (!ScaricaDatiPratiche(finestra, InterruttoreTest::SceltaDatabase)) {
-        informa(scaricoNonRiuscito(QStringLiteral("sulle spese approvate.")), kTitoloSpese);
+        informa(RigheScaricoNonRiuscito(QStringLiteral("sulle spese approvate.")), kTitoloSpese);
         return false;
     }
     if (!AggiornaSpeseDaScarico()) {
-        informa(nonAggiornata(QStringLiteral("delle spese"), QStringLiteral("dal menù principale."),
-                              QStringLiteral("Non è possibile procedere con l'invio.")),
+        informa(RigheSituazioneNonAggiornata(QStringLiteral("delle spese"), QStringLiteral("dal menù principale."),
+                                             QStringLiteral("Non è possibile procedere con l'invio.")),
                 QStringLiteral("Controllo spese"));
         return false;
     }
@@ -192,18 +175,19 @@ bool partnerEDeleghe(FinestraRendiconti& finestra) {
     ChiusuraDbVX7310 chiusura;
     ApriDbVX7310();
     if (!ScaricaPartnerEdelegheVX7310(finestra)) {
-        informa(scaricoNonRiuscito(QStringLiteral("sulle eventuali variazioni dei Partner e delle Deleghe.")),
+        informa(RigheScaricoNonRiuscito(QStringLiteral("sulle eventuali variazioni dei Partner e delle Deleghe.")),
                 kTitoloSpese);
         return false;
     }
     const QString ultima = QStringLiteral("Non è possibile procedere con la stampa e/o l'invio di dati.");
     if (!AggiornaPartnerDaScarico()) {
-        informa(nonAggiornata(QStringLiteral("dei Partner"), QStringLiteral("da VX7310."), ultima),
+        informa(RigheSituazioneNonAggiornata(QStringLiteral("dei Partner"), QStringLiteral("da VX7310."), ultima),
                 QStringLiteral("Controllo Partner."));
         return false;
     }
     if (!AggiornaDelegaDaScarico()) {
-        informa(nonAggiornata(QStringLiteral("delle spese delegabili"), QStringLiteral("da VX7310."), ultima),
+        informa(RigheSituazioneNonAggiornata(QStringLiteral("delle spese delegabili"), QStringLiteral("da VX7310."),
+                                             ultima),
                 QStringLiteral("Controllo Deleghe."));
         return false;
     }

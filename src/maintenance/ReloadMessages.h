@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+// The lines the checks before a transmission show when the dossier's
+// downloaded data cannot be had or its reload found rows gone; each caller
+// shows them in its own box.
+
+// "A causa di una anomalia non è possibile effettuare la verifica " +
+// `verifica`, then the three lines on a temporary connection problem.
+QStringList RigheScaricoNonRiuscito(const QString& verifica);
+
+// "Per la pratica <n> la situazione " + `cosa` + " ", "non risulta
+// aggiornata.", "E' necessario riscaricare la pratica " + `daDove`, the two
+// lines on the automatic correction, then `ultima`.
+QStringList RigheSituazioneNonAggiornata(const QString& cosa, const QString& daDove, const QString& ultima);
