@@ -174,24 +174,7 @@ bool partnerEDeleghe(FinestraRendiconti& finestra) {
     ChiudiConnessioneVX7310();
     ChiusuraDbVX7310 chiusura;
     ApriDbVX7310();
-    if (!ScaricaPartnerEdelegheVX7310(finestra)) {
-        informa(RigheScaricoNonRiuscito(QStringLiteral("sulle eventuali variazioni dei Partner e delle Deleghe.")),
-                kTitoloSpese);
-        return false;
-    }
-    const QString ultima = QStringLiteral("Non è possibile procedere con la stampa e/o l'invio di dati.");
-    if (!AggiornaPartnerDaScarico()) {
-        informa(RigheSituazioneNonAggiornata(QStringLiteral("dei Partner"), QStringLiteral("da VX7310."), ultima),
-                QStringLiteral("Controllo Partner."));
-        return false;
-    }
-    if (!AggiornaDelegaDaScarico()) {
-        informa(RigheSituazioneNonAggiornata(QStringLiteral("delle spese delegabili"), QStringLiteral("da VX7310."),
-                                             ultima),
-                QStringLiteral("Controllo Deleghe."));
-        return false;
-    }
-    return true;
+    return PartnerEDelegheVerificati([&finestra] { return ScaricaPartnerEdelegheVX7310(finestra); });
 }
 
 // Step 25's sub-steps: the trainees and enrolments downloaded again, the

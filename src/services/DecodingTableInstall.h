@@ -16,8 +16,8 @@ struct OpzioniTabelleDecodifica {
     // and wants its rows replaced by direttiva.txt: the table is emptied
     // before that file is loaded, in both modes and in the same transaction.
     bool svuotaDirettiva = false;
-    // The final-report window's run, which applies at once the tables its
-    // auditor request downloaded: CdC_Ms and cdc_ms_Attivita are updated by
+    // The run of the final-report window, which applies at once the tables
+    // its auditor request downloaded, and of the definitive print's gate: CdC_Ms and cdc_ms_Attivita are updated by
     // key like the other tables (CdC_Ms_Azienda alone is emptied in both
     // modes); only the busy pointer shows; a load error ends the program
     // without the "DEBUG" retry, its number written after a sign position

@@ -4,7 +4,6 @@
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
 #include "maintenance/ApprovedExpenseReload.h"
-#include "maintenance/PartnerDelegationReload.h"
 #include "maintenance/ReloadMessages.h"
 #include "platform/ui/Dialogs.h"
 #include "r1print/control/R1PrintGlobals.h"
@@ -45,24 +44,7 @@ bool partnerEDeleghe(FinestraCancello& finestra) {
     // so that nobody else gets in between.
     DbVX7310Scope db;
     ChiudiConnessioneVX7310();
-    const QString ultima = QStringLiteral("Non è possibile procedere con la stampa e/o l'invio di dati.");
-    if (!finestra.ScaricaPartnerEdelegheVX7310()) {
-        informa(RigheScaricoNonRiuscito(QStringLiteral("sulle eventuali variazioni dei Partner e delle Deleghe.")),
-                kTitoloSpese);
-        return false;
-    }
-    if (!AggiornaPartnerDaScarico()) {
-        informa(RigheSituazioneNonAggiornata(QStringLiteral("dei Partner"), QStringLiteral("da VX7310."), ultima),
-                QStringLiteral("Controllo Partner."));
-        return false;
-    }
-    if (!AggiornaDelegaDaScarico()) {
-        informa(RigheSituazioneNonAggiornata(QStringLiteral("delle spese delegabili"), QStringLiteral("da VX7310."),
-                                             ultima),
-                QStringLiteral("Controllo Deleghe."));
-        return false;
-    }
-    return true;
+    return PartnerEDelegheVerificati([&finestra] { return finestra.ScaricaPartnerEdelegheVX7310(); });
 }
 
 bool tabelleDecodifica(FinestraCancello& finestra) {
