@@ -138,25 +138,7 @@ bool speseESezioni(FinestraRendiconti& finestra) {
 
 // Step 16, while the tables were not updated in this program run.
 bool tabelleDecodifica(const std::function<void()>& mostraAggiornamentoTabelle) {
-    if (g_TabDecodificaAggiornate) return true;
-    kl::MsgBox(righeMessaggio({QStringLiteral("Al fine di effettuare i controlli sulla corretta "),
-                               QStringLiteral("compilazione del consuntivo, verrà ora effettuato"),
-                               QStringLiteral("l'aggiornamento delle TABELLE di DECODIFICA.")}));
-    mostraAggiornamentoTabelle();
-    OpzioniTabelleDecodifica opzioni;
-    opzioni.rendiconto = true;
-    if (!AggiornaTabelleDecodifica(opzioni)) {
-        kl::MsgBox(righeMessaggio(
-            {QStringLiteral("L'aggiornamento delle tabelle di decodifica non è andato a buon fine,"),
-             QStringLiteral("non è possibile proseguire con i controlli relativi alla "),
-             QStringLiteral("corretta compilazione del consuntivo. Ritentare l'operazione e,"),
-             QStringLiteral("se il problema persiste, contattare l'assistenza tecnica riportando questo messaggio.")}));
-        return false;
-    }
-    PuntatoreNormale();
-    kl::MsgBox(QStringLiteral("Aggiornamento tabelle di decodifica effettuato."));
-    g_TabDecodificaAggiornate = true;
-    return true;
+    return TabelleDecodificaAggiornate(QStringLiteral("consuntivo"), mostraAggiornamentoTabelle);
 }
 
 // g_dbVX7310 closed however the steps that hold it end.

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The mode of the current decoding-table load: true to install (each table
 // whose file is present is emptied and reloaded), false to update (each
 // record updates the row with its key, or is added).
@@ -61,3 +63,12 @@ bool AggiornaTabelleDecodifica(const OpzioniTabelleDecodifica& opzioni);
 void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& percorso,
                              const TracciatoTabellaDecodifica& tracciato, bool installa, qint64& record,
                              int numeroCampi = FinestraCaricamento::kNumCampiScarico);
+
+// The refresh a check before a transmission asks once per run of the
+// program, while g_TabDecodificaAggiornate is False: the notice naming the
+// `documento` whose compilation is checked ("rendiconto", "consuntivo"),
+// the download window (`mostraScarico`, modal), then the final-report
+// window's kind of run. False after the failure's message, the mark left
+// False; True after "Aggiornamento tabelle di decodifica effettuato.", the
+// mark set.
+bool TabelleDecodificaAggiornate(const QString& documento, const std::function<void()>& mostraScarico);

@@ -48,25 +48,8 @@ bool partnerEDeleghe(FinestraCancello& finestra) {
 }
 
 bool tabelleDecodifica(FinestraCancello& finestra) {
-    if (g_TabDecodificaAggiornate) return true;
-    kl::MsgBox(righeMessaggio({QStringLiteral("Al fine di effettuare i controlli sulla corretta "),
-                               QStringLiteral("compilazione del rendiconto, verrà ora effettuato"),
-                               QStringLiteral("l'aggiornamento delle TABELLE di DECODIFICA.")}));
-    finestra.MostraScaricoTabelleDecodifica();
-    OpzioniTabelleDecodifica opzioni;
-    opzioni.rendiconto = true;
-    if (!AggiornaTabelleDecodifica(opzioni)) {
-        kl::MsgBox(righeMessaggio(
-            {QStringLiteral("L'aggiornamento delle tabelle di decodifica non è andato a buon fine,"),
-             QStringLiteral("non è possibile proseguire con i controlli relativi alla "),
-             QStringLiteral("corretta compilazione del rendiconto. Ritentare l'operazione e,"),
-             QStringLiteral("se il problema persiste, contattare l'assistenza tecnica riportando questo messaggio.")}));
-        return false;
-    }
-    PuntatoreNormale();
-    kl::MsgBox(QStringLiteral("Aggiornamento tabelle di decodifica effettuato."));
-    g_TabDecodificaAggiornate = true;
-    return true;
+    return TabelleDecodificaAggiornate(QStringLiteral("rendiconto"),
+                                       [&finestra] { finestra.MostraScaricoTabelleDecodifica(); });
 }
 
 bool richiestaSblocco(FinestraCancello& finestra) {
