@@ -12,10 +12,14 @@ namespace {
 
 const QString kTabella = QStringLiteral("TempPercAzienda");
 
-void ricreaTempPercAzienda(kl::Database& db) {
+void eliminaTabella(kl::Database& db) {
     auto tabelle = db.tableDefs();
     tabelle.refresh();
     if (tabelle.contains(kTabella)) db.execute(QStringLiteral("DROP TABLE TempPercAzienda"), kl::FailOnError);
+}
+
+void ricreaTempPercAzienda(kl::Database& db) {
+    eliminaTabella(db);
     db.execute(QStringLiteral("SELECT IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, PercMinPrivato INTO "
                               "TempPercAzienda FROM AziendeCorsi WHERE False"),
                kl::FailOnError);
@@ -23,6 +27,11 @@ void ricreaTempPercAzienda(kl::Database& db) {
 }
 
 }  // namespace
+
+void EliminaTempPercAzienda() {
+    eliminaTabella(databaseAperto(g_dbKL5500));
+    databaseAperto(g_dbKL5500).tableDefs().refresh();
+}
 
 RigaPercentuale LeggiRigaPercentuale(const QString& riga) {
     ScomponiRecord(riga.trimmed());

@@ -38,6 +38,9 @@ QList<RigaPercentuale> LeggiRighePercentuali(const QStringList& righe);
 // is made again and filled in one transaction: a file that does not read, or
 // a line that does not split or convert, leaves TempPercAzienda as it was
 // before the call, and its error reaches the caller.
+// Drops the work table TempPercAzienda of g_dbKL5500 when it is there.
+void EliminaTempPercAzienda();
+
 int CaricaTempPercAzienda(const QString& percorso, const std::function<void(int)>& dopoConteggio = {},
                           const std::function<void()>& dopoRiga = {});
 

@@ -134,7 +134,8 @@ bool AggiornaPercentualiMinCof(FinestraCofinanziamento& finestra) {
     return aggiornato;
 }
 
-bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QString& percorso, int statoAvanzamento) {
+EsitoPercentuali ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QString& percorso,
+                                               int statoAvanzamento) {
     BarraAvanzamento* barra = finestra.barra();
     const auto avanza = [barra] {
         if (barra && barra->valore() < barra->massimo()) barra->impostaValore(barra->valore() + 1);
@@ -156,11 +157,12 @@ bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QStr
                        QString::number(e.number()) + QStringLiteral(" - ") + e.description() +
                        QStringLiteral("). Impossibile continuare."),
                    kl::vbOKOnly | kl::vbCritical);
-        return false;
+        return EsitoPercentuali::FileVuoto;
     }
     if (righe == 0) {
+        finestra.mostraAttesa(false);
         kl::MsgBox(QStringLiteral("ConfrontaPercentualiMinCofTx1 - ") + kFileVuoto, kl::vbOKOnly);
-        return false;
+        return EsitoPercentuali::FileVuoto;
     }
     finestra.didascaliaAttesa(QStringLiteral("Confronto dati in corso..."));
     finestra.mostraAttesa(true);
@@ -174,12 +176,12 @@ bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QStr
     for (; !rs->eof(); rs->moveNext()) {
         if (kl::CLng(rs->field(1)) == 0) {
             finestra.mostraAttesa(false);
-            return false;
+            return EsitoPercentuali::Variate;
         }
         avanza();
     }
     rs->close();
     finestra.mostraAttesa(false);
     QCoreApplication::processEvents();
-    return true;
+    return EsitoPercentuali::Invariate;
 }

@@ -42,11 +42,14 @@ bool VerificaPercMinCofAggiornate40();
 bool AggiornaPercMinPrivato60();
 
 // The comparison with a downloaded percentage file: loads the file with the
-// window's wait panel and bar, then True when every company of the dossier
-// at `statoAvanzamento` respects its downloaded minimum (also when there is
-// none). The definitive Mod. R/1 print checks the recognised companies (60),
-// the final-report window the consuntivo ones (40). An empty file gives its
-// message and False; a file that does not read or a line that does not split
-// or convert gives its message and False, TempPercAzienda left as it was.
-bool ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QString& percorso,
-                                   int statoAvanzamento = 60);
+// window's wait panel and bar, then Invariate when every company of the
+// dossier at `statoAvanzamento` respects its downloaded minimum (also when
+// there is none); Variate at the first company whose minimum is missing or
+// higher, or whose own percentage is Null (no key part can be empty: the
+// table refuses it), so that its data are confirmed again. The definitive Mod. R/1 print and the
+// final-report window check the consuntivo companies (40). An empty file
+// gives its message and FileVuoto; so does a file that does not read or a
+// line that does not split or convert, TempPercAzienda left as it was.
+enum class EsitoPercentuali { Invariate, Variate, FileVuoto };
+EsitoPercentuali ConfrontaPercentualiMinCofTx1(FinestraCofinanziamento& finestra, const QString& percorso,
+                                               int statoAvanzamento = 60);

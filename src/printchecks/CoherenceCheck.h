@@ -24,6 +24,11 @@
 // TraineeTeacherChecks.h into its own sequence, with its own exits.
 bool ControllaCoerenzaDatiStampa();
 
+// The notice opening the checks: "Verrà ora effettuata una serie di
+// controlli relativi alla coerenza dei dati." and a line on their time (OK,
+// no icon, the application's title).
+void AnnunciaControlliCoerenza();
+
 // The front-page and section steps of the check, for the R/1 print control,
 // which asks them among its own completeness checks: the anomaly text of the
 // first of the legal seat, the administrative seat (only when AmmCoincide is
@@ -31,5 +36,29 @@ bool ControllaCoerenzaDatiStampa();
 // macro-courses), section 2 (RelazioneAttivita of QryOperRend), section 3
 // (the bank data: all five Null or some empty) and section 4 (TotaleAnticipi
 // Null); empty when all pass. Texts are compared untrimmed: blanks fill a
-// field. A dossier without its Rendiconti or QryOperRend row raises 3021.
-QString AnomaliaFrontespizioESezioni();
+// field. A dossier without its Rendiconti or QryOperRend row raises 3021,
+// or, for the R/1 print control, has that row's fields read as empty (Null).
+enum class RigaMancante { Errore, CampiVuoti };
+QString AnomaliaFrontespizioESezioni(RigaMancante mancante = RigaMancante::Errore);
+
+// For a dossier that manages client companies under a directive requiring
+// the closing declaration: False, after the five-line box (no icon, no
+// title) asking to complete it, when a closing-declaration row of a
+// reported-type activity off the voucher path lacks its trainees per
+// company; True otherwise.
+bool DichiarazioneChiusuraCommittentiCompleta();
+
+// Steps the R/1 print control shares with the check:
+// - the closing declarations all handled, when the directive requires them
+//   (VerificaSpeseChiusuraTrasmesse): the anomaly text, empty when they are;
+QString AnomaliaDichiarazioniChiusura();
+// - the consuntivo and client-company consuntivo of the reported
+//   activities of the final-report types, off the voucher path, agree;
+//   False after the box listing those that do not;
+bool ConsuntivoCommittentiCoerente();
+// - when the directive compares the consuntivo totals, the consuntivo
+//   against the quote shares (with or without client companies); False
+//   after the called check's boxes;
+bool ConsuntivoQuoteParteCoerente();
+// - the first sentence of the reduction-of-approved-parameters messages.
+QString NotaRiduzioneParametri();

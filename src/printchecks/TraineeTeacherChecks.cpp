@@ -42,8 +42,9 @@ QString soloNumPratica() { return QStringLiteral("Corsi.NumPratica = ") + sqlTes
 const QString kCorsoRendicontato = QStringLiteral(" AND Corsi.Rendicontato = 'S' AND Corsi.TipoAttivita = 'C'");
 
 // The courses steps 2 and 7 examine, by structure and directive; `docenti`
-// selects the teachers' step, whose dossier filter differs for some.
-QString corsiEsaminati(bool docenti) {
+// selects the teachers' step, whose dossier filter differs for some, and
+// `chiaveCompleta` the whole dossier key for the other directives.
+QString corsiEsaminati(bool docenti, bool chiaveCompleta) {
     if (g_StrutturaProgetto == QLatin1String("S"))
         return filtroPratica() + kCorsoRendicontato + QStringLiteral(" AND Corsi.ProgrAccorp > 0");
     switch (g_CodDiret) {
@@ -56,13 +57,13 @@ QString corsiEsaminati(bool docenti) {
         return (docenti ? filtroOperatore() : soloNumPratica()) + kCorsoRendicontato +
                QStringLiteral(" AND Corsi.CodiceAzione NOT IN (10, 21, 22, 30)");
     default:
-        return (docenti ? filtroPratica() : soloNumPratica()) + kCorsoRendicontato +
+        return (docenti || chiaveCompleta ? filtroPratica() : soloNumPratica()) + kCorsoRendicontato +
                QStringLiteral(" AND Corsi.DenCorso <> 'Azione di Sistema'");
     }
 }
 
-QString corsiSenza(const QString& tabella, bool docenti) {
-    return RigheCorsi(kCampiCorso + QStringLiteral("FROM Corsi WHERE ") + corsiEsaminati(docenti) +
+QString corsiSenza(const QString& tabella, bool docenti, bool chiaveCompleta = false) {
+    return RigheCorsi(kCampiCorso + QStringLiteral("FROM Corsi WHERE ") + corsiEsaminati(docenti, chiaveCompleta) +
                       QStringLiteral(" AND NOT EXISTS (SELECT * FROM ") + tabella +
                       QStringLiteral(" AS T WHERE T.IdAttivita = Corsi.IdAttivita)"));
 }
@@ -130,8 +131,9 @@ void VerificaStrutturaProgettoStampa() {
     }
 }
 
-QString AnomaliaCorsiSenzaAllievi() {
-    const QString righe = corsiSenza(QStringLiteral("AllieviIscrizioni"), false);
+QString AnomaliaCorsiSenzaAllievi(CorsiSenzaAllievi corsi) {
+    const QString righe =
+        corsiSenza(QStringLiteral("AllieviIscrizioni"), false, corsi == CorsiSenzaAllievi::ChiavePratica);
     return righe.isEmpty() ? QString() : QStringLiteral("I seguenti corsi non hanno allievi iscritti:") + righe;
 }
 

@@ -33,8 +33,12 @@ void VerificaStrutturaProgettoStampa();
 
 // "I seguenti corsi non hanno allievi iscritti:" and a course line for each
 // examined course with no AllieviIscrizioni row; empty when there is none.
-// The courses examined depend on the structure and the directive code.
-QString AnomaliaCorsiSenzaAllievi();
+// The courses examined depend on the structure and the directive code;
+// under structure "N" and a directive other than 13 and 60 they are those
+// of the dossier's number, or, for the R/1 print control, of the whole
+// dossier key.
+enum class CorsiSenzaAllievi { NumeroPratica, ChiavePratica };
+QString AnomaliaCorsiSenzaAllievi(CorsiSenzaAllievi corsi = CorsiSenzaAllievi::NumeroPratica);
 // "I seguenti corsi non hanno docente/i :" likewise for DocentiCorsi.
 QString AnomaliaCorsiSenzaDocenti();
 

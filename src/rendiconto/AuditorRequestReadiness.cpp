@@ -10,6 +10,7 @@
 #include "core/SqlLiterals.h"
 #include "maintenance/ApprovedExpenseReload.h"
 #include "maintenance/PartnerDelegationReload.h"
+#include "maintenance/ReloadMessages.h"
 #include "platform/base/AppError.h"
 #include "platform/base/TextFile.h"
 #include "platform/db/Database.h"
@@ -40,24 +41,6 @@ const QString kTitoloSpese = QStringLiteral("Impossibile procedere con i control
 
 void informa(const QStringList& righe, const QString& titolo) {
     kl::MsgBox(righeMessaggio(righe), kl::vbInformation, titolo);
-}
-
-// The six lines of a reload that found vanished rows.
-QStringList nonAggiornata(const QString& cosa, const QString& daDove, const QString& ultima) {
-    return {QStringLiteral("Per la pratica ") + g_NumPratica + QStringLiteral(" la situazione ") + cosa +
-                QStringLiteral(" "),
-            QStringLiteral("non risulta aggiornata."),
-            QStringLiteral("E' necessario riscaricare la pratica ") + daDove,
-            QStringLiteral("In questo modo l'appplicativo effettuerà, se possibile, la correzione"),
-            QStringLiteral("automatica e fornirà (in ogni caso) indicazioni su come procedere."),
-            ultima};
-}
-
-QStringList scaricoNonRiuscito(const QString& verifica) {
-    return {QStringLiteral("A causa di una anomalia non è possibile effettuare la verifica ") + verifica,
-            QStringLiteral("Potrebbe trattarsi di un problema temporaneo di connessione."),
-            QStringLiteral("E' opportuno riprovare tra qualche minuto."),
-            QStringLiteral("Se il problema persiste, contattare l'assistenza tecnica riportano questo messaggio.")};
 }
 
 // Runs a step; an unexpected error of it is told, naming the step, and
@@ -104,37 +87,6 @@ bool richiestaAmmessa() {
     return true;
 }
 
-// Step 7: the apprenticeship dossier still held under 2005.
-bool annoApprendistatoConfermato(FinestraRendiconti& finestra) {
-    informa({QStringLiteral("La pratica selezionata appartiene alla Direttiva Apprendistato. Nell'ambito di questa "
-                            "direttiva alcune pratiche riferite all'anno gestione 2005 sono state spostate sul 2007."),
-             QStringLiteral("Si rende necessario verificare se la pratica selezionata debba essere aggiornata.")},
-            QStringLiteral("Controllo variazione anno gestione apprendistato "));
-    QString anno = VerificaAnnoGestioneApprendistato(finestra);
-    if (g_ModoEsecuzione == QLatin1String("DEBUG") &&
-        kl::MsgBox(QStringLiteral("L'anno gestione dell'attività è ") + anno + QStringLiteral(" vuoi forzare '2007'?"),
-                   kl::vbYesNo, QStringLiteral("Forzatura dati")) == kl::Answer::Yes)
-        anno = QStringLiteral("2007");
-    if (anno == QLatin1String("2005")) return true;
-    if (anno == QLatin1String("2007")) {
-        informa({QStringLiteral("La pratica selezionata rientra tra quelle 'ribaltate' sull'anno gestione 2007"),
-                 QStringLiteral("Per le attività della pratica ") + g_NumPratica +
-                     QStringLiteral(" sono variati l'anno gestione ed il progressivo attività."),
-                 QStringLiteral("Si rende necessario riscaricarle dal menù principale in modo da allineare i dati con "
-                                "quelli presenti negli archivi centrali."),
-                 QStringLiteral("Fino a quando non verrà effettuato l'aggiornamento non sarà possibile effettare "
-                                "alcuna stampa in 'originale' nè effettuare l'invio di dati.")},
-                QStringLiteral("Pratica da aggiornare"));
-        return false;
-    }
-    informa({QStringLiteral("Non è stato possibile stabilire se la pratica rientra tra quelle spostate sul 2007."),
-             QStringLiteral("E' possibile ritentare l'operazione. Se il problema persiste occorre contattare "
-                            "l'assistenza tecnica riportando questo messaggio."),
-             QStringLiteral("Non è possibile effettare alcuna stampa in 'originale' nè effettuare l'invio di dati.")},
-            QStringLiteral("Controllo non effettuato."));
-    return false;
-}
-
 // Steps 9 to 15: approved expenses, section 1, client companies, receipts,
 // seats.
 bool speseESezioni(FinestraRendiconti& finestra) {
@@ -142,12 +94,12 @@ bool speseESezioni(FinestraRendiconti& finestra) {
                                               "approvate."),
                                QStringLiteral("(E' necessario che la connessione ad internet si attiva).")}));
     if (!ScaricaDatiPratiche(finestra, InterruttoreTest::SceltaDatabase)) {
-        informa(scaricoNonRiuscito(QStringLiteral("sulle spese approvate.")), kTitoloSpese);
+        informa(RigheScaricoNonRiuscito(QStringLiteral("sulle spese approvate.")), kTitoloSpese);
         return false;
     }
     if (!AggiornaSpeseDaScarico()) {
-        informa(nonAggiornata(QStringLiteral("delle spese"), QStringLiteral("dal menù principale."),
-                              QStringLiteral("Non è possibile procedere con l'invio.")),
+        informa(RigheSituazioneNonAggiornata(QStringLiteral("delle spese"), QStringLiteral("dal menù principale."),
+                                             QStringLiteral("Non è possibile procedere con l'invio.")),
                 QStringLiteral("Controllo spese"));
         return false;
     }
@@ -186,25 +138,7 @@ bool speseESezioni(FinestraRendiconti& finestra) {
 
 // Step 16, while the tables were not updated in this program run.
 bool tabelleDecodifica(const std::function<void()>& mostraAggiornamentoTabelle) {
-    if (g_TabDecodificaAggiornate) return true;
-    kl::MsgBox(righeMessaggio({QStringLiteral("Al fine di effettuare i controlli sulla corretta "),
-                               QStringLiteral("compilazione del consuntivo, verrà ora effettuato"),
-                               QStringLiteral("l'aggiornamento delle TABELLE di DECODIFICA.")}));
-    mostraAggiornamentoTabelle();
-    OpzioniTabelleDecodifica opzioni;
-    opzioni.rendiconto = true;
-    if (!AggiornaTabelleDecodifica(opzioni)) {
-        kl::MsgBox(righeMessaggio(
-            {QStringLiteral("L'aggiornamento delle tabelle di decodifica non è andato a buon fine,"),
-             QStringLiteral("non è possibile proseguire con i controlli relativi alla "),
-             QStringLiteral("corretta compilazione del consuntivo. Ritentare l'operazione e,"),
-             QStringLiteral("se il problema persiste, contattare l'assistenza tecnica riportando questo messaggio.")}));
-        return false;
-    }
-    PuntatoreNormale();
-    kl::MsgBox(QStringLiteral("Aggiornamento tabelle di decodifica effettuato."));
-    g_TabDecodificaAggiornate = true;
-    return true;
+    return TabelleDecodificaAggiornate(QStringLiteral("consuntivo"), mostraAggiornamentoTabelle);
 }
 
 // g_dbVX7310 closed however the steps that hold it end.
@@ -222,23 +156,7 @@ bool partnerEDeleghe(FinestraRendiconti& finestra) {
     ChiudiConnessioneVX7310();
     ChiusuraDbVX7310 chiusura;
     ApriDbVX7310();
-    if (!ScaricaPartnerEdelegheVX7310(finestra)) {
-        informa(scaricoNonRiuscito(QStringLiteral("sulle eventuali variazioni dei Partner e delle Deleghe.")),
-                kTitoloSpese);
-        return false;
-    }
-    const QString ultima = QStringLiteral("Non è possibile procedere con la stampa e/o l'invio di dati.");
-    if (!AggiornaPartnerDaScarico()) {
-        informa(nonAggiornata(QStringLiteral("dei Partner"), QStringLiteral("da VX7310."), ultima),
-                QStringLiteral("Controllo Partner."));
-        return false;
-    }
-    if (!AggiornaDelegaDaScarico()) {
-        informa(nonAggiornata(QStringLiteral("delle spese delegabili"), QStringLiteral("da VX7310."), ultima),
-                QStringLiteral("Controllo Deleghe."));
-        return false;
-    }
-    return true;
+    return PartnerEDelegheVerificati([&finestra] { return ScaricaPartnerEdelegheVX7310(finestra); });
 }
 
 // Step 25's sub-steps: the trainees and enrolments downloaded again, the
@@ -310,7 +228,11 @@ bool catena(FinestraRendiconti& finestra, const std::function<void()>& mostraAgg
                                    QStringLiteral("non è possibile effettuare nuove trasmissioni."),
                                    QStringLiteral("Eventuali variazioni dovranno essere comunicate direttamente al "
                                                   "funzionario competente.")}));
-    if (VerificaAnnoApprendistatoDovuta() && !annoApprendistatoConfermato(finestra)) return false;
+    if (VerificaAnnoApprendistatoDovuta() &&
+        !AnnoApprendistatoVerificato(finestra, QStringLiteral("Si rende necessario riscaricarle dal menù principale in "
+                                                              "modo da allineare i dati con quelli presenti negli "
+                                                              "archivi centrali.")))
+        return false;
     if (g_ConsuntivoStampato) return true;
 
     if (!passo(QStringLiteral("verifica delle spese approvate"), [&] { return speseESezioni(finestra); })) return false;

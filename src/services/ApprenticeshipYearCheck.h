@@ -35,3 +35,12 @@ QString VerificaAnnoGestioneApprendistato(FinestraServizi& finestra);
 // aggiornare", for any other answer "Controllo non effettuato.", and False:
 // the caller stops.
 bool AnnoApprendistatoConfermato(FinestraServizi& finestra);
+
+// The check as the auditor request and the R/1's definitive print run it
+// once it is due: the notice (title "Controllo variazione anno gestione
+// apprendistato ", the trailing blank kept), the question and, in the
+// "DEBUG" run mode, the offer to force "2007" (title "Forzatura dati").
+// True for "2005"; for "2007" the box "Pratica da aggiornare", whose third
+// line `rigaRiscarico` each caller words its own way, for any other answer
+// "Controllo non effettuato.", and False: the caller stops.
+bool AnnoApprendistatoVerificato(FinestraServizi& finestra, const QString& rigaRiscarico);

@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/DirectivePredicates.h"
 #include "core/Globals.h"
+#include "core/MessageLines.h"
 #include "core/Processes.h"
 #include "core/ProgramFolder.h"
 #include "core/SplashScreenClose.h"
@@ -241,4 +242,27 @@ bool AggiornaTabelleDecodifica(FinestraCaricamento& finestra, const OpzioniTabel
 bool AggiornaTabelleDecodifica(const OpzioniTabelleDecodifica& opzioni) {
     CaricamentoSenzaFinestra finestra;
     return AggiornaTabelleDecodifica(finestra, opzioni);
+}
+
+bool TabelleDecodificaAggiornate(const QString& documento, const std::function<void()>& mostraScarico) {
+    if (g_TabDecodificaAggiornate) return true;
+    kl::MsgBox(
+        righeMessaggio({QStringLiteral("Al fine di effettuare i controlli sulla corretta "),
+                        QStringLiteral("compilazione del ") + documento + QStringLiteral(", verrà ora effettuato"),
+                        QStringLiteral("l'aggiornamento delle TABELLE di DECODIFICA.")}));
+    mostraScarico();
+    OpzioniTabelleDecodifica opzioni;
+    opzioni.rendiconto = true;
+    if (!AggiornaTabelleDecodifica(opzioni)) {
+        kl::MsgBox(righeMessaggio(
+            {QStringLiteral("L'aggiornamento delle tabelle di decodifica non è andato a buon fine,"),
+             QStringLiteral("non è possibile proseguire con i controlli relativi alla "),
+             QStringLiteral("corretta compilazione del ") + documento + QStringLiteral(". Ritentare l'operazione e,"),
+             QStringLiteral("se il problema persiste, contattare l'assistenza tecnica riportando questo messaggio.")}));
+        return false;
+    }
+    PuntatoreNormale();
+    kl::MsgBox(QStringLiteral("Aggiornamento tabelle di decodifica effettuato."));
+    g_TabDecodificaAggiornate = true;
+    return true;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The mode of the current decoding-table load: true to install (each table
 // whose file is present is emptied and reloaded), false to update (each
 // record updates the row with its key, or is added).
@@ -16,8 +18,8 @@ struct OpzioniTabelleDecodifica {
     // and wants its rows replaced by direttiva.txt: the table is emptied
     // before that file is loaded, in both modes and in the same transaction.
     bool svuotaDirettiva = false;
-    // The final-report window's run, which applies at once the tables its
-    // auditor request downloaded: CdC_Ms and cdc_ms_Attivita are updated by
+    // The run of the final-report window, which applies at once the tables
+    // its auditor request downloaded, and of the definitive print's gate: CdC_Ms and cdc_ms_Attivita are updated by
     // key like the other tables (CdC_Ms_Azienda alone is emptied in both
     // modes); only the busy pointer shows; a load error ends the program
     // without the "DEBUG" retry, its number written after a sign position
@@ -61,3 +63,12 @@ bool AggiornaTabelleDecodifica(const OpzioniTabelleDecodifica& opzioni);
 void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& percorso,
                              const TracciatoTabellaDecodifica& tracciato, bool installa, qint64& record,
                              int numeroCampi = FinestraCaricamento::kNumCampiScarico);
+
+// The refresh a check before a transmission asks once per run of the
+// program, while g_TabDecodificaAggiornate is False: the notice naming the
+// `documento` whose compilation is checked ("rendiconto", "consuntivo"),
+// the download window (`mostraScarico`, modal), then the final-report
+// window's kind of run. False after the failure's message, the mark left
+// False; True after "Aggiornamento tabelle di decodifica effettuato.", the
+// mark set.
+bool TabelleDecodificaAggiornate(const QString& documento, const std::function<void()>& mostraScarico);

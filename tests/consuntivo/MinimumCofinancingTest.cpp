@@ -136,19 +136,23 @@ TEST_F(MinimumCofinancingTest, TheFinalReportComparisonChecksTheConsuntivoCompan
         kl::textfile::writeAll(file, QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 20) + "\r\n" +
                                                          percentRecord(kCorso, "IP2", 2, c.ip2) + "\r\n" +
                                                          percentRecord(kCorso, "IP3", 3, 25) + "\r\n"));
-        EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 40), c.respected);
-        EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 60), c.respected) << "the same percentages at 60";
+        EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 40) == EsitoPercentuali::Invariate, c.respected);
+        EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 60) == EsitoPercentuali::Invariate, c.respected)
+            << "the same percentages at 60";
     }
     sql("UPDATE AziendeCorsi SET PercMinPrivato = 10 WHERE AzIpAddress = 'IP1' AND StatoAvanzamento = 40");
     sql("UPDATE AziendeCorsi SET PercMinPrivato = 31 WHERE AzIpAddress = 'IP2'");
-    EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file, 40)) << "IP1's consuntivo row now falls short";
-    EXPECT_TRUE(ConfrontaPercentualiMinCofTx1(window, file, 60)) << "the recognised stage is not the consuntivo";
+    EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 40), EsitoPercentuali::Variate)
+        << "IP1's consuntivo row now falls short";
+    EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 60), EsitoPercentuali::Invariate)
+        << "the recognised stage is not the consuntivo";
 }
 
 TEST_F(MinimumCofinancingTest, AMalformedFileIsReportedAndLeavesTheWorkTableAsItWas) {
     const QString file = replyFile();
     kl::textfile::writeAll(file, QString::fromLatin1(percentRecord(kCorso, "IP1", 1, 20) + "\r\n"));
-    EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file, 40)) << "IP2 and IP3 are absent from the file";
+    EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 40), EsitoPercentuali::Variate)
+        << "IP2 and IP3 are absent from the file";
     const QStringList before = rows("SELECT * FROM TempPercAzienda");
     ASSERT_EQ(before.size(), 1);
     const struct {
@@ -169,7 +173,7 @@ TEST_F(MinimumCofinancingTest, AMalformedFileIsReportedAndLeavesTheWorkTableAsIt
                 "Percentuali Minime di Cofinanziamento non è leggibile " +
                 c.detail)
             .withIcon(kl::Icon::Critical);
-        EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file, 40));
+        EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file, 40), EsitoPercentuali::FileVuoto);
         dialogs.verify();
         EXPECT_TRUE(dialogs.shown().back().text.endsWith("). Impossibile continuare."));
         EXPECT_EQ(window.servizi.attesa.last(), "nascondi");
@@ -187,18 +191,20 @@ TEST_F(MinimumCofinancingTest, VerificationCoversEveryActivityOfTheDossier) {
                                                          percentRecord(kCorsoAccorpato, "IP7", 7, ip7) + "\r\n"));
     };
     write(40);
-    EXPECT_TRUE(ConfrontaPercentualiMinCofTx1(window, file));
+    EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file), EsitoPercentuali::Invariate);
     EXPECT_EQ(window.prg.max, 5);
     EXPECT_EQ(window.prg.val, 5) << "one step per row, then per company, up to the maximum";
     EXPECT_EQ(window.didascalie, (QStringList{"Controllo dati in corso...", "Confronto dati in corso..."}));
     EXPECT_EQ(window.servizi.attesa.last(), "nascondi");
     write(41);
-    EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file)) << "another activity's company falls short";
+    EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file), EsitoPercentuali::Variate)
+        << "another activity's company falls short";
 
     kl::textfile::writeAll(file, "");
     dialogs.expectMessage("ConfrontaPercentualiMinCofTx1 - " + kFileVuoto);
-    EXPECT_FALSE(ConfrontaPercentualiMinCofTx1(window, file));
+    EXPECT_EQ(ConfrontaPercentualiMinCofTx1(window, file), EsitoPercentuali::FileVuoto);
     dialogs.verify();
+    EXPECT_EQ(window.servizi.attesa.last(), "nascondi");
 }
 
 TEST_F(MinimumCofinancingTest, TheConsuntivoStageTestStandsAsItIs) {

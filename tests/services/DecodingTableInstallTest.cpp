@@ -322,6 +322,30 @@ TEST_F(DecodingTableInstallTest, TheFinalReportRunUpdatesTwentyTablesAndLeavesTh
     EXPECT_TRUE(g_InstallaTabDecodifica);
 }
 
+// The gates' run asks the same on an empty file: Yes leaves the installed
+// table empty and moves the file; No ends the program with every table as
+// it was.
+TEST_F(DecodingTableInstallTest, TheFinalReportRunAsksOnAnEmptyFile) {
+    folder.writeText("installa.tab", "");
+    folder.writeText("asse.txt", "");
+    dialogs.expectMessageContaining("asse.txt è vuoto.").withButtons(kl::Buttons::YesNo).answer(kl::Answer::Yes);
+    EXPECT_TRUE(AggiornaTabelleDecodifica({false, true}));
+    dialogs.verify();
+    EXPECT_EQ(number("SELECT Count(*) FROM Asse"), 0);
+    EXPECT_TRUE(programFileExists("TabDecodCar/asse.txt"));
+
+    sql("INSERT INTO Asse VALUES ('D', '2009', 'Occupabilità')");
+    const QString before = picture();
+    folder.writeText("aggiorna.tab", "");
+    comuniFile();
+    folder.writeText("tipodocenti.txt", "");
+    dialogs.expectMessageContaining("tipodocenti.txt è vuoto.").answer(kl::Answer::No);
+    EXPECT_THROW(AggiornaTabelleDecodifica({false, true}), kl::ProgramEnded);
+    g_dbKL5500 = program.openLocal();
+    EXPECT_EQ(picture(), before);
+    EXPECT_TRUE(programFileExists("comuni.txt"));
+}
+
 // A malformed file among the twenty: its message, every table as it was,
 // the files left in the program folder, and the end of the program.
 TEST_F(DecodingTableInstallTest, TheFinalReportRunEndsTheProgramOnAMalformedFileWithNothingChanged) {

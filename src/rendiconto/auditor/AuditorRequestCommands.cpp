@@ -20,6 +20,7 @@
 #include "receipts/ReceiptsDatabaseCheck.h"
 #include "receipts/ReceiptsLink.h"
 #include "receipts/UnpaidReceipts.h"
+#include "receipts/UnpaidReceiptsQuestions.h"
 #include "services/ServiceProtocol.h"
 #include "services/VersionCheck.h"
 
@@ -88,15 +89,6 @@ void decidiDataSistema(FinestraInvioConsuntivo& finestra, const QString& rispost
     finestra.abilitaDataRichiesta(false);
 }
 
-// The list of the unpaid receipts written for the user; its full path.
-QString scriviElencoNonQuietanzati(const QString& elenco) {
-    const QString file = kl::inProgramFolder(QStringLiteral("GiustificativiNonQuietanzati") +
-                                             SostituisciBarre(g_NumPratica) + QStringLiteral(".txt"));
-    if (QFile::exists(file)) QFile::remove(file);
-    kl::textfile::writeAll(file, elenco + QStringLiteral("\r\n"));
-    return file;
-}
-
 void stampaNonConsentita() {
     kl::MsgBox(
         QStringLiteral("Fino quando la situazione non verrà corretta non sarà possibile porocedere alla stampa "
@@ -109,43 +101,14 @@ bool quoteNonQuietanzateRisolte() {
     ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
     const QString elenco = ElencaGiustificativiNonQuietanzati();
     if (elenco.isEmpty()) return true;
-    const QString file = scriviElencoNonQuietanzati(elenco);
-    const QString domanda = righeMessaggio(
-        {QStringLiteral("E' stata rilevata la presenza di quote parte collegate a giustificativi non quietanzati."),
-         QStringLiteral("Dette quote parte non concorrono alla determinazione delle spese sostenute e devono pertanto "
-                        "essere rimosse."),
-         QStringLiteral("L'elenco dei giustificativi non quietanzati è stato salvato nel file "), QString(),
-         QDir::toNativeSeparators(file), QString(),
-         QStringLiteral("Se si tratta di una dimenticanza, occorre inserire per essi la data di quietanza e verificare "
-                        "gli importi dichiarati nel consuntivo."),
-         QStringLiteral("Se invece tali giustificativi non sono effettivamente quietanzati, è possibile effettuare la "
-                        "cancellazione,"),
-         QStringLiteral("(delle loro quote parte su questa pratica) in modo automatico."), QString(),
-         QStringLiteral("(Al fine si 'sbloccare' questi giustificativi e renderli utilizzabili su altre pratiche, è' "
-                        "possibile cancellare le quote parte anche se il consuntivo o il modello R1 risultano già "
-                        "trasmessi.)"),
-         QStringLiteral("Cancellare queste quote parte ora?")});
-    if (kl::MsgBox(domanda, kl::vbYesNo, QStringLiteral("Giustificativi non quietanzati.")) != kl::Answer::Yes) {
-        stampaNonConsentita();
-        return false;
-    }
-    if (kl::MsgBox(righeMessaggio({QStringLiteral("Data la delicatezza dell'operazione è necessario riconfermare la "
-                                                  "scelta."),
-                                   QStringLiteral("Cancellare le quote parte non quietanzate?")}),
-                   kl::vbYesNo, QStringLiteral("Conferma cancellazione")) != kl::Answer::Yes) {
+    if (!CancellazioneNonQuietanzatiConfermata(ScriviElencoNonQuietanzati(elenco))) {
         stampaNonConsentita();
         return false;
     }
     // Nobody else may use the receipts database while its shares go.
     if (!VerificaAperturaDB()) return false;
     CancellaQuoteGiustificativiNonQuietanzati();
-    return kl::MsgBox(righeMessaggio(
-                          {QStringLiteral("Le quote parte non quietanzate sono state rimosse. "),
-                           QStringLiteral("E' possibile proseguire, tuttavia prima della stampa definitiva "),
-                           QStringLiteral("(che blocca le modifiche dei dati),"),
-                           QStringLiteral("si consiglia di prendere visione della nuova situazione."),
-                           QStringLiteral("Porcedere con la stampa/trasmissione?")}),
-                      kl::vbYesNo, QStringLiteral("Conferma stampa/trasmissione")) == kl::Answer::Yes;
+    return StampaDopoRimozioneConfermata();
 }
 
 void erroreAccessoVX7310() {

@@ -22,6 +22,8 @@
 #include "services/GateUnlockRequests.h"
 #include "services/OperatorCodeCheck.h"
 #include "services/PartnerDelegationDownload.h"
+#include "services/windows/FrmAggTabDecod.h"
+#include "transmission/windows/Invia.h"
 
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -42,6 +44,7 @@ const QString kContoEconomico = QStringLiteral("ContoEconomico");
 
 StTrasm::StTrasm() : ui(std::make_unique<Ui::StTrasm>()), etichette_(new kl::ClickableLabels(this)) {
     ui->setupUi(this);
+    barra_ = std::make_unique<BarraFinestra>(*ui->PrgBar);
     on(ui->optSoloCompilate, &QRadioButton::clicked, [this] { optSoloCompilate_Click(); });
     on(ui->optTutto, &QRadioButton::clicked, [this] {
         g_TipoStampa = QStringLiteral("MODULO-VUOTO");
@@ -57,6 +60,7 @@ StTrasm::StTrasm() : ui(std::make_unique<Ui::StTrasm>()), etichette_(new kl::Cli
     on(ui->CmdStMaturati, &QPushButton::clicked, [this] { CmdStMaturati_Click(); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [this] { CmdSTdettaglioAtt18_Click(); });
     on(ui->cmdRitorna, &QPushButton::clicked, [this] { cmdRitorna_Click(); });
+    on(ui->cmdInvia1, &QPushButton::clicked, [this] { cmdInvia1_Click(); });
 
     etichette_->addLabel(ui->lblStBozza, [this] { ui->cmdStBozza->click(); });
     etichette_->addLabel(
@@ -90,9 +94,8 @@ void StTrasm::onLoad() {
     ui->cmdStBozza->setEnabled(true);
     ui->cmdRitorna->setEnabled(true);
     ui->CmdSTdettaglioAtt18->setEnabled(true);
-    // The definitive print and send is not part of the program yet.
-    ui->cmdInvia1->setEnabled(false);
-    ui->LblInvia1->setEnabled(false);
+    ui->cmdInvia1->setEnabled(true);
+    ui->LblInvia1->setEnabled(true);
     ui->CmdStMaturati->setVisible(true);
     ui->LblMaturati->setVisible(true);
     ui->PanAttesa->setVisible(false);
@@ -129,6 +132,17 @@ void StTrasm::Clessidra(bool attesa) {
 }
 
 void StTrasm::PannelloAttesa(bool visibile) { mostraAttesa(visibile); }
+
+void StTrasm::didascaliaAttesa(const QString& testo) {
+    ui->lblMsgAttesa->setText(testo);
+    ui->lblMsgAttesa->repaint();
+}
+
+void StTrasm::MostraScaricoTabelleDecodifica() { FrmAggTabDecod::instance().showModal(); }
+
+void StTrasm::MostraInvio() { Invia::instance().showModal(); }
+
+void StTrasm::cmdInvia1_Click() { StampaDefinitivaETrasmissione(*this); }
 
 void StTrasm::optSoloCompilate_Click() {
     g_TipoStampa = QStringLiteral("SEZIONI-COMPILATE");

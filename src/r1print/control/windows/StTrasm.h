@@ -4,9 +4,11 @@
 #include "platform/report/ReportControl.h"
 #include "platform/ui/widgets/Form.h"
 #include "r1print/control/PrintWait.h"
+#include "r1print/gate/DefinitiveGate.h"
 #include "services/CentralStateCheck.h"
 #include "services/UnlockServices.h"
 #include "services/ServiceProtocol.h"
+#include "services/windows/ProgressBarLink.h"
 
 #include <memory>
 
@@ -28,8 +30,10 @@ class ClickableLabels;
 // that regroup their items; its draft holds the receipts database
 // exclusively (g_dbVX7310) while it prints. It also sets up the printer
 // (a PDF file chosen there takes the prints), prints the maturati and the
-// approved data of every activity. The definitive print and send command
-// stays disabled here.
+// approved data of every activity. Its command "Stampa Definitivo
+// Trasmissione Dati" (or its caption) runs the definitive print and send
+// (StampaDefinitivaETrasmissione); an unexpected error of it is reported
+// by the window's guard.
 //
 // A click on the background while the section panel is shown goes back to
 // all compiled sections. The mouse over a command or its caption
@@ -39,7 +43,7 @@ class ClickableLabels;
 //
 // The window lends the central services its transfer object (Inet) with
 // its reply members and its wait panel (PanAttesa).
-class StTrasm : public kl::Form<StTrasm>, public FinestraServizi, private AttesaStampa {
+class StTrasm : public kl::Form<StTrasm>, public FinestraCancello, private AttesaStampa {
     Q_OBJECT
 public:
     StTrasm();
@@ -52,25 +56,34 @@ public:
     }
     void mostraAttesa(bool visibile) override;
 
+    // FinestraCofinanziamento
+    void puntatoreAttesa() override { PuntatoreAttesa(); }
+    void didascaliaAttesa(const QString& testo) override;
+    BarraAvanzamento* barra() override { return barra_.get(); }
+
     // The central-service calls of the definitive print and send, each
     // after its own messages:
     //  - the dossier still the operator's (CTRLCAMBIOCODICE, the refusal on
     //    three lines, the test-database choice of the "DEBUG" command line);
-    bool ControllaCambioCodiceOperatore();
+    bool ControllaCambioCodiceOperatore() override;
     //  - the central stage still allowing the send (m_Campi holds the
     //    record read);
-    bool ConsentiInvioRendiconto();
+    bool ConsentiInvioRendiconto() override;
     //  - the dossier's files downloaded for the expense check, kl_spese.txt
     //    left in the program folder (the "TEST" command line: the test
     //    service).
-    bool ScaricaDatiPratiche();
+    bool ScaricaDatiPratiche() override;
     //  - the unlock request in progress, as a text (GateUnlockRequests.h),
     //    its record kept in m_Sblocco, and its cancellation;
-    QString VerificaRichiestaSblocco();
-    bool AnnullaRichiestaSblocco();
+    QString VerificaRichiestaSblocco() override;
+    bool AnnullaRichiestaSblocco() override;
     //  - the partners and delegable items downloaded for their check (the
     //    production service only).
-    bool ScaricaPartnerEdelegheVX7310();
+    bool ScaricaPartnerEdelegheVX7310() override;
+
+    // The decoding tables' download window and the send window, modal.
+    void MostraScaricoTabelleDecodifica() override;
+    void MostraInvio() override;
 
     // The fields of the last reply record split.
     CampiRisposta m_Campi;
@@ -100,9 +113,11 @@ private:
     void CmdStMaturati_Click();
     void CmdSTdettaglioAtt18_Click();
     void cmdRitorna_Click();
+    void cmdInvia1_Click();
 
     std::unique_ptr<Ui::StTrasm> ui;
     kl::ClickableLabels* etichette_;
     kl::HttpTransfer Inet;
     kl::ReportControl CRStampaMat;
+    std::unique_ptr<BarraFinestra> barra_;
 };

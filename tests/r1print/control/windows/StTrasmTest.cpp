@@ -20,6 +20,7 @@
 #include "support/ServiceStandIn.h"
 #include "support/fixtures/OtherWorkstation.h"
 #include "services/ServiceProtocol.h"
+#include "transmission/TransmissionGlobals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -117,7 +118,7 @@ TEST_F(StTrasmTest, TheOptionsSetThePrintKindAndSection) {
     EXPECT_EQ(g_SezioneDaStampare, "");
     EXPECT_TRUE(c<QRadioButton>("optSoloCompilate")->isChecked());
     EXPECT_TRUE(c("PanSez")->isHidden());
-    EXPECT_FALSE(c("cmdInvia1")->isEnabled()) << "the definitive print is not part of the program yet";
+    EXPECT_TRUE(c("cmdInvia1")->isEnabled());
     EXPECT_TRUE(c("cmdStBozza")->isEnabled());
 
     premi("optTutto");
@@ -252,9 +253,19 @@ TEST_F(StTrasmTest, TheCaptionsPressTheirCommandsAndThePrintsOfTheWindow) {
     dialogs.verify();
     EXPECT_TRUE(c("PanAttesa")->isHidden());
 
-    // The definitive command's caption does nothing while it is disabled.
+    // The definitive command's caption presses it: without the region's
+    // services the gate stops at its first central call, the operator-code
+    // check, with the transfer's failure, and lets the receipts database go.
+    dialogs.expectMessageContaining("Si è verificato un errore in trasmissione").withTitle("Errore di trasmissione");
+    dialogs.expectMessageContaining("Errore in risposta del server.")
+        .withTitle("KL5500 - Controllo Cambio Codice Operatore");
+    g_InvioDaStTrasm = true;
     clic(c("LblInvia1"));
-    EXPECT_EQ(dialogs.shown().size(), 2u);
+    dialogs.verify();
+    EXPECT_FALSE(g_InvioDaStTrasm);
+    EXPECT_NE(g_TipoStampa, "Definitiva");
+    EXPECT_EQ(g_cnVX7310, nullptr);
+    EXPECT_EQ(g_dbVX7310, nullptr);
     clic(c("LblRitorna"));
     EXPECT_FALSE(StTrasm::isLoaded());
 }
