@@ -52,8 +52,9 @@ QString ChiaveAziendaScelta() {
 }
 
 QString ClausolaOrdineAziende(OrdineAziende ordine) {
-    return ordine == OrdineAziende::Operatore ? QStringLiteral(" ORDER BY AzGruppoOperatore, AzCodOperatore, "
-                                                               "AzCompSubCodice")
+    return ordine == OrdineAziende::Operatore ? QStringLiteral(
+                                                    " ORDER BY AzGruppoOperatore, AzCodOperatore, "
+                                                    "AzCompSubCodice")
                                               : QStringLiteral(" ORDER BY AzIpAddress, AzCodice, AzCompSubCodice");
 }
 

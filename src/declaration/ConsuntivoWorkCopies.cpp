@@ -12,9 +12,10 @@ const QString kInserisci = QStringLiteral("Inserisci");
 const QString kModifica = QStringLiteral("Modifica");
 
 bool salvato(const QString& tabella, qint32 IdAttivita) {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT IdAttivita FROM %1 WHERE IdAttivita = %2").arg(tabella).arg(IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita FROM %1 WHERE IdAttivita = %2")
+                                                  .arg(tabella)
+                                                  .arg(IdAttivita),
+                                              kl::RecordsetType::Snapshot);
     return !rs->eof();
 }
 
@@ -76,7 +77,9 @@ void preparaAzienda(const QString& tabella, int stato, qint32 IdAttivita, const 
 
 using namespace consuntivo_work_copies;
 
-bool ConsuntivoCommittentiSalvato(qint32 IdAttivita) { return salvato(QStringLiteral("ConsuntiviAttivita"), IdAttivita); }
+bool ConsuntivoCommittentiSalvato(qint32 IdAttivita) {
+    return salvato(QStringLiteral("ConsuntiviAttivita"), IdAttivita);
+}
 
 bool RiconosciutoCommittentiSalvato(qint32 IdAttivita) {
     return salvato(QStringLiteral("RiconosciutiAttivita"), IdAttivita);

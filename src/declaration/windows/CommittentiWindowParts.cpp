@@ -52,10 +52,10 @@ void LegaGrigliaSpese(QObject* proprietario, QTableView* griglia, std::unique_pt
     auto nuovi = std::make_unique<kl::RecordsetModel>(g_dbKL5500, sorgente);
     nuovi->setColumnFormat(9, QStringLiteral("Standard"));
     if (!intestazioni)
-        intestazioni = new GridCaptions({QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-                                         QString(), QString(), QStringLiteral("Totale Spesa Euro"),
-                                         QStringLiteral("Standard")},
-                                        proprietario);
+        intestazioni =
+            new GridCaptions({QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                              QString(), QStringLiteral("Totale Spesa Euro"), QStringLiteral("Standard")},
+                             proprietario);
     intestazioni->setSourceModel(nuovi.get());
     griglia->setModel(intestazioni);
     dati = std::move(nuovi);
@@ -67,12 +67,14 @@ void LegaGrigliaSpese(QObject* proprietario, QTableView* griglia, std::unique_pt
 
 std::unique_ptr<kl::RecordsetModel> MostraSituazioneCommittenti(QObject* proprietario, QTableView* griglia,
                                                                 const QString& query, const QList<int>& nascoste) {
-    auto dati = std::make_unique<kl::RecordsetModel>(
-        g_dbKL5500, QStringLiteral("SELECT * FROM %1 WHERE GrupOpe = %2 AND Operatore = %3 AND AnnGest = %4 AND "
-                                   "NumPratica = %5 AND NumDetermina = %6 ORDER BY IdAttivita")
-                        .arg(query, sqlTesto(g_GrupOpe))
-                        .arg(g_Operatore)
-                        .arg(sqlTesto(g_AnnGest), sqlTesto(g_NumPratica), sqlTesto(g_NumDetermina)));
+    auto dati = std::make_unique<
+        kl::RecordsetModel>(g_dbKL5500,
+                            QStringLiteral(
+                                "SELECT * FROM %1 WHERE GrupOpe = %2 AND Operatore = %3 AND AnnGest = %4 AND "
+                                "NumPratica = %5 AND NumDetermina = %6 ORDER BY IdAttivita")
+                                .arg(query, sqlTesto(g_GrupOpe))
+                                .arg(g_Operatore)
+                                .arg(sqlTesto(g_AnnGest), sqlTesto(g_NumPratica), sqlTesto(g_NumDetermina)));
     auto* intestazioni = new GridCaptions({"GrupOpe", "Operatore", "CodDiret", "AnnGest", "NumPratica", "NumDetermina",
                                            "Num. Corso", "Anno Inizio", "Progr. Accorp.", "Denominazione Corso",
                                            "Stato di Avanzamento", "Gestione Committenti", "Certificato", "IdAttivita"},

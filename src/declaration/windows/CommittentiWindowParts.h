@@ -18,7 +18,7 @@ class QToolButton;
 namespace kl {
 class RecordsetModel;
 class Window;
-}
+}  // namespace kl
 
 // Pieces shared by the client-company windows of the consuntivo and of the
 // riconosciuto.

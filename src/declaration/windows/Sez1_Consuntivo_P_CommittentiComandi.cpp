@@ -162,8 +162,9 @@ void Sez1_Consuntivo_P_Committenti::cmdVai_Click() {
 // macro-item. True when the amount was confirmed.
 bool Sez1_Consuntivo_P_Committenti::inserisciImporto(QTableView* griglia, kl::RecordsetModel& dati, kl::Window& dialogo,
                                                      const QString& provenienza) {
-    if (!ImmettiImportoMacrovoce(griglia, dati, QStringLiteral("Selezionare una riga dalla griglia delle spese a "
-                                                               "consuntivo."),
+    if (!ImmettiImportoMacrovoce(griglia, dati,
+                                 QStringLiteral("Selezionare una riga dalla griglia delle spese a "
+                                                "consuntivo."),
                                  provenienza, [&] { mostraModale(dialogo); }))
         return false;
     ui->CmdAnnul->setText(QStringLiteral("Annulla"));

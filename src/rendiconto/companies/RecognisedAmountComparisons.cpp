@@ -142,12 +142,14 @@ QString VerificaTotaleComplessivoSez1() {
 }
 
 bool VerificaSommaCofinanziamenti() {
-    const double c = cent(sommaConfronto(
-        QStringLiteral("SELECT Sum(CofRedditoAllievi) FROM AziendeCorsi60_Provvi WHERE IdAttivita = %1").arg(attivita())));
+    const double c = cent(
+        sommaConfronto(QStringLiteral("SELECT Sum(CofRedditoAllievi) FROM AziendeCorsi60_Provvi WHERE IdAttivita = %1")
+                           .arg(attivita())));
     const double a = cent(sommaConfronto(
         QStringLiteral("SELECT Sum(AltroCof) FROM AziendeCorsi60_Provvi WHERE IdAttivita = %1").arg(attivita())));
-    const double r = cent(sommaConfronto(
-        QStringLiteral("SELECT Sum(TotaleSpesa) FROM RiconosciutiAttivita_Provvi WHERE IdAttivita = %1").arg(attivita())));
+    const double r = cent(
+        sommaConfronto(QStringLiteral("SELECT Sum(TotaleSpesa) FROM RiconosciutiAttivita_Provvi WHERE IdAttivita = %1")
+                           .arg(attivita())));
     return !(c + a > r);
 }
 
@@ -162,16 +164,15 @@ QString VerificaPubblicoRiconosciutoRideterminato() {
     QString elenco, nonCalcolate;
     for (; !dich->eof(); dich->moveNext()) {
         const QString ip = CampoInStringa(dich->field(0), "str");
-        const auto riga = leggiConfronto(QStringLiteral("SELECT AzGruppoOperatore, AzCodOperatore, AzCompSubCodice, "
-                                                        "ContribPubblico FROM AziendeCorsi60_Provvi WHERE IdAttivita = "
-                                                        "%1 AND ")
-                                             .arg(attivita()) +
-                                         CriterioAzienda(ip, qint32(CampoInNumero(dich->field(1))),
-                                                         qint16(CampoInNumero(dich->field(2)))));
+        const auto riga = leggiConfronto(
+            QStringLiteral("SELECT AzGruppoOperatore, AzCodOperatore, AzCompSubCodice, "
+                           "ContribPubblico FROM AziendeCorsi60_Provvi WHERE IdAttivita = "
+                           "%1 AND ")
+                .arg(attivita()) +
+            CriterioAzienda(ip, qint32(CampoInNumero(dich->field(1))), qint16(CampoInNumero(dich->field(2)))));
         // Without its stage-60 row the company is named by its key.
-        const QString nome = riga->eof()
-                                 ? TestoChiaveAzienda(dich->field(0), dich->field(1), dich->field(2))
-                                 : nomeAzienda(*riga);
+        const QString nome =
+            riga->eof() ? TestoChiaveAzienda(dich->field(0), dich->field(1), dich->field(2)) : nomeAzienda(*riga);
         const kl::Variant rideterminato = dich->field(3);
         const kl::Variant riconosciuto = riga->eof() ? kl::Variant(0.0) : riga->field(3);
         if (rideterminato.isNull() || riconosciuto.isNull()) {
@@ -191,16 +192,18 @@ QString VerificaPubblicoRiconosciutoRideterminato() {
     if (!direttiva4del2013()) return elenco;
     if (cent(te - td) > 0.1)
         return QStringLiteral("Esiste una differenza di euro ") + semplice(cent(te - td)) +
-               QStringLiteral(" tra la sommatoria degli importi pubblici rideterminati e la sommatoria degli mporti "
-                              "pubblci riconosciuti.");
+               QStringLiteral(
+                   " tra la sommatoria degli importi pubblici rideterminati e la sommatoria degli mporti "
+                   "pubblci riconosciuti.");
     return QString();
 }
 
 QString VerificaMassimoCofRedditoAllievi() {
     const double allievi = sommaConfronto(
         QStringLiteral("SELECT Sum(NumAllievi) FROM AziendeCorsi60_Provvi WHERE IdAttivita = %1").arg(attivita()));
-    const double totale = sommaConfronto(
-        QStringLiteral("SELECT Sum(TotaleSpesa) FROM RiconosciutiAttivita_Provvi WHERE IdAttivita = %1").arg(attivita()));
+    const double totale =
+        sommaConfronto(QStringLiteral("SELECT Sum(TotaleSpesa) FROM RiconosciutiAttivita_Provvi WHERE IdAttivita = %1")
+                           .arg(attivita()));
     const auto aziende =
         leggiConfronto(QStringLiteral("SELECT * FROM AziendeCorsi60_Provvi WHERE IdAttivita = %1").arg(attivita()));
     for (; !aziende->eof(); aziende->moveNext()) {

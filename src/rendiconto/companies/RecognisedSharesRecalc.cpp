@@ -9,9 +9,7 @@
 
 namespace recognised_shares_recalc {
 
-bool esistono(const QString& select) {
-    return !g_dbKL5500->openRecordset(select, kl::RecordsetType::Snapshot)->eof();
-}
+bool esistono(const QString& select) { return !g_dbKL5500->openRecordset(select, kl::RecordsetType::Snapshot)->eof(); }
 
 }  // namespace recognised_shares_recalc
 

@@ -63,8 +63,8 @@ using namespace recognition_activity_selection;
 
 std::optional<RifiutoAttivitaRicon> ControllaAttivitaCommittentiRicon(qint32 IdAttivita, qint16 ProgrAccorp) {
     const auto rs = leggiCorso(QStringLiteral("SELECT TipoAttivita, IdCorsoPadre, IdCorsoPrincipale, Rendicontato, "
-                                         "Certificato, CommittentiGestiti FROM Corsi WHERE IdAttivita = %1")
-                              .arg(IdAttivita));
+                                              "Certificato, CommittentiGestiti FROM Corsi WHERE IdAttivita = %1")
+                                   .arg(IdAttivita));
     const QString tipo = campoCorso(*rs, "TipoAttivita");
     g_IdCorsoPadre = tipo == QLatin1String("I") ? idCorso(*rs, "IdCorsoPadre") : -1;
     g_IdCorsoPrincipaleCorrente = ProgrAccorp >= 1 ? idCorso(*rs, "IdCorsoPrincipale") : -1;
@@ -85,8 +85,8 @@ std::optional<RifiutoAttivitaRicon> ControllaAttivitaCommittentiRicon(qint32 IdA
             return rifiuto;
     }
     if (g_IdCorsoPadre != -1) {
-        const auto padre =
-            leggiCorso(QStringLiteral("SELECT CommittentiGestiti FROM Corsi WHERE IdAttivita = %1").arg(g_IdCorsoPadre));
+        const auto padre = leggiCorso(
+            QStringLiteral("SELECT CommittentiGestiti FROM Corsi WHERE IdAttivita = %1").arg(g_IdCorsoPadre));
         if (padre->eof())
             return RifiutoAttivitaRicon{
                 QStringLiteral(
@@ -103,8 +103,9 @@ std::optional<RifiutoAttivitaRicon> ControllaAttivitaCommittentiRicon(qint32 IdA
                 kl::vbInformation, kTitolo};
     }
     if (tipo == QLatin1String("C") && ProgrAccorp == 0) {
-        auto rifiuto = controllaRendicontato(
-            *rs, QStringLiteral("La gestione delle committenti a riconosciuto è considerata effettuata"));
+        auto rifiuto =
+            controllaRendicontato(*rs, QStringLiteral(
+                                           "La gestione delle committenti a riconosciuto è considerata effettuata"));
         if (rifiuto && campoCorso(*rs, "Rendicontato") == QLatin1String("N")) rifiuto->segnaNonRendicontate = true;
         return rifiuto;
     }
@@ -120,9 +121,9 @@ void SegnaNonRendicontateGestite() {
 
 bool AttivitaCommittentiRiconTutteGestite() {
     const auto rs = leggiCorso(QStringLiteral("SELECT Count(*) FROM Corsi WHERE GrupOpe = %1 AND Operatore = %2 AND "
-                                         "AnnGest = %3 AND NumPratica = %4 AND CommittentiGestitiRicon = 'N'")
-                              .arg(sqlTesto(g_GrupOpe))
-                              .arg(g_Operatore)
-                              .arg(sqlTesto(g_AnnGest), sqlTesto(g_NumPratica)));
+                                              "AnnGest = %3 AND NumPratica = %4 AND CommittentiGestitiRicon = 'N'")
+                                   .arg(sqlTesto(g_GrupOpe))
+                                   .arg(g_Operatore)
+                                   .arg(sqlTesto(g_AnnGest), sqlTesto(g_NumPratica)));
     return CampoInNumero(rs->field(0)) == 0;
 }

@@ -13,16 +13,18 @@
 #include <optional>
 
 bool CompilaRiconosciutoAttivitaDaSez1(qint32 IdAttivita) {
-    const auto sez1 = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = %1 AND Cod_Gruppo_M = 11")
-            .arg(IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto sez1 = g_dbKL5500->openRecordset(QStringLiteral("SELECT Totale_Spesa_Euro FROM Riconosciuti WHERE "
+                                                               "IdAttivita = %1 AND Cod_Gruppo_M = 11")
+                                                    .arg(IdAttivita),
+                                                kl::RecordsetType::Snapshot);
     if (sez1->eof()) return false;
     const kl::Variant importo = sez1->field(0);
     kl::Transaction transazione(*g_dbKL5500);
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT TotaleSpesa FROM RiconosciutiAttivita_Provvi WHERE IdAttivita = %1").arg(IdAttivita),
-        kl::RecordsetType::Dynaset);
+    const auto rs =
+        g_dbKL5500->openRecordset(QStringLiteral(
+                                      "SELECT TotaleSpesa FROM RiconosciutiAttivita_Provvi WHERE IdAttivita = %1")
+                                      .arg(IdAttivita),
+                                  kl::RecordsetType::Dynaset);
     for (; !rs->eof(); rs->moveNext()) {
         rs->edit();
         rs->setField(0, importo);
@@ -48,12 +50,12 @@ void assegnaCofinanziamento(qint32 IdAttivita, const QString& criterio, double i
                                 .arg(IdAttivita) +
                             criterio,
                         kl::FailOnError);
-    g_dbKL5500->execute(
-        QStringLiteral("UPDATE RiconosciutiAzienda_Provvi SET TotaleSpesa = %1 WHERE IdAttivita = %2 AND ")
-                .arg(numeroSql(importo))
-                .arg(IdAttivita) +
-            criterio,
-        kl::FailOnError);
+    g_dbKL5500->execute(QStringLiteral(
+                            "UPDATE RiconosciutiAzienda_Provvi SET TotaleSpesa = %1 WHERE IdAttivita = %2 AND ")
+                                .arg(numeroSql(importo))
+                                .arg(IdAttivita) +
+                            criterio,
+                        kl::FailOnError);
 }
 
 template <class Classificatore>
@@ -72,16 +74,18 @@ using namespace recognition_auto_fill;
 CompilazioneDa60 CompilaAziendeDaDichiarazioni60(qint32 IdAttivita, bool incremento) {
     CompilazioneDa60 esito;
     kl::Transaction transazione(*g_dbKL5500);
-    const auto dich = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT AzIpAddress, AzCodice, AzCompSubCodice, NumAllievi, ContribPrivato FROM "
-                       "AziendeCorsiDichiarazioni WHERE IdAttivita = %1 AND Quadrimestre = 60")
-            .arg(IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto dich =
+        g_dbKL5500->openRecordset(QStringLiteral(
+                                      "SELECT AzIpAddress, AzCodice, AzCompSubCodice, NumAllievi, ContribPrivato FROM "
+                                      "AziendeCorsiDichiarazioni WHERE IdAttivita = %1 AND Quadrimestre = 60")
+                                      .arg(IdAttivita),
+                                  kl::RecordsetType::Snapshot);
     std::optional<QString> ultima;
     double x = 0;
     for (; !dich->eof(); dich->moveNext()) {
-        const QString criterio = CriterioAzienda(CampoInStringa(dich->field(0), "str"), qint32(CampoInNumero(dich->field(1))),
-                                                 qint16(CampoInNumero(dich->field(2))));
+        const QString criterio =
+            CriterioAzienda(CampoInStringa(dich->field(0), "str"), qint32(CampoInNumero(dich->field(1))),
+                            qint16(CampoInNumero(dich->field(2))));
         if (dich->field(3).isNull() || dich->field(4).isNull()) {
             esito.senzaDati << TestoChiaveAzienda(dich->field(0), dich->field(1), dich->field(2));
             continue;
@@ -92,15 +96,16 @@ CompilazioneDa60 CompilaAziendeDaDichiarazioni60(qint32 IdAttivita, bool increme
         ultima = criterio;
     }
     dich->close();
-    const double sez1 = sommaPerMacrovoce(
-        QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = %1")
-            .arg(IdAttivita),
-        [](quint8 g, quint8 s) { return !MacrovoceSez1Pubblica(g, s); });
-    const double aziende = sommaPerMacrovoce(
-        QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa FROM RiconosciutiAzienda_Provvi WHERE "
-                       "IdAttivita = %1")
-            .arg(IdAttivita),
-        MacrovoceAttivitaSoloCofinanziamento);
+    const double sez1 = sommaPerMacrovoce(QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro FROM "
+                                                         "Riconosciuti WHERE IdAttivita = %1")
+                                              .arg(IdAttivita),
+                                          [](quint8 g, quint8 s) { return !MacrovoceSez1Pubblica(g, s); });
+    const double aziende =
+        sommaPerMacrovoce(QStringLiteral(
+                              "SELECT Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa FROM RiconosciutiAzienda_Provvi WHERE "
+                              "IdAttivita = %1")
+                              .arg(IdAttivita),
+                          MacrovoceAttivitaSoloCofinanziamento);
     esito.delta = kl::roundHalfEven(sez1, 2) - kl::roundHalfEven(aziende, 2);
     if (esito.delta != 0) {
         if (std::abs(esito.delta) > 1)

@@ -23,12 +23,9 @@ bool marcaDelTipo(const QString& tipo, QString& dicitura, bool& bozza) {
         const char* tipo;
         const char* dicitura;
         bool bozza;
-    } tipi[] = {{"Definitiva", "ORIGINALE", false},
-                {"SEZIONI-COMPILATE", "SEZIONI-COMPILATE", true},
-                {"BOZZA-SINGOLA", "BOZZA-SINGOLA", true},
-                {"ANTEPRIMA", "ANTEPRIMA", true},
-                {"MODULO-VUOTO", "MODULO-VUOTO", true},
-                {"Bozza", "BOZZA", true}};
+    } tipi[] = {{"Definitiva", "ORIGINALE", false},       {"SEZIONI-COMPILATE", "SEZIONI-COMPILATE", true},
+                {"BOZZA-SINGOLA", "BOZZA-SINGOLA", true}, {"ANTEPRIMA", "ANTEPRIMA", true},
+                {"MODULO-VUOTO", "MODULO-VUOTO", true},   {"Bozza", "BOZZA", true}};
     for (const auto& t : tipi) {
         if (tipo != QLatin1String(t.tipo)) continue;
         dicitura = QString::fromLatin1(t.dicitura);
