@@ -20,14 +20,6 @@ QString chiave(const kl::Recordset& rs) {
     return TestoChiaveAzienda(rs.field("AzIpAddress"), rs.field("AzCodice"), rs.field("AzCompSubCodice"));
 }
 
-void salvaCopia(kl::Database& db, const QString& tabella, qint32 IdAttivita) {
-    db.execute(QStringLiteral("DELETE * FROM %1 WHERE IdAttivita = %2").arg(tabella).arg(IdAttivita), kl::FailOnError);
-    db.execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %1_Provvi WHERE IdAttivita = %2")
-                   .arg(tabella)
-                   .arg(IdAttivita),
-               kl::FailOnError);
-}
-
 void AggAziendeCorsi40(kl::Database& db, qint32 IdAttivita) {
     QHash<QString, RigaLavoro> lavoro;
     const auto copia =
@@ -60,14 +52,22 @@ void AggAziendeCorsi40(kl::Database& db, qint32 IdAttivita) {
 
 }  // namespace consuntivo_committenti_save
 
+void SostituisciDaCopia(kl::Database& db, const QString& tabella, qint32 IdAttivita) {
+    db.execute(QStringLiteral("DELETE * FROM %1 WHERE IdAttivita = %2").arg(tabella).arg(IdAttivita), kl::FailOnError);
+    db.execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %1_Provvi WHERE IdAttivita = %2")
+                   .arg(tabella)
+                   .arg(IdAttivita),
+               kl::FailOnError);
+}
+
 using namespace consuntivo_committenti_save;
 
 bool SalvaConsuntivoCommittenti(qint32 IdAttivita, const std::function<bool()>& completezza) {
     kl::Database& db = *g_dbKL5500;
     kl::Transaction transazione(db);
-    salvaCopia(db, QStringLiteral("ConsuntiviAttivita"), IdAttivita);
+    SostituisciDaCopia(db, QStringLiteral("ConsuntiviAttivita"), IdAttivita);
     AggAziendeCorsi40(db, IdAttivita);
-    salvaCopia(db, QStringLiteral("ConsuntiviAzienda"), IdAttivita);
+    SostituisciDaCopia(db, QStringLiteral("ConsuntiviAzienda"), IdAttivita);
     const bool completa = completezza();
     AggQueryFlag(IdAttivita, completa ? QStringLiteral("S") : QStringLiteral("N"));
     transazione.commit();

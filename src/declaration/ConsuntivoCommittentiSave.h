@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace kl {
+class Database;
+}
+
 // What the client-company window at consuntivo writes: the saving of its
 // work tables, the completeness flag, the automatic compilation, the
 // companies' shares and the deletion of the activity's client-company data.
@@ -21,6 +25,10 @@
 // Corsi.CommittentiGestiti ("S" or "N"). Returns that answer. On an error
 // nothing stays written.
 bool SalvaConsuntivoCommittenti(qint32 IdAttivita, const std::function<bool()>& completezza);
+
+// The activity's rows of a final table replaced by those of its work copy
+// (<table>_Provvi). Errors reach the caller, which holds the transaction.
+void SostituisciDaCopia(kl::Database& db, const QString& tabella, qint32 IdAttivita);
 
 // Corsi.CommittentiGestiti of the activity.
 void AggQueryFlag(qint32 IdAttivita, const QString& flag);

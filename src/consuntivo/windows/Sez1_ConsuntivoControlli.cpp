@@ -351,29 +351,11 @@ Sez1_Consuntivo::EsitoStadio Sez1_Consuntivo::controlliRiconosciutoImporti(qint1
     }
 
     if (schedaAbilitata(3)) {
-        const auto vuoti = snapshotLocale(
-            QStringLiteral("SELECT IdAttivita FROM Val_Att_e_Ore_Provvi WHERE Val_Att IS NULL OR Ore IS NULL"));
-        const bool incompleto = !vuoti->eof();
-        vuoti->close();
-        if (incompleto)
+        if (ValoriRideterminatoMancanti())
             return informa(QStringLiteral("Uno piu' valori non sono stati specificati nella sezione 'Rideterminato'."),
                            QStringLiteral("Dati mancanti"));
-        QString eccedenze;
-        const auto oltre = snapshotLocale(
-            QStringLiteral("SELECT A.Cod_Gruppo, A.Cod_Spesa, A.Allievi_Valore, A.Ore_Spesa, P.Val_Att, P.Ore FROM "
-                           "Corsi_Spese_Approvate AS A INNER JOIN Val_Att_e_Ore_Provvi AS P ON (A.IdAttivita = "
-                           "P.IdAttivita) AND (A.Cod_Gruppo = P.Cod_Gruppo) AND (A.Cod_Spesa = P.Cod_Spesa) WHERE "
-                           "A.IdAttivita = ") +
-            QString::number(g_IdAttivita) +
-            QStringLiteral(" AND (P.Ore > A.Ore_Spesa OR P.Val_Att > A.Allievi_Valore)"));
-        for (; !oltre->eof(); oltre->moveNext())
-            eccedenze += QStringLiteral("Spesa ") + kl::CStr(oltre->field("Cod_Gruppo")) + u'-' +
-                         kl::CStr(oltre->field("Cod_Spesa")) + QStringLiteral(" Allievi istruttoria: ") +
-                         kl::CStr(oltre->field("Allievi_Valore")) + QStringLiteral(" Allievi riconosciuti: ") +
-                         kl::CStr(oltre->field("Val_Att")) + QStringLiteral(" Ore istruttoria: ") +
-                         kl::CStr(oltre->field("Ore_Spesa")) + QStringLiteral(" Ore riconosciute: ") +
-                         kl::CStr(oltre->field("Ore")) + QStringLiteral("\r\n");
-        oltre->close();
+        // An empty value adds nothing to its line.
+        const QString eccedenze = EccedenzeRideterminato(g_IdAttivita);
         if (!eccedenze.isEmpty()) {
             kl::MsgBox(QStringLiteral("Uno o piu' valori specificati nella sezione 'Rideterminato' eccedono quelli "
                                       "previsti ad istruttoria.\r\n") +

@@ -43,10 +43,6 @@ void AbilitaCancella(QPushButton* cancella, bool abilita);
 // A state label's caption in its colour.
 void ColoraStato(QLabel* etichetta, const QString& testo, const QColor& colore);
 
-// Binds a grid of amounts by macro-item to `sorgente` (a SELECT over one of
-// the QryRend..._Provvi queries): column 9 in the "Standard" format, the
-// captions of the grids over it, the first row selected. With `soloImporti`
-// only the description (7) and the amount (9) are shown.
 // The client-company state of the working-context dossier's activities
 // (GrupOpe, Operatore, AnnGest, NumPratica, NumDetermina) from one of the
 // state queries QuerySituazioneCorsi_Committenti and
@@ -56,6 +52,10 @@ void ColoraStato(QLabel* etichetta, const QString& testo, const QColor& colore);
 std::unique_ptr<kl::RecordsetModel> MostraSituazioneCommittenti(QObject* proprietario, QTableView* griglia,
                                                                 const QString& query, const QList<int>& nascoste);
 
+// Binds a grid of amounts by macro-item to `sorgente` (a SELECT over one of
+// the QryRend..._Provvi queries): column 9 in the "Standard" format, the
+// captions of the grids over it, the first row selected. With `soloImporti`
+// only the description (7) and the amount (9) are shown.
 void LegaGrigliaSpese(QObject* proprietario, QTableView* griglia, std::unique_ptr<kl::RecordsetModel>& dati,
                       GridCaptions*& intestazioni, const QString& sorgente, bool soloImporti = false);
 

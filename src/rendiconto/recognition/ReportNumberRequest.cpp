@@ -9,6 +9,7 @@
 #include "platform/base/VbFormat.h"
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/auditor/AuditorServiceCalls.h"
+#include "services/SystemDate.h"
 
 #include <QFile>
 
@@ -44,15 +45,15 @@ std::optional<QDate> dataSistema(const QString& risposta) {
 
 // DATASISTEMA; true once the central date is kept.
 bool scaricaDataSistema(FinestraNumeroVerbale& finestra) {
-    const Destinazione destinazione = RisolviDestinazione(servizio(QStringLiteral("DATASISTEMA"), TipoServizio::Ponte), finestra);
-    if (!destinazione.pronta) return false;
-    kl::MsgBox(QStringLiteral("Verrà ora scaricata la data del sistema Centrale."));
-    if (!InviaRichiesta(finestra, destinazione, QueryStatoCentrale())) return false;
-    const StatoTrasferimento stato = finestra.statoTrasferimento();
-    if (!RispostaAccettata(stato.risposta, stato.esito, kRifiutaPagineServer)) {
+    const EsitoDataSistema esito = RichiestaDataSistema(finestra, g_AnnGest, g_NumPratica, [](bool) {
+        kl::MsgBox(QStringLiteral("Verrà ora scaricata la data del sistema Centrale."));
+    });
+    if (esito == EsitoDataSistema::NonInviata) return false;
+    if (esito == EsitoDataSistema::Rifiutata) {
         MessaggioErroreRevisore(QStringLiteral("scarico dei dati"), false, kRichiestaNonEffettuabile);
         return false;
     }
+    const StatoTrasferimento stato = finestra.statoTrasferimento();
     const std::optional<QDate> data = dataSistema(stato.risposta);
     if (!data) {
         MessaggioErroreRevisore(QStringLiteral("scarico della data di sistema"), true, kRichiestaNonEffettuabile);
@@ -125,7 +126,8 @@ bool AcquisisciNumeroVerbale(FinestraNumeroVerbale& finestra, const QString& ris
     if (!file.open(QIODevice::WriteOnly) || file.write((risposta + QStringLiteral("\r\n")).toUtf8()) < 0)
         throw kl::AppError(75, QStringLiteral("Impossibile scrivere il file ") + kFileLavoro);
     file.close();
-    if (!file.open(QIODevice::ReadOnly)) throw kl::AppError(75, QStringLiteral("Impossibile leggere il file ") + kFileLavoro);
+    if (!file.open(QIODevice::ReadOnly))
+        throw kl::AppError(75, QStringLiteral("Impossibile leggere il file ") + kFileLavoro);
     const QStringList righe = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     file.close();
     bool letto = false;
@@ -136,7 +138,8 @@ bool AcquisisciNumeroVerbale(FinestraNumeroVerbale& finestra, const QString& ris
             finestra.impostaNumeroVerbale(riga.mid(1, riga.size() - 2));
             letto = true;
         } else {
-            kl::MsgBox(QStringLiteral("ANOMALIA: numero verbale acquisito non valido!"), kl::vbCritical, kTitoloRichiesta);
+            kl::MsgBox(QStringLiteral("ANOMALIA: numero verbale acquisito non valido!"), kl::vbCritical,
+                       kTitoloRichiesta);
             finestra.impostaNumeroVerbale(QString());
             letto = false;
         }
