@@ -647,6 +647,14 @@ TEST_F(Sez1_ConsuntivoImportiTest, RideterminatoCompleteAndWithinTheApproval) {
     EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
     EXPECT_EQ(dialogs.shown().back().text.count("\r\nSpesa 2-"), 2) << "one line per item beyond the approval";
     dialogs.verify();
+    // An approved value left empty adds nothing to its line.
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = Null WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = 999 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    dialogs.expectMessageContaining("\r\nSpesa 2-1 Allievi istruttoria:  Allievi riconosciuti: 50 Ore istruttoria: ");
+    EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Fallisce);
+    dialogs.verify();
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = 0 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
     // With the riconosciuto tab closed neither is checked.
     w.abilitaScheda(3, false);
     EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
