@@ -48,7 +48,7 @@ ProgramCopy::ProgramCopy() : dir_(QStringLiteral(KL_WORK_DIR "/program-XXXXXX"))
     placeProgram(dir_.filePath(QStringLiteral("KL5500")));
 }
 
-std::unique_ptr<QProcess> ProgramCopy::start(const QString& script) const {
+std::unique_ptr<QProcess> ProgramCopy::start(const QString& script, const QStringList& arguments) const {
     const QDir home(dir_.filePath(QStringLiteral("home")));
     home.mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
@@ -64,7 +64,7 @@ std::unique_ptr<QProcess> ProgramCopy::start(const QString& script) const {
     auto run = std::make_unique<QProcess>();
     run->setProcessEnvironment(env);
     run->setWorkingDirectory(dir_.path());
-    run->start(dir_.filePath(QStringLiteral("KL5500")), {});
+    run->start(dir_.filePath(QStringLiteral("KL5500")), arguments);
     return run;
 }
 

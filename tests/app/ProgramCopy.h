@@ -21,7 +21,8 @@ public:
 
     // Starts the program in the folder on the offscreen platform, the user's
     // settings and logs inside the folder, with the scripted user's script.
-    std::unique_ptr<QProcess> start(const QString& script) const;
+    // The arguments are the program's command line (a run mode).
+    std::unique_ptr<QProcess> start(const QString& script, const QStringList& arguments = {}) const;
 
 private:
     QTemporaryDir dir_;

@@ -63,10 +63,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Make the settings and databases anew even when present."));
     parser.addOption(force);
-    const QCommandLineOption committenti(
-        QStringLiteral("client-companies"),
-        QStringLiteral("Give the sample course two client companies at riconosciuto (the directive then manages "
-                       "client companies)."));
+    const QCommandLineOption
+        committenti(QStringLiteral("client-companies"),
+                    QStringLiteral(
+                        "Give the sample course two client companies at riconosciuto (the directive then manages "
+                        "client companies)."));
     parser.addOption(committenti);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
@@ -101,11 +102,17 @@ int main(int argc, char* argv[]) {
         kl::test::FixtureDossier dossier = kl::test::FixtureDossier::sample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
         const QStringList leftOut = program.build(dossier);
-        // The sample directive carries the structure code that a download of
-        // the decoding tables gives it, so the start-up does not ask for one.
-        program.openLocal()->execute(QStringLiteral("UPDATE Direttiva SET StrutturaDirettiva = 'L1' WHERE "
-                                                    "StrutturaDirettiva IS NULL OR StrutturaDirettiva = ''"),
-                                     kl::FailOnError);
+        // The sample directive carries the structure code and the way its
+        // operations are made that a download of the decoding tables gives
+        // it, so the start-up does not ask for the one and the final report
+        // and the R/1 controls do not refuse for the other.
+        const auto local = program.openLocal();
+        local->execute(QStringLiteral("UPDATE Direttiva SET StrutturaDirettiva = 'L1' WHERE "
+                                      "StrutturaDirettiva IS NULL OR StrutturaDirettiva = ''"),
+                       kl::FailOnError);
+        local->execute(QStringLiteral("UPDATE Direttiva SET TipoCreaOperazione = 'M' WHERE "
+                                      "TipoCreaOperazione IS NULL OR TipoCreaOperazione = ''"),
+                       kl::FailOnError);
         print(stdout, QStringLiteral("Sample folder %1 laid out with dossier %2.")
                           .arg(program.folder(), kl::test::fixture::kNumPratica));
         if (!leftOut.isEmpty())

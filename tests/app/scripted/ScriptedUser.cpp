@@ -20,6 +20,9 @@
 //              approved values, fills the declaration's boxes, confirms
 //              it, tells the activity's state the choice then shows,
 //              leaves the choice and ends with "Esci";
+//   rendiconto opens the final report from the menu, tells its caption
+//              and closes it when it comes up, and ends with "Esci" once the
+//              menu has been alone for a second;
 //   (other)    only answers the boxes (their default button).
 
 #include "core/Globals.h"
@@ -112,6 +115,8 @@ private:
             endFromAHandler();
         } else if (script_ == u"dichiarazione") {
             declarationStep();
+        } else if (script_ == u"rendiconto") {
+            finalReportStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -192,6 +197,22 @@ private:
         }
     }
 
+    void finalReportStep() {
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the final report");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdRendiconto")));
+        } else if (QWidget* window = modalNamed("FrmRendiconti"); window && step_ == 1) {
+            say(QStringLiteral("final report up: %1").arg(window->windowTitle()));
+            next("leaving the final report");
+            window->close();
+        } else if (step_ >= 1 && menuUp() && ++idle_ > 50) {
+            // A second with the menu alone: the command has ended.
+            step_ = 100;
+            next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
     static QString state(QWidget& choice) {
         auto* label = choice.findChild<QLabel*>(QStringLiteral("lblRendicontato"));
         return label ? label->text().simplified() : QString();
@@ -218,6 +239,7 @@ private:
 
     QString script_;
     int step_ = 0;
+    int idle_ = 0;
     QPointer<QMessageBox> answered_;
 };
 
