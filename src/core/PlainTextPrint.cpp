@@ -1,10 +1,10 @@
 #include "core/PlainTextPrint.h"
 
+#include "core/PrintConfirmation.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/RunMode.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -44,13 +44,6 @@ void printLines(kl::Printer& printer, const QString& text) {
     }
 }
 
-// In the FUNZIONARIO and DEBUG run modes the user confirms the print.
-bool printConfirmed() {
-    if (g_ModoEsecuzione != QLatin1String("FUNZIONARIO") && g_ModoEsecuzione != QLatin1String("DEBUG")) return true;
-    return kl::MsgBox(QStringLiteral("Stampare?"), kl::vbYesNo, QStringLiteral("Solo in modalità FUNZIONARIO.")) ==
-           kl::Answer::Yes;
-}
-
 void discardQuietly(kl::Printer& printer) {
     try {
         printer.killDoc();
@@ -85,7 +78,7 @@ bool StampaTestoSuStampante(const QString& testo, const QString& orientamento) {
         printLines(printer, testo);
         // The last page needs no closing of its own: ending the document
         // closes it, and a new page here would print blank.
-        const bool confirmed = printConfirmed();
+        const bool confirmed = StampaConfermata();
         if (confirmed)
             printer.endDoc();
         else

@@ -5,10 +5,8 @@
 #include "core/Globals.h"
 #include "core/LocalReads.h"
 #include "core/ProgramFolder.h"
-#include "core/ProgramPictures.h"
 #include "core/RecordLines.h"
 #include "core/SqlLiterals.h"
-#include "platform/base/Clock.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
@@ -17,6 +15,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
+#include "r1print/control/DirectPrintPage.h"
 
 #include <QScopeGuard>
 
@@ -24,12 +23,8 @@
 
 namespace {
 
-// The page's layout is measured from a corner 0.6 cm left of and 0.7 cm
-// above the printable area's.
-constexpr double kScostamentoX = -340.2;
-constexpr double kScostamentoY = -396.9;
 // The left edge of the page's rows (0.7 cm on the layout).
-constexpr double kMargine = 396.9 + kScostamentoX;
+constexpr double kMargine = 396.9 + kScostamentoStampaX;
 
 // A value in its plain form (numbers with the program's decimal comma, no
 // grouping); Null as an empty text.
@@ -49,8 +44,8 @@ void riga(const QString& contenuto = QString()) {
 // A row at a layout position (twips before the page offset).
 void rigaA(double x, double y, const QString& contenuto) {
     kl::Printer& p = kl::printer();
-    p.setCurrentX(x + kScostamentoX);
-    p.setCurrentY(y + kScostamentoY);
+    p.setCurrentX(x + kScostamentoStampaX);
+    p.setCurrentY(y + kScostamentoStampaY);
     p.print(contenuto);
 }
 
@@ -71,27 +66,15 @@ QString descrizioneDirettiva() {
     return rs->eof() ? QString() : testo(rs->field(0));
 }
 
-void stampaLoghi() {
-    kl::Printer& p = kl::printer();
-    p.paintPicture(immagineProgramma(QStringLiteral("imgFse")), 396.9, 453.6);
-    p.paintPicture(immagineProgramma(QStringLiteral("imgRegione")), 6917.4, 453.6);
-    const QString provincia = g_ProvPratica.trimmed().toUpper();
-    if (!provincia.isEmpty() && provincia != QLatin1String("RV")) {
-        const QImage logo = loghiProvince().value(provincia);
-        if (!logo.isNull()) p.paintPicture(logo, 396.9, 2551.5);
-    }
-    p.paintPicture(immagineProgramma(QStringLiteral("imgMinlav2012")), 2891.7, 453.6);
-}
-
 void stampaIntestazione(qint32 idAttivita) {
     kl::Printer& p = kl::printer();
     p.setFontSize(9);
     p.setFontBold(false);
     p.setFontBold(true);
     rigaA(1417.5, 4989.6, QStringLiteral("DATI APPROVATI IN ISTRUTTORIA: "));
-    p.setCurrentX(1417.5 + kScostamentoX);
+    p.setCurrentX(1417.5 + kScostamentoStampaX);
     p.print(descrizioneDirettiva());
-    p.setCurrentX(1417.5 + kScostamentoX);
+    p.setCurrentX(1417.5 + kScostamentoStampaX);
     p.print(QStringLiteral("anno gestione: ") + g_AnnGest);
     rigaA(396.9, 6577.2,
           QStringLiteral("Operatore: ") + g_GrupOpe + sep() + QString::number(g_Operatore) + sep() +
@@ -107,8 +90,8 @@ void stampaIntestazione(qint32 idAttivita) {
                                     : g_GrupOpe + sep() + QString::number(g_Operatore) + sep() + testo(rs->field(0)) +
                                           sep() + testo(rs->field(1)) + sep() + testo(rs->field(2)) + sep() +
                                           testo(rs->field(3)).left(50);
-    p.setCurrentX(396.9 + kScostamentoX);
-    p.setCurrentY(7427.7 + kScostamentoY);
+    p.setCurrentX(396.9 + kScostamentoStampaX);
+    p.setCurrentY(7427.7 + kScostamentoStampaY);
     p.printInLine(QStringLiteral("Corso:     "));
     p.setFontBold(false);
     p.print(corso);
@@ -162,58 +145,25 @@ void stampaPiede() {
     p.setFontBold(false);
     const QString versione = QStringLiteral("(") + g_Versione + QStringLiteral(")");
     p.setCurrentX(p.scaleWidth() - p.textWidth(versione));
-    p.setCurrentY(15989.4 + kScostamentoY);
+    p.setCurrentY(15989.4 + kScostamentoStampaY);
     p.print(versione);
-}
-
-// Sends the document, or in the two checking run modes asks first.
-void chiudiDocumento() {
-    kl::Printer& p = kl::printer();
-    if (g_ModoEsecuzione == QLatin1String("FUNZIONARIO") || g_ModoEsecuzione == QLatin1String("DEBUG")) {
-        if (kl::MsgBox(QStringLiteral("Stampare?"), kl::vbYesNo, QStringLiteral("Solo in modalità FUNZIONARIO.")) ==
-            kl::Answer::No) {
-            p.killDoc();
-            return;
-        }
-    }
-    p.endDoc();
 }
 
 }  // namespace
 
-void StampaDataOdierna() {
-    kl::Printer& p = kl::printer();
-    p.setFontBold(true);
-    const QString oggi = kl::clock().today().toString(QStringLiteral("dd/MM/yyyy"));
-    p.setFontSize(8);
-    p.setCurrentX(396.9);
-    p.setCurrentY(567);
-    p.print(oggi);
-    p.setFontBold(false);
-}
-
-QString AllineaTestoSinistra(const kl::Variant& valore, int n, int larghezza) {
-    if (valore.isNull()) return QString(10, QLatin1Char(' '));
-    const QString t = kl::CStr(valore).left(n);
-    return t.size() >= larghezza ? t : t + QString(larghezza - t.size(), QLatin1Char(' '));
-}
-
 void StampaDatiApprovati(qint32 IdAttivita) {
-    kl::Printer& p = kl::printer();
-    // An error half-way leaves no half page queued for the next document.
-    auto scarta = qScopeGuard([&p] { p.killDoc(); });
-    p.setFontName(QStringLiteral("Courier New"));
-    StampaDataOdierna();
-    stampaLoghi();
-    stampaIntestazione(IdAttivita);
-    stampaSpese(IdAttivita);
-    riga();
-    if (AttivitaGestisceCommittenti(g_CodDiret, kl::CInt(kl::Variant(g_AnnGest)), IdAttivita))
-        stampaCommittenti(IdAttivita);
-    stampaCaratteristiche(IdAttivita);
-    stampaPiede();
-    scarta.dismiss();
-    chiudiDocumento();
+    StampaDocumento([IdAttivita] {
+        kl::printer().setFontName(QStringLiteral("Courier New"));
+        StampaDataOdierna();
+        StampaLoghiEnti(LogoProvinciaStampa(g_ProvPratica), 396.9, 2551.5);
+        stampaIntestazione(IdAttivita);
+        stampaSpese(IdAttivita);
+        riga();
+        if (AttivitaGestisceCommittenti(g_CodDiret, kl::CInt(kl::Variant(g_AnnGest)), IdAttivita))
+            stampaCommittenti(IdAttivita);
+        stampaCaratteristiche(IdAttivita);
+        stampaPiede();
+    });
 }
 
 void StampaDettaglioAttivitaApprovate(AttesaStampa& finestra) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/Variant.h"
 #include "r1print/control/PrintWait.h"
 
 #include <QString>
@@ -29,11 +28,3 @@ void StampaDettaglioAttivitaSelezionata(qint32 IdAttivita, AttesaStampa& finestr
 // the bottom of the sheet go on at the top of a new one. Errors reach the
 // caller, with the document discarded.
 void StampaDatiApprovati(qint32 IdAttivita);
-
-// Today's date (dd/mm/yyyy), 8 pt bold, at the top left of the page; leaves
-// the size at 8 and bold off.
-void StampaDataOdierna();
-
-// The value's first n characters padded with blanks to the width; a Null
-// value gives ten blanks whatever the width.
-QString AllineaTestoSinistra(const kl::Variant& valore, int n, int larghezza);

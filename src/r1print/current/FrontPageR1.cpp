@@ -1,5 +1,6 @@
 #include "r1print/current/FrontPageR1.h"
 
+#include "r1print/control/DirectPrintPage.h"
 #include "r1print/kit/R1Addressee.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
@@ -9,7 +10,6 @@
 
 #include "core/DirectiveStructureMessage.h"
 #include "core/Globals.h"
-#include "core/ProgramPictures.h"
 #include "core/RecordLines.h"
 #include "platform/print/CurrentPrinter.h"
 
@@ -58,14 +58,6 @@ void stampaSede(const R1PageState& stato, double riga, const Sede& s) {
                      s.fax == QLatin1String("/") ? QString() : s.fax);
     etichettaAColonna(stato, 0.7, riga + 1.6, QStringLiteral("Persone di riferimento:"), 5.5, s.riferimento);
     etichettaEValore(stato, kColonnaEmail, riga + 1.6, QStringLiteral("email:     "), s.email);
-}
-
-void stampaLoghi(const QImage& logoProvincia) {
-    kl::Printer& p = kl::printer();
-    p.paintPicture(immagineProgramma(QStringLiteral("imgFse")), 396.9, 453.6);
-    p.paintPicture(immagineProgramma(QStringLiteral("imgRegione")), 6917.4, 453.6);
-    if (!logoProvincia.isNull()) p.paintPicture(logoProvincia, 396.9, 2551.5);
-    p.paintPicture(immagineProgramma(QStringLiteral("imgMinlav2012")), 2891.7, 453.6);
 }
 
 void stampaDestinatario(const R1PageState& stato, const DestinatarioR1& d) {
@@ -178,7 +170,7 @@ void StampaFrontespizioR1(R1PageState& stato) {
     StampaIntestazionePagina(stato);
 
     const DestinatarioR1 destinatario = leggiDestinatarioR1(g_ProvPratica);
-    stampaLoghi(destinatario.logo);
+    StampaLoghiEnti(destinatario.logo, 396.9, 2551.5);
     p.setFontSize(9);
     p.setFontBold(false);
     stampaDestinatario(stato, destinatario);

@@ -9,6 +9,7 @@
 #include "platform/print/RecordingPrintDevice.h"
 #include "platform/ui/RunMode.h"
 #include "r1print/control/ApprovedDataPrint.h"
+#include "r1print/control/DirectPrintPage.h"
 
 #include <QDir>
 #include <QFile>

@@ -30,6 +30,7 @@
 #include "receipts/ExclusiveHold.h"
 #include "receipts/QuoteSharePredicates.h"
 #include "receipts/TraineeExpenseShares.h"
+#include "rendiconto/review/ChangedSharesList.h"
 #include "rendiconto/review/DraftPrints.h"
 #include "rendiconto/review/ReviewCifRules.h"
 #include "rendiconto/review/ReviewItems.h"
@@ -191,6 +192,8 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
        [this] { comando(QStringLiteral("cmd_TotQQPPdelegate_Click"), [this] { cmd_TotQQPPdelegate_Click(); }); });
     on(ui->CmdStBozza5C, &QPushButton::clicked,
        [this] { comando(QStringLiteral("CmdStBozza5C_Click"), [this] { CmdStBozza5C_Click(); }); });
+    on(ui->cmdStQQPPDifferenza, &QPushButton::clicked,
+       [this] { comando(QStringLiteral("cmdStQQPPDifferenza_Click"), [this] { cmdStQQPPDifferenza_Click(); }); });
     on(ui->CmdAmmissibili, &QPushButton::clicked,
        [this] { comando(QStringLiteral("CmdAmmissibili_Click"), [this] { CmdAmmissibili_Click(); }); });
     QObject::connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
@@ -708,6 +711,21 @@ void Rendicon::CmdAmmissibili_Click() {
     }
     CaricaQuoteParte();
     CaricaGrigliaQuoteParte();
+}
+
+void Rendicon::cmdStQQPPDifferenza_Click() {
+    if (!EsistonoQuoteParteVariate(g_NumPratica)) {
+        kl::MsgBox(QStringLiteral("Per tutte le quote parte gli importi quota parte e riconosciuto coincidono. "
+                                  "Nessuna stampa effettuabile."),
+                   kl::vbOKOnly);
+        return;
+    }
+    if (kl::MsgBox(QStringLiteral("Confermando l'operazione verrà effettuata la stampa delle quote parte per le "
+                                  "quali gli importi della quota parte e quello riconosciuto differiscono."),
+                   kl::vbYesNo, QStringLiteral("Stampa quota parte con riconosciuto diverso.")) != kl::Answer::Yes)
+        return;
+    StampaQQPPdelta();
+    kl::MsgBox(QStringLiteral("Stampa effettuata"), kl::vbOKOnly);
 }
 
 void Rendicon::CmdStBozza5C_Click() {

@@ -69,6 +69,11 @@ class QLineEdit;
 // the protocol's handler, the stages in LblInf2, PanAttesa shown meanwhile).
 // "Stampa bozza sez.5C" prints the drafts of section 5C of the chosen
 // activity on the report control CRStampa5C.
+// "Stampa quote parte con riconosciuto diverso" lists on the printer the
+// dossier's quote shares whose recognised amount differs from the share
+// (StampaQQPPdelta, ChangedSharesList.h); a failure of the printer or of the
+// database discards the partly drawn listing and is shown
+// "cmdStQQPPDifferenza_Click - number - description".
 class Rendicon : public kl::Form<Rendicon>, public FinestraGiustificativiControllati {
     Q_OBJECT
 public:
@@ -143,6 +148,7 @@ private:
     void CmdEsci_Click();
     void CmdAmmissibili_Click();
     void CmdStBozza5C_Click();
+    void cmdStQQPPDifferenza_Click();
 
     // Selection.
     void CaricaOperazioni();
