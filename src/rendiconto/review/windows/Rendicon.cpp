@@ -1088,8 +1088,9 @@ void Rendicon::txt_Tot_Change() {
 
 void Rendicon::CaricaTotaliRiconosciuti() {
     const TotaliRiconosciuti totali = LeggiTotaliRiconosciuti(g_IdAttivita, g_NumPratica);
-    ui->txtImpRicAttivita->setText(kl::Format(kl::roundHalfEven(totali.attivita, 2), rendicon_window::kFormatoEuro));
-    ui->txtImpRicPratica->setText(kl::Format(kl::roundHalfEven(totali.pratica, 2), rendicon_window::kFormatoEuro));
+    // Shown as summed: the format alone brings a total to the cent.
+    ui->txtImpRicAttivita->setText(kl::Format(totali.attivita, rendicon_window::kFormatoEuro));
+    ui->txtImpRicPratica->setText(kl::Format(totali.pratica, rendicon_window::kFormatoEuro));
 }
 
 // ---- Receipt frame ------------------------------------------------------

@@ -216,6 +216,16 @@ TEST_F(RendiconTest, OpeningWritesTheDefaultsAndShowsTheFirstActivity) {
     EXPECT_EQ(g_Provenienza, "");
 }
 
+// The recognised totals are shown as summed: the format alone brings them
+// to the cent, a half cent up as everywhere else in the window.
+TEST_F(RendiconTest, TheRecognisedTotalsAreFormattedAsSummed) {
+    build();
+    sqlReceipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 1999.125 WHERE CodGiustificativo = 1");
+    apri();
+    EXPECT_EQ(testo("txtImpRicAttivita"), "2.799,13");
+    EXPECT_EQ(testo("txtImpRicPratica"), "3.299,13");
+}
+
 TEST_F(RendiconTest, ATransmittedDossierIsReadOnlyAndGetsTheSameDefaults) {
     build();
     sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 1002");
