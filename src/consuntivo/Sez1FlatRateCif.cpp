@@ -4,6 +4,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/LireEuro.h"
+#include "core/TextProcedures.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -62,7 +63,7 @@ void rialzaRighe(qint32 IdAttivita) {
 }  // namespace
 
 QString ImportoCIFForfait(double totaleRiconosciuto) {
-    return QString::number(kl::roundHalfEven(totaleRiconosciuto * 0.2, 2), 'f', 2);
+    return VirgolaInPunto(kl::CStr(kl::Variant(kl::roundHalfEven(totaleRiconosciuto * 0.2, 2))));
 }
 
 double ImportoRialzatoCIF(double euro, double approvatoMacrovoce) {

@@ -17,8 +17,8 @@
 // when that undo fails too, the error raised names what is left in the
 // receipts database.
 
-// The CIF share of a recognised total: Round(total × 0.2, 2), written with a
-// point ("246.91" for 1234.56).
+// The CIF share of a recognised total: Round(total × 0.2, 2) in the number's
+// own text with a point for the comma ("246.91" for 1234.56, "200" for 1000).
 QString ImportoCIFForfait(double totaleRiconosciuto);
 
 // A raised direct-cost amount: Round(euro × 1.2, 2), or the approved total

@@ -24,13 +24,17 @@ TEST(Sez1FlatRateCifFigures, TheRaiseAndItsApprovedTotal) {
         SCOPED_TRACE(QStringLiteral("%1 / %2").arg(c.euro).arg(c.approvato).toStdString());
         EXPECT_EQ(ImportoRialzatoCIF(c.euro, c.approvato), c.atteso);
     }
-    EXPECT_EQ(ImportoCIFForfait(1234.56), "246.91");
     // The maximum: the smaller of the quote shares and the rideterminato.
     EXPECT_EQ(MassimoRiconoscibile(5000, 1000.10, 234.46), 1000.10 + 234.46);
     EXPECT_EQ(MassimoRiconoscibile(1234.55, 1000.10, 234.46), 1234.55);
     EXPECT_TRUE(RiconosciutoEntroMassimo(1234.56, 1000.10 + 234.46)) << "equal to the cent";
     EXPECT_FALSE(RiconosciutoEntroMassimo(1234.57, 1000.10 + 234.46)) << "one cent more";
-    EXPECT_EQ(ImportoCIFForfait(1000), "200.00");
+    // The share in the number's own text, a point for its comma.
+    for (const auto& [totale, quota] : {std::pair{1234.56, "246.91"}, std::pair{1000.0, "200"},
+                                        std::pair{1234.5, "246.9"}, std::pair{12345678.9, "2469135.78"}}) {
+        SCOPED_TRACE(totale);
+        EXPECT_EQ(ImportoCIFForfait(totale), QString::fromLatin1(quota));
+    }
 }
 
 // The course's recognised statement by macro-item (11 direct, 12 indirect,

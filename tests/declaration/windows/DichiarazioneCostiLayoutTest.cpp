@@ -174,4 +174,29 @@ TEST_F(DichiarazioneCostiLayoutTest, TheHeaderAndTheClosingCaptions) {
     EXPECT_FALSE(c("cmdRipartizione")->isEnabled());
 }
 
+// The commands' tooltips and the caption beside the print of the approved
+// detail, as the operator reads them.
+TEST_F(DichiarazioneCostiLayoutTest, TheCommandsTooltipsAndThePrintCaption) {
+    build();
+    opened(fixture::kCorso);
+    const struct {
+        const char* comando;
+        const char* suggerimento;
+    } casi[] = {
+        {"cmdCalcola", "Calcola il totale agganciando i dati di VX7310"},
+        {"cmdCopia", "Copia i V.A. dall'Istruttoria"},
+        {"cmdRipartizione", "Ripartizione automatica Ore e V.A."},
+        {"CmdSTdettaglioAtt18", "Stampa dettaglio spese istruttoria."},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.comando);
+        EXPECT_EQ(c(caso.comando)->toolTip(), QString::fromUtf8(caso.suggerimento));
+    }
+    const QWidget* stampa = c("CmdSTdettaglioAtt18");
+    bool didascalia = false;
+    for (const QLabel* l : stampa->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        didascalia = didascalia || l->text() == "Stampa del dettaglio dei dati approvati ad istruttoria";
+    EXPECT_TRUE(didascalia) << "the caption sits beside the print command";
+}
+
 }  // namespace
