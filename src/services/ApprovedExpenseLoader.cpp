@@ -6,14 +6,16 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "maintenance/ApprovedExpenseLine.h"
 #include "maintenance/RowsByKey.h"
 #include "services/DossierMove2007.h"
-#include "core/LireEuro.h"
 #include "services/LoaderRun.h"
 #include "services/LoaderWindow.h"
 
 #include <QCoreApplication>
 #include <map>
+#include <optional>
+#include <span>
 #include <tuple>
 
 using caricamento::numeroCriterio;
@@ -27,19 +29,7 @@ const QString kSpeseVuoto = QStringLiteral(
 }  // namespace
 
 void ScriviSpesaScaricata(kl::Recordset& rs, const std::array<QString, 51>& c) {
-    rs.setField(u"IdAttivita", kl::Variant(c[0]));
-    rs.setField(u"Cod_Gruppo", kl::Variant(c[1]));
-    rs.setField(u"Cod_Spesa", kl::Variant(c[2]));
-    rs.setField(u"StatoAvanzamentoSpesa", kl::Variant(c[3]));
-    rs.setField(u"IdCorsoPrincipale", kl::Variant(c[4]));
-    const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
-    const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);
-    rs.setField(u"Parametro_Spesa", kl::Variant(parametro.lire));
-    rs.setField(u"Euro", kl::Variant(parametro.euro));
-    rs.setField(u"Allievi_Valore", kl::Variant(c[6]));
-    rs.setField(u"Totale_Spesa", kl::Variant(totale.lire));
-    rs.setField(u"TotEuro", kl::Variant(totale.euro));
-    rs.setField(u"Ore_Spesa", kl::Variant(c[8]));
+    CampiSpesaScaricata(rs).scrivi(rs, c, false);
 }
 
 namespace {
@@ -132,17 +122,18 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
     const bool esito = caricamento::esegui(finestra, QStringLiteral("AggSpese"), caricamento::RitentaInDebug::Si, [&] {
         // The row a line names is looked up by its key: a search per line
         // would read the table once per line.
+        // The fields' positions are found at the first line.
         ricarica_scarico::RigheChiave righe({QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"),
                                              QStringLiteral("Cod_Spesa"), QStringLiteral("StatoAvanzamentoSpesa")});
+        std::optional<CampiSpesaScaricata> campi;
         const auto scorso =
-            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella,
-                                     [&righe](kl::Recordset& rs, const auto& c) {
-                                         const QStringList letterali{numeroCriterio(c[0]), numeroCriterio(c[1]),
-                                                                     numeroCriterio(c[2]), numeroCriterio(c[3])};
-                                         righe.scrivi(rs, letterali,
-                                                      [&c](kl::Recordset& riga) { ScriviSpesaScaricata(riga, c); });
-                                         return true;
-                                     });
+            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
+                if (!campi) campi.emplace(rs);
+                const auto chiave =
+                    ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroCriterio);
+                righe.scrivi(rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, false); });
+                return true;
+            });
         scorso.rs->close();
         if (scorso.conta == 0) {
             finestra.ErroreCaricamento = kSpeseVuoto;
