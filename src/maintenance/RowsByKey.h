@@ -16,6 +16,7 @@ namespace ricarica_scarico {
 // key: the rows are read once and each line or current row is looked up, so
 // that the cost of a load grows with its rows, not with their square.
 using ChiaveNumerica = std::vector<double>;
+size_t hashDelNumero(double n) noexcept;
 struct HashChiave {
     size_t operator()(const ChiaveNumerica& chiave) const noexcept;
 };

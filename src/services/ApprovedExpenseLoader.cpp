@@ -44,8 +44,11 @@ void CalcolaTotaleAllieviAccorpati() {
     // The merged courses' trainees by principal course, group and item.
     std::map<std::tuple<qint64, qint64, qint64>, double> accorpati;
     {
+        // Only the rows of merged courses are read: a course's own rows
+        // (the principal course is itself) add nothing.
         auto rs = db.openRecordset(QStringLiteral("SELECT IdAttivita, IdCorsoPrincipale, Cod_Gruppo, Cod_Spesa, "
-                                                  "Allievi_Valore FROM Corsi_Spese_Approvate"),
+                                                  "Allievi_Valore FROM Corsi_Spese_Approvate WHERE IdCorsoPrincipale "
+                                                  "<> IdAttivita OR IdCorsoPrincipale Is Null OR IdAttivita Is Null"),
                                    kl::RecordsetType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const qint64 id = intero(rs->field(u"IdAttivita"));
