@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <span>
 
@@ -27,6 +28,12 @@ struct RegoleScomposizione {
     bool oltreVuotiRifiutati = false;
 };
 void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome);
+
+// Sets a field's entry to a piece of a line as QString::mid gives it (an
+// empty piece is an empty text, never a null one), in the entry's own
+// storage when it is not shared and has room: a loader's entries take one
+// line's fields after another without a new text for each.
+void copiaCampo(QString& campo, QStringView pezzo);
 
 // True when the last line of the file is exactly "#Z#,#EOF#"; false for an
 // empty file. A missing or unreadable file raises its file error.
