@@ -72,14 +72,22 @@ void copiaCampo(QString& campo, QStringView pezzo) {
     if (!pezzo.isEmpty()) std::copy(pezzo.begin(), pezzo.end(), campo.data());
 }
 
-void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome) {
-    // The entries past the last field read (also after an error) are
-    // emptied.
-    size_t numero = 0;
+void riempiCampi(std::span<QString> campi, const std::function<void(size_t& letti)>& leggi) {
+    size_t letti = 0;
     const auto svuotaIlResto = [&] {
-        for (size_t k = numero; k < campi.size(); ++k) campi[k].clear();
+        for (size_t k = letti; k < campi.size(); ++k) campi[k].clear();
     };
     try {
+        leggi(letti);
+    } catch (...) {
+        svuotaIlResto();
+        throw;
+    }
+    svuotaIlResto();
+}
+
+void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome) {
+    riempiCampi(campi, [&](size_t& numero) {
         // Positions are 0-based here: the first character (normally "#")
         // is skipped whatever it is.
         qsizetype pos = 1;
@@ -100,11 +108,7 @@ void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomp
             ++numero;
             pos = chiusura + 3;
         }
-    } catch (...) {
-        svuotaIlResto();
-        throw;
-    }
-    svuotaIlResto();
+    });
 }
 
 bool RigaFineFile(const QString& percorso) {

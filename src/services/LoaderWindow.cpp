@@ -31,13 +31,7 @@ QStringList fileDellaLista(const QString& nomeLista) {
 }  // namespace
 
 void ScomponiRecordInCampi(std::span<QString> campi, const QString& riga, bool scartaVuotiOltre, const QString& nome) {
-    // The entries past the last field read (also after an error) are
-    // emptied.
-    size_t numero = 0;
-    const auto svuotaIlResto = [&] {
-        for (size_t k = numero; k < campi.size(); ++k) campi[k].clear();
-    };
-    try {
+    riempiCampi(campi, [&](size_t& numero) {
         if (riga.size() > kLunghezzaMassimaRiga) kl::raiseError(kl::err::Overflow, nome);
         qsizetype pos = 1;
         while (pos < riga.size()) {
@@ -53,11 +47,7 @@ void ScomponiRecordInCampi(std::span<QString> campi, const QString& riga, bool s
             ++numero;
             pos = chiusura + 3;
         }
-    } catch (...) {
-        svuotaIlResto();
-        throw;
-    }
-    svuotaIlResto();
+    });
 }
 
 void ScomponiRecordScarico(FinestraCaricamento& finestra, const QString& riga) {
