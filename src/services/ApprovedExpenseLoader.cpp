@@ -59,10 +59,12 @@ void CalcolaTotaleAllieviAccorpati() {
         }
     }
     // Every row its own trainees in one statement (a row at a time costs a
-    // write each), then the principal courses' rows that merged courses add
-    // to, through the recordset's conversions.
+    // write each; a row that holds them already is left as it is), then the
+    // principal courses' rows that merged courses add to, through the
+    // recordset's conversions.
     db.execute(QStringLiteral("UPDATE Corsi_Spese_Approvate SET Totale_Allievi = "
-                              "IIf(IsNull(Allievi_Valore), 0, Allievi_Valore)"),
+                              "IIf(IsNull(Allievi_Valore), 0, Allievi_Valore) WHERE Totale_Allievi Is Null OR "
+                              "Totale_Allievi <> IIf(IsNull(Allievi_Valore), 0, Allievi_Valore)"),
                kl::FailOnError);
     if (accorpati.empty()) return;
     QStringList principali;
@@ -124,17 +126,33 @@ void CopiaParametroSpesaAccorpati() {
 bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
     const bool esito = caricamento::esegui(finestra, QStringLiteral("AggSpese"), caricamento::RitentaInDebug::Si, [&] {
         // The row a line names is looked up by its key: a search per line
-        // would read the table once per line.
-        // The fields' positions are found at the first line.
+        // would read the table once per line. The fields' positions are
+        // found at the first line.
         ricarica_scarico::RigheChiave righe({QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"),
                                              QStringLiteral("Cod_Spesa"), QStringLiteral("StatoAvanzamentoSpesa")});
         std::optional<CampiSpesaScaricata> campi;
+        // A row of Corsi_Spese_Approvate takes its own trainees as its total
+        // at once: the totals' recomputation after the load then rewrites
+        // only the rows whose total is another (it gives every row the same
+        // values either way).
+        const bool totaleNellaRiga = tabella.compare(QLatin1String("Corsi_Spese_Approvate"), Qt::CaseInsensitive) == 0;
+        int allievi = -1, totaleAllievi = -1;
         const auto scorso =
             caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
-                if (!campi) campi.emplace(rs);
+                if (!campi) {
+                    campi.emplace(rs);
+                    allievi = rs.fieldIndex(u"Allievi_Valore");
+                    totaleAllievi = rs.fieldIndex(u"Totale_Allievi");
+                }
                 const auto chiave =
                     ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroCriterio);
-                righe.scrivi(rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, false); });
+                righe.scrivi(rs, chiave, [&](kl::Recordset& riga) {
+                    campi->scrivi(riga, c, false);
+                    if (totaleNellaRiga && allievi >= 0 && totaleAllievi >= 0) {
+                        const kl::Variant propri = riga.field(allievi);
+                        riga.setField(totaleAllievi, propri.isNull() ? kl::Variant(0) : propri);
+                    }
+                });
                 return true;
             });
         scorso.rs->close();

@@ -104,6 +104,22 @@ TEST_F(ApprovedExpenseLoaderTest, KeysAndNumbersReadAlikeHoweverTheyAreWritten) 
                            "1001|2|2|18|1001|194595|100,5|7|2390325|1234,5|2,5"}));
 }
 
+TEST_F(ApprovedExpenseLoaderTest, EveryRowsTotalIsRecomputedLoadedOrNot) {
+    sql("DELETE FROM Corsi_Spese_Approvate");
+    // Rows the file does not name: a stale total, a Null one, a total
+    // without trainees.
+    for (const char* riga : {"1, 3, 99", "2, 4, Null", "3, Null, 5", "4, Null, Null"})
+        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, StatoAvanzamentoSpesa, "
+                           "IdCorsoPrincipale, Cod_Spesa, Allievi_Valore, Totale_Allievi) VALUES (2001, 1, 18, 2001, "
+                           "%1)")
+                .arg(QLatin1String(riga)));
+    ASSERT_TRUE(load({spesa(1001, 2, 1, 18, 1001, "100", "10", "1000", "40", "E")}))
+        << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Spesa, Totale_Allievi FROM Corsi_Spese_Approvate ORDER BY IdAttivita, "
+                   "Cod_Spesa"),
+              (QStringList{"1001|1|10", "2001|1|3", "2001|2|4", "2001|3|0", "2001|4|0"}));
+}
+
 TEST_F(ApprovedExpenseLoaderTest, MergedCoursesTotalsAndParameters) {
     sql("DELETE FROM Corsi_Spese_Approvate");
     sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
