@@ -3,21 +3,7 @@
 #include "core/ValueConversions.h"
 #include "platform/db/ValueRules.h"
 
-#include <bit>
-
 namespace ricarica_scarico {
-
-size_t hashDelNumero(double n) noexcept {
-    // The value's bits mixed (the final step of a 64-bit MurmurHash): equal
-    // numbers give equal bits, minus zero aside, which the keys never hold.
-    quint64 h = std::bit_cast<quint64>(n);
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return size_t(h);
-}
 
 size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
     size_t h = chiave.size();

@@ -3,7 +3,9 @@
 #include "platform/db/Recordset.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
+#include <bit>
 #include <functional>
 #include <optional>
 #include <span>
@@ -14,9 +16,21 @@ namespace ricarica_scarico {
 
 // Numbers that a condition "A = x AND B = y" compares as equal are the same
 // key: the rows are read once and each line or current row is looked up, so
-// that the cost of a load grows with its rows, not with their square.
-using ChiaveNumerica = std::vector<double>;
-size_t hashDelNumero(double n) noexcept;
+// that the cost of a load grows with its rows, not with their square. A key
+// of up to four numbers (those of the loads of today) is kept in place,
+// without an allocation of its own.
+using ChiaveNumerica = QVarLengthArray<double, 4>;
+// A number's bits mixed (the final step of a 64-bit MurmurHash): equal
+// numbers give equal bits, minus zero aside, which the keys never hold.
+inline size_t hashDelNumero(double n) noexcept {
+    quint64 h = std::bit_cast<quint64>(n);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return size_t(h);
+}
 struct HashChiave {
     size_t operator()(const ChiaveNumerica& chiave) const noexcept;
 };
