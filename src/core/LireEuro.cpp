@@ -7,6 +7,7 @@
 bool ValutaInLire(const QString& valuta) { return valuta.isEmpty() || valuta == QLatin1String("*L"); }
 
 double ValoreImportoScaricato(const QString& testo) {
+    if (const std::optional<double> cifre = valoreDiCifre(testo)) return *cifre;
     if (testo.trimmed().isEmpty()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("AggSpese"));
     // The program reads numbers in its Italian form: a comma is the decimal
     // separator, points group digits.

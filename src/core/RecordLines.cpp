@@ -6,6 +6,8 @@
 #include "platform/base/TextFile.h"
 #include "platform/base/Windows1252.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kRigaChiusura = QStringLiteral("#Z#,#EOF#");
@@ -65,30 +67,48 @@ void ScomponiRecord(const QString& riga) {
     ScomponiRecordIn(g_CampiRecord, riga, {}, QStringLiteral("ScomponiRecord"));
 }
 
-void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome) {
-    for (QString& campo : campi) campo.clear();
+void copiaCampo(QString& campo, QStringView pezzo) {
+    campo.resize(pezzo.size());
+    if (!pezzo.isEmpty()) std::copy(pezzo.begin(), pezzo.end(), campo.data());
+}
 
-    // Positions are 0-based here: the first character (normally "#") is
-    // skipped whatever it is.
-    qsizetype pos = 1;
-    size_t numero = 0;
-    while (pos < riga.size()) {
-        qsizetype chiusura = riga.indexOf('#', pos);
-        if (chiusura < 0) {
-            if (!regole.ultimoCampoAperto)
-                throw kl::AppError(kl::err::InvalidProcedureCall, QStringLiteral("Record non chiuso dal carattere '#'"),
-                                   nome);
-            chiusura = riga.size();
-        }
-        const QString campo = riga.mid(pos, chiusura - pos);
-        if (numero < campi.size()) {
-            campi[numero] = campo;
-        } else if (!campo.isEmpty() || regole.oltreVuotiRifiutati) {
-            kl::raiseError(kl::err::SubscriptOutOfRange, nome);
-        }
-        ++numero;
-        pos = chiusura + 3;
+void riempiCampi(std::span<QString> campi, const std::function<void(size_t& letti)>& leggi) {
+    size_t letti = 0;
+    const auto svuotaIlResto = [&] {
+        for (size_t k = letti; k < campi.size(); ++k) campi[k].clear();
+    };
+    try {
+        leggi(letti);
+    } catch (...) {
+        svuotaIlResto();
+        throw;
     }
+    svuotaIlResto();
+}
+
+void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome) {
+    riempiCampi(campi, [&](size_t& numero) {
+        // Positions are 0-based here: the first character (normally "#")
+        // is skipped whatever it is.
+        qsizetype pos = 1;
+        while (pos < riga.size()) {
+            qsizetype chiusura = riga.indexOf('#', pos);
+            if (chiusura < 0) {
+                if (!regole.ultimoCampoAperto)
+                    throw kl::AppError(kl::err::InvalidProcedureCall,
+                                       QStringLiteral("Record non chiuso dal carattere '#'"), nome);
+                chiusura = riga.size();
+            }
+            const QStringView campo = QStringView(riga).sliced(pos, chiusura - pos);
+            if (numero < campi.size()) {
+                copiaCampo(campi[numero], campo);
+            } else if (!campo.isEmpty() || regole.oltreVuotiRifiutati) {
+                kl::raiseError(kl::err::SubscriptOutOfRange, nome);
+            }
+            ++numero;
+            pos = chiusura + 3;
+        }
+    });
 }
 
 bool RigaFineFile(const QString& percorso) {

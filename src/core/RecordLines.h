@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
+#include <functional>
 #include <span>
 
 // Record lines: one record per text line, every field between "#" and the
@@ -27,6 +29,17 @@ struct RegoleScomposizione {
     bool oltreVuotiRifiutati = false;
 };
 void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome);
+
+// Sets a field's entry to a piece of a line as QString::mid gives it (an
+// empty piece is an empty text, never a null one), in the entry's own
+// storage when it is not shared and has room: a loader's entries take one
+// line's fields after another without a new text for each.
+void copiaCampo(QString& campo, QStringView pezzo);
+
+// Runs a reader that fills the entries from the first on, counting them in
+// `letti`; then, also when it raises, empties the entries from `letti` on,
+// so that nothing of an earlier line is left.
+void riempiCampi(std::span<QString> campi, const std::function<void(size_t& letti)>& leggi);
 
 // True when the last line of the file is exactly "#Z#,#EOF#"; false for an
 // empty file. A missing or unreadable file raises its file error.

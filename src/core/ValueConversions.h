@@ -4,6 +4,9 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Text conversions of values read from files and fields.
 
@@ -26,3 +29,10 @@ QString EstraiAnnoPratica(const QString& etichetta);
 // The first `da` among all characters of the text but the last replaced by
 // `a`; the text unchanged when there is none.
 QString sostituisciPrimoTranneUltimo(const QString& testo, QChar da, QChar a);
+
+// The value of a field written as plain digits: one to nine ASCII digits and
+// nothing else. Every reading of a number gives such a text the same value
+// (CDbl in the Italian form, the database's field conversions, a criterion's
+// literal), so a loader may take it without them; none for any other text,
+// which keeps its reading's own rules and errors.
+std::optional<double> valoreDiCifre(QStringView testo);

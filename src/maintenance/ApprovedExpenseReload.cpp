@@ -2,9 +2,9 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
-#include "core/LireEuro.h"
 #include "core/ProgramFolder.h"
 #include "core/SqlLiterals.h"
+#include "maintenance/ApprovedExpenseLine.h"
 #include "maintenance/DownloadedListReload.h"
 #include "maintenance/RowsByKey.h"
 #include "platform/base/AppError.h"
@@ -15,6 +15,8 @@
 #include "platform/ui/Dialogs.h"
 
 #include <memory>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -29,26 +31,18 @@ const QStringList kChiaveSpesa{QStringLiteral("IdAttivita"), QStringLiteral("Cod
 
 // One line into the work table: the row whose IdAttivita, Cod_Gruppo,
 // Cod_Spesa and StatoAvanzamentoSpesa equal fields 1 to 4 (as numbers) is
-// updated, or a row added.
-void scriviSpesaTemporanea(kl::Recordset& rs, const std::array<QString, 51>& c, ricarica_scarico::RigheChiave& righe) {
-    QStringList letterali;
-    for (int i = 0; i < 4; ++i) letterali << numeroSql(c[size_t(i)]);
-    righe.scrivi(rs, letterali, [&c](kl::Recordset& riga) {
-        riga.setField(u"IdAttivita", kl::Variant(c[0].trimmed()));
-        riga.setField(u"Cod_Gruppo", kl::Variant(c[1].trimmed()));
-        riga.setField(u"Cod_Spesa", kl::Variant(c[2].trimmed()));
-        riga.setField(u"StatoAvanzamentoSpesa", kl::Variant(c[3].trimmed()));
-        riga.setField(u"IdCorsoPrincipale", kl::Variant(c[4]));
-        const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
-        const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);
-        riga.setField(u"Parametro_Spesa", kl::Variant(parametro.lire));
-        riga.setField(u"Euro", kl::Variant(parametro.euro));
-        riga.setField(u"Allievi_Valore", kl::Variant(c[6]));
-        riga.setField(u"Totale_Spesa", kl::Variant(totale.lire));
-        riga.setField(u"TotEuro", kl::Variant(totale.euro));
-        riga.setField(u"Ore_Spesa", kl::Variant(c[8]));
-    });
-}
+// updated, or a row added. The fields' positions are found at the first
+// line.
+struct ScrittoreSpeseTemporanee {
+    ricarica_scarico::RigheChiave righe{kChiaveSpesa};
+    std::optional<CampiSpesaScaricata> campi;
+
+    void operator()(kl::Recordset& rs, const std::array<QString, 51>& c) {
+        if (!campi) campi.emplace(rs);
+        const auto chiave = ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroSql);
+        righe.scrivi(rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, true); });
+    }
+};
 
 const ricarica_scarico::Catena& catenaSpese() {
     static const ricarica_scarico::Catena catena = [] {
@@ -62,10 +56,8 @@ const ricarica_scarico::Catena& catenaSpese() {
         c.titoloCaricatore = QStringLiteral("Caricamento spese su tabella temporanea");
         c.ritentaInDebug = false;
         c.nuovoScrittore = [] {
-            auto righe = std::make_shared<ricarica_scarico::RigheChiave>(kChiaveSpesa);
-            return [righe](kl::Recordset& rs, const std::array<QString, 51>& campi) {
-                scriviSpesaTemporanea(rs, campi, *righe);
-            };
+            auto scrittore = std::make_shared<ScrittoreSpeseTemporanee>();
+            return [scrittore](kl::Recordset& rs, const std::array<QString, 51>& campi) { (*scrittore)(rs, campi); };
         };
         c.selezioneCorrenti = QStringLiteral(
             "SELECT Corsi_Spese_Approvate.IdAttivita, Corsi_Spese_Approvate.Cod_Gruppo, "

@@ -25,8 +25,6 @@
 #include <QFileInfo>
 
 #include <cmath>
-#include <cstring>
-#include <iterator>
 #include <unordered_set>
 
 namespace ricarica_scarico {
@@ -41,39 +39,42 @@ void copiaDiControllo(const Catena& catena) {
     kl::textfile::writeAll(copia, kl::textfile::readAll(origine));
 }
 
-// A row's match key: one part per match column, a number by its value, a
-// text in capitals; none when a column is Null (or a number column holds a
-// text), which matches nothing.
-using ChiaveRiga = std::vector<QString>;
+// A row's match key: the numbers of its number columns and, in capitals,
+// the texts of its text columns, each in the columns' order; none when a
+// column is Null (or a number column holds a text), which matches nothing.
+struct ChiaveRiga {
+    ChiaveNumerica numeri;
+    QStringList testi;
+    bool operator==(const ChiaveRiga&) const = default;
+};
 struct HashChiaveRiga {
     size_t operator()(const ChiaveRiga& chiave) const noexcept {
-        size_t h = chiave.size();
-        for (const QString& parte : chiave) h = h * 1000003u ^ qHash(parte);
+        size_t h = HashChiave()(chiave.numeri);
+        for (const QString& testo : chiave.testi) h = h * 1000003u ^ qHash(testo);
         return h;
     }
 };
 
-// A number's part of a key is the value's own bits (minus zero taken as
-// zero): equal values give equal parts without writing their digits, which
-// cost more than the rest of the comparison.
-QString parteNumero(double n) {
-    const double valore = senzaSegnoDelloZero(n);
-    char16_t bit[sizeof valore / sizeof(char16_t)];
-    std::memcpy(bit, &valore, sizeof valore);
-    return QString(reinterpret_cast<const QChar*>(bit), std::size(bit));
+// Which match columns are texts, found once for all the rows.
+std::vector<bool> colonneDiTesto(const Catena& catena) {
+    std::vector<bool> testo;
+    for (const QString& colonna : catena.colonneConfronto) testo.push_back(catena.colonneTesto.contains(colonna));
+    return testo;
 }
 
-std::optional<ChiaveRiga> chiaveDiLavoro(const Catena& catena, kl::Recordset& rs) {
+// The work table's rows are read by the select of the match columns alone,
+// column k at position k.
+std::optional<ChiaveRiga> chiaveDiLavoro(const std::vector<bool>& testo, kl::Recordset& rs) {
     ChiaveRiga chiave;
-    for (const QString& colonna : catena.colonneConfronto) {
-        const kl::Variant v = rs.field(colonna);
+    for (int k = 0; k < int(testo.size()); ++k) {
+        const kl::Variant v = rs.field(k);
         if (v.isNull()) return std::nullopt;
-        if (catena.colonneTesto.contains(colonna))
-            chiave.push_back(kl::CStr(v).toUpper());
+        if (testo[size_t(k)])
+            chiave.testi.push_back(kl::CStr(v).toUpper());
         else if (v.isString())
             return std::nullopt;
         else
-            chiave.push_back(parteNumero(v.numberValue()));
+            chiave.numeri.push_back(senzaSegnoDelloZero(v.numberValue()));
     }
     return chiave;
 }
@@ -86,7 +87,11 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
                            const std::function<void(kl::Recordset&, const QString&)>& voce) {
     kl::Database& db = catena.database();
     auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
+    const std::vector<bool> testo = colonneDiTesto(catena);
     std::optional<std::unordered_set<ChiaveRiga, HashChiaveRiga>> previste;
+    // The match columns' positions among the current rows' fields, found at
+    // the first row (a missing one raises there, as read by its name).
+    std::vector<int> posizioni;
     // A match column's value as the row's match condition writes it.
     const auto letterale = [&catena](const QString& colonna, const kl::Variant& v) {
         if (v.isNull()) return QStringLiteral("Null");
@@ -94,23 +99,31 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
         return sqlNumero(kl::CDbl(v));
     };
     for (; !correnti->eof(); correnti->moveNext()) {
+        if (posizioni.empty()) {
+            for (const QString& colonna : catena.colonneConfronto) {
+                const int posizione = correnti->fieldIndex(colonna);
+                if (posizione < 0) correnti->field(colonna);
+                posizioni.push_back(posizione);
+            }
+        }
         ChiaveRiga chiave;
         bool confrontabile = true;
-        for (const QString& colonna : catena.colonneConfronto) {
-            const kl::Variant v = correnti->field(colonna);
+        for (size_t k = 0; k < posizioni.size(); ++k) {
+            const kl::Variant v = correnti->field(posizioni[k]);
             if (v.isNull()) {
                 confrontabile = false;
-            } else if (catena.colonneTesto.contains(colonna)) {
-                chiave.push_back(kl::CStr(v).toUpper());
+            } else if (testo[k]) {
+                chiave.testi.push_back(kl::CStr(v).toUpper());
             } else {
                 // The number as its condition's literal reads back (a whole
                 // number's digits read back as itself).
                 const double n = kl::CDbl(v);
-                const std::optional<double> scritto = n == std::trunc(n) && std::fabs(n) < 1e15
-                                                          ? std::optional<double>(n)
-                                                          : kl::db::parseNumberText(letterale(colonna, v));
+                const std::optional<double> scritto =
+                    n == std::trunc(n) && std::fabs(n) < 1e15
+                        ? std::optional<double>(n)
+                        : kl::db::parseNumberText(letterale(catena.colonneConfronto[qsizetype(k)], v));
                 if (scritto)
-                    chiave.push_back(parteNumero(*scritto));
+                    chiave.numeri.push_back(senzaSegnoDelloZero(*scritto));
                 else
                     confrontabile = false;
             }
@@ -122,7 +135,7 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
                                      QStringLiteral(" FROM ") + catena.tabellaTemporanea,
                                  kl::RecordsetType::Snapshot);
             for (; !work->eof(); work->moveNext()) {
-                if (const auto k = chiaveDiLavoro(catena, *work)) previste->insert(*k);
+                if (auto k = chiaveDiLavoro(testo, *work)) previste->insert(std::move(*k));
             }
         }
         if (confrontabile && previste->count(chiave)) continue;

@@ -1,12 +1,13 @@
 #include "maintenance/RowsByKey.h"
 
+#include "core/ValueConversions.h"
 #include "platform/db/ValueRules.h"
 
 namespace ricarica_scarico {
 
 size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
     size_t h = chiave.size();
-    for (const double n : chiave) h = h * 1000003u ^ std::hash<double>()(n);
+    for (const double n : chiave) h = h * 1000003u ^ hashDelNumero(n);
     return h;
 }
 
@@ -30,12 +31,50 @@ std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali) {
     return chiave;
 }
 
+std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
+                                             const std::function<QString(const QString&)>& letterale) {
+    ChiaveNumerica chiave;
+    bool numerica = true;
+    for (const QString& campo : campi) {
+        if (const std::optional<double> cifre = valoreDiCifre(campo)) {
+            chiave.push_back(*cifre);
+        } else if (const std::optional<double> n = kl::db::parseNumberText(letterale(campo))) {
+            chiave.push_back(senzaSegnoDelloZero(*n));
+        } else {
+            numerica = false;
+        }
+    }
+    if (!numerica) return std::nullopt;
+    return chiave;
+}
+
+std::optional<ChiaveNumerica> RigheChiave::chiaveDi(kl::Recordset& rs) {
+    if (posizioni_.empty()) {
+        for (const QString& colonna : colonne_) {
+            const int posizione = rs.fieldIndex(colonna);
+            if (posizione < 0) {
+                posizioni_.clear();
+                return chiaveDellaRiga(rs, colonne_);
+            }
+            posizioni_.push_back(posizione);
+        }
+    }
+    ChiaveNumerica chiave;
+    chiave.reserve(posizioni_.size());
+    for (const int posizione : posizioni_) {
+        const kl::Variant v = rs.field(posizione);
+        if (v.isNull() || v.isString()) return std::nullopt;
+        chiave.push_back(senzaSegnoDelloZero(v.numberValue()));
+    }
+    return chiave;
+}
+
 std::optional<kl::Bookmark> RigheChiave::trova(kl::Recordset& rs, const ChiaveNumerica& chiave) {
     if (!righe_) {
         righe_.emplace();
         if (rs.recordCount() > 0) {
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                if (const auto k = chiaveDellaRiga(rs, colonne_)) righe_->emplace(*k, rs.bookmark());
+                if (const auto k = chiaveDi(rs)) righe_->emplace(*k, rs.bookmark());
             }
         }
     }
@@ -50,7 +89,11 @@ void RigheChiave::aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl
 
 void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
                          const std::function<void(kl::Recordset&)>& campi) {
-    const auto chiave = chiaveDeiLetterali(letterali);
+    scrivi(rs, chiaveDeiLetterali(letterali), campi);
+}
+
+void RigheChiave::scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
+                         const std::function<void(kl::Recordset&)>& campi) {
     const auto trovata = chiave ? trova(rs, *chiave) : std::nullopt;
     if (trovata) {
         rs.setBookmark(*trovata);
@@ -59,7 +102,7 @@ void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
         rs.addNew();
     }
     campi(rs);
-    const auto scritta = chiaveDellaRiga(rs, colonne_);
+    const auto scritta = chiaveDi(rs);
     rs.update();
     if (!trovata) aggiunta(scritta, rs.lastModified());
 }

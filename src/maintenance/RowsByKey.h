@@ -3,9 +3,12 @@
 #include "platform/db/Recordset.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
+#include <bit>
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -13,8 +16,21 @@ namespace ricarica_scarico {
 
 // Numbers that a condition "A = x AND B = y" compares as equal are the same
 // key: the rows are read once and each line or current row is looked up, so
-// that the cost of a load grows with its rows, not with their square.
-using ChiaveNumerica = std::vector<double>;
+// that the cost of a load grows with its rows, not with their square. A key
+// of up to four numbers (those of the loads of today) is kept in place,
+// without an allocation of its own.
+using ChiaveNumerica = QVarLengthArray<double, 4>;
+// A number's bits mixed (the final step of a 64-bit MurmurHash): equal
+// numbers give equal bits, minus zero aside, which the keys never hold.
+inline size_t hashDelNumero(double n) noexcept {
+    quint64 h = std::bit_cast<quint64>(n);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return size_t(h);
+}
 struct HashChiave {
     size_t operator()(const ChiaveNumerica& chiave) const noexcept;
 };
@@ -28,6 +44,12 @@ inline double senzaSegnoDelloZero(double n) { return n == 0.0 ? 0.0 : n; }
 std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne);
 // The key of numbers as the literals of a condition write them.
 std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali);
+// The key that a condition on these fields of a line would compare:
+// `letterale` writes a field as the condition's literal (and raises as the
+// condition's writing would), a field of plain digits is its own value
+// without it. Every field is written, in order, before the key is known.
+std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
+                                             const std::function<QString(const QString&)>& letterale);
 
 // A recordset's rows by the numbers of some columns, for a loader that
 // updates the row a line names or adds it: the rows are read at the first
@@ -48,9 +70,17 @@ public:
     // added (and told); `campi` sets the edit buffer's fields, then the row
     // is updated.
     void scrivi(kl::Recordset& rs, const QStringList& letterali, const std::function<void(kl::Recordset&)>& campi);
+    // The same for a key already known (none: no row has it).
+    void scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
+                const std::function<void(kl::Recordset&)>& campi);
 
 private:
+    // The key columns' positions, found at the first row read (a column
+    // that is missing raises when read, as by its name).
+    std::optional<ChiaveNumerica> chiaveDi(kl::Recordset& rs);
+
     QStringList colonne_;
+    std::vector<int> posizioni_;
     std::optional<std::unordered_map<ChiaveNumerica, kl::Bookmark, HashChiave>> righe_;
 };
 

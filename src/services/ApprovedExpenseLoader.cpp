@@ -6,14 +6,16 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "maintenance/ApprovedExpenseLine.h"
 #include "maintenance/RowsByKey.h"
 #include "services/DossierMove2007.h"
-#include "core/LireEuro.h"
 #include "services/LoaderRun.h"
 #include "services/LoaderWindow.h"
 
 #include <QCoreApplication>
 #include <map>
+#include <optional>
+#include <span>
 #include <tuple>
 
 using caricamento::numeroCriterio;
@@ -27,19 +29,7 @@ const QString kSpeseVuoto = QStringLiteral(
 }  // namespace
 
 void ScriviSpesaScaricata(kl::Recordset& rs, const std::array<QString, 51>& c) {
-    rs.setField(u"IdAttivita", kl::Variant(c[0]));
-    rs.setField(u"Cod_Gruppo", kl::Variant(c[1]));
-    rs.setField(u"Cod_Spesa", kl::Variant(c[2]));
-    rs.setField(u"StatoAvanzamentoSpesa", kl::Variant(c[3]));
-    rs.setField(u"IdCorsoPrincipale", kl::Variant(c[4]));
-    const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
-    const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);
-    rs.setField(u"Parametro_Spesa", kl::Variant(parametro.lire));
-    rs.setField(u"Euro", kl::Variant(parametro.euro));
-    rs.setField(u"Allievi_Valore", kl::Variant(c[6]));
-    rs.setField(u"Totale_Spesa", kl::Variant(totale.lire));
-    rs.setField(u"TotEuro", kl::Variant(totale.euro));
-    rs.setField(u"Ore_Spesa", kl::Variant(c[8]));
+    CampiSpesaScaricata(rs).scrivi(rs, c, false);
 }
 
 namespace {
@@ -54,8 +44,11 @@ void CalcolaTotaleAllieviAccorpati() {
     // The merged courses' trainees by principal course, group and item.
     std::map<std::tuple<qint64, qint64, qint64>, double> accorpati;
     {
+        // Only the rows of merged courses are read: a course's own rows
+        // (the principal course is itself) add nothing.
         auto rs = db.openRecordset(QStringLiteral("SELECT IdAttivita, IdCorsoPrincipale, Cod_Gruppo, Cod_Spesa, "
-                                                  "Allievi_Valore FROM Corsi_Spese_Approvate"),
+                                                  "Allievi_Valore FROM Corsi_Spese_Approvate WHERE IdCorsoPrincipale "
+                                                  "<> IdAttivita OR IdCorsoPrincipale Is Null OR IdAttivita Is Null"),
                                    kl::RecordsetType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const qint64 id = intero(rs->field(u"IdAttivita"));
@@ -66,10 +59,12 @@ void CalcolaTotaleAllieviAccorpati() {
         }
     }
     // Every row its own trainees in one statement (a row at a time costs a
-    // write each), then the principal courses' rows that merged courses add
-    // to, through the recordset's conversions.
+    // write each; a row that holds them already is left as it is), then the
+    // principal courses' rows that merged courses add to, through the
+    // recordset's conversions.
     db.execute(QStringLiteral("UPDATE Corsi_Spese_Approvate SET Totale_Allievi = "
-                              "IIf(IsNull(Allievi_Valore), 0, Allievi_Valore)"),
+                              "IIf(IsNull(Allievi_Valore), 0, Allievi_Valore) WHERE Totale_Allievi Is Null OR "
+                              "Totale_Allievi <> IIf(IsNull(Allievi_Valore), 0, Allievi_Valore)"),
                kl::FailOnError);
     if (accorpati.empty()) return;
     QStringList principali;
@@ -131,18 +126,35 @@ void CopiaParametroSpesaAccorpati() {
 bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
     const bool esito = caricamento::esegui(finestra, QStringLiteral("AggSpese"), caricamento::RitentaInDebug::Si, [&] {
         // The row a line names is looked up by its key: a search per line
-        // would read the table once per line.
+        // would read the table once per line. The fields' positions are
+        // found at the first line.
         ricarica_scarico::RigheChiave righe({QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"),
                                              QStringLiteral("Cod_Spesa"), QStringLiteral("StatoAvanzamentoSpesa")});
+        std::optional<CampiSpesaScaricata> campi;
+        // A row of Corsi_Spese_Approvate takes its own trainees as its total
+        // at once: the totals' recomputation after the load then rewrites
+        // only the rows whose total is another (it gives every row the same
+        // values either way).
+        const bool totaleNellaRiga = tabella.compare(QLatin1String("Corsi_Spese_Approvate"), Qt::CaseInsensitive) == 0;
+        int allievi = -1, totaleAllievi = -1;
         const auto scorso =
-            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella,
-                                     [&righe](kl::Recordset& rs, const auto& c) {
-                                         const QStringList letterali{numeroCriterio(c[0]), numeroCriterio(c[1]),
-                                                                     numeroCriterio(c[2]), numeroCriterio(c[3])};
-                                         righe.scrivi(rs, letterali,
-                                                      [&c](kl::Recordset& riga) { ScriviSpesaScaricata(riga, c); });
-                                         return true;
-                                     });
+            caricamento::scorriRighe(*g_dbKL5500, finestra, percorso, tabella, [&](kl::Recordset& rs, const auto& c) {
+                if (!campi) {
+                    campi.emplace(rs);
+                    allievi = rs.fieldIndex(u"Allievi_Valore");
+                    totaleAllievi = rs.fieldIndex(u"Totale_Allievi");
+                }
+                const auto chiave =
+                    ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroCriterio);
+                righe.scrivi(rs, chiave, [&](kl::Recordset& riga) {
+                    campi->scrivi(riga, c, false);
+                    if (totaleNellaRiga && allievi >= 0 && totaleAllievi >= 0) {
+                        const kl::Variant propri = riga.field(allievi);
+                        riga.setField(totaleAllievi, propri.isNull() ? kl::Variant(0) : propri);
+                    }
+                });
+                return true;
+            });
         scorso.rs->close();
         if (scorso.conta == 0) {
             finestra.ErroreCaricamento = kSpeseVuoto;

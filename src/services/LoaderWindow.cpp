@@ -1,6 +1,7 @@
 #include "services/LoaderWindow.h"
 
 #include "core/ProgramFolder.h"
+#include "core/RecordLines.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ProgramPath.h"
 #include "services/DecodingTableLayouts.h"
@@ -30,23 +31,23 @@ QStringList fileDellaLista(const QString& nomeLista) {
 }  // namespace
 
 void ScomponiRecordInCampi(std::span<QString> campi, const QString& riga, bool scartaVuotiOltre, const QString& nome) {
-    for (QString& campo : campi) campo.clear();
-    if (riga.size() > kLunghezzaMassimaRiga) kl::raiseError(kl::err::Overflow, nome);
-    qsizetype pos = 1;
-    size_t numero = 0;
-    while (pos < riga.size()) {
-        if (numero >= campi.size()) {
-            if (!scartaVuotiOltre || riga.at(pos) != QChar('#')) kl::raiseError(kl::err::SubscriptOutOfRange, nome);
+    riempiCampi(campi, [&](size_t& numero) {
+        if (riga.size() > kLunghezzaMassimaRiga) kl::raiseError(kl::err::Overflow, nome);
+        qsizetype pos = 1;
+        while (pos < riga.size()) {
+            if (numero >= campi.size()) {
+                if (!scartaVuotiOltre || riga.at(pos) != QChar('#')) kl::raiseError(kl::err::SubscriptOutOfRange, nome);
+                ++numero;
+                pos += 3;
+                continue;
+            }
+            const qsizetype chiusura = riga.indexOf('#', pos);
+            if (chiusura < 0) kl::raiseError(kl::err::Overflow, nome);
+            copiaCampo(campi[numero], QStringView(riga).sliced(pos, chiusura - pos));
             ++numero;
-            pos += 3;
-            continue;
+            pos = chiusura + 3;
         }
-        const qsizetype chiusura = riga.indexOf('#', pos);
-        if (chiusura < 0) kl::raiseError(kl::err::Overflow, nome);
-        campi[numero] = riga.mid(pos, chiusura - pos);
-        ++numero;
-        pos = chiusura + 3;
-    }
+    });
 }
 
 void ScomponiRecordScarico(FinestraCaricamento& finestra, const QString& riga) {

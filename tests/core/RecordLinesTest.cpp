@@ -73,6 +73,22 @@ TEST_F(ScomponiRecordTest, UpToTwoCharactersAfterTheLastFieldAreIgnored) {
     expectFields({"A"});
 }
 
+TEST_F(ScomponiRecordTest, EachLineLeavesNothingOfTheOneBefore) {
+    ScomponiRecord("#lungo#,#12345#,#x#,#y#");
+    const QString tenuto = g_CampiRecord[1];
+    ScomponiRecord("#A#,##");
+    expectFields({"A", ""});
+    // An empty field is an empty text, an entry past the last field none.
+    EXPECT_FALSE(g_CampiRecord[1].isNull());
+    EXPECT_TRUE(g_CampiRecord[2].isNull());
+    // A copy kept of an earlier field stays as it was.
+    EXPECT_EQ(tenuto, "12345");
+    // After a field not closed, the entries from it on are empty.
+    ScomponiRecord("#lungo#,#12345#,#x#,#y#");
+    EXPECT_NE(errorNumberOf([] { ScomponiRecord("#B#,#C"); }), 0);
+    expectFields({"B"});
+}
+
 TEST(RigaFineFile, TrueOnlyWhenTheLastLineIsTheClosingRecord) {
     TempFolder folder;
     EXPECT_TRUE(RigaFineFile(folder.writeText("ok.txt", "#D#,#1#\n#Z#,#EOF#\n")));

@@ -88,6 +88,38 @@ TEST_F(ApprovedExpenseLoaderTest, LinesUpdateTheirStageOrAddARow) {
     EXPECT_EQ(finestra.attesa, (QList<bool>{true, false}));
 }
 
+TEST_F(ApprovedExpenseLoaderTest, KeysAndNumbersReadAlikeHoweverTheyAreWritten) {
+    sql("DELETE FROM Corsi_Spese_Approvate");
+    // Plain digits, leading zeros, blanks and decimals name the same row
+    // and give the same values.
+    ASSERT_TRUE(load({{"1001", "2", "1", "18", "1001", "10", "3", "20", "5", "E"},
+                      {"1001", "02", " 1", "018", "01001", "0100", "0012", "200", " 40", "E"},
+                      {"1001", "2", "2", "18", " 1001", "100,5", " 7", "1.234,50", "2,5", "E"},
+                      {"01001", "002", "0002", " 18", "1001", "100.5", "007", "1234.5", "2.5", "E"}}))
+        << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, IdCorsoPrincipale, "
+                   "Parametro_Spesa, Euro, Allievi_Valore, Totale_Spesa, TotEuro, Ore_Spesa FROM "
+                   "Corsi_Spese_Approvate ORDER BY Cod_Spesa"),
+              (QStringList{"1001|2|1|18|1001|193627|100|12|387254|200|40",
+                           "1001|2|2|18|1001|194595|100,5|7|2390325|1234,5|2,5"}));
+}
+
+TEST_F(ApprovedExpenseLoaderTest, EveryRowsTotalIsRecomputedLoadedOrNot) {
+    sql("DELETE FROM Corsi_Spese_Approvate");
+    // Rows the file does not name: a stale total, a Null one, a total
+    // without trainees.
+    for (const char* riga : {"1, 3, 99", "2, 4, Null", "3, Null, 5", "4, Null, Null"})
+        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, StatoAvanzamentoSpesa, "
+                           "IdCorsoPrincipale, Cod_Spesa, Allievi_Valore, Totale_Allievi) VALUES (2001, 1, 18, 2001, "
+                           "%1)")
+                .arg(QLatin1String(riga)));
+    ASSERT_TRUE(load({spesa(1001, 2, 1, 18, 1001, "100", "10", "1000", "40", "E")}))
+        << finestra.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Spesa, Totale_Allievi FROM Corsi_Spese_Approvate ORDER BY IdAttivita, "
+                   "Cod_Spesa"),
+              (QStringList{"1001|1|10", "2001|1|3", "2001|2|4", "2001|3|0", "2001|4|0"}));
+}
+
 TEST_F(ApprovedExpenseLoaderTest, MergedCoursesTotalsAndParameters) {
     sql("DELETE FROM Corsi_Spese_Approvate");
     sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "

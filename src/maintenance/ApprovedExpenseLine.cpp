@@ -1,0 +1,58 @@
+#include "maintenance/ApprovedExpenseLine.h"
+
+#include "core/LireEuro.h"
+#include "core/ValueConversions.h"
+#include "platform/db/DbConstants.h"
+#include "platform/db/Recordset.h"
+
+CampiSpesaScaricata::Campo CampiSpesaScaricata::trova(const kl::Recordset& rs, const char16_t* nome) {
+    Campo campo;
+    campo.posizione = rs.fieldIndex(QStringView(nome));
+    if (campo.posizione >= 0) {
+        const int tipo = rs.fieldType(campo.posizione);
+        campo.numerico = tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long ||
+                         tipo == kl::dbType::Currency || tipo == kl::dbType::Single || tipo == kl::dbType::Double;
+    }
+    return campo;
+}
+
+CampiSpesaScaricata::CampiSpesaScaricata(const kl::Recordset& rs)
+    : idAttivita_(trova(rs, u"IdAttivita")),
+      codGruppo_(trova(rs, u"Cod_Gruppo")),
+      codSpesa_(trova(rs, u"Cod_Spesa")),
+      stato_(trova(rs, u"StatoAvanzamentoSpesa")),
+      idCorsoPrincipale_(trova(rs, u"IdCorsoPrincipale")),
+      parametro_(trova(rs, u"Parametro_Spesa")),
+      euro_(trova(rs, u"Euro")),
+      allievi_(trova(rs, u"Allievi_Valore")),
+      totale_(trova(rs, u"Totale_Spesa")),
+      totEuro_(trova(rs, u"TotEuro")),
+      ore_(trova(rs, u"Ore_Spesa")) {}
+
+// A number field takes plain digits as the value the recordset would read
+// in them, without reading the text again.
+kl::Variant CampiSpesaScaricata::valore(const Campo& campo, const QString& testo) {
+    if (campo.numerico) {
+        if (const std::optional<double> cifre = valoreDiCifre(testo)) return kl::Variant(*cifre);
+    }
+    return kl::Variant(testo);
+}
+
+void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi) const {
+    const auto chiave = [&](const Campo& campo, const QString& testo) {
+        rs.setField(campo.posizione, valore(campo, chiaveSenzaSpazi ? testo.trimmed() : testo));
+    };
+    chiave(idAttivita_, c[0]);
+    chiave(codGruppo_, c[1]);
+    chiave(codSpesa_, c[2]);
+    chiave(stato_, c[3]);
+    rs.setField(idCorsoPrincipale_.posizione, valore(idCorsoPrincipale_, c[4]));
+    const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
+    const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);
+    rs.setField(parametro_.posizione, kl::Variant(parametro.lire));
+    rs.setField(euro_.posizione, kl::Variant(parametro.euro));
+    rs.setField(allievi_.posizione, valore(allievi_, c[6]));
+    rs.setField(totale_.posizione, kl::Variant(totale.lire));
+    rs.setField(totEuro_.posizione, kl::Variant(totale.euro));
+    rs.setField(ore_.posizione, valore(ore_, c[8]));
+}

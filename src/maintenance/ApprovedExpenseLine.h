@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kl {
+class Recordset;
+}
+
+// The fields one kl_spese.txt line writes into a row with the columns of
+// Corsi_Spese_Approvate (that table or its work copy TempSpeseNew), found in
+// the recordset once for all the lines of a load.
+class CampiSpesaScaricata {
+public:
+    explicit CampiSpesaScaricata(const kl::Recordset& rs);
+
+    // Writes the fields of the line (entry k - 1 = field k) into the row
+    // being added or edited, in this order: IdAttivita, Cod_Gruppo,
+    // Cod_Spesa, StatoAvanzamentoSpesa (fields 1 to 4, without blanks at
+    // their ends when chiaveSenzaSpazi), IdCorsoPrincipale (5), then the
+    // amounts of fields 6 and 8 by the downloaded currency rule (field 10)
+    // into Parametro_Spesa and Euro, Allievi_Valore (7), Totale_Spesa and
+    // TotEuro, Ore_Spesa (9). Values are converted as the recordset converts
+    // the texts; errors are the recordset's (3265 for a missing field, 13,
+    // 6, 3163). Does not save the row.
+    void scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi) const;
+
+private:
+    struct Campo {
+        int posizione = -1;
+        bool numerico = false;  // a number type: plain digits go as their value
+    };
+    static Campo trova(const kl::Recordset& rs, const char16_t* nome);
+    static kl::Variant valore(const Campo& campo, const QString& testo);
+
+    Campo idAttivita_, codGruppo_, codSpesa_, stato_, idCorsoPrincipale_, parametro_, euro_, allievi_, totale_,
+        totEuro_, ore_;
+};
