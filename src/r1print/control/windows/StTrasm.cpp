@@ -111,8 +111,11 @@ void StTrasm::onLoad() {
 void StTrasm::onActivate() { repaint(); }
 
 void StTrasm::mousePressEvent(QMouseEvent* evento) {
-    kl::guarded([this] {
-        if (!ui->PanSez->isVisible()) return;
+    kl::guarded([this, evento] {
+        // A press that a control under the mouse let through (the section
+        // panel between its options, a frame, a caption) is no click on the
+        // background.
+        if (!ui->PanSez->isVisible() || childAt(evento->position().toPoint())) return;
         ui->optSoloCompilate->setChecked(true);
         optSoloCompilate_Click();
     });

@@ -161,6 +161,27 @@ TEST_F(StTrasmTest, TheOptionsSetThePrintKindAndSection) {
     EXPECT_EQ(g_TipoStampa, "MODULO-VUOTO");
 }
 
+// A click that lands on a control of the window (the section panel between
+// its options, the draft frame, a caption) is not a click on the window's
+// background: the chosen section stays.
+TEST_F(StTrasmTest, AClickOnAControlKeepsTheChosenSection) {
+    prepara();
+    StTrasm& w = apri();
+    for (const char* controllo : {"PanSez", "FraBozza", "Gruppo", "Label12"}) {
+        SCOPED_TRACE(controllo);
+        premi("Option1");
+        w.control<QRadioButton>("OptSez", 3)->click();
+        QWidget* sotto = c(controllo);
+        const QPointF punto(sotto->width() - 3, sotto->height() - 3);
+        QMouseEvent clic(QEvent::MouseButtonPress, punto, sotto->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(sotto, &clic);
+        EXPECT_EQ(g_TipoStampa, "BOZZA-SINGOLA");
+        EXPECT_EQ(g_SezioneDaStampare, "Sez34");
+        EXPECT_FALSE(c("PanSez")->isHidden());
+    }
+}
+
 TEST_F(StTrasmTest, ThePreviewInTheDebugModeAndTheIncomeStatementByDirective) {
     prepara();
     const struct {
