@@ -27,6 +27,7 @@
 
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -55,12 +56,13 @@ StTrasm::StTrasm() : ui(std::make_unique<Ui::StTrasm>()), etichette_(new kl::Cli
     on(ui->Option2, &QRadioButton::clicked, [this] { sezioneSingola(QStringLiteral("ANTEPRIMA")); });
     for (auto [indice, opzione] : controlArray<QRadioButton>(QStringLiteral("OptSez")).asKeyValueRange())
         on(opzione, &QRadioButton::clicked, [this, i = indice] { OptSez_Click(i); });
-    on(ui->cmdStBozza, &QPushButton::clicked, [this] { cmdStBozza_Click(); });
-    on(ui->cmdImpostaPrinter, &QPushButton::clicked, [] { ImpostaStampante(); });
-    on(ui->CmdStMaturati, &QPushButton::clicked, [this] { CmdStMaturati_Click(); });
-    on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [this] { CmdSTdettaglioAtt18_Click(); });
+    on(ui->cmdStBozza, &QPushButton::clicked, [this] { comando([this] { cmdStBozza_Click(); }); });
+    on(ui->cmdImpostaPrinter, &QPushButton::clicked, [this] { comando([] { ImpostaStampante(); }); });
+    on(ui->CmdStMaturati, &QPushButton::clicked, [this] { comando([this] { CmdStMaturati_Click(); }); });
+    on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked,
+       [this] { comando([this] { CmdSTdettaglioAtt18_Click(); }); });
     on(ui->cmdRitorna, &QPushButton::clicked, [this] { cmdRitorna_Click(); });
-    on(ui->cmdInvia1, &QPushButton::clicked, [this] { cmdInvia1_Click(); });
+    on(ui->cmdInvia1, &QPushButton::clicked, [this] { comando([this] { cmdInvia1_Click(); }); });
 
     etichette_->addLabel(ui->lblStBozza, [this] { ui->cmdStBozza->click(); });
     etichette_->addLabel(
@@ -109,6 +111,19 @@ void StTrasm::onLoad() {
 }
 
 void StTrasm::onActivate() { repaint(); }
+
+void StTrasm::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // A command still running works on the window, its transfer object and
+    // its reply members.
+    if ((comandiInCorso_ > 0 || Inet.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
+}
+
+void StTrasm::comando(const std::function<void()>& azione) {
+    if (comandiInCorso_ > 0) return;
+    ++comandiInCorso_;
+    const auto fine = qScopeGuard([this] { --comandiInCorso_; });
+    azione();
+}
 
 void StTrasm::mousePressEvent(QMouseEvent* evento) {
     kl::guarded([this, evento] {

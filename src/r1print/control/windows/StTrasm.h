@@ -10,6 +10,7 @@
 #include "services/ServiceProtocol.h"
 #include "services/windows/ProgressBarLink.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -99,9 +100,15 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
+    // Runs a command of the window unless another one is still running
+    // (waiting for a central reply, it yields to the message loop): the
+    // window meanwhile refuses to close.
+    void comando(const std::function<void()>& azione);
+
     // AttesaStampa
     void Clessidra(bool attesa) override;
     void PannelloAttesa(bool visibile) override;
@@ -120,4 +127,5 @@ private:
     kl::HttpTransfer Inet;
     kl::ReportControl CRStampaMat;
     std::unique_ptr<BarraFinestra> barra_;
+    int comandiInCorso_ = 0;
 };
