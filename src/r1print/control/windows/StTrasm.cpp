@@ -61,7 +61,9 @@ StTrasm::StTrasm() : ui(std::make_unique<Ui::StTrasm>()), etichette_(new kl::Cli
     on(ui->CmdStMaturati, &QPushButton::clicked, [this] { comando([this] { CmdStMaturati_Click(); }); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked,
        [this] { comando([this] { CmdSTdettaglioAtt18_Click(); }); });
-    on(ui->cmdRitorna, &QPushButton::clicked, [this] { cmdRitorna_Click(); });
+    on(ui->cmdRitorna, &QPushButton::clicked, [this] {
+        if (comandiInCorso_ == 0) cmdRitorna_Click();
+    });
     on(ui->cmdInvia1, &QPushButton::clicked, [this] { comando([this] { cmdInvia1_Click(); }); });
 
     etichette_->addLabel(ui->lblStBozza, [this] { ui->cmdStBozza->click(); });
