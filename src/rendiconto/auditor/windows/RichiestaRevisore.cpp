@@ -16,6 +16,7 @@
 #include "transmission/windows/frmInetRend.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 namespace {
 
@@ -34,12 +35,16 @@ RichiestaRevisore::RichiestaRevisore() : ui(std::make_unique<Ui::RichiestaReviso
     ui->setupUi(this);
     connect(&Inet, &kl::HttpTransfer::StateChanged, this,
             [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimentoRevisore(*this, stato); }); });
-    on(ui->CmdStampa40Bozza, &QPushButton::clicked, [] { StampaBozzaConsuntivo(); });
-    on(ui->CmdStampa40Def, &QPushButton::clicked, [this] { StampaDefinitivaConsuntivo(*this); });
-    on(ui->CmdDataSistema, &QPushButton::clicked, [this] { DataSistemaRichiestaRevisore(*this); });
-    on(ui->cmdSend, &QPushButton::clicked, [this] { InviaRichiestaEConsuntivo(*this); });
+    on(ui->CmdStampa40Bozza, &QPushButton::clicked, [this] { comando([] { StampaBozzaConsuntivo(); }); });
+    on(ui->CmdStampa40Def, &QPushButton::clicked,
+       [this] { comando([this] { StampaDefinitivaConsuntivo(*this); }); });
+    on(ui->CmdDataSistema, &QPushButton::clicked,
+       [this] { comando([this] { DataSistemaRichiestaRevisore(*this); }); });
+    on(ui->cmdSend, &QPushButton::clicked, [this] { comando([this] { InviaRichiestaEConsuntivo(*this); }); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(kAiutoRichiestaRevisore); });
-    on(ui->CmdEsci, &QPushButton::clicked, [this] { CmdEsci_Click(); });
+    on(ui->CmdEsci, &QPushButton::clicked, [this] {
+        if (comandiInCorso_ == 0) CmdEsci_Click();
+    });
 }
 
 RichiestaRevisore::~RichiestaRevisore() = default;
@@ -62,7 +67,14 @@ void RichiestaRevisore::onLoad() {
 }
 
 void RichiestaRevisore::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
-    if (Inet.StillExecuting() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+    if ((comandiInCorso_ > 0 || Inet.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
+}
+
+void RichiestaRevisore::comando(const std::function<void()>& azione) {
+    if (comandiInCorso_ > 0) return;
+    ++comandiInCorso_;
+    const auto fine = qScopeGuard([this] { --comandiInCorso_; });
+    azione();
 }
 
 void RichiestaRevisore::ScaricaData() { ::ScaricaData(*this); }

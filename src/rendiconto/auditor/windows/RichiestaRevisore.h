@@ -4,6 +4,7 @@
 #include "platform/ui/widgets/Form.h"
 #include "rendiconto/auditor/ConsuntivoSend.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -52,12 +53,16 @@ public:
 
 protected:
     void onLoad() override;
-    // Closing from the title bar waits for the end of a request: the window
-    // owns the transfer object that a procedure is waiting on.
+    // Closing waits for the end of a request and of the command that made
+    // it: the window owns the transfer object that a procedure is waiting
+    // on, and the reply members that it reads.
     void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
 
 private:
     void CmdEsci_Click();
+    // Runs a command of the window unless another one is still running
+    // (waiting for a central reply, it yields to the message loop).
+    void comando(const std::function<void()>& azione);
 
     std::unique_ptr<Ui::RichiestaRevisore> ui;
     kl::HttpTransfer Inet;
@@ -65,4 +70,5 @@ private:
     bool EsitoTrasferimento = false;
     qint32 CodiceErroreTrasferimento = 0;
     bool LetturaCompletata = false;
+    int comandiInCorso_ = 0;
 };
