@@ -27,7 +27,6 @@
 
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 #include <optional>
 
@@ -56,15 +55,15 @@ StTrasm::StTrasm() : ui(std::make_unique<Ui::StTrasm>()), etichette_(new kl::Cli
     on(ui->Option2, &QRadioButton::clicked, [this] { sezioneSingola(QStringLiteral("ANTEPRIMA")); });
     for (auto [indice, opzione] : controlArray<QRadioButton>(QStringLiteral("OptSez")).asKeyValueRange())
         on(opzione, &QRadioButton::clicked, [this, i = indice] { OptSez_Click(i); });
-    on(ui->cmdStBozza, &QPushButton::clicked, [this] { comando([this] { cmdStBozza_Click(); }); });
-    on(ui->cmdImpostaPrinter, &QPushButton::clicked, [this] { comando([] { ImpostaStampante(); }); });
-    on(ui->CmdStMaturati, &QPushButton::clicked, [this] { comando([this] { CmdStMaturati_Click(); }); });
+    on(ui->cmdStBozza, &QPushButton::clicked, [this] { comandi_.run([this] { cmdStBozza_Click(); }); });
+    on(ui->cmdImpostaPrinter, &QPushButton::clicked, [this] { comandi_.run([] { ImpostaStampante(); }); });
+    on(ui->CmdStMaturati, &QPushButton::clicked, [this] { comandi_.run([this] { CmdStMaturati_Click(); }); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked,
-       [this] { comando([this] { CmdSTdettaglioAtt18_Click(); }); });
+       [this] { comandi_.run([this] { CmdSTdettaglioAtt18_Click(); }); });
     on(ui->cmdRitorna, &QPushButton::clicked, [this] {
-        if (comandiInCorso_ == 0) cmdRitorna_Click();
+        if (!comandi_.any()) cmdRitorna_Click();
     });
-    on(ui->cmdInvia1, &QPushButton::clicked, [this] { comando([this] { cmdInvia1_Click(); }); });
+    on(ui->cmdInvia1, &QPushButton::clicked, [this] { comandi_.run([this] { cmdInvia1_Click(); }); });
 
     etichette_->addLabel(ui->lblStBozza, [this] { ui->cmdStBozza->click(); });
     etichette_->addLabel(
@@ -117,14 +116,7 @@ void StTrasm::onActivate() { repaint(); }
 void StTrasm::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
     // A command still running works on the window, its transfer object and
     // its reply members.
-    if ((comandiInCorso_ > 0 || Inet.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
-}
-
-void StTrasm::comando(const std::function<void()>& azione) {
-    if (comandiInCorso_ > 0) return;
-    ++comandiInCorso_;
-    const auto fine = qScopeGuard([this] { --comandiInCorso_; });
-    azione();
+    if ((comandi_.any() || Inet.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
 }
 
 void StTrasm::mousePressEvent(QMouseEvent* evento) {

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpTransfer.h"
 #include "platform/report/ReportControl.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "r1print/control/PrintWait.h"
 #include "r1print/gate/DefinitiveGate.h"
@@ -10,7 +11,6 @@
 #include "services/ServiceProtocol.h"
 #include "services/windows/ProgressBarLink.h"
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -104,11 +104,6 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
-    // Runs a command of the window unless another one is still running
-    // (waiting for a central reply, it yields to the message loop): the
-    // window meanwhile refuses to close.
-    void comando(const std::function<void()>& azione);
-
     // AttesaStampa
     void Clessidra(bool attesa) override;
     void PannelloAttesa(bool visibile) override;
@@ -127,5 +122,6 @@ private:
     kl::HttpTransfer Inet;
     kl::ReportControl CRStampaMat;
     std::unique_ptr<BarraFinestra> barra_;
-    int comandiInCorso_ = 0;
+    // While one runs the window refuses to close and starts no other.
+    kl::RunningCommands comandi_;
 };

@@ -16,7 +16,6 @@
 #include "transmission/windows/frmInetRend.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 
 namespace {
 
@@ -35,15 +34,15 @@ RichiestaRevisore::RichiestaRevisore() : ui(std::make_unique<Ui::RichiestaReviso
     ui->setupUi(this);
     connect(&Inet, &kl::HttpTransfer::StateChanged, this,
             [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimentoRevisore(*this, stato); }); });
-    on(ui->CmdStampa40Bozza, &QPushButton::clicked, [this] { comando([] { StampaBozzaConsuntivo(); }); });
+    on(ui->CmdStampa40Bozza, &QPushButton::clicked, [this] { comandi_.run([] { StampaBozzaConsuntivo(); }); });
     on(ui->CmdStampa40Def, &QPushButton::clicked,
-       [this] { comando([this] { StampaDefinitivaConsuntivo(*this); }); });
+       [this] { comandi_.run([this] { StampaDefinitivaConsuntivo(*this); }); });
     on(ui->CmdDataSistema, &QPushButton::clicked,
-       [this] { comando([this] { DataSistemaRichiestaRevisore(*this); }); });
-    on(ui->cmdSend, &QPushButton::clicked, [this] { comando([this] { InviaRichiestaEConsuntivo(*this); }); });
+       [this] { comandi_.run([this] { DataSistemaRichiestaRevisore(*this); }); });
+    on(ui->cmdSend, &QPushButton::clicked, [this] { comandi_.run([this] { InviaRichiestaEConsuntivo(*this); }); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(kAiutoRichiestaRevisore); });
     on(ui->CmdEsci, &QPushButton::clicked, [this] {
-        if (comandiInCorso_ == 0) CmdEsci_Click();
+        if (!comandi_.any()) CmdEsci_Click();
     });
 }
 
@@ -67,14 +66,7 @@ void RichiestaRevisore::onLoad() {
 }
 
 void RichiestaRevisore::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
-    if ((comandiInCorso_ > 0 || Inet.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
-}
-
-void RichiestaRevisore::comando(const std::function<void()>& azione) {
-    if (comandiInCorso_ > 0) return;
-    ++comandiInCorso_;
-    const auto fine = qScopeGuard([this] { --comandiInCorso_; });
-    azione();
+    if ((comandi_.any() || Inet.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
 }
 
 void RichiestaRevisore::ScaricaData() { ::ScaricaData(*this); }

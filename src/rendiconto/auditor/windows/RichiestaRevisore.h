@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "rendiconto/auditor/ConsuntivoSend.h"
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -60,9 +60,6 @@ protected:
 
 private:
     void CmdEsci_Click();
-    // Runs a command of the window unless another one is still running
-    // (waiting for a central reply, it yields to the message loop).
-    void comando(const std::function<void()>& azione);
 
     std::unique_ptr<Ui::RichiestaRevisore> ui;
     kl::HttpTransfer Inet;
@@ -70,5 +67,6 @@ private:
     bool EsitoTrasferimento = false;
     qint32 CodiceErroreTrasferimento = 0;
     bool LetturaCompletata = false;
-    int comandiInCorso_ = 0;
+    // While one runs the window refuses to close and starts no other.
+    kl::RunningCommands comandi_;
 };
