@@ -55,12 +55,15 @@ StTrasm::StTrasm() : ui(std::make_unique<Ui::StTrasm>()), etichette_(new kl::Cli
     on(ui->Option2, &QRadioButton::clicked, [this] { sezioneSingola(QStringLiteral("ANTEPRIMA")); });
     for (auto [indice, opzione] : controlArray<QRadioButton>(QStringLiteral("OptSez")).asKeyValueRange())
         on(opzione, &QRadioButton::clicked, [this, i = indice] { OptSez_Click(i); });
-    on(ui->cmdStBozza, &QPushButton::clicked, [this] { cmdStBozza_Click(); });
-    on(ui->cmdImpostaPrinter, &QPushButton::clicked, [] { ImpostaStampante(); });
-    on(ui->CmdStMaturati, &QPushButton::clicked, [this] { CmdStMaturati_Click(); });
-    on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [this] { CmdSTdettaglioAtt18_Click(); });
-    on(ui->cmdRitorna, &QPushButton::clicked, [this] { cmdRitorna_Click(); });
-    on(ui->cmdInvia1, &QPushButton::clicked, [this] { cmdInvia1_Click(); });
+    on(ui->cmdStBozza, &QPushButton::clicked, [this] { comandi_.run([this] { cmdStBozza_Click(); }); });
+    on(ui->cmdImpostaPrinter, &QPushButton::clicked, [this] { comandi_.run([] { ImpostaStampante(); }); });
+    on(ui->CmdStMaturati, &QPushButton::clicked, [this] { comandi_.run([this] { CmdStMaturati_Click(); }); });
+    on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked,
+       [this] { comandi_.run([this] { CmdSTdettaglioAtt18_Click(); }); });
+    on(ui->cmdRitorna, &QPushButton::clicked, [this] {
+        if (!comandi_.any()) cmdRitorna_Click();
+    });
+    on(ui->cmdInvia1, &QPushButton::clicked, [this] { comandi_.run([this] { cmdInvia1_Click(); }); });
 
     etichette_->addLabel(ui->lblStBozza, [this] { ui->cmdStBozza->click(); });
     etichette_->addLabel(
@@ -110,9 +113,18 @@ void StTrasm::onLoad() {
 
 void StTrasm::onActivate() { repaint(); }
 
+void StTrasm::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // A command still running works on the window, its transfer object and
+    // its reply members.
+    if ((comandi_.any() || Inet.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
+}
+
 void StTrasm::mousePressEvent(QMouseEvent* evento) {
-    kl::guarded([this] {
-        if (!ui->PanSez->isVisible()) return;
+    kl::guarded([this, evento] {
+        // A press that a control under the mouse let through (the section
+        // panel between its options, a frame, a caption) is no click on the
+        // background.
+        if (!ui->PanSez->isVisible() || childAt(evento->position().toPoint())) return;
         ui->optSoloCompilate->setChecked(true);
         optSoloCompilate_Click();
     });

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpTransfer.h"
 #include "platform/report/ReportControl.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "r1print/control/PrintWait.h"
 #include "r1print/gate/DefinitiveGate.h"
@@ -99,6 +100,7 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
@@ -120,4 +122,6 @@ private:
     kl::HttpTransfer Inet;
     kl::ReportControl CRStampaMat;
     std::unique_ptr<BarraFinestra> barra_;
+    // While one runs the window refuses to close and starts no other.
+    kl::RunningCommands comandi_;
 };

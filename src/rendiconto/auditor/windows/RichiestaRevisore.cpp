@@ -34,12 +34,16 @@ RichiestaRevisore::RichiestaRevisore() : ui(std::make_unique<Ui::RichiestaReviso
     ui->setupUi(this);
     connect(&Inet, &kl::HttpTransfer::StateChanged, this,
             [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimentoRevisore(*this, stato); }); });
-    on(ui->CmdStampa40Bozza, &QPushButton::clicked, [] { StampaBozzaConsuntivo(); });
-    on(ui->CmdStampa40Def, &QPushButton::clicked, [this] { StampaDefinitivaConsuntivo(*this); });
-    on(ui->CmdDataSistema, &QPushButton::clicked, [this] { DataSistemaRichiestaRevisore(*this); });
-    on(ui->cmdSend, &QPushButton::clicked, [this] { InviaRichiestaEConsuntivo(*this); });
+    on(ui->CmdStampa40Bozza, &QPushButton::clicked, [this] { comandi_.run([] { StampaBozzaConsuntivo(); }); });
+    on(ui->CmdStampa40Def, &QPushButton::clicked,
+       [this] { comandi_.run([this] { StampaDefinitivaConsuntivo(*this); }); });
+    on(ui->CmdDataSistema, &QPushButton::clicked,
+       [this] { comandi_.run([this] { DataSistemaRichiestaRevisore(*this); }); });
+    on(ui->cmdSend, &QPushButton::clicked, [this] { comandi_.run([this] { InviaRichiestaEConsuntivo(*this); }); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(kAiutoRichiestaRevisore); });
-    on(ui->CmdEsci, &QPushButton::clicked, [this] { CmdEsci_Click(); });
+    on(ui->CmdEsci, &QPushButton::clicked, [this] {
+        if (!comandi_.any()) CmdEsci_Click();
+    });
 }
 
 RichiestaRevisore::~RichiestaRevisore() = default;
@@ -62,7 +66,7 @@ void RichiestaRevisore::onLoad() {
 }
 
 void RichiestaRevisore::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
-    if (Inet.StillExecuting() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+    if ((comandi_.any() || Inet.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
 }
 
 void RichiestaRevisore::ScaricaData() { ::ScaricaData(*this); }

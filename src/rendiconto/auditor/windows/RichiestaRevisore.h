@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "rendiconto/auditor/ConsuntivoSend.h"
 
@@ -52,8 +53,9 @@ public:
 
 protected:
     void onLoad() override;
-    // Closing from the title bar waits for the end of a request: the window
-    // owns the transfer object that a procedure is waiting on.
+    // Closing waits for the end of a request and of the command that made
+    // it: the window owns the transfer object that a procedure is waiting
+    // on, and the reply members that it reads.
     void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
 
 private:
@@ -65,4 +67,6 @@ private:
     bool EsitoTrasferimento = false;
     qint32 CodiceErroreTrasferimento = 0;
     bool LetturaCompletata = false;
+    // While one runs the window refuses to close and starts no other.
+    kl::RunningCommands comandi_;
 };

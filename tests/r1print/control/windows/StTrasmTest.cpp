@@ -12,7 +12,9 @@
 #include "r1print/current/windows/StRendiconti_M_NEW.h"
 
 #include "core/Globals.h"
+#include "core/cFileINI.h"
 #include "platform/db/Database.h"
+#include "platform/ini/IniFile.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
@@ -29,6 +31,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -159,6 +162,27 @@ TEST_F(StTrasmTest, TheOptionsSetThePrintKindAndSection) {
     premi("optTutto");
     QCoreApplication::sendEvent(&w, &clic);
     EXPECT_EQ(g_TipoStampa, "MODULO-VUOTO");
+}
+
+// A click that lands on a control of the window (the section panel between
+// its options, the draft frame, a caption) is not a click on the window's
+// background: the chosen section stays.
+TEST_F(StTrasmTest, AClickOnAControlKeepsTheChosenSection) {
+    prepara();
+    StTrasm& w = apri();
+    for (const char* controllo : {"PanSez", "FraBozza", "Gruppo", "Label12"}) {
+        SCOPED_TRACE(controllo);
+        premi("Option1");
+        w.control<QRadioButton>("OptSez", 3)->click();
+        QWidget* sotto = c(controllo);
+        const QPointF punto(sotto->width() - 3, sotto->height() - 3);
+        QMouseEvent clic(QEvent::MouseButtonPress, punto, sotto->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(sotto, &clic);
+        EXPECT_EQ(g_TipoStampa, "BOZZA-SINGOLA");
+        EXPECT_EQ(g_SezioneDaStampare, "Sez34");
+        EXPECT_FALSE(c("PanSez")->isHidden());
+    }
 }
 
 TEST_F(StTrasmTest, ThePreviewInTheDebugModeAndTheIncomeStatementByDirective) {
@@ -359,6 +383,39 @@ TEST_F(StTrasmTest, ThePrinterSetUpSendsTheDraftToAPdfFile) {
     EXPECT_TRUE(mostrato);
     EXPECT_TRUE(device->endedJobs().empty()) << "nothing reaches the earlier printer";
     EXPECT_GT(QFile(pdf).size(), 10000) << "the file is whole once the print form has closed";
+}
+
+// While the definitive print waits for a central reply the window neither
+// closes (its return command, its title-bar button) nor starts the command
+// again: the reply reaches the window that asked for it.
+TEST_F(StTrasmTest, TheWindowStaysWhileTheDefinitivePrintWaits) {
+    prepara();
+    StTrasm& w = apri();
+    const QPointer<StTrasm> finestra(&w);
+    kl::test::ServiceStandIn services;
+    services.script("/codice", kl::test::ScriptedReply::text("ERRORE: pratica bloccata")
+                                   .after(std::chrono::milliseconds(300)));
+    kl::IniFile(program.iniPath()).write("CONNESSIONE", "CTRLCAMBIOCODICE", services.url("/codice"));
+    const QString prefisso = std::exchange(g_PrefissoUrlHost, QString());
+    const QString ini = g_cFileINI.NomeFile();
+    g_cFileINI.setNomeFile(program.iniPath());
+    QTimer::singleShot(50, [] {
+        c<QPushButton>("cmdRitorna")->click();
+        StTrasm::instance().close();
+        c<QPushButton>("cmdInvia1")->click();
+    });
+    dialogs.expectMessageContaining("ERRORE: pratica bloccata").withTitle("Errore restituito dal Server");
+    c<QPushButton>("cmdInvia1")->click();
+    dialogs.verify();
+    ASSERT_TRUE(finestra);
+    EXPECT_TRUE(StTrasm::isLoaded());
+    EXPECT_EQ(services.requests().size(), 1);
+    c<QPushButton>("cmdRitorna")->click();
+    EXPECT_FALSE(StTrasm::isLoaded());
+    // The window, and its connection to the stand-in, go before the stand-in.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_PrefissoUrlHost = prefisso;
+    g_cFileINI.setNomeFile(ini);
 }
 
 // The window's transfer object fills the window's reply members.

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -104,6 +105,33 @@ TEST_F(RichiestaRevisoreTest, TheWindowStaysWhileARequestWaits) {
     EXPECT_EQ(finestra().dataRichiesta(), "15/03/2010");
     EXPECT_TRUE(finestra().close());
     EXPECT_FALSE(RichiestaRevisore::isLoaded());
+}
+
+// While a command waits for a central reply the exit command neither closes
+// the window nor asks anything, and no command starts again: the reply
+// reaches the window that asked for it.
+TEST_F(RichiestaRevisoreTest, TheExitWaitsForTheCommandThatIsRunning) {
+    g_ConsuntivoStampato = true;
+    g_ConsentiInvioConsuntivo = false;  // the exit asks nothing
+    services.script(percorso("DATASISTEMA"), ScriptedReply::record({"2009/1234", "", "15/03/2010", "A1", "39"})
+                                                 .after(std::chrono::milliseconds(300)));
+    const QPointer<RichiestaRevisore> w(&finestra());
+    QTimer::singleShot(50, [w] {
+        w->control<QPushButton>("CmdEsci")->click();
+        w->control<QPushButton>("CmdDataSistema")->click();
+    });
+    dialogs.expectMessageContaining("verrà eseguito lo scarico della data di sistema").answer(kl::Answer::Yes);
+    w->control<QPushButton>("CmdDataSistema")->click();
+    dialogs.verify();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isUnloaded());
+    EXPECT_EQ(w->dataRichiesta(), "15/03/2010");
+    EXPECT_EQ(services.requests().size(), 1);
+    g_ConsentiInvioConsuntivo = false;
+    w->control<QPushButton>("CmdEsci")->click();
+    EXPECT_TRUE(w->isUnloaded());
+    g_ConsuntivoStampato = false;
+    g_ConsentiStampaDefinitiva = g_ConsentiInvioDati = false;
 }
 
 // The version before a transmission, on the window's own transfer object:
