@@ -91,6 +91,9 @@ void carica(const QString& tabella, const std::vector<Elemento>& vettore, int ri
     passo([&] { databaseAperto(g_dbKL5500).execute(QStringLiteral("Delete FROM ") + tabella, kl::FailOnError); });
     std::unique_ptr<kl::Recordset> rs;
     passo([&] { rs = databaseAperto(g_dbKL5500).openRecordset(tabella, kl::RecordsetType::Table); });
+    // A table that could not be opened has no row to fill: the copy is
+    // passed over like any other failed step.
+    if (!rs) return;
     for (int i = 1; i <= righe; ++i) {
         // A row beyond the vector has nothing to copy (the caller passes the
         // vector's count).
@@ -102,9 +105,7 @@ void carica(const QString& tabella, const std::vector<Elemento>& vettore, int ri
         for (const auto& a : aggiunte) passo([&] { rs->setField(QString::fromUtf16(a.first.nome), a.second(e)); });
         passo([&] { rs->update(); });
     }
-    passo([&] {
-        if (rs) rs->close();
-    });
+    passo([&] { rs->close(); });
 }
 
 }  // namespace share_snapshots_detail

@@ -21,9 +21,14 @@ ricarica_scarico::Catena::ScriviRiga aggiungeTreCampi(const QStringList& colonne
     };
 }
 
+// The list line of a row: its values joined by " - ", an empty value (a
+// partner without a name) as an empty part.
 QString rigaDi(kl::Recordset& rs, const QStringList& colonne) {
     QStringList parti;
-    for (const QString& colonna : colonne) parti << kl::CStr(rs.field(colonna));
+    for (const QString& colonna : colonne) {
+        const kl::Variant valore = rs.field(colonna);
+        parti << (valore.isNull() ? QString() : kl::CStr(valore));
+    }
     return parti.join(QStringLiteral(" - "));
 }
 

@@ -189,6 +189,23 @@ TEST_F(MaturedSharesTest, ThePreSnapshotOnlyWhenTheCommandLineIsExactlyDebug) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// A snapshot table that cannot be made (its source table is missing) is
+// passed over: the calculation's shares are stored all the same.
+TEST_F(MaturedSharesTest, ASnapshotWhoseTableCannotBeMadeIsPassedOver) {
+    esempioCoefficiente();
+    sql("DROP TABLE AziendeCorsiDichiarazioni");
+    g_Provenienza = "RICONOSCIUTORIDETERMINATO";
+    kl::setRawCommandLine("DEBUG");
+    EXPECT_TRUE(AggTabQuoteMaturate60(kAttivita, kPeriodo, "A", 1000).calcolato);
+    EXPECT_EQ(quote(kPeriodo), (QStringList{quota("P", 200, 50), quota("Q", 600, 150)}));
+    EXPECT_FALSE(tabellaEsiste("FotoVettQuoteCommittentiPRE"));
+
+    dialogs.expectMessage(kFotoPost);
+    EXPECT_TRUE(AggTabQuoteMaturate60Coeff(kAttivita, kPeriodo, "A", 1000).calcolato);
+    EXPECT_EQ(quote(kPeriodo), (QStringList{quota("P", 250, 62.5), quota("Q", 675, 168.75)}));
+    EXPECT_FALSE(tabellaEsiste("FotoVettQuoteCommittentiPOST"));
+}
+
 TEST_F(MaturedSharesTest, TheCoefficientVariantAgainstThePlainOneOnTheSameActivity) {
     esempioCoefficiente();
     g_Provenienza = "RICONOSCIUTORIDETERMINATO";

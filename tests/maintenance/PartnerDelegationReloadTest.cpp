@@ -154,4 +154,16 @@ TEST_F(PartnerDelegationReloadTest, AFailedLoadMakesNoComparison) {
     }
 }
 
+// A vanished partner without a name is listed with an empty name, as the
+// list line joins the values it has.
+TEST_F(PartnerDelegationReloadTest, AVanishedPartnerWithoutNameIsListed) {
+    sqlReceipts("INSERT INTO CorsiPartner VALUES (1001, 'SENZANOME0000001', Null)");
+    sqlReceipts("INSERT INTO CorsiPartner VALUES (1001, 'RSSMRA85A01L219X', 'Rossi Mario')");
+    scrivi("CorsiPartner.txt", {{"1001", "RSSMRA85A01L219X", "Rossi Mario"}});
+    EXPECT_FALSE(AggiornaPartnerDaScarico());
+    const QString elenco = "IdCorso - Codice Fiscale - Denominazione\r\n1001 - SENZANOME0000001 - \r\n";
+    EXPECT_EQ(programFile("VariazioniPartner.txt"), "17/12/2026\r\n\r\n" + elenco + "\r\n");
+    EXPECT_EQ(EsistePartnerNonPiuPrevisto(fixture::kNumPratica), elenco);
+}
+
 }  // namespace
