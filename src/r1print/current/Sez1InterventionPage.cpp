@@ -171,7 +171,9 @@ void righeSpesa(Intervento& pg) {
             cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
         else
             cellaSez1(pg, 16.2,
-                      riconosciuti.eof() ? QStringLiteral(" ") : cellaDichiarata(riconosciuti, totRiconosciuto), true);
+                      riconosciuti.eof() ? cellaEuro(QStringLiteral(" "))
+                                         : cellaDichiarata(riconosciuti, totRiconosciuto),
+                      true);
         pg.y += kPassoSez1;
         if (!riconosciuti.eof()) riconosciuti.moveNext();
     }

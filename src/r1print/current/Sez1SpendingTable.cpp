@@ -108,7 +108,7 @@ void controllaStruttura() {
 }
 
 // A declared or recognised cell: the project's entry under structure "S",
-// otherwise the row's own amount (a single blank when `nullo`); the amount
+// otherwise the row's own amount ("E." and a blank when `nullo`); the amount
 // counts in the total when its Concorre_Calcolo is "S".
 QString cellaImporto(const TabellaMacrovoci& progetto, const kl::Recordset& riga, bool nullo, double& totale) {
     controllaStruttura();
@@ -119,7 +119,7 @@ QString cellaImporto(const TabellaMacrovoci& progetto, const kl::Recordset& riga
         if (s->concorreCalcolo == QLatin1String("S")) totale += importo.valore;
         return cellaEuro(importo.testo);
     }
-    if (nullo) return QStringLiteral(" ");
+    if (nullo) return cellaEuro(QStringLiteral(" "));
     const ImportoStampato importo =
         importoStampato(CampoInNumero(riga.field("Totale_Spesa_Euro")), QStringLiteral("#,##0.00"));
     if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
@@ -216,7 +216,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
             cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
         } else if (riconosciuti.eof()) {
             controllaStruttura();
-            cellaSez1(pagina, 16.2, QStringLiteral(" "), true);
+            cellaSez1(pagina, 16.2, cellaEuro(QStringLiteral(" ")), true);
         } else {
             cellaSez1(pagina, 16.2,
                       cellaImporto(tabelle.riconosciuto, riconosciuti, riconosciuti.field("Totale_Spesa_Euro").isNull(),

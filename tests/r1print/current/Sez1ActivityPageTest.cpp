@@ -158,10 +158,11 @@ TEST_F(Sez1ActivityPage, NullFiguresPrintTheirPlaceholders) {
     printCourse();
     EXPECT_EQ(row("Progr.   0"), "Progr.   0 | 600 |   ---   |   ---  ");
     EXPECT_EQ(row("Progr.   0", 1), "Progr.   0 |  ---  |  ---  |     8 |     8 |  ---  |  ---  |  --- ");
-    // A Null lire amount leaves the declared cell blank and out of the
-    // total; a missing recognised row leaves its cell blank.
-    EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret |       E.  4.000,00 |   |       E.  3.650,00");
-    EXPECT_EQ(row("Contributo privato"), "Contributo privato |   |       E.  2.000,00 |  ");
+    // A Null lire amount prints "E." and a blank in the declared cell and
+    // stays out of the total; a missing recognised row prints the same.
+    EXPECT_EQ(row("Totale costi indiret"),
+              "Totale costi indiret |       E.  4.000,00 |              E.    |       E.  3.650,00");
+    EXPECT_EQ(row("Contributo privato"), "Contributo privato |   |       E.  2.000,00 |              E.   ");
     EXPECT_EQ(row("Totale"), "Totale |      E.  47.500,00 |      E.  28.500,00 |      E.  31.550,00");
 }
 
