@@ -15,6 +15,7 @@ namespace kl::db {
 
 class DbCore;
 class SqlStatement;
+struct SimpleWrite;
 
 // The field rules for rows written by SQL statements of the program
 // (INSERT, UPDATE): required (3314), zero-length text (3315), text size
@@ -48,6 +49,15 @@ public:
     // check or convert (or is not an INSERT or UPDATE of one such table), so
     // that the translation runs as it is.
     QString ruledStatement(const jet::Translation& t, bool failOnError);
+
+    // The position of the table's field of that name, letter case aside;
+    // -1 when it has none.
+    int fieldPosition(const TableInfo& info, const QString& name);
+    // Whether a simple write's literal values (the fields at `positions`
+    // take write.values) break no rule of their fields and are written as
+    // they are, and an INSERT leaves out only fields whose defaults stand as
+    // they are: then the write needs no rule calls.
+    bool literalsStand(const TableInfo& info, const SimpleWrite& write, const std::vector<int>& positions);
 
     // Forgets the tables' rules: the catalogue changed.
     void clear();

@@ -9,6 +9,7 @@
 #include "platform/db/FieldRules.h"
 #include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/SimpleWrites.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/db/TranslationCache.h"
 
@@ -120,10 +121,12 @@ int SqlRunner::execute(const QString& jetSql, int options, const Parameters& par
         entry = core_.translations().shapes().entry((failOnError ? QLatin1Char('F') : QLatin1Char('S')) + shape->key);
         if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters);
     }
-    const jet::Translation t = translate(jetSql);
+    std::optional<ResolvedWrite> simple;
+    if (const auto write = SimpleWrite::parse(jetSql)) simple = resolveWrite(core_, *write);
+    const jet::Translation t = simple ? std::move(simple->translation) : translate(jetSql);
     int changed = 0;
     try {
-        changed = execute(t, options, parameters);
+        changed = simple && simple->plain ? runPlain(t, failOnError) : execute(t, options, parameters);
     } catch (AppError& e) {
         e.addDetail(writtenLine(jetSql));
         throw;
@@ -240,6 +243,17 @@ int SqlRunner::runAction(const jet::Translation& t, int options, const Parameter
     bindParameters(st, t.parameters, parameters);
     st.run();
     return sqlite3_changes(core_.handle());
+}
+
+int SqlRunner::runPlain(const jet::Translation& t, bool failOnError) {
+    try {
+        SqlStatement st(core_.handle(), failOnError ? t.sql : skippingRows(t.sql), t.sql);
+        st.run();
+        return sqlite3_changes(core_.handle());
+    } catch (AppError& e) {
+        e.addDetail(translationLine(t.sql));
+        throw;
+    }
 }
 
 int SqlRunner::runSelectInto(const jet::Translation& t, const Parameters& parameters) {

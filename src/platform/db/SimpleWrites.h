@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/jetsql/JetSql.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace kl::db {
+
+class DbCore;
+
+// The commonest writes of a program, written with literal values only:
+//   INSERT INTO T (A, B, ...) VALUES (literal, literal, ...)
+//   UPDATE T SET A = literal, ... [WHERE K = literal AND ...]
+// where each literal is NULL, a number ("12", "-3", "2.5", "1.5e3") or a
+// quoted text, numbers going to fields of numbers and texts to text and
+// memo fields (a condition compares no Null). The layer translates these
+// itself, to exactly the SQL the dialect's translator gives them, and checks
+// their values against the fields' rules in C++: a statement whose values
+// break no rule and need no conversion runs as translated, without the rule
+// calls of FieldRules::ruledStatement, so that SQLite compiles no more than
+// the statement. Anything else, or a name that is not one of the table's
+// fields, a reserved word or a function, is left to the translator.
+struct SimpleWrite {
+    struct Literal {
+        enum class Kind { Null, Whole, Decimal, Text };
+        Kind kind = Kind::Null;
+        QString value;  // a text's value, a number's digits (without its sign)
+        bool negative = false;
+    };
+    bool insert = false;
+    QString table;  // as written, unbracketed
+    QStringList columns;
+    QList<Literal> values;
+    QStringList conditionColumns;  // WHERE column = literal AND ...
+    QList<Literal> conditionValues;
+
+    // The statement's parts; none when it is not of the forms above.
+    static std::optional<SimpleWrite> parse(const QString& jetSql);
+};
+
+// A simple write on a table of the file: its translation and whether it
+// runs as translated.
+struct ResolvedWrite {
+    jet::Translation translation;
+    // The values break no rule and need no conversion, and an INSERT leaves
+    // out only fields whose defaults do neither.
+    bool plain = false;
+};
+
+// Resolves the write against the file's catalogue; none when its table or
+// a field is unknown or a value's kind does not suit its field.
+std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write);
+
+}  // namespace kl::db
