@@ -179,8 +179,8 @@ struct FieldRuleFunctions {
     // read (NaN) is one whose field's rules never look at its value.
     class LiteralValue {
     public:
-        LiteralValue(int type, qint64 integer, double real, const QString* text, const FieldInfo& f)
-            : type_(type), integer_(integer), real_(real), text_(text) {
+        LiteralValue(int type, qint64 integer, double real, const SimpleWrite::Literal* literal, const FieldInfo& f)
+            : type_(type), integer_(integer), real_(real), literal_(literal) {
             if (type_ == SQLITE_FLOAT && !isTextType(f.type) && real_ > -9223372036854775808.0 &&
                 real_ < 9223372036854775808.0 && double(qint64(real_)) == real_ &&
                 qint64(real_) > std::numeric_limits<qint64>::min() &&
@@ -193,14 +193,8 @@ struct FieldRuleFunctions {
         bool isNull() const { return type_ == SQLITE_NULL; }
         qint64 integer() const { return integer_; }
         double real() const { return type_ == SQLITE_INTEGER ? double(integer_) : real_; }
-        qint64 length() const {
-            if (type_ != SQLITE_TEXT) return -1;  // never asked: numbers go to fields of numbers
-            qint64 n = 0;
-            for (const QChar c : *text_) {
-                if (!c.isLowSurrogate()) ++n;
-            }
-            return n;
-        }
+        // Asked of texts only: numbers go to fields of numbers.
+        qint64 length() const { return type_ == SQLITE_TEXT ? literal_->length() : 0; }
         Variant variant() const {
             switch (type_) {
             case SQLITE_NULL: return Variant::null();
@@ -209,7 +203,7 @@ struct FieldRuleFunctions {
                     return Variant::fromLong(qint32(integer_));
                 return Variant::fromDouble(double(integer_));
             case SQLITE_FLOAT: return Variant::fromDouble(real_);
-            default: return Variant(*text_);
+            default: return Variant(literal_->text());
             }
         }
 
@@ -217,7 +211,7 @@ struct FieldRuleFunctions {
         int type_;
         qint64 integer_;
         double real_;
-        const QString* text_;
+        const SimpleWrite::Literal* literal_;
     };
 
     struct Broken {
@@ -437,12 +431,19 @@ void FieldRules::registerFunctions(sqlite3* db, DbCore* core) {
 }
 
 void FieldRules::clear() {
+    last_ = nullptr;
     tables_.clear();
     fields_.clear();
 }
 
 const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
-    if (const auto it = tables_.constFind(info.id); it != tables_.constEnd()) return *it.value();
+    // A statement asks of one table again and again.
+    if (last_ && lastId_ == info.id) return *last_;
+    if (const auto it = tables_.constFind(info.id); it != tables_.constEnd()) {
+        lastId_ = info.id;
+        last_ = it.value().get();
+        return *last_;
+    }
     auto table = std::make_shared<Table>();
     const SchemaEditor editor(core_);
     for (const FieldInfo& fi : info.fields) {
@@ -512,22 +513,22 @@ bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, 
         case Kind::Null:
             if (write.insert && f.info.autoIncrement) return false;  // the counter's next value
             break;
-        case Kind::Whole:
+        case Kind::Whole:  // of at most 18 digits
             type = SQLITE_INTEGER;
-            integer = literal.value.toLongLong();
+            for (const QChar c : literal.value) integer = integer * 10 + (c.unicode() - u'0');
             if (literal.negative) integer = -integer;
             break;
         case Kind::Decimal:
             type = SQLITE_FLOAT;
             // Only these types' rules read a real's value: as SQLite reads it.
             if (f.info.type != dbType::Single && f.info.type != dbType::Double && f.info.type != dbType::Date) {
-                real = core_.translations().shapes().sqliteReal(core_.handle(), literal.value);
+                real = core_.translations().shapes().sqliteReal(core_.handle(), literal.value.toString());
                 if (literal.negative) real = -real;
             }
             break;
         case Kind::Text: type = SQLITE_TEXT; break;
         }
-        const FieldRuleFunctions::LiteralValue v(type, integer, real, &literal.value, f.info);
+        const FieldRuleFunctions::LiteralValue v(type, integer, real, &literal, f.info);
         if (FieldRuleFunctions::check(f, v).number != 0 || FieldRuleFunctions::needsConversion(f.info, v)) return false;
     }
     return true;

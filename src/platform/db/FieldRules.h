@@ -74,6 +74,8 @@ private:
     DbCore& core_;
     // By table id; ids in the statements index `fields_`.
     QHash<qint64, std::shared_ptr<const Table>> tables_;
+    qint64 lastId_ = 0;
+    const Table* last_ = nullptr;  // of tables_, the last asked for
     std::vector<std::unique_ptr<Field>> fields_;
 
     friend struct FieldRuleFunctions;

@@ -45,9 +45,10 @@ public:
     }
 
     // A plain name that is no reserved word, or a bracketed name of
-    // letters, digits, blanks and underscores. A name that an expression
-    // reads (a condition's) is no constant or function of the dialect either.
-    bool name(QString& out, bool inExpression = false) {
+    // letters, digits, blanks and underscores (so that no name holds a
+    // quote). A name that an expression reads (a condition's) is no
+    // constant or function of the dialect either.
+    bool name(QStringView& out, bool inExpression = false) {
         skipSpaces();
         if (p_ < end_ && *p_ == u'[') {
             const QChar* start = ++p_;
@@ -56,21 +57,27 @@ public:
                 ++p_;
             }
             if (p_ >= end_ || p_ == start) return false;
-            out = QString(start, p_ - start);
+            out = QStringView(start, p_ - start);
             ++p_;
             return true;
         }
         if (p_ >= end_ || !isWordStart(*p_)) return false;
         const QChar* start = p_;
-        while (p_ < end_ && isWordChar(*p_)) ++p_;
-        out = QString(start, p_ - start);
-        if (jet::isReservedWord(out)) return false;
+        bool letters = true;
+        while (p_ < end_ && isWordChar(*p_)) {
+            letters = letters && !isDigit(*p_) && *p_ != u'_';
+            ++p_;
+        }
+        out = QStringView(start, p_ - start);
+        // The reserved words are of 2 to 11 letters.
+        const QString word = QString::fromRawData(start, out.size());
+        if (letters && out.size() >= 2 && out.size() <= 11 && jet::isReservedWord(word)) return false;
         if (!inExpression) return true;
         static const char* const kConstants[] = {"true", "false", "yes", "no", "off"};
         for (const char* constant : kConstants) {
             if (out.compare(QLatin1StringView(constant), Qt::CaseInsensitive) == 0) return false;
         }
-        return !jet::findFunction(out);
+        return !jet::findFunction(word);
     }
 
     bool literal(SimpleWrite::Literal& out) {
@@ -79,21 +86,21 @@ public:
         if (p_ >= end_) return false;
         if (*p_ == u'\'' || *p_ == u'"') {
             const QChar quote = *p_++;
-            out.kind = Kind::Text;
-            out.value.clear();
+            const QChar* start = p_;
             for (;;) {
-                const QChar* start = p_;
                 while (p_ < end_ && *p_ != quote) ++p_;
                 if (p_ >= end_) return false;
-                out.value.append(start, p_ - start);
                 ++p_;
                 if (p_ < end_ && *p_ == quote) {
-                    out.value.append(quote);
                     ++p_;
                     continue;
                 }
-                return true;
+                break;
             }
+            out.kind = Kind::Text;
+            out.quote = quote.unicode();
+            out.value = QStringView(start, p_ - 1 - start);
+            return true;
         }
         if (keyword(QLatin1StringView("null"))) {
             out.kind = Kind::Null;
@@ -123,7 +130,7 @@ public:
         if (p_ < end_ && (isWordChar(*p_) || *p_ == u'.')) return false;
         // A whole number past 64 bits is a real to SQLite.
         if (out.kind == Kind::Whole && p_ - start > 18) return false;
-        out.value = QString(start, p_ - start);
+        out.value = QStringView(start, p_ - start);
         return true;
     }
 
@@ -141,23 +148,23 @@ private:
 
 bool assignments(Reader& r, SimpleWrite& w) {
     do {
-        QString column;
+        QStringView column;
         SimpleWrite::Literal value;
         if (!r.name(column) || !r.symbol(u'=') || !r.literal(value)) return false;
-        w.columns << column;
-        w.values << value;
+        w.columns.append(column);
+        w.values.append(value);
     } while (r.symbol(u','));
     return true;
 }
 
 bool conditions(Reader& r, SimpleWrite& w) {
     do {
-        QString column;
+        QStringView column;
         SimpleWrite::Literal value;
         if (!r.name(column, true) || !r.symbol(u'=') || !r.literal(value)) return false;
         if (value.kind == SimpleWrite::Literal::Kind::Null) return false;
-        w.conditionColumns << column;
-        w.conditionValues << value;
+        w.conditionColumns.append(column);
+        w.conditionValues.append(value);
     } while (r.keyword(QLatin1StringView("and")));
     return true;
 }
@@ -186,15 +193,74 @@ bool suits(const SimpleWrite::Literal& literal, int type) {
     }
 }
 
+// Writes SQL into a text of a size bounded beforehand, without
+// QString::append's checks at each piece.
+class SqlText {
+public:
+    explicit SqlText(qsizetype capacity) : text_(capacity, Qt::Uninitialized), p_(text_.data()) {}
+    SqlText& operator<<(QStringView v) {
+        std::copy(v.begin(), v.end(), p_);
+        p_ += v.size();
+        return *this;
+    }
+    SqlText& operator<<(QLatin1StringView v) {
+        for (const char c : v) *p_++ = QLatin1Char(c);
+        return *this;
+    }
+    SqlText& operator<<(QChar c) {
+        *p_++ = c;
+        return *this;
+    }
+    QString take() {
+        text_.truncate(p_ - text_.constData());
+        return std::move(text_);
+    }
+
+private:
+    QString text_;
+    QChar* p_;
+};
+
+// The most characters a literal takes in SQL.
+qsizetype literalBound(const SimpleWrite::Literal& literal) { return 2 * literal.value.size() + 4; }
+
 // A literal as the translator writes it.
-QString literalSql(const SimpleWrite::Literal& literal) {
+void appendLiteral(SqlText& out, const SimpleWrite::Literal& literal) {
     using Kind = SimpleWrite::Literal::Kind;
     switch (literal.kind) {
-    case Kind::Null: return QStringLiteral("NULL");
-    case Kind::Text: return jet::enclosedIn(literal.value, u'\'');
-    default: return literal.negative ? concatenated({u"(-", literal.value, u")"}) : literal.value;
+    case Kind::Null: out << QLatin1StringView("NULL"); break;
+    case Kind::Text:
+        out << u'\'';
+        if (literal.quote == u'\'') {
+            out << literal.value;
+        } else {
+            // In quotes of the other kind: a quote of these undoubled, of
+            // those doubled.
+            for (qsizetype i = 0; i < literal.value.size(); ++i) {
+                const QChar c = literal.value[i];
+                if (c == literal.quote) ++i;
+                if (c == u'\'') out << c;
+                out << c;
+            }
+        }
+        out << u'\'';
+        break;
+    default:
+        if (literal.negative) out << QLatin1StringView("(-");
+        out << literal.value;
+        if (literal.negative) out << u')';
+        break;
     }
 }
+
+QString literalSql(const SimpleWrite::Literal& literal) {
+    SqlText sql(literalBound(literal));
+    appendLiteral(sql, literal);
+    return sql.take();
+}
+
+// A name as the translator quotes it (the names read hold no quote).
+void appendName(SqlText& out, QStringView name) { out << u'"' << name << u'"'; }
 
 }  // namespace
 
@@ -205,15 +271,15 @@ std::optional<SimpleWrite> SimpleWrite::parse(const QString& jetSql) {
         w.insert = true;
         if (!r.keyword(QLatin1StringView("into")) || !r.name(w.table) || !r.symbol(u'(')) return std::nullopt;
         do {
-            QString column;
+            QStringView column;
             if (!r.name(column)) return std::nullopt;
-            w.columns << column;
+            w.columns.append(column);
         } while (r.symbol(u','));
         if (!r.symbol(u')') || !r.keyword(QLatin1StringView("values")) || !r.symbol(u'(')) return std::nullopt;
         do {
             Literal value;
             if (!r.literal(value)) return std::nullopt;
-            w.values << value;
+            w.values.append(value);
         } while (r.symbol(u','));
         if (!r.symbol(u')') || !r.atEnd() || w.values.size() != w.columns.size()) return std::nullopt;
         return w;
@@ -226,68 +292,113 @@ std::optional<SimpleWrite> SimpleWrite::parse(const QString& jetSql) {
     return w;
 }
 
-std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write) {
+QString SimpleWrite::Literal::text() const {
+    QString out = value.toString();
+    if (quote != 0) out.replace(QString(2, QChar(quote)), QString(1, QChar(quote)));
+    return out;
+}
+
+qsizetype SimpleWrite::Literal::length() const {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == quote) ++i;  // a doubled quote is one
+        if (!value[i].isLowSurrogate()) ++n;
+    }
+    return n;
+}
+
+std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts) {
     using Literal = SimpleWrite::Literal;
-    const TableInfo* info = core.catalog().table(write.table);
+    const TableInfo* info = core.catalog().table(QString::fromRawData(write.table.data(), write.table.size()));
     if (!info) return std::nullopt;
     FieldRules& rules = core.fieldRules();
+    const auto positionOf = [&](QStringView name, const Literal& value) {
+        const int i = rules.fieldPosition(*info, QString::fromRawData(name.data(), name.size()));
+        return i >= 0 && suits(value, info->fields[i].type) ? i : -1;
+    };
     std::vector<int> positions;
     positions.reserve(size_t(write.columns.size()));
     for (qsizetype k = 0; k < write.columns.size(); ++k) {
-        const int i = rules.fieldPosition(*info, write.columns[k]);
-        if (i < 0 || !suits(write.values[k], info->fields[i].type)) return std::nullopt;
-        if (std::find(positions.begin(), positions.end(), i) != positions.end()) return std::nullopt;
+        const int i = positionOf(write.columns[k], write.values[k]);
+        if (i < 0 || std::find(positions.begin(), positions.end(), i) != positions.end()) return std::nullopt;
         positions.push_back(i);
+    }
+    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
+        if (positionOf(write.conditionColumns[k], write.conditionValues[k]) < 0) return std::nullopt;
     }
 
     ResolvedWrite resolved;
+    resolved.plain = rules.literalsStand(*info, write, positions);
     jet::Translation& t = resolved.translation;
-    jet::WriteParts parts;
-    parts.tableSql = jet::quoteIdentifier(write.table);
-    parts.qualifier = parts.tableSql;
-    parts.columns = write.columns;
-    parts.values.reserve(write.values.size());
-    for (const Literal& value : write.values) parts.values << literalSql(value);
-    QString& sql = t.sql;
-    sql.reserve(64 + 24 * write.columns.size());
+    // The conditions as the translator nests them: ((a AND b) AND c).
+    qsizetype whereBound = 0;
+    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k)
+        whereBound += write.conditionColumns[k].size() + literalBound(write.conditionValues[k]) + 32;
+    SqlText whereText(whereBound);
+    for (qsizetype k = 1; k < write.conditionColumns.size(); ++k) whereText << u'(';
+    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
+        const Literal& value = write.conditionValues[k];
+        if (k > 0) whereText << QLatin1StringView(" AND ");
+        whereText << u'(';
+        appendName(whereText, write.conditionColumns[k]);
+        if (value.kind == Literal::Kind::Text) {
+            whereText << QLatin1StringView(" = (");
+            appendLiteral(whereText, value);
+            whereText << QLatin1StringView(") COLLATE JETTEXT)");
+        } else {
+            whereText << QLatin1StringView(" = ");
+            appendLiteral(whereText, value);
+            whereText << u')';
+        }
+        if (k > 0) whereText << u')';
+    }
+    QString where = whereText.take();
+
+    qsizetype bound = 48 + write.table.size() + where.size();
+    for (qsizetype k = 0; k < write.columns.size(); ++k)
+        bound += write.columns[k].size() + literalBound(write.values[k]) + 8;
+    SqlText sql(bound);
     if (write.insert) {
         t.kind = jet::StatementKind::Insert;
-        sql += concatenated({u"INSERT INTO ", parts.tableSql, u" ("});
+        sql << QLatin1StringView("INSERT INTO ");
+        appendName(sql, write.table);
+        sql << QLatin1StringView(" (");
         for (qsizetype k = 0; k < write.columns.size(); ++k) {
-            if (k > 0) sql += QLatin1StringView(", ");
-            jet::appendQuotedIdentifier(sql, write.columns[k]);
+            if (k > 0) sql << QLatin1StringView(", ");
+            appendName(sql, write.columns[k]);
         }
-        sql += QLatin1StringView(") VALUES (");
-        sql += parts.values.join(QLatin1StringView(", "));
-        sql += QLatin1Char(')');
+        sql << QLatin1StringView(") VALUES (");
+        for (qsizetype k = 0; k < write.values.size(); ++k) {
+            if (k > 0) sql << QLatin1StringView(", ");
+            appendLiteral(sql, write.values[k]);
+        }
+        sql << u')';
     } else {
         t.kind = jet::StatementKind::Update;
-        sql += concatenated({u"UPDATE ", parts.tableSql, u" SET "});
+        sql << QLatin1StringView("UPDATE ");
+        appendName(sql, write.table);
+        sql << QLatin1StringView(" SET ");
         for (qsizetype k = 0; k < write.columns.size(); ++k) {
-            if (k > 0) sql += QLatin1StringView(", ");
-            jet::appendQuotedIdentifier(sql, write.columns[k]);
-            sql += concatenated({u" = ", parts.values[k]});
+            if (k > 0) sql << QLatin1StringView(", ");
+            appendName(sql, write.columns[k]);
+            sql << QLatin1StringView(" = ");
+            appendLiteral(sql, write.values[k]);
         }
-        // The conditions as the translator nests them: ((a AND b) AND c).
-        QString& where = parts.where;
-        for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
-            const int i = rules.fieldPosition(*info, write.conditionColumns[k]);
-            const Literal& value = write.conditionValues[k];
-            if (i < 0 || !suits(value, info->fields[i].type)) return std::nullopt;
-            QString condition = QStringLiteral("(");
-            jet::appendQuotedIdentifier(condition, write.conditionColumns[k]);
-            if (value.kind == Literal::Kind::Text) {
-                condition += concatenated({u" = (", literalSql(value), u") COLLATE JETTEXT)"});
-            } else {
-                condition += concatenated({u" = ", literalSql(value), u")"});
-            }
-            where = k == 0 ? condition : concatenated({u"(", where, u" AND ", condition, u")"});
-        }
-        if (!where.isEmpty()) sql += concatenated({u" WHERE ", where});
+        if (!where.isEmpty()) sql << QLatin1StringView(" WHERE ") << where;
     }
-    t.targetTable = write.table;
-    t.write = std::move(parts);
-    resolved.plain = rules.literalsStand(*info, write, positions);
+    t.sql = sql.take();
+    t.targetTable = write.table.toString();
+    if (!resolved.plain || withParts) {
+        jet::WriteParts parts;
+        parts.tableSql = concatenated({u"\"", write.table, u"\""});
+        parts.qualifier = parts.tableSql;
+        for (qsizetype k = 0; k < write.columns.size(); ++k) {
+            parts.columns << write.columns[k].toString();
+            parts.values << literalSql(write.values[k]);
+        }
+        parts.where = std::move(where);
+        t.write = std::move(parts);
+    }
     return resolved;
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <optional>
 #include <vector>
@@ -29,15 +31,23 @@ struct SimpleWrite {
     struct Literal {
         enum class Kind { Null, Whole, Decimal, Text };
         Kind kind = Kind::Null;
-        QString value;  // a text's value, a number's digits (without its sign)
+        // A number's digits (without its sign); a text as written between
+        // its quotes, a quote in it doubled.
+        QStringView value;
+        char16_t quote = 0;
         bool negative = false;
+
+        QString text() const;      // a text's value
+        qsizetype length() const;  // the characters of a text's value
     };
     bool insert = false;
-    QString table;  // as written, unbracketed
-    QStringList columns;
-    QList<Literal> values;
-    QStringList conditionColumns;  // WHERE column = literal AND ...
-    QList<Literal> conditionValues;
+    // The parts point into the statement read: it must outlive them. Names
+    // are as written, unbracketed.
+    QStringView table;
+    QVarLengthArray<QStringView, 16> columns;
+    QVarLengthArray<Literal, 16> values;
+    QVarLengthArray<QStringView, 4> conditionColumns;  // WHERE column = literal AND ...
+    QVarLengthArray<Literal, 4> conditionValues;
 
     // The statement's parts; none when it is not of the forms above.
     static std::optional<SimpleWrite> parse(const QString& jetSql);
@@ -46,6 +56,8 @@ struct SimpleWrite {
 // A simple write on a table of the file: its translation and whether it
 // runs as translated.
 struct ResolvedWrite {
+    // Its SQL, kind and target; its parts (jet::WriteParts) only when it
+    // does not run as translated, for the rule calls.
     jet::Translation translation;
     // The values break no rule and need no conversion, and an INSERT leaves
     // out only fields whose defaults do neither.
@@ -53,7 +65,8 @@ struct ResolvedWrite {
 };
 
 // Resolves the write against the file's catalogue; none when its table or
-// a field is unknown or a value's kind does not suit its field.
-std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write);
+// a field is unknown or a value's kind does not suit its field. With
+// `withParts` the translation has its parts in any case.
+std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts = false);
 
 }  // namespace kl::db

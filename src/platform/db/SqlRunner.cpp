@@ -131,7 +131,19 @@ int SqlRunner::execute(const QString& jetSql, int options, const Parameters& par
         e.addDetail(writtenLine(jetSql));
         throw;
     }
-    if (entry && !entry->refused && ++entry->seen >= 2) makeShape(*entry, *shape, jetSql, t, failOnError);
+    if (entry && !entry->refused && ++entry->seen >= 2) {
+        // A simple write that ran as translated kept no parts for the rule
+        // calls: the shape is made from the translator's own translation.
+        if (t.write || !simple) {
+            makeShape(*entry, *shape, jetSql, t, failOnError);
+        } else {
+            try {
+                makeShape(*entry, *shape, jetSql, translate(jetSql), failOnError);
+            } catch (const AppError&) {
+                entry->refused = true;
+            }
+        }
+    }
     return changed;
 }
 

@@ -91,11 +91,12 @@ TEST_F(SimpleWritesTest, TranslationIsTheTranslatorsOwn) {
     };
     for (const char* sql : resolved) {
         SCOPED_TRACE(sql);
-        const auto write = SimpleWrite::parse(QString::fromUtf8(sql));
+        const QString text = QString::fromUtf8(sql);
+        const auto write = SimpleWrite::parse(text);
         ASSERT_TRUE(write);
-        const auto simple = resolveWrite(*db->core(), *write);
+        const auto simple = resolveWrite(*db->core(), *write, true);
         ASSERT_TRUE(simple);
-        const kl::jet::Translation t = runner.translate(QString::fromUtf8(sql));
+        const kl::jet::Translation t = runner.translate(text);
         const kl::jet::Translation& mine = simple->translation;
         EXPECT_EQ(mine.kind, t.kind);
         EXPECT_EQ(mine.sql, t.sql);
@@ -139,7 +140,8 @@ TEST_F(SimpleWritesTest, TranslationIsTheTranslatorsOwn) {
     };
     for (const char* sql : others) {
         SCOPED_TRACE(sql);
-        const auto write = SimpleWrite::parse(QString::fromUtf8(sql));
+        const QString text = QString::fromUtf8(sql);
+        const auto write = SimpleWrite::parse(text);
         EXPECT_FALSE(write && resolveWrite(*db->core(), *write));
     }
 }
