@@ -48,6 +48,7 @@ struct FieldRules::Table {
     // The same by the names as defined: statements mostly write them so,
     // and are found without folding.
     QHash<QString, int> byDefinedName;
+    std::vector<BareName> bareUse;  // per field: where its name may stand without brackets
     bool anyRuled = false;
 
     // The position of the field of that name, letter case aside; -1 when
@@ -477,6 +478,7 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
         table->ruled.push_back(ruled);
         table->defaults << defaultValue;
         table->quotedNames << quoteName(fi.name);
+        table->bareUse.push_back(bareNameUse(fi.name));
         if (!table->byName.contains(fi.name.toCaseFolded())) {
             table->byName.insert(fi.name.toCaseFolded(), int(table->ids.size()) - 1);
             table->byDefinedName.insert(fi.name, int(table->ids.size()) - 1);
@@ -488,7 +490,13 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
     return *table;
 }
 
-int FieldRules::fieldPosition(const TableInfo& info, const QString& name) { return tableOf(info).fieldIndex(name); }
+int FieldRules::fieldPosition(const TableInfo& info, const QString& name, BareName use) {
+    const Table& table = tableOf(info);
+    const int i = table.fieldIndex(name);
+    if (i < 0 || use == BareName::Refused) return i;
+    // Letter case aside, the name written is the field's own.
+    return int(table.bareUse[size_t(i)]) >= int(use) ? i : -1;
+}
 
 bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, const std::vector<int>& positions) {
     const Table& table = tableOf(info);

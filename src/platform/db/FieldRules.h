@@ -16,6 +16,7 @@ namespace kl::db {
 class DbCore;
 class SqlStatement;
 struct SimpleWrite;
+enum class BareName;
 
 // The field rules for rows written by SQL statements of the program
 // (INSERT, UPDATE): required (3314), zero-length text (3315), text size
@@ -36,7 +37,8 @@ struct SimpleWrite;
 // functions of this connection (__kl_ins, __kl_upd, __kl_fits), so that no
 // trigger makes SQLite compile them again for every statement on the table,
 // recordsets' own writes included. Recordsets check and convert in the
-// layer before writing.
+// layer before writing, and so does a write of literal values only
+// (SimpleWrites.h) whose values need no rule call (literalsStand).
 class FieldRules {
 public:
     explicit FieldRules(DbCore& core);
@@ -51,8 +53,9 @@ public:
     QString ruledStatement(const jet::Translation& t, bool failOnError);
 
     // The position of the table's field of that name, letter case aside;
-    // -1 when it has none.
-    int fieldPosition(const TableInfo& info, const QString& name);
+    // -1 when it has none, or when the name written without brackets cannot
+    // stand where `use` asks (BareName::Refused for a bracketed name).
+    int fieldPosition(const TableInfo& info, const QString& name, BareName use);
     // Whether a simple write's literal values (the fields at `positions`
     // take write.values) break no rule of their fields and are written as
     // they are, and an INSERT leaves out only fields whose defaults stand as

@@ -27,11 +27,15 @@ public:
         while (p_ < end_ && (*p_ == u' ' || *p_ == u'\t' || *p_ == u'\r' || *p_ == u'\n')) ++p_;
     }
 
-    // The keyword, letter case aside, as a whole word.
+    // The keyword (given in lower case), letter case aside, as a whole word.
     bool keyword(QLatin1StringView word) {
         skipSpaces();
         const qsizetype n = word.size();
-        if (end_ - p_ < n || QStringView(p_, n).compare(word, Qt::CaseInsensitive) != 0) return false;
+        if (end_ - p_ < n) return false;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = p_[i].unicode();
+            if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != char16_t(word[i].unicode())) return false;
+        }
         if (p_ + n < end_ && isWordChar(p_[n])) return false;
         p_ += n;
         return true;
@@ -44,13 +48,12 @@ public:
         return true;
     }
 
-    // A plain name that is no reserved word, or a bracketed name of
-    // letters, digits, blanks and underscores (so that no name holds a
-    // quote). A name that an expression reads (a condition's) is no
-    // constant or function of the dialect either.
-    bool name(QStringView& out, bool inExpression = false) {
+    // A plain name, or a bracketed name of letters, digits, blanks and
+    // underscores (so that no name holds a quote); `bare` tells which.
+    bool name(QStringView& out, bool& bare) {
         skipSpaces();
-        if (p_ < end_ && *p_ == u'[') {
+        bare = !(p_ < end_ && *p_ == u'[');
+        if (!bare) {
             const QChar* start = ++p_;
             while (p_ < end_ && *p_ != u']') {
                 if (!p_->isLetterOrNumber() && *p_ != u' ' && *p_ != u'_') return false;
@@ -63,21 +66,9 @@ public:
         }
         if (p_ >= end_ || !isWordStart(*p_)) return false;
         const QChar* start = p_;
-        bool letters = true;
-        while (p_ < end_ && isWordChar(*p_)) {
-            letters = letters && !isDigit(*p_) && *p_ != u'_';
-            ++p_;
-        }
+        while (p_ < end_ && isWordChar(*p_)) ++p_;
         out = QStringView(start, p_ - start);
-        // The reserved words are of 2 to 11 letters.
-        const QString word = QString::fromRawData(start, out.size());
-        if (letters && out.size() >= 2 && out.size() <= 11 && jet::isReservedWord(word)) return false;
-        if (!inExpression) return true;
-        static const char* const kConstants[] = {"true", "false", "yes", "no", "off"};
-        for (const char* constant : kConstants) {
-            if (out.compare(QLatin1StringView(constant), Qt::CaseInsensitive) == 0) return false;
-        }
-        return !jet::findFunction(word);
+        return true;
     }
 
     bool literal(SimpleWrite::Literal& out) {
@@ -146,12 +137,27 @@ private:
     const QChar* end_;
 };
 
+// A reserved word of the dialect, which no name written without brackets is.
+bool isReserved(const QString& name) {
+    // The reserved words are of 2 to 11 letters.
+    const bool letters = std::all_of(name.begin(), name.end(),
+                                     [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
+    return letters && name.size() >= 2 && name.size() <= 11 && jet::isReservedWord(name);
+}
+
+bool readTable(Reader& r, SimpleWrite& w) {
+    bool bare = false;
+    return r.name(w.table, bare) && !(bare && isReserved(QString::fromRawData(w.table.data(), w.table.size())));
+}
+
 bool assignments(Reader& r, SimpleWrite& w) {
     do {
         QStringView column;
+        bool bare = false;
         SimpleWrite::Literal value;
-        if (!r.name(column) || !r.symbol(u'=') || !r.literal(value)) return false;
+        if (!r.name(column, bare) || !r.symbol(u'=') || !r.literal(value)) return false;
         w.columns.append(column);
+        w.bareColumns.append(bare);
         w.values.append(value);
     } while (r.symbol(u','));
     return true;
@@ -160,10 +166,12 @@ bool assignments(Reader& r, SimpleWrite& w) {
 bool conditions(Reader& r, SimpleWrite& w) {
     do {
         QStringView column;
+        bool bare = false;
         SimpleWrite::Literal value;
-        if (!r.name(column, true) || !r.symbol(u'=') || !r.literal(value)) return false;
+        if (!r.name(column, bare) || !r.symbol(u'=') || !r.literal(value)) return false;
         if (value.kind == SimpleWrite::Literal::Kind::Null) return false;
         w.conditionColumns.append(column);
+        w.bareConditionColumns.append(bare);
         w.conditionValues.append(value);
     } while (r.keyword(QLatin1StringView("and")));
     return true;
@@ -269,11 +277,13 @@ std::optional<SimpleWrite> SimpleWrite::parse(const QString& jetSql) {
     SimpleWrite w;
     if (r.keyword(QLatin1StringView("insert"))) {
         w.insert = true;
-        if (!r.keyword(QLatin1StringView("into")) || !r.name(w.table) || !r.symbol(u'(')) return std::nullopt;
+        if (!r.keyword(QLatin1StringView("into")) || !readTable(r, w) || !r.symbol(u'(')) return std::nullopt;
         do {
             QStringView column;
-            if (!r.name(column)) return std::nullopt;
+            bool bare = false;
+            if (!r.name(column, bare)) return std::nullopt;
             w.columns.append(column);
+            w.bareColumns.append(bare);
         } while (r.symbol(u','));
         if (!r.symbol(u')') || !r.keyword(QLatin1StringView("values")) || !r.symbol(u'(')) return std::nullopt;
         do {
@@ -284,12 +294,21 @@ std::optional<SimpleWrite> SimpleWrite::parse(const QString& jetSql) {
         if (!r.symbol(u')') || !r.atEnd() || w.values.size() != w.columns.size()) return std::nullopt;
         return w;
     }
-    if (!r.keyword(QLatin1StringView("update")) || !r.name(w.table) || !r.keyword(QLatin1StringView("set")) ||
+    if (!r.keyword(QLatin1StringView("update")) || !readTable(r, w) || !r.keyword(QLatin1StringView("set")) ||
         !assignments(r, w))
         return std::nullopt;
     if (r.keyword(QLatin1StringView("where")) && !conditions(r, w)) return std::nullopt;
     if (!r.atEnd()) return std::nullopt;
     return w;
+}
+
+BareName bareNameUse(const QString& name) {
+    if (isReserved(name)) return BareName::Refused;
+    static const char* const kConstants[] = {"true", "false", "yes", "no", "off"};
+    for (const char* constant : kConstants) {
+        if (name.compare(QLatin1StringView(constant), Qt::CaseInsensitive) == 0) return BareName::AsColumn;
+    }
+    return jet::findFunction(name) ? BareName::AsColumn : BareName::Anywhere;
 }
 
 QString SimpleWrite::Literal::text() const {
@@ -312,19 +331,22 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
     const TableInfo* info = core.catalog().table(QString::fromRawData(write.table.data(), write.table.size()));
     if (!info) return std::nullopt;
     FieldRules& rules = core.fieldRules();
-    const auto positionOf = [&](QStringView name, const Literal& value) {
-        const int i = rules.fieldPosition(*info, QString::fromRawData(name.data(), name.size()));
+    const auto positionOf = [&](QStringView name, bool bare, BareName use, const Literal& value) {
+        const int i =
+            rules.fieldPosition(*info, QString::fromRawData(name.data(), name.size()), bare ? use : BareName::Refused);
         return i >= 0 && suits(value, info->fields[i].type) ? i : -1;
     };
     std::vector<int> positions;
     positions.reserve(size_t(write.columns.size()));
     for (qsizetype k = 0; k < write.columns.size(); ++k) {
-        const int i = positionOf(write.columns[k], write.values[k]);
+        const int i = positionOf(write.columns[k], write.bareColumns[k], BareName::AsColumn, write.values[k]);
         if (i < 0 || std::find(positions.begin(), positions.end(), i) != positions.end()) return std::nullopt;
         positions.push_back(i);
     }
     for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
-        if (positionOf(write.conditionColumns[k], write.conditionValues[k]) < 0) return std::nullopt;
+        if (positionOf(write.conditionColumns[k], write.bareConditionColumns[k], BareName::Anywhere,
+                       write.conditionValues[k]) < 0)
+            return std::nullopt;
     }
 
     ResolvedWrite resolved;

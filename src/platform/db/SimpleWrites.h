@@ -45,13 +45,21 @@ struct SimpleWrite {
     // are as written, unbracketed.
     QStringView table;
     QVarLengthArray<QStringView, 16> columns;
+    QVarLengthArray<bool, 16> bareColumns;  // per column: written without brackets
     QVarLengthArray<Literal, 16> values;
     QVarLengthArray<QStringView, 4> conditionColumns;  // WHERE column = literal AND ...
+    QVarLengthArray<bool, 4> bareConditionColumns;
     QVarLengthArray<Literal, 4> conditionValues;
 
     // The statement's parts; none when it is not of the forms above.
     static std::optional<SimpleWrite> parse(const QString& jetSql);
 };
+
+// Where a name may stand without brackets, as the translator reads it: not
+// at all (a reserved word), as a column written (a constant or function of
+// the dialect, which a condition would read as such), or anywhere.
+enum class BareName { Refused, AsColumn, Anywhere };
+BareName bareNameUse(const QString& name);
 
 // A simple write on a table of the file: its translation and whether it
 // runs as translated.

@@ -27,7 +27,7 @@ protected:
         db->execute(
             "CREATE TABLE Voci (Id LONG CONSTRAINT PrimaryKey PRIMARY KEY, Codice TEXT(3) NOT NULL, Nome TEXT(10), "
             "Ore SHORT, Num BYTE, Importo CURRENCY, Valore DOUBLE, Pagato BIT, Data DATETIME, Note MEMO, [Format] "
-            "TEXT(5), [Yes] LONG)",
+            "TEXT(5), [Yes] LONG, [Select] LONG)",
             kl::FailOnError);
         db->tableDefs()["Voci"]->fields()["Codice"]->setAllowZeroLength(false);
         db->execute("CREATE TABLE Numerate (Numero COUNTER, Testo TEXT(5))", kl::FailOnError);
@@ -88,6 +88,7 @@ TEST_F(SimpleWritesTest, TranslationIsTheTranslatorsOwn) {
         "UPDATE Voci SET Data = 45000.5 WHERE Note = 'n'  ",
         "UPDATE Voci SET Format = 'f', Yes = 2 WHERE [Format] = 'g'",  // names of a function and a constant
         "INSERT INTO Voci (Id, Codice, Format, Yes) VALUES (12, 'a', 'f', 3)",
+        "UPDATE Voci SET [Select] = 1 WHERE [Select] = 2 AND [Yes] = 3",  // a reserved word in brackets
     };
     for (const char* sql : resolved) {
         SCOPED_TRACE(sql);
