@@ -118,7 +118,7 @@ int SqlRunner::execute(const QString& jetSql, int options, const Parameters& par
     std::optional<StatementShape> shape;
     std::shared_ptr<ShapeCache::Entry> entry;
     if (!StatementFailure::armed() && (shape = StatementShape::of(jetSql, true))) {
-        entry = core_.translations().shapes().entry((failOnError ? QLatin1Char('F') : QLatin1Char('S')) + shape->key);
+        entry = core_.translations().shapes().entry(failOnError, shape->key);
         if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters);
     }
     std::optional<ResolvedWrite> simple;

@@ -95,7 +95,7 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
     const auto standIn = [&](qsizetype start, qsizetype end, const QString& mark, Literal literal) {
         copy(run, start);
         out = std::copy(mark.begin(), mark.end(), out);
-        if (shape.literals.isEmpty()) shape.literals.reserve(8);
+        if (shape.literals.isEmpty()) shape.literals.reserve(16);
         shape.literals << std::move(literal);
         run = end;
     };
@@ -301,11 +301,12 @@ double ShapeCache::sqliteReal(sqlite3* db, const QString& digits) {
     return value;
 }
 
-std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(const QString& key) {
-    if (const auto it = kept_.constFind(key); it != kept_.constEnd()) return it.value();
-    if (kept_.size() >= kMaxKept) kept_.clear();
+std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(bool failOnError, const QString& key) {
+    auto& kept = kept_[failOnError ? 1 : 0];
+    if (const auto it = kept.constFind(key); it != kept.constEnd()) return it.value();
+    if (kept.size() >= kMaxKept) kept.clear();
     auto e = std::make_shared<Entry>();
-    kept_.insert(key, e);
+    kept.insert(key, e);
     return e;
 }
 
