@@ -6,8 +6,10 @@
 #include "platform/db/FieldTypes.h"
 #include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/SimpleWrites.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
+#include "platform/db/TranslationCache.h"
 #include "platform/db/ValueRules.h"
 #include "platform/jetsql/SqlValues.h"
 
@@ -46,6 +48,7 @@ struct FieldRules::Table {
     // The same by the names as defined: statements mostly write them so,
     // and are found without folding.
     QHash<QString, int> byDefinedName;
+    std::vector<BareName> bareUse;  // per field: where its name may stand without brackets
     bool anyRuled = false;
 
     // The position of the field of that name, letter case aside; -1 when
@@ -172,6 +175,46 @@ struct FieldRuleFunctions {
         std::optional<qint64> whole_;
     };
 
+    // A literal value of a statement as the field's column would hold it,
+    // read as ColumnValue reads a value SQLite gives. A real that was not
+    // read (NaN) is one whose field's rules never look at its value.
+    class LiteralValue {
+    public:
+        LiteralValue(int type, qint64 integer, double real, const SimpleWrite::Literal* literal, const FieldInfo& f)
+            : type_(type), integer_(integer), real_(real), literal_(literal) {
+            if (type_ == SQLITE_FLOAT && !isTextType(f.type) && real_ > -9223372036854775808.0 &&
+                real_ < 9223372036854775808.0 && double(qint64(real_)) == real_ &&
+                qint64(real_) > std::numeric_limits<qint64>::min() &&
+                qint64(real_) < std::numeric_limits<qint64>::max()) {
+                integer_ = qint64(real_);
+                type_ = SQLITE_INTEGER;
+            }
+        }
+        int type() const { return type_; }
+        bool isNull() const { return type_ == SQLITE_NULL; }
+        qint64 integer() const { return integer_; }
+        double real() const { return type_ == SQLITE_INTEGER ? double(integer_) : real_; }
+        // Asked of texts only: numbers go to fields of numbers.
+        qint64 length() const { return type_ == SQLITE_TEXT ? literal_->length() : 0; }
+        Variant variant() const {
+            switch (type_) {
+            case SQLITE_NULL: return Variant::null();
+            case SQLITE_INTEGER:
+                if (integer_ >= std::numeric_limits<qint32>::min() && integer_ <= std::numeric_limits<qint32>::max())
+                    return Variant::fromLong(qint32(integer_));
+                return Variant::fromDouble(double(integer_));
+            case SQLITE_FLOAT: return Variant::fromDouble(real_);
+            default: return Variant(literal_->text());
+            }
+        }
+
+    private:
+        int type_;
+        qint64 integer_;
+        double real_;
+        const SimpleWrite::Literal* literal_;
+    };
+
     struct Broken {
         int number = 0;
         QString arg;
@@ -188,7 +231,8 @@ struct FieldRuleFunctions {
         return *rules.fields_[size_t(i)];
     }
 
-    static bool convertible(const ColumnValue& v, int type) {
+    template <typename Value>
+    static bool convertible(const Value& v, int type) {
         try {
             convertForField(v.variant(), type);
             return true;
@@ -198,7 +242,8 @@ struct FieldRuleFunctions {
     }
 
     // The first rule the value breaks, in the order the engine checks them.
-    static Broken check(const FieldRules::Field& f, const ColumnValue& v) {
+    template <typename Value>
+    static Broken check(const FieldRules::Field& f, const Value& v) {
         const FieldInfo& fi = f.info;
         if (!fi.autoIncrement && fi.required && v.isNull()) return {dberr::RequiredField, f.qualifiedName};
         if (!fi.autoIncrement && !fi.required && f.refusesNull && v.isNull()) return {dberr::NullInIndex, {}};
@@ -229,7 +274,8 @@ struct FieldRuleFunctions {
     }
 
     // Whether the value written takes another form in the field's type.
-    static bool needsConversion(const FieldInfo& fi, const ColumnValue& v) {
+    template <typename Value>
+    static bool needsConversion(const FieldInfo& fi, const Value& v) {
         if (fi.autoIncrement) return false;
         switch (fi.type) {
         case dbType::Byte:
@@ -386,12 +432,19 @@ void FieldRules::registerFunctions(sqlite3* db, DbCore* core) {
 }
 
 void FieldRules::clear() {
+    last_ = nullptr;
     tables_.clear();
     fields_.clear();
 }
 
 const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
-    if (const auto it = tables_.constFind(info.id); it != tables_.constEnd()) return *it.value();
+    // A statement asks of one table again and again.
+    if (last_ && lastId_ == info.id) return *last_;
+    if (const auto it = tables_.constFind(info.id); it != tables_.constEnd()) {
+        lastId_ = info.id;
+        last_ = it.value().get();
+        return *last_;
+    }
     auto table = std::make_shared<Table>();
     const SchemaEditor editor(core_);
     for (const FieldInfo& fi : info.fields) {
@@ -425,6 +478,7 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
         table->ruled.push_back(ruled);
         table->defaults << defaultValue;
         table->quotedNames << quoteName(fi.name);
+        table->bareUse.push_back(bareNameUse(fi.name));
         if (!table->byName.contains(fi.name.toCaseFolded())) {
             table->byName.insert(fi.name.toCaseFolded(), int(table->ids.size()) - 1);
             table->byDefinedName.insert(fi.name, int(table->ids.size()) - 1);
@@ -434,6 +488,58 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
     }
     tables_.insert(info.id, table);
     return *table;
+}
+
+int FieldRules::fieldPosition(const TableInfo& info, const QString& name, BareName use) {
+    const Table& table = tableOf(info);
+    const int i = table.fieldIndex(name);
+    if (i < 0 || use == BareName::Refused) return i;
+    // Letter case aside, the name written is the field's own.
+    return int(table.bareUse[size_t(i)]) >= int(use) ? i : -1;
+}
+
+bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, const std::vector<int>& positions) {
+    const Table& table = tableOf(info);
+    if (!table.anyRuled) return true;
+    if (write.insert) {
+        std::vector<bool> named(table.ids.size(), false);
+        for (const int i : positions) named[size_t(i)] = true;
+        for (size_t i = 0; i < named.size(); ++i) {
+            if (!named[i] && !table.defaultStands[i]) return false;
+        }
+    }
+    using Kind = SimpleWrite::Literal::Kind;
+    for (size_t k = 0; k < positions.size(); ++k) {
+        const auto i = size_t(positions[k]);
+        if (!table.ruled[i]) continue;
+        const Field& f = *fields_[size_t(table.ids[i])];
+        const SimpleWrite::Literal& literal = write.values[qsizetype(k)];
+        int type = SQLITE_NULL;
+        qint64 integer = 0;
+        double real = std::numeric_limits<double>::quiet_NaN();
+        switch (literal.kind) {
+        case Kind::Null:
+            if (write.insert && f.info.autoIncrement) return false;  // the counter's next value
+            break;
+        case Kind::Whole:  // of at most 18 digits
+            type = SQLITE_INTEGER;
+            for (const QChar c : literal.value) integer = integer * 10 + (c.unicode() - u'0');
+            if (literal.negative) integer = -integer;
+            break;
+        case Kind::Decimal:
+            type = SQLITE_FLOAT;
+            // Only these types' rules read a real's value: as SQLite reads it.
+            if (f.info.type != dbType::Single && f.info.type != dbType::Double && f.info.type != dbType::Date) {
+                real = core_.translations().shapes().sqliteReal(core_.handle(), literal.value.toString());
+                if (literal.negative) real = -real;
+            }
+            break;
+        case Kind::Text: type = SQLITE_TEXT; break;
+        }
+        const FieldRuleFunctions::LiteralValue v(type, integer, real, &literal, f.info);
+        if (FieldRuleFunctions::check(f, v).number != 0 || FieldRuleFunctions::needsConversion(f.info, v)) return false;
+    }
+    return true;
 }
 
 namespace {

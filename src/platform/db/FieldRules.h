@@ -15,6 +15,8 @@ namespace kl::db {
 
 class DbCore;
 class SqlStatement;
+struct SimpleWrite;
+enum class BareName;
 
 // The field rules for rows written by SQL statements of the program
 // (INSERT, UPDATE): required (3314), zero-length text (3315), text size
@@ -35,7 +37,8 @@ class SqlStatement;
 // functions of this connection (__kl_ins, __kl_upd, __kl_fits), so that no
 // trigger makes SQLite compile them again for every statement on the table,
 // recordsets' own writes included. Recordsets check and convert in the
-// layer before writing.
+// layer before writing, and so does a write of literal values only
+// (SimpleWrites.h) whose values need no rule call (literalsStand).
 class FieldRules {
 public:
     explicit FieldRules(DbCore& core);
@@ -48,6 +51,16 @@ public:
     // check or convert (or is not an INSERT or UPDATE of one such table), so
     // that the translation runs as it is.
     QString ruledStatement(const jet::Translation& t, bool failOnError);
+
+    // The position of the table's field of that name, letter case aside;
+    // -1 when it has none, or when the name written without brackets cannot
+    // stand where `use` asks (BareName::Refused for a bracketed name).
+    int fieldPosition(const TableInfo& info, const QString& name, BareName use);
+    // Whether a simple write's literal values (the fields at `positions`
+    // take write.values) break no rule of their fields and are written as
+    // they are, and an INSERT leaves out only fields whose defaults stand as
+    // they are: then the write needs no rule calls.
+    bool literalsStand(const TableInfo& info, const SimpleWrite& write, const std::vector<int>& positions);
 
     // Forgets the tables' rules: the catalogue changed.
     void clear();
@@ -64,6 +77,8 @@ private:
     DbCore& core_;
     // By table id; ids in the statements index `fields_`.
     QHash<qint64, std::shared_ptr<const Table>> tables_;
+    qint64 lastId_ = 0;
+    const Table* last_ = nullptr;  // of tables_, the last asked for
     std::vector<std::unique_ptr<Field>> fields_;
 
     friend struct FieldRuleFunctions;

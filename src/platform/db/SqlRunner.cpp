@@ -9,6 +9,7 @@
 #include "platform/db/FieldRules.h"
 #include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/SimpleWrites.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/db/TranslationCache.h"
 
@@ -117,18 +118,32 @@ int SqlRunner::execute(const QString& jetSql, int options, const Parameters& par
     std::optional<StatementShape> shape;
     std::shared_ptr<ShapeCache::Entry> entry;
     if (!StatementFailure::armed() && (shape = StatementShape::of(jetSql, true))) {
-        entry = core_.translations().shapes().entry((failOnError ? QLatin1Char('F') : QLatin1Char('S')) + shape->key);
+        entry = core_.translations().shapes().entry(failOnError, shape->key);
         if (entry->made) return runShape(*entry->made, *shape, jetSql, parameters);
     }
-    const jet::Translation t = translate(jetSql);
+    std::optional<ResolvedWrite> simple;
+    if (const auto write = SimpleWrite::parse(jetSql)) simple = resolveWrite(core_, *write);
+    const jet::Translation t = simple ? std::move(simple->translation) : translate(jetSql);
     int changed = 0;
     try {
-        changed = execute(t, options, parameters);
+        changed = simple && simple->plain ? runPlain(t, failOnError) : execute(t, options, parameters);
     } catch (AppError& e) {
         e.addDetail(writtenLine(jetSql));
         throw;
     }
-    if (entry && !entry->refused && ++entry->seen >= 2) makeShape(*entry, *shape, jetSql, t, failOnError);
+    if (entry && !entry->refused && ++entry->seen >= 2) {
+        // A simple write that ran as translated kept no parts for the rule
+        // calls: the shape is made from the translator's own translation.
+        if (t.write || !simple) {
+            makeShape(*entry, *shape, jetSql, t, failOnError);
+        } else {
+            try {
+                makeShape(*entry, *shape, jetSql, translate(jetSql), failOnError);
+            } catch (const AppError&) {
+                entry->refused = true;
+            }
+        }
+    }
     return changed;
 }
 
@@ -240,6 +255,17 @@ int SqlRunner::runAction(const jet::Translation& t, int options, const Parameter
     bindParameters(st, t.parameters, parameters);
     st.run();
     return sqlite3_changes(core_.handle());
+}
+
+int SqlRunner::runPlain(const jet::Translation& t, bool failOnError) {
+    try {
+        SqlStatement st(core_.handle(), failOnError ? t.sql : skippingRows(t.sql), t.sql);
+        st.run();
+        return sqlite3_changes(core_.handle());
+    } catch (AppError& e) {
+        e.addDetail(translationLine(t.sql));
+        throw;
+    }
 }
 
 int SqlRunner::runSelectInto(const jet::Translation& t, const Parameters& parameters) {

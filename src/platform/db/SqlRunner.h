@@ -53,6 +53,8 @@ private:
                    const jet::Translation& t, bool failOnError);
     int runShape(ShapeTemplate& shape, const StatementShape& literals, const QString& jetSql,
                  const Parameters& parameters);
+    // A simple write (SimpleWrites.h) whose values need no rule calls.
+    int runPlain(const jet::Translation& t, bool failOnError);
     int runSelectInto(const jet::Translation& t, const Parameters& parameters);
     void applyDdl(const jet::Translation& t);
 

@@ -50,7 +50,12 @@ namespace {
 enum class Word { Other, As, In, Top, Order, Group, Parameters };
 
 bool isWord(QStringView word, QLatin1StringView upper) {
-    return word.size() == upper.size() && word.compare(upper, Qt::CaseInsensitive) == 0;
+    if (word.size() != upper.size()) return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = word[i].unicode();
+        if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != char16_t(upper[i].unicode())) return false;
+    }
+    return true;
 }
 
 Word wordOf(QStringView word) {
@@ -78,14 +83,19 @@ Word wordOf(QStringView word) {
 
 std::optional<StatementShape> StatementShape::of(const QString& sql, bool decimalsAreValues) {
     StatementShape shape;
+    const QChar* const text = sql.constData();
+    const qsizetype n = sql.size();
+    // A mark of two characters takes the place of a literal of one or more.
     QString& key = shape.key;
-    key.reserve(sql.size());
+    key.resize(2 * n);
+    QChar* out = key.data();
     // The text between literals is copied in runs.
     qsizetype run = 0;
+    const auto copy = [&](qsizetype from, qsizetype to) { out = std::copy(text + from, text + to, out); };
     const auto standIn = [&](qsizetype start, qsizetype end, const QString& mark, Literal literal) {
-        key += QStringView(sql).mid(run, start - run);
-        key += mark;
-        if (shape.literals.isEmpty()) shape.literals.reserve(8);
+        copy(run, start);
+        out = std::copy(mark.begin(), mark.end(), out);
+        if (shape.literals.isEmpty()) shape.literals.reserve(16);
         shape.literals << std::move(literal);
         run = end;
     };
@@ -93,8 +103,6 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
     Word previous = Word::Other;
     bool numbersStay = false;
     bool inParameters = false;
-    const QChar* const text = sql.constData();
-    const qsizetype n = sql.size();
     qsizetype i = 0;
     while (i < n) {
         const QChar c = text[i];
@@ -176,7 +184,8 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
         ++i;
     }
     if (shape.literals.isEmpty()) return std::nullopt;
-    key += QStringView(sql).mid(run);
+    copy(run, n);
+    key.truncate(out - key.constData());
     return shape;
 }
 
@@ -292,11 +301,12 @@ double ShapeCache::sqliteReal(sqlite3* db, const QString& digits) {
     return value;
 }
 
-std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(const QString& key) {
-    if (const auto it = kept_.constFind(key); it != kept_.constEnd()) return it.value();
-    if (kept_.size() >= kMaxKept) kept_.clear();
+std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(bool failOnError, const QString& key) {
+    auto& kept = kept_[failOnError ? 1 : 0];
+    if (const auto it = kept.constFind(key); it != kept.constEnd()) return it.value();
+    if (kept.size() >= kMaxKept) kept.clear();
     auto e = std::make_shared<Entry>();
-    kept_.insert(key, e);
+    kept.insert(key, e);
     return e;
 }
 

@@ -83,9 +83,11 @@ public:
         bool refused = false;
         std::unique_ptr<ShapeTemplate> made;
     };
-    std::shared_ptr<Entry> entry(const QString& key);
+    // The entry of a shape run with FailOnError or without.
+    std::shared_ptr<Entry> entry(bool failOnError, const QString& key);
     void clear() {
-        kept_.clear();
+        kept_[0].clear();
+        kept_[1].clear();
         realOfText_ = SqlStatement();
     }
     // The number SQLite reads in a decimal literal's digits, by SQLite's own
@@ -94,7 +96,7 @@ public:
 
 private:
     static constexpr qsizetype kMaxKept = 256;
-    QHash<QString, std::shared_ptr<Entry>> kept_;
+    QHash<QString, std::shared_ptr<Entry>> kept_[2];  // without FailOnError, with
     SqlStatement realOfText_;
 };
 

@@ -1,0 +1,427 @@
+#include "platform/db/SimpleWrites.h"
+
+#include "platform/base/Concatenated.h"
+#include "platform/db/DbCore.h"
+#include "platform/db/FieldRules.h"
+#include "platform/db/FieldTypes.h"
+#include "platform/jetsql/FunctionTable.h"
+#include "platform/jetsql/TokenCursor.h"
+
+#include <algorithm>
+
+namespace kl::db {
+
+namespace {
+
+bool isWordStart(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
+bool isWordChar(QChar c) { return isWordStart(c) || (c >= u'0' && c <= u'9'); }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Reads the few forms of a simple write; any other character ends the
+// reading with a refusal.
+class Reader {
+public:
+    explicit Reader(const QString& sql) : p_(sql.constData()), end_(sql.constData() + sql.size()) {}
+
+    void skipSpaces() {
+        while (p_ < end_ && (*p_ == u' ' || *p_ == u'\t' || *p_ == u'\r' || *p_ == u'\n')) ++p_;
+    }
+
+    // The keyword (given in lower case), letter case aside, as a whole word.
+    bool keyword(QLatin1StringView word) {
+        skipSpaces();
+        const qsizetype n = word.size();
+        if (end_ - p_ < n) return false;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = p_[i].unicode();
+            if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != char16_t(word[i].unicode())) return false;
+        }
+        if (p_ + n < end_ && isWordChar(p_[n])) return false;
+        p_ += n;
+        return true;
+    }
+
+    bool symbol(char16_t c) {
+        skipSpaces();
+        if (p_ >= end_ || *p_ != c) return false;
+        ++p_;
+        return true;
+    }
+
+    // A plain name, or a bracketed name of letters, digits, blanks and
+    // underscores (so that no name holds a quote); `bare` tells which.
+    bool name(QStringView& out, bool& bare) {
+        skipSpaces();
+        bare = !(p_ < end_ && *p_ == u'[');
+        if (!bare) {
+            const QChar* start = ++p_;
+            while (p_ < end_ && *p_ != u']') {
+                if (!p_->isLetterOrNumber() && *p_ != u' ' && *p_ != u'_') return false;
+                ++p_;
+            }
+            if (p_ >= end_ || p_ == start) return false;
+            out = QStringView(start, p_ - start);
+            ++p_;
+            return true;
+        }
+        if (p_ >= end_ || !isWordStart(*p_)) return false;
+        const QChar* start = p_;
+        while (p_ < end_ && isWordChar(*p_)) ++p_;
+        out = QStringView(start, p_ - start);
+        return true;
+    }
+
+    bool literal(SimpleWrite::Literal& out) {
+        using Kind = SimpleWrite::Literal::Kind;
+        skipSpaces();
+        if (p_ >= end_) return false;
+        if (*p_ == u'\'' || *p_ == u'"') {
+            const QChar quote = *p_++;
+            const QChar* start = p_;
+            for (;;) {
+                while (p_ < end_ && *p_ != quote) ++p_;
+                if (p_ >= end_) return false;
+                ++p_;
+                if (p_ < end_ && *p_ == quote) {
+                    ++p_;
+                    continue;
+                }
+                break;
+            }
+            out.kind = Kind::Text;
+            out.quote = quote.unicode();
+            out.value = QStringView(start, p_ - 1 - start);
+            return true;
+        }
+        if (keyword(QLatin1StringView("null"))) {
+            out.kind = Kind::Null;
+            return true;
+        }
+        out.negative = *p_ == u'-';
+        if (out.negative) ++p_;
+        const QChar* start = p_;
+        while (p_ < end_ && isDigit(*p_)) ++p_;
+        if (p_ == start) return false;
+        out.kind = Kind::Whole;
+        if (p_ < end_ && *p_ == u'.') {
+            ++p_;
+            const QChar* decimals = p_;
+            while (p_ < end_ && isDigit(*p_)) ++p_;
+            if (p_ == decimals) return false;
+            out.kind = Kind::Decimal;
+        }
+        if (p_ < end_ && (*p_ == u'e' || *p_ == u'E')) {
+            ++p_;
+            if (p_ < end_ && (*p_ == u'+' || *p_ == u'-')) ++p_;
+            const QChar* exponent = p_;
+            while (p_ < end_ && isDigit(*p_)) ++p_;
+            if (p_ == exponent) return false;
+            out.kind = Kind::Decimal;
+        }
+        if (p_ < end_ && (isWordChar(*p_) || *p_ == u'.')) return false;
+        // A whole number past 64 bits is a real to SQLite.
+        if (out.kind == Kind::Whole && p_ - start > 18) return false;
+        out.value = QStringView(start, p_ - start);
+        return true;
+    }
+
+    // Nothing left but an optional ';'.
+    bool atEnd() {
+        symbol(u';');
+        skipSpaces();
+        return p_ == end_;
+    }
+
+private:
+    const QChar* p_;
+    const QChar* end_;
+};
+
+// A reserved word of the dialect, which no name written without brackets is.
+bool isReserved(const QString& name) {
+    // The reserved words are of 2 to 11 letters.
+    const bool letters = std::all_of(name.begin(), name.end(),
+                                     [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
+    return letters && name.size() >= 2 && name.size() <= 11 && jet::isReservedWord(name);
+}
+
+bool readTable(Reader& r, SimpleWrite& w) {
+    bool bare = false;
+    return r.name(w.table, bare) && !(bare && isReserved(QString::fromRawData(w.table.data(), w.table.size())));
+}
+
+bool assignments(Reader& r, SimpleWrite& w) {
+    do {
+        QStringView column;
+        bool bare = false;
+        SimpleWrite::Literal value;
+        if (!r.name(column, bare) || !r.symbol(u'=') || !r.literal(value)) return false;
+        w.columns.append(column);
+        w.bareColumns.append(bare);
+        w.values.append(value);
+    } while (r.symbol(u','));
+    return true;
+}
+
+bool conditions(Reader& r, SimpleWrite& w) {
+    do {
+        QStringView column;
+        bool bare = false;
+        SimpleWrite::Literal value;
+        if (!r.name(column, bare) || !r.symbol(u'=') || !r.literal(value)) return false;
+        if (value.kind == SimpleWrite::Literal::Kind::Null) return false;
+        w.conditionColumns.append(column);
+        w.bareConditionColumns.append(bare);
+        w.conditionValues.append(value);
+    } while (r.keyword(QLatin1StringView("and")));
+    return true;
+}
+
+bool isNumberType(int type) {
+    switch (type) {
+    case dbType::Boolean:
+    case dbType::Byte:
+    case dbType::Integer:
+    case dbType::Long:
+    case dbType::Currency:
+    case dbType::Single:
+    case dbType::Double:
+    case dbType::Date: return true;
+    default: return false;
+    }
+}
+
+// Whether a literal of that kind goes to a field of that type as it is.
+bool suits(const SimpleWrite::Literal& literal, int type) {
+    using Kind = SimpleWrite::Literal::Kind;
+    switch (literal.kind) {
+    case Kind::Null: return true;
+    case Kind::Text: return isTextType(type);
+    default: return isNumberType(type);
+    }
+}
+
+// Writes SQL into a text of a size bounded beforehand, without
+// QString::append's checks at each piece.
+class SqlText {
+public:
+    explicit SqlText(qsizetype capacity) : text_(capacity, Qt::Uninitialized), p_(text_.data()) {}
+    SqlText& operator<<(QStringView v) {
+        std::copy(v.begin(), v.end(), p_);
+        p_ += v.size();
+        return *this;
+    }
+    SqlText& operator<<(QLatin1StringView v) {
+        for (const char c : v) *p_++ = QLatin1Char(c);
+        return *this;
+    }
+    SqlText& operator<<(QChar c) {
+        *p_++ = c;
+        return *this;
+    }
+    QString take() {
+        text_.truncate(p_ - text_.constData());
+        return std::move(text_);
+    }
+
+private:
+    QString text_;
+    QChar* p_;
+};
+
+// The most characters a literal takes in SQL.
+qsizetype literalBound(const SimpleWrite::Literal& literal) { return 2 * literal.value.size() + 4; }
+
+// A literal as the translator writes it.
+void appendLiteral(SqlText& out, const SimpleWrite::Literal& literal) {
+    using Kind = SimpleWrite::Literal::Kind;
+    switch (literal.kind) {
+    case Kind::Null: out << QLatin1StringView("NULL"); break;
+    case Kind::Text:
+        out << u'\'';
+        if (literal.quote == u'\'') {
+            out << literal.value;
+        } else {
+            // In quotes of the other kind: a quote of these undoubled, of
+            // those doubled.
+            for (qsizetype i = 0; i < literal.value.size(); ++i) {
+                const QChar c = literal.value[i];
+                if (c == literal.quote) ++i;
+                if (c == u'\'') out << c;
+                out << c;
+            }
+        }
+        out << u'\'';
+        break;
+    default:
+        if (literal.negative) out << QLatin1StringView("(-");
+        out << literal.value;
+        if (literal.negative) out << u')';
+        break;
+    }
+}
+
+QString literalSql(const SimpleWrite::Literal& literal) {
+    SqlText sql(literalBound(literal));
+    appendLiteral(sql, literal);
+    return sql.take();
+}
+
+// A name as the translator quotes it (the names read hold no quote).
+void appendName(SqlText& out, QStringView name) { out << u'"' << name << u'"'; }
+
+}  // namespace
+
+std::optional<SimpleWrite> SimpleWrite::parse(const QString& jetSql) {
+    Reader r(jetSql);
+    SimpleWrite w;
+    if (r.keyword(QLatin1StringView("insert"))) {
+        w.insert = true;
+        if (!r.keyword(QLatin1StringView("into")) || !readTable(r, w) || !r.symbol(u'(')) return std::nullopt;
+        do {
+            QStringView column;
+            bool bare = false;
+            if (!r.name(column, bare)) return std::nullopt;
+            w.columns.append(column);
+            w.bareColumns.append(bare);
+        } while (r.symbol(u','));
+        if (!r.symbol(u')') || !r.keyword(QLatin1StringView("values")) || !r.symbol(u'(')) return std::nullopt;
+        do {
+            Literal value;
+            if (!r.literal(value)) return std::nullopt;
+            w.values.append(value);
+        } while (r.symbol(u','));
+        if (!r.symbol(u')') || !r.atEnd() || w.values.size() != w.columns.size()) return std::nullopt;
+        return w;
+    }
+    if (!r.keyword(QLatin1StringView("update")) || !readTable(r, w) || !r.keyword(QLatin1StringView("set")) ||
+        !assignments(r, w))
+        return std::nullopt;
+    if (r.keyword(QLatin1StringView("where")) && !conditions(r, w)) return std::nullopt;
+    if (!r.atEnd()) return std::nullopt;
+    return w;
+}
+
+BareName bareNameUse(const QString& name) {
+    if (isReserved(name)) return BareName::Refused;
+    static const char* const kConstants[] = {"true", "false", "yes", "no", "off"};
+    for (const char* constant : kConstants) {
+        if (name.compare(QLatin1StringView(constant), Qt::CaseInsensitive) == 0) return BareName::AsColumn;
+    }
+    return jet::findFunction(name) ? BareName::AsColumn : BareName::Anywhere;
+}
+
+QString SimpleWrite::Literal::text() const {
+    QString out = value.toString();
+    if (quote != 0) out.replace(QString(2, QChar(quote)), QString(1, QChar(quote)));
+    return out;
+}
+
+qsizetype SimpleWrite::Literal::length() const {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == quote) ++i;  // a doubled quote is one
+        if (!value[i].isLowSurrogate()) ++n;
+    }
+    return n;
+}
+
+std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts) {
+    using Literal = SimpleWrite::Literal;
+    const TableInfo* info = core.catalog().table(QString::fromRawData(write.table.data(), write.table.size()));
+    if (!info) return std::nullopt;
+    FieldRules& rules = core.fieldRules();
+    const auto positionOf = [&](QStringView name, bool bare, BareName use, const Literal& value) {
+        const int i =
+            rules.fieldPosition(*info, QString::fromRawData(name.data(), name.size()), bare ? use : BareName::Refused);
+        return i >= 0 && suits(value, info->fields[i].type) ? i : -1;
+    };
+    std::vector<int> positions;
+    positions.reserve(size_t(write.columns.size()));
+    for (qsizetype k = 0; k < write.columns.size(); ++k) {
+        const int i = positionOf(write.columns[k], write.bareColumns[k], BareName::AsColumn, write.values[k]);
+        if (i < 0 || std::find(positions.begin(), positions.end(), i) != positions.end()) return std::nullopt;
+        positions.push_back(i);
+    }
+    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
+        if (positionOf(write.conditionColumns[k], write.bareConditionColumns[k], BareName::Anywhere,
+                       write.conditionValues[k]) < 0)
+            return std::nullopt;
+    }
+
+    ResolvedWrite resolved;
+    resolved.plain = rules.literalsStand(*info, write, positions);
+    jet::Translation& t = resolved.translation;
+    // The conditions as the translator nests them: ((a AND b) AND c).
+    qsizetype whereBound = 0;
+    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k)
+        whereBound += write.conditionColumns[k].size() + literalBound(write.conditionValues[k]) + 32;
+    SqlText whereText(whereBound);
+    for (qsizetype k = 1; k < write.conditionColumns.size(); ++k) whereText << u'(';
+    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
+        const Literal& value = write.conditionValues[k];
+        if (k > 0) whereText << QLatin1StringView(" AND ");
+        whereText << u'(';
+        appendName(whereText, write.conditionColumns[k]);
+        if (value.kind == Literal::Kind::Text) {
+            whereText << QLatin1StringView(" = (");
+            appendLiteral(whereText, value);
+            whereText << QLatin1StringView(") COLLATE JETTEXT)");
+        } else {
+            whereText << QLatin1StringView(" = ");
+            appendLiteral(whereText, value);
+            whereText << u')';
+        }
+        if (k > 0) whereText << u')';
+    }
+    QString where = whereText.take();
+
+    qsizetype bound = 48 + write.table.size() + where.size();
+    for (qsizetype k = 0; k < write.columns.size(); ++k)
+        bound += write.columns[k].size() + literalBound(write.values[k]) + 8;
+    SqlText sql(bound);
+    if (write.insert) {
+        t.kind = jet::StatementKind::Insert;
+        sql << QLatin1StringView("INSERT INTO ");
+        appendName(sql, write.table);
+        sql << QLatin1StringView(" (");
+        for (qsizetype k = 0; k < write.columns.size(); ++k) {
+            if (k > 0) sql << QLatin1StringView(", ");
+            appendName(sql, write.columns[k]);
+        }
+        sql << QLatin1StringView(") VALUES (");
+        for (qsizetype k = 0; k < write.values.size(); ++k) {
+            if (k > 0) sql << QLatin1StringView(", ");
+            appendLiteral(sql, write.values[k]);
+        }
+        sql << u')';
+    } else {
+        t.kind = jet::StatementKind::Update;
+        sql << QLatin1StringView("UPDATE ");
+        appendName(sql, write.table);
+        sql << QLatin1StringView(" SET ");
+        for (qsizetype k = 0; k < write.columns.size(); ++k) {
+            if (k > 0) sql << QLatin1StringView(", ");
+            appendName(sql, write.columns[k]);
+            sql << QLatin1StringView(" = ");
+            appendLiteral(sql, write.values[k]);
+        }
+        if (!where.isEmpty()) sql << QLatin1StringView(" WHERE ") << where;
+    }
+    t.sql = sql.take();
+    t.targetTable = write.table.toString();
+    if (!resolved.plain || withParts) {
+        jet::WriteParts parts;
+        parts.tableSql = concatenated({u"\"", write.table, u"\""});
+        parts.qualifier = parts.tableSql;
+        for (qsizetype k = 0; k < write.columns.size(); ++k) {
+            parts.columns << write.columns[k].toString();
+            parts.values << literalSql(write.values[k]);
+        }
+        parts.where = std::move(where);
+        t.write = std::move(parts);
+    }
+    return resolved;
+}
+
+}  // namespace kl::db

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/jetsql/JetSql.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <optional>
+#include <vector>
+
+namespace kl::db {
+
+class DbCore;
+
+// The commonest writes of a program, written with literal values only:
+//   INSERT INTO T (A, B, ...) VALUES (literal, literal, ...)
+//   UPDATE T SET A = literal, ... [WHERE K = literal AND ...]
+// where each literal is NULL, a number ("12", "-3", "2.5", "1.5e3") or a
+// quoted text, numbers going to fields of numbers and texts to text and
+// memo fields (a condition compares no Null). The layer translates these
+// itself, to exactly the SQL the dialect's translator gives them, and checks
+// their values against the fields' rules in C++: a statement whose values
+// break no rule and need no conversion runs as translated, without the rule
+// calls of FieldRules::ruledStatement, so that SQLite compiles no more than
+// the statement. Anything else, or a name that is not one of the table's
+// fields, a reserved word or a function, is left to the translator.
+struct SimpleWrite {
+    struct Literal {
+        enum class Kind { Null, Whole, Decimal, Text };
+        Kind kind = Kind::Null;
+        // A number's digits (without its sign); a text as written between
+        // its quotes, a quote in it doubled.
+        QStringView value;
+        char16_t quote = 0;
+        bool negative = false;
+
+        QString text() const;      // a text's value
+        qsizetype length() const;  // the characters of a text's value
+    };
+    bool insert = false;
+    // The parts point into the statement read: it must outlive them. Names
+    // are as written, unbracketed.
+    QStringView table;
+    QVarLengthArray<QStringView, 16> columns;
+    QVarLengthArray<bool, 16> bareColumns;  // per column: written without brackets
+    QVarLengthArray<Literal, 16> values;
+    QVarLengthArray<QStringView, 4> conditionColumns;  // WHERE column = literal AND ...
+    QVarLengthArray<bool, 4> bareConditionColumns;
+    QVarLengthArray<Literal, 4> conditionValues;
+
+    // The statement's parts; none when it is not of the forms above.
+    static std::optional<SimpleWrite> parse(const QString& jetSql);
+};
+
+// Where a name may stand without brackets, as the translator reads it: not
+// at all (a reserved word), as a column written (a constant or function of
+// the dialect, which a condition would read as such), or anywhere.
+enum class BareName { Refused, AsColumn, Anywhere };
+BareName bareNameUse(const QString& name);
+
+// A simple write on a table of the file: its translation and whether it
+// runs as translated.
+struct ResolvedWrite {
+    // Its SQL, kind and target; its parts (jet::WriteParts) only when it
+    // does not run as translated, for the rule calls.
+    jet::Translation translation;
+    // The values break no rule and need no conversion, and an INSERT leaves
+    // out only fields whose defaults do neither.
+    bool plain = false;
+};
+
+// Resolves the write against the file's catalogue; none when its table or
+// a field is unknown or a value's kind does not suit its field. With
+// `withParts` the translation has its parts in any case.
+std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts = false);
+
+}  // namespace kl::db
