@@ -31,9 +31,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -414,6 +416,31 @@ TEST_F(SalvataggioR1Test, ARefusedVersionMayBeOverridden) {
     c("cmdSalva")->click();
     dialogs.verify();
     EXPECT_FALSE(IndMail::isLoaded());
+}
+
+// While the save waits for the version service the window neither closes
+// (its exit command, its caption, its title-bar button) nor starts the
+// command again: the reply reaches the window that asked for it.
+TEST_F(SalvataggioR1Test, TheWindowStaysWhileTheSaveWaitsForTheVersion) {
+    services.rescript(percorso("VERSIONE"),
+                      ScriptedReply::text("9.0.0#9.0.0#").after(std::chrono::milliseconds(300)));
+    const QPointer<RendTrasmis> w(&finestra());
+    QTimer::singleShot(50, [w] {
+        if (w) w->control<QPushButton>("CmdEsci")->click();
+        if (w) QTest::mouseClick(w->control<QLabel>("lblEsci"), Qt::LeftButton);
+        if (w) w->close();
+        if (w) w->control<QPushButton>("cmdSalva")->click();
+    });
+    dialogs.expectMessage(kVersioneAnnunciata);
+    dialogs.expectMessageContaining("non è autorizzata");
+    dialogs.expectMessageContaining("Continuare comunque l'operazione di copia su dischetto?").answer(kl::Answer::No);
+    w->control<QPushButton>("cmdSalva")->click();
+    dialogs.verify();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isUnloaded());
+    EXPECT_EQ(richiesteA(percorso("VERSIONE")).size(), 1);
+    w->control<QPushButton>("CmdEsci")->click();
+    EXPECT_TRUE(w->isUnloaded());
 }
 
 TEST_F(SalvataggioR1Test, TheErrorTrap) {
