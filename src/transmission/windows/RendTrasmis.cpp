@@ -122,7 +122,10 @@ void RendTrasmis::esci() {
 }
 
 void RendTrasmis::mousePressEvent(QMouseEvent* evento) {
-    if (ui->PanSez->isVisible()) {
+    // A press that a control under the mouse let through (the section panel
+    // between its options, a frame, a caption) is no click on the
+    // background.
+    if (ui->PanSez->isVisible() && !childAt(evento->position().toPoint())) {
         ui->optIntero->setChecked(true);
         g_SezioneDaStampare.clear();
         ui->PanSez->setVisible(false);

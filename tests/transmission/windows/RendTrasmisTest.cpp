@@ -247,10 +247,29 @@ TEST_F(RendTrasmisTest, SectionChoice) {
     c<QRadioButton>("OptSez_5")->click();
     EXPECT_EQ(g_SezioneDaStampare, "Sez5b");
     // A click on the background goes back to the whole model.
-    QTest::mouseClick(&finestra(), Qt::LeftButton, {}, QPoint(590, 10));
+    QTest::mouseClick(&finestra(), Qt::LeftButton, {}, QPoint(3, 150));
     EXPECT_TRUE(g_SezioneDaStampare.isEmpty());
     EXPECT_FALSE(c<QWidget>("PanSez")->isVisible());
     EXPECT_TRUE(c<QRadioButton>("optIntero")->isChecked());
+}
+
+// A click that lands on a control of the window (the section panel between
+// its options, a frame, a caption) is not a click on the window's
+// background: the chosen section stays.
+TEST_F(RendTrasmisTest, AClickOnAControlKeepsTheChosenSection) {
+    finestra();
+    for (const char* controllo : {"PanSez", "FrameCriteri", "FrameDataStampa", "Label14", "LabelTitolo"}) {
+        SCOPED_TRACE(controllo);
+        c<QRadioButton>("OptSingolaSez")->click();
+        c<QRadioButton>("OptSez_3")->click();
+        QWidget* sotto = c<QWidget>(controllo);
+        const QPointF punto(sotto->width() - 3, sotto->height() - 3);
+        QMouseEvent clic(QEvent::MouseButtonPress, punto, sotto->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(sotto, &clic);
+        EXPECT_EQ(g_SezioneDaStampare, "Sez34");
+        EXPECT_FALSE(c<QWidget>("PanSez")->isHidden());
+    }
 }
 
 TEST_F(RendTrasmisTest, TheMouseUnderlinesOneCaption) {
