@@ -29,21 +29,26 @@ protected:
         kl::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The services of the print, the report-data check answering after
+    // `attesa`.
+    void servizi(std::chrono::milliseconds attesa = std::chrono::milliseconds(0)) {
+        services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(), ScriptedReply::text("RISPOSTA: OK;42"));
+        services.script(percorso("CTRLDATIVERBALE"),
+                        ScriptedReply::record({"20/05/2010", "", "25", "18", "45000.5", "", "", "", ""}).after(attesa));
+        services.script(percorso("RATASALDO"),
+                        ScriptedReply::text("0#\r\n" + kl::test::replyContainer(
+                                                           {{"Pratica_Rata.txt",
+                                                             {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
+                                                              "#15/03/2010#,##,##"}}})));
+        services.script(percorso("SCRIVIDATAVERBALE"), ScriptedReply::text("OK"));
+        services.script(percorso("LEGGIDATAVERBALE"), ScriptedReply::text("21/05/2010"));
+    }
 };
 
 TEST_F(StampaVerbaleMenuTest, TheReportFileModeRunsFromTheMenuAndGivesItsCommandsBack) {
     prepara();
     preparaReport();
-    services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(), ScriptedReply::text("RISPOSTA: OK;42"));
-    services.script(percorso("CTRLDATIVERBALE"),
-                    ScriptedReply::record({"20/05/2010", "", "25", "18", "45000.5", "", "", "", ""}));
-    services.script(percorso("RATASALDO"),
-                    ScriptedReply::text("0#\r\n" + kl::test::replyContainer(
-                                                       {{"Pratica_Rata.txt",
-                                                         {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
-                                                          "#15/03/2010#,##,##"}}})));
-    services.script(percorso("SCRIVIDATAVERBALE"), ScriptedReply::text("OK"));
-    services.script(percorso("LEGGIDATAVERBALE"), ScriptedReply::text("21/05/2010"));
+    servizi();
     auto device = std::make_shared<kl::RecordingPrintDevice>();
     kl::ScopedPrinter stampante(device);
 
@@ -72,17 +77,7 @@ TEST_F(StampaVerbaleMenuTest, TheReportFileModeRunsFromTheMenuAndGivesItsCommand
 TEST_F(StampaVerbaleMenuTest, TheMenuStaysWhileThePrintWaits) {
     prepara();
     preparaReport();
-    services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(), ScriptedReply::text("RISPOSTA: OK;42"));
-    services.script(percorso("CTRLDATIVERBALE"),
-                    ScriptedReply::record({"20/05/2010", "", "25", "18", "45000.5", "", "", "", ""})
-                        .after(std::chrono::milliseconds(300)));
-    services.script(percorso("RATASALDO"),
-                    ScriptedReply::text("0#\r\n" + kl::test::replyContainer(
-                                                       {{"Pratica_Rata.txt",
-                                                         {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
-                                                          "#15/03/2010#,##,##"}}})));
-    services.script(percorso("SCRIVIDATAVERBALE"), ScriptedReply::text("OK"));
-    services.script(percorso("LEGGIDATAVERBALE"), ScriptedReply::text("21/05/2010"));
+    servizi(std::chrono::milliseconds(300));
     auto device = std::make_shared<kl::RecordingPrintDevice>();
     kl::ScopedPrinter stampante(device);
 
