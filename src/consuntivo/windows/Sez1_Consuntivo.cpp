@@ -63,24 +63,30 @@ Sez1_Consuntivo::Sez1_Consuntivo()
     // The loader ticks and clears the box to lay the window out: the
     // handler follows the box's state, whoever changes it.
     on(ui->chkNonRendicontato, &QCheckBox::stateChanged, [this] { chkNonRendicontato_Click(); });
-    on(ui->cmd_RiepilogoPercent, &QPushButton::clicked, [this] { cmd_RiepilogoPercent_Click(); });
-    on(ui->cmdAziComm, &QPushButton::clicked, [this] { cmdAziComm_Click(); });
-    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
-    on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
-    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
-    on(ui->cmdIns_C, &QPushButton::clicked, [this] { cmdIns_C_Click(); });
-    on(ui->cmdCompAut, &QPushButton::clicked, [this] { cmdCompAut_Click(); });
+    on(ui->cmd_RiepilogoPercent, &QPushButton::clicked,
+       [this] { comandi_.run([this] { cmd_RiepilogoPercent_Click(); }); });
+    on(ui->cmdAziComm, &QPushButton::clicked, [this] { comandi_.run([this] { cmdAziComm_Click(); }); });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { comandi_.run([this] { CmdConfer_Click(); }); });
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] {
+        if (!comandi_.any()) CmdAnnul_Click();
+    });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCancella_Click(); }); });
+    on(ui->cmdIns_C, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_C_Click(); }); });
+    on(ui->cmdCompAut, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCompAut_Click(); }); });
     on(ui->txtNumAllContPriv, &QLineEdit::editingFinished, [this] { txtNumAllContPriv_LostFocus(); });
-    on(ui->cmdIns_R, &QPushButton::clicked, [this] { cmdIns_R_Click(); });
+    on(ui->cmdIns_R, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_R_Click(); }); });
     on(ui->txtNumAllContPrivRicon, &QLineEdit::editingFinished, [this] { txtNumAllContPrivRicon_LostFocus(); });
-    on(ui->cmdIns_60, &QPushButton::clicked, [this] { cmdIns_60_Click(); });
-    on(ui->cmdCopia_R, &QPushButton::clicked, [this] { cmdCopia_R_Click(); });
-    on(ui->cmdCopia18, &QPushButton::clicked, [this] { cmdCopia18_Click(); });
-    on(ui->cmdCopiaDPS99, &QPushButton::clicked, [this] { cmdCopiaDPS99_Click(); });
+    on(ui->cmdIns_60, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_60_Click(); }); });
+    on(ui->cmdCopia_R, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCopia_R_Click(); }); });
+    on(ui->cmdCopia18, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCopia18_Click(); }); });
+    on(ui->cmdCopiaDPS99, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCopiaDPS99_Click(); }); });
     on(ui->SSTab1, &QTabWidget::currentChanged, [this] { SSTab1_Click(); });
-    on(ui->cmdRicalcolaCIFconferma, &QPushButton::clicked, [this] { cmdRicalcolaCIFconferma_Click(); });
-    on(ui->cmdRicalcolaCIFannulla, &QPushButton::clicked, [this] { cmdRicalcolaCIFannulla_Click(); });
-    on(ui->cmdCorreggiQQPPspeseAllievi, &QPushButton::clicked, [this] { cmdCorreggiQQPPspeseAllievi_Click(); });
+    on(ui->cmdRicalcolaCIFconferma, &QPushButton::clicked,
+       [this] { comandi_.run([this] { cmdRicalcolaCIFconferma_Click(); }); });
+    on(ui->cmdRicalcolaCIFannulla, &QPushButton::clicked,
+       [this] { comandi_.run([this] { cmdRicalcolaCIFannulla_Click(); }); });
+    on(ui->cmdCorreggiQQPPspeseAllievi, &QPushButton::clicked,
+       [this] { comandi_.run([this] { cmdCorreggiQQPPspeseAllievi_Click(); }); });
     // A double click on a statement grid presses its entry command.
     for (auto [griglia, comando] :
          {std::pair{ui->dbGridSpese_C, ui->cmdIns_C}, std::pair{ui->GridSpese_R, ui->cmdIns_R},
@@ -299,6 +305,13 @@ void Sez1_Consuntivo::finestraSolaLettura() {
         ui->txtNumAllContPriv->setEnabled(false);
         ui->txtNumAllContPrivRicon->setEnabled(false);
     }
+}
+
+void Sez1_Consuntivo::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // A command still running works on the window, its transfer object and
+    // its reply members; the confirmation and the deletion close the window
+    // by code.
+    if ((comandi_.any() || inet_.StillExecuting()) && mode == kl::UnloadMode::FormControlMenu) cancel = true;
 }
 
 void Sez1_Consuntivo::onUnload(bool& cancel) {

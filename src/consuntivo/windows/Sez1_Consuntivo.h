@@ -4,6 +4,7 @@
 #include "consuntivo/Sez1Gating.h"
 #include "platform/base/Variant.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "selection/windows/SelectorActivation.h"
 
@@ -44,7 +45,9 @@ class Sez1_Consuntivo;
 // number " - " description) and leaves the window read-only.
 //
 // Closing it empties the mode's work tables and writes the activity's state
-// on the selector's lblRendicontato.
+// on the selector's lblRendicontato. While a command runs (a call to the
+// central services waiting for its reply) the window neither closes nor
+// starts another command.
 class Sez1_Consuntivo : public kl::Form<Sez1_Consuntivo>, public FinestraCofinanziamento {
     Q_OBJECT
 public:
@@ -233,6 +236,7 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     void onUnload(bool& cancel) override;
 
 private:
@@ -326,6 +330,7 @@ private:
     std::unique_ptr<DeclarationGrid> speseRiconosciuto_;
     std::unique_ptr<DeclarationGrid> speseRideterminato_;
     kl::Variant TotRideterminatoPubblicoEuro = kl::Variant::null();
+    kl::RunningCommands comandi_;
     kl::HttpTransfer inet_;
     std::array<bool, 4> schedeAbilitate_{true, true, true, true};
 

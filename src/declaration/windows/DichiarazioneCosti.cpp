@@ -84,29 +84,34 @@ DichiarazioneCosti::DichiarazioneCosti()
     on(ui->txtCAP, &QLineEdit::textChanged, [this] { segnaModifica(*cap_); });
     on(ui->txtPref, &QLineEdit::textChanged, [this] { segnaModifica(*prefisso_); });
     on(ui->txtTel, &QLineEdit::textChanged, [this] { segnaModifica(*telefono_); });
-    on(ui->cmdComune, &QPushButton::clicked, [this] { cmdComune_Click(); });
-    on(ui->cmdCalcola, &QPushButton::clicked, [this] { cmdCalcola_Click(); });
-    on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
-    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
-    on(ui->cmdIns_C, &QPushButton::clicked, [this] { cmdIns_C_Click(); });
+    on(ui->cmdComune, &QPushButton::clicked, [this] { comandi_.run([this] { cmdComune_Click(); }); });
+    on(ui->cmdCalcola, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCalcola_Click(); }); });
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] {
+        if (!comandi_.any()) CmdAnnul_Click();
+    });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { comandi_.run([this] { CmdConfer_Click(); }); });
+    on(ui->cmdIns_C, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_C_Click(); }); });
     // A double click on a row is the insert/modify command's gesture.
     on(ui->dbGridSpese_C, &QAbstractItemView::doubleClicked, [this] {
         if (ui->cmdIns_C->isEnabled()) ui->cmdIns_C->click();
     });
-    on(ui->cmdCopia, &QPushButton::clicked, [this] { cmdCopia_Click(); });
-    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
-    on(ui->cmdRipartizione, &QPushButton::clicked, [this] { cmdRipartizione_Click(); });
-    on(ui->cmdAziComm, &QPushButton::clicked, [this] { cmdAziComm_Click(); });
-    on(ui->cmdDettAzi, &QPushButton::clicked, [] { DichiarazioneCostiAziDett::instance().showModal(); });
+    on(ui->cmdCopia, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCopia_Click(); }); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCancella_Click(); }); });
+    on(ui->cmdRipartizione, &QPushButton::clicked, [this] { comandi_.run([this] { cmdRipartizione_Click(); }); });
+    on(ui->cmdAziComm, &QPushButton::clicked, [this] { comandi_.run([this] { cmdAziComm_Click(); }); });
+    on(ui->cmdDettAzi, &QPushButton::clicked,
+       [this] { comandi_.run([] { DichiarazioneCostiAziDett::instance().showModal(); }); });
     on(ui->SSTab1, &QTabWidget::currentChanged, [this] {
         const int precedente = tabCorrente_;
         tabCorrente_ = ui->SSTab1->currentIndex();
         SSTab1_Click(precedente);
     });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(3000); });
-    on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [] {
-        SoloPuntatore puntatore;
-        StampaDettaglioAttivitaSelezionata(g_IdAttivita, puntatore);
+    on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [this] {
+        comandi_.run([] {
+            SoloPuntatore puntatore;
+            StampaDettaglioAttivitaSelezionata(g_IdAttivita, puntatore);
+        });
     });
 }
 
@@ -311,9 +316,11 @@ void DichiarazioneCosti::CmdAnnul_Click() {
 }
 
 void DichiarazioneCosti::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
-    // The user cannot close the window while a call to the services runs:
-    // its state handler writes into the window.
-    if (Inet.StillExecuting() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+    // The user cannot close the window while a call to the services runs,
+    // nor while the command that made it has not ended: its state handler
+    // and the command write into the window. The confirmation closes the
+    // window by code.
+    if ((comandi_.any() || Inet.StillExecuting()) && mode == kl::UnloadMode::FormControlMenu) cancel = true;
 }
 
 void DichiarazioneCosti::onUnload(bool& cancel) {

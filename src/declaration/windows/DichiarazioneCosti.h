@@ -3,6 +3,7 @@
 #include "core/windows/CurrencyBoxColours.h"
 #include "platform/base/Variant.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "selection/windows/SelectorActivation.h"
 #include "services/ServiceProtocol.h"
@@ -54,7 +55,8 @@ struct SedeGiustificativi;
 // state shown in LblInf2 of the wait panel PanAttesa, the reply gathered in
 // 1024-byte chunks into m_RispostaServer while PrgBar moves, and
 // m_RispostaCompleta True once the reply is in, False after a transfer
-// error (whose message the handler shows).
+// error (whose message the handler shows). While a command runs (a call waiting for
+// its reply) the window neither closes nor starts another command.
 class DichiarazioneCosti : public kl::Form<DichiarazioneCosti>,
                            public ControlliValutaDichiarazione,
                            public FinestraServizi {
@@ -237,6 +239,7 @@ private:
     bool formattando_ = false;
     int tabCorrente_ = 0;
 
+    kl::RunningCommands comandi_;
     kl::HttpTransfer Inet;
     std::unique_ptr<BarraFinestra> barra_;
     QString m_RispostaServer;

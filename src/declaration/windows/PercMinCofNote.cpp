@@ -27,12 +27,20 @@ PercMinCofNote::PercMinCofNote() : ui(std::make_unique<Ui::PercMinCofNote>()) {
     connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
         kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento()); });
     });
-    on(ui->CmdScarica, &QPushButton::clicked, [this] { CmdScarica_Click(); });
-    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
-    on(ui->CmdAnnul, &QPushButton::clicked, [this] { unload(); });
+    on(ui->CmdScarica, &QPushButton::clicked, [this] { comandi_.run([this] { CmdScarica_Click(); }); });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { comandi_.run([this] { CmdConfer_Click(); }); });
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] {
+        if (!comandi_.any()) unload();
+    });
 }
 
 PercMinCofNote::~PercMinCofNote() = default;
+
+void PercMinCofNote::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // A download still running works on the window, its transfer object and
+    // its reply members; the confirmation closes the window by code.
+    if ((comandi_.any() || inet_.StillExecuting()) && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+}
 
 StatoTrasferimento PercMinCofNote::statoTrasferimento() {
     return {risposta_, g_BloccoRisposta, codice_, g_RispostaCompleta};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "services/ServiceProtocol.h"
 
@@ -19,7 +20,8 @@ class PercMinCofNote;
 // one (VerificaConfermaPercMin) and, when they hold, leaves them in
 // PercMinPrivato and NotePercMin of g_DatiPercMin; "Annulla" and the close
 // box leave the record as it was. A transmitted final report
-// (g_RendicontoTrasmesso) leaves only the cancel.
+// (g_RendicontoTrasmesso) leaves only the cancel. While the download waits
+// for its reply the window neither closes nor starts another command.
 class PercMinCofNote : public kl::Form<PercMinCofNote>, public FinestraServizi {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public:
 
 protected:
     void onLoad() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
 
 private:
     void impostaGriglia();
@@ -39,6 +42,7 @@ private:
     void CmdConfer_Click();
 
     std::unique_ptr<Ui::PercMinCofNote> ui;
+    kl::RunningCommands comandi_;
     kl::HttpTransfer inet_;
     QString risposta_;
     qint32 codice_ = 0;

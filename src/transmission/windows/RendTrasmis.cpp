@@ -41,11 +41,11 @@ const QStringList kSezioni = {QStringLiteral("Frontespizio"), QStringLiteral("Se
 
 RendTrasmis::RendTrasmis() : ui(std::make_unique<Ui::RendTrasmis>()), etichette_(new kl::ClickableLabels(this)) {
     ui->setupUi(this);
-    on(ui->cmdStampa, &QPushButton::clicked, [this] { cmdStampa_Click(); });
-    on(ui->cmdSend, &QPushButton::clicked, [this] { cmdSend_Click(); });
-    on(ui->cmdSalva, &QPushButton::clicked, [this] { cmdSalva_Click(); });
+    on(ui->cmdStampa, &QPushButton::clicked, [this] { comandi_.run([this] { cmdStampa_Click(); }); });
+    on(ui->cmdSend, &QPushButton::clicked, [this] { comandi_.run([this] { cmdSend_Click(); }); });
+    on(ui->cmdSalva, &QPushButton::clicked, [this] { comandi_.run([this] { cmdSalva_Click(); }); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(21200); });
-    on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
+    on(ui->CmdEsci, &QPushButton::clicked, [this] { esci(); });
     on(ui->optIntero, &QRadioButton::clicked, [this] {
         g_SezioneDaStampare.clear();
         ui->PanSez->setVisible(false);
@@ -59,12 +59,13 @@ RendTrasmis::RendTrasmis() : ui(std::make_unique<Ui::RendTrasmis>()), etichette_
                                           ui->OptSez_4, ui->OptSez_5, ui->OptSez_6};
     for (int i = 0; i < sezioni.size(); ++i) on(sezioni[i], &QRadioButton::clicked, [this, i] { sceltaSezione(i); });
 
-    etichette_->addLabel(ui->Label7, [this] { cmdStampa_Click(); });
+    etichette_->addLabel(ui->Label7, [this] { comandi_.run([this] { cmdStampa_Click(); }); });
     etichette_->addLabel(
-        ui->Label5, [this] { cmdSend_Click(); }, [this] { return ui->cmdSend->isEnabled(); });
-    etichette_->addLabel(ui->Label1, [this] { cmdSalva_Click(); });
+        ui->Label5, [this] { comandi_.run([this] { cmdSend_Click(); }); },
+        [this] { return ui->cmdSend->isEnabled(); });
+    etichette_->addLabel(ui->Label1, [this] { comandi_.run([this] { cmdSalva_Click(); }); });
     etichette_->addLabel(ui->Label2, [] { MostraAiuto(21200); });
-    etichette_->addLabel(ui->lblEsci, [this] { unload(); });
+    etichette_->addLabel(ui->lblEsci, [this] { esci(); });
     etichette_->addCommand(ui->cmdStampa, ui->Label7);
     etichette_->addCommand(ui->cmdSend, ui->Label5);
     etichette_->addCommand(ui->cmdSalva, ui->Label1);
@@ -109,8 +110,22 @@ void RendTrasmis::onActivate() {
     MostraCriteriInvioR1(*this);
 }
 
+void RendTrasmis::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // A command still running works on the window, its transfer object and
+    // its reply members; the save command's error trap closes the window by
+    // code once its wait has ended.
+    if ((comandi_.any() || Inet.StillExecuting()) && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+}
+
+void RendTrasmis::esci() {
+    if (!comandi_.any()) unload();
+}
+
 void RendTrasmis::mousePressEvent(QMouseEvent* evento) {
-    if (ui->PanSez->isVisible()) {
+    // A press that a control under the mouse let through (the section panel
+    // between its options, a frame, a caption) is no click on the
+    // background.
+    if (ui->PanSez->isVisible() && !childAt(evento->position().toPoint())) {
         ui->optIntero->setChecked(true);
         g_SezioneDaStampare.clear();
         ui->PanSez->setVisible(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "services/ServiceProtocol.h"
 
@@ -24,7 +25,8 @@ class ClickableLabels;
 // directive (g_TipoInvioRend). Once the final report is marked transmitted
 // (g_RendicontoTrasmesso) the send and save commands are enabled. Each
 // command has a clickable caption that underlines under the mouse. Its own
-// transfer object serves the checks of the save command.
+// transfer object serves the checks of the save command: while a command
+// runs the window neither closes nor starts another.
 class RendTrasmis : public kl::Form<RendTrasmis>, public FinestraServizi {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
@@ -49,6 +52,7 @@ private:
     void cmdStampa_Click();
     void cmdSend_Click();
     void cmdSalva_Click();
+    void esci();
     bool collegamentoConfermato();
     void inviaRendiconto();
     void stampa();
@@ -58,6 +62,7 @@ private:
 
     std::unique_ptr<Ui::RendTrasmis> ui;
     kl::ClickableLabels* etichette_;
+    kl::RunningCommands comandi_;
     kl::HttpTransfer Inet;
     QString TestoRisposta;
     qint32 CodiceErroreTrasferimento = 0;

@@ -36,11 +36,14 @@ bool chiusura() { return g_QuadrimestreNum == 99; }
 
 StCertSp::StCertSp() : ui(std::make_unique<Ui::StCertSp>()) {
     ui->setupUi(this);
-    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
-    on(ui->cmdConferBozza, &QPushButton::clicked, [this] { cmdConferBozza_Click(); });
-    on(ui->cmdImpostaStampante, &QPushButton::clicked, [this] { cmdImpostaStampante_Click(); });
-    on(ui->CmdStMaturati, &QPushButton::clicked, [this] { CmdStMaturati_Click(); });
-    on(ui->CmdAnnul, &QPushButton::clicked, [this] { unload(); });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { comandi_.run([this] { CmdConfer_Click(); }); });
+    on(ui->cmdConferBozza, &QPushButton::clicked, [this] { comandi_.run([this] { cmdConferBozza_Click(); }); });
+    on(ui->cmdImpostaStampante, &QPushButton::clicked,
+       [this] { comandi_.run([this] { cmdImpostaStampante_Click(); }); });
+    on(ui->CmdStMaturati, &QPushButton::clicked, [this] { comandi_.run([this] { CmdStMaturati_Click(); }); });
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] {
+        if (!comandi_.any()) unload();
+    });
     connect(&Inet, &kl::HttpTransfer::StateChanged, this,
             [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); }); });
     ApplicaFiltroTasti(ui->maskDataStampa, FiltraCarattereNumerico);
@@ -87,6 +90,12 @@ void StCertSp::onLoad() {
 }
 
 void StCertSp::onActivate() { PuntatoreNormale(); }
+
+void StCertSp::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // A command still running works on the window, its transfer object and
+    // its reply members.
+    if ((comandi_.any() || Inet.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
+}
 
 bool StCertSp::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == ui->maskDataStampa && evento->type() == QEvent::FocusIn && ui->maskDataStampa->inputMask().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpTransfer.h"
 #include "platform/report/ReportControl.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "services/ServiceProtocol.h"
 
@@ -22,7 +23,8 @@ class StCertSp;
 // could not be verified is not printed. A definitive print that goes
 // through is recorded in Stampati. CmdStMaturati prints the public
 // maturati recalculated on the closing declaration. The window's transfer
-// object serves the central checks; its report control the prints.
+// object serves the central checks; its report control the prints. While
+// a command runs the window neither closes nor starts another.
 class StCertSp : public kl::Form<StCertSp>, public FinestraServizi {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
@@ -52,6 +55,7 @@ private:
     void stampaInAttesa(void (*routine)(kl::ReportControl&));
 
     std::unique_ptr<Ui::StCertSp> ui;
+    kl::RunningCommands comandi_;
     kl::HttpTransfer Inet;
     kl::ReportControl CRStampa;
     QString TestoRisposta;

@@ -2,6 +2,7 @@
 #include "../CofinancingFixture.h"
 #include "../RecognisedSumsFixture.h"
 #include "Sez1ConsuntivoFixture.h"
+#include "../../services/windows/Regia.h"
 
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 #include "core/Globals.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -141,6 +143,36 @@ TEST_F(Sez1_ConsuntivoAziendeTest, AFailedVerificationIsToldAndTriedAgain) {
     quandoAziende({}, &aperture);
     c<QPushButton>("cmdAziComm")->click();
     EXPECT_TRUE(w.percentualiVerificate());
+}
+
+// While the verification waits for its reply the window neither closes
+// (its exit and confirm commands, its title-bar button) nor starts the
+// command again: the reply reaches the window that asked for it.
+TEST_F(Sez1_ConsuntivoAziendeTest, TheWindowStaysWhileTheVerificationWaits) {
+    const QPointer<Sez1_Consuntivo> w(&apri());
+    int aperture = 0;
+    services.rescript(servicePath(),
+                      kl::test::ScriptedReply::container(
+                          {{"calc_KL5500_id_attivita.tx1", {percentRecord(kCorso, "IP1", 1, 20)}}})
+                          .after(std::chrono::milliseconds(300)));
+    expectQuestion();
+    dialogs.expectMessage("Le percentuali minime di cofinanziamento risultano aggiornate.");
+    quandoAziende({}, &aperture);
+    Regia regia;
+    regia.quando([this] { return !services.requests().isEmpty(); },
+                 [w] {
+                     for (const char* comando : {"CmdAnnul", "CmdConfer", "cmdCancella", "cmdAziComm"})
+                         if (w) w->control<QPushButton>(QLatin1String(comando))->click();
+                     if (w) w->close();
+                 });
+    w->control<QPushButton>("cmdAziComm")->click();
+    dialogs.verify();
+    EXPECT_TRUE(regia.finita());
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isUnloaded());
+    EXPECT_EQ(aperture, 1);
+    EXPECT_TRUE(w->percentualiVerificate());
+    EXPECT_EQ(services.requests().size(), 1);
 }
 
 // With the flat-rate CIF recalculation made (its undo command shown and

@@ -13,6 +13,7 @@
 #include "support/ServiceStandIn.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -132,6 +133,24 @@ TEST_F(DichiarazioneCostiAziCommTest, TheWindowStaysWhileTheDownloadRuns) {
     EXPECT_FALSE(chiusa);
     EXPECT_TRUE(DichiarazioneCosti::isLoaded());
     EXPECT_EQ(number("SELECT count(*) FROM AziendeCorsi"), 3);
+}
+
+// Nor do its own exit and confirm commands close it, and the command does
+// not start again: the reply reaches the window that asked for it.
+TEST_F(DichiarazioneCostiAziCommTest, TheCommandsWaitForTheDownloadThatIsRunning) {
+    services.rescript(percorso("DATIPRATICHE"),
+                      ScriptedReply::text("0#\r\n" + kl::test::replyContainer({{"kl_AziendeCorsi.txt", {riga("100")}}}))
+                          .after(std::chrono::milliseconds(400)));
+    const QPointer<DichiarazioneCosti> w(&opened(kl::test::fixture::kCorso));
+    QTimer::singleShot(150, [w] {
+        for (const char* comando : {"CmdAnnul", "CmdConfer", "cmdAziComm"})
+            if (w) w->control<QPushButton>(QLatin1String(comando))->click();
+    });
+    EXPECT_TRUE(premi());
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isUnloaded());
+    EXPECT_EQ(scarichi(), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM AziendeCorsi WHERE StatoAvanzamento = 18"), 1);
 }
 
 TEST_F(DichiarazioneCostiAziCommTest, AFailingRefreshIsToldAndTriedAtEveryPress) {

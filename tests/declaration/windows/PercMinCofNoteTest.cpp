@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -102,6 +103,29 @@ TEST_F(PercMinCofNoteTest, AReplyIsLoadedIntoTheListAndTheGrid) {
     EXPECT_EQ(grid->item(2, 4)->text(), "C");
     EXPECT_FALSE(QFile::exists(kl::inProgramFolder("PercMinPriv.txt")));
     EXPECT_FALSE(QFile::exists(kl::inProgramFolder("tmpFiles.tx1")));
+}
+
+// While the download waits for its reply the window neither closes (its
+// exit and confirm commands, its title-bar button) nor starts the download
+// again: the reply reaches the window that asked for it.
+TEST_F(PercMinCofNoteTest, TheWindowStaysWhileTheDownloadWaits) {
+    costruisci();
+    services.rescript(servicePath(), ScriptedReply::container({{"PercMinPriv.txt", {"#M#,#25#,#A#,#B#,#C#"}}})
+                                         .after(std::chrono::milliseconds(300)));
+    const QPointer<PercMinCofNote> p(&shown());
+    QTimer::singleShot(50, [p] {
+        for (const char* comando : {"CmdAnnul", "CmdConfer", "CmdScarica"})
+            if (p) p->control<QPushButton>(QLatin1String(comando))->click();
+        if (p) p->close();
+    });
+    downloadUpdated();
+    dialogs.verify();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->isUnloaded());
+    EXPECT_EQ(services.requests().size(), 1);
+    EXPECT_EQ(list(), (QStringList{"", "25"}));
+    p->control<QPushButton>(QLatin1String("CmdAnnul"))->click();
+    EXPECT_TRUE(p->isUnloaded());
 }
 
 TEST_F(PercMinCofNoteTest, EachRefusalWithItsMessage) {

@@ -31,9 +31,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -245,10 +247,29 @@ TEST_F(RendTrasmisTest, SectionChoice) {
     c<QRadioButton>("OptSez_5")->click();
     EXPECT_EQ(g_SezioneDaStampare, "Sez5b");
     // A click on the background goes back to the whole model.
-    QTest::mouseClick(&finestra(), Qt::LeftButton, {}, QPoint(590, 10));
+    QTest::mouseClick(&finestra(), Qt::LeftButton, {}, QPoint(3, 150));
     EXPECT_TRUE(g_SezioneDaStampare.isEmpty());
     EXPECT_FALSE(c<QWidget>("PanSez")->isVisible());
     EXPECT_TRUE(c<QRadioButton>("optIntero")->isChecked());
+}
+
+// A click that lands on a control of the window (the section panel between
+// its options, a frame, a caption) is not a click on the window's
+// background: the chosen section stays.
+TEST_F(RendTrasmisTest, AClickOnAControlKeepsTheChosenSection) {
+    finestra();
+    for (const char* controllo : {"PanSez", "FrameCriteri", "FrameDataStampa", "Label14", "LabelTitolo"}) {
+        SCOPED_TRACE(controllo);
+        c<QRadioButton>("OptSingolaSez")->click();
+        c<QRadioButton>("OptSez_3")->click();
+        QWidget* sotto = c<QWidget>(controllo);
+        const QPointF punto(sotto->width() - 3, sotto->height() - 3);
+        QMouseEvent clic(QEvent::MouseButtonPress, punto, sotto->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(sotto, &clic);
+        EXPECT_EQ(g_SezioneDaStampare, "Sez34");
+        EXPECT_FALSE(c<QWidget>("PanSez")->isHidden());
+    }
 }
 
 TEST_F(RendTrasmisTest, TheMouseUnderlinesOneCaption) {
@@ -414,6 +435,31 @@ TEST_F(SalvataggioR1Test, ARefusedVersionMayBeOverridden) {
     c("cmdSalva")->click();
     dialogs.verify();
     EXPECT_FALSE(IndMail::isLoaded());
+}
+
+// While the save waits for the version service the window neither closes
+// (its exit command, its caption, its title-bar button) nor starts the
+// command again: the reply reaches the window that asked for it.
+TEST_F(SalvataggioR1Test, TheWindowStaysWhileTheSaveWaitsForTheVersion) {
+    services.rescript(percorso("VERSIONE"),
+                      ScriptedReply::text("9.0.0#9.0.0#").after(std::chrono::milliseconds(300)));
+    const QPointer<RendTrasmis> w(&finestra());
+    QTimer::singleShot(50, [w] {
+        if (w) w->control<QPushButton>("CmdEsci")->click();
+        if (w) QTest::mouseClick(w->control<QLabel>("lblEsci"), Qt::LeftButton);
+        if (w) w->close();
+        if (w) w->control<QPushButton>("cmdSalva")->click();
+    });
+    dialogs.expectMessage(kVersioneAnnunciata);
+    dialogs.expectMessageContaining("non è autorizzata");
+    dialogs.expectMessageContaining("Continuare comunque l'operazione di copia su dischetto?").answer(kl::Answer::No);
+    w->control<QPushButton>("cmdSalva")->click();
+    dialogs.verify();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isUnloaded());
+    EXPECT_EQ(richiesteA(percorso("VERSIONE")).size(), 1);
+    w->control<QPushButton>("CmdEsci")->click();
+    EXPECT_TRUE(w->isUnloaded());
 }
 
 TEST_F(SalvataggioR1Test, TheErrorTrap) {

@@ -17,8 +17,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -175,6 +177,30 @@ TEST_F(StCertSpTest, TheCentralArchivesGate) {
         sql("DELETE FROM Stampati");
         finestra().unload();
     }
+}
+
+// While the definitive print waits for the central archives the window
+// neither closes (its exit command, its title-bar button) nor starts the
+// command again: the reply reaches the window that asked for it.
+TEST_F(StCertSpTest, TheWindowStaysWhileTheDefinitivePrintWaits) {
+    services.rescript(percorso("DPS_INVIATE"),
+                      ScriptedReply::text("PERIODO GIA TRASMESSO").after(std::chrono::milliseconds(300)));
+    const QPointer<StCertSp> w(&finestra());
+    QTimer::singleShot(50, [w] {
+        if (w) w->control<QPushButton>("CmdAnnul")->click();
+        if (w) w->close();
+        if (w) w->control<QPushButton>("CmdConfer")->click();
+    });
+    dialogs.expectMessageContaining("risulta già essere presente sugli archivi centrali.");
+    dialogs.expectMessage("Stampa Effettuata.");
+    w->control<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isUnloaded());
+    EXPECT_EQ(richieste("DPS_INVIATE"), 1);
+    EXPECT_EQ(stampati(), QStringList{"1|" + oggi()});
+    w->control<QPushButton>("CmdAnnul")->click();
+    EXPECT_TRUE(w->isUnloaded());
 }
 
 TEST_F(StCertSpTest, ARecordedPrintSkipsTheCentralQueryAndOnlyChangesTheDate) {

@@ -86,14 +86,18 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
     : ui(std::make_unique<Ui::Sez1_Riconosciuto_P_Committenti>()) {
     ui->setupUi(this);
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(ContestoAiuto); });
-    on(ui->cmdFirst, &QToolButton::clicked, [this] { navigazione(QStringLiteral("Primo")); });
-    on(ui->cmdPrevious, &QToolButton::clicked, [this] { navigazione(QStringLiteral("Precedente")); });
-    on(ui->cmdNext, &QToolButton::clicked, [this] { navigazione(QStringLiteral("Successivo")); });
-    on(ui->cmdLast, &QToolButton::clicked, [this] { navigazione(QStringLiteral("Ultimo")); });
-    on(ui->cmdVai, &QToolButton::clicked, [this] { cmdVai_Click(); });
-    on(ui->cmdIns_R_Att, &QPushButton::clicked, [this] { cmdIns_R_Att_Click(); });
-    on(ui->cmdIns_R_Azi, &QPushButton::clicked, [this] { cmdIns_R_Azi_Click(); });
-    on(ui->cmdCalcImpRicon, &QPushButton::clicked, [this] { cmdCalcImpRicon_Click(); });
+    on(ui->cmdFirst, &QToolButton::clicked,
+       [this] { comandi_.run([this] { navigazione(QStringLiteral("Primo")); }); });
+    on(ui->cmdPrevious, &QToolButton::clicked,
+       [this] { comandi_.run([this] { navigazione(QStringLiteral("Precedente")); }); });
+    on(ui->cmdNext, &QToolButton::clicked,
+       [this] { comandi_.run([this] { navigazione(QStringLiteral("Successivo")); }); });
+    on(ui->cmdLast, &QToolButton::clicked,
+       [this] { comandi_.run([this] { navigazione(QStringLiteral("Ultimo")); }); });
+    on(ui->cmdVai, &QToolButton::clicked, [this] { comandi_.run([this] { cmdVai_Click(); }); });
+    on(ui->cmdIns_R_Att, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_R_Att_Click(); }); });
+    on(ui->cmdIns_R_Azi, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_R_Azi_Click(); }); });
+    on(ui->cmdCalcImpRicon, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCalcImpRicon_Click(); }); });
     // The co-financing boxes: digits and the comma; the income one is
     // locked (it takes the focus, its text comes from the company entry).
     for (QLineEdit* casella : {ui->txtCofReddAll, ui->txtAltroCof}) {
@@ -102,11 +106,14 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
         casella->installEventFilter(this);
     }
     ui->txtCofReddAll->setReadOnly(true);
-    on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
-    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
-    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
-    on(ui->cmdCompAut_R_Att, &QPushButton::clicked, [this] { cmdCompAut_R_Att_Click(); });
-    on(ui->cmdCompAut_R_da60_comm, &QPushButton::clicked, [this] { cmdCompAut_R_da60_comm_Click(); });
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] {
+        if (!comandi_.any()) CmdAnnul_Click();
+    });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { comandi_.run([this] { CmdConfer_Click(); }); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCancella_Click(); }); });
+    on(ui->cmdCompAut_R_Att, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCompAut_R_Att_Click(); }); });
+    on(ui->cmdCompAut_R_da60_comm, &QPushButton::clicked,
+       [this] { comandi_.run([this] { cmdCompAut_R_da60_comm_Click(); }); });
     connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
         kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), OpzioniStato{}); });
     });
@@ -665,6 +672,12 @@ bool Sez1_Riconosciuto_P_Committenti::eventFilter(QObject* oggetto, QEvent* even
 }
 
 // ---- Saving, exit and deletion ---------------------------------------------
+
+void Sez1_Riconosciuto_P_Committenti::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // A command still running works on the window, its transfer object and
+    // its reply members; the save and the deletion close the window by code.
+    if ((comandi_.any() || inet_.StillExecuting()) && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+}
 
 StatoTrasferimento Sez1_Riconosciuto_P_Committenti::statoTrasferimento() {
     return {RispostaServizio, RispostaCompletata, ErroreTrasmissione, FineRisposta};

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "rendiconto/companies/RecognitionSaveChecks.h"
 
@@ -53,7 +54,9 @@ class Sez1_Riconosciuto_P_Committenti;
 // to open it again on the same activity. The automatic compilation of the
 // activity's riconosciuto from section 1, and (command line "DEBUG") of
 // the companies' from the period-60 declarations, fill only the work
-// copies.
+// copies. While a command runs (the checks waiting for the minimum
+// percentages from the central services) the window neither closes nor
+// starts another command.
 class Sez1_Riconosciuto_P_Committenti : public kl::Form<Sez1_Riconosciuto_P_Committenti>,
                                         public FinestraControlliRiconosciuto {
     Q_OBJECT
@@ -79,6 +82,7 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     void onUnload(bool& cancel) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -158,6 +162,7 @@ private:
     double TotRideterminatoAziende = 0;
     int NumAziende = 0;
     std::optional<int> PosizioneAzienda;
+    kl::RunningCommands comandi_;
     kl::HttpTransfer inet_;
     QString RispostaServizio;
     qint32 ErroreTrasmissione = 0;

@@ -52,12 +52,17 @@ DatiVerbale::DatiVerbale() : ui(std::make_unique<Ui::DatiVerbale>()) {
     connect(&Inet, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
         kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); });
     });
-    on(ui->cmdNumVerbale, &QPushButton::clicked,
-       [this] { comando(QStringLiteral("cmdNumVerbale_Click"), [this] { RichiestaNumeroVerbale(*this); }); });
-    on(ui->CmdConfer, &QPushButton::clicked,
-       [this] { comando(QStringLiteral("CmdConfer_Click"), [this] { CmdConfer_Click(); }); });
-    on(ui->CmdAnnul, &QPushButton::clicked,
-       [this] { comando(QStringLiteral("CmdAnnul_Click"), [this] { CmdAnnul_Click(); }); });
+    on(ui->cmdNumVerbale, &QPushButton::clicked, [this] {
+        comandi_.run([this] {
+            comando(QStringLiteral("cmdNumVerbale_Click"), [this] { RichiestaNumeroVerbale(*this); });
+        });
+    });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] {
+        comandi_.run([this] { comando(QStringLiteral("CmdConfer_Click"), [this] { CmdConfer_Click(); }); });
+    });
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] {
+        if (!comandi_.any()) comando(QStringLiteral("CmdAnnul_Click"), [this] { CmdAnnul_Click(); });
+    });
     on(ui->cmdAiuto, &QPushButton::clicked, [this] { MostraAiuto(static_cast<qint16>(ContestoAiuto)); });
     on(ui->SSTab1, &QTabWidget::currentChanged, [this] {
         if (!loading())
@@ -70,11 +75,15 @@ DatiVerbale::DatiVerbale() : ui(std::make_unique<Ui::DatiVerbale>()) {
     for (int indice = 0; indice < 3; ++indice)
         on(control<QRadioButton>(QStringLiteral("OptRispCert"), indice), &QRadioButton::clicked,
            [this, indice] { OptRispCert_Click(indice); });
-    on(ui->cmdRispCertConf, &QPushButton::clicked,
-       [this] { comando(QStringLiteral("cmdRispCertConf_Click"), [this] { cmdRispCertConf_Click(); }); });
+    on(ui->cmdRispCertConf, &QPushButton::clicked, [this] {
+        comandi_.run(
+            [this] { comando(QStringLiteral("cmdRispCertConf_Click"), [this] { cmdRispCertConf_Click(); }); });
+    });
     on(ui->cmdRispCertAnn, &QPushButton::clicked, [this] { chiudiPannello(); });
-    on(ui->CmdDecurtazioni, &QPushButton::clicked,
-       [this] { comando(QStringLiteral("CmdDecurtazioni_Click"), [this] { CmdDecurtazioni_Click(); }); });
+    on(ui->CmdDecurtazioni, &QPushButton::clicked, [this] {
+        comandi_.run(
+            [this] { comando(QStringLiteral("CmdDecurtazioni_Click"), [this] { CmdDecurtazioni_Click(); }); });
+    });
     on(ui->txtNote, &QPlainTextEdit::textChanged, [this] { LimitaTestoMultiriga(ui->txtNote, kLunghezzaNote); });
 
     // The day and month are masked boxes of digits; the year takes what a
@@ -198,8 +207,10 @@ void DatiVerbale::onActivate() {
 }
 
 void DatiVerbale::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
-    // A request under way keeps the window until its reply.
-    if (Inet.StillExecuting() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+    // A request under way keeps the window until its reply, and until the
+    // command that asked for it has ended; the commands close the window by
+    // code once their waits are over.
+    if ((comandi_.any() || Inet.StillExecuting()) && mode == kl::UnloadMode::FormControlMenu) cancel = true;
 }
 
 bool DatiVerbale::eventFilter(QObject* watched, QEvent* event) {

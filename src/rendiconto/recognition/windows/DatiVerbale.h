@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/ui/widgets/Form.h"
 #include "rendiconto/recognition/ReleaseOfBalanceReport.h"
 #include "rendiconto/recognition/ReportNumberRequest.h"
@@ -31,7 +32,9 @@ class RecordsetModel;
 //
 // A failure that a command does not trap is shown "Name - number -
 // description" ("CmdConfer_Click - 3022 - ...") and the window stays open
-// with the stored rows as they were.
+// with the stored rows as they were. While the number request waits for
+// the central services the window neither closes nor starts another
+// command.
 class DatiVerbale : public kl::Form<DatiVerbale>, private FinestraNumeroVerbale {
     Q_OBJECT
 public:
@@ -85,6 +88,7 @@ private:
     void SSTab1_Click(int scheda);
 
     std::unique_ptr<Ui::DatiVerbale> ui;
+    kl::RunningCommands comandi_;
     kl::HttpTransfer Inet;
     QString risposta_;
     bool esito_ = false;

@@ -92,7 +92,9 @@ Riconosciuto::Riconosciuto() : ui(std::make_unique<Ui::Riconosciuto>()) {
     on(ui->CmdImportaRiconosciutoExcel, &QPushButton::clicked,
        [this] { comando("CmdImportaRiconosciutoExcel_Click", [] { ImportaRiconosciutoRevisori(); }); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(riconosciuto_window::kAiuto); });
-    on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
+    on(ui->CmdEsci, &QPushButton::clicked, [this] {
+        if (!comandi_.any()) unload();
+    });
 
     // The ten menu labels with their commands; the six commands whose
     // pointer underlines their label.
@@ -161,12 +163,20 @@ void Riconosciuto::onLoad() {
 void Riconosciuto::ScomponiRecordRiconosciuto(const QString& riga) { ::ScomponiRecordRiconosciuto(VarX, riga); }
 
 void Riconosciuto::comando(const QString& nome, const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const kl::AppError& e) {
-        PuntatoreNormale();
-        kl::MsgBox(nome + QStringLiteral(" - ") + e.numberAndDescription(), kl::vbCritical);
-    }
+    comandi_.run([&] {
+        try {
+            azione();
+        } catch (const kl::AppError& e) {
+            PuntatoreNormale();
+            kl::MsgBox(nome + QStringLiteral(" - ") + e.numberAndDescription(), kl::vbCritical);
+        }
+    });
+}
+
+void Riconosciuto::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    // A command still running works on the menu, its transfer object and
+    // its reply members.
+    if ((comandi_.any() || Inet1.StillExecuting()) && mode != kl::UnloadMode::AppWindows) cancel = true;
 }
 
 void Riconosciuto::apri(Finestra finestra) {

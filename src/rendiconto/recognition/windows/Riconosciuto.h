@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpTransfer.h"
+#include "platform/ui/RunningCommands.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/widgets/Form.h"
 #include "rendiconto/recognition/CertificationDownload.h"
@@ -40,7 +41,9 @@ class QPushButton;
 //
 // A failure that a command or the loading does not trap is shown
 // "Name - number - description" ("cmdRiconosciuto_Click - 3024 - ...",
-// "Form_Load - 3021 - ...") and the menu stays open.
+// "Form_Load - 3021 - ...") and the menu stays open. While a command runs
+// (a central request waiting for its reply, a window it opened) the menu
+// neither closes nor starts another command.
 class Riconosciuto : public kl::Form<Riconosciuto>, private FinestraCertificazione, private FinestraStampaVerbale {
     Q_OBJECT
 public:
@@ -65,6 +68,7 @@ public:
 
 protected:
     void onLoad() override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -91,6 +95,7 @@ private:
     QList<QLabel*> etichetteMenu() const;
 
     std::unique_ptr<Ui::Riconosciuto> ui;
+    kl::RunningCommands comandi_;
     kl::HttpTransfer Inet1;
     QString risposta_;
     bool esito_ = false;

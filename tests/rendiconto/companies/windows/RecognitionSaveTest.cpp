@@ -1,15 +1,21 @@
 #include "RiconosciutoWindowFixture.h"
+#include "../../../services/ServiceCallFixture.h"
+#include "../../../services/windows/Regia.h"
 
 #include "calc/ClientCompanyShares.h"
+#include "core/cFileINI.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/RunMode.h"
+#include "services/ServiceGlobals.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUrl>
 
 #include <tuple>
 
@@ -296,6 +302,55 @@ TEST_F(RecognitionSaveTest, AFailedDeletionChangesNothing) {
     EXPECT_EQ(finali(), kSalvato);
     EXPECT_EQ(rows("SELECT Count(*) FROM RiconosciutiAttivita_Provvi"), QStringList({"2"}));
     blocca("DROP TRIGGER NoDelete");
+}
+
+// The save with the minimum percentages still to download from the
+// stand-in of the central services.
+class RecognitionSaveWaitTest : public RecognitionSaveTest {
+protected:
+    RecognitionSaveWaitTest() { program.servicesAt(services.baseUrl()); }
+    void SetUp() override {
+        RecognitionSaveTest::SetUp();
+        usaServiziDiProva(program.iniPath(), services.baseUrl());
+    }
+    ~RecognitionSaveWaitTest() override {
+        g_cFileINI = cFileINI();
+        g_HostServizi.clear();
+    }
+
+    kl::test::ServiceStandIn services;
+};
+
+// While the save waits for the minimum percentages the window neither
+// closes (its exit command, its title-bar button) nor starts the save
+// again: the reply reaches the window that asked for it and the save ends
+// as usual.
+TEST_F(RecognitionSaveWaitTest, TheWindowStaysWhileTheSaveWaitsForThePercentages) {
+    RiconosciutoWindowFixture::completa(QStringLiteral("100"));
+    quote();
+    QList<QByteArray> righe;
+    for (const char* ip : {"A", "B"}) righe << QStringLiteral("#%1#,#%2#,#1#,#0#,#20#").arg(kAttivita).arg(ip).toLatin1();
+    services.rescript(QUrl(program.setting("CONNESSIONE", "CALCOLACOFINANZIAMENTO")).path(),
+                      kl::test::ScriptedReply::container({{"calc_KL5500_id_attivita.tx1", righe}})
+                          .after(std::chrono::milliseconds(300)));
+    const QPointer<Sez1_Riconosciuto_P_Committenti> w(&Sez1_Riconosciuto_P_Committenti::instance());
+    Regia regia;
+    regia.quando([this] { return !services.requests().isEmpty(); },
+                 [w] {
+                     for (const char* comando : {"CmdAnnul", "CmdConfer"})
+                         if (w) w->control<QPushButton>(QLatin1String(comando))->click();
+                     if (w) w->close();
+                 });
+    dialogs.expectMessageContaining("Al fine di effettuare il Ricalcolo delle percentuali di cofinanziamento privato")
+        .answer(kl::Answer::Ok);
+    dialogs.expectMessage(kCompleta);
+    conferma();
+    dialogs.verify();
+    EXPECT_TRUE(regia.finita());
+    EXPECT_EQ(services.requests().size(), 1);
+    EXPECT_EQ(finali(), kSalvato);
+    // The save closes the window once it has ended.
+    EXPECT_FALSE(aperta());
 }
 
 }  // namespace

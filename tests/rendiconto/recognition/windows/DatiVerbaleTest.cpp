@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -323,6 +324,47 @@ TEST_F(DatiVerbaleTest, TheNumberIsAskedAfterTheServiceLogin) {
     scrivi("02", "04", "2010", "Nota", "P");
     clic("CmdConfer");
     EXPECT_EQ(rigaVerbale(), "4711|02/04/2010|Nota|P");
+}
+
+// While the number request waits for the central date the window neither
+// closes (its exit and confirm commands, its title-bar button) nor starts
+// the request again: the reply reaches the window that asked for it.
+TEST_F(DatiVerbaleTest, TheWindowStaysWhileTheRequestWaitsForTheCentralDate) {
+    prepara();
+    g_FormChiamante = "FrmRendiconti_PrimaVolta";
+    sql("UPDATE Corsi SET ImportoDecurtazioni = 0");
+    services.script(percorso("DATASISTEMA"), ScriptedReply::record({"2009/1234", "", "02/04/2010", "A1", "60"})
+                                                 .after(std::chrono::milliseconds(300)));
+    services.script(percorso("NUMVERBALE"), ScriptedReply::text("#4711#"));
+    const QPointer<DatiVerbale> w(&apri());
+    Regia regia;
+    regia.quando([] { return FrmPwd::isLoaded() && FrmPwd::instance().isVisible(); },
+                 [] {
+                     FrmPwd::instance().control<QLineEdit>("txtEmail")->setText("revisore@esempio.it");
+                     FrmPwd::instance().control<QLineEdit>("TxtPwd")->setText("segr3t");
+                     FrmPwd::instance().control<QPushButton>("cmdConferma")->click();
+                 });
+    regia.quando([this] { return !services.requests().isEmpty(); },
+                 [w] {
+                     for (const char* comando : {"CmdAnnul", "CmdConfer", "cmdNumVerbale"})
+                         if (w) w->control<QPushButton>(comando)->click();
+                     if (w) w->close();
+                 });
+    dialogs.expectMessageContaining("Attivazione collegamento con Internet.").answer(kl::Answer::Ok);
+    dialogs.expectMessage("Verrà ora scaricata la data del sistema Centrale.");
+    dialogs.expectMessage("La data di sistema è 02/04/2010");
+    dialogs.expectMessage("Numero verbale scaricato correttamente.");
+    w->control<QPushButton>("cmdNumVerbale")->click();
+    dialogs.verify();
+    EXPECT_TRUE(regia.finita());
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isUnloaded());
+    EXPECT_EQ(w->control<QLineEdit>("txtNumVerbale")->text(), "4711");
+    EXPECT_EQ(services.requests().size(), 2);
+    dialogs.expectMessage("Salvare le modifiche apportate ai dati?").answer(kl::Answer::No);
+    w->control<QPushButton>("CmdAnnul")->click();
+    dialogs.verify();
+    EXPECT_TRUE(w->isUnloaded());
 }
 
 }  // namespace

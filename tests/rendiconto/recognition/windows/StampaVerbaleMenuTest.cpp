@@ -3,6 +3,7 @@
 // back its commands afterwards.
 
 #include "../PrintCommandFakes.h"
+#include "../../../services/windows/Regia.h"
 #include "../ReleaseOfBalanceFixture.h"
 
 #include "core/Globals.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -27,21 +29,26 @@ protected:
         kl::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The services of the print, the report-data check answering after
+    // `attesa`.
+    void servizi(std::chrono::milliseconds attesa = std::chrono::milliseconds(0)) {
+        services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(), ScriptedReply::text("RISPOSTA: OK;42"));
+        services.script(percorso("CTRLDATIVERBALE"),
+                        ScriptedReply::record({"20/05/2010", "", "25", "18", "45000.5", "", "", "", ""}).after(attesa));
+        services.script(percorso("RATASALDO"),
+                        ScriptedReply::text("0#\r\n" + kl::test::replyContainer(
+                                                           {{"Pratica_Rata.txt",
+                                                             {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
+                                                              "#15/03/2010#,##,##"}}})));
+        services.script(percorso("SCRIVIDATAVERBALE"), ScriptedReply::text("OK"));
+        services.script(percorso("LEGGIDATAVERBALE"), ScriptedReply::text("21/05/2010"));
+    }
 };
 
 TEST_F(StampaVerbaleMenuTest, TheReportFileModeRunsFromTheMenuAndGivesItsCommandsBack) {
     prepara();
     preparaReport();
-    services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(), ScriptedReply::text("RISPOSTA: OK;42"));
-    services.script(percorso("CTRLDATIVERBALE"),
-                    ScriptedReply::record({"20/05/2010", "", "25", "18", "45000.5", "", "", "", ""}));
-    services.script(percorso("RATASALDO"),
-                    ScriptedReply::text("0#\r\n" + kl::test::replyContainer(
-                                                       {{"Pratica_Rata.txt",
-                                                         {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
-                                                          "#15/03/2010#,##,##"}}})));
-    services.script(percorso("SCRIVIDATAVERBALE"), ScriptedReply::text("OK"));
-    services.script(percorso("LEGGIDATAVERBALE"), ScriptedReply::text("21/05/2010"));
+    servizi();
     auto device = std::make_shared<kl::RecordingPrintDevice>();
     kl::ScopedPrinter stampante(device);
 
@@ -62,6 +69,44 @@ TEST_F(StampaVerbaleMenuTest, TheReportFileModeRunsFromTheMenuAndGivesItsCommand
                              "cmdAiuto", "CmdEsci"})
         EXPECT_EQ(menu.control(nome)->isEnabled(), QString(nome) != "cmdAnagRev") << nome;
     EXPECT_TRUE(menu.control("Panel_Attesa")->isHidden());
+}
+
+// While the print waits for the central services the menu does not close
+// (its title-bar button): the replies reach the window that asked for them
+// and the print ends as usual.
+TEST_F(StampaVerbaleMenuTest, TheMenuStaysWhileThePrintWaits) {
+    prepara();
+    preparaReport();
+    servizi(std::chrono::milliseconds(300));
+    auto device = std::make_shared<kl::RecordingPrintDevice>();
+    kl::ScopedPrinter stampante(device);
+
+    const QPointer<Riconosciuto> menu(&Riconosciuto::instance());
+    menu->showModeless();
+    const QByteArray controllo = percorso("CTRLDATIVERBALE").toLatin1();
+    Regia regia;
+    regia.quando(
+        [&] {
+            for (const auto& r : services.requests())
+                if (r.servicePath == controllo || r.path == controllo) return true;
+            return false;
+        },
+        [menu] {
+            if (menu) menu->control<QPushButton>("CmdEsci")->click();
+            if (menu) menu->close();
+        });
+    dialogs.expectMessageContaining("La stampa del Verbale di Svincolo Saldo deve essere effettuata")
+        .answer(kl::Answer::Yes);
+    dialogs.expectInputBox("E' possibile scegliere la modalità di stampa:").answer("C");
+    dialogs.expectMessage("Stampa Verbale di Svincolo Saldo effettuata.");
+    menu->control<QPushButton>("cmdStampaVerbale")->click();
+    dialogs.verify();
+    EXPECT_TRUE(regia.finita());
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->isUnloaded());
+    EXPECT_EQ(device->endedJobs().size(), 1u);
+    menu->control<QPushButton>("CmdEsci")->click();
+    EXPECT_TRUE(menu->isUnloaded());
 }
 
 }  // namespace
