@@ -61,8 +61,7 @@ RendTrasmis::RendTrasmis() : ui(std::make_unique<Ui::RendTrasmis>()), etichette_
 
     etichette_->addLabel(ui->Label7, [this] { comandi_.run([this] { cmdStampa_Click(); }); });
     etichette_->addLabel(
-        ui->Label5, [this] { comandi_.run([this] { cmdSend_Click(); }); },
-        [this] { return ui->cmdSend->isEnabled(); });
+        ui->Label5, [this] { comandi_.run([this] { cmdSend_Click(); }); }, [this] { return ui->cmdSend->isEnabled(); });
     etichette_->addLabel(ui->Label1, [this] { comandi_.run([this] { cmdSalva_Click(); }); });
     etichette_->addLabel(ui->Label2, [] { MostraAiuto(21200); });
     etichette_->addLabel(ui->lblEsci, [this] { esci(); });

@@ -151,10 +151,9 @@ TEST_F(Sez1_ConsuntivoAziendeTest, AFailedVerificationIsToldAndTriedAgain) {
 TEST_F(Sez1_ConsuntivoAziendeTest, TheWindowStaysWhileTheVerificationWaits) {
     const QPointer<Sez1_Consuntivo> w(&apri());
     int aperture = 0;
-    services.rescript(servicePath(),
-                      kl::test::ScriptedReply::container(
-                          {{"calc_KL5500_id_attivita.tx1", {percentRecord(kCorso, "IP1", 1, 20)}}})
-                          .after(std::chrono::milliseconds(300)));
+    services.rescript(servicePath(), kl::test::ScriptedReply::container(
+                                         {{"calc_KL5500_id_attivita.tx1", {percentRecord(kCorso, "IP1", 1, 20)}}})
+                                         .after(std::chrono::milliseconds(300)));
     expectQuestion();
     dialogs.expectMessage("Le percentuali minime di cofinanziamento risultano aggiornate.");
     quandoAziende({}, &aperture);

@@ -441,8 +441,7 @@ TEST_F(SalvataggioR1Test, ARefusedVersionMayBeOverridden) {
 // (its exit command, its caption, its title-bar button) nor starts the
 // command again: the reply reaches the window that asked for it.
 TEST_F(SalvataggioR1Test, TheWindowStaysWhileTheSaveWaitsForTheVersion) {
-    services.rescript(percorso("VERSIONE"),
-                      ScriptedReply::text("9.0.0#9.0.0#").after(std::chrono::milliseconds(300)));
+    services.rescript(percorso("VERSIONE"), ScriptedReply::text("9.0.0#9.0.0#").after(std::chrono::milliseconds(300)));
     const QPointer<RendTrasmis> w(&finestra());
     QTimer::singleShot(50, [w] {
         if (w) w->control<QPushButton>("CmdEsci")->click();

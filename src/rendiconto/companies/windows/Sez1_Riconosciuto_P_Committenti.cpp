@@ -86,14 +86,12 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
     : ui(std::make_unique<Ui::Sez1_Riconosciuto_P_Committenti>()) {
     ui->setupUi(this);
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(ContestoAiuto); });
-    on(ui->cmdFirst, &QToolButton::clicked,
-       [this] { comandi_.run([this] { navigazione(QStringLiteral("Primo")); }); });
+    on(ui->cmdFirst, &QToolButton::clicked, [this] { comandi_.run([this] { navigazione(QStringLiteral("Primo")); }); });
     on(ui->cmdPrevious, &QToolButton::clicked,
        [this] { comandi_.run([this] { navigazione(QStringLiteral("Precedente")); }); });
     on(ui->cmdNext, &QToolButton::clicked,
        [this] { comandi_.run([this] { navigazione(QStringLiteral("Successivo")); }); });
-    on(ui->cmdLast, &QToolButton::clicked,
-       [this] { comandi_.run([this] { navigazione(QStringLiteral("Ultimo")); }); });
+    on(ui->cmdLast, &QToolButton::clicked, [this] { comandi_.run([this] { navigazione(QStringLiteral("Ultimo")); }); });
     on(ui->cmdVai, &QToolButton::clicked, [this] { comandi_.run([this] { cmdVai_Click(); }); });
     on(ui->cmdIns_R_Att, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_R_Att_Click(); }); });
     on(ui->cmdIns_R_Azi, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_R_Azi_Click(); }); });
@@ -141,8 +139,7 @@ void Sez1_Riconosciuto_P_Committenti::caricamento() {
     setWindowTitle(kTitolo);
     setHelpContext(ContestoAiuto);
     g_PrimaAttivazioneSez1 = true;
-    preparaGrigliaFlessibile(ui->GrdSpese18Attivita, {QString(), QStringLiteral("Totale Rideterminato")},
-                             {6000, 2000});
+    preparaGrigliaFlessibile(ui->GrdSpese18Attivita, {QString(), QStringLiteral("Totale Rideterminato")}, {6000, 2000});
     preparaGrigliaFlessibile(ui->GrdSpese18Committenti,
                              {QStringLiteral("Descrizione"), QStringLiteral("Tot Preventivo"),
                               QStringLiteral("Tot Consuntivo"), QStringLiteral("Tot Rideterminato"),
@@ -216,10 +213,12 @@ void Sez1_Riconosciuto_P_Committenti::primaAttivazione() {
 // An activity without client companies at consuntivo has nothing to show:
 // the user is told and the window unloads once its showing is done.
 bool Sez1_Riconosciuto_P_Committenti::senzaAziende40() {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT Count(*) FROM AziendeCorsi WHERE IdAttivita = %1 AND StatoAvanzamento = 40")
-            .arg(g_IdAttivita),
-        kl::RecordsetType::Snapshot);
+    const auto rs =
+        g_dbKL5500
+            ->openRecordset(QStringLiteral(
+                                "SELECT Count(*) FROM AziendeCorsi WHERE IdAttivita = %1 AND StatoAvanzamento = 40")
+                                .arg(g_IdAttivita),
+                            kl::RecordsetType::Snapshot);
     if (CampoInNumero(rs->field(0)) > 0) return false;
     PuntatoreNormale();
     kl::MsgBox(QStringLiteral("L'attività %1 non ha aziende committenti a consuntivo: non ci sono dati di "
@@ -237,14 +236,13 @@ void Sez1_Riconosciuto_P_Committenti::bloccaModifiche() {
     ui->SSTab2->setCurrentIndex(2);
     ui->CmdAnnul->setText(QStringLiteral("Esci"));
     ui->CmdAnnul->setFocus();
-    for (QWidget* comando :
-         {static_cast<QWidget*>(ui->cmdIns_C), static_cast<QWidget*>(ui->CmdConfer),
-          static_cast<QWidget*>(ui->cmdCompAut), static_cast<QWidget*>(ui->cmdCancella),
-          static_cast<QWidget*>(ui->cmdIns_R_Att), static_cast<QWidget*>(ui->cmdCompAut_R_Att),
-          static_cast<QWidget*>(ui->cmdRicalcolo), static_cast<QWidget*>(ui->cmdIns_R_Azi),
-          static_cast<QWidget*>(ui->txtNumAll60), static_cast<QWidget*>(ui->txtCofReddAll),
-          static_cast<QWidget*>(ui->txtAltroCof), static_cast<QWidget*>(ui->cmdRicPercMinCof),
-          static_cast<QWidget*>(ui->cmdRicQuotPubbPriv), static_cast<QWidget*>(ui->cmdCalcImpRicon)})
+    for (QWidget* comando : {static_cast<QWidget*>(ui->cmdIns_C), static_cast<QWidget*>(ui->CmdConfer),
+                             static_cast<QWidget*>(ui->cmdCompAut), static_cast<QWidget*>(ui->cmdCancella),
+                             static_cast<QWidget*>(ui->cmdIns_R_Att), static_cast<QWidget*>(ui->cmdCompAut_R_Att),
+                             static_cast<QWidget*>(ui->cmdRicalcolo), static_cast<QWidget*>(ui->cmdIns_R_Azi),
+                             static_cast<QWidget*>(ui->txtNumAll60), static_cast<QWidget*>(ui->txtCofReddAll),
+                             static_cast<QWidget*>(ui->txtAltroCof), static_cast<QWidget*>(ui->cmdRicPercMinCof),
+                             static_cast<QWidget*>(ui->cmdRicQuotPubbPriv), static_cast<QWidget*>(ui->cmdCalcImpRicon)})
         comando->setEnabled(false);
 }
 
@@ -331,8 +329,8 @@ void Sez1_Riconosciuto_P_Committenti::CaricaMacrovociAziende() {
     const PreventivoMacrovoci preventivo =
         CaricaMacrovoci(g_IdAttivita, LivelloMacrovoci::Aziende, ElencoMacrovoci::Rideterminato);
     for (const RigaPreventivo& riga : preventivo.righe)
-        aggiungiRigaFlessibile(ui->GrdSpese18Committenti, {riga.descrizione, riga.importo, QString(), QString(),
-                                                           QString()});
+        aggiungiRigaFlessibile(ui->GrdSpese18Committenti,
+                               {riga.descrizione, riga.importo, QString(), QString(), QString()});
     if (preventivo.contributoPrivato) ui->lbl17->setVisible(true);
 }
 
@@ -483,8 +481,8 @@ void Sez1_Riconosciuto_P_Committenti::MostraQuoteRideterminateAzienda() {
         forfait = EsisteQuotaParteForfaitCorso(g_IdAttivita);
     }
     if (forfait)
-        quote = QuoteRideterminateForfait(
-            quote, LeggiContributiApprovati(g_IdAttivita, g_AzIpAddress, g_AzCodice, g_AzCompSubCodice));
+        quote = QuoteRideterminateForfait(quote, LeggiContributiApprovati(g_IdAttivita, g_AzIpAddress, g_AzCodice,
+                                                                          g_AzCompSubCodice));
     ui->lblQuotaPubbMat_R->setText(kl::Format(kl::Variant(quote.pubblica), QStringLiteral("###,###.00")));
     ui->lblQuotaCofMat_R->setText(kl::Format(kl::Variant(quote.privata), QStringLiteral("###,###.00")));
 }
@@ -596,23 +594,24 @@ void Sez1_Riconosciuto_P_Committenti::cmdIns_R_Att_Click() {
 // the dialog would find no macro-item to edit.
 void Sez1_Riconosciuto_P_Committenti::cmdIns_R_Azi_Click() {
     if (!DataSpese60Committenti) return;
-    const auto macrovoce = ImmettiImportoMacrovoce(
-        ui->DBGridSpese60Committenti, *DataSpese60Committenti,
-        QStringLiteral("Selezionare una riga dalla griglia delle spese a riconosciuto dell'azienda committente."),
-        QStringLiteral("SEZ1_RICONOSCIUTO_SPESE_P_Aziende"), [this] { mostraDialogo(ImputaMvCommAzi::instance()); });
+    const auto macrovoce = ImmettiImportoMacrovoce(ui->DBGridSpese60Committenti, *DataSpese60Committenti,
+                                                   QStringLiteral("Selezionare una riga dalla griglia delle spese a "
+                                                                  "riconosciuto dell'azienda committente."),
+                                                   QStringLiteral("SEZ1_RICONOSCIUTO_SPESE_P_Aziende"),
+                                                   [this] { mostraDialogo(ImputaMvCommAzi::instance()); });
     if (!macrovoce) return;
     ui->lblTotSpese_RE->setValue(SommaTotaleSpesa(g_IdAttivita, QStringLiteral("QryRendRiconosciutoAttivita_Provvi")));
     ui->CmdAnnul->setText(QStringLiteral("Annulla"));
     AggColTotRiconAzi();
     MostraTotaleRiconosciutoAzienda();
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT TotaleSpesa FROM RiconosciutiAzienda_Provvi WHERE IdAttivita = %1 AND Cod_Gruppo_M = %2 "
-                       "AND Cod_Spesa_M = %3 AND ")
-                .arg(g_IdAttivita)
-                .arg(macrovoce->gruppo)
-                .arg(macrovoce->spesa) +
-            criterioAzienda(),
-        kl::RecordsetType::Snapshot);
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT TotaleSpesa FROM RiconosciutiAzienda_Provvi WHERE "
+                                                             "IdAttivita = %1 AND Cod_Gruppo_M = %2 "
+                                                             "AND Cod_Spesa_M = %3 AND ")
+                                                      .arg(g_IdAttivita)
+                                                      .arg(macrovoce->gruppo)
+                                                      .arg(macrovoce->spesa) +
+                                                  criterioAzienda(),
+                                              kl::RecordsetType::Snapshot);
     ui->txtCofReddAll->setText(rs->eof() ? QString() : testo(*rs, "TotaleSpesa"));
 }
 

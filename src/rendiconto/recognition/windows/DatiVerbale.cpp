@@ -49,24 +49,20 @@ using namespace dati_verbale;
 
 DatiVerbale::DatiVerbale() : ui(std::make_unique<Ui::DatiVerbale>()) {
     ui->setupUi(this);
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
-        kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); });
-    });
+    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
+            [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); }); });
     on(ui->cmdNumVerbale, &QPushButton::clicked, [this] {
-        comandi_.run([this] {
-            comando(QStringLiteral("cmdNumVerbale_Click"), [this] { RichiestaNumeroVerbale(*this); });
-        });
+        comandi_.run(
+            [this] { comando(QStringLiteral("cmdNumVerbale_Click"), [this] { RichiestaNumeroVerbale(*this); }); });
     });
-    on(ui->CmdConfer, &QPushButton::clicked, [this] {
-        comandi_.run([this] { comando(QStringLiteral("CmdConfer_Click"), [this] { CmdConfer_Click(); }); });
-    });
+    on(ui->CmdConfer, &QPushButton::clicked,
+       [this] { comandi_.run([this] { comando(QStringLiteral("CmdConfer_Click"), [this] { CmdConfer_Click(); }); }); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] {
         if (!comandi_.any()) comando(QStringLiteral("CmdAnnul_Click"), [this] { CmdAnnul_Click(); });
     });
     on(ui->cmdAiuto, &QPushButton::clicked, [this] { MostraAiuto(static_cast<qint16>(ContestoAiuto)); });
     on(ui->SSTab1, &QTabWidget::currentChanged, [this] {
-        if (!loading())
-            comando(QStringLiteral("SSTab1_Click"), [this] { SSTab1_Click(ui->SSTab1->currentIndex()); });
+        if (!loading()) comando(QStringLiteral("SSTab1_Click"), [this] { SSTab1_Click(ui->SSTab1->currentIndex()); });
     });
     on(ui->cmbCorsi, &QComboBox::currentIndexChanged, [this] {
         if (!loading()) cmbCorsi_Click();
@@ -76,13 +72,11 @@ DatiVerbale::DatiVerbale() : ui(std::make_unique<Ui::DatiVerbale>()) {
         on(control<QRadioButton>(QStringLiteral("OptRispCert"), indice), &QRadioButton::clicked,
            [this, indice] { OptRispCert_Click(indice); });
     on(ui->cmdRispCertConf, &QPushButton::clicked, [this] {
-        comandi_.run(
-            [this] { comando(QStringLiteral("cmdRispCertConf_Click"), [this] { cmdRispCertConf_Click(); }); });
+        comandi_.run([this] { comando(QStringLiteral("cmdRispCertConf_Click"), [this] { cmdRispCertConf_Click(); }); });
     });
     on(ui->cmdRispCertAnn, &QPushButton::clicked, [this] { chiudiPannello(); });
     on(ui->CmdDecurtazioni, &QPushButton::clicked, [this] {
-        comandi_.run(
-            [this] { comando(QStringLiteral("CmdDecurtazioni_Click"), [this] { CmdDecurtazioni_Click(); }); });
+        comandi_.run([this] { comando(QStringLiteral("CmdDecurtazioni_Click"), [this] { CmdDecurtazioni_Click(); }); });
     });
     on(ui->txtNote, &QPlainTextEdit::textChanged, [this] { LimitaTestoMultiriga(ui->txtNote, kLunghezzaNote); });
 
@@ -133,8 +127,14 @@ void DatiVerbale::onLoad() {
     if (!g_RendicontoTrasmesso) passoCaricamento([] { PulisciCaratteristiche(); });
     passoCaricamento([this] {
         DataRate = std::make_unique<kl::RecordsetModel>(g_dbKL5500, SorgenteRate());
-        const QStringList intestazioni{QString(), QString(), QString(), QString(), QStringLiteral("Rata"),
-                                       QString(), QString(), QStringLiteral("Ordinativo del"),
+        const QStringList intestazioni{QString(),
+                                       QString(),
+                                       QString(),
+                                       QString(),
+                                       QStringLiteral("Rata"),
+                                       QString(),
+                                       QString(),
+                                       QStringLiteral("Ordinativo del"),
                                        QStringLiteral("Importo E.")};
         for (int colonna = 0; colonna < intestazioni.size(); ++colonna)
             if (!intestazioni[colonna].isEmpty()) DataRate->setColumnHeading(colonna, intestazioni[colonna]);
@@ -240,8 +240,8 @@ void DatiVerbale::CaricaComboCorsi() {
 }
 
 CampiVerbale DatiVerbale::campi() const {
-    return {ui->txtNumVerbale->text(),     ui->txtDataVerbaleGG->text(), ui->txtDataVerbaleMM->text(),
-            ui->txtDataVerbaleAA->text(),  ui->txtNote->toPlainText(),   ui->CmbEsito->currentText()};
+    return {ui->txtNumVerbale->text(),    ui->txtDataVerbaleGG->text(), ui->txtDataVerbaleMM->text(),
+            ui->txtDataVerbaleAA->text(), ui->txtNote->toPlainText(),   ui->CmbEsito->currentText()};
 }
 
 void DatiVerbale::cmbCorsi_Click() {
@@ -275,7 +275,8 @@ void DatiVerbale::sceltaAttivita() {
     caricaGriglia();
     if (CompilazioneRispCert()) {
         double d = 0;
-        const QString quota = numero(RicavaDecurtazioniCaratteristiche(), &d) ? RicavaQuotaPubblica() : kNonDeterminabile;
+        const QString quota =
+            numero(RicavaDecurtazioniCaratteristiche(), &d) ? RicavaQuotaPubblica() : kNonDeterminabile;
         if (!g_DecurtazioneAllievi) {
             CmdDecurtazioni_Click();
         } else if (const QString monteOre = oreAllievi(); quota == kNonDeterminabile || monteOre == kNonDeterminabile) {
@@ -423,8 +424,9 @@ bool DatiVerbale::CmdConfer_Click() {
     }
     SalvaDatiVerbale(campi());
     if (!g_RendicontoTrasmesso && !RicalcolaDecurtazioniPratica())
-        kl::MsgBox(QStringLiteral("La compilazione della scheda non è completa. Non sono stati confermati i dati di "
-                                  "tutte le attività.\r\nNon sarà possibile effettuare la stampa del modello R1"));
+        kl::MsgBox(
+            QStringLiteral("La compilazione della scheda non è completa. Non sono stati confermati i dati di "
+                           "tutte le attività.\r\nNon sarà possibile effettuare la stampa del modello R1"));
     unload();
     return true;
 }
@@ -443,7 +445,9 @@ void DatiVerbale::CmdAnnul_Click() {
 }
 
 void DatiVerbale::SSTab1_Click(int scheda) {
-    ContestoAiuto = scheda == kSchedaDati ? kAiutoDati : scheda == kSchedaDecurtazioni ? kAiutoDecurtazioni : kAiutoRate;
+    ContestoAiuto = scheda == kSchedaDati           ? kAiutoDati
+                    : scheda == kSchedaDecurtazioni ? kAiutoDecurtazioni
+                                                    : kAiutoRate;
     setHelpContext(ContestoAiuto);
     if (scheda == kSchedaRate) ui->TxtRataSaldo->setText(::Calc_RataSaldo());
 }
@@ -461,8 +465,8 @@ void DatiVerbale::richiestaInCorso(bool inCorso) {
         PuntatoreAttesa();
     else
         PuntatoreNormale();
-    for (QWidget* controllo : std::initializer_list<QWidget*>{ui->FrNumVerbale, ui->FrAltriDati, ui->CmdConfer,
-                                                              ui->CmdAnnul, ui->cmdAiuto})
+    for (QWidget* controllo :
+         std::initializer_list<QWidget*>{ui->FrNumVerbale, ui->FrAltriDati, ui->CmdConfer, ui->CmdAnnul, ui->cmdAiuto})
         controllo->setEnabled(!inCorso);
     if (inCorso) ui->Panel_Attesa->setText(QStringLiteral("Richiesta inoltrata. Attendere..."));
     ui->Panel_Attesa->setVisible(inCorso);

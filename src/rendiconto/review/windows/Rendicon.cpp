@@ -679,8 +679,10 @@ void Rendicon::CmdCTRLcompil_Click() {
 // Warns, per reported activity, where the trainees' income and the CIF
 // exceed the other recognised amounts, then closes the window.
 void Rendicon::mostraAttesa(bool visibile) {
-    if (visibile) ui->PrgBar->setValue(0);
-    else ui->PrgBar->setValue(1);
+    if (visibile)
+        ui->PrgBar->setValue(0);
+    else
+        ui->PrgBar->setValue(1);
     ui->PanAttesa->setVisible(visibile);
     ui->PanAttesa->repaint();
 }
@@ -692,7 +694,8 @@ void Rendicon::mostraEstrazione(bool visibile) {
 
 void Rendicon::CmdAmmissibili_Click() {
     if (g_RendicontoTrasmesso) {
-        kl::MsgBox(QStringLiteral("E' già stata effettuata la stampa del modello R1. La funzionalità non è disponibile."),
+        kl::MsgBox(QStringLiteral(
+                       "E' già stata effettuata la stampa del modello R1. La funzionalità non è disponibile."),
                    kl::vbInformation, QStringLiteral("Funzione non attivabile"));
         return;
     }

@@ -393,8 +393,8 @@ TEST_F(StTrasmTest, TheWindowStaysWhileTheDefinitivePrintWaits) {
     StTrasm& w = apri();
     const QPointer<StTrasm> finestra(&w);
     kl::test::ServiceStandIn services;
-    services.script("/codice", kl::test::ScriptedReply::text("ERRORE: pratica bloccata")
-                                   .after(std::chrono::milliseconds(300)));
+    services.script("/codice",
+                    kl::test::ScriptedReply::text("ERRORE: pratica bloccata").after(std::chrono::milliseconds(300)));
     kl::IniFile(program.iniPath()).write("CONNESSIONE", "CTRLCAMBIOCODICE", services.url("/codice"));
     const QString prefisso = std::exchange(g_PrefissoUrlHost, QString());
     const QString ini = g_cFileINI.NomeFile();

@@ -53,16 +53,19 @@ protected:
     // The companies' shares as the save computes them, in the work copy.
     void quote() {
         AggTabQuoteRiconosciutoDaConsuntivo(kAttivita, "QuotePubblichePrivate60", "QuotePubblichePrivate40", "N");
-        sql("UPDATE AziendeCorsi60_Provvi INNER JOIN QuotePubblichePrivate60 AS Q ON (AziendeCorsi60_Provvi.AzIpAddress "
+        sql("UPDATE AziendeCorsi60_Provvi INNER JOIN QuotePubblichePrivate60 AS Q ON "
+            "(AziendeCorsi60_Provvi.AzIpAddress "
             "= Q.AzIpAddress) SET AziendeCorsi60_Provvi.ContribPubblico = Q.QuotaPubblicaRiconosciuta, "
             "AziendeCorsi60_Provvi.ContribPrivato = Q.QuotaCofinanziamentoRiconosciuta, "
             "AziendeCorsi60_Provvi.CostoTotale = 1");
     }
     QStringList finali() {
-        return rows("SELECT 'att', Cod_Gruppo_M, TotaleSpesa FROM RiconosciutiAttivita UNION ALL SELECT AzIpAddress, "
-                    "Cod_Gruppo_M, TotaleSpesa FROM RiconosciutiAzienda ORDER BY 1, 2") +
-               rows("SELECT StatoAvanzamento, AzIpAddress, NumAllievi, CofRedditoAllievi, AltroCof, CostoTotale, "
-                    "PercMinPrivato, ContribPubblico, ContribPrivato FROM AziendeCorsi ORDER BY 1, 2") +
+        return rows(
+                   "SELECT 'att', Cod_Gruppo_M, TotaleSpesa FROM RiconosciutiAttivita UNION ALL SELECT AzIpAddress, "
+                   "Cod_Gruppo_M, TotaleSpesa FROM RiconosciutiAzienda ORDER BY 1, 2") +
+               rows(
+                   "SELECT StatoAvanzamento, AzIpAddress, NumAllievi, CofRedditoAllievi, AltroCof, CostoTotale, "
+                   "PercMinPrivato, ContribPubblico, ContribPrivato FROM AziendeCorsi ORDER BY 1, 2") +
                rows("SELECT CommittentiGestitiRicon FROM Corsi WHERE IdAttivita = 5001");
     }
     // A trigger that makes the statements it watches fail.
@@ -72,11 +75,19 @@ protected:
     static bool aperta() { return Sez1_Riconosciuto_P_Committenti::isLoaded(); }
 };
 
-const QStringList kSalvato = {
-    "A|50|0", "A|51|0", "att|50|100", "att|51|0", "B|50|0", "B|51|0",
-    "18|A|4|<null>|<null>|<null>|20|<null>|<null>", "18|B|4|<null>|<null>|<null>|20|<null>|<null>",
-    "40|A|2|<null>|<null>|<null>|20|100|20", "40|B|2|<null>|<null>|<null>|20|100|20",
-    "60|A|3|0|0|1|20|40|10", "60|B|3|0|0|1|20|40|10", "S"};
+const QStringList kSalvato = {"A|50|0",
+                              "A|51|0",
+                              "att|50|100",
+                              "att|51|0",
+                              "B|50|0",
+                              "B|51|0",
+                              "18|A|4|<null>|<null>|<null>|20|<null>|<null>",
+                              "18|B|4|<null>|<null>|<null>|20|<null>|<null>",
+                              "40|A|2|<null>|<null>|<null>|20|100|20",
+                              "40|B|2|<null>|<null>|<null>|20|100|20",
+                              "60|A|3|0|0|1|20|40|10",
+                              "60|B|3|0|0|1|20|40|10",
+                              "S"};
 
 TEST_F(RecognitionSaveTest, ACompleteSaveWritesTheFinalTablesAndCloses) {
     completa();
@@ -157,8 +168,9 @@ TEST_F(RecognitionSaveTest, TheIncomeLimitLeavesTheSheetIncompleteButInTheDebugR
 TEST_F(RecognitionSaveTest, AFailureAtTheLastStatementLeavesEveryFinalTableAsItWas) {
     completa();
     const QStringList prima = finali();
-    blocca("CREATE TRIGGER NoFlag BEFORE UPDATE OF CommittentiGestitiRicon ON Corsi BEGIN SELECT RAISE(ABORT, "
-           "'flag rifiutato'); END");
+    blocca(
+        "CREATE TRIGGER NoFlag BEFORE UPDATE OF CommittentiGestitiRicon ON Corsi BEGIN SELECT RAISE(ABORT, "
+        "'flag rifiutato'); END");
     dialogs.expectMessageContaining("CmdConfer_Click - ").withIcon(kl::Icon::Critical);
     conferma();
     dialogs.verify();
@@ -207,7 +219,8 @@ TEST_F(RecognitionSaveTest, EachCheckThatStopsTheSaveWritesNothing) {
          "eccede il totale riconosciuto delle quote parte", nullptr, false, false},
         {"12 rideterminato",
          "INSERT INTO AziendeCorsiDichiarazioni (IdAttivita, AnnoSolare, Quadrimestre, AzIpAddress, AzCodice, "
-         "AzCompSubCodice, NumAllievi, ContribPubblico, ContribPrivato) VALUES (5001, '2009', 60, 'B', 1, 0, 3, 10, 10)",
+         "AzCompSubCodice, NumAllievi, ContribPubblico, ContribPrivato) VALUES (5001, '2009', 60, 'B', 1, 0, 3, 10, "
+         "10)",
          "Per le seguenti aziende committenti l'importo pubblico riconosciuto supera l'importo pubblico rideterminato.",
          "Verificare gli importi pubblici riconosciuti.", false, false},
         {"13 co-financing", "UPDATE AziendeCorsi60_Provvi SET AltroCof = 200 WHERE AzIpAddress = 'B'",
@@ -276,11 +289,11 @@ TEST_F(RecognitionSaveTest, DeletionEmptiesTheRecognitionAndReopensTheActivity) 
     dialogs.verify();
     EXPECT_FALSE(aperta());
     EXPECT_TRUE(g_RiapriConsuntivo);
-    EXPECT_EQ(finali(), QStringList({"18|A|4|<null>|<null>|<null>|20|<null>|<null>",
-                                     "18|B|4|<null>|<null>|<null>|20|<null>|<null>",
-                                     "40|A|2|<null>|<null>|<null>|20|100|20", "40|B|2|<null>|<null>|<null>|20|100|20",
-                                     "60|A|3|<null>|<null>|<null>|20|<null>|<null>",
-                                     "60|B|3|<null>|<null>|<null>|20|<null>|<null>", "N"}));
+    EXPECT_EQ(finali(),
+              QStringList({"18|A|4|<null>|<null>|<null>|20|<null>|<null>",
+                           "18|B|4|<null>|<null>|<null>|20|<null>|<null>", "40|A|2|<null>|<null>|<null>|20|100|20",
+                           "40|B|2|<null>|<null>|<null>|20|100|20", "60|A|3|<null>|<null>|<null>|20|<null>|<null>",
+                           "60|B|3|<null>|<null>|<null>|20|<null>|<null>", "N"}));
     EXPECT_EQ(rows("SELECT Count(*) FROM Riconosciuti"), QStringList({"1"}));
     // Opened again on the same activity: an empty riconosciuto.
     apri();
@@ -329,7 +342,8 @@ TEST_F(RecognitionSaveWaitTest, TheWindowStaysWhileTheSaveWaitsForThePercentages
     RiconosciutoWindowFixture::completa(QStringLiteral("100"));
     quote();
     QList<QByteArray> righe;
-    for (const char* ip : {"A", "B"}) righe << QStringLiteral("#%1#,#%2#,#1#,#0#,#20#").arg(kAttivita).arg(ip).toLatin1();
+    for (const char* ip : {"A", "B"})
+        righe << QStringLiteral("#%1#,#%2#,#1#,#0#,#20#").arg(kAttivita).arg(ip).toLatin1();
     services.rescript(QUrl(program.setting("CONNESSIONE", "CALCOLACOFINANZIAMENTO")).path(),
                       kl::test::ScriptedReply::container({{"calc_KL5500_id_attivita.tx1", righe}})
                           .after(std::chrono::milliseconds(300)));

@@ -125,8 +125,9 @@ TEST_F(DatiVerbaleTest, ConfirmingChecksThenSavesTheReportFieldsAndCloses) {
     // The merged course was never shown: its deduction amount is missing,
     // which is told, and the report data are saved all the same.
     dialogs
-        .expectMessage("La compilazione della scheda non è completa. Non sono stati confermati i dati di tutte le "
-                       "attività.\r\nNon sarà possibile effettuare la stampa del modello R1")
+        .expectMessage(
+            "La compilazione della scheda non è completa. Non sono stati confermati i dati di tutte le "
+            "attività.\r\nNon sarà possibile effettuare la stampa del modello R1")
         .withIcon(kl::Icon::None)
         .withButtons(kl::Buttons::Ok);
     clic("CmdConfer");

@@ -36,10 +36,10 @@ protected:
         services.script(percorso("CTRLDATIVERBALE"),
                         ScriptedReply::record({"20/05/2010", "", "25", "18", "45000.5", "", "", "", ""}).after(attesa));
         services.script(percorso("RATASALDO"),
-                        ScriptedReply::text("0#\r\n" + kl::test::replyContainer(
-                                                           {{"Pratica_Rata.txt",
-                                                             {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
-                                                              "#15/03/2010#,##,##"}}})));
+                        ScriptedReply::text("0#\r\n" +
+                                            kl::test::replyContainer({{"Pratica_Rata.txt",
+                                                                       {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
+                                                                        "#15/03/2010#,##,##"}}})));
         services.script(percorso("SCRIVIDATAVERBALE"), ScriptedReply::text("OK"));
         services.script(percorso("LEGGIDATAVERBALE"), ScriptedReply::text("21/05/2010"));
     }

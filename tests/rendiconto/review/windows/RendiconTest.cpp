@@ -1024,9 +1024,10 @@ TEST_F(RendiconTest, TheVerdictsCommandAsksAndGivesTheWindowItsConnectionBack) {
     g_RendicontoTrasmesso = false;
 
     dialogs
-        .expectMessage("Confermando l'operazione verrà effettuato lo scarico dei dati di ammissibilità dei "
-                       "giustificativi.\r\nProcedere con lo scarico?\r\n(Nessuna altra postazione di VX7310 deve "
-                       "essere connessa).")
+        .expectMessage(
+            "Confermando l'operazione verrà effettuato lo scarico dei dati di ammissibilità dei "
+            "giustificativi.\r\nProcedere con lo scarico?\r\n(Nessuna altra postazione di VX7310 deve "
+            "essere connessa).")
         .withTitle("Conferma scarico dati giustificativi")
         .withButtons(kl::Buttons::YesNo)
         .answer(kl::Answer::No);
@@ -1065,8 +1066,9 @@ TEST_F(RendiconTest, TheDraftCommandPrintsTheChosenActivityAndGivesTheConnection
     Rendicon& w = apri();
     (void)w;
     ASSERT_EQ(g_IdAttivita, kCorso);
-    const QString domanda = "Effettuare la stampa per l'attività selezionata? Per poter effettuare la stampa nessuna "
-                            "postazione di VX7310 deve essere connessa.";
+    const QString domanda =
+        "Effettuare la stampa per l'attività selezionata? Per poter effettuare la stampa nessuna "
+        "postazione di VX7310 deve essere connessa.";
 
     dialogs.expectMessage(domanda).withTitle("Bozza SEZ. 5C").answer(kl::Answer::No);
     c<QPushButton>("CmdStBozza5C")->click();
@@ -1093,8 +1095,9 @@ TEST_F(RendiconTest, TheDraftCommandPrintsTheChosenActivityAndGivesTheConnection
     kl::report::setReportRunWatcher(prima);
     g_VociSpesaValide.clear();
     EXPECT_EQ(eseguiti.size(), 2) << eseguiti.join("\n").toStdString();
-    EXPECT_TRUE(eseguiti.contains("StampaSez5Cbozza: {QryRiepilogo.IdAttivita} = 1001 AND "
-                                  "{QryRiepilogo.PartnerCodFiscale} = '' AND NOT IsNull({QryRiepilogo.DataQuietanza})"));
+    EXPECT_TRUE(
+        eseguiti.contains("StampaSez5Cbozza: {QryRiepilogo.IdAttivita} = 1001 AND "
+                          "{QryRiepilogo.PartnerCodFiscale} = '' AND NOT IsNull({QryRiepilogo.DataQuietanza})"));
     EXPECT_FALSE(stampante->endedJobs().empty());
     ASSERT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
     EXPECT_FALSE(g_cnVX7310->options().exclusive);
