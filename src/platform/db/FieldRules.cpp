@@ -521,7 +521,7 @@ bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, 
             type = SQLITE_FLOAT;
             // Only these types' rules read a real's value: as SQLite reads it.
             if (f.info.type != dbType::Single && f.info.type != dbType::Double && f.info.type != dbType::Date) {
-                real = core_.translations().shapes().sqliteReal(core_.handle(), literal.value.toString());
+                real = core_.translations().shapes().sqliteReal(core_.handle(), literal.value);
                 if (literal.negative) real = -real;
             }
             break;

@@ -196,9 +196,15 @@ int SqlRunner::runShape(ShapeTemplate& shape, const StatementShape& literals, co
         for (qsizetype i = 0; i < literals.literals.size(); ++i) {
             if (!shape.used[i]) continue;
             const StatementShape::Literal& literal = literals.literals[i];
-            st.bind(shape.first + int(i),
-                    literal.decimal ? Variant(core_.translations().shapes().sqliteReal(core_.handle(), literal.value(jetSql)))
-                                    : valueOf(literal, jetSql));
+            const int position = shape.first + int(i);
+            const QStringView written = QStringView(jetSql).mid(literal.start, literal.length);
+            if (literal.decimal) {
+                st.bind(position, Variant(core_.translations().shapes().sqliteReal(core_.handle(), written)));
+            } else if (literal.text && !written.mid(1, written.size() - 2).contains(written[0])) {
+                st.bindText(position, written.mid(1, written.size() - 2));  // no quote to undouble
+            } else {
+                st.bind(position, valueOf(literal, jetSql));
+            }
         }
         st.run();
         st.reset();

@@ -298,10 +298,10 @@ QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& l
                                [&](int i) { return StatementShape::rendering(literals[i], statement); });
 }
 
-double ShapeCache::sqliteReal(sqlite3* db, const QString& digits) {
+double ShapeCache::sqliteReal(sqlite3* db, QStringView digits) {
     if (!realOfText_.valid()) realOfText_ = SqlStatement(db, QStringLiteral("SELECT CAST(?1 AS REAL)"));
     realOfText_.reset();
-    realOfText_.bind(1, Variant(digits));
+    realOfText_.bindText(1, digits);
     realOfText_.step();
     const double value = realOfText_.real(0);
     realOfText_.reset();

@@ -37,7 +37,7 @@ struct StatementShape {
     struct Literal {
         bool text = false;
         bool decimal = false;
-        qsizetype start = 0;   // where it stands in the statement, quotes included
+        qsizetype start = 0;  // where it stands in the statement, quotes included
         qsizetype length = 0;
         // A text's value, a number's digits, in `sql`, the statement read.
         QString value(const QString& sql) const;
@@ -98,7 +98,7 @@ public:
     }
     // The number SQLite reads in a decimal literal's digits, by SQLite's own
     // conversion on this connection.
-    double sqliteReal(sqlite3* db, const QString& digits);
+    double sqliteReal(sqlite3* db, QStringView digits);
 
 private:
     static constexpr qsizetype kMaxKept = 256;
