@@ -1,6 +1,7 @@
 #include "platform/db/FieldRules.h"
 
 #include "platform/base/Concatenated.h"
+#include "platform/db/CurrencyRounding.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/FieldTypes.h"
@@ -263,16 +264,6 @@ struct FieldRuleFunctions {
         return {};
     }
 
-    // SQLite's round(r, 4).
-    static double roundedTo4(double r) {
-        if (r < -4503599627370496.0 || r > 4503599627370496.0) return r;
-        char* text = sqlite3_mprintf("%!.4f", r);
-        if (!text) throw std::bad_alloc();
-        const double rounded = QByteArray(text).toDouble();
-        sqlite3_free(text);
-        return rounded;
-    }
-
     // Whether the value written takes another form in the field's type.
     template <typename Value>
     static bool needsConversion(const FieldInfo& fi, const Value& v) {
@@ -530,7 +521,7 @@ bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, 
             type = SQLITE_FLOAT;
             // Only these types' rules read a real's value: as SQLite reads it.
             if (f.info.type != dbType::Single && f.info.type != dbType::Double && f.info.type != dbType::Date) {
-                real = core_.translations().shapes().sqliteReal(core_.handle(), literal.value.toString());
+                real = core_.translations().shapes().sqliteReal(core_.handle(), literal.value);
                 if (literal.negative) real = -real;
             }
             break;

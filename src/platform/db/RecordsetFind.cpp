@@ -19,7 +19,7 @@ namespace db {
 
 void FindPlan::bindLiterals(SqlStatement& st, int to) const {
     for (qsizetype i = 0; i < literals.size(); ++i) {
-        if (used[i]) st.bind(to + int(i), valueOf(literals[i]));
+        if (used[i]) st.bind(to + int(i), valueOf(literals[i], criteria));
     }
 }
 
@@ -94,7 +94,7 @@ std::unique_ptr<db::FindPlan> shapedPlan(RecordsetState& s, const db::StatementS
         }
         if (!db::parameterize(made[set], shape.literals, standIns, first, set == 0 ? &used : nullptr)) return nullptr;
     }
-    if (made[0] != made[1] || db::withLiterals(made[0], shape.literals, first) != condition) return nullptr;
+    if (made[0] != made[1] || db::withLiterals(made[0], shape.literals, criteria, first) != condition) return nullptr;
     auto plan = std::make_unique<db::FindPlan>();
     plan->criteria = criteria;
     plan->condition = made[0];

@@ -175,7 +175,7 @@ void SqlRunner::makeShape(ShapeCache::Entry& entry, const StatementShape& shape,
             if (!parameterize(translation, shape.literals, standIns, first)) translation = made[0];
         }
     }
-    if (made[0] != made[1] || withLiterals(made[0], shape.literals, first) != actionSql(t, failOnError)) return;
+    if (made[0] != made[1] || withLiterals(made[0], shape.literals, jetSql, first) != actionSql(t, failOnError)) return;
     auto made0 = std::make_unique<ShapeTemplate>();
     made0->sql = made[0];
     made0->translation = translation;
@@ -196,15 +196,21 @@ int SqlRunner::runShape(ShapeTemplate& shape, const StatementShape& literals, co
         for (qsizetype i = 0; i < literals.literals.size(); ++i) {
             if (!shape.used[i]) continue;
             const StatementShape::Literal& literal = literals.literals[i];
-            st.bind(shape.first + int(i),
-                    literal.decimal ? Variant(core_.translations().shapes().sqliteReal(core_.handle(), literal.value))
-                                    : valueOf(literal));
+            const int position = shape.first + int(i);
+            const QStringView written = QStringView(jetSql).mid(literal.start, literal.length);
+            if (literal.decimal) {
+                st.bind(position, Variant(core_.translations().shapes().sqliteReal(core_.handle(), written)));
+            } else if (literal.text && !written.mid(1, written.size() - 2).contains(written[0])) {
+                st.bindText(position, written.mid(1, written.size() - 2));  // no quote to undouble
+            } else {
+                st.bind(position, valueOf(literal, jetSql));
+            }
         }
         st.run();
         st.reset();
         return sqlite3_changes(core_.handle());
     } catch (AppError& e) {
-        e.addDetail(translationLine(withLiterals(shape.translation, literals.literals, shape.first)));
+        e.addDetail(translationLine(withLiterals(shape.translation, literals.literals, jetSql, shape.first)));
         e.addDetail(writtenLine(jetSql));
         throw;
     }

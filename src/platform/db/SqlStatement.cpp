@@ -92,6 +92,18 @@ void SqlStatement::bind(int position, const Variant& v) {
     if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
 }
 
+void SqlStatement::bindText(int position, QStringView text) {
+    char ascii[64];
+    if (text.size() > qsizetype(sizeof ascii) ||
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
+        bind(position, Variant(text.toString()));
+        return;
+    }
+    std::transform(text.begin(), text.end(), ascii, [](QChar c) { return char(c.unicode()); });
+    const int rc = sqlite3_bind_text(stmt_, position, ascii, int(text.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
+}
+
 void SqlStatement::bindAll(const QList<Variant>& values) {
     for (int i = 0; i < values.size(); ++i) bind(i + 1, values[i]);
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,6 +33,8 @@ public:
     // Binds by 1-based position. Dates go as their serial, Booleans as -1/0,
     // Currency as its decimal value, Empty and Null as NULL.
     void bind(int position, const Variant& value);
+    // A text, as bind() binds it, made in place when it is short and ASCII.
+    void bindText(int position, QStringView text);
     void bindAll(const QList<Variant>& values);
     int parameterCount() const;
 

@@ -107,26 +107,23 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
     while (i < n) {
         const QChar c = text[i];
         if (c == u'\'' || c == u'"') {
-            QString value;
             qsizetype j = i + 1;
             bool closed = false;
             while (j < n) {
                 // A doubled quote is one of the text.
-                const qsizetype close = sql.indexOf(c, j);
-                if (close < 0) break;
-                value += QStringView(sql).mid(j, close - j);
-                if (close + 1 < n && text[close + 1] == c) {
-                    value += c;
-                    j = close + 2;
+                while (j < n && text[j] != c) ++j;
+                if (j >= n) break;
+                if (j + 1 < n && text[j + 1] == c) {
+                    j += 2;
                     continue;
                 }
                 closed = true;
-                j = close + 1;
+                ++j;
                 break;
             }
             if (!closed) return std::nullopt;
             if (!inParameters && previous != Word::As && previous != Word::In && previous != Word::Top)
-                standIn(i, j, kTextMark, Literal{true, false, value, i, j - i});
+                standIn(i, j, kTextMark, Literal{true, false, i, j - i});
             previous = Word::Other;
             i = j;
             continue;
@@ -161,10 +158,10 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
             const bool value =
                 !numbersStay && !inParameters && previous != Word::Top && !(j < n && isTokenChar(text[j]));
             if (value && whole && j - i <= kMaxDigits)
-                standIn(i, j, kNumberMark, Literal{false, false, sql.mid(i, j - i), i, j - i});
+                standIn(i, j, kNumberMark, Literal{false, false, i, j - i});
             else if (value && decimalsAreValues && !whole && !exponent && j - i <= kMaxDecimalDigits + 1 &&
                      !(i > 0 && isTokenChar(text[i - 1])))
-                standIn(i, j, kDecimalMark, Literal{false, true, sql.mid(i, j - i), i, j - i});
+                standIn(i, j, kDecimalMark, Literal{false, true, i, j - i});
             previous = Word::Other;
             i = j;
             continue;
@@ -215,8 +212,16 @@ QStringList StatementShape::standIns(int set) const {
     return out;
 }
 
-QString StatementShape::rendering(const Literal& literal) {
-    return literal.text ? quoted(literal.value) : literal.value;
+QString StatementShape::Literal::value(const QString& sql) const {
+    if (!text) return sql.mid(start, length);
+    const QChar quote = sql[start];
+    QString out = sql.mid(start + 1, length - 2);
+    if (out.contains(quote)) out.replace(QString(2, quote), QString(1, quote));
+    return out;
+}
+
+QString StatementShape::rendering(const Literal& literal, const QString& sql) {
+    return literal.text ? quoted(literal.value(sql)) : literal.value(sql);
 }
 
 bool parameterize(QString& sql, const QList<StatementShape::Literal>& literals, const QStringList& standIns, int first,
@@ -282,19 +287,21 @@ QString renumbered(const QString& sql, int count, int first, int to) {
     return replacingParameters(sql, count, first, [&](int i) { return u'?' + QString::number(to + i); });
 }
 
-Variant valueOf(const StatementShape::Literal& literal) {
-    return literal.text ? Variant(literal.value) : Variant::fromLong(qint32(literal.value.toLong()));
+Variant valueOf(const StatementShape::Literal& literal, const QString& sql) {
+    return literal.text ? Variant(literal.value(sql))
+                        : Variant::fromLong(qint32(QStringView(sql).mid(literal.start, literal.length).toLong()));
 }
 
-QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, int first) {
+QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, const QString& statement,
+                     int first) {
     return replacingParameters(sql, int(literals.size()), first,
-                               [&](int i) { return StatementShape::rendering(literals[i]); });
+                               [&](int i) { return StatementShape::rendering(literals[i], statement); });
 }
 
-double ShapeCache::sqliteReal(sqlite3* db, const QString& digits) {
+double ShapeCache::sqliteReal(sqlite3* db, QStringView digits) {
     if (!realOfText_.valid()) realOfText_ = SqlStatement(db, QStringLiteral("SELECT CAST(?1 AS REAL)"));
     realOfText_.reset();
-    realOfText_.bind(1, Variant(digits));
+    realOfText_.bindText(1, digits);
     realOfText_.step();
     const double value = realOfText_.real(0);
     realOfText_.reset();

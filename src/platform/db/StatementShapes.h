@@ -31,12 +31,16 @@ namespace kl::db {
 // its digits (ShapeCache::sqliteReal), so that its last bit is the one the
 // statement's own text would give.
 struct StatementShape {
+    // A literal holds no text of its own: its value is read, when asked,
+    // from the statement it was found in (so that reading a statement's
+    // shape copies nothing but its key).
     struct Literal {
         bool text = false;
         bool decimal = false;
-        QString value;  // a text's value, a number's digits
-        qsizetype start = 0;
+        qsizetype start = 0;  // where it stands in the statement, quotes included
         qsizetype length = 0;
+        // A text's value, a number's digits, in `sql`, the statement read.
+        QString value(const QString& sql) const;
     };
     QString key;
     QList<Literal> literals;
@@ -47,8 +51,8 @@ struct StatementShape {
     QString with(const QString& sql, const QStringList& standIns) const;
     // The stand-ins of set `set` (0 or 1) for the statement's literals.
     QStringList standIns(int set) const;
-    // How a literal appears in SQLite SQL.
-    static QString rendering(const Literal& literal);
+    // How a literal of statement `sql` appears in SQLite SQL.
+    static QString rendering(const Literal& literal, const QString& sql);
 };
 
 // The SQLite statement of a shape, with the literals as parameters
@@ -66,13 +70,15 @@ struct ShapeTemplate {
 // stands elsewhere than as a value of its own.
 bool parameterize(QString& sql, const QList<StatementShape::Literal>& literals, const QStringList& standIns, int first,
                   QList<bool>* used = nullptr);
-// The SQL with parameter ?(first + i) replaced by literal i's rendering.
-QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, int first);
+// The SQL with parameter ?(first + i) replaced by the rendering of literal
+// i of statement `statement`.
+QString withLiterals(const QString& sql, const QList<StatementShape::Literal>& literals, const QString& statement,
+                     int first);
 // The SQL with parameters ?(first + i), i < count, numbered from `to`.
 QString renumbered(const QString& sql, int count, int first, int to);
-// The value a text or whole-number literal is bound as (a decimal's is
-// ShapeCache::sqliteReal's).
-Variant valueOf(const StatementShape::Literal& literal);
+// The value a text or whole-number literal of statement `sql` is bound as
+// (a decimal's is ShapeCache::sqliteReal's).
+Variant valueOf(const StatementShape::Literal& literal, const QString& sql);
 
 // The shapes seen on one connection and the templates made of them, while
 // the schema stands.
@@ -92,7 +98,7 @@ public:
     }
     // The number SQLite reads in a decimal literal's digits, by SQLite's own
     // conversion on this connection.
-    double sqliteReal(sqlite3* db, const QString& digits);
+    double sqliteReal(sqlite3* db, QStringView digits);
 
 private:
     static constexpr qsizetype kMaxKept = 256;

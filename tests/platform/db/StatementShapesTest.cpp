@@ -56,10 +56,11 @@ TEST(StatementShapeTest, LiteralsThatAreValuesMakeTheShape) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(keyOf(c.a) == keyOf(c.b), c.same);
     }
-    const auto shape = StatementShape::of("UPDATE T SET A = 'it''s ''x''', B = \"a\"\"b\", C = 7 WHERE D = ''");
+    const QString sql = "UPDATE T SET A = 'it''s ''x''', B = \"a\"\"b\", C = 7 WHERE D = ''";
+    const auto shape = StatementShape::of(sql);
     ASSERT_TRUE(shape);
     QStringList values;
-    for (const StatementShape::Literal& l : shape->literals) values << l.value;
+    for (const StatementShape::Literal& l : shape->literals) values << l.value(sql);
     EXPECT_EQ(values, (QStringList{"it's 'x'", "a\"b", "7", ""}));
     EXPECT_FALSE(StatementShape::of("DELETE * FROM T")) << "nothing to stand for";
 
