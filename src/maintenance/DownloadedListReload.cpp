@@ -36,7 +36,7 @@ void copiaDiControllo(const Catena& catena) {
     const QString copia = kl::programpath::inFolder(kl::programFolder(), catena.copiaControllo);
     QDir().mkpath(QFileInfo(copia).absolutePath());
     // Written under a temporary name and renamed into place.
-    kl::textfile::writeAll(copia, kl::textfile::readAll(origine));
+    kl::textfile::copyAll(origine, copia);
 }
 
 // A row's match key: the numbers of its number columns and, in capitals,

@@ -34,7 +34,7 @@ void sgomberaFileScaricati() {
     if (QFileInfo::exists(spese)) {
         const QString copia = kl::programpath::inFolder(cartella, QStringLiteral("CAR\\kl_spese_35_6.agg"));
         QDir().mkpath(QFileInfo(copia).absolutePath());
-        kl::textfile::writeAll(copia, kl::textfile::readAll(spese));
+        kl::textfile::copyAll(spese, copia);
     }
     downloaded_file_cleanup::cancellaTuttiONessuno(
         {QStringLiteral("kl_oper.txt"), QStringLiteral("kl_compo.txt"), QStringLiteral("kl_corsi.txt"),

@@ -90,6 +90,17 @@ QStringList splitLines(const QString& text) {
 
 void writeAll(const QString& path, const QString& text, Encoding encoding) { writeFile(path, text, false, encoding); }
 
+void copyAll(const QString& source, const QString& copy) {
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) raiseOpenError(source, true);
+    const QByteArray bytes = from.readAll();
+    if (from.error() != QFileDevice::NoError) raiseError(err::PermissionDenied, kSource);
+    QSaveFile file(copy);
+    openForWriting(file, false);
+    if (file.write(bytes) != bytes.size()) raiseError(err::PermissionDenied, kSource);
+    if (!file.commit()) raiseError(err::PermissionDenied, kSource);
+}
+
 void writeLines(const QString& path, const QStringList& lines) { writeFile(path, joinedLines(lines), false); }
 
 void appendLines(const QString& path, const QStringList& lines) { writeFile(path, joinedLines(lines), true); }

@@ -32,6 +32,10 @@ QStringList splitLines(const QString& text);
 // Creates or replaces the file with the text as given (line ends included).
 void writeAll(const QString& path, const QString& text, Encoding encoding = Encoding::Windows1252);
 
+// Creates or replaces `copy` with the bytes of `source` as they are (the same
+// file a read and a write of its text give, without decoding it).
+void copyAll(const QString& source, const QString& copy);
+
 // Creates or replaces the file with the lines, each followed by CR LF.
 void writeLines(const QString& path, const QStringList& lines);
 

@@ -58,6 +58,14 @@ TEST_F(TextFileTest, EveryByteSurvivesARoundTrip) {
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
     EXPECT_EQ(kl::windows1252::encode(kl::windows1252::decode(all)), all);
     EXPECT_EQ(kl::windows1252::decode("\x80\x9F\xA0\xFF"), QStringLiteral("€Ÿ\u00A0ÿ"));
+    // A copy is the file its text read and written again gives, replacing
+    // the copy there was.
+    putBytes("origine.txt", all + "\r\nfine");
+    putBytes("copia.txt", "vecchia copia piu lunga di quella nuova");
+    kl::textfile::copyAll(path("origine.txt"), path("copia.txt"));
+    kl::textfile::writeAll(path("riscritta.txt"), kl::textfile::readAll(path("origine.txt")));
+    EXPECT_EQ(bytesOf("copia.txt"), all + "\r\nfine");
+    EXPECT_EQ(bytesOf("copia.txt"), bytesOf("riscritta.txt"));
 }
 
 TEST_F(TextFileTest, ReadingAcceptsEveryLineEnd) {
@@ -115,6 +123,10 @@ TEST_F(TextFileTest, MissingFilesAndFoldersRaiseTheOriginalErrors) {
     EXPECT_EQ(errorOf([this] { kl::TextFileReader r(path("nessuno.txt")); }), kl::err::FileNotFound);
     EXPECT_EQ(errorOf([this] { kl::textfile::writeAll(path("manca/x.txt"), "x"); }), kl::err::PathNotFound);
     EXPECT_EQ(errorOf([this] { kl::textfile::readAll(path("manca/x.txt")); }), kl::err::PathNotFound);
+    putBytes("c.txt", "c");
+    EXPECT_EQ(errorOf([this] { kl::textfile::copyAll(path("nessuno.txt"), path("c.txt")); }), kl::err::FileNotFound);
+    EXPECT_EQ(bytesOf("c.txt"), "c");
+    EXPECT_EQ(errorOf([this] { kl::textfile::copyAll(path("c.txt"), path("manca/x.txt")); }), kl::err::PathNotFound);
 }
 
 TEST_F(TextFileTest, AFileBeingWrittenKeepsItsPreviousContentUntilComplete) {
