@@ -29,20 +29,22 @@ using namespace recognition_company_page;
 
 ContributiApprovati LeggiContributiApprovati(qint32 IdAttivita, const QString& AzIpAddress, qint32 AzCodice,
                                              qint16 AzCompSubCodice) {
-    const auto rs = leggiPagina(QStringLiteral("SELECT ContribPubblico, ContribPrivato FROM AziendeCorsi WHERE IdAttivita = "
-                                         "%1 AND StatoAvanzamento = 18 AND ")
-                              .arg(IdAttivita) +
-                          CriterioAzienda(AzIpAddress, AzCodice, AzCompSubCodice));
+    const auto rs =
+        leggiPagina(QStringLiteral("SELECT ContribPubblico, ContribPrivato FROM AziendeCorsi WHERE IdAttivita = "
+                                   "%1 AND StatoAvanzamento = 18 AND ")
+                        .arg(IdAttivita) +
+                    CriterioAzienda(AzIpAddress, AzCodice, AzCompSubCodice));
     return {valorePagina(*rs, 0), valorePagina(*rs, 1)};
 }
 
 bool AttivitaSenzaVociAziende(qint32 IdAttivita) {
-    const auto rs = leggiPagina(QStringLiteral("SELECT Count(*) FROM (Corsi_Spese_Approvate AS A INNER JOIN Corsi AS C ON "
-                                         "A.IdAttivita = C.IdAttivita) INNER JOIN Cdc_Ms_Azienda AS M ON "
-                                         "(A.Cod_Gruppo = M.Cod_Gruppo) AND (A.Cod_Spesa = M.Cod_Spesa) AND "
-                                         "(C.CodDiret = M.CodDiret) AND (C.AnnGest = M.AnnGest) WHERE A.IdAttivita = "
-                                         "%1")
-                              .arg(IdAttivita));
+    const auto rs =
+        leggiPagina(QStringLiteral("SELECT Count(*) FROM (Corsi_Spese_Approvate AS A INNER JOIN Corsi AS C ON "
+                                   "A.IdAttivita = C.IdAttivita) INNER JOIN Cdc_Ms_Azienda AS M ON "
+                                   "(A.Cod_Gruppo = M.Cod_Gruppo) AND (A.Cod_Spesa = M.Cod_Spesa) AND "
+                                   "(C.CodDiret = M.CodDiret) AND (C.AnnGest = M.AnnGest) WHERE A.IdAttivita = "
+                                   "%1")
+                        .arg(IdAttivita));
     return CampoInNumero(rs->field(0)) == 0;
 }
 

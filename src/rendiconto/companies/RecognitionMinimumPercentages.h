@@ -13,7 +13,6 @@ class FinestraCofinanziamento;
 // transaction, telling how many lines of other activities it left out; the
 // file is deleted once read. No file, one without lines of this activity
 // (told; no table is left), one that does not read (told, nothing loaded)
-// or one whose companies are not the approved ones gives False. Later checks reuse the table. True when every company of the
-// activity at consuntivo has a percentage not below its downloaded minimum.
-// Database errors reach the caller.
+// or one whose companies are not the approved ones gives False. Later checks reuse the table. True when every company
+// of the activity at consuntivo has a percentage not below its downloaded minimum. Database errors reach the caller.
 bool VerificaPercentualiMinimeCofinanziamento(FinestraCofinanziamento& finestra);

@@ -38,8 +38,9 @@ bool allieviOltreIstruttoria() {
 }
 
 bool quoteNonCalcolate() {
-    return esiste(QStringLiteral("SELECT IdAttivita FROM AziendeCorsi60_Provvi WHERE IdAttivita = %1 AND "
-                                 "(ContribPubblico Is Null Or ContribPrivato Is Null)"));
+    return esiste(
+        QStringLiteral("SELECT IdAttivita FROM AziendeCorsi60_Provvi WHERE IdAttivita = %1 AND "
+                       "(ContribPubblico Is Null Or ContribPrivato Is Null)"));
 }
 
 // The shares computed again from consuntivo on the work copies differ from
@@ -61,7 +62,8 @@ QString confrontoSez1Variante() {
 }
 
 bool continuaSenzaRicalcolo(FinestraControlliRiconosciuto& finestra, const QString& primaRiga) {
-    if (si(primaRiga + kACapoControlli + QStringLiteral("Tale ricalcolo potrà essere effettuato anche successivamente.") + kACapoControlli +
+    if (si(primaRiga + kACapoControlli +
+               QStringLiteral("Tale ricalcolo potrà essere effettuato anche successivamente.") + kACapoControlli +
                QStringLiteral("Continuare con il salvataggio?"),
            kl::vbInformation, kTitoloAziende))
         return true;
@@ -124,17 +126,16 @@ bool ControllaDatiRiconosciutoCommittenti(FinestraControlliRiconosciuto& finestr
     }
     // 5. Co-financing from trainees' income within its limit.
     const QString oltreMassimo = VerificaMassimoCofRedditoAllievi();
-    if (!oltreMassimo.isEmpty() &&
-        !si(QStringLiteral("Per l'azienda ") + oltreMassimo + kACapoControlli + kACapoControlli +
-                QStringLiteral("Procedere comunque nel salvataggio?"),
-            0, QStringLiteral("Controllo dati.")))
+    if (!oltreMassimo.isEmpty() && !si(QStringLiteral("Per l'azienda ") + oltreMassimo + kACapoControlli +
+                                           kACapoControlli + QStringLiteral("Procedere comunque nel salvataggio?"),
+                                       0, QStringLiteral("Controllo dati.")))
         return false;
     // 6. The section-1 amounts to the cent, whatever follows.
     Bonifica538B(g_IdAttivita);
     // 7. Totals against section 1.
     const QString sez1 = confrontoSez1Variante();
-    if (!sez1.isEmpty() &&
-        !si(sez1 + kACapoControlli + QStringLiteral("Procedere comunque nel salvataggio?"), 0, QStringLiteral("Controllo dati.")))
+    if (!sez1.isEmpty() && !si(sez1 + kACapoControlli + QStringLiteral("Procedere comunque nel salvataggio?"), 0,
+                               QStringLiteral("Controllo dati.")))
         return false;
     // 8. Shares computed.
     if (quoteNonCalcolate() && !continuaSenzaRicalcolo(finestra, kRicalcoloImporto)) return false;
@@ -149,8 +150,9 @@ bool ControllaDatiRiconosciutoCommittenti(FinestraControlliRiconosciuto& finestr
     // 12. Public share within the rideterminato.
     const QString oltreRideterminato = VerificaPubblicoRiconosciutoRideterminato();
     if (!oltreRideterminato.isEmpty()) {
-        kl::MsgBox(QStringLiteral("Per le seguenti aziende committenti l'importo pubblico riconosciuto supera l'importo "
-                                  "pubblico rideterminato.") +
+        kl::MsgBox(QStringLiteral(
+                       "Per le seguenti aziende committenti l'importo pubblico riconosciuto supera l'importo "
+                       "pubblico rideterminato.") +
                        kACapoControlli + oltreRideterminato,
                    kl::vbInformation, QStringLiteral("Verificare gli importi pubblici riconosciuti."));
         return false;
@@ -199,9 +201,10 @@ bool VerificaCompletezzaRiconosciutoCommittenti(FinestraControlliRiconosciuto& f
 
 void Bonifica538B(qint32 IdAttivita) {
     kl::Transaction transazione(*g_dbKL5500);
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = %1").arg(IdAttivita),
-        kl::RecordsetType::Dynaset);
+    const auto rs =
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = %1")
+                                      .arg(IdAttivita),
+                                  kl::RecordsetType::Dynaset);
     for (; !rs->eof(); rs->moveNext()) {
         const kl::Variant importo = rs->field(0);
         if (importo.isNull()) continue;

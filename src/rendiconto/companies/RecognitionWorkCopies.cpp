@@ -42,8 +42,8 @@ void CreaAziendeCorsi60ProvviRiconosciuto(qint32 IdAttivita) {
 }
 
 bool EsistonoPiuAziende(qint32 IdAttivita) {
-    return numeroCopie(QStringLiteral("SELECT Count(*) FROM AziendeCorsi40_Provvi WHERE IdAttivita = %1")
-                      .arg(IdAttivita)) > 1;
+    return numeroCopie(
+               QStringLiteral("SELECT Count(*) FROM AziendeCorsi40_Provvi WHERE IdAttivita = %1").arg(IdAttivita)) > 1;
 }
 
 void SvuotaCopieRiconosciuto() {
@@ -57,11 +57,12 @@ void SvuotaCopieRiconosciuto() {
 
 double TotaleRideterminatoAziende(qint32 IdAttivita) {
     CreaTabGrdMaturatoQR(QStringLiteral("TabGrdMaturatoQR"));
-    return numeroCopie(QStringLiteral("SELECT Sum(T.Tot_SpesaPieno) FROM TabGrdMaturatoQR AS T WHERE T.IdAttivita = %1 AND "
-                                 "T.Periodo = 60 AND EXISTS (SELECT M.Cod_Gruppo FROM Cdc_Ms_Azienda AS M WHERE "
-                                 "M.Cod_Gruppo = T.Cod_Gruppo AND M.Cod_Spesa = T.Cod_Spesa AND M.CodDiret = %2 AND "
-                                 "M.AnnGest = %3)")
-                      .arg(IdAttivita)
-                      .arg(g_CodDiret)
-                      .arg(sqlTesto(g_AnnGest)));
+    return numeroCopie(
+        QStringLiteral("SELECT Sum(T.Tot_SpesaPieno) FROM TabGrdMaturatoQR AS T WHERE T.IdAttivita = %1 AND "
+                       "T.Periodo = 60 AND EXISTS (SELECT M.Cod_Gruppo FROM Cdc_Ms_Azienda AS M WHERE "
+                       "M.Cod_Gruppo = T.Cod_Gruppo AND M.Cod_Spesa = T.Cod_Spesa AND M.CodDiret = %2 AND "
+                       "M.AnnGest = %3)")
+            .arg(IdAttivita)
+            .arg(g_CodDiret)
+            .arg(sqlTesto(g_AnnGest)));
 }

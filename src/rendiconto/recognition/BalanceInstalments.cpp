@@ -40,8 +40,8 @@ kl::Variant data(const QString& testo) {
     return kl::CDate(valore);
 }
 
-void carica(const QString& percorsoFile, const QString& tabella,
-            const std::function<void(const QString&)>& avanzamento, int& contatore) {
+void carica(const QString& percorsoFile, const QString& tabella, const std::function<void(const QString&)>& avanzamento,
+            int& contatore) {
     const QStringList righe = kl::textfile::readLines(percorsoFile);
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
@@ -79,9 +79,15 @@ using namespace balance_instalments;
 RataScaricata LeggiRecordRata(const QString& riga) {
     CampiRiconosciuto VarX;
     ScomponiRecordRiconosciuto(VarX, riga);
-    return {kl::Variant(VarX[0].left(20)), kl::Variant(VarX[1].left(4)),  kl::Variant(VarX[2].left(1)),
-            kl::Variant(VarX[3]),          numero(VarX[4]),               numero(VarX[5]),
-            numero(VarX[6]),               data(VarX[7]),                 data(VarX[8]),
+    return {kl::Variant(VarX[0].left(20)),
+            kl::Variant(VarX[1].left(4)),
+            kl::Variant(VarX[2].left(1)),
+            kl::Variant(VarX[3]),
+            numero(VarX[4]),
+            numero(VarX[5]),
+            numero(VarX[6]),
+            data(VarX[7]),
+            data(VarX[8]),
             kl::Variant(VarX[9].left(20))};
 }
 

@@ -21,8 +21,8 @@
 // one that does not read is Null. A line of more than 51 fields is
 // AppError 9.
 struct RataScaricata {
-    kl::Variant NumPratica, AnnGest, TipoRata, ProgrRata, PercRata, ImportoRata, TotaleProgrAnticipo,
-        DataStampaMandato, DataPagamento, NumProtocollo;
+    kl::Variant NumPratica, AnnGest, TipoRata, ProgrRata, PercRata, ImportoRata, TotaleProgrAnticipo, DataStampaMandato,
+        DataPagamento, NumProtocollo;
 };
 RataScaricata LeggiRecordRata(const QString& riga);
 

@@ -61,8 +61,9 @@ QString rataSaldo() {
         return kNonDeterminabile;
     bool committentiAperti = false;
     if (!passoRataSaldo([&] {
-            committentiAperti = PraticaGestisceCommittenti(g_CodDiret, kl::CInt(kl::Variant(g_AnnGest)), g_NumPratica) &&
-                                !CommittentiGestitiRicon_Prat();
+            committentiAperti =
+                PraticaGestisceCommittenti(g_CodDiret, kl::CInt(kl::Variant(g_AnnGest)), g_NumPratica) &&
+                !CommittentiGestitiRicon_Prat();
         }) ||
         committentiAperti)
         return kNonDeterminabile;
@@ -114,8 +115,9 @@ using namespace release_deductions;
 double CalcolaImportoDecurtazioni(qint32 IdAttivita) {
     double importo = -1;
     kl::DebugRetry ripresa;
-    ripresa.onError(
-        [](const kl::AppError& e) { erroreCritico(QStringLiteral("Errore in Form.DatiVerbale::cmbCorsi_Click :"), e); });
+    ripresa.onError([](const kl::AppError& e) {
+        erroreCritico(QStringLiteral("Errore in Form.DatiVerbale::cmbCorsi_Click :"), e);
+    });
     if (!ripresa.run([&] { importo = importoDecurtazioni(IdAttivita); })) return -1;
     return importo;
 }

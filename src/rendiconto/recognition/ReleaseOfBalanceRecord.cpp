@@ -43,16 +43,17 @@ void compila(const QString& dataStampa, DatiControlloVerbale& dati) {
         QStringLiteral("SELECT ProgrConvenzione, DenCorso, CodAsse, CodMisura, CodAzione, DataInizio, DataFine, "
                        "NumDetermina, DataDetermina FROM Corsi WHERE NumPratica = ") +
         sqlTesto(g_NumPratica) + QStringLiteral(" ORDER BY IdAttivita"));
-    rs->setField(u"ProgrConvenz", kl::Variant(CampoInStringa(corso->field(u"ProgrConvenzione"), QStringLiteral("str"))));
+    rs->setField(u"ProgrConvenz",
+                 kl::Variant(CampoInStringa(corso->field(u"ProgrConvenzione"), QStringLiteral("str"))));
     rs->setField(u"AllieviCorsiPrev", kl::Variant(dati.AllieviCorsiPrev));
     rs->setField(u"ValAttPrevisto", kl::Variant(dati.ValAttPrevisto));
     rs->setField(u"GrupOpe", kl::Variant(g_GrupOpe));
     rs->setField(u"Operatore", kl::Variant(g_Operatore));
     rs->setField(u"DataStampa", kl::CDate(kl::Variant(dataStampa)));
     rs->setField(u"Denominazione", kl::Variant(g_DenominazioneOperatore));
-    const auto sede = primaRiga(QStringLiteral("SELECT IndirSL, CAPSL, CodComSL FROM Operatore WHERE GrupOpe = ") +
-                                sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") +
-                                QString::number(g_Operatore));
+    const auto sede =
+        primaRiga(QStringLiteral("SELECT IndirSL, CAPSL, CodComSL FROM Operatore WHERE GrupOpe = ") +
+                  sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore));
     rs->setField(u"IndirSL", sede->field(u"IndirSL"));
     rs->setField(u"CAPSL", sede->field(u"CAPSL"));
     rs->setField(u"CodComSL", sede->field(u"CodComSL"));
@@ -66,10 +67,11 @@ void compila(const QString& dataStampa, DatiControlloVerbale& dati) {
     rs->setField(u"DDnum", corso->field(u"NumDetermina"));
     rs->setField(u"DDdel", corso->field(u"DataDetermina"));
 
-    const auto rate = snapshotAperto(
-        g_dbKL5500, QStringLiteral("SELECT TipoRata, ProgrRata, DataStampaMandato, ImportoRata FROM Pratica_Rata "
-                                   "WHERE NumPratica = ") +
-                        sqlTesto(g_NumPratica) + QStringLiteral(" ORDER BY TipoRata, ProgrRata"));
+    const auto rate =
+        snapshotAperto(g_dbKL5500,
+                       QStringLiteral("SELECT TipoRata, ProgrRata, DataStampaMandato, ImportoRata FROM Pratica_Rata "
+                                      "WHERE NumPratica = ") +
+                           sqlTesto(g_NumPratica) + QStringLiteral(" ORDER BY TipoRata, ProgrRata"));
     int n = 0;
     for (; !rate->eof(); rate->moveNext()) {
         ++n;

@@ -119,7 +119,8 @@ void SalvaDatiVerbale(const CampiVerbale& campi) {
     const kl::Variant numero(campi.numero);
     const std::optional<QDate> data = DataVerbaleDaCampi(campi);
     rs->edit();
-    rs->setField(u"NumVerbale", kl::IsNumeric(numero) && !campi.numero.trimmed().isEmpty() ? numero : kl::Variant::null());
+    rs->setField(u"NumVerbale",
+                 kl::IsNumeric(numero) && !campi.numero.trimmed().isEmpty() ? numero : kl::Variant::null());
     rs->setField(u"DataVerbale", data ? kl::Variant(*data) : kl::Variant::null());
     rs->setField(u"NoteVerbale", kl::Variant(campi.note));
     rs->setField(u"Esito", kl::Variant(campi.esito));
@@ -155,7 +156,8 @@ QString SorgenteCaratteristiche(qint32 IdAttivita) {
                "CaratteristicheDecurtazioni.PercDecurtazione FROM Caratteristiche LEFT JOIN "
                "CaratteristicheDecurtazioni ON (Caratteristiche.CodCaratteristica = "
                "CaratteristicheDecurtazioni.CodCaratteristica AND Caratteristiche.AnnGest = "
-               "CaratteristicheDecurtazioni.AnnGest AND Caratteristiche.CodDiret = CaratteristicheDecurtazioni.CodDiret "
+               "CaratteristicheDecurtazioni.AnnGest AND Caratteristiche.CodDiret = "
+               "CaratteristicheDecurtazioni.CodDiret "
                "AND Caratteristiche.CodArgomento = CaratteristicheDecurtazioni.CodArgomento) WHERE "
                "Caratteristiche.CodDiret = ") +
            QString::number(g_CodDiret) + QStringLiteral(" AND Caratteristiche.NumPratica = ") + sqlTesto(g_NumPratica) +
@@ -166,11 +168,14 @@ QString SorgenteCaratteristiche(qint32 IdAttivita) {
 }
 
 QList<VoceAttivitaVerbale> AttivitaVerbale() {
-    const auto rs = snapshotAperto(
-        g_dbKL5500, QStringLiteral("SELECT IdAttivita, ProgrAttivita, AnnoInizio, ProgrAccorp, TipoAttivita, DenCorso "
-                                   "FROM Corsi WHERE NumPratica = ") +
-                        sqlTesto(g_NumPratica) + QStringLiteral(" AND Rendicontato = 'S' AND IdAttivita IN ") +
-                        ElencoAttivitaPerTipo() + QStringLiteral(" ORDER BY ProgrAttivita, AnnoInizio, ProgrAccorp"));
+    const auto rs =
+        snapshotAperto(g_dbKL5500,
+                       QStringLiteral(
+                           "SELECT IdAttivita, ProgrAttivita, AnnoInizio, ProgrAccorp, TipoAttivita, DenCorso "
+                           "FROM Corsi WHERE NumPratica = ") +
+                           sqlTesto(g_NumPratica) + QStringLiteral(" AND Rendicontato = 'S' AND IdAttivita IN ") +
+                           ElencoAttivitaPerTipo() +
+                           QStringLiteral(" ORDER BY ProgrAttivita, AnnoInizio, ProgrAccorp"));
     QList<VoceAttivitaVerbale> voci;
     const QString separatore = QStringLiteral(" - ");
     for (; !rs->eof(); rs->moveNext())
@@ -181,8 +186,7 @@ QList<VoceAttivitaVerbale> AttivitaVerbale() {
     return voci;
 }
 
-void MemorizzaRispostaCertificata(qint32 IdAttivita, int CodArgomento, int CodCaratteristica,
-                                  const QString& risposta) {
+void MemorizzaRispostaCertificata(qint32 IdAttivita, int CodArgomento, int CodCaratteristica, const QString& risposta) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     db.execute(QStringLiteral("UPDATE Caratteristiche SET RispostaCertificata = ") + sqlTesto(risposta) +

@@ -21,8 +21,7 @@ void SituazioneCorsiRicon_Committenti::onLoad() {
     try {
         // Bound but not shown: the dossier key, the same on every row, the
         // certification flag and the activity's id.
-        Data = MostraSituazioneCommittenti(this, ui->GrdCorsi,
-                                           QStringLiteral("QuerySituazioneCorsiRicon_Committenti"),
+        Data = MostraSituazioneCommittenti(this, ui->GrdCorsi, QStringLiteral("QuerySituazioneCorsiRicon_Committenti"),
                                            {0, 1, 2, 3, 4, 5, 12, 13});
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("SituazioneCorsiRicon_Committenti.Form_Load"));
