@@ -242,12 +242,26 @@ struct FieldRuleFunctions {
         }
     }
 
+    // The rule a Null breaks in the field, if any.
+    static Broken nullBreaks(const FieldRules::Field& f) {
+        const FieldInfo& fi = f.info;
+        if (!fi.autoIncrement && fi.required) return {dberr::RequiredField, f.qualifiedName};
+        if (!fi.autoIncrement && !fi.required && f.refusesNull) return {dberr::NullInIndex, {}};
+        return {};
+    }
+
+    // A value the field's type cannot hold. Without FailOnError the engine
+    // writes Null in its place and keeps the row ("set to Null due to a
+    // type conversion failure"), unless Null breaks a rule of the field.
+    static bool isConversionFailure(const Broken& b) {
+        return b.number == dberr::DataTypeConversion || b.number == err::Overflow;
+    }
+
     // The first rule the value breaks, in the order the engine checks them.
     template <typename Value>
     static Broken check(const FieldRules::Field& f, const Value& v) {
         const FieldInfo& fi = f.info;
-        if (!fi.autoIncrement && fi.required && v.isNull()) return {dberr::RequiredField, f.qualifiedName};
-        if (!fi.autoIncrement && !fi.required && f.refusesNull && v.isNull()) return {dberr::NullInIndex, {}};
+        if (v.isNull()) return nullBreaks(f);
         if (isTextType(fi.type)) {
             if (!fi.allowZeroLength && v.type() == SQLITE_TEXT && v.length() == 0)
                 return {dberr::ZeroLengthField, f.qualifiedName};
@@ -370,8 +384,12 @@ struct FieldRuleFunctions {
             FieldRules::Field& f = fieldOf(ctx, argv[1]);
             const ColumnValue v(argv[0], f.info);
             const bool failOnError = sqlite3_value_int(argv[2]) != 0;
-            if (failOnError) {
-                if (const Broken b = check(f, v); b.number != 0) raise(b);
+            if (const Broken b = check(f, v); b.number != 0) {
+                if (failOnError) raise(b);
+                if (isConversionFailure(b)) {
+                    sqlite3_result_null(ctx);
+                    return;
+                }
             }
             write(ctx, f, v, true, failOnError);
         });
@@ -383,8 +401,14 @@ struct FieldRuleFunctions {
         guarded(ctx, [&] {
             FieldRules::Field& f = fieldOf(ctx, argv[2]);
             const ColumnValue v(argv[0], f.info);
-            if (sqlite3_value_int(argv[3]) != 0 && changes(f.info, v, argv[1])) {
-                if (const Broken b = check(f, v); b.number != 0) raise(b);
+            if (changes(f.info, v, argv[1])) {
+                if (const Broken b = check(f, v); b.number != 0) {
+                    if (sqlite3_value_int(argv[3]) != 0) raise(b);
+                    if (isConversionFailure(b)) {
+                        sqlite3_result_null(ctx);
+                        return;
+                    }
+                }
             }
             write(ctx, f, v, false, false);
         });
@@ -400,7 +424,13 @@ struct FieldRuleFunctions {
                 FieldRules::Field& f = fieldOf(ctx, argv[i]);
                 const ColumnValue v(argv[i + 1], f.info);
                 if (update && !changes(f.info, v, argv[i + 2])) continue;
-                if (check(f, v).number != 0) {
+                Broken b = check(f, v);
+                if (isConversionFailure(b)) {
+                    // Null is written instead: what Null breaks, if it changes anything.
+                    const bool unchanged = update && sqlite3_value_type(argv[i + 2]) == SQLITE_NULL;
+                    b = unchanged ? Broken{} : nullBreaks(f);
+                }
+                if (b.number != 0) {
                     sqlite3_result_int(ctx, 0);
                     return;
                 }

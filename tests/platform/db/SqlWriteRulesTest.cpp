@@ -147,3 +147,41 @@ TEST_F(SqlWriteRulesTest, TextsThatReadAsNumbersAreThoseNumbers) {
         EXPECT_EQ(st.text(1), "integer");
     }
 }
+
+TEST_F(SqlWriteRulesTest, WithoutFailOnErrorAValueTheFieldCannotHoldIsWrittenAsNull) {
+    db->execute("CREATE TABLE Obbligo (Id LONG, Ore SHORT NOT NULL)", kl::FailOnError);
+    struct Case {
+        const char* statement;
+        int affected;
+        const char* rows;  // of the statement's table after it, by Id
+    };
+    const Case cases[] = {
+        // The row is kept, the field that cannot take the value is Null.
+        {"INSERT INTO Voci (Id, Codice, Ore) VALUES (1, 'A', 'x')", 1, "1|A|Null"},
+        {"INSERT INTO Voci (Id, Codice, Ore, Importo) VALUES (2, 'B', 40000, 'y')", 1, "1|A|Null|2|B|Null"},
+        {"INSERT INTO Voci (Id, Codice, Ore) SELECT N + 10, 'C', Valore FROM Origine WHERE N = 3", 1,
+         "1|A|Null|2|B|Null|13|C|Null"},
+        {"UPDATE Voci SET Ore = 7 WHERE Id = 1", 1, "1|A|7|2|B|Null|13|C|Null"},
+        {"UPDATE Voci SET Ore = '12a' WHERE Id = 1", 1, "1|A|Null|2|B|Null|13|C|Null"},
+        // Null breaks a rule of the field: the row is left out as before.
+        {"INSERT INTO Obbligo (Id, Ore) VALUES (1, 'x')", 0, ""},
+        {"INSERT INTO Obbligo (Id, Ore) VALUES (2, 5)", 1, "2|5"},
+        {"UPDATE Obbligo SET Ore = 99999", 0, "2|5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const QString sql = QLatin1String(c.statement);
+        const bool voci = sql.contains(QLatin1String("Voci"));
+        db->execute(sql);
+        EXPECT_EQ(db->recordsAffected(), c.affected);
+        const QStringList stored =
+            rows(voci ? "SELECT Id, Codice, Ore FROM Voci ORDER BY Id" : "SELECT Id, Ore FROM Obbligo ORDER BY Id");
+        EXPECT_EQ(stored.join(u'|'), QLatin1String(c.rows));
+    }
+    EXPECT_EQ(rows("SELECT Importo FROM Voci WHERE Id = 2"), QStringList{"Null"});
+    // With FailOnError the same values are refused and nothing is written.
+    EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Voci (Id, Codice, Ore) VALUES (5, 'E', 'x')", kl::FailOnError); }),
+              3421);
+    EXPECT_EQ(errorOf([&] { db->execute("UPDATE Voci SET Ore = 40000 WHERE Id = 2", kl::FailOnError); }), 6);
+    EXPECT_EQ(rows("SELECT count(*) FROM Voci WHERE Ore IS NOT NULL OR Id = 5"), QStringList{"0"});
+}

@@ -45,22 +45,31 @@ TEST_F(SqlWriteTest, RuleBreakingRowsFailTheStatementOnlyWithFailOnError) {
     struct Case {
         const char* values;
         int error;
+        const char* nullWithout;  // without FailOnError: the field written as Null, the row kept
     };
     const Case cases[] = {
-        {"1, NULL, 1, 1, 1, 0, NULL, 1", 3314},     // required
-        {"1, '', 1, 1, 1, 0, NULL, 1", 3315},       // zero-length text
-        {"1, 'ABCD', 1, 1, 1, 0, NULL, 1", 3163},   // too long
-        {"NULL, 'A', 1, 1, 1, 0, NULL, 1", 3058},   // Null key
-        {"1, 'A', 'x', 1, 1, 0, NULL, 1", 3421},    // not a number
-        {"1, 'A', 1, 1, 1, 0, 'domani', 1", 3421},  // not a date
+        {"1, NULL, 1, 1, 1, 0, NULL, 1", 3314, nullptr},    // required
+        {"1, '', 1, 1, 1, 0, NULL, 1", 3315, nullptr},      // zero-length text
+        {"1, 'ABCD', 1, 1, 1, 0, NULL, 1", 3163, nullptr},  // too long
+        {"NULL, 'A', 1, 1, 1, 0, NULL, 1", 3058, nullptr},  // Null key
+        {"1, 'A', 'x', 1, 1, 0, NULL, 1", 3421, "Quota"},   // not a number
+        {"1, 'A', 1, 1, 1, 0, 'domani', 1", 3421, "Data"},  // not a date
+        {"1, 'A', 1, 40000, 1, 0, NULL, 1", 6, "Ore"},      // beyond an Integer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.values);
         const QString sql = QStringLiteral("INSERT INTO Spese VALUES (%1)").arg(QLatin1String(c.values));
         EXPECT_EQ(errorOf([&] { db->execute(sql, kl::FailOnError); }), c.error);
-        EXPECT_EQ(errorOf([&] { db->execute(sql); }), 0) << "without FailOnError the row is left out";
-        EXPECT_EQ(db->recordsAffected(), 0);
-        EXPECT_EQ(count(), 0);
+        EXPECT_EQ(count(), 0) << "a failing statement writes nothing";
+        EXPECT_EQ(errorOf([&] { db->execute(sql); }), 0);
+        if (!c.nullWithout) {
+            EXPECT_EQ(db->recordsAffected(), 0) << "without FailOnError the row is left out";
+            EXPECT_EQ(count(), 0);
+            continue;
+        }
+        EXPECT_EQ(db->recordsAffected(), 1);
+        EXPECT_EQ(count(QStringLiteral("Id = 1 AND Codice = 'A' AND %1 IS NULL").arg(QLatin1String(c.nullWithout))), 1);
+        db->execute("DELETE FROM Spese", kl::FailOnError);
     }
     db->execute("INSERT INTO Spese (Id, Codice) VALUES (1, 'A')", kl::FailOnError);
     EXPECT_EQ(errorOf([&] { db->execute("INSERT INTO Spese (Id, Codice) VALUES (1, 'B')", kl::FailOnError); }), 3022);
