@@ -269,6 +269,9 @@ TEST_F(RendTrasmisTest, AClickOnAControlKeepsTheChosenSection) {
         QCoreApplication::sendEvent(sotto, &clic);
         EXPECT_EQ(g_SezioneDaStampare, "Sez34");
         EXPECT_FALSE(c<QWidget>("PanSez")->isHidden());
+        EXPECT_TRUE(c<QRadioButton>("OptSingolaSez")->isChecked());
+        EXPECT_FALSE(c<QRadioButton>("optIntero")->isChecked());
+        EXPECT_TRUE(c<QRadioButton>("OptSez_3")->isChecked());
     }
 }
 

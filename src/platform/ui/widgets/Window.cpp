@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QButtonGroup>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace kl {
 
@@ -67,7 +69,26 @@ void Window::showModeless() {
     activateWindow();
 }
 
+namespace {
+
+// Option buttons exclude each other within the container that holds them,
+// never across containers. Qt's own exclusivity counts every option button
+// under the same parent, nested ones included: clicking a chosen option
+// beside a panel that holds another chosen option would clear it.
+void groupOptionsByContainer(QWidget& window) {
+    QHash<QWidget*, QButtonGroup*> groups;
+    for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+        if (!option->autoExclusive() || option->group() || !option->parentWidget()) continue;
+        QButtonGroup*& group = groups[option->parentWidget()];
+        if (!group) group = new QButtonGroup(option->parentWidget());
+        group->addButton(option);
+    }
+}
+
+}  // namespace
+
 void Window::load() {
+    groupOptionsByContainer(*this);
     Forms::add(this);
     try {
         onLoad();

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -101,6 +102,19 @@ class frmPrimo : public Recorder<frmPrimo> {
 
 class frmSecondo : public Recorder<frmSecondo> {
     Q_OBJECT
+};
+
+// Two options on the window and two more on a panel of it.
+class frmOpzioni : public kl::Form<frmOpzioni> {
+    Q_OBJECT
+public:
+    frmOpzioni() {
+        for (const char* name : {"optIntero", "optSingola"}) new QRadioButton(name, this);
+        auto* panel = new QWidget(this);
+        for (const char* name : {"optSez_0", "optSez_1"}) new QRadioButton(name, panel);
+        for (auto* option : findChildren<QRadioButton*>()) option->setObjectName(option->text());
+        control<QRadioButton>("optIntero")->setChecked(true);
+    }
 };
 
 class MDI_Prova : public kl::Form<MDI_Prova, kl::FrameWindow> {
@@ -277,6 +291,24 @@ TEST_F(WindowTest, ControlsAreFoundByNameAndArraysByNameAndIndex) {
         EXPECT_TRUE(e.description().contains("txtCognome"));
         EXPECT_EQ(e.source(), "frmPrimo");
     }
+}
+
+TEST_F(WindowTest, OptionsExcludeEachOtherWithinTheirOwnContainer) {
+    frmOpzioni& w = frmOpzioni::instance();
+    const auto chosen = [&] {
+        QStringList names;
+        for (auto* option : w.findChildren<QRadioButton*>())
+            if (option->isChecked()) names << option->objectName();
+        return names;
+    };
+    w.control<QRadioButton>("optSingola")->click();
+    w.control<QRadioButton>("optSez_1")->click();
+    EXPECT_EQ(chosen(), (QStringList{"optSingola", "optSez_1"}));
+    w.control<QRadioButton>("optSingola")->click();
+    EXPECT_EQ(chosen(), (QStringList{"optSingola", "optSez_1"})) << "a chosen option stays chosen";
+    w.control<QRadioButton>("optSez_0")->click();
+    w.control<QRadioButton>("optIntero")->click();
+    EXPECT_EQ(chosen(), (QStringList{"optIntero", "optSez_0"}));
 }
 
 TEST(ControlArrayNames, OneRuleBothWays) {
