@@ -9,7 +9,7 @@ namespace kl::formatdate {
 
 namespace {
 
-enum class Kind { Literal, Day, Weekday, Month, Minute, Quarter, Year, Hour, Second, AmPm, General };
+enum class Kind { Literal, Day, Weekday, Month, Minute, Quarter, Year, Hour, Second, AmPm, Time, General };
 
 struct Token {
     Kind kind = Kind::Literal;
@@ -23,9 +23,10 @@ qsizetype runLength(const QString& s, qsizetype i) {
     return k - i;
 }
 
-// "AM/PM" or "A/P" at i, in any case.
+// "AM/PM", "A/P" or "AMPM" at i, in any case.
 qsizetype amPmLength(const QString& s, qsizetype i) {
     if (s.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) return 5;
+    if (s.mid(i, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0) return 4;
     if (s.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) return 3;
     return 0;
 }
@@ -73,6 +74,13 @@ QList<Token> tokenize(const QString& s) {
         } else if (c == u':') {
             appendLiteral(tokens, italian::timeSeparator());
             ++i;
+        } else if (c.toLower() == u't' && runLength(s, i) == 5) {
+            tokens.append({Kind::Time, 5, {}});
+            i += 5;
+        } else if ((c.toLower() == u'a' || c.toLower() == u'o') && runLength(s, i) == 4) {
+            // The localized day and month names: the names are Italian anyway.
+            tokens.append({c.toLower() == u'a' ? Kind::Day : Kind::Month, 4, {}});
+            i += 4;
         } else if (const Kind k = kindOfLetter(c); k != Kind::Literal) {
             const qsizetype n = runLength(s, i);
             tokens.append({k, static_cast<int>(n), {}});
@@ -132,9 +140,18 @@ QString yearText(const QDate& d, int count) {
     return QString::number(d.year());
 }
 
-// "AM"/"PM" or "A"/"P" in the case the pattern wrote them.
+// Week of the year, 1 to 54: the week of 1 January is the first, weeks
+// begin on Sunday.
+int weekOfYear(const QDate& d) {
+    const int firstWeekday = sundayFirstWeekday(QDate(d.year(), 1, 1));
+    return (d.dayOfYear() - 1 + firstWeekday - 1) / 7 + 1;
+}
+
+// "AM"/"PM" or "A"/"P" in the case the pattern wrote them; for "AMPM" the
+// settings' own strings.
 QString amPmText(const QString& written, int hour) {
     const bool pm = hour >= 12;
+    if (written.size() == 4) return pm ? QStringLiteral("PM") : QStringLiteral("AM");
     if (written.size() == 5) return pm ? written.mid(3, 2) : written.left(2);
     return pm ? written.mid(2, 1) : written.left(1);
 }
@@ -144,7 +161,7 @@ QString tokenText(const Token& tok, const datetext::DateParts& p, double serial,
     switch (tok.kind) {
     case Kind::Literal: return tok.text;
     case Kind::Day: return dayText(p, count);
-    case Kind::Weekday: return QString::number(sundayFirstWeekday(p.date));
+    case Kind::Weekday: return QString::number(count == 1 ? sundayFirstWeekday(p.date) : weekOfYear(p.date));
     case Kind::Month: return monthText(p.date, count);
     case Kind::Quarter: return QString::number((p.date.month() - 1) / 3 + 1);
     case Kind::Year: return yearText(p.date, count);
@@ -155,6 +172,9 @@ QString tokenText(const Token& tok, const datetext::DateParts& p, double serial,
     case Kind::Minute: return count == 1 ? QString::number(p.minute) : twoDigits(p.minute);
     case Kind::Second: return count == 1 ? QString::number(p.second) : twoDigits(p.second);
     case Kind::AmPm: return amPmText(tok.text, p.hour);
+    case Kind::Time:
+        return twoDigits(p.hour) + italian::timeSeparator() + twoDigits(p.minute) + italian::timeSeparator() +
+               twoDigits(p.second);
     case Kind::General: return datetext::generalText(serial);
     }
     return QString();
@@ -175,6 +195,7 @@ QString format(double serial, const QString& pattern) {
 
 bool isDatePattern(const QString& pattern) {
     bool dateLetter = false;
+    for (const Token& t : tokenize(pattern)) dateLetter = dateLetter || t.kind != Kind::Literal;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
         if (c == u'"') {
@@ -184,8 +205,6 @@ bool isDatePattern(const QString& pattern) {
             ++i;
         } else if (c == u'0' || c == u'#') {
             return false;
-        } else if (kindOfLetter(c) != Kind::Literal) {
-            dateLetter = true;
         }
     }
     return dateLetter;
