@@ -58,7 +58,8 @@ TEST(StatementShapeTest, LiteralsThatAreValuesMakeTheShape) {
         {"UPDATE T SET X\u00b2 = 5", "UPDATE T SET X\u00b3 = 5", false},
         {"INSERT INTO T SELECT TOP\u00a05 * FROM S", "INSERT INTO T SELECT TOP\u00a06 * FROM S", false},
         {"INSERT INTO T SELECT TOP\u20035 * FROM S", "INSERT INTO T SELECT TOP\u20036 * FROM S", false},
-        {"insert into T select top\v5 * from S", "insert into T select top\f6 * from S", false},
+        {"insert into T select top\v5 * from S", "insert into T select top\v6 * from S", false},
+        {"insert into T select top\f5 * from S", "insert into T select top\f6 * from S", false},
         {"UPDATE T SET X = 5\u00a0WHERE Id = 3", "UPDATE T SET X = 6\u00a0WHERE Id = 4", true},
         {"UPDATE T SET X_1 = 5", "UPDATE T SET X_2 = 5", false},
     };
