@@ -35,8 +35,7 @@ public:
     explicit Reader(const QString& sql) : p_(sql.constData()), end_(sql.constData() + sql.size()) {}
 
     void skipSpaces() {
-        while (p_ < end_ && p_->unicode() <= u' ' &&
-               (*p_ == u' ' || *p_ == u'\t' || *p_ == u'\r' || *p_ == u'\n'))
+        while (p_ < end_ && p_->unicode() <= u' ' && (*p_ == u' ' || *p_ == u'\t' || *p_ == u'\r' || *p_ == u'\n'))
             ++p_;
     }
 
