@@ -14,6 +14,7 @@
 #include "platform/db/ValueRules.h"
 #include "platform/jetsql/SqlValues.h"
 
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -45,18 +46,41 @@ struct FieldRules::Table {
     // that does not name it leaves it to the column's own DEFAULT.
     std::vector<bool> defaultStands;
     QStringList quotedNames;     // per field
+    QStringList names;           // per field, as defined
     QHash<QString, int> byName;  // field positions by case-folded name
-    // The same by the names as defined: statements mostly write them so,
-    // and are found without folding.
-    QHash<QString, int> byDefinedName;
+    // The positions by the names as defined, which statements mostly write:
+    // slots of an open-addressed table (-1 empty), found without folding
+    // and without QHash's hashing of a whole QString.
+    std::vector<int> byDefinedName;
     std::vector<BareName> bareUse;  // per field: where its name may stand without brackets
     bool anyRuled = false;
+    // The last table name written without brackets in a simple write, and
+    // whether it is a reserved word.
+    mutable QString bareName;
+    mutable bool bareNameReserved = false;
 
+    static size_t hashOf(QStringView name) {
+        size_t h = 2166136261u;
+        for (const QChar c : name) h = (h ^ c.unicode()) * 16777619u;
+        return h;
+    }
+    void addDefinedName(const QString& name, int position) {
+        const size_t mask = byDefinedName.size() - 1;
+        for (size_t slot = hashOf(name) & mask;; slot = (slot + 1) & mask) {
+            if (byDefinedName[slot] < 0) {
+                byDefinedName[slot] = position;
+                return;
+            }
+        }
+    }
     // The position of the field of that name, letter case aside; -1 when
     // the table has none.
-    int fieldIndex(const QString& name) const {
-        if (const auto it = byDefinedName.constFind(name); it != byDefinedName.constEnd()) return it.value();
-        return byName.value(name.toCaseFolded(), -1);
+    int fieldIndex(QStringView name) const {
+        const size_t mask = byDefinedName.size() - 1;
+        for (size_t slot = hashOf(name) & mask; byDefinedName[slot] >= 0; slot = (slot + 1) & mask) {
+            if (names[byDefinedName[slot]] == name) return byDefinedName[slot];
+        }
+        return byName.value(name.toString().toCaseFolded(), -1);
     }
 };
 
@@ -499,19 +523,36 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
         table->ruled.push_back(ruled);
         table->defaults << defaultValue;
         table->quotedNames << quoteName(fi.name);
+        table->names << fi.name;
         table->bareUse.push_back(bareNameUse(fi.name));
-        if (!table->byName.contains(fi.name.toCaseFolded())) {
-            table->byName.insert(fi.name.toCaseFolded(), int(table->ids.size()) - 1);
-            table->byDefinedName.insert(fi.name, int(table->ids.size()) - 1);
-        }
         table->anyRuled = table->anyRuled || ruled;
         fields_.push_back(std::move(f));
+    }
+    // At most half the slots taken, so that a search ends soon at an empty one.
+    size_t buckets = 8;
+    while (buckets < size_t(2 * info.fields.size())) buckets *= 2;
+    table->byDefinedName.assign(buckets, -1);
+    for (qsizetype i = 0; i < info.fields.size(); ++i) {
+        const QString& name = info.fields[i].name;
+        // Of fields whose names differ in letter case alone, the first.
+        if (table->byName.contains(name.toCaseFolded())) continue;
+        table->byName.insert(name.toCaseFolded(), int(i));
+        table->addDefinedName(name, int(i));
     }
     tables_.insert(info.id, table);
     return *table;
 }
 
-int FieldRules::fieldPosition(const TableInfo& info, const QString& name, BareName use) {
+bool FieldRules::reservedTableName(const TableInfo& info, QStringView written) {
+    const Table& table = tableOf(info);
+    if (table.bareName.isNull() || table.bareName != written) {
+        table.bareName = written.toString();
+        table.bareNameReserved = bareNameUse(table.bareName) == BareName::Refused;
+    }
+    return table.bareNameReserved;
+}
+
+int FieldRules::fieldPosition(const TableInfo& info, QStringView name, BareName use) {
     const Table& table = tableOf(info);
     const int i = table.fieldIndex(name);
     if (i < 0 || use == BareName::Refused) return i;
@@ -519,14 +560,14 @@ int FieldRules::fieldPosition(const TableInfo& info, const QString& name, BareNa
     return int(table.bareUse[size_t(i)]) >= int(use) ? i : -1;
 }
 
-bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, const std::vector<int>& positions) {
+bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, std::span<const int> positions) {
     const Table& table = tableOf(info);
     if (!table.anyRuled) return true;
     if (write.insert) {
-        std::vector<bool> named(table.ids.size(), false);
-        for (const int i : positions) named[size_t(i)] = true;
-        for (size_t i = 0; i < named.size(); ++i) {
-            if (!named[i] && !table.defaultStands[i]) return false;
+        QVarLengthArray<bool, 128> named(qsizetype(table.ids.size()), false);
+        for (const int i : positions) named[i] = true;
+        for (qsizetype i = 0; i < named.size(); ++i) {
+            if (!named[i] && !table.defaultStands[size_t(i)]) return false;
         }
     }
     using Kind = SimpleWrite::Literal::Kind;

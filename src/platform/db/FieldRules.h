@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 struct sqlite3;
@@ -55,12 +56,15 @@ public:
     // The position of the table's field of that name, letter case aside;
     // -1 when it has none, or when the name written without brackets cannot
     // stand where `use` asks (BareName::Refused for a bracketed name).
-    int fieldPosition(const TableInfo& info, const QString& name, BareName use);
+    int fieldPosition(const TableInfo& info, QStringView name, BareName use);
+    // Whether the table's name, written without brackets as `written`, is a
+    // reserved word (which the translator refuses there).
+    bool reservedTableName(const TableInfo& info, QStringView written);
     // Whether a simple write's literal values (the fields at `positions`
     // take write.values) break no rule of their fields and are written as
     // they are, and an INSERT leaves out only fields whose defaults stand as
     // they are: then the write needs no rule calls.
-    bool literalsStand(const TableInfo& info, const SimpleWrite& write, const std::vector<int>& positions);
+    bool literalsStand(const TableInfo& info, const SimpleWrite& write, std::span<const int> positions);
 
     // Forgets the tables' rules: the catalogue changed.
     void clear();

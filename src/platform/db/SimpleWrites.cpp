@@ -8,13 +8,24 @@
 #include "platform/jetsql/TokenCursor.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace kl::db {
 
 namespace {
 
-bool isWordStart(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
-bool isWordChar(QChar c) { return isWordStart(c) || (c >= u'0' && c <= u'9'); }
+// Per ASCII character: 1 a letter or '_', 2 a digit.
+constexpr std::array<unsigned char, 128> kWordChars = [] {
+    std::array<unsigned char, 128> table{};
+    for (char16_t c = u'a'; c <= u'z'; ++c) table[c] = table[c - 32] = 1;
+    table[u'_'] = 1;
+    for (char16_t c = u'0'; c <= u'9'; ++c) table[c] = 2;
+    return table;
+}();
+
+bool isWordStart(QChar c) { return c.unicode() < 128 && kWordChars[c.unicode()] == 1; }
+bool isWordChar(QChar c) { return c.unicode() < 128 && kWordChars[c.unicode()] != 0; }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Reads the few forms of a simple write; any other character ends the
@@ -24,7 +35,8 @@ public:
     explicit Reader(const QString& sql) : p_(sql.constData()), end_(sql.constData() + sql.size()) {}
 
     void skipSpaces() {
-        while (p_ < end_ && (*p_ == u' ' || *p_ == u'\t' || *p_ == u'\r' || *p_ == u'\n')) ++p_;
+        while (p_ < end_ && p_->unicode() <= u' ' && (*p_ == u' ' || *p_ == u'\t' || *p_ == u'\r' || *p_ == u'\n'))
+            ++p_;
     }
 
     // The keyword (given in lower case), letter case aside, as a whole word.
@@ -145,10 +157,9 @@ bool isReserved(const QString& name) {
     return letters && name.size() >= 2 && name.size() <= 11 && jet::isReservedWord(name);
 }
 
-bool readTable(Reader& r, SimpleWrite& w) {
-    bool bare = false;
-    return r.name(w.table, bare) && !(bare && isReserved(QString::fromRawData(w.table.data(), w.table.size())));
-}
+// Whether a name written bare is a reserved word is asked when resolving,
+// of the table's rules, which remember the answer.
+bool readTable(Reader& r, SimpleWrite& w) { return r.name(w.table, w.bareTable); }
 
 bool assignments(Reader& r, SimpleWrite& w) {
     do {
@@ -219,6 +230,7 @@ public:
         *p_++ = c;
         return *this;
     }
+    qsizetype size() const { return p_ - text_.constData(); }
     QString take() {
         text_.truncate(p_ - text_.constData());
         return std::move(text_);
@@ -270,6 +282,28 @@ QString literalSql(const SimpleWrite::Literal& literal) {
 // A name as the translator quotes it (the names read hold no quote).
 void appendName(SqlText& out, QStringView name) { out << u'"' << name << u'"'; }
 
+// The conditions as the translator nests them: ((a AND b) AND c).
+void appendWhere(SqlText& out, const SimpleWrite& write) {
+    using Literal = SimpleWrite::Literal;
+    for (qsizetype k = 1; k < write.conditionColumns.size(); ++k) out << u'(';
+    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
+        const Literal& value = write.conditionValues[k];
+        if (k > 0) out << QLatin1StringView(" AND ");
+        out << u'(';
+        appendName(out, write.conditionColumns[k]);
+        if (value.kind == Literal::Kind::Text) {
+            out << QLatin1StringView(" = (");
+            appendLiteral(out, value);
+            out << QLatin1StringView(") COLLATE JETTEXT)");
+        } else {
+            out << QLatin1StringView(" = ");
+            appendLiteral(out, value);
+            out << u')';
+        }
+        if (k > 0) out << u')';
+    }
+}
+
 }  // namespace
 
 std::optional<SimpleWrite> SimpleWrite::parse(const QString& jetSql) {
@@ -318,12 +352,15 @@ QString SimpleWrite::Literal::text() const {
 }
 
 qsizetype SimpleWrite::Literal::length() const {
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == quote) ++i;  // a doubled quote is one
-        if (!value[i].isLowSurrogate()) ++n;
+    // Quotes stand doubled in the value, and a character past 16 bits
+    // takes two units, the second a low surrogate.
+    qsizetype quotes = 0;
+    qsizetype lowSurrogates = 0;
+    for (const QChar c : value) {
+        quotes += c.unicode() == quote;
+        lowSurrogates += c.isLowSurrogate();
     }
-    return n;
+    return value.size() - quotes / 2 - lowSurrogates;
 }
 
 std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write, bool withParts) {
@@ -331,17 +368,16 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
     const TableInfo* info = core.catalog().table(QString::fromRawData(write.table.data(), write.table.size()));
     if (!info) return std::nullopt;
     FieldRules& rules = core.fieldRules();
+    if (write.bareTable && rules.reservedTableName(*info, write.table)) return std::nullopt;
     const auto positionOf = [&](QStringView name, bool bare, BareName use, const Literal& value) {
-        const int i =
-            rules.fieldPosition(*info, QString::fromRawData(name.data(), name.size()), bare ? use : BareName::Refused);
+        const int i = rules.fieldPosition(*info, name, bare ? use : BareName::Refused);
         return i >= 0 && suits(value, info->fields[i].type) ? i : -1;
     };
-    std::vector<int> positions;
-    positions.reserve(size_t(write.columns.size()));
+    QVarLengthArray<int, 16> positions;
     for (qsizetype k = 0; k < write.columns.size(); ++k) {
         const int i = positionOf(write.columns[k], write.bareColumns[k], BareName::AsColumn, write.values[k]);
         if (i < 0 || std::find(positions.begin(), positions.end(), i) != positions.end()) return std::nullopt;
-        positions.push_back(i);
+        positions.append(i);
     }
     for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
         if (positionOf(write.conditionColumns[k], write.bareConditionColumns[k], BareName::Anywhere,
@@ -350,36 +386,16 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
     }
 
     ResolvedWrite resolved;
-    resolved.plain = rules.literalsStand(*info, write, positions);
+    resolved.plain = rules.literalsStand(*info, write, std::span<const int>(positions.data(), positions.size()));
     jet::Translation& t = resolved.translation;
-    // The conditions as the translator nests them: ((a AND b) AND c).
-    qsizetype whereBound = 0;
-    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k)
-        whereBound += write.conditionColumns[k].size() + literalBound(write.conditionValues[k]) + 32;
-    SqlText whereText(whereBound);
-    for (qsizetype k = 1; k < write.conditionColumns.size(); ++k) whereText << u'(';
-    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k) {
-        const Literal& value = write.conditionValues[k];
-        if (k > 0) whereText << QLatin1StringView(" AND ");
-        whereText << u'(';
-        appendName(whereText, write.conditionColumns[k]);
-        if (value.kind == Literal::Kind::Text) {
-            whereText << QLatin1StringView(" = (");
-            appendLiteral(whereText, value);
-            whereText << QLatin1StringView(") COLLATE JETTEXT)");
-        } else {
-            whereText << QLatin1StringView(" = ");
-            appendLiteral(whereText, value);
-            whereText << u')';
-        }
-        if (k > 0) whereText << u')';
-    }
-    QString where = whereText.take();
 
-    qsizetype bound = 48 + write.table.size() + where.size();
+    qsizetype bound = 48 + write.table.size();
     for (qsizetype k = 0; k < write.columns.size(); ++k)
         bound += write.columns[k].size() + literalBound(write.values[k]) + 8;
+    for (qsizetype k = 0; k < write.conditionColumns.size(); ++k)
+        bound += write.conditionColumns[k].size() + literalBound(write.conditionValues[k]) + 32;
     SqlText sql(bound);
+    qsizetype whereAt = -1;  // where the conditions start in the SQL
     if (write.insert) {
         t.kind = jet::StatementKind::Insert;
         sql << QLatin1StringView("INSERT INTO ");
@@ -406,7 +422,11 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
             sql << QLatin1StringView(" = ");
             appendLiteral(sql, write.values[k]);
         }
-        if (!where.isEmpty()) sql << QLatin1StringView(" WHERE ") << where;
+        if (!write.conditionColumns.isEmpty()) {
+            sql << QLatin1StringView(" WHERE ");
+            whereAt = sql.size();
+            appendWhere(sql, write);
+        }
     }
     t.sql = sql.take();
     t.targetTable = write.table.toString();
@@ -418,7 +438,7 @@ std::optional<ResolvedWrite> resolveWrite(DbCore& core, const SimpleWrite& write
             parts.columns << write.columns[k].toString();
             parts.values << literalSql(write.values[k]);
         }
-        parts.where = std::move(where);
+        if (whereAt >= 0) parts.where = t.sql.mid(whereAt);
         t.write = std::move(parts);
     }
     return resolved;

@@ -44,6 +44,7 @@ struct SimpleWrite {
     // The parts point into the statement read: it must outlive them. Names
     // are as written, unbracketed.
     QStringView table;
+    bool bareTable = false;  // written without brackets
     QVarLengthArray<QStringView, 16> columns;
     QVarLengthArray<bool, 16> bareColumns;  // per column: written without brackets
     QVarLengthArray<Literal, 16> values;

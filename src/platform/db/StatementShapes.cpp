@@ -1,6 +1,9 @@
 #include "platform/db/StatementShapes.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <array>
 
 namespace kl::db {
 
@@ -17,7 +20,6 @@ constexpr qsizetype kMaxDigits = 9;
 // the same number.
 constexpr qsizetype kMaxDecimalDigits = 15;
 
-bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 bool isTokenChar(QChar c) { return isNameChar(c) || c == u'.' || c == u'$'; }
 
@@ -81,22 +83,60 @@ Word wordOf(QStringView word) {
 
 }  // namespace
 
+namespace {
+
+// What a character of a statement may start, as the reading below sees it.
+// Digit and Name last: the characters of a name.
+enum class Starts : unsigned char { Other, Space, Quote, Skipped, Dot, Semicolon, Digit, Name };
+
+constexpr std::array<Starts, 128> asciiStarts() {
+    std::array<Starts, 128> table{};
+    for (char16_t c : {u' ', u'\t', u'\n', u'\v', u'\f', u'\r'}) table[c] = Starts::Space;
+    table[u'\''] = table[u'"'] = Starts::Quote;
+    table[u'['] = table[u'#'] = Starts::Skipped;
+    for (char16_t c = u'0'; c <= u'9'; ++c) table[c] = Starts::Digit;
+    table[u'.'] = Starts::Dot;
+    for (char16_t c = u'a'; c <= u'z'; ++c) table[c] = table[c - 32] = Starts::Name;
+    table[u'_'] = Starts::Name;
+    table[u';'] = Starts::Semicolon;
+    return table;
+}
+constexpr std::array<Starts, 128> kAsciiStarts = asciiStarts();
+
+// What a character starts: a digit (QChar::isDigit), a name (a letter or
+// "_"), a space (QChar::isSpace), in that order.
+Starts startsOf(QChar c) {
+    if (c.unicode() < 128) return kAsciiStarts[c.unicode()];
+    if (c.isDigit()) return Starts::Digit;
+    if (c.isLetter()) return Starts::Name;
+    return c.isSpace() ? Starts::Space : Starts::Other;
+}
+
+bool isNameCharFast(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 128) return kAsciiStarts[u] >= Starts::Digit;
+    return c.isLetterOrNumber();
+}
+
+}  // namespace
+
 std::optional<StatementShape> StatementShape::of(const QString& sql, bool decimalsAreValues) {
-    StatementShape shape;
     const QChar* const text = sql.constData();
     const qsizetype n = sql.size();
-    // A mark of two characters takes the place of a literal of one or more.
-    QString& key = shape.key;
-    key.resize(2 * n);
-    QChar* out = key.data();
+    // A mark of two characters takes the place of a literal of one or more:
+    // the key is written on the stack and copied once at its size, and so
+    // are the literals.
+    QVarLengthArray<QChar, 512> keyText(2 * n);
+    QChar* out = keyText.data();
+    QVarLengthArray<Literal, 16> literals;
     // The text between literals is copied in runs.
     qsizetype run = 0;
     const auto copy = [&](qsizetype from, qsizetype to) { out = std::copy(text + from, text + to, out); };
     const auto standIn = [&](qsizetype start, qsizetype end, const QString& mark, Literal literal) {
         copy(run, start);
-        out = std::copy(mark.begin(), mark.end(), out);
-        if (shape.literals.isEmpty()) shape.literals.reserve(16);
-        shape.literals << std::move(literal);
+        *out++ = mark[0];
+        *out++ = mark[1];
+        literals.append(literal);
         run = end;
     };
     // The word just before, Other after anything but a word.
@@ -106,7 +146,12 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
     qsizetype i = 0;
     while (i < n) {
         const QChar c = text[i];
-        if (c == u'\'' || c == u'"') {
+        const Starts starts = startsOf(c);
+        if (starts == Starts::Space) {
+            ++i;
+            continue;
+        }
+        if (starts == Starts::Quote) {
             qsizetype j = i + 1;
             bool closed = false;
             while (j < n) {
@@ -128,14 +173,14 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
             i = j;
             continue;
         }
-        if (c == u'[' || c == u'#') {
+        if (starts == Starts::Skipped) {
             qsizetype j = sql.indexOf(c == u'[' ? u']' : u'#', i + 1);
             j = j < 0 ? n : j + 1;
             previous = Word::Other;  // a bracketed name is no keyword
             i = j;
             continue;
         }
-        if (c.isDigit() || (c == u'.' && i + 1 < n && text[i + 1].isDigit())) {
+        if (starts == Starts::Digit || (starts == Starts::Dot && i + 1 < n && text[i + 1].isDigit())) {
             qsizetype j = i;
             bool whole = true;
             bool exponent = false;
@@ -166,23 +211,25 @@ std::optional<StatementShape> StatementShape::of(const QString& sql, bool decima
             i = j;
             continue;
         }
-        if (isNameStart(c)) {
-            qsizetype j = i;
-            while (j < n && isNameChar(text[j])) ++j;
+        if (starts == Starts::Name) {
+            qsizetype j = i + 1;
+            while (j < n && isNameCharFast(text[j])) ++j;
             if (j < n && text[j] == u'$') ++j;
-            previous = wordOf(QStringView(sql).mid(i, j - i));
+            previous = wordOf(QStringView(text + i, j - i));
             if (previous == Word::Order || previous == Word::Group) numbersStay = true;
             if (previous == Word::Parameters) inParameters = true;
             i = j;
             continue;
         }
-        if (c == u';') inParameters = false;
-        if (!c.isSpace()) previous = Word::Other;
+        if (starts == Starts::Semicolon) inParameters = false;
+        previous = Word::Other;
         ++i;
     }
-    if (shape.literals.isEmpty()) return std::nullopt;
+    if (literals.isEmpty()) return std::nullopt;
     copy(run, n);
-    key.truncate(out - key.constData());
+    StatementShape shape;
+    shape.key = QString(keyText.constData(), out - keyText.constData());
+    shape.literals = QList<Literal>(literals.begin(), literals.end());
     return shape;
 }
 
@@ -308,11 +355,39 @@ double ShapeCache::sqliteReal(sqlite3* db, QStringView digits) {
     return value;
 }
 
+bool ShapeCache::SeenOnce::noted(quint64 hash) {
+    if (hash == 0) hash = 1;
+    constexpr size_t mask = 2 * kMaxKept - 1;
+    size_t slot = size_t(hash) & mask;
+    for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        if (slots_[slot] == hash) return true;
+    }
+    if (count_ >= kMaxKept) {
+        clear();
+        slot = size_t(hash) & mask;
+    }
+    slots_[slot] = hash;
+    ++count_;
+    return false;
+}
+
+void ShapeCache::SeenOnce::clear() {
+    slots_.fill(0);
+    count_ = 0;
+}
+
 std::shared_ptr<ShapeCache::Entry> ShapeCache::entry(bool failOnError, const QString& key) {
     auto& kept = kept_[failOnError ? 1 : 0];
     if (const auto it = kept.constFind(key); it != kept.constEnd()) return it.value();
+    if (!seenOnce_[failOnError ? 1 : 0].noted(qHash(key, size_t(0x9E3779B97F4A7C15u)))) {
+        // Kept by nobody (an aliasing pointer that owns nothing): a member,
+        // it outlives any clearing of the cache while its statement runs.
+        firstSighting_ = Entry();
+        return std::shared_ptr<Entry>(std::shared_ptr<Entry>(), &firstSighting_);
+    }
     if (kept.size() >= kMaxKept) kept.clear();
     auto e = std::make_shared<Entry>();
+    e->seen = 1;
     kept.insert(key, e);
     return e;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,11 +90,17 @@ public:
         bool refused = false;
         std::unique_ptr<ShapeTemplate> made;
     };
-    // The entry of a shape run with FailOnError or without.
+    // The entry of a shape run with FailOnError or without. A shape seen for
+    // the first time is only noted (most statements of a program are never
+    // run again): its entry, with nothing seen, is kept by nobody and lasts
+    // until the next call. From its second time on the entry is the shape's
+    // own, its first sighting counted.
     std::shared_ptr<Entry> entry(bool failOnError, const QString& key);
     void clear() {
         kept_[0].clear();
         kept_[1].clear();
+        seenOnce_[0].clear();
+        seenOnce_[1].clear();
         realOfText_ = SqlStatement();
     }
     // The number SQLite reads in a decimal literal's digits, by SQLite's own
@@ -102,7 +109,23 @@ public:
 
 private:
     static constexpr qsizetype kMaxKept = 256;
+    // The shapes seen once, by a 64-bit hash of their keys, in an
+    // open-addressed table at most half full (0 an empty slot). Two shapes
+    // of one hash would only have a template tried one statement early, and
+    // a template is made only when its translations prove it.
+    class SeenOnce {
+    public:
+        // Whether the hash was noted before; notes it if not.
+        bool noted(quint64 hash);
+        void clear();
+
+    private:
+        std::array<quint64, 2 * kMaxKept> slots_{};
+        qsizetype count_ = 0;
+    };
     QHash<QString, std::shared_ptr<Entry>> kept_[2];  // without FailOnError, with
+    SeenOnce seenOnce_[2];
+    Entry firstSighting_;
     SqlStatement realOfText_;
 };
 

@@ -31,6 +31,7 @@ protected:
             kl::FailOnError);
         db->tableDefs()["Voci"]->fields()["Codice"]->setAllowZeroLength(false);
         db->execute("CREATE TABLE Numerate (Numero COUNTER, Testo TEXT(5))", kl::FailOnError);
+        db->execute("CREATE TABLE [Group] (Id LONG, Nome TEXT(5))", kl::FailOnError);  // a reserved word
         db->execute("INSERT INTO Voci (Id, Codice, Ore) VALUES (1, 'abc', 4)", kl::FailOnError);
         db->execute("INSERT INTO Voci (Id, Codice) VALUES (2, 'xy')", kl::FailOnError);
         // A value the rules refuse, written before them.
@@ -89,6 +90,8 @@ TEST_F(SimpleWritesTest, TranslationIsTheTranslatorsOwn) {
         "UPDATE Voci SET Format = 'f', Yes = 2 WHERE [Format] = 'g'",  // names of a function and a constant
         "INSERT INTO Voci (Id, Codice, Format, Yes) VALUES (12, 'a', 'f', 3)",
         "UPDATE Voci SET [Select] = 1 WHERE [Select] = 2 AND [Yes] = 3",  // a reserved word in brackets
+        "UPDATE [Group] SET Nome = 'x' WHERE Id = 1",
+        "INSERT INTO [group] (Id, Nome) VALUES (1, 'y')",
     };
     for (const char* sql : resolved) {
         SCOPED_TRACE(sql);
@@ -138,6 +141,9 @@ TEST_F(SimpleWritesTest, TranslationIsTheTranslatorsOwn) {
         "INSERT INTO Voci (Id, Codice) SELECT 1, 'a'",
         "INSERT INTO Voci (Id, Codice) VALUES (1, 'a'); x",
         "DELETE FROM Voci WHERE Id = 1",
+        "UPDATE Group SET Nome = 'x' WHERE Id = 1",  // a table named by a reserved word, written bare
+        "INSERT INTO group (Id, Nome) VALUES (1, 'y')",
+        "UPDATE GROUP SET Nome = 'x'",
     };
     for (const char* sql : others) {
         SCOPED_TRACE(sql);
@@ -178,6 +184,9 @@ TEST_F(SimpleWritesTest, RulesDecidedOnTheLiteralsGiveWhatTheRuleCallsGive) {
         {"INSERT INTO Voci (Id, Codice, Nome) VALUES (10, 'a', 'àèìòù€ß')", true, true},
         {"INSERT INTO Voci (Id, Codice, Nome) VALUES (10, 'a', '😀😀😀😀😀😀😀😀😀😀')", true, true},
         {"INSERT INTO Voci (Id, Codice, Nome) VALUES (10, 'a', '😀😀😀😀😀😀😀😀😀😀😀')", true, false},
+        {"INSERT INTO Voci (Id, Codice, Nome) VALUES (10, 'a', 'it''s ''ok''!')", true, true},    // 10 characters
+        {"INSERT INTO Voci (Id, Codice, Nome) VALUES (10, 'a', 'it''s ''ok''!!')", true, false},  // 11
+        {"INSERT INTO Voci (Id, Codice, Nome) VALUES (10, 'a', \"\"\"a\"\"😀''b\"\"\"\"\")", true, true},
         {"INSERT INTO Voci (Id, Codice, Data, Valore) VALUES (10, 'a', 45000.25, 1e308)", true, true},
         {"INSERT INTO Numerate (Numero, Testo) VALUES (NULL, 'x')", true, false},
         {"INSERT INTO Numerate (Numero, Testo) VALUES (7, 'x')", true, true},

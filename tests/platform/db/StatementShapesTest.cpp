@@ -51,6 +51,17 @@ TEST(StatementShapeTest, LiteralsThatAreValuesMakeTheShape) {
         {"UPDATE T SET [AS] = 5", "UPDATE T SET [AS] = 6", true},
         {"PARAMETERS P Text (10); UPDATE T SET X = P WHERE Id = 3",
          "PARAMETERS P Text (20); UPDATE T SET X = P WHERE Id = 4", false},
+        // Characters past ASCII: letters and numbers make names, other
+        // spaces part words as the plain ones do.
+        {"UPDATE T SET X = 1 WHERE \u00e95 = 2", "UPDATE T SET X = 1 WHERE \u00e96 = 2", false},
+        {"UPDATE T SET X\u0663 = 5", "UPDATE T SET X\u0664 = 5", false},
+        {"UPDATE T SET X\u00b2 = 5", "UPDATE T SET X\u00b3 = 5", false},
+        {"INSERT INTO T SELECT TOP\u00a05 * FROM S", "INSERT INTO T SELECT TOP\u00a06 * FROM S", false},
+        {"INSERT INTO T SELECT TOP\u20035 * FROM S", "INSERT INTO T SELECT TOP\u20036 * FROM S", false},
+        {"insert into T select top\v5 * from S", "insert into T select top\v6 * from S", false},
+        {"insert into T select top\f5 * from S", "insert into T select top\f6 * from S", false},
+        {"UPDATE T SET X = 5\u00a0WHERE Id = 3", "UPDATE T SET X = 6\u00a0WHERE Id = 4", true},
+        {"UPDATE T SET X_1 = 5", "UPDATE T SET X_2 = 5", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
@@ -84,6 +95,35 @@ TEST(StatementShapeTest, LiteralsThatAreValuesMakeTheShape) {
         EXPECT_EQ(runKey(c.a) == runKey(c.b), c.same);
     }
     EXPECT_FALSE(StatementShape::of("UPDATE T SET X = 'open")) << "a text never closed is the translator's to refuse";
+}
+
+// A shape seen once is only noted; from its second sighting the cache keeps
+// its entry, that first sighting counted, apart for FailOnError.
+TEST(ShapeCacheTest, AShapeIsKeptFromItsSecondSighting) {
+    kl::db::ShapeCache cache;
+    const QString a = QStringLiteral("UPDATE T SET X = \uFFFFn");
+    const QString b = QStringLiteral("UPDATE T SET Y = \uFFFFn");
+    const auto first = cache.entry(false, a);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->seen, 0);
+    first->seen = 1;
+    EXPECT_EQ(cache.entry(false, b)->seen, 0) << "another shape is new";
+    EXPECT_EQ(cache.entry(true, a)->seen, 0) << "FailOnError keeps shapes apart";
+    const auto second = cache.entry(false, a);
+    EXPECT_EQ(second->seen, 1);
+    second->seen = 2;
+    EXPECT_EQ(cache.entry(false, a), second);
+    EXPECT_EQ(cache.entry(true, a)->seen, 1);
+    cache.clear();
+    EXPECT_EQ(cache.entry(false, a)->seen, 0) << "a cleared cache starts again";
+
+    // Past the shapes it can note, it starts again too, and every shape
+    // still has an entry of its own each time.
+    for (int i = 0; i < 1000; ++i) {
+        const QString key = QStringLiteral("UPDATE T SET X%1 = \uFFFFn").arg(i);
+        ASSERT_EQ(cache.entry(false, key)->seen, 0) << i;
+        if (i % 100 == 0) EXPECT_EQ(cache.entry(false, key)->seen, 1) << i;
+    }
 }
 
 class StatementShapesTest : public DbTest {
