@@ -199,6 +199,10 @@ void CatalogStore::deleteFieldsAndIndexes(qint64 tableId) const {
 
 void CatalogStore::saveTable(const TableInfo& ti) const {
     deleteFieldsAndIndexes(ti.id);
+    insertTable(ti);
+}
+
+void CatalogStore::insertTable(const TableInfo& ti) const {
     {
         SqlStatement st(db_, QStringLiteral("INSERT OR REPLACE INTO %1 (id, name, attributes, validation_rule,"
                                             " validation_text, created, updated) VALUES (?,?,?,?,?,?,?)")
