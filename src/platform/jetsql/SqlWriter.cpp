@@ -2,6 +2,8 @@
 
 #include "platform/jetsql/JetErrors.h"
 
+#include <unordered_map>
+
 namespace kl::jet {
 
 using namespace ast;
@@ -21,6 +23,31 @@ QString qualifiedName(const QString& qualifier, const QString& column) {
 namespace {
 
 QString q(const QString& name) { return quoteIdentifier(name); }
+
+bool isAscii(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+// Hashing and equality of ASCII names ignoring letter case.
+struct AsciiCaseHash {
+    size_t operator()(QStringView s) const {
+        size_t h = 0;
+        for (const QChar c : s) h = h * 31 + asciiLower(c.unicode());
+        return h;
+    }
+};
+struct AsciiCaseEqual {
+    bool operator()(QStringView a, QStringView b) const {
+        if (a.size() != b.size()) return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (asciiLower(a[i].unicode()) != asciiLower(b[i].unicode())) return false;
+        return true;
+    }
+};
 
 bool hasRightJoin(const FromItem& item) {
     if (item.kind != FromItem::Kind::Join) return false;
@@ -287,14 +314,23 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
 // Same-named columns taken from the sources are told apart by their
 // source's name, as the engine names them ("Table.Field").
 void SqlWriter::nameOutputs(std::vector<std::vector<OutColumn>>& items) {
-    QHash<QString, int> counts;
+    bool ascii = true;
     for (const auto& cols : items)
         for (const OutColumn& oc : cols)
-            if (!oc.unknownGroup) ++counts[oc.base.toLower()];
+            if (!oc.unknownGroup) ascii = ascii && isAscii(oc.base);
+    // Names of ASCII letters alone are the same in lower case exactly when
+    // they are the same ignoring case: they are counted as they stand.
+    std::unordered_map<QStringView, int, AsciiCaseHash, AsciiCaseEqual> asciiCounts;
+    QHash<QString, int> counts;
+    const auto count = [&](const QString& base) -> int& {
+        return ascii ? asciiCounts[QStringView(base)] : counts[base.toLower()];
+    };
+    for (const auto& cols : items)
+        for (const OutColumn& oc : cols)
+            if (!oc.unknownGroup) ++count(oc.base);
     for (auto& cols : items)
         for (OutColumn& oc : cols)
-            if (!oc.unknownGroup)
-                oc.name = (oc.columnDerived && counts.value(oc.base.toLower()) > 1) ? oc.qualified : oc.base;
+            if (!oc.unknownGroup) oc.name = (oc.columnDerived && count(oc.base) > 1) ? oc.qualified : oc.base;
 }
 
 QStringList SqlWriter::selectList(const SelectCore& c, const std::vector<std::vector<OutColumn>>& items,

@@ -1,6 +1,7 @@
 #include "DbTestSupport.h"
 #include "platform/db/CatalogStore.h"
 #include "platform/db/DbCore.h"
+#include "platform/db/JetSchema.h"
 
 using namespace kltest;
 using kl::Database;
@@ -254,4 +255,39 @@ TEST_F(DbTest, NewTablesAreStoredAsTheCatalogueHoldsThem) {
     EXPECT_EQ(tablesOf(db->core()->catalog()), held);
     ASSERT_EQ(db->tableDefs()["Nuova"]->fields().count(), 2);
     EXPECT_EQ(db->tableDefs()["Nuova"]->indexes().count(), 0);
+}
+
+TEST_F(DbTest, WhatTheTranslatorIsToldFollowsTheCatalogue) {
+    auto db = createDb();
+    makeCorsi(*db);
+    const auto core = db->core();
+    kl::db::JetSchema kept(*core);
+    const auto askedOf = [&](const kl::db::JetSchema& schema) {
+        QStringList answers;
+        // Starting with the table it ended with: what was asked last is
+        // asked first after a change.
+        for (const char* table : {"Nuova", "Corsi", "corsi", "Altra", "Nuova"}) {
+            answers << schema.columnsOf(table).join(u',') << schema.columnType(table, "IdAttivita")
+                    << schema.columnType(table, "Nome");
+            const auto f = schema.fieldOf("main", table, "Ore");
+            answers << (f ? QString::number(f->type) : QStringLiteral("-"));
+        }
+        return answers;
+    };
+    askedOf(kept);
+    // Each change of the catalogue, with a schema that was asked before it:
+    // the answers are those of a schema made after it.
+    const char* const changes[] = {
+        "CREATE TABLE Nuova (IdAttivita TEXT(5), Nome MEMO)",
+        "ALTER TABLE Corsi ADD COLUMN Nome DOUBLE",
+        "DROP TABLE Nuova",
+        "CREATE TABLE Altra (Ore BYTE)",
+    };
+    for (const char* change : changes) {
+        db->execute(change, kl::FailOnError);
+        EXPECT_EQ(askedOf(kept), askedOf(kl::db::JetSchema(*core))) << change;
+    }
+    auto td = db->tableDefs()["Altra"];
+    td->setName("Nuova");
+    EXPECT_EQ(askedOf(kept), askedOf(kl::db::JetSchema(*core))) << "renamed";
 }
