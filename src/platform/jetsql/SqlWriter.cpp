@@ -375,20 +375,26 @@ QString SqlWriter::parameter(const QString& name) const {
     return QStringLiteral("?%1").arg(parameterIndex(name));
 }
 
-SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Scope& scope) const {
+SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Scope& scope, bool named) const {
     ColumnRef r;
     if (parts.size() == 1) {
         const QString& name = parts.first();
         if (parameterIndex(name) > 0) {
-            r.sql = parameter(name);
-            r.base = name;
+            if (named) {
+                r.sql = parameter(name);
+                r.base = name;
+            }
             r.isParameter = true;
             return r;
         }
-        r.base = r.qualified = r.column = name;
-        r.sql = q(name);
+        r.column = name;
+        if (named) {
+            r.base = r.qualified = name;
+            r.sql = q(name);
+        }
         if (const Source* owner = scope.owner(name)) {
             r.source = owner;
+            if (!named) return r;
             r.qualified = owner->qualifier.isEmpty() ? name : owner->qualifier + u'.' + name;
             // A "Table.Field" column must be qualified, or SQLite would read
             // the quoted name as written; elsewhere SQLite resolves it as the
@@ -401,7 +407,9 @@ SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Sc
         const QString &a = parts[0], &b = parts[1];
         if (const Source* s = scope.find(a)) {
             r.source = s;
-            r.column = r.base = b;
+            r.column = b;
+            if (!named) return r;
+            r.base = b;
             r.qualified = s->qualifier + u'.' + b;
             r.sql = qualifiedName(s->qualifier, b);
             return r;
@@ -410,7 +418,9 @@ SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Sc
         const QString joined = a + u'.' + b;
         if (const Source* owner = scope.owner(joined)) {
             r.source = owner;
-            r.column = r.base = joined;
+            r.column = joined;
+            if (!named) return r;
+            r.base = joined;
             r.qualified = owner->qualifier.isEmpty() ? joined : owner->qualifier + u'.' + joined;
             r.sql = qualifiedName(owner->qualifier, joined);
             return r;
@@ -418,7 +428,9 @@ SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Sc
         // A criteria over an unnamed row source: T.Field is its Field.
         if (const Source* owner = scope.owner(b); owner && owner->qualifier.isEmpty()) {
             r.source = owner;
-            r.column = r.base = r.qualified = b;
+            r.column = b;
+            if (!named) return r;
+            r.base = r.qualified = b;
             r.sql = q(b);
             return r;
         }
@@ -427,26 +439,32 @@ SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Sc
         if (const auto match = byOrigin(a, b, scope)) {
             r.source = match->source;
             r.column = match->column;
+            if (!named) return r;
             r.base = b;
             r.qualified = joined;
             r.sql = qualifiedName(match->source->qualifier, match->column);
             return r;
         }
-        r.column = r.base = b;
+        r.column = b;
+        if (!named) return r;
+        r.base = b;
         r.qualified = joined;
         r.sql = q(a) + u'.' + q(b);
         return r;
     }
     if (parts.size() == 3) {
         const QString column = parts[1] + u'.' + parts[2];
+        r.column = column;
         if (const Source* s = scope.find(parts[0])) {
             r.source = s;
-            r.column = r.base = column;
+            if (!named) return r;
+            r.base = column;
             r.qualified = s->qualifier + u'.' + column;
             r.sql = qualifiedName(s->qualifier, column);
             return r;
         }
-        r.column = r.base = column;
+        if (!named) return r;
+        r.base = column;
         r.qualified = parts.join(u'.');
         r.sql = q(parts[0]) + u'.' + q(column);
         return r;

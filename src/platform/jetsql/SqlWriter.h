@@ -58,7 +58,9 @@ public:
         QString column;  // the column's name in its source
         bool isParameter = false;
     };
-    ColumnRef resolveColumn(const QStringList& parts, const Scope& scope) const;
+    // With `named` false only where the column is (source, column, whether
+    // a parameter) is worked out, not its SQL or output names.
+    ColumnRef resolveColumn(const QStringList& parts, const Scope& scope, bool named = true) const;
 
 private:
     enum class Context { Value, Condition };
