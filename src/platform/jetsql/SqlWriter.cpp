@@ -277,10 +277,10 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
                     continue;
                 }
                 for (const QString& col : s->columns) {
+                    // Its SQL and "Table.Field" name are written only if needed.
                     OutColumn oc;
-                    oc.sql = qualifiedName(s->qualifier, col);
+                    oc.fromStar = true;
                     oc.base = col;
-                    oc.qualified = s->qualifier + u'.' + col;
                     oc.columnDerived = true;
                     oc.source = s;
                     oc.sourceColumn = col;
@@ -290,8 +290,9 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
             }
         } else {
             OutColumn oc;
-            oc.sql = value(e, scope);
+            // A column's value is the SQL it resolves to.
             const ColumnRef ref = e.kind == Kind::Column ? resolveColumn(e.parts, scope) : ColumnRef();
+            oc.sql = e.kind == Kind::Column ? ref.sql : value(e, scope);
             oc.source = ref.source;
             oc.sourceColumn = ref.column;
             oc.type = fieldTypeOf(e, scope);
@@ -309,6 +310,14 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
         items.push_back(cols);
     }
     return items;
+}
+
+QString SqlWriter::OutColumn::sqlText() const {
+    return fromStar ? qualifiedName(source->qualifier, sourceColumn) : sql;
+}
+
+QString SqlWriter::OutColumn::tableFieldName() const {
+    return fromStar ? source->qualifier + u'.' + sourceColumn : qualified;
 }
 
 // Same-named columns taken from the sources are told apart by their
@@ -330,7 +339,7 @@ void SqlWriter::nameOutputs(std::vector<std::vector<OutColumn>>& items) {
             if (!oc.unknownGroup) ++count(oc.base);
     for (auto& cols : items)
         for (OutColumn& oc : cols)
-            if (!oc.unknownGroup) oc.name = (oc.columnDerived && count(oc.base) > 1) ? oc.qualified : oc.base;
+            if (!oc.unknownGroup) oc.name = (oc.columnDerived && count(oc.base) > 1) ? oc.tableFieldName() : oc.base;
 }
 
 QStringList SqlWriter::selectList(const SelectCore& c, const std::vector<std::vector<OutColumn>>& items,
@@ -347,7 +356,7 @@ QStringList SqlWriter::selectList(const SelectCore& c, const std::vector<std::ve
         for (const OutColumn& oc : cols) renamed = renamed || (!oc.unknownGroup && oc.name != oc.base);
         if (renamed) {
             for (const OutColumn& oc : cols)
-                list << (oc.unknownGroup ? oc.sql : oc.sql + QStringLiteral(" AS ") + q(oc.name));
+                list << (oc.unknownGroup ? oc.sql : oc.sqlText() + QStringLiteral(" AS ") + q(oc.name));
         } else if (!e.parts.isEmpty()) {
             list << q(scope.find(e.parts.join(u'.'))->qualifier) + QStringLiteral(".*");
         } else if (swapped) {

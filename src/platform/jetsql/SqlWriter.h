@@ -88,6 +88,9 @@ private:
         const Source* source = nullptr;  // the source of a field, for its origins
         QString sourceColumn;            // the field's name in that source
         QString type;                    // fieldTypeOf the column, or empty
+        bool fromStar = false;           // a field of a * or T.*: sql and qualified are left empty
+        QString sqlText() const;
+        QString tableFieldName() const;
     };
     // An output column of a stored query and the qualifiers of the sources
     // it carries a field of under the same name: the query's own source,
