@@ -222,6 +222,8 @@ void CatalogStore::insertTable(const TableInfo& ti) const {
         fields.run();
         fields.reset();
     }
+    // A table without indexes, as a made table is, prepares no statement for them.
+    if (ti.indexes.isEmpty()) return;
     SqlStatement indexes(db_, QStringLiteral("INSERT INTO %1 (id, table_id, name, is_primary, is_unique,"
                                              " ignore_nulls, is_required, is_foreign, is_clustered)"
                                              " VALUES (?,?,?,?,?,?,?,?,?)")
