@@ -323,23 +323,38 @@ QString SqlWriter::OutColumn::tableFieldName() const {
 // Same-named columns taken from the sources are told apart by their
 // source's name, as the engine names them ("Table.Field").
 void SqlWriter::nameOutputs(std::vector<std::vector<OutColumn>>& items) {
+    std::vector<OutColumn*> named;
     bool ascii = true;
-    for (const auto& cols : items)
-        for (const OutColumn& oc : cols)
-            if (!oc.unknownGroup) ascii = ascii && isAscii(oc.base);
-    // Names of ASCII letters alone are the same in lower case exactly when
-    // they are the same ignoring case: they are counted as they stand.
-    std::unordered_map<QStringView, int, AsciiCaseHash, AsciiCaseEqual> asciiCounts;
-    QHash<QString, int> counts;
-    const auto count = [&](const QString& base) -> int& {
-        return ascii ? asciiCounts[QStringView(base)] : counts[base.toLower()];
-    };
-    for (const auto& cols : items)
-        for (const OutColumn& oc : cols)
-            if (!oc.unknownGroup) ++count(oc.base);
     for (auto& cols : items)
         for (OutColumn& oc : cols)
-            if (!oc.unknownGroup) oc.name = (oc.columnDerived && count(oc.base) > 1) ? oc.tableFieldName() : oc.base;
+            if (!oc.unknownGroup) {
+                named.push_back(&oc);
+                ascii = ascii && isAscii(oc.base);
+            }
+    // Names of ASCII letters alone are the same in lower case exactly when
+    // they are the same ignoring case: they are compared as they stand, each
+    // with each when they are few.
+    std::vector<int> counts(named.size(), 0);
+    if (ascii && named.size() <= 64) {
+        const AsciiCaseEqual same;
+        for (size_t i = 0; i < named.size(); ++i)
+            for (size_t k = 0; k < named.size(); ++k) counts[i] += same(named[i]->base, named[k]->base) ? 1 : 0;
+    } else if (ascii) {
+        std::unordered_map<QStringView, int, AsciiCaseHash, AsciiCaseEqual> byName;
+        byName.reserve(named.size());
+        for (const OutColumn* oc : named) ++byName[QStringView(oc->base)];
+        for (size_t i = 0; i < named.size(); ++i) counts[i] = byName[QStringView(named[i]->base)];
+    } else {
+        QHash<QString, int> byName;
+        std::vector<QString> lower;
+        for (const OutColumn* oc : named) lower.push_back(oc->base.toLower());
+        for (const QString& l : lower) ++byName[l];
+        for (size_t i = 0; i < named.size(); ++i) counts[i] = byName.value(lower[i]);
+    }
+    for (size_t i = 0; i < named.size(); ++i) {
+        OutColumn& oc = *named[i];
+        oc.name = (oc.columnDerived && counts[i] > 1) ? oc.tableFieldName() : oc.base;
+    }
 }
 
 QStringList SqlWriter::selectList(const SelectCore& c, const std::vector<std::vector<OutColumn>>& items,

@@ -238,6 +238,12 @@ TEST_F(JetStatement, SameNamedColumnsAreThoseAlikeInLowerCase) {
     db.sqlite("CREATE TABLE A1 (Nome LONG, Solo LONG, Id_x LONG); CREATE TABLE A2 (NOME LONG, key LONG, KEY2 LONG)");
     EXPECT_EQ(db.columns("SELECT * FROM A1, A2"), reference({"A1", "A2"}, {}));
     EXPECT_EQ(db.columns("SELECT *, 0 AS kEy2 FROM A1, A2"), reference({"A1", "A2"}, {"kEy2"}));
+    // Many columns at once.
+    QStringList wide1, wide2;
+    for (int i = 0; i < 40; ++i) wide1 << QStringLiteral("c%1 LONG").arg(i);
+    for (int i = 20; i < 60; ++i) wide2 << QStringLiteral("C%1 LONG").arg(i);
+    db.sqlite("CREATE TABLE W1 (" + wide1.join(", ") + "); CREATE TABLE W2 (" + wide2.join(", ") + ")");
+    EXPECT_EQ(db.columns("SELECT *, 1 AS c59 FROM W1, W2"), reference({"W1", "W2"}, {"c59"}));
     EXPECT_EQ(db.columns("SELECT A1.*, A2.* FROM A1, A2"),
               QStringList({"A1.Nome", "Solo", "Id_x", "A2.NOME", "key", "KEY2"}));
 }
