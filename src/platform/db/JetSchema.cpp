@@ -21,7 +21,8 @@ const TableInfo* JetSchema::tableIn(const Catalog* c, const QString& name) const
     // Kept only while the catalogue stands as it was: the same tables, where
     // they were, and no change of the schema since.
     if (last.catalog == c && last.tables == c->tables.constData() && last.count == c->tables.size() &&
-        last.generation == core_.schemaGeneration() && last.name == name)
+        last.generation == core_.schemaGeneration() && last.name == name &&
+        (!last.table || sameName(last.table->name, name)))
         return last.table;
     const TableInfo* t = c->table(name);
     last = LastTable{c, name, t, c->tables.constData(), c->tables.size(), core_.schemaGeneration()};
