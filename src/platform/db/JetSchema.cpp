@@ -22,10 +22,16 @@ const TableInfo* JetSchema::tableIn(const Catalog* c, const QString& name) const
     // they were, and no change of the schema since.
     if (last.catalog == c && last.tables == c->tables.constData() && last.count == c->tables.size() &&
         last.generation == core_.schemaGeneration() && last.name == name &&
-        (!last.table || sameName(last.table->name, name)))
+        (!last.table || last.table->name.constData() == last.tableName))
         return last.table;
     const TableInfo* t = c->table(name);
-    last = LastTable{c, name, t, c->tables.constData(), c->tables.size(), core_.schemaGeneration()};
+    last = LastTable{c,
+                     name,
+                     t,
+                     c->tables.constData(),
+                     c->tables.size(),
+                     core_.schemaGeneration(),
+                     t ? t->name.constData() : nullptr};
     return t;
 }
 

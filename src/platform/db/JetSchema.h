@@ -61,6 +61,7 @@ private:
         const TableInfo* tables = nullptr;  // where the catalogue's tables stood
         qsizetype count = 0;
         quint64 generation = 0;
+        const QChar* tableName = nullptr;  // the found table's name as it stood: renamed, it is another
     };
     mutable LastTable lastTable_;
 };
