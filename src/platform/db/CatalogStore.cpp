@@ -199,6 +199,10 @@ void CatalogStore::deleteFieldsAndIndexes(qint64 tableId) const {
 
 void CatalogStore::saveTable(const TableInfo& ti) const {
     deleteFieldsAndIndexes(ti.id);
+    insertTable(ti);
+}
+
+void CatalogStore::insertTable(const TableInfo& ti) const {
     {
         SqlStatement st(db_, QStringLiteral("INSERT OR REPLACE INTO %1 (id, name, attributes, validation_rule,"
                                             " validation_text, created, updated) VALUES (?,?,?,?,?,?,?)")
@@ -218,6 +222,8 @@ void CatalogStore::saveTable(const TableInfo& ti) const {
         fields.run();
         fields.reset();
     }
+    // A table without indexes, as a made table is, prepares no statement for them.
+    if (ti.indexes.isEmpty()) return;
     SqlStatement indexes(db_, QStringLiteral("INSERT INTO %1 (id, table_id, name, is_primary, is_unique,"
                                              " ignore_nulls, is_required, is_foreign, is_clustered)"
                                              " VALUES (?,?,?,?,?,?,?,?,?)")

@@ -22,6 +22,9 @@ public:
     Catalog load() const;
 
     void saveTable(const TableInfo& table) const;
+    // A table whose ids were all just given: nothing of it is stored yet,
+    // so nothing is looked for to be replaced.
+    void insertTable(const TableInfo& table) const;
     void deleteTable(qint64 tableId) const;
     void saveQuery(const QueryInfo& query) const;
     void deleteQuery(qint64 queryId) const;

@@ -13,6 +13,28 @@ QPair<QString, QString> JetSchema::split(const QString& name) const {
     return {QStringLiteral("main"), name};
 }
 
+const TableInfo* JetSchema::tableIn(const Catalog* c, const QString& name) const {
+    if (!c) return nullptr;
+    // Another file's catalogue is read again when that file is attached again.
+    if (c != &core_.catalog()) return c->table(name);
+    LastTable& last = lastTable_;
+    // Kept only while the catalogue stands as it was: the same tables, where
+    // they were, and no change of the schema since.
+    if (last.catalog == c && last.tables == c->tables.constData() && last.count == c->tables.size() &&
+        last.generation == core_.schemaGeneration() && last.name == name &&
+        (!last.table || last.table->name.constData() == last.tableName))
+        return last.table;
+    const TableInfo* t = c->table(name);
+    last = LastTable{c,
+                     name,
+                     t,
+                     c->tables.constData(),
+                     c->tables.size(),
+                     core_.schemaGeneration(),
+                     t ? t->name.constData() : nullptr};
+    return t;
+}
+
 const Catalog* JetSchema::catalogOf(const QString& schema) const {
     if (sameName(schema, QStringLiteral("main"))) return &core_.catalog();
     readOtherFiles_ = true;
@@ -27,7 +49,7 @@ const Catalog* JetSchema::catalogOf(const QString& schema) const {
 
 std::optional<FieldInfo> JetSchema::fieldOf(const QString& schema, const QString& table, const QString& column) const {
     const Catalog* c = catalogOf(schema.isEmpty() ? QStringLiteral("main") : schema);
-    const TableInfo* t = c ? c->table(table) : nullptr;
+    const TableInfo* t = tableIn(c, table);
     const FieldInfo* f = t ? t->field(column) : nullptr;
     return f ? std::optional<FieldInfo>(*f) : std::nullopt;
 }
@@ -55,7 +77,7 @@ QStringList JetSchema::columnsOf(const QString& tableOrQuery) const {
     const auto [schema, name] = split(tableOrQuery);
     const Catalog* c = catalogOf(schema);
     if (c) {
-        if (const TableInfo* t = c->table(name))
+        if (const TableInfo* t = tableIn(c, name))
             return c == &core_.catalog() ? core_.fieldNamesOf(*t) : t->fieldNames();
         if (const QueryInfo* q = c->query(name)) return viewColumns(schema, q->name);
         return {};

@@ -46,10 +46,24 @@ public:
 private:
     // "alias.Name" → {alias, Name}; a plain name → {"main", name}.
     QPair<QString, QString> split(const QString& name) const;
+    // Catalog::table, the last table found in this file's catalogue
+    // remembered: a statement asks for the columns of its few tables one by
+    // one.
+    const TableInfo* tableIn(const Catalog* c, const QString& name) const;
 
     DbCore& core_;
     mutable QHash<QString, std::optional<Catalog>> attachedCatalogs_;
     mutable bool readOtherFiles_ = false;
+    struct LastTable {
+        const Catalog* catalog = nullptr;
+        QString name;
+        const TableInfo* table = nullptr;
+        const TableInfo* tables = nullptr;  // where the catalogue's tables stood
+        qsizetype count = 0;
+        quint64 generation = 0;
+        const QChar* tableName = nullptr;  // the found table's name as it stood: renamed, it is another
+    };
+    mutable LastTable lastTable_;
 };
 
 }  // namespace kl::db

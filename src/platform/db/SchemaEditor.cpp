@@ -302,13 +302,19 @@ void SchemaEditor::writeTable(const TableInfo& before, TableInfo after) {
 qint64 SchemaEditor::createTable(TableInfo table, FieldNames names) {
     Catalog& catalog = core_.catalog();
     Catalog draft = catalog;
+    // A table given its id here has no fields or indexes stored under it.
+    const bool newId = table.id == 0;
     assignIds(table, draft);
     table.sortFields();
     validate(table, draft, table.id, names);
     table.created = table.updated = nowSerial();
     change([&] {
         build(kMain, table);
-        core_.store().saveTable(table);
+        if (newId) {
+            core_.store().insertTable(table);
+        } else {
+            core_.store().saveTable(table);
+        }
         core_.store().saveNextId(draft.nextId);
         catalog.tables << table;
         catalog.nextId = draft.nextId;
@@ -326,13 +332,18 @@ void SchemaEditor::createTableIn(const QString& schema, TableInfo table, FieldNa
     const CatalogStore store = core_.store(schema);
     if (!store.present()) raiseDbError(dberr::UnrecognizedFormat, core_.attachedPath(schema));
     Catalog other = store.load();
+    const bool newId = table.id == 0;
     assignIds(table, other);
     table.sortFields();
     validate(table, other, table.id, names);
     table.created = table.updated = nowSerial();
     change([&] {
         build(schema, table);
-        store.saveTable(table);
+        if (newId) {
+            store.insertTable(table);
+        } else {
+            store.saveTable(table);
+        }
         store.saveNextId(other.nextId);
     });
 }

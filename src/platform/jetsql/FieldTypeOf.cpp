@@ -112,7 +112,7 @@ struct TypeReader {
         case Kind::Boolean: return kBooleanLiteral;
         case Kind::Paren: return (*this)(*e.args[0]);
         case Kind::Column: {
-            const SqlWriter::ColumnRef ref = w.resolveColumn(e.parts, scope);
+            const SqlWriter::ColumnRef ref = w.resolveColumn(e.parts, scope, false);
             return ref.source ? columnType(*ref.source, ref.column) : QString();
         }
         case Kind::Unary:

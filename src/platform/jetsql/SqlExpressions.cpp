@@ -65,7 +65,7 @@ bool SqlWriter::isBooleanKind(const Expr& e) const {
 
 bool SqlWriter::isColumn(const Expr& e, const Scope& scope) const {
     if (e.kind == Kind::Paren) return isColumn(*e.args[0], scope);
-    return e.kind == Kind::Column && !resolveColumn(e.parts, scope).isParameter;
+    return e.kind == Kind::Column && !resolveColumn(e.parts, scope, false).isParameter;
 }
 
 QString SqlWriter::expr(const Expr& e, const Scope& scope, Context ctx) {
@@ -282,7 +282,7 @@ ValueType SqlWriter::typeOf(const Expr& e, const Scope& scope) const {
     case Kind::Boolean: return ValueType::Boolean;
     case Kind::Paren: return typeOf(*e.args[0], scope);
     case Kind::Column: {
-        const ColumnRef ref = resolveColumn(e.parts, scope);
+        const ColumnRef ref = resolveColumn(e.parts, scope, false);
         if (!ref.source) return ValueType::Unknown;
         return typeFromColumnType(sourceColumnType(*ref.source, ref.column));
     }

@@ -2,6 +2,8 @@
 
 #include "platform/jetsql/JetErrors.h"
 
+#include <unordered_map>
+
 namespace kl::jet {
 
 using namespace ast;
@@ -21,6 +23,31 @@ QString qualifiedName(const QString& qualifier, const QString& column) {
 namespace {
 
 QString q(const QString& name) { return quoteIdentifier(name); }
+
+bool isAscii(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+// Hashing and equality of ASCII names ignoring letter case.
+struct AsciiCaseHash {
+    size_t operator()(QStringView s) const {
+        size_t h = 0;
+        for (const QChar c : s) h = h * 31 + asciiLower(c.unicode());
+        return h;
+    }
+};
+struct AsciiCaseEqual {
+    bool operator()(QStringView a, QStringView b) const {
+        if (a.size() != b.size()) return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (asciiLower(a[i].unicode()) != asciiLower(b[i].unicode())) return false;
+        return true;
+    }
+};
 
 bool hasRightJoin(const FromItem& item) {
     if (item.kind != FromItem::Kind::Join) return false;
@@ -250,10 +277,10 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
                     continue;
                 }
                 for (const QString& col : s->columns) {
+                    // Its SQL and "Table.Field" name are written only if needed.
                     OutColumn oc;
-                    oc.sql = qualifiedName(s->qualifier, col);
+                    oc.fromStar = true;
                     oc.base = col;
-                    oc.qualified = s->qualifier + u'.' + col;
                     oc.columnDerived = true;
                     oc.source = s;
                     oc.sourceColumn = col;
@@ -263,8 +290,9 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
             }
         } else {
             OutColumn oc;
-            oc.sql = value(e, scope);
+            // A column's value is the SQL it resolves to.
             const ColumnRef ref = e.kind == Kind::Column ? resolveColumn(e.parts, scope) : ColumnRef();
+            oc.sql = e.kind == Kind::Column ? ref.sql : value(e, scope);
             oc.source = ref.source;
             oc.sourceColumn = ref.column;
             oc.type = fieldTypeOf(e, scope);
@@ -284,17 +312,49 @@ std::vector<std::vector<SqlWriter::OutColumn>> SqlWriter::outputColumns(const Se
     return items;
 }
 
+QString SqlWriter::OutColumn::sqlText() const {
+    return fromStar ? qualifiedName(source->qualifier, sourceColumn) : sql;
+}
+
+QString SqlWriter::OutColumn::tableFieldName() const {
+    return fromStar ? source->qualifier + u'.' + sourceColumn : qualified;
+}
+
 // Same-named columns taken from the sources are told apart by their
 // source's name, as the engine names them ("Table.Field").
 void SqlWriter::nameOutputs(std::vector<std::vector<OutColumn>>& items) {
-    QHash<QString, int> counts;
-    for (const auto& cols : items)
-        for (const OutColumn& oc : cols)
-            if (!oc.unknownGroup) ++counts[oc.base.toLower()];
+    std::vector<OutColumn*> named;
+    bool ascii = true;
     for (auto& cols : items)
         for (OutColumn& oc : cols)
-            if (!oc.unknownGroup)
-                oc.name = (oc.columnDerived && counts.value(oc.base.toLower()) > 1) ? oc.qualified : oc.base;
+            if (!oc.unknownGroup) {
+                named.push_back(&oc);
+                ascii = ascii && isAscii(oc.base);
+            }
+    // Names of ASCII letters alone are the same in lower case exactly when
+    // they are the same ignoring case: they are compared as they stand, each
+    // with each when they are few.
+    std::vector<int> counts(named.size(), 0);
+    if (ascii && named.size() <= 64) {
+        const AsciiCaseEqual same;
+        for (size_t i = 0; i < named.size(); ++i)
+            for (size_t k = 0; k < named.size(); ++k) counts[i] += same(named[i]->base, named[k]->base) ? 1 : 0;
+    } else if (ascii) {
+        std::unordered_map<QStringView, int, AsciiCaseHash, AsciiCaseEqual> byName;
+        byName.reserve(named.size());
+        for (const OutColumn* oc : named) ++byName[QStringView(oc->base)];
+        for (size_t i = 0; i < named.size(); ++i) counts[i] = byName[QStringView(named[i]->base)];
+    } else {
+        QHash<QString, int> byName;
+        std::vector<QString> lower;
+        for (const OutColumn* oc : named) lower.push_back(oc->base.toLower());
+        for (const QString& l : lower) ++byName[l];
+        for (size_t i = 0; i < named.size(); ++i) counts[i] = byName.value(lower[i]);
+    }
+    for (size_t i = 0; i < named.size(); ++i) {
+        OutColumn& oc = *named[i];
+        oc.name = (oc.columnDerived && counts[i] > 1) ? oc.tableFieldName() : oc.base;
+    }
 }
 
 QStringList SqlWriter::selectList(const SelectCore& c, const std::vector<std::vector<OutColumn>>& items,
@@ -311,7 +371,7 @@ QStringList SqlWriter::selectList(const SelectCore& c, const std::vector<std::ve
         for (const OutColumn& oc : cols) renamed = renamed || (!oc.unknownGroup && oc.name != oc.base);
         if (renamed) {
             for (const OutColumn& oc : cols)
-                list << (oc.unknownGroup ? oc.sql : oc.sql + QStringLiteral(" AS ") + q(oc.name));
+                list << (oc.unknownGroup ? oc.sql : oc.sqlText() + QStringLiteral(" AS ") + q(oc.name));
         } else if (!e.parts.isEmpty()) {
             list << q(scope.find(e.parts.join(u'.'))->qualifier) + QStringLiteral(".*");
         } else if (swapped) {
@@ -339,20 +399,26 @@ QString SqlWriter::parameter(const QString& name) const {
     return QStringLiteral("?%1").arg(parameterIndex(name));
 }
 
-SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Scope& scope) const {
+SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Scope& scope, bool named) const {
     ColumnRef r;
     if (parts.size() == 1) {
         const QString& name = parts.first();
         if (parameterIndex(name) > 0) {
-            r.sql = parameter(name);
-            r.base = name;
+            if (named) {
+                r.sql = parameter(name);
+                r.base = name;
+            }
             r.isParameter = true;
             return r;
         }
-        r.base = r.qualified = r.column = name;
-        r.sql = q(name);
+        r.column = name;
+        if (named) {
+            r.base = r.qualified = name;
+            r.sql = q(name);
+        }
         if (const Source* owner = scope.owner(name)) {
             r.source = owner;
+            if (!named) return r;
             r.qualified = owner->qualifier.isEmpty() ? name : owner->qualifier + u'.' + name;
             // A "Table.Field" column must be qualified, or SQLite would read
             // the quoted name as written; elsewhere SQLite resolves it as the
@@ -365,7 +431,9 @@ SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Sc
         const QString &a = parts[0], &b = parts[1];
         if (const Source* s = scope.find(a)) {
             r.source = s;
-            r.column = r.base = b;
+            r.column = b;
+            if (!named) return r;
+            r.base = b;
             r.qualified = s->qualifier + u'.' + b;
             r.sql = qualifiedName(s->qualifier, b);
             return r;
@@ -374,7 +442,9 @@ SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Sc
         const QString joined = a + u'.' + b;
         if (const Source* owner = scope.owner(joined)) {
             r.source = owner;
-            r.column = r.base = joined;
+            r.column = joined;
+            if (!named) return r;
+            r.base = joined;
             r.qualified = owner->qualifier.isEmpty() ? joined : owner->qualifier + u'.' + joined;
             r.sql = qualifiedName(owner->qualifier, joined);
             return r;
@@ -382,7 +452,9 @@ SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Sc
         // A criteria over an unnamed row source: T.Field is its Field.
         if (const Source* owner = scope.owner(b); owner && owner->qualifier.isEmpty()) {
             r.source = owner;
-            r.column = r.base = r.qualified = b;
+            r.column = b;
+            if (!named) return r;
+            r.base = r.qualified = b;
             r.sql = q(b);
             return r;
         }
@@ -391,26 +463,32 @@ SqlWriter::ColumnRef SqlWriter::resolveColumn(const QStringList& parts, const Sc
         if (const auto match = byOrigin(a, b, scope)) {
             r.source = match->source;
             r.column = match->column;
+            if (!named) return r;
             r.base = b;
             r.qualified = joined;
             r.sql = qualifiedName(match->source->qualifier, match->column);
             return r;
         }
-        r.column = r.base = b;
+        r.column = b;
+        if (!named) return r;
+        r.base = b;
         r.qualified = joined;
         r.sql = q(a) + u'.' + q(b);
         return r;
     }
     if (parts.size() == 3) {
         const QString column = parts[1] + u'.' + parts[2];
+        r.column = column;
         if (const Source* s = scope.find(parts[0])) {
             r.source = s;
-            r.column = r.base = column;
+            if (!named) return r;
+            r.base = column;
             r.qualified = s->qualifier + u'.' + column;
             r.sql = qualifiedName(s->qualifier, column);
             return r;
         }
-        r.column = r.base = column;
+        if (!named) return r;
+        r.base = column;
         r.qualified = parts.join(u'.');
         r.sql = q(parts[0]) + u'.' + q(column);
         return r;

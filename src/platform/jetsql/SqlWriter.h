@@ -58,7 +58,9 @@ public:
         QString column;  // the column's name in its source
         bool isParameter = false;
     };
-    ColumnRef resolveColumn(const QStringList& parts, const Scope& scope) const;
+    // With `named` false only where the column is (source, column, whether
+    // a parameter) is worked out, not its SQL or output names.
+    ColumnRef resolveColumn(const QStringList& parts, const Scope& scope, bool named = true) const;
 
 private:
     enum class Context { Value, Condition };
@@ -86,6 +88,9 @@ private:
         const Source* source = nullptr;  // the source of a field, for its origins
         QString sourceColumn;            // the field's name in that source
         QString type;                    // fieldTypeOf the column, or empty
+        bool fromStar = false;           // a field of a * or T.*: sql and qualified are left empty
+        QString sqlText() const;
+        QString tableFieldName() const;
     };
     // An output column of a stored query and the qualifiers of the sources
     // it carries a field of under the same name: the query's own source,

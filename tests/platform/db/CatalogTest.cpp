@@ -1,4 +1,7 @@
 #include "DbTestSupport.h"
+#include "platform/db/CatalogStore.h"
+#include "platform/db/DbCore.h"
+#include "platform/db/JetSchema.h"
 
 using namespace kltest;
 using kl::Database;
@@ -200,4 +203,91 @@ TEST_F(DbTest, QueryTextChangesAndRemovalsAreKept) {
     EXPECT_EQ(errorOf([&] { db->queryDefs()["QryCorsi"]; }), 3265);
     EXPECT_EQ(errorOf([&] { db->createQueryDef("QryNomi", "SELECT 1"); }), 3012);
     EXPECT_EQ(errorOf([&] { db->createQueryDef("Corsi", "SELECT 1"); }), 3012) << "tables and queries share names";
+}
+
+namespace {
+
+// The tables of a catalogue as text: every field and index with its id,
+// so that two catalogues compare whole.
+QStringList tablesOf(const kl::db::Catalog& c) {
+    QStringList out;
+    for (const auto& t : c.tables) {
+        out << QStringLiteral("table %1 %2").arg(t.id).arg(t.name);
+        for (const auto& f : t.fields)
+            out << QStringLiteral("  field %1 %2 %3 %4 %5 %6 %7 %8")
+                       .arg(f.id)
+                       .arg(f.name)
+                       .arg(f.ordinal)
+                       .arg(f.type)
+                       .arg(f.size)
+                       .arg(f.required)
+                       .arg(f.allowZeroLength)
+                       .arg(f.defaultValue);
+        for (const auto& ix : t.indexes) {
+            out << QStringLiteral("  index %1 %2 %3 %4").arg(ix.id).arg(ix.name).arg(ix.primary).arg(ix.unique);
+            for (const auto& col : ix.columns) out << QStringLiteral("    %1 %2").arg(col.name).arg(col.descending);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(DbTest, NewTablesAreStoredAsTheCatalogueHoldsThem) {
+    auto db = createDb();
+    buildSchema(*db);
+    makeCorsi(*db);
+    db->execute("CREATE TABLE Nuova (Id LONG NOT NULL, Nome TEXT(30), CONSTRAINT PrimaryKey PRIMARY KEY (Id))",
+                kl::FailOnError);
+    db->execute("CREATE INDEX PerNome ON Nuova (Nome DESC)", kl::FailOnError);
+    db->execute("SELECT * INTO CopiaCorsi FROM Corsi WHERE IdAttivita = 0", kl::FailOnError);
+    // A table made again under the name of one dropped: nothing of the
+    // dropped one comes back with it.
+    db->execute("DROP TABLE Nuova", kl::FailOnError);
+    db->execute("CREATE TABLE Nuova (Altro DOUBLE)", kl::FailOnError);
+    db->execute("ALTER TABLE Nuova ADD COLUMN Nota MEMO", kl::FailOnError);
+    db->execute("SELECT Corsi.IdAttivita, Nuova.Altro INTO Unione FROM Corsi, Nuova", kl::FailOnError);
+
+    const QStringList held = tablesOf(db->core()->catalog());
+    EXPECT_EQ(tablesOf(kl::db::CatalogStore(db->core()->handle()).load()), held);
+    db->close();
+    db = Database::open(path("test.mdb"));
+    EXPECT_EQ(tablesOf(db->core()->catalog()), held);
+    ASSERT_EQ(db->tableDefs()["Nuova"]->fields().count(), 2);
+    EXPECT_EQ(db->tableDefs()["Nuova"]->indexes().count(), 0);
+}
+
+TEST_F(DbTest, WhatTheTranslatorIsToldFollowsTheCatalogue) {
+    auto db = createDb();
+    makeCorsi(*db);
+    const auto core = db->core();
+    kl::db::JetSchema kept(*core);
+    const auto askedOf = [&](const kl::db::JetSchema& schema) {
+        QStringList answers;
+        // Starting with the table it ended with: what was asked last is
+        // asked first after a change.
+        for (const char* table : {"Nuova", "Corsi", "corsi", "Altra", "Nuova"}) {
+            answers << schema.columnsOf(table).join(u',') << schema.columnType(table, "IdAttivita")
+                    << schema.columnType(table, "Nome");
+            const auto f = schema.fieldOf("main", table, "Ore");
+            answers << (f ? QString::number(f->type) : QStringLiteral("-"));
+        }
+        return answers;
+    };
+    askedOf(kept);
+    // Each change of the catalogue, with a schema that was asked before it:
+    // the answers are those of a schema made after it.
+    const char* const changes[] = {
+        "CREATE TABLE Nuova (IdAttivita TEXT(5), Nome MEMO)",
+        "ALTER TABLE Corsi ADD COLUMN Nome DOUBLE",
+        "DROP TABLE Nuova",
+        "CREATE TABLE Altra (Ore BYTE)",
+    };
+    for (const char* change : changes) {
+        db->execute(change, kl::FailOnError);
+        EXPECT_EQ(askedOf(kept), askedOf(kl::db::JetSchema(*core))) << change;
+    }
+    auto td = db->tableDefs()["Altra"];
+    td->setName("Nuova");
+    EXPECT_EQ(askedOf(kept), askedOf(kl::db::JetSchema(*core))) << "renamed";
 }

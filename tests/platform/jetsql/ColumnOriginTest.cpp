@@ -3,6 +3,9 @@
 
 #include "JetDb.h"
 
+#include "platform/base/AppError.h"
+#include "platform/jetsql/SqlWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -170,6 +173,64 @@ TEST_F(ColumnOrigins, QueriesThatReadEachOtherEndTheSearch) {
     db.schema().setQueryText("QLoopA", "SELECT QLoopB.F FROM QLoopB");
     db.schema().setQueryText("QLoopB", "SELECT QLoopA.F FROM QLoopA");
     EXPECT_TRUE(db.translate("SELECT T.F FROM QLoopA").sql.contains("\"T\".\"F\""));
+}
+
+}  // namespace
+
+namespace {
+
+// Every form of reference, over tables, stored queries, an alias and an
+// unnamed row source, with a declared parameter.
+TEST_F(ColumnOrigins, WhereAColumnIsFoundIsTheSameWithOrWithoutItsNames) {
+    using kl::jet::Scope;
+    using kl::jet::Source;
+    using kl::jet::SqlWriter;
+    const auto sourceOf = [&](const QString& table, const QString& qualifier) {
+        Source s;
+        s.qualifier = qualifier;
+        s.table = table;
+        s.columns = db.schema().columnsOf(table);
+        s.columnsKnown = !s.columns.isEmpty();
+        return s;
+    };
+    Scope outer;
+    outer.add(sourceOf("Corsi", "Corsi"));
+    Scope scope(&outer);
+    scope.add(sourceOf("QryAllAnag", "QryAllAnag"));
+    scope.add(sourceOf("QryDocCorsi", "D"));
+    scope.add(sourceOf("Componenti", "Componenti"));
+    Scope unnamed;
+    Source rows = sourceOf("Comuni", QString());
+    unnamed.add(rows);
+    const SqlWriter writer(db.schema(), {kl::jet::ast::Parameter{"Anno", "LONG"}});
+    const QStringList references[] = {
+        {"IdAttivita"},
+        {"anno"},
+        {"Denominazione"},
+        {"Cognome"},
+        {"Nessuno"},
+        {"Corsi", "DenCorso"},
+        {"D", "TipoDocente"},
+        {"d", "Cognome"},
+        {"Comuni", "Denominazione"},
+        {"Comuni_1", "Denominazione"},
+        {"AllieviAnagrafica", "Cognome"},
+        {"DocentiAnagrafica", "Cognome"},
+        {"Altrove", "Campo"},
+        {"QryAllAnag", "Comuni", "Denominazione"},
+        {"X", "Comuni", "Denominazione"},
+    };
+    for (const Scope* in : {&scope, &unnamed}) {
+        for (const QStringList& parts : references) {
+            SCOPED_TRACE(parts.join(u'.').toStdString());
+            const SqlWriter::ColumnRef named = writer.resolveColumn(parts, *in);
+            const SqlWriter::ColumnRef bare = writer.resolveColumn(parts, *in, false);
+            EXPECT_EQ(bare.source, named.source);
+            EXPECT_EQ(bare.column, named.column);
+            EXPECT_EQ(bare.isParameter, named.isParameter);
+        }
+    }
+    EXPECT_THROW(writer.resolveColumn({"a", "b", "c", "d"}, scope, false), kl::AppError);
 }
 
 }  // namespace

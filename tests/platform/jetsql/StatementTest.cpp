@@ -208,6 +208,46 @@ TEST_F(JetStatement, StarOverARightJoinKeepsTheWrittenOrderOfTheTables) {
                            "ConsuntiviAttivita.IdAttivita", "ConsuntiviAttivita.Cod_Gruppo_M", "TotaleSpesa"}));
 }
 
+TEST_F(JetStatement, SameNamedColumnsAreThoseAlikeInLowerCase) {
+    // The engine's rule: a field's name is taken by another output column
+    // when the two are the same in lower case; such fields are named after
+    // their table. Names beyond ASCII included (a Kelvin sign is a "k" in
+    // lower case; "ß" is not "ss").
+    db.sqlite(
+        QString::fromUtf8("CREATE TABLE T1 (Nome LONG, \"CITT\xC3\x80\" LONG, \"\xE2\x84\xAAey\" LONG, "
+                          "\"Stra\xC3\x9F"
+                          "e\" LONG, Solo LONG);"
+                          "CREATE TABLE T2 (NOME LONG, \"Citt\xC3\xA0\" LONG, key LONG, STRASSE LONG, "
+                          "Id_x LONG);"));
+    const auto reference = [&](const QStringList& tables, const QStringList& aliases) {
+        QList<QPair<QString, QString>> outputs;
+        for (const QString& t : tables)
+            for (const QString& c : db.schema().columnsOf(t)) outputs << qMakePair(t, c);
+        QStringList names;
+        for (const auto& [table, column] : outputs) {
+            int same = 0;
+            for (const auto& other : outputs) same += other.second.toLower() == column.toLower() ? 1 : 0;
+            for (const QString& a : aliases) same += a.toLower() == column.toLower() ? 1 : 0;
+            names << (same > 1 ? table + u'.' + column : column);
+        }
+        return names + aliases;
+    };
+    EXPECT_EQ(db.columns("SELECT T1.*, T2.* FROM T1, T2"), reference({"T1", "T2"}, {}));
+    EXPECT_EQ(db.columns("SELECT T1.*, T2.*, 1 AS solo, 2 AS ID_X FROM T1, T2"),
+              reference({"T1", "T2"}, {"solo", "ID_X"}));
+    db.sqlite("CREATE TABLE A1 (Nome LONG, Solo LONG, Id_x LONG); CREATE TABLE A2 (NOME LONG, key LONG, KEY2 LONG)");
+    EXPECT_EQ(db.columns("SELECT * FROM A1, A2"), reference({"A1", "A2"}, {}));
+    EXPECT_EQ(db.columns("SELECT *, 0 AS kEy2 FROM A1, A2"), reference({"A1", "A2"}, {"kEy2"}));
+    // Many columns at once.
+    QStringList wide1, wide2;
+    for (int i = 0; i < 40; ++i) wide1 << QStringLiteral("c%1 LONG").arg(i);
+    for (int i = 20; i < 60; ++i) wide2 << QStringLiteral("C%1 LONG").arg(i);
+    db.sqlite("CREATE TABLE W1 (" + wide1.join(", ") + "); CREATE TABLE W2 (" + wide2.join(", ") + ")");
+    EXPECT_EQ(db.columns("SELECT *, 1 AS c59 FROM W1, W2"), reference({"W1", "W2"}, {"c59"}));
+    EXPECT_EQ(db.columns("SELECT A1.*, A2.* FROM A1, A2"),
+              QStringList({"A1.Nome", "Solo", "Id_x", "A2.NOME", "key", "KEY2"}));
+}
+
 TEST_F(JetStatement, StarOverASubqueryAndATable) {
     const QString sql =
         "SELECT * FROM (SELECT IdAttivita, NumPratica FROM Corsi) AS C INNER JOIN Consuntivi "
