@@ -278,12 +278,16 @@ void Recordset::setField(int index, const Variant& value) {
     if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
     const RsColumn& column = d->columns[index];
     if (column.source < 0) raiseDbError(dberr::FieldNotUpdatable);
-    Variant converted = column.type == 0 ? value : db::convertForField(value, column.type);
-    if (column.type == dbType::Text && column.size > 0 && converted.isString() &&
-        converted.stringValue().size() > column.size) {
-        raiseDbError(dberr::FieldTooSmall);
+    if (column.type == 0) {
+        d->buffer[index] = value;
+    } else {
+        Variant converted = db::convertForField(value, column.type);
+        if (column.type == dbType::Text && column.size > 0 && converted.isString() &&
+            converted.stringValue().size() > column.size) {
+            raiseDbError(dberr::FieldTooSmall);
+        }
+        d->buffer[index] = std::move(converted);
     }
-    d->buffer[index] = std::move(converted);
     d->buffered[index] = true;
     d->changed[index] = true;
 }

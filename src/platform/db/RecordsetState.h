@@ -137,8 +137,9 @@ struct RecordsetState {
     // Whether buffer[i] holds field i; while editing, a field not yet read
     // or set is the current row's value in the store, copied on first read
     // (and before the store's row is read again).
-    std::vector<bool> buffered;
-    std::vector<bool> changed;
+    // (Bytes rather than bits: they are read and set at every field.)
+    std::vector<quint8> buffered;
+    std::vector<quint8> changed;
     qint64 lastModified = -1;  // a Bookmark
     bool noMatch = false;
 
