@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetState.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/SelectWords.h"
 #include "platform/db/ValueRules.h"
 
 #include <QRegularExpression>
@@ -18,24 +19,9 @@ namespace {
 
 const QString kRowidAlias = QStringLiteral("__kl_rowid0");
 
-// A select whose rows each come from one row of one table, so that the
-// table's rowid can be returned beside them. Over a subquery in FROM (a TOP
-// with ties is one) SQLite gives a Null rowid: such rows are found by their
-// table's key.
-bool rowPerTableRow(const QString& sql) {
-    static const QRegularExpression
-        complex(QStringLiteral(
-                    "\\b(DISTINCT|DISTINCTROW|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b|\\bFROM\\s*\\(\\s*SELECT\\b"),
-                QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
-    return lead.match(sql).hasMatch() && !complex.match(sql).hasMatch();
-}
-
 QString withRowid(const QString& sql) {
-    static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
-    const auto m = lead.match(sql);
-    return sql.left(m.capturedEnd()) + QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") +
-           sql.mid(m.capturedEnd());
+    const qsizetype at = afterLeadingSelect(sql);
+    return sql.left(at) + QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") + sql.mid(at);
 }
 
 SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names, const Parameters& parameters) {
@@ -185,10 +171,11 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
         // them; joined tables make a bare rowid ambiguous, and their rows are
         // then found by their tables' keys.
         try {
-            SqlStatement withKey = prepare(*core, withRowid(sql), names, parameters);
+            const QString keyed = withRowid(sql);
+            SqlStatement withKey = prepare(*core, keyed, names, parameters);
             if (!singleOrigin(withKey, 1).isEmpty()) {
                 st = std::move(withKey);
-                used = withRowid(sql);
+                used = keyed;
                 rowidFirst = true;
             }
         } catch (const AppError&) {
