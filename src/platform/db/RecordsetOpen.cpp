@@ -12,6 +12,9 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <sqlite3.h>
+
+#include <algorithm>
 
 namespace kl::db {
 
@@ -30,9 +33,19 @@ SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names,
     return st;
 }
 
+// "schema.table" in lower case, of the table a column comes from; empty
+// for a computed column. Names of ASCII letters are lowered byte by byte.
 QString originKey(const SqlStatement& st, int i) {
-    return st.originTable(i).isEmpty() ? QString()
-                                       : (st.originSchema(i) + QLatin1Char('.') + st.originTable(i)).toLower();
+    const char* table = sqlite3_column_table_name(st.handle(), i);
+    if (!table || !*table) return QString();
+    const char* schema = sqlite3_column_database_name(st.handle(), i);
+    QByteArray key = QByteArray(schema ? schema : "") + '.' + table;
+    if (std::any_of(key.begin(), key.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return QString::fromUtf8(key).toLower();
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return QString::fromLatin1(key);
 }
 
 // The only table the columns from `first` on come from, or empty.

@@ -172,6 +172,33 @@ TEST_F(RecordsetTest, DynasetOverAJoinWritesToTheTableThatOwnsTheField) {
               "Nuovo nome");
 }
 
+TEST_F(RecordsetTest, DynasetOverAJoinKnowsTablesOfAnyName) {
+    // Tables named beyond ASCII, in either letter case, are each written by
+    // their own columns.
+    db->execute("CREATE TABLE [Qualità] (NumPratica TEXT(20) CONSTRAINT PrimaryKey PRIMARY KEY, Voto TEXT(1))",
+                kl::FailOnError);
+    db->execute("CREATE TABLE [QUALITÀ_Note] (NumPratica TEXT(20) CONSTRAINT PrimaryKey PRIMARY KEY, Nota TEXT(9))",
+                kl::FailOnError);
+    db->execute("INSERT INTO [Qualità] VALUES ('P10', 'B')", kl::FailOnError);
+    db->execute("INSERT INTO [QUALITÀ_Note] VALUES ('P10', 'vecchia')", kl::FailOnError);
+    auto rs = db->openRecordset(
+        "SELECT Corsi.IdAttivita, Corsi.DenCorso, [Qualità].NumPratica AS Q, [Qualità].Voto, [QUALITÀ_Note].NumPratica "
+        "AS N, [QUALITÀ_Note].Nota FROM (Corsi INNER JOIN [Qualità] "
+        "ON Corsi.NumPratica = [Qualità].NumPratica) INNER JOIN [QUALITÀ_Note] ON Corsi.NumPratica = "
+        "[QUALITÀ_Note].NumPratica",
+        RecordsetType::Dynaset);
+    ASSERT_EQ(rs->recordCount(), 1);
+    rs->edit();
+    rs->setField("Voto", "A");
+    rs->setField("Nota", "nuova");
+    rs->setField("DenCorso", "Altro nome");
+    rs->update();
+    EXPECT_EQ(db->openRecordset("SELECT Voto FROM [Qualità]")->field(0).stringValue(), "A");
+    EXPECT_EQ(db->openRecordset("SELECT Nota FROM [QUALITÀ_Note]")->field(0).stringValue(), "nuova");
+    EXPECT_EQ(db->openRecordset("SELECT DenCorso FROM Corsi WHERE IdAttivita = 10")->field(0).stringValue(),
+              "Altro nome");
+}
+
 TEST_F(RecordsetTest, FindUsesTheDialectAndIgnoresLetterCase) {
     auto rs = db->openRecordset("SELECT * FROM Corsi ORDER BY IdAttivita", RecordsetType::Dynaset);
     rs->findFirst("DenCorso = 'CORSO 20'");
