@@ -156,7 +156,8 @@ void updateRow(RecordsetState& s) {
     std::optional<db::Savepoint> insieme;
     if (written > 1) insieme.emplace(*s.core);
     for (auto& source : s.sources) {
-        QList<int> changed;
+        QList<int>& changed = s.changedColumns;
+        changed.clear();
         for (const int c : source.columns) {
             if (s.changed[c]) changed << c;
         }

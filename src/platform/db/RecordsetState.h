@@ -140,6 +140,9 @@ struct RecordsetState {
     // (Bytes rather than bits: they are read and set at every field.)
     std::vector<quint8> buffered;
     std::vector<quint8> changed;
+    // The changed columns of one source while a row is saved (kept to be
+    // filled again without allocating).
+    QList<int> changedColumns;
     qint64 lastModified = -1;  // a Bookmark
     bool noMatch = false;
 
