@@ -22,10 +22,8 @@ using db::RsSource;
 
 namespace {
 
-void requireUpdatable(const RecordsetState& s) {
-    bool any = false;
-    for (const auto& c : s.columns) any = any || c.source >= 0;
-    if (s.readOnly || !any) raiseDbError(dberr::ReadOnlyObject);
+void requireUpdatable(RecordsetState& s) {
+    if (s.readOnly || !s.hasWritableColumn()) raiseDbError(dberr::ReadOnlyObject);
 }
 
 const db::FieldInfo& fieldOf(const RecordsetState& s, const RsColumn& c) {
@@ -33,16 +31,18 @@ const db::FieldInfo& fieldOf(const RecordsetState& s, const RsColumn& c) {
 }
 
 // The field rules the engine checks when a row is saved.
-void checkRules(const RecordsetState& s, const RsSource& source, const QList<int>& which) {
+void checkRules(RecordsetState& s, const RsSource& source, const QList<int>& which) {
+    const std::vector<db::ColumnRule>& rules = s.columnRules();
     for (const int c : which) {
-        const db::FieldInfo& f = fieldOf(s, s.columns[c]);
+        const db::ColumnRule& rule = rules[size_t(c)];
         const Variant& v = s.buffer[c];
         if (v.isNull() || v.isEmpty()) {
-            if (f.autoIncrement) continue;
-            if (f.required) raiseDbError(dberr::RequiredField, source.info.name + QLatin1Char('.') + f.name);
-            if (source.refusesNull(f)) raiseDbError(dberr::NullInIndex);
-        } else if (!f.allowZeroLength && v.isString() && v.stringValue().isEmpty() && db::isTextType(f.type)) {
-            raiseDbError(dberr::ZeroLengthField, source.info.name + QLatin1Char('.') + f.name);
+            if (rule.counter) continue;
+            if (rule.required)
+                raiseDbError(dberr::RequiredField, source.info.name + QLatin1Char('.') + fieldOf(s, s.columns[c]).name);
+            if (rule.refusesNull) raiseDbError(dberr::NullInIndex);
+        } else if (rule.refusesEmpty && v.isString() && v.stringValue().isEmpty()) {
+            raiseDbError(dberr::ZeroLengthField, source.info.name + QLatin1Char('.') + fieldOf(s, s.columns[c]).name);
         }
     }
 }
@@ -61,9 +61,10 @@ int insertSource(const RecordsetState& s) {
 // A counter takes one above the highest value, as long as nobody else wrote
 // since this recordset last added a row.
 void assignCounters(RecordsetState& s, RsSource& source) {
+    const std::vector<db::ColumnRule>& rules = s.columnRules();
     for (const int c : source.columns) {
+        if (!rules[size_t(c)].counter || !s.buffer[c].isNull()) continue;
         const db::FieldInfo& f = fieldOf(s, s.columns[c]);
-        if (!f.autoIncrement || !s.buffer[c].isNull()) continue;
         if (!source.counterKnown || source.counterStamp != s.core->localStamp()) {
             const Variant max =
                 db::queryScalar(s.core->handle(),
@@ -96,8 +97,8 @@ void insertRow(RecordsetState& s) {
     RsSource& source = s.sources[insertSource(s)];
     assignCounters(s, source);
     checkRules(s, source, source.columns);
+    // The statement is left reset after each use, a failing step included.
     db::SqlStatement& insert = insertStatement(s, source);
-    insert.reset();
     for (int k = 0; k < source.columns.size(); ++k) insert.bind(k + 1, s.buffer[source.columns[k]]);
     insert.run();
     insert.reset();
@@ -155,7 +156,8 @@ void updateRow(RecordsetState& s) {
     std::optional<db::Savepoint> insieme;
     if (written > 1) insieme.emplace(*s.core);
     for (auto& source : s.sources) {
-        QList<int> changed;
+        QList<int>& changed = s.changedColumns;
+        changed.clear();
         for (const int c : source.columns) {
             if (s.changed[c]) changed << c;
         }
@@ -181,7 +183,6 @@ void updateRow(RecordsetState& s) {
             it = source.updates.end() - 1;
         }
         db::SqlStatement& st = it->statement;
-        st.reset();
         const int count = int(changed.size());
         for (int k = 0; k < count; ++k) st.bind(k + 1, s.buffer[changed[k]]);
         bindKey(s, st, count + 1, source, row);
@@ -203,10 +204,11 @@ void updateRow(RecordsetState& s) {
 // The values a new row starts with: the defaults of its fields, False in a
 // Yes/No field without one.
 void fillDefaults(RecordsetState& s) {
+    const std::vector<db::ColumnRule>& rules = s.columnRules();
+    for (size_t c = 0; c < rules.size(); ++c) {
+        if (rules[c].boolean) s.buffer[c] = Variant(false);
+    }
     for (auto& source : s.sources) {
-        for (const int c : source.columns) {
-            if (s.columns[c].type == dbType::Boolean) s.buffer[c] = Variant(false);
-        }
         if (!source.defaultsKnown) {
             for (const int c : source.columns) {
                 const db::FieldInfo& f = fieldOf(s, s.columns[c]);
@@ -239,7 +241,11 @@ void fillDefaults(RecordsetState& s) {
 void Recordset::addNew() {
     d->requireOpen();
     requireUpdatable(*d);
-    d->buffer.assign(d->columns.size(), Variant::null());
+    // A field left from the row before is emptied in place.
+    d->buffer.resize(d->columns.size());
+    for (Variant& v : d->buffer) {
+        if (!v.isNull()) v = Variant::null();
+    }
     d->buffered.assign(d->columns.size(), true);
     d->changed.assign(d->columns.size(), false);
     fillDefaults(*d);
@@ -273,12 +279,16 @@ void Recordset::setField(int index, const Variant& value) {
     if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
     const RsColumn& column = d->columns[index];
     if (column.source < 0) raiseDbError(dberr::FieldNotUpdatable);
-    Variant converted = column.type == 0 ? value : db::convertForField(value, column.type);
-    if (column.type == dbType::Text && column.size > 0 && converted.isString() &&
-        converted.stringValue().size() > column.size) {
-        raiseDbError(dberr::FieldTooSmall);
+    if (column.type == 0) {
+        d->buffer[index] = value;
+    } else {
+        Variant converted = db::convertForField(value, column.type);
+        if (column.type == dbType::Text && column.size > 0 && converted.isString() &&
+            converted.stringValue().size() > column.size) {
+            raiseDbError(dberr::FieldTooSmall);
+        }
+        d->buffer[index] = std::move(converted);
     }
-    d->buffer[index] = std::move(converted);
     d->buffered[index] = true;
     d->changed[index] = true;
 }

@@ -7,10 +7,14 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetState.h"
 #include "platform/db/SchemaSql.h"
+#include "platform/db/SelectWords.h"
 #include "platform/db/ValueRules.h"
 
 #include <QRegularExpression>
 #include <QSet>
+#include <sqlite3.h>
+
+#include <algorithm>
 
 namespace kl::db {
 
@@ -18,24 +22,9 @@ namespace {
 
 const QString kRowidAlias = QStringLiteral("__kl_rowid0");
 
-// A select whose rows each come from one row of one table, so that the
-// table's rowid can be returned beside them. Over a subquery in FROM (a TOP
-// with ties is one) SQLite gives a Null rowid: such rows are found by their
-// table's key.
-bool rowPerTableRow(const QString& sql) {
-    static const QRegularExpression
-        complex(QStringLiteral(
-                    "\\b(DISTINCT|DISTINCTROW|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b|\\bFROM\\s*\\(\\s*SELECT\\b"),
-                QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
-    return lead.match(sql).hasMatch() && !complex.match(sql).hasMatch();
-}
-
 QString withRowid(const QString& sql) {
-    static const QRegularExpression lead(QStringLiteral("^\\s*SELECT\\s"), QRegularExpression::CaseInsensitiveOption);
-    const auto m = lead.match(sql);
-    return sql.left(m.capturedEnd()) + QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") +
-           sql.mid(m.capturedEnd());
+    const qsizetype at = afterLeadingSelect(sql);
+    return sql.left(at) + QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") + sql.mid(at);
 }
 
 SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names, const Parameters& parameters) {
@@ -44,9 +33,19 @@ SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names,
     return st;
 }
 
+// "schema.table" in lower case, of the table a column comes from; empty
+// for a computed column. Names of ASCII letters are lowered byte by byte.
 QString originKey(const SqlStatement& st, int i) {
-    return st.originTable(i).isEmpty() ? QString()
-                                       : (st.originSchema(i) + QLatin1Char('.') + st.originTable(i)).toLower();
+    const char* table = sqlite3_column_table_name(st.handle(), i);
+    if (!table || !*table) return QString();
+    const char* schema = sqlite3_column_database_name(st.handle(), i);
+    QByteArray key = QByteArray(schema ? schema : "") + '.' + table;
+    if (std::any_of(key.begin(), key.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return QString::fromUtf8(key).toLower();
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return QString::fromLatin1(key);
 }
 
 // The only table the columns from `first` on come from, or empty.
@@ -185,10 +184,11 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
         // them; joined tables make a bare rowid ambiguous, and their rows are
         // then found by their tables' keys.
         try {
-            SqlStatement withKey = prepare(*core, withRowid(sql), names, parameters);
+            const QString keyed = withRowid(sql);
+            SqlStatement withKey = prepare(*core, keyed, names, parameters);
             if (!singleOrigin(withKey, 1).isEmpty()) {
                 st = std::move(withKey);
-                used = withRowid(sql);
+                used = keyed;
                 rowidFirst = true;
             }
         } catch (const AppError&) {

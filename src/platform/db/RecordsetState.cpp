@@ -2,6 +2,7 @@
 
 #include "platform/db/DbCore.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/FieldTypes.h"
 #include "platform/db/FindPlan.h"
 #include "platform/db/SchemaSql.h"
 
@@ -120,6 +121,22 @@ std::vector<int> RecordsetState::fieldTypes() const {
     types.reserve(columns.size());
     for (const auto& c : columns) types.push_back(c.type);
     return types;
+}
+
+void RecordsetState::workOutRules() {
+    rules.assign(columns.size(), ColumnRule{});
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const RsColumn& c = columns[i];
+        ColumnRule& r = rules[i];
+        if (c.source < 0) continue;
+        r.boolean = c.type == dbType::Boolean;
+        const RsSource& source = sources[size_t(c.source)];
+        const FieldInfo& f = source.info.fields[c.field];
+        r.counter = f.autoIncrement;
+        r.required = f.required;
+        r.refusesNull = source.refusesNull(f);
+        r.refusesEmpty = !f.allowZeroLength && isTextType(f.type);
+    }
 }
 
 bool RecordsetState::rowsDistinct() const {

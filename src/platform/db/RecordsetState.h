@@ -82,6 +82,17 @@ struct RsRow {
     bool loaded() const { return cells >= 0; }
 };
 
+// What saving a row checks of a column that can be written, and how a new
+// row starts it, worked out once from its field (a recordset's copy of its
+// tables' definitions does not change while it is open).
+struct ColumnRule {
+    bool counter = false;       // a counter: Null takes the next value
+    bool required = false;      // Null is 3314
+    bool refusesNull = false;   // in a primary or required index: Null is 3058
+    bool refusesEmpty = false;  // a text of no zero length: "" is 3315
+    bool boolean = false;       // a Yes/No field: a new row starts False
+};
+
 struct FindPlan;
 
 struct RecordsetState {
@@ -126,8 +137,12 @@ struct RecordsetState {
     // Whether buffer[i] holds field i; while editing, a field not yet read
     // or set is the current row's value in the store, copied on first read
     // (and before the store's row is read again).
-    std::vector<bool> buffered;
-    std::vector<bool> changed;
+    // (Bytes rather than bits: they are read and set at every field.)
+    std::vector<quint8> buffered;
+    std::vector<quint8> changed;
+    // The changed columns of one source while a row is saved (kept to be
+    // filled again without allocating).
+    QList<int> changedColumns;
     qint64 lastModified = -1;  // a Bookmark
     bool noMatch = false;
 
@@ -207,6 +222,18 @@ struct RecordsetState {
     // Whether a write by this recordset can change only the row it wrote:
     // each row is a distinct row of one table.
     bool rowsDistinct() const;
+    // Whether any column can be written to.
+    bool hasWritableColumn() {
+        if (writable < 0) {
+            writable = std::any_of(columns.begin(), columns.end(), [](const RsColumn& c) { return c.source >= 0; });
+        }
+        return writable != 0;
+    }
+    // The rules of each column (those of read-only columns are all false).
+    const std::vector<ColumnRule>& columnRules() {
+        if (rules.size() != columns.size()) workOutRules();
+        return rules;
+    }
     void markDeleted(RsRow& row);
     // The columns' field types, for the store.
     std::vector<int> fieldTypes() const;
@@ -230,6 +257,9 @@ struct RecordsetState {
     void wrote(quint64 localBefore);
 
 private:
+    int writable = -1;  // hasWritableColumn, once known
+    std::vector<ColumnRule> rules;
+    void workOutRules();
     [[noreturn]] void raiseClosed() const;
     RsRow& currentRowAgain();
     void checkTableMembership();

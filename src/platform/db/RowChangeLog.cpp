@@ -56,9 +56,14 @@ void RowChangeLog::breakHere() {
 
 int RowChangeLog::idOf(const char* schema, const char* table) {
     if (schema == lastSchema_ && table == lastTable_ && lastId_ >= 0) {
-        const qsizetype schemaLength = qsizetype(std::strlen(schema));
-        if (lastName_.startsWith(QByteArray::fromRawData(schema, schemaLength)) &&
-            lastName_.mid(schemaLength + 1) == QByteArray(table)) {
+        // SQLite may reuse the same memory for another name: the names are
+        // compared in place, without a copy per reported row.
+        const size_t schemaLength = std::strlen(schema);
+        const size_t tableLength = std::strlen(table);
+        const char* last = lastName_.constData();
+        if (size_t(lastName_.size()) == schemaLength + 1 + tableLength &&
+            std::memcmp(last, schema, schemaLength) == 0 && last[schemaLength] == '\n' &&
+            std::memcmp(last + schemaLength + 1, table, tableLength) == 0) {
             return lastId_;
         }
     }

@@ -248,22 +248,13 @@ void RowStore::setBytes(Cell& c, QByteArray&& bytes) {
     bytes_.push_back(std::move(bytes));
 }
 
-void RowStore::set(int row, int column, const Variant& v) {
-    Cell& c = cell(row, column);
-    switch (v.type()) {
-    case Variant::Type::String: {
+void RowStore::setHeld(Cell& c, const Variant& v) {
+    if (v.type() == Variant::Type::String) {
         const QByteArray utf8 = v.stringValue().toUtf8();
         setText(c, utf8.constData(), int(utf8.size()));
         return;
     }
-    case Variant::Type::Binary: setBytes(c, QByteArray(v.bytesValue())); return;
-    case Variant::Type::Single:
-    case Variant::Type::Double:
-    case Variant::Type::Date: c.d = v.doubleValue(); break;
-    case Variant::Type::Currency: c.i = v.currencyScaled(); break;
-    default: c.i = v.integerValue(); break;
-    }
-    c.type = v.type() == Variant::Type::Empty ? Variant::Type::Null : v.type();
+    setBytes(c, QByteArray(v.bytesValue()));
 }
 
 // A value the file holds beyond its field type's range (a Currency past

@@ -43,7 +43,20 @@ public:
     // A new row holding the statement's current row, column c of the store
     // from the statement's column `first` + c; returns its number.
     int addRow(sqlite3_stmt* st, int first);
-    void set(int row, int column, const Variant& value);
+    // Numbers, dates and Null are written in place; texts and bytes apart.
+    Q_ALWAYS_INLINE void set(int row, int column, const Variant& v) {
+        Cell& c = cell(row, column);
+        switch (v.type()) {
+        case Variant::Type::String:
+        case Variant::Type::Binary: return setHeld(c, v);
+        case Variant::Type::Single:
+        case Variant::Type::Double:
+        case Variant::Type::Date: c.d = v.doubleValue(); break;
+        case Variant::Type::Currency: c.i = v.currencyScaled(); break;
+        default: c.i = v.integerValue(); break;
+        }
+        c.type = v.type() == Variant::Type::Empty ? Variant::Type::Null : v.type();
+    }
     // Column `index` of the statement's current row, without going through
     // a Variant.
     void setFromStatement(int row, int column, sqlite3_stmt* st, int index);
@@ -97,6 +110,8 @@ private:
     Cell& cell(int row, int column) { return rowCells(row)[column]; }
     Q_ALWAYS_INLINE const Cell& cell(int row, int column) const { return rowCells(row)[column]; }
     void readValue(Cell& c, sqlite3_value* value, int fieldType);
+    // A text or bytes.
+    void setHeld(Cell& c, const Variant& v);
     // A date, a text, bytes, or a value out of its type's range.
     Variant valueOf(const Cell& c) const;
     static void outOfRange(Cell& c);

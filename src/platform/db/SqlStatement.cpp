@@ -69,20 +69,7 @@ void SqlStatement::bind(int position, const Variant& v) {
     case Variant::Type::Double:
     case Variant::Type::Currency:
     case Variant::Type::Date: rc = sqlite3_bind_double(stmt_, position, v.numberValue()); break;
-    case Variant::Type::String: {
-        // The files hold UTF-8: a text handed over as UTF-8 spares SQLite its
-        // slower conversion at each step. A text with surrogates keeps
-        // SQLite's own conversion, so that an unpaired one is stored as
-        // before.
-        const QString& s = v.stringValue();
-        if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); })) {
-            const QByteArray utf8 = s.toUtf8();
-            rc = sqlite3_bind_text(stmt_, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        } else {
-            rc = sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
-        }
-        break;
-    }
+    case Variant::Type::String: rc = bindString(position, v.stringValue()); break;
     case Variant::Type::Binary: {
         const QByteArray& b = v.bytesValue();
         rc = sqlite3_bind_blob(stmt_, position, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -92,15 +79,26 @@ void SqlStatement::bind(int position, const Variant& v) {
     if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
 }
 
-void SqlStatement::bindText(int position, QStringView text) {
+int SqlStatement::bindString(int position, QStringView s) {
+    // The files hold UTF-8: a text handed over as UTF-8 spares SQLite its
+    // slower conversion at each step; a short ASCII one is made in place. A
+    // text with surrogates keeps SQLite's own conversion, so that an
+    // unpaired one is stored as before.
     char ascii[64];
-    if (text.size() > qsizetype(sizeof ascii) ||
-        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
-        bind(position, Variant(text.toString()));
-        return;
+    if (s.size() <= qsizetype(sizeof ascii) &&
+        std::none_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
+        std::transform(s.begin(), s.end(), ascii, [](QChar c) { return char(c.unicode()); });
+        return sqlite3_bind_text(stmt_, position, ascii, int(s.size()), SQLITE_TRANSIENT);
     }
-    std::transform(text.begin(), text.end(), ascii, [](QChar c) { return char(c.unicode()); });
-    const int rc = sqlite3_bind_text(stmt_, position, ascii, int(text.size()), SQLITE_TRANSIENT);
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); })) {
+        const QByteArray utf8 = s.toUtf8();
+        return sqlite3_bind_text(stmt_, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    return sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+}
+
+void SqlStatement::bindText(int position, QStringView text) {
+    const int rc = bindString(position, text);
     if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
 }
 

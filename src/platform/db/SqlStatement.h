@@ -60,6 +60,9 @@ public:
     Variant value(int i) const;
 
 private:
+    // SQLite's result code.
+    int bindString(int position, QStringView text);
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
 };

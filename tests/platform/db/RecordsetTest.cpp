@@ -172,6 +172,33 @@ TEST_F(RecordsetTest, DynasetOverAJoinWritesToTheTableThatOwnsTheField) {
               "Nuovo nome");
 }
 
+TEST_F(RecordsetTest, DynasetOverAJoinKnowsTablesOfAnyName) {
+    // Tables named beyond ASCII, in either letter case, are each written by
+    // their own columns.
+    db->execute("CREATE TABLE [Qualità] (NumPratica TEXT(20) CONSTRAINT PrimaryKey PRIMARY KEY, Voto TEXT(1))",
+                kl::FailOnError);
+    db->execute("CREATE TABLE [QUALITÀ_Note] (NumPratica TEXT(20) CONSTRAINT PrimaryKey PRIMARY KEY, Nota TEXT(9))",
+                kl::FailOnError);
+    db->execute("INSERT INTO [Qualità] VALUES ('P10', 'B')", kl::FailOnError);
+    db->execute("INSERT INTO [QUALITÀ_Note] VALUES ('P10', 'vecchia')", kl::FailOnError);
+    auto rs = db->openRecordset(
+        "SELECT Corsi.IdAttivita, Corsi.DenCorso, [Qualità].NumPratica AS Q, [Qualità].Voto, [QUALITÀ_Note].NumPratica "
+        "AS N, [QUALITÀ_Note].Nota FROM (Corsi INNER JOIN [Qualità] "
+        "ON Corsi.NumPratica = [Qualità].NumPratica) INNER JOIN [QUALITÀ_Note] ON Corsi.NumPratica = "
+        "[QUALITÀ_Note].NumPratica",
+        RecordsetType::Dynaset);
+    ASSERT_EQ(rs->recordCount(), 1);
+    rs->edit();
+    rs->setField("Voto", "A");
+    rs->setField("Nota", "nuova");
+    rs->setField("DenCorso", "Altro nome");
+    rs->update();
+    EXPECT_EQ(db->openRecordset("SELECT Voto FROM [Qualità]")->field(0).stringValue(), "A");
+    EXPECT_EQ(db->openRecordset("SELECT Nota FROM [QUALITÀ_Note]")->field(0).stringValue(), "nuova");
+    EXPECT_EQ(db->openRecordset("SELECT DenCorso FROM Corsi WHERE IdAttivita = 10")->field(0).stringValue(),
+              "Altro nome");
+}
+
 TEST_F(RecordsetTest, FindUsesTheDialectAndIgnoresLetterCase) {
     auto rs = db->openRecordset("SELECT * FROM Corsi ORDER BY IdAttivita", RecordsetType::Dynaset);
     rs->findFirst("DenCorso = 'CORSO 20'");
@@ -237,4 +264,81 @@ TEST_F(RecordsetTest, EditingErrorsCarryTheEngineNumbers) {
     rs->moveNext();
     EXPECT_EQ(rs->field("IdAttivita").integerValue(), 10);
     EXPECT_EQ(rs->recordCount(), 3);
+}
+
+// Each new row starts from its fields' defaults (False in a Yes/No field
+// without one), never from the row added before, and saving it checks every
+// field's rules in field order; an edit checks only what it changed. Table
+// and dynaset recordsets alike.
+TEST_F(RecordsetTest, NewRowsStartFromDefaultsAndAreCheckedByTheirFields) {
+    db->execute(
+        "CREATE TABLE Voci (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Codice TEXT(5) NOT NULL, "
+        "Nota TEXT(9), Ore SHORT, Pagato BIT, Valido BIT, Gruppo LONG)",
+        kl::FailOnError);
+    db->execute("CREATE UNIQUE INDEX PerGruppo ON Voci (Gruppo) WITH DISALLOW NULL", kl::FailOnError);
+    auto fields = db->tableDefs()["Voci"]->fields();
+    fields["Codice"]->setAllowZeroLength(false);
+    fields["Ore"]->setDefaultValue(8);
+    fields["Valido"]->setDefaultValue(true);
+    const auto stored = [&] {
+        QStringList out;
+        for (auto rs = db->openRecordset("SELECT * FROM Voci ORDER BY Id", RecordsetType::Snapshot); !rs->eof();
+             rs->moveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                cells << (rs->field(i).isNull() ? QStringLiteral("Null") : rs->field(i).debugString());
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    int gruppo = 0;
+    for (const RecordsetType type : {RecordsetType::Table, RecordsetType::Dynaset}) {
+        SCOPED_TRACE(type == RecordsetType::Table ? "table" : "dynaset");
+        db->execute("DELETE * FROM Voci", kl::FailOnError);
+        auto rs = db->openRecordset("Voci", type);
+        rs->addNew();
+        EXPECT_EQ(rs->field("Ore"), Variant::fromInteger(8));
+        EXPECT_EQ(rs->field("Pagato"), Variant(false));
+        EXPECT_EQ(rs->field("Valido"), Variant(true));
+        rs->setField("Codice", "AB");
+        rs->setField("Nota", "prima");
+        rs->setField("Ore", 3);
+        rs->setField("Pagato", true);
+        rs->setField("Valido", false);
+        rs->setField("Gruppo", ++gruppo);
+        rs->update();
+
+        const std::pair<std::function<void()>, int> refused[] = {
+            {[&] { rs->setField("Gruppo", ++gruppo); }, 3314},  // Codice Null, checked before Gruppo
+            {[&] { rs->setField("Codice", ""); }, 3315},
+            {[&] { rs->setField("Codice", "CD"); }, 3058},  // Gruppo Null in a Null-refusing index
+        };
+        rs->addNew();
+        for (const auto& [change, error] : refused) {
+            change();
+            if (error == 3058) rs->setField("Gruppo", Variant::null());
+            EXPECT_EQ(errorOf([&] { rs->update(); }), error);
+        }
+        rs->setField("Gruppo", ++gruppo);
+        EXPECT_TRUE(rs->field("Nota").isNull()) << "nothing of the row before";
+        EXPECT_EQ(rs->field("Pagato"), Variant(false));
+        rs->update();
+        EXPECT_EQ(stored(),
+                  (QStringList{QStringLiteral(
+                                   R"(Long(1)|String("AB")|String("prima")|Integer(3)|Boolean(-1)|Boolean(0)|Long(%1))")
+                                   .arg(gruppo - 2),
+                               QStringLiteral(R"(Long(2)|String("CD")|Null|Integer(8)|Boolean(0)|Boolean(-1)|Long(%1))")
+                                   .arg(gruppo)}));
+
+        // An edit checks the fields it changes only.
+        rs->setBookmark(rs->lastModified());
+        rs->edit();
+        rs->setField("Nota", "dopo");
+        rs->update();
+        rs->edit();
+        rs->setField("Codice", Variant::null());
+        EXPECT_EQ(errorOf([&] { rs->update(); }), 3314);
+        rs->cancelUpdate();
+        EXPECT_EQ(db->openRecordset("SELECT Nota FROM Voci WHERE Id = 2")->field(0), Variant("dopo"));
+    }
 }
