@@ -1,14 +1,22 @@
 #include "maintenance/RowsByKey.h"
 
 #include "core/ValueConversions.h"
+#include "platform/db/DbConstants.h"
 #include "platform/db/ValueRules.h"
+
+#include <bit>
 
 namespace ricarica_scarico {
 
 size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
-    size_t h = chiave.size();
-    for (const double n : chiave) h = h * 1000003u ^ hashDelNumero(n);
-    return h;
+    quint64 h = quint64(chiave.size());
+    for (const double n : chiave) h = (h ^ std::bit_cast<quint64>(n)) * 0x9e3779b97f4a7c15ULL;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return size_t(h);
 }
 
 std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne) {
@@ -32,13 +40,17 @@ std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali) {
 }
 
 std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
-                                             const std::function<QString(const QString&)>& letterale) {
+                                             const std::function<QString(const QString&)>& letterale, bool* diCifre) {
     ChiaveNumerica chiave;
     bool numerica = true;
+    if (diCifre) *diCifre = true;
     for (const QString& campo : campi) {
         if (const std::optional<double> cifre = valoreDiCifre(campo)) {
             chiave.push_back(*cifre);
-        } else if (const std::optional<double> n = kl::db::parseNumberText(letterale(campo))) {
+            continue;
+        }
+        if (diCifre) *diCifre = false;
+        if (const std::optional<double> n = kl::db::parseNumberText(letterale(campo))) {
             chiave.push_back(senzaSegnoDelloZero(*n));
         } else {
             numerica = false;
@@ -48,17 +60,26 @@ std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
     return chiave;
 }
 
-std::optional<ChiaveNumerica> RigheChiave::chiaveDi(kl::Recordset& rs) {
-    if (posizioni_.empty()) {
-        for (const QString& colonna : colonne_) {
-            const int posizione = rs.fieldIndex(colonna);
-            if (posizione < 0) {
-                posizioni_.clear();
-                return chiaveDellaRiga(rs, colonne_);
-            }
-            posizioni_.push_back(posizione);
+bool RigheChiave::trovaPosizioni(kl::Recordset& rs) {
+    if (!posizioni_.empty()) return true;
+    bool esatte = true;
+    for (const QString& colonna : colonne_) {
+        const int posizione = rs.fieldIndex(colonna);
+        if (posizione < 0) {
+            posizioni_.clear();
+            return false;
         }
+        posizioni_.push_back(posizione);
+        const int tipo = rs.fieldType(posizione);
+        esatte = esatte && (tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long ||
+                            tipo == kl::dbType::Currency || tipo == kl::dbType::Double);
     }
+    esatte_ = esatte;
+    return true;
+}
+
+std::optional<ChiaveNumerica> RigheChiave::chiaveDi(kl::Recordset& rs) {
+    if (!trovaPosizioni(rs)) return chiaveDellaRiga(rs, colonne_);
     ChiaveNumerica chiave;
     chiave.reserve(posizioni_.size());
     for (const int posizione : posizioni_) {
@@ -74,17 +95,17 @@ std::optional<kl::Bookmark> RigheChiave::trova(kl::Recordset& rs, const ChiaveNu
         righe_.emplace();
         if (rs.recordCount() > 0) {
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                if (const auto k = chiaveDi(rs)) righe_->emplace(*k, rs.bookmark());
+                if (const auto k = chiaveDi(rs)) righe_->emplace(Voce(*k), rs.bookmark());
             }
         }
     }
-    const auto trovata = righe_->find(chiave);
+    const auto trovata = righe_->find(Voce(chiave));
     if (trovata == righe_->end()) return std::nullopt;
     return trovata->second;
 }
 
 void RigheChiave::aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl::Bookmark& segnalibro) {
-    if (chiave && righe_) righe_->emplace(*chiave, segnalibro);
+    if (chiave && righe_) righe_->emplace(Voce(*chiave), segnalibro);
 }
 
 void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
@@ -93,7 +114,7 @@ void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
 }
 
 void RigheChiave::scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
-                         const std::function<void(kl::Recordset&)>& campi) {
+                         const std::function<void(kl::Recordset&)>& campi, bool scritta) {
     const auto trovata = chiave ? trova(rs, *chiave) : std::nullopt;
     if (trovata) {
         rs.setBookmark(*trovata);
@@ -102,9 +123,13 @@ void RigheChiave::scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>&
         rs.addNew();
     }
     campi(rs);
-    const auto scritta = chiaveDi(rs);
+    // An added row is told under its key as the row holds it; digits
+    // written into number columns that hold them exactly are that key (a
+    // value they cannot hold raised in `campi`).
+    std::optional<ChiaveNumerica> chiaveScritta;
+    if (!trovata) chiaveScritta = scritta && chiave && trovaPosizioni(rs) && esatte_ ? chiave : chiaveDi(rs);
     rs.update();
-    if (!trovata) aggiunta(scritta, rs.lastModified());
+    if (!trovata) aggiunta(chiaveScritta, rs.lastModified());
 }
 
 }  // namespace ricarica_scarico

@@ -20,17 +20,9 @@ namespace ricarica_scarico {
 // of up to four numbers (those of the loads of today) is kept in place,
 // without an allocation of its own.
 using ChiaveNumerica = QVarLengthArray<double, 4>;
-// A number's bits mixed (the final step of a 64-bit MurmurHash): equal
-// numbers give equal bits, minus zero aside, which the keys never hold.
-inline size_t hashDelNumero(double n) noexcept {
-    quint64 h = std::bit_cast<quint64>(n);
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return size_t(h);
-}
+// The numbers' bits folded into one word, then mixed once (the final step
+// of a 64-bit MurmurHash): equal numbers give equal bits, minus zero aside,
+// which the keys never hold.
 struct HashChiave {
     size_t operator()(const ChiaveNumerica& chiave) const noexcept;
 };
@@ -48,8 +40,11 @@ std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali);
 // `letterale` writes a field as the condition's literal (and raises as the
 // condition's writing would), a field of plain digits is its own value
 // without it. Every field is written, in order, before the key is known.
+// `diCifre`, when given, tells whether every field was plain digits (the
+// key's numbers are then the fields' own values).
 std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
-                                             const std::function<QString(const QString&)>& letterale);
+                                             const std::function<QString(const QString&)>& letterale,
+                                             bool* diCifre = nullptr);
 
 // A recordset's rows by the numbers of some columns, for a loader that
 // updates the row a line names or adds it: the rows are read at the first
@@ -70,18 +65,39 @@ public:
     // added (and told); `campi` sets the edit buffer's fields, then the row
     // is updated.
     void scrivi(kl::Recordset& rs, const QStringList& letterali, const std::function<void(kl::Recordset&)>& campi);
-    // The same for a key already known (none: no row has it).
+    // The same for a key already known (none: no row has it). `scritta`:
+    // `campi` writes the key's own numbers, as they are, into the key
+    // columns (fields of plain digits); when those columns hold numbers
+    // that take such values unchanged, the added row's key is this one
+    // without reading it back from the row.
     void scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
-                const std::function<void(kl::Recordset&)>& campi);
+                const std::function<void(kl::Recordset&)>& campi, bool scritta = false);
 
 private:
+    // A key beside its hash, worked out once: growing the table and
+    // comparing in a bucket do not hash it again.
+    struct Voce {
+        ChiaveNumerica numeri;
+        size_t hash;
+        explicit Voce(const ChiaveNumerica& chiave) : numeri(chiave), hash(HashChiave()(chiave)) {}
+        bool operator==(const Voce& altra) const { return hash == altra.hash && numeri == altra.numeri; }
+    };
+    struct HashVoce {
+        size_t operator()(const Voce& voce) const noexcept { return voce.hash; }
+    };
+
     // The key columns' positions, found at the first row read (a column
-    // that is missing raises when read, as by its name).
+    // that is missing raises when read, as by its name); false when one is
+    // missing.
+    bool trovaPosizioni(kl::Recordset& rs);
     std::optional<ChiaveNumerica> chiaveDi(kl::Recordset& rs);
 
     QStringList colonne_;
     std::vector<int> posizioni_;
-    std::optional<std::unordered_map<ChiaveNumerica, kl::Bookmark, HashChiave>> righe_;
+    // Every key column is of a type that holds a value of up to nine digits
+    // exactly (Byte, Integer, Long, Currency, Double).
+    bool esatte_ = false;
+    std::optional<std::unordered_map<Voce, kl::Bookmark, HashVoce>> righe_;
 };
 
 }  // namespace ricarica_scarico

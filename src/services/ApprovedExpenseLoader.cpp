@@ -144,15 +144,19 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
                     allievi = rs.fieldIndex(u"Allievi_Valore");
                     totaleAllievi = rs.fieldIndex(u"Totale_Allievi");
                 }
+                bool diCifre = false;
                 const auto chiave =
-                    ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroCriterio);
-                righe.scrivi(rs, chiave, [&](kl::Recordset& riga) {
-                    campi->scrivi(riga, c, false);
-                    if (totaleNellaRiga && allievi >= 0 && totaleAllievi >= 0) {
-                        const kl::Variant propri = riga.field(allievi);
-                        riga.setField(totaleAllievi, propri.isNull() ? kl::Variant(0) : propri);
-                    }
-                });
+                    ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroCriterio, &diCifre);
+                righe.scrivi(
+                    rs, chiave,
+                    [&](kl::Recordset& riga) {
+                        campi->scrivi(riga, c, false);
+                        if (totaleNellaRiga && allievi >= 0 && totaleAllievi >= 0) {
+                            const kl::Variant propri = riga.field(allievi);
+                            riga.setField(totaleAllievi, propri.isNull() ? kl::Variant(0) : propri);
+                        }
+                    },
+                    diCifre);
                 return true;
             });
         scorso.rs->close();
