@@ -113,23 +113,13 @@ void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
     scrivi(rs, chiaveDeiLetterali(letterali), campi);
 }
 
-void RigheChiave::scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
-                         const std::function<void(kl::Recordset&)>& campi, bool scritta) {
-    const auto trovata = chiave ? trova(rs, *chiave) : std::nullopt;
-    if (trovata) {
-        rs.setBookmark(*trovata);
-        rs.edit();
-    } else {
-        rs.addNew();
-    }
-    campi(rs);
+std::optional<ChiaveNumerica> RigheChiave::chiaveAggiunta(kl::Recordset& rs,
+                                                          const std::optional<ChiaveNumerica>& chiave, bool scritta) {
     // An added row is told under its key as the row holds it; digits
     // written into number columns that hold them exactly are that key (a
-    // value they cannot hold raised in `campi`).
-    std::optional<ChiaveNumerica> chiaveScritta;
-    if (!trovata) chiaveScritta = scritta && chiave && trovaPosizioni(rs) && esatte_ ? chiave : chiaveDi(rs);
-    rs.update();
-    if (!trovata) aggiunta(chiaveScritta, rs.lastModified());
+    // value they cannot hold raised while the fields were set).
+    if (scritta && chiave && trovaPosizioni(rs) && esatte_) return chiave;
+    return chiaveDi(rs);
 }
 
 }  // namespace ricarica_scarico

@@ -70,8 +70,21 @@ public:
     // columns (fields of plain digits); when those columns hold numbers
     // that take such values unchanged, the added row's key is this one
     // without reading it back from the row.
-    void scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
-                const std::function<void(kl::Recordset&)>& campi, bool scritta = false);
+    template <typename Campi>
+    void scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave, Campi&& campi, bool scritta = false) {
+        const auto trovata = chiave ? trova(rs, *chiave) : std::nullopt;
+        if (trovata) {
+            rs.setBookmark(*trovata);
+            rs.edit();
+        } else {
+            rs.addNew();
+        }
+        campi(rs);
+        std::optional<ChiaveNumerica> chiaveScritta;
+        if (!trovata) chiaveScritta = chiaveAggiunta(rs, chiave, scritta);
+        rs.update();
+        if (!trovata) aggiunta(chiaveScritta, rs.lastModified());
+    }
 
 private:
     // A key beside its hash, worked out once: growing the table and
@@ -91,6 +104,9 @@ private:
     // missing.
     bool trovaPosizioni(kl::Recordset& rs);
     std::optional<ChiaveNumerica> chiaveDi(kl::Recordset& rs);
+    // The key an added row is told under, before its update.
+    std::optional<ChiaveNumerica> chiaveAggiunta(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
+                                                 bool scritta);
 
     QStringList colonne_;
     std::vector<int> posizioni_;
