@@ -60,6 +60,46 @@ std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
     return chiave;
 }
 
+size_t RigheChiave::Tabella::posto(const ChiaveNumerica& chiave, size_t hash) const {
+    const size_t maschera = posti_.size() - 1;
+    for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
+        const Posto& p = posti_[i];
+        if (!p.pieno || (p.hash == hash && p.numeri == chiave)) return i;
+    }
+}
+
+std::optional<kl::Bookmark> RigheChiave::Tabella::trova(const ChiaveNumerica& chiave) const {
+    if (posti_.empty()) return std::nullopt;
+    const Posto& p = posti_[posto(chiave, HashChiave()(chiave))];
+    if (!p.pieno) return std::nullopt;
+    return p.segnalibro;
+}
+
+void RigheChiave::Tabella::aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro) {
+    // At most half full: a probe ends after a few places.
+    if ((pieni_ + 1) * 2 > posti_.size()) cresci();
+    const size_t hash = HashChiave()(chiave);
+    Posto& p = posti_[posto(chiave, hash)];
+    if (p.pieno) return;
+    p.numeri = chiave;
+    p.hash = hash;
+    p.segnalibro = segnalibro;
+    p.pieno = true;
+    ++pieni_;
+}
+
+void RigheChiave::Tabella::cresci() {
+    std::vector<Posto> vecchi(posti_.empty() ? 64 : posti_.size() * 2);
+    vecchi.swap(posti_);
+    const size_t maschera = posti_.size() - 1;
+    for (Posto& v : vecchi) {
+        if (!v.pieno) continue;
+        size_t i = v.hash & maschera;
+        while (posti_[i].pieno) i = (i + 1) & maschera;
+        posti_[i] = std::move(v);
+    }
+}
+
 bool RigheChiave::trovaPosizioni(kl::Recordset& rs) {
     if (!posizioni_.empty()) return true;
     bool esatte = true;
@@ -95,17 +135,15 @@ std::optional<kl::Bookmark> RigheChiave::trova(kl::Recordset& rs, const ChiaveNu
         righe_.emplace();
         if (rs.recordCount() > 0) {
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                if (const auto k = chiaveDi(rs)) righe_->emplace(Voce(*k), rs.bookmark());
+                if (const auto k = chiaveDi(rs)) righe_->aggiungi(*k, rs.bookmark());
             }
         }
     }
-    const auto trovata = righe_->find(Voce(chiave));
-    if (trovata == righe_->end()) return std::nullopt;
-    return trovata->second;
+    return righe_->trova(chiave);
 }
 
 void RigheChiave::aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl::Bookmark& segnalibro) {
-    if (chiave && righe_) righe_->emplace(Voce(*chiave), segnalibro);
+    if (chiave && righe_) righe_->aggiungi(*chiave, segnalibro);
 }
 
 void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,

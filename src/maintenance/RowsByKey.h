@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace ricarica_scarico {
@@ -87,16 +86,27 @@ public:
     }
 
 private:
-    // A key beside its hash, worked out once: growing the table and
-    // comparing in a bucket do not hash it again.
-    struct Voce {
-        ChiaveNumerica numeri;
-        size_t hash;
-        explicit Voce(const ChiaveNumerica& chiave) : numeri(chiave), hash(HashChiave()(chiave)) {}
-        bool operator==(const Voce& altra) const { return hash == altra.hash && numeri == altra.numeri; }
-    };
-    struct HashVoce {
-        size_t operator()(const Voce& voce) const noexcept { return voce.hash; }
+    // The rows' bookmarks by key in one array, probed in place from the
+    // key's hash (kept beside the key, so that growing does not hash
+    // again): no allocation per row. Of equal keys the first stays.
+    class Tabella {
+    public:
+        std::optional<kl::Bookmark> trova(const ChiaveNumerica& chiave) const;
+        void aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro);
+
+    private:
+        struct Posto {
+            ChiaveNumerica numeri;
+            size_t hash = 0;
+            kl::Bookmark segnalibro = 0;
+            bool pieno = false;
+        };
+        // The place of the key, or the empty place where it would go.
+        size_t posto(const ChiaveNumerica& chiave, size_t hash) const;
+        void cresci();
+
+        std::vector<Posto> posti_;
+        size_t pieni_ = 0;
     };
 
     // The key columns' positions, found at the first row read (a column
@@ -113,7 +123,7 @@ private:
     // Every key column is of a type that holds a value of up to nine digits
     // exactly (Byte, Integer, Long, Currency, Double).
     bool esatte_ = false;
-    std::optional<std::unordered_map<Voce, kl::Bookmark, HashVoce>> righe_;
+    std::optional<Tabella> righe_;
 };
 
 }  // namespace ricarica_scarico
