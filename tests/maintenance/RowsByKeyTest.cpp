@@ -79,4 +79,27 @@ TEST(RigheChiaveTest, AddedRowsAreFoundByTheKeyTheyHoldWhateverTheColumnsType) {
     }
 }
 
+TEST(RigheChiaveTest, ManyKeysEachFindTheirOwnRowAsTheTableGrows) {
+    QTemporaryDir dir;
+    auto db = kl::Database::create(dir.filePath(QStringLiteral("molte.mdb")));
+    db->execute(QStringLiteral("CREATE TABLE T (A LONG, B LONG)"), kl::FailOnError);
+    // Every key twice, the second time further on: each line after the
+    // first pass edits the row its key added.
+    QList<QStringList> linee;
+    constexpr int kChiavi = 200;
+    for (int passo = 0; passo < 2; ++passo) {
+        for (int k = 0; k < kChiavi; ++k)
+            linee << QStringList{QString::number(k * 7919 % 100003), QString::number(passo * kChiavi + k)};
+    }
+    for (const bool scritta : {false, true}) {
+        SCOPED_TRACE(scritta ? "keys from the digits" : "keys read back");
+        db->execute(QStringLiteral("DELETE * FROM T"), kl::FailOnError);
+        carica(*db, QStringLiteral("T"), linee, scritta);
+        const QStringList righe = righeDi(*db, QStringLiteral("T"));
+        ASSERT_EQ(righe.size(), kChiavi);
+        for (int k = 0; k < kChiavi; ++k)
+            EXPECT_EQ(righe[k], QString::number(k * 7919 % 100003) + QLatin1Char('|') + QString::number(kChiavi + k));
+    }
+}
+
 }  // namespace
