@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
-#include <bit>
 #include <functional>
 #include <optional>
 #include <span>
