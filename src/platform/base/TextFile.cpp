@@ -85,6 +85,7 @@ QStringList windows1252Lines(QByteArrayView bytes) {
     // byte per character: the lines' bytes are those of the text's lines.
     // The next CR and the next LF are each searched again only once passed.
     QStringList lines;
+    if (bytes.isEmpty()) return lines;
     const bool latin1 = windows1252::isLatin1(bytes);
     const char* const end = bytes.data() + bytes.size();
     const auto next = [end](const char* from, char c) {
