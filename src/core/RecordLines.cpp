@@ -68,22 +68,12 @@ void ScomponiRecord(const QString& riga) {
 }
 
 void copiaCampo(QString& campo, QStringView pezzo) {
-    campo.resize(pezzo.size());
+    if (campo.size() != pezzo.size() || !campo.isDetached()) campo.resize(pezzo.size());
     if (!pezzo.isEmpty()) std::copy(pezzo.begin(), pezzo.end(), campo.data());
 }
 
-void riempiCampi(std::span<QString> campi, const std::function<void(size_t& letti)>& leggi) {
-    size_t letti = 0;
-    const auto svuotaIlResto = [&] {
-        for (size_t k = letti; k < campi.size(); ++k) campi[k].clear();
-    };
-    try {
-        leggi(letti);
-    } catch (...) {
-        svuotaIlResto();
-        throw;
-    }
-    svuotaIlResto();
+void svuotaCampiDa(std::span<QString> campi, size_t da) {
+    for (size_t k = da; k < campi.size(); ++k) campi[k].clear();
 }
 
 void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome) {
@@ -92,7 +82,7 @@ void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomp
         // is skipped whatever it is.
         qsizetype pos = 1;
         while (pos < riga.size()) {
-            qsizetype chiusura = riga.indexOf('#', pos);
+            qsizetype chiusura = chiusuraCampo(riga, pos);
             if (chiusura < 0) {
                 if (!regole.ultimoCampoAperto)
                     throw kl::AppError(kl::err::InvalidProcedureCall,

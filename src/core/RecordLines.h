@@ -36,10 +36,34 @@ void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomp
 // line's fields after another without a new text for each.
 void copiaCampo(QString& campo, QStringView pezzo);
 
+// Empties the entries from `da` on.
+void svuotaCampiDa(std::span<QString> campi, size_t da);
+
 // Runs a reader that fills the entries from the first on, counting them in
 // `letti`; then, also when it raises, empties the entries from `letti` on,
 // so that nothing of an earlier line is left.
-void riempiCampi(std::span<QString> campi, const std::function<void(size_t& letti)>& leggi);
+template <typename Leggi>
+void riempiCampi(std::span<QString> campi, Leggi&& leggi) {
+    size_t letti = 0;
+    try {
+        leggi(letti);
+    } catch (...) {
+        svuotaCampiDa(campi, letti);
+        throw;
+    }
+    svuotaCampiDa(campi, letti);
+}
+
+// The position of the first "#" of the line at `da` or after, or -1: a
+// field's closing "#" is a few characters on, searched without a call.
+inline qsizetype chiusuraCampo(const QString& riga, qsizetype da) {
+    const QChar* const inizio = riga.constData();
+    const qsizetype fine = riga.size();
+    for (qsizetype i = da; i < fine; ++i) {
+        if (inizio[i] == u'#') return i;
+    }
+    return -1;
+}
 
 // True when the last line of the file is exactly "#Z#,#EOF#"; false for an
 // empty file. A missing or unreadable file raises its file error.

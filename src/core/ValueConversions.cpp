@@ -17,13 +17,3 @@ QString VarianteInStringa(const kl::Variant& valore) { return valore.isNull() ? 
 QString EstraiAnnoPratica(const QString& etichetta) { return etichetta.mid(5, 4); }
 
 QString ValoreInStringa(const kl::Variant& valore) { return VarianteInStringa(valore); }
-
-std::optional<double> valoreDiCifre(QStringView testo) {
-    if (testo.isEmpty() || testo.size() > 9) return std::nullopt;
-    qint32 valore = 0;
-    for (const QChar c : testo) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        valore = valore * 10 + (c.unicode() - u'0');
-    }
-    return double(valore);
-}

@@ -35,4 +35,15 @@ QString sostituisciPrimoTranneUltimo(const QString& testo, QChar da, QChar a);
 // (CDbl in the Italian form, the database's field conversions, a criterion's
 // literal), so a loader may take it without them; none for any other text,
 // which keeps its reading's own rules and errors.
-std::optional<double> valoreDiCifre(QStringView testo);
+inline std::optional<double> valoreDiCifre(QStringView testo) {
+    const qsizetype n = testo.size();
+    if (n == 0 || n > 9) return std::nullopt;
+    const char16_t* const cifre = testo.utf16();
+    qint32 valore = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned cifra = unsigned(cifre[i]) - unsigned(u'0');
+        if (cifra > 9) return std::nullopt;
+        valore = valore * 10 + qint32(cifra);
+    }
+    return double(valore);
+}

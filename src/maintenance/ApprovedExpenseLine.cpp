@@ -40,7 +40,8 @@ kl::Variant CampiSpesaScaricata::valore(const Campo& campo, const QString& testo
 
 void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi) const {
     const auto chiave = [&](const Campo& campo, const QString& testo) {
-        rs.setField(campo.posizione, valore(campo, chiaveSenzaSpazi ? testo.trimmed() : testo));
+        const bool spazi = chiaveSenzaSpazi && !testo.isEmpty() && (testo.front().isSpace() || testo.back().isSpace());
+        rs.setField(campo.posizione, spazi ? valore(campo, testo.trimmed()) : valore(campo, testo));
     };
     chiave(idAttivita_, c[0]);
     chiave(codGruppo_, c[1]);

@@ -39,8 +39,10 @@ struct ScrittoreSpeseTemporanee {
 
     void operator()(kl::Recordset& rs, const std::array<QString, 51>& c) {
         if (!campi) campi.emplace(rs);
-        const auto chiave = ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroSql);
-        righe.scrivi(rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, true); });
+        bool diCifre = false;
+        const auto chiave =
+            ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroSql, &diCifre);
+        righe.scrivi(rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, true); }, diCifre);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -134,6 +135,8 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
                 db.openRecordset(QStringLiteral("SELECT ") + catena.colonneConfronto.join(QStringLiteral(", ")) +
                                      QStringLiteral(" FROM ") + catena.tabellaTemporanea,
                                  kl::RecordsetType::Snapshot);
+            // A snapshot holds its rows once opened: the set is sized once.
+            previste->reserve(size_t(std::max(0, work->recordCount())));
             for (; !work->eof(); work->moveNext()) {
                 if (auto k = chiaveDiLavoro(testo, *work)) previste->insert(std::move(*k));
             }

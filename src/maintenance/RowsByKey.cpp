@@ -1,14 +1,22 @@
 #include "maintenance/RowsByKey.h"
 
 #include "core/ValueConversions.h"
+#include "platform/db/DbConstants.h"
 #include "platform/db/ValueRules.h"
+
+#include <bit>
 
 namespace ricarica_scarico {
 
 size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
-    size_t h = chiave.size();
-    for (const double n : chiave) h = h * 1000003u ^ hashDelNumero(n);
-    return h;
+    quint64 h = quint64(chiave.size());
+    for (const double n : chiave) h = (h ^ std::bit_cast<quint64>(n)) * 0x9e3779b97f4a7c15ULL;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return size_t(h);
 }
 
 std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne) {
@@ -32,13 +40,17 @@ std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali) {
 }
 
 std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
-                                             const std::function<QString(const QString&)>& letterale) {
+                                             const std::function<QString(const QString&)>& letterale, bool* diCifre) {
     ChiaveNumerica chiave;
     bool numerica = true;
+    if (diCifre) *diCifre = true;
     for (const QString& campo : campi) {
         if (const std::optional<double> cifre = valoreDiCifre(campo)) {
             chiave.push_back(*cifre);
-        } else if (const std::optional<double> n = kl::db::parseNumberText(letterale(campo))) {
+            continue;
+        }
+        if (diCifre) *diCifre = false;
+        if (const std::optional<double> n = kl::db::parseNumberText(letterale(campo))) {
             chiave.push_back(senzaSegnoDelloZero(*n));
         } else {
             numerica = false;
@@ -48,17 +60,66 @@ std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
     return chiave;
 }
 
-std::optional<ChiaveNumerica> RigheChiave::chiaveDi(kl::Recordset& rs) {
-    if (posizioni_.empty()) {
-        for (const QString& colonna : colonne_) {
-            const int posizione = rs.fieldIndex(colonna);
-            if (posizione < 0) {
-                posizioni_.clear();
-                return chiaveDellaRiga(rs, colonne_);
-            }
-            posizioni_.push_back(posizione);
-        }
+size_t RigheChiave::Tabella::posto(const ChiaveNumerica& chiave, size_t hash) const {
+    const size_t maschera = posti_.size() - 1;
+    for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
+        const Posto& p = posti_[i];
+        if (!p.pieno || (p.hash == hash && p.numeri == chiave)) return i;
     }
+}
+
+std::optional<kl::Bookmark> RigheChiave::Tabella::trova(const ChiaveNumerica& chiave) const {
+    if (posti_.empty()) return std::nullopt;
+    const Posto& p = posti_[posto(chiave, HashChiave()(chiave))];
+    if (!p.pieno) return std::nullopt;
+    return p.segnalibro;
+}
+
+void RigheChiave::Tabella::aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro) {
+    // At most half full: a probe ends after a few places.
+    if ((pieni_ + 1) * 2 > posti_.size()) cresci();
+    const size_t hash = HashChiave()(chiave);
+    Posto& p = posti_[posto(chiave, hash)];
+    if (p.pieno) return;
+    p.numeri = chiave;
+    p.hash = hash;
+    p.segnalibro = segnalibro;
+    p.pieno = true;
+    ++pieni_;
+}
+
+void RigheChiave::Tabella::cresci() {
+    std::vector<Posto> vecchi(posti_.empty() ? 64 : posti_.size() * 2);
+    vecchi.swap(posti_);
+    const size_t maschera = posti_.size() - 1;
+    for (Posto& v : vecchi) {
+        if (!v.pieno) continue;
+        size_t i = v.hash & maschera;
+        while (posti_[i].pieno) i = (i + 1) & maschera;
+        posti_[i] = std::move(v);
+    }
+}
+
+bool RigheChiave::trovaPosizioni(kl::Recordset& rs) {
+    if (!posizioni_.empty()) return true;
+    bool esatte = true;
+    for (const QString& colonna : colonne_) {
+        const int posizione = rs.fieldIndex(colonna);
+        if (posizione < 0) {
+            posizioni_.clear();
+            return false;
+        }
+        posizioni_.push_back(posizione);
+        const int tipo = rs.fieldType(posizione);
+        esatte = esatte && (tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long ||
+                            tipo == kl::dbType::Currency || tipo == kl::dbType::Double);
+    }
+    esatte_ = esatte;
+    return true;
+}
+
+std::optional<ChiaveNumerica> RigheChiave::chiaveDi(kl::Recordset& rs) {
+    if (!trovaPosizioni(rs)) return chiaveDellaRiga(rs, colonne_);
     ChiaveNumerica chiave;
     chiave.reserve(posizioni_.size());
     for (const int posizione : posizioni_) {
@@ -74,17 +135,15 @@ std::optional<kl::Bookmark> RigheChiave::trova(kl::Recordset& rs, const ChiaveNu
         righe_.emplace();
         if (rs.recordCount() > 0) {
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                if (const auto k = chiaveDi(rs)) righe_->emplace(*k, rs.bookmark());
+                if (const auto k = chiaveDi(rs)) righe_->aggiungi(*k, rs.bookmark());
             }
         }
     }
-    const auto trovata = righe_->find(chiave);
-    if (trovata == righe_->end()) return std::nullopt;
-    return trovata->second;
+    return righe_->trova(chiave);
 }
 
 void RigheChiave::aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl::Bookmark& segnalibro) {
-    if (chiave && righe_) righe_->emplace(*chiave, segnalibro);
+    if (chiave && righe_) righe_->aggiungi(*chiave, segnalibro);
 }
 
 void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
@@ -92,19 +151,13 @@ void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
     scrivi(rs, chiaveDeiLetterali(letterali), campi);
 }
 
-void RigheChiave::scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
-                         const std::function<void(kl::Recordset&)>& campi) {
-    const auto trovata = chiave ? trova(rs, *chiave) : std::nullopt;
-    if (trovata) {
-        rs.setBookmark(*trovata);
-        rs.edit();
-    } else {
-        rs.addNew();
-    }
-    campi(rs);
-    const auto scritta = chiaveDi(rs);
-    rs.update();
-    if (!trovata) aggiunta(scritta, rs.lastModified());
+std::optional<ChiaveNumerica> RigheChiave::chiaveAggiunta(kl::Recordset& rs,
+                                                          const std::optional<ChiaveNumerica>& chiave, bool scritta) {
+    // An added row is told under its key as the row holds it; digits
+    // written into number columns that hold them exactly are that key (a
+    // value they cannot hold raised while the fields were set).
+    if (scritta && chiave && trovaPosizioni(rs) && esatte_) return chiave;
+    return chiaveDi(rs);
 }
 
 }  // namespace ricarica_scarico

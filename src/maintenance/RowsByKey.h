@@ -5,11 +5,9 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
-#include <bit>
 #include <functional>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace ricarica_scarico {
@@ -20,17 +18,9 @@ namespace ricarica_scarico {
 // of up to four numbers (those of the loads of today) is kept in place,
 // without an allocation of its own.
 using ChiaveNumerica = QVarLengthArray<double, 4>;
-// A number's bits mixed (the final step of a 64-bit MurmurHash): equal
-// numbers give equal bits, minus zero aside, which the keys never hold.
-inline size_t hashDelNumero(double n) noexcept {
-    quint64 h = std::bit_cast<quint64>(n);
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return size_t(h);
-}
+// The numbers' bits folded into one word, then mixed once (the final step
+// of a 64-bit MurmurHash): equal numbers give equal bits, minus zero aside,
+// which the keys never hold.
 struct HashChiave {
     size_t operator()(const ChiaveNumerica& chiave) const noexcept;
 };
@@ -48,8 +38,11 @@ std::optional<ChiaveNumerica> chiaveDeiLetterali(const QStringList& letterali);
 // `letterale` writes a field as the condition's literal (and raises as the
 // condition's writing would), a field of plain digits is its own value
 // without it. Every field is written, in order, before the key is known.
+// `diCifre`, when given, tells whether every field was plain digits (the
+// key's numbers are then the fields' own values).
 std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
-                                             const std::function<QString(const QString&)>& letterale);
+                                             const std::function<QString(const QString&)>& letterale,
+                                             bool* diCifre = nullptr);
 
 // A recordset's rows by the numbers of some columns, for a loader that
 // updates the row a line names or adds it: the rows are read at the first
@@ -70,18 +63,66 @@ public:
     // added (and told); `campi` sets the edit buffer's fields, then the row
     // is updated.
     void scrivi(kl::Recordset& rs, const QStringList& letterali, const std::function<void(kl::Recordset&)>& campi);
-    // The same for a key already known (none: no row has it).
-    void scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
-                const std::function<void(kl::Recordset&)>& campi);
+    // The same for a key already known (none: no row has it). `scritta`:
+    // `campi` writes the key's own numbers, as they are, into the key
+    // columns (fields of plain digits); when those columns hold numbers
+    // that take such values unchanged, the added row's key is this one
+    // without reading it back from the row.
+    template <typename Campi>
+    void scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave, Campi&& campi, bool scritta = false) {
+        const auto trovata = chiave ? trova(rs, *chiave) : std::nullopt;
+        if (trovata) {
+            rs.setBookmark(*trovata);
+            rs.edit();
+        } else {
+            rs.addNew();
+        }
+        campi(rs);
+        std::optional<ChiaveNumerica> chiaveScritta;
+        if (!trovata) chiaveScritta = chiaveAggiunta(rs, chiave, scritta);
+        rs.update();
+        if (!trovata) aggiunta(chiaveScritta, rs.lastModified());
+    }
 
 private:
+    // The rows' bookmarks by key in one array, probed in place from the
+    // key's hash (kept beside the key, so that growing does not hash
+    // again): no allocation per row. Of equal keys the first stays.
+    class Tabella {
+    public:
+        std::optional<kl::Bookmark> trova(const ChiaveNumerica& chiave) const;
+        void aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro);
+
+    private:
+        struct Posto {
+            ChiaveNumerica numeri;
+            size_t hash = 0;
+            kl::Bookmark segnalibro = 0;
+            bool pieno = false;
+        };
+        // The place of the key, or the empty place where it would go.
+        size_t posto(const ChiaveNumerica& chiave, size_t hash) const;
+        void cresci();
+
+        std::vector<Posto> posti_;
+        size_t pieni_ = 0;
+    };
+
     // The key columns' positions, found at the first row read (a column
-    // that is missing raises when read, as by its name).
+    // that is missing raises when read, as by its name); false when one is
+    // missing.
+    bool trovaPosizioni(kl::Recordset& rs);
     std::optional<ChiaveNumerica> chiaveDi(kl::Recordset& rs);
+    // The key an added row is told under, before its update.
+    std::optional<ChiaveNumerica> chiaveAggiunta(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
+                                                 bool scritta);
 
     QStringList colonne_;
     std::vector<int> posizioni_;
-    std::optional<std::unordered_map<ChiaveNumerica, kl::Bookmark, HashChiave>> righe_;
+    // Every key column is of a type that holds a value of up to nine digits
+    // exactly (Byte, Integer, Long, Currency, Double).
+    bool esatte_ = false;
+    std::optional<Tabella> righe_;
 };
 
 }  // namespace ricarica_scarico

@@ -96,25 +96,30 @@ void CopiaParametroSpesaAccorpati() {
                                 "WHERE Corsi_Spese_Approvate.IdCorsoPrincipale <> Corsi_Spese_Approvate.IdAttivita "
                                 "AND Direttiva.StrutturaProgetto <> 'S' ORDER BY Corsi_Spese_Approvate.IdAttivita"),
                             kl::RecordsetType::Snapshot);
+    // The same two statements for every merged row, its numbers bound: each
+    // is translated once.
+    const QString principaleSql = QStringLiteral(
+        "PARAMETERS [pId] Long, [pGruppo] Long, [pSpesa] Long; SELECT Parametro_Spesa FROM Corsi_Spese_Approvate "
+        "WHERE IdAttivita = [pId] AND Cod_Gruppo = [pGruppo] AND Cod_Spesa = [pSpesa] ORDER BY "
+        "IIf(StatoAvanzamentoSpesa = 18, 0, 1), StatoAvanzamentoSpesa");
+    const QString rigaSql = QStringLiteral(
+        "PARAMETERS [pId] Long, [pGruppo] Long, [pSpesa] Long, [pStato] Long; SELECT * FROM Corsi_Spese_Approvate "
+        "WHERE IdAttivita = [pId] AND Cod_Gruppo = [pGruppo] AND Cod_Spesa = [pSpesa] AND StatoAvanzamentoSpesa = "
+        "[pStato]");
+    const auto numeroLong = [](const QString& nome, qint64 valore) {
+        return std::pair<QString, kl::Variant>(nome, kl::Variant::fromLong(qint32(valore)));
+    };
     for (; !accorpati->eof(); accorpati->moveNext()) {
-        const QString gruppoSpesa =
-            QStringLiteral(" AND Cod_Gruppo = ") + QString::number(intero(accorpati->field(u"Cod_Gruppo"))) +
-            QStringLiteral(" AND Cod_Spesa = ") + QString::number(intero(accorpati->field(u"Cod_Spesa")));
-        auto principale =
-            g_dbKL5500->openRecordset(QStringLiteral(
-                                          "SELECT Parametro_Spesa FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-                                          QString::number(intero(accorpati->field(u"IdCorsoPrincipale"))) +
-                                          gruppoSpesa +
-                                          QStringLiteral(
-                                              " ORDER BY IIf(StatoAvanzamentoSpesa = 18, 0, 1), StatoAvanzamentoSpesa"),
-                                      kl::RecordsetType::Snapshot);
+        const auto gruppo = numeroLong(QStringLiteral("pGruppo"), intero(accorpati->field(u"Cod_Gruppo")));
+        const auto spesa = numeroLong(QStringLiteral("pSpesa"), intero(accorpati->field(u"Cod_Spesa")));
+        auto principale = g_dbKL5500->openRecordset(
+            principaleSql, kl::RecordsetType::Snapshot, 0,
+            {numeroLong(QStringLiteral("pId"), intero(accorpati->field(u"IdCorsoPrincipale"))), gruppo, spesa});
         if (principale->eof()) continue;
-        auto riga =
-            g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM Corsi_Spese_Approvate WHERE IdAttivita = ") +
-                                          QString::number(intero(accorpati->field(u"IdAttivita"))) + gruppoSpesa +
-                                          QStringLiteral(" AND StatoAvanzamentoSpesa = ") +
-                                          QString::number(intero(accorpati->field(u"StatoAvanzamentoSpesa"))),
-                                      kl::RecordsetType::Dynaset);
+        auto riga = g_dbKL5500->openRecordset(
+            rigaSql, kl::RecordsetType::Dynaset, 0,
+            {numeroLong(QStringLiteral("pId"), intero(accorpati->field(u"IdAttivita"))), gruppo, spesa,
+             numeroLong(QStringLiteral("pStato"), intero(accorpati->field(u"StatoAvanzamentoSpesa")))});
         for (; !riga->eof(); riga->moveNext()) {
             riga->edit();
             riga->setField(u"Parametro_Spesa", principale->field(u"Parametro_Spesa"));
@@ -144,15 +149,19 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
                     allievi = rs.fieldIndex(u"Allievi_Valore");
                     totaleAllievi = rs.fieldIndex(u"Totale_Allievi");
                 }
+                bool diCifre = false;
                 const auto chiave =
-                    ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroCriterio);
-                righe.scrivi(rs, chiave, [&](kl::Recordset& riga) {
-                    campi->scrivi(riga, c, false);
-                    if (totaleNellaRiga && allievi >= 0 && totaleAllievi >= 0) {
-                        const kl::Variant propri = riga.field(allievi);
-                        riga.setField(totaleAllievi, propri.isNull() ? kl::Variant(0) : propri);
-                    }
-                });
+                    ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroCriterio, &diCifre);
+                righe.scrivi(
+                    rs, chiave,
+                    [&](kl::Recordset& riga) {
+                        campi->scrivi(riga, c, false);
+                        if (totaleNellaRiga && allievi >= 0 && totaleAllievi >= 0) {
+                            const kl::Variant propri = riga.field(allievi);
+                            riga.setField(totaleAllievi, propri.isNull() ? kl::Variant(0) : propri);
+                        }
+                    },
+                    diCifre);
                 return true;
             });
         scorso.rs->close();

@@ -5,6 +5,7 @@
 #include "core/LineInput.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ProgramPath.h"
+#include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/Windows1252.h"
 #include "platform/db/Database.h"
@@ -46,14 +47,9 @@ QStringList righe(const QString& percorso) {
     QFile file(kl::programpath::resolve(percorso));
     if (!file.exists()) kl::raiseError(kl::err::FileNotFound, QStringLiteral("caricamento"));
     if (!file.open(QIODevice::ReadOnly)) kl::raiseError(kl::err::PermissionDenied, QStringLiteral("caricamento"));
-    QString testo = kl::windows1252::decode(file.readAll());
-    // A lone LF ends a line too: the downloaded files come from another
-    // system's writer.
-    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    testo.replace(QChar('\r'), QChar('\n'));
-    QStringList linee = testo.split(QChar('\n'));
-    if (!linee.isEmpty() && linee.last().isEmpty()) linee.removeLast();
-    return linee;
+    // CR LF, CR and a lone LF end a line: the downloaded files come from
+    // another system's writer.
+    return kl::textfile::windows1252Lines(file.readAll());
 }
 
 void avanzaBarra(FinestraCaricamento& finestra) {

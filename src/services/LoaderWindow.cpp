@@ -41,7 +41,7 @@ void ScomponiRecordInCampi(std::span<QString> campi, const QString& riga, bool s
                 pos += 3;
                 continue;
             }
-            const qsizetype chiusura = riga.indexOf('#', pos);
+            const qsizetype chiusura = chiusuraCampo(riga, pos);
             if (chiusura < 0) kl::raiseError(kl::err::Overflow, nome);
             copiaCampo(campi[numero], QStringView(riga).sliced(pos, chiusura - pos));
             ++numero;

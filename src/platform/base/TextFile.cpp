@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace kl {
@@ -72,7 +74,42 @@ QString readAll(const QString& path, Encoding encoding) {
     return encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : windows1252::decode(bytes);
 }
 
-QStringList readLines(const QString& path) { return splitLines(readAll(path)); }
+QStringList readLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) raiseOpenError(path, true);
+    return windows1252Lines(file.readAll());
+}
+
+QStringList windows1252Lines(QByteArrayView bytes) {
+    // CR and LF are the same bytes in the code page and in the text, one
+    // byte per character: the lines' bytes are those of the text's lines.
+    // The next CR and the next LF are each searched again only once passed.
+    QStringList lines;
+    if (bytes.isEmpty()) return lines;
+    const bool latin1 = windows1252::isLatin1(bytes);
+    const char* const end = bytes.data() + bytes.size();
+    const auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, size_t(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    const char* start = bytes.data();
+    const char* cr = next(start, '\r');
+    const char* lf = next(start, '\n');
+    while (start < end) {
+        if (cr < start) cr = next(start, '\r');
+        if (lf < start) lf = next(start, '\n');
+        const char* stop = std::min(cr, lf);
+        if (stop == end) break;
+        const QByteArrayView line(start, stop - start);
+        lines.append(latin1 ? QString::fromLatin1(line) : windows1252::decode(line));
+        start = stop + (stop == cr && lf == stop + 1 ? 2 : 1);
+    }
+    if (start < end) {
+        const QByteArrayView line(start, end - start);
+        lines.append(latin1 ? QString::fromLatin1(line) : windows1252::decode(line));
+    }
+    return lines;
+}
 
 QStringList splitLines(const QString& text) {
     QStringList lines;

@@ -25,6 +25,10 @@ QStringList readLines(const QString& path);
 // The same split, for text already read.
 QStringList splitLines(const QString& text);
 
+// The same lines from a file's Windows-1252 bytes: splitLines of the decoded
+// text, each line decoded on its own.
+QStringList windows1252Lines(QByteArrayView bytes);
+
 // Every write goes to a temporary file renamed over the file's name once
 // complete: a program killed while it writes leaves the previous file (or
 // none), never a cut-off one.

@@ -69,7 +69,7 @@ QString currencyText(qint64 scaled) {
 double roundHalfEven(double value, int decimals) {
     if (decimals < 0) raiseError(err::InvalidProcedureCall);
     if (!std::isfinite(value)) return value;
-    const double scale = std::pow(10.0, decimals);
+    const double scale = decimals == 0 ? 1.0 : std::pow(10.0, decimals);
     const double x = value * scale;
     if (!std::isfinite(x) || std::fabs(x) >= 4503599627370496.0) return value;  // no fraction left
     // The scaled binary value decides, as in the original's Round: an exact

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cstring>
+
 namespace kl::windows1252 {
 
 namespace {
@@ -28,12 +30,34 @@ const QHash<char16_t, char>& reverseHigh() {
 
 }  // namespace
 
-QString decode(const QByteArray& bytes) {
-    QString out(bytes.size(), Qt::Uninitialized);
+bool isLatin1(QByteArrayView bytes) {
+    // Eight bytes at a time: a byte 0x80-0x9F is one whose top three bits
+    // are 100, made a zero byte here and found by the usual zero-byte test
+    // (exact as to whether there is one).
+    constexpr quint64 kUni = 0x0101010101010101ULL, kAlti = 0x8080808080808080ULL, kTre = 0xE0E0E0E0E0E0E0E0ULL;
+    const char* p = bytes.data();
+    qsizetype n = bytes.size();
+    quint64 trovati = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        const quint64 v = (w & kTre) ^ kAlti;
+        trovati |= (v - kUni) & ~v & kAlti;
+    }
+    for (; n > 0; ++p, --n) trovati |= (static_cast<unsigned char>(*p) & 0xE0) == 0x80;
+    return trovati == 0;
+}
+
+QString decode(QByteArrayView bytes) {
+    // Latin-1 but for 0x80-0x9F: the text is read as Latin-1 (a fast path of
+    // Qt's) and only those bytes, if any, are put right.
+    QString out = QString::fromLatin1(bytes);
+    if (isLatin1(bytes)) return out;
     QChar* dst = out.data();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        *dst++ = (u >= 0x80 && u < 0xA0) ? QChar(kHigh[u - 0x80]) : QChar(u);
+        if (u >= 0x80 && u < 0xA0) *dst = QChar(kHigh[u - 0x80]);
+        ++dst;
     }
     return out;
 }

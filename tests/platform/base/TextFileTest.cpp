@@ -77,6 +77,34 @@ TEST_F(TextFileTest, ReadingAcceptsEveryLineEnd) {
     EXPECT_EQ(kl::textfile::readAll(path("mixed.txt")), "a\r\nb\nc\rd");
 }
 
+TEST_F(TextFileTest, LinesReadFromBytesAreTheLinesOfTheDecodedText) {
+    // Each byte decodes alike wherever it stands, alone or in a long run.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    QString unoPerUno;
+    for (const char b : all) unoPerUno += kl::windows1252::decode(QByteArrayView(&b, 1));
+    for (const QByteArray& davanti : {QByteArray(), QByteArray("x"), QByteArray(37, 'a')})
+        EXPECT_EQ(kl::windows1252::decode(davanti + all + all), QString::fromLatin1(davanti) + unoPerUno + unoPerUno);
+    const QByteArray casi[] = {"",        "a",           "\r",          "\n",        "\r\n",         "\n\r",
+                               "a\r\n",   "a\r\nb",      "a\r\n\r\n",    "\n\n",      "a\r\r\nb\n\rc\r", "a\n\r\n",
+                               "\r\r\n\n", "x\x80\r\n\x9F", all + "\r\n" + all, all + "\n",   "fine\r",      "fine\r\r"};
+    for (const QByteArray& bytes : casi) {
+        SCOPED_TRACE(bytes.toPercentEncoding().toStdString());
+        const QString testo = kl::windows1252::decode(bytes);
+        // The loaders' own reading of the decoded text.
+        QString uniforme = testo;
+        uniforme.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        uniforme.replace(QChar('\r'), QChar('\n'));
+        QStringList perSeparatore = uniforme.split(QChar('\n'));
+        if (!perSeparatore.isEmpty() && perSeparatore.last().isEmpty()) perSeparatore.removeLast();
+        const QStringList righe = kl::textfile::windows1252Lines(bytes);
+        EXPECT_EQ(righe, kl::textfile::splitLines(testo));
+        EXPECT_EQ(righe, perSeparatore);
+        putBytes("righe.txt", bytes);
+        EXPECT_EQ(kl::textfile::readLines(path("righe.txt")), righe);
+    }
+}
+
 TEST_F(TextFileTest, DiscardedWritingLeavesThePreviousFile) {
     putBytes("dps.txt", "vecchio\r\n");
     {
