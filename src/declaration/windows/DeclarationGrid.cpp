@@ -18,10 +18,17 @@ void DeclarationGrid::imposta(const QString& sorgente) {
     sorgente_ = sorgente;
     if (vista_->model() != intestazioni_) vista_->setModel(intestazioni_);
     applica();
+    primaRiga();
 }
 
 void DeclarationGrid::aggiorna() {
-    if (righe_) righe_->requery();
+    if (!righe_) return;
+    righe_->requery();
+    primaRiga();
+}
+
+void DeclarationGrid::primaRiga() {
+    if (righe() > 0) vista_->selectRow(0);
 }
 
 void DeclarationGrid::intestazione(const QString& campo, const QString& testo) {

@@ -30,8 +30,10 @@ public:
     DeclarationGrid& operator=(const DeclarationGrid&) = delete;
 
     // A new source, read at once. Errors of the query reach the caller.
+    // As with the original's data control, the first row is then the
+    // current one.
     void imposta(const QString& sorgente);
-    // The rows read again (nothing without a source).
+    // The rows read again (nothing without a source), the first current.
     void aggiorna();
 
     void intestazione(const QString& campo, const QString& testo);
@@ -54,6 +56,7 @@ public:
 
 private:
     void applica();
+    void primaRiga();
 
     QTableView* vista_;
     GridCaptions* intestazioni_;

@@ -58,8 +58,7 @@ void DichiarazioneCostiAziAll::onLoad() {
         ui->cmdIns_C->setEnabled(false);
     }
     // The labels show the company of the row the grid opens on.
-    if (!aziende_->vuota())
-        ui->dbGridAziendaDichiarazioni->setCurrentIndex(ui->dbGridAziendaDichiarazioni->model()->index(0, 0));
+    if (!aziende_->vuota()) mostraAziendaCorrente();
 }
 
 void DichiarazioneCostiAziAll::mostraAziendaCorrente() {

@@ -214,11 +214,7 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheRideterminatoEntry) {
     apri(kCorso, kPrincipaleRicon);
     rideterminatoCompleto();
     sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = Null WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
-    dialogs.expectMessage("Selezionare una riga dalla tabella.").withTitle("Inserisci/Modifica");
-    c<QPushButton>("cmdIns_60")->click();
-    dialogs.verify();
-
-    c<QTableView>("dbGridSpese_60")->selectRow(0);
+    // The grid comes up on its first row: the entry opens on it.
     whenModal([] {
         ImputaCons& d = ImputaCons::instance();
         d.control<QLineEdit>(QStringLiteral("txtValAtt"))->setText(QStringLiteral("4"));

@@ -138,10 +138,7 @@ TEST_F(Sez1_ConsuntivoSpeseTest, TheAmountDialogInEuro) {
     buildSez1();
     statementoSalvato();
     Sez1_Consuntivo& w = apri(kCorso, kPrincipaleSpese);
-    dialogs.expectMessage("Selezionare una riga dalla tabella delle spese a consuntivo.")
-        .withTitle("Inserisci/Modifica");
-    c<QPushButton>("cmdIns_C")->click();
-
+    EXPECT_EQ(griglia()->currentIndex().row(), 0) << "the grid comes up on its first row";
     griglia()->selectRow(1);
     QString etichetta, iniziale;
     quandoImputa([&](ImputaMv& dialogo) {

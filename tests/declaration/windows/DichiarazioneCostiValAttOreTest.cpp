@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -98,6 +99,23 @@ TEST_F(DichiarazioneCostiValAttOreTest, TheEntryDialogEditsTheCurrentRowAndTheDe
     // Edited itself, 16.1 keeps what was typed.
     c<QPushButton>("cmdIns_C")->click();
     EXPECT_EQ(hours(), (QStringList{"2.1=300", "2.2=40", "4.1=0", "16.1=40"}));
+}
+
+// As the grid comes up, and again after each refresh, its first row is the
+// current one: the entry dialog opens on it without a click on the grid.
+TEST_F(DichiarazioneCostiValAttOreTest, TheFirstRowIsCurrentUntilAnotherIsChosen) {
+    existing();
+    opened(fixture::kCorso);
+    finta.risposta = "ANNULLA";
+    c<QPushButton>("cmdIns_C")->click();
+    const QString primo = QStringLiteral("1001|%1|%2|DICHIARAZIONECOSTI")
+                              .arg(grid()->model()->index(0, 11).data().toString(),
+                                   grid()->model()->index(0, 13).data().toString());
+    EXPECT_EQ(finta.aperture, QStringList{primo});
+    // A change of the trainees refreshes the grid.
+    c<QLineEdit>("txtMaschi_C")->setText("12");
+    c<QPushButton>("cmdIns_C")->click();
+    EXPECT_EQ(finta.aperture, (QStringList{primo, primo}));
 }
 
 // Where the private amount is shown, each entry (even a cancelled one)
