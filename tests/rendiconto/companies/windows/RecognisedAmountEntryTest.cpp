@@ -161,6 +161,19 @@ TEST_F(RecognisedAmountEntryTest, TheOtherCoFinancingKeepsAFormattedAmountLonger
     c<QToolButton>("cmdNext")->click();
     EXPECT_EQ(rows("SELECT AzIpAddress, AltroCof FROM AziendeCorsi60_Provvi WHERE AltroCof Is Not Null"),
               QStringList{"A|123456,78"});
+
+    // The income box takes the amount of the company entry whole too.
+    ASSERT_EQ(g_AzIpAddress, "B");
+    c<QTableView>("DBGridSpese60Committenti")->selectRow(0);
+    nelDialogo<ImputaMvCommAzi>("1234567,89");
+    premi("cmdIns_R_Azi");
+    auto* reddito = c<QLineEdit>("txtCofReddAll");
+    EXPECT_EQ(reddito->text(), "1234567,89");
+    esci(reddito);
+    EXPECT_EQ(reddito->text(), "1.234.567,89");
+    premi("cmdPrevious");
+    EXPECT_EQ(rows("SELECT AzIpAddress, CofRedditoAllievi FROM AziendeCorsi60_Provvi WHERE AzIpAddress = 'B'"),
+              QStringList({"B|1234567,89"}));
 }
 
 }  // namespace
