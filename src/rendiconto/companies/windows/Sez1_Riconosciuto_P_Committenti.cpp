@@ -12,6 +12,7 @@
 #include "core/windows/Immagini.h"
 #include "core/windows/KeyFilterAdapter.h"
 #include "core/windows/SelectedCriteria.h"
+#include "core/windows/TypingLimit.h"
 #include "declaration/ClientCompanyFigures.h"
 #include "declaration/ClientCompanyWorkTable.h"
 #include "declaration/ConsuntivoWorkCopies.h"
@@ -96,11 +97,12 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
     on(ui->cmdIns_R_Att, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_R_Att_Click(); }); });
     on(ui->cmdIns_R_Azi, &QPushButton::clicked, [this] { comandi_.run([this] { cmdIns_R_Azi_Click(); }); });
     on(ui->cmdCalcImpRicon, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCalcImpRicon_Click(); }); });
-    // The co-financing boxes: digits and the comma; the income one is
-    // locked (it takes the focus, its text comes from the company entry).
+    // The co-financing boxes: nine digits or commas typed; the income one
+    // is locked (it takes the focus, its text comes from the company
+    // entry). Their formatted amounts may be longer and stay whole.
     for (QLineEdit* casella : {ui->txtCofReddAll, ui->txtAltroCof}) {
         ApplicaFiltroTasti(casella, FiltraCarattereNumerico);
-        casella->setMaxLength(9);
+        LimitaDigitazione(casella, 9);
         casella->installEventFilter(this);
     }
     ui->txtCofReddAll->setReadOnly(true);

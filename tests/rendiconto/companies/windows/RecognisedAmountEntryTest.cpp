@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -130,8 +131,49 @@ TEST_F(RecognisedAmountEntryTest, TheOtherCoFinancingTakesDigitsAndTheComma) {
     QTest::keyClicks(altro, "1234,5");
     esci(altro);
     EXPECT_EQ(altro->text(), "1.234,50");
-    EXPECT_EQ(altro->maxLength(), 9);
     EXPECT_TRUE(c<QLineEdit>("txtCofReddAll")->isReadOnly());
+}
+
+// Nine characters is what the user may type; the formatted amount may be
+// longer, and it is kept whole, shown and stored, on every company page.
+TEST_F(RecognisedAmountEntryTest, TheOtherCoFinancingKeepsAFormattedAmountLongerThanItsTyping) {
+    auto* altro = c<QLineEdit>("txtAltroCof");
+    altro->setFocus();
+    QTest::keyClicks(altro, "123456,789");
+    EXPECT_EQ(altro->text(), "123456,78") << "the tenth character typed is dropped";
+    esci(altro);
+    EXPECT_EQ(altro->text(), "123.456,78");
+    altro->setFocus();
+    altro->end(false);
+    QTest::keyClicks(altro, "9");
+    EXPECT_EQ(altro->text(), "123.456,78") << "nothing more can be typed into a full box";
+    QTest::keyClick(altro, Qt::Key_Backspace);
+    EXPECT_EQ(altro->text(), "123.456,7") << "what is there can be removed";
+    QTest::keyClicks(altro, "8");
+    EXPECT_EQ(altro->text(), "123.456,7");
+    altro->setText("123.456,78");
+
+    c<QToolButton>("cmdNext")->click();
+    EXPECT_EQ(rows("SELECT AzIpAddress, AltroCof FROM AziendeCorsi60_Provvi WHERE AltroCof Is Not Null"),
+              QStringList{"A|123456,78"});
+    c<QToolButton>("cmdPrevious")->click();
+    EXPECT_EQ(altro->text(), "123.456,78") << "the page shows the stored amount whole";
+    c<QToolButton>("cmdNext")->click();
+    EXPECT_EQ(rows("SELECT AzIpAddress, AltroCof FROM AziendeCorsi60_Provvi WHERE AltroCof Is Not Null"),
+              QStringList{"A|123456,78"});
+
+    // The income box takes the amount of the company entry whole too.
+    ASSERT_EQ(g_AzIpAddress, "B");
+    c<QTableView>("DBGridSpese60Committenti")->selectRow(0);
+    nelDialogo<ImputaMvCommAzi>("1234567,89");
+    premi("cmdIns_R_Azi");
+    auto* reddito = c<QLineEdit>("txtCofReddAll");
+    EXPECT_EQ(reddito->text(), "1234567,89");
+    esci(reddito);
+    EXPECT_EQ(reddito->text(), "1.234.567,89");
+    premi("cmdPrevious");
+    EXPECT_EQ(rows("SELECT AzIpAddress, CofRedditoAllievi FROM AziendeCorsi60_Provvi WHERE AzIpAddress = 'B'"),
+              QStringList({"B|1234567,89"}));
 }
 
 }  // namespace
