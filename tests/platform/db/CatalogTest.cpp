@@ -1,4 +1,5 @@
 #include "DbTestSupport.h"
+#include "platform/db/CatalogModel.h"
 #include "platform/db/CatalogStore.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/JetSchema.h"
@@ -290,4 +291,36 @@ TEST_F(DbTest, WhatTheTranslatorIsToldFollowsTheCatalogue) {
     auto td = db->tableDefs()["Altra"];
     td->setName("Nuova");
     EXPECT_EQ(askedOf(kept), askedOf(kl::db::JetSchema(*core))) << "renamed";
+}
+
+// Names are alike as Qt's comparison ignoring letter case finds them, for
+// ASCII letters and signs, letters beyond ASCII that fold to ASCII ones, and
+// characters outside the basic plane, wherever in the name they stand.
+TEST(CatalogNames, AreAlikeAsTheComparisonIgnoringCaseFindsThem) {
+    const QStringList atoms = {
+        QStringLiteral("a"),      QStringLiteral("A"),      QStringLiteral("z"),      QStringLiteral("Z"),
+        QStringLiteral("@"),      QStringLiteral("`"),      QStringLiteral("["),      QStringLiteral("{"),
+        QStringLiteral("_"),      QStringLiteral("1"),      QStringLiteral("k"),      QStringLiteral("K"),
+        QStringLiteral("\u212A"), QStringLiteral("s"),      QStringLiteral("S"),      QStringLiteral("\u017F"),
+        QStringLiteral("i"),      QStringLiteral("I"),      QStringLiteral("\u0130"), QStringLiteral("\u0131"),
+        QStringLiteral("\u00E0"), QStringLiteral("\u00C0"), QStringLiteral("\u00DF"), QStringLiteral("\u1E9E"),
+        QStringLiteral("\U00010400"), QStringLiteral("\U00010428"),
+    };
+    QStringList names{QString()};
+    for (const QString& x : atoms) {
+        names << x;
+        for (const QString& y : atoms) names << x + y;
+    }
+    names << QStringLiteral("IdAttivita") << QStringLiteral("IDATTIVITA") << QStringLiteral("idattivit\u00E0")
+          << QStringLiteral("IDATTIVIT\u00C0") << QStringLiteral("\u212Aelvin") << QStringLiteral("kELVIN");
+    int alike = 0;
+    for (const QString& a : names) {
+        for (const QString& b : names) {
+            const bool expected = a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+            ASSERT_EQ(kl::db::sameName(a, b), expected) << a.toStdString() << " / " << b.toStdString();
+            alike += expected && a != b;
+        }
+    }
+    // Some differently written names are alike, so both answers were met.
+    EXPECT_GT(alike, 0);
 }
