@@ -492,6 +492,12 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
     }
     auto table = std::make_shared<Table>();
     const SchemaEditor editor(core_);
+    // The value of each default, taken once however many fields bear it (a
+    // default the same text gives the same value here, being repeatable).
+    struct ValueFree {
+        void operator()(sqlite3_value* v) const { sqlite3_value_free(v); }
+    };
+    std::vector<std::pair<QString, std::unique_ptr<sqlite3_value, ValueFree>>> probed;
     for (const FieldInfo& fi : info.fields) {
         auto f = std::make_unique<Field>();
         f->info = fi;
@@ -510,12 +516,23 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
         bool stands = !ruled;
         if (ruled && !fi.autoIncrement && isRepeatable(defaultValue) &&
             !defaultValue.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
-            SqlStatement probe(core_.handle(), QStringLiteral("SELECT (") + defaultValue + QLatin1Char(')'));
-            if (probe.step()) {
-                sqlite3_value* value = sqlite3_value_dup(sqlite3_column_value(probe.handle(), 0));
+            auto known = std::find_if(probed.begin(), probed.end(),
+                                      [&](const auto& p) { return p.first == defaultValue; });
+            if (known == probed.end()) {
+                SqlStatement probe(core_.handle(), QStringLiteral("SELECT (") + defaultValue + QLatin1Char(')'));
+                std::unique_ptr<sqlite3_value, ValueFree> value;
+                if (probe.step()) {
+                    value.reset(sqlite3_value_dup(sqlite3_column_value(probe.handle(), 0)));
+                    if (!value) throw std::bad_alloc();
+                }
+                probed.emplace_back(defaultValue, std::move(value));
+                known = probed.end() - 1;
+            }
+            if (known->second) {
+                // Each field reads a copy of its own, as reading may convert it.
+                const std::unique_ptr<sqlite3_value, ValueFree> value(sqlite3_value_dup(known->second.get()));
                 if (!value) throw std::bad_alloc();
-                stands = FieldRuleFunctions::standsAsItIs(*f, value);
-                sqlite3_value_free(value);
+                stands = FieldRuleFunctions::standsAsItIs(*f, value.get());
             }
         }
         table->defaultStands.push_back(stands);

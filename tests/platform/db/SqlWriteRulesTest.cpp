@@ -72,6 +72,19 @@ TEST_F(SqlWriteRulesTest, FieldsAnInsertDoesNotNameTakeTheirDefaultsThroughTheRu
         << "a default of 1 in a Yes/No field is written as True";
 }
 
+TEST_F(SqlWriteRulesTest, FieldsOfOneDefaultEachTakeItInTheirOwnType) {
+    // The same default is written as it is in a number field, and as True
+    // in a Yes/No field, whichever of them comes first.
+    auto td = db->tableDefs()["Voci"];
+    for (const char* name : {"Ore", "Importo", "Pagato", "Data"}) td->fields()[name]->setDefaultValue("1");
+    db->execute("INSERT INTO Voci (Codice, Id) VALUES ('Z', 1)", kl::FailOnError);
+    EXPECT_EQ(rows("SELECT Id, Ore, Importo, CLng(Pagato), CDbl(Data) FROM Voci"), QStringList{"1|1|1|-1|1"});
+    db->execute("CREATE TABLE Voci2 (Pagato BIT, Ore SHORT, Id LONG)", kl::FailOnError);
+    for (const char* name : {"Pagato", "Ore"}) db->tableDefs()["Voci2"]->fields()[name]->setDefaultValue("1");
+    db->execute("INSERT INTO Voci2 (Id) VALUES (2)", kl::FailOnError);
+    EXPECT_EQ(rows("SELECT Id, CLng(Pagato), Ore FROM Voci2"), QStringList{"2|-1|1"});
+}
+
 TEST_F(SqlWriteRulesTest, AnUpdateChecksOnlyTheValuesItChanges) {
     db->execute("INSERT INTO Voci (Id, Codice) VALUES (1, 'abc')", kl::FailOnError);
     // A row that holds a value the rules refuse (written before them).
