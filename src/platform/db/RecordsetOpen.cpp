@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace kl::db {
 
@@ -35,24 +36,58 @@ SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names,
 
 // "schema.table" in lower case, of the table a column comes from; empty
 // for a computed column. Names of ASCII letters are lowered byte by byte.
-QString originKey(const SqlStatement& st, int i) {
-    const char* table = sqlite3_column_table_name(st.handle(), i);
-    if (!table || !*table) return QString();
-    const char* schema = sqlite3_column_database_name(st.handle(), i);
-    QByteArray key = QByteArray(schema ? schema : "") + '.' + table;
-    if (std::any_of(key.begin(), key.end(), [](char c) { return uchar(c) >= 0x80; }))
-        return QString::fromUtf8(key).toLower();
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+// Columns mostly come from the table of the column before them, whose key
+// is then given again.
+class OriginKeys {
+public:
+    explicit OriginKeys(const SqlStatement& st) : st_(st) {}
+
+    QString of(int i) {
+        const char* table = sqlite3_column_table_name(st_.handle(), i);
+        if (!table || !*table) return QString();
+        const char* schema = sqlite3_column_database_name(st_.handle(), i);
+        if (!schema) schema = "";
+        if (lastTable_ && std::strcmp(table, lastTable_) == 0 && std::strcmp(schema, lastSchema_) == 0)
+            return last_;
+        last_ = keyOf(schema, table);
+        lastSchema_ = schema;
+        lastTable_ = table;
+        return last_;
     }
-    return QString::fromLatin1(key);
-}
+
+private:
+    static QString keyOf(const char* schema, const char* table) {
+        const size_t schemaSize = std::strlen(schema);
+        const size_t tableSize = std::strlen(table);
+        QString key(qsizetype(schemaSize + 1 + tableSize), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(key.data());
+        const auto put = [&out](const char* p, size_t n) {
+            for (size_t k = 0; k < n; ++k) {
+                const uchar c = uchar(p[k]);
+                if (c >= 0x80) return false;
+                *out++ = c >= 'A' && c <= 'Z' ? char16_t(c - 'A' + 'a') : char16_t(c);
+            }
+            return true;
+        };
+        bool ascii = put(schema, schemaSize);
+        if (ascii) *out++ = u'.';
+        ascii = ascii && put(table, tableSize);
+        if (ascii) return key;
+        return QString::fromUtf8(QByteArray(schema) + '.' + table).toLower();
+    }
+
+    const SqlStatement& st_;
+    const char* lastSchema_ = nullptr;
+    const char* lastTable_ = nullptr;
+    QString last_;
+};
 
 // The only table the columns from `first` on come from, or empty.
 QString singleOrigin(const SqlStatement& st, int first = 0) {
+    OriginKeys keys(st);
     QString found;
     for (int i = first; i < st.columnCount(); ++i) {
-        const QString key = originKey(st, i);
+        const QString key = keys.of(i);
         if (key.isEmpty()) continue;
         if (!found.isEmpty() && key != found) return QString();
         found = key;
@@ -94,9 +129,10 @@ void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const
 // found again: by the rowid returned beside the rows, or by the table's key.
 void keyBySources(RecordsetState& s, const SqlStatement& st, const JetSchema& schema) {
     QHash<QString, int> sourceOf;
+    OriginKeys keys(st);
     for (int i = 0; i < int(s.columns.size()); ++i) {
         const int at = s.columns[i].statementIndex;
-        const QString key = originKey(st, at);
+        const QString key = keys.of(at);
         if (key.isEmpty()) continue;
         if (!sourceOf.contains(key)) {
             const Catalog* c = schema.catalogOf(st.originSchema(at));
