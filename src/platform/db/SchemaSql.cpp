@@ -7,9 +7,18 @@
 namespace kl::db {
 
 QString quoteName(const QString& name) {
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
+    // Written straight into a text of its final length: names are quoted
+    // for every statement made.
+    const qsizetype quotes = name.count(u'"');
+    QString q(name.size() + quotes + 2, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(q.data());
+    *out++ = u'"';
+    for (const QChar c : name) {
+        *out++ = c.unicode();
+        if (c == u'"') *out++ = u'"';
+    }
+    *out = u'"';
+    return q;
 }
 
 QString qualified(const QString& schema, const QString& name) {

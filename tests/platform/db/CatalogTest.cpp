@@ -3,6 +3,7 @@
 #include "platform/db/CatalogStore.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/JetSchema.h"
+#include "platform/db/SchemaSql.h"
 
 using namespace kltest;
 using kl::Database;
@@ -323,4 +324,20 @@ TEST(CatalogNames, AreAlikeAsTheComparisonIgnoringCaseFindsThem) {
     }
     // Some differently written names are alike, so both answers were met.
     EXPECT_GT(alike, 0);
+}
+
+// A name is quoted with each double quote in it doubled, wherever it stands.
+TEST(CatalogNames, AreQuotedWithTheirQuotesDoubled) {
+    const QStringList names = {
+        QString(),          QStringLiteral("\""),          QStringLiteral("\"\""),        QStringLiteral("Corsi"),
+        QStringLiteral("a\"b"), QStringLiteral("\"Voci\""), QStringLiteral("Qualit\u00E0 \"x\" \U00010400"),
+        QStringLiteral("[Nome] con spazi"), QString(300, u'x') + u'"',
+    };
+    for (const QString& name : names) {
+        QString expected = name;
+        expected.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        expected = QLatin1Char('"') + expected + QLatin1Char('"');
+        EXPECT_EQ(kl::db::quoteName(name), expected) << name.toStdString();
+    }
+    EXPECT_EQ(kl::db::quoteName(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
 }
