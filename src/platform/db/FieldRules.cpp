@@ -552,8 +552,9 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
     for (qsizetype i = 0; i < info.fields.size(); ++i) {
         const QString& name = info.fields[i].name;
         // Of fields whose names differ in letter case alone, the first.
-        if (table->byName.contains(name.toCaseFolded())) continue;
-        table->byName.insert(name.toCaseFolded(), int(i));
+        const QString folded = name.toCaseFolded();
+        if (table->byName.contains(folded)) continue;
+        table->byName.insert(folded, int(i));
         table->addDefinedName(name, int(i));
     }
     tables_.insert(info.id, table);
