@@ -39,10 +39,12 @@ double numero(const kl::Variant& v) { return v.isNull() ? 0 : kl::CDbl(v); }
 
 }  // namespace
 
-void CalcolaTotaleAllieviAccorpati() {
+bool CalcolaTotaleAllieviAccorpati() {
     kl::Database& db = *g_dbKL5500;
     // The merged courses' trainees by principal course, group and item.
     std::map<std::tuple<qint64, qint64, qint64>, double> accorpati;
+    // A row read with both ids set is one the statement found them unequal.
+    bool unite = false;
     {
         // Only the rows of merged courses are read: a course's own rows
         // (the principal course is itself) add nothing.
@@ -51,8 +53,11 @@ void CalcolaTotaleAllieviAccorpati() {
                                                   "<> IdAttivita OR IdCorsoPrincipale Is Null OR IdAttivita Is Null"),
                                    kl::RecordsetType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
-            const qint64 id = intero(rs->field(u"IdAttivita"));
-            const qint64 principale = intero(rs->field(u"IdCorsoPrincipale"));
+            const kl::Variant idLetto = rs->field(u"IdAttivita");
+            const kl::Variant principaleLetto = rs->field(u"IdCorsoPrincipale");
+            if (!idLetto.isNull() && !principaleLetto.isNull()) unite = true;
+            const qint64 id = intero(idLetto);
+            const qint64 principale = intero(principaleLetto);
             if (principale == id) continue;
             accorpati[{principale, intero(rs->field(u"Cod_Gruppo")), intero(rs->field(u"Cod_Spesa"))}] +=
                 numero(rs->field(u"Allievi_Valore"));
@@ -66,7 +71,7 @@ void CalcolaTotaleAllieviAccorpati() {
                               "IIf(IsNull(Allievi_Valore), 0, Allievi_Valore) WHERE Totale_Allievi Is Null OR "
                               "Totale_Allievi <> IIf(IsNull(Allievi_Valore), 0, Allievi_Valore)"),
                kl::FailOnError);
-    if (accorpati.empty()) return;
+    if (accorpati.empty()) return unite;
     QStringList principali;
     for (const auto& [chiave, allievi] : accorpati) {
         const QString id = QString::number(std::get<0>(chiave));
@@ -84,6 +89,7 @@ void CalcolaTotaleAllieviAccorpati() {
         rs->setField(u"Totale_Allievi", kl::Variant(numero(rs->field(u"Allievi_Valore")) + trovato->second));
         rs->update();
     }
+    return unite;
 }
 
 void CopiaParametroSpesaAccorpati() {
@@ -171,8 +177,10 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
         }
         finestra.mostraAttesa(true);
         kl::DoEvents();
-        CalcolaTotaleAllieviAccorpati();
-        CopiaParametroSpesaAccorpati();
+        // The parameters' join is translated and run only where a merged
+        // course's row is there to take one: the totals have just read them
+        // all, and change neither id.
+        if (CalcolaTotaleAllieviAccorpati()) CopiaParametroSpesaAccorpati();
         return true;
     });
     finestra.mostraAttesa(false);

@@ -27,8 +27,10 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
 // Totale_Allievi of every row of Corsi_Spese_Approvate: a merged course's row
 // its own Allievi_Valore; any other row its own plus those of the courses
 // merged into it for the same group and item, whatever their stage. A total
-// the column cannot hold raises 6. Errors reach the caller.
-void CalcolaTotaleAllieviAccorpati();
+// the column cannot hold raises 6. Errors reach the caller. True when it
+// found a row whose IdCorsoPrincipale and IdAttivita are both set and differ
+// (a merged course's row): without one, no row has a parameter to copy.
+bool CalcolaTotaleAllieviAccorpati();
 
 // Parametro_Spesa of the merged courses' rows, for directives whose
 // StrutturaProgetto is set and is not "S": the principal course's parameter
