@@ -13,8 +13,10 @@
 #include "services/LoaderWindow.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <tuple>
 
@@ -39,10 +41,14 @@ double numero(const kl::Variant& v) { return v.isNull() ? 0 : kl::CDbl(v); }
 
 }  // namespace
 
-void CalcolaTotaleAllieviAccorpati() {
+std::optional<std::vector<qint64>> CalcolaTotaleAllieviAccorpati() {
     kl::Database& db = *g_dbKL5500;
     // The merged courses' trainees by principal course, group and item.
     std::map<std::tuple<qint64, qint64, qint64>, double> accorpati;
+    // A row read with both ids set is one the statement found them unequal:
+    // its activity has a merged course's row.
+    std::set<qint64> unite;
+    bool uniteIntere = true;
     {
         // Only the rows of merged courses are read: a course's own rows
         // (the principal course is itself) add nothing.
@@ -51,8 +57,18 @@ void CalcolaTotaleAllieviAccorpati() {
                                                   "<> IdAttivita OR IdCorsoPrincipale Is Null OR IdAttivita Is Null"),
                                    kl::RecordsetType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
-            const qint64 id = intero(rs->field(u"IdAttivita"));
-            const qint64 principale = intero(rs->field(u"IdCorsoPrincipale"));
+            const kl::Variant idLetto = rs->field(u"IdAttivita");
+            const kl::Variant principaleLetto = rs->field(u"IdCorsoPrincipale");
+            if (!idLetto.isNull() && !principaleLetto.isNull()) {
+                // Listed by its digits only when they name it exactly.
+                const double n = idLetto.isNumber() ? idLetto.numberValue() : 0.5;
+                if (n == std::trunc(n) && std::fabs(n) < 9.0e15)
+                    unite.insert(qint64(n));
+                else
+                    uniteIntere = false;
+            }
+            const qint64 id = intero(idLetto);
+            const qint64 principale = intero(principaleLetto);
             if (principale == id) continue;
             accorpati[{principale, intero(rs->field(u"Cod_Gruppo")), intero(rs->field(u"Cod_Spesa"))}] +=
                 numero(rs->field(u"Allievi_Valore"));
@@ -66,7 +82,11 @@ void CalcolaTotaleAllieviAccorpati() {
                               "IIf(IsNull(Allievi_Valore), 0, Allievi_Valore) WHERE Totale_Allievi Is Null OR "
                               "Totale_Allievi <> IIf(IsNull(Allievi_Valore), 0, Allievi_Valore)"),
                kl::FailOnError);
-    if (accorpati.empty()) return;
+    const auto attivitaUnite = [&]() -> std::optional<std::vector<qint64>> {
+        if (!uniteIntere) return std::nullopt;
+        return std::vector<qint64>(unite.begin(), unite.end());
+    };
+    if (accorpati.empty()) return attivitaUnite();
     QStringList principali;
     for (const auto& [chiave, allievi] : accorpati) {
         const QString id = QString::number(std::get<0>(chiave));
@@ -84,18 +104,29 @@ void CalcolaTotaleAllieviAccorpati() {
         rs->setField(u"Totale_Allievi", kl::Variant(numero(rs->field(u"Allievi_Valore")) + trovato->second));
         rs->update();
     }
+    return attivitaUnite();
 }
 
-void CopiaParametroSpesaAccorpati() {
-    auto accorpati =
-        g_dbKL5500
-            ->openRecordset(QStringLiteral(
-                                "SELECT Corsi_Spese_Approvate.* FROM (Corsi_Spese_Approvate INNER JOIN Corsi ON "
-                                "Corsi_Spese_Approvate.IdAttivita = Corsi.IdAttivita) INNER JOIN Direttiva ON "
-                                "(Corsi.CodDiret = Direttiva.CodDiret) AND (Corsi.AnnGest = Direttiva.AnnGest) "
-                                "WHERE Corsi_Spese_Approvate.IdCorsoPrincipale <> Corsi_Spese_Approvate.IdAttivita "
-                                "AND Direttiva.StrutturaProgetto <> 'S' ORDER BY Corsi_Spese_Approvate.IdAttivita"),
-                            kl::RecordsetType::Snapshot);
+namespace {
+
+// The merged rows of the activities `soloDi` lists (when given): the join
+// then need not visit every row of the table.
+void copiaParametro(const std::optional<std::span<const qint64>>& soloDi) {
+    QString soloAttivita;
+    if (soloDi) {
+        QStringList numeri;
+        for (const qint64 id : *soloDi) numeri << QString::number(id);
+        soloAttivita = QStringLiteral("Corsi_Spese_Approvate.IdAttivita IN (") + numeri.join(QLatin1Char(',')) +
+                       QStringLiteral(") AND ");
+    }
+    auto accorpati = g_dbKL5500->openRecordset(
+        QStringLiteral("SELECT Corsi_Spese_Approvate.* FROM (Corsi_Spese_Approvate INNER JOIN Corsi ON "
+                       "Corsi_Spese_Approvate.IdAttivita = Corsi.IdAttivita) INNER JOIN Direttiva ON "
+                       "(Corsi.CodDiret = Direttiva.CodDiret) AND (Corsi.AnnGest = Direttiva.AnnGest) WHERE ") +
+            soloAttivita +
+            QStringLiteral("Corsi_Spese_Approvate.IdCorsoPrincipale <> Corsi_Spese_Approvate.IdAttivita "
+                           "AND Direttiva.StrutturaProgetto <> 'S' ORDER BY Corsi_Spese_Approvate.IdAttivita"),
+        kl::RecordsetType::Snapshot);
     // The same two statements for every merged row, its numbers bound: each
     // is translated once.
     const QString principaleSql = QStringLiteral(
@@ -127,6 +158,12 @@ void CopiaParametroSpesaAccorpati() {
         }
     }
 }
+
+}  // namespace
+
+void CopiaParametroSpesaAccorpati() { copiaParametro(std::nullopt); }
+
+void CopiaParametroSpesaAccorpati(std::span<const qint64> attivita) { copiaParametro(attivita); }
 
 bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QString& tabella) {
     const bool esito = caricamento::esegui(finestra, QStringLiteral("AggSpese"), caricamento::RitentaInDebug::Si, [&] {
@@ -171,8 +208,13 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
         }
         finestra.mostraAttesa(true);
         kl::DoEvents();
-        CalcolaTotaleAllieviAccorpati();
-        CopiaParametroSpesaAccorpati();
+        // The parameters' join reads only the activities with a merged
+        // course's row, and runs only when there is one: the totals have
+        // just read those rows, and change neither id.
+        if (const auto unite = CalcolaTotaleAllieviAccorpati(); !unite)
+            CopiaParametroSpesaAccorpati();
+        else if (!unite->empty())
+            CopiaParametroSpesaAccorpati(*unite);
         return true;
     });
     finestra.mostraAttesa(false);

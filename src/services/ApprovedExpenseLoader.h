@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <span>
+#include <vector>
 
 class FinestraCaricamento;
 namespace kl {
@@ -27,8 +30,11 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
 // Totale_Allievi of every row of Corsi_Spese_Approvate: a merged course's row
 // its own Allievi_Valore; any other row its own plus those of the courses
 // merged into it for the same group and item, whatever their stage. A total
-// the column cannot hold raises 6. Errors reach the caller.
-void CalcolaTotaleAllieviAccorpati();
+// the column cannot hold raises 6. Errors reach the caller. Returns the
+// activities that have a merged course's row (IdCorsoPrincipale and
+// IdAttivita both set and unequal), ascending, or none when such an
+// IdAttivita is not a whole number.
+std::optional<std::vector<qint64>> CalcolaTotaleAllieviAccorpati();
 
 // Parametro_Spesa of the merged courses' rows, for directives whose
 // StrutturaProgetto is set and is not "S": the principal course's parameter
@@ -36,6 +42,9 @@ void CalcolaTotaleAllieviAccorpati();
 // several stages, the row of stage 18 (approved) supplies it, else the
 // lowest stage. Errors reach the caller.
 void CopiaParametroSpesaAccorpati();
+// The same for the merged rows of these activities only (those of them the
+// call above reads, in its order).
+void CopiaParametroSpesaAccorpati(std::span<const qint64> attivita);
 
 // Writes the fields of one kl_spese.txt line (entry k - 1 = field k) into
 // the row being added or edited: the key, IdCorsoPrincipale, the amounts by

@@ -143,6 +143,27 @@ TEST_F(ApprovedExpenseLoaderTest, MergedCoursesTotalsAndParameters) {
     EXPECT_EQ(riga(1002, 2, 1), "1001|96814|50|5|484068|250|40|5");
 }
 
+TEST_F(ApprovedExpenseLoaderTest, ParametersOfTheListedActivitiesAreCopiedAsByTheWholeJoin) {
+    sql("DELETE FROM Corsi_Spese_Approvate");
+    sql("INSERT INTO Corsi (ConteggioContrPrivato, IdAttivita, TipoAttivita, CodDiret, AnnGest, NumPratica, "
+        "ProgrAccorp, IdCorsoPrincipale, Rendicontato) VALUES (99, 1004, 'C', 60, '2009', '2009/1234', 2, 1001, '')");
+    sql("UPDATE Direttiva SET StrutturaProgetto = 'N' WHERE CodDiret = 60 AND AnnGest = '2009'");
+    for (const char* riga : {"1001, 2, 1, 18, 1001, 7", "1001, 2, 1, 20, 1001, 8", "1002, 2, 1, 20, 1001, 1",
+                             "1004, 2, 1, 18, 1001, 2", "1004, 3, 1, 18, 1001, 3"})
+        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                           "StatoAvanzamentoSpesa, IdCorsoPrincipale, Parametro_Spesa) VALUES (%1)")
+                .arg(QLatin1String(riga)));
+    const auto parametri = [&] {
+        return rows("SELECT IdAttivita, Cod_Gruppo, StatoAvanzamentoSpesa, Parametro_Spesa FROM "
+                    "Corsi_Spese_Approvate ORDER BY IdAttivita, Cod_Gruppo, StatoAvanzamentoSpesa");
+    };
+    // The principal course has no item 3.1: that row keeps its own.
+    CopiaParametroSpesaAccorpati(std::vector<qint64>{1004});
+    EXPECT_EQ(parametri(), (QStringList{"1001|2|18|7", "1001|2|20|8", "1002|2|20|1", "1004|2|18|7", "1004|3|18|3"}));
+    CopiaParametroSpesaAccorpati();
+    EXPECT_EQ(parametri(), (QStringList{"1001|2|18|7", "1001|2|20|8", "1002|2|20|7", "1004|2|18|7", "1004|3|18|3"}));
+}
+
 TEST_F(ApprovedExpenseLoaderTest, MalformedFilesFailWithTheLoadersTextAndChangeNothing) {
     const QString good = rigaRecord(spesa(1001, 2, 1, 18, 1001, "10", "1", "10", "1", "E"));
     struct Case {
