@@ -279,14 +279,17 @@ void Recordset::setField(int index, const Variant& value) {
     if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
     const RsColumn& column = d->columns[index];
     if (column.source < 0) raiseDbError(dberr::FieldNotUpdatable);
-    if (column.type == 0) {
+    const auto requireFits = [&](const Variant& v) {
+        if (column.type == dbType::Text && column.size > 0 && v.isString() && v.stringValue().size() > column.size)
+            raiseDbError(dberr::FieldTooSmall);
+    };
+    // A value the field's type leaves as it is is stored without a converted copy.
+    if (column.type == 0 || db::holdsFieldType(value, column.type)) {
+        requireFits(value);
         d->buffer[index] = value;
     } else {
         Variant converted = db::convertForField(value, column.type);
-        if (column.type == dbType::Text && column.size > 0 && converted.isString() &&
-            converted.stringValue().size() > column.size) {
-            raiseDbError(dberr::FieldTooSmall);
-        }
+        requireFits(converted);
         d->buffer[index] = std::move(converted);
     }
     d->buffered[index] = true;

@@ -194,6 +194,36 @@ Variant convertForField(const Variant& v, int type) {
     }
 }
 
+bool holdsFieldType(const Variant& v, int type) {
+    using T = Variant::Type;
+    switch (v.type()) {
+    case T::Null: return type != dbType::Boolean;
+    case T::Boolean: return type == dbType::Boolean;
+    case T::Byte: return type == dbType::Byte;
+    case T::Integer: return type == dbType::Integer;
+    case T::Long: return type == dbType::Long;
+    case T::Single: return type == dbType::Single;
+    case T::Double: return type == dbType::Double;
+    case T::Date: return type == dbType::Date && v.dateSerial() >= kMinDateSerial && v.dateSerial() <= kMaxDateSerial;
+    case T::Binary: return type == dbType::Binary || type == dbType::LongBinary;
+    case T::String:
+        switch (type) {
+        case dbType::Boolean:
+        case dbType::Byte:
+        case dbType::Integer:
+        case dbType::Long:
+        case dbType::Currency:
+        case dbType::Single:
+        case dbType::Double:
+        case dbType::Date:
+        case dbType::Binary:
+        case dbType::LongBinary: return false;
+        default: return true;
+        }
+    default: return false;
+    }
+}
+
 bool booleanForField(const Variant& v) { return convertForField(v, dbType::Boolean).boolValue(); }
 
 Variant readColumn(const SqlStatement& st, int i, int type) {
