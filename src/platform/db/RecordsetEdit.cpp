@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace kl {
@@ -21,6 +22,21 @@ using db::RsColumn;
 using db::RsSource;
 
 namespace {
+
+// Puts a value into a slot of the edit buffer. Assigning a Variant calls
+// Qt's out-of-line assignments of its text and bytes even when both are
+// empty, as they are for numbers; the slot is remade in place instead.
+void place(Variant& slot, const Variant& value) {
+    if (&slot == &value) return;
+    std::destroy_at(&slot);
+    std::construct_at(&slot, value);
+}
+
+void place(Variant& slot, Variant&& value) {
+    if (&slot == &value) return;
+    std::destroy_at(&slot);
+    std::construct_at(&slot, std::move(value));
+}
 
 void requireUpdatable(RecordsetState& s) {
     if (s.readOnly || !s.hasWritableColumn()) raiseDbError(dberr::ReadOnlyObject);
@@ -244,7 +260,7 @@ void Recordset::addNew() {
     // A field left from the row before is emptied in place.
     d->buffer.resize(d->columns.size());
     for (Variant& v : d->buffer) {
-        if (!v.isNull()) v = Variant::null();
+        if (!v.isNull()) place(v, Variant::null());
     }
     d->buffered.assign(d->columns.size(), true);
     d->changed.assign(d->columns.size(), false);
@@ -286,11 +302,11 @@ void Recordset::setField(int index, const Variant& value) {
     // A value the field's type leaves as it is is stored without a converted copy.
     if (column.type == 0 || db::holdsFieldType(value, column.type)) {
         requireFits(value);
-        d->buffer[index] = value;
+        place(d->buffer[index], value);
     } else {
         Variant converted = db::convertForField(value, column.type);
         requireFits(converted);
-        d->buffer[index] = std::move(converted);
+        place(d->buffer[index], std::move(converted));
     }
     d->buffered[index] = true;
     d->changed[index] = true;
