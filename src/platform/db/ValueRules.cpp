@@ -20,7 +20,7 @@ constexpr double kMinDateSerial = -657434.0;
 constexpr double kMaxDateSerial = 2958465.999999;
 constexpr double kMaxCurrency = 922337203685477.5807;
 
-double numberOf(const Variant& v) {
+double numberOfAny(const Variant& v) {
     switch (v.type()) {
     case Variant::Type::String: {
         const auto n = parseNumberText(v.stringValue());
@@ -33,7 +33,12 @@ double numberOf(const Variant& v) {
     }
 }
 
-double wholeNumber(const Variant& v, double low, double high) {
+// A Double, the value most often assigned to a number field, is read here.
+Q_ALWAYS_INLINE double numberOf(const Variant& v) {
+    return v.type() == Variant::Type::Double ? v.doubleValue() : numberOfAny(v);
+}
+
+Q_ALWAYS_INLINE double wholeNumber(const Variant& v, double low, double high) {
     const double n = std::nearbyint(numberOf(v));  // half to even
     if (!(n >= low && n <= high)) raiseError(err::Overflow);
     return n;
