@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace kl {
 
@@ -78,7 +79,7 @@ int insertSource(const RecordsetState& s) {
 // since this recordset last added a row.
 void assignCounters(RecordsetState& s, RsSource& source) {
     const std::vector<db::ColumnRule>& rules = s.columnRules();
-    for (const int c : source.columns) {
+    for (const int c : std::as_const(source.columns)) {
         if (!rules[size_t(c)].counter || !s.buffer[c].isNull()) continue;
         const db::FieldInfo& f = fieldOf(s, s.columns[c]);
         if (!source.counterKnown || source.counterStamp != s.core->localStamp()) {
@@ -115,7 +116,8 @@ void insertRow(RecordsetState& s) {
     checkRules(s, source, source.columns);
     // The statement is left reset after each use, a failing step included.
     db::SqlStatement& insert = insertStatement(s, source);
-    for (int k = 0; k < source.columns.size(); ++k) insert.bind(k + 1, s.buffer[source.columns[k]]);
+    const QList<int>& columns = source.columns;
+    for (int k = 0; k < columns.size(); ++k) insert.bind(k + 1, s.buffer[columns[k]]);
     insert.run();
     insert.reset();
     const qint64 rowid = sqlite3_last_insert_rowid(s.core->handle());
@@ -174,7 +176,7 @@ void updateRow(RecordsetState& s) {
     for (auto& source : s.sources) {
         QList<int>& changed = s.changedColumns;
         changed.clear();
-        for (const int c : source.columns) {
+        for (const int c : std::as_const(source.columns)) {
             if (s.changed[c]) changed << c;
         }
         if (changed.isEmpty()) continue;
