@@ -212,19 +212,10 @@ bool holdsFieldType(const Variant& v, int type) {
     case T::Date: return type == dbType::Date && v.dateSerial() >= kMinDateSerial && v.dateSerial() <= kMaxDateSerial;
     case T::Binary: return type == dbType::Binary || type == dbType::LongBinary;
     case T::String:
-        switch (type) {
-        case dbType::Boolean:
-        case dbType::Byte:
-        case dbType::Integer:
-        case dbType::Long:
-        case dbType::Currency:
-        case dbType::Single:
-        case dbType::Double:
-        case dbType::Date:
-        case dbType::Binary:
-        case dbType::LongBinary: return false;
-        default: return true;
-        }
+        // Every type but the numbers and dates (Boolean to Date) and bytes
+        // takes a text as it is.
+        return !(type >= dbType::Boolean && type <= dbType::Date) && type != dbType::Binary &&
+               type != dbType::LongBinary;
     default: return false;
     }
 }
