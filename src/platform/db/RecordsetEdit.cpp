@@ -12,7 +12,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace kl {
 
@@ -21,6 +23,21 @@ using db::RsColumn;
 using db::RsSource;
 
 namespace {
+
+// Puts a value into a slot of the edit buffer. Assigning a Variant calls
+// Qt's out-of-line assignments of its text and bytes even when both are
+// empty, as they are for numbers; the slot is remade in place instead.
+void place(Variant& slot, const Variant& value) {
+    if (&slot == &value) return;
+    std::destroy_at(&slot);
+    std::construct_at(&slot, value);
+}
+
+void place(Variant& slot, Variant&& value) {
+    if (&slot == &value) return;
+    std::destroy_at(&slot);
+    std::construct_at(&slot, std::move(value));
+}
 
 void requireUpdatable(RecordsetState& s) {
     if (s.readOnly || !s.hasWritableColumn()) raiseDbError(dberr::ReadOnlyObject);
@@ -62,7 +79,7 @@ int insertSource(const RecordsetState& s) {
 // since this recordset last added a row.
 void assignCounters(RecordsetState& s, RsSource& source) {
     const std::vector<db::ColumnRule>& rules = s.columnRules();
-    for (const int c : source.columns) {
+    for (const int c : std::as_const(source.columns)) {
         if (!rules[size_t(c)].counter || !s.buffer[c].isNull()) continue;
         const db::FieldInfo& f = fieldOf(s, s.columns[c]);
         if (!source.counterKnown || source.counterStamp != s.core->localStamp()) {
@@ -99,7 +116,8 @@ void insertRow(RecordsetState& s) {
     checkRules(s, source, source.columns);
     // The statement is left reset after each use, a failing step included.
     db::SqlStatement& insert = insertStatement(s, source);
-    for (int k = 0; k < source.columns.size(); ++k) insert.bind(k + 1, s.buffer[source.columns[k]]);
+    const QList<int>& columns = source.columns;
+    for (int k = 0; k < columns.size(); ++k) insert.bind(k + 1, s.buffer[columns[k]]);
     insert.run();
     insert.reset();
     const qint64 rowid = sqlite3_last_insert_rowid(s.core->handle());
@@ -158,7 +176,7 @@ void updateRow(RecordsetState& s) {
     for (auto& source : s.sources) {
         QList<int>& changed = s.changedColumns;
         changed.clear();
-        for (const int c : source.columns) {
+        for (const int c : std::as_const(source.columns)) {
             if (s.changed[c]) changed << c;
         }
         if (changed.isEmpty()) continue;
@@ -244,7 +262,7 @@ void Recordset::addNew() {
     // A field left from the row before is emptied in place.
     d->buffer.resize(d->columns.size());
     for (Variant& v : d->buffer) {
-        if (!v.isNull()) v = Variant::null();
+        if (!v.isNull()) place(v, Variant::null());
     }
     d->buffered.assign(d->columns.size(), true);
     d->changed.assign(d->columns.size(), false);
@@ -279,15 +297,18 @@ void Recordset::setField(int index, const Variant& value) {
     if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
     const RsColumn& column = d->columns[index];
     if (column.source < 0) raiseDbError(dberr::FieldNotUpdatable);
-    if (column.type == 0) {
-        d->buffer[index] = value;
+    const auto requireFits = [&](const Variant& v) {
+        if (column.type == dbType::Text && column.size > 0 && v.isString() && v.stringValue().size() > column.size)
+            raiseDbError(dberr::FieldTooSmall);
+    };
+    // A value the field's type leaves as it is is stored without a converted copy.
+    if (column.type == 0 || db::holdsFieldType(value, column.type)) {
+        requireFits(value);
+        place(d->buffer[index], value);
     } else {
         Variant converted = db::convertForField(value, column.type);
-        if (column.type == dbType::Text && column.size > 0 && converted.isString() &&
-            converted.stringValue().size() > column.size) {
-            raiseDbError(dberr::FieldTooSmall);
-        }
-        d->buffer[index] = std::move(converted);
+        requireFits(converted);
+        place(d->buffer[index], std::move(converted));
     }
     d->buffered[index] = true;
     d->changed[index] = true;

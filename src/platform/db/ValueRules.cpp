@@ -20,7 +20,7 @@ constexpr double kMinDateSerial = -657434.0;
 constexpr double kMaxDateSerial = 2958465.999999;
 constexpr double kMaxCurrency = 922337203685477.5807;
 
-double numberOf(const Variant& v) {
+double numberOfAny(const Variant& v) {
     switch (v.type()) {
     case Variant::Type::String: {
         const auto n = parseNumberText(v.stringValue());
@@ -33,7 +33,12 @@ double numberOf(const Variant& v) {
     }
 }
 
-double wholeNumber(const Variant& v, double low, double high) {
+// A Double, the value most often assigned to a number field, is read here.
+Q_ALWAYS_INLINE double numberOf(const Variant& v) {
+    return v.type() == Variant::Type::Double ? v.doubleValue() : numberOfAny(v);
+}
+
+Q_ALWAYS_INLINE double wholeNumber(const Variant& v, double low, double high) {
     const double n = std::nearbyint(numberOf(v));  // half to even
     if (!(n >= low && n <= high)) raiseError(err::Overflow);
     return n;
@@ -191,6 +196,27 @@ Variant convertForField(const Variant& v, int type) {
     case dbType::Binary:
     case dbType::LongBinary: return v.type() == Variant::Type::Binary ? v : Variant(textForField(v).toUtf8());
     default: return Variant(textForField(v));
+    }
+}
+
+bool holdsFieldType(const Variant& v, int type) {
+    using T = Variant::Type;
+    switch (v.type()) {
+    case T::Null: return type != dbType::Boolean;
+    case T::Boolean: return type == dbType::Boolean;
+    case T::Byte: return type == dbType::Byte;
+    case T::Integer: return type == dbType::Integer;
+    case T::Long: return type == dbType::Long;
+    case T::Single: return type == dbType::Single;
+    case T::Double: return type == dbType::Double;
+    case T::Date: return type == dbType::Date && v.dateSerial() >= kMinDateSerial && v.dateSerial() <= kMaxDateSerial;
+    case T::Binary: return type == dbType::Binary || type == dbType::LongBinary;
+    case T::String:
+        // Every type but the numbers and dates (Boolean to Date) and bytes
+        // takes a text as it is.
+        return !(type >= dbType::Boolean && type <= dbType::Date) && type != dbType::Binary &&
+               type != dbType::LongBinary;
+    default: return false;
     }
 }
 

@@ -24,6 +24,10 @@ class SqlStatement;
 // Empty and Null give Null, except in a Yes/No field, which is never Null in
 // the engine: there they give False.
 Variant convertForField(const Variant& value, int fieldType);
+// Whether convertForField would give back the value unchanged: Null in a
+// field other than Yes/No, or a value already of the field's type (a date
+// within the engine's range; never Currency, which it rounds again).
+bool holdsFieldType(const Variant& value, int fieldType);
 
 // The number a text holds by the rules above, if any.
 std::optional<double> parseNumberText(const QString& text);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using kl::Variant;
@@ -132,4 +133,62 @@ TEST(ValueRules, NumberTextsReadAsThePatternSays) {
             EXPECT_EQ(std::signbit(*read), std::signbit(*expected)) << text;
         }
     }
+}
+
+// A value said to need no conversion is exactly what the conversion gives;
+// the shortcut must miss no rounding, range check or change of type.
+TEST(ValueRules, AValueHeldAsItsFieldsTypeIsWhatTheConversionGives) {
+    const Variant values[] = {
+        Variant(),
+        Variant::null(),
+        Variant(true),
+        Variant(false),
+        Variant::fromByte(255),
+        Variant::fromInteger(-32768),
+        Variant::fromLong(-2147483647 - 1),
+        Variant::fromSingle(3.25f),
+        Variant::fromSingle(std::numeric_limits<float>::max()),
+        Variant(1234.5),
+        Variant(-0.0),
+        Variant(1e300),
+        // Past 2^53 units a currency changes when read back through a double.
+        Variant::fromCurrencyScaled((qint64(1) << 53) + 1),
+        Variant::fromCurrencyScaled(std::numeric_limits<qint64>::max()),
+        Variant::fromCurrency(12.3456),
+        Variant::fromDateSerial(40000.5),
+        // Dates a variable holds but a field does not.
+        Variant::fromDateSerial(2958465.9999999),
+        Variant::fromDateSerial(-657434.5),
+        Variant(QStringLiteral("")),
+        Variant(QStringLiteral("12")),
+        Variant(QStringLiteral("31/12/2009")),
+        Variant(QByteArray("\x01\x02", 2)),
+    };
+    const int types[] = {dbType::Boolean, dbType::Byte,       dbType::Integer, dbType::Long, dbType::Currency,
+                         dbType::Single,  dbType::Double,     dbType::Date,    dbType::Binary, dbType::Text,
+                         dbType::LongBinary, dbType::Memo,    dbType::Guid};
+    int held = 0;
+    for (const Variant& v : values) {
+        for (const int type : types) {
+            if (!kl::db::holdsFieldType(v, type)) continue;
+            ++held;
+            EXPECT_EQ(errorOf(v, type), 0) << v.debugString().toStdString() << " type " << type;
+            if (errorOf(v, type) == 0) {
+                const Variant converted = kl::db::convertForField(v, type);
+                EXPECT_EQ(converted, v) << v.debugString().toStdString() << " type " << type << " became "
+                                        << converted.debugString().toStdString();
+                if (v.type() == Variant::Type::Double || v.type() == Variant::Type::Single) {
+                    EXPECT_EQ(std::signbit(converted.doubleValue()), std::signbit(v.doubleValue()));
+                }
+            }
+        }
+    }
+    // Each type of value reaches its own field as it is.
+    EXPECT_TRUE(kl::db::holdsFieldType(Variant(1234.5), dbType::Double));
+    EXPECT_TRUE(kl::db::holdsFieldType(Variant::fromLong(7), dbType::Long));
+    EXPECT_TRUE(kl::db::holdsFieldType(Variant(QStringLiteral("x")), dbType::Memo));
+    EXPECT_TRUE(kl::db::holdsFieldType(Variant::null(), dbType::Date));
+    EXPECT_FALSE(kl::db::holdsFieldType(Variant::null(), dbType::Boolean));
+    EXPECT_FALSE(kl::db::holdsFieldType(Variant(), dbType::Text));
+    EXPECT_GE(held, 20);
 }
