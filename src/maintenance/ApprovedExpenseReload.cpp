@@ -42,7 +42,8 @@ struct ScrittoreSpeseTemporanee {
         bool diCifre = false;
         const auto chiave =
             ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroSql, &diCifre);
-        righe.scrivi(rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, true); }, diCifre);
+        righe.scrivi(
+            rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, true); }, diCifre);
     }
 };
 

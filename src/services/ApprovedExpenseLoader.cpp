@@ -143,14 +143,17 @@ void copiaParametro(const std::optional<std::span<const qint64>>& soloDi) {
     for (; !accorpati->eof(); accorpati->moveNext()) {
         const auto gruppo = numeroLong(QStringLiteral("pGruppo"), intero(accorpati->field(u"Cod_Gruppo")));
         const auto spesa = numeroLong(QStringLiteral("pSpesa"), intero(accorpati->field(u"Cod_Spesa")));
-        auto principale = g_dbKL5500->openRecordset(
-            principaleSql, kl::RecordsetType::Snapshot, 0,
-            {numeroLong(QStringLiteral("pId"), intero(accorpati->field(u"IdCorsoPrincipale"))), gruppo, spesa});
+        auto principale = g_dbKL5500->openRecordset(principaleSql, kl::RecordsetType::Snapshot, 0,
+                                                    {numeroLong(QStringLiteral("pId"),
+                                                                intero(accorpati->field(u"IdCorsoPrincipale"))),
+                                                     gruppo, spesa});
         if (principale->eof()) continue;
-        auto riga = g_dbKL5500->openRecordset(
-            rigaSql, kl::RecordsetType::Dynaset, 0,
-            {numeroLong(QStringLiteral("pId"), intero(accorpati->field(u"IdAttivita"))), gruppo, spesa,
-             numeroLong(QStringLiteral("pStato"), intero(accorpati->field(u"StatoAvanzamentoSpesa")))});
+        auto riga =
+            g_dbKL5500->openRecordset(rigaSql, kl::RecordsetType::Dynaset, 0,
+                                      {numeroLong(QStringLiteral("pId"), intero(accorpati->field(u"IdAttivita"))),
+                                       gruppo, spesa,
+                                       numeroLong(QStringLiteral("pStato"),
+                                                  intero(accorpati->field(u"StatoAvanzamentoSpesa")))});
         for (; !riga->eof(); riga->moveNext()) {
             riga->edit();
             riga->setField(u"Parametro_Spesa", principale->field(u"Parametro_Spesa"));

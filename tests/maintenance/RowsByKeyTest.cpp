@@ -46,9 +46,9 @@ TEST(RigheChiaveTest, AddedRowsAreFoundByTheKeyTheyHoldWhateverTheColumnsType) {
     auto db = kl::Database::create(dir.filePath(QStringLiteral("righe.mdb")));
     // Digits that name the same number, digits a Single column rounds,
     // digits a text column keeps as they are, blanks (not plain digits).
-    const QList<QStringList> linee{{"7", "1"},         {"0007", "2"},      {"123456789", "3"}, {"123456789", "4"},
-                                   {"1", "5"},         {"01", "6"},        {" 1", "7"},        {"200", "8"},
-                                   {"16777217", "9"},  {"16777217", "10"}, {"5", "11"},        {"05", "12"}};
+    const QList<QStringList> linee{{"7", "1"},        {"0007", "2"},      {"123456789", "3"}, {"123456789", "4"},
+                                   {"1", "5"},        {"01", "6"},        {" 1", "7"},        {"200", "8"},
+                                   {"16777217", "9"}, {"16777217", "10"}, {"5", "11"},        {"05", "12"}};
     struct Caso {
         const char* tipo;
         QStringList attese;  // rows (A|B) by B
@@ -57,9 +57,11 @@ TEST(RigheChiaveTest, AddedRowsAreFoundByTheKeyTheyHoldWhateverTheColumnsType) {
         {"LONG", {"7|2", "123456789|4", "1|7", "200|8", "16777217|10", "5|12"}},
         {"DOUBLE", {"7|2", "123456789|4", "1|7", "200|8", "16777217|10", "5|12"}},
         {"CURRENCY", {"7|2", "123456789|4", "1|7", "200|8", "16777217|10", "5|12"}},
-        {"SINGLE", {"7|2", "1,234568E+08|3", "1,234568E+08|4", "1|7", "200|8", "1,677722E+07|9", "1,677722E+07|10", "5|12"}},
-        {"TEXT(20)", {"5|0", "7|1", "0007|2", "123456789|3", "123456789|4", "1|5", "01|6", " 1|7", "200|8", "16777217|9",
-                      "16777217|10", "5|11", "05|12"}},
+        {"SINGLE",
+         {"7|2", "1,234568E+08|3", "1,234568E+08|4", "1|7", "200|8", "1,677722E+07|9", "1,677722E+07|10", "5|12"}},
+        {"TEXT(20)",
+         {"5|0", "7|1", "0007|2", "123456789|3", "123456789|4", "1|5", "01|6", " 1|7", "200|8", "16777217|9",
+          "16777217|10", "5|11", "05|12"}},
     };
     int numero = 0;
     for (const Caso& caso : casi) {
@@ -67,8 +69,8 @@ TEST(RigheChiaveTest, AddedRowsAreFoundByTheKeyTheyHoldWhateverTheColumnsType) {
         ++numero;
         for (const bool scritta : {false, true}) {
             const QString tabella = QStringLiteral("T%1_%2").arg(numero).arg(scritta ? 1 : 0);
-            db->execute(QStringLiteral("CREATE TABLE ") + tabella + QStringLiteral(" (A ") +
-                            QLatin1String(caso.tipo) + QStringLiteral(", B LONG)"),
+            db->execute(QStringLiteral("CREATE TABLE ") + tabella + QStringLiteral(" (A ") + QLatin1String(caso.tipo) +
+                            QStringLiteral(", B LONG)"),
                         kl::FailOnError);
             // A row before the load: the first line's look-up reads it.
             db->execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (A, B) VALUES ('5', 0)"),

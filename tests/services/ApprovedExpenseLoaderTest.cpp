@@ -154,8 +154,9 @@ TEST_F(ApprovedExpenseLoaderTest, ParametersOfTheListedActivitiesAreCopiedAsByTh
                            "StatoAvanzamentoSpesa, IdCorsoPrincipale, Parametro_Spesa) VALUES (%1)")
                 .arg(QLatin1String(riga)));
     const auto parametri = [&] {
-        return rows("SELECT IdAttivita, Cod_Gruppo, StatoAvanzamentoSpesa, Parametro_Spesa FROM "
-                    "Corsi_Spese_Approvate ORDER BY IdAttivita, Cod_Gruppo, StatoAvanzamentoSpesa");
+        return rows(
+            "SELECT IdAttivita, Cod_Gruppo, StatoAvanzamentoSpesa, Parametro_Spesa FROM "
+            "Corsi_Spese_Approvate ORDER BY IdAttivita, Cod_Gruppo, StatoAvanzamentoSpesa");
     };
     // The principal course has no item 3.1: that row keeps its own.
     CopiaParametroSpesaAccorpati(std::vector<qint64>{1004});

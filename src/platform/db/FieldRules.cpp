@@ -516,8 +516,8 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
         bool stands = !ruled;
         if (ruled && !fi.autoIncrement && isRepeatable(defaultValue) &&
             !defaultValue.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
-            auto known = std::find_if(probed.begin(), probed.end(),
-                                      [&](const auto& p) { return p.first == defaultValue; });
+            auto known =
+                std::find_if(probed.begin(), probed.end(), [&](const auto& p) { return p.first == defaultValue; });
             if (known == probed.end()) {
                 SqlStatement probe(core_.handle(), QStringLiteral("SELECT (") + defaultValue + QLatin1Char(')'));
                 std::unique_ptr<sqlite3_value, ValueFree> value;

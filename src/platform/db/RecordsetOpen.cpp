@@ -47,8 +47,7 @@ public:
         if (!table || !*table) return QString();
         const char* schema = sqlite3_column_database_name(st_.handle(), i);
         if (!schema) schema = "";
-        if (lastTable_ && std::strcmp(table, lastTable_) == 0 && std::strcmp(schema, lastSchema_) == 0)
-            return last_;
+        if (lastTable_ && std::strcmp(table, lastTable_) == 0 && std::strcmp(schema, lastSchema_) == 0) return last_;
         last_ = keyOf(schema, table);
         lastSchema_ = schema;
         lastTable_ = table;

@@ -108,9 +108,9 @@ TEST_F(DichiarazioneCostiValAttOreTest, TheFirstRowIsCurrentUntilAnotherIsChosen
     opened(fixture::kCorso);
     finta.risposta = "ANNULLA";
     c<QPushButton>("cmdIns_C")->click();
-    const QString primo = QStringLiteral("1001|%1|%2|DICHIARAZIONECOSTI")
-                              .arg(grid()->model()->index(0, 11).data().toString(),
-                                   grid()->model()->index(0, 13).data().toString());
+    const QString primo =
+        QStringLiteral("1001|%1|%2|DICHIARAZIONECOSTI")
+            .arg(grid()->model()->index(0, 11).data().toString(), grid()->model()->index(0, 13).data().toString());
     EXPECT_EQ(finta.aperture, QStringList{primo});
     // A change of the trainees refreshes the grid.
     c<QLineEdit>("txtMaschi_C")->setText("12");

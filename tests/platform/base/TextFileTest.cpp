@@ -85,9 +85,24 @@ TEST_F(TextFileTest, LinesReadFromBytesAreTheLinesOfTheDecodedText) {
     for (const char b : all) unoPerUno += kl::windows1252::decode(QByteArrayView(&b, 1));
     for (const QByteArray& davanti : {QByteArray(), QByteArray("x"), QByteArray(37, 'a')})
         EXPECT_EQ(kl::windows1252::decode(davanti + all + all), QString::fromLatin1(davanti) + unoPerUno + unoPerUno);
-    const QByteArray casi[] = {"",        "a",           "\r",          "\n",        "\r\n",         "\n\r",
-                               "a\r\n",   "a\r\nb",      "a\r\n\r\n",    "\n\n",      "a\r\r\nb\n\rc\r", "a\n\r\n",
-                               "\r\r\n\n", "x\x80\r\n\x9F", all + "\r\n" + all, all + "\n",   "fine\r",      "fine\r\r"};
+    const QByteArray casi[] = {"",
+                               "a",
+                               "\r",
+                               "\n",
+                               "\r\n",
+                               "\n\r",
+                               "a\r\n",
+                               "a\r\nb",
+                               "a\r\n\r\n",
+                               "\n\n",
+                               "a\r\r\nb\n\rc\r",
+                               "a\n\r\n",
+                               "\r\r\n\n",
+                               "x\x80\r\n\x9F",
+                               all + "\r\n" + all,
+                               all + "\n",
+                               "fine\r",
+                               "fine\r\r"};
     for (const QByteArray& bytes : casi) {
         SCOPED_TRACE(bytes.toPercentEncoding().toStdString());
         const QString testo = kl::windows1252::decode(bytes);

@@ -299,12 +299,12 @@ TEST_F(DbTest, WhatTheTranslatorIsToldFollowsTheCatalogue) {
 // characters outside the basic plane, wherever in the name they stand.
 TEST(CatalogNames, AreAlikeAsTheComparisonIgnoringCaseFindsThem) {
     const QStringList atoms = {
-        QStringLiteral("a"),      QStringLiteral("A"),      QStringLiteral("z"),      QStringLiteral("Z"),
-        QStringLiteral("@"),      QStringLiteral("`"),      QStringLiteral("["),      QStringLiteral("{"),
-        QStringLiteral("_"),      QStringLiteral("1"),      QStringLiteral("k"),      QStringLiteral("K"),
-        QStringLiteral("\u212A"), QStringLiteral("s"),      QStringLiteral("S"),      QStringLiteral("\u017F"),
-        QStringLiteral("i"),      QStringLiteral("I"),      QStringLiteral("\u0130"), QStringLiteral("\u0131"),
-        QStringLiteral("\u00E0"), QStringLiteral("\u00C0"), QStringLiteral("\u00DF"), QStringLiteral("\u1E9E"),
+        QStringLiteral("a"),          QStringLiteral("A"),          QStringLiteral("z"),      QStringLiteral("Z"),
+        QStringLiteral("@"),          QStringLiteral("`"),          QStringLiteral("["),      QStringLiteral("{"),
+        QStringLiteral("_"),          QStringLiteral("1"),          QStringLiteral("k"),      QStringLiteral("K"),
+        QStringLiteral("\u212A"),     QStringLiteral("s"),          QStringLiteral("S"),      QStringLiteral("\u017F"),
+        QStringLiteral("i"),          QStringLiteral("I"),          QStringLiteral("\u0130"), QStringLiteral("\u0131"),
+        QStringLiteral("\u00E0"),     QStringLiteral("\u00C0"),     QStringLiteral("\u00DF"), QStringLiteral("\u1E9E"),
         QStringLiteral("\U00010400"), QStringLiteral("\U00010428"),
     };
     QStringList names{QString()};
@@ -329,9 +329,15 @@ TEST(CatalogNames, AreAlikeAsTheComparisonIgnoringCaseFindsThem) {
 // A name is quoted with each double quote in it doubled, wherever it stands.
 TEST(CatalogNames, AreQuotedWithTheirQuotesDoubled) {
     const QStringList names = {
-        QString(),          QStringLiteral("\""),          QStringLiteral("\"\""),        QStringLiteral("Corsi"),
-        QStringLiteral("a\"b"), QStringLiteral("\"Voci\""), QStringLiteral("Qualit\u00E0 \"x\" \U00010400"),
-        QStringLiteral("[Nome] con spazi"), QString(300, u'x') + u'"',
+        QString(),
+        QStringLiteral("\""),
+        QStringLiteral("\"\""),
+        QStringLiteral("Corsi"),
+        QStringLiteral("a\"b"),
+        QStringLiteral("\"Voci\""),
+        QStringLiteral("Qualit\u00E0 \"x\" \U00010400"),
+        QStringLiteral("[Nome] con spazi"),
+        QString(300, u'x') + u'"',
     };
     for (const QString& name : names) {
         QString expected = name;

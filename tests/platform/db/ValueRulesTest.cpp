@@ -164,9 +164,9 @@ TEST(ValueRules, AValueHeldAsItsFieldsTypeIsWhatTheConversionGives) {
         Variant(QStringLiteral("31/12/2009")),
         Variant(QByteArray("\x01\x02", 2)),
     };
-    const int types[] = {dbType::Boolean, dbType::Byte,       dbType::Integer, dbType::Long, dbType::Currency,
-                         dbType::Single,  dbType::Double,     dbType::Date,    dbType::Binary, dbType::Text,
-                         dbType::LongBinary, dbType::Memo,    dbType::Guid};
+    const int types[] = {dbType::Boolean,    dbType::Byte,   dbType::Integer, dbType::Long,   dbType::Currency,
+                         dbType::Single,     dbType::Double, dbType::Date,    dbType::Binary, dbType::Text,
+                         dbType::LongBinary, dbType::Memo,   dbType::Guid};
     int held = 0;
     for (const Variant& v : values) {
         for (const int type : types) {
