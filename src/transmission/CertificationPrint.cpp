@@ -51,7 +51,12 @@ bool stampaReport(kl::ReportControl& crStampa, TipoCertificazione tipo, const QS
     preparaDatiStampa(totali, dataStampa);
     g_StampaInCorso = true;
     StampaReportDB(NomeReportCertificazione(1, tipo), QString(), crStampa);
+    // The second report prints whatever the first did and sets the flag
+    // again when it goes through: the certification went through only when
+    // its first page did as well.
+    const bool primoStampato = g_StampaInCorso;
     StampaReportCampi(NomeReportCertificazione(2, tipo), FormulaCertificazione(), crStampa, true);
+    if (!primoStampato) g_StampaInCorso = false;
     return true;
 }
 

@@ -13,11 +13,11 @@ class ReportControl;
 // formula and given the parameter "TotalePratica". Reports run on
 // KL5500.mdb through the program's open handle (core/ReportPrinting.h).
 //
-// g_StampaInCorso tells the caller whether the print went through; it
-// follows the report routines' contracts: StampaReportDB prints only while
-// the flag is True and clears it when it fails, StampaReportCampi prints
-// whatever the flag holds and leaves it True when it went through, so the
-// second report decides.
+// g_StampaInCorso tells the caller whether the print went through: both
+// reports did. The report routines' contracts alone would let the second
+// decide (StampaReportDB prints only while the flag is True and clears it
+// when it fails, StampaReportCampi prints whatever the flag holds and leaves
+// it True when it went through); a failed first report keeps it False.
 
 enum class TipoCertificazione { Definitiva, Bozza };
 

@@ -159,27 +159,23 @@ TEST_F(CertificationPrintTest, ThePrintedLinesOfStampa2C) {
     EXPECT_EQ(rows("SELECT Quadrimestre FROM Da_Stampare"), QStringList{"99"});
 }
 
-TEST_F(CertificationPrintTest, TheSecondReportDecidesWhetherThePrintIsRecorded) {
-    struct Caso {
-        const char* manca;
-        bool registrata;
-    };
-    for (const Caso& c : {Caso{"STAMPA1", true}, Caso{"STAMPA2", false}}) {
-        SCOPED_TRACE(c.manca);
+TEST_F(CertificationPrintTest, AFailedReportLeavesThePrintUnrecorded) {
+    // Either report failing: the other still prints, the print is told as
+    // failed and no print date is recorded.
+    for (const char* manca : {"STAMPA1", "STAMPA2"}) {
+        SCOPED_TRACE(manca);
         device->clear();
-        togliReport(c.manca);
-        dialogs.expectMessageContaining(QString(c.manca) + ".xml");
-        if (!c.registrata)
-            dialogs.expectMessage("La stampa non è avvenuta correttamente, riprovare.")
-                .withTitle("Stampa")
-                .withIcon(kl::Icon::Critical);
+        togliReport(manca);
+        dialogs.expectMessageContaining(QString(manca) + ".xml");
+        dialogs.expectMessage("La stampa non è avvenuta correttamente, riprovare.")
+            .withTitle("Stampa")
+            .withIcon(kl::Icon::Critical);
         StampaCertificazioneDefinitiva(crStampa);
         dialogs.verify();
-        EXPECT_EQ(g_StampaInCorso, c.registrata);
+        EXPECT_FALSE(g_StampaInCorso);
         EXPECT_EQ(device->endedJobs().size(), 1u);
-        EXPECT_EQ(stampati(), c.registrata ? QStringList{"1|20/04/2009"} : QStringList{});
-        sql("DELETE FROM Stampati");
-        togliReport(c.manca, false);
+        EXPECT_EQ(stampati(), QStringList{});
+        togliReport(manca, false);
     }
 }
 
