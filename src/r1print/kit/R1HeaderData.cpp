@@ -32,42 +32,44 @@ void copia(Dati& dati, int voce, const kl::Recordset& rs, const QString& campo) 
 // The determination filter on Corsi (columns prefixed with `t`: "" or
 // "Corsi.") and the merge rule: principal rows, or the merged ones under an
 // L2 directive with operations.
-QString filtroDetermina(const QString& t, qint64 numDetermina) {
+QString filtroDetermina(const QString& t, const QString& numDetermina) {
     return t + QStringLiteral("GrupOpe = ") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND ") + t +
            QStringLiteral("Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND ") + t +
            QStringLiteral("AnnGest = ") + sqlTesto(g_AnnGest) + QStringLiteral(" AND ") + t +
            QStringLiteral("CodDiret = ") + QString::number(g_CodDiret) + QStringLiteral(" AND ") + t +
            QStringLiteral("NumPratica = ") + sqlTesto(g_NumPratica.trimmed()) + QStringLiteral(" AND ") + t +
-           QStringLiteral("NumDetermina = ") + sqlTesto(QString::number(numDetermina)) + QStringLiteral(" AND ") + t +
+           QStringLiteral("NumDetermina = ") + sqlTesto(numDetermina) + QStringLiteral(" AND ") + t +
            (DirettivaL2OperazioniP() ? QStringLiteral("ProgrAccorp > 0") : QStringLiteral("ProgrAccorp = 0"));
 }
 
-std::optional<qint64> determinaIntera() {
+// The determination as the counts compare it: a whole number written back
+// without its leading zeros (0123 is 123); any other text as it stands,
+// trimmed, as the section pages' filter compares it, so that a
+// determination such as 1234/2009 still finds its activities.
+QString determinaConfrontata() {
+    const QString testo = g_NumDetermina.trimmed();
     bool ok = false;
-    const qint64 numero = g_NumDetermina.trimmed().toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return numero;
+    const qint64 numero = testo.toLongLong(&ok);
+    return ok ? QString::number(numero) : testo;
 }
 
 void caricaConteggi(Dati& dati) {
-    dati[22] = dati[23] = dati[24] = QStringLiteral("0");
-    const std::optional<qint64> determina = determinaIntera();
-    if (!determina) return;
+    const QString determina = determinaConfrontata();
 
     dati[22] = QString::number(
-        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), *determina)));
+        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), determina)));
 
     const QString corsiAvviati =
         QStringLiteral(
             "SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON (Corsi.CodDiret = "
             "Direttiva.CodDiret) AND (Corsi.AnnGest = Direttiva.AnnGest) WHERE ") +
-        filtroDetermina(QStringLiteral("Corsi."), *determina) +
+        filtroDetermina(QStringLiteral("Corsi."), determina) +
         QStringLiteral(
             " AND Corsi.StatoAvanzamento >= 30 AND (Corsi.TipoAttivita = 'C' OR (Corsi.TipoAttivita = 'P' "
             "AND Direttiva.StrutturaProgetto = 'S'))");
     int avviati = contaRighe(corsiAvviati);
     avviati +=
-        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), *determina) +
+        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), determina) +
                    QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
                    corsiAvviati + QStringLiteral(")"));
     // The dossier's interventions on courses of other dossiers, whatever
@@ -81,7 +83,7 @@ void caricaConteggi(Dati& dati) {
 
     dati[24] =
         QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
-                                   filtroDetermina(QString(), *determina) + QStringLiteral(" AND Rendicontato = 'S'")));
+                                   filtroDetermina(QString(), determina) + QStringLiteral(" AND Rendicontato = 'S'")));
 }
 
 void caricaSedi(Dati& dati) {

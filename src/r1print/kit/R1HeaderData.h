@@ -15,6 +15,7 @@ struct R1PageState;
 //  for "NO" 27-30, 33, 34 the administrative seat; 36-47 the auditor of the
 //  dossier's final report.
 // The counts take the dossier's determination g_NumDetermina read as a whole
-// number; one that is not a whole number counts no activity ("0").
+// number (0123 finds 123); one that is not a whole number (1234/2009) is
+// compared as its trimmed text.
 // rsStampa is left closed. Database errors reach the caller.
 void CaricaDatiIntestazioneR1(R1PageState& stato);

@@ -50,10 +50,11 @@ TEST_F(R1HeaderData, EveryEntryOfTheSampleDossier) {
         {18, "60"},
         {19, "2009"},
         {21, "A"},
-        // The fixture's determination "1234/2009" is no whole number.
-        {22, "0"},
-        {23, "0"},
-        {24, "0"},
+        // The course, its intervention and the course not reported; the
+        // first two started and reported.
+        {22, "3"},
+        {23, "2"},
+        {24, "2"},
         {25, fx::kDenominazione},
         {26, "NO"},
         {27, "Corso Alfieri 3"},
@@ -174,10 +175,16 @@ TEST_F(R1ActivityCounts, AnL2DirectiveWithOperationsCountsTheMergedRows) {
     EXPECT_EQ(counts(), QStringList({"1", "2", "1"}));
 }
 
-TEST_F(R1ActivityCounts, ADeterminationThatIsNoWholeNumberCountsNothing) {
-    for (const char* numero : {"1234/2009", "", "12.5", "abc"}) {
+TEST_F(R1ActivityCounts, ADeterminationThatIsNoWholeNumberIsComparedAsItsText) {
+    sql("UPDATE Corsi SET NumDetermina = '1234/2009' WHERE IdAttivita < 1005");
+    g_NumDetermina = QStringLiteral(" 1234/2009 ");
+    EXPECT_EQ(counts(), QStringList({"3", "3", "2"}));
+    EXPECT_EQ(entry(8), " 1234/2009 ");
+    // A text no activity carries: only the dossier's intervention on another
+    // dossier's course, which no determination restricts.
+    for (const char* numero : {"", "12.5", "abc"}) {
         g_NumDetermina = numero;
-        EXPECT_EQ(counts(), QStringList({"0", "0", "0"})) << numero;
+        EXPECT_EQ(counts(), QStringList({"0", "1", "0"})) << numero;
         EXPECT_EQ(entry(8), QString(numero));
     }
 }
