@@ -3,11 +3,11 @@
 #include <QString>
 
 // Euro amounts as the calculations store and pass them. The calculators and
-// their sums stay unrounded; a figure is rounded only where it is stored or
-// where a rule says "to two decimals", and always by this one rule: to the
-// nearest hundredth, an exact half to the even digit (1.125 gives 1.12,
-// 1.135 gives 1.14). The program's Format would send halves away from zero;
-// stored amounts do not follow it.
+// their sums stay unrounded; a figure is rounded only where a rule says
+// "Round to two decimals": to the nearest hundredth, an exact half to the
+// even digit (1.125 gives 1.12, 1.135 gives 1.14). A figure stored through
+// the program's Format (a macro-item total's "########0.00") sends a decimal
+// half away from zero instead.
 double arrotondaImporto(double euro);
 
 // An amount written into the text of a statement: all its significant digits

@@ -40,14 +40,30 @@ protected:
 
 TEST_F(MacroItemMaturatiTest, OneRowPerMacroItemStoredToTwoDecimalsAndThePrivateContribution) {
     CaricaMacrovoci580(kCorso);
-    // 100.004 + 50.003 = 150.007; an exact 1.125 goes to the even digit.
-    EXPECT_EQ(maturati(), (QStringList{"3001|11|1|150,01", "3001|12|1|1,12", "3002|12|1|5"}));
+    // 100.004 + 50.003 = 150.007; the pattern "########0.00" sends a half
+    // away from zero, as the section-1 window stores the same table.
+    EXPECT_EQ(maturati(), (QStringList{"3001|11|1|150,01", "3001|12|1|1,13", "3002|12|1|5"}));
     EXPECT_EQ(contributi(), (QStringList{"2009|1|1", "2009|99|250,5", "2010|99|250,5"}));
     CaricaMacrovoci580(kCorso);  // nothing accumulates
-    EXPECT_EQ(maturati(), (QStringList{"3001|11|1|150,01", "3001|12|1|1,12", "3002|12|1|5"}));
+    EXPECT_EQ(maturati(), (QStringList{"3001|11|1|150,01", "3001|12|1|1,13", "3002|12|1|5"}));
     // Without partial rows the activity keeps no row.
     CaricaMacrovoci580(kAccorpato2);
     EXPECT_EQ(maturati().size(), 3);
+}
+
+TEST_F(MacroItemMaturatiTest, ATotalIsStoredAsThePatternOfTwoDecimalsGivesIt) {
+    // Decimal halves, whatever their binary value: away from zero.
+    const struct {
+        const char* somma;
+        const char* atteso;
+    } casi[] = {{"1.005", "1,01"}, {"2.675", "2,68"}, {"0.125", "0,13"}, {"15.495", "15,5"}, {"15.494", "15,49"}};
+    for (const auto& caso : casi) {
+        sql("DELETE * FROM TblMaturatiParziali");
+        sql(QStringLiteral("INSERT INTO TblMaturatiParziali VALUES (3002, 30, 3, 12, 1, %1)").arg(caso.somma));
+        CaricaMacrovoci580(kAccorpato1);
+        EXPECT_EQ(rows("SELECT Tot_Spesa FROM TblMaturati WHERE IdAttivita = 3002"), QStringList{caso.atteso})
+            << caso.somma;
+    }
 }
 
 TEST_F(MacroItemMaturatiTest, Directive4Of2013NeverWritesTheContributionButResetsGroup10) {
@@ -87,7 +103,7 @@ TEST_F(MacroItemMaturatiTest, TheDebugRunModeRetriesTheRebuildABoundedNumberOfTi
     dialogs.expectMessage("RESUME").answer(kl::Answer::Ok);
     CaricaMacrovoci580(kCorso);
     dialogs.verify();
-    EXPECT_EQ(maturati(), (QStringList{"3001|11|1|150,01", "3001|12|1|1,12", "3002|12|1|5"}));
+    EXPECT_EQ(maturati(), (QStringList{"3001|11|1|150,01", "3001|12|1|1,13", "3002|12|1|5"}));
     EXPECT_EQ(contributi(), (QStringList{"2009|1|1", "2009|99|250,5", "2010|99|250,5"}));
 }
 
