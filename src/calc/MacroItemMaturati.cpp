@@ -5,23 +5,14 @@
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
-#include "core/TextProcedures.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
-#include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 
 namespace macro_item_detail {
-
-// A macro-item total as the section-1 window and the start-up recalculation
-// also store it: the text of the pattern "########0.00" (to the cent, a
-// decimal half away from zero) with a decimal point.
-QString centesimiFormattati(double euro) {
-    return VirgolaInPunto(kl::Format(kl::Variant::fromDouble(euro), QStringLiteral("########0.00")));
-}
 
 void ricostruisci(kl::Database& db, qint32 idAttivita) {
     const QString id = QString::number(idAttivita);
@@ -36,7 +27,7 @@ void ricostruisci(kl::Database& db, qint32 idAttivita) {
             QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (") + id +
             QStringLiteral(", ") + QString::number(kl::CLng(gruppi->field(u"Cod_Gruppo_M"))) + QStringLiteral(", ") +
             QString::number(kl::CLng(gruppi->field(u"Cod_Spesa_M"))) + QStringLiteral(", ") +
-            centesimiFormattati(kl::CDbl(gruppi->field(u"SommaDiTot_Spesa"))) + QLatin1Char(')'));
+            centesimiSql(kl::CDbl(gruppi->field(u"SommaDiTot_Spesa"))) + QLatin1Char(')'));
     }
     gruppi->close();
     if (AttivitaConFontiPrivate(idAttivita)) {

@@ -1,8 +1,14 @@
 #include "calc/StoredAmounts.h"
 
 #include "core/SqlLiterals.h"
+#include "core/TextProcedures.h"
 #include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
 
 double arrotondaImporto(double euro) { return kl::roundHalfEven(euro, 2); }
 
 QString importoSql(double euro) { return sqlNumero(euro); }
+
+QString centesimiSql(double euro) {
+    return VirgolaInPunto(kl::Format(kl::Variant::fromDouble(euro), QStringLiteral("########0.00")));
+}

@@ -14,3 +14,8 @@ double arrotondaImporto(double euro);
 // (up to 15), a point as decimal separator, no grouping, whatever the
 // machine's locale ("1234.5678", "0.1").
 QString importoSql(double euro);
+
+// An amount stored to the cent through the program's Format ("########0.00":
+// a decimal half away from zero, no grouping), written with a decimal point
+// into the text of a statement ("1.13" for 1.125, "-0.50").
+QString centesimiSql(double euro);

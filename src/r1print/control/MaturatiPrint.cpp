@@ -173,8 +173,7 @@ void CaricaStMaturati(const OpzioniStampaMaturati& opzioni) {
                                       "Tot_Spesa_Euro) VALUES (") +
                            attivita + u',' + kl::CStr(rs->field(QStringLiteral("Cod_Gruppo_M"))) + u',' +
                            kl::CStr(rs->field(QStringLiteral("Cod_Spesa_M"))) + u',' +
-                           importoSql(kl::roundHalfEven(euro * kLirePerEuro)) + u',' +
-                           importoSql(arrotondaImporto(euro)) + u')',
+                           importoSql(kl::roundHalfEven(euro * kLirePerEuro)) + u',' + centesimiSql(euro) + u')',
                        kl::FailOnError);
         }
         rs->close();

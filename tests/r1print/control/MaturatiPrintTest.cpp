@@ -124,15 +124,16 @@ protected:
 
 TEST_F(MaturatiPrintTest, TwoMacroItemsFillTheTableAndTheEightParameters) {
     // 100.00 gives 193627 lire; 0.125 + 1.0 sums unrounded before the
-    // lire (2178.30375 to 2178) and goes half to even in euro (1.12).
+    // lire (2178.30375 to 2178, half to even) and is stored in euro as the
+    // pattern of two decimals gives it (1.13, a decimal half away from zero).
     maturati[1000] = {{11, 1, 100.0}, {12, 1, 0.125}, {12, 1, 1.0}};
     maturati[1003] = {{11, 1, 0.5}};
     stampa();
     EXPECT_EQ(caricate, (QList<int>{1000, 1001, 1003}));
-    EXPECT_EQ(tabella(), (QStringList{"1000 11/1 193627.0000 100.0000", "1000 12/1 2178.0000 1.1200",
+    EXPECT_EQ(tabella(), (QStringList{"1000 11/1 193627.0000 100.0000", "1000 12/1 2178.0000 1.1300",
                                       "1003 11/1 968.0000 0.5000"}));
     EXPECT_EQ(parametri(), (QStringList{"DesMacroVoce1=Totale costi diretti", "ImportoMV1=100,50 euro",
-                                        "DesMacroVoce2=Totale costi indiretti", "ImportoMV2=1,12 euro",
+                                        "DesMacroVoce2=Totale costi indiretti", "ImportoMV2=1,13 euro",
                                         "DesMacroVoce3=", "ImportoMV3=", "DesMacroVoce4=", "ImportoMV4="}));
     EXPECT_TRUE(g_StampaInCorso);
     EXPECT_EQ(g_IdAttivita, 77);
@@ -140,8 +141,8 @@ TEST_F(MaturatiPrintTest, TwoMacroItemsFillTheTableAndTheEightParameters) {
     // The report: its title, each activity's rows in lire and euro, the totals.
     ASSERT_EQ(device->endedJobs().size(), 1u);
     const QStringList testi = device->textStrings();
-    for (const char* t : {"ELENCO DEI MATURATI PUBBLICI RIDETERMINATI", "193.627", "100,00", "2.178", "1,12", "968",
-                          "0,50", "100,50 euro", "1,12 euro", "Totale costi diretti"})
+    for (const char* t : {"ELENCO DEI MATURATI PUBBLICI RIDETERMINATI", "193.627", "100,00", "2.178", "1,13", "968",
+                          "0,50", "100,50 euro", "1,13 euro", "Totale costi diretti"})
         EXPECT_TRUE(testi.contains(t)) << t;
     const auto righe = device->texts();
     const auto y = [&righe](const QString& t) {
