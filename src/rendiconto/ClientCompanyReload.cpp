@@ -39,6 +39,7 @@ bool AggAziendeCorsi(ContestoCaricamentoRend& contesto, const QString& percorso,
     opzioni.svuotaCofinanziamenti = g_ModoAggiornaRendiconti.isEmpty();
     opzioni.privatoVuotoZero = false;
     opzioni.decimaliConPunto = true;
+    opzioni.allieviSuTuttiGliStadi = true;
     return rendiconto::esegui(contesto, QStringLiteral("AggAziendeCorsi"), {}, [&] {
         g_dbKL5500->execute(QStringLiteral("DELETE * FROM AziendeCorsi_Provvi"), kl::FailOnError);
         QString annGest;

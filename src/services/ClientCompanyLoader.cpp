@@ -143,7 +143,8 @@ void aggiornaTutto(kl::Database& db, const QString& annGest, const QString& numP
             for (const char16_t* colonna : kColonneAggiornate) riga->setField(colonna, provvi->field(colonna));
             if (opzioni.svuotaCofinanziamenti)
                 for (const char16_t* colonna : kCofinanziamenti) riga->setField(colonna, provvi->field(colonna));
-            if (stadio == 18) riga->setField(u"NumAllievi", provvi->field(u"NumAllievi"));
+            if (stadio == 18 || opzioni.allieviSuTuttiGliStadi)
+                riga->setField(u"NumAllievi", provvi->field(u"NumAllievi"));
             riga->update();
         }
     }

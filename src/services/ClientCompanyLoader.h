@@ -51,6 +51,9 @@ struct OpzioniAziendeCorsi {
     // Decimal fields are read with a point, whatever the locale; otherwise
     // the point becomes a comma and the text is read as an Italian number.
     bool decimaliConPunto = false;
+    // An update gives a listed company's trainees to all three stage rows,
+    // like its approved amounts; otherwise only the approved row takes them.
+    bool allieviSuTuttiGliStadi = false;
 };
 
 // One column of a work row and the value read for it.

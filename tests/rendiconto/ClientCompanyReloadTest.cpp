@@ -79,7 +79,8 @@ protected:
 
 // A first load gives each company its three stage rows, the amounts on the
 // approved one; the same companies are then rewritten without a question,
-// the co-financing amounts emptied by a normal reload and kept by the keep
+// the approved amounts and trainees on all three stage rows, the
+// co-financing amounts emptied by a normal reload and kept by the keep
 // reload.
 TEST_F(ClientCompanyReloadTest, ThreeStageRowsAndTheTwoReloads) {
     primoCarico();
@@ -92,15 +93,15 @@ TEST_F(ClientCompanyReloadTest, ThreeStageRowsAndTheTwoReloads) {
     ASSERT_TRUE(carica({committente("1001", "55", "Alfa spa", "2000"), committente("1001", "56", "Beta"),
                         committente("1002", "57", "Gamma")}));
     EXPECT_EQ(aziende().mid(0, 3),
-              (QStringList{"1001|55|18|Alfa spa|2000|200|3|5|6", "1001|55|40|Alfa spa|2000|200|<null>|5|6",
-                           "1001|55|60|Alfa spa|2000|200|<null>|5|6"}));
+              (QStringList{"1001|55|18|Alfa spa|2000|200|3|5|6", "1001|55|40|Alfa spa|2000|200|3|5|6",
+                           "1001|55|60|Alfa spa|2000|200|3|5|6"}));
 
     g_ModoAggiornaRendiconti.clear();
     ASSERT_TRUE(carica({committente("1001", "55", "Alfa spa", "3000"), committente("1001", "56", "Beta"),
                         committente("1002", "57", "Gamma")}));
     EXPECT_EQ(aziende().mid(0, 3), (QStringList{"1001|55|18|Alfa spa|3000|200|3|<null>|<null>",
-                                                "1001|55|40|Alfa spa|3000|200|<null>|<null>|<null>",
-                                                "1001|55|60|Alfa spa|3000|200|<null>|<null>|<null>"}));
+                                                "1001|55|40|Alfa spa|3000|200|3|<null>|<null>",
+                                                "1001|55|60|Alfa spa|3000|200|3|<null>|<null>"}));
     EXPECT_EQ(number("SELECT count(*) FROM ConsuntiviAzienda"), 1);
 }
 

@@ -22,7 +22,8 @@ bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazion
 // "DEBUG" first shows "Mancano i dati delle aziende"); field 8 or 10 "0"
 // refuses when the directive requires receipts, except with the command
 // line "DEBUG" ("Mancani i record dei giustificativi e delle quote parte",
-// then accepted). Errors (a missing file) reach the caller.
+// then accepted). Errors (a missing file, an empty one: 62) reach the
+// caller.
 bool VerificaFileControlloDPS99();
 
 // The dossier's quote shares of the receipts database (g_dbVX7310): every

@@ -202,6 +202,24 @@ TEST_F(ClosingDownloadTest, RefusalsChangeNothing) {
     }
 }
 
+// An empty control file holds no counts to check: reading it fails as an
+// anomaly and nothing goes further (no confirmation, no copies).
+TEST_F(ClosingDownloadTest, AnEmptyControlFileIsAnAnomalyNotACompleteDeclaration) {
+    services.rescript(percorso("SCARICADPSCHIUSURA"),
+                      ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt", {}}})));
+    const QString prima = picture();
+    ApriConnessioneVX7310("MULTIUTENZA");
+    dialogs.expectMessage("Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.\r\n62 - "
+                          "Input past end of file")
+        .withTitle("Anomalia scarico DPS-chiusura")
+        .withIcon(kl::Icon::Critical);
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    EXPECT_EQ(picture(), prima);
+    EXPECT_TRUE(copie().isEmpty());
+    EXPECT_FALSE(stato.CopieEseguite);
+}
+
 TEST_F(ClosingDownloadTest, NoAtTheConfirmationOrAnotherUserStopsBeforeTheCopies) {
     controllo();
     const QString prima = picture();
