@@ -186,7 +186,7 @@ void CompletaEsperienzeDocenti() {
     transazione.commit();
 }
 
-QString AnomaliaTestiDocenti() {
+QString AnomaliaTestiDocenti(RichiestaACapo richiesta) {
     std::vector<Docente> docenti;
     const auto rs = snapshotLocale(
         QStringLiteral("SELECT CodFiscale, Cognome, Nome, TitoloStudio, EsperienzeProf1, EsperienzeProf2, "
@@ -204,7 +204,10 @@ QString AnomaliaTestiDocenti() {
     rs->close();
 
     const QString richiestaACapo =
-        QStringLiteral(" Ricontrollare i dati dei docenti, eliminare i caratteri 'a capo' e ritentare la stampa.");
+        richiesta == RichiestaACapo::ComeCancelletto
+            ? QStringLiteral(" Ricontrollare i dati dei docenti, eliminare i caratteri '#' e ritentare la stampa.")
+            : QStringLiteral(
+                  " Ricontrollare i dati dei docenti, eliminare i caratteri 'a capo' e ritentare la stampa.");
     const struct {
         QString intestazione;
         bool (*corrisponde)(const Docente&);

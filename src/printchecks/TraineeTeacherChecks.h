@@ -57,8 +57,10 @@ void CompletaEsperienzeDocenti();
 
 // The four passes on the teachers' study titles and experiences ("#", then
 // line breaks): the text of the first pass that lists a teacher; empty when
-// none does.
-QString AnomaliaTestiDocenti();
+// none does. The R/1 print control closes its two line-break texts with
+// the request of its "#" texts, word for word.
+enum class RichiestaACapo { EliminaACapo, ComeCancelletto };
+QString AnomaliaTestiDocenti(RichiestaACapo richiesta = RichiestaACapo::EliminaACapo);
 
 // "I dati delle docenze non sono completi. ..." and a line for each
 // teaching record of the dossier lacking its teacher type, hours or hourly

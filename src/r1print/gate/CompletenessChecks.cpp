@@ -269,7 +269,7 @@ std::vector<PassoCompletezza> PassiDatiPraticaERegistri(FinestraServizi& finestr
         },
         [] {
             CompletaEsperienzeDocenti();
-            return EsitoPasso::seAnomalia(AnomaliaTestiDocenti());
+            return EsitoPasso::seAnomalia(AnomaliaTestiDocenti(RichiestaACapo::ComeCancelletto));
         },
         [] { return EsitoPasso::seAnomalia(AnomaliaDocenzeIncomplete()); },
     };

@@ -168,6 +168,19 @@ TEST_F(CompletenessChecksTest, EachBlockingStepEndsWithItsMessage) {
          "dei docenti, eliminare i caratteri '#' e ritentare la stampa.\r\n\r\n Il problema è stato riscontrato nei "
          "seguenti docenti (se l'elenco è molto lungo, potrebbe essere visualizzato solo parzialmente):\r\n- "
          "VRDGPP70C03L219K, Verdi Giuseppe\r\n"},
+        {"line break in a study title",
+         {"UPDATE DocentiAnagrafica SET TitoloStudio = 'Laurea\r\nmagistrale' WHERE CodFiscale = "
+          "'VRDGPP70C03L219K'"},
+         "Nella descrizione del TITOLO DI STUDIO dei docenti non è ammesso il carattere 'a capo' (<Invio>). "
+         "Ricontrollare i dati dei docenti, eliminare i caratteri '#' e ritentare la stampa.\r\n\r\n Il problema è "
+         "stato riscontrato nei seguenti docenti (se l'elenco è molto lungo, potrebbe essere visualizzato solo "
+         "parzialmente):\r\n- VRDGPP70C03L219K, Verdi Giuseppe\r\n"},
+        {"line break in an experience",
+         {"UPDATE DocentiAnagrafica SET EsperienzeProf2 = 'Chef\nsous-chef' WHERE CodFiscale = 'VRDGPP70C03L219K'"},
+         "Nella descrizione delle ESPERIENZE PROFESSIONALI dei docenti non è ammesso il carattere 'a capo' "
+         "(<Invio>). Ricontrollare i dati dei docenti, eliminare i caratteri '#' e ritentare la stampa.\r\n\r\n Il "
+         "problema è stato riscontrato nei seguenti docenti (se l'elenco è molto lungo, potrebbe essere visualizzato "
+         "solo parzialmente):\r\n- VRDGPP70C03L219K, Verdi Giuseppe\r\n"},
         {"teaching record without hours",
          {"UPDATE DocentiCorsi SET OreDocenza = NULL WHERE CodFiscale = 'VRDGPP70C03L219K'"},
          QString("I dati delle docenze non sono completi. Verificare Ore Docenza, Costo Orario e Tipo Docente per le "
