@@ -12,3 +12,5 @@ QString importoSql(double euro) { return sqlNumero(euro); }
 QString centesimiSql(double euro) {
     return VirgolaInPunto(kl::Format(kl::Variant::fromDouble(euro), QStringLiteral("########0.00")));
 }
+
+double centesimiFormato(double euro) { return centesimiSql(euro).toDouble(); }

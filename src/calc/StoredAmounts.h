@@ -19,3 +19,8 @@ QString importoSql(double euro);
 // a decimal half away from zero, no grouping), written with a decimal point
 // into the text of a statement ("1.13" for 1.125, "-0.50").
 QString centesimiSql(double euro);
+
+// An amount brought to the cent as the program's Format gives it
+// ("########0.00") and read back as a number: a decimal half away from zero
+// (1.005 gives 1.01, 0.125 gives 0.13, -0.125 gives -0.13).
+double centesimiFormato(double euro);

@@ -1,6 +1,7 @@
 #include "consuntivo/RecognisedPlannedFigures.h"
 
 #include "calc/ExpectedValue.h"
+#include "calc/StoredAmounts.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
@@ -86,11 +87,9 @@ QString MacrovoceRiconosciutaOltreIlLimite(qint32 IdAttivita) {
 }
 
 double TotaleApprovatoCalcolo(qint32 IdAttivita) {
-    return kl::roundHalfEven(CampoInNumero(primoValoreONull(
-                                 QStringLiteral(
-                                     "SELECT Sum(A.TotEuro) AS TotSpesaPrev FROM Corsi_Spese_Approvate AS A INNER JOIN "
-                                     "Centri_di_Costo AS B ON A.Cod_Gruppo = B.Cod_Gruppo WHERE A.IdAttivita = ") +
-                                 QString::number(IdAttivita) +
-                                 QStringLiteral(" AND A.StatoAvanzamentoSpesa = 18 AND B.Concorre_Calcolo = 'S'"))),
-                             2);
+    return centesimiFormato(CampoInNumero(primoValoreONull(
+        QStringLiteral("SELECT Sum(A.TotEuro) AS TotSpesaPrev FROM Corsi_Spese_Approvate AS A INNER JOIN "
+                       "Centri_di_Costo AS B ON A.Cod_Gruppo = B.Cod_Gruppo WHERE A.IdAttivita = ") +
+        QString::number(IdAttivita) +
+        QStringLiteral(" AND A.StatoAvanzamentoSpesa = 18 AND B.Concorre_Calcolo = 'S'"))));
 }

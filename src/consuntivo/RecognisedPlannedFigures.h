@@ -31,5 +31,6 @@ qint16 ValoreAttesoPrevisto(qint32 IdAttivita, bool interventoHandicap);
 QString MacrovoceRiconosciutaOltreIlLimite(qint32 IdAttivita);
 
 // The approved euro total (TotEuro at stage 18) of the groups with
-// Centri_di_Costo.Concorre_Calcolo "S", rounded to cents; none: 0.
+// Centri_di_Costo.Concorre_Calcolo "S", to the cent as its two-decimal
+// format shows it (a decimal half away from zero); none: 0.
 double TotaleApprovatoCalcolo(qint32 IdAttivita);

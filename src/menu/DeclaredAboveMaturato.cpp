@@ -1,6 +1,7 @@
 #include "menu/DeclaredAboveMaturato.h"
 
 #include "calc/PeriodMaturato.h"
+#include "calc/StoredAmounts.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectiveStructureMessage.h"
 #include "core/FieldProcedures.h"
@@ -16,12 +17,6 @@ namespace declared_above_maturato {
 
 QString periodoMaturato(bool chiusura) {
     return chiusura ? QStringLiteral("Rideterminato") : QStringLiteral("sull'intero anno");
-}
-
-// Formatted "#####0.00" and read back: cents, halves away from zero.
-double arrotondaAiCentesimi(double importo) {
-    QString testo = kl::Format(kl::Variant::fromDouble(importo), QStringLiteral("#####0.00"));
-    return testo.replace(u',', u'.').toDouble();
 }
 
 // Euro of the declaration row of the working year and period; 0 without a
@@ -76,9 +71,10 @@ QList<QStringList> ElencaDichiaratoSuperioreMaturato(const AvanzamentoElenco& av
         ElencaPerAttivita(*corsi, avanzamento, [&](const kl::Recordset& corso) -> std::optional<QStringList> {
             const qint32 id = static_cast<qint32>(corso.field("IdAttivita").numberValue());
             const QString tipo = CampoInStringa(corso.field("TipoAttivita"), QStringLiteral("str"));
-            const double maturato = declared_above_maturato::arrotondaAiCentesimi(
-                chiusura ? CalcolaMaturatoPeriodo(id, anno, 99, tipo)
-                         : CalcolaMaturatoPeriodo2(id, anno, g_QuadrimestreNum, tipo));
+            // Formatted with two decimals and read back: a half away from zero.
+            const double maturato =
+                centesimiFormato(chiusura ? CalcolaMaturatoPeriodo(id, anno, 99, tipo)
+                                          : CalcolaMaturatoPeriodo2(id, anno, g_QuadrimestreNum, tipo));
             const kl::Variant euro = declared_above_maturato::dichiarato(id);
             if (euro.isNull() || !(euro.numberValue() > maturato)) return std::nullopt;
             return CelleAttivita(corso) << CellaImporto(euro.numberValue()) << CellaImporto(maturato);

@@ -18,6 +18,16 @@ TEST(StoredAmountsTest, AnExactHalfCentGoesToTheEvenDigit) {
     for (const Caso& c : casi) EXPECT_DOUBLE_EQ(arrotondaImporto(c.euro), c.atteso) << c.euro;
 }
 
+TEST(StoredAmountsTest, TheFormatsCentTakesADecimalHalfAwayFromZero) {
+    struct Caso {
+        double euro;
+        double atteso;
+    };
+    const Caso casi[] = {{1.005, 1.01},  {2.675, 2.68},   {0.125, 0.13},   {1.125, 1.13},
+                         {15.495, 15.5}, {-0.125, -0.13}, {-1.005, -1.01}, {1234567.894, 1234567.89}};
+    for (const Caso& c : casi) EXPECT_DOUBLE_EQ(centesimiFormato(c.euro), c.atteso) << c.euro;
+}
+
 TEST(StoredAmountsTest, SqlTextKeepsFifteenDigitsWithAPointWhateverTheLocale) {
     const QLocale prima;
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

@@ -90,4 +90,23 @@ TEST_F(RecognisedPlannedFiguresTest, ApprovedTotalOfTheComputedGroups) {
     EXPECT_EQ(TotaleApprovatoCalcolo(kCorso), 300);
 }
 
+// The total is taken to the cent as its two-decimal format shows it: a
+// decimal half goes away from zero, whatever its binary value.
+TEST_F(RecognisedPlannedFiguresTest, ApprovedTotalTakesTheCentAsTheFormatShowsIt) {
+    struct Caso {
+        const char* euro;
+        double atteso;
+    };
+    const Caso casi[] = {{"1.005", 1.01},  {"2.675", 2.68},   {"0.125", 0.13},   {"1.125", 1.13},
+                         {"15.495", 15.5}, {"-0.125", -0.13}, {"-1.005", -1.01}, {"1.0049", 1.0}};
+    for (const Caso& c : casi) {
+        sql("DELETE * FROM Corsi_Spese_Approvate");
+        sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                           "StatoAvanzamentoSpesa, Ore_Spesa, Allievi_Valore, TotEuro) VALUES (1001, 2, 1, 18, 0, 0, "
+                           "%1)")
+                .arg(QLatin1String(c.euro)));
+        EXPECT_DOUBLE_EQ(TotaleApprovatoCalcolo(kCorso), c.atteso) << c.euro;
+    }
+}
+
 }  // namespace

@@ -78,7 +78,9 @@ bool forfait(qint32 IdAttivita, double T, double D, double C) {
 
 bool costiReali(qint32 IdAttivita, double T, double D, double C) {
     const QString titolo = QStringLiteral("Gestione CIF a Costi Reali");
-    const double L = T > 0 ? LimiteCIF(T) : LimiteCIF(D + C);
+    // A fifth of the recognised total, or 20 per hundred of direct plus
+    // indirect costs: the two divisions round differently at a half.
+    const double L = T > 0 ? kl::roundHalfEven(T / 5, 2) : LimiteCIF(D + C);
     const std::optional<double> P = T > 0 ? percentuale(C, T) : percentuale(C, D + C);
     if (C <= L) return true;
     const QString riga = QStringLiteral("La percentuale dei costi indiretti sul totale è pari al: ") +

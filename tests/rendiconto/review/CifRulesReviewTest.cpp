@@ -212,6 +212,34 @@ TEST_F(CifRulesReviewTest, TheActivitysCifRuleByModeAndCaller) {
     }
 }
 
+// The real-cost limit on a recognised total is a fifth of it, to the cent
+// with a half to the even digit: a total of 1.075 allows 0.22, where a
+// fifth taken as 20 per hundred would round the other way.
+TEST_F(CifRulesReviewTest, TheRealCostLimitIsAFifthOfTheRecognisedTotal) {
+    build();
+    const struct {
+        const char* totale;
+        const char* quoteDopo;
+    } casi[] = {{"1.075", "2021=0,22"},
+                {"0.225", "2021=0,04"},
+                {"1.225", "2021=0,25"},
+                {"5.625", "2021=1,12"},
+                {"0.625", "2021=0,12"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.totale);
+        situazione(false, 0, 0.1, {3});
+        sql(QStringLiteral("UPDATE Riconosciuti SET Totale_Spesa_Euro = %1 WHERE IdAttivita = 1003")
+                .arg(QLatin1String(c.totale)));
+        g_Provenienza = QStringLiteral("Rendicon");
+        dialogs.expectMessageContaining(QStringLiteral("Per l'attività 1003 il totale"))
+            .withTitle(QStringLiteral("Gestione CIF a Costi Reali"))
+            .answer(kl::Answer::Yes);
+        EXPECT_TRUE(ControllaPercentualeCIFAttivita(kIntervento));
+        dialogs.verify();
+        EXPECT_EQ(quoteCif(), c.quoteDopo);
+    }
+}
+
 TEST_F(CifRulesReviewTest, AFailingLoweringLeavesTheSharesAsTheyWere) {
     build();
     situazione(false, 1000, 800, {300});
