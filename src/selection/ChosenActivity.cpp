@@ -33,7 +33,10 @@ void LeggiAttivitaScelta(qint32 IdAttivita) {
 }
 
 QString TestoStatoDichiarazione(bool dichiarata) {
-    const bool chiusura = g_QuadrimestreNum == 99;
+    return TestoStatoDichiarazione(dichiarata, g_QuadrimestreNum == 99);
+}
+
+QString TestoStatoDichiarazione(bool dichiarata, bool chiusura) {
     if (dichiarata)
         return chiusura ? QStringLiteral("DICHIARAZIONE DI CHIUSURA EFFETTUATA")
                         : QStringLiteral("DICHIARAZIONE COSTI EFFETTUATA");

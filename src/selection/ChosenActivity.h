@@ -17,5 +17,6 @@ void LeggiAttivitaScelta(qint32 IdAttivita);
 
 // The state line of the declaration selector: "DICHIARAZIONE COSTI
 // EFFETTUATA" / "DICHIARAZIONE COSTI NON ANCORA EFFETTUATA", or "... DI
-// CHIUSURA ..." when g_QuadrimestreNum is 99.
+// CHIUSURA ..." for the closing (when g_QuadrimestreNum is 99, or as told).
 QString TestoStatoDichiarazione(bool dichiarata);
+QString TestoStatoDichiarazione(bool dichiarata, bool chiusura);

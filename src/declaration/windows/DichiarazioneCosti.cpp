@@ -333,5 +333,7 @@ void DichiarazioneCosti::onUnload(bool& cancel) {
         kl::logError(e, QStringLiteral("DichiarazioneCosti.Form_Unload"));
         kl::MsgBox(e.numberAndDescription(), kl::vbCritical);
     }
-    if (SelCorso::isLoaded()) SelCorso::instance().ScriviStatoDichiarazione(EsisteDichiarazionePeriodo(g_IdAttivita));
+    if (SelCorso::isLoaded())
+        SelCorso::instance().ScriviStatoDichiarazione(EsisteDichiarazionePeriodo(g_IdAttivita),
+                                                      SelCorso::Parole::Dichiarazione);
 }

@@ -242,8 +242,9 @@ void SelCorso::MostraStatoCorso() {
     ui->CmdConfer->setEnabled(true);
 }
 
-void SelCorso::ScriviStatoDichiarazione(bool dichiarata) {
-    ui->lblRendicontato->setText(TestoStatoDichiarazione(dichiarata));
+void SelCorso::ScriviStatoDichiarazione(bool dichiarata, Parole parole) {
+    ui->lblRendicontato->setText(parole == Parole::Dichiarazione ? TestoStatoDichiarazione(dichiarata, false)
+                                                                 : TestoStatoDichiarazione(dichiarata));
     selcorso::coloraTesto(ui->lblRendicontato, dichiarata ? QColor(0, 128, 0) : QColor(255, 0, 0));
 }
 

@@ -52,9 +52,12 @@ public:
     QComboBox* cmbCorsi() const;
     QLabel* lblRendicontato() const;
     // lblRendicontato tells whether the chosen activity is declared in the
-    // period (green) or not yet (red); the declaration window writes it
-    // when it closes.
-    void ScriviStatoDichiarazione(bool dichiarata);
+    // period (green) or not yet (red). The selector speaks of the closing
+    // declaration by its name; the declaration window, which writes the
+    // line when it closes, says "DICHIARAZIONE COSTI ..." whatever the
+    // period.
+    enum class Parole { Selettore, Dichiarazione };
+    void ScriviStatoDichiarazione(bool dichiarata, Parole parole = Parole::Selettore);
     // The IdAttivita of each list line (line 0, the empty one, holds 0).
     const QList<qint32>& IdAttivitaElenco() const { return idAttivitaElenco_; }
 

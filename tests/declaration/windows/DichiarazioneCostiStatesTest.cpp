@@ -184,6 +184,26 @@ TEST_F(DichiarazioneCostiUnloadTest, AWorkCopyThatCannotBeEmptiedStillLetsTheWin
     EXPECT_EQ(selettore.lblRendicontato()->text(), "DICHIARAZIONE COSTI NON ANCORA EFFETTUATA");
 }
 
+// Closing the window writes the selector's state line in its own words, the
+// closing declaration's too.
+TEST_F(DichiarazioneCostiUnloadTest, TheSelectorsStateLineSpeaksOfTheDeclarationForTheClosingToo) {
+    build();
+    period("C");
+    SelCorso& selettore = SelCorso::instance();
+    for (const bool dichiarata : {false, true}) {
+        SCOPED_TRACE(dichiarata);
+        if (dichiarata) declare(fixture::kCorso, 2009, 99);
+        opened(fixture::kCorso);
+        c<QPushButton>("CmdAnnul")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(DichiarazioneCosti::isLoaded());
+        EXPECT_EQ(selettore.lblRendicontato()->text(),
+                  dichiarata ? "DICHIARAZIONE COSTI EFFETTUATA" : "DICHIARAZIONE COSTI NON ANCORA EFFETTUATA");
+        EXPECT_EQ(selettore.lblRendicontato()->palette().color(QPalette::WindowText),
+                  dichiarata ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    }
+}
+
 }  // namespace
 
 namespace {
