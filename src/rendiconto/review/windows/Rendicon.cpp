@@ -1074,6 +1074,9 @@ void Rendicon::CaricaSubTotaliQuoteParte() {
         ui->GridRiepilogo->setModel(didascalieGriglia_);
         rw::mostraColonne(ui->GridRiepilogo, *rsGrigliaQuoteParte, *didascalieGriglia_, rw::kColonneGriglia);
         mostraColonneVidimazione();
+        // As with a grid bound to its list, the first row is current until
+        // another is chosen: the commands that read the grid's row work on it.
+        if (rsGrigliaQuoteParte->rowCount() > 0) ui->GridRiepilogo->selectRow(0);
     }
     ui->txt_Tot->setText(TotaleQuoteParteAttivita(g_IdAttivita));
     txt_Tot_Change();
