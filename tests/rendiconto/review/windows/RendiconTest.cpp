@@ -686,6 +686,26 @@ TEST_F(RendiconTest, TheGridComesUpOnItsFirstRow) {
     EXPECT_EQ(testo("txtProgrGiustificativo"), "000002");
 }
 
+// A reload that keeps the current quote share among its rows comes up on
+// that share's row.
+TEST_F(RendiconTest, TheGridComesUpOnTheCurrentShareWhenListed) {
+    dossier.findReceipts("ElencoGiustif", "ProgrGiustificativo", kGiustifNotaCredito)
+        ->set("PartnerCodFiscale", kPartner);
+    build();
+    Rendicon& w = apri();
+    apriQuota(kGiustifNotaCredito);
+    const qint32 notaCredito = w.CodGiustificativoCorrente;
+    dialogs.expectMessage("Confermi l'annullamento dell'operazione?").answer(kl::Answer::Yes);
+    c<QPushButton>("cmd_Annulla")->click();
+    dialogs.verify();
+
+    scegli("cmbPartner", kPartner + QStringLiteral(" - Partner Uno"));
+    ASSERT_EQ(progressiviGriglia(), (QStringList{"000001", "000003"}));
+    c<QPushButton>("Cmd_Modifica")->click();
+    EXPECT_EQ(w.CodGiustificativoCorrente, notaCredito);
+    EXPECT_EQ(testo("txtProgrGiustificativo"), "000003");
+}
+
 TEST_F(RendiconTest, TheSaveChecksTheAmountsAndWritesTheThreeColumns) {
     build();
     Rendicon& w = apri();
