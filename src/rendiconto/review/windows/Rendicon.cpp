@@ -1074,6 +1074,13 @@ void Rendicon::CaricaSubTotaliQuoteParte() {
         ui->GridRiepilogo->setModel(didascalieGriglia_);
         rw::mostraColonne(ui->GridRiepilogo, *rsGrigliaQuoteParte, *didascalieGriglia_, rw::kColonneGriglia);
         mostraColonneVidimazione();
+        // As with a grid bound to its list, the grid has a current row: the
+        // current quote share's when listed, else the first; the commands
+        // that read the grid's row work on it.
+        if (rsGrigliaQuoteParte->rowCount() > 0) {
+            ui->GridRiepilogo->selectRow(0);
+            posizionaGriglia();
+        }
     }
     ui->txt_Tot->setText(TotaleQuoteParteAttivita(g_IdAttivita));
     txt_Tot_Change();

@@ -662,6 +662,50 @@ TEST_F(RendiconTest, OpeningAShareSwitchesToEditingAndCancellingBack) {
     EXPECT_EQ(quota(3), "600 Null S") << "nothing written";
 }
 
+// As with a grid bound to its list, the first row is current until the
+// user chooses another: "Visualizza/Modifica " opens it without a click.
+TEST_F(RendiconTest, TheGridComesUpOnItsFirstRow) {
+    build();
+    Rendicon& w = apri();
+    ASSERT_EQ(progressiviGriglia().value(0), "000001");
+    c<QPushButton>("Cmd_Modifica")->click();
+    EXPECT_FALSE(c("FrImportoRiconosciuto")->isHidden());
+    EXPECT_EQ(w.CodGiustificativoCorrente, 1);
+    EXPECT_EQ(testo("txtProgrGiustificativo"), "000001");
+    dialogs.expectMessage("Confermi l'annullamento dell'operazione?").answer(kl::Answer::Yes);
+    c<QPushButton>("cmd_Annulla")->click();
+    dialogs.verify();
+
+    // A new choice of item reloads the grid on its first row as well.
+    scegli("CmbVocediSpesa", kVoceB);
+    scegli("cmbSottoVocediSpesa", "2 - Tutoraggio");
+    ASSERT_EQ(progressiviGriglia(), QStringList{"000002"});
+    c<QPushButton>("cmd_ritorna")->click();
+    EXPECT_EQ(w.CodGiustificativoCorrente, 3);
+    c<QPushButton>("Cmd_Modifica")->click();
+    EXPECT_EQ(testo("txtProgrGiustificativo"), "000002");
+}
+
+// A reload that keeps the current quote share among its rows comes up on
+// that share's row.
+TEST_F(RendiconTest, TheGridComesUpOnTheCurrentShareWhenListed) {
+    dossier.findReceipts("ElencoGiustif", "ProgrGiustificativo", kGiustifNotaCredito)
+        ->set("PartnerCodFiscale", kPartner);
+    build();
+    Rendicon& w = apri();
+    apriQuota(kGiustifNotaCredito);
+    const qint32 notaCredito = w.CodGiustificativoCorrente;
+    dialogs.expectMessage("Confermi l'annullamento dell'operazione?").answer(kl::Answer::Yes);
+    c<QPushButton>("cmd_Annulla")->click();
+    dialogs.verify();
+
+    scegli("cmbPartner", kPartner + QStringLiteral(" - Partner Uno"));
+    ASSERT_EQ(progressiviGriglia(), (QStringList{"000001", "000003"}));
+    c<QPushButton>("Cmd_Modifica")->click();
+    EXPECT_EQ(w.CodGiustificativoCorrente, notaCredito);
+    EXPECT_EQ(testo("txtProgrGiustificativo"), "000003");
+}
+
 TEST_F(RendiconTest, TheSaveChecksTheAmountsAndWritesTheThreeColumns) {
     build();
     Rendicon& w = apri();
