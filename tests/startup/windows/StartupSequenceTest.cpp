@@ -404,6 +404,27 @@ TEST_F(StartupSequenceTest, AFailedCompactionLetsTheStartGoOn) {
     EXPECT_EQ(lastCompaction(), "03/03/2026");
 }
 
+// The date of the last compaction is read as the program reads every date
+// text: one-digit days and months, two-digit years and dashes are dates
+// too, so a date of today skips the compaction and an older one runs it,
+// with no message either way.
+TEST_F(StartupSequenceTest, TheLastCompactionDateIsReadInEveryShortForm) {
+    build();
+    const struct {
+        const char* stored;
+        bool compacts;
+    } cases[] = {{"2-3-26", false}, {"2/3/2026", false}, {"1/1/99", true}, {"01-01-1990", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        kl::SaveSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione", c.stored);
+        expectSampleMessages(dialogs);
+        ASSERT_EQ(start(), Outcome::MainMenu);
+        EXPECT_EQ(lastCompaction(), c.compacts ? QStringLiteral("02/03/2026") : QString::fromLatin1(c.stored));
+        dialogs.verify();
+        closeWindows();
+    }
+}
+
 // The totals of the consuntivo, as text.
 QStringList consuntivoTotals() {
     QStringList totals;
