@@ -216,6 +216,22 @@ TEST_F(StartupSequenceTest, MissingDatabaseEndsTheProgramWithNothingWritten) {
     EXPECT_EQ(ini.readAll(), iniBefore);
 }
 
+// A database copied from a system whose file names ignore letter case may
+// be named in any case: it is found, worked on and kept under its own name,
+// and no second database appears beside it.
+TEST_F(StartupSequenceTest, TheDatabaseIsFoundWhateverTheLetterCaseOfItsName) {
+    build();
+    ASSERT_TRUE(QFile::rename(program.localDatabasePath(), program.folder() + "/kl5500.MDB"));
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_EQ(g_PathMdb, g_PathApp + "kl5500.MDB");
+    ASSERT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
+    EXPECT_FALSE(g_dbKL5500->openRecordset("SELECT * FROM Impostazioni")->eof());
+    closeWindows();
+    EXPECT_EQ(QDir(program.folder()).entryList({"kl5500.mdb"}, QDir::Files), QStringList{"kl5500.MDB"});
+    dialogs.verify();
+}
+
 // Rows changed in the sample database before the start.
 void changeDatabase(const ProgramFolderBuilder& program, const QStringList& statements) {
     auto db = program.openLocal();
