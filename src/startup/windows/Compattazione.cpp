@@ -72,7 +72,12 @@ void Compattazione() {
         QApplication::restoreOverrideCursor();
         kl::DoEvents();
     } catch (const kl::AppError& e) {
-        kl::SaveSetting(kApp, kSezione, kChiave, oggiComeTesto());
+        // A store that cannot take the date does not stop the start-up: it
+        // goes on after any failure of the compaction.
+        try {
+            kl::SaveSetting(kApp, kSezione, kChiave, oggiComeTesto());
+        } catch (const kl::AppError&) {
+        }
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         kl::MsgBox(QStringLiteral("Compattazione - %1 - %2").arg(e.number()).arg(e.description()));
         if (QFile::exists(copia)) QFile::remove(copia);

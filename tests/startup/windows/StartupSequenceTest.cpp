@@ -420,6 +420,20 @@ TEST_F(StartupSequenceTest, AFailedCompactionLetsTheStartGoOn) {
     EXPECT_EQ(lastCompaction(), "03/03/2026");
 }
 
+// A settings store that cannot be written (its file in the user's folder
+// made unwritable) cannot take the date of the compaction: the failure is
+// told as every failure of the compaction is, and the start goes on.
+TEST_F(StartupSequenceTest, ACompactionDateThatCannotBeStoredLetsTheStartGoOn) {
+    build();
+    ASSERT_TRUE(QDir(settings.path()).mkpath("FP.ini"));
+    expectSampleMessages(dialogs);
+    dialogs.expectMessage("Compattazione - 5 - Invalid procedure call or argument");
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    ASSERT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
+    EXPECT_FALSE(QFile::exists(program.folder() + "/C_KL5500.mdb"));
+    dialogs.verify();
+}
+
 // The date of the last compaction is read as the program reads every date
 // text: one-digit days and months, two-digit years and dashes are dates
 // too, so a date of today skips the compaction and an older one runs it,
