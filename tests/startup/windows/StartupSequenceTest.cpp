@@ -29,6 +29,7 @@
 #include "core/ProgramVersion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -757,6 +758,22 @@ TEST_F(StartupSequenceTest, TheFrameHoldsTheMainMenuAndTheWindowsOpenedFromIt) {
     EXPECT_THROW(frame.unload(), kl::ProgramEnded);
     EXPECT_FALSE(frmFiglio::isLoaded());
     EXPECT_FALSE(Main::isLoaded());
+}
+
+// A menu that cannot load (a display option stored as a text that is no
+// number) is reported, and the frame keeps the normal pointer.
+TEST_F(StartupSequenceTest, AMenuThatCannotLoadLeavesTheNormalPointer) {
+    build();
+    kl::SaveSetting("FP", "KL5500", "OptSottolinea", "abc");
+    expectSampleMessages(dialogs);
+    dialogs.expectMessageContaining("13 - Type mismatch");
+    start();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&MDI_Main::instance(), &activate);
+    EXPECT_FALSE(Main::isLoaded());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    dialogs.verify();
 }
 
 // The start-up window's controls, as the steps and loaders address them.
