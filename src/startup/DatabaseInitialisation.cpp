@@ -10,6 +10,7 @@
 #include "core/cFileINI.h"
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/ProgramPath.h"
 #include "platform/base/Secrets.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbConstants.h"
@@ -24,6 +25,7 @@
 #include "schema/upgrade/StatementQueries.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -179,7 +181,9 @@ void passi() {
     const VersioneProgramma v = versioneProgramma();
     g_Versione = QStringLiteral("Ver. %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
     kl::setProgramFolder(kl::programFolder());
-    g_NomeMdb = QStringLiteral("KL5500.mdb");
+    // The database keeps the name it has in the folder, in whatever letter
+    // case a copy from a case-blind file system gave it.
+    g_NomeMdb = QFileInfo(kl::programpath::inFolder(g_PathApp, QStringLiteral("KL5500.mdb"))).fileName();
     g_PathMdb = g_PathApp + g_NomeMdb;
     g_TabDecodificaAggiornate = false;
 

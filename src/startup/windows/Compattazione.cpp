@@ -6,6 +6,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DoEvents.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseFiles.h"
 #include "platform/ini/SettingsStore.h"
@@ -24,13 +25,10 @@ const QString kChiave = QStringLiteral("Data_Ultima_Compattazione");
 
 QString oggiComeTesto() { return kl::clock().today().toString(QStringLiteral("dd/MM/yyyy")); }
 
-// The stored date; 13 (type mismatch) when the text is not a date.
-QDate dataUltimaCompattazione() {
-    const QString testo = kl::GetSetting(kApp, kSezione, kChiave, QStringLiteral("01/01/90")).trimmed();
-    QDate data = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
-    if (!data.isValid()) data = QDate::fromString(testo, QStringLiteral("dd/MM/yy"));
-    if (!data.isValid()) kl::raiseError(kl::err::TypeMismatch);
-    return data;
+// The stored date, read as every date text of the program ("1/1/99" and
+// "02-03-2026" included); 13 (type mismatch) when the text is not a date.
+QDateTime dataUltimaCompattazione() {
+    return kl::CDate(kl::Variant(kl::GetSetting(kApp, kSezione, kChiave, QStringLiteral("01/01/90")))).toDateTime();
 }
 
 void mostraAttesa() {
@@ -52,7 +50,7 @@ void Compattazione() {
     const kl::OpenOptions opzioni = g_dbKL5500->options();
     bool chiuso = false;
     try {
-        if (dataUltimaCompattazione() == kl::clock().today()) return;
+        if (dataUltimaCompattazione() == QDateTime(kl::clock().today(), QTime(0, 0))) return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ChiudiSplashScreen();
         mostraAttesa();
@@ -74,7 +72,12 @@ void Compattazione() {
         QApplication::restoreOverrideCursor();
         kl::DoEvents();
     } catch (const kl::AppError& e) {
-        kl::SaveSetting(kApp, kSezione, kChiave, oggiComeTesto());
+        // A store that cannot take the date does not stop the start-up: it
+        // goes on after any failure of the compaction.
+        try {
+            kl::SaveSetting(kApp, kSezione, kChiave, oggiComeTesto());
+        } catch (const kl::AppError&) {
+        }
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         kl::MsgBox(QStringLiteral("Compattazione - %1 - %2").arg(e.number()).arg(e.description()));
         if (QFile::exists(copia)) QFile::remove(copia);

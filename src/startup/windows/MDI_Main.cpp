@@ -14,9 +14,16 @@ MDI_Main::MDI_Main() : ui(std::make_unique<Ui::MDI_Main>()) {
 
 void MDI_Main::onActivate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Main& menu = Main::instance();
+    Main* menu = nullptr;
+    try {
+        menu = &Main::instance();
+    } catch (...) {
+        // The normal pointer comes back also when the menu fails to load.
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
     QApplication::restoreOverrideCursor();
-    showChild(menu);
+    showChild(*menu);
 }
 
 MDI_Main::~MDI_Main() = default;

@@ -29,6 +29,7 @@
 #include "core/ProgramVersion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -214,6 +215,22 @@ TEST_F(StartupSequenceTest, MissingDatabaseEndsTheProgramWithNothingWritten) {
     EXPECT_EQ(QDir(program.folder()).entryList(QDir::Files), filesBefore);
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), iniBefore);
+}
+
+// A database copied from a system whose file names ignore letter case may
+// be named in any case: it is found, worked on and kept under its own name,
+// and no second database appears beside it.
+TEST_F(StartupSequenceTest, TheDatabaseIsFoundWhateverTheLetterCaseOfItsName) {
+    build();
+    ASSERT_TRUE(QFile::rename(program.localDatabasePath(), program.folder() + "/kl5500.MDB"));
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_EQ(g_PathMdb, g_PathApp + "kl5500.MDB");
+    ASSERT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
+    EXPECT_FALSE(g_dbKL5500->openRecordset("SELECT * FROM Impostazioni")->eof());
+    closeWindows();
+    EXPECT_EQ(QDir(program.folder()).entryList({"kl5500.mdb"}, QDir::Files), QStringList{"kl5500.MDB"});
+    dialogs.verify();
 }
 
 // Rows changed in the sample database before the start.
@@ -402,6 +419,41 @@ TEST_F(StartupSequenceTest, AFailedCompactionLetsTheStartGoOn) {
     dialogs.expectMessage("Compattazione - 13 - Type mismatch");
     ASSERT_EQ(start(), Outcome::MainMenu);
     EXPECT_EQ(lastCompaction(), "03/03/2026");
+}
+
+// A settings store that cannot be written (its file in the user's folder
+// made unwritable) cannot take the date of the compaction: the failure is
+// told as every failure of the compaction is, and the start goes on.
+TEST_F(StartupSequenceTest, ACompactionDateThatCannotBeStoredLetsTheStartGoOn) {
+    build();
+    ASSERT_TRUE(QDir(settings.path()).mkpath("FP.ini"));
+    expectSampleMessages(dialogs);
+    dialogs.expectMessage("Compattazione - 5 - Invalid procedure call or argument");
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    ASSERT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
+    EXPECT_FALSE(QFile::exists(program.folder() + "/C_KL5500.mdb"));
+    dialogs.verify();
+}
+
+// The date of the last compaction is read as the program reads every date
+// text: one-digit days and months, two-digit years and dashes are dates
+// too, so a date of today skips the compaction and an older one runs it,
+// with no message either way.
+TEST_F(StartupSequenceTest, TheLastCompactionDateIsReadInEveryShortForm) {
+    build();
+    const struct {
+        const char* stored;
+        bool compacts;
+    } cases[] = {{"2-3-26", false}, {"2/3/2026", false}, {"1/1/99", true}, {"01-01-1990", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        kl::SaveSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione", c.stored);
+        expectSampleMessages(dialogs);
+        ASSERT_EQ(start(), Outcome::MainMenu);
+        EXPECT_EQ(lastCompaction(), c.compacts ? QStringLiteral("02/03/2026") : QString::fromLatin1(c.stored));
+        dialogs.verify();
+        closeWindows();
+    }
 }
 
 // The totals of the consuntivo, as text.
@@ -706,6 +758,22 @@ TEST_F(StartupSequenceTest, TheFrameHoldsTheMainMenuAndTheWindowsOpenedFromIt) {
     EXPECT_THROW(frame.unload(), kl::ProgramEnded);
     EXPECT_FALSE(frmFiglio::isLoaded());
     EXPECT_FALSE(Main::isLoaded());
+}
+
+// A menu that cannot load (a display option stored as a text that is no
+// number) is reported, and the frame keeps the normal pointer.
+TEST_F(StartupSequenceTest, AMenuThatCannotLoadLeavesTheNormalPointer) {
+    build();
+    kl::SaveSetting("FP", "KL5500", "OptSottolinea", "abc");
+    expectSampleMessages(dialogs);
+    dialogs.expectMessageContaining("13 - Type mismatch");
+    start();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&MDI_Main::instance(), &activate);
+    EXPECT_FALSE(Main::isLoaded());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    dialogs.verify();
 }
 
 // The start-up window's controls, as the steps and loaders address them.
