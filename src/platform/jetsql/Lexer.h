@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "platform/base/SameText.h"
+
 #include <QList>
+#include <QString>
 
 #include <cstring>
 
@@ -29,7 +31,7 @@ struct Token {
     bool isKeyword(const char* kw) const {
         // Letter case aside, texts of other lengths differ.
         return type == Type::Identifier && text.size() == qsizetype(std::strlen(kw)) &&
-               text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0;
+               sameTextIgnoringCase(text, QLatin1StringView(kw));
     }
     bool isName() const { return type == Type::Identifier || type == Type::Bracketed; }
 };

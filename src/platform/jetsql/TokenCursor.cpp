@@ -1,5 +1,7 @@
 #include "platform/jetsql/TokenCursor.h"
 
+#include "platform/base/SameText.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -35,7 +37,7 @@ bool isReservedWord(const QString& word) {
     if (!plain) return words.contains(word.toUpper());
     if (word.size() > kLongest) return false;
     for (const QLatin1StringView w : byLength[size_t(word.size())]) {
-        if (QStringView(word).compare(w, Qt::CaseInsensitive) == 0) return true;
+        if (sameTextIgnoringCase(word, w)) return true;
     }
     return false;
 }

@@ -1,0 +1,40 @@
+#include "platform/base/SameText.h"
+
+#include <algorithm>
+
+namespace kl {
+
+namespace {
+
+char16_t lowered(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
+}  // namespace
+
+bool sameTextIgnoringCase(QStringView a, QStringView b) {
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (x[i] == y[i]) continue;
+        if (x[i] >= 0x80 || y[i] >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (lowered(x[i]) != lowered(y[i])) return false;
+    }
+    // Up to here each character folds as its counterpart: a longer text
+    // holds one more character, which nothing in the shorter one matches.
+    return a.size() == b.size();
+}
+
+bool sameTextIgnoringCase(QStringView a, QLatin1StringView b) {
+    if (a.size() != b.size()) return a.compare(b, Qt::CaseInsensitive) == 0;
+    const char16_t* x = a.utf16();
+    const char* y = b.data();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t c = char16_t(uchar(y[i]));
+        if (x[i] == c) continue;
+        if (x[i] >= 0x80 || c >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (lowered(x[i]) != lowered(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace kl
