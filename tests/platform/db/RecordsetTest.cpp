@@ -342,3 +342,47 @@ TEST_F(RecordsetTest, NewRowsStartFromDefaultsAndAreCheckedByTheirFields) {
         EXPECT_EQ(db->openRecordset("SELECT Nota FROM Voci WHERE Id = 2")->field(0), Variant("dopo"));
     }
 }
+
+// Each column takes the type and size of the field it comes from, and is
+// written to that field's table, when the columns of two tables with fields
+// of the same names take turns, beside a computed column.
+TEST_F(RecordsetTest, ColumnsAreDescribedAndWrittenByTheFieldEachComesFrom) {
+    db->execute("CREATE TABLE Alfa (Codice LONG CONSTRAINT PrimaryKey PRIMARY KEY, Nome TEXT(7), Valore DOUBLE)",
+                kl::FailOnError);
+    db->execute("CREATE TABLE Beta (Codice TEXT(5) CONSTRAINT PrimaryKey PRIMARY KEY, Nome TEXT(3), Valore CURRENCY)",
+                kl::FailOnError);
+    db->execute("INSERT INTO Alfa VALUES (1, 'uno', 1.5)", kl::FailOnError);
+    db->execute("INSERT INTO Beta VALUES ('1', 'b', 2)", kl::FailOnError);
+    auto rs = db->openRecordset(
+        "SELECT alfa.nome, Beta.Nome AS BN, Alfa.Valore, Beta.Valore AS BV, Alfa.Codice, "
+        "Beta.Codice AS BC, Alfa.Valore * 2 AS Doppio "
+        "FROM Alfa INNER JOIN Beta ON CStr(Alfa.Codice) = Beta.Codice",
+        RecordsetType::Dynaset);
+    ASSERT_EQ(rs->recordCount(), 1);
+    struct Expected {
+        const char* name;
+        int type;
+        int size;
+    };
+    const Expected expected[] = {{"nome", kl::dbType::Text, 7},     {"BN", kl::dbType::Text, 3},
+                                 {"Valore", kl::dbType::Double, 8}, {"BV", kl::dbType::Currency, 8},
+                                 {"Codice", kl::dbType::Long, 4},   {"BC", kl::dbType::Text, 5},
+                                 {"Doppio", kl::dbType::Double, 8}};
+    ASSERT_EQ(rs->fieldCount(), int(std::size(expected)));
+    for (int i = 0; i < rs->fieldCount(); ++i) {
+        EXPECT_EQ(rs->fieldName(i), QLatin1String(expected[i].name));
+        EXPECT_EQ(rs->fieldType(i), expected[i].type) << expected[i].name;
+        EXPECT_EQ(rs->fieldSize(i), expected[i].size) << expected[i].name;
+    }
+    rs->edit();
+    rs->setField("BN", "c");
+    rs->setField("Nome", "due");
+    rs->setField("BV", 3.25);
+    rs->update();
+    auto alfa = db->openRecordset("SELECT Nome, Valore FROM Alfa");
+    EXPECT_EQ(alfa->field(0).stringValue(), "due");
+    EXPECT_EQ(alfa->field(1).numberValue(), 1.5);
+    auto beta = db->openRecordset("SELECT Nome, Valore FROM Beta");
+    EXPECT_EQ(beta->field(0).stringValue(), "c");
+    EXPECT_EQ(beta->field(1).numberValue(), 3.25);
+}
