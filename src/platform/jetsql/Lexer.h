@@ -26,7 +26,15 @@ struct Token {
     QString text;
     int position = 0;  // offset in the statement, for messages
 
-    bool isSymbol(const char* s) const { return type == Type::Symbol && text == QLatin1String(s); }
+    bool isSymbol(const char* s) const {
+        // Symbols are ASCII: compared character by character in place.
+        if (type != Type::Symbol) return false;
+        const QChar* c = text.constData();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (s[i] == 0 || c[i].unicode() != uchar(s[i])) return false;
+        }
+        return s[text.size()] == 0;
+    }
     // A plain (unbracketed) name equal to the keyword, ignoring case.
     bool isKeyword(const char* kw) const {
         // Letter case aside, texts of other lengths differ.
