@@ -44,17 +44,6 @@ bool isReservedWord(const QString& word) {
 
 TokenCursor::TokenCursor(const QString& sql) : sql_(sql), tokens_(tokenize(sql)) {}
 
-const Token& TokenCursor::peek(int ahead) const {
-    const int i = qMin(index_ + ahead, int(tokens_.size()) - 1);
-    return tokens_[i];
-}
-
-const Token& TokenCursor::take() {
-    const Token& t = peek();
-    if (index_ < tokens_.size() - 1) ++index_;
-    return t;
-}
-
 bool TokenCursor::takeKeyword(const char* kw) {
     if (!atKeyword(kw)) return false;
     take();
