@@ -1,6 +1,7 @@
 // How the translator quotes names and texts for SQLite, and which plain
 // words it never takes as a name.
 
+#include "platform/jetsql/FunctionTable.h"
 #include "platform/jetsql/JetSql.h"
 #include "platform/jetsql/Lexer.h"
 #include "platform/jetsql/TokenCursor.h"
@@ -70,6 +71,42 @@ TEST(JetTokens, AreSymbolsAndKeywordsAsTheirWholeTextsSay) {
     }
     EXPECT_GE(symbolsMet, 20);
     EXPECT_GE(keywordsMet, 5);
+}
+
+// A function is found by its name in any letter case, with or without a
+// closing '$'; names with letters beyond ASCII or longer than any
+// function's find nothing.
+TEST(JetFunctions, AreFoundByTheirNameInAnyLetterCase) {
+    struct Case {
+        const char16_t* name;
+        const char* found;  // the function's own name, or null
+    };
+    const Case cases[] = {
+        {u"Left", "left"},
+        {u"LEFT$", "left"},
+        {u"left$", "left"},
+        {u"lEfT", "left"},
+        {u"Format$", "format"},
+        {u"FORMAT", "format"},
+        {u"Nz", "nz"},
+        {u"IIF", "iif"},
+        {u"DateSerial", "dateserial"},
+        {u"UCASE$", "ucase"},
+        {u"Left$$", nullptr},
+        {u"$", nullptr},
+        {u"", nullptr},
+        {u"Lef", nullptr},
+        {u"Left_", nullptr},
+        {u"L\u00E9ft", nullptr},
+        {u"LeftLeftLeftLeftLeftLeftLeftLeftLeft", nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        const kl::jet::FunctionInfo* f = kl::jet::findFunction(name);
+        ASSERT_EQ(f != nullptr, c.found != nullptr);
+        if (f) EXPECT_STREQ(f->name, c.found);
+    }
 }
 
 }  // namespace
