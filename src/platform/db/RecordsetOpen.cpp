@@ -113,6 +113,34 @@ struct ColumnOrigin {
     int field = -1;
 };
 
+// TableInfo::fieldIndex of a column's name as SQLite gives it. A name of
+// ASCII characters is compared with the fields' names in place, as the
+// names of two fields alike ignoring case are of the same length.
+int fieldIndexOf(const TableInfo& table, const char* origin) {
+    if (!origin) return table.fieldIndex(QString());
+    const size_t size = std::strlen(origin);
+    if (std::any_of(origin, origin + size, [](char c) { return uchar(c) >= 0x80; }))
+        return table.fieldIndex(QString::fromUtf8(origin, qsizetype(size)));
+    const auto lowered = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+    QString name;  // made for a field named beyond ASCII
+    for (int i = 0; i < table.fields.size(); ++i) {
+        const QString& field = table.fields[i].name;
+        if (field.size() != qsizetype(size)) continue;
+        bool alike = true;
+        for (qsizetype k = 0; alike && k < field.size(); ++k) {
+            const char16_t c = field[k].unicode();
+            if (c >= 0x80) {
+                if (name.isNull()) name = QString::fromLatin1(origin, qsizetype(size));
+                alike = sameName(field, name);
+                break;
+            }
+            alike = lowered(c) == lowered(char16_t(uchar(origin[k])));
+        }
+        if (alike) return i;
+    }
+    return -1;
+}
+
 // The origins of the columns from `first` on. The table is looked up once
 // for a run of columns of the same table, as columns mostly come.
 std::vector<ColumnOrigin> originsOf(const SqlStatement& st, int first, const JetSchema& schema) {
@@ -133,7 +161,7 @@ std::vector<ColumnOrigin> originsOf(const SqlStatement& st, int first, const Jet
             lastTable = tableName;
         }
         if (!table) continue;
-        origins[size_t(i)] = ColumnOrigin{table, table->fieldIndex(st.originColumn(i))};
+        origins[size_t(i)] = ColumnOrigin{table, fieldIndexOf(*table, sqlite3_column_origin_name(st.handle(), i))};
     }
     return origins;
 }
@@ -288,6 +316,16 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
 
 }  // namespace
 
+bool isBareName(QStringView source) {
+    // As the pattern's end of text: a closing line feed is passed over.
+    if (source.endsWith(u'\n')) source.chop(1);
+    if (source.size() >= 3 && source.front() == u'[' && source.back() == u']' &&
+        !source.mid(1, source.size() - 2).contains(u']'))
+        return true;
+    const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    return !source.isEmpty() && std::none_of(source.begin(), source.end(), blank);
+}
+
 std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, const jet::Translation& t,
                                           RecordsetType type, int options, const Parameters& parameters) {
     if (t.kind != jet::StatementKind::Select || type == RecordsetType::Table) raiseDbError(dberr::InvalidOperation);
@@ -323,8 +361,7 @@ std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, 
             throw;
         }
     }
-    static const QRegularExpression bareName(QStringLiteral("^(\\[[^\\]]+\\]|[^\\s]+)$"));
-    if (bareName.match(name).hasMatch()) raiseDbError(dberr::InputTableNotFound, name);
+    if (isBareName(name)) raiseDbError(dberr::InputTableNotFound, name);
     const jet::Translation t = runner.translate(source);
     try {
         return openTranslated(core, t, type, options, parameters);
