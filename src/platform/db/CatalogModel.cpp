@@ -1,24 +1,14 @@
 #include "platform/db/CatalogModel.h"
 
+#include "platform/base/SameText.h"
+
 #include <algorithm>
 
 namespace kl::db {
 
 bool sameName(const QString& a, const QString& b) {
     // Letter case aside, names of other lengths differ.
-    if (a.size() != b.size()) return false;
-    // Most names asked of differ in an ASCII character early on, and ASCII
-    // letters fold to their lower case alone: only a name with a character
-    // beyond ASCII where the two differ is left to the full comparison.
-    const auto lowered = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
-    const char16_t* x = reinterpret_cast<const char16_t*>(a.constData());
-    const char16_t* y = reinterpret_cast<const char16_t*>(b.constData());
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (x[i] == y[i]) continue;
-        if (x[i] >= 0x80 || y[i] >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
-        if (lowered(x[i]) != lowered(y[i])) return false;
-    }
-    return true;
+    return a.size() == b.size() && sameTextIgnoringCase(a, b);
 }
 
 namespace {

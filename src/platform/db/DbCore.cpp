@@ -340,29 +340,53 @@ void DbCore::viewChanged(const QString& name) {
     // A table changed in the catalogue just now: its fields are read again.
     fieldNames_.clear();
     if (viewColumns_.isEmpty() && translatorLearnt_.isEmpty()) return;
-    // The stored queries by their case-folded names, and which of the kept
-    // ones read `name`, directly or through other queries.
+    // The stored queries by their case-folded names, made when first needed:
+    // the few kept names are mostly told apart from them in place.
     QHash<QString, const QueryInfo*> queries;
-    for (const QueryInfo& q : catalog_.queries) queries.insert(q.name.toCaseFolded(), &q);
+    bool queriesMade = false;
+    const auto byFoldedName = [&]() -> const QHash<QString, const QueryInfo*>& {
+        if (!queriesMade) {
+            for (const QueryInfo& q : catalog_.queries) queries.insert(q.name.toCaseFolded(), &q);
+            queriesMade = true;
+        }
+        return queries;
+    };
+    // Whether a stored query's name folds to `folded`. A name of ASCII
+    // characters folds to its lower case.
+    const auto isQuery = [&](const QString& folded) {
+        if (queriesMade) return queries.contains(folded);
+        return std::any_of(catalog_.queries.cbegin(), catalog_.queries.cend(), [&](const QueryInfo& q) {
+            const QString& n = q.name;
+            if (std::any_of(n.cbegin(), n.cend(), [](QChar c) { return c.unicode() >= 0x80; }))
+                return n.toCaseFolded() == folded;
+            if (n.size() != folded.size()) return false;
+            for (qsizetype i = 0; i < n.size(); ++i) {
+                const char16_t c = n[i].unicode();
+                if ((c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c) != folded[i].unicode()) return false;
+            }
+            return true;
+        });
+    };
+    // Which of the kept ones read `name`, directly or through other queries.
     // A query being asked counts as reading it, so that a cycle of queries
     // naming one another forgets too much rather than too little.
     QHash<QString, bool> reads;  // by folded name
     const std::function<bool(const QString&)> readsChanged = [&](const QString& folded) -> bool {
         if (const auto it = reads.constFind(folded); it != reads.constEnd()) return it.value();
         reads.insert(folded, true);
-        const QueryInfo* q = queries.value(folded);
+        const QueryInfo* q = byFoldedName().value(folded);
         if (!q) return false;
         const auto words = queryWords_->of(q->sql);
         bool found = words->mentions(name);
         for (auto w = words->words().cbegin(); !found && w != words->words().cend(); ++w) {
-            if (*w != folded && queries.contains(*w)) found = readsChanged(*w);
+            if (*w != folded && byFoldedName().contains(*w)) found = readsChanged(*w);
         }
         reads.insert(folded, found);
         return found;
     };
     const QString changed = name.toCaseFolded();
     const auto forget = [&](const QString& folded) {
-        return folded == changed || (queries.contains(folded) && readsChanged(folded));
+        return folded == changed || (isQuery(folded) && readsChanged(folded));
     };
     for (auto it = viewColumns_.begin(); it != viewColumns_.end();) {
         it = forget(it.key().toCaseFolded()) ? viewColumns_.erase(it) : std::next(it);

@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <array>
+#include <iterator>
+
 namespace kl::db {
 
 namespace {
@@ -70,8 +73,14 @@ int typeFromDeclared(const QString& declared, int* size, bool* counter) {
 
 QString canonicalTypeName(int type, bool counter) {
     if (counter) return QStringLiteral("COUNTER");
+    // The names made once: a name given shares its text.
+    static const auto names = [] {
+        std::array<QString, std::size(kNames)> made;
+        for (size_t i = 0; i < made.size(); ++i) made[i] = QString::fromLatin1(kNames[i].canonical);
+        return made;
+    }();
     const TypeName* n = byType(type);
-    return n ? QString::fromLatin1(n->canonical) : QString();
+    return n ? names[size_t(n - kNames)] : QString();
 }
 
 int typeFromCanonical(const QString& name, bool* counter) {

@@ -47,10 +47,14 @@ const Catalog* JetSchema::catalogOf(const QString& schema) const {
     return c ? &*c : nullptr;
 }
 
-std::optional<FieldInfo> JetSchema::fieldOf(const QString& schema, const QString& table, const QString& column) const {
+const FieldInfo* JetSchema::fieldIn(const QString& schema, const QString& table, const QString& column) const {
     const Catalog* c = catalogOf(schema.isEmpty() ? QStringLiteral("main") : schema);
     const TableInfo* t = tableIn(c, table);
-    const FieldInfo* f = t ? t->field(column) : nullptr;
+    return t ? t->field(column) : nullptr;
+}
+
+std::optional<FieldInfo> JetSchema::fieldOf(const QString& schema, const QString& table, const QString& column) const {
+    const FieldInfo* f = fieldIn(schema, table, column);
     return f ? std::optional<FieldInfo>(*f) : std::nullopt;
 }
 
@@ -100,7 +104,7 @@ QString JetSchema::attach(const QString& filePath) {
 
 QString JetSchema::columnType(const QString& tableOrQuery, const QString& column) const {
     const auto [schema, name] = split(tableOrQuery);
-    if (auto f = fieldOf(schema, name, column)) return canonicalTypeName(f->type, f->autoIncrement);
+    if (const FieldInfo* f = fieldIn(schema, name, column)) return canonicalTypeName(f->type, f->autoIncrement);
     const Catalog* c = catalogOf(schema);
     if (!c || !c->query(name)) return {};
     const auto typeOf = [&](const QString& originSchema, const QString& originTable, const QString& originColumn,

@@ -50,6 +50,8 @@ private:
     // remembered: a statement asks for the columns of its few tables one by
     // one.
     const TableInfo* tableIn(const Catalog* c, const QString& name) const;
+    // fieldOf without a copy of the field.
+    const FieldInfo* fieldIn(const QString& schema, const QString& table, const QString& column) const;
 
     DbCore& core_;
     mutable QHash<QString, std::optional<Catalog>> attachedCatalogs_;

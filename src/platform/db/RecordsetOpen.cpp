@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace kl::db {
 
@@ -104,16 +106,78 @@ int computedType(const QStringList& types, int column) {
     return t == dbType::Date || t == dbType::Currency || t == dbType::Boolean || t == dbType::Double ? t : 0;
 }
 
-void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const JetSchema& schema,
+// Where a column comes from: its table in the catalogue of its file and its
+// field there; no table for a computed column or a table the catalogue lacks.
+struct ColumnOrigin {
+    const TableInfo* table = nullptr;
+    int field = -1;
+};
+
+// TableInfo::fieldIndex of a column's name as SQLite gives it. A name of
+// ASCII characters is compared with the fields' names in place, as the
+// names of two fields alike ignoring case are of the same length.
+int fieldIndexOf(const TableInfo& table, const char* origin) {
+    if (!origin) return table.fieldIndex(QString());
+    const size_t size = std::strlen(origin);
+    if (std::any_of(origin, origin + size, [](char c) { return uchar(c) >= 0x80; }))
+        return table.fieldIndex(QString::fromUtf8(origin, qsizetype(size)));
+    const auto lowered = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+    QString name;  // made for a field named beyond ASCII
+    for (int i = 0; i < table.fields.size(); ++i) {
+        const QString& field = table.fields[i].name;
+        if (field.size() != qsizetype(size)) continue;
+        bool alike = true;
+        for (qsizetype k = 0; alike && k < field.size(); ++k) {
+            const char16_t c = field[k].unicode();
+            if (c >= 0x80) {
+                if (name.isNull()) name = QString::fromLatin1(origin, qsizetype(size));
+                alike = sameName(field, name);
+                break;
+            }
+            alike = lowered(c) == lowered(char16_t(uchar(origin[k])));
+        }
+        if (alike) return i;
+    }
+    return -1;
+}
+
+// The origins of the columns from `first` on. The table is looked up once
+// for a run of columns of the same table, as columns mostly come.
+std::vector<ColumnOrigin> originsOf(const SqlStatement& st, int first, const JetSchema& schema) {
+    std::vector<ColumnOrigin> origins(size_t(std::max(st.columnCount(), 0)));
+    const char* lastSchema = nullptr;
+    const char* lastTable = nullptr;
+    const TableInfo* table = nullptr;
+    for (int i = first; i < st.columnCount(); ++i) {
+        const char* tableName = sqlite3_column_table_name(st.handle(), i);
+        if (!tableName || !*tableName) continue;
+        const char* schemaName = sqlite3_column_database_name(st.handle(), i);
+        if (!schemaName) schemaName = "";
+        if (!lastTable || std::strcmp(tableName, lastTable) != 0 || std::strcmp(schemaName, lastSchema) != 0) {
+            const QString schemaText = QString::fromUtf8(schemaName);
+            const Catalog* c = schema.catalogOf(schemaText.isEmpty() ? QStringLiteral("main") : schemaText);
+            table = c ? c->table(QString::fromUtf8(tableName)) : nullptr;
+            lastSchema = schemaName;
+            lastTable = tableName;
+        }
+        if (!table) continue;
+        origins[size_t(i)] = ColumnOrigin{table, fieldIndexOf(*table, sqlite3_column_origin_name(st.handle(), i))};
+    }
+    return origins;
+}
+
+void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const std::vector<ColumnOrigin>& origins,
                      const QStringList& types) {
     const QStringList known = st.columnCount() - first == types.size() ? types : QStringList();
     for (int i = first; i < st.columnCount(); ++i) {
         RsColumn c;
         c.name = st.columnName(i);
         c.statementIndex = i;
-        if (auto f = schema.fieldOf(st.originSchema(i), st.originTable(i), st.originColumn(i))) {
-            c.type = f->type;
-            c.size = f->type == dbType::Text ? f->size : fixedSize(f->type);
+        const ColumnOrigin& origin = origins[size_t(i)];
+        if (origin.field >= 0) {
+            const FieldInfo& f = origin.table->fields[origin.field];
+            c.type = f.type;
+            c.size = f.type == dbType::Text ? f.size : fixedSize(f.type);
         } else if (const int t = computedType(known, i - first); t != 0) {
             c.type = t;
             c.size = fixedSize(t);
@@ -126,29 +190,32 @@ void describeColumns(RecordsetState& s, const SqlStatement& st, int first, const
 
 // The tables the columns can be written to, and how each row of them is
 // found again: by the rowid returned beside the rows, or by the table's key.
-void keyBySources(RecordsetState& s, const SqlStatement& st, const JetSchema& schema) {
-    QHash<QString, int> sourceOf;
+void keyBySources(RecordsetState& s, const SqlStatement& st, const std::vector<ColumnOrigin>& origins) {
+    // The sources by "schema.table" in lower case, few enough to be searched in turn.
+    std::vector<std::pair<QString, int>> sourceOf;
     OriginKeys keys(st);
     for (int i = 0; i < int(s.columns.size()); ++i) {
         const int at = s.columns[i].statementIndex;
         const QString key = keys.of(at);
         if (key.isEmpty()) continue;
-        if (!sourceOf.contains(key)) {
-            const Catalog* c = schema.catalogOf(st.originSchema(at));
-            const TableInfo* t = c ? c->table(st.originTable(at)) : nullptr;
+        auto known = std::find_if(sourceOf.begin(), sourceOf.end(), [&](const auto& p) { return p.first == key; });
+        if (known == sourceOf.end()) {
+            const TableInfo* t = origins[size_t(at)].table;
             if (!t) continue;
             RsSource source;
             source.schema = st.originSchema(at);
             source.info = *t;
-            sourceOf.insert(key, int(s.sources.size()));
+            sourceOf.emplace_back(key, int(s.sources.size()));
+            known = sourceOf.end() - 1;
             s.sources.push_back(std::move(source));
         }
-        RsSource& source = s.sources[sourceOf[key]];
-        const int field = source.info.fieldIndex(st.originColumn(at));
+        const int index = known->second;
+        RsSource& source = s.sources[index];
+        const int field = origins[size_t(at)].field;
         if (field < 0) continue;
-        s.columns[i].source = sourceOf[key];
+        s.columns[i].source = index;
         s.columns[i].field = field;
-        s.columns[i].baseName = source.info.fields[field].name;
+        s.columns[i].baseName = std::as_const(source.info.fields)[field].name;
         source.columns << i;
     }
     for (auto& source : s.sources) {
@@ -239,13 +306,25 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
                 s->rowidTable = core->changes().tableId(st.originSchema(i), st.originTable(i));
         }
     }
-    describeColumns(*s, st, rowidFirst ? 1 : 0, schema, types);
-    if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, st, schema);
+    const int first = rowidFirst ? 1 : 0;
+    const std::vector<ColumnOrigin> origins = originsOf(st, first, schema);
+    describeColumns(*s, st, first, origins, types);
+    if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, st, origins);
     s->loadRows(st);
     return std::make_unique<Recordset>(std::move(s));
 }
 
 }  // namespace
+
+bool isBareName(QStringView source) {
+    // As the pattern's end of text: a closing line feed is passed over.
+    if (source.endsWith(u'\n')) source.chop(1);
+    if (source.size() >= 3 && source.front() == u'[' && source.back() == u']' &&
+        !source.mid(1, source.size() - 2).contains(u']'))
+        return true;
+    const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    return !source.isEmpty() && std::none_of(source.begin(), source.end(), blank);
+}
 
 std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, const jet::Translation& t,
                                           RecordsetType type, int options, const Parameters& parameters) {
@@ -282,8 +361,7 @@ std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, 
             throw;
         }
     }
-    static const QRegularExpression bareName(QStringLiteral("^(\\[[^\\]]+\\]|[^\\s]+)$"));
-    if (bareName.match(name).hasMatch()) raiseDbError(dberr::InputTableNotFound, name);
+    if (isBareName(name)) raiseDbError(dberr::InputTableNotFound, name);
     const jet::Translation t = runner.translate(source);
     try {
         return openTranslated(core, t, type, options, parameters);

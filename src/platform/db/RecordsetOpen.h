@@ -22,6 +22,11 @@ class DbCore;
 std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, const QString& source,
                                            RecordsetType type, int options, const Parameters& parameters = {});
 
+// Whether a source is written as one name: bracketed, or without blanks
+// (ASCII spaces, tabs and line, page and vertical tab breaks). A name that
+// is no table or stored query is then 3078 rather than a statement.
+bool isBareName(QStringView source);
+
 // Opens a recordset on a translated select (a stored query with parameters).
 std::unique_ptr<Recordset> openTranslated(const std::shared_ptr<DbCore>& core, const jet::Translation& t,
                                           RecordsetType type, int options, const Parameters& parameters);

@@ -102,15 +102,17 @@ void SchemaEditor::validate(const TableInfo& table, const Catalog& catalog, qint
     for (const auto& f : table.fields) {
         if (!validObjectName(f.name, names == FieldNames::FromQuery)) raiseDbError(dberr::InvalidName, f.name);
         if (!isValidFieldType(f.type)) raiseDbError(dberr::InvalidFieldType);
-        if (taken.contains(f.name.toLower())) raiseDbError(dberr::DuplicateFieldName, f.name);
-        taken.insert(f.name.toLower());
+        const QString lowered = f.name.toLower();
+        if (taken.contains(lowered)) raiseDbError(dberr::DuplicateFieldName, f.name);
+        taken.insert(lowered);
     }
     QSet<QString> indexNames;
     int primaries = 0;
     for (const auto& ix : table.indexes) {
         if (ix.columns.isEmpty()) raiseDbError(dberr::NoFieldDefined);
-        if (indexNames.contains(ix.name.toLower())) raiseDbError(dberr::IndexNameExists, ix.name);
-        indexNames.insert(ix.name.toLower());
+        const QString lowered = ix.name.toLower();
+        if (indexNames.contains(lowered)) raiseDbError(dberr::IndexNameExists, ix.name);
+        indexNames.insert(lowered);
         if (ix.primary && ++primaries > 1) raiseDbError(dberr::PrimaryKeyExists);
         for (const auto& c : ix.columns) {
             if (!table.field(c.name)) raiseDbError(dberr::ItemNotFound);

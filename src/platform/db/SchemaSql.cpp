@@ -56,6 +56,8 @@ QString createIndexSql(const QString& schema, const QString& table, const IndexI
 }
 
 bool isRepeatable(const QString& sql) {
+    // Only a call varies, and a call has its parenthesis.
+    if (!sql.contains(u'(')) return true;
     static const QRegularExpression varying(QStringLiteral(
                                                 "\\b(jet_now|jet_date|jet_time|jet_timer|random|jet_rnd)\\s*\\("),
                                             QRegularExpression::CaseInsensitiveOption);

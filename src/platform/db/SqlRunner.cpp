@@ -41,12 +41,14 @@ struct ColumnShape {
 ColumnShape shapeOf(const SqlStatement& st, int i, const JetSchema& schema, const QStringList& types) {
     ColumnShape shape;
     shape.field.name = st.columnName(i);
-    const int computed = types.size() == st.columnCount() ? typeFromCanonical(types[i]) : 0;
     if (auto f = schema.fieldOf(st.originSchema(i), st.originTable(i), st.originColumn(i))) {
         shape.field.type = f->type;
         shape.field.size = f->size;
         shape.known = true;
-    } else if (computed == dbType::Date || computed == dbType::Currency || computed == dbType::Boolean) {
+        return shape;
+    }
+    const int computed = types.size() == st.columnCount() ? typeFromCanonical(types[i]) : 0;
+    if (computed == dbType::Date || computed == dbType::Currency || computed == dbType::Boolean) {
         // A computed date stays a date (its serial would otherwise make a Double).
         shape.field.type = computed;
         shape.field.size = fixedSize(computed);

@@ -4,9 +4,12 @@
 // not itself a source of the statement. The translator learns it by reading
 // the stored query's text, and the texts of the queries that one reads.
 
+#include "platform/base/SameText.h"
 #include "platform/jetsql/Parser.h"
 #include "platform/jetsql/Scope.h"
 #include "platform/jetsql/SqlWriter.h"
+
+#include <algorithm>
 
 namespace kl::jet {
 
@@ -14,7 +17,7 @@ using namespace ast;
 
 namespace {
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b) { return sameTextIgnoringCase(a, b); }
 
 }  // namespace
 
@@ -102,7 +105,9 @@ std::optional<SqlWriter::OriginMatch> SqlWriter::byOrigin(const QString& table, 
         for (const Source& src : s->sources()) {
             if (src.table.isEmpty() || src.otherFile) continue;
             for (const ColumnOrigin& co : originsOf(src.table)) {
-                if (!sameName(co.name, column) || !co.origins.contains(table, Qt::CaseInsensitive)) continue;
+                if (!sameName(co.name, column) || std::none_of(co.origins.begin(), co.origins.end(),
+                                                               [&](const QString& o) { return sameName(o, table); }))
+                    continue;
                 if (src.columnsKnown && !src.hasColumn(co.name)) continue;
                 found.push_back({&src, co.name});
             }

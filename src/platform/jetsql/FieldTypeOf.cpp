@@ -14,6 +14,7 @@
 //    other's, a True/False beside a Yes/No is a Yes/No).
 // Anything else is left to SQLite (empty).
 
+#include "platform/base/SameText.h"
 #include "platform/jetsql/Parser.h"
 #include "platform/jetsql/Scope.h"
 #include "platform/jetsql/SqlWriter.h"
@@ -156,7 +157,7 @@ QString SqlWriter::fieldTypeOf(const Expr& e, const Scope& scope) const {
 QString SqlWriter::sourceColumnType(const Source& source, const QString& column) const {
     if (!source.types.isEmpty()) {
         for (qsizetype i = 0; i < source.columns.size() && i < source.types.size(); ++i)
-            if (source.columns[i].compare(column, Qt::CaseInsensitive) == 0) return source.types[i];
+            if (sameTextIgnoringCase(source.columns[i], column)) return source.types[i];
         return QString();
     }
     if (source.table.isEmpty()) return QString();

@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 namespace kl::jet {
 namespace {
 
@@ -73,6 +76,19 @@ const FunctionInfo* findFunction(const QString& name) {
         for (const FunctionInfo& f : kFunctions) h.insert(QString::fromLatin1(f.name), &f);
         return h;
     }();
+    // A name of ASCII characters, as they all are, is lowered into a buffer
+    // of its own rather than a new text.
+    char16_t lowered[32];
+    qsizetype n = name.size();
+    if (n <= qsizetype(std::size(lowered)) &&
+        std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
+        std::transform(name.begin(), name.end(), lowered, [](QChar c) {
+            const char16_t u = c.unicode();
+            return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+        });
+        if (n > 0 && lowered[n - 1] == u'$') --n;
+        return byName.value(QString::fromRawData(reinterpret_cast<const QChar*>(lowered), n), nullptr);
+    }
     QString key = name.toLower();
     if (key.endsWith(u'$')) key.chop(1);
     return byName.value(key, nullptr);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "platform/base/SameText.h"
+
 #include <QList>
+#include <QString>
 
 #include <cstring>
 
@@ -24,12 +26,20 @@ struct Token {
     QString text;
     int position = 0;  // offset in the statement, for messages
 
-    bool isSymbol(const char* s) const { return type == Type::Symbol && text == QLatin1String(s); }
+    bool isSymbol(const char* s) const {
+        // Symbols are ASCII: compared character by character in place.
+        if (type != Type::Symbol) return false;
+        const QChar* c = text.constData();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (s[i] == 0 || c[i].unicode() != uchar(s[i])) return false;
+        }
+        return s[text.size()] == 0;
+    }
     // A plain (unbracketed) name equal to the keyword, ignoring case.
     bool isKeyword(const char* kw) const {
         // Letter case aside, texts of other lengths differ.
         return type == Type::Identifier && text.size() == qsizetype(std::strlen(kw)) &&
-               text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0;
+               sameTextIgnoringCase(text, QLatin1StringView(kw));
     }
     bool isName() const { return type == Type::Identifier || type == Type::Bracketed; }
 };

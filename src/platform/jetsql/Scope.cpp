@@ -1,13 +1,20 @@
 #include "platform/jetsql/Scope.h"
 
+#include "platform/base/SameText.h"
+
+#include <algorithm>
+
 namespace kl::jet {
 
-bool Source::hasColumn(const QString& column) const { return columns.contains(column, Qt::CaseInsensitive); }
+bool Source::hasColumn(const QString& column) const {
+    return std::any_of(columns.begin(), columns.end(),
+                       [&](const QString& c) { return sameTextIgnoringCase(c, column); });
+}
 
 const Source* Scope::find(const QString& qualifier) const {
     for (const Scope* s = this; s; s = s->parent_) {
         for (const Source& src : s->sources_)
-            if (!src.qualifier.isEmpty() && src.qualifier.compare(qualifier, Qt::CaseInsensitive) == 0) return &src;
+            if (!src.qualifier.isEmpty() && sameTextIgnoringCase(src.qualifier, qualifier)) return &src;
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "platform/jetsql/SqlWriter.h"
 
+#include "platform/base/SameText.h"
 #include "platform/jetsql/JetErrors.h"
 
 #include <unordered_map>
@@ -390,7 +391,7 @@ QString SqlWriter::subquery(const Query& qu, const Scope& scope) { return query(
 
 int SqlWriter::parameterIndex(const QString& name) const {
     for (size_t i = 0; i < parameters_.size(); ++i)
-        if (parameters_[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i) + 1;
+        if (sameTextIgnoringCase(parameters_[i].name, name)) return int(i) + 1;
     return 0;
 }
 

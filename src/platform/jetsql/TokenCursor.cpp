@@ -1,5 +1,7 @@
 #include "platform/jetsql/TokenCursor.h"
 
+#include "platform/base/SameText.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -35,23 +37,12 @@ bool isReservedWord(const QString& word) {
     if (!plain) return words.contains(word.toUpper());
     if (word.size() > kLongest) return false;
     for (const QLatin1StringView w : byLength[size_t(word.size())]) {
-        if (QStringView(word).compare(w, Qt::CaseInsensitive) == 0) return true;
+        if (sameTextIgnoringCase(word, w)) return true;
     }
     return false;
 }
 
 TokenCursor::TokenCursor(const QString& sql) : sql_(sql), tokens_(tokenize(sql)) {}
-
-const Token& TokenCursor::peek(int ahead) const {
-    const int i = qMin(index_ + ahead, int(tokens_.size()) - 1);
-    return tokens_[i];
-}
-
-const Token& TokenCursor::take() {
-    const Token& t = peek();
-    if (index_ < tokens_.size() - 1) ++index_;
-    return t;
-}
 
 bool TokenCursor::takeKeyword(const char* kw) {
     if (!atKeyword(kw)) return false;

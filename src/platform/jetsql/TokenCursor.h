@@ -14,9 +14,18 @@ public:
     explicit TokenCursor(const QString& sql);
 
     const QString& sql() const { return sql_; }
-    const Token& peek(int ahead = 0) const;
+    // Past the end, the End token. Asked at each level of an expression,
+    // so defined here to be inlined.
+    const Token& peek(int ahead = 0) const {
+        const qsizetype i = index_ + ahead;
+        return tokens_[i < tokens_.size() ? i : tokens_.size() - 1];
+    }
     // The token read; it stays valid as long as the cursor.
-    const Token& take();
+    const Token& take() {
+        const Token& t = peek();
+        if (index_ < tokens_.size() - 1) ++index_;
+        return t;
+    }
     int position() const { return peek().position; }
     // Back to the first token, for reading the text again another way.
     void rewind() { index_ = 0; }

@@ -5,6 +5,7 @@
 #include "platform/jetsql/JetSql.h"
 
 #include "platform/base/Concatenated.h"
+#include "platform/base/SameText.h"
 #include "platform/jetsql/DdlParser.h"
 #include "platform/jetsql/JetErrors.h"
 #include "platform/jetsql/Parser.h"
@@ -32,7 +33,7 @@ QStringList targetsByName(const QStringList& outputs, const QStringList& targetC
         QString match;
         for (const QString& candidate : {out, out.mid(out.lastIndexOf(u'.') + 1)}) {
             for (const QString& c : targetColumns) {
-                if (c.compare(candidate, Qt::CaseInsensitive) == 0) {
+                if (sameTextIgnoringCase(c, candidate)) {
                     match = c;
                     break;
                 }
@@ -109,7 +110,7 @@ const FromItem* leafNamed(const FromItem& item, const QString& qualifier) {
         return leafNamed(*item.right, qualifier);
     }
     const QString q = item.alias.isEmpty() ? item.name : item.alias;
-    return q.compare(qualifier, Qt::CaseInsensitive) == 0 ? &item : nullptr;
+    return sameTextIgnoringCase(q, qualifier) ? &item : nullptr;
 }
 
 QString updateSql(SqlWriter& w, const Update& up, Translation& t, SchemaLookup& schema) {

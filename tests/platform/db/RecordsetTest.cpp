@@ -1,4 +1,7 @@
 #include "DbTestSupport.h"
+#include "platform/db/RecordsetOpen.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
@@ -340,5 +343,72 @@ TEST_F(RecordsetTest, NewRowsStartFromDefaultsAndAreCheckedByTheirFields) {
         EXPECT_EQ(errorOf([&] { rs->update(); }), 3314);
         rs->cancelUpdate();
         EXPECT_EQ(db->openRecordset("SELECT Nota FROM Voci WHERE Id = 2")->field(0), Variant("dopo"));
+    }
+}
+
+// Each column takes the type and size of the field it comes from, and is
+// written to that field's table, when the columns of two tables with fields
+// of the same names take turns, beside a computed column and a field named
+// beyond ASCII.
+TEST_F(RecordsetTest, ColumnsAreDescribedAndWrittenByTheFieldEachComesFrom) {
+    db->execute(QString::fromUtf8("CREATE TABLE Alfa (Codice LONG CONSTRAINT PrimaryKey PRIMARY KEY, Nome TEXT(7), "
+                                  "Valore DOUBLE, Citt\xC3\xA0 TEXT(6))"),
+                kl::FailOnError);
+    db->execute("CREATE TABLE Beta (Codice TEXT(5) CONSTRAINT PrimaryKey PRIMARY KEY, Nome TEXT(3), Valore CURRENCY)",
+                kl::FailOnError);
+    db->execute("INSERT INTO Alfa VALUES (1, 'uno', 1.5, 'Roma')", kl::FailOnError);
+    db->execute("INSERT INTO Beta VALUES ('1', 'b', 2)", kl::FailOnError);
+    auto rs = db->openRecordset(QString::fromUtf8(
+                                    "SELECT alfa.nome, Beta.Nome AS BN, Alfa.Valore, Beta.Valore AS BV, Alfa.Codice, "
+                                    "Beta.Codice AS BC, Alfa.Valore * 2 AS Doppio, Alfa.Citt\xC3\xA0 "
+                                    "FROM Alfa INNER JOIN Beta ON CStr(Alfa.Codice) = Beta.Codice"),
+                                RecordsetType::Dynaset);
+    ASSERT_EQ(rs->recordCount(), 1);
+    struct Expected {
+        const char* name;
+        int type;
+        int size;
+    };
+    const Expected expected[] = {{"nome", kl::dbType::Text, 7},     {"BN", kl::dbType::Text, 3},
+                                 {"Valore", kl::dbType::Double, 8}, {"BV", kl::dbType::Currency, 8},
+                                 {"Codice", kl::dbType::Long, 4},   {"BC", kl::dbType::Text, 5},
+                                 {"Doppio", kl::dbType::Double, 8}, {"Citt\xC3\xA0", kl::dbType::Text, 6}};
+    ASSERT_EQ(rs->fieldCount(), int(std::size(expected)));
+    for (int i = 0; i < rs->fieldCount(); ++i) {
+        EXPECT_EQ(rs->fieldName(i), QString::fromUtf8(expected[i].name));
+        EXPECT_EQ(rs->fieldType(i), expected[i].type) << expected[i].name;
+        EXPECT_EQ(rs->fieldSize(i), expected[i].size) << expected[i].name;
+    }
+    rs->edit();
+    rs->setField("BN", "c");
+    rs->setField("Nome", "due");
+    rs->setField("BV", 3.25);
+    rs->setField(QString::fromUtf8("Citt\xC3\xA0"), "Pisa");
+    rs->update();
+    auto alfa = db->openRecordset(QString::fromUtf8("SELECT Nome, Valore, Citt\xC3\xA0 FROM Alfa"));
+    EXPECT_EQ(alfa->field(0).stringValue(), "due");
+    EXPECT_EQ(alfa->field(1).numberValue(), 1.5);
+    EXPECT_EQ(alfa->field(2).stringValue(), "Pisa");
+    auto beta = db->openRecordset("SELECT Nome, Valore FROM Beta");
+    EXPECT_EQ(beta->field(0).stringValue(), "c");
+    EXPECT_EQ(beta->field(1).numberValue(), 3.25);
+}
+
+// A source is one name as the pattern of a whole bracketed name or a text
+// without blanks finds it: brackets inside and around, blanks of each kind,
+// characters beyond ASCII and line ends.
+TEST(BareNames, AreThoseThePatternOfAWholeNameFinds) {
+    const QRegularExpression pattern(QStringLiteral("^(\\[[^\\]]+\\]|[^\\s]+)$"));
+    QStringList sources = {
+        "",      "a",      "Corsi", "[a]",   "[]",  "[a]b", "[a] b]", "[x ]y z]", "a[b]", "[a]]",   "[[a]",
+        "[a b]", "[a]\n",  "a\n",   "a\r\n", "a\r", "\n",   "a b",    "a\tb",     "a\vb", "a\fb",   "a\rb",
+        "a\nb",  "[a\nb]", "[",     "]",     "[]]", "x]",   "[x",     "Qry-1",    "a;b",  "[a][b]",
+    };
+    for (const char16_t c : {u'\u00A0', u'\u0085', u'\u2003', u'\u3000', u'\u00E0', u'\u001F', u'\u0000'}) {
+        sources << QStringLiteral("a") + QChar(c) + QStringLiteral("b") << QString(QChar(c))
+                << QStringLiteral("[") + QChar(c) + QStringLiteral("]");
+    }
+    for (const QString& s : sources) {
+        EXPECT_EQ(kl::db::isBareName(s), pattern.match(s).hasMatch()) << s.toStdString();
     }
 }

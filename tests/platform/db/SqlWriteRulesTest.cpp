@@ -4,6 +4,7 @@
 // counters, and texts that read as numbers.
 
 #include "DbTestSupport.h"
+#include "platform/db/SchemaSql.h"
 
 #include "platform/base/VbConvert.h"
 #include "platform/db/DbCore.h"
@@ -197,4 +198,32 @@ TEST_F(SqlWriteRulesTest, WithoutFailOnErrorAValueTheFieldCannotHoldIsWrittenAsN
               3421);
     EXPECT_EQ(errorOf([&] { db->execute("UPDATE Voci SET Ore = 40000 WHERE Id = 2", kl::FailOnError); }), 6);
     EXPECT_EQ(rows("SELECT count(*) FROM Voci WHERE Ore IS NOT NULL OR Id = 5"), QStringList{"0"});
+}
+
+// A statement is repeatable unless it calls a function whose value varies
+// from one run to the next, written in any letter case, with or without
+// blanks before its parenthesis.
+TEST(RepeatableStatements, AreThoseCallingNoVaryingFunction) {
+    struct Case {
+        const char* sql;
+        bool repeatable;
+    };
+    const Case cases[] = {
+        {"0", true},
+        {"NULL", true},
+        {"'jet_now'", true},
+        {"jet_now", true},
+        {"abs(1)", true},
+        {"my_jet_now()", true},
+        {"jet_nowx()", true},
+        {"jet_now()", false},
+        {"JET_NOW ()", false},
+        {"1 + jet_date(  )", false},
+        {"random()", false},
+        {"coalesce(jet_rnd(), 0)", false},
+        {"SELECT jet_timer() FROM x", false},
+        {"'(' || jet_time()", false},
+        {"", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kl::db::isRepeatable(QString::fromLatin1(c.sql)), c.repeatable) << c.sql;
 }

@@ -133,4 +133,41 @@ TEST_F(DbTest, QueriesThatNameEachOtherAreStillStored) {
     EXPECT_TRUE(db->queryDefs().contains("QryB"));
 }
 
+// What was learnt of stored queries named in either letter case, beyond
+// ASCII or not, is learnt again when a table they read changes: a field
+// added to the table is then read through them, by name and as Table.Field.
+TEST_F(DbTest, QueriesOfAnyNameSeeTheFieldsAddedToTheTablesTheyRead) {
+    auto db = createDb();
+    makeCorsi(*db);
+    db->execute(QString::fromUtf8("CREATE TABLE [T\xC3\xA0bella] (Codice LONG)"), kl::FailOnError);
+    db->execute("INSERT INTO Corsi (IdAttivita, NumPratica) VALUES (1, 'P')", kl::FailOnError);
+    db->execute(QString::fromUtf8("INSERT INTO [T\xC3\xA0bella] (Codice) VALUES (1)"), kl::FailOnError);
+    db->createQueryDef("QryMaiuscole", "SELECT Corsi.* FROM Corsi");
+    db->createQueryDef(QString::fromUtf8("QRY\xC3\xa0CCENTI"),
+                       QString::fromUtf8("SELECT [T\xC3\xA0bella].* FROM [T\xC3\xA0bella]"));
+    db->createQueryDef(QString::fromUtf8("qry\xC3\xa0ltra"), "SELECT * FROM qrymaiuscole");
+    const auto fields = [&](const QString& sql) {
+        QStringList names;
+        auto rs = db->openRecordset(sql, kl::RecordsetType::Snapshot);
+        for (int i = 0; i < rs->fieldCount(); ++i) names << rs->fieldName(i);
+        return names.join(',');
+    };
+    const QString altra = QString::fromUtf8("SELECT * FROM [QRY\xC3\xa0LTRA]");
+    const QString accenti = QString::fromUtf8("SELECT [t\xC3\xa0bella].Codice, Codice AS C FROM [qry\xC3\xa0ccenti]");
+    EXPECT_EQ(fields(altra), "IdAttivita,NumPratica,DenCorso,Ore,Importo,DataInizio");
+    EXPECT_EQ(fields(accenti), "Codice,C");
+    EXPECT_EQ(errorOf([&] { fields("SELECT Corsi.Note FROM QryMaiuscole"); }), 3061);
+
+    auto corsi = db->tableDefs()["Corsi"];
+    corsi->fields().append(corsi->createField("Note", kl::dbType::Text, 10));
+    EXPECT_EQ(fields(altra), "IdAttivita,NumPratica,DenCorso,Ore,Importo,DataInizio,Note");
+    EXPECT_EQ(fields("SELECT Corsi.Note FROM QryMaiuscole"), "Note");
+
+    const QString extra = QString::fromUtf8("SELECT [T\xC3\xA0bella].Extra FROM [QRY\xC3\xa0CCENTI]");
+    EXPECT_EQ(errorOf([&] { fields(extra); }), 3061);
+    auto tabella = db->tableDefs()[QString::fromUtf8("t\xC3\xa0bella")];
+    tabella->fields().append(tabella->createField("Extra", kl::dbType::Long));
+    EXPECT_EQ(fields(extra), "Extra");
+}
+
 }  // namespace
