@@ -1,6 +1,7 @@
 #include "maintenance/closing/ReceiptAvailability.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LireEuro.h"
 #include "core/SqlLiterals.h"
@@ -27,14 +28,16 @@ void ricalcola() {
         if (totaleCampo.isNull())
             kl::raiseError(kl::err::InvalidUseOfNull, QStringLiteral("RicalcolaDisponibilitaX99"));
         const double totale = kl::CDbl(totaleCampo);
+        // An empty reference is an empty text: no credit note refers to it.
+        const auto testo = [&](const char* campo) { return CampoInStringa(rs->field(campo), QStringLiteral("str")); };
         const double noteCredito = SommaRicevute(
             QStringLiteral("SELECT Sum(ImportoTotaleEuro) FROM ElencoGiustif WHERE CodFiscFatturaAcc = ") +
-            sqlTesto(kl::CStr(rs->field("Riferimento_CodFisc"))) + QStringLiteral(" AND DataFatturaAcc = ") +
+            sqlTesto(testo("Riferimento_CodFisc")) + QStringLiteral(" AND DataFatturaAcc = ") +
             LetteraleData(rs->field("Data").isNull() ? QDate() : rs->field("Data").toDateTime().date()) +
-            QStringLiteral(" AND NumFatturaAcc = ") + sqlTesto(kl::CStr(rs->field("NumFattura"))));
+            QStringLiteral(" AND NumFatturaAcc = ") + sqlTesto(testo("NumFattura")));
         const double addebitato =
             SommaRicevute(QStringLiteral("SELECT Sum(QuotaParteEuro) FROM GiustifCorsi WHERE ProgrGiustificativo = ") +
-                          sqlTesto(kl::CStr(rs->field("ProgrGiustificativo"))));
+                          sqlTesto(testo("ProgrGiustificativo")));
         const double disponibile = totale - addebitato - noteCredito;
         SalvaRiga(*rs, ModoRiga::Modifica, [&] {
             rs->setField("ImportoParzialeEuro", disponibile);

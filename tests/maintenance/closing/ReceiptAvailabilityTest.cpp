@@ -61,6 +61,28 @@ TEST_F(ReceiptAvailabilityTest, AvailableAmountsOfTheMarkedReceiptsAndTheMarkCle
     EXPECT_EQ(receiptRows("SELECT DISTINCT GrupOpe_UT, Operatore_UT FROM ElencoGiustif"), QStringList({"Z|0"}));
 }
 
+TEST_F(ReceiptAvailabilityTest, AReceiptWithoutReferenceNumberOrDateHasNoCreditNote) {
+    receipt("000001", "1", 1000);
+    share("000001", 600);
+    receipt("000002", "2", 40);
+    receipt("000003", "1", 30);
+    receipt("000004", "1", 20);
+    // A credit note whose reference is all empty texts: it refers to nothing.
+    receipt("000005", "4", 5, "X", "'', Null, ''");
+    g_dbVX7310->execute("UPDATE ElencoGiustif SET Riferimento_CodFisc = Null WHERE ProgrGiustificativo = '000001'",
+                        kl::FailOnError);
+    g_dbVX7310->execute("UPDATE ElencoGiustif SET NumFattura = Null WHERE ProgrGiustificativo = '000002'",
+                        kl::FailOnError);
+    g_dbVX7310->execute("UPDATE ElencoGiustif SET Data = Null WHERE ProgrGiustificativo = '000003'", kl::FailOnError);
+    g_dbVX7310->execute("UPDATE ElencoGiustif SET Riferimento_CodFisc = Null, Data = Null, NumFattura = Null "
+                        "WHERE ProgrGiustificativo = '000004'",
+                        kl::FailOnError);
+    ASSERT_TRUE(RicalcolaDisponibilitaX99());
+    EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, ImportoParzialeEuro, ImportoParziale FROM ElencoGiustif "
+                          "WHERE TipoGiustif <> 4 ORDER BY ProgrGiustificativo"),
+              QStringList({"000001|400|774508", "000002|40|77451", "000003|30|58088", "000004|20|38725"}));
+}
+
 TEST_F(ReceiptAvailabilityTest, AFailedRecalculationUndoesEveryRowAndSaysWhy) {
     receipt("000001", "1", 1000);
     receipt("000002", "1", 10);
