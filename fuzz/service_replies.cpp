@@ -1,11 +1,14 @@
 // Replies of the region's central services as the menu's checks read them:
 // the acceptance test, the version fields, the system-date record (its year
-// and the dossier's state) and the lines of the end-of-course list.
+// and the dossier's state, also as the print-and-send window splits it),
+// the lines of the end-of-course list, and the size a reply announces
+// before its first "#" (a progress bar's maximum, never below 1).
 
 #include "FuzzSupport.h"
 
 #include "core/TextProcedures.h"
 #include "platform/base/AppError.h"
+#include "services/CentralStateCheck.h"
 #include "services/EndOfCourseCheck.h"
 #include "services/ServiceProtocol.h"
 #include "services/SystemDate.h"
@@ -18,5 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AnnoDaRispostaDataSistema(risposta);
     StatoDaRispostaDataSistema(risposta);
     for (const QString& riga : risposta.split(QStringLiteral("\r\n"))) ChiaveAttivitaSenzaFineCorso(riga);
+    CampiRisposta campi;
+    try {
+        ScomponiRecordRisposta(campi, QString(risposta).remove(QStringLiteral("\r\n")));
+    } catch (const kl::AppError&) {
+    }
+    if (PassiAnnunciati(risposta, true) < 1 || PassiAnnunciati(risposta, false) != 1)
+        fuzz::invariantBroken("a progress bar's maximum out of its range");
     return 0;
 }

@@ -101,6 +101,12 @@ struct OpzioniStato {
 void GestisciStatoTrasferimento(int stato, kl::HttpTransfer& trasferimento, StatoTrasferimento stato_,
                                 const OpzioniStato& opzioni = {});
 
+// The progress bar's maximum from the first chunk of a reply: with
+// `dimensioneInTesta`, the number before its first "#" when it has one, else
+// 1024; divided by 1024, halves to the even number. At least 1 (a size that
+// is not a number, zero or negative), at most the largest a bar can take.
+int PassiAnnunciati(const QString& primoPezzo, bool dimensioneInTesta);
+
 // The transfer-error message: "Si è verificato un errore in trasmissione, "
 // code " : " text, with the certificate lines for 12045 (naming the secure
 // server in capitals) and the proxy line for 12007.

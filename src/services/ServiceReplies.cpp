@@ -19,12 +19,9 @@
 #include <QUrl>
 
 #include <cmath>
+#include <limits>
 
-namespace service_replies {
-
-// The bar's maximum from the size announced by the first chunk: the size
-// in 1024-byte steps, halves to the even number, at least 1.
-int passiAnnunciati(const QString& primoPezzo, bool dimensioneInTesta) {
+int PassiAnnunciati(const QString& primoPezzo, bool dimensioneInTesta) {
     double dimensione = 1024;
     if (dimensioneInTesta) {
         const qsizetype cancelletto = primoPezzo.indexOf(u'#');
@@ -36,9 +33,15 @@ int passiAnnunciati(const QString& primoPezzo, bool dimensioneInTesta) {
             dimensione = ok ? letta : 1024;
         }
     }
-    const int passi = static_cast<int>(std::nearbyint(dimensione / 1024.0));
-    return std::max(passi, 1);
+    const double passi = std::nearbyint(dimensione / 1024.0);
+    // Below one step (a zero, negative or "nan" size) the bar takes one; a
+    // size beyond its range ("inf" included) takes its largest maximum.
+    if (!(passi >= 1)) return 1;
+    if (passi >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(passi);
 }
+
+namespace service_replies {
 
 void raccogliRisposta(kl::HttpTransfer& inet, StatoTrasferimento stato, const OpzioniStato& opzioni) {
     stato.esito = true;
@@ -49,7 +52,7 @@ void raccogliRisposta(kl::HttpTransfer& inet, StatoTrasferimento stato, const Op
     if (opzioni.byte) opzioni.byte->clear();
     BarraAvanzamento* barra = opzioni.barra;
     if (barra) {
-        barra->impostaMassimo(passiAnnunciati(kl::windows1252::decode(pezzo), opzioni.dimensioneInTesta));
+        barra->impostaMassimo(PassiAnnunciati(kl::windows1252::decode(pezzo), opzioni.dimensioneInTesta));
         barra->impostaValore(1);
     }
     while (!stato.cicloConcluso) {

@@ -5,6 +5,8 @@
 
 #include "services/ServiceGlobals.h"
 
+#include <limits>
+
 namespace {
 
 using kl::test::ScriptedReply;
@@ -72,6 +74,11 @@ TEST_F(TransferStateTest, TheAnnouncedSizeSetsTheBarAndTheReplyIsGatheredWhole) 
         {"senza cancelletto", true, 1},
         {"abc#non numero", true, 1},
         {"0#vuoto", true, 1},
+        {"-5000#negativo", true, 1},
+        {"nan#non numero", true, 1},
+        // Beyond the bar's range: its largest maximum.
+        {"4000000000000#enorme", true, std::numeric_limits<int>::max()},
+        {"inf#infinito", true, std::numeric_limits<int>::max()},
         {lungo, true, 5},
         {lungo, false, 1},  // the dossier-list window: one step, full at once
     };

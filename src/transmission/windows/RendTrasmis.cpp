@@ -212,7 +212,7 @@ void RendTrasmis::stampa() {
 void RendTrasmis::cmdSend_Click() {
     if (g_ModoEsecuzione == QLatin1String("FUNZIONARIO")) {
         kl::MsgBox(QStringLiteral("In modalità 'Funzionario' non è possibile effettuare la trasmissione."),
-                   kl::vbInformation, QStringLiteral("Trasmissione dati"));
+                   kl::vbInformation, QStringLiteral("Trasmissione Dati"));
         return;
     }
     if (!collegamentoConfermato()) return;

@@ -217,7 +217,8 @@ TEST_F(RendTrasmisTest, TheSendCommandByRunMode) {
     g_RendicontoTrasmesso = true;
     g_ModoEsecuzione = "FUNZIONARIO";
     dialogs.expectMessage("In modalità 'Funzionario' non è possibile effettuare la trasmissione.")
-        .withTitle("Trasmissione dati");
+        .withTitle("Trasmissione Dati")
+        .withIcon(kl::Icon::Information);
     c("cmdSend")->click();
     g_ModoEsecuzione.clear();
     // The caption is a second way to the command.
