@@ -41,7 +41,10 @@ bool controlliContesto() {
 bool controlliCentrali(FinestraServizi& servizi) {
     switch (VerificaPeriodoNonTrasmesso(servizi)) {
     case EsitoPeriodo::NonTrasmesso: break;
+    // Any answer but "not transmitted" refuses the send; an accepted reply
+    // holding neither text is told so too, never a silent stop.
     case EsitoPeriodo::GiaTrasmesso:
+    case EsitoPeriodo::NessunoDeiDue:
         kl::MsgBox(QStringLiteral("Per la pratica ") + g_NumPratica + QStringLiteral(" il periodo ") + g_Quadrimestre +
                    QStringLiteral(" - ") + g_AnnoSolare +
                    QStringLiteral("\r\nrisulta già essere presente sugli archivi centrali.\r\nNon è possibile "

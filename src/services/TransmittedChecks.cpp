@@ -59,7 +59,7 @@ EsitoPeriodo esitoPeriodo(const std::optional<QString>& testo) {
     if (!testo) return EsitoPeriodo::NonVerificato;
     if (testo->contains(QLatin1String("PERIODO NON TRASMESSO"))) return EsitoPeriodo::NonTrasmesso;
     if (testo->contains(QLatin1String("PERIODO GIA TRASMESSO"))) return EsitoPeriodo::GiaTrasmesso;
-    return EsitoPeriodo::NonVerificato;
+    return EsitoPeriodo::NessunoDeiDue;
 }
 
 }  // namespace transmitted_checks

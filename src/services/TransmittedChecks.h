@@ -13,10 +13,11 @@
 enum class EsitoPeriodo {
     NonTrasmesso,   // the accepted reply holds "PERIODO NON TRASMESSO" (exact case)
     GiaTrasmesso,   // it holds "PERIODO GIA TRASMESSO" (exact case) and not the other
-    NonVerificato,  // no answer: an empty reply, a reply not accepted (both
-                    // reported to the user first), or an accepted reply that
-                    // holds neither text (the words in lower case...), which
-                    // the check does not report
+    NonVerificato,  // no answer: an empty reply or a reply not accepted,
+                    // both reported to the user first
+    NessunoDeiDue,  // an accepted reply that holds neither text (the words in
+                    // lower case...): the period is not said to be free, and
+                    // the check itself reports nothing
 };
 
 // How the current-period question is asked.

@@ -265,15 +265,18 @@ TEST_F(TransmissionCommandTest, RefusalsBeforeTheCentralChecksAskNothing) {
     EXPECT_TRUE(services.requests().isEmpty());
 }
 
-// The refusal that the period is on the central archives only when the
-// service said so; a failed call has told its own failure and ends there.
+// The refusal that the period is on the central archives when the service
+// answers anything but "not transmitted"; a failed call has told its own
+// failure and ends there.
 TEST_F(TransmissionCommandTest, ThePeriodAlreadyCentralOnlyWhenTheServiceSaysSo) {
-    services.rescript(percorso("DPS_INVIATE"), ScriptedReply::text("PERIODO GIA TRASMESSO"));
-    conferma();
-    dialogs.expectMessage(kGiaTrasmesso).withTitle(kl::applicationTitle());
-    esegui();
-    dialogs.verify();
-    EXPECT_EQ(richiesteDi("CTRLCAMBIOCODICE"), 0);
+    for (const char* risposta : {"PERIODO GIA TRASMESSO", "periodo non trasmesso"}) {
+        services.rescript(percorso("DPS_INVIATE"), ScriptedReply::text(risposta));
+        conferma();
+        dialogs.expectMessage(kGiaTrasmesso).withTitle(kl::applicationTitle());
+        esegui();
+        dialogs.verify();
+        EXPECT_EQ(richiesteDi("CTRLCAMBIOCODICE"), 0) << risposta;
+    }
 
     services.rescript(percorso("DPS_INVIATE"), ScriptedReply::refusal("servizio non disponibile"));
     conferma();
@@ -287,7 +290,7 @@ TEST_F(TransmissionCommandTest, ThePeriodAlreadyCentralOnlyWhenTheServiceSaysSo)
     esegui();
     dialogs.verify();
     EXPECT_EQ(richiesteDi("CTRLCAMBIOCODICE"), 0);
-    EXPECT_EQ(eventi, QStringList({"nota", "nota", "nota"}));
+    EXPECT_EQ(eventi, QStringList({"nota", "nota", "nota", "nota"}));
 }
 
 TEST_F(TransmissionCommandTest, TheClosingYearCorrectionMovesTheDeclarationAndNeverTransmits) {

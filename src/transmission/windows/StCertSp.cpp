@@ -166,7 +166,8 @@ bool StCertSp::periodoSugliArchivi() {
                                    QStringLiteral("E'possibile procedere ad una nuova stampa ma non ad una nuova "
                                                   "trasmissione.")}));
         return true;
-    case EsitoPeriodo::NonVerificato: break;
+    case EsitoPeriodo::NonVerificato:
+    case EsitoPeriodo::NessunoDeiDue: break;
     }
     // The archives did not confirm the period: a definitive certification
     // of a period the region may never have received is not printed.
