@@ -62,8 +62,8 @@ TEST_F(MenuChecksTest, TransmittedDeclarationsByTheExactTexts) {
         {"PERIODO NON TRASMESSO", EsitoPeriodo::NonTrasmesso, false},
         {"PERIODO GIA TRASMESSO", EsitoPeriodo::GiaTrasmesso, true},
         {"PERIODO GIA TRASMESSO / PERIODO NON TRASMESSO", EsitoPeriodo::NonTrasmesso, true},
-        {"periodo non trasmesso - periodo gia trasmesso", EsitoPeriodo::NonVerificato, false},
-        {"nessuna informazione", EsitoPeriodo::NonVerificato, false},
+        {"periodo non trasmesso - periodo gia trasmesso", EsitoPeriodo::NessunoDeiDue, false},
+        {"nessuna informazione", EsitoPeriodo::NessunoDeiDue, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.risposta.toStdString());

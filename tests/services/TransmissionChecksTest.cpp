@@ -202,7 +202,7 @@ TEST_F(TransmissionChecksTest, TheTransmittedPeriodTellsAFailedCallFromTheAnswer
     const Case cases[] = {
         {"not transmitted", ScriptedReply::text("PERIODO NON TRASMESSO"), EsitoPeriodo::NonTrasmesso, {}},
         {"transmitted", ScriptedReply::text("PERIODO GIA TRASMESSO"), EsitoPeriodo::GiaTrasmesso, {}},
-        {"lower case", ScriptedReply::text("periodo non trasmesso"), EsitoPeriodo::NonVerificato, {}},
+        {"lower case", ScriptedReply::text("periodo non trasmesso"), EsitoPeriodo::NessunoDeiDue, {}},
         {"refusal",
          ScriptedReply::text("ERRORE: PERIODO NON TRASMESSO"),
          EsitoPeriodo::NonVerificato,
