@@ -117,7 +117,7 @@ void insertRow(RecordsetState& s) {
     // The statement is left reset after each use, a failing step included.
     db::SqlStatement& insert = insertStatement(s, source);
     const QList<int>& columns = source.columns;
-    for (int k = 0; k < columns.size(); ++k) insert.bind(k + 1, s.buffer[columns[k]]);
+    for (int k = 0; k < columns.size(); ++k) insert.bindKept(k + 1, s.buffer[columns[k]]);
     insert.run();
     insert.reset();
     const qint64 rowid = sqlite3_last_insert_rowid(s.core->handle());
