@@ -26,17 +26,32 @@ namespace {
 
 // Puts a value into a slot of the edit buffer. Assigning a Variant calls
 // Qt's out-of-line assignments of its text and bytes even when both are
-// empty, as they are for numbers; the slot is remade in place instead.
+// empty, as they are for numbers; the slot is remade in place instead. A
+// slot that holds neither a text nor bytes has nothing to release: it is
+// written over without being destroyed first.
+bool holdsNoData(const Variant& v) { return v.type() != Variant::Type::String && v.type() != Variant::Type::Binary; }
+
 void place(Variant& slot, const Variant& value) {
     if (&slot == &value) return;
-    std::destroy_at(&slot);
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
     std::construct_at(&slot, value);
 }
 
 void place(Variant& slot, Variant&& value) {
     if (&slot == &value) return;
-    std::destroy_at(&slot);
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
     std::construct_at(&slot, std::move(value));
+}
+
+// Empties a slot (Null), or sets a Yes/No one, in place.
+void placeNull(Variant& slot) {
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
+    ::new (static_cast<void*>(&slot)) Variant(Variant::null());
+}
+
+void placeBoolean(Variant& slot, bool value) {
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
+    ::new (static_cast<void*>(&slot)) Variant(value);
 }
 
 void requireUpdatable(RecordsetState& s) {
@@ -78,9 +93,9 @@ int insertSource(const RecordsetState& s) {
 // A counter takes one above the highest value, as long as nobody else wrote
 // since this recordset last added a row.
 void assignCounters(RecordsetState& s, RsSource& source) {
-    const std::vector<db::ColumnRule>& rules = s.columnRules();
-    for (const int c : std::as_const(source.columns)) {
-        if (!rules[size_t(c)].counter || !s.buffer[c].isNull()) continue;
+    s.columnRules();
+    for (const int c : std::as_const(source.counterColumns)) {
+        if (!s.buffer[c].isNull()) continue;
         const db::FieldInfo& f = fieldOf(s, s.columns[c]);
         if (!source.counterKnown || source.counterStamp != s.core->localStamp()) {
             const Variant max =
@@ -113,7 +128,8 @@ db::SqlStatement& insertStatement(RecordsetState& s, RsSource& source) {
 void insertRow(RecordsetState& s) {
     RsSource& source = s.sources[insertSource(s)];
     assignCounters(s, source);
-    checkRules(s, source, source.columns);
+    // Only the columns with a rule a value can break are looked at.
+    checkRules(s, source, source.ruledColumns);
     // The statement is left reset after each use, a failing step included.
     db::SqlStatement& insert = insertStatement(s, source);
     const QList<int>& columns = source.columns;
@@ -135,8 +151,7 @@ void insertRow(RecordsetState& s) {
         if (!s.indexColumns.isEmpty()) s.membershipStamp = db::Stamp{};
         return;
     }
-    row.cells = s.store.addRow();
-    for (size_t i = 0; i < s.columns.size(); ++i) s.store.set(row.cells, int(i), s.buffer[i]);
+    row.cells = s.store.addRow(s.buffer);
     row.generation = s.generation;
     s.rows.push_back(row);
     if (s.positionsValid) s.positionOfRowid.insert(rowid, s.size() - 1);
@@ -222,10 +237,7 @@ void updateRow(RecordsetState& s) {
 // The values a new row starts with: the defaults of its fields, False in a
 // Yes/No field without one.
 void fillDefaults(RecordsetState& s) {
-    const std::vector<db::ColumnRule>& rules = s.columnRules();
-    for (size_t c = 0; c < rules.size(); ++c) {
-        if (rules[c].boolean) s.buffer[c] = Variant(false);
-    }
+    for (const int c : s.booleanColumns()) placeBoolean(s.buffer[size_t(c)], false);
     for (auto& source : s.sources) {
         if (!source.defaultsKnown) {
             for (const int c : source.columns) {
@@ -238,7 +250,7 @@ void fillDefaults(RecordsetState& s) {
         }
         for (auto& d : source.defaults) {
             if (d.value) {
-                s.buffer[d.column] = *d.value;
+                place(s.buffer[d.column], *d.value);
                 continue;
             }
             const db::FieldInfo& f = fieldOf(s, s.columns[d.column]);
@@ -260,12 +272,18 @@ void Recordset::addNew() {
     d->requireOpen();
     requireUpdatable(*d);
     // A field left from the row before is emptied in place.
-    d->buffer.resize(d->columns.size());
+    const size_t count = d->columns.size();
+    d->buffer.resize(count);
     for (Variant& v : d->buffer) {
-        if (!v.isNull()) place(v, Variant::null());
+        if (!v.isNull()) placeNull(v);
     }
-    d->buffered.assign(d->columns.size(), true);
-    d->changed.assign(d->columns.size(), false);
+    if (d->buffered.size() == count && d->changed.size() == count) {
+        std::fill(d->buffered.begin(), d->buffered.end(), quint8(true));
+        std::fill(d->changed.begin(), d->changed.end(), quint8(false));
+    } else {
+        d->buffered.assign(count, true);
+        d->changed.assign(count, false);
+    }
     fillDefaults(*d);
     d->editMode = EditMode::Add;
 }
