@@ -108,10 +108,19 @@ void SqlStatement::bindText(int position, QStringView text) {
 }
 
 void SqlStatement::bindAndKeep(int position, const Variant& v, Kept now) {
-    bind(position, v);
-    if (now.kind == Kept::Unknown || position < 1) return;
+    if (now.kind == Kept::Unknown || position < 1) return bind(position, v);
     if (kept_.size() < size_t(position)) kept_.resize(size_t(position));
-    kept_[size_t(position - 1)] = now;
+    Kept& kept = kept_[size_t(position - 1)];
+    kept.kind = Kept::Unknown;
+    // As bind() binds each kind.
+    int rc = SQLITE_OK;
+    switch (now.kind) {
+    case Kept::Null: rc = sqlite3_bind_null(stmt_, position); break;
+    case Kept::Whole: rc = sqlite3_bind_int64(stmt_, position, qint64(now.bits)); break;
+    default: rc = sqlite3_bind_double(stmt_, position, v.numberValue()); break;
+    }
+    if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
+    kept = now;
 }
 
 void SqlStatement::bindAll(const QList<Variant>& values) {

@@ -15,9 +15,8 @@ namespace kl::db {
 
 namespace {
 
-// The range of dates the engine stores: 1/1/100 to 31/12/9999.
-constexpr double kMinDateSerial = -657434.0;
-constexpr double kMaxDateSerial = 2958465.999999;
+using dateRange::kMaxDateSerial;
+using dateRange::kMinDateSerial;
 constexpr double kMaxCurrency = 922337203685477.5807;
 
 double numberOfAny(const Variant& v) {
@@ -196,27 +195,6 @@ Variant convertForField(const Variant& v, int type) {
     case dbType::Binary:
     case dbType::LongBinary: return v.type() == Variant::Type::Binary ? v : Variant(textForField(v).toUtf8());
     default: return Variant(textForField(v));
-    }
-}
-
-bool holdsFieldType(const Variant& v, int type) {
-    using T = Variant::Type;
-    switch (v.type()) {
-    case T::Null: return type != dbType::Boolean;
-    case T::Boolean: return type == dbType::Boolean;
-    case T::Byte: return type == dbType::Byte;
-    case T::Integer: return type == dbType::Integer;
-    case T::Long: return type == dbType::Long;
-    case T::Single: return type == dbType::Single;
-    case T::Double: return type == dbType::Double;
-    case T::Date: return type == dbType::Date && v.dateSerial() >= kMinDateSerial && v.dateSerial() <= kMaxDateSerial;
-    case T::Binary: return type == dbType::Binary || type == dbType::LongBinary;
-    case T::String:
-        // Every type but the numbers and dates (Boolean to Date) and bytes
-        // takes a text as it is.
-        return !(type >= dbType::Boolean && type <= dbType::Date) && type != dbType::Binary &&
-               type != dbType::LongBinary;
-    default: return false;
     }
 }
 

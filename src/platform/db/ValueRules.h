@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Variant.h"
+#include "platform/db/DbConstants.h"
 
 #include <QString>
 
@@ -24,10 +25,39 @@ class SqlStatement;
 // Empty and Null give Null, except in a Yes/No field, which is never Null in
 // the engine: there they give False.
 Variant convertForField(const Variant& value, int fieldType);
+
+// The range of dates the engine stores: 1/1/100 to 31/12/9999.
+namespace dateRange {
+constexpr double kMinDateSerial = -657434.0;
+constexpr double kMaxDateSerial = 2958465.999999;
+}  // namespace dateRange
+
 // Whether convertForField would give back the value unchanged: Null in a
 // field other than Yes/No, or a value already of the field's type (a date
-// within the engine's range; never Currency, which it rounds again).
-bool holdsFieldType(const Variant& value, int fieldType);
+// within the engine's range; never Currency, which it rounds again). Asked
+// at every value assigned to a field, so written here to be inlined.
+inline bool holdsFieldType(const Variant& v, int type) {
+    using T = Variant::Type;
+    switch (v.type()) {
+    case T::Null: return type != dbType::Boolean;
+    case T::Boolean: return type == dbType::Boolean;
+    case T::Byte: return type == dbType::Byte;
+    case T::Integer: return type == dbType::Integer;
+    case T::Long: return type == dbType::Long;
+    case T::Single: return type == dbType::Single;
+    case T::Double: return type == dbType::Double;
+    case T::Date:
+        return type == dbType::Date && v.dateSerial() >= dateRange::kMinDateSerial &&
+               v.dateSerial() <= dateRange::kMaxDateSerial;
+    case T::Binary: return type == dbType::Binary || type == dbType::LongBinary;
+    case T::String:
+        // Every type but the numbers and dates (Boolean to Date) and bytes
+        // takes a text as it is.
+        return !(type >= dbType::Boolean && type <= dbType::Date) && type != dbType::Binary &&
+               type != dbType::LongBinary;
+    default: return false;
+    }
+}
 
 // The number a text holds by the rules above, if any.
 std::optional<double> parseNumberText(const QString& text);
