@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -323,6 +324,14 @@ void Recordset::setField(int index, const Variant& value) {
     if (column.type == 0 || db::holdsFieldType(value, column.type)) {
         requireFits(value);
         place(d->buffer[index], value);
+    } else if (column.type >= dbType::Boolean && column.type <= dbType::Date) {
+        // A Yes/No, number or date field: the converted value holds no text
+        // or bytes, so once moved into the buffer it has nothing left to
+        // release and is not destroyed (a call per member otherwise).
+        alignas(Variant) std::byte raw[sizeof(Variant)];
+        Variant* converted = ::new (static_cast<void*>(raw)) Variant(db::convertForField(value, column.type));
+        Q_ASSERT(holdsNoData(*converted));
+        place(d->buffer[index], std::move(*converted));
     } else {
         Variant converted = db::convertForField(value, column.type);
         requireFits(converted);
