@@ -91,8 +91,9 @@ void RowChangeLog::onUpdate(void* self, int op, const char* schema, const char* 
 }
 
 int RowChangeLog::onStatementStart(unsigned type, void* self, void*, void* sql) {
-    // A trigger's program starts inside its statement ("-- TRIGGER ..."):
-    // the statement is not over.
+    // SQLite marks "--" a trigger's program and a statement started while
+    // another runs (from a function of this connection): the statement
+    // around them is not over, and their rows are settled with its own.
     const char* text = static_cast<const char*>(sql);
     if (type != SQLITE_TRACE_STMT || (text && text[0] == '-' && text[1] == '-')) return 0;
     static_cast<RowChangeLog*>(self)->settle();
