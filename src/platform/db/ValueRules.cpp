@@ -37,11 +37,6 @@ Q_ALWAYS_INLINE double numberOf(const Variant& v) {
     return v.type() == Variant::Type::Double ? v.doubleValue() : numberOfAny(v);
 }
 
-Q_ALWAYS_INLINE double wholeNumber(const Variant& v, double low, double high) {
-    const double n = std::nearbyint(numberOf(v));  // half to even
-    if (!(n >= low && n <= high)) raiseError(err::Overflow);
-    return n;
-}
 
 bool booleanOf(const Variant& v) {
     if (v.type() != Variant::Type::String) return numberOf(v) != 0.0;
@@ -171,15 +166,15 @@ QString textForField(const Variant& v) {
     }
 }
 
-Variant convertForField(const Variant& v, int type) {
+void raiseOverflow() { raiseError(err::Overflow); }
+
+Variant convertAnyForField(const Variant& v, int type) {
     if (v.isEmpty() || v.isNull()) return type == dbType::Boolean ? Variant(false) : Variant::null();
     switch (type) {
     case dbType::Boolean: return Variant(booleanOf(v));
-    case dbType::Byte: return Variant::fromByte(quint8(wholeNumber(v, 0, 255)));
-    case dbType::Integer: return Variant::fromInteger(qint16(wholeNumber(v, -32768, 32767)));
-    case dbType::Long:
-        return Variant::fromLong(
-            qint32(wholeNumber(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())));
+    case dbType::Byte:
+    case dbType::Integer:
+    case dbType::Long: return wholeForField(numberOf(v), type);
     case dbType::Currency: {
         const double n = numberOf(v);
         if (!(std::fabs(n) <= kMaxCurrency)) raiseError(err::Overflow);

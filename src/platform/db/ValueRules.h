@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 #include <optional>
 
 namespace kl::db {
@@ -24,7 +26,14 @@ class SqlStatement;
 //    " hh:nn:ss" when they carry a time.
 // Empty and Null give Null, except in a Yes/No field, which is never Null in
 // the engine: there they give False.
-Variant convertForField(const Variant& value, int fieldType);
+inline Variant convertForField(const Variant& value, int fieldType);
+// The same for any value and type: convertForField's own part for all but
+// a Double into a whole field.
+Variant convertAnyForField(const Variant& value, int fieldType);
+// A number into a whole field (Byte, Integer, Long): rounded half to even;
+// outside the type's range, or not a number, 6 (overflow).
+inline Variant wholeForField(double number, int fieldType);
+[[noreturn]] void raiseOverflow();
 
 // The range of dates the engine stores: 1/1/100 to 31/12/9999.
 namespace dateRange {
@@ -72,5 +81,28 @@ bool booleanForField(const Variant& value);
 // column of no known type: the value as SQLite holds it). A Currency or date
 // outside its type's range is 6 (overflow).
 Variant readColumn(const SqlStatement& st, int i, int fieldType);
+
+// Written here to be inlined: a Double into a whole field is the value most
+// often assigned.
+Q_ALWAYS_INLINE Variant wholeForField(double number, int fieldType) {
+    const double n = std::nearbyint(number);  // half to even
+    switch (fieldType) {
+    case dbType::Byte:
+        if (!(n >= 0 && n <= 255)) raiseOverflow();
+        return Variant::fromByte(quint8(n));
+    case dbType::Integer:
+        if (!(n >= -32768 && n <= 32767)) raiseOverflow();
+        return Variant::fromInteger(qint16(n));
+    default:
+        if (!(n >= -2147483648.0 && n <= 2147483647.0)) raiseOverflow();
+        return Variant::fromLong(qint32(n));
+    }
+}
+
+Q_ALWAYS_INLINE Variant convertForField(const Variant& value, int fieldType) {
+    if (value.type() == Variant::Type::Double && fieldType >= dbType::Byte && fieldType <= dbType::Long)
+        return wholeForField(value.doubleValue(), fieldType);
+    return convertAnyForField(value, fieldType);
+}
 
 }  // namespace kl::db
