@@ -322,8 +322,17 @@ void Recordset::setField(int index, const Variant& value) {
     };
     // A value the field's type leaves as it is is stored without a converted copy.
     if (column.type == 0 || db::holdsFieldType(value, column.type)) {
-        requireFits(value);
-        place(d->buffer[index], value);
+        if (value.type() == Variant::Type::Double) {
+            // The commonest: made afresh from its number, without Variant's
+            // out-of-line copy.
+            Variant& slot = d->buffer[index];
+            const double number = value.doubleValue();
+            if (!holdsNoData(slot)) std::destroy_at(&slot);
+            ::new (static_cast<void*>(&slot)) Variant(number);
+        } else {
+            requireFits(value);
+            place(d->buffer[index], value);
+        }
     } else if (column.type >= dbType::Boolean && column.type <= dbType::Date) {
         // A Yes/No, number or date field: the converted value holds no text
         // or bytes, so once moved into the buffer it has nothing left to

@@ -254,7 +254,9 @@ TEST_F(RecordsetTest, AFieldTakesWhatTheConversionGivesOrKeepsItsValue) {
         "CREATE TABLE Tipi (Si BIT, Piccolo BYTE, Corto SHORT, Lungo LONG, Soldi CURRENCY, Singolo SINGLE, "
         "Doppio DOUBLE, Giorno DATETIME, Testo TEXT(5))",
         kl::FailOnError);
-    const QList<Variant> values{Variant(2.5),
+    const QList<Variant> values{Variant(0.1),
+                                Variant(-1234.5678),
+                                Variant(2.5),
                                 Variant(-0.5),
                                 Variant(255.5),
                                 Variant(-32768.5),
