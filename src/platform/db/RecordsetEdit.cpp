@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -26,17 +27,32 @@ namespace {
 
 // Puts a value into a slot of the edit buffer. Assigning a Variant calls
 // Qt's out-of-line assignments of its text and bytes even when both are
-// empty, as they are for numbers; the slot is remade in place instead.
+// empty, as they are for numbers; the slot is remade in place instead. A
+// slot that holds neither a text nor bytes has nothing to release: it is
+// written over without being destroyed first.
+bool holdsNoData(const Variant& v) { return v.type() != Variant::Type::String && v.type() != Variant::Type::Binary; }
+
 void place(Variant& slot, const Variant& value) {
     if (&slot == &value) return;
-    std::destroy_at(&slot);
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
     std::construct_at(&slot, value);
 }
 
 void place(Variant& slot, Variant&& value) {
     if (&slot == &value) return;
-    std::destroy_at(&slot);
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
     std::construct_at(&slot, std::move(value));
+}
+
+// Empties a slot (Null), or sets a Yes/No one, in place.
+void placeNull(Variant& slot) {
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
+    ::new (static_cast<void*>(&slot)) Variant(Variant::null());
+}
+
+void placeBoolean(Variant& slot, bool value) {
+    if (!holdsNoData(slot)) std::destroy_at(&slot);
+    ::new (static_cast<void*>(&slot)) Variant(value);
 }
 
 void requireUpdatable(RecordsetState& s) {
@@ -78,9 +94,9 @@ int insertSource(const RecordsetState& s) {
 // A counter takes one above the highest value, as long as nobody else wrote
 // since this recordset last added a row.
 void assignCounters(RecordsetState& s, RsSource& source) {
-    const std::vector<db::ColumnRule>& rules = s.columnRules();
-    for (const int c : std::as_const(source.columns)) {
-        if (!rules[size_t(c)].counter || !s.buffer[c].isNull()) continue;
+    s.columnRules();
+    for (const int c : std::as_const(source.counterColumns)) {
+        if (!s.buffer[c].isNull()) continue;
         const db::FieldInfo& f = fieldOf(s, s.columns[c]);
         if (!source.counterKnown || source.counterStamp != s.core->localStamp()) {
             const Variant max =
@@ -113,11 +129,12 @@ db::SqlStatement& insertStatement(RecordsetState& s, RsSource& source) {
 void insertRow(RecordsetState& s) {
     RsSource& source = s.sources[insertSource(s)];
     assignCounters(s, source);
-    checkRules(s, source, source.columns);
+    // Only the columns with a rule a value can break are looked at.
+    checkRules(s, source, source.ruledColumns);
     // The statement is left reset after each use, a failing step included.
     db::SqlStatement& insert = insertStatement(s, source);
     const QList<int>& columns = source.columns;
-    for (int k = 0; k < columns.size(); ++k) insert.bind(k + 1, s.buffer[columns[k]]);
+    for (int k = 0; k < columns.size(); ++k) insert.bindKept(k + 1, s.buffer[columns[k]]);
     insert.run();
     insert.reset();
     const qint64 rowid = sqlite3_last_insert_rowid(s.core->handle());
@@ -135,8 +152,7 @@ void insertRow(RecordsetState& s) {
         if (!s.indexColumns.isEmpty()) s.membershipStamp = db::Stamp{};
         return;
     }
-    row.cells = s.store.addRow();
-    for (size_t i = 0; i < s.columns.size(); ++i) s.store.set(row.cells, int(i), s.buffer[i]);
+    row.cells = s.store.addRow(s.buffer);
     row.generation = s.generation;
     s.rows.push_back(row);
     if (s.positionsValid) s.positionOfRowid.insert(rowid, s.size() - 1);
@@ -222,10 +238,7 @@ void updateRow(RecordsetState& s) {
 // The values a new row starts with: the defaults of its fields, False in a
 // Yes/No field without one.
 void fillDefaults(RecordsetState& s) {
-    const std::vector<db::ColumnRule>& rules = s.columnRules();
-    for (size_t c = 0; c < rules.size(); ++c) {
-        if (rules[c].boolean) s.buffer[c] = Variant(false);
-    }
+    for (const int c : s.booleanColumns()) placeBoolean(s.buffer[size_t(c)], false);
     for (auto& source : s.sources) {
         if (!source.defaultsKnown) {
             for (const int c : source.columns) {
@@ -238,7 +251,7 @@ void fillDefaults(RecordsetState& s) {
         }
         for (auto& d : source.defaults) {
             if (d.value) {
-                s.buffer[d.column] = *d.value;
+                place(s.buffer[d.column], *d.value);
                 continue;
             }
             const db::FieldInfo& f = fieldOf(s, s.columns[d.column]);
@@ -260,12 +273,18 @@ void Recordset::addNew() {
     d->requireOpen();
     requireUpdatable(*d);
     // A field left from the row before is emptied in place.
-    d->buffer.resize(d->columns.size());
+    const size_t count = d->columns.size();
+    d->buffer.resize(count);
     for (Variant& v : d->buffer) {
-        if (!v.isNull()) place(v, Variant::null());
+        if (!v.isNull()) placeNull(v);
     }
-    d->buffered.assign(d->columns.size(), true);
-    d->changed.assign(d->columns.size(), false);
+    if (d->buffered.size() == count && d->changed.size() == count) {
+        std::fill(d->buffered.begin(), d->buffered.end(), quint8(true));
+        std::fill(d->changed.begin(), d->changed.end(), quint8(false));
+    } else {
+        d->buffered.assign(count, true);
+        d->changed.assign(count, false);
+    }
     fillDefaults(*d);
     d->editMode = EditMode::Add;
 }
@@ -303,8 +322,25 @@ void Recordset::setField(int index, const Variant& value) {
     };
     // A value the field's type leaves as it is is stored without a converted copy.
     if (column.type == 0 || db::holdsFieldType(value, column.type)) {
-        requireFits(value);
-        place(d->buffer[index], value);
+        if (value.type() == Variant::Type::Double) {
+            // The commonest: made afresh from its number, without Variant's
+            // out-of-line copy.
+            Variant& slot = d->buffer[index];
+            const double number = value.doubleValue();
+            if (!holdsNoData(slot)) std::destroy_at(&slot);
+            ::new (static_cast<void*>(&slot)) Variant(number);
+        } else {
+            requireFits(value);
+            place(d->buffer[index], value);
+        }
+    } else if (column.type >= dbType::Boolean && column.type <= dbType::Date) {
+        // A Yes/No, number or date field: the converted value holds no text
+        // or bytes, so once moved into the buffer it has nothing left to
+        // release and is not destroyed (a call per member otherwise).
+        alignas(Variant) std::byte raw[sizeof(Variant)];
+        Variant* converted = ::new (static_cast<void*>(raw)) Variant(db::convertForField(value, column.type));
+        Q_ASSERT(holdsNoData(*converted));
+        place(d->buffer[index], std::move(*converted));
     } else {
         Variant converted = db::convertForField(value, column.type);
         requireFits(converted);

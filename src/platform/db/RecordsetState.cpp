@@ -137,6 +137,19 @@ void RecordsetState::workOutRules() {
         r.refusesNull = source.refusesNull(f);
         r.refusesEmpty = !f.allowZeroLength && isTextType(f.type);
     }
+    booleans.clear();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (rules[i].boolean) booleans.push_back(int(i));
+    }
+    for (RsSource& source : sources) {
+        source.counterColumns.clear();
+        source.ruledColumns.clear();
+        for (const int c : std::as_const(source.columns)) {
+            const ColumnRule& r = rules[size_t(c)];
+            if (r.counter) source.counterColumns << c;
+            if (r.required || r.refusesNull || r.refusesEmpty) source.ruledColumns << c;
+        }
+    }
 }
 
 bool RecordsetState::rowsDistinct() const {

@@ -69,6 +69,10 @@ struct RsSource {
     };
     std::vector<Default> defaults;
     bool defaultsKnown = false;
+    // Of `columns`, in their order, worked out with the columns' rules: the
+    // counters, and those a saved row's value can break a rule of.
+    QList<int> counterColumns;
+    QList<int> ruledColumns;
 
     bool keyed() const { return byRowid || !keyColumns.isEmpty(); }
     bool refusesNull(const FieldInfo& f) const;
@@ -234,6 +238,11 @@ struct RecordsetState {
         if (rules.size() != columns.size()) workOutRules();
         return rules;
     }
+    // The Yes/No columns that can be written, in their order.
+    const std::vector<int>& booleanColumns() {
+        columnRules();
+        return booleans;
+    }
     void markDeleted(RsRow& row);
     // The columns' field types, for the store.
     std::vector<int> fieldTypes() const;
@@ -259,6 +268,7 @@ struct RecordsetState {
 private:
     int writable = -1;  // hasWritableColumn, once known
     std::vector<ColumnRule> rules;
+    std::vector<int> booleans;
     void workOutRules();
     [[noreturn]] void raiseClosed() const;
     RsRow& currentRowAgain();

@@ -16,7 +16,7 @@ void RowChangeLog::attach(sqlite3* db) {
     db_ = db;
     sqlite3_update_hook(db, &RowChangeLog::onUpdate, this);
     sqlite3_rollback_hook(db, &RowChangeLog::onRollback, this);
-    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &RowChangeLog::onStatementEnd, this);
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &RowChangeLog::onStatementStart, this);
     counted_ = sqlite3_total_changes64(db);
     breakHere();
 }
@@ -30,7 +30,8 @@ void RowChangeLog::detach() {
     breakHere();
 }
 
-std::optional<std::span<const RowChangeLog::Change>> RowChangeLog::since(quint64 from) const {
+std::optional<std::span<const RowChangeLog::Change>> RowChangeLog::since(quint64 from) {
+    settle();
     if (from < trusted_ || from > position()) return std::nullopt;
     return std::span<const Change>(changes_.data() + (from - base_), changes_.size() - size_t(from - base_));
 }
@@ -89,16 +90,24 @@ void RowChangeLog::onUpdate(void* self, int op, const char* schema, const char* 
     log->changes_.push_back(Change{log->idOf(schema, table), rowid, kind});
 }
 
-int RowChangeLog::onStatementEnd(unsigned type, void* self, void*, void*) {
-    if (type != SQLITE_TRACE_PROFILE) return 0;
-    auto* log = static_cast<RowChangeLog*>(self);
-    const qint64 total = sqlite3_total_changes64(log->db_);
+int RowChangeLog::onStatementStart(unsigned type, void* self, void*, void* sql) {
+    // SQLite marks "--" a trigger's program and a statement started while
+    // another runs (from a function of this connection): the statement
+    // around them is not over, and their rows are settled with its own.
+    const char* text = static_cast<const char*>(sql);
+    if (type != SQLITE_TRACE_STMT || (text && text[0] == '-' && text[1] == '-')) return 0;
+    static_cast<RowChangeLog*>(self)->settle();
+    return 0;
+}
+
+void RowChangeLog::settle() {
+    if (!db_) return;
+    const qint64 total = sqlite3_total_changes64(db_);
     // Rows undone by a failing statement were reported, not counted; the
     // rows of a table emptied whole were counted, not reported.
-    if (total - log->counted_ != log->reported_) log->breakHere();
-    log->counted_ = total;
-    log->reported_ = 0;
-    return 0;
+    if (total - counted_ != reported_) breakHere();
+    counted_ = total;
+    reported_ = 0;
 }
 
 void RowChangeLog::onRollback(void* self) { static_cast<RowChangeLog*>(self)->breakHere(); }

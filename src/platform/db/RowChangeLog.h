@@ -44,7 +44,7 @@ public:
     // changes made from now on.
     quint64 position() const { return base_ + quint64(changes_.size()); }
     // The changes since `from`, or none when the log cannot tell them all.
-    std::optional<std::span<const Change>> since(quint64 from) const;
+    std::optional<std::span<const Change>> since(quint64 from);
     // The id under which the changes of a table are logged ("main", "T").
     int tableId(const QString& schema, const QString& table);
 
@@ -53,7 +53,10 @@ public:
 
 private:
     static void onUpdate(void* self, int op, const char* schema, const char* table, long long rowid);
-    static int onStatementEnd(unsigned type, void* self, void* statement, void* elapsed);
+    static int onStatementStart(unsigned type, void* self, void* statement, void* sql);
+    // Compares the rows reported with the rows SQLite counted since the
+    // last statement ended, and breaks the log when they differ.
+    void settle();
     static void onRollback(void* self);
     int idOf(const char* schema, const char* table);
 
@@ -66,6 +69,9 @@ private:
     quint64 base_ = 0;     // the position of changes_[0]
     quint64 trusted_ = 0;  // the first position the log can tell from
     // Rows reported and rows SQLite counted since the last statement ended.
+    // A statement is settled when the next one starts (or the log is
+    // asked), not when it ends: SQLite reads the clock for each statement
+    // whose end is traced.
     qint64 reported_ = 0;
     qint64 counted_ = 0;
     QHash<QByteArray, int> ids_;  // "schema\ntable", lower case

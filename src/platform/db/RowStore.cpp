@@ -141,6 +141,18 @@ int RowStore::addRow() {
     return rows_++;
 }
 
+int RowStore::addRow(std::span<const Variant> values) {
+    Q_ASSERT(values.size() == size_t(columns_));
+    if (columns_ == 0) return rows_++;
+    if (rows_ == int(cells_.size()) * rowsPerBlock_) cells_.push_back(static_cast<Cell*>(BlockPool::take()));
+    Cell* row = rowCells(rows_);
+    for (int c = 0; c < columns_; ++c) {
+        row[c].type = Variant::Type::Null;
+        put(row[c], values[size_t(c)]);
+    }
+    return rows_++;
+}
+
 int RowStore::addRow(sqlite3_stmt* st, int first) {
     if (columns_ == 0) return rows_++;
     if (rows_ == int(cells_.size()) * rowsPerBlock_) cells_.push_back(static_cast<Cell*>(BlockPool::take()));

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -43,20 +44,10 @@ public:
     // A new row holding the statement's current row, column c of the store
     // from the statement's column `first` + c; returns its number.
     int addRow(sqlite3_stmt* st, int first);
+    // A new row holding `values`, one per column; returns its number.
+    int addRow(std::span<const Variant> values);
     // Numbers, dates and Null are written in place; texts and bytes apart.
-    Q_ALWAYS_INLINE void set(int row, int column, const Variant& v) {
-        Cell& c = cell(row, column);
-        switch (v.type()) {
-        case Variant::Type::String:
-        case Variant::Type::Binary: return setHeld(c, v);
-        case Variant::Type::Single:
-        case Variant::Type::Double:
-        case Variant::Type::Date: c.d = v.doubleValue(); break;
-        case Variant::Type::Currency: c.i = v.currencyScaled(); break;
-        default: c.i = v.integerValue(); break;
-        }
-        c.type = v.type() == Variant::Type::Empty ? Variant::Type::Null : v.type();
-    }
+    Q_ALWAYS_INLINE void set(int row, int column, const Variant& v) { put(cell(row, column), v); }
     // Column `index` of the statement's current row, without going through
     // a Variant.
     void setFromStatement(int row, int column, sqlite3_stmt* st, int index);
@@ -109,6 +100,18 @@ private:
     }
     Cell& cell(int row, int column) { return rowCells(row)[column]; }
     Q_ALWAYS_INLINE const Cell& cell(int row, int column) const { return rowCells(row)[column]; }
+    Q_ALWAYS_INLINE void put(Cell& c, const Variant& v) {
+        switch (v.type()) {
+        case Variant::Type::String:
+        case Variant::Type::Binary: return setHeld(c, v);
+        case Variant::Type::Single:
+        case Variant::Type::Double:
+        case Variant::Type::Date: c.d = v.doubleValue(); break;
+        case Variant::Type::Currency: c.i = v.currencyScaled(); break;
+        default: c.i = v.integerValue(); break;
+        }
+        c.type = v.type() == Variant::Type::Empty ? Variant::Type::Null : v.type();
+    }
     void readValue(Cell& c, sqlite3_value* value, int fieldType);
     // A text or bytes.
     void setHeld(Cell& c, const Variant& v);

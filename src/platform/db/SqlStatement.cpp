@@ -43,13 +43,16 @@ SqlStatement::SqlStatement(sqlite3* db, const QString& sql, const QString& elabo
 }
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)) {}
+    : db_(std::exchange(other.db_, nullptr)),
+      stmt_(std::exchange(other.stmt_, nullptr)),
+      kept_(std::exchange(other.kept_, {})) {}
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
     if (this != &other) {
         sqlite3_finalize(stmt_);
         db_ = std::exchange(other.db_, nullptr);
         stmt_ = std::exchange(other.stmt_, nullptr);
+        kept_ = std::exchange(other.kept_, {});
     }
     return *this;
 }
@@ -57,6 +60,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
 SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
 
 void SqlStatement::bind(int position, const Variant& v) {
+    forgetKept(position);
     int rc = SQLITE_OK;
     switch (v.type()) {
     case Variant::Type::Empty:
@@ -98,8 +102,25 @@ int SqlStatement::bindString(int position, QStringView s) {
 }
 
 void SqlStatement::bindText(int position, QStringView text) {
+    forgetKept(position);
     const int rc = bindString(position, text);
     if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
+}
+
+void SqlStatement::bindAndKeep(int position, const Variant& v, Kept now) {
+    if (now.kind == Kept::Unknown || position < 1) return bind(position, v);
+    if (kept_.size() < size_t(position)) kept_.resize(size_t(position));
+    Kept& kept = kept_[size_t(position - 1)];
+    kept.kind = Kept::Unknown;
+    // As bind() binds each kind.
+    int rc = SQLITE_OK;
+    switch (now.kind) {
+    case Kept::Null: rc = sqlite3_bind_null(stmt_, position); break;
+    case Kept::Whole: rc = sqlite3_bind_int64(stmt_, position, qint64(now.bits)); break;
+    default: rc = sqlite3_bind_double(stmt_, position, v.numberValue()); break;
+    }
+    if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
+    kept = now;
 }
 
 void SqlStatement::bindAll(const QList<Variant>& values) {

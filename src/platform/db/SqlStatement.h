@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <bit>
+#include <vector>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -36,6 +39,18 @@ public:
     // A text, as bind() binds it, made in place when it is short and ASCII.
     void bindText(int position, QStringView text);
     void bindAll(const QList<Variant>& values);
+    // Binds as bind() does, unless the position still holds the same
+    // number or Null from the last call of bindKept: SQLite keeps a
+    // statement's bindings when it is reset, so a statement run again and
+    // again (a recordset's insert) hands over only the values that changed.
+    Q_ALWAYS_INLINE void bindKept(int position, const Variant& value) {
+        const Kept now = keptOf(value);
+        if (now.kind != Kept::Unknown && size_t(position - 1) < kept_.size()) {
+            const Kept& kept = kept_[size_t(position - 1)];
+            if (kept.kind == now.kind && kept.bits == now.bits) return;
+        }
+        bindAndKeep(position, value, now);
+    }
     int parameterCount() const;
 
     // Advances; true while a row is available.
@@ -62,9 +77,37 @@ public:
 private:
     // SQLite's result code.
     int bindString(int position, QStringView text);
+    void forgetKept(int position) {
+        if (size_t(position - 1) < kept_.size()) kept_[size_t(position - 1)].kind = Kept::Unknown;
+    }
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    // What bindKept last bound at each position: Null, a whole number or a
+    // double (its bits), or Unknown (a text, bytes, or a bind by another way).
+    // (Currency apart from the whole numbers: it is bound scaled down.)
+    struct Kept {
+        enum Kind : quint8 { Unknown, Null, Whole, Real, Currency } kind = Unknown;
+        quint64 bits = 0;
+    };
+    static Q_ALWAYS_INLINE Kept keptOf(const Variant& v) {
+        using T = Variant::Type;
+        switch (v.type()) {
+        case T::Empty:
+        case T::Null: return {Kept::Null, 0};
+        case T::Boolean:
+        case T::Byte:
+        case T::Integer:
+        case T::Long: return {Kept::Whole, quint64(v.integerValue())};
+        case T::Currency: return {Kept::Currency, quint64(v.currencyScaled())};
+        case T::Single:
+        case T::Double:
+        case T::Date: return {Kept::Real, std::bit_cast<quint64>(v.doubleValue())};
+        default: return {Kept::Unknown, 0};
+        }
+    }
+    void bindAndKeep(int position, const Variant& value, Kept now);
+    std::vector<Kept> kept_;
 };
 
 // Runs one statement with no result (PRAGMA, DDL...).

@@ -15,9 +15,8 @@ namespace kl::db {
 
 namespace {
 
-// The range of dates the engine stores: 1/1/100 to 31/12/9999.
-constexpr double kMinDateSerial = -657434.0;
-constexpr double kMaxDateSerial = 2958465.999999;
+using dateRange::kMaxDateSerial;
+using dateRange::kMinDateSerial;
 constexpr double kMaxCurrency = 922337203685477.5807;
 
 double numberOfAny(const Variant& v) {
@@ -38,11 +37,6 @@ Q_ALWAYS_INLINE double numberOf(const Variant& v) {
     return v.type() == Variant::Type::Double ? v.doubleValue() : numberOfAny(v);
 }
 
-Q_ALWAYS_INLINE double wholeNumber(const Variant& v, double low, double high) {
-    const double n = std::nearbyint(numberOf(v));  // half to even
-    if (!(n >= low && n <= high)) raiseError(err::Overflow);
-    return n;
-}
 
 bool booleanOf(const Variant& v) {
     if (v.type() != Variant::Type::String) return numberOf(v) != 0.0;
@@ -172,15 +166,15 @@ QString textForField(const Variant& v) {
     }
 }
 
-Variant convertForField(const Variant& v, int type) {
+void raiseOverflow() { raiseError(err::Overflow); }
+
+Variant convertAnyForField(const Variant& v, int type) {
     if (v.isEmpty() || v.isNull()) return type == dbType::Boolean ? Variant(false) : Variant::null();
     switch (type) {
     case dbType::Boolean: return Variant(booleanOf(v));
-    case dbType::Byte: return Variant::fromByte(quint8(wholeNumber(v, 0, 255)));
-    case dbType::Integer: return Variant::fromInteger(qint16(wholeNumber(v, -32768, 32767)));
-    case dbType::Long:
-        return Variant::fromLong(
-            qint32(wholeNumber(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())));
+    case dbType::Byte:
+    case dbType::Integer:
+    case dbType::Long: return wholeForField(numberOf(v), type);
     case dbType::Currency: {
         const double n = numberOf(v);
         if (!(std::fabs(n) <= kMaxCurrency)) raiseError(err::Overflow);
@@ -196,27 +190,6 @@ Variant convertForField(const Variant& v, int type) {
     case dbType::Binary:
     case dbType::LongBinary: return v.type() == Variant::Type::Binary ? v : Variant(textForField(v).toUtf8());
     default: return Variant(textForField(v));
-    }
-}
-
-bool holdsFieldType(const Variant& v, int type) {
-    using T = Variant::Type;
-    switch (v.type()) {
-    case T::Null: return type != dbType::Boolean;
-    case T::Boolean: return type == dbType::Boolean;
-    case T::Byte: return type == dbType::Byte;
-    case T::Integer: return type == dbType::Integer;
-    case T::Long: return type == dbType::Long;
-    case T::Single: return type == dbType::Single;
-    case T::Double: return type == dbType::Double;
-    case T::Date: return type == dbType::Date && v.dateSerial() >= kMinDateSerial && v.dateSerial() <= kMaxDateSerial;
-    case T::Binary: return type == dbType::Binary || type == dbType::LongBinary;
-    case T::String:
-        // Every type but the numbers and dates (Boolean to Date) and bytes
-        // takes a text as it is.
-        return !(type >= dbType::Boolean && type <= dbType::Date) && type != dbType::Binary &&
-               type != dbType::LongBinary;
-    default: return false;
     }
 }
 

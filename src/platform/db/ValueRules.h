@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/base/Variant.h"
+#include "platform/db/DbConstants.h"
 
 #include <QString>
+
+#include <cmath>
 
 #include <optional>
 
@@ -23,11 +26,47 @@ class SqlStatement;
 //    " hh:nn:ss" when they carry a time.
 // Empty and Null give Null, except in a Yes/No field, which is never Null in
 // the engine: there they give False.
-Variant convertForField(const Variant& value, int fieldType);
+inline Variant convertForField(const Variant& value, int fieldType);
+// The same for any value and type: convertForField's own part for all but
+// a Double into a whole field.
+Variant convertAnyForField(const Variant& value, int fieldType);
+// A number into a whole field (Byte, Integer, Long): rounded half to even;
+// outside the type's range, or not a number, 6 (overflow).
+inline Variant wholeForField(double number, int fieldType);
+[[noreturn]] void raiseOverflow();
+
+// The range of dates the engine stores: 1/1/100 to 31/12/9999.
+namespace dateRange {
+constexpr double kMinDateSerial = -657434.0;
+constexpr double kMaxDateSerial = 2958465.999999;
+}  // namespace dateRange
+
 // Whether convertForField would give back the value unchanged: Null in a
 // field other than Yes/No, or a value already of the field's type (a date
-// within the engine's range; never Currency, which it rounds again).
-bool holdsFieldType(const Variant& value, int fieldType);
+// within the engine's range; never Currency, which it rounds again). Asked
+// at every value assigned to a field, so written here to be inlined.
+inline bool holdsFieldType(const Variant& v, int type) {
+    using T = Variant::Type;
+    switch (v.type()) {
+    case T::Null: return type != dbType::Boolean;
+    case T::Boolean: return type == dbType::Boolean;
+    case T::Byte: return type == dbType::Byte;
+    case T::Integer: return type == dbType::Integer;
+    case T::Long: return type == dbType::Long;
+    case T::Single: return type == dbType::Single;
+    case T::Double: return type == dbType::Double;
+    case T::Date:
+        return type == dbType::Date && v.dateSerial() >= dateRange::kMinDateSerial &&
+               v.dateSerial() <= dateRange::kMaxDateSerial;
+    case T::Binary: return type == dbType::Binary || type == dbType::LongBinary;
+    case T::String:
+        // Every type but the numbers and dates (Boolean to Date) and bytes
+        // takes a text as it is.
+        return !(type >= dbType::Boolean && type <= dbType::Date) && type != dbType::Binary &&
+               type != dbType::LongBinary;
+    default: return false;
+    }
+}
 
 // The number a text holds by the rules above, if any.
 std::optional<double> parseNumberText(const QString& text);
@@ -42,5 +81,28 @@ bool booleanForField(const Variant& value);
 // column of no known type: the value as SQLite holds it). A Currency or date
 // outside its type's range is 6 (overflow).
 Variant readColumn(const SqlStatement& st, int i, int fieldType);
+
+// Written here to be inlined: a Double into a whole field is the value most
+// often assigned.
+Q_ALWAYS_INLINE Variant wholeForField(double number, int fieldType) {
+    const double n = std::nearbyint(number);  // half to even
+    switch (fieldType) {
+    case dbType::Byte:
+        if (!(n >= 0 && n <= 255)) raiseOverflow();
+        return Variant::fromByte(quint8(n));
+    case dbType::Integer:
+        if (!(n >= -32768 && n <= 32767)) raiseOverflow();
+        return Variant::fromInteger(qint16(n));
+    default:
+        if (!(n >= -2147483648.0 && n <= 2147483647.0)) raiseOverflow();
+        return Variant::fromLong(qint32(n));
+    }
+}
+
+Q_ALWAYS_INLINE Variant convertForField(const Variant& value, int fieldType) {
+    if (value.type() == Variant::Type::Double && fieldType >= dbType::Byte && fieldType <= dbType::Long)
+        return wholeForField(value.doubleValue(), fieldType);
+    return convertAnyForField(value, fieldType);
+}
 
 }  // namespace kl::db

@@ -3,7 +3,12 @@
 
 #include <QRegularExpression>
 
+#include "platform/db/DbConstants.h"
+#include "platform/db/ValueRules.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstring>
 
 using namespace kltest;
@@ -241,6 +246,67 @@ TEST_F(RecordsetTest, AddNewAssignsCountersAndLeavesThePosition) {
     EXPECT_EQ(rs->recordCount(), 3);
     db->execute("INSERT INTO Log (Testo) VALUES ('sql2')", kl::FailOnError);
     EXPECT_EQ(db->openRecordset("SELECT max(Id) FROM Log")->field(0).integerValue(), 4);
+}
+
+// A value assigned to a field of a new row becomes what the field rules'
+// conversion gives, or fails as it fails, the field then keeping what it
+// held: for every kind of field and value, each assigned after a number
+// and, where a text converts, after a text.
+TEST_F(RecordsetTest, AFieldTakesWhatTheConversionGivesOrKeepsItsValue) {
+    db->execute(
+        "CREATE TABLE Tipi (Si BIT, Piccolo BYTE, Corto SHORT, Lungo LONG, Soldi CURRENCY, Singolo SINGLE, "
+        "Doppio DOUBLE, Giorno DATETIME, Testo TEXT(5))",
+        kl::FailOnError);
+    const QList<Variant> values{Variant(0.1),
+                                Variant(-1234.5678),
+                                Variant(2.5),
+                                Variant(-0.5),
+                                Variant(255.5),
+                                Variant(-32768.5),
+                                Variant(1e10),
+                                Variant(std::numeric_limits<double>::quiet_NaN()),
+                                Variant(QStringLiteral("12,5")),
+                                Variant(QStringLiteral("31/12/2009")),
+                                Variant(QStringLiteral("abc")),
+                                Variant(QStringLiteral("troppo lungo")),
+                                Variant(3),
+                                Variant::fromCurrencyScaled(123456),
+                                Variant::fromSingle(0.1f),
+                                Variant(QDate(2009, 12, 31)),
+                                Variant(true),
+                                Variant::null(),
+                                Variant()};
+    const auto same = [](const Variant& a, const Variant& b) {
+        return a.type() == b.type() && (a == b || (std::isnan(a.numberValue()) && std::isnan(b.numberValue())));
+    };
+    auto rs = db->openRecordset("SELECT * FROM Tipi", RecordsetType::Dynaset);
+    rs->addNew();
+    for (int f = 0; f < rs->fieldCount(); ++f) {
+        const int type = rs->fieldType(f);
+        for (const Variant& before : {Variant(1), Variant(QStringLiteral("1"))}) {
+            if (errorOf([&] { kl::db::convertForField(before, type); }) != 0) continue;
+            rs->setField(f, before);
+            const Variant held = rs->field(f);
+            for (const Variant& value : values) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 after %3")
+                                 .arg(type)
+                                 .arg(value.debugString(), before.debugString())
+                                 .toStdString());
+                const int error = errorOf([&] { kl::db::convertForField(value, type); });
+                const bool tooLong = error == 0 && type == kl::dbType::Text &&
+                                     kl::db::convertForField(value, type).stringValue().size() > 5;
+                if (error != 0 || tooLong) {
+                    EXPECT_EQ(errorOf([&] { rs->setField(f, value); }), tooLong ? 3163 : error);
+                    EXPECT_TRUE(same(rs->field(f), held));
+                    continue;
+                }
+                rs->setField(f, value);
+                EXPECT_TRUE(same(rs->field(f), kl::db::convertForField(value, type)))
+                    << rs->field(f).debugString().toStdString();
+                rs->setField(f, before);
+            }
+        }
+    }
 }
 
 TEST_F(RecordsetTest, EditingErrorsCarryTheEngineNumbers) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 using kl::Variant;
 using kl::db::RowStore;
 
@@ -115,5 +119,53 @@ TEST(RowStore, KeepsTheRowsOfAStatement) {
                                             : Variant::fromDouble(i / 4.0);
         ASSERT_EQ(store.get(r, 2), amount) << i;
         ASSERT_EQ(store.get(r, 3), Variant::fromDateSerial(i % 3 == 0 ? i : 40000.5 + i)) << i;
+    }
+}
+
+// A row added whole from values holds what a row of Nulls set value by value
+// holds: every kind of value, Empty as Null, NaN as it is, texts of every
+// length (a long one kept apart), across blocks and after rows of texts.
+TEST(RowStore, ARowAddedFromValuesHoldsWhatSettingEachValueGives) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QList<Variant> kinds{Variant(),
+                               Variant::null(),
+                               Variant(true),
+                               Variant::fromByte(200),
+                               Variant::fromInteger(-3),
+                               Variant(70000),
+                               Variant::fromSingle(0.1f),
+                               Variant(nan),
+                               Variant(-0.0),
+                               Variant::fromCurrencyScaled(123456789),
+                               Variant(QDate(2009, 12, 31)),
+                               Variant(QString()),
+                               Variant(QStringLiteral("città")),
+                               Variant(QString(70000, u'z')),
+                               Variant(QByteArray("\x01\x02", 2))};
+    const int columns = 5;
+    RowStore whole{std::vector<int>(columns, 0)};
+    RowStore bySet{std::vector<int>(columns, 0)};
+    const auto valuesOf = [&](int row) {
+        std::vector<Variant> values;
+        for (int c = 0; c < columns; ++c) values.push_back(kinds[(row * 7 + c * 3) % kinds.size()]);
+        return values;
+    };
+    const int rows = 3000;
+    for (int r = 0; r < rows; ++r) {
+        const std::vector<Variant> values = valuesOf(r);
+        ASSERT_EQ(whole.addRow(values), r);
+        ASSERT_EQ(bySet.addRow(), r);
+        for (int c = 0; c < columns; ++c) bySet.set(r, c, values[size_t(c)]);
+    }
+    const auto same = [](const Variant& a, const Variant& b) {
+        return a.type() == b.type() && (a == b || (std::isnan(a.numberValue()) && std::isnan(b.numberValue())));
+    };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const Variant a = whole.get(r, c);
+            ASSERT_TRUE(same(a, bySet.get(r, c))) << r << ' ' << c << ' ' << a.debugString().toStdString();
+            ASSERT_TRUE(same(a, valuesOf(r)[size_t(c)].isEmpty() ? Variant::null() : valuesOf(r)[size_t(c)]))
+                << r << ' ' << c;
+        }
     }
 }

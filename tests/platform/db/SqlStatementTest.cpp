@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using kl::Variant;
 using kl::db::SqlStatement;
 
@@ -62,5 +64,66 @@ TEST(SqlStatement, TextsAreStoredAsSqliteConvertsThem) {
         st.reset();
     }
     st = SqlStatement();
+    sqlite3_close(db);
+}
+
+// A statement run again and again with bindKept stores what binding every
+// value afresh stores: a value equal to the one before in another type (Null
+// and 0, a whole number and a double, Currency), a double's sign and NaN, and
+// a position bound meanwhile by another way are all bound again.
+TEST(SqlStatement, KeptBindingsStoreWhatFreshBindingsStore) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    kl::db::execSql(db, QStringLiteral("CREATE TABLE Kept (n INTEGER PRIMARY KEY, a, b); CREATE TABLE Fresh "
+                                       "(n INTEGER PRIMARY KEY, a, b)"));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QList<Variant> values{
+        Variant::null(), Variant(), Variant(0), Variant::null(), Variant(0.0), Variant(-0.0), Variant(-0.0),
+        Variant(0), Variant(false), Variant(true), Variant(-1), Variant::fromByte(5), Variant::fromInteger(5),
+        Variant(5), Variant(5.0), Variant::fromCurrency(5), Variant::fromCurrencyScaled(5), Variant(5),
+        Variant::fromSingle(0.1f), Variant(double(0.1f)), Variant(0.1), Variant(nan), Variant(nan), Variant(1.0),
+        Variant::fromDateSerial(40000), Variant(40000.0), Variant(40000), Variant(QStringLiteral("40000")),
+        Variant(40000), Variant(QByteArray("40000")), Variant(40000), Variant::null(), Variant::null()};
+    SqlStatement kept(db, QStringLiteral("INSERT INTO Kept (a, b) VALUES (?, ?)"));
+    SqlStatement fresh(db, QStringLiteral("INSERT INTO Fresh (a, b) VALUES (?, ?)"));
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        // b is bound meanwhile by the other ways at every third row.
+        const Variant& a = values[i];
+        const Variant& b = values[values.size() - 1 - i];
+        kept.bindKept(1, a);
+        if (i % 3 == 1) kept.bind(2, Variant(QStringLiteral("other")));
+        if (i % 3 == 2) kept.bindText(2, u"other");
+        if (i % 3 != 0) {
+            kept.run();
+            kept.reset();
+            fresh.bind(1, a);
+            fresh.bind(2, Variant(QStringLiteral("other")));
+            fresh.run();
+            fresh.reset();
+            ++written;
+        }
+        kept.bindKept(2, b);
+        kept.run();
+        kept.reset();
+        fresh.bind(1, a);
+        fresh.bind(2, b);
+        fresh.run();
+        fresh.reset();
+        ++written;
+    }
+    const auto rows = [&](const char* table) {
+        QStringList out;
+        SqlStatement st(db, QStringLiteral("SELECT typeof(a) || ':' || quote(a) || '|' || typeof(b) || ':' || "
+                                           "quote(b) FROM %1 ORDER BY n")
+                                .arg(QLatin1String(table)));
+        while (st.step()) out << st.text(0);
+        return out;
+    };
+    const QStringList expected = rows("Fresh");
+    EXPECT_EQ(expected.size(), written);
+    EXPECT_EQ(rows("Kept"), expected);
+    kept = SqlStatement();
+    fresh = SqlStatement();
     sqlite3_close(db);
 }
