@@ -95,8 +95,9 @@ void righeMaturato(qint32 IdAttivita, bool riduzione) {
         double pieno =
             CalcolaMaturatoPerTipoProvvi(IdAttivita, 0, 60, gruppo, spesa, kl::CStr(voci->field(u"TipoAttivita")));
         const double approvato = LeggiTotEuroApprovato(IdAttivita, quint8(gruppo), quint8(spesa));
-        // The difference to the cent, so that 0.05 is not lost in the doubles.
-        if (kl::roundHalfEven(std::abs(pieno - approvato), 2) < 0.05) pieno = approvato;
+        // Strictly less than 0.05: a difference of 0.05 itself, which the
+        // doubles may hold a hair below it, keeps the maturato; 0.048 does not.
+        if (std::abs(pieno - approvato) < 0.05 - 1e-9) pieno = approvato;
         provvi->addNew();
         provvi->setField(u"IdAttivita", IdAttivita);
         provvi->setField(u"Periodo", 60);

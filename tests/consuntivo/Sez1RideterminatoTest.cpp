@@ -75,6 +75,15 @@ TEST_F(Sez1RideterminatoTest, TheMaturatoRideterminatoByItem) {
     dialogs.verify();
 }
 
+// A maturato 0.048 below its approved amount (a parameter with lire's
+// decimals) is within the 0.05: it becomes the approved amount.
+TEST_F(Sez1RideterminatoTest, AMaturatoWithinFiveCentsOfTheApprovedAmountTakesIt) {
+    forfait(false);
+    sql("UPDATE Corsi_Spese_Approvate SET Euro = 2.49988 WHERE IdAttivita = 1001 AND Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    EXPECT_EQ(CostruisciMaturatoQR(kCorso, {}).esito, EsitoMaturatoQR::Fatto);
+    EXPECT_EQ(maturato().first(), "1001|60|0|2|1|400|10|1000|1000");
+}
+
 // A failure half-way is told and leaves the previous rows.
 TEST_F(Sez1RideterminatoTest, AFailedBuildKeepsThePreviousRows) {
     forfait(false);
