@@ -10,6 +10,7 @@ CampiSpesaScaricata::Campo CampiSpesaScaricata::trova(const kl::Recordset& rs, c
     campo.posizione = rs.fieldIndex(QStringView(nome));
     if (campo.posizione >= 0) {
         const int tipo = rs.fieldType(campo.posizione);
+        campo.tipo = tipo;
         campo.numerico = tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long ||
                          tipo == kl::dbType::Currency || tipo == kl::dbType::Single || tipo == kl::dbType::Double;
     }
@@ -30,10 +31,27 @@ CampiSpesaScaricata::CampiSpesaScaricata(const kl::Recordset& rs)
       ore_(trova(rs, u"Ore_Spesa")) {}
 
 // A number field takes plain digits as the value the recordset would read
-// in them, without reading the text again.
+// in them, without reading the text again; a whole-number field that holds
+// them takes them as the value of its own type, which the recordset stores
+// as it is (plain digits are a whole number below 10^9: a Long holds them
+// all). Digits the field cannot hold go as the number, for the recordset's
+// conversion to raise its error.
 kl::Variant CampiSpesaScaricata::valore(const Campo& campo, const QString& testo) {
     if (campo.numerico) {
-        if (const std::optional<double> cifre = valoreDiCifre(testo)) return kl::Variant(*cifre);
+        if (const std::optional<double> cifre = valoreDiCifre(testo)) {
+            const double n = *cifre;
+            switch (campo.tipo) {
+            case kl::dbType::Byte:
+                if (n <= 255) return kl::Variant::fromByte(quint8(n));
+                break;
+            case kl::dbType::Integer:
+                if (n <= 32767) return kl::Variant::fromInteger(qint16(n));
+                break;
+            case kl::dbType::Long: return kl::Variant::fromLong(qint32(n));
+            default: break;
+            }
+            return kl::Variant(n);
+        }
     }
     return kl::Variant(testo);
 }

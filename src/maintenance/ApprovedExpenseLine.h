@@ -31,6 +31,7 @@ public:
 private:
     struct Campo {
         int posizione = -1;
+        int tipo = 0;           // the field's type
         bool numerico = false;  // a number type: plain digits go as their value
     };
     static Campo trova(const kl::Recordset& rs, const char16_t* nome);
