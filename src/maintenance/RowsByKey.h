@@ -87,7 +87,9 @@ public:
 private:
     // The rows' bookmarks by key in one array, probed in place from the
     // key's hash (kept beside the key, so that growing does not hash
-    // again): no allocation per row. Of equal keys the first stays.
+    // again), the keys' numbers one after another in another: no
+    // allocation per row, and a place moves as plain bytes. Of equal keys
+    // the first stays.
     class Tabella {
     public:
         std::optional<kl::Bookmark> trova(const ChiaveNumerica& chiave) const;
@@ -95,9 +97,10 @@ private:
 
     private:
         struct Posto {
-            ChiaveNumerica numeri;
             size_t hash = 0;
             kl::Bookmark segnalibro = 0;
+            quint32 inizio = 0;  // the key's first number in numeri_
+            quint32 lunghezza = 0;
             bool pieno = false;
         };
         // The place of the key, or the empty place where it would go.
@@ -105,6 +108,7 @@ private:
         void cresci();
 
         std::vector<Posto> posti_;
+        std::vector<double> numeri_;
         size_t pieni_ = 0;
     };
 
