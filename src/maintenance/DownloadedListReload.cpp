@@ -26,7 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <vector>
 
 namespace ricarica_scarico {
 
@@ -48,12 +48,49 @@ struct ChiaveRiga {
     QStringList testi;
     bool operator==(const ChiaveRiga&) const = default;
 };
-struct HashChiaveRiga {
-    size_t operator()(const ChiaveRiga& chiave) const noexcept {
-        size_t h = HashChiave()(chiave.numeri);
-        for (const QString& testo : chiave.testi) h = h * 1000003u ^ qHash(testo);
-        return h;
+size_t hashChiaveRiga(const ChiaveRiga& chiave) {
+    size_t h = HashChiave()(chiave.numeri);
+    for (const QString& testo : chiave.testi) h = h * 1000003u ^ qHash(testo);
+    return h;
+}
+
+// The work rows' keys, each once: the keys in one array, their places in
+// another probed in place from the key's hash (kept beside it), so that a
+// key costs no allocation of its own in the set.
+class ChiaviPreviste {
+public:
+    // Room in the array for this many keys (the set grows past them).
+    void riserva(size_t quante) { chiavi_.reserve(quante); }
+    void aggiungi(ChiaveRiga&& chiave) {
+        // At most half full: a probe ends after a few places.
+        if ((chiavi_.size() + 1) * 2 > posti_.size()) raddoppiaPosti(posti_, 16);
+        const size_t hash = hashChiaveRiga(chiave);
+        Posto& p = posti_[posto(chiave, hash)];
+        if (p.pieno) return;
+        chiavi_.push_back(std::move(chiave));
+        p = {hash, chiavi_.size() - 1, true};
     }
+    bool contiene(const ChiaveRiga& chiave) const {
+        return !posti_.empty() && posti_[posto(chiave, hashChiaveRiga(chiave))].pieno;
+    }
+
+private:
+    struct Posto {
+        size_t hash = 0;
+        size_t indice = 0;  // the key's position in chiavi_
+        bool pieno = false;
+    };
+    // The place of the key, or the empty place where it would go.
+    size_t posto(const ChiaveRiga& chiave, size_t hash) const {
+        const size_t maschera = posti_.size() - 1;
+        for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
+            const Posto& p = posti_[i];
+            if (!p.pieno || (p.hash == hash && chiavi_[p.indice] == chiave)) return i;
+        }
+    }
+
+    std::vector<Posto> posti_;
+    std::vector<ChiaveRiga> chiavi_;
 };
 
 // Which match columns are texts, found once for all the rows.
@@ -89,7 +126,7 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
     kl::Database& db = catena.database();
     auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
     const std::vector<bool> testo = colonneDiTesto(catena);
-    std::optional<std::unordered_set<ChiaveRiga, HashChiaveRiga>> previste;
+    std::optional<ChiaviPreviste> previste;
     // The match columns' positions among the current rows' fields, found at
     // the first row (a missing one raises there, as read by its name).
     std::vector<int> posizioni;
@@ -130,18 +167,19 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
             }
         }
         if (!previste) {
-            previste.emplace();
             auto work =
                 db.openRecordset(QStringLiteral("SELECT ") + catena.colonneConfronto.join(QStringLiteral(", ")) +
                                      QStringLiteral(" FROM ") + catena.tabellaTemporanea,
                                  kl::RecordsetType::Snapshot);
-            // A snapshot holds its rows once opened: the set is sized once.
-            previste->reserve(size_t(std::max(0, work->recordCount())));
+            previste.emplace();
+            // A snapshot holds its rows once opened: the keys' array is
+            // sized once.
+            previste->riserva(size_t(std::max(0, work->recordCount())));
             for (; !work->eof(); work->moveNext()) {
-                if (auto k = chiaveDiLavoro(testo, *work)) previste->insert(std::move(*k));
+                if (auto k = chiaveDiLavoro(testo, *work)) previste->aggiungi(std::move(*k));
             }
         }
-        if (confrontabile && previste->count(chiave)) continue;
+        if (confrontabile && previste->contiene(chiave)) continue;
         QStringList condizioni;
         for (const QString& colonna : catena.colonneConfronto)
             condizioni << colonna + QStringLiteral(" = ") + letterale(colonna, correnti->field(colonna));

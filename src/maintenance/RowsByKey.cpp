@@ -82,7 +82,7 @@ std::optional<kl::Bookmark> RigheChiave::Tabella::trova(const ChiaveNumerica& ch
 
 void RigheChiave::Tabella::aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro) {
     // At most half full: a probe ends after a few places.
-    if ((pieni_ + 1) * 2 > posti_.size()) cresci();
+    if ((pieni_ + 1) * 2 > posti_.size()) raddoppiaPosti(posti_, 64);
     const size_t hash = HashChiave()(chiave);
     Posto& p = posti_[posto(chiave, hash)];
     if (p.pieno) return;
@@ -93,18 +93,6 @@ void RigheChiave::Tabella::aggiungi(const ChiaveNumerica& chiave, kl::Bookmark s
     p.pieno = true;
     numeri_.insert(numeri_.end(), chiave.begin(), chiave.end());
     ++pieni_;
-}
-
-void RigheChiave::Tabella::cresci() {
-    std::vector<Posto> vecchi(posti_.empty() ? 64 : posti_.size() * 2);
-    vecchi.swap(posti_);
-    const size_t maschera = posti_.size() - 1;
-    for (const Posto& v : vecchi) {
-        if (!v.pieno) continue;
-        size_t i = v.hash & maschera;
-        while (posti_[i].pieno) i = (i + 1) & maschera;
-        posti_[i] = v;
-    }
 }
 
 bool RigheChiave::trovaPosizioni(kl::Recordset& rs) {

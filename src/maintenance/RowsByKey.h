@@ -28,6 +28,23 @@ struct HashChiave {
 // Minus zero compares equal to zero and is the same key.
 inline double senzaSegnoDelloZero(double n) { return n == 0.0 ? 0.0 : n; }
 
+// Doubles a table of places probed in place from the hash each full place
+// keeps (`hash`, `pieno`), or gives an empty one its first `primi` places (a
+// power of two): each full place goes where a probe from its hash first
+// finds room.
+template <typename Posto>
+void raddoppiaPosti(std::vector<Posto>& posti, size_t primi) {
+    std::vector<Posto> vecchi(posti.empty() ? primi : posti.size() * 2);
+    vecchi.swap(posti);
+    const size_t maschera = posti.size() - 1;
+    for (const Posto& v : vecchi) {
+        if (!v.pieno) continue;
+        size_t i = v.hash & maschera;
+        while (posti[i].pieno) i = (i + 1) & maschera;
+        posti[i] = v;
+    }
+}
+
 // The key of a row's number columns as they are held (the edit buffer while
 // editing); none when one is Null or not a number (a condition on it
 // matches nothing).
@@ -105,7 +122,6 @@ private:
         };
         // The place of the key, or the empty place where it would go.
         size_t posto(const ChiaveNumerica& chiave, size_t hash) const;
-        void cresci();
 
         std::vector<Posto> posti_;
         std::vector<double> numeri_;
