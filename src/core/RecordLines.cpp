@@ -63,9 +63,9 @@ QString ripetiFinoA(const QString& riempimento, qsizetype mancanti) {
 
 }  // namespace
 
-void ScomponiRecord(const QString& riga) {
-    ScomponiRecordIn(g_CampiRecord, riga, {}, QStringLiteral("ScomponiRecord"));
-}
+void ScomponiRecord(const QString& riga) { ScomponiRecord(QStringView(riga)); }
+
+void ScomponiRecord(QStringView riga) { ScomponiRecordIn(g_CampiRecord, riga, {}, QStringLiteral("ScomponiRecord")); }
 
 void copiaCampo(QString& campo, QStringView pezzo) {
     if (campo.size() != pezzo.size() || !campo.isDetached()) campo.resize(pezzo.size());
@@ -76,7 +76,7 @@ void svuotaCampiDa(std::span<QString> campi, size_t da) {
     for (size_t k = da; k < campi.size(); ++k) campi[k].clear();
 }
 
-void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome) {
+void ScomponiRecordIn(std::span<QString> campi, QStringView riga, RegoleScomposizione regole, const QString& nome) {
     riempiCampi(campi, [&](size_t& numero) {
         // Positions are 0-based here: the first character (normally "#")
         // is skipped whatever it is.
@@ -89,7 +89,7 @@ void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomp
                                        QStringLiteral("Record non chiuso dal carattere '#'"), nome);
                 chiusura = riga.size();
             }
-            const QStringView campo = QStringView(riga).sliced(pos, chiusura - pos);
+            const QStringView campo = riga.sliced(pos, chiusura - pos);
             if (numero < campi.size()) {
                 copiaCampo(campi[numero], campo);
             } else if (!campo.isEmpty() || regole.oltreVuotiRifiutati) {

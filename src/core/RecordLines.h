@@ -17,6 +17,7 @@
 // Raises AppError 9 for a non-empty field beyond the 51st and 5 for a last
 // field not closed by "#".
 void ScomponiRecord(const QString& riga);
+void ScomponiRecord(QStringView riga);
 
 // The same reader into another array of fields (entry k - 1 gets field k,
 // the entries past the last field emptied), with the rules that differ
@@ -28,7 +29,7 @@ struct RegoleScomposizione {
     bool ultimoCampoAperto = false;
     bool oltreVuotiRifiutati = false;
 };
-void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome);
+void ScomponiRecordIn(std::span<QString> campi, QStringView riga, RegoleScomposizione regole, const QString& nome);
 
 // Sets a field's entry to a piece of a line as QString::mid gives it (an
 // empty piece is an empty text, never a null one), in the entry's own
@@ -56,7 +57,7 @@ void riempiCampi(std::span<QString> campi, Leggi&& leggi) {
 
 // The position of the first "#" of the line at `da` or after, or -1: a
 // field's closing "#" is a few characters on, searched without a call.
-inline qsizetype chiusuraCampo(const QString& riga, qsizetype da) {
+inline qsizetype chiusuraCampo(QStringView riga, qsizetype da) {
     const QChar* const inizio = riga.constData();
     const qsizetype fine = riga.size();
     for (qsizetype i = da; i < fine; ++i) {

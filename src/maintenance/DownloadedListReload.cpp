@@ -1,5 +1,6 @@
 #include "maintenance/DownloadedListReload.h"
 
+#include "core/LineViews.h"
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "core/RecordLines.h"
@@ -206,9 +207,9 @@ QString confronta(const Catena& catena, const QString& numPratica) {
 void caricaFile(const Catena& catena, const QString& percorso, const QString& tabella) {
     kl::Database& db = catena.database();
     auto rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
-    const QStringList linee = kl::textfile::readLines(percorso);
+    const VisteRighe linee(kl::textfile::readAll(percorso));
     const Catena::ScriviRiga scrivi = catena.nuovoScrittore();
-    for (const QString& linea : linee) {
+    for (const QStringView linea : linee) {
         ScomponiRecord(linea.trimmed());
         scrivi(*rs, g_CampiRecord);
     }

@@ -43,14 +43,22 @@ bool esegui(QString& errore, const QString& nomeCaricatore, kl::DebugRetry& retr
     return completato && esito;
 }
 
-QStringList righe(const QString& percorso) {
+namespace {
+
+QByteArray contenuto(const QString& percorso) {
     QFile file(kl::programpath::resolve(percorso));
     if (!file.exists()) kl::raiseError(kl::err::FileNotFound, QStringLiteral("caricamento"));
     if (!file.open(QIODevice::ReadOnly)) kl::raiseError(kl::err::PermissionDenied, QStringLiteral("caricamento"));
-    // CR LF, CR and a lone LF end a line: the downloaded files come from
-    // another system's writer.
-    return kl::textfile::windows1252Lines(file.readAll());
+    return file.readAll();
 }
+
+}  // namespace
+
+// CR LF, CR and a lone LF end a line: the downloaded files come from another
+// system's writer.
+QStringList righe(const QString& percorso) { return kl::textfile::windows1252Lines(contenuto(percorso)); }
+
+VisteRighe righeViste(const QString& percorso) { return VisteRighe(kl::windows1252::decode(contenuto(percorso))); }
 
 void avanzaBarra(FinestraCaricamento& finestra) {
     if (finestra.valoreBarra() < finestra.massimoBarra()) finestra.impostaValoreBarra(finestra.valoreBarra() + 1);
@@ -67,9 +75,9 @@ Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const Q
                         const std::function<bool(kl::Recordset& rs, const std::array<QString, 51>& campi)>& riga) {
     Scorrimento esito;
     esito.rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
-    const QStringList linee = righe(percorso);
+    const VisteRighe linee = righeViste(percorso);
     mostraInizio(finestra, percorso, tabella);
-    for (const QString& linea : linee) {
+    for (const QStringView linea : linee) {
         ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
         if (!riga(*esito.rs, finestra.CampiScarico)) {
             esito.completo = false;
