@@ -67,11 +67,6 @@ void ScomponiRecord(const QString& riga) { ScomponiRecord(QStringView(riga)); }
 
 void ScomponiRecord(QStringView riga) { ScomponiRecordIn(g_CampiRecord, riga, {}, QStringLiteral("ScomponiRecord")); }
 
-void copiaCampo(QString& campo, QStringView pezzo) {
-    if (campo.size() != pezzo.size() || !campo.isDetached()) campo.resize(pezzo.size());
-    if (!pezzo.isEmpty()) std::copy(pezzo.begin(), pezzo.end(), campo.data());
-}
-
 void svuotaCampiDa(std::span<QString> campi, size_t da) {
     for (size_t k = da; k < campi.size(); ++k) campi[k].clear();
 }
