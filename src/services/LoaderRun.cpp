@@ -70,6 +70,25 @@ void mostraInizio(FinestraCaricamento& finestra, const QString& percorso, const 
     finestra.mostraRecord(QStringLiteral("0"));
 }
 
+namespace {
+
+// The count's digits (a count is not negative), written into the same text
+// line after line: without a new text each time, unless the window kept
+// the last one (it keeps it as it was).
+void scriviConta(QString& testo, qint64 conta) {
+    char16_t cifre[20];
+    int n = 0;
+    do {
+        cifre[n++] = char16_t(u'0' + conta % 10);
+        conta /= 10;
+    } while (conta > 0);
+    testo.resize(n);
+    char16_t* const destinazione = reinterpret_cast<char16_t*>(testo.data());
+    for (int i = 0; i < n; ++i) destinazione[i] = cifre[n - 1 - i];
+}
+
+}  // namespace
+
 Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const QString& percorso,
                         const QString& tabella,
                         const std::function<bool(kl::Recordset& rs, const std::array<QString, 51>& campi)>& riga) {
@@ -77,6 +96,7 @@ Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const Q
     esito.rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
     const VisteRighe linee = righeViste(percorso);
     mostraInizio(finestra, percorso, tabella);
+    QString conta;
     for (const QStringView linea : linee) {
         ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
         if (!riga(*esito.rs, finestra.CampiScarico)) {
@@ -84,7 +104,8 @@ Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const Q
             return esito;
         }
         ++esito.conta;
-        finestra.mostraRecord(QString::number(esito.conta));
+        scriviConta(conta, esito.conta);
+        finestra.mostraRecord(conta);
         avanzaBarra(finestra);
     }
     return esito;
