@@ -38,33 +38,40 @@ CampiSpesaScaricata::CampiSpesaScaricata(const kl::Recordset& rs)
 // conversion to raise its error.
 kl::Variant CampiSpesaScaricata::valore(const Campo& campo, const QString& testo) {
     if (campo.numerico) {
-        if (const std::optional<double> cifre = valoreDiCifre(testo)) {
-            const double n = *cifre;
-            switch (campo.tipo) {
-            case kl::dbType::Byte:
-                if (n <= 255) return kl::Variant::fromByte(quint8(n));
-                break;
-            case kl::dbType::Integer:
-                if (n <= 32767) return kl::Variant::fromInteger(qint16(n));
-                break;
-            case kl::dbType::Long: return kl::Variant::fromLong(qint32(n));
-            default: break;
-            }
-            return kl::Variant(n);
-        }
+        if (const std::optional<double> cifre = valoreDiCifre(testo)) return valoreDiCifreLette(campo, *cifre);
     }
     return kl::Variant(testo);
 }
 
-void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi) const {
-    const auto chiave = [&](const Campo& campo, const QString& testo) {
+kl::Variant CampiSpesaScaricata::valoreDiCifreLette(const Campo& campo, double n) {
+    switch (campo.tipo) {
+    case kl::dbType::Byte:
+        if (n <= 255) return kl::Variant::fromByte(quint8(n));
+        break;
+    case kl::dbType::Integer:
+        if (n <= 32767) return kl::Variant::fromInteger(qint16(n));
+        break;
+    case kl::dbType::Long: return kl::Variant::fromLong(qint32(n));
+    default: break;
+    }
+    return kl::Variant(n);
+}
+
+void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi,
+                                 const double* cifreChiave) const {
+    const auto chiave = [&](const Campo& campo, int k) {
+        if (cifreChiave && campo.numerico) {
+            rs.setField(campo.posizione, valoreDiCifreLette(campo, cifreChiave[k]));
+            return;
+        }
+        const QString& testo = c[size_t(k)];
         const bool spazi = chiaveSenzaSpazi && !testo.isEmpty() && (testo.front().isSpace() || testo.back().isSpace());
         rs.setField(campo.posizione, spazi ? valore(campo, testo.trimmed()) : valore(campo, testo));
     };
-    chiave(idAttivita_, c[0]);
-    chiave(codGruppo_, c[1]);
-    chiave(codSpesa_, c[2]);
-    chiave(stato_, c[3]);
+    chiave(idAttivita_, 0);
+    chiave(codGruppo_, 1);
+    chiave(codSpesa_, 2);
+    chiave(stato_, 3);
     rs.setField(idCorsoPrincipale_.posizione, valore(idCorsoPrincipale_, c[4]));
     const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
     const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);

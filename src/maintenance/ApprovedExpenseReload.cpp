@@ -42,8 +42,9 @@ struct ScrittoreSpeseTemporanee {
         bool diCifre = false;
         const auto chiave =
             ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroSql, &diCifre);
+        const double* cifre = diCifre ? chiave->constData() : nullptr;
         righe.scrivi(
-            rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, true); }, diCifre);
+            rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, true, cifre); }, diCifre);
     }
 };
 

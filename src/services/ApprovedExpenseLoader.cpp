@@ -192,10 +192,11 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
                 bool diCifre = false;
                 const auto chiave =
                     ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroCriterio, &diCifre);
+                const double* cifre = diCifre ? chiave->constData() : nullptr;
                 righe.scrivi(
                     rs, chiave,
                     [&](kl::Recordset& riga) {
-                        campi->scrivi(riga, c, false);
+                        campi->scrivi(riga, c, false, cifre);
                         if (totaleNellaRiga && allievi >= 0 && totaleAllievi >= 0) {
                             const kl::Variant propri = riga.field(allievi);
                             riga.setField(totaleAllievi, propri.isNull() ? kl::Variant(0) : propri);

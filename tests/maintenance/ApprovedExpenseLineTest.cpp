@@ -2,6 +2,7 @@
 // reaches the row, it holds what the recordset makes of the field's text.
 
 #include "maintenance/ApprovedExpenseLine.h"
+#include "maintenance/RowsByKey.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbConstants.h"
@@ -44,6 +45,7 @@ TEST(CampiSpesaScaricataTest, WholeNumberFieldsHoldWhatTheRecordsetMakesOfTheirT
     const char* testi[] = {"0",  "7",  "255", "256", "32767", "32768", "65536",      "999999999", "007", "000000300",
                            " 1", "1 ", "2,5", "2.5", "-1",    "+3",    "1000000000", "",          "x",   "1e3"};
     const QStringList valide{"1001", "2", "1", "18", "1001", "10", "3", "20", "5", "E"};
+    int chiaviDiCifre = 0;
     for (const auto& [numero, colonna] : interi) {
         const int posizione = rs->fieldIndex(colonna);
         for (const char* testo : testi) {
@@ -61,8 +63,21 @@ TEST(CampiSpesaScaricataTest, WholeNumberFieldsHoldWhatTheRecordsetMakesOfTheirT
                 scritto(*rs, posizione, [&] { rs->setField(posizione, kl::Variant(QString::fromLatin1(testo))); });
             rs->cancelUpdate();
             EXPECT_EQ(dallaLinea, dalTesto);
+            // A key of plain digits, its values handed over as the key's
+            // reading found them.
+            bool diCifre = false;
+            const auto chiave = ricarica_scarico::chiaveDeiCampi(
+                std::span<const QString>(linea.data(), 4), [](const QString& t) { return t; }, &diCifre);
+            if (!diCifre) continue;
+            ++chiaviDiCifre;
+            rs->addNew();
+            const QString dalleCifre =
+                scritto(*rs, posizione, [&] { campi.scrivi(*rs, linea, false, chiave->constData()); });
+            rs->cancelUpdate();
+            EXPECT_EQ(dalleCifre, dalTesto);
         }
     }
+    EXPECT_GT(chiaviDiCifre, 40);
 }
 
 }  // namespace
