@@ -68,6 +68,12 @@ void ScomponiRecord(const QString& riga) { ScomponiRecord(QStringView(riga)); }
 void ScomponiRecord(QStringView riga) { ScomponiRecordIn(g_CampiRecord, riga, {}, QStringLiteral("ScomponiRecord")); }
 
 void svuotaCampiDa(std::span<QString> campi, size_t da) {
+    // After the first line the entries past a line's last field are empty
+    // already: they are all looked at in one pass without a branch each.
+    quintptr testi = 0;
+#pragma GCC unroll 8
+    for (size_t k = da; k < campi.size(); ++k) testi |= reinterpret_cast<quintptr>(campi[k].data_ptr().data());
+    if (testi == 0) return;
     for (size_t k = da; k < campi.size(); ++k) campi[k].clear();
 }
 
