@@ -109,23 +109,29 @@ private:
     // the first stays.
     class Tabella {
     public:
+        // Written out (no member initializers): the table is held in an
+        // optional of the enclosing class, which some compilers check for
+        // a default constructor before the class is complete.
+        Tabella() : pieni_(0) {}
         std::optional<kl::Bookmark> trova(const ChiaveNumerica& chiave) const;
         void aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro);
 
     private:
+        // A place of the array, all zero (empty) as the array's growth
+        // makes it.
         struct Posto {
-            size_t hash = 0;
-            kl::Bookmark segnalibro = 0;
-            quint32 inizio = 0;  // the key's first number in numeri_
-            quint32 lunghezza = 0;
-            bool pieno = false;
+            size_t hash;
+            kl::Bookmark segnalibro;
+            quint32 inizio;  // the key's first number in numeri_
+            quint32 lunghezza;
+            bool pieno;
         };
         // The place of the key, or the empty place where it would go.
         size_t posto(const ChiaveNumerica& chiave, size_t hash) const;
 
         std::vector<Posto> posti_;
         std::vector<double> numeri_;
-        size_t pieni_ = 0;
+        size_t pieni_;
     };
 
     // The key columns' positions, found at the first row read (a column
