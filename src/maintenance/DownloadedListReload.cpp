@@ -95,15 +95,15 @@ private:
 };
 
 // Which match columns are texts, found once for all the rows.
-std::vector<bool> colonneDiTesto(const Catena& catena) {
-    std::vector<bool> testo;
+std::vector<char> colonneDiTesto(const Catena& catena) {
+    std::vector<char> testo;
     for (const QString& colonna : catena.colonneConfronto) testo.push_back(catena.colonneTesto.contains(colonna));
     return testo;
 }
 
 // The work table's rows are read by the select of the match columns alone,
 // column k at position k.
-std::optional<ChiaveRiga> chiaveDiLavoro(const std::vector<bool>& testo, kl::Recordset& rs) {
+std::optional<ChiaveRiga> chiaveDiLavoro(const std::vector<char>& testo, kl::Recordset& rs) {
     ChiaveRiga chiave;
     for (int k = 0; k < int(testo.size()); ++k) {
         const kl::Variant v = rs.field(k);
@@ -126,7 +126,7 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
                            const std::function<void(kl::Recordset&, const QString&)>& voce) {
     kl::Database& db = catena.database();
     auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
-    const std::vector<bool> testo = colonneDiTesto(catena);
+    const std::vector<char> testo = colonneDiTesto(catena);
     std::optional<ChiaviPreviste> previste;
     // The match columns' positions among the current rows' fields, found at
     // the first row (a missing one raises there, as read by its name).
@@ -156,7 +156,9 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
             } else {
                 // The number as its condition's literal reads back (a whole
                 // number's digits read back as itself).
-                const double n = kl::CDbl(v);
+                // A number's own value (CDbl reads it so), without a call.
+                const bool numero = !v.isString() && !v.isEmpty() && v.type() != kl::Variant::Type::Binary;
+                const double n = numero ? v.numberValue() : kl::CDbl(v);
                 const std::optional<double> scritto =
                     n == std::trunc(n) && std::fabs(n) < 1e15
                         ? std::optional<double>(n)
