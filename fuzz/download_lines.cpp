@@ -42,10 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const kl::AppError&) {
     }
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    const VisteRighe viste(kl::windows1252::decode(bytes));
-    QStringList copie;
-    for (const QStringView riga : viste) copie << riga.toString();
-    if (copie != kl::textfile::windows1252Lines(bytes)) fuzz::invariantBroken("lines as views");
+    const QStringList attese = kl::textfile::windows1252Lines(bytes);
+    const auto copie = [](const VisteRighe& viste) {
+        QStringList righe;
+        for (const QStringView riga : viste) righe << riga.toString();
+        return righe;
+    };
+    if (copie(VisteRighe(kl::windows1252::decode(bytes))) != attese) fuzz::invariantBroken("lines as views");
+    if (copie(VisteRighe(QByteArrayView(bytes))) != attese) fuzz::invariantBroken("lines as views of the bytes");
     // Never raises: an unreadable line gives the empty dossier number.
     QTemporaryFile file;
     if (file.open()) {

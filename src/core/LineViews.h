@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -12,6 +13,9 @@
 class VisteRighe {
 public:
     explicit VisteRighe(QString testo);
+    // The lines of a file's Windows-1252 bytes, as
+    // kl::textfile::windows1252Lines cuts them: the bytes decoded once.
+    explicit VisteRighe(QByteArrayView byte);
     VisteRighe(const VisteRighe&) = delete;
     VisteRighe& operator=(const VisteRighe&) = delete;
 

@@ -58,7 +58,10 @@ QByteArray contenuto(const QString& percorso) {
 // system's writer.
 QStringList righe(const QString& percorso) { return kl::textfile::windows1252Lines(contenuto(percorso)); }
 
-VisteRighe righeViste(const QString& percorso) { return VisteRighe(kl::windows1252::decode(contenuto(percorso))); }
+VisteRighe righeViste(const QString& percorso) {
+    const QByteArray byte = contenuto(percorso);
+    return VisteRighe(QByteArrayView(byte));
+}
 
 void avanzaBarra(FinestraCaricamento& finestra) {
     if (finestra.valoreBarra() < finestra.massimoBarra()) finestra.impostaValoreBarra(finestra.valoreBarra() + 1);

@@ -52,6 +52,7 @@ TEST(VisteRigheTest, TheLinesAreThoseTheTextFileReaderCuts) {
         EXPECT_EQ(copie(viste), kl::textfile::windows1252Lines(byte));
         EXPECT_EQ(copie(viste), kl::textfile::splitLines(testo));
         EXPECT_EQ(viste.size(), kl::textfile::splitLines(testo).size());
+        EXPECT_EQ(copie(VisteRighe(QByteArrayView(byte))), kl::textfile::windows1252Lines(byte));
     }
 }
 
