@@ -1,11 +1,15 @@
 // Lines of the downloaded dossier and decoding files: split into the
-// loaders' fields, an amount read by the currency rule, and the identity
-// of a downloaded dossier read from its first line.
+// loaders' fields, an amount read by the currency rule, the identity of a
+// downloaded dossier read from its first line, and a file's lines walked
+// as views into its text (the same lines as the file reader's).
 
 #include "FuzzSupport.h"
 
 #include "platform/base/AppError.h"
+#include "core/LineViews.h"
 #include "core/LireEuro.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/Windows1252.h"
 #include "maintenance/DownloadControlLine.h"
 #include "services/LoaderWindow.h"
 
@@ -37,6 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ConvertiImportoScaricato(finestra.CampiScarico[5], finestra.CampiScarico[9]);
     } catch (const kl::AppError&) {
     }
+    const QByteArray bytes = fuzz::bytesOf(data, size);
+    const QStringList attese = kl::textfile::windows1252Lines(bytes);
+    const auto copie = [](const VisteRighe& viste) {
+        QStringList righe;
+        for (const QStringView riga : viste) righe << riga.toString();
+        return righe;
+    };
+    if (copie(VisteRighe(kl::windows1252::decode(bytes))) != attese) fuzz::invariantBroken("lines as views");
+    if (copie(VisteRighe(QByteArrayView(bytes))) != attese) fuzz::invariantBroken("lines as views of the bytes");
     // Never raises: an unreadable line gives the empty dossier number.
     QTemporaryFile file;
     if (file.open()) {

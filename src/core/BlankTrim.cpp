@@ -1,9 +1,26 @@
 #include "core/BlankTrim.h"
 
-QString senzaSpaziAgliEstremi(const QString& testo) {
+#include <utility>
+
+namespace {
+
+// Where the text without its end blanks starts, and its length.
+std::pair<qsizetype, qsizetype> senzaSpazi(QStringView testo) {
     qsizetype inizio = 0;
     qsizetype fine = testo.size();
-    while (inizio < fine && testo.at(inizio) == ' ') ++inizio;
-    while (fine > inizio && testo.at(fine - 1) == ' ') --fine;
-    return testo.mid(inizio, fine - inizio);
+    while (inizio < fine && testo.at(inizio) == u' ') ++inizio;
+    while (fine > inizio && testo.at(fine - 1) == u' ') --fine;
+    return {inizio, fine - inizio};
+}
+
+}  // namespace
+
+QString senzaSpaziAgliEstremi(const QString& testo) {
+    const auto [inizio, lunghezza] = senzaSpazi(testo);
+    return testo.mid(inizio, lunghezza);
+}
+
+QStringView senzaSpaziAgliEstremi(QStringView testo) {
+    const auto [inizio, lunghezza] = senzaSpazi(testo);
+    return testo.sliced(inizio, lunghezza);
 }

@@ -63,20 +63,21 @@ QString ripetiFinoA(const QString& riempimento, qsizetype mancanti) {
 
 }  // namespace
 
-void ScomponiRecord(const QString& riga) {
-    ScomponiRecordIn(g_CampiRecord, riga, {}, QStringLiteral("ScomponiRecord"));
-}
+void ScomponiRecord(const QString& riga) { ScomponiRecord(QStringView(riga)); }
 
-void copiaCampo(QString& campo, QStringView pezzo) {
-    if (campo.size() != pezzo.size() || !campo.isDetached()) campo.resize(pezzo.size());
-    if (!pezzo.isEmpty()) std::copy(pezzo.begin(), pezzo.end(), campo.data());
-}
+void ScomponiRecord(QStringView riga) { ScomponiRecordIn(g_CampiRecord, riga, {}, QStringLiteral("ScomponiRecord")); }
 
 void svuotaCampiDa(std::span<QString> campi, size_t da) {
+    // After the first line the entries past a line's last field are empty
+    // already: they are all looked at in one pass without a branch each.
+    quintptr testi = 0;
+#pragma GCC unroll 8
+    for (size_t k = da; k < campi.size(); ++k) testi |= reinterpret_cast<quintptr>(campi[k].data_ptr().data());
+    if (testi == 0) return;
     for (size_t k = da; k < campi.size(); ++k) campi[k].clear();
 }
 
-void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome) {
+void ScomponiRecordIn(std::span<QString> campi, QStringView riga, RegoleScomposizione regole, const QString& nome) {
     riempiCampi(campi, [&](size_t& numero) {
         // Positions are 0-based here: the first character (normally "#")
         // is skipped whatever it is.
@@ -89,7 +90,7 @@ void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomp
                                        QStringLiteral("Record non chiuso dal carattere '#'"), nome);
                 chiusura = riga.size();
             }
-            const QStringView campo = QStringView(riga).sliced(pos, chiusura - pos);
+            const QStringView campo = riga.sliced(pos, chiusura - pos);
             if (numero < campi.size()) {
                 copiaCampo(campi[numero], campo);
             } else if (!campo.isEmpty() || regole.oltreVuotiRifiutati) {

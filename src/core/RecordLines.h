@@ -17,6 +17,7 @@
 // Raises AppError 9 for a non-empty field beyond the 51st and 5 for a last
 // field not closed by "#".
 void ScomponiRecord(const QString& riga);
+void ScomponiRecord(QStringView riga);
 
 // The same reader into another array of fields (entry k - 1 gets field k,
 // the entries past the last field emptied), with the rules that differ
@@ -28,13 +29,21 @@ struct RegoleScomposizione {
     bool ultimoCampoAperto = false;
     bool oltreVuotiRifiutati = false;
 };
-void ScomponiRecordIn(std::span<QString> campi, const QString& riga, RegoleScomposizione regole, const QString& nome);
+void ScomponiRecordIn(std::span<QString> campi, QStringView riga, RegoleScomposizione regole, const QString& nome);
 
 // Sets a field's entry to a piece of a line as QString::mid gives it (an
 // empty piece is an empty text, never a null one), in the entry's own
 // storage when it is not shared and has room: a loader's entries take one
-// line's fields after another without a new text for each.
-void copiaCampo(QString& campo, QStringView pezzo);
+// line's fields after another without a new text for each. A field is a
+// few characters: they are copied in line, without a call.
+inline void copiaCampo(QString& campo, QStringView pezzo) {
+    const qsizetype n = pezzo.size();
+    if (campo.size() != n || !campo.isDetached()) campo.resize(n);
+    if (n == 0) return;
+    char16_t* const destinazione = reinterpret_cast<char16_t*>(campo.data());
+    const char16_t* const origine = pezzo.utf16();
+    for (qsizetype i = 0; i < n; ++i) destinazione[i] = origine[i];
+}
 
 // Empties the entries from `da` on.
 void svuotaCampiDa(std::span<QString> campi, size_t da);
@@ -56,7 +65,7 @@ void riempiCampi(std::span<QString> campi, Leggi&& leggi) {
 
 // The position of the first "#" of the line at `da` or after, or -1: a
 // field's closing "#" is a few characters on, searched without a call.
-inline qsizetype chiusuraCampo(const QString& riga, qsizetype da) {
+inline qsizetype chiusuraCampo(QStringView riga, qsizetype da) {
     const QChar* const inizio = riga.constData();
     const qsizetype fine = riga.size();
     for (qsizetype i = da; i < fine; ++i) {

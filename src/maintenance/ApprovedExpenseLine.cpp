@@ -10,6 +10,7 @@ CampiSpesaScaricata::Campo CampiSpesaScaricata::trova(const kl::Recordset& rs, c
     campo.posizione = rs.fieldIndex(QStringView(nome));
     if (campo.posizione >= 0) {
         const int tipo = rs.fieldType(campo.posizione);
+        campo.tipo = tipo;
         campo.numerico = tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long ||
                          tipo == kl::dbType::Currency || tipo == kl::dbType::Single || tipo == kl::dbType::Double;
     }
@@ -30,23 +31,47 @@ CampiSpesaScaricata::CampiSpesaScaricata(const kl::Recordset& rs)
       ore_(trova(rs, u"Ore_Spesa")) {}
 
 // A number field takes plain digits as the value the recordset would read
-// in them, without reading the text again.
+// in them, without reading the text again; a whole-number field that holds
+// them takes them as the value of its own type, which the recordset stores
+// as it is (plain digits are a whole number below 10^9: a Long holds them
+// all). Digits the field cannot hold go as the number, for the recordset's
+// conversion to raise its error.
 kl::Variant CampiSpesaScaricata::valore(const Campo& campo, const QString& testo) {
     if (campo.numerico) {
-        if (const std::optional<double> cifre = valoreDiCifre(testo)) return kl::Variant(*cifre);
+        if (const std::optional<double> cifre = valoreDiCifre(testo)) return valoreDiCifreLette(campo, *cifre);
     }
     return kl::Variant(testo);
 }
 
-void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi) const {
-    const auto chiave = [&](const Campo& campo, const QString& testo) {
+kl::Variant CampiSpesaScaricata::valoreDiCifreLette(const Campo& campo, double n) {
+    switch (campo.tipo) {
+    case kl::dbType::Byte:
+        if (n <= 255) return kl::Variant::fromByte(quint8(n));
+        break;
+    case kl::dbType::Integer:
+        if (n <= 32767) return kl::Variant::fromInteger(qint16(n));
+        break;
+    case kl::dbType::Long: return kl::Variant::fromLong(qint32(n));
+    default: break;
+    }
+    return kl::Variant(n);
+}
+
+void CampiSpesaScaricata::scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi,
+                                 const double* cifreChiave) const {
+    const auto chiave = [&](const Campo& campo, int k) {
+        if (cifreChiave && campo.numerico) {
+            rs.setField(campo.posizione, valoreDiCifreLette(campo, cifreChiave[k]));
+            return;
+        }
+        const QString& testo = c[size_t(k)];
         const bool spazi = chiaveSenzaSpazi && !testo.isEmpty() && (testo.front().isSpace() || testo.back().isSpace());
         rs.setField(campo.posizione, spazi ? valore(campo, testo.trimmed()) : valore(campo, testo));
     };
-    chiave(idAttivita_, c[0]);
-    chiave(codGruppo_, c[1]);
-    chiave(codSpesa_, c[2]);
-    chiave(stato_, c[3]);
+    chiave(idAttivita_, 0);
+    chiave(codGruppo_, 1);
+    chiave(codSpesa_, 2);
+    chiave(stato_, 3);
     rs.setField(idCorsoPrincipale_.posizione, valore(idCorsoPrincipale_, c[4]));
     const ImportoLireEuro parametro = ConvertiImportoScaricato(c[5], c[9]);
     const ImportoLireEuro totale = ConvertiImportoScaricato(c[7], c[9]);

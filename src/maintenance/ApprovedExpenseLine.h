@@ -25,16 +25,22 @@ public:
     // into Parametro_Spesa and Euro, Allievi_Valore (7), Totale_Spesa and
     // TotEuro, Ore_Spesa (9). Values are converted as the recordset converts
     // the texts; errors are the recordset's (3265 for a missing field, 13,
-    // 6, 3163). Does not save the row.
-    void scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi) const;
+    // 6, 3163). Does not save the row. `cifreChiave`, when given, holds
+    // the values of fields 1 to 4, each of plain digits (as
+    // ricarica_scarico::chiaveDeiCampi read them): they are not read again.
+    void scrivi(kl::Recordset& rs, const std::array<QString, 51>& c, bool chiaveSenzaSpazi,
+                const double* cifreChiave = nullptr) const;
 
 private:
     struct Campo {
         int posizione = -1;
+        int tipo = 0;           // the field's type
         bool numerico = false;  // a number type: plain digits go as their value
     };
     static Campo trova(const kl::Recordset& rs, const char16_t* nome);
     static kl::Variant valore(const Campo& campo, const QString& testo);
+    // The value of plain digits for a number field.
+    static kl::Variant valoreDiCifreLette(const Campo& campo, double n);
 
     Campo idAttivita_, codGruppo_, codSpesa_, stato_, idCorsoPrincipale_, parametro_, euro_, allievi_, totale_,
         totEuro_, ore_;

@@ -36,14 +36,17 @@ const QStringList kChiaveSpesa{QStringLiteral("IdAttivita"), QStringLiteral("Cod
 struct ScrittoreSpeseTemporanee {
     ricarica_scarico::RigheChiave righe{kChiaveSpesa};
     std::optional<CampiSpesaScaricata> campi;
+    // Made once for all the lines.
+    const std::function<QString(const QString&)> letterale = numeroSql;
 
     void operator()(kl::Recordset& rs, const std::array<QString, 51>& c) {
         if (!campi) campi.emplace(rs);
         bool diCifre = false;
         const auto chiave =
-            ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroSql, &diCifre);
+            ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), letterale, &diCifre);
+        const double* cifre = diCifre ? chiave->constData() : nullptr;
         righe.scrivi(
-            rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, true); }, diCifre);
+            rs, chiave, [&](kl::Recordset& riga) { campi->scrivi(riga, c, true, cifre); }, diCifre);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "maintenance/DownloadedListReload.h"
 
+#include "core/LineViews.h"
 #include "core/MessageLines.h"
 #include "core/ProgramFolder.h"
 #include "core/RecordLines.h"
@@ -26,7 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <vector>
 
 namespace ricarica_scarico {
 
@@ -48,24 +49,61 @@ struct ChiaveRiga {
     QStringList testi;
     bool operator==(const ChiaveRiga&) const = default;
 };
-struct HashChiaveRiga {
-    size_t operator()(const ChiaveRiga& chiave) const noexcept {
-        size_t h = HashChiave()(chiave.numeri);
-        for (const QString& testo : chiave.testi) h = h * 1000003u ^ qHash(testo);
-        return h;
+size_t hashChiaveRiga(const ChiaveRiga& chiave) {
+    size_t h = HashChiave()(chiave.numeri);
+    for (const QString& testo : chiave.testi) h = h * 1000003u ^ qHash(testo);
+    return h;
+}
+
+// The work rows' keys, each once: the keys in one array, their places in
+// another probed in place from the key's hash (kept beside it), so that a
+// key costs no allocation of its own in the set.
+class ChiaviPreviste {
+public:
+    // Room in the array for this many keys (the set grows past them).
+    void riserva(size_t quante) { chiavi_.reserve(quante); }
+    void aggiungi(ChiaveRiga&& chiave) {
+        // At most half full: a probe ends after a few places.
+        if ((chiavi_.size() + 1) * 2 > posti_.size()) raddoppiaPosti(posti_, 16);
+        const size_t hash = hashChiaveRiga(chiave);
+        Posto& p = posti_[posto(chiave, hash)];
+        if (p.pieno) return;
+        chiavi_.push_back(std::move(chiave));
+        p = {hash, chiavi_.size() - 1, true};
     }
+    bool contiene(const ChiaveRiga& chiave) const {
+        return !posti_.empty() && posti_[posto(chiave, hashChiaveRiga(chiave))].pieno;
+    }
+
+private:
+    struct Posto {
+        size_t hash = 0;
+        size_t indice = 0;  // the key's position in chiavi_
+        bool pieno = false;
+    };
+    // The place of the key, or the empty place where it would go.
+    size_t posto(const ChiaveRiga& chiave, size_t hash) const {
+        const size_t maschera = posti_.size() - 1;
+        for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
+            const Posto& p = posti_[i];
+            if (!p.pieno || (p.hash == hash && chiavi_[p.indice] == chiave)) return i;
+        }
+    }
+
+    std::vector<Posto> posti_;
+    std::vector<ChiaveRiga> chiavi_;
 };
 
 // Which match columns are texts, found once for all the rows.
-std::vector<bool> colonneDiTesto(const Catena& catena) {
-    std::vector<bool> testo;
+std::vector<char> colonneDiTesto(const Catena& catena) {
+    std::vector<char> testo;
     for (const QString& colonna : catena.colonneConfronto) testo.push_back(catena.colonneTesto.contains(colonna));
     return testo;
 }
 
 // The work table's rows are read by the select of the match columns alone,
 // column k at position k.
-std::optional<ChiaveRiga> chiaveDiLavoro(const std::vector<bool>& testo, kl::Recordset& rs) {
+std::optional<ChiaveRiga> chiaveDiLavoro(const std::vector<char>& testo, kl::Recordset& rs) {
     ChiaveRiga chiave;
     for (int k = 0; k < int(testo.size()); ++k) {
         const kl::Variant v = rs.field(k);
@@ -88,8 +126,8 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
                            const std::function<void(kl::Recordset&, const QString&)>& voce) {
     kl::Database& db = catena.database();
     auto correnti = db.openRecordset(catena.selezioneCorrenti.arg(sqlTesto(numPratica)), kl::RecordsetType::Snapshot);
-    const std::vector<bool> testo = colonneDiTesto(catena);
-    std::optional<std::unordered_set<ChiaveRiga, HashChiaveRiga>> previste;
+    const std::vector<char> testo = colonneDiTesto(catena);
+    std::optional<ChiaviPreviste> previste;
     // The match columns' positions among the current rows' fields, found at
     // the first row (a missing one raises there, as read by its name).
     std::vector<int> posizioni;
@@ -118,7 +156,9 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
             } else {
                 // The number as its condition's literal reads back (a whole
                 // number's digits read back as itself).
-                const double n = kl::CDbl(v);
+                // A number's own value (CDbl reads it so), without a call.
+                const bool numero = !v.isString() && !v.isEmpty() && v.type() != kl::Variant::Type::Binary;
+                const double n = numero ? v.numberValue() : kl::CDbl(v);
                 const std::optional<double> scritto =
                     n == std::trunc(n) && std::fabs(n) < 1e15
                         ? std::optional<double>(n)
@@ -130,18 +170,19 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
             }
         }
         if (!previste) {
-            previste.emplace();
             auto work =
                 db.openRecordset(QStringLiteral("SELECT ") + catena.colonneConfronto.join(QStringLiteral(", ")) +
                                      QStringLiteral(" FROM ") + catena.tabellaTemporanea,
                                  kl::RecordsetType::Snapshot);
-            // A snapshot holds its rows once opened: the set is sized once.
-            previste->reserve(size_t(std::max(0, work->recordCount())));
+            previste.emplace();
+            // A snapshot holds its rows once opened: the keys' array is
+            // sized once.
+            previste->riserva(size_t(std::max(0, work->recordCount())));
             for (; !work->eof(); work->moveNext()) {
-                if (auto k = chiaveDiLavoro(testo, *work)) previste->insert(std::move(*k));
+                if (auto k = chiaveDiLavoro(testo, *work)) previste->aggiungi(std::move(*k));
             }
         }
-        if (confrontabile && previste->count(chiave)) continue;
+        if (confrontabile && previste->contiene(chiave)) continue;
         QStringList condizioni;
         for (const QString& colonna : catena.colonneConfronto)
             condizioni << colonna + QStringLiteral(" = ") + letterale(colonna, correnti->field(colonna));
@@ -168,9 +209,9 @@ QString confronta(const Catena& catena, const QString& numPratica) {
 void caricaFile(const Catena& catena, const QString& percorso, const QString& tabella) {
     kl::Database& db = catena.database();
     auto rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
-    const QStringList linee = kl::textfile::readLines(percorso);
+    const VisteRighe linee(kl::textfile::readAll(percorso));
     const Catena::ScriviRiga scrivi = catena.nuovoScrittore();
-    for (const QString& linea : linee) {
+    for (const QStringView linea : linee) {
         ScomponiRecord(linea.trimmed());
         scrivi(*rs, g_CampiRecord);
     }

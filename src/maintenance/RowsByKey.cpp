@@ -4,6 +4,7 @@
 #include "platform/db/DbConstants.h"
 #include "platform/db/ValueRules.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace ricarica_scarico {
@@ -64,7 +65,11 @@ size_t RigheChiave::Tabella::posto(const ChiaveNumerica& chiave, size_t hash) co
     const size_t maschera = posti_.size() - 1;
     for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
         const Posto& p = posti_[i];
-        if (!p.pieno || (p.hash == hash && p.numeri == chiave)) return i;
+        if (!p.pieno) return i;
+        // Numbers equal as the key's comparison takes them (== on each).
+        if (p.hash == hash && p.lunghezza == quint32(chiave.size()) &&
+            std::equal(chiave.begin(), chiave.end(), numeri_.begin() + qsizetype(p.inizio)))
+            return i;
     }
 }
 
@@ -77,27 +82,17 @@ std::optional<kl::Bookmark> RigheChiave::Tabella::trova(const ChiaveNumerica& ch
 
 void RigheChiave::Tabella::aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro) {
     // At most half full: a probe ends after a few places.
-    if ((pieni_ + 1) * 2 > posti_.size()) cresci();
+    if ((pieni_ + 1) * 2 > posti_.size()) raddoppiaPosti(posti_, 64);
     const size_t hash = HashChiave()(chiave);
     Posto& p = posti_[posto(chiave, hash)];
     if (p.pieno) return;
-    p.numeri = chiave;
     p.hash = hash;
     p.segnalibro = segnalibro;
+    p.inizio = quint32(numeri_.size());
+    p.lunghezza = quint32(chiave.size());
     p.pieno = true;
+    numeri_.insert(numeri_.end(), chiave.begin(), chiave.end());
     ++pieni_;
-}
-
-void RigheChiave::Tabella::cresci() {
-    std::vector<Posto> vecchi(posti_.empty() ? 64 : posti_.size() * 2);
-    vecchi.swap(posti_);
-    const size_t maschera = posti_.size() - 1;
-    for (Posto& v : vecchi) {
-        if (!v.pieno) continue;
-        size_t i = v.hash & maschera;
-        while (posti_[i].pieno) i = (i + 1) & maschera;
-        posti_[i] = std::move(v);
-    }
 }
 
 bool RigheChiave::trovaPosizioni(kl::Recordset& rs) {

@@ -28,6 +28,23 @@ struct HashChiave {
 // Minus zero compares equal to zero and is the same key.
 inline double senzaSegnoDelloZero(double n) { return n == 0.0 ? 0.0 : n; }
 
+// Doubles a table of places probed in place from the hash each full place
+// keeps (`hash`, `pieno`), or gives an empty one its first `primi` places (a
+// power of two): each full place goes where a probe from its hash first
+// finds room.
+template <typename Posto>
+void raddoppiaPosti(std::vector<Posto>& posti, size_t primi) {
+    std::vector<Posto> vecchi(posti.empty() ? primi : posti.size() * 2);
+    vecchi.swap(posti);
+    const size_t maschera = posti.size() - 1;
+    for (const Posto& v : vecchi) {
+        if (!v.pieno) continue;
+        size_t i = v.hash & maschera;
+        while (posti[i].pieno) i = (i + 1) & maschera;
+        posti[i] = v;
+    }
+}
+
 // The key of a row's number columns as they are held (the edit buffer while
 // editing); none when one is Null or not a number (a condition on it
 // matches nothing).
@@ -87,25 +104,34 @@ public:
 private:
     // The rows' bookmarks by key in one array, probed in place from the
     // key's hash (kept beside the key, so that growing does not hash
-    // again): no allocation per row. Of equal keys the first stays.
+    // again), the keys' numbers one after another in another: no
+    // allocation per row, and a place moves as plain bytes. Of equal keys
+    // the first stays.
     class Tabella {
     public:
+        // Written out (no member initializers): the table is held in an
+        // optional of the enclosing class, which some compilers check for
+        // a default constructor before the class is complete.
+        Tabella() : pieni_(0) {}
         std::optional<kl::Bookmark> trova(const ChiaveNumerica& chiave) const;
         void aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro);
 
     private:
+        // A place of the array, all zero (empty) as the array's growth
+        // makes it.
         struct Posto {
-            ChiaveNumerica numeri;
-            size_t hash = 0;
-            kl::Bookmark segnalibro = 0;
-            bool pieno = false;
+            size_t hash;
+            kl::Bookmark segnalibro;
+            quint32 inizio;  // the key's first number in numeri_
+            quint32 lunghezza;
+            bool pieno;
         };
         // The place of the key, or the empty place where it would go.
         size_t posto(const ChiaveNumerica& chiave, size_t hash) const;
-        void cresci();
 
         std::vector<Posto> posti_;
-        size_t pieni_ = 0;
+        std::vector<double> numeri_;
+        size_t pieni_;
     };
 
     // The key columns' positions, found at the first row read (a column

@@ -176,6 +176,8 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
         ricarica_scarico::RigheChiave righe({QStringLiteral("IdAttivita"), QStringLiteral("Cod_Gruppo"),
                                              QStringLiteral("Cod_Spesa"), QStringLiteral("StatoAvanzamentoSpesa")});
         std::optional<CampiSpesaScaricata> campi;
+        // A key field as its condition writes it, made once for all the lines.
+        const std::function<QString(const QString&)> letterale = numeroCriterio;
         // A row of Corsi_Spese_Approvate takes its own trainees as its total
         // at once: the totals' recomputation after the load then rewrites
         // only the rows whose total is another (it gives every row the same
@@ -191,11 +193,12 @@ bool AggSpese(FinestraCaricamento& finestra, const QString& percorso, const QStr
                 }
                 bool diCifre = false;
                 const auto chiave =
-                    ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), numeroCriterio, &diCifre);
+                    ricarica_scarico::chiaveDeiCampi(std::span<const QString>(c.data(), 4), letterale, &diCifre);
+                const double* cifre = diCifre ? chiave->constData() : nullptr;
                 righe.scrivi(
                     rs, chiave,
                     [&](kl::Recordset& riga) {
-                        campi->scrivi(riga, c, false);
+                        campi->scrivi(riga, c, false, cifre);
                         if (totaleNellaRiga && allievi >= 0 && totaleAllievi >= 0) {
                             const kl::Variant propri = riga.field(allievi);
                             riga.setField(totaleAllievi, propri.isNull() ? kl::Variant(0) : propri);

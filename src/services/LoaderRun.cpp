@@ -43,13 +43,24 @@ bool esegui(QString& errore, const QString& nomeCaricatore, kl::DebugRetry& retr
     return completato && esito;
 }
 
-QStringList righe(const QString& percorso) {
+namespace {
+
+QByteArray contenuto(const QString& percorso) {
     QFile file(kl::programpath::resolve(percorso));
     if (!file.exists()) kl::raiseError(kl::err::FileNotFound, QStringLiteral("caricamento"));
     if (!file.open(QIODevice::ReadOnly)) kl::raiseError(kl::err::PermissionDenied, QStringLiteral("caricamento"));
-    // CR LF, CR and a lone LF end a line: the downloaded files come from
-    // another system's writer.
-    return kl::textfile::windows1252Lines(file.readAll());
+    return file.readAll();
+}
+
+}  // namespace
+
+// CR LF, CR and a lone LF end a line: the downloaded files come from another
+// system's writer.
+QStringList righe(const QString& percorso) { return kl::textfile::windows1252Lines(contenuto(percorso)); }
+
+VisteRighe righeViste(const QString& percorso) {
+    const QByteArray byte = contenuto(percorso);
+    return VisteRighe(QByteArrayView(byte));
 }
 
 void avanzaBarra(FinestraCaricamento& finestra) {
@@ -62,21 +73,42 @@ void mostraInizio(FinestraCaricamento& finestra, const QString& percorso, const 
     finestra.mostraRecord(QStringLiteral("0"));
 }
 
+namespace {
+
+// The count's digits (a count is not negative), written into the same text
+// line after line: without a new text each time, unless the window kept
+// the last one (it keeps it as it was).
+void scriviConta(QString& testo, qint64 conta) {
+    char16_t cifre[20];
+    int n = 0;
+    do {
+        cifre[n++] = char16_t(u'0' + conta % 10);
+        conta /= 10;
+    } while (conta > 0);
+    testo.resize(n);
+    char16_t* const destinazione = reinterpret_cast<char16_t*>(testo.data());
+    for (int i = 0; i < n; ++i) destinazione[i] = cifre[n - 1 - i];
+}
+
+}  // namespace
+
 Scorrimento scorriRighe(kl::Database& db, FinestraCaricamento& finestra, const QString& percorso,
                         const QString& tabella,
                         const std::function<bool(kl::Recordset& rs, const std::array<QString, 51>& campi)>& riga) {
     Scorrimento esito;
     esito.rs = db.openRecordset(tabella, kl::RecordsetType::Dynaset);
-    const QStringList linee = righe(percorso);
+    const VisteRighe linee = righeViste(percorso);
     mostraInizio(finestra, percorso, tabella);
-    for (const QString& linea : linee) {
+    QString conta;
+    for (const QStringView linea : linee) {
         ScomponiRecordScarico(finestra, senzaSpaziAgliEstremi(linea));
         if (!riga(*esito.rs, finestra.CampiScarico)) {
             esito.completo = false;
             return esito;
         }
         ++esito.conta;
-        finestra.mostraRecord(QString::number(esito.conta));
+        scriviConta(conta, esito.conta);
+        finestra.mostraRecord(conta);
         avanzaBarra(finestra);
     }
     return esito;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LineViews.h"
 #include "platform/base/Variant.h"
 
 #include <QString>
@@ -44,6 +45,8 @@ bool esegui(QString& errore, const QString& nomeCaricatore, kl::DebugRetry& retr
 // The lines of a downloaded file, decoded from Windows-1252: a line ends at
 // CR LF, LF or CR. A missing file raises 53.
 QStringList righe(const QString& percorso);
+// The same lines as views into the file's text, which the result keeps.
+VisteRighe righeViste(const QString& percorso);
 
 // Advances pbCaricaDB by one, only while it is below its maximum.
 void avanzaBarra(FinestraCaricamento& finestra);

@@ -30,7 +30,7 @@ QStringList fileDellaLista(const QString& nomeLista) {
 
 }  // namespace
 
-void ScomponiRecordInCampi(std::span<QString> campi, const QString& riga, bool scartaVuotiOltre, const QString& nome) {
+void ScomponiRecordInCampi(std::span<QString> campi, QStringView riga, bool scartaVuotiOltre, const QString& nome) {
     riempiCampi(campi, [&](size_t& numero) {
         if (riga.size() > kLunghezzaMassimaRiga) kl::raiseError(kl::err::Overflow, nome);
         qsizetype pos = 1;
@@ -43,14 +43,14 @@ void ScomponiRecordInCampi(std::span<QString> campi, const QString& riga, bool s
             }
             const qsizetype chiusura = chiusuraCampo(riga, pos);
             if (chiusura < 0) kl::raiseError(kl::err::Overflow, nome);
-            copiaCampo(campi[numero], QStringView(riga).sliced(pos, chiusura - pos));
+            copiaCampo(campi[numero], riga.sliced(pos, chiusura - pos));
             ++numero;
             pos = chiusura + 3;
         }
     });
 }
 
-void ScomponiRecordScarico(FinestraCaricamento& finestra, const QString& riga) {
+void ScomponiRecordScarico(FinestraCaricamento& finestra, QStringView riga) {
     ScomponiRecordInCampi(finestra.CampiScarico, riga, false, QStringLiteral("ScomponiRecordScarico"));
 }
 

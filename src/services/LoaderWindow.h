@@ -53,14 +53,14 @@ public:
 // leaves every entry empty; "sharp" is not turned back into "#".
 // Raises AppError 9 for a 52nd field, 6 (overflow) for a last field not
 // closed by "#" and for a line longer than 32 767 characters.
-void ScomponiRecordScarico(FinestraCaricamento& finestra, const QString& riga);
+void ScomponiRecordScarico(FinestraCaricamento& finestra, QStringView riga);
 
 // The same cutting rules into any array of fields: `campi` is emptied, then
 // entry k - 1 gets field k. A field past the array's last entry raises 9;
 // with `scartaVuotiOltre` an empty one (its first character the closing
 // "#") is dropped instead, and only a non-empty one raises 9. `nome` names
 // the reader in the error.
-void ScomponiRecordInCampi(std::span<QString> campi, const QString& riga, bool scartaVuotiOltre, const QString& nome);
+void ScomponiRecordInCampi(std::span<QString> campi, QStringView riga, bool scartaVuotiOltre, const QString& nome);
 
 // The number of lines of the file (a last line without a line end counts);
 // 0 when the file does not exist.

@@ -177,6 +177,27 @@ TEST_F(ApprovedExpenseReloadTest, TheComparisonListsVanishedExpensesOncePerStage
     EXPECT_EQ(EsisteSpesaNonPiuPrevista("x' OR 'a'='a"), "");
 }
 
+TEST_F(ApprovedExpenseReloadTest, AmongManyExpensesOnlyThoseTheFileDropsAreListed) {
+    // Twenty groups of ten items: the file names all but two, and items of
+    // its own that the dossier does not hold.
+    QList<QStringList> righe;
+    for (int gruppo = 1; gruppo <= 20; ++gruppo) {
+        for (int spesa = 1; spesa <= 10; ++spesa) {
+            sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, "
+                               "StatoAvanzamentoSpesa, IdCorsoPrincipale) VALUES (1003, %1, %2, 18, 1003)")
+                    .arg(gruppo)
+                    .arg(spesa));
+            if ((gruppo == 3 && spesa == 4) || (gruppo == 17 && spesa == 9)) continue;
+            righe << voce(1003, gruppo, spesa) << voce(1003, gruppo + 20, spesa);
+        }
+    }
+    righe << voce(1001, 2, 1) << voce(1001, 2, 2) << voce(1003, 35, 6);
+    spese(righe);
+    ASSERT_TRUE(CaricaTempSpeseNew());
+    EXPECT_EQ(EsisteSpesaNonPiuPrevista(fixture::kNumPratica),
+              "IdCorso - GruppoSpesa - CodiceSpesa\r\n1003 - 3 - 4 - \r\n1003 - 17 - 9 - \r\n");
+}
+
 TEST_F(ApprovedExpenseReloadTest, DeletingVanishedExpensesTakesTheDossierDeclarationsInOneStep) {
     // Nothing vanished: no declaration is touched.
     spese({voce(1001, 2, 1), voce(1001, 2, 2), voce(1003, 35, 6)});

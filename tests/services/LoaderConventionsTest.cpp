@@ -5,6 +5,8 @@
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
 #include "services/FirstLoadSteps.h"
+#include "services/LoaderRun.h"
+#include "platform/db/Recordset.h"
 #include "support/ErrorNumber.h"
 
 #include <QFile>
@@ -79,6 +81,32 @@ TEST_F(LoaderConventionsTest, LinesAreCountedAndTheBarRangeCoversTheListsFiles) 
     EXPECT_EQ(finestra.massimoBarra(), 1);
     ImpostaBarraCaricamento(finestra, "Altro");
     EXPECT_EQ(finestra.massimoBarra(), 0);
+}
+
+TEST_F(LoaderConventionsTest, EachLineWalkedIsCutAndShownByItsCount) {
+    build();
+    // Every line end, blanks at a line's ends, counts past 9 and 99.
+    const char* fini[] = {"\r\n", "\n", "\r"};
+    QByteArray contenuto;
+    QStringList attesi;
+    for (int i = 1; i <= 123; ++i) {
+        contenuto += (i % 7 == 0 ? "  #" : "#") + QByteArray::number(i) + "#,#x" + QByteArray::number(i % 5) + "# ";
+        contenuto += fini[i % 3];
+        attesi << QString::number(i) + QStringLiteral("|x") + QString::number(i % 5);
+    }
+    folder.writeBytes("righe.txt", contenuto);
+    QStringList letti;
+    const caricamento::Scorrimento esito =
+        caricamento::scorriRighe(*g_dbKL5500, finestra, folder.path() + "/righe.txt", QStringLiteral("Corsi"),
+                                 [&](kl::Recordset&, const std::array<QString, 51>& campi) {
+                                     letti << campi[0] + QLatin1Char('|') + campi[1];
+                                     return true;
+                                 });
+    EXPECT_EQ(letti, attesi);
+    EXPECT_EQ(esito.conta, 123);
+    QStringList conte{QStringLiteral("0")};
+    for (int i = 1; i <= 123; ++i) conte << QString::number(i);
+    EXPECT_EQ(finestra.record, conte);
 }
 
 TEST_F(LoaderConventionsTest, WorkingContextPointsAtTheLoadedDossier) {
