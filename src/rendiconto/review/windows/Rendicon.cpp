@@ -176,8 +176,9 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
        [this] { comando(QStringLiteral("cmd_Annulla_Click"), [this] { cmd_Annulla_Click(); }); });
     on(ui->cmd_ritorna, &QPushButton::clicked, [this] { cmd_ritorna_Click(); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(rendicon_window::kAiutoModifica); });
-    on(ui->CmdEsci, &QPushButton::clicked,
-       [this] { comando(QStringLiteral("CmdEsci_Click"), [this] { CmdEsci_Click(); }); });
+    on(ui->CmdEsci, &QPushButton::clicked, [this] {
+        if (!inet_.StillExecuting()) comando(QStringLiteral("CmdEsci_Click"), [this] { CmdEsci_Click(); });
+    });
     on(ui->CmdVidima, &QPushButton::clicked,
        [this] { comando(QStringLiteral("CmdVidima_Click"), [this] { CmdVidima_Click(); }); });
     on(ui->CmdNotVidima, &QPushButton::clicked,
@@ -325,11 +326,12 @@ void Rendicon::PrimaAttivazione() {
     ui->Panel_Attesa->hide();
 }
 
-// The message loop is given turns while the lists are filled: the window
-// stays until they are done.
+// The message loop is given turns while the lists are filled and while a
+// download waits for its reply: the window stays until they are done (the
+// commands that run then work on it and on its transfer object).
 void Rendicon::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
-    (void)mode;
     if (scelte_ > 0) cancel = true;
+    if (inet_.StillExecuting() && mode != kl::UnloadMode::AppWindows) cancel = true;
 }
 
 void Rendicon::onUnload(bool& cancel) {
