@@ -2,6 +2,7 @@
 // waits for the region's reply.
 
 #include "../../../services/ServiceCallFixture.h"
+#include "../../../services/windows/Regia.h"
 
 #include "core/Globals.h"
 #include "platform/ui/widgets/Forms.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <chrono>
 
@@ -38,18 +38,20 @@ TEST_F(RendiconDownloadTest, TheWindowStaysWhileTheVerdictsDownloadWaits) {
                       ScriptedReply::text("NESSUN PERIODO STAMPATO").after(std::chrono::milliseconds(300)));
     Rendicon::instance().showModeless();
     const QPointer<Rendicon> p(&Rendicon::instance());
-    bool inAttesa = false;
-    QTimer::singleShot(50, [p, &inAttesa] {
-        inAttesa = p && p->trasferimento().StillExecuting();
-        if (p) p->control<QPushButton>(QLatin1String("CmdEsci"))->click();
-        if (p) p->close();
-    });
+    // Once the request is under way the user presses "Esci", then the
+    // title-bar button.
+    Regia regia;
+    regia.quando([p] { return p && p->trasferimento().StillExecuting(); },
+                 [p] {
+                     if (p) p->control<QPushButton>(QLatin1String("CmdEsci"))->click();
+                     if (p) p->close();
+                 });
     dialogs.expectMessageContaining("Confermando l'operazione verrà effettuato lo scarico").answer(kl::Answer::Yes);
     dialogs.expectMessage("Non risulta essere stata verificata alcuna Dichiarazione Periodoca di Spesa.");
     p->control<QPushButton>(QLatin1String("CmdAmmissibili"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     dialogs.verify();
-    EXPECT_TRUE(inAttesa) << "the window was closed while the reply was awaited";
+    EXPECT_TRUE(regia.finita()) << "the window was closed while the reply was awaited";
     ASSERT_TRUE(p);
     EXPECT_FALSE(p->isUnloaded());
     EXPECT_EQ(services.requests().size(), 1);
