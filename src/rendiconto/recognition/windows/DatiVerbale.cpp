@@ -26,6 +26,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QScopeGuard>
 
 namespace dati_verbale {
 
@@ -58,7 +59,8 @@ DatiVerbale::DatiVerbale() : ui(std::make_unique<Ui::DatiVerbale>()) {
     on(ui->CmdConfer, &QPushButton::clicked,
        [this] { comandi_.run([this] { comando(QStringLiteral("CmdConfer_Click"), [this] { CmdConfer_Click(); }); }); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] {
-        if (!comandi_.any()) comando(QStringLiteral("CmdAnnul_Click"), [this] { CmdAnnul_Click(); });
+        if (!comandi_.any() && sceltaInCorso_ == 0)
+            comando(QStringLiteral("CmdAnnul_Click"), [this] { CmdAnnul_Click(); });
     });
     on(ui->cmdAiuto, &QPushButton::clicked, [this] { MostraAiuto(static_cast<qint16>(ContestoAiuto)); });
     on(ui->SSTab1, &QTabWidget::currentChanged, [this] {
@@ -210,7 +212,9 @@ void DatiVerbale::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
     // A request under way keeps the window until its reply, and until the
     // command that asked for it has ended; the commands close the window by
     // code once their waits are over.
-    if ((comandi_.any() || Inet.StillExecuting()) && mode == kl::UnloadMode::FormControlMenu) cancel = true;
+    // The choice of an activity keeps it too, until its figures are shown.
+    if ((comandi_.any() || sceltaInCorso_ > 0 || Inet.StillExecuting()) && mode == kl::UnloadMode::FormControlMenu)
+        cancel = true;
 }
 
 bool DatiVerbale::eventFilter(QObject* watched, QEvent* event) {
@@ -245,6 +249,8 @@ CampiVerbale DatiVerbale::campi() const {
 }
 
 void DatiVerbale::cmbCorsi_Click() {
+    ++sceltaInCorso_;
+    const auto fine = qScopeGuard([this] { --sceltaInCorso_; });
     kl::DebugRetry ripresa;
     ripresa.onError([](const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Errore in Form.DatiVerbale::cmbCorsi_Click :") + e.numberAndDescription(),

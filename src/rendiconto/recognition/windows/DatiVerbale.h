@@ -89,6 +89,9 @@ private:
 
     std::unique_ptr<Ui::DatiVerbale> ui;
     kl::RunningCommands comandi_;
+    // An activity choice under way (cmbCorsi_Click): its figures are
+    // computed with turns of the message loop, on the window.
+    int sceltaInCorso_ = 0;
     kl::HttpTransfer Inet;
     QString risposta_;
     bool esito_ = false;

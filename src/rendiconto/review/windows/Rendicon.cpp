@@ -176,8 +176,9 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
        [this] { comando(QStringLiteral("cmd_Annulla_Click"), [this] { cmd_Annulla_Click(); }); });
     on(ui->cmd_ritorna, &QPushButton::clicked, [this] { cmd_ritorna_Click(); });
     on(ui->cmdAiuto, &QPushButton::clicked, [] { MostraAiuto(rendicon_window::kAiutoModifica); });
-    on(ui->CmdEsci, &QPushButton::clicked,
-       [this] { comando(QStringLiteral("CmdEsci_Click"), [this] { CmdEsci_Click(); }); });
+    on(ui->CmdEsci, &QPushButton::clicked, [this] {
+        if (comandiInCorso_ == 0) comando(QStringLiteral("CmdEsci_Click"), [this] { CmdEsci_Click(); });
+    });
     on(ui->CmdVidima, &QPushButton::clicked,
        [this] { comando(QStringLiteral("CmdVidima_Click"), [this] { CmdVidima_Click(); }); });
     on(ui->CmdNotVidima, &QPushButton::clicked,
@@ -217,6 +218,11 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
 Rendicon::~Rendicon() = default;
 
 void Rendicon::comando(const QString& nome, const std::function<void()>& azione) {
+    ++comandiInCorso_;
+    struct Fine {
+        int& comandi;
+        ~Fine() { --comandi; }
+    } fine{comandiInCorso_};
     try {
         azione();
     } catch (const kl::AppError& e) {
@@ -325,11 +331,14 @@ void Rendicon::PrimaAttivazione() {
     ui->Panel_Attesa->hide();
 }
 
-// The message loop is given turns while the lists are filled: the window
-// stays until they are done.
+// The message loop is given turns while the lists are filled, while a
+// download waits for its reply and while the drafts print: the user's
+// closing waits until they are done (the commands that run then work on
+// the window, its transfer object and its report control). The commands
+// close the window by code.
 void Rendicon::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
-    (void)mode;
     if (scelte_ > 0) cancel = true;
+    if ((comandiInCorso_ > 0 || inet_.StillExecuting()) && mode == kl::UnloadMode::FormControlMenu) cancel = true;
 }
 
 void Rendicon::onUnload(bool& cancel) {

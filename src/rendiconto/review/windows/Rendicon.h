@@ -197,6 +197,9 @@ private:
     qint32 codice_ = 0;
     bool ciclo_ = false;
     int scelte_ = 0;
+    // Commands of the window under way (comando): they give the message
+    // loop turns (waits for replies, prints) and work on the window.
+    int comandiInCorso_ = 0;
     bool colonnaVidimato_ = true;
     bool colonnaNumDocCif_ = true;
 };

@@ -112,8 +112,10 @@ TEST_F(Sez1_Riconosciuto_P_CommittentiTest, WithoutSection1RiconosciutoOnlyTheCo
 TEST_F(Sez1_Riconosciuto_P_CommittentiTest, AnActivityWithoutCompaniesIsToldAndTheWindowCloses) {
     preparaAttivita();
     riconosciutoSez1();
-    dialogs.expectMessage("L'attività 5001 non ha aziende committenti a consuntivo: non ci sono dati di riconosciuto "
-                          "delle aziende committenti da gestire.")
+    dialogs
+        .expectMessage(
+            "L'attività 5001 non ha aziende committenti a consuntivo: non ci sono dati di riconosciuto "
+            "delle aziende committenti da gestire.")
         .withTitle("Sez. 1 - Dati Riconosciuto Certificato - Gestione Committenti");
     apri();
     QCoreApplication::processEvents();
@@ -127,9 +129,10 @@ TEST_F(Sez1_Riconosciuto_P_CommittentiTest, ATransmittedActivityIsToldOnceAndSta
     riconosciutoSez1();
     sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 5001");
     dialogs
-        .expectMessage("Per l'attività selezionata è già stato stampato il mod. R/1 in definitivo.\r\nNon sarà "
-                       "pertanto possibile apportare alcuna modifica alla situazione di rendiconto già "
-                       "dichiarata/certificata")
+        .expectMessage(
+            "Per l'attività selezionata è già stato stampato il mod. R/1 in definitivo.\r\nNon sarà "
+            "pertanto possibile apportare alcuna modifica alla situazione di rendiconto già "
+            "dichiarata/certificata")
         .withTitle("Rendiconto già trasmesso")
         .withIcon(kl::Icon::Information);
     Sez1_Riconosciuto_P_Committenti& w = apri();
@@ -145,6 +148,19 @@ TEST_F(Sez1_Riconosciuto_P_CommittentiTest, ATransmittedActivityIsToldOnceAndSta
     // A later activation shows no message.
     w.activateWindow();
     QCoreApplication::processEvents();
+}
+
+// The percentage check and the shares' recalculation of the activity's
+// frame are disabled by the window's design and never enabled: they have
+// no action here. The recognised amounts' calculation beside them works.
+TEST_F(Sez1_Riconosciuto_P_CommittentiTest, TheFramesCommandsWithoutActionStayDisabled) {
+    preparaAttivita();
+    aziende({"A", "B"});
+    riconosciutoSez1();
+    apri();
+    EXPECT_FALSE(c("cmdRicPercMinCof")->isEnabled());
+    EXPECT_FALSE(c("cmdRicQuotPubbPriv")->isEnabled());
+    EXPECT_TRUE(c("cmdCalcImpRicon")->isEnabled());
 }
 
 TEST_F(Sez1_Riconosciuto_P_CommittentiTest, MovingStoresTheCoFinancingBoxesOfTheCompanyLeft) {
@@ -171,10 +187,12 @@ TEST_F(Sez1_Riconosciuto_P_CommittentiTest, TheSixGridsAndTheirTotalsInEuroAndLi
     sql("INSERT INTO ConsuntiviAzienda (IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, Cod_Gruppo_M, Cod_Spesa_M, "
         "IdCorsoPrincipale, TotaleSpesa) VALUES (5001, 'B', 1, 0, 51, 0, 5001, 2.5)");
     for (const char* valori : {"50, 0, 5001, 1234567.891", "51, 0, 5001, 9"})
-        sql(QStringLiteral("INSERT INTO RiconosciutiAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, "
-                           "TotaleSpesa) VALUES (5001, %1)")
+        sql(QStringLiteral(
+                "INSERT INTO RiconosciutiAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, "
+                "TotaleSpesa) VALUES (5001, %1)")
                 .arg(QLatin1String(valori)));
-    for (const char* valori : {"'A', 1, 0, 50, 0, 5001, 1000.5", "'A', 1, 0, 51, 0, 5001, 0.25", "'B', 1, 0, 50, 0, 5001, 3"})
+    for (const char* valori :
+         {"'A', 1, 0, 50, 0, 5001, 1000.5", "'A', 1, 0, 51, 0, 5001, 0.25", "'B', 1, 0, 50, 0, 5001, 3"})
         sql(QStringLiteral("INSERT INTO RiconosciutiAzienda (IdAttivita, AzIpAddress, AzCodice, AzCompSubCodice, "
                            "Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, TotaleSpesa) VALUES (5001, %1)")
                 .arg(QLatin1String(valori)));
@@ -228,8 +246,8 @@ TEST_F(Sez1_Riconosciuto_P_CommittentiTest, ClosingEmptiesTheRiconosciutoCopiesA
     for (const char* tabella : {"RiconosciutiAttivita_Provvi", "RiconosciutiAzienda_Provvi",
                                 "TblMaturatiParzialiAttivita", "TblMaturatiParzialiAziende"})
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM ") + QLatin1String(tabella)), 0) << tabella;
-    for (const char* tabella : {"ConsuntiviAttivita_Provvi", "ConsuntiviAzienda_Provvi", "AziendeCorsi40_Provvi",
-                                "AziendeCorsi60_Provvi"})
+    for (const char* tabella :
+         {"ConsuntiviAttivita_Provvi", "ConsuntiviAzienda_Provvi", "AziendeCorsi40_Provvi", "AziendeCorsi60_Provvi"})
         EXPECT_GT(number(QStringLiteral("SELECT Count(*) FROM ") + QLatin1String(tabella)), 0) << tabella;
 }
 
@@ -241,8 +259,8 @@ TEST(TotalLabelTest, FormatsWhateverNumberItIsGiven) {
     const struct {
         TotalLabel* etichetta;
         QString dato, mostrato;
-    } casi[] = {{&lire, "193627", "193.627"},   {&lire, "193.627", "193.627"}, {&euro, "1234,5", "1.234,50"},
-                {&euro, "1.234,50", "1.234,50"}, {&euro, "0", "0,00"},         {&euro, "abc", "abc"}};
+    } casi[] = {{&lire, "193627", "193.627"},    {&lire, "193.627", "193.627"}, {&euro, "1234,5", "1.234,50"},
+                {&euro, "1.234,50", "1.234,50"}, {&euro, "0", "0,00"},          {&euro, "abc", "abc"}};
     for (const auto& c : casi) {
         c.etichetta->setText(c.dato);
         EXPECT_EQ(c.etichetta->text(), c.mostrato) << c.dato.toStdString();
@@ -266,8 +284,9 @@ TEST_F(Sez1_Riconosciuto_P_CommittentiTest, ASummaryThatNoLongerMatchesItsRowsIs
     riconosciutoSez1();
     consuntivoSalvato(100, 70, "A", "40", "Null");
     dialogs
-        .expectMessage("Le macrovoci delle aziende committenti dell'attività 5001 non corrispondono alle righe del "
-                       "riepilogo: i totali per macrovoce non sono mostrati.")
+        .expectMessage(
+            "Le macrovoci delle aziende committenti dell'attività 5001 non corrispondono alle righe del "
+            "riepilogo: i totali per macrovoce non sono mostrati.")
         .withIcon(kl::Icon::Exclamation);
     apri();
     EXPECT_EQ(cella("GrdSpese18Committenti", 0, 2), "");

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -251,6 +252,32 @@ TEST_F(DatiVerbaleTest, ChoosingAnActivityShowsItsDeductionAndTheAnswersChangeIt
     scegli(0);
     EXPECT_EQ(c<QLineEdit>("TxtDecurtazioni")->text(), "");
     EXPECT_EQ(c<QTableView>("GrdCarat")->model()->rowCount(), 0);
+}
+
+// The choice of an activity computes its deduction giving the message loop
+// turns: the user's closing meanwhile (title-bar button, "Esci") waits for
+// the figures, which the window then shows, and closes once they are shown.
+TEST_F(DatiVerbaleTest, TheWindowStaysWhileAnActivitysFiguresAreComputed) {
+    prepara();
+    quotaPubblica(kCorso, 1000);
+    caratteristica(kCorso, 1, "N", 90);
+    caratteristica(kCorso, 2, "S", 50);
+    const QPointer<DatiVerbale> w(&apri());
+    bool tentato = false;
+    QTimer::singleShot(0, [w, &tentato] {
+        tentato = true;
+        if (w) w->control<QPushButton>("CmdAnnul")->click();
+        if (w) w->close();
+    });
+    scegli(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tentato);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isUnloaded());
+    EXPECT_EQ(c<QLineEdit>("TxtDecurtazioni")->text(), "100,00");
+    EXPECT_EQ(c<QLineEdit>("txtQuotaPubb")->text(), "900,00");
+    w->close();
+    EXPECT_TRUE(w->isUnloaded());
 }
 
 TEST_F(DatiVerbaleTest, WithTheTraineeDeductionTheHourTotalsAreShown) {

@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -1147,6 +1148,40 @@ TEST_F(RendiconTest, TheDraftCommandPrintsTheChosenActivityAndGivesTheConnection
     EXPECT_FALSE(g_cnVX7310->options().exclusive);
     EXPECT_EQ(g_dbVX7310, nullptr);
     EXPECT_EQ(progressiviGriglia(), griglia);
+}
+
+// The user's closing of the window while the drafts print (the print gives
+// the message loop turns) waits for the print: the window stays, with its
+// report control, until the command has ended.
+TEST_F(RendiconTest, TheWindowStaysWhileTheDraftsPrint) {
+    build();
+    copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
+    auto stampante = std::make_shared<kl::RecordingPrintDevice>();
+    kl::ScopedPrinter installata(stampante);
+    const QPointer<Rendicon> p(&apri());
+    bool chiusa = false;
+    const auto prima = kl::report::setReportRunWatcher([&](const kl::report::ReportRequest&) {
+        if (chiusa) return;
+        chiusa = true;
+        QTimer::singleShot(0, [p] {
+            if (p) p->close();
+        });
+    });
+    g_VociSpesaValide = "vwxyz";
+    dialogs.expectMessageContaining("Effettuare la stampa").answer(kl::Answer::Yes);
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    p->control<QPushButton>("CmdStBozza5C")->click();
+    kl::report::setReportRunWatcher(prima);
+    g_VociSpesaValide.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs.verify();
+    EXPECT_TRUE(chiusa);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->isUnloaded());
+    EXPECT_FALSE(stampante->endedJobs().empty());
+    p->close();
+    EXPECT_TRUE(p->isUnloaded()) << "closed once the print is over";
 }
 
 TEST_F(RendiconTest, TheParentCourseOpensForAnIntervention) {
