@@ -1,5 +1,7 @@
 #include "platform/db/QueryWords.h"
 
+#include <QVarLengthArray>
+
 namespace kl::db {
 
 namespace {
@@ -37,17 +39,56 @@ bool isWordName(const QString& name) {
 
 }  // namespace
 
+// A run of word characters found in a text, kept case folded. A run all
+// of ASCII is folded by lowering A to Z (what case folding does to ASCII)
+// in a buffer and looked up before a text is made for it, as the same
+// words come back again and again in a query; any other run is folded by
+// Qt.
+void QueryWords::addWord(QStringView run, bool ascii) {
+    if (!ascii) {
+        words_.insert(run.toString().toCaseFolded());
+        return;
+    }
+    QVarLengthArray<char16_t, 64> folded(run.size());
+    for (qsizetype k = 0; k < run.size(); ++k) {
+        const char16_t c = run[k].unicode();
+        folded[k] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    const QString view = QString::fromRawData(reinterpret_cast<const QChar*>(folded.constData()), folded.size());
+    if (!words_.contains(view)) words_.insert(QString(view.constData(), view.size()));
+}
+
 QueryWords::QueryWords(const QString& sql) : sql_(sql) {
+    const qsizetype n = sql.size();
+    const QChar* text = sql.constData();
     qsizetype start = -1;
-    for (qsizetype at = 0; at <= sql.size();) {
-        const char32_t c = codePointAt(sql, at);
-        if (at < sql.size() && isWordCodePoint(c)) {
-            if (start < 0) start = at;
+    bool ascii = true;
+    for (qsizetype at = 0; at <= n;) {
+        char32_t c = 0;
+        qsizetype length = 1;
+        bool word = false;
+        if (at < n) {
+            const char16_t unit = text[at].unicode();
+            if (unit < 0x80) {
+                c = unit;
+                word = c == u'_' || (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
+            } else {
+                c = codePointAt(sql, at);
+                length = codePointLength(c);
+                word = isWordCodePoint(c);
+            }
+        }
+        if (word) {
+            if (start < 0) {
+                start = at;
+                ascii = true;
+            }
+            if (c >= 0x80) ascii = false;
         } else if (start >= 0) {
-            words_.insert(sql.mid(start, at - start).toCaseFolded());
+            addWord(QStringView(sql).sliced(start, at - start), ascii);
             start = -1;
         }
-        at += at < sql.size() ? codePointLength(c) : 1;
+        at += length;
     }
 }
 

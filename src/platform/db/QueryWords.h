@@ -30,6 +30,8 @@ public:
     static bool isWord(const QString& name);
 
 private:
+    void addWord(QStringView run, bool ascii);
+
     QString sql_;
     QSet<QString> words_;
 };

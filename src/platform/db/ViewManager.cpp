@@ -102,9 +102,15 @@ void ViewManager::refreshDependents(const QList<Change>& changes, When when) {
     std::vector<std::shared_ptr<const QueryWords>> words;
     words.reserve(size_t(queries.size()));
     for (const auto& q : queries) words.push_back(core_.queryWords().of(q.sql));
-    const WordIndex index(std::move(words));
+    // Few names are asked about (what changed and the queries found to
+    // name it), so each text is asked in turn rather than an index of all
+    // their words built first.
     for (int i = 0; i < names.size(); ++i) {
-        for (const qsizetype k : index.mentioning(names[i])) {
+        const bool word = QueryWords::isWord(names[i]);
+        const QString folded = word ? names[i].toCaseFolded() : QString();
+        for (qsizetype k = 0; k < queries.size(); ++k) {
+            const QueryWords& w = *words[size_t(k)];
+            if (!(word ? w.words().contains(folded) : w.mentions(names[i]))) continue;
             const QueryInfo& q = queries[k];
             if (known.contains(q.id)) continue;
             known.insert(q.id);

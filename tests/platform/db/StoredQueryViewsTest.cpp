@@ -7,6 +7,7 @@
 #include "platform/db/QueryWords.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace kltest;
 using kl::Database;
@@ -21,6 +22,57 @@ bool mentionsByPattern(const QString& sql, const QString& name) {
                                 QRegularExpression::CaseInsensitiveOption |
                                     QRegularExpression::UseUnicodePropertiesOption);
     return re.match(sql).hasMatch();
+}
+
+// The words as every code point read through Qt's classes and each run
+// folded by Qt: what the reader's ASCII path must give too.
+QSet<QString> wordsByQt(const QString& sql) {
+    QSet<QString> words;
+    qsizetype start = -1;
+    for (qsizetype at = 0; at <= sql.size();) {
+        char32_t c = 0;
+        qsizetype length = 1;
+        if (at < sql.size()) {
+            c = sql[at].unicode();
+            if (sql[at].isHighSurrogate() && at + 1 < sql.size() && sql[at + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(sql[at], sql[at + 1]);
+                length = 2;
+            }
+        }
+        if (at < sql.size() && (c == U'_' || QChar::isLetterOrNumber(c))) {
+            if (start < 0) start = at;
+        } else if (start >= 0) {
+            words.insert(sql.mid(start, at - start).toCaseFolded());
+            start = -1;
+        }
+        at += length;
+    }
+    return words;
+}
+
+TEST(QueryWordsTest, AreTheTextsRunsOfWordCharactersCaseFolded) {
+    QStringList texts = {
+        QStringLiteral("SELECT Corsi.IdAttivita, [Spese Approvate].Euro FROM Corsi INNER JOIN corsi_2 ON x=y"),
+        QStringLiteral("select A_b, _x, 9z, Z9, [@Qry], `q`, {z}, a[b]c WHERE k<>K AND ab=AB"),
+        QStringLiteral("Città CITTÀ città ÀB àb Straße STRASSE Σίσυφος ΣΊΣΥΦΟΣ"),
+        QStringLiteral("SELECT \u212A, k, K FROM T"),
+        QStringLiteral("Corsi") + QChar(0x212A) + QStringLiteral("x KELVIN") + QChar(0x212A),
+        QStringLiteral("x") + QChar(0xD835) + QChar(0xDC00) + QStringLiteral("y z") + QChar(0xD835) +
+            QStringLiteral("w"),
+        QStringLiteral("lone") + QChar(0xDC00) + QStringLiteral("low ") + QChar(0xD800),
+        QStringLiteral("ÿ") + QChar(0x0178) + QStringLiteral("Ÿÿ Ǆ ǅ ǆ ﬁ FI ı I İ i"),
+        QStringLiteral("١٢٣ abc١ ½ x²"),
+        QString(),
+    };
+    // Every ASCII character alone and around letters.
+    QString all;
+    for (char16_t c = 1; c < 0x80; ++c) all += QStringLiteral("a") + QChar(c) + QStringLiteral("B ");
+    texts << all;
+    for (const QString& sql : texts) {
+        SCOPED_TRACE(sql.toStdString());
+        const kl::db::QueryWords words(sql);
+        EXPECT_EQ(words.words(), wordsByQt(sql));
+    }
 }
 
 TEST(QueryWordsTest, ATextNamesATableOrQueryOnlyAsAWholeWord) {
