@@ -37,7 +37,6 @@ Q_ALWAYS_INLINE double numberOf(const Variant& v) {
     return v.type() == Variant::Type::Double ? v.doubleValue() : numberOfAny(v);
 }
 
-
 bool booleanOf(const Variant& v) {
     if (v.type() != Variant::Type::String) return numberOf(v) != 0.0;
     const QString t = v.stringValue().trimmed().toLower();

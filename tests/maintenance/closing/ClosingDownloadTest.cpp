@@ -209,8 +209,10 @@ TEST_F(ClosingDownloadTest, AnEmptyControlFileIsAnAnomalyNotACompleteDeclaration
                       ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt", {}}})));
     const QString prima = picture();
     ApriConnessioneVX7310("MULTIUTENZA");
-    dialogs.expectMessage("Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.\r\n62 - "
-                          "Input past end of file")
+    dialogs
+        .expectMessage(
+            "Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.\r\n62 - "
+            "Input past end of file")
         .withTitle("Anomalia scarico DPS-chiusura")
         .withIcon(kl::Icon::Critical);
     ScaricaDPSChiusura(finestra, stato);

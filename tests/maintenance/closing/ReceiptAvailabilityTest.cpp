@@ -74,9 +74,10 @@ TEST_F(ReceiptAvailabilityTest, AReceiptWithoutReferenceNumberOrDateHasNoCreditN
     g_dbVX7310->execute("UPDATE ElencoGiustif SET NumFattura = Null WHERE ProgrGiustificativo = '000002'",
                         kl::FailOnError);
     g_dbVX7310->execute("UPDATE ElencoGiustif SET Data = Null WHERE ProgrGiustificativo = '000003'", kl::FailOnError);
-    g_dbVX7310->execute("UPDATE ElencoGiustif SET Riferimento_CodFisc = Null, Data = Null, NumFattura = Null "
-                        "WHERE ProgrGiustificativo = '000004'",
-                        kl::FailOnError);
+    g_dbVX7310->execute(
+        "UPDATE ElencoGiustif SET Riferimento_CodFisc = Null, Data = Null, NumFattura = Null "
+        "WHERE ProgrGiustificativo = '000004'",
+        kl::FailOnError);
     ASSERT_TRUE(RicalcolaDisponibilitaX99());
     EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, ImportoParzialeEuro, ImportoParziale FROM ElencoGiustif "
                           "WHERE TipoGiustif <> 4 ORDER BY ProgrGiustificativo"),

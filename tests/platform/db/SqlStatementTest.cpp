@@ -77,13 +77,39 @@ TEST(SqlStatement, KeptBindingsStoreWhatFreshBindingsStore) {
     kl::db::execSql(db, QStringLiteral("CREATE TABLE Kept (n INTEGER PRIMARY KEY, a, b); CREATE TABLE Fresh "
                                        "(n INTEGER PRIMARY KEY, a, b)"));
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const QList<Variant> values{
-        Variant::null(), Variant(), Variant(0), Variant::null(), Variant(0.0), Variant(-0.0), Variant(-0.0),
-        Variant(0), Variant(false), Variant(true), Variant(-1), Variant::fromByte(5), Variant::fromInteger(5),
-        Variant(5), Variant(5.0), Variant::fromCurrency(5), Variant::fromCurrencyScaled(5), Variant(5),
-        Variant::fromSingle(0.1f), Variant(double(0.1f)), Variant(0.1), Variant(nan), Variant(nan), Variant(1.0),
-        Variant::fromDateSerial(40000), Variant(40000.0), Variant(40000), Variant(QStringLiteral("40000")),
-        Variant(40000), Variant(QByteArray("40000")), Variant(40000), Variant::null(), Variant::null()};
+    const QList<Variant> values{Variant::null(),
+                                Variant(),
+                                Variant(0),
+                                Variant::null(),
+                                Variant(0.0),
+                                Variant(-0.0),
+                                Variant(-0.0),
+                                Variant(0),
+                                Variant(false),
+                                Variant(true),
+                                Variant(-1),
+                                Variant::fromByte(5),
+                                Variant::fromInteger(5),
+                                Variant(5),
+                                Variant(5.0),
+                                Variant::fromCurrency(5),
+                                Variant::fromCurrencyScaled(5),
+                                Variant(5),
+                                Variant::fromSingle(0.1f),
+                                Variant(double(0.1f)),
+                                Variant(0.1),
+                                Variant(nan),
+                                Variant(nan),
+                                Variant(1.0),
+                                Variant::fromDateSerial(40000),
+                                Variant(40000.0),
+                                Variant(40000),
+                                Variant(QStringLiteral("40000")),
+                                Variant(40000),
+                                Variant(QByteArray("40000")),
+                                Variant(40000),
+                                Variant::null(),
+                                Variant::null()};
     SqlStatement kept(db, QStringLiteral("INSERT INTO Kept (a, b) VALUES (?, ?)"));
     SqlStatement fresh(db, QStringLiteral("INSERT INTO Fresh (a, b) VALUES (?, ?)"));
     qsizetype written = 0;
