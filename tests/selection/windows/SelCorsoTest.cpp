@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -262,6 +263,33 @@ TEST_F(SelCorsoTest, TheTotalsAreRecomputedAtEachActivationUntilAPopUpCloses) {
     EXPECT_FALSE(g_PrimaAttivazioneSelCorso);
     EXPECT_EQ(box->text(), "stale");
     EXPECT_FALSE(c("LblMsg")->isHidden()) << "the completion note is refreshed all the same";
+}
+
+TEST_F(SelCorsoTest, ClosedWhileThePopUpIsOnItsWayItLastsUntilTheHandlerHasRun) {
+    build();
+    for (const int id : {fixture::kCorso, fixture::kCorsoAccorpato, fixture::kIntervento}) declare(id);
+    const QPointer<SelCorso> w(&shown());
+    // The user closes the selector in the turn the handler gives the loop
+    // before the pop-up; the handler goes on with it: the pop-up, then the
+    // activation steps.
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    bool popUpShown = false;
+    std::function<void()> closePopUp = [&] {
+        if (!SituazioneCorsi::isLoaded() || !SituazioneCorsi::instance().isVisible()) {
+            QTimer::singleShot(20, closePopUp);
+            return;
+        }
+        popUpShown = true;
+        SituazioneCorsi::instance().unload();
+    };
+    QTimer::singleShot(20, closePopUp);
+    w->control<QPushButton>("CmdSituazione")->click();
+    EXPECT_TRUE(popUpShown);
+    ASSERT_TRUE(w) << "not destroyed under its handler";
+    EXPECT_TRUE(w->isUnloaded());
+    EXPECT_FALSE(SelCorso::isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull()) << "destroyed once the handler has returned";
 }
 
 TEST_F(SelCorsoTest, TheClosingDeclarationShowsOnlyThePeriodTotal) {
