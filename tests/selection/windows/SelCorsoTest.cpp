@@ -23,6 +23,17 @@ using namespace kl::test;
 
 namespace {
 
+// Runs `then` once the status pop-up is up (its handler shows it modally,
+// after letting pending events run).
+void onceThePopUpIsUp(const std::function<void()>& then) {
+    QTimer::singleShot(20, [then] {
+        if (!SituazioneCorsi::isLoaded() || !SituazioneCorsi::instance().isVisible())
+            onceThePopUpIsUp(then);
+        else
+            then();
+    });
+}
+
 // The declaration window, standing in: counts its openings, records the
 // activity it was opened on and, while asked to, sets g_RiapriConsuntivo
 // before closing itself (as after deleting the activity's declaration).
@@ -247,16 +258,11 @@ TEST_F(SelCorsoTest, TheTotalsAreRecomputedAtEachActivationUntilAPopUpCloses) {
     // user closes it once it is up.
     QString caller;
     bool hourglassWhileUp = true;
-    std::function<void()> closePopUp = [&] {
-        if (!SituazioneCorsi::isLoaded() || !SituazioneCorsi::instance().isVisible()) {
-            QTimer::singleShot(20, closePopUp);
-            return;
-        }
+    onceThePopUpIsUp([&] {
         caller = g_ChiamanteSituazioneCorsi;
         hourglassWhileUp = QGuiApplication::overrideCursor() != nullptr;
         SituazioneCorsi::instance().unload();
-    };
-    QTimer::singleShot(20, closePopUp);
+    });
     c<QPushButton>("CmdSituazione")->click();
     EXPECT_EQ(caller, "SELCORSO");
     EXPECT_FALSE(hourglassWhileUp) << "the pop-up puts the normal pointer back";
@@ -274,15 +280,10 @@ TEST_F(SelCorsoTest, ClosedWhileThePopUpIsOnItsWayItLastsUntilTheHandlerHasRun) 
     // activation steps.
     QTimer::singleShot(0, w, [w] { w->close(); });
     bool popUpShown = false;
-    std::function<void()> closePopUp = [&] {
-        if (!SituazioneCorsi::isLoaded() || !SituazioneCorsi::instance().isVisible()) {
-            QTimer::singleShot(20, closePopUp);
-            return;
-        }
+    onceThePopUpIsUp([&] {
         popUpShown = true;
         SituazioneCorsi::instance().unload();
-    };
-    QTimer::singleShot(20, closePopUp);
+    });
     w->control<QPushButton>("CmdSituazione")->click();
     EXPECT_TRUE(popUpShown);
     ASSERT_TRUE(w) << "not destroyed under its handler";
