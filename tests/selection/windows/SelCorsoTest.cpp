@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,17 @@
 using namespace kl::test;
 
 namespace {
+
+// Runs `then` once the status pop-up is up (its handler shows it modally,
+// after letting pending events run).
+void onceThePopUpIsUp(const std::function<void()>& then) {
+    QTimer::singleShot(20, [then] {
+        if (!SituazioneCorsi::isLoaded() || !SituazioneCorsi::instance().isVisible())
+            onceThePopUpIsUp(then);
+        else
+            then();
+    });
+}
 
 // The declaration window, standing in: counts its openings, records the
 // activity it was opened on and, while asked to, sets g_RiapriConsuntivo
@@ -246,22 +258,39 @@ TEST_F(SelCorsoTest, TheTotalsAreRecomputedAtEachActivationUntilAPopUpCloses) {
     // user closes it once it is up.
     QString caller;
     bool hourglassWhileUp = true;
-    std::function<void()> closePopUp = [&] {
-        if (!SituazioneCorsi::isLoaded() || !SituazioneCorsi::instance().isVisible()) {
-            QTimer::singleShot(20, closePopUp);
-            return;
-        }
+    onceThePopUpIsUp([&] {
         caller = g_ChiamanteSituazioneCorsi;
         hourglassWhileUp = QGuiApplication::overrideCursor() != nullptr;
         SituazioneCorsi::instance().unload();
-    };
-    QTimer::singleShot(20, closePopUp);
+    });
     c<QPushButton>("CmdSituazione")->click();
     EXPECT_EQ(caller, "SELCORSO");
     EXPECT_FALSE(hourglassWhileUp) << "the pop-up puts the normal pointer back";
     EXPECT_FALSE(g_PrimaAttivazioneSelCorso);
     EXPECT_EQ(box->text(), "stale");
     EXPECT_FALSE(c("LblMsg")->isHidden()) << "the completion note is refreshed all the same";
+}
+
+TEST_F(SelCorsoTest, ClosedWhileThePopUpIsOnItsWayItLastsUntilTheHandlerHasRun) {
+    build();
+    for (const int id : {fixture::kCorso, fixture::kCorsoAccorpato, fixture::kIntervento}) declare(id);
+    const QPointer<SelCorso> w(&shown());
+    // The user closes the selector in the turn the handler gives the loop
+    // before the pop-up; the handler goes on with it: the pop-up, then the
+    // activation steps.
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    bool popUpShown = false;
+    onceThePopUpIsUp([&] {
+        popUpShown = true;
+        SituazioneCorsi::instance().unload();
+    });
+    w->control<QPushButton>("CmdSituazione")->click();
+    EXPECT_TRUE(popUpShown);
+    ASSERT_TRUE(w) << "not destroyed under its handler";
+    EXPECT_TRUE(w->isUnloaded());
+    EXPECT_FALSE(SelCorso::isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull()) << "destroyed once the handler has returned";
 }
 
 TEST_F(SelCorsoTest, TheClosingDeclarationShowsOnlyThePeriodTotal) {

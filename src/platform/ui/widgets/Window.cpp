@@ -91,6 +91,7 @@ void Window::load() {
     groupOptionsByContainer(*this);
     Forms::add(this);
     try {
+        const Running running(*this);
         onLoad();
     } catch (...) {
         Forms::remove(this);
@@ -104,6 +105,7 @@ void Window::load() {
 void Window::activate() {
     if (unloaded_ || Forms::lastActivated() == this) return;
     Forms::setActive(this);
+    const Running running(*this);
     guarded([this] { onActivate(); });
 }
 
@@ -138,12 +140,37 @@ void Window::finishUnload() {
     Forms::remove(this);
     if (isVisible()) done(QDialog::Rejected);
     hide();
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->hide();
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame) frame->hide();
+    // A handler of this window that lets the event loop turn (a progress
+    // bar, a wait for a reply, a print) may be where the user's close came
+    // from: destroyed now, the window would be gone under the handler when
+    // it goes on.
+    if (running_ > 0)
+        deletionDeferred_ = true;
+    else
+        scheduleDeletion();
+}
+
+Window::Running::Running(Window& window) {
+    for (QWidget* w = &window; w; w = w->parentWidget())
+        if (auto* holder = qobject_cast<Window*>(w)) {
+            ++holder->running_;
+            windows_.append(holder);
+        }
+}
+
+Window::Running::~Running() {
+    for (const QPointer<Window>& window : windows_)
+        if (window && --window->running_ == 0 && window->deletionDeferred_) window->scheduleDeletion();
+}
+
+void Window::scheduleDeletion() {
+    deletionDeferred_ = false;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
         frame->deleteLater();
-    } else {
+    else
         deleteLater();
-    }
 }
 
 QWidget* Window::findControl(const QString& name, bool arrayElement) const {

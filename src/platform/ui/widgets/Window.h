@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <utility>
 
@@ -53,8 +55,11 @@ public:
     // already unloaded; ProgramEnded when its Activate ended the program.
     void showModeless();
     // QueryUnload then Unload; when neither cancels, the window is hidden,
-    // leaves the loaded windows and is destroyed (later, by the event loop).
-    // False when cancelled. Errors of the handlers reach the caller.
+    // leaves the loaded windows and is destroyed (later, by the event loop,
+    // once none of its own handlers is still running: one that lets the
+    // event loop turn, and so lets the user close the window meanwhile,
+    // goes on with its window). False when cancelled. Errors of the
+    // handlers reach the caller.
     bool unload(UnloadMode mode = UnloadMode::FormCode);
     bool isUnloaded() const { return unloaded_; }
 
@@ -116,10 +121,14 @@ protected:
         return true;
     }
 
-    // Connects a signal to a handler run through the error guard.
+    // Connects a signal to a handler run through the error guard; the
+    // window outlives its unloading until the handler has returned.
     template <class Sender, class Signal, class Handler>
     QMetaObject::Connection on(Sender* sender, Signal signal, Handler handler) {
-        return connect(sender, signal, this, guardedSlot(std::move(handler)));
+        return connect(sender, signal, this, [this, slot = guardedSlot(std::move(handler))] {
+            const Running running(*this);
+            slot();
+        });
     }
 
     bool event(QEvent* event) override;
@@ -145,6 +154,25 @@ private:
     // Runs Activate unless the window is the active one already.
     void activate();
     void finishUnload();
+    // Destroys the unloaded window (with its frame), later, by the event loop.
+    void scheduleDeletion();
+
+    // RAII: one of the window's own handlers is running while one of these
+    // lives (they nest). An unloading meanwhile leaves the window to be
+    // destroyed when the outermost one ends; so does the unloading of a
+    // window holding it (a frame and its children), which would destroy it
+    // with itself.
+    class Running {
+    public:
+        explicit Running(Window& window);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        QVarLengthArray<QPointer<Window>, 2> windows_;
+    };
+
     QWidget* findControl(const QString& name, bool arrayElement) const;
     [[noreturn]] static void throwWrongType(const QString& name, const char* expected);
 
@@ -159,6 +187,8 @@ private:
     bool loaded_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;
+    int running_ = 0;
+    bool deletionDeferred_ = false;
 };
 
 }  // namespace kl

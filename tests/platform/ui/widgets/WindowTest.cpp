@@ -39,6 +39,8 @@ struct Script {
     bool failLoad = false;
     bool unloadInLoad = false;
     bool unloadInActivate = false;
+    // Run at the start of the long command, before it lets the loop turn.
+    std::function<void()> duringCommand;
 };
 
 Script& script() {
@@ -73,6 +75,21 @@ public:
                  [this] { events() << name() + (this->loading() ? " Change while loading" : " Change"); });
         this->on(ok, &QPushButton::clicked, [this] { events() << name() + " OK"; });
         this->on(cancel, &QPushButton::clicked, [this] { events() << name() + " Annulla"; });
+        // A long command that lets the event loop turn (as a progress bar
+        // or a wait for a reply does) and then goes on with its window.
+        auto* lungo = new QPushButton("Elabora", this);
+        lungo->setObjectName("cmdElabora");
+        this->on(lungo, &QPushButton::clicked, [this] {
+            const QPointer<QObject> self(this);
+            events() << name() + " Elabora";
+            if (script().duringCommand) script().duringCommand();
+            for (int turn = 0; turn < 3 && self; ++turn) QCoreApplication::processEvents();
+            if (!self) {
+                events() << "destroyed under its handler";
+                return;
+            }
+            events() << name() + " Elabora done with " + this->template control<QLineEdit>("txtNome")->objectName();
+        });
     }
 
 protected:
@@ -391,6 +408,56 @@ TEST_F(WindowTest, TheFrameShowsItsChildrenAndUnloadsThemFirst) {
     EXPECT_EQ(events(), (QStringList{"MDI_Prova QueryUnload 0", "frmSecondo QueryUnload 4", "frmSecondo Unload",
                                      "frmPrimo QueryUnload 4", "frmPrimo Unload", "MDI_Prova Unload"}));
     EXPECT_EQ(kl::Forms::count(), 0);
+}
+
+TEST_F(WindowTest, AWindowClosedWhileItsHandlerLetsTheLoopTurnLastsUntilTheHandlerReturns) {
+    frmPrimo& w = frmPrimo::instance();
+    w.showModeless();
+    const QPointer<frmPrimo> p(&w);
+    script().duringCommand = [&w] { QTimer::singleShot(0, &w, [&w] { w.close(); }); };
+    events().clear();
+    w.control<QPushButton>("cmdElabora")->click();
+    EXPECT_EQ(events(), (QStringList{"frmPrimo Elabora", "frmPrimo QueryUnload 0", "frmPrimo Unload",
+                                     "frmPrimo Elabora done with txtNome"}));
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->isUnloaded());
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_FALSE(frmPrimo::isLoaded());
+    EXPECT_EQ(kl::Forms::count(), 0);
+    flushDeletes();
+    EXPECT_TRUE(p.isNull()) << "destroyed once its handler returned";
+    EXPECT_EQ(events().size(), 4) << "unloaded once";
+}
+
+TEST_F(WindowTest, AFrameClosedWhileAChildsHandlerLetsTheLoopTurnLastsUntilTheHandlerReturns) {
+    MDI_Prova& frame = MDI_Prova::instance();
+    frame.showModeless();
+    frame.showChild(frmPrimo::instance());
+    const QPointer<MDI_Prova> f(&frame);
+    const QPointer<frmPrimo> child(&frmPrimo::instance());
+    script().duringCommand = [&frame] { QTimer::singleShot(0, &frame, [&frame] { frame.close(); }); };
+    events().clear();
+    child->control<QPushButton>("cmdElabora")->click();
+    EXPECT_EQ(events(), (QStringList{"frmPrimo Elabora", "MDI_Prova QueryUnload 0", "frmPrimo QueryUnload 4",
+                                     "frmPrimo Unload", "MDI_Prova Unload", "frmPrimo Elabora done with txtNome"}));
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(kl::Forms::count(), 0);
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(child.isNull());
+}
+
+TEST_F(WindowTest, AWindowUnloadedWithNoHandlerRunningIsDestroyedByTheEventLoop) {
+    for (const bool byTheUser : {true, false}) {
+        frmPrimo& w = frmPrimo::instance();
+        w.showModeless();
+        const QPointer<frmPrimo> p(&w);
+        EXPECT_TRUE(byTheUser ? w.close() : w.unload());
+        ASSERT_TRUE(p) << "not before the event loop turns";
+        flushDeletes();
+        EXPECT_TRUE(p.isNull()) << byTheUser;
+    }
 }
 
 }  // namespace
