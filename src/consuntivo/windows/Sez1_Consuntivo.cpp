@@ -50,13 +50,11 @@ Sez1_Consuntivo::Sez1_Consuntivo()
     ui->setupUi(this);
     barra_ = std::make_unique<BarraFinestra>(*ui->PrgBar);
     preparaGriglie();
-    connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
-        kl::guarded([&] {
-            OpzioniStato opzioni;
-            opzioni.etichettaStato = [this](const QString& testo) { etichettaStato(testo); };
-            opzioni.barra = barra_.get();
-            GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), opzioni);
-        });
+    on(&inet_, &kl::HttpTransfer::StateChanged, [this](int stato) {
+        OpzioniStato opzioni;
+        opzioni.etichettaStato = [this](const QString& testo) { etichettaStato(testo); };
+        opzioni.barra = barra_.get();
+        GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), opzioni);
     });
     on(ui->cmdAiuto, &QToolButton::clicked, [this] { MostraAiuto(ContestoAiuto); });
     collegaCampi();

@@ -46,8 +46,7 @@ DichiarazioneCosti::DichiarazioneCosti()
     ui->setupUi(this);
     Inet.setObjectName(QStringLiteral("Inet"));
     barra_ = std::make_unique<BarraFinestra>(*ui->PrgBar);
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([this, stato] { statoInet(stato); }); });
+    on(&Inet, &kl::HttpTransfer::StateChanged, [this](int stato) { statoInet(stato); });
     spesePreventivo_ = std::make_unique<DeclarationGrid>(ui->DbGridSpese_P);
     speseConsuntivo_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_C);
 

@@ -24,9 +24,8 @@ const QStringList kIntestazioni{QStringLiteral("Dimensione"), QStringLiteral("Pe
 
 PercMinCofNote::PercMinCofNote() : ui(std::make_unique<Ui::PercMinCofNote>()) {
     ui->setupUi(this);
-    connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
-        kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento()); });
-    });
+    on(&inet_, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento()); });
     on(ui->CmdScarica, &QPushButton::clicked, [this] { comandi_.run([this] { CmdScarica_Click(); }); });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { comandi_.run([this] { CmdConfer_Click(); }); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] {

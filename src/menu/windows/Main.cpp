@@ -73,8 +73,7 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
         f.setBold(true);
         etichetta->setFont(f);
     }
-    connect(inet_, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([this, stato] { statoInet(stato); }); });
+    on(inet_, &kl::HttpTransfer::StateChanged, [this](int stato) { statoInet(stato); });
 
     collegaComando(ui->cmdHelp, ui->lblHelp, [] { MostraAiuto(20000); });
     collegaComando(ui->cmdOpzioni, ui->lblOpzioni, [this] {

@@ -52,9 +52,8 @@ frmEmail::frmEmail() : ui(std::make_unique<Ui::frmEmail>()), inet_(new kl::HttpT
         ui->ShpEsci->hide();
         unload();
     });
-    connect(inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
-        kl::guarded([this, stato] { GestisciStatoTrasferimento(stato, *inet_, statoTrasferimento()); });
-    });
+    on(inet_, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, *inet_, statoTrasferimento()); });
 }
 
 frmEmail::~frmEmail() = default;

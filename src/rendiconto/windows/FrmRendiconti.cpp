@@ -49,8 +49,7 @@ auto FrmRendiconti::richiesta(Richiesta&& eseguiRichiesta) {
 
 FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     ui->setupUi(this);
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([&] { statoInet(stato); }); });
+    on(&Inet, &kl::HttpTransfer::StateChanged, [this](int stato) { statoInet(stato); });
     on(ui->cmdSez1, &QPushButton::clicked, [this] { cmdSez1_Click(); });
     on(ui->cmdSez2, &QPushButton::clicked, [this] { cmdSez2_Click(); });
     on(ui->cmdSez3_4, &QPushButton::clicked, [this] { cmdSez3_4_Click(); });

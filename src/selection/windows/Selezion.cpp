@@ -49,8 +49,7 @@ Selezion::Selezion() : ui(std::make_unique<Ui::Selezion>()), inet_(new kl::HttpT
     ui->setupUi(this);
     inet_->setObjectName(QStringLiteral("Inet"));
     ui->cmdCUP->setEnabled(false);
-    connect(inet_, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([this, stato] { statoInet(stato); }); });
+    on(inet_, &kl::HttpTransfer::StateChanged, [this](int stato) { statoInet(stato); });
     on(ui->cmbAnnoGest, &QComboBox::activated, [this] { cmbAnnoGest_Click(); });
     on(ui->cmbDirett, &QComboBox::activated, [this] { cmbDirett_Click(); });
     on(ui->cmbNumPratica, &QComboBox::activated, [this] { cmbNumPratica_Click(); });

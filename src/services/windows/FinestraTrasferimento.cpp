@@ -33,9 +33,8 @@ void FinestraTrasferimento::collegaTrasferimento(QLabel* lblInf2, QProgressBar* 
     opzioni.etichettaStato = [this](const QString& testo) { statoLinea(testo); };
     opzioni.barra = barra.get();
     opzioni.dimensioneInTesta = dimensioneInTesta;
-    connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this, barra, opzioni](int stato) {
-        kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), opzioni); });
-    });
+    on(&inet_, &kl::HttpTransfer::StateChanged,
+       [this, barra, opzioni](int stato) { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), opzioni); });
 }
 
 void FinestraTrasferimento::onQueryUnload(bool& cancel, kl::UnloadMode mode) {

@@ -28,7 +28,7 @@ void FrmAggTabDecod::onActivate() {
     repaint();
     // The download runs once the window is on screen, from the event loop
     // of its modal showing.
-    QTimer::singleShot(0, this, [this] { kl::guarded([this] { ScaricaTabelleDecodifica(); }); });
+    QTimer::singleShot(0, this, [this] { handle([this] { ScaricaTabelleDecodifica(); }); });
 }
 
 void FrmAggTabDecod::ScaricaTabelleDecodifica() {

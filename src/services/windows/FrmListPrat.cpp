@@ -54,7 +54,7 @@ void FrmListPrat::onActivate() {
     primaAttivazione_ = false;
     // The login and the list request run once the window is on screen,
     // from the event loop of its modal showing.
-    QTimer::singleShot(0, this, [this] { kl::guarded([this] { primaAttivazione(); }); });
+    QTimer::singleShot(0, this, [this] { handle([this] { primaAttivazione(); }); });
 }
 
 bool FrmListPrat::eventFilter(QObject* oggetto, QEvent* evento) {

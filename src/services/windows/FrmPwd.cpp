@@ -85,7 +85,7 @@ void FrmPwd::onLoad() {
 
 bool FrmPwd::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
-        kl::guarded([this] { rinuncia(); });
+        handle([this] { rinuncia(); });
         return true;
     }
     if (oggetto == ui->txtEmail && evento->type() == QEvent::FocusOut) {
@@ -93,7 +93,7 @@ bool FrmPwd::eventFilter(QObject* oggetto, QEvent* evento) {
         // leaving the box.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !isUnloaded())
-            kl::guarded([this] { ControllaEmailCampo(ui->txtEmail); });
+            handle([this] { ControllaEmailCampo(ui->txtEmail); });
     }
     return kl::Window::eventFilter(oggetto, evento);
 }

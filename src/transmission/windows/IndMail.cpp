@@ -80,7 +80,7 @@ bool IndMail::eventFilter(QObject* oggetto, QEvent* evento) {
         break;
     case QEvent::MouseButtonRelease:
         if (oggetto == ui->Img_Conferma && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-            kl::guarded([this] { Img_Conferma_Click(); });
+            handle([this] { Img_Conferma_Click(); });
             return true;
         }
         break;

@@ -70,8 +70,8 @@ RendTrasmis::RendTrasmis() : ui(std::make_unique<Ui::RendTrasmis>()), etichette_
     etichette_->addCommand(ui->cmdSalva, ui->Label1);
     etichette_->addCommand(ui->CmdEsci, ui->lblEsci);
     ApplicaFiltroTasti(ui->maskDataStampa, FiltraCarattereNumerico);
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); }); });
+    on(&Inet, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); });
 }
 
 RendTrasmis::~RendTrasmis() = default;

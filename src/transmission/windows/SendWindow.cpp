@@ -12,8 +12,8 @@
 #include <QPushButton>
 
 FinestraInvioDati::FinestraInvioDati(QWidget* parent) : kl::Window(parent) {
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); }); });
+    on(&Inet, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); });
 }
 
 FinestraInvioDati::~FinestraInvioDati() {

@@ -44,8 +44,8 @@ StCertSp::StCertSp() : ui(std::make_unique<Ui::StCertSp>()) {
     on(ui->CmdAnnul, &QPushButton::clicked, [this] {
         if (!comandi_.any()) unload();
     });
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); }); });
+    on(&Inet, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); });
     ApplicaFiltroTasti(ui->maskDataStampa, FiltraCarattereNumerico);
     ui->maskDataStampa->installEventFilter(this);
 }

@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
+
+#include <chrono>
 
 namespace {
 
@@ -38,6 +41,24 @@ TEST_F(FrmAggTabDecodTest, TheTablesComeDownAndTheWindowClosesItself) {
     const auto r = richieste("AGGIORNATABELLE");
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0].body, "&vers=3112");
+}
+
+TEST_F(FrmAggTabDecodTest, TheProgramClosingWhileTheTablesComeDownLeavesTheWindowUntilTheDownloadEnds) {
+    using namespace std::chrono_literals;
+    folder.writeText("asse.txt", "#vecchio#\n");
+    services.script(percorso("AGGIORNATABELLE"),
+                    ScriptedReply::text("2560#\r\nasse.txt\r\n#1#,#Asse uno#\r\n\r\n").after(400ms));
+    FrmAggTabDecod& finestra = FrmAggTabDecod::instance();
+    // The tables as they stood when the window was destroyed: destroyed
+    // under its download, it would find the old ones.
+    QString tabellaAllaDistruzione;
+    QObject::connect(&finestra, &QObject::destroyed, [&] { tabellaAllaDistruzione = folder.readText("asse.txt"); });
+    QTimer::singleShot(100ms, [] { kl::Forms::unloadAll(); });
+    finestra.showModal();
+    EXPECT_FALSE(FrmAggTabDecod::isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tabellaAllaDistruzione, "#1#,#Asse uno#\r\n");
+    EXPECT_EQ(folder.readText("asse.txt"), "#1#,#Asse uno#\r\n");
 }
 
 TEST_F(FrmAggTabDecodTest, AFailedDownloadIsReportedAndWritesNothing) {

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <functional>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace kl {
@@ -35,7 +38,9 @@ enum class UnloadMode {
 //    modeless (showModeless).
 //  - the loading guard: `Loading guard(*this);` while code fills the
 //    controls; change handlers test loading().
-//  - handlers connected through the error guard: on(sender, signal, fn).
+//  - handlers connected through the error guard: on(sender, signal, fn);
+//    those wired another way (timers, event functions) run through
+//    handle(fn).
 //  - the help context number, opened by F1 (WindowHelp.h).
 //  - controls looked up by objectName (the control's name), control arrays
 //    by name and index (the rule of ControlNames.h).
@@ -122,13 +127,20 @@ protected:
     }
 
     // Connects a signal to a handler run through the error guard; the
-    // window outlives its unloading until the handler has returned.
+    // window outlives its unloading until the handler has returned. A
+    // handler that takes the signal's arguments is given them.
     template <class Sender, class Signal, class Handler>
     QMetaObject::Connection on(Sender* sender, Signal signal, Handler handler) {
-        return connect(sender, signal, this, [this, slot = guardedSlot(std::move(handler))] {
-            const Running running(*this);
-            slot();
-        });
+        return connectRunning(sender, signal, std::move(handler),
+                              static_cast<typename SignalArguments<Signal>::Types*>(nullptr));
+    }
+
+    // Runs a handler wired another way (a timer, an event function) as on()
+    // runs its own: through the error guard, the window outliving its
+    // unloading until the handler has returned. True when it completed.
+    bool handle(const std::function<void()>& handler) {
+        const Running running(*this);
+        return guarded(handler);
     }
 
     bool event(QEvent* event) override;
@@ -172,6 +184,30 @@ private:
     private:
         QVarLengthArray<QPointer<Window>, 2> windows_;
     };
+
+    // The arguments a signal carries (none known for anything but a plain
+    // member function).
+    template <class Signal>
+    struct SignalArguments {
+        using Types = std::tuple<>;
+    };
+    template <class Class, class Result, class... Arguments>
+    struct SignalArguments<Result (Class::*)(Arguments...)> {
+        using Types = std::tuple<std::decay_t<Arguments>...>;
+    };
+
+    template <class Sender, class Signal, class Handler, class... Arguments>
+    QMetaObject::Connection connectRunning(Sender* sender, Signal signal, Handler handler, std::tuple<Arguments...>*) {
+        if constexpr (sizeof...(Arguments) > 0 && std::is_invocable_v<Handler&, const Arguments&...>) {
+            return connect(sender, signal, this,
+                           [this, handler = std::move(handler)](const Arguments&... arguments) mutable {
+                               handle([&] { handler(arguments...); });
+                           });
+        } else {
+            return connect(sender, signal, this,
+                           [this, handler = std::move(handler)]() mutable { handle([&] { handler(); }); });
+        }
+    }
 
     QWidget* findControl(const QString& name, bool arrayElement) const;
     [[noreturn]] static void throwWrongType(const QString& name, const char* expected);

@@ -79,8 +79,8 @@ StTrasm::StTrasm() : ui(std::make_unique<Ui::StTrasm>()), etichette_(new kl::Cli
     for (QWidget* sfondo : std::initializer_list<QWidget*>{ui->FraBozza, ui->optSoloCompilate, ui->optTutto})
         etichette_->addBackground(sfondo);
 
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); }); });
+    on(&Inet, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); });
 }
 
 StTrasm::~StTrasm() = default;

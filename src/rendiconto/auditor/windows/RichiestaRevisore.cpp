@@ -32,8 +32,7 @@ QString dataRichiestaRendiconti() {
 
 RichiestaRevisore::RichiestaRevisore() : ui(std::make_unique<Ui::RichiestaRevisore>()) {
     ui->setupUi(this);
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimentoRevisore(*this, stato); }); });
+    on(&Inet, &kl::HttpTransfer::StateChanged, [this](int stato) { GestisciStatoTrasferimentoRevisore(*this, stato); });
     on(ui->CmdStampa40Bozza, &QPushButton::clicked, [this] { comandi_.run([] { StampaBozzaConsuntivo(); }); });
     on(ui->CmdStampa40Def, &QPushButton::clicked,
        [this] { comandi_.run([this] { StampaDefinitivaConsuntivo(*this); }); });

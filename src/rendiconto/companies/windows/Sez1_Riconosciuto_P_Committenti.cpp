@@ -114,9 +114,8 @@ Sez1_Riconosciuto_P_Committenti::Sez1_Riconosciuto_P_Committenti()
     on(ui->cmdCompAut_R_Att, &QPushButton::clicked, [this] { comandi_.run([this] { cmdCompAut_R_Att_Click(); }); });
     on(ui->cmdCompAut_R_da60_comm, &QPushButton::clicked,
        [this] { comandi_.run([this] { cmdCompAut_R_da60_comm_Click(); }); });
-    connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
-        kl::guarded([&] { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), OpzioniStato{}); });
-    });
+    on(&inet_, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), OpzioniStato{}); });
 }
 
 Sez1_Riconosciuto_P_Committenti::~Sez1_Riconosciuto_P_Committenti() = default;

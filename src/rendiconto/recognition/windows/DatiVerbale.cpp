@@ -50,8 +50,8 @@ using namespace dati_verbale;
 
 DatiVerbale::DatiVerbale() : ui(std::make_unique<Ui::DatiVerbale>()) {
     ui->setupUi(this);
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); }); });
+    on(&Inet, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); });
     on(ui->cmdNumVerbale, &QPushButton::clicked, [this] {
         comandi_.run(
             [this] { comando(QStringLiteral("cmdNumVerbale_Click"), [this] { RichiestaNumeroVerbale(*this); }); });

@@ -74,12 +74,10 @@ Riconosciuto::Riconosciuto() : ui(std::make_unique<Ui::Riconosciuto>()) {
     on(ui->cmdAzInt, &QPushButton::clicked, [this] { comando("cmdAzInt_Click", [this] { cmdAzInt_Click(); }); });
     on(ui->CmdMonitItinere, &QPushButton::clicked,
        [this] { comando("CmdMonitItinere_Click", [] { MonitoraggioItinere::instance().showModal(); }); });
-    connect(&Inet1, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
-        kl::guarded([&] {
-            OpzioniStato opzioni;
-            opzioni.byte = &byte_;
-            GestisciStatoTrasferimento(stato, Inet1, statoTrasferimento(), opzioni);
-        });
+    on(&Inet1, &kl::HttpTransfer::StateChanged, [this](int stato) {
+        OpzioniStato opzioni;
+        opzioni.byte = &byte_;
+        GestisciStatoTrasferimento(stato, Inet1, statoTrasferimento(), opzioni);
     });
     on(ui->cmdStampaVerbale, &QPushButton::clicked,
        [this] { comando("cmdStampaVerbale_Click", [this] { ComandoStampaVerbale(*this); }); });

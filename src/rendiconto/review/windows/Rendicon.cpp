@@ -197,7 +197,7 @@ Rendicon::Rendicon() : ui(std::make_unique<Ui::Rendicon>()) {
        [this] { comando(QStringLiteral("cmdStQQPPDifferenza_Click"), [this] { cmdStQQPPDifferenza_Click(); }); });
     on(ui->CmdAmmissibili, &QPushButton::clicked,
        [this] { comando(QStringLiteral("CmdAmmissibili_Click"), [this] { CmdAmmissibili_Click(); }); });
-    QObject::connect(&inet_, &kl::HttpTransfer::StateChanged, this, [this](int stato) {
+    on(&inet_, &kl::HttpTransfer::StateChanged, [this](int stato) {
         OpzioniStato opzioni;
         opzioni.etichettaStato = [this](const QString& testo) { ui->LblInf2->setText(testo); };
         GestisciStatoTrasferimento(stato, inet_, statoTrasferimento(), opzioni);
@@ -1205,9 +1205,9 @@ bool Rendicon::importoLasciato(QLineEdit* casella) {
 bool Rendicon::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         if (watched == ui->txt_QuotaRiconosciuta)
-            kl::guarded([this] { importoLasciato(ui->txt_QuotaRiconosciuta); });
+            handle([this] { importoLasciato(ui->txt_QuotaRiconosciuta); });
         else if (watched == ui->txt_importoEuro && g_Valuta == QLatin1String("EURO"))
-            kl::guarded([this] { importoLasciato(ui->txt_importoEuro); });
+            handle([this] { importoLasciato(ui->txt_importoEuro); });
     }
     return kl::Form<Rendicon>::eventFilter(watched, event);
 }

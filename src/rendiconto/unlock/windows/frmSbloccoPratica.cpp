@@ -45,8 +45,8 @@ private:
 
 frmSbloccoPratica::frmSbloccoPratica() : ui(std::make_unique<Ui::frmSbloccoPratica>()) {
     ui->setupUi(this);
-    connect(&Inet, &kl::HttpTransfer::StateChanged, this,
-            [this](int stato) { kl::guarded([&] { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); }); });
+    on(&Inet, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento()); });
     const QList<QPair<QPushButton*, QPlainTextEdit*>> richieste{{ui->cmdRichiestaRE, ui->txtMotivazioneRE},
                                                                 {ui->cmdRichiestaRC, ui->txtMotivazioneRC},
                                                                 {ui->cmdRichiestaCO, ui->txtMotivazioneCO}};

@@ -79,17 +79,30 @@ public:
         // or a wait for a reply does) and then goes on with its window.
         auto* lungo = new QPushButton("Elabora", this);
         lungo->setObjectName("cmdElabora");
-        this->on(lungo, &QPushButton::clicked, [this] {
-            const QPointer<QObject> self(this);
-            events() << name() + " Elabora";
-            if (script().duringCommand) script().duringCommand();
-            for (int turn = 0; turn < 3 && self; ++turn) QCoreApplication::processEvents();
-            if (!self) {
-                events() << "destroyed under its handler";
-                return;
-            }
-            events() << name() + " Elabora done with " + this->template control<QLineEdit>("txtNome")->objectName();
-        });
+        this->on(lungo, &QPushButton::clicked, [this] { elabora(QString()); });
+        // The same command given the signal's argument.
+        auto* codice = new QLineEdit(this);
+        codice->setObjectName("txtCodice");
+        this->on(codice, &QLineEdit::textEdited, [this](const QString& testo) { elabora(testo); });
+    }
+
+    // The same command run from a timer.
+    void elaboraPiuTardi() {
+        QTimer::singleShot(0, this, [this] { this->handle([this] { elabora(QStringLiteral("timer")); }); });
+    }
+
+private:
+    void elabora(const QString& argomento) {
+        const QPointer<QObject> self(this);
+        events() << name() + " Elabora" + (argomento.isEmpty() ? QString() : " " + argomento);
+        if (script().duringCommand) script().duringCommand();
+        for (int turn = 0; turn < 3 && self; ++turn) QCoreApplication::processEvents();
+        if (!self) {
+            events() << "destroyed under its handler";
+            return;
+        }
+        events() << name() + " Elabora done with " + this->template control<QLineEdit>("txtNome")->objectName();
+        if (argomento == QLatin1String("errore")) throw kl::AppError(5, "Argomento non valido");
     }
 
 protected:
@@ -427,6 +440,54 @@ TEST_F(WindowTest, AWindowClosedWhileItsHandlerLetsTheLoopTurnLastsUntilTheHandl
     flushDeletes();
     EXPECT_TRUE(p.isNull()) << "destroyed once its handler returned";
     EXPECT_EQ(events().size(), 4) << "unloaded once";
+}
+
+TEST_F(WindowTest, HandlersGivenTheSignalsArgumentOrRunByATimerKeepTheirWindowUntilTheyReturn) {
+    struct Case {
+        const char* how;
+        std::function<void(frmPrimo&)> start;
+        QString elabora;
+    };
+    const QList<Case> cases{
+        {"signal argument", [](frmPrimo& w) { QTest::keyClick(w.control<QLineEdit>("txtCodice"), Qt::Key_A); },
+         "frmPrimo Elabora a"},
+        {"timer",
+         [](frmPrimo& w) {
+             w.elaboraPiuTardi();
+             QCoreApplication::processEvents();
+         },
+         "frmPrimo Elabora timer"},
+    };
+    for (const Case& c : cases) {
+        frmPrimo& w = frmPrimo::instance();
+        w.showModeless();
+        const QPointer<frmPrimo> p(&w);
+        script().duringCommand = [&w] { QTimer::singleShot(0, &w, [&w] { w.close(); }); };
+        events().clear();
+        c.start(w);
+        EXPECT_EQ(events(), (QStringList{c.elabora, "frmPrimo QueryUnload 0", "frmPrimo Unload",
+                                         "frmPrimo Elabora done with txtNome"}))
+            << c.how;
+        ASSERT_TRUE(p) << c.how;
+        EXPECT_TRUE(p->isUnloaded()) << c.how;
+        flushDeletes();
+        EXPECT_TRUE(p.isNull()) << c.how;
+        script().duringCommand = nullptr;
+    }
+}
+
+TEST_F(WindowTest, AnErrorOfAHandlerGivenTheSignalsArgumentIsShownNotThrown) {
+    ScriptedDialogs dialogs;
+    dialogs.expectMessageContaining("Argomento non valido");
+    frmPrimo& w = frmPrimo::instance();
+    w.showModeless();
+    auto* codice = w.control<QLineEdit>("txtCodice");
+    codice->setText("error");
+    codice->setCursorPosition(5);
+    QTest::keyClick(codice, Qt::Key_E);
+    EXPECT_EQ(events().last(), "frmPrimo Elabora done with txtNome");
+    dialogs.verify();
+    EXPECT_TRUE(frmPrimo::isLoaded());
 }
 
 TEST_F(WindowTest, AFrameClosedWhileAChildsHandlerLetsTheLoopTurnLastsUntilTheHandlerReturns) {
