@@ -32,13 +32,12 @@ TEST(DeclarationWalk, TheMenuOpensTheChoiceAndTheConfirmedDeclarationIsShownDecl
     EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
     const QStringList said{"menu up: opening the declaration",
                            "(DICHIARAZIONE COSTI NON ANCORA EFFETTUATA): confirming",
-                           "declaration up: copying the approved values",
-                           "filling the declaration",
+                           "declaration up: copying the approved values", "filling the declaration",
                            "sharing 100 hours among the items",
-                           "amount 3.000,00: confirming",
-                           "activity choice again: DICHIARAZIONE COSTI EFFETTUATA",
-                           "leaving the activity choice",
-                           "menu up: clicking Esci"};
+                           // The course's paid quote shares, its merged
+                           // course's included.
+                           "amount 34.300,00: confirming", "activity choice again: DICHIARAZIONE COSTI EFFETTUATA",
+                           "leaving the activity choice", "menu up: clicking Esci"};
     qsizetype from = 0;
     for (const QString& line : said) {
         const qsizetype at = out.indexOf(line, from);

@@ -3,8 +3,10 @@
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
 // brought to the current structure by the program's own initialisation and
-// upgrade, the sample dossier with its final report in both, and the logo of the dossier's province (TO.gif,
-// written when missing). A folder that already holds any of the three files
+// upgrade, the sample dossier with its final report in both (its closing
+// declarations confirmed, so that section 1 rebuilds their maturato, and the
+// course's receipts matching its consuntivo, so that section 1 saves), and
+// the logo of the dossier's province (TO.gif, written when missing). A folder that already holds any of the three files
 // is left alone, so the run command can call this every time; --force makes
 // them anew (the user's changes to them are lost). --client-companies gives
 // the dossier's course two client companies at riconosciuto, under a
@@ -100,6 +102,8 @@ int main(int argc, char* argv[]) {
 
     try {
         kl::test::FixtureDossier dossier = kl::test::FixtureDossier::sample();
+        dossier.addConfirmedClosingDeclarationsSample();
+        dossier.addConsuntivoReceiptsSample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
         const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code and the way its

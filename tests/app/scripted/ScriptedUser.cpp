@@ -23,6 +23,12 @@
 //   rendiconto opens the final report from the menu, tells its caption
 //              and closes it when it comes up, and ends with "Esci" once the
 //              menu has been alone for a second;
+//   sezione1   opens the final report from the menu (in DEBUG, recording the
+//              closing declaration as sent), its section 1 and there the
+//              activity whose line holds the text of KL_SEZ1_ACTIVITY, tells
+//              the closing maturato the window shows, confirms the window,
+//              tells what is on screen then, leaves the choice and the final
+//              report and ends with "Esci";
 //   (other)    only answers the boxes (their default button).
 
 #include "core/Globals.h"
@@ -117,6 +123,8 @@ private:
             declarationStep();
         } else if (script_ == u"rendiconto") {
             finalReportStep();
+        } else if (script_ == u"sezione1") {
+            sectionOneStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -208,6 +216,54 @@ private:
         } else if (step_ >= 1 && menuUp() && ++idle_ > 50) {
             // A second with the menu alone: the command has ended.
             step_ = 100;
+            next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
+    void sectionOneStep() {
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the final report");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdRendiconto")));
+        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 1) {
+            next("final report up: opening section 1");
+            clickLater(report->findChild<QPushButton*>(QStringLiteral("cmdSez1")));
+        } else if (QWidget* choice = modalNamed("Sez1_SelCorso"); choice && step_ == 2) {
+            auto* list = choice->findChild<QComboBox*>(QStringLiteral("cmbCorsi"));
+            const QString wanted = qEnvironmentVariable("KL_SEZ1_ACTIVITY");
+            int line = -1;
+            for (int i = 1; i < list->count() && line < 0; ++i)
+                if (list->itemText(i).contains(wanted)) line = i;
+            if (line < 0) {
+                next("section-1 choice: no such activity");
+                clickLater(choice->findChild<QPushButton*>(QStringLiteral("CmdAnnul")));
+                step_ = 6;
+                return;
+            }
+            list->setCurrentIndex(line);
+            say(QStringLiteral("section-1 choice: %1: confirming").arg(list->currentText().simplified()));
+            ++step_;
+            clickLater(choice->findChild<QPushButton*>(QStringLiteral("CmdConfer")));
+        } else if (QWidget* window = modalNamed("Sez1_Consuntivo"); window && step_ == 3) {
+            const auto* total = window->findChild<QLabel*>(QStringLiteral("lblTotSpese_PE"));
+            const auto* privato = window->findChild<QLabel*>(QStringLiteral("lbl17"));
+            say(QStringLiteral("section 1 up: maturato %1, private contribution %2: confirming")
+                    .arg(total ? total->text() : QString(),
+                         privato && !privato->isHidden() ? QStringLiteral("shown") : QStringLiteral("not shown")));
+            ++step_;
+            clickLater(window->findChild<QPushButton*>(QStringLiteral("CmdConfer")));
+        } else if (QWidget* window = modalNamed("Sez1_Consuntivo"); window && step_ == 4 && ++idle_ > 50) {
+            idle_ = 0;
+            next("section 1 still up after confirming: cancelling");
+            clickLater(window->findChild<QPushButton*>(QStringLiteral("CmdAnnul")));
+        } else if (QWidget* choice = modalNamed("Sez1_SelCorso"); choice && step_ >= 4 && step_ < 6) {
+            step_ = 5;
+            next("section-1 choice again: leaving it");
+            clickLater(choice->findChild<QPushButton*>(QStringLiteral("CmdAnnul")));
+        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 6) {
+            next("leaving the final report");
+            report->close();
+        } else if (step_ == 7 && menuUp()) {
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
