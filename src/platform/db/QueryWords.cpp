@@ -121,6 +121,34 @@ bool mentionsWord(const QString& sql, const QString& name) {
     return false;
 }
 
+// The same runs as the reader's ASCII path, each compared with the name
+// by lowering A to Z, which is what case folding does to ASCII.
+std::optional<bool> asciiTextHasWord(const QString& sql, QStringView foldedName) {
+    const qsizetype n = sql.size(), length = foldedName.size();
+    const QChar* text = sql.constData();
+    bool found = false;
+    qsizetype start = -1;
+    for (qsizetype at = 0; at <= n; ++at) {
+        const char16_t unit = at < n ? text[at].unicode() : u' ';
+        if (unit >= 0x80) return std::nullopt;
+        if (unit == u'_' || (unit >= u'0' && unit <= u'9') || ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z')) {
+            if (start < 0) start = at;
+            continue;
+        }
+        if (start < 0) continue;
+        if (!found && at - start == length) {
+            qsizetype k = 0;
+            for (; k < length; ++k) {
+                const char16_t c = text[start + k].unicode();
+                if ((c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c) != foldedName[k].unicode()) break;
+            }
+            found = k == length;
+        }
+        start = -1;
+    }
+    return found;
+}
+
 WordIndex::WordIndex(std::vector<std::shared_ptr<const QueryWords>> texts) : texts_(std::move(texts)) {
     for (size_t k = 0; k < texts_.size(); ++k) {
         for (const QString& word : texts_[k]->words()) byWord_[word] << qsizetype(k);
