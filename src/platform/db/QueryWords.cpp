@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <array>
+
 namespace kl::db {
 
 namespace {
@@ -121,6 +123,18 @@ bool mentionsWord(const QString& sql, const QString& name) {
     return false;
 }
 
+namespace {
+
+// Which ASCII characters are word characters: letters, digits and "_".
+constexpr std::array<bool, 0x80> kAsciiWord = [] {
+    std::array<bool, 0x80> word{};
+    for (char16_t c = 0; c < 0x80; ++c)
+        word[c] = c == u'_' || (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
+    return word;
+}();
+
+}  // namespace
+
 // The same runs as the reader's ASCII path, each compared with the name
 // by lowering A to Z, which is what case folding does to ASCII.
 std::optional<bool> asciiTextHasWord(const QString& sql, QStringView foldedName) {
@@ -131,7 +145,7 @@ std::optional<bool> asciiTextHasWord(const QString& sql, QStringView foldedName)
     for (qsizetype at = 0; at <= n; ++at) {
         const char16_t unit = at < n ? text[at].unicode() : u' ';
         if (unit >= 0x80) return std::nullopt;
-        if (unit == u'_' || (unit >= u'0' && unit <= u'9') || ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z')) {
+        if (kAsciiWord[unit]) {
             if (start < 0) start = at;
             continue;
         }
