@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <array>
+
 namespace kl::db {
 
 namespace {
@@ -119,6 +121,46 @@ bool mentionsWord(const QString& sql, const QString& name) {
             return true;
     }
     return false;
+}
+
+namespace {
+
+// Which ASCII characters are word characters: letters, digits and "_".
+constexpr std::array<bool, 0x80> kAsciiWord = [] {
+    std::array<bool, 0x80> word{};
+    for (char16_t c = 0; c < 0x80; ++c)
+        word[c] = c == u'_' || (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
+    return word;
+}();
+
+}  // namespace
+
+// The same runs as the reader's ASCII path, each compared with the name
+// by lowering A to Z, which is what case folding does to ASCII.
+std::optional<bool> asciiTextHasWord(const QString& sql, QStringView foldedName) {
+    const qsizetype n = sql.size(), length = foldedName.size();
+    const QChar* text = sql.constData();
+    bool found = false;
+    qsizetype start = -1;
+    for (qsizetype at = 0; at <= n; ++at) {
+        const char16_t unit = at < n ? text[at].unicode() : u' ';
+        if (unit >= 0x80) return std::nullopt;
+        if (kAsciiWord[unit]) {
+            if (start < 0) start = at;
+            continue;
+        }
+        if (start < 0) continue;
+        if (!found && at - start == length) {
+            qsizetype k = 0;
+            for (; k < length; ++k) {
+                const char16_t c = text[start + k].unicode();
+                if ((c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c) != foldedName[k].unicode()) break;
+            }
+            found = k == length;
+        }
+        start = -1;
+    }
+    return found;
 }
 
 WordIndex::WordIndex(std::vector<std::shared_ptr<const QueryWords>> texts) : texts_(std::move(texts)) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kl::db {
@@ -37,6 +38,11 @@ private:
 };
 
 bool mentionsWord(const QString& sql, const QString& name);
+
+// Whether a text all of ASCII has a word equal to a case-folded name, read
+// in place without making its words; nothing when the text holds any other
+// character (its words must then be read to tell).
+std::optional<bool> asciiTextHasWord(const QString& sql, QStringView foldedName);
 
 // The texts of a list that mention a name, found through an index of the
 // words of all of them: one look-up per name instead of one per text.

@@ -99,18 +99,24 @@ void ViewManager::refreshDependents(const QList<Change>& changes, When when) {
     QList<QueryInfo> affected;
     QSet<qint64> known;
     const QList<QueryInfo>& queries = core_.catalog().queries;
-    std::vector<std::shared_ptr<const QueryWords>> words;
-    words.reserve(size_t(queries.size()));
-    for (const auto& q : queries) words.push_back(core_.queryWords().of(q.sql));
     // Few names are asked about (what changed and the queries found to
     // name it), so each text is asked in turn rather than an index of all
-    // their words built first.
+    // their words built first. A text all of ASCII is searched in place;
+    // only the others have their words read, once.
+    std::vector<std::shared_ptr<const QueryWords>> words(size_t(queries.size()));
+    const auto hasWord = [&](qsizetype k, const QString& folded) {
+        std::shared_ptr<const QueryWords>& w = words[size_t(k)];
+        if (!w) {
+            if (const std::optional<bool> quick = asciiTextHasWord(queries[k].sql, folded)) return *quick;
+            w = core_.queryWords().of(queries[k].sql);
+        }
+        return w->words().contains(folded);
+    };
     for (int i = 0; i < names.size(); ++i) {
         const bool word = QueryWords::isWord(names[i]);
         const QString folded = word ? names[i].toCaseFolded() : QString();
         for (qsizetype k = 0; k < queries.size(); ++k) {
-            const QueryWords& w = *words[size_t(k)];
-            if (!(word ? w.words().contains(folded) : w.mentions(names[i]))) continue;
+            if (!(word ? hasWord(k, folded) : mentionsWord(queries[k].sql, names[i]))) continue;
             const QueryInfo& q = queries[k];
             if (known.contains(q.id)) continue;
             known.insert(q.id);

@@ -75,6 +75,40 @@ TEST(QueryWordsTest, AreTheTextsRunsOfWordCharactersCaseFolded) {
     }
 }
 
+TEST(QueryWordsTest, AnAsciiTextSearchedInPlaceHasTheWordsItsReadingGives) {
+    const QStringList texts = {
+        QStringLiteral("SELECT Corsi.IdAttivita, [Spese Approvate].Euro FROM Corsi INNER JOIN corsi_2 ON x=y"),
+        QStringLiteral("select A_b, _x, 9z, Z9, [@Qry], `q`, {z}, a[b]c WHERE k<>K AND ab=AB"),
+        QStringLiteral("Corsi"),
+        QStringLiteral("xCorsi Corsix Corsi_ _Corsi 2Corsi"),
+        QStringLiteral("[@[`{^~ corsi"),
+        QString(),
+        QStringLiteral("SELECT \u212A, k FROM Corsi"),
+        QStringLiteral("SELECT * FROM Corsi WHERE x = 'Città'"),
+        QStringLiteral("Corsi") + QChar(0x212A),
+    };
+    const QStringList names = {
+        QStringLiteral("Corsi"),   QStringLiteral("CORSI"),      QStringLiteral("Cors"),   QStringLiteral("orsi"),
+        QStringLiteral("corsi_2"), QStringLiteral("a_b"),        QStringLiteral("_x"),     QStringLiteral("9z"),
+        QStringLiteral("z9"),      QStringLiteral("k"),          QStringLiteral("Qry"),    QStringLiteral("q"),
+        QStringLiteral("c"),       QStringLiteral("ab"),         QStringLiteral("euro"),   QStringLiteral("x"),
+        QStringLiteral("@"),       QStringLiteral("select a_b"), QStringLiteral("u212a"),  QStringLiteral("città"),
+        QStringLiteral("\u212A"),  QStringLiteral("corsik"),     QStringLiteral("corsi_"), QStringLiteral("_corsi"),
+    };
+    for (const QString& sql : texts) {
+        const kl::db::QueryWords words(sql);
+        bool ascii = true;
+        for (const QChar c : sql) ascii = ascii && c.unicode() < 0x80;
+        for (const QString& name : names) {
+            SCOPED_TRACE((sql + QStringLiteral(" / ") + name).toStdString());
+            const QString folded = name.toCaseFolded();
+            const std::optional<bool> quick = kl::db::asciiTextHasWord(sql, folded);
+            ASSERT_EQ(quick.has_value(), ascii);
+            if (quick) EXPECT_EQ(*quick, words.words().contains(folded));
+        }
+    }
+}
+
 TEST(QueryWordsTest, ATextNamesATableOrQueryOnlyAsAWholeWord) {
     struct Case {
         const char* sql;
