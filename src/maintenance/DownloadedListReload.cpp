@@ -60,8 +60,14 @@ size_t hashChiaveRiga(const ChiaveRiga& chiave) {
 // key costs no allocation of its own in the set.
 class ChiaviPreviste {
 public:
-    // Room in the array for this many keys (the set grows past them).
-    void riserva(size_t quante) { chiavi_.reserve(quante); }
+    // Room for this many keys, in the array and among the places (the set
+    // grows past them).
+    void riserva(size_t quante) {
+        chiavi_.reserve(quante);
+        size_t posti = 16;
+        while (posti < (quante + 1) * 2) posti *= 2;
+        if (posti_.empty()) raddoppiaPosti(posti_, posti);
+    }
     void aggiungi(ChiaveRiga&& chiave) {
         // At most half full: a probe ends after a few places.
         if ((chiavi_.size() + 1) * 2 > posti_.size()) raddoppiaPosti(posti_, 16);
@@ -234,11 +240,8 @@ bool caricaTabellaTemporanea(const Catena& catena) {
     try {
         kl::Transaction transazione(db);
         bool presente = false;
-        eseguiPasso(QStringLiteral("test presenza tabella "), [&] {
-            auto tabelle = db.tableDefs();
-            tabelle.refresh();
-            presente = tabelle.contains(tabella);
-        });
+        // The collection is taken from the catalogue as it is asked for.
+        eseguiPasso(QStringLiteral("test presenza tabella "), [&] { presente = db.tableDefs().contains(tabella); });
         if (!presente) {
             eseguiPasso(QStringLiteral("creazione tabella "), [&] {
                 db.execute(QStringLiteral("SELECT * INTO ") + tabella + QStringLiteral(" FROM ") +

@@ -119,8 +119,12 @@ void copiaParametro(const std::optional<std::span<const qint64>>& soloDi) {
         soloAttivita = QStringLiteral("Corsi_Spese_Approvate.IdAttivita IN (") + numeri.join(QLatin1Char(',')) +
                        QStringLiteral(") AND ");
     }
+    // Only the fields read below are selected: the join's statement is
+    // prepared without the table's other columns.
     auto accorpati = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT Corsi_Spese_Approvate.* FROM (Corsi_Spese_Approvate INNER JOIN Corsi ON "
+        QStringLiteral("SELECT Corsi_Spese_Approvate.IdAttivita, Corsi_Spese_Approvate.IdCorsoPrincipale, "
+                       "Corsi_Spese_Approvate.Cod_Gruppo, Corsi_Spese_Approvate.Cod_Spesa, "
+                       "Corsi_Spese_Approvate.StatoAvanzamentoSpesa FROM (Corsi_Spese_Approvate INNER JOIN Corsi ON "
                        "Corsi_Spese_Approvate.IdAttivita = Corsi.IdAttivita) INNER JOIN Direttiva ON "
                        "(Corsi.CodDiret = Direttiva.CodDiret) AND (Corsi.AnnGest = Direttiva.AnnGest) WHERE ") +
             soloAttivita +
