@@ -8,6 +8,17 @@ namespace kl::db {
 
 namespace {
 
+// Which ASCII characters are word characters: letters, digits and "_".
+constexpr std::array<bool, 0x80> kAsciiWord = [] {
+    std::array<bool, 0x80> word{};
+    for (char16_t c = 0; c < 0x80; ++c)
+        word[c] = c == u'_' || (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
+    return word;
+}();
+
+// What case folding does to an ASCII character: A to Z lowered.
+constexpr char16_t foldedAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
 bool isWordCodePoint(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c); }
 
 // The code point that starts at `at`, and the one that ends right before it
@@ -52,10 +63,7 @@ void QueryWords::addWord(QStringView run, bool ascii) {
         return;
     }
     QVarLengthArray<char16_t, 64> folded(run.size());
-    for (qsizetype k = 0; k < run.size(); ++k) {
-        const char16_t c = run[k].unicode();
-        folded[k] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-    }
+    for (qsizetype k = 0; k < run.size(); ++k) folded[k] = foldedAscii(run[k].unicode());
     const QString view = QString::fromRawData(reinterpret_cast<const QChar*>(folded.constData()), folded.size());
     if (!words_.contains(view)) words_.insert(QString(view.constData(), view.size()));
 }
@@ -73,7 +81,7 @@ QueryWords::QueryWords(const QString& sql) : sql_(sql) {
             const char16_t unit = text[at].unicode();
             if (unit < 0x80) {
                 c = unit;
-                word = c == u'_' || (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
+                word = kAsciiWord[unit];
             } else {
                 c = codePointAt(sql, at);
                 length = codePointLength(c);
@@ -123,18 +131,6 @@ bool mentionsWord(const QString& sql, const QString& name) {
     return false;
 }
 
-namespace {
-
-// Which ASCII characters are word characters: letters, digits and "_".
-constexpr std::array<bool, 0x80> kAsciiWord = [] {
-    std::array<bool, 0x80> word{};
-    for (char16_t c = 0; c < 0x80; ++c)
-        word[c] = c == u'_' || (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
-    return word;
-}();
-
-}  // namespace
-
 // The same runs as the reader's ASCII path, each compared with the name
 // by lowering A to Z, which is what case folding does to ASCII.
 std::optional<bool> asciiTextHasWord(const QString& sql, QStringView foldedName) {
@@ -152,10 +148,7 @@ std::optional<bool> asciiTextHasWord(const QString& sql, QStringView foldedName)
         if (start < 0) continue;
         if (!found && at - start == length) {
             qsizetype k = 0;
-            for (; k < length; ++k) {
-                const char16_t c = text[start + k].unicode();
-                if ((c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c) != foldedName[k].unicode()) break;
-            }
+            while (k < length && foldedAscii(text[start + k].unicode()) == foldedName[k].unicode()) ++k;
             found = k == length;
         }
         start = -1;
