@@ -9,8 +9,10 @@ double arrotondaImporto(double euro) { return kl::roundHalfEven(euro, 2); }
 
 QString importoSql(double euro) { return sqlNumero(euro); }
 
-QString centesimiSql(double euro) {
-    return VirgolaInPunto(kl::Format(kl::Variant::fromDouble(euro), QStringLiteral("########0.00")));
+QString centesimiSql(double euro) { return centesimiSql(kl::Variant::fromDouble(euro)); }
+
+QString centesimiSql(const kl::Variant& euro) {
+    return VirgolaInPunto(kl::Format(euro, QStringLiteral("########0.00")));
 }
 
 double centesimiFormato(double euro) { return centesimiSql(euro).toDouble(); }

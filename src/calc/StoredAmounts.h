@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Variant.h"
+
 #include <QString>
 
 // Euro amounts as the calculations store and pass them. The calculators and
@@ -17,8 +19,10 @@ QString importoSql(double euro);
 
 // An amount stored to the cent through the program's Format ("########0.00":
 // a decimal half away from zero, no grouping), written with a decimal point
-// into the text of a statement ("1.13" for 1.125, "-0.50").
+// into the text of a statement ("1.13" for 1.125, "-0.50"). A Null value
+// gives the empty text.
 QString centesimiSql(double euro);
+QString centesimiSql(const kl::Variant& euro);
 
 // An amount brought to the cent as the program's Format gives it
 // ("########0.00") and read back as a number: a decimal half away from zero

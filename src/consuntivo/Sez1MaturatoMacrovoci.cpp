@@ -1,6 +1,7 @@
 #include "consuntivo/Sez1MaturatoMacrovoci.h"
 
 #include "calc/PrivateContribution.h"
+#include "calc/StoredAmounts.h"
 #include "consuntivo/Sez1StatementCopies.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
@@ -9,7 +10,6 @@
 #include "platform/base/AppError.h"
 #include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
-#include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
@@ -56,13 +56,11 @@ void ricostruisci(qint32 idAttivita, bool conContributo) {
                                  id + QStringLiteral(" GROUP BY Cod_Gruppo_M, Cod_Spesa_M"));
     for (; !gruppi->eof(); gruppi->moveNext()) {
         const kl::Variant somma = gruppi->field(u"Somma");
-        db.execute(
-            QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) "
-                           "VALUES (") +
-            id + u',' + QString::number(kl::CLng(gruppi->field(u"Cod_Gruppo_M"))) + u',' +
-            QString::number(kl::CLng(gruppi->field(u"Cod_Spesa_M"))) + u',' +
-            VirgolaInPunto(kl::Format(somma.isNull() ? kl::Variant(0.0) : somma, QStringLiteral("########0.00"))) +
-            u')');
+        db.execute(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) "
+                                  "VALUES (") +
+                   id + u',' + QString::number(kl::CLng(gruppi->field(u"Cod_Gruppo_M"))) + u',' +
+                   QString::number(kl::CLng(gruppi->field(u"Cod_Spesa_M"))) + u',' +
+                   centesimiSql(somma.isNull() ? kl::Variant(0.0) : somma) + u')');
     }
     gruppi->close();
     if (conContributo && VerificaConcorreFonti(idAttivita)) {

@@ -1,6 +1,7 @@
 #include "declaration/MacroItemBudget.h"
 
 #include "calc/MaturatoGridTable.h"
+#include "calc/StoredAmounts.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LireEuro.h"
@@ -64,7 +65,7 @@ void carica(qint32 IdAttivita, const Livello& l, ElencoMacrovoci elenco, Prevent
                              .arg(IdAttivita),
                          kl::RecordsetType::Snapshot);
     for (; !somme->eof(); somme->moveNext()) {
-        QString somma = VirgolaInPunto(kl::Format(somme->field(2), QStringLiteral("########0.00")));
+        QString somma = centesimiSql(somme->field(2));
         if (somma.isEmpty()) somma = QStringLiteral("Null");
         db.execute(QStringLiteral("INSERT INTO %1 (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (%2, %3, "
                                   "%4, %5)")

@@ -1,6 +1,7 @@
 #include "startup/MaturatiRecalculation.h"
 
 #include "calc/PartialMaturati.h"
+#include "calc/StoredAmounts.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
@@ -8,7 +9,6 @@
 #include "core/TextProcedures.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
-#include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbConstants.h"
 #include "platform/db/Recordset.h"
@@ -62,7 +62,7 @@ private:
 // then the decimal comma made a point for the statement.
 QString totaleFormattato(const kl::Variant& somma) {
     if (somma.isNull()) return QStringLiteral("Null");
-    return VirgolaInPunto(kl::Format(somma, QStringLiteral("#####0.00")));
+    return centesimiSql(somma);
 }
 
 void inserisciMaturato(kl::Database& db, const QString& id, int codGruppoM, int codSpesaM, const QString& totale) {
