@@ -91,13 +91,19 @@ TEST_F(Sez2ReportPages, TheLastPageCountsTheLinesAsPrinted) {
         QString testo;
         std::vector<bool> griglia;  // which job has the grid
     } cases[] = {
-        {"word inside", paragrafi(20) + "\r\n" + parola + "\r\n" + paragrafi(44).section("\r\n", 20), {false, true}},
+        // The word and the next paragraph on one line of the report: the
+        // file line after the word is the next paragraph, with no empty
+        // line between them.
+        {"word inside", paragrafi(20) + "\r\n" + parola + " " + paragrafi(44).section("\r\n", 20), {false, true}},
         {"word last", paragrafi(44) + "\r\n" + parola, {true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caso);
         device->clear();
         printReport(c.testo);
+        QFile file(g_PathApp + "temptxtSez2.txt");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().count("\r\n"), 45);  // 44 paragraphs and the word
         ASSERT_EQ(device->endedJobs().size(), c.griglia.size());
         for (size_t j = 0; j < c.griglia.size(); ++j) {
             EXPECT_EQ(jobHas(int(j), "ESITI OCCUPAZIONALI"), c.griglia[j]) << j;
