@@ -294,11 +294,12 @@ TEST_F(FrmRendicontiTest, TheClientCompanyCommandOpensTheSelectorOnALargeEnoughS
         SCOPED_TRACE(QString("%1 x %2").arg(s.larghezza).arg(s.altezza).toStdString());
         ImpostaDimensioneSchermo([s] { return QSize(s.larghezza, s.altezza); });
         if (!s.aperta)
-            dialogs.expectMessage(QString("La risoluzione dello schermo (%1 x %2)\r\nnon è sufficiente per "
-                                          "visualizzare la sezione in modo completo.\r\nOccorre impostare una "
-                                          "risoluzione 1024 x 768 o superiore.")
-                                      .arg(s.larghezza)
-                                      .arg(s.altezza))
+            dialogs
+                .expectMessage(QString("La risoluzione dello schermo (%1 x %2)\r\nnon è sufficiente per "
+                                       "visualizzare la sezione in modo completo.\r\nOccorre impostare una "
+                                       "risoluzione 1024 x 768 o superiore.")
+                                   .arg(s.larghezza)
+                                   .arg(s.altezza))
                 .withTitle("Sezione non visualizzabile")
                 .withIcon(kl::Icon::Information);
         bool aperta = false;
