@@ -45,7 +45,8 @@ struct Row {
     // Why the command stays disabled, or refuses: the README lists it.
     const char* reason = nullptr;
     Does does = Does::Clicks;
-    // The button its messages are answered with; none, their default.
+    // The button its messages are answered with, and the text typed into an
+    // input box; none, their default.
     const char* answer = nullptr;
 };
 

@@ -128,7 +128,13 @@ void Walk::start() {
     answer_ = kind == u"entra" ? step.value(4) : step.value(3);
     running_ = true;
     say(QStringLiteral("clicking"));
-    clickLater(command);
+    // The step ends only once the click has returned: a command waiting for
+    // a reply keeps its window on top alone meanwhile.
+    QTimer::singleShot(0, command, [this, command] {
+        inClick_ = true;
+        command->click();
+        inClick_ = false;
+    });
 }
 
 void Walk::observe() {
@@ -157,7 +163,9 @@ void Walk::observe() {
         return;
     }
     closing_ = 0;
-    if (!visibleNamed(step.value(1))) {
+    if (inClick_) {
+        quiet_ = 0;
+    } else if (!visibleNamed(step.value(1))) {
         say(QStringLiteral("closed %1").arg(step.value(1)));
         next();
     } else if (!onTop(step.value(1))) {

@@ -58,6 +58,7 @@ private:
     QSet<QWidget*> before_;
     QList<QPointer<QWidget>> told_;
     QString answer_;
+    bool inClick_ = false;  // the step's click has not returned yet
     bool ended_ = false;
 };
 
