@@ -119,8 +119,10 @@ bool matchesOne(const PatternItem& item, QChar c) {
 
 }  // namespace
 
+QString textEqualityKey(const QString& text) { return text.toCaseFolded(); }
+
 int compareText(const QString& a, const QString& b) {
-    const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
+    const QString fa = textEqualityKey(a), fb = textEqualityKey(b);
     if (fa == fb) return 0;
     const int primary = sign(QString::compare(withoutAccents(fa), withoutAccents(fb)));
     return primary != 0 ? primary : sign(QString::compare(fa, fb));
