@@ -30,6 +30,12 @@
 //              tells what is on screen then, leaves the choice and the final
 //              report and ends with "Esci";
 //   giro       walks the commands given in KL_WALK (Walk.h);
+//   trasmissione  opens the transmission from the main menu (its checks
+//              answered with their default buttons, its information note
+//              closed), tells every window it brings up, sends from the
+//              transmission window, types the e-mail address in the send
+//              window and sends, leaves the transmission window when it
+//              comes back and ends with "Esci";
 //   (other)    only answers the boxes (their default button).
 //
 // What the program asks the desktop to open is told, never opened.
@@ -126,6 +132,8 @@ private:
             sectionOneStep();
         } else if (script_ == u"giro") {
             walk_.tick();
+        } else if (script_ == u"trasmissione") {
+            transmissionStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -270,6 +278,37 @@ private:
         }
     }
 
+    void transmissionStep() {
+        // Every window the command brings up is told once.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != shown_) {
+            shown_ = modal;
+            say(QStringLiteral("window up: %1").arg(modal->objectName()));
+        }
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the transmission");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("cmdInvia")));
+        } else if (QWidget* note = modalNamed("NotaInformativaDPS"); note && step_ == 1) {
+            next("information note up: closing it");
+            clickLater(note->findChild<QPushButton*>(QStringLiteral("CmdEsci")));
+        } else if (QWidget* window = modalNamed("Trasmis"); window && step_ == 2) {
+            say(QStringLiteral("transmission up: %1").arg(window->windowTitle()));
+            next("sending");
+            clickLater(window->findChild<QPushButton*>(QStringLiteral("cmdSend")));
+        } else if (QWidget* send = modalNamed("frmInet"); send && step_ == 3) {
+            next("send window up: typing the address and sending");
+            type(*send, "txFrom", QStringLiteral("ente@esempio.it"));
+            clickLater(send->findChild<QPushButton*>(QStringLiteral("Cmd_Send")));
+        } else if (QWidget* window = modalNamed("Trasmis"); window && step_ == 4) {
+            next("transmission window again: leaving it");
+            clickLater(window->findChild<QPushButton*>(QStringLiteral("CmdEsci")));
+        } else if (step_ >= 1 && menuUp() && ++idle_ > 50) {
+            // A second with the menu alone: the command has ended.
+            step_ = 100;
+            next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
     static QString state(QWidget& choice) {
         auto* label = choice.findChild<QLabel*>(QStringLiteral("lblRendicontato"));
         return label ? label->text().simplified() : QString();
@@ -315,6 +354,7 @@ private:
     QPointer<QMessageBox> answered_;
     QPointer<QInputDialog> typed_;
     scripted::Walk walk_;
+    QPointer<QWidget> shown_;
 };
 
 void startScriptedUser() {
