@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "rendiconto/companies/RecognisedAmountComparisons.h"
+#include "rendiconto/companies/RecognitionAutoFill.h"
 
 namespace {
 
@@ -251,6 +252,38 @@ TEST_F(RecognisedAmountComparisonsTest, TheFirstCompanyOverItsIncomeCoFinancingL
                 .arg(QLatin1String(c.cofB)));
         EXPECT_EQ(VerificaMassimoCofRedditoAllievi(), c.atteso) << c.spesaPubblicaA << " " << c.cofA << " " << c.cofB;
     }
+}
+
+// The filling aid from the period-60 declarations puts a difference of up to
+// a euro against section 1, either way, on the last company: a euro exactly
+// is within, a euro and a cent is not.
+TEST_F(RecognisedAmountComparisonsTest, TheFillingFromPeriod60AbsorbsUpToAEuroExactly) {
+    const struct {
+        const char* sez1;     // section 1's co-financing-only macro-item 52
+        const char* privato;  // the company's declared private contribution
+        bool oltreUnEuro;
+        const char* cofinanziamento;  // the company's amounts after the filling
+    } casi[] = {
+        {"2.14", "1.14", false, "2,14"}, {"2.15", "1.14", true, "1,14"}, {"1.14", "2.14", false, "1,14"},
+        {"1.13", "2.14", true, "2,14"},  {"0.3", "0.1", false, "0,3"},   {"1.64", "1.14", false, "1,64"},
+    };
+    for (const auto& c : casi) {
+        riparti();
+        sql("DELETE * FROM CdC_Ms");
+        sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, "
+            "'2009', 52, 0, 41, 1)");
+        sez1(52, QLatin1String(c.sez1));
+        azienda60(QStringLiteral("A"), 1, {});
+        dichiarazione(QStringLiteral("AziendeCorsiDichiarazioni"), kAttivita, QStringLiteral("2009"), 60,
+                      QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("Null"), QLatin1String(c.privato));
+        spesaAzienda(QStringLiteral("A"), 52, QStringLiteral("0"));
+        const CompilazioneDa60 esito = CompilaAziendeDaDichiarazioni60(kAttivita, false);
+        EXPECT_EQ(esito.oltreUnEuro, c.oltreUnEuro) << c.sez1 << " - " << c.privato;
+        const QString atteso = QLatin1String(c.cofinanziamento);
+        EXPECT_EQ(righe(QStringLiteral("SELECT CofRedditoAllievi FROM AziendeCorsi60_Provvi")), QStringList{atteso});
+        EXPECT_EQ(righe(QStringLiteral("SELECT TotaleSpesa FROM RiconosciutiAzienda_Provvi")), QStringList{atteso});
+    }
+    sql("DELETE * FROM CdC_Ms");
 }
 
 }  // namespace
