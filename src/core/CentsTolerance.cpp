@@ -19,3 +19,7 @@ bool entroCentesimi(double a, double b, int centesimi) {
 }
 
 bool oltreCentesimi(double a, double b, int centesimi) { return a - b > tolleranza(centesimi) + rumore(a, b); }
+
+bool sottoCentesimi(double a, double b, int centesimi) {
+    return std::abs(a - b) < tolleranza(centesimi) - rumore(a, b);
+}

@@ -20,3 +20,8 @@ bool entroCentesimi(double a, double b, int centesimi);
 // one cent over 2.01, 2.03 is. With 0 cents, "a is greater than b" where a
 // sum equal to b to the cent is not greater.
 bool oltreCentesimi(double a, double b, int centesimi);
+
+// |a - b| is less than `centesimi` cents: a difference of exactly that many
+// cents, whichever way the doubles hold it, is not less (100.01 is not less
+// than a cent from 100, 100.009 is).
+bool sottoCentesimi(double a, double b, int centesimi);
