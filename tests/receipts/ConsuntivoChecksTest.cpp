@@ -251,12 +251,12 @@ TEST_F(ConsuntivoChecksTest, PublicAndCoFinancingPartsAgainstTheClientCompanyTab
               "Gli importi delle spese specificati nella sezione Consuntivo \r\n pubblico "
               "euro 1000\r\n privato euro 0\r\nnon coincidono con le somme degli importi "
               "specificati in questa sezione\r\n pubblico euro 990\r\n privato euro 0");
-    // A euro exactly, though 1.1 - 0.1 is a hair above it in binary, passes;
-    // a euro and a cent does not.
-    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 1.1");
-    sql("UPDATE ConsuntiviAttivita_Provvi SET TotaleSpesa = 0.1");
+    // A euro exactly, though 2.14 - 1.14 is a hair above it in binary,
+    // passes; a euro and a cent does not.
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 2.14");
+    sql("UPDATE ConsuntiviAttivita_Provvi SET TotaleSpesa = 1.14");
     EXPECT_TRUE(VerificaSoloCofinanziamento(kIntervento, "_Provvi", false));
-    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 1.11");
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 2.15");
     EXPECT_FALSE(VerificaSoloCofinanziamento(kIntervento, "_Provvi", false));
 }
 

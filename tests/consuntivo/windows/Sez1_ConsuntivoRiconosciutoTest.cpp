@@ -736,7 +736,7 @@ TEST_F(Sez1_ConsuntivoImportiTest, TheQuoteShareBalanceAndTheDelegation) {
         // The cases that tell nothing first: a balance told leaves the
         // data to be confirmed again for the rest of the run.
         {"balanced", true, "50", "50", false, {}},
-        {"a cent beyond, not exact in binary", true, "44.9", "44.89", false, {}},
+        {"a cent beyond, not exact in binary", true, "40.02", "40.01", false, {}},
         {"without client companies no balance", false, "55", "45", false, {}},
         {"the teaching share delegated", false, "50", "50", true, {}},
         {"two cents beyond", true, "44.9", "44.88", false, bilancio.arg("44,9", "44,88")},
