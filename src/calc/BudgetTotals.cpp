@@ -70,9 +70,12 @@ QString CalcolaTotale() {
 }
 
 std::optional<double> CalcolaTotaleLire() {
-    const std::optional<kl::Variant> totale = sommaConsuntivoLire();
-    if (!totale) return std::nullopt;
-    return kl::roundHalfEven(CampoInNumero(*totale));
+    // The figure is the one CalcolaTotale shows, read back: its pattern
+    // takes a half lira away from zero, where a rounding to even would
+    // print a different euro amount beside the same lire.
+    const QString testo = CalcolaTotale();
+    if (testo.isEmpty()) return std::nullopt;
+    return kl::CDbl(kl::Variant(testo));
 }
 
 double ImportoTotaleConvenzione(const QString& NumPratica) {

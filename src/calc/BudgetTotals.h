@@ -19,9 +19,10 @@
 // number - description" (critical, "RENDICONTI") and gives the empty text.
 QString CalcolaTotale();
 
-// The same sum as a number of whole lire (rounded half to even), for the
-// pages that compute with it: 0 when nothing is summed; the same structure
-// end and error message, then std::nullopt.
+// The same sum as a number: the whole lire that CalcolaTotale shows, read
+// back from its text (so a half lira goes away from zero, as the pattern
+// takes it), for the pages that compute with it: 0 when nothing is summed;
+// the same structure end and error message, then std::nullopt.
 std::optional<double> CalcolaTotaleLire();
 
 // The approved total in euro (TotEuro) of the activities of dossier

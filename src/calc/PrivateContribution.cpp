@@ -97,6 +97,17 @@ double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSol
             numPrivato(IdAttivita) + QStringLiteral(" AND Cod_Gruppo = ") + numPrivato(codGruppo) +
             QStringLiteral(" AND Cod_Spesa = ") + numPrivato(codSpesa) +
             QStringLiteral(" ORDER BY StatoAvanzamentoSpesa"));
+        // A declared item whose approval is no longer in the dossier (the
+        // declaration came from the central archive, or the approval went
+        // with a later download) cannot be valued by its approved amount.
+        if (approvato->eof() && regola != 15)
+            throw kl::AppError(3021,
+                               QStringLiteral("La spesa privata %1-%2 dichiarata per l'attività %3 non ha una riga "
+                                              "approvata: aggiornare la pratica riscaricandola dal menù principale.")
+                                   .arg(codGruppo)
+                                   .arg(codSpesa)
+                                   .arg(IdAttivita),
+                               QStringLiteral("CalcolaContributoPrivato"));
         if (regola == 14) {
             totale += regola14(valoreDichiarato(righe->field(u"Val_Att")), approvato->field(u"Allievi_Valore"),
                                approvato->field(u"TotEuro"));

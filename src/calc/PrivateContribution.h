@@ -22,7 +22,8 @@
 // "Per poter procedere forzo 'l_tipo_conteggio = 15'" and rule 15, otherwise
 // "Non è possibile proseguire con l'utilizzo dell'applicativo." and the
 // program ends (kl::ProgramEnded). Rule 15 with no approved row adds 0.
-// Errors reach the caller: no approved row under 14 or 99 (3021), an empty
+// Errors reach the caller: no approved row under 14 or 99 (3021, naming the
+// activity and the item, so that the user can tell what to re-download), an empty
 // code, Allievi_Valore or TotEuro (94), a zero divisor, an empty public
 // total (94).
 double CalcolaContributoPrivato(qint32 IdAttivita, int Quadrimestre, int AnnoSolare);

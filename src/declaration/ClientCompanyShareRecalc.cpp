@@ -13,8 +13,8 @@
 #include "platform/db/Transaction.h"
 #include "receipts/CoursePathPredicates.h"
 
-void RicalcolaQuoteCommittentiPeriodo() {
-    if (CorsoPercorso3(g_IdAttivita)) return;
+bool RicalcolaQuoteCommittentiPeriodo() {
+    if (CorsoPercorso3(g_IdAttivita)) return true;
     const double totale = TotaleSpeseSoloCofinanziamento();
     g_Provenienza = QStringLiteral("RIDETERMINATO99");
     g_TotQuotePrivateCommittenti = -1;
@@ -23,7 +23,7 @@ void RicalcolaQuoteCommittentiPeriodo() {
         AggTabQuoteMaturate99(g_IdAttivita, tabella, QStringLiteral("A"), totale);
     else
         AggTabQuoteMaturate99Coeff(g_IdAttivita, tabella, QStringLiteral("A"), totale);
-    if (g_TotQuotePrivateCommittenti == -1) return;
+    if (g_TotQuotePrivateCommittenti == -1) return false;
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction unita(db);
     db.execute(QStringLiteral("Update TabGrdMaturatoQR_Provvi set Tot_Spesa=") +
@@ -33,4 +33,5 @@ void RicalcolaQuoteCommittentiPeriodo() {
                kl::FailOnError);
     dichiarazione::AggiornaQuoteAziendeDichiarazione();
     unita.commit();
+    return true;
 }

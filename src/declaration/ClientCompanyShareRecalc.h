@@ -11,6 +11,6 @@
 // (SoloCofinanziamento "S") takes the companies' whole private total, and
 // the period's company rows of AziendeCorsiDichiarazioni_Provvi take their
 // shares, in one transaction. When it failed (g_TotQuotePrivateCommittenti
-// still -1, the module told the operator) neither is touched. Database
-// errors reach the caller.
-void RicalcolaQuoteCommittentiPeriodo();
+// still -1, the module told the operator) neither is touched and the
+// answer is false. Database errors reach the caller.
+bool RicalcolaQuoteCommittentiPeriodo();

@@ -48,7 +48,11 @@ void SalvaSpeseSostenute(const DatiSpeseSostenute& dati) {
     const double importo = dichiarata ? numeroBox(dati.importo) : 0;
     const double euro = dichiarata ? numeroBox(dati.euro) : 0;
     const bool privato = g_QuadrimestreNum == 99 && dati.contribPrivato.has_value();
-    const double contribPrivato = privato ? kl::CDbl(dati.contribPrivato->trimmed()) : 0;
+    // An amount the window could not compute (its box left empty) is not
+    // recorded: Null, never a number made up from the empty text.
+    const kl::Variant contribPrivato = privato && !ContributoPrivatoChiusuraMancante(dati)
+                                           ? kl::Variant(kl::CDbl(dati.contribPrivato->trimmed()))
+                                           : kl::Variant::null();
 
     const auto rs = RigaPeriodoDaScrivere(QStringLiteral("Spese_Sostenute"));
     if (dichiarata || accorpato) {
@@ -62,6 +66,10 @@ void SalvaSpeseSostenute(const DatiSpeseSostenute& dati) {
     if (privato) rs->setField("ContribPrivatoEuro", contribPrivato);
     rs->update();
     rs->close();
+}
+
+bool ContributoPrivatoChiusuraMancante(const DatiSpeseSostenute& dati) {
+    return g_QuadrimestreNum == 99 && dati.contribPrivato.has_value() && dati.contribPrivato->trimmed().isEmpty();
 }
 
 void SalvaValAttEOre() {

@@ -25,10 +25,17 @@ struct DatiSpeseSostenute {
 // empty box is stored as 0; a merged course ("CORSO ACCORPATO") stores 0 in
 // both amounts whatever its boxes hold; a kind outside the six writes
 // nothing but the key of a new row. The private contribution is written
-// only by the closing declaration (period 99) when it is given. Trainees
-// beyond 16 bits raise 6, a text that is no number 13, before anything is
-// stored.
+// only by the closing declaration (period 99) when it is given: Null when
+// its box is empty (the amount could not be computed). Trainees beyond 16
+// bits raise 6, a text that is no number 13, before anything is stored.
 void SalvaSpeseSostenute(const DatiSpeseSostenute& dati);
+
+// A closing declaration (period 99) whose private-contribution box is shown
+// but empty: the amount could not be computed from the approved data. Such
+// a declaration may be saved on the way to the maturato tab but not
+// confirmed, since whoever reads a confirmed closing declaration takes a
+// missing amount for one saved by an old version of the program.
+bool ContributoPrivatoChiusuraMancante(const DatiSpeseSostenute& dati);
 
 // Replaces the period's rows of Val_Att_e_Ore by those of its work copy, in
 // one transaction: a refused insert leaves the saved rows as they were.

@@ -24,17 +24,18 @@ bool CaricaIscriAzi(ContestoCaricamentoRend& contesto) {
                                                  QStringLiteral(" AND CodFiscale=") +
                                                  sqlTesto(senzaSpaziAgliEstremi(c[1])));
                            if (iscrizioni->noMatch() || c[2].isEmpty()) return;
-                           // A company is identified within its activity.
+                           // The company's code is the same for every activity
+                           // that lists it: one known for any activity is taken.
                            const QString ip = senzaSpaziAgliEstremi(c[2]);
                            const QString codice = rendiconto::intero(c[3]);
                            const QString sub = rendiconto::intero(c[4]);
                            const auto azienda =
-                               g_dbKL5500->openRecordset(QStringLiteral(
-                                                             "SELECT AzIpAddress FROM AziendeCorsi WHERE IdAttivita=") +
-                                                             idAttivita + QStringLiteral(" AND AzIpAddress=") +
-                                                             sqlTesto(ip) + QStringLiteral(" AND AzCodice=") + codice +
-                                                             QStringLiteral(" AND AzCompSubCodice=") + sub,
-                                                         kl::RecordsetType::Snapshot);
+                               g_dbKL5500
+                                   ->openRecordset(QStringLiteral(
+                                                       "SELECT AzIpAddress FROM AziendeCorsi WHERE AzIpAddress=") +
+                                                       sqlTesto(ip) + QStringLiteral(" AND AzCodice=") + codice +
+                                                       QStringLiteral(" AND AzCompSubCodice=") + sub,
+                                                   kl::RecordsetType::Snapshot);
                            if (azienda->eof()) return;
                            iscrizioni->edit();
                            iscrizioni->setField(u"AzIpAddress", kl::Variant(ip));

@@ -5,8 +5,8 @@ class ContestoCaricamentoRend;
 // The enrolments' client companies of the final-report load: RenIscriAZ.tx1
 // (field 1 IdAttivita, field 2 the tax code, fields 3 to 5 the company's
 // AzIpAddress, AzCodice, AzCompSubCodice) into the enrolment's company
-// columns. A company is known only among the client companies of the
-// enrolment's own activity (AziendeCorsi, any stage): an unknown one, an
+// columns. A company is known when AziendeCorsi lists its code for any
+// activity at any stage (not only the enrolment's own): an unknown one, an
 // empty field 3 or a missing enrolment leaves the enrolment as it was.
 // True when the whole file was gone through; on false nothing changed and
 // ErroreCaricamento is "CaricaIscriAZ - " + number + " - " + description

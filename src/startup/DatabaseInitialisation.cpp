@@ -239,6 +239,7 @@ void passi() {
     const QString assente = QStringLiteral("\x01");
     if (g_cFileINI.Leggi(QStringLiteral("LEGGEREGIONALE"), assente) == assente)
         g_cFileINI.Scrivi(QStringLiteral("LEGGEREGIONALE"), QStringLiteral("L.R. n. 63/1995"));
+    AggiungiProvinceINI();
 
     EliminaDirettiveInutilizzate();
     if (caricamentoImmagini()) caricamentoImmagini()();
@@ -247,6 +248,18 @@ void passi() {
 }  // namespace
 
 void ImpostaCaricamentoImmagini(std::function<void()> caricamento) { caricamentoImmagini() = std::move(caricamento); }
+
+void AggiungiProvinceINI() {
+    // The provinces of the installed template, each written only where its
+    // key is missing: a name the installation changed or emptied stays.
+    static const std::pair<const char*, const char*> province[] = {{"TO", "Torino"}, {"AT", "Asti"}};
+    const QString sezione = QStringLiteral("PROVINCE");
+    for (const auto& [codice, nome] : province) {
+        // One blank: the section or the key is absent.
+        if (LeggiINI(sezione, QString::fromLatin1(codice)) == QLatin1String(" "))
+            ScriviINI(sezione, QString::fromLatin1(codice), QString::fromLatin1(nome));
+    }
+}
 
 QString hostDaUrl(const QString& url) {
     const qsizetype slash = url.indexOf(u'/', 7);

@@ -36,3 +36,11 @@ void ImpostaCaricamentoImmagini(std::function<void()> caricamento);
 // g_HostServizi from a service URL: the text up to, not including, the first
 // "/" found from the 8th character on. AppError 5 when there is none.
 QString hostDaUrl(const QString& url);
+
+// The provincial addressees of the R/1 front pages (section "PROVINCE": the
+// two-letter code and the name printed after "Provincia di "), as the
+// installed template lists them, added at the start to a file that lacks the
+// section or one of its keys; a key already there, even empty, stays as it
+// is. Without them every provincial dossier would be addressed to the
+// region.
+void AggiungiProvinceINI();

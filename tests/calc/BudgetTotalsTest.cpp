@@ -69,14 +69,14 @@ TEST_F(BudgetTotalsTest, TheConsuntivoTotalInLireOfTheReportedCoursesOfTheStruct
     EXPECT_EQ(CalcolaTotale(), "0 ");
 }
 
-TEST_F(BudgetTotalsTest, TheLireTotalAsANumberSumsTheSameRowsInWholeLire) {
+TEST_F(BudgetTotalsTest, TheLireTotalAsANumberIsTheFigureTheTextShows) {
     rendicontato(3001, "S");
     rendicontato(3002, "S");
     consuntivo(3001, 11, 1000.5, 0.52);
     consuntivo(3002, 11, 1234567.1, 637.6);
     consuntivo(3002, 17, 999, 0.52);  // the private contribution never counts
     g_StrutturaProgetto = "N";
-    EXPECT_EQ(CalcolaTotaleLire(), 1000.0);  // half to even
+    EXPECT_EQ(CalcolaTotaleLire(), 1001.0);  // the half away from zero, as CalcolaTotale shows it
     consuntivo(3001, 12, 1, 0);
     EXPECT_EQ(CalcolaTotaleLire(), 1002.0);  // 1001.5
     g_StrutturaProgetto = "S";

@@ -1,4 +1,5 @@
 #include "calc/MaturatoGridTable.h"
+#include "calc/PartialBudgets.h"
 #include "calc/PartialMaturati.h"
 
 #include "CalcFixture.h"
@@ -175,6 +176,36 @@ TEST_F(PartialMaturatiCurrentTest, APrincipalCourseCountedWithItsMergedCoursesUn
     EXPECT_TRUE(parziali().isEmpty());
     EXPECT_TRUE(CaricaMaturatiParziali580(kCorso));
     EXPECT_EQ(parziali().size(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+class PartialBudgetsRebuildTest : public PartialMaturatiTest {
+protected:
+    QStringList maturati() {
+        return rows(
+            "SELECT Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM TblMaturati WHERE IdAttivita = 3001 ORDER BY "
+            "Cod_Gruppo_M, Cod_Spesa_M");
+    }
+};
+
+// The approved totals an R/1 print rebuilds for a course are the same at
+// every print: the course's earlier rows go first; other activities' rows
+// stay.
+TEST_F(PartialBudgetsRebuildTest, PrintingTwiceGivesTheSameApprovedTotals) {
+    sql("INSERT INTO TblMaturatiParziali VALUES (4711, 1, 1, 1, 1, 9)");
+    g_IdAttivita = 77;
+    RicostruisciPreventiviMacrovoci(kCorso);
+    EXPECT_EQ(g_IdAttivita, kCorso);
+    const QStringList parzialiPrima = parziali();
+    const QStringList maturatiPrima = maturati();
+    EXPECT_EQ(maturatiPrima, (QStringList{"11|0|5000", "12|0|6000"}));
+    RicostruisciPreventiviMacrovoci(kCorso);
+    EXPECT_EQ(parziali(), parzialiPrima);
+    EXPECT_EQ(maturati(), maturatiPrima);
+    EXPECT_TRUE(parziali().contains("4711|1|1|1|1|9"));
 }
 
 }  // namespace

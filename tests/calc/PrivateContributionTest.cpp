@@ -100,7 +100,20 @@ TEST_F(PrivateContributionTest, MissingRowsAndZeroDivisors) {
     sql("DELETE * FROM Val_Att_e_Ore_Provvi WHERE Cod_Gruppo = 17");
     sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 17");
     EXPECT_DOUBLE_EQ(CalcolaContrPrivato(kCorso), 0);
-    EXPECT_EQ(errorNumberOf([] { CalcolaContributoPrivato(3001, 1, 2009); }), 3021);
+    // A declared item without its approval under 14 or 99: the error says
+    // which item of which activity lacks it.
+    for (const int c : {14, 99}) {
+        SCOPED_TRACE(c);
+        codice(c);
+        try {
+            CalcolaContributoPrivato(kCorso, 1, 2009);
+            ADD_FAILURE() << "no error";
+        } catch (const kl::AppError& e) {
+            EXPECT_EQ(e.numberAndDescription(),
+                      QStringLiteral("3021 - La spesa privata 17-2 dichiarata per l'attività 3001 non ha una riga "
+                                     "approvata: aggiornare la pratica riscaricandola dal menù principale."));
+        }
+    }
     // Code 15 without the approved row: the saved declaration adds 0, the
     // closing calculator fails, its 580 twin reports and gives 0.
     codice(15);

@@ -80,7 +80,7 @@ TEST_F(ClientCompanyShareRecalcTest, TheSharesOfThePublicTotalReachTheMaturatoAn
     sql("DELETE * FROM QuotePubblichePrivatePeriodo");
     g_Provenienza.clear();
 
-    RicalcolaQuoteCommittentiPeriodo();
+    EXPECT_TRUE(RicalcolaQuoteCommittentiPeriodo());
     EXPECT_EQ(g_Provenienza, "RIDETERMINATO99");
     EXPECT_EQ(quote(kPeriodo), direttamente);
     EXPECT_EQ(g_TotQuotePrivateCommittenti, privato);
@@ -118,7 +118,7 @@ TEST_F(ClientCompanyShareRecalcTest, AVoucherCourseOrAFailedCalculationWritesNot
     const QStringList maturatoPrima = maturati();
     const QStringList aziendePrima = aziende();
     sql(QStringLiteral("UPDATE Corsi SET CodPercorso = 3 WHERE IdAttivita = %1").arg(kAttivita));
-    RicalcolaQuoteCommittentiPeriodo();
+    EXPECT_TRUE(RicalcolaQuoteCommittentiPeriodo()) << "nothing to share: not a failure";
     EXPECT_TRUE(g_Provenienza.isEmpty());
     EXPECT_EQ(maturati(), maturatoPrima);
     EXPECT_EQ(aziende(), aziendePrima);
@@ -126,7 +126,7 @@ TEST_F(ClientCompanyShareRecalcTest, AVoucherCourseOrAFailedCalculationWritesNot
     sql(QStringLiteral("UPDATE Corsi SET CodPercorso = 1 WHERE IdAttivita = %1").arg(kAttivita));
     sql("UPDATE AziendeCorsi SET NumAllievi = 40000 WHERE AzIpAddress = 'X'");
     dialogs.expectMessage(erroreMaturate(6, "Overflow"));
-    RicalcolaQuoteCommittentiPeriodo();
+    EXPECT_FALSE(RicalcolaQuoteCommittentiPeriodo());
     dialogs.verify();
     EXPECT_EQ(g_TotQuotePrivateCommittenti, -1);
     EXPECT_EQ(maturati(), maturatoPrima);

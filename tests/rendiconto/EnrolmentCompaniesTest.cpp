@@ -33,19 +33,19 @@ protected:
     }
 };
 
-// A company is taken only when its own activity knows it.
-TEST_F(EnrolmentCompaniesTest, TheCompanyMustBeKnownForTheEnrolmentsActivity) {
+// A company is taken when its code is known for any activity.
+TEST_F(EnrolmentCompaniesTest, TheCompanyMustBeKnownForSomeActivity) {
     struct Case {
         const char* what;
         QStringList line;
         QString company;
     };
     const Case cases[] = {
-        {"known only for another activity", {"1001", kRossi.codFiscale, "CD", "1", "1"}, "ZZ|9|9"},
         {"unknown", {"1001", kRossi.codFiscale, "AB", "1", "23"}, "ZZ|9|9"},
         {"no company named", {"1001", kRossi.codFiscale, "", "12", "3"}, "ZZ|9|9"},
         {"no such enrolment", {"1002", kRossi.codFiscale, "CD", "1", "1"}, "ZZ|9|9"},
         {"known for its activity", {"1001", " " + kRossi.codFiscale + " ", " AB ", "12", "3"}, "AB|12|3"},
+        {"known only for another activity", {"1001", kRossi.codFiscale, "CD", "1", "1"}, "CD|1|1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

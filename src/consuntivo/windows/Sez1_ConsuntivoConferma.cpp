@@ -104,8 +104,11 @@ void Sez1_Consuntivo::confermaRiconosciuto() {
             SalvaRideterminatoValAttOre(g_IdAttivita, schedaAbilitata(3), TotRideterminatoPubblicoEuro);
             SalvaGrdMaturatoQR60(g_IdAttivita);
         }
-        if (AllieviAziendeCorsiDiversi(g_IdAttivita)) AzzeraCommittentiGestitiRicon(g_IdAttivita);
+        // The trainees the operator entered, once saved, against those the
+        // companies' split of the riconosciuto was made on: a change makes
+        // the split to be compiled again.
         SalvaAziendeCorsiDichiarazioni60(g_IdAttivita);
+        if (AllieviAziendeCorsiDiversi(g_IdAttivita)) AzzeraCommittentiGestitiRicon(g_IdAttivita);
         AllineaAziendeCorsiDichiarazionieAziendeCorsiStato60(g_IdAttivita);
         t.commit();
     } catch (const kl::AppError&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/windows/CurrencyBoxColours.h"
+#include "declaration/DeclarationSave.h"
 #include "platform/base/Variant.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/ui/RunningCommands.h"
@@ -169,9 +170,11 @@ private:
     // The period grid built into the work copy and shown with its totals;
     // each traps its errors ("Maturato pubblico (CaricaMaturatoQ) - ...",
     // retried in the "DEBUG" run mode), leaving grid and totals as they
-    // were.
-    void CaricaMaturatoQ();
-    void CaricaMaturatoQProgetto();
+    // were. False when the build did not complete: an error was trapped, or
+    // the client companies' shares of the period could not be computed (the
+    // share module told the operator).
+    bool CaricaMaturatoQ();
+    bool CaricaMaturatoQProgetto();
     // The year grid and its totals; traps its errors, without retry.
     void CaricaMaturatoA();
     void mostraTotaliPeriodo();
@@ -186,6 +189,8 @@ private:
     // The checks on the first tab's boxes; a refusal takes the operator to
     // the box to correct and, where the check says so, to tab 0.
     bool ControllaDatiDichiarazione();
+    // The declaration row as the boxes hold it.
+    dichiarazione::DatiSpeseSostenute datiSpese() const;
     // The declaration row, the receipts office and the values and hours into
     // their final tables.
     void salvaDichiarazione();

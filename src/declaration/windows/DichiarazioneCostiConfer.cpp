@@ -12,6 +12,7 @@
 #include "declaration/ReceiptsOffice.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QLineEdit>
 
@@ -52,11 +53,15 @@ bool DichiarazioneCosti::ControllaDatiDichiarazione() {
     return false;
 }
 
-void DichiarazioneCosti::salvaDichiarazione() {
+dichiarazione::DatiSpeseSostenute DichiarazioneCosti::datiSpese() const {
     dichiarazione::DatiSpeseSostenute dati{ui->txtMaschi_C->text(), ui->txtSpeseSostenute->text(),
                                            ui->txtSpeseSostenuteE->text(), std::nullopt};
     if (!ui->txtImpPrivRideterm->isHidden()) dati.contribPrivato = ui->txtImpPrivRideterm->text();
-    dichiarazione::SalvaSpeseSostenute(dati);
+    return dati;
+}
+
+void DichiarazioneCosti::salvaDichiarazione() {
+    dichiarazione::SalvaSpeseSostenute(datiSpese());
     dichiarazione::SedeGiustificativi sede;
     sede.IndirSedeGiust = ui->txtIndir->text();
     sede.CodComSedeGiust = ui->lblCodIstat->text();
@@ -68,6 +73,13 @@ void DichiarazioneCosti::salvaDichiarazione() {
 
 void DichiarazioneCosti::CmdConfer_Click() {
     if (!ControllaDatiDichiarazione()) return;
+    if (dichiarazione::ContributoPrivatoChiusuraMancante(datiSpese())) {
+        kl::MsgBox(QStringLiteral("Non è possibile confermare la dichiarazione di chiusura senza l'importo privato "
+                                  "rideterminato, che non è stato possibile calcolare.\r\nVerificare i dati approvati "
+                                  "della pratica (è possibile aggiornarli riscaricandola dal menù principale)."),
+                   kl::vbExclamation, QStringLiteral("Dichiarazione Chiusura"));
+        return;
+    }
     const bool cambiata = modificata();
     const bool chiusura = g_Quadrimestre == QLatin1String("C");
     {
@@ -75,11 +87,21 @@ void DichiarazioneCosti::CmdConfer_Click() {
         // handler's guard, which reports it; the window stays open.
         kl::Transaction unita(databaseAperto(g_dbKL5500));
         salvaDichiarazione();
+        const bool maturato =
+            g_TipologiaCorso == QLatin1String("PROGETTOtipo82") ? CaricaMaturatoQProgetto() : CaricaMaturatoQ();
+        if (!maturato) {
+            // The failure has been told; a confirmation without the
+            // period's maturato or the companies' shares is not recorded.
+            unita.rollback();
+            kl::MsgBox(QStringLiteral("La dichiarazione non è stata confermata: il calcolo del maturato del periodo "
+                                      "non è stato completato. I dati già salvati non sono stati modificati."),
+                       kl::vbExclamation, QStringLiteral("Conferma dichiarazione"));
+            return;
+        }
+        // The companies' rows once the maturato step has given them their
+        // shares of what is being confirmed (not those of an earlier visit
+        // to the maturato tab, or none).
         dichiarazione::AggiornaAziendeCorsiDichiarazioni();
-        if (g_TipologiaCorso == QLatin1String("PROGETTOtipo82"))
-            CaricaMaturatoQProgetto();
-        else
-            CaricaMaturatoQ();
         dichiarazione::AggiornaTabGrdMaturatoQR();
         if (cambiata && chiusura) dichiarazione::RiapriRendicontoChiusura(true);
         if (cambiata) CancellaStampaPeriodo();

@@ -33,10 +33,10 @@ void erroreMaturato(const char* procedura, const kl::AppError& e) {
 
 // A build of the period grid: the error reported, and in the "DEBUG" run
 // mode the build offered again.
-void trappaMaturatoQ(const std::function<void()>& passi) {
+bool trappaMaturatoQ(const std::function<void()>& passi) {
     kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
     retry.onError([](const kl::AppError& e) { erroreMaturato("CaricaMaturatoQ", e); });
-    retry.run(passi);
+    return retry.run(passi);
 }
 
 }  // namespace
@@ -80,17 +80,19 @@ void DichiarazioneCosti::CaricaContributiCommittenti() {
     ui->txtContrPrAttivita->setText(somme.privato);
 }
 
-void DichiarazioneCosti::CaricaMaturatoQ() {
-    trappaMaturatoQ([this] {
+bool DichiarazioneCosti::CaricaMaturatoQ() {
+    bool quote = true;
+    const bool completato = trappaMaturatoQ([this, &quote] {
         dichiarazione::CostruisciMaturatoQ();
-        if (DirettivaCorrenteGestisceCommittenti()) RicalcolaQuoteCommittentiPeriodo();
+        quote = !DirettivaCorrenteGestisceCommittenti() || RicalcolaQuoteCommittentiPeriodo();
         AggiornaGrigliaRideterminatoQRdps();
         mostraTotaliPeriodo();
     });
+    return completato && quote;
 }
 
-void DichiarazioneCosti::CaricaMaturatoQProgetto() {
-    trappaMaturatoQ([this] {
+bool DichiarazioneCosti::CaricaMaturatoQProgetto() {
+    return trappaMaturatoQ([this] {
         dichiarazione::CostruisciMaturatoQProgetto();
         AggiornaGrigliaRideterminatoQRdps();
         mostraTotaliPeriodo();

@@ -4,8 +4,7 @@
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageState.h"
 
-#include "calc/MacroItemMaturati.h"
-#include "calc/PartialMaturati.h"
+#include "calc/PartialBudgets.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
@@ -15,7 +14,6 @@
 #include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/print/CurrentPrinter.h"
 
 #include <vector>
@@ -151,18 +149,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
 
     // Step 1: the label and the course's approved totals rebuilt.
     apriSpesaSez1(pagina);
-    g_IdAttivita = idCorso;
-    {
-        // The loader only adds rows: the course's rows of an earlier print
-        // go first, or every print would add the approved amounts again.
-        kl::Transaction ricarica(databaseAperto(g_dbKL5500));
-        g_dbKL5500->execute(QStringLiteral("DELETE * FROM TblMaturatiParziali WHERE IdAttivita = ") +
-                                QString::number(idCorso),
-                            kl::FailOnError);
-        CaricaPreventiviParziali();
-        ricarica.commit();
-    }
-    CaricaMacrovoci580(idCorso);
+    RicostruisciPreventiviMacrovoci(idCorso);
 
     // Step 2: the project's sums.
     const bool l2OperazioniP = DirettivaL2OperazioniP();

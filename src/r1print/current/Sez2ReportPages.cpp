@@ -13,9 +13,10 @@
 
 namespace {
 
-// The lines of a last page that leave the grid clear: the 45th stands at
-// 20.5 cm, "ESITI OCCUPAZIONALI" at 21.1 cm.
-constexpr int kRigheSopraGriglia = 45;
+// The printed lines of a last page that leave the grid clear: the empty
+// first one at 2.5 cm, then 45 more down to 20.5 cm; "ESITI OCCUPAZIONALI"
+// stands at 21.1 cm.
+constexpr int kRigheStampateSopraGriglia = 46;
 
 void apriPaginaSez2(R1PageState& stato) {
     ApriPaginaR1(stato, -170.1, -396.9);
@@ -64,12 +65,13 @@ void stampaGrigliaEsiti(const R1PageState& stato) {
 
 void StampaSez2(R1PageState& stato) {
     const QString testo = CampoInStringa(stato.rsStampa->field(u"RelazioneAttivita"), QStringLiteral("str"));
-    const int righe = ScriviFileTestoSez2(testo);
+    ScriviFileTestoSez2(testo);
     const QStringList pagine = LeggiPagineTestoSez2();
     for (qsizetype i = 0; i + 1 < pagine.size(); ++i) StampaPaginaTestoSez2(stato, pagine.at(i));
     if (pagine.isEmpty()) return;
-    const int righeUltima = righe - kRighePaginaSez2 * static_cast<int>(pagine.size() - 1);
-    if (righeUltima > kRigheSopraGriglia) {
+    // Counted as printed, not as file lines: a 98-character line takes an
+    // empty line after it on paper.
+    if (RigheStampateSez2(pagine.last()) > kRigheStampateSopraGriglia) {
         StampaPaginaTestoSez2(stato, pagine.last());
         StampaUltimaPaginaSez2(stato, QString());
     } else {

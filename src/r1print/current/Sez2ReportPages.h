@@ -11,9 +11,10 @@ struct R1PageState;
 // Prints the report text (RelazioneAttivita of the current row of rsStampa,
 // a QryOperRend row) through the work file temptxtSez2.txt, 55 lines a
 // page: a text page for every group but the last, then the last page with
-// the grid. A last group of more than 45 lines would run into the grid: it
-// is printed as a text page and the grid and the signatures follow on a
-// page of their own. An empty or Null text prints nothing. rsStampa's
+// the grid. A last group that prints below 20.5 cm (more than 45 lines after
+// the empty first one, counting the empty line that follows a 98-character
+// line) would run into the grid: it is printed as a text page and the grid
+// and the signatures follow on a page of their own. An empty or Null text prints nothing. rsStampa's
 // position is unchanged; errors of the recordset, the file and the printer
 // reach the caller.
 void StampaSez2(R1PageState& stato);

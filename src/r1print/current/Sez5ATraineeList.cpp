@@ -101,10 +101,14 @@ struct Sez5A : CorpoElencoSez5 {
                         true);
     }
 
-    void chiudiPagina(
-        const kl::Variant& attivitaPagina, const std::function<void()>& primaDellaFine = [] {}) {
+    // The note on attendance hours follows the row the list stands on when
+    // the page closes, as the official form always had it: after a fifth
+    // block the page's last trainee, at a change of activity the first
+    // trainee of the next one, past the last row none.
+    void chiudiPagina(const std::function<void()>& primaDellaFine = [] {}) {
+        const kl::Variant attivitaCorrente = rs.eof() ? kl::Variant::null() : rs.field(u"IDAttivita");
         ChiudiPaginaElencoSez5(
-            stato, origineX, [&] { StampaNotaOrePresenza(stato, attivitaPagina); }, primaDellaFine);
+            stato, origineX, [&] { StampaNotaOrePresenza(stato, attivitaCorrente); }, primaDellaFine);
     }
 
     void testata() {
@@ -144,13 +148,11 @@ void StampaSez5A(R1PageState& stato, bool, int origineX) {
         const kl::Variant idRiga = rs.field(u"IDAttivita");
         if (ChiaviDiverseSez5(idRiga, attivita)) {
             g_ContatoreStampaR1 = 1;
-            const kl::Variant finita = attivita;
             attivita = idRiga;
             if (!totaleStampato) s.totale(totale);
             totale = 0;
             totaleStampato = false;
-            // The page of the activity just ended carries its own note.
-            if (n != 0) s.chiudiPagina(finita);
+            if (n != 0) s.chiudiPagina();
             n = 0;
             s.testata();
         }
@@ -159,7 +161,7 @@ void StampaSez5A(R1PageState& stato, bool, int origineX) {
         n += kRigheBloccoSez5A;
         ++g_ContatoreStampaR1;
         if (n == kRighePaginaSez5A) {
-            s.chiudiPagina(attivita, [&] {
+            s.chiudiPagina([&] {
                 rs.moveNext();
                 if (rs.eof() || ChiaviDiverseSez5(rs.field(u"IDAttivita"), attivita)) {
                     s.totale(totale);
@@ -174,5 +176,5 @@ void StampaSez5A(R1PageState& stato, bool, int origineX) {
     }
     if (totaleStampato) return;
     s.totale(totale);
-    s.chiudiPagina(attivita);
+    s.chiudiPagina();
 }

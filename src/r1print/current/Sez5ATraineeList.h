@@ -24,7 +24,7 @@ void StampaTestataSez5(R1PageState& stato, bool conTestata = true);
 
 // The foot of a 5-A page on the body grid: the rule at 24.9 cm, the note
 // "Nota: le ore di presenza sono riferite all'intero progetto formativo"
-// when `idAttivita` (the activity of the page's blocks; Null: none) is a
-// course merged under directive 13, and the implementing body's signatures
-// from 25.5 cm.
+// when `idAttivita` (the activity of the row the list stands on as the page
+// closes; Null past the last row) is a course merged under directive 13,
+// and the implementing body's signatures from 25.5 cm.
 void StampaNotaOrePresenza(const R1PageState& stato, const kl::Variant& idAttivita);

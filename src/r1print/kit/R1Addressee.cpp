@@ -20,7 +20,7 @@ DestinatarioR1 leggiDestinatarioR1(const QString& provincia) {
         }
     }
     auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM ProvinceIndir WHERE PROV = ") +
-                                             sqlTesto(provincia.isEmpty() ? QStringLiteral("RV") : provincia));
+                                             sqlTesto(codice.isEmpty() ? QStringLiteral("RV") : codice));
     if (!rs->eof()) {
         const auto campo = [&rs](const char* nome) {
             return CampoInStringa(rs->field(QString::fromLatin1(nome)), QStringLiteral("str"));

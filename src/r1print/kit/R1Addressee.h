@@ -4,6 +4,8 @@
 #include <QString>
 
 // The addressee of a dossier's final report, printed on the R/1 front pages.
+// The province code is taken trimmed and in capitals, for the name and the
+// logo as for the address.
 // A province that the installation lists in section "PROVINCE" of
 // KL5500.ini (key: the two-letter code, value: the province's name) is
 // addressed as "Provincia di " and that name, with its logo "<code>.gif" of

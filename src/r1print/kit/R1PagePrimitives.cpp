@@ -46,8 +46,13 @@ void StampaIntestazionePagina(const R1PageState& stato) {
     p.setFontSize(8);
     r1Stampa(stato, 0.7, 1.0, g_DataDichiarazione);
     p.setFontSize(10);
-    r1Posiziona(stato, 17.6, 1.0);
     p.setFontUnderline(true);
+    // The longer marks ("SEZIONI-COMPILATE", "BOZZA-SINGOLA",
+    // "MODULO-VUOTO") would run past the paper's edge from 17.6 cm: such a
+    // mark ends at the right edge of the printable width instead, whole.
+    r1Posiziona(stato, 17.6, 1.0);
+    const double larghezza = p.textWidth(stato.DicituraStampa);
+    if (p.currentX() + larghezza > p.scaleWidth()) p.setCurrentX(p.scaleWidth() - larghezza);
     p.print(stato.DicituraStampa);
     p.setFontUnderline(false);
     p.setFontSize(8);

@@ -17,8 +17,9 @@ void CentraTestoStampa(const QString& testo);
 
 // The page header on row 1 cm: the print date g_DataDichiarazione (bold,
 // size 8) at 0.7 cm, the mark DicituraStampa (size 10, underlined) at
-// 17.6 cm, "Mod. R/1" (size 8) at 9.9 cm. Leaves size 8, bold and underline
-// off; starts no page.
+// 17.6 cm, or ending at the right edge of the printable width when it would
+// run past it, "Mod. R/1" (size 8) at 9.9 cm. Leaves size 8, bold and
+// underline off; starts no page.
 void StampaIntestazionePagina(const R1PageState& stato);
 
 // The start of an R/1 page: the grid offsets (twips), the printer readied

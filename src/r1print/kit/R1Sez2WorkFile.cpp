@@ -39,3 +39,10 @@ QStringList LeggiPagineTestoSez2() {
     }
     return pagine;
 }
+
+int RigheStampateSez2(const QString& testoPagina) {
+    QString resto = testoPagina;
+    int righe = 0;
+    for (; !resto.isEmpty(); ++righe) ProssimaRigaSez2(resto);
+    return righe;
+}

@@ -26,3 +26,10 @@ int ScriviFileTestoSez2(const QString& testo);
 // one. No page for an empty file. AppErrors of the file (53 not found...)
 // reach the caller.
 QStringList LeggiPagineTestoSez2();
+
+// How many lines the text block of a section-2 page prints for a page text:
+// the empty first line, then each line as the line-splitting rule cuts the
+// page text again, which adds an empty line after a 98-character line that
+// is not the last one. So a page of n file lines may print more than n + 1
+// lines.
+int RigheStampateSez2(const QString& testoPagina);

@@ -833,6 +833,39 @@ TEST_F(Sez1_ConsuntivoImportiTest, AFailedConfirmationPutsTheMarkBack) {
               QStringList({"11|0", "12|0", "17|0"}));
 }
 
+// The trainees the operator enters per client company at riconosciuto:
+// changed ones make the companies' recognised split to be compiled again,
+// unchanged ones keep it; either way they are saved and aligned.
+TEST_F(Sez1_ConsuntivoImportiTest, ChangedCompanyTraineesMakeTheRecognisedSplitToBeCompiledAgain) {
+    sql(consuntivo_test::companyInsert(kCorso, "IP1", 1, 60, "5"));
+    sql(consuntivo_test::declarationInsert(kCorso, "IP1", 1, "5"));
+    const struct {
+        const char* entered;
+        const char* split;
+    } cases[] = {{"5", "S"}, {"6", "N"}};
+    for (const auto& caso : cases) {
+        SCOPED_TRACE(caso.entered);
+        sql("UPDATE Corsi SET CommittentiGestitiRicon = 'S' WHERE IdAttivita = 1001");
+        apriConZeri();
+        pubblici(600, 0, 800);
+        sql("DELETE * FROM AziendeCorsiDichiarazioni_Provvi");
+        sql(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni_Provvi (IdAttivita, AnnoSolare, Quadrimestre, "
+                           "AzIpAddress, AzCodice, AzCompSubCodice, NumAllievi) VALUES (1001, '0', 60, 'IP1', 1, 0, "
+                           "%1)")
+                .arg(QLatin1String(caso.entered)));
+        c<QPushButton>("CmdConfer")->click();
+        dialogs.verify();
+        ASSERT_FALSE(Sez1_Consuntivo::isLoaded());
+        EXPECT_EQ(righeTesto("SELECT CommittentiGestitiRicon FROM Corsi WHERE IdAttivita = 1001"),
+                  QStringList{caso.split});
+        EXPECT_EQ(righeTesto("SELECT NumAllievi FROM AziendeCorsiDichiarazioni WHERE IdAttivita = 1001 AND "
+                             "Quadrimestre = 60"),
+                  QStringList{caso.entered});
+        EXPECT_EQ(righeTesto("SELECT NumAllievi FROM AziendeCorsi WHERE IdAttivita = 1001 AND StatoAvanzamento = 60"),
+                  QStringList{caso.entered});
+    }
+}
+
 // "Cancella" at riconosciuto: a course of the sample of an automatic
 // riconosciuto cannot be deleted; otherwise, after the question, the
 // recognised data go and the consuntivo stays.

@@ -80,6 +80,49 @@ TEST_F(ReceiptLoadersTest, ReceiptsAreMatchedUpdatedOrAddedWithTheDownloadMark) 
     EXPECT_EQ(ViduvProgrGiustificativo(), "000013");
 }
 
+// A record whose matching field is empty finds the operator's receipt that
+// holds a zero-length text there, as the search compares them: it is
+// updated in place, not added a second time.
+TEST_F(ReceiptLoadersTest, AnEmptyFieldMatchesAZeroLengthTextOfTheOperatorsReceipt) {
+    struct Caso {
+        const char* nome;
+        QMap<int, QString> campi;  // type, invoice, description, reference, tax code
+        const char* colonne;       // the stored receipt's matching texts
+    };
+    const Caso casi[] = {
+        {"invoice without number and tax code",
+         {{5, "1"}, {6, ""}, {7, "Acquisto"}, {9, "Fornitore"}, {10, ""}},
+         "1, '', 'Acquisto', 'Fornitore', ''"},
+        {"receipt without description",
+         {{5, "2"}, {6, "F9"}, {7, ""}, {9, "Fornitore"}, {10, "RSSMRA"}},
+         "2, 'F9', '', 'Fornitore', 'RSSMRA'"},
+        {"receipt without reference",
+         {{5, "2"}, {6, "F9"}, {7, "Acquisto"}, {9, ""}, {10, "RSSMRA"}},
+         "2, 'F9', 'Acquisto', '', 'RSSMRA'"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        emptyReceipts();
+        g_dbVX7310->execute(QStringLiteral("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, "
+                                           "TipoGiustif, NumFattura, Descrizione, Riferimento, Riferimento_CodFisc, "
+                                           "Data, AnnualitaCif) VALUES ('A', 417, '000007', %1, #03/15/2009#, "
+                                           "'9999')")
+                                .arg(QLatin1String(caso.colonne)),
+                            kl::FailOnError);
+        QMap<int, QString> campi = caso.campi;
+        for (const auto& [campo, valore] :
+             {std::pair{2, "A"}, std::pair{3, "417"}, std::pair{4, "C200"}, std::pair{8, "15/03/2009"},
+              std::pair{12, "10.00"}, std::pair{13, "0"}, std::pair{14, "0"}, std::pair{15, "10.00"},
+              std::pair{17, "01"}, std::pair{28, "N"}})
+            campi.insert(campo, QLatin1String(valore));
+        writeFile("PROVVI_GIUSTIFICATIVI.txt", {recordScarico(campi)});
+        ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+        EXPECT_EQ(receiptRows(
+                      "SELECT ProgrGiustificativo, ProgrGiustificativo_UT, ImportoTotaleEuro FROM ElencoGiustif"),
+                  QStringList{"000007|C200|10"});
+    }
+}
+
 TEST_F(ReceiptLoadersTest, ANumberAfterTheEmptyTableAndAfterNine) {
     emptyReceipts();
     EXPECT_EQ(ViduvProgrGiustificativo(), "000001");

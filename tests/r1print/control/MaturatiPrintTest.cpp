@@ -154,6 +154,18 @@ TEST_F(MaturatiPrintTest, TwoMacroItemsFillTheTableAndTheEightParameters) {
     EXPECT_LT(y("968"), y("100,50 euro"));
 }
 
+// The lire of a maturato that falls on an exact half lira go to the even
+// neighbour: 150 euro are 290440.5 lire (290440, not 290441), 50 euro are
+// 96813.5 (96814).
+TEST_F(MaturatiPrintTest, AnExactHalfLiraGoesToTheEvenNeighbour) {
+    ASSERT_EQ(150.0 * 1936.27, 290440.5);
+    ASSERT_EQ(50.0 * 1936.27, 96813.5);
+    maturati[1000] = {{11, 1, 150.0}};
+    maturati[1003] = {{11, 1, 50.0}};
+    stampa();
+    EXPECT_EQ(tabella(), (QStringList{"1000 11/1 290440.0000 150.0000", "1003 11/1 96814.0000 50.0000"}));
+}
+
 TEST_F(MaturatiPrintTest, AnAmountBelowOneHasNoLeadingDigit) {
     maturati[1000] = {{11, 1, 0.5}};
     stampa();

@@ -7,6 +7,7 @@
 #include "r1print/kit/R1HeaderData.h"
 
 #include "core/Globals.h"
+#include "startup/DatabaseInitialisation.h"
 #include "platform/base/EndProgram.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/PrintFonts.h"
@@ -235,6 +236,10 @@ TEST_F(FrontPage, TheAddresseeByProvince) {
         // A listed province without a logo file: its name, no logo.
         {"AT", "Provincia di Asti", "Area Formazione e Lavoro", false},
         {"RV", "Regione Valdorna", "Direzione Istruzione, Formazione e Lavoro", false},
+        // The code as stored, with blanks or in small letters: one province.
+        {" TO", "Provincia di Torino", "Direzione Formazione Professionale", true},
+        {"to", "Provincia di Torino", "Direzione Formazione Professionale", true},
+        {"rv ", "Regione Valdorna", "Direzione Istruzione, Formazione e Lavoro", false},
         // Neither listed nor in ProvinceIndir: the region, no address.
         {"XX", "Regione Valdorna", "", false},
     };
@@ -250,6 +255,39 @@ TEST_F(FrontPage, TheAddresseeByProvince) {
         }
         EXPECT_EQ(direzione, c.direzione);
         EXPECT_EQ(page().pictures().size(), c.logo ? 4u : 3u);
+    }
+}
+
+// A settings file of an older version, without the provinces: the start
+// adds them, and a provincial dossier is addressed to its province again.
+TEST_F(FrontPage, AnOlderSettingsFileGainsTheProvincesAtTheStart) {
+    QFile ini(program.iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QStringList righe = QString::fromLatin1(ini.readAll()).split(QStringLiteral("\r\n"));
+    ini.close();
+    const qsizetype sezione = righe.indexOf(QStringLiteral("[PROVINCE]"));
+    ASSERT_GE(sezione, 0);
+    qsizetype fine = sezione + 1;
+    while (fine < righe.size() && !righe.at(fine).startsWith(u'[')) ++fine;
+    righe.remove(sezione, fine - sezione);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(righe.join(QStringLiteral("\r\n")).toLatin1());
+    ini.close();
+
+    g_ProvPratica = QStringLiteral("TO");
+    print();
+    expectAfter("Spett.le   ", "Regione Valdorna", false);
+
+    AggiungiProvinceINI();
+    for (const char* codice : {"TO", " TO", "to"}) {
+        SCOPED_TRACE(codice);
+        device->clear();
+        g_ProvPratica = codice;
+        print();
+        expectAfter("Spett.le   ", "Provincia di Torino", false);
+        EXPECT_EQ(row("Direzione Formazione Professionale"), "Direzione Formazione Professionale");
+        EXPECT_TRUE(printed("10154  TORINO"));
+        EXPECT_EQ(page().pictures().size(), 4u);
     }
 }
 

@@ -81,6 +81,46 @@ TEST_F(Sez2ReportPages, PagesOf55LinesAndTheGridOnTheLast) {
     EXPECT_EQ(QFile(g_PathApp + "temptxtSez2.txt").size(), QByteArray(paragrafi(110).toUtf8() + "\r\n").size());
 }
 
+// The last group counted as it prints: a 98-character word not at the end
+// takes an empty printed line after it, so 45 file lines can print 46 below
+// the empty first one, the last at 20.9 cm over the grid's caption.
+TEST_F(Sez2ReportPages, TheLastPageCountsTheLinesAsPrinted) {
+    const QString parola(98, u'w');
+    const struct {
+        const char* caso;
+        QString testo;
+        std::vector<bool> griglia;  // which job has the grid
+    } cases[] = {
+        // The word and the next paragraph on one line of the report: the
+        // file line after the word is the next paragraph, with no empty
+        // line between them.
+        {"word inside", paragrafi(20) + "\r\n" + parola + " " + paragrafi(44).section("\r\n", 20), {false, true}},
+        {"word last", paragrafi(44) + "\r\n" + parola, {true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caso);
+        device->clear();
+        printReport(c.testo);
+        QFile file(g_PathApp + "temptxtSez2.txt");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().count("\r\n"), 45);  // 44 paragraphs and the word
+        ASSERT_EQ(device->endedJobs().size(), c.griglia.size());
+        for (size_t j = 0; j < c.griglia.size(); ++j) {
+            EXPECT_EQ(jobHas(int(j), "ESITI OCCUPAZIONALI"), c.griglia[j]) << j;
+            if (!c.griglia[j]) continue;
+            // Nothing of the text below 20.6 cm on the page of the grid.
+            for (const kl::TextItem& t : device->endedJobs().at(j).pages.at(0).texts()) {
+                if (!t.text.startsWith("riga ") && t.text != parola) continue;
+                EXPECT_LE((t.position.y() + 396.9) / 567, 20.6 + 1e-9) << t.text.toStdString();
+            }
+        }
+        int righe = 0;
+        for (size_t j = 0; j < c.griglia.size(); ++j) righe += reportLines(int(j));
+        EXPECT_EQ(righe, 44);
+        EXPECT_TRUE(printed(parola));
+    }
+}
+
 TEST_F(Sez2ReportPages, AnEmptyReportPrintsNoPage) {
     for (const QString& testo : {QString(), QStringLiteral("")}) {
         device->clear();

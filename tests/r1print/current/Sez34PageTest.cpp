@@ -43,7 +43,10 @@ TEST_F(Sez34Page, TheDeclaredTotalInEuroAndTheAdvances) {
         const char* euro;
     } cases[] = {
         {"1936270", "1.000,00"},
-        {"1936269.5", "1.000,00"},  // whole lire first, half to even
+        {"1936269.5", "1.000,00"},  // whole lire first
+        // The lire the text shows, a half away from zero: 1017 lire; to the
+        // even 1016 would print 0,52.
+        {"1016.5", "0,53"},
         {"0", "0,00"},
         {"123456789", "63.760,11"},
     };

@@ -142,21 +142,42 @@ TEST_F(Sez5ATraineeList, NullsPrintTheirBlanks) {
     EXPECT_TRUE(printed("Totale Costo Allievi: E.       0,00"));
 }
 
-TEST_F(Sez5ATraineeList, TheNoteOfACourseMergedUnderDirective13FollowsItsPages) {
-    // The merged course (1002) of seven trainees, under directive 13.
-    for (int i = 0; i < 7; ++i) dossier.addTrainee(allievo(i, QStringLiteral("ZETA%1").arg(i)), fx::kCorsoAccorpato);
-    buildR1();
+// The note of a course merged under directive 13 follows the row the list
+// stands on as each page closes: a full page, its own last trainee; a page
+// closed by a change of activity, the next activity's first trainee; the
+// last page of the list, none.
+TEST_F(Sez5ATraineeList, TheNoteOfACourseMergedUnderDirective13FollowsTheRowAtEachPageEnd) {
+    build(5, 7);  // seven trainees on each course
     sql("UPDATE Corsi SET CodDiret = 13 WHERE NumPratica = " + sqlTesto(fx::kNumPratica));
     g_CodDiret = 13;
     sql("INSERT INTO Direttiva (CodDiret, AnnGest, Descrizione, StrutturaProgetto, TipoAttRendiconto) SELECT 13, "
         "AnnGest, Descrizione, StrutturaProgetto, TipoAttRendiconto FROM Direttiva WHERE CodDiret = 60");
-    print();
-    // The course's one page, then the merged course's two.
-    ASSERT_EQ(device->endedJobs().size(), 3u);
     const QString nota = QStringLiteral("Nota: le ore di presenza sono riferite all'intero progetto formativo");
-    EXPECT_FALSE(jobTexts(0).contains(nota));
-    EXPECT_TRUE(jobTexts(1).contains(nota));
-    EXPECT_TRUE(jobTexts(2).contains(nota));
+    const struct {
+        const char* caso;
+        int accorpCorso, accorpAccorpato;  // ProgrAccorp of 1001 and 1002
+        std::vector<bool> note;            // which of the four pages has it
+    } cases[] = {
+        // The merged course followed by an ordinary activity.
+        {"merged first", 2, 0, {true, false, false, false}},
+        // The merged course last: its full page only; the ordinary course's
+        // last page is closed on the merged course's first trainee.
+        {"merged last", 0, 1, {false, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caso);
+        sql(QStringLiteral("UPDATE Corsi SET ProgrAccorp = 9 WHERE IdAttivita = %1").arg(fx::kCorso));
+        sql(QStringLiteral("UPDATE Corsi SET ProgrAccorp = %1 WHERE IdAttivita = %2")
+                .arg(c.accorpAccorpato)
+                .arg(fx::kCorsoAccorpato));
+        sql(QStringLiteral("UPDATE Corsi SET ProgrAccorp = %1 WHERE IdAttivita = %2")
+                .arg(c.accorpCorso)
+                .arg(fx::kCorso));
+        device->clear();
+        print();
+        ASSERT_EQ(device->endedJobs().size(), c.note.size());
+        for (size_t j = 0; j < c.note.size(); ++j) EXPECT_EQ(jobTexts(int(j)).contains(nota), c.note[j]) << j;
+    }
 }
 
 TEST_F(Sez5ATraineeList, TheClientCompaniesOfAnActivity) {

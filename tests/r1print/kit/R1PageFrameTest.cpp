@@ -122,6 +122,44 @@ TEST_F(R1PageFrame, ThePageHeaderWithAnEmptyMarkPrintsTheDateAndTheModel) {
     EXPECT_EQ(mark->font, (kl::PrintFont{"Courier New", 10, true, false, true}));
 }
 
+// Every print kind's mark stands whole inside the printable width: at
+// 17.6 cm where it fits, otherwise ending at the width's right edge.
+TEST_F(R1PageFrame, ThePrintKindMarkStaysWholeInsideThePrintableWidth) {
+    const struct {
+        const char* marca;
+        bool a176;  // at 17.6 cm
+    } cases[] = {
+        {"BOZZA", true},          {"ORIGINALE", true},          {"COPIA", true},
+        {"ANTEPRIMA", true},      {"BOZZA VUOTA", true},        {"MODULO-VUOTO", true},  // on A4, 106 twips to spare
+        {"BOZZA-SINGOLA", false}, {"SEZIONI-COMPILATE", false},
+    };
+    kl::Printer& p = kl::printer();
+    const double bordo = p.scaleWidth();
+    stato.OffsetX = -340.2;
+    stato.OffsetY = -396.9;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marca);
+        device->clear();
+        stato.DicituraStampa = c.marca;
+        StampaIntestazionePagina(stato);
+        p.endDoc();
+        const auto items = pageTexts();
+        const kl::TextItem* mark = find(items, c.marca);
+        ASSERT_NE(mark, nullptr);
+        const double fine = mark->position.x() + kl::textWidthTwips(mark->text, mark->font);
+        EXPECT_LE(fine, bordo + 0.01);
+        if (c.a176)
+            EXPECT_TRUE(samePosition(mark->position, {-340.2 + 9979.2, -396.9 + 567}));
+        else
+            EXPECT_NEAR(fine, bordo, 0.01);
+        EXPECT_EQ(mark->font, (kl::PrintFont{"Courier New", 10, true, false, true}));
+        // The date and the model keep their places.
+        const kl::TextItem* modello = find(items, "Mod. R/1");
+        ASSERT_NE(modello, nullptr);
+        EXPECT_TRUE(samePosition(modello->position, {-340.2 + 5613.3, -396.9 + 567}));
+    }
+}
+
 TEST_F(R1PageFrame, TheDottedLineOfASignatureBlockFollowsTheCaptionsByTheGap) {
     const double riga = kl::lineHeightTwips(kl::printer().font());
     StampaFirmeSoggettoAttuatore(-340.2, 10000, 0);

@@ -40,6 +40,8 @@
 #include <tuple>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using kl::test::ProgramFolderBuilder;
@@ -680,6 +682,39 @@ TEST_F(StartupSequenceTest, TheRegionalLawOfTheSelfDeclarationReachesAnOlderSett
     expectSampleMessages(dialogs);
     ASSERT_EQ(start(), Outcome::MainMenu);
     EXPECT_EQ(program.setting("STAMPA CONSUNTIVO", "LEGGEREGIONALE"), "");
+}
+
+// The provincial addressees of the R/1 front page reach a file without the
+// section or without one of its keys, and never replace a name the
+// installation set, an empty one included.
+TEST_F(StartupSequenceTest, TheProvincesOfTheFrontPageReachAnOlderSettingsFile) {
+    build();
+    const QString template_ = program.setting("PROVINCE", "TO") + "|" + program.setting("PROVINCE", "AT");
+    ASSERT_EQ(template_, "Torino|Asti");
+    const auto without = [](QStringList lines, const QStringList& starts) {
+        lines.removeIf([&](const QString& l) {
+            return std::any_of(starts.begin(), starts.end(), [&](const QString& s) { return l.startsWith(s); });
+        });
+        return lines;
+    };
+    writeIniLines(program, without(iniLines(program), {"[PROVINCE]", "TO=", "AT="}));
+    ASSERT_EQ(program.setting("PROVINCE", "TO"), "");
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_EQ(program.setting("PROVINCE", "TO") + "|" + program.setting("PROVINCE", "AT"), template_);
+
+    QStringList lines = without(iniLines(program), {"TO="});
+    for (QString& l : lines)
+        if (l.startsWith("AT=")) l = "AT=";
+    writeIniLines(program, lines);
+    dialogs.verify();
+    closeWindows();
+    expectSampleMessages(dialogs);
+    ASSERT_EQ(start(), Outcome::MainMenu);
+    EXPECT_EQ(program.setting("PROVINCE", "TO"), "Torino");
+    const QStringList after = iniLines(program);
+    EXPECT_TRUE(after.contains("AT=")) << after.join('\n').toStdString();
+    EXPECT_EQ(after.count("[PROVINCE]"), 1);
 }
 
 TEST_F(StartupSequenceTest, AMissingHelpPageIsOnlyReported) {
