@@ -4,12 +4,19 @@
 # default), starting from its seed corpus in fuzz/corpus/<target>/. Inputs
 # that widen the coverage go to build-fuzz/corpus/<target>/, crashing inputs
 # to build-fuzz/crashes/<target>/. Usage: scripts/fuzz.sh [seconds] [target...]
+# KL_FUZZ_WORKERS=N runs each target in N processes (libFuzzer's fork mode).
+# The targets of the loaders lay out a program folder in the temporary
+# folder: a memory file system where there is one, as for the tests.
 # Needs clang and its runtime (Debian: clang libclang-rt-14-dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 jobs=${KL_JOBS:-3}
+workers=${KL_FUZZ_WORKERS:-1}
+fork=()
+[ "$workers" -gt 1 ] && fork=(-fork="$workers")
+[ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && export TMPDIR=/dev/shm
 
 if [ "$#" -gt 0 ]; then
   targets=("$@")
@@ -17,7 +24,8 @@ else
   targets=()
   for source in fuzz/*.cpp; do
     name=$(basename "$source" .cpp)
-    [ "$name" = FuzzSupport ] || targets+=("$name")
+    # Fuzz*.cpp are the targets' shared support.
+    [[ "$name" == Fuzz* ]] || targets+=("$name")
   done
 fi
 
@@ -31,7 +39,8 @@ for name in "${targets[@]}"; do
   crashes=build-fuzz/crashes/$name
   mkdir -p "$corpus" "$crashes"
   echo "== fuzz_$name for ${seconds}s"
-  if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/fuzz_$name" \
+  if ! QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC ASAN_OPTIONS=detect_leaks=0 \
+      UBSAN_OPTIONS=print_stacktrace=1 "build-fuzz/fuzz/fuzz_$name" "${fork[@]}" \
       -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$crashes/" "$corpus" "fuzz/corpus/$name"; then
     failed+=("$name")
