@@ -47,9 +47,9 @@ struct Pratica {
     QTemporaryDir cartella;
     std::unique_ptr<kl::test::ProgramFolderBuilder> programma;
     Ricevute ricevute = Ricevute::Condivise;
-    // The databases as laid out, beside the program folder.
-    QString localeIniziale;
-    QString ricevuteIniziale;
+    // The bytes of the databases as laid out, and their rows and structure.
+    QByteArray localeIniziale;
+    QByteArray ricevuteIniziale;
     QByteArray impronta;
     // What the program folder holds as laid out.
     QStringList contenuto;
@@ -106,6 +106,7 @@ void apri() {
 
 kl::Database& ricevuteAperte() { return g_dbVX7310 && g_dbVX7310->isOpen() ? *g_dbVX7310 : *g_cnVX7310; }
 
+// The rows and structure of both databases, for the slow check.
 QByteArray improntaBasiDati() {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(kl::test::databasePicture(*g_dbKL5500).toUtf8());
@@ -114,18 +115,32 @@ QByteArray improntaBasiDati() {
     return hash.result();
 }
 
-void copia(const QString& da, const QString& a) {
-    QFile::remove(a);
-    if (!QFile::copy(da, a)) invariantBroken("cannot put a database back");
-    QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner);
+QByteArray leggi(const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) invariantBroken("cannot read a database");
+    return file.readAll();
+}
+
+void scrivi(const QString& percorso, const QByteArray& byte) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(byte) != byte.size())
+        invariantBroken("cannot put a database back");
+}
+
+// Both database files hold the bytes they held as laid out: every write
+// reaches the file at its commit (no write-ahead log), and a load that was
+// undone leaves the bytes as they were, so nothing slower need be compared.
+bool fileComeIniziali() {
+    const Pratica& p = pratica();
+    return leggi(p.programma->localDatabasePath()) == p.localeIniziale &&
+           leggi(p.programma->receiptsDatabasePath()) == p.ricevuteIniziale;
 }
 
 void ripristina() {
     Pratica& p = pratica();
     chiudi();
-    copia(p.localeIniziale, p.programma->localDatabasePath());
-    copia(p.ricevuteIniziale, p.programma->receiptsDatabasePath());
-    apri();
+    scrivi(p.programma->localDatabasePath(), p.localeIniziale);
+    scrivi(p.programma->receiptsDatabasePath(), p.ricevuteIniziale);
 }
 
 // The files a load left or moved (done, bad, work files) removed, so that
@@ -168,13 +183,11 @@ void apriPratica(Ricevute ricevute, const QString& baseUrlServizi) {
         dossier.addConsuntivoReceiptsSample();
         dossier.addRecognisedClientCompaniesSample();
         p.programma->build(dossier);
-        p.localeIniziale = p.cartella.filePath(QStringLiteral("KL5500.iniziale"));
-        p.ricevuteIniziale = p.cartella.filePath(QStringLiteral("TenutaDoc.iniziale"));
-        copia(p.programma->localDatabasePath(), p.localeIniziale);
-        copia(p.programma->receiptsDatabasePath(), p.ricevuteIniziale);
         p.contenuto = QDir(p.programma->folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         apri();
         p.impronta = improntaBasiDati();
+        p.localeIniziale = leggi(p.programma->localDatabasePath());
+        p.ricevuteIniziale = leggi(p.programma->receiptsDatabasePath());
     }
     apri();
 }
@@ -199,10 +212,13 @@ void verificaCaricamento(const std::function<bool()>& carica) {
     }
     apri();
     pulisciCartella();
-    const QByteArray dopo = improntaBasiDati();
-    if (dopo == pratica().impronta) return;
-    if (!completo) invariantBroken("a load that failed changed the databases");
+    if (fileComeIniziali()) return;
+    // The bytes may differ with the same rows (a write of what was there):
+    // the rows and structure decide.
+    if (!completo && improntaBasiDati() != pratica().impronta)
+        invariantBroken("a load that failed changed the databases");
     ripristina();
+    apri();
 }
 
 QList<QByteArray> parti(const QByteArray& byte, int quante) {

@@ -30,6 +30,12 @@ const Caricatore kCaricatori[] = {
 
 }  // namespace
 
+// The program folder laid out before the first input, out of its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::apriPratica(fuzz::Ricevute::Condivise);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const Caricatore& c = kCaricatori[data[0] % std::size(kCaricatori)];

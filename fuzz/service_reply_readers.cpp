@@ -99,6 +99,12 @@ const Chiamata kChiamate[] = {
 
 }  // namespace
 
+// The program folder laid out before the first input, out of its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::apriPratica(fuzz::Ricevute::Condivise, servizi().baseUrl());
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const Chiamata& c = kChiamate[data[0] % std::size(kChiamate)];

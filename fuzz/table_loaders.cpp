@@ -16,6 +16,12 @@
 #include "services/DecodingTableLayouts.h"
 #include "services/OperatorLoaders.h"
 
+// The program folder laid out before the first input, out of its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::apriPratica(fuzz::Ricevute::Condivise);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     fuzz::apriPratica(fuzz::Ricevute::Condivise);
