@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const Caricatore& c = kCaricatori[data[0] % std::size(kCaricatori)];
     fuzz::apriPratica(fuzz::Ricevute::Condivise);
-    const QString percorso =
-        fuzz::scriviInCartella(QString::fromLatin1(c.file), fuzz::bytesOf(data + 1, size - 1));
+    const QString percorso = fuzz::scriviInCartella(QString::fromLatin1(c.file), fuzz::bytesOf(data + 1, size - 1));
     fuzz::verificaCaricamento([&] {
         FinestraMuta finestra;
         return c.carica(finestra, percorso, QString::fromLatin1(c.tabella));

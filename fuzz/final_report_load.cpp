@@ -15,10 +15,9 @@
 
 namespace {
 
-const char* const kFile[] = {"RenCorsi.tx1",         "RenAnag.tx1",     "RenIscri.tx1",
-                             "CorsiCodPercorso.txt", "AziendeCorsi.txt", "Caratteristiche.txt",
-                             "Verbali.txt",          "RenIscriAZ.tx1",   "RenCodiceCUP.tx1",
-                             "OrePresenzaModuli.tx1", "RenDOCENTI.tx1",  "RenDOCENZE.tx1"};
+const char* const kFile[] = {"RenCorsi.tx1",     "RenAnag.tx1",           "RenIscri.tx1",   "CorsiCodPercorso.txt",
+                             "AziendeCorsi.txt", "Caratteristiche.txt",   "Verbali.txt",    "RenIscriAZ.tx1",
+                             "RenCodiceCUP.tx1", "OrePresenzaModuli.tx1", "RenDOCENTI.tx1", "RenDOCENZE.tx1"};
 
 class AvanzamentoMuto : public AvanzamentoRendiconto {
 public:
@@ -54,7 +53,7 @@ private:
 };
 
 bool (*const kCaricamenti[])(FinestraRendiconti&) = {CaricaFileRendiconto, CaricaFileRendicontoRidotto,
-                                                      CaricaFileRendicontoMinimo, CaricaFileAllieviEdIscrizioni};
+                                                     CaricaFileRendicontoMinimo, CaricaFileAllieviEdIscrizioni};
 
 }  // namespace
 

@@ -77,8 +77,7 @@ const Chiamata kChiamate[] = {
     {{"VERSIONE"}, [](FinestraServiziMuta& f) { return ControllaVersioneApplicativo(f); }},
     {{"VERSIONE"}, [](FinestraServiziMuta& f) { return ControllaVersioneApplicativo(f, ScopoVersione::Trasmissione); }},
     {{"CTRLCAMBIOCODICE"}, [](FinestraServiziMuta& f) { return ControllaCambioCodiceOperatore(f); }},
-    {{"DATASISTEMA"},
-     [](FinestraServiziMuta& f) { return !ScaricaDataSistema(f, g_AnnGest, g_NumPratica).isEmpty(); }},
+    {{"DATASISTEMA"}, [](FinestraServiziMuta& f) { return !ScaricaDataSistema(f, g_AnnGest, g_NumPratica).isEmpty(); }},
     {{"DATASISTEMA"}, [](FinestraServiziMuta& f) { return LeggiStatoAvanzamentoPratica(f) != 0; }},
     {{"SBLOCCOR1LEGGI"},
      [](FinestraServiziMuta& f) {
