@@ -183,8 +183,9 @@ void apriPratica(Ricevute ricevute, const QString& baseUrlServizi) {
         dossier.addConsuntivoReceiptsSample();
         dossier.addRecognisedClientCompaniesSample();
         p.programma->build(dossier);
-        p.contenuto = QDir(p.programma->folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         apri();
+        // With the databases open: their lock files are theirs.
+        p.contenuto = QDir(p.programma->folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         p.impronta = improntaBasiDati();
         p.localeIniziale = leggi(p.programma->localDatabasePath());
         p.ricevuteIniziale = leggi(p.programma->receiptsDatabasePath());
