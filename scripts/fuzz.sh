@@ -6,8 +6,8 @@
 # to build-fuzz/crashes/<target>/. Usage: scripts/fuzz.sh [seconds] [target...]
 # KL_FUZZ_WORKERS=N runs each target in N processes sharing its corpus (their
 # output in build-fuzz/logs/).
-# The targets of the loaders lay out a program folder in the temporary
-# folder: a memory file system where there is one, as for the tests.
+# The targets of the loaders lay out a program folder in a temporary folder:
+# on a memory file system where there is one, as for the tests.
 # Needs clang and its runtime (Debian: clang libclang-rt-14-dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +15,13 @@ seconds=${1:-60}
 shift || true
 jobs=${KL_JOBS:-3}
 workers=${KL_FUZZ_WORKERS:-1}
-[ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && export TMPDIR=/dev/shm
+# A folder of this run for the targets' temporary files, removed at its end
+# (a target stopped by libFuzzer leaves its own behind).
+base=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && base=/dev/shm
+TMPDIR=$(mktemp -d "$base/kl-fuzz.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 
 if [ "$#" -gt 0 ]; then
   targets=("$@")
