@@ -126,7 +126,6 @@ function(kl_speed_up target)
     set_target_properties(${target} PROPERTIES
         UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KL_UNITY_BATCH})
   endif()
-  _kl_moc_where_needed(${target})
   set_property(GLOBAL APPEND PROPERTY KL_SPEED_TARGETS ${target})
 endfunction()
 
@@ -210,6 +209,9 @@ function(_kl_apply_kinds)
   get_property(_targets GLOBAL PROPERTY KL_SPEED_TARGETS)
   get_property(_logic GLOBAL PROPERTY KL_LOGIC_LIBRARIES)
   foreach(_t IN LISTS _targets)
+    # Here, once every source is known: a fixture added to a test with
+    # target_sources after it was made may be the one with a meta-object.
+    _kl_moc_where_needed(${_t})
     _kl_links(${_t} GTest::gtest _test)
     _kl_links(${_t} Qt6::Widgets _widgets)
     if(_t IN_LIST _logic)
