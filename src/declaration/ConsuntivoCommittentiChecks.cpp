@@ -1,6 +1,7 @@
 #include "declaration/ConsuntivoCommittentiChecks.h"
 
 #include "calc/ClientCompanyShares.h"
+#include "core/CentsTolerance.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -142,8 +143,9 @@ bool VerificaRicalcoloQuote(qint32 IdAttivita) {
         for (int i : {0, 2}) {
             const kl::Variant salvata = confronto->field(i), calcolata = confronto->field(i + 1);
             if (salvata.isNull() || calcolata.isNull()) return false;
-            const double differenza = salvata.numberValue() - calcolata.numberValue();
-            if (differenza > 0.01 || differenza < -0.01) return false;
+            // Exactly the calculated share, to the cent (the shares are
+            // rounded to cents; only binary noise is no difference).
+            if (!entroCentesimi(salvata.numberValue(), calcolata.numberValue(), 0)) return false;
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "declaration/DeclarationSave.h"
 
 #include "core/ActivityLookups.h"
+#include "core/CentsTolerance.h"
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -189,9 +190,11 @@ void VerificaDichiarazioneProgetto() {
                                            QStringLiteral(" AND Cod_Gruppo = ") +
                                            kl::CStr(moduli->field("Cod_Gruppo")) + QStringLiteral(" AND Cod_Spesa = ") +
                                            kl::CStr(moduli->field("Cod_Spesa")));
+        // Equal to the cent: a sum of amounts in cents carries binary noise
+        // (100.10 + 200.20 is not the double 300.30).
         const kl::Variant somma = moduli->field("SommaModuli");
         if (proprio->eof() || proprio->field(0).isNull() || somma.isNull() ||
-            kl::CDbl(proprio->field(0)) != kl::CDbl(somma))
+            !entroCentesimi(kl::CDbl(proprio->field(0)), kl::CDbl(somma), 0))
             differenza = true;
         proprio->close();
     }

@@ -41,9 +41,10 @@ void copiaDiControllo(const Catena& catena) {
     kl::textfile::copyAll(origine, copia);
 }
 
-// A row's match key: the numbers of its number columns and, in capitals,
-// the texts of its text columns, each in the columns' order; none when a
-// column is Null (or a number column holds a text), which matches nothing.
+// A row's match key: the numbers of its number columns and the texts of its
+// text columns under the database's own key for equal texts ("ß" is not
+// "SS"), each in the columns' order; none when a column is Null (or a
+// number column holds a text), which matches nothing.
 struct ChiaveRiga {
     ChiaveNumerica numeri;
     QStringList testi;
@@ -115,7 +116,7 @@ std::optional<ChiaveRiga> chiaveDiLavoro(const std::vector<char>& testo, kl::Rec
         const kl::Variant v = rs.field(k);
         if (v.isNull()) return std::nullopt;
         if (testo[size_t(k)])
-            chiave.testi.push_back(kl::CStr(v).toUpper());
+            chiave.testi.push_back(kl::db::textKey(kl::CStr(v)));
         else if (v.isString())
             return std::nullopt;
         else
@@ -158,7 +159,7 @@ void perOgniNonPiuPrevisto(const Catena& catena, const QString& numPratica,
             if (v.isNull()) {
                 confrontabile = false;
             } else if (testo[k]) {
-                chiave.testi.push_back(kl::CStr(v).toUpper());
+                chiave.testi.push_back(kl::db::textKey(kl::CStr(v)));
             } else {
                 // The number as its condition's literal reads back (a whole
                 // number's digits read back as itself).

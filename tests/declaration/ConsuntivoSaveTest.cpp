@@ -5,6 +5,10 @@
 #include "ConsuntivoCommittentiFixture.h"
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <cmath>
 
 namespace {
 
@@ -45,8 +49,28 @@ TEST_F(ConsuntivoSaveTest, TheSharesCopiedFromARecalculationPassItsCheck) {
               righe("SELECT AzIpAddress, QuotaPubblicaMaturata, QuotaCofinanziamentoMaturata, QuotaPubblicaMaturata + "
                     "QuotaCofinanziamentoMaturata FROM QuotePubblichePrivate40 ORDER BY AzIpAddress"));
     EXPECT_TRUE(VerificaRicalcoloQuote(kAttivita));
-    // Shares shown with two decimals and written back stay within a cent.
-    sql("UPDATE AziendeCorsi40_Provvi SET ContribPubblico = Round(ContribPubblico, 2) + 0.009");
+    // The shares must equal the calculation to the cent: binary noise of the
+    // stored amount is no difference, any fraction of a cent or a cent is.
+    const auto pubblicoDi = [&](double scarto) {
+        const double calcolato =
+            g_dbKL5500
+                ->openRecordset("SELECT QuotaPubblicaMaturata FROM QuotePubblichePrivate40 WHERE AzIpAddress = 'A'",
+                                kl::RecordsetType::Snapshot)
+                ->field(0)
+                .numberValue();
+        const double salvato = scarto == 0 ? std::nextafter(calcolato, 1e300) : calcolato + scarto;
+        sql(QStringLiteral("UPDATE AziendeCorsi40_Provvi SET ContribPubblico = %1 WHERE AzIpAddress = 'A'")
+                .arg(QString::number(salvato, 'g', 17)));
+    };
+    const struct {
+        double scarto;  // 0: the calculated amount with binary noise
+        bool valido;
+    } casi[] = {{0, true}, {0.009, false}, {-0.001, false}, {0.01, false}, {-0.01, false}};
+    for (const auto& c : casi) {
+        pubblicoDi(c.scarto);
+        EXPECT_EQ(VerificaRicalcoloQuote(kAttivita), c.valido) << c.scarto;
+    }
+    RicalcolaQuoteAziende40(kAttivita);
     EXPECT_TRUE(VerificaRicalcoloQuote(kAttivita));
     sql("UPDATE AziendeCorsi40_Provvi SET ContribPrivato = ContribPrivato + 0.02 WHERE AzIpAddress = 'A'");
     EXPECT_FALSE(VerificaRicalcoloQuote(kAttivita));

@@ -183,8 +183,13 @@ TEST_F(ProjectCheckTest, ModuleSumsEqualToTheProjectsKeepItsDeclaration) {
     maturato(kProgetto, 1, 150.75);
     maturato(kProgetto, 2, 10);
     maturato(kProgetto, 2, 77, 2);
+    // A sum of cents with binary noise (100.10 + 200.20 is not the double
+    // 300.30) equals the project's amount.
+    maturato(kModulo1, 3, 100.10);
+    maturato(kModulo2, 3, 200.20);
+    maturato(kProgetto, 3, 300.30);
     VerificaDichiarazioneProgetto();
-    EXPECT_EQ(projectRows(), "2/3");
+    EXPECT_EQ(projectRows(), "2/4");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -192,7 +197,7 @@ TEST_F(ProjectCheckTest, ADifferenceRemovesTheProjectsDeclarationOfThePeriodAfte
     const struct {
         const char* what;
         double projectItem2;  // < 0: no project row for item 2
-    } cases[] = {{"an amount differs", 11}, {"a project row is missing", -1}};
+    } cases[] = {{"an amount differs", 11}, {"an amount differs by a cent", 10.01}, {"a project row is missing", -1}};
     for (const auto& c : cases) {
         sql("DELETE * FROM TabGrdMaturatoQR");
         sql("DELETE * FROM Spese_Sostenute");

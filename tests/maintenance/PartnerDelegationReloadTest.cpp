@@ -166,4 +166,22 @@ TEST_F(PartnerDelegationReloadTest, AVanishedPartnerWithoutNameIsListed) {
     EXPECT_EQ(EsistePartnerNonPiuPrevisto(fixture::kNumPratica), elenco);
 }
 
+// A tax code is matched as the database compares texts, not by capital
+// letters: "ß" is not "SS", while the Kelvin sign is a "k".
+TEST_F(PartnerDelegationReloadTest, TextsMatchAsTheDatabaseComparesThem) {
+    sqlReceipts(QStringLiteral("INSERT INTO CorsiPartner VALUES (1001, 'STRAßE000000001', 'Strasse')"));
+    sqlReceipts(QStringLiteral("INSERT INTO CorsiPartner VALUES (1001, '\u212AELVIN000000001', 'Kelvin')"));
+    // The database's own answers, which the comparison must follow.
+    EXPECT_EQ(rowsOf(*g_dbVX7310,
+                     "SELECT Denominazione FROM CorsiPartner WHERE CodFiscale = 'STRASSE000000001' "
+                     "OR CodFiscale = 'kelvin000000001'"),
+              QStringList{"Kelvin"});
+    scrivi("CorsiPartner.txt", {{"1001", "STRASSE000000001", "Strasse"}, {"1001", "kelvin000000001", "Kelvin"}});
+    EXPECT_FALSE(AggiornaPartnerDaScarico());
+    const QString elenco =
+        QStringLiteral("IdCorso - Codice Fiscale - Denominazione\r\n1001 - STRAßE000000001 - Strasse\r\n");
+    EXPECT_EQ(programFile("VariazioniPartner.txt"), "17/12/2026\r\n\r\n" + elenco + "\r\n");
+    EXPECT_EQ(EsistePartnerNonPiuPrevisto(fixture::kNumPratica), elenco);
+}
+
 }  // namespace
