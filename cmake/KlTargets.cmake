@@ -126,14 +126,14 @@ function(kl_speed_up target)
     set_target_properties(${target} PROPERTIES
         UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KL_UNITY_BATCH})
   endif()
-  _kl_moc_where_needed(${target})
   set_property(GLOBAL APPEND PROPERTY KL_SPEED_TARGETS ${target})
 endfunction()
 
 # A target none of whose sources declares a Qt meta-object gets no moc pass:
 # its moc batch would be an empty file, still compiled with the precompiled
-# headers (seconds per target). The sources are read when CMake configures:
-# a file that gains Q_OBJECT in such a target needs CMake run again (an
+# headers (seconds per target). The sources are read once every folder has
+# been read, so that those a folder adds with target_sources count too; a
+# file that gains Q_OBJECT in such a target needs CMake run again (an
 # "undefined reference to vtable" at the link says so).
 function(_kl_moc_where_needed target)
   get_target_property(_src ${target} SOURCES)
@@ -210,6 +210,7 @@ function(_kl_apply_kinds)
   get_property(_targets GLOBAL PROPERTY KL_SPEED_TARGETS)
   get_property(_logic GLOBAL PROPERTY KL_LOGIC_LIBRARIES)
   foreach(_t IN LISTS _targets)
+    _kl_moc_where_needed(${_t})
     _kl_links(${_t} GTest::gtest _test)
     _kl_links(${_t} Qt6::Widgets _widgets)
     if(_t IN_LIST _logic)
