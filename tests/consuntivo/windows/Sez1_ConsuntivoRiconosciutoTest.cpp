@@ -662,8 +662,11 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAMergedCourseAndAnInter
         {"intervention: no expected value", kIntervento, handicap, [&] { scrivi("txtVA_R", ""); },
          "Indicare il Valore Atteso a riconosciuto", "txtVA_R"},
         {"intervention: a recognised amount missing", kIntervento, handicap,
-         [&] { sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = Null"); },
-         "Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' a RICONOSCIUTO.", "cmdIns_R"},
+         [&] {
+             sql("DELETE * FROM Riconosciuti_Provvi WHERE IdAttivita = 1003 AND Cod_Gruppo_M = 11");
+             sql("INSERT INTO Riconosciuti_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M) VALUES (1003, 11, 1)");
+         },
+         "Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' a RICONOSCIUTO.", nullptr},
         {"intervention: above the approved total, trainees within the header",
          kIntervento,
          handicap,
@@ -675,7 +678,7 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAMergedCourseAndAnInter
              scrivi("txtTotAll_P", "1");
              c<QLabel>("lblTot_E_R")->setText("999.999.999,00");
          },
-         oltreApprovato, "cmdIns_R"},
+         oltreApprovato, nullptr},
     };
     for (const char* t : {"TabGrdMaturatoQR", "TabGrdMaturatoQR_Provvi"})
         ASSERT_TRUE(CreaTabGrdMaturatoQR(QString::fromLatin1(t)));
@@ -706,10 +709,10 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAMergedCourseAndAnInter
             dialogs.expectMessage(caso.messaggio).withTitle("Verifica Dati").withIcon(kl::Icon::Critical);
         EXPECT_EQ(w.controlliRiconosciutoPerTipologia(), caso.messaggio.isEmpty());
         dialogs.verify();
-        if (caso.fuoco) {
-            EXPECT_EQ(w.focusWidget(), c(caso.fuoco));
-            EXPECT_EQ(schede()->currentIndex(), 3);
-        }
+        // The entry command of the intervention's empty grid is locked and
+        // gets no focus.
+        if (caso.fuoco) EXPECT_EQ(w.focusWidget(), c(caso.fuoco));
+        EXPECT_EQ(schede()->currentIndex(), caso.messaggio.isEmpty() ? 0 : 3);
         sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 2 WHERE IdAttivita IN (1002, 1003)");
         chiudi();
     }
