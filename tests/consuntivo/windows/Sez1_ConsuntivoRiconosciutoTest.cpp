@@ -913,7 +913,8 @@ TEST_F(Sez1_ConsuntivoImportiTest, TheRideterminatoRaisedByTheFlatRateShare) {
 // Under directive 13 the recognised trainees are compared with the sum of
 // the expected values of the items that count towards the hours and the
 // hours with the largest item hours; under the others with the largest
-// expected value of each kind of item and with the summed hours.
+// expected value of each kind of item and with the summed hours; a
+// handicap intervention's hours are not compared.
 TEST_F(Sez1_ConsuntivoImportiTest, TraineesAndHoursUnderDirective13AndTheOthers) {
     Sez1_Consuntivo& w = apriConZeri();
     w.abilitaScheda(3, false);
@@ -938,6 +939,7 @@ TEST_F(Sez1_ConsuntivoImportiTest, TraineesAndHoursUnderDirective13AndTheOthers)
         int riconosciuti;
         int durata;
         QString messaggio;
+        bool intervento = false;
     } casi[] = {
         {"directive 13: one trainee short of the sum", 13, 6, 30, allievi.arg(6).arg(7)},
         {"directive 13: the summed hours", 13, 7, 50, ore.arg(50).arg(30)},
@@ -945,9 +947,13 @@ TEST_F(Sez1_ConsuntivoImportiTest, TraineesAndHoursUnderDirective13AndTheOthers)
         {"other directives: one short of the two maxima", kCodDiret, 5, 50, allievi.arg(5).arg(6)},
         {"other directives: the largest hours", kCodDiret, 6, 30, ore.arg(30).arg(50)},
         {"other directives: the two maxima and the summed hours", kCodDiret, 6, 50, {}},
+        // A handicap intervention: the trainees compared, the hours not.
+        {"an intervention: one short of the two maxima", kCodDiret, 5, 50, allievi.arg(5).arg(6), true},
+        {"an intervention: its hours not compared", kCodDiret, 6, 30, {}, true},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
+        g_TipologiaCorso = k.intervento ? QStringLiteral("INTERVENTO HANDICAP") : kPrincipaleRicon;
         g_CodDiret = k.direttiva;
         c<QLineEdit>("txtAllTot_R")->setText(QString::number(k.riconosciuti));
         c<QLineEdit>("txtDurata_R")->setText(QString::number(k.durata));
@@ -959,6 +965,7 @@ TEST_F(Sez1_ConsuntivoImportiTest, TraineesAndHoursUnderDirective13AndTheOthers)
         dialogs.verify();
         EXPECT_EQ(schede()->currentIndex(), k.messaggio.isEmpty() ? 0 : 3);
     }
+    g_TipologiaCorso = kPrincipaleRicon;
     g_CodDiret = kCodDiret;
     chiudi();
 }
