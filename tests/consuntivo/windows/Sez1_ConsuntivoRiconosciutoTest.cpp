@@ -8,6 +8,7 @@
 #include "consuntivo/RecognisedPlannedFigures.h"
 #include "consuntivo/RecognisedQuoteShareSums.h"
 #include "consuntivo/Sez1Activity.h"
+#include "core/DirectiveYearRules.h"
 #include "core/FieldProcedures.h"
 #include "consuntivo/windows/ImputaCons.h"
 #include "core/Globals.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,14 @@ protected:
         g_Decentrato = QStringLiteral("M");
     }
     static QTabWidget* schede() { return c<QTabWidget>("SSTab1"); }
+    // The work copy of the rideterminato maturato of an activity that the
+    // window does not build for its kind.
+    void maturatoRideterminato(int idAttivita) {
+        sql(QStringLiteral("DELETE * FROM TabGrdMaturatoQR_Provvi WHERE IdAttivita = %1").arg(idAttivita));
+        sql(QStringLiteral("INSERT INTO TabGrdMaturatoQR_Provvi (IdAttivita, Periodo, AnnoSolare, Cod_Gruppo, "
+                           "Cod_Spesa, Descr_Breve, Tot_Spesa) VALUES (%1, 60, 0, 2, 1, 'Docenti', 100)")
+                .arg(idAttivita));
+    }
     // Every rideterminato row of the course given its value and hours.
     void rideterminatoCompleto() { sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 1, Ore = 10"); }
     QStringList rideterminato() {
@@ -575,6 +585,140 @@ TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAPrincipalCourse) {
     chiudi();
 }
 
+// The checks by kind of a merged course and of a handicap intervention:
+// the merged course compares its duration and its trainees with the
+// planned ones and asks no expected value nor amounts; the intervention
+// needs its parent course recognised, at most three trainees within the
+// planned expected value, and the approved total only when it recognises
+// more trainees than the header plans; its duration is not compared.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, TheChecksByKindOfAMergedCourseAndAnIntervention) {
+    sql("UPDATE Corsi SET Rendicontato = 'S', Certificato = '' WHERE IdAttivita IN (1002, 1003)");
+    // Planned expected value 2: the largest trainee value among the items
+    // counting towards the hours.
+    sql("UPDATE Centri_di_Costo_Spese SET Concorre_Valore_Atteso = 'S', Concorre_Totale_Ore = 'S'");
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 2 WHERE IdAttivita IN (1002, 1003)");
+    const QString accorpato = QStringLiteral("CORSO ACCORPATO");
+    const QString handicap = QStringLiteral("INTERVENTO HANDICAP");
+    const auto scrivi = [](const char* nome, const QString& valore) { c<QLineEdit>(nome)->setText(valore); };
+    const QString oltreApprovato =
+        QStringLiteral("Il totale delle spese a riconosciuto non può superare il totale delle spese approvate (E.") +
+        kl::Format(kl::Variant(TotaleApprovatoCalcolo(kIntervento)), QStringLiteral("##,##0.00")) +
+        QStringLiteral(").");
+    const QString troppi = QStringLiteral(
+        "Il numero degli Allievi a RICONOSCIUTO non può superare il numero di allievi a PREVENTIVO (2).");
+    const QString padre = QStringLiteral(
+        "Per poter certificare un intervento handicap non soppresso, occorre che anche il corso in cui si realizza "
+        "l'integrazione risulti certificato non soppresso.\r\nUscire dall'attuale finestra, certificare non "
+        "soppresso il corso 'padre' dell'intervento, poi l'intervento stesso.");
+    struct Caso {
+        const char* nome;
+        int attivita;
+        const QString& tipologia;
+        std::function<void()> modifica;
+        QString messaggio;
+        const char* fuoco;
+    };
+    const Caso casi[] = {
+        {"merged: passing without expected value nor amounts",
+         kCorsoAccorpato,
+         accorpato,
+         [&] {
+             scrivi("txtVA_R", "");
+             sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = Null");
+         },
+         {},
+         nullptr},
+        {"merged: no duration", kCorsoAccorpato, accorpato, [&] { scrivi("txtDurata_R", ""); },
+         "Indicare la durata a RICONOSCIUTO dell'attività formativa", "txtDurata_R"},
+        {"merged: one hour above the planned", kCorsoAccorpato, accorpato,
+         [&] { scrivi("txtDurata_R", QString::number(OrePreviste(kCorsoAccorpato) + 1)); },
+         QStringLiteral("La durata a RICONOSCIUTO non può superare la durata prevista a PREVENTIVO (%1).")
+             .arg(OrePreviste(kCorsoAccorpato)),
+         "txtDurata_R"},
+        {"merged: no female trainees", kCorsoAccorpato, accorpato, [&] { scrivi("txtAllF_R", ""); },
+         "Indicare il numero di allievi Femmine a RICONOSCIUTO", "txtAllF_R"},
+        {"merged: no trainees", kCorsoAccorpato, accorpato, [&] { scrivi("txtAllTot_R", ""); },
+         "Indicare il numero di allievi a RICONOSCIUTO", "txtAllM_R"},
+        {"merged: one trainee above the planned", kCorsoAccorpato, accorpato, [&] { scrivi("txtAllTot_R", "3"); },
+         troppi, "txtAllTot_R"},
+        {"intervention: passing, its duration not compared",
+         kIntervento,
+         handicap,
+         [&] { scrivi("txtDurata_R", "9999"); },
+         {},
+         nullptr},
+        {"intervention: the parent course not recognised", kIntervento, handicap,
+         [&] { sql("DELETE * FROM Riconosciuti WHERE IdAttivita = 1001"); }, padre, "CmdAnnul"},
+        {"intervention: no trainees", kIntervento, handicap, [&] { scrivi("txtAllTot_R", ""); },
+         "Indicare il numero di allievi a RICONOSCIUTO", "txtAllM_R"},
+        {"intervention: four trainees within the planned", kIntervento, handicap,
+         [&] {
+             sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 9 WHERE IdAttivita = 1003");
+             scrivi("txtAllTot_R", "4");
+         },
+         "Per un intervento handicap non è possibile indicare più di 3 allievi a consuntivo", "txtAllTot_R"},
+        {"intervention: three trainees above the planned", kIntervento, handicap, [&] { scrivi("txtAllTot_R", "3"); },
+         troppi, "txtAllTot_R"},
+        {"intervention: no expected value", kIntervento, handicap, [&] { scrivi("txtVA_R", ""); },
+         "Indicare il Valore Atteso a riconosciuto", "txtVA_R"},
+        {"intervention: a recognised amount missing", kIntervento, handicap,
+         [&] {
+             sql("DELETE * FROM Riconosciuti_Provvi WHERE IdAttivita = 1003 AND Cod_Gruppo_M = 11");
+             sql("INSERT INTO Riconosciuti_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M) VALUES (1003, 11, 1)");
+         },
+         "Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' a RICONOSCIUTO.", nullptr},
+        {"intervention: above the approved total, trainees within the header",
+         kIntervento,
+         handicap,
+         [&] { c<QLabel>("lblTot_E_R")->setText("999.999.999,00"); },
+         {},
+         nullptr},
+        {"intervention: above the approved total, trainees beyond the header", kIntervento, handicap,
+         [&] {
+             scrivi("txtTotAll_P", "1");
+             c<QLabel>("lblTot_E_R")->setText("999.999.999,00");
+         },
+         oltreApprovato, nullptr},
+    };
+    for (const char* t : {"TabGrdMaturatoQR", "TabGrdMaturatoQR_Provvi"})
+        ASSERT_TRUE(CreaTabGrdMaturatoQR(QString::fromLatin1(t)));
+    const QString rilevaAssunzioni = g_RilevaAssunzioni;
+    g_RilevaAssunzioni = QStringLiteral("S");
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        sql("DELETE * FROM Riconosciuti WHERE IdAttivita = 1001");
+        sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES (1001, 11, 1, "
+            "4)");
+        Sez1_Consuntivo& w = apri(caso.attivita, caso.tipologia);
+        maturatoRideterminato(caso.attivita);
+        sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 0, Ore = 0");
+        // The riconosciuto tab, closed on the incomplete rideterminato of
+        // the opening, open as once the rideterminato is given.
+        w.abilitaScheda(3, true);
+        scrivi("txtDurata_R", "0");
+        scrivi("txtTotAll_P", "2");
+        scrivi("txtAllM_R", "1");
+        scrivi("txtAllF_R", "1");
+        scrivi("txtAllTot_R", "2");
+        scrivi("txtVA_R", "2");
+        c<QLabel>("lblTot_E_R")->setText("0,00");
+        sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 0");
+        caso.modifica();
+        schede()->setCurrentIndex(0);
+        if (!caso.messaggio.isEmpty())
+            dialogs.expectMessage(caso.messaggio).withTitle("Verifica Dati").withIcon(kl::Icon::Critical);
+        EXPECT_EQ(w.controlliRiconosciutoPerTipologia(), caso.messaggio.isEmpty());
+        dialogs.verify();
+        // The entry command of the intervention's empty grid is locked and
+        // gets no focus.
+        if (caso.fuoco) EXPECT_EQ(w.focusWidget(), c(caso.fuoco));
+        EXPECT_EQ(schede()->currentIndex(), caso.messaggio.isEmpty() ? 0 : 3);
+        sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 2 WHERE IdAttivita IN (1002, 1003)");
+        chiudi();
+    }
+    g_RilevaAssunzioni = rilevaAssunzioni;
+}
+
 // The checks of the amounts on the principal course with a rideterminato
 // of zeros within the approval.
 class Sez1_ConsuntivoImportiTest : public Sez1_ConsuntivoRiconosciutoTest {
@@ -707,6 +851,180 @@ TEST_F(Sez1_ConsuntivoImportiTest, TraineesAndHoursAgainstTheRideterminato) {
     c<QLineEdit>("txtDurata_R")->setText(QString::number(ore));
     EXPECT_EQ(w.controlliRiconosciutoImporti(0), Sez1_Consuntivo::EsitoStadio::Prosegue);
     dialogs.verify();
+    chiudi();
+}
+
+// The public recognised amount against a rideterminato raised by a fifth
+// when the course has its flat-rate CIF share under a flat-rate choice,
+// to the cent on both sides of the ceiling; the raise needs both the
+// choice and the share.
+TEST_F(Sez1_ConsuntivoImportiTest, TheRideterminatoRaisedByTheFlatRateShare) {
+    Sez1_Consuntivo& w = apriConZeri();
+    const QString testo =
+        "L'importo PUBBLICO riconosciuto non puo' superare il minore tra gli importi inseriti a consuntivo\r\n( euro "
+        "5000)\r\ne quello rideterminato nella sezione 'Rideterminato'\r\n( euro %1).";
+    const struct {
+        const char* nome;
+        bool scelta;               // the flat-rate CIF chosen for the dossier
+        bool quota;                // the course's flat-rate CIF share
+        double rideterminato;      // public
+        const char* riconosciuto;  // public, macro-item 11
+        const char* limite;        // told in the message, none when it passes
+    } casi[] = {
+        {"no share: the rideterminato to the cent", false, false, 1000.01, "1000.01", nullptr},
+        {"no share: a cent over the rideterminato", false, false, 1000.01, "1000.02", "1000,01"},
+        {"raised: 1000 allows 1200", true, true, 1000, "1200", nullptr},
+        {"raised: a cent over 1200", true, true, 1000, "1200.01", "1200"},
+        {"raised and rounded: 1000.01 allows 1200.01", true, true, 1000.01, "1200.01", nullptr},
+        {"raised and rounded: a cent over 1200.01", true, true, 1000.01, "1200.02", "1200,01"},
+        {"raised and rounded up: 1000.04 allows 1200.05", true, true, 1000.04, "1200.05", nullptr},
+        {"raised and rounded up: a cent over 1200.05", true, true, 1000.04, "1200.06", "1200,05"},
+        {"the share without the choice", false, true, 1000, "1000.01", "1000"},
+        {"the choice without the share", true, false, 1000, "1000.01", "1000"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ricevute(QStringLiteral("UPDATE ConvenzioneSceltaCIFAnnualita SET ForfaitCIF = '%1'")
+                     .arg(QLatin1String(k.scelta ? "S" : "N")));
+        ricevute(
+            "DELETE FROM GiustifCorsi WHERE ProgrGiustificativo = '000000' AND AnnualitaCIF = '0000' AND "
+            "IdAttivita = 1001");
+        if (k.quota)
+            ricevute(
+                "INSERT INTO GiustifCorsi (GrupOpe, Operatore, IdAttivita, ProgrGiustificativo, AnnualitaCIF, "
+                "CodVoceSpesa, CodSottoVoceSpesa, RiconosciutoQuotaParte) VALUES ('A', 417, 1001, '000000', "
+                "'0000', 'e', 31, 0)");
+        sql("UPDATE Consuntivi SET Totale_Spesa_Euro = IIf(Cod_Gruppo_M = 11, 5000, 0)");
+        sql(QStringLiteral("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = IIf(Cod_Gruppo_M = 11, %1, 0)")
+                .arg(QLatin1String(k.riconosciuto)));
+        w.impostaTotaleRideterminato(kl::Format(kl::Variant(k.rideterminato), QStringLiteral("#,##0.00")),
+                                     kl::Variant(k.rideterminato));
+        if (k.limite)
+            dialogs.expectMessage(testo.arg(QLatin1String(k.limite)))
+                .withTitle("Importo riconosciuto non ammissibile.")
+                .withIcon(kl::Icon::Information);
+        EXPECT_EQ(w.controlliRiconosciutoImporti(0),
+                  k.limite ? Sez1_Consuntivo::EsitoStadio::Fallisce : Sez1_Consuntivo::EsitoStadio::Prosegue);
+        dialogs.verify();
+    }
+    chiudi();
+}
+
+// Under directive 13 the recognised trainees are compared with the sum of
+// the expected values of the items that count towards the hours and the
+// hours with the largest item hours; under the others with the largest
+// expected value of each kind of item and with the summed hours; a
+// handicap intervention's hours are not compared.
+TEST_F(Sez1_ConsuntivoImportiTest, TraineesAndHoursUnderDirective13AndTheOthers) {
+    Sez1_Consuntivo& w = apriConZeri();
+    w.abilitaScheda(3, false);
+    sql("UPDATE Centri_di_Costo_Spese SET Concorre_Valore_Atteso = 'S', Concorre_Totale_Ore = IIf(Cod_Gruppo = 2, "
+        "'S', 'N')");
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 10");
+    // Counting towards the hours: 2-1 (4 trainees, 30 hours), 2-2 (3, 20);
+    // not counting: 4-1 (2), 5-1 (1).
+    for (const char* riga :
+         {"4, Ore = 30 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1", "3, Ore = 20 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 2",
+          "2, Ore = 0 WHERE Cod_Gruppo = 4", "1, Ore = 0 WHERE Cod_Gruppo = 5"})
+        sql(QStringLiteral("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = %1").arg(QLatin1String(riga)));
+    const QString allievi = QStringLiteral(
+        "Il numero di allievi riconosciuti ( %1 ) è inferiore al valore atteso indicato nel "
+        "rideterminato (%2).");
+    const QString ore = QStringLiteral(
+        "Il numero di ore riconosciute ( %1 ) è diverso dal numero di ore totali corso indicate nel rideterminato "
+        "(%2).");
+    const struct {
+        const char* nome;
+        int direttiva;
+        int riconosciuti;
+        int durata;
+        QString messaggio;
+        bool intervento = false;
+    } casi[] = {
+        {"directive 13: one trainee short of the sum", 13, 6, 30, allievi.arg(6).arg(7)},
+        {"directive 13: the summed hours", 13, 7, 50, ore.arg(50).arg(30)},
+        {"directive 13: the sum and the largest hours", 13, 7, 30, {}},
+        {"other directives: one short of the two maxima", kCodDiret, 5, 50, allievi.arg(5).arg(6)},
+        {"other directives: the largest hours", kCodDiret, 6, 30, ore.arg(30).arg(50)},
+        {"other directives: the two maxima and the summed hours", kCodDiret, 6, 50, {}},
+        // A handicap intervention: the trainees compared, the hours not.
+        {"an intervention: one short of the two maxima", kCodDiret, 5, 50, allievi.arg(5).arg(6), true},
+        {"an intervention: its hours not compared", kCodDiret, 6, 30, {}, true},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        g_TipologiaCorso = k.intervento ? QStringLiteral("INTERVENTO HANDICAP") : kPrincipaleRicon;
+        g_CodDiret = k.direttiva;
+        c<QLineEdit>("txtAllTot_R")->setText(QString::number(k.riconosciuti));
+        c<QLineEdit>("txtDurata_R")->setText(QString::number(k.durata));
+        schede()->setCurrentIndex(0);
+        if (!k.messaggio.isEmpty())
+            dialogs.expectMessage(k.messaggio).withTitle("Verifica Dati").withIcon(kl::Icon::Critical);
+        EXPECT_EQ(w.controlliRiconosciutoImporti(0), k.messaggio.isEmpty() ? Sez1_Consuntivo::EsitoStadio::Prosegue
+                                                                           : Sez1_Consuntivo::EsitoStadio::Fallisce);
+        dialogs.verify();
+        EXPECT_EQ(schede()->currentIndex(), k.messaggio.isEmpty() ? 0 : 3);
+    }
+    g_TipologiaCorso = kPrincipaleRicon;
+    g_CodDiret = kCodDiret;
+    chiudi();
+}
+
+// The reportable trainees, where the directive asks for them: always
+// given; equal to the recognised when fewer than the planned, else not
+// fewer than the recognised; not asked of an excluded action.
+TEST_F(Sez1_ConsuntivoImportiTest, TheReportableTrainees) {
+    sql("UPDATE Direttiva SET ObbligoAllieviRendicontabili = 'S'");
+    Sez1_Consuntivo& w = apriConZeri();
+    c("txtAllRendicontabili")->setVisible(true);
+    const QString verifica = QStringLiteral("Verifica Dati");
+    const QString manca = QStringLiteral("Occorre indicare il numero di allievi rendicontabili");
+    const QString inferiore = QStringLiteral(
+        "Il numero di allievi rendicontabili non puo' essere inferiore al numero totale di allievi riconosciuti.");
+    const QString incoerente = QStringLiteral(
+        "Il numero di allievi Riconosciuti (%1) è inferiore al numero di allievi a preventivo (%2), \r\nin questo "
+        "caso il numero di allievi rendicontabili deve coincidere con il numero di allievi riconosciuti.");
+    const struct {
+        const char* nome;
+        qint16 previsti;
+        const char* riconosciuti;
+        const char* rendicontabili;
+        bool esclusa;
+        QString messaggio;
+        QString titolo;
+    } casi[] = {
+        {"none given", 10, "8", "", false, manca, verifica},
+        {"zero given", 10, "8", "0", false, manca, verifica},
+        {"fewer than planned, one more reportable", 10, "8", "9", false, incoerente.arg(8).arg(10),
+         "Numero Allievi rendicontabili incoerente."},
+        {"fewer than planned, one fewer reportable", 10, "8", "7", false, incoerente.arg(8).arg(10),
+         "Numero Allievi rendicontabili incoerente."},
+        {"fewer than planned, as many reportable", 10, "8", "8", false, {}, {}},
+        {"as many as planned, one fewer reportable", 10, "10", "9", false, inferiore, verifica},
+        {"as many as planned, more reportable", 10, "10", "12", false, {}, {}},
+        {"no planned trainees, one fewer reportable", 0, "5", "4", false, inferiore, verifica},
+        {"no planned trainees, more reportable", 0, "5", "6", false, {}, {}},
+        // Last: the action stays excluded.
+        {"an excluded action, none given", 10, "8", "", true, {}, {}},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        // An action of directive 60 kept out of the reportable trainees.
+        if (k.esclusa) sql("UPDATE Corsi SET CodDiret = 60, CodiceAzione = 10 WHERE IdAttivita = 1001");
+        ASSERT_EQ(AttivitaAzioneEsclusa(1001), k.esclusa);
+        c<QLineEdit>("txtAllTot_R")->setText(QLatin1String(k.riconosciuti));
+        c<QLineEdit>("txtAllRendicontabili")->setText(QLatin1String(k.rendicontabili));
+        schede()->setCurrentIndex(0);
+        if (!k.messaggio.isEmpty()) dialogs.expectMessage(k.messaggio).withTitle(k.titolo).withIcon(kl::Icon::Critical);
+        EXPECT_EQ(w.controlliRiconosciutoImporti(k.previsti), k.messaggio.isEmpty()
+                                                                  ? Sez1_Consuntivo::EsitoStadio::Prosegue
+                                                                  : Sez1_Consuntivo::EsitoStadio::Fallisce);
+        dialogs.verify();
+        if (!k.messaggio.isEmpty()) {
+            EXPECT_EQ(w.focusWidget(), c("txtAllRendicontabili"));
+            EXPECT_EQ(schede()->currentIndex(), 3);
+        }
+    }
     chiudi();
 }
 
@@ -863,6 +1181,104 @@ TEST_F(Sez1_ConsuntivoImportiTest, ChangedCompanyTraineesMakeTheRecognisedSplitT
                   QStringList{caso.entered});
         EXPECT_EQ(righeTesto("SELECT NumAllievi FROM AziendeCorsi WHERE IdAttivita = 1001 AND StatoAvanzamento = 60"),
                   QStringList{caso.entered});
+    }
+}
+
+// A module of a type-82 project whose project is certified asks, on
+// confirmation and on deletion, before the project's recognised data go:
+// declined, nothing changes and the window stays; accepted, the project's
+// data go at once, whatever follows. A project not certified asks nothing.
+TEST_F(Sez1_ConsuntivoRiconosciutoTest, AModuleOfAType82Project) {
+    const QString modifica = QStringLiteral(
+        "La modifica dei dati del Modulo renderà necessario ricompilare i dati del Progetto.\r\n(Se non sono state "
+        "apportate modifiche scegliere 'NO' ed utilizzare il pulsante 'Annulla')\r\nConfermi la modifica?");
+    const QString cancella = QStringLiteral(
+        "La cancellazione dei dati del Modulo renderà necessario ricompilare i dati del Progetto.\r\nConfermi la "
+        "cancellazione?");
+    const QString conferma = QStringLiteral("Confermi cancellazione ?");
+    // The module's confirmation stops at its first check.
+    const QString durata = QStringLiteral("Indicare la durata a RICONOSCIUTO dell'attività formativa");
+    struct Domanda {
+        QString testo;
+        const char* titolo;
+        kl::Answer risposta;
+    };
+    const struct {
+        const char* nome;
+        const char* comando;
+        const char* certificato;  // of the project
+        std::vector<Domanda> domande;
+        const char* progetto;  // its recognised rows and Certificato after
+        const char* modulo;    // its recognised rows after
+        bool aperta;
+    } casi[] = {
+        {"confirming, the project not certified",
+         "CmdConfer",
+         "N",
+         {{durata, "Verifica Dati", kl::Answer::Ok}},
+         "1|N",
+         "1",
+         true},
+        {"confirming, declined", "CmdConfer", "S", {{modifica, "", kl::Answer::No}}, "1|S", "1", true},
+        {"confirming, accepted",
+         "CmdConfer",
+         "S",
+         {{modifica, "", kl::Answer::Yes}, {durata, "Verifica Dati", kl::Answer::Ok}},
+         "0|",
+         "1",
+         true},
+        {"deleting, declined", "cmdCancella", "S", {{cancella, "", kl::Answer::No}}, "1|S", "1", true},
+        {"deleting, the project accepted and the module declined",
+         "cmdCancella",
+         "S",
+         {{cancella, "", kl::Answer::Yes}, {conferma, "Cancella Dati di Riconosciuto", kl::Answer::No}},
+         "0|",
+         "1",
+         true},
+        {"deleting, both accepted",
+         "cmdCancella",
+         "S",
+         {{cancella, "", kl::Answer::Yes}, {conferma, "Cancella Dati di Riconosciuto", kl::Answer::Yes}},
+         "0|",
+         "0",
+         false},
+        {"deleting, the project not certified",
+         "cmdCancella",
+         "N",
+         {{conferma, "Cancella Dati di Riconosciuto", kl::Answer::Yes}},
+         "1|N",
+         "0",
+         false},
+    };
+    sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1002");
+    for (const char* t : {"TabGrdMaturatoQR", "TabGrdMaturatoQR_Provvi"})
+        ASSERT_TRUE(CreaTabGrdMaturatoQR(QString::fromLatin1(t)));
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        sql("DELETE * FROM Riconosciuti");
+        for (const char* id : {"1001", "1002"})
+            sql(QStringLiteral("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) "
+                               "VALUES (%1, 11, 1, 500)")
+                    .arg(QLatin1String(id)));
+        sql(QStringLiteral("UPDATE Corsi SET Certificato = '%1' WHERE IdAttivita = 1001")
+                .arg(QLatin1String(k.certificato)));
+        sql("UPDATE Corsi SET Certificato = 'S', RiconosciutoAutomatico = Null WHERE IdAttivita = 1002");
+        apri(kCorsoAccorpato, QStringLiteral("MODULOtipo82"));
+        maturatoRideterminato(kCorsoAccorpato);
+        sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 0, Ore = 0");
+        c<QLineEdit>("txtDurata_R")->clear();
+        c<QPushButton>("cmdCancella")->setEnabled(true);
+        for (const Domanda& d : k.domande)
+            dialogs.expectMessage(d.testo).withTitle(QString::fromUtf8(d.titolo)).answer(d.risposta);
+        c<QPushButton>(k.comando)->click();
+        dialogs.verify();
+        EXPECT_EQ(righeTesto("SELECT Count(*) FROM Riconosciuti WHERE IdAttivita = 1001") +
+                      righeTesto("SELECT Certificato FROM Corsi WHERE IdAttivita = 1001"),
+                  QString::fromLatin1(k.progetto).split('|'));
+        EXPECT_EQ(righeTesto("SELECT Count(*) FROM Riconosciuti WHERE IdAttivita = 1002"),
+                  QStringList{QString::fromLatin1(k.modulo)});
+        EXPECT_EQ(Sez1_Consuntivo::isLoaded(), k.aperta);
+        chiudi();
     }
 }
 
