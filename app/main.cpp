@@ -9,6 +9,7 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/RunProgram.h"
+#include "platform/ui/widgets/ItalianDialogTexts.h"
 #include "platform/ui/widgets/ProgramStyle.h"
 #include "platform/ui/widgets/QtDialogs.h"
 #include "rendiconto/companies/windows/CompaniesWindows.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     kl::italian::installAsDefault();
     kl::useProgramFonts();
     kl::useProgramStyle();
+    const kl::ItalianDialogTexts italianDialogs;
     // The logic layers show their dialogs, sounds, help and report previews
     // through what the program installs here.
     kl::QtDialogs qtDialogs;

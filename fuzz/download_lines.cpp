@@ -4,6 +4,7 @@
 // as views into its text (the same lines as the file reader's).
 
 #include "FuzzSupport.h"
+#include "MutedWindows.h"
 
 #include "platform/base/AppError.h"
 #include "core/LineViews.h"
@@ -11,27 +12,8 @@
 #include "platform/base/TextFile.h"
 #include "platform/base/Windows1252.h"
 #include "maintenance/DownloadControlLine.h"
-#include "services/LoaderWindow.h"
 
 #include <QTemporaryFile>
-
-namespace {
-
-class FinestraMuta : public FinestraCaricamento {
-public:
-    void mostraFile(const QString&) override {}
-    void mostraTabella(const QString&) override {}
-    void mostraRecord(const QString&) override {}
-    void impostaIntervalloBarra(int, int) override {}
-    void impostaValoreBarra(int) override {}
-    int valoreBarra() const override { return 0; }
-    int massimoBarra() const override { return 0; }
-    void mostraAttesa(bool) override {}
-    void mostraComeAvanzamento(const QString&, const QString&) override {}
-    void mostraCursoreAttesa(bool) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString line = fuzz::textOf(data, size);

@@ -4,12 +4,24 @@
 # default), starting from its seed corpus in fuzz/corpus/<target>/. Inputs
 # that widen the coverage go to build-fuzz/corpus/<target>/, crashing inputs
 # to build-fuzz/crashes/<target>/. Usage: scripts/fuzz.sh [seconds] [target...]
+# KL_FUZZ_WORKERS=N runs each target in N processes sharing its corpus (their
+# output in build-fuzz/logs/).
+# The targets of the loaders lay out a program folder in a temporary folder:
+# on a memory file system where there is one, as for the tests.
 # Needs clang and its runtime (Debian: clang libclang-rt-14-dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 jobs=${KL_JOBS:-3}
+workers=${KL_FUZZ_WORKERS:-1}
+# A folder of this run for the targets' temporary files, removed at its end
+# (a target stopped by libFuzzer leaves its own behind).
+base=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && base=/dev/shm
+TMPDIR=$(mktemp -d "$base/kl-fuzz.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 
 if [ "$#" -gt 0 ]; then
   targets=("$@")
@@ -17,7 +29,8 @@ else
   targets=()
   for source in fuzz/*.cpp; do
     name=$(basename "$source" .cpp)
-    [ "$name" = FuzzSupport ] || targets+=("$name")
+    # Fuzz*.cpp are the targets' shared support.
+    [[ "$name" == Fuzz* ]] || targets+=("$name")
   done
 fi
 
@@ -25,17 +38,38 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKL_FUZZ=ON
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
 
+# run <target> <log>: one process of a target; the log "-" is the terminal.
+run() {
+  local name=$1 log=$2
+  local command=(env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC ASAN_OPTIONS=detect_leaks=0
+    UBSAN_OPTIONS=print_stacktrace=1 "build-fuzz/fuzz/fuzz_$name"
+    -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1
+    -artifact_prefix="build-fuzz/crashes/$name/" "build-fuzz/corpus/$name" "fuzz/corpus/$name")
+  if [ "$log" = - ]; then "${command[@]}"; else "${command[@]}" >"$log" 2>&1; fi
+}
+
 failed=()
 for name in "${targets[@]}"; do
-  corpus=build-fuzz/corpus/$name
-  crashes=build-fuzz/crashes/$name
-  mkdir -p "$corpus" "$crashes"
+  mkdir -p "build-fuzz/corpus/$name" "build-fuzz/crashes/$name" build-fuzz/logs
   echo "== fuzz_$name for ${seconds}s"
-  if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/fuzz_$name" \
-      -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-      -artifact_prefix="$crashes/" "$corpus" "fuzz/corpus/$name"; then
-    failed+=("$name")
+  if [ "$workers" -le 1 ]; then
+    run "$name" - || failed+=("$name")
+    continue
   fi
+  pids=()
+  for w in $(seq "$workers"); do
+    run "$name" "build-fuzz/logs/$name-$w.log" &
+    pids+=($!)
+  done
+  crashed=0
+  for w in "${!pids[@]}"; do
+    if ! wait "${pids[$w]}"; then
+      crashed=1
+      tail -n 40 "build-fuzz/logs/$name-$((w + 1)).log"
+    fi
+  done
+  grep -h "stat::number_of_executed_units\|stat::peak_rss_mb" build-fuzz/logs/"$name"-*.log || true
+  [ "$crashed" = 0 ] || failed+=("$name")
 done
 
 if [ "${#failed[@]}" -gt 0 ]; then

@@ -22,13 +22,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <cstdio>
-#include <map>
 
 namespace {
 
@@ -199,41 +195,6 @@ void loadRaw(benchmark::State& state) {
     }
 }
 
-// Prints, after the usual report, each size's time per line and the ratio
-// of the load to the raw insert (medians when repeated).
-class LineReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!(median || run.run_type == Run::RT_Iteration) || run.iterations == 0) continue;
-            const std::string& name = run.run_name.function_name;
-            const std::string side = name.substr(name.find('/') + 1);
-            const int lines = std::atoi(run.run_name.args.c_str());
-            const std::string key = side + "/" + run.run_name.args;
-            if (!median && fromMedian_[key]) continue;
-            fromMedian_[key] = median;
-            millis_[lines][side] = run.real_accumulated_time / double(run.iterations) * 1000.0;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%7s %12s %12s %14s %8s %6s\n", "lines", "load ms", "raw ms", "load us/line", "ratio", "goal");
-        for (const auto& [lines, sides] : millis_) {
-            const auto layer = sides.find("layer");
-            const auto raw = sides.find("raw");
-            if (layer == sides.end() || raw == sides.end()) continue;
-            std::printf("%7d %12.1f %12.1f %14.1f %8.2f %6.1f\n", lines, layer->second, raw->second,
-                        layer->second * 1000.0 / lines, layer->second / raw->second, 3.0);
-        }
-    }
-
-private:
-    std::map<int, std::map<std::string, double>> millis_;
-    std::map<std::string, bool> fromMedian_;
-};
-
 }  // namespace
 
 BENCHMARK(loadLayer)
@@ -250,12 +211,3 @@ BENCHMARK(loadRaw)
     ->Arg(16000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    LineReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

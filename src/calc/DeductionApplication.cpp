@@ -2,6 +2,7 @@
 
 #include "calc/CharacteristicDeductions.h"
 #include "core/ActivityLookups.h"
+#include "core/CentsTolerance.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Dialogs.h"
 #include "core/DossierMacroCourses.h"
 
-#include <cmath>
 
 qint32 Monte_Ore_18 = 0;
 qint32 Monte_Ore_60 = 0;
@@ -125,7 +125,7 @@ bool ImportiDecurtazioniAggiornati(const std::function<double(qint32)>& calcolo)
         g_IdAttivita = kl::CLng(rs->field(u"IdAttivita"));
         const kl::Variant memorizzato = rs->field(u"ImportoDecurtazioni");
         if (CampoInStringa(memorizzato, QStringLiteral("str")).isEmpty()) return false;
-        if (std::fabs(calcolo(g_IdAttivita) - kl::CDbl(memorizzato)) > 0.01) return false;
+        if (!entroCentesimi(calcolo(g_IdAttivita), kl::CDbl(memorizzato), 1)) return false;
     }
     return true;
 }

@@ -42,7 +42,7 @@ double RicalcolaDecurtazioniCorsoSenzaAllievi(qint32 IdAttivita);
 
 // Every reported course ("C", Rendicontato "S") of the current dossier, in
 // ascending IdAttivita, made current in turn, has a stored
-// ImportoDecurtazioni (not Null) within 0.01 of `calcolo` of its IdAttivita;
+// ImportoDecurtazioni (not Null) within a cent of `calcolo` of its IdAttivita;
 // the reading stops at the first that has not. Errors reach the caller.
 bool ImportiDecurtazioniAggiornati(const std::function<double(qint32)>& calcolo);
 

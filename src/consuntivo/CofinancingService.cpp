@@ -18,17 +18,23 @@ namespace {
 const QString kTitoloDomanda = QStringLiteral("Ricalcolo delle percentuali di cofinanziamento privato.");
 const QString kContenitore = QStringLiteral("tmpFiles.tx1");
 
-// Posts the query and judges the reply; a refused reply is reported.
-bool postaEGiudica(FinestraServizi& finestra, const QList<CampoQuery>& query) {
+// Where the request goes: the production key of "CONNESSIONE", or with the
+// test-database choice a test twin. The transfer state is reset and a reply
+// file of an earlier run deleted first.
+Destinazione destinazione(FinestraServizi& finestra, InterruttoreTest test) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
     stato.esito = false;
     stato.codice = 0;
     kl::removeFromProgramFolder(kFileCofinanziamento);
-    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("CALCOLACOFINANZIAMENTO"),
-                                                           TipoServizio::Diretto, InterruttoreTest::Nessuno, false},
-                                                          finestra);
+    return RisolviDestinazione({QStringLiteral("CALCOLACOFINANZIAMENTO"), TipoServizio::Diretto, test, false},
+                               finestra);
+}
+
+// Posts the query and judges the reply; a refused reply is reported.
+bool postaEGiudica(FinestraServizi& finestra, const Destinazione& destinazione, const QList<CampoQuery>& query) {
     InviaRichiesta(finestra, destinazione, query);
+    StatoTrasferimento stato = finestra.statoTrasferimento();
     if (RispostaAccettata(stato.risposta, stato.esito, kRifiutaPagineServer)) return true;
     RapportoFallimento(stato.codice, stato.risposta);
     return false;
@@ -43,8 +49,8 @@ void separaRisposta(const QString& risposta, const std::function<void()>& durant
     kl::removeFromProgramFolder(kContenitore);
 }
 
-void erroreInatteso(const char* procedura, const kl::AppError& errore) {
-    kl::MsgBox(QStringLiteral("Errore in '") + QLatin1String(procedura) + QStringLiteral("': ") + errore.description() +
+void erroreInatteso(const QString& procedura, const kl::AppError& errore) {
+    kl::MsgBox(QStringLiteral("Errore in '") + procedura + QStringLiteral("': ") + errore.description() +
                    QStringLiteral(" - ") + QString::number(errore.number()),
                kl::vbCritical, QStringLiteral("Viduv KORAL55"));
 }
@@ -87,7 +93,7 @@ bool ScaricoDatiRicalcoloCofinanziamento(FinestraCofinanziamento& finestra) {
             return false;
         finestra.puntatoreAttesa();
         const QList<CampoQuery> query = queryAttivita({g_IdAttivita});
-        if (!postaEGiudica(finestra, query)) {
+        if (!postaEGiudica(finestra, destinazione(finestra, InterruttoreTest::Nessuno), query)) {
             PuntatoreNormale();
             return false;
         }
@@ -96,12 +102,12 @@ bool ScaricoDatiRicalcoloCofinanziamento(FinestraCofinanziamento& finestra) {
         return true;
     } catch (const kl::AppError& errore) {
         PuntatoreNormale();
-        erroreInatteso("ScaricoDatiRicalcoloCofinanziamento", errore);
+        erroreInatteso(QStringLiteral("ScaricoDatiRicalcoloCofinanziamento"), errore);
         return false;
     }
 }
 
-bool ScaricoDatiPercentualiCofinanziamento(FinestraCofinanziamento& finestra) {
+bool ScaricoDatiPercentualiCofinanziamento(FinestraCofinanziamento& finestra, const OpzioniScaricoPratica& opzioni) {
     try {
         PuntatoreNormale();
         if (kl::MsgBox(righeMessaggio({QStringLiteral("Al fine di verificare le percentuali di cofinanziamento "
@@ -117,10 +123,11 @@ bool ScaricoDatiPercentualiCofinanziamento(FinestraCofinanziamento& finestra) {
         }
         finestra.puntatoreAttesa();
         const QList<CampoQuery> query = queryAttivita(attivitaPratica());
+        const Destinazione verso = destinazione(finestra, opzioni.test);
         finestra.mostraAttesa(true);
         if (BarraAvanzamento* barra = finestra.barra()) barra->impostaValore(1);
         finestra.puntatoreAttesa();
-        if (!postaEGiudica(finestra, query)) {
+        if (!postaEGiudica(finestra, verso, query)) {
             PuntatoreNormale();
             messaggioStampaDefinitiva();
             finestra.mostraAttesa(false);
@@ -135,7 +142,7 @@ bool ScaricoDatiPercentualiCofinanziamento(FinestraCofinanziamento& finestra) {
     } catch (const kl::AppError& errore) {
         PuntatoreNormale();
         finestra.mostraAttesa(false);
-        erroreInatteso("ScaricoDatiPercentualiCofinanziamento", errore);
+        erroreInatteso(opzioni.procedura, errore);
         return false;
     }
 }

@@ -39,7 +39,18 @@ public:
 // 'ScaricoDatiRicalcoloCofinanziamento': " description " - " number).
 bool ScaricoDatiRicalcoloCofinanziamento(FinestraCofinanziamento& finestra);
 
+// How a window's download of the whole dossier differs: the test-database
+// choice it offers (the R/1 print window's lets the command line "DEBUG"
+// pick a test twin, key CALCOLACOFINANZIAMENTOtest of "scaricoTEST"), and
+// the procedure its unexpected-error message names.
+struct OpzioniScaricoPratica {
+    InterruttoreTest test = InterruttoreTest::Nessuno;
+    QString procedura = QStringLiteral("ScaricoDatiPercentualiCofinanziamento");
+};
+
 // For every activity of the working-context dossier ("q=<n>&i=<id>..."),
 // with the window's wait panel, label and bar, and the "Stampa defintiva
-// Mod. R1" message after a decline or a refused reply.
-bool ScaricoDatiPercentualiCofinanziamento(FinestraCofinanziamento& finestra);
+// Mod. R1" message after a decline or a refused reply. A test database is
+// chosen before the wait panel shows.
+bool ScaricoDatiPercentualiCofinanziamento(FinestraCofinanziamento& finestra,
+                                           const OpzioniScaricoPratica& opzioni = {});

@@ -16,8 +16,10 @@
 // Consuntivi from Consuntivi_Provvi. A withdrawn activity only loses its
 // Consuntivi and TblMaturati rows, whatever its kind.
 void SalvaConsuntivi(qint32 IdAttivita, bool ritirata);
-// The same on Riconosciuti and Riconosciuti_Provvi (the inserted rows have
-// no original or reduced euro amount).
+// The same on Riconosciuti and Riconosciuti_Provvi. The inserted rows carry
+// the work copy's original euro amounts of a flat-rate CIF recalculation,
+// so that the recalculation can still be undone once the statement is
+// reopened; their reduced euro amount is empty.
 void SalvaRiconosciuti(qint32 IdAttivita, bool ritirata);
 
 // The rideterminato rows (AnnoSolare 0, Quadrimestre 60) of Val_Att_e_Ore

@@ -1,5 +1,6 @@
 #include "consuntivo/Sez1FlatRateCif.h"
 
+#include "core/CentsTolerance.h"
 #include "consuntivo/ApprovedLookups.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
@@ -68,8 +69,7 @@ QString ImportoCIFForfait(double totaleRiconosciuto) {
 
 double ImportoRialzatoCIF(double euro, double approvatoMacrovoce) {
     const double rialzato = kl::roundHalfEven(euro * 1.2, 2);
-    // The difference to the cent, so that 0.05 is not lost in the doubles.
-    return kl::roundHalfEven(std::abs(rialzato - approvatoMacrovoce), 2) <= 0.05 ? approvatoMacrovoce : rialzato;
+    return entroCentesimi(rialzato, approvatoMacrovoce, 5) ? approvatoMacrovoce : rialzato;
 }
 
 double MassimoRiconoscibile(double quoteRiconosciute, double rideterminatoPubblico, double rideterminatoPrivato) {

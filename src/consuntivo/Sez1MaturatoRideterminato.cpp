@@ -1,5 +1,6 @@
 #include "consuntivo/Sez1MaturatoRideterminato.h"
 
+#include "core/CentsTolerance.h"
 #include "calc/ClientCompanyShareState.h"
 #include "calc/ClientCompanyShares.h"
 #include "calc/MaturatoDispatch.h"
@@ -97,7 +98,7 @@ void righeMaturato(qint32 IdAttivita, bool riduzione) {
         const double approvato = LeggiTotEuroApprovato(IdAttivita, quint8(gruppo), quint8(spesa));
         // Strictly less than 0.05: a difference of 0.05 itself, which the
         // doubles may hold a hair below it, keeps the maturato; 0.048 does not.
-        if (std::abs(pieno - approvato) < 0.05 - 1e-9) pieno = approvato;
+        if (sottoCentesimi(pieno, approvato, 5)) pieno = approvato;
         provvi->addNew();
         provvi->setField(u"IdAttivita", IdAttivita);
         provvi->setField(u"Periodo", 60);

@@ -47,6 +47,9 @@ VisteRighe::VisteRighe(QByteArrayView byte) : testo_(kl::windows1252::decode(byt
     taglia(
         QStringView(testo_),
         [&](qsizetype da, char c) {
+            // An empty file's bytes may have no storage at all (a null
+            // pointer), which memchr must never be given.
+            if (da >= fine) return fine;
             const void* trovato = std::memchr(inizio + da, c, size_t(fine - da));
             return trovato ? qsizetype(static_cast<const char*>(trovato) - inizio) : fine;
         },

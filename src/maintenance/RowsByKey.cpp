@@ -4,6 +4,8 @@
 #include "platform/db/DbConstants.h"
 #include "platform/db/ValueRules.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <bit>
 
@@ -18,6 +20,12 @@ size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
     h *= 0xc4ceb9fe1a85ec53ULL;
     h ^= h >> 33;
     return size_t(h);
+}
+
+Chiave chiaveConTesti(ChiaveNumerica numeri, std::initializer_list<QString> testi) {
+    Chiave chiave(std::move(numeri));
+    for (const QString& testo : testi) chiave.testi.push_back(kl::db::textKey(testo));
+    return chiave;
 }
 
 std::optional<ChiaveNumerica> chiaveDellaRiga(kl::Recordset& rs, const QStringList& colonne) {
@@ -61,71 +69,101 @@ std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
     return chiave;
 }
 
-size_t RigheChiave::Tabella::posto(const ChiaveNumerica& chiave, size_t hash) const {
+size_t RigheChiave::Tabella::hashDi(const Chiave& chiave) {
+    size_t h = HashChiave()(chiave.numeri);
+    for (const QString& testo : chiave.testi) h = (h ^ qHash(testo)) * 0x9e3779b97f4a7c15ULL;
+    return h;
+}
+
+size_t RigheChiave::Tabella::posto(const Chiave& chiave, size_t hash) const {
     const size_t maschera = posti_.size() - 1;
     for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
         const Posto& p = posti_[i];
         if (!p.pieno) return i;
-        // Numbers equal as the key's comparison takes them (== on each).
-        if (p.hash == hash && p.lunghezza == quint32(chiave.size()) &&
-            std::equal(chiave.begin(), chiave.end(), numeri_.begin() + qsizetype(p.inizio)))
+        // Numbers equal as the key's comparison takes them (== on each),
+        // texts already in the comparison's form.
+        if (p.hash == hash && p.lunghezza == quint32(chiave.numeri.size()) &&
+            p.quantiTesti == quint32(chiave.testi.size()) &&
+            std::equal(chiave.numeri.begin(), chiave.numeri.end(), numeri_.begin() + qsizetype(p.inizio)) &&
+            std::equal(chiave.testi.begin(), chiave.testi.end(), testi_.begin() + qsizetype(p.inizioTesti)))
             return i;
     }
 }
 
-std::optional<kl::Bookmark> RigheChiave::Tabella::trova(const ChiaveNumerica& chiave) const {
+std::optional<kl::Bookmark> RigheChiave::Tabella::trova(const Chiave& chiave) const {
     if (posti_.empty()) return std::nullopt;
-    const Posto& p = posti_[posto(chiave, HashChiave()(chiave))];
+    const Posto& p = posti_[posto(chiave, hashDi(chiave))];
     if (!p.pieno) return std::nullopt;
     return p.segnalibro;
 }
 
-void RigheChiave::Tabella::aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro) {
+void RigheChiave::Tabella::aggiungi(const Chiave& chiave, kl::Bookmark segnalibro) {
     // At most half full: a probe ends after a few places.
     if ((pieni_ + 1) * 2 > posti_.size()) raddoppiaPosti(posti_, 64);
-    const size_t hash = HashChiave()(chiave);
+    const size_t hash = hashDi(chiave);
     Posto& p = posti_[posto(chiave, hash)];
     if (p.pieno) return;
     p.hash = hash;
     p.segnalibro = segnalibro;
     p.inizio = quint32(numeri_.size());
-    p.lunghezza = quint32(chiave.size());
+    p.lunghezza = quint32(chiave.numeri.size());
+    p.inizioTesti = quint32(testi_.size());
+    p.quantiTesti = quint32(chiave.testi.size());
     p.pieno = true;
-    numeri_.insert(numeri_.end(), chiave.begin(), chiave.end());
+    numeri_.insert(numeri_.end(), chiave.numeri.begin(), chiave.numeri.end());
+    testi_.insert(testi_.end(), chiave.testi.begin(), chiave.testi.end());
     ++pieni_;
 }
 
+RigheChiave::RigheChiave(ColonneChiave colonne) : colonne_(std::move(colonne)) {}
+
 bool RigheChiave::trovaPosizioni(kl::Recordset& rs) {
     if (!posizioni_.empty()) return true;
-    bool esatte = true;
-    for (const QString& colonna : colonne_) {
-        const int posizione = rs.fieldIndex(colonna);
-        if (posizione < 0) {
-            posizioni_.clear();
-            return false;
+    bool esatte = colonne_.testi.isEmpty() && colonne_.nonNulle.isEmpty();
+    for (const QStringList* elenco : {&colonne_.numeri, &colonne_.testi, &colonne_.nonNulle}) {
+        for (const QString& colonna : *elenco) {
+            const int posizione = rs.fieldIndex(colonna);
+            if (posizione < 0) {
+                posizioni_.clear();
+                return false;
+            }
+            posizioni_.push_back(posizione);
+            if (elenco != &colonne_.numeri) continue;
+            const int tipo = rs.fieldType(posizione);
+            esatte = esatte && (tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long ||
+                                tipo == kl::dbType::Currency || tipo == kl::dbType::Double);
         }
-        posizioni_.push_back(posizione);
-        const int tipo = rs.fieldType(posizione);
-        esatte = esatte && (tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long ||
-                            tipo == kl::dbType::Currency || tipo == kl::dbType::Double);
     }
     esatte_ = esatte;
     return true;
 }
 
-std::optional<ChiaveNumerica> RigheChiave::chiaveDi(kl::Recordset& rs) {
-    if (!trovaPosizioni(rs)) return chiaveDellaRiga(rs, colonne_);
-    ChiaveNumerica chiave;
-    chiave.reserve(posizioni_.size());
-    for (const int posizione : posizioni_) {
-        const kl::Variant v = rs.field(posizione);
+std::optional<Chiave> RigheChiave::chiaveDi(kl::Recordset& rs) {
+    const bool perPosizione = trovaPosizioni(rs);
+    // A missing column raises here, read by its name.
+    qsizetype k = 0;
+    const auto valore = [&](const QString& colonna) {
+        return perPosizione ? rs.field(posizioni_[size_t(k++)]) : rs.field(colonna);
+    };
+    Chiave chiave;
+    chiave.numeri.reserve(colonne_.numeri.size());
+    for (const QString& colonna : colonne_.numeri) {
+        const kl::Variant v = valore(colonna);
         if (v.isNull() || v.isString()) return std::nullopt;
-        chiave.push_back(senzaSegnoDelloZero(v.numberValue()));
+        chiave.numeri.push_back(senzaSegnoDelloZero(v.numberValue()));
+    }
+    for (const QString& colonna : colonne_.testi) {
+        const kl::Variant v = valore(colonna);
+        if (v.isNull()) return std::nullopt;
+        chiave.testi.push_back(kl::db::textKey(v.isString() ? v.stringValue() : kl::db::textForField(v)));
+    }
+    for (const QString& colonna : colonne_.nonNulle) {
+        if (valore(colonna).isNull()) return std::nullopt;
     }
     return chiave;
 }
 
-std::optional<kl::Bookmark> RigheChiave::trova(kl::Recordset& rs, const ChiaveNumerica& chiave) {
+std::optional<kl::Bookmark> RigheChiave::trova(kl::Recordset& rs, const Chiave& chiave) {
     if (!righe_) {
         righe_.emplace();
         if (rs.recordCount() > 0) {
@@ -137,17 +175,18 @@ std::optional<kl::Bookmark> RigheChiave::trova(kl::Recordset& rs, const ChiaveNu
     return righe_->trova(chiave);
 }
 
-void RigheChiave::aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl::Bookmark& segnalibro) {
+void RigheChiave::aggiunta(const std::optional<Chiave>& chiave, const kl::Bookmark& segnalibro) {
     if (chiave && righe_) righe_->aggiungi(*chiave, segnalibro);
 }
 
 void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
                          const std::function<void(kl::Recordset&)>& campi) {
-    scrivi(rs, chiaveDeiLetterali(letterali), campi);
+    const std::optional<ChiaveNumerica> numeri = chiaveDeiLetterali(letterali);
+    scrivi(rs, numeri ? std::optional<Chiave>(*numeri) : std::nullopt, campi);
 }
 
-std::optional<ChiaveNumerica> RigheChiave::chiaveAggiunta(kl::Recordset& rs,
-                                                          const std::optional<ChiaveNumerica>& chiave, bool scritta) {
+std::optional<Chiave> RigheChiave::chiaveAggiunta(kl::Recordset& rs, const std::optional<Chiave>& chiave,
+                                                  bool scritta) {
     // An added row is told under its key as the row holds it; digits
     // written into number columns that hold them exactly are that key (a
     // value they cannot hold raised while the fields were set).

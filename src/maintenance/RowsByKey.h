@@ -6,8 +6,10 @@
 #include <QVarLengthArray>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ricarica_scarico {
@@ -24,6 +26,24 @@ using ChiaveNumerica = QVarLengthArray<double, 4>;
 struct HashChiave {
     size_t operator()(const ChiaveNumerica& chiave) const noexcept;
 };
+
+// The texts of a key, each as the database's comparison takes it
+// (kl::db::textKey: letter case aside), in the order of the text columns.
+using TestiChiave = QVarLengthArray<QString, 3>;
+
+// A key of numbers and texts: a condition "A = 12 AND C = 'x'" matches the
+// rows whose number columns hold the numbers and whose text columns hold
+// texts that the database takes as equal to the quoted ones. A key of
+// numbers alone is one of these.
+struct Chiave {
+    Chiave() = default;
+    Chiave(ChiaveNumerica n) : numeri(std::move(n)) {}  // NOLINT: a key of numbers alone
+    ChiaveNumerica numeri;
+    TestiChiave testi;
+};
+// The key of these numbers and of the texts a condition quotes (as they
+// are, before their quotes are doubled).
+Chiave chiaveConTesti(ChiaveNumerica numeri, std::initializer_list<QString> testi);
 
 // Minus zero compares equal to zero and is the same key.
 inline double senzaSegnoDelloZero(double n) { return n == 0.0 ? 0.0 : n; }
@@ -61,21 +81,33 @@ std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
                                              const std::function<QString(const QString&)>& letterale,
                                              bool* diCifre = nullptr);
 
-// A recordset's rows by the numbers of some columns, for a loader that
+// The columns a condition names: number columns compared by value, text
+// columns compared as the database compares texts, and the columns the
+// condition asks to be filled ("... AND C Is Not Null"). A row with a Null
+// in any of them matches nothing.
+struct ColonneChiave {
+    QStringList numeri;
+    QStringList testi;
+    QStringList nonNulle;
+};
+
+// A recordset's rows by the values of some columns, for a loader that
 // updates the row a line names or adds it: the rows are read at the first
 // look-up, in the recordset's order, and the loader tells each row it adds.
 // Of equal keys the first is kept, the one a search from the first row
-// finds.
+// finds. The loader's edits leave the key columns as the key has them (a
+// text may change its letter case), and no one else adds or removes rows
+// of the recordset meanwhile.
 class RigheChiave {
 public:
-    explicit RigheChiave(QStringList colonne) : colonne_(std::move(colonne)) {}
+    explicit RigheChiave(QStringList colonne) : RigheChiave(ColonneChiave{std::move(colonne), {}, {}}) {}
+    explicit RigheChiave(ColonneChiave colonne);
 
-    // The row whose key the literals write, if any.
-    std::optional<kl::Bookmark> trova(kl::Recordset& rs, const ChiaveNumerica& chiave);
+    // The row of this key, if any.
+    std::optional<kl::Bookmark> trova(kl::Recordset& rs, const Chiave& chiave);
     // A row just added with this key (taken from the edit buffer before the
     // update) at this bookmark.
-    void aggiunta(const std::optional<ChiaveNumerica>& chiave, const kl::Bookmark& segnalibro);
-    const QStringList& colonne() const { return colonne_; }
+    void aggiunta(const std::optional<Chiave>& chiave, const kl::Bookmark& segnalibro);
     // The row the literals name written: found, it is edited, else a row is
     // added (and told); `campi` sets the edit buffer's fields, then the row
     // is updated.
@@ -86,35 +118,46 @@ public:
     // that take such values unchanged, the added row's key is this one
     // without reading it back from the row.
     template <typename Campi>
-    void scrivi(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave, Campi&& campi, bool scritta = false) {
+    void scrivi(kl::Recordset& rs, const std::optional<Chiave>& chiave, Campi&& campi, bool scritta = false) {
+        scriviSe(
+            rs, chiave, [] { return true; }, std::forward<Campi>(campi), scritta);
+    }
+    // The same, but when no row has the key a row is added only when
+    // `aggiunge()` says so; false when nothing was written. `campi` tells
+    // an added row by the recordset's edit mode (kl::EditMode::Add).
+    template <typename Aggiunge, typename Campi>
+    bool scriviSe(kl::Recordset& rs, const std::optional<Chiave>& chiave, Aggiunge&& aggiunge, Campi&& campi,
+                  bool scritta = false) {
         const auto trovata = chiave ? trova(rs, *chiave) : std::nullopt;
         if (trovata) {
             rs.setBookmark(*trovata);
             rs.edit();
         } else {
+            if (!aggiunge()) return false;
             rs.addNew();
         }
         campi(rs);
-        std::optional<ChiaveNumerica> chiaveScritta;
+        std::optional<Chiave> chiaveScritta;
         if (!trovata) chiaveScritta = chiaveAggiunta(rs, chiave, scritta);
         rs.update();
         if (!trovata) aggiunta(chiaveScritta, rs.lastModified());
+        return true;
     }
 
 private:
     // The rows' bookmarks by key in one array, probed in place from the
     // key's hash (kept beside the key, so that growing does not hash
-    // again), the keys' numbers one after another in another: no
-    // allocation per row, and a place moves as plain bytes. Of equal keys
-    // the first stays.
+    // again), the keys' numbers one after another in another, their texts
+    // in a third: no allocation per row beyond the texts' own, and a place
+    // moves as plain bytes. Of equal keys the first stays.
     class Tabella {
     public:
         // Written out (no member initializers): the table is held in an
         // optional of the enclosing class, which some compilers check for
         // a default constructor before the class is complete.
         Tabella() : pieni_(0) {}
-        std::optional<kl::Bookmark> trova(const ChiaveNumerica& chiave) const;
-        void aggiungi(const ChiaveNumerica& chiave, kl::Bookmark segnalibro);
+        std::optional<kl::Bookmark> trova(const Chiave& chiave) const;
+        void aggiungi(const Chiave& chiave, kl::Bookmark segnalibro);
 
     private:
         // A place of the array, all zero (empty) as the array's growth
@@ -124,13 +167,17 @@ private:
             kl::Bookmark segnalibro;
             quint32 inizio;  // the key's first number in numeri_
             quint32 lunghezza;
+            quint32 inizioTesti;  // its first text in testi_
+            quint32 quantiTesti;
             bool pieno;
         };
+        static size_t hashDi(const Chiave& chiave);
         // The place of the key, or the empty place where it would go.
-        size_t posto(const ChiaveNumerica& chiave, size_t hash) const;
+        size_t posto(const Chiave& chiave, size_t hash) const;
 
         std::vector<Posto> posti_;
         std::vector<double> numeri_;
+        std::vector<QString> testi_;
         size_t pieni_;
     };
 
@@ -138,15 +185,16 @@ private:
     // that is missing raises when read, as by its name); false when one is
     // missing.
     bool trovaPosizioni(kl::Recordset& rs);
-    std::optional<ChiaveNumerica> chiaveDi(kl::Recordset& rs);
+    std::optional<Chiave> chiaveDi(kl::Recordset& rs);
     // The key an added row is told under, before its update.
-    std::optional<ChiaveNumerica> chiaveAggiunta(kl::Recordset& rs, const std::optional<ChiaveNumerica>& chiave,
-                                                 bool scritta);
+    std::optional<Chiave> chiaveAggiunta(kl::Recordset& rs, const std::optional<Chiave>& chiave, bool scritta);
 
-    QStringList colonne_;
+    ColonneChiave colonne_;
+    // The positions of the number columns, then of the text columns, then
+    // of the columns that must be filled.
     std::vector<int> posizioni_;
-    // Every key column is of a type that holds a value of up to nine digits
-    // exactly (Byte, Integer, Long, Currency, Double).
+    // Every key column is a number column of a type that holds a value of
+    // up to nine digits exactly (Byte, Integer, Long, Currency, Double).
     bool esatte_ = false;
     std::optional<Tabella> righe_;
 };

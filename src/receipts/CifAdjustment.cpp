@@ -1,5 +1,6 @@
 #include "receipts/CifAdjustment.h"
 
+#include "core/CentsTolerance.h"
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -94,7 +95,7 @@ quint8 RipartisciRiconosciutoCIFAnnualita(qint32 IdAttivita, double massimo) {
     double somma = 0;
     for (int i = 1; i <= n; ++i) {
         QuotaCIFAnnualita& quota = g_QuoteCIFAnnualita[i];
-        if (somma + quota.Importo > massimo) quota.Importo = massimo - somma;
+        if (oltreCentesimi(somma + quota.Importo, massimo, 0)) quota.Importo = kl::roundHalfEven(massimo - somma, 2);
         somma += quota.Importo;
     }
     return static_cast<quint8>(n);

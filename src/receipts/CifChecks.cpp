@@ -1,5 +1,6 @@
 #include "receipts/CifChecks.h"
 
+#include "core/CentsTolerance.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
 #include "core/DossierState.h"
@@ -58,7 +59,7 @@ bool forfait(qint32 id, const QString& modo) {
     const double c = SommaRiconosciutoVociEQ(id);
     if (t == 0) return true;
     const double atteso = kl::roundHalfEven(t / 6, 3);
-    if (CorsoSenzaQuoteParteProprie(id) || std::abs(c - atteso) < 0.01) return true;
+    if (CorsoSenzaQuoteParteProprie(id) || sottoCentesimi(c, atteso, 1)) return true;
     kl::MsgBox(righeMessaggio({QStringLiteral("Per l'attività ") + QString::number(id),
                                QStringLiteral("probabilmente a causa di modifiche successive al salvataggio dei dati "
                                               "nella sezione riconosciuto a livello di attività,"),

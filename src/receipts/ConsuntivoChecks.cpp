@@ -1,5 +1,6 @@
 #include "receipts/ConsuntivoChecks.h"
 
+#include "core/CentsTolerance.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
@@ -187,7 +188,7 @@ bool VerificaSoloCofinanziamento(qint32 IdAttivita, const QString& Suffisso, boo
                                                     QStringLiteral("ConsuntiviAttivita") + Suffisso, IdAttivita);
     const double z = consuntivo_checks::sommaLocale(QStringLiteral("TotaleSpesa"),
                                                     QStringLiteral("ConsuntiviAzienda") + Suffisso, IdAttivita);
-    if (std::abs(p - z) <= 1 && std::abs(u - a) <= 1) return true;
+    if (entroCentesimi(p, z, 100) && entroCentesimi(u, a, 100)) return true;
     if (Mostra) {
         const auto importo = consuntivo_checks::importo;
         kl::MsgBox(righeMessaggio(

@@ -1,5 +1,6 @@
 #include "receipts/ControlRule.h"
 
+#include "core/CentsTolerance.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
@@ -25,7 +26,5 @@ void avvisaDirettivaNonAggiornata() {
 }
 
 bool differenzaOltre(double a, double b, double tolleranza) {
-    // Amounts are in cents: a thousandth of a cent is below any real
-    // difference and above the noise of binary fractions.
-    return std::abs(a - b) > tolleranza + 1e-7;
+    return !entroCentesimi(a, b, static_cast<int>(std::lround(tolleranza * 100)));
 }

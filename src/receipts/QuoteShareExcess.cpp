@@ -1,5 +1,6 @@
 #include "receipts/QuoteShareExcess.h"
 
+#include "core/CentsTolerance.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/LocalReads.h"
@@ -41,7 +42,7 @@ bool nessunaEccedenza(const QString& NumPratica, const Eccedenza& verifica) {
         if (!passo.run([&] {
                 g_TipologiaCorso = DescriviTipoAttivita(riga.id);
                 const double q = verifica.sommaQuote(riga.id);
-                eccede = kl::roundHalfEven(q, 2) + 0.1 < kl::roundHalfEven(riga.importo, 2);
+                eccede = oltreCentesimi(kl::roundHalfEven(riga.importo, 2), kl::roundHalfEven(q, 2), 10);
             }))
             return true;
         if (eccede) return false;

@@ -2,7 +2,6 @@
 
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "services/LoaderRun.h"
 
 #include <QDate>
@@ -27,62 +27,68 @@ kl::Variant dataGiornoMeseAnno(const QString& campo) {
     return kl::Variant(data);
 }
 
-// Edits the row of `rs` that `criterio` finds, or adds one.
-void modificaOAggiungi(kl::Recordset& rs, const QString& criterio) {
-    rs.findFirst(criterio);
-    if (rs.noMatch())
-        rs.addNew();
-    else
-        rs.edit();
+// The columns that name a characteristic and a report.
+rendiconto::ColonneChiave colonneCaratteristica() {
+    return {{QStringLiteral("CodArgomento"), QStringLiteral("CodCaratteristica"), QStringLiteral("CodDiret"),
+             QStringLiteral("IdAttivita")},
+            {QStringLiteral("AnnGest")},
+            {}};
 }
 
-void scriviCaratteristica(kl::Recordset& rs, const Campi& c) {
-    modificaOAggiungi(rs, QStringLiteral("CodArgomento=") + rendiconto::intero(c[0]) +
-                              QStringLiteral(" AND CodCaratteristica=") + rendiconto::intero(c[1]) +
-                              QStringLiteral(" AND CodDiret=") + rendiconto::intero(c[2]) +
-                              QStringLiteral(" AND IdAttivita=") + rendiconto::intero(c[5]) +
-                              QStringLiteral(" AND AnnGest=") + sqlTesto(c[3]));
-    rs.setField(u"CodArgomento", caricamento::inIntero(c[0]));
-    rs.setField(u"CodCaratteristica", caricamento::inIntero(c[1]));
-    rs.setField(u"CodDiret", caricamento::inByte(c[2]));
-    rs.setField(u"NumPratica", kl::Variant(c[9]));
-    rs.setField(u"AnnGest", kl::Variant(c[3]));
-    rs.setField(u"Descrizione", kl::Variant(c[4]));
-    rs.setField(u"IdAttivita", caricamento::inLong(c[5]));
-    rs.setField(u"Risposta", kl::Variant(c[6]));
-    rs.setField(u"RispostaValidata", kl::Variant(c[8]));
-    if (c[8] == QLatin1String("N") || CampoInStringa(rs.field(u"RispostaCertificata"), QStringLiteral("str")).isEmpty())
-        rs.setField(u"RispostaCertificata", kl::Variant(QString()));
-    rs.update();
+rendiconto::ColonneChiave colonneVerbale() {
+    return {{QStringLiteral("Operatore"), QStringLiteral("NumVerbale")},
+            {QStringLiteral("Grup_Ope"), QStringLiteral("AnnGest"), QStringLiteral("NumPratica")},
+            {}};
 }
 
-void scriviVerbale(kl::Recordset& rs, const Campi& c) {
-    modificaOAggiungi(rs, QStringLiteral("Grup_Ope=") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore=") +
-                              QString::number(g_Operatore) + QStringLiteral(" AND AnnGest=") + sqlTesto(c[8]) +
-                              QStringLiteral(" AND NumPratica=") + sqlTesto(c[1]) + QStringLiteral(" AND NumVerbale=") +
-                              rendiconto::intero(c[2]));
-    rs.setField(u"Grup_Ope", kl::Variant(g_GrupOpe));
-    rs.setField(u"Operatore", kl::Variant::fromLong(g_Operatore));
-    rs.setField(u"AnnGest", kl::Variant(c[8]));
-    rs.setField(u"IdConvenzione", caricamento::inLong(c[0]));
-    rs.setField(u"NumPratica", kl::Variant(c[1]));
-    rs.setField(u"NumVerbale", caricamento::inLong(c[2]));
-    rs.setField(u"DataVerbale", dataGiornoMeseAnno(c[3]));
-    rs.setField(u"Punteggio", kl::Variant(c[4].isEmpty() ? 0.0 : caricamento::numeroConPunto(c[4])));
-    rs.setField(u"Note", kl::Variant(c[5]));
-    rs.setField(u"Osservazioni", kl::Variant(c[6]));
-    rs.setField(u"EsitoIspezione", kl::Variant(c[7]));
-    rs.update();
+void scriviCaratteristica(rendiconto::RigheChiave& righe, kl::Recordset& rs, const Campi& c) {
+    const QStringList numeri{rendiconto::intero(c[0]), rendiconto::intero(c[1]), rendiconto::intero(c[2]),
+                             rendiconto::intero(c[5])};
+    righe.scrivi(rs, rendiconto::chiaveCriterio(numeri, {c[3]}), [&](kl::Recordset& riga) {
+        riga.setField(u"CodArgomento", caricamento::inIntero(c[0]));
+        riga.setField(u"CodCaratteristica", caricamento::inIntero(c[1]));
+        riga.setField(u"CodDiret", caricamento::inByte(c[2]));
+        riga.setField(u"NumPratica", kl::Variant(c[9]));
+        riga.setField(u"AnnGest", kl::Variant(c[3]));
+        riga.setField(u"Descrizione", kl::Variant(c[4]));
+        riga.setField(u"IdAttivita", caricamento::inLong(c[5]));
+        riga.setField(u"Risposta", kl::Variant(c[6]));
+        riga.setField(u"RispostaValidata", kl::Variant(c[8]));
+        if (c[8] == QLatin1String("N") ||
+            CampoInStringa(riga.field(u"RispostaCertificata"), QStringLiteral("str")).isEmpty())
+            riga.setField(u"RispostaCertificata", kl::Variant(QString()));
+    });
 }
 
+void scriviVerbale(rendiconto::RigheChiave& righe, kl::Recordset& rs, const Campi& c) {
+    const auto chiave =
+        rendiconto::chiaveCriterio({QString::number(g_Operatore), rendiconto::intero(c[2])}, {g_GrupOpe, c[8], c[1]});
+    righe.scrivi(rs, chiave, [&](kl::Recordset& riga) {
+        riga.setField(u"Grup_Ope", kl::Variant(g_GrupOpe));
+        riga.setField(u"Operatore", kl::Variant::fromLong(g_Operatore));
+        riga.setField(u"AnnGest", kl::Variant(c[8]));
+        riga.setField(u"IdConvenzione", caricamento::inLong(c[0]));
+        riga.setField(u"NumPratica", kl::Variant(c[1]));
+        riga.setField(u"NumVerbale", caricamento::inLong(c[2]));
+        riga.setField(u"DataVerbale", dataGiornoMeseAnno(c[3]));
+        riga.setField(u"Punteggio", kl::Variant(c[4].isEmpty() ? 0.0 : caricamento::numeroConPunto(c[4])));
+        riga.setField(u"Note", kl::Variant(c[5]));
+        riga.setField(u"Osservazioni", kl::Variant(c[6]));
+        riga.setField(u"EsitoIspezione", kl::Variant(c[7]));
+    });
+}
+
+// Edits the row that each line names (the key of `colonne`), or adds one:
+// the row is found by its key among the rows read once.
 bool carica(ContestoCaricamentoRend& contesto, const QString& nome, const rendiconto::RitentaInDebug& ritenta,
-            const QString& percorso, const QString& tabella,
-            const std::function<void(kl::Recordset&, const Campi&)>& scrivi) {
+            const QString& percorso, const QString& tabella, const rendiconto::ColonneChiave& colonne,
+            const std::function<void(rendiconto::RigheChiave&, kl::Recordset&, const Campi&)>& scrivi) {
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
         auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
+        rendiconto::RigheChiave righe(colonne);
         rendiconto::Scorrimento modo;
         modo.togliSpazi = true;
-        rendiconto::scorriFile(contesto, percorso, modo, [&](const Campi& c) { scrivi(*rs, c); });
+        rendiconto::scorriFile(contesto, percorso, modo, [&](const Campi& c) { scrivi(righe, *rs, c); });
         rs->close();
         return true;
     });
@@ -93,12 +99,13 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nome, const rendic
 bool AggCaratteristiche(ContestoCaricamentoRend& contesto, const QString& percorso, const QString& tabella) {
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                                              rendiconto::RitentaInDebug::Messaggio::Testo, QStringLiteral("Resume")};
-    if (carica(contesto, QStringLiteral("AggCaratteristiche"), ritenta, percorso, tabella, scriviCaratteristica))
+    if (carica(contesto, QStringLiteral("AggCaratteristiche"), ritenta, percorso, tabella, colonneCaratteristica(),
+               scriviCaratteristica))
         return true;
     kl::MsgBox(QStringLiteral("L'acquisizione dei dati delle Caratteristiche non è andata a buon fine."));
     return false;
 }
 
 bool AggVerbali(ContestoCaricamentoRend& contesto, const QString& percorso, const QString& tabella) {
-    return carica(contesto, QStringLiteral("AggVerbali"), {}, percorso, tabella, scriviVerbale);
+    return carica(contesto, QStringLiteral("AggVerbali"), {}, percorso, tabella, colonneVerbale(), scriviVerbale);
 }

@@ -3,7 +3,6 @@
 #include "core/BlankTrim.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/RunMode.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "services/LoaderRun.h"
 
 #include <limits>
@@ -40,14 +40,22 @@ bool CaricaOrePresenzaModuli(ContestoCaricamentoRend& contesto) {
                                              rendiconto::RitentaInDebug::Messaggio::Testo, QStringLiteral("resume")};
     return rendiconto::esegui(contesto, QStringLiteral("CaricaOrePresenzaModuli"), ritenta, [&] {
         auto iscrizioni = g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
+        // The first enrolment of the line's activity and tax code that is
+        // not withdrawn ("Ritirato = False": 0) and has its absence hours,
+        // found by its key among the rows read once.
+        rendiconto::RigheChiave righe(
+            rendiconto::ColonneChiave{{QStringLiteral("IdAttivita"), QStringLiteral("Ritirato")},
+                                      {QStringLiteral("CodFiscale")},
+                                      {QStringLiteral("OreAssenzaAnnue")}});
         rendiconto::scorriFile(contesto, QStringLiteral("OrePresenzaModuli.tx1"),
                                {QStringLiteral("Caricamento OrePresenzaModuli.tx1  -  Iscrizione Allievi")},
                                [&](const rendiconto::Campi& c) {
-                                   iscrizioni->findFirst(
-                                       QStringLiteral("IdAttivita=") + rendiconto::intero(c[0]) +
-                                       QStringLiteral(" AND CodFiscale=") + sqlTesto(senzaSpaziAgliEstremi(c[3])) +
-                                       QStringLiteral(" AND Ritirato=False AND OreAssenzaAnnue Is Not Null"));
-                                   if (iscrizioni->noMatch() || !kl::IsNumeric(kl::Variant(c[4]))) return;
+                                   const auto chiave =
+                                       rendiconto::chiaveCriterio({rendiconto::intero(c[0]), QStringLiteral("0")},
+                                                                  {senzaSpaziAgliEstremi(c[3])});
+                                   const auto iscrizione = chiave ? righe.trova(*iscrizioni, *chiave) : std::nullopt;
+                                   if (!iscrizione || !kl::IsNumeric(kl::Variant(c[4]))) return;
+                                   iscrizioni->setBookmark(*iscrizione);
                                    const int oreModulo = kl::CInt(kl::Variant(c[4]));
                                    const int presenza =
                                        OrePresenzaDelModulo(oreModulo, oreMemorizzate(*iscrizioni, u"OreRiduzione"),

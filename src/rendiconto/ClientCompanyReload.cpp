@@ -1,13 +1,13 @@
 #include "rendiconto/ClientCompanyReload.h"
 
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "rendiconto/RendicontoGlobals.h"
 #include "services/ClientCompanyLoader.h"
 #include "services/LoaderRun.h"
@@ -67,6 +67,13 @@ bool CaricaAttAziR140(ContestoCaricamentoRend& contesto, const QString& nomeFile
                                              rendiconto::RitentaInDebug::Messaggio::Errore};
     return rendiconto::esegui(contesto, QStringLiteral("CaricaAttAziR140"), ritenta, [&] {
         auto aziende = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
+        // The stage-40 row of a line's company is found by its key among the
+        // rows read once.
+        rendiconto::RigheChiave righe(
+            rendiconto::ColonneChiave{{QStringLiteral("IdAttivita"), QStringLiteral("AzCodice"),
+                                       QStringLiteral("AzCompSubCodice"), QStringLiteral("StatoAvanzamento")},
+                                      {QStringLiteral("AzIpAddress")},
+                                      {}});
         // A company without its stage-40 row ends the walk: the lines after
         // it are not read.
         struct AziendaMancante {};
@@ -75,13 +82,12 @@ bool CaricaAttAziR140(ContestoCaricamentoRend& contesto, const QString& nomeFile
                                    {QStringLiteral("Caricamento ") + nomeFile +
                                     QStringLiteral("  -  Aggiornamento Aziende Consuntivo")},
                                    [&](const Campi& c) {
-                                       aziende->findFirst(QStringLiteral("IdAttivita=") + rendiconto::intero(c[1]) +
-                                                          QStringLiteral(" AND AzIpAddress=") + sqlTesto(c[11]) +
-                                                          QStringLiteral(" AND AzCodice=") + rendiconto::intero(c[12]) +
-                                                          QStringLiteral(" AND AzCompSubCodice=") +
-                                                          rendiconto::intero(c[16]) +
-                                                          QStringLiteral(" AND StatoAvanzamento=40"));
-                                       if (aziende->noMatch()) throw AziendaMancante{};
+                                       const QStringList numeri{rendiconto::intero(c[1]), rendiconto::intero(c[12]),
+                                                                rendiconto::intero(c[16]), QStringLiteral("40")};
+                                       const auto chiave = rendiconto::chiaveCriterio(numeri, {c[11]});
+                                       const auto azienda = chiave ? righe.trova(*aziende, *chiave) : std::nullopt;
+                                       if (!azienda) throw AziendaMancante{};
+                                       aziende->setBookmark(*azienda);
                                        scriviStadio40(*aziende, c);
                                    });
         } catch (const AziendaMancante&) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/ReloadNotices.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "services/LoaderRun.h"
 
 namespace {
@@ -14,15 +15,19 @@ namespace {
 using rendiconto::Campi;
 
 // Runs `riga` on each record of the file with the Corsi row of its field 1
-// current (rs->noMatch() when the activity is not local).
+// current, and whether there is one (false when the activity is not
+// local). The row is found by its key among the rows read once.
 bool suCorsi(ContestoCaricamentoRend& contesto, const QString& nome, const rendiconto::RitentaInDebug& ritenta,
              const QString& file, const QString& didascalia,
-             const std::function<void(kl::Recordset& rs, const Campi& c)>& riga) {
+             const std::function<void(kl::Recordset& rs, bool trovato, const Campi& c)>& riga) {
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
         auto rs = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
+        rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
         rendiconto::scorriFile(contesto, file, {didascalia}, [&](const Campi& c) {
-            rs->findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]));
-            riga(*rs, c);
+            const auto chiave = rendiconto::chiaveCriterio({caricamento::numeroCriterio(c[0])});
+            const auto corso = chiave ? righe.trova(*rs, *chiave) : std::nullopt;
+            if (corso) rs->setBookmark(*corso);
+            riga(*rs, corso.has_value(), c);
         });
         rs->close();
         return true;
@@ -35,8 +40,8 @@ bool AggiornaCodiceCUP(ContestoCaricamentoRend& contesto) {
     return suCorsi(contesto, QStringLiteral("AggiornaCodiceCUP"), {rendiconto::RitentaInDebug::Prova::RigaDiComando},
                    QStringLiteral("RenCodiceCUP.tx1"),
                    QStringLiteral("Caricamento RenCodiceCUP.tx1  -  Aggiornamento Codice CUP"),
-                   [](kl::Recordset& rs, const Campi& c) {
-                       if (rs.noMatch()) return;
+                   [](kl::Recordset& rs, bool trovato, const Campi& c) {
+                       if (!trovato) return;
                        rs.edit();
                        rs.setField(u"CodiceCUP", kl::Variant(c[3]));
                        rs.update();
@@ -47,8 +52,8 @@ bool AggiornaCorsiCodPercorso(ContestoCaricamentoRend& contesto) {
     int avvisi = 0;
     return suCorsi(contesto, QStringLiteral("AggiornaCorsiCodPercorso"), {}, QStringLiteral("CorsiCodPercorso.txt"),
                    QStringLiteral("Caricamento CorsiCodPercorso.txt  -  Aggiornamento Corsi"),
-                   [&avvisi](kl::Recordset& rs, const Campi& c) {
-                       if (rs.noMatch()) {
+                   [&avvisi](kl::Recordset& rs, bool trovato, const Campi& c) {
+                       if (!trovato) {
                            kl::MsgBox(QStringLiteral("L'attività ") + c[0] +
                                           QStringLiteral(" non è presente nella Base Dati e non verrà "
                                                          "acquisita(è stata probabilmente soppressa)."),

@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "rendiconto/RendicontoGlobals.h"
 #include "rendiconto/ReloadNotices.h"
 #include "services/CourseLoader.h"
@@ -99,11 +100,16 @@ bool aggiornaCorsi(ContestoCaricamentoRend& contesto, const QString& nome, bool 
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
         Conteggi conteggi;
         auto rs = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
+        // The activity of a line is found by its key among the rows read
+        // once.
+        rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
         rendiconto::scorriFile(contesto, QStringLiteral("RenCorsi.tx1"),
                                {QStringLiteral("Caricamento RenCorsi.tx1  -  Aggiornamento Corsi")},
                                [&](const rendiconto::Campi& c) {
-                                   rs->findFirst(QStringLiteral("IdAttivita=") + caricamento::numeroCriterio(c[0]));
-                                   if (rs->noMatch()) {
+                                   const auto chiave = rendiconto::chiaveCriterio({caricamento::numeroCriterio(c[0])});
+                                   const auto corso = chiave ? righe.trova(*rs, *chiave) : std::nullopt;
+                                   if (corso) rs->setBookmark(*corso);
+                                   if (!corso) {
                                        if (c[3].isEmpty())
                                            kl::MsgBox(QStringLiteral("L'attività ") + c[0] +
                                                           QStringLiteral(

@@ -13,6 +13,7 @@
 #include "platform/ui/RunMode.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "rendiconto/RendicontoGlobals.h"
 #include "services/LoaderRun.h"
 
@@ -56,13 +57,14 @@ bool CaricaStringaIscriPiu(ContestoCaricamentoRend& contesto) {
     return rendiconto::esegui(contesto, QStringLiteral("CaricaStringaIscriPiu"), kRitentaResume, [&] {
         const auto iscrizioni =
             g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
+        rendiconto::RigheChiave righe(
+            rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::scorriFile(contesto, QStringLiteral("RenIscri.tx1"),
                                {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
                                [&](const Campi& c) {
-                                   iscrizioni->findFirst(QStringLiteral("IdAttivita=") + rendiconto::intero(c[0]) +
-                                                         QStringLiteral(" AND CodFiscale=") +
-                                                         sqlTesto(senzaSpaziAgliEstremi(c[1])));
-                                   if (iscrizioni->noMatch())
+                                   const auto chiave = rendiconto::chiaveCriterio({rendiconto::intero(c[0])},
+                                                                                  {senzaSpaziAgliEstremi(c[1])});
+                                   if (!chiave || !righe.trova(*iscrizioni, *chiave))
                                        g_ElencoIscrizioniVariate += QStringLiteral("nuova iscrizione:  ") + c[0] +
                                                                     QStringLiteral(" - ") + c[1] + kACapo;
                                });

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "services/LoaderRun.h"
 
 bool CaricaIscriAzi(ContestoCaricamentoRend& contesto) {
@@ -15,15 +16,18 @@ bool CaricaIscriAzi(ContestoCaricamentoRend& contesto) {
                                              rendiconto::RitentaInDebug::Messaggio::Errore};
     return rendiconto::esegui(contesto, QStringLiteral("CaricaIscriAZ"), ritenta, [&] {
         auto iscrizioni = g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
+        // The enrolment of a line is found by its key among the rows read
+        // once.
+        rendiconto::RigheChiave righe(
+            rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::
             scorriFile(contesto, QStringLiteral("RenIscriAZ.tx1"),
                        {QStringLiteral("Caricamento RenIscriAZ.tx1  -  Iscrizione Allievi Committenti")},
                        [&](const rendiconto::Campi& c) {
                            const QString idAttivita = rendiconto::intero(c[0]);
-                           iscrizioni->findFirst(QStringLiteral("IdAttivita=") + idAttivita +
-                                                 QStringLiteral(" AND CodFiscale=") +
-                                                 sqlTesto(senzaSpaziAgliEstremi(c[1])));
-                           if (iscrizioni->noMatch() || c[2].isEmpty()) return;
+                           const auto chiave = rendiconto::chiaveCriterio({idAttivita}, {senzaSpaziAgliEstremi(c[1])});
+                           const auto iscrizione = chiave ? righe.trova(*iscrizioni, *chiave) : std::nullopt;
+                           if (!iscrizione || c[2].isEmpty()) return;
                            // The company's code is the same for every activity
                            // that lists it: one known for any activity is taken.
                            const QString ip = senzaSpaziAgliEstremi(c[2]);
@@ -37,6 +41,7 @@ bool CaricaIscriAzi(ContestoCaricamentoRend& contesto) {
                                                        QStringLiteral(" AND AzCompSubCodice=") + sub,
                                                    kl::RecordsetType::Snapshot);
                            if (azienda->eof()) return;
+                           iscrizioni->setBookmark(*iscrizione);
                            iscrizioni->edit();
                            iscrizioni->setField(u"AzIpAddress", kl::Variant(ip));
                            iscrizioni->setField(u"AzCodice", kl::Variant::fromLong(codice.toInt()));

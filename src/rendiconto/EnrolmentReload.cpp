@@ -2,15 +2,16 @@
 
 #include "core/BlankTrim.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "services/LoaderRun.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -24,8 +25,13 @@ QString idAttivita(const Campi& c) { return rendiconto::intero(c[0]); }
 
 bool cancella(ContestoCaricamentoRend& contesto, const QString& nome, bool soloNonFiniti) {
     return rendiconto::esegui(contesto, nome, {}, [&] {
+        // An activity listed again is skipped: its course's flag is as it
+        // was, and its enrolments are gone already.
+        QSet<QString> viste;
         rendiconto::scorriFile(contesto, kFileIscrizioni, {kDidascaliaCancella}, [&](const Campi& c) {
             const QString id = idAttivita(c);
+            if (viste.contains(id)) return;
+            viste.insert(id);
             if (soloNonFiniti) {
                 const auto corso =
                     g_dbKL5500->openRecordset(QStringLiteral("SELECT FineCorso FROM Corsi WHERE IdAttivita=") + id,
@@ -97,25 +103,35 @@ bool caricaIscri(ContestoCaricamentoRend& contesto, bool conRitiro) {
     return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), ritenta, [&] {
         auto iscrizioni = g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
         const auto corsi = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Snapshot);
+        // The enrolment of a line and its course are found by their keys
+        // among the rows read once; an activity is marked ended once, as
+        // marking it again changes nothing.
+        rendiconto::RigheChiave righeIscrizioni(
+            rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
+        rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
+        QSet<QString> finite;
         rendiconto::scorriFile(contesto, kFileIscrizioni,
                                {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
                                [&](const Campi& c) {
                                    const QString id = idAttivita(c);
-                                   marcaFineCorso(id);
-                                   const QString codFiscale = senzaSpaziAgliEstremi(c[1]);
-                                   iscrizioni->findFirst(QStringLiteral("IdAttivita=") + id +
-                                                         QStringLiteral(" AND CodFiscale=") + sqlTesto(codFiscale));
-                                   if (!iscrizioni->noMatch()) {
-                                       iscrizioni->edit();
-                                   } else {
-                                       corsi->findFirst(QStringLiteral("IdAttivita=") + id);
-                                       if (corsi->noMatch()) return;
-                                       iscrizioni->addNew();
-                                       iscrizioni->setField(u"IdAttivita", caricamento::inLong(c[0]));
-                                       iscrizioni->setField(u"CodFiscale", kl::Variant(codFiscale));
+                                   if (!finite.contains(id)) {
+                                       marcaFineCorso(id);
+                                       finite.insert(id);
                                    }
-                                   scriviIscrizione(*iscrizioni, c, conRitiro);
-                                   iscrizioni->update();
+                                   const QString codFiscale = senzaSpaziAgliEstremi(c[1]);
+                                   const auto corsoLocale = [&] {
+                                       const auto corso = rendiconto::chiaveCriterio({id});
+                                       return corso && righeCorsi.trova(*corsi, *corso).has_value();
+                                   };
+                                   righeIscrizioni.scriviSe(*iscrizioni, rendiconto::chiaveCriterio({id}, {codFiscale}),
+                                                            corsoLocale, [&](kl::Recordset& rs) {
+                                                                if (rs.editMode() == kl::EditMode::Add) {
+                                                                    rs.setField(u"IdAttivita",
+                                                                                caricamento::inLong(c[0]));
+                                                                    rs.setField(u"CodFiscale", kl::Variant(codFiscale));
+                                                                }
+                                                                scriviIscrizione(rs, c, conRitiro);
+                                                            });
                                });
         iscrizioni->close();
         return true;

@@ -3,13 +3,13 @@
 #include "core/BlankTrim.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
 #include "core/ValueConversions.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "services/LoaderRun.h"
 
 namespace {
@@ -48,17 +48,15 @@ bool CaricaDocentiR140(ContestoCaricamentoRend& contesto, const QString& nomeFil
         rendiconto::Scorrimento modo;
         modo.didascalia = QStringLiteral("Caricamento R140_ALLIEVI.txt  -  Caricamento Allievi");
         modo.dimensionaBarra = false;
+        // The teacher of a line is found by the tax code among the rows read
+        // once.
+        rendiconto::RigheChiave righe(rendiconto::ColonneChiave{{}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::scorriFile(contesto, nomeFile, modo, [&](const Campi& c) {
             const QString codFiscale = senzaSpaziAgliEstremi(c[0]);
-            docenti->findFirst(QStringLiteral("CodFiscale=") + sqlTesto(codFiscale));
-            if (docenti->noMatch()) {
-                docenti->addNew();
-                docenti->setField(u"CodFiscale", kl::Variant(codFiscale));
-            } else {
-                docenti->edit();
-            }
-            scriviDocente(*docenti, c);
-            docenti->update();
+            righe.scrivi(*docenti, rendiconto::chiaveCriterio({}, {codFiscale}), [&](kl::Recordset& riga) {
+                if (riga.editMode() == kl::EditMode::Add) riga.setField(u"CodFiscale", kl::Variant(codFiscale));
+                scriviDocente(riga, c);
+            });
         });
         docenti->close();
         return true;
@@ -71,25 +69,33 @@ bool CaricaDocenzeR140(ContestoCaricamentoRend& contesto, const QString& nomeFil
     return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), ritenta, [&] {
         auto docenze = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
         const auto corsi = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Snapshot);
+        // The teaching of a line and its course are found by their keys
+        // among the rows read once.
+        rendiconto::RigheChiave righeDocenze(
+            rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
+        rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
         rendiconto::scorriFile(contesto, nomeFile,
                                {QStringLiteral("Caricamento file ") + nomeFile + QStringLiteral(" Docenze")},
                                [&](const Campi& c) {
                                    const QString idAttivita = rendiconto::intero(c[0]);
                                    const QString codFiscale = senzaSpaziAgliEstremi(c[1]);
-                                   docenze->findFirst(QStringLiteral("IdAttivita=") + idAttivita +
-                                                      QStringLiteral(" AND CodFiscale=") + sqlTesto(codFiscale));
-                                   if (!docenze->noMatch()) {
-                                       docenze->edit();
-                                   } else {
-                                       corsi->findFirst(QStringLiteral("IdAttivita=") + idAttivita);
-                                       if (corsi->noMatch()) return;
-                                       docenze->addNew();
-                                       docenze->setField(u"IdAttivita", caricamento::inLong(c[0]));
-                                       docenze->setField(u"CodFiscale", kl::Variant(codFiscale));
-                                   }
-                                   if (!c[3].isEmpty() && CampoInNumero(docenze->field(u"OreDocenza")) == 0)
-                                       docenze->setField(u"OreDocenza", caricamento::inIntero(c[3]));
-                                   docenze->update();
+                                   const auto corsoLocale = [&] {
+                                       const auto corso = rendiconto::chiaveCriterio({idAttivita});
+                                       return corso && righeCorsi.trova(*corsi, *corso).has_value();
+                                   };
+                                   righeDocenze.scriviSe(*docenze,
+                                                         rendiconto::chiaveCriterio({idAttivita}, {codFiscale}),
+                                                         corsoLocale, [&](kl::Recordset& riga) {
+                                                             if (riga.editMode() == kl::EditMode::Add) {
+                                                                 riga.setField(u"IdAttivita",
+                                                                               caricamento::inLong(c[0]));
+                                                                 riga.setField(u"CodFiscale", kl::Variant(codFiscale));
+                                                             }
+                                                             if (!c[3].isEmpty() &&
+                                                                 CampoInNumero(riga.field(u"OreDocenza")) == 0)
+                                                                 riga.setField(u"OreDocenza",
+                                                                               caricamento::inIntero(c[3]));
+                                                         });
                                });
         docenze->close();
         return true;

@@ -4,11 +4,11 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
-#include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
+#include "rendiconto/RendRowKeys.h"
 #include "rendiconto/RendicontoGlobals.h"
 
 namespace {
@@ -37,24 +37,26 @@ bool caricaAnag(ContestoCaricamentoRend& contesto, const QString& nome, const re
                 bool elencaNuovi) {
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
         auto rs = g_dbKL5500->openRecordset(QStringLiteral("AllieviAnagrafica"), kl::RecordsetType::Dynaset);
+        // The trainee of a line is found by the tax code among the rows
+        // read once.
+        rendiconto::RigheChiave righe(rendiconto::ColonneChiave{{}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::scorriFile(contesto, QStringLiteral("RenAnag.tx1"),
                                {QStringLiteral("Caricamento RenAnag.tx1  -  Caricamento Allievi")},
                                [&](const Campi& c) {
                                    const QString codFiscale = senzaSpaziAgliEstremi(c[0]);
-                                   rs->findFirst(QStringLiteral("CodFiscale = ") + sqlTesto(codFiscale));
-                                   if (rs->noMatch()) {
-                                       rs->addNew();
-                                       if (elencaNuovi)
-                                           g_ElencoAllieviNuovi += QStringLiteral("viduv allievo:  ") +
-                                                                   senzaSpaziAgliEstremi(c[1]) + QStringLiteral(" - ") +
-                                                                   senzaSpaziAgliEstremi(c[2]) + QStringLiteral(" - ") +
-                                                                   codFiscale + kACapo;
-                                       rs->setField(u"CodFiscale", kl::Variant(codFiscale));
-                                   } else {
-                                       rs->edit();
-                                   }
-                                   scriviAllievo(*rs, c);
-                                   rs->update();
+                                   righe.scrivi(*rs, rendiconto::chiaveCriterio({}, {codFiscale}),
+                                                [&](kl::Recordset& riga) {
+                                                    if (riga.editMode() == kl::EditMode::Add) {
+                                                        if (elencaNuovi)
+                                                            g_ElencoAllieviNuovi +=
+                                                                QStringLiteral("viduv allievo:  ") +
+                                                                senzaSpaziAgliEstremi(c[1]) + QStringLiteral(" - ") +
+                                                                senzaSpaziAgliEstremi(c[2]) + QStringLiteral(" - ") +
+                                                                codFiscale + kACapo;
+                                                        riga.setField(u"CodFiscale", kl::Variant(codFiscale));
+                                                    }
+                                                    scriviAllievo(riga, c);
+                                                });
                                });
         rs->close();
         return true;

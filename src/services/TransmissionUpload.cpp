@@ -21,9 +21,6 @@ namespace transmission_upload {
 
 const QString kSuccesso = QStringLiteral("Trasmissione completata con successo");
 
-// The body is the file's text, bytes as they are: no form encoding.
-const QString kIntestazione = QStringLiteral("Content-Type: text/plain; charset=windows-1252\r\n");
-
 void rimuovi(const QString& nomeFile) {
     const QString percorso = kl::inProgramFolder(nomeFile);
     if (QFile::exists(percorso)) QFile::remove(percorso);
@@ -45,8 +42,9 @@ void EseguiUpload(FinestraServizi& finestra) {
     finestra.statoTrasferimento().risposta.clear();
     g_ServizioCorrente = UrlBaseUpload();
     kl::HttpTransfer& inet = finestra.trasferimento();
-    inet.Execute(UrlUpload(), QStringLiteral("POST"), kl::windows1252::encode(g_ParametriServizio),
-                 transmission_upload::kIntestazione);
+    // No header of the program's own: the service reads the body as it
+    // comes, and the transfer object adds no content type to a POST.
+    inet.Execute(UrlUpload(), QStringLiteral("POST"), kl::windows1252::encode(g_ParametriServizio));
     inet.waitWhileExecuting();
 }
 

@@ -10,8 +10,10 @@
 // HOSTUPLOAD; "https://" in front when it names no scheme) followed by the
 // fixed path "/cgi-bin/fp/upload/allegati_fp_upload". The body is
 // g_ParametriServizio as it stands, its first line the attachment's name,
-// encoded in Windows-1252 like the files; the request carries its content
-// type and no other header. The wait has the transfer object's time limit.
+// encoded in Windows-1252 like the files. The request carries no header of
+// the program's own, no content type either: only those of the transport
+// (host, length, connection, accepted encodings and language, user agent).
+// The wait has the transfer object's time limit.
 //
 // An upload counts only when the transfer completed and the reply holds
 // "Trasmissione completata con successo" (exact case, anywhere).

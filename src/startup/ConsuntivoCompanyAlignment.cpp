@@ -1,5 +1,6 @@
 #include "startup/ConsuntivoCompanyAlignment.h"
 
+#include "core/CentsTolerance.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
@@ -77,7 +78,7 @@ bool ConsuntiviAttivitaCorreggibili() {
                 const double b = sommaAttivita(
                     QStringLiteral("SELECT Sum(TotaleSpesa) FROM ConsuntiviAzienda WHERE IdAttivita = ") + id);
                 const double c = kl::CDbl(discordanti->field(1));
-                fuoriTolleranza = std::fabs(a - (b + c)) > 1;
+                fuoriTolleranza = !entroCentesimi(a, b + c, 100);
                 discordanti->moveNext();
             }))
             return false;

@@ -4,9 +4,13 @@
 // its constructor leaves it (its .ui), and each label, button, option and
 // check box must show its whole caption (one line within its width, a
 // wrapped one within its height) and, when the design shows it, not run
-// under another control of the same parent.
+// under another control of the same parent. Title lines that a window fills
+// at its loading are checked with the text they take for the sample dossier.
 
+#include "core/Globals.h"
 #include "platform/base/FontFaces.h"
+#include "rendiconto/FinalReportHub.h"
+#include "support/fixtures/FixtureDossier.h"
 #include "platform/ui/widgets/Window.h"
 #include "platform/ui/widgets/WindowClasses.h"
 
@@ -241,6 +245,34 @@ TEST(WindowCaptions, EveryCaptionOfEveryWindowIsWholeAndUncovered) {
         }
         const QStringList faults = captionFaults(*window);
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(c.name()) << ":\n  " << qPrintable(faults.join("\n  "));
+    }
+}
+
+TEST(WindowCaptions, TitleLinesFilledAtLoadingAreWhole) {
+    // The sample dossier's working context.
+    g_AnnGest = kl::test::fixture::kAnnGest;
+    g_CodDiret = kl::test::fixture::kCodDiret;
+    g_DescrDirettiva = QStringLiteral("Mercato del Lavoro - Formazione per adulti disoccupati");
+    const struct {
+        const char* window;
+        const char* label;
+        QString text;
+    } titles[] = {{"FrmRendiconti", "lblTitolo_0", TitoloRendiconto()}};
+    g_AnnGest.clear();
+    g_CodDiret = 0;
+    g_DescrDirettiva.clear();
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.window);
+        std::unique_ptr<kl::Window> window;
+        for (const kl::WindowClass& c : kl::windowClasses())
+            if (c.name() == QLatin1String(t.window)) window.reset(c.create());
+        ASSERT_TRUE(window);
+        auto* label = window->findChild<QLabel*>(QLatin1String(t.label));
+        ASSERT_TRUE(label);
+        label->ensurePolished();
+        label->setText(t.text);
+        const QStringList faults = captionFaults(*window);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join("\n  "));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "../core/DossierFixture.h"
 #include "StatementRows.h"
 
+#include "consuntivo/Sez1FinalTables.h"
 #include "consuntivo/Sez1FlatRateCif.h"
+#include "consuntivo/Sez1StatementCopies.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
 #include "receipts/ReceiptsDatabaseCheck.h"
@@ -92,6 +94,23 @@ TEST_F(Sez1FlatRateCifTest, TheRecalculationAndItsUndo) {
     EXPECT_EQ(ricevute(), "196.66|S");
     EXPECT_EQ(righe(), (QStringList{"11|1936270|1000|833.3", "12|193627|100|<null>", "17|116176|60|50"}));
 
+    AnnullaRicalcoloCIFForfait(kCorso);
+    EXPECT_EQ(ricevute(), "N");
+    EXPECT_EQ(righe(), (QStringList{"11|1613493.791|833.3|833.3", "12|193627|100|<null>", "17|96813.5|50|50"}));
+}
+
+// The original amounts of a recalculation are saved with the recognised
+// statement, so that the statement reopened later can still be put back.
+TEST_F(Sez1FlatRateCifTest, TheOriginalAmountsOutliveTheSaveAndTheReopening) {
+    g_TipologiaCorso = QStringLiteral("CORSO PRINCIPALE");
+    EXPECT_EQ(RicalcolaCIFForfait(kCorso, 983.30), "196.66");
+    SalvaRiconosciuti(kCorso, false);
+    EXPECT_EQ(righeTesto("SELECT Cod_Gruppo_M, Totale_Spesa_Euro, Totale_Spesa_EuroOriginale FROM Riconosciuti "
+                         "WHERE IdAttivita = 1001 ORDER BY Cod_Gruppo_M"),
+              (QStringList{"11|1000|833.3", "12|100|<null>", "17|60|50"}));
+    sql("DELETE * FROM Riconosciuti_Provvi");
+    PreparaRiconosciutiProvvi(kCorso, g_TipologiaCorso, QStringLiteral("Modifica"), kl::Variant(14));
+    EXPECT_EQ(righe(), (QStringList{"11|1936270|1000|833.3", "12|193627|100|<null>", "17|116176|60|50"}));
     AnnullaRicalcoloCIFForfait(kCorso);
     EXPECT_EQ(ricevute(), "N");
     EXPECT_EQ(righe(), (QStringList{"11|1613493.791|833.3|833.3", "12|193627|100|<null>", "17|96813.5|50|50"}));

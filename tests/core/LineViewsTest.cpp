@@ -11,6 +11,9 @@
 #include "platform/base/TextFile.h"
 #include "platform/base/Windows1252.h"
 #include "support/ErrorNumber.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,25 @@ TEST(VisteRigheTest, TheLinesAreThoseTheTextFileReaderCuts) {
         EXPECT_EQ(viste.size(), kl::textfile::splitLines(testo).size());
         EXPECT_EQ(copie(VisteRighe(QByteArrayView(byte))), kl::textfile::windows1252Lines(byte));
     }
+}
+
+TEST(VisteRigheTest, AnEmptyFileAndBytesWithoutStorageHaveNoLines) {
+    // An empty file reads as bytes that may have no storage: the walk must
+    // not search them (a null pointer given to memchr, which the undefined
+    // behaviour sanitizer stops on).
+    TempFolder folder;
+    QFile file(folder.writeBytes(QStringLiteral("vuoto.txt"), QByteArray()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray letti = file.readAll();
+    const QByteArrayView viste[] = {QByteArrayView(letti), QByteArrayView(), QByteArrayView(QByteArray()),
+                                    QByteArrayView(static_cast<const char*>(nullptr), 0)};
+    for (const QByteArrayView byte : viste) {
+        SCOPED_TRACE(byte.isNull() ? "null" : "empty");
+        const VisteRighe righe(byte);
+        EXPECT_TRUE(righe.isEmpty());
+        EXPECT_EQ(righe.begin(), righe.end());
+    }
+    EXPECT_TRUE(VisteRighe(QString()).isEmpty());
 }
 
 TEST(VisteRigheTest, ARecordLineCutFromAViewIsCutAsItsOwnText) {

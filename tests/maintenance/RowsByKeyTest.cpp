@@ -1,6 +1,9 @@
 // A loader's rows by their key: a row added from digits is told under the
-// key the row holds, whether that key is taken from the digits or read back.
+// key the row holds, whether that key is taken from the digits or read back;
+// a key of numbers and texts finds the row that a search by the loader's
+// condition finds.
 
+#include "core/SqlLiterals.h"
 #include "maintenance/RowsByKey.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -11,6 +14,7 @@
 
 namespace {
 
+using ricarica_scarico::ColonneChiave;
 using ricarica_scarico::RigheChiave;
 
 // Loads the lines (key text, value) into the table as the loaders do: the
@@ -102,6 +106,115 @@ TEST(RigheChiaveTest, ManyKeysEachFindTheirOwnRowAsTheTableGrows) {
         for (int k = 0; k < kChiavi; ++k)
             EXPECT_EQ(righe[k], QString::number(k * 7919 % 100003) + QLatin1Char('|') + QString::number(kChiavi + k));
     }
+}
+
+// The stored rows of the searches below, in the recordset's order (Pos):
+// texts that differ in letter case, accents, blanks or leading zeros,
+// duplicates, Null keys, and rows that the condition's last parts refuse
+// (withdrawn, hours Null).
+void scriviRigheDiRicerca(kl::Database& db) {
+    db.execute(QStringLiteral("CREATE TABLE T (Pos LONG, Id LONG, Cf TEXT(20), Rit YESNO, Ore SHORT)"),
+               kl::FailOnError);
+    const QStringList righe{"1, 1, 'ABC', False, 5",   "2, 1, 'abc', False, 6",    "3, 1, 'abc ', False, 7",
+                            "4, 1, ' abc', False, 8",  "5, 2, 'Àbc', True, 9",     "6, 2, 'àBC', False, Null",
+                            "7, 2, 'àbc', False, 10",  "8, Null, 'ABC', False, 1", "9, 3, Null, False, 1",
+                            "10, 3, '0123', False, 1", "11, 3, '123', False, 1",   "12, 3, 'O''Brien', False, 1",
+                            "13, 3, 'ß', False, 1",    "14, 3, 'SS', False, 1",    "15, 3, '\u212A', False, 1",
+                            "16, 3, '', False, 1",     "17, 4, 'Abc', True, 1",    "18, 4, 'aBc', False, 2",
+                            "19, 4, 'ABC', False, 3",  "20, -1, 'abc', False, 1"};
+    for (const QString& riga : righe)
+        db.execute(QStringLiteral("INSERT INTO T (Pos, Id, Cf, Rit, Ore) VALUES (") + riga + QLatin1Char(')'),
+                   kl::FailOnError);
+}
+
+// For every line (activity literal, tax code) and both recordset kinds, the
+// row found by its key is the row FindFirst finds with the condition the
+// loaders write, "Id=n AND Cf='t'", with or without "AND Rit=False AND Ore
+// Is Not Null" (a number 0 and a column that must be filled); none when it
+// finds none.
+TEST(RigheChiaveTest, AKeyOfNumbersAndTextsFindsTheRowTheConditionFinds) {
+    QTemporaryDir dir;
+    auto db = kl::Database::create(dir.filePath(QStringLiteral("ricerche.mdb")));
+    scriviRigheDiRicerca(*db);
+    const QStringList id{"1", "2", "3", "4", "-1", "1.0", "5"};
+    const QStringList cf{"abc",     "ABC", "abc ", " abc", "ÀBC", "àbc", "Abc", "0123", "123",
+                         "o'brien", "ss",  "SS",   "ß",    "k",   "K",   "",    "x"};
+    for (const auto tipo : {kl::RecordsetType::Dynaset, kl::RecordsetType::Snapshot}) {
+        for (const bool filtro : {false, true}) {
+            SCOPED_TRACE(filtro ? "withdrawn and hours in the condition" : "activity and tax code");
+            auto rs = db->openRecordset(QStringLiteral("T"), tipo);
+            RigheChiave righe(filtro ? ColonneChiave{{"Id", "Rit"}, {"Cf"}, {"Ore"}}
+                                     : ColonneChiave{{"Id"}, {"Cf"}, {}});
+            for (const QString& n : id) {
+                for (const QString& t : cf) {
+                    rs->findFirst(QStringLiteral("Id=") + n + QStringLiteral(" AND Cf=") + sqlTesto(t) +
+                                  (filtro ? QStringLiteral(" AND Rit=False AND Ore Is Not Null") : QString()));
+                    const int cercata = rs->noMatch() ? 0 : kl::CLng(rs->field(u"Pos"));
+                    const auto numeri = ricarica_scarico::chiaveDeiLetterali(
+                        filtro ? QStringList{n, QStringLiteral("0")} : QStringList{n});
+                    ASSERT_TRUE(numeri.has_value());
+                    const auto trovata = righe.trova(*rs, ricarica_scarico::chiaveConTesti(*numeri, {t}));
+                    int perChiave = 0;
+                    if (trovata) {
+                        rs->setBookmark(*trovata);
+                        perChiave = kl::CLng(rs->field(u"Pos"));
+                    }
+                    EXPECT_EQ(perChiave, cercata) << "Id=" << n.toStdString() << " Cf='" << t.toStdString() << "'";
+                }
+            }
+        }
+    }
+}
+
+// A load by key and a load by search, line after line on twin tables (the
+// row found edited, else one added with the line's key), leave the same
+// rows: rows added under one letter case are found under another.
+TEST(RigheChiaveTest, ALoadByKeyWritesTheRowsALoadBySearchWrites) {
+    QTemporaryDir dir;
+    auto db = kl::Database::create(dir.filePath(QStringLiteral("carichi.mdb")));
+    scriviRigheDiRicerca(*db);
+    db->execute(QStringLiteral("SELECT * INTO U FROM T"), kl::FailOnError);
+    const QList<QPair<QString, QString>> linee{{"1", "abc"}, {"5", "Nuovo"}, {"5", "NUOVO"}, {"5", "nuovo "},
+                                               {"2", "ÀBC"}, {"3", "0123"},  {"3", "00123"}, {"6", "ß"},
+                                               {"6", "ß"},   {"6", "ss"},    {"3", ""},      {"4", "abc"},
+                                               {"7", "Ünò"}, {"7", "üNÒ"},   {"1.0", "ABC "}};
+    auto perRicerca = db->openRecordset(QStringLiteral("T"), kl::RecordsetType::Dynaset);
+    auto perChiave = db->openRecordset(QStringLiteral("U"), kl::RecordsetType::Dynaset);
+    RigheChiave righe(ColonneChiave{{"Id"}, {"Cf"}, {}});
+    int numero = 100;
+    for (const auto& [n, t] : linee) {
+        ++numero;
+        const auto scrivi = [&](kl::Recordset& rs) {
+            if (rs.editMode() == kl::EditMode::Add) {
+                rs.setField(u"Id", kl::Variant(n));
+                rs.setField(u"Cf", kl::Variant(t));
+            }
+            rs.setField(u"Pos", kl::Variant(numero));
+        };
+        perRicerca->findFirst(QStringLiteral("Id=") + n + QStringLiteral(" AND Cf=") + sqlTesto(t));
+        if (perRicerca->noMatch())
+            perRicerca->addNew();
+        else
+            perRicerca->edit();
+        scrivi(*perRicerca);
+        perRicerca->update();
+        righe.scrivi(*perChiave, ricarica_scarico::chiaveConTesti(*ricarica_scarico::chiaveDeiLetterali({n}), {t}),
+                     scrivi);
+    }
+    const auto tutte = [&](const QString& tabella) {
+        QStringList righeTabella;
+        auto rs = db->openRecordset(QStringLiteral("SELECT Pos, Id, Cf FROM ") + tabella, kl::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            QStringList valori;
+            for (int k = 0; k < 3; ++k)
+                valori << (rs->field(k).isNull() ? QStringLiteral("<null>") : kl::CStr(rs->field(k)));
+            righeTabella << valori.join(QLatin1Char('|'));
+        }
+        return righeTabella;
+    };
+    EXPECT_EQ(tutte(QStringLiteral("U")), tutte(QStringLiteral("T")));
+    // Six lines added a row, the others found one (stored or added before).
+    EXPECT_EQ(tutte(QStringLiteral("T")).size(), 26);
 }
 
 }  // namespace

@@ -131,6 +131,22 @@ TEST_F(CifRulesTest, AnnualitiesBeyondTheMaximumGetNothing) {
     EXPECT_DOUBLE_EQ(g_QuoteCIFAnnualita[3].Importo, 0);
 }
 
+// Annualities that reach the maximum to the cent keep their amounts, though
+// 0.1 + 0.2 is a hair above 0.3 in binary; the later ones get nothing.
+TEST_F(CifRulesTest, AnnualitiesReachingTheMaximumToTheCentKeepTheirAmounts) {
+    addCifShare("2021", 0.1);
+    addCifShare("2022", 0.2);
+    addCifShare("2023", 0.3);
+    build();
+    ChiudiConnessioneVX7310();
+    ApriDbVX7310();
+    EXPECT_EQ(RipartisciRiconosciutoCIFAnnualita(kIntervento, 0.3), 3);
+    ASSERT_EQ(g_QuoteCIFAnnualita.size(), 4);
+    EXPECT_EQ(g_QuoteCIFAnnualita[1].Importo, 0.1);
+    EXPECT_EQ(g_QuoteCIFAnnualita[2].Importo, 0.2);
+    EXPECT_EQ(g_QuoteCIFAnnualita[3].Importo, 0);
+}
+
 TEST_F(CifRulesTest, RealCostCheckAllowsTwentyPercentOfTheTotalAndOffersTheUpdate) {
     addCifShare("2021", 200);
     build();
@@ -184,6 +200,16 @@ TEST_F(CifRulesTest, FlatRateCheckExpectsASixthOfTheTotal) {
     }
     EXPECT_EQ(dialogs.messages().size(), 2);
     EXPECT_TRUE(dialogs.messages().at(0).contains("( pari ad euro 100,01 ) non corrisponde al 20%"));
+    // A cent away from 280 fails, whichever way the doubles hold the cent.
+    setRecognisedTotal(1680);
+    for (const double c : {280.01, 279.99}) {
+        receipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = " + QString::number(c, 'f', 2) +
+                 " WHERE ProgrGiustificativo = '000000'");
+        dialogs.expectMessageContaining("Accedere alla sezione Riconosciuto")
+            .withTitle("Controllo Percentuali CIF a Forfait");
+        EXPECT_FALSE(VerificaCIFForfait(kIntervento, "Provvi")) << c;
+        dialogs.verify();
+    }
     setRecognisedTotal(0);
     EXPECT_TRUE(VerificaCIFForfait(kIntervento, "Provvi"));
 }

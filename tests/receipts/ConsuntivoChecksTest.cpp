@@ -202,6 +202,21 @@ TEST_F(ConsuntivoChecksTest, CoherenceScanFailsOnlyOnAnExcessOfTheConsuntivo) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// A consuntivo exactly ten cents above its quote shares is no excess,
+// though 100.02 + 0.1 is a hair below 100.12 in binary.
+TEST_F(ConsuntivoChecksTest, CoherenceScanAllowsTenCentsExactly) {
+    addPaidShare(kSpesa, kIntervento, "b", 1, 100.02);
+    dossier.addConsuntivoItem(kIntervento, 11, 1, 100.12);
+    dossier.addFinalReport();
+    build();
+    for (const auto& [c, passes] : {std::pair{"100.12", true}, std::pair{"100.13", false}}) {
+        sql(QStringLiteral("UPDATE Consuntivi SET Totale_Spesa_Euro = ") + QLatin1String(c));
+        ApriConnessioneVX7310("MULTIUTENZA");
+        EXPECT_EQ(VerificaConsuntiviQuoteParteCIF(kNumPratica), passes) << c;
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_F(ConsuntivoChecksTest, IncoherenceNoticeOnlyForAPrintedConsuntivo) {
     buildWithConsuntivo();
     setConsuntivo(1000.20);
@@ -236,6 +251,13 @@ TEST_F(ConsuntivoChecksTest, PublicAndCoFinancingPartsAgainstTheClientCompanyTab
               "Gli importi delle spese specificati nella sezione Consuntivo \r\n pubblico "
               "euro 1000\r\n privato euro 0\r\nnon coincidono con le somme degli importi "
               "specificati in questa sezione\r\n pubblico euro 990\r\n privato euro 0");
+    // A euro exactly, though 2.14 - 1.14 is a hair above it in binary,
+    // passes; a euro and a cent does not.
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 2.14");
+    sql("UPDATE ConsuntiviAttivita_Provvi SET TotaleSpesa = 1.14");
+    EXPECT_TRUE(VerificaSoloCofinanziamento(kIntervento, "_Provvi", false));
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 2.15");
+    EXPECT_FALSE(VerificaSoloCofinanziamento(kIntervento, "_Provvi", false));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "RendFixture.h"
 #include "core/Globals.h"
 #include "platform/db/Database.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/ui/RunMode.h"
 #include "rendiconto/ClientCompanyReload.h"
 #include "rendiconto/RendicontoGlobals.h"
@@ -151,6 +152,18 @@ TEST_F(ClientCompanyReloadTest, RefusalsAndFailures) {
         EXPECT_FALSE(carica({committente("1002", "57", "Gamma"), c.line}));
         EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("AggAziendeCorsi - 13 - "))
             << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+    {
+        // The check of companies no longer listed cannot answer: its error
+        // is shown and the whole reload fails, rather than reading as "none
+        // vanished" and rewriting the companies unasked.
+        kl::db::StatementFailure guasto("INTO TempAziendeCorsi", 0, 3035, kl::db::StatementFailure::Level::Program);
+        dialogs.expectMessage("3035 - System resource exceeded.");
+        EXPECT_FALSE(carica({committente("1001", "55", "Alfa nuova"), committente("1001", "56", "Beta"),
+                             committente("1002", "57", "Gamma")}));
+        dialogs.verify();
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("AggAziendeCorsi - 3035 - "));
         EXPECT_EQ(picture(), before);
     }
     sql("UPDATE Corsi SET RendicontoTrasmesso = True");

@@ -51,9 +51,14 @@ TEST_F(TransmissionUploadTest, TheRequestAsTheUploadServiceReceivesIt) {
     for (const auto& req : r) {
         EXPECT_EQ(req.method, "POST");
         EXPECT_EQ(req.path.toStdString(), kPercorso.toStdString());
-        EXPECT_EQ(req.header("Content-Type"), "text/plain; charset=windows-1252");
-        EXPECT_TRUE(req.header("Proxy-Connection").isEmpty());
-        EXPECT_TRUE(req.header("HTTP").isEmpty());
+        // The transport's headers and none of the program's: no content
+        // type, none of the central-service protocol's.
+        QStringList nomi;
+        for (const auto& [nome, valore] : req.headers)
+            if (!nome.startsWith("LOCAL_") && !nome.startsWith("REMOTE_")) nomi << QString::fromLatin1(nome).toLower();
+        nomi.sort();
+        EXPECT_EQ(nomi, (QStringList{"accept-encoding", "accept-language", "connection", "content-length", "host",
+                                     "user-agent"}));
     }
     EXPECT_EQ(r[0].body, QByteArray("SVB_KL5500_DPS_2-0-15_2009-1_2009-1234.A417\r\n#A#,#Citt\xe0#\r\n#Z#,#EOF#\r\n"));
     EXPECT_EQ(r[1].body, QByteArray(kR1.toLatin1() + "\n#A#,#1#\n#B#,#caff\xe8#\n#Z#,#EOF#\n"));

@@ -83,6 +83,7 @@ TEST_F(ConsuntivoCompanyAlignmentTest, ToleranceOfOneEuroOverEveryDiscordantActi
     };
     for (const Caso& caso : {Caso{"difference 0.50", 1000, 700, 300.50, false, true},
                              Caso{"difference exactly 1", 1000, 700, 301, false, true},
+                             Caso{"exactly 1 from sums not exact in binary", 1.2, 0.1, 0.1, false, true},
                              Caso{"difference 1.10", 1000, 700, 298.90, false, false},
                              Caso{"no client companies: A - C within 1", 300, 0, 299.5, false, true},
                              Caso{"only the second activity exceeds", 1000, 700, 300, true, false}}) {

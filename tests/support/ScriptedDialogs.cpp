@@ -230,9 +230,13 @@ QString ScriptedDialogs::chooseFolder(const kl::FolderRequest& request) {
 kl::PrinterChoice ScriptedDialogs::choosePrinter() {
     Record record;
     record.kind = Kind::Printer;
-    const QString scelta = answerText(record, QString());
-    if (scelta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return {QString(), scelta};
-    return {scelta, QString()};
+    const Step* step = take(record, QString());
+    record.answerText = step ? step->answerText_ : QString();
+    const QString scelta = record.answerText;
+    const bool accettato = !scelta.isEmpty() || (step && step->answer_ == kl::Answer::Ok);
+    complete(record, step);
+    if (scelta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return {QString(), scelta, true};
+    return {scelta, QString(), accettato};
 }
 
 void ScriptedDialogs::showText(const kl::TextRequest& request) {

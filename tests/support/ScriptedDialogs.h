@@ -32,7 +32,8 @@ public:
         Step& answer(kl::Answer answer);
         // The text typed or the path or printer chosen (for the printer
         // dialog a name ending ".pdf" is a PDF file to print into); without
-        // one, empty (the user cancels).
+        // one, empty (the user cancels). A printer dialog answered
+        // kl::Answer::Ok without a text is accepted with no printer named.
         Step& answer(const QString& text);
         // Checks beyond the text: a mismatch fails the test.
         Step& withTitle(const QString& title);

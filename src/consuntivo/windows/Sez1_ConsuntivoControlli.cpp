@@ -2,6 +2,7 @@
 
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 
+#include "core/CentsTolerance.h"
 #include "ui_Sez1_Consuntivo.h"
 
 #include "consuntivo/ApprovedLookups.h"
@@ -453,7 +454,7 @@ bool Sez1_Consuntivo::controlliRiconosciutoRicevute() {
             const double forfait = CampoInNumero(f.valore);
             const double rc = reddito + forfait;
             const double resto = CampoInNumero(q.valore) - rc;
-            if (resto + 0.01 < rc) {
+            if (oltreCentesimi(rc, resto, 1)) {
                 kl::MsgBox(QStringLiteral("La sommatoria degli importi riconosciuti delle quote parte relative al "
                                           "Reddito Allievi (") +
                                kl::CStr(kl::Variant(reddito)) +

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -30,6 +31,14 @@ void HelpViewer::showTopic(const QString& helpFile, int topic) {
 }
 
 QUrl HelpViewer::currentPage() const { return browser_->source(); }
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void HelpViewer::updateTitle() {
     const QString title = browser_->documentTitle();

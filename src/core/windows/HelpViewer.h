@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 
 namespace kl {
@@ -25,6 +26,10 @@ public:
 
     QUrl currentPage() const;
     QTextBrowser* browser() const { return browser_; }
+
+protected:
+    // Escape closes the window, as it closes the program's other windows.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateTitle();

@@ -3,6 +3,7 @@
 #include "platform/base/AppError.h"
 #include "platform/db/DbConstants.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/jetsql/JetSql.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -193,6 +194,8 @@ Variant convertAnyForField(const Variant& v, int type) {
 }
 
 bool booleanForField(const Variant& v) { return convertForField(v, dbType::Boolean).boolValue(); }
+
+QString textKey(const QString& text) { return jet::textEqualityKey(text); }
 
 Variant readColumn(const SqlStatement& st, int i, int type) {
     const int storage = sqlite3_column_type(st.handle(), i);

@@ -76,6 +76,10 @@ std::optional<double> parseDateText(const QString& text);
 QString textForField(const Variant& value);
 // The truth a value becomes in a Yes/No field (Null and empty are No).
 bool booleanForField(const Variant& value);
+// The key under which texts that the engine's comparisons (of Text and Memo
+// columns, of a criteria's literals) take as equal are one: letter case
+// aside, accents and blanks counted.
+QString textKey(const QString& text);
 
 // Reads column i of the current row as a value of the field type (0 for a
 // column of no known type: the value as SQLite holds it). A Currency or date

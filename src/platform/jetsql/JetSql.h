@@ -280,6 +280,9 @@ std::optional<kl::AppError> functionError(const QString& sqliteMessage);
 
 // The text comparison of JETTEXT: <0, 0, >0, ignoring letter case.
 int compareText(const QString& a, const QString& b);
+// The form under which compareText takes two texts as equal: equal keys
+// exactly when the comparison gives 0 (the texts case-folded).
+QString textEqualityKey(const QString& text);
 
 // The engine's LIKE: * any run, ? one character, # one digit, [abc] [a-z]
 // [!a-z] character lists; letter case ignored.

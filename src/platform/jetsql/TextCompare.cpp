@@ -119,6 +119,24 @@ bool matchesOne(const PatternItem& item, QChar c) {
 
 }  // namespace
 
+QString textEqualityKey(const QString& text) {
+    // Plain ASCII, the usual case, folds to its lower case; a text with no
+    // capital letter is its own key, shared without a copy.
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    qsizetype prima = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (c[i] >= 0x80) return text.toCaseFolded();
+        if (prima < 0 && c[i] >= u'A' && c[i] <= u'Z') prima = i;
+    }
+    if (prima < 0) return text;
+    QString chiave = text;
+    char16_t* d = reinterpret_cast<char16_t*>(chiave.data());
+    for (qsizetype i = prima; i < n; ++i)
+        if (d[i] >= u'A' && d[i] <= u'Z') d[i] = char16_t(d[i] + 32);
+    return chiave;
+}
+
 int compareText(const QString& a, const QString& b) {
     const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
     if (fa == fb) return 0;

@@ -26,6 +26,7 @@ public:
     QString name() const override { return path_; }
     PageGeometry geometry(Orientation orientation) const override;
     void printJob(const PrintJob& job) override;
+    bool writesFile() const override { return true; }
 
     // Closes the file; a later job starts the file anew.
     void finish();

@@ -35,6 +35,11 @@ public:
 
     // A discarded job: nothing is printed (the recording device notes it).
     virtual void discardJob(const PrintJob& job);
+
+    // Whether the jobs go into a file rather than to a printer's queue:
+    // waits that only let a spooler take one job before the next are
+    // pointless then.
+    virtual bool writesFile() const { return false; }
 };
 
 }  // namespace kl

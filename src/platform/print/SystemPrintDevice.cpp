@@ -23,6 +23,11 @@ PageGeometry SystemPrintDevice::geometry(Orientation orientation) const {
 }
 
 void SystemPrintDevice::printJob(const PrintJob& job) {
+    // Without any printer of the print service (none named and no default
+    // one) Qt falls back to a PDF file with no name: there is nothing to
+    // print on, and nothing to open.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty())
+        throw AppError(482, QStringLiteral("Printer error: no printer is installed"));
     printer_.setPageOrientation(pageLayoutOrientation(job.pages.front().orientation));
     QPainter painter;
     if (!painter.begin(&printer_)) throw AppError(482, QStringLiteral("Printer error: %1").arg(name()));

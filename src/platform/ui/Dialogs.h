@@ -109,10 +109,14 @@ struct TextRequest {
 };
 
 // What the print dialog gave: a printer by name, or a PDF file to print
-// into (then the name is empty).
+// into (then the name is empty). A dialog accepted on a system that names
+// no printer gives neither, and is still accepted (the system's default
+// destination is meant).
 struct PrinterChoice {
     QString printerName;
     QString pdfFile;
+    bool accepted = false;
+    // Nothing to print to: the dialog rejected, or accepted with neither.
     bool cancelled() const { return printerName.isEmpty() && pdfFile.isEmpty(); }
 };
 
@@ -130,7 +134,8 @@ public:
     virtual QString saveFile(const FileRequest& request) = 0;
     virtual QString chooseFolder(const FolderRequest& request) = 0;
     // The printer chosen on the system's print dialog, or the PDF file
-    // chosen there to print into; both empty when the user cancels.
+    // chosen there to print into; not accepted, both empty, when the user
+    // cancels.
     virtual PrinterChoice choosePrinter() = 0;
     // Shows a text in a modal viewer and returns when the user closes it.
     virtual void showText(const TextRequest& request) = 0;

@@ -45,7 +45,9 @@ void confermaDaRifare() {
 }  // namespace
 
 bool VerificaPercentualiCofinanziamento(FinestraCofinanziamento& finestra) {
-    if (!ScaricoDatiPercentualiCofinanziamento(finestra)) return false;
+    if (!ScaricoDatiPercentualiCofinanziamento(finestra, {InterruttoreTest::SceltaDatabase,
+                                                          QStringLiteral("ScaricoDatiRicalcoloCofinanziamento")}))
+        return false;
     const QString file = kl::inProgramFolder(kFileCofinanziamento);
     if (!QFile::exists(file)) return false;
     TabellaDiLavoro tabella;

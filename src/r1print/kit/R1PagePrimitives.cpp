@@ -7,7 +7,6 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
-#include "platform/base/Clock.h"
 #include "platform/base/DoEvents.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
@@ -88,7 +87,12 @@ void ImpostaStatoStampa(const R1PageState& stato, const QString& testo) {
     if (stato.avanzamento) stato.avanzamento->impostaStato(testo);
 }
 
-void Attendi(int secondi) { kl::clock().sleep(static_cast<qint64>(secondi) * 1000); }
+void Attendi(int secondi) {
+    // The pause gives a printer's spooler the section's jobs before the next
+    // section's come: a PDF file takes them in order without it.
+    if (kl::printer().device().writesFile()) return;
+    kl::waitYielding(static_cast<qint64>(secondi) * 1000);
+}
 
 QString BarraSeValorizzato(const kl::Variant& valore) { return valore.isNull() ? QString() : QStringLiteral("/"); }
 

@@ -39,7 +39,9 @@ void AggiornaAvanzamento(const R1PageState& stato, int percentuale);
 void ImpostaStatoStampa(const R1PageState& stato, const QString& testo);
 
 // The pause between sections: the given seconds on the program's clock,
-// without yielding (tests install a clock that does not wait).
+// yielding meanwhile so that the window keeps repainting and answering
+// (tests install a clock that does not wait); none when the printer writes
+// a file (PDF).
 void Attendi(int secondi);
 
 // "/" when the value is not Null (an empty text included), else "".

@@ -105,8 +105,11 @@ bool quoteNonQuietanzateRisolte() {
         stampaNonConsentita();
         return false;
     }
-    // Nobody else may use the receipts database while its shares go.
-    if (!VerificaAperturaDB()) return false;
+    // Nobody else may use the receipts database while its shares go: an
+    // exclusive opening refused (another workstation on it) raises, and the
+    // command ends with its access message.
+    ChiudiConnessioneVX7310();
+    ApriConnessioneVX7310(QStringLiteral("ESCLUSIVO"));
     CancellaQuoteGiustificativiNonQuietanzati();
     return StampaDopoRimozioneConfermata();
 }

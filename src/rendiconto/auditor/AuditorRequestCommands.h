@@ -27,9 +27,10 @@ void StampaBozzaConsuntivo();
 // central state, the auditor request with its safety copies, the
 // consuntivo data through the final report's send window, and, when the
 // print is still allowed and the receipts database answers, the page
-// printed and recorded in both databases. Any error ends it with "Si è
-// verificato un errore in fase di accesso ai dati di VX7310." and what was
-// done before stays done.
+// printed and recorded in both databases. Any error (the exclusive opening
+// refused because another workstation uses the receipts database included)
+// ends it with "Si è verificato un errore in fase di accesso ai dati di
+// VX7310." and what was done before stays done.
 void StampaDefinitivaConsuntivo(FinestraInvioConsuntivo& finestra);
 
 // Whether the window may close (CmdEsci): a consuntivo printed definitively

@@ -1,5 +1,6 @@
 #include "rendiconto/companies/RecognisedAmountComparisons.h"
 
+#include "core/CentsTolerance.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
@@ -106,7 +107,9 @@ bool MacrovoceAttivitaSoloCofinanziamento(quint8 Cod_Gruppo_M, quint8 Cod_Spesa_
 
 QString VerificaTotaliPubbliciPrivatiSez1() {
     const TotaliSez1 t = totaliSez1();
-    if (t.sezPub != t.attPub)
+    // Compared exactly, but for the binary noise of sums of cents taken in
+    // different orders (100.10 + 200.20 is 300.30).
+    if (!entroCentesimi(t.sezPub, t.attPub, 0))
         return QStringList({QStringLiteral("Il totale delle spese pubbliche inserite"),
                             QStringLiteral(" nella sezione 'Dati di riconosciuto certificato'"),
                             QStringLiteral("è pari ad euro ") + importo(t.sezPub),
@@ -114,7 +117,7 @@ QString VerificaTotaliPubbliciPrivatiSez1() {
                             QStringLiteral(" inserite per lo stesso corso nella sezione 'Gestione Committenti' "),
                             QStringLiteral("è pari ad euro ") + importo(t.attPub)})
             .join(kRiga);
-    if (cent(t.sezPriv) != cent(t.aziPriv))
+    if (!entroCentesimi(cent(t.sezPriv), cent(t.aziPriv), 0))
         return QStringList({QStringLiteral("Il totale delle spese private"),
                             QStringLiteral("inserite nella sezione 'Dati di riconosciuto certificato'"),
                             QStringLiteral("è pari ad euro ") + importo(t.sezPriv),
@@ -150,7 +153,7 @@ bool VerificaSommaCofinanziamenti() {
     const double r = cent(
         sommaConfronto(QStringLiteral("SELECT Sum(TotaleSpesa) FROM RiconosciutiAttivita_Provvi WHERE IdAttivita = %1")
                            .arg(attivita())));
-    return !(c + a > r);
+    return !oltreCentesimi(c + a, r, 0);
 }
 
 QString VerificaPubblicoRiconosciutoRideterminato() {
@@ -184,13 +187,11 @@ QString VerificaPubblicoRiconosciutoRideterminato() {
         const double e = CampoInNumero(riconosciuto);
         te += e;
         td += d;
-        // Differences of euro amounts are taken to the cent, so that the
-        // binary form of 1000.1 - 1000 does not pass the tolerance.
-        if (cent(e - d) > 0.1) elenco += nome + kRiga;
+        if (oltreCentesimi(e, d, 10)) elenco += nome + kRiga;
     }
     if (!nonCalcolate.isEmpty()) return nonCalcolate + elenco;
     if (!direttiva4del2013()) return elenco;
-    if (cent(te - td) > 0.1)
+    if (oltreCentesimi(te, td, 10))
         return QStringLiteral("Esiste una differenza di euro ") + semplice(cent(te - td)) +
                QStringLiteral(
                    " tra la sommatoria degli importi pubblici rideterminati e la sommatoria degli mporti "
@@ -220,7 +221,7 @@ QString VerificaMassimoCofRedditoAllievi() {
                             qint32(CampoInNumero(aziende->field("AzCodice"))),
                             qint16(CampoInNumero(aziende->field("AzCompSubCodice")))));
         const double massimo = quotaAllievi <= spesaPubblica ? quotaAllievi : spesaPubblica;
-        if (CampoInNumero(aziende->field("CofRedditoAllievi")) > massimo + 0.01)
+        if (oltreCentesimi(CampoInNumero(aziende->field("CofRedditoAllievi")), massimo, 1))
             return nomeAzienda(*aziende) +
                    QStringLiteral(" l'importo massimo ammissibile per il 'cofinanziamento da reddito allievi' è ") +
                    semplice(cent(massimo));

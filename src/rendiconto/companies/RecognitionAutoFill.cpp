@@ -1,5 +1,6 @@
 #include "rendiconto/companies/RecognitionAutoFill.h"
 
+#include "core/CentsTolerance.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "declaration/ClientCompanyWorkTable.h"
@@ -9,7 +10,6 @@
 #include "platform/db/Transaction.h"
 #include "rendiconto/companies/RecognisedAmountComparisons.h"
 
-#include <cmath>
 #include <optional>
 
 bool CompilaRiconosciutoAttivitaDaSez1(qint32 IdAttivita) {
@@ -108,7 +108,7 @@ CompilazioneDa60 CompilaAziendeDaDichiarazioni60(qint32 IdAttivita, bool increme
                           MacrovoceAttivitaSoloCofinanziamento);
     esito.delta = kl::roundHalfEven(sez1, 2) - kl::roundHalfEven(aziende, 2);
     if (esito.delta != 0) {
-        if (std::abs(esito.delta) > 1)
+        if (!entroCentesimi(esito.delta, 0, 100))
             esito.oltreUnEuro = true;
         else if (ultima)
             assegnaCofinanziamento(IdAttivita, *ultima, x + esito.delta, QString());

@@ -1,5 +1,6 @@
 #include "rendiconto/companies/RecognitionCompanyPage.h"
 
+#include "core/CentsTolerance.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "declaration/ClientCompanyWorkTable.h"
@@ -20,8 +21,8 @@ std::optional<double> valorePagina(const kl::Recordset& rs, int colonna) {
     return CampoInNumero(rs.field(colonna));
 }
 
-// Half a cent of tolerance on a difference computed in doubles.
-bool entro(double a, double b) { return std::abs(a - b) <= 0.05 + 1e-9; }
+// Five cents either way.
+bool entro(double a, double b) { return entroCentesimi(a, b, 5); }
 
 }  // namespace recognition_company_page
 

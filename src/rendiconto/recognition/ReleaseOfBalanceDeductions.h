@@ -28,7 +28,7 @@ inline const QString kNonDeterminabile = QStringLiteral("NON DETERMINABILE");
 double CalcolaImportoDecurtazioni(qint32 IdAttivita);
 
 // Every reported course of the dossier has a stored deduction amount
-// within 0.01 of CalcolaImportoDecurtazioni (ImportiDecurtazioniAggiornati);
+// within a cent of CalcolaImportoDecurtazioni (ImportiDecurtazioniAggiornati);
 // leaves the current activity changed. An error shows "<number> -
 // <description>" and gives false.
 bool DecurtazioniAttivitaAggiornate();

@@ -11,9 +11,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -21,7 +24,8 @@ namespace report_pdf {
 
 const QString kDocumento = QStringLiteral("VerbaleSvincoloSaldo.pdf");
 const QString kTitoloStampa = QStringLiteral("Stampa verbale di svincolo saldo");
-const QString kTitoloAssistenza = QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio");
+const QString kTitoloAssistenza =
+    QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio");
 const QString kSezione = QStringLiteral("ACROBAT READER");
 const QString kChiave = QStringLiteral("pathACROBATexe");
 const QString kNonValido = QStringLiteral("Percorso non valido o programma non trovato!");
@@ -30,6 +34,7 @@ const QString kTitoloInstallazione = QStringLiteral("Installazione ACROBAT READE
 constexpr int kTentativiCancellazione = 10;
 constexpr qint64 kPassoAttesaMs = 100;
 constexpr int kSecondiLister = 10;
+constexpr int kSecondiComando = 30;
 
 // The manual entry of the command's path.
 QString percorsoManuale() {
@@ -86,6 +91,75 @@ void attendi(qint64 ms) {
     }
 }
 
+enum class EsitoProcesso { Concluso, NonAvviato, Scaduto };
+
+// Runs the program and waits for its end while the user interface keeps
+// running, at most `secondi` seconds of real time (the program runs outside
+// the program's clock); one that does not end by then is killed.
+EsitoProcesso esegui(QProcess& processo, const QString& programma, const QStringList& argomenti, int secondi) {
+    processo.start(programma, argomenti);
+    if (!processo.waitForStarted()) return EsitoProcesso::NonAvviato;
+    const QDeadlineTimer scadenza{std::chrono::seconds(secondi)};
+    while (processo.state() != QProcess::NotRunning && !processo.waitForFinished(kPassoAttesaMs)) {
+        if (scadenza.hasExpired()) {
+            processo.kill();
+            processo.waitForFinished();
+            return EsitoProcesso::Scaduto;
+        }
+        kl::DoEvents();
+    }
+    return processo.exitStatus() == QProcess::NormalExit ? EsitoProcesso::Concluso : EsitoProcesso::NonAvviato;
+}
+
+void erroreStampa(const QString& errore) {
+    kl::MsgBox(QStringLiteral("Stampa PDF - Si è verificato il seguente errore:\r\n\r\n") + errore, kl::vbCritical,
+               kTitoloAssistenza);
+}
+
+// The job number of a job id "printer-number" as the queue lister shows it.
+QString numeroLavoro(const QString& lavoro) {
+    const qsizetype trattino = lavoro.lastIndexOf(u'-');
+    const QString numero = lavoro.mid(trattino + 1);
+    bool cifre = false;
+    numero.toULongLong(&cifre);
+    return cifre ? numero : QString();
+}
+
+// Sends the print file to the printer (the default destination when the
+// name is empty) and waits for the print command's answer: the job id it
+// gives ("request id is Ufficio-7 (1 file(s))"), or a null text after its
+// error was shown (a command that cannot start, that refuses the job, or
+// that does not answer in time).
+QString inviaStampa(const QString& comandoStampa, const QString& stampante) {
+    QStringList argomenti;
+    if (!stampante.isEmpty()) argomenti << QStringLiteral("-d") << stampante;
+    argomenti << QStringLiteral("-t") << kDocumento << kl::inProgramFolder(kDocumento);
+    QProcess processo;
+    switch (esegui(processo, comandoStampa, argomenti, kSecondiComando)) {
+    case EsitoProcesso::NonAvviato:
+        erroreStampa(QStringLiteral("53 - Impossibile avviare ") + comandoStampa);
+        return QString();
+    case EsitoProcesso::Scaduto:
+        erroreStampa(comandoStampa + QStringLiteral(" non ha risposto entro ") + QString::number(kSecondiComando) +
+                     QStringLiteral(" secondi."));
+        return QString();
+    case EsitoProcesso::Concluso: break;
+    }
+    const QString uscita = QString::fromLocal8Bit(processo.readAllStandardOutput()).trimmed();
+    if (processo.exitCode() != 0) {
+        QString messaggio = QString::fromLocal8Bit(processo.readAllStandardError()).trimmed();
+        if (messaggio.isEmpty()) messaggio = uscita;
+        if (messaggio.isEmpty())
+            messaggio = comandoStampa + QStringLiteral(" è terminato con il codice ") +
+                        QString::number(processo.exitCode()) + u'.';
+        erroreStampa(messaggio);
+        return QString();
+    }
+    static const QRegularExpression id(QStringLiteral("request id is (\\S+)"));
+    const QRegularExpressionMatch trovato = id.match(uscita);
+    return trovato.hasMatch() ? trovato.captured(1) : QStringLiteral("");
+}
+
 // The print command's path kept in KL5500.ini, searched again when empty or
 // missing, and written back.
 QString percorsoComando() {
@@ -130,6 +204,15 @@ bool richiestaVerbale(FinestraVerbalePdf& finestra) {
 bool percorsoStampa(FinestraVerbalePdf& finestra) {
     const QString comando = percorsoComando();
     if (comando.isEmpty()) return false;
+    if (ListerCoda(comando).isEmpty()) {
+        kl::MsgBox(QStringLiteral("ATTENZIONE: Per seguire la stampa del verbale di svincolo saldo è necessario il "
+                                  "programma lpq, che elenca la coda di stampa e che attualmente non risulta "
+                                  "installato o accessibile nel sistema.\r\n\r\nInstallarlo accanto al comando "
+                                  "di stampa ") +
+                       comando + QStringLiteral(" o sul percorso di ricerca, quindi ritentare la stampa."),
+                   kl::vbCritical, QStringLiteral("Programma lpq non individuato!"));
+        return false;
+    }
     if (g_ModoEsecuzione == QLatin1String("FUNZIONARIO"))
         kl::MsgBox(QStringLiteral("Modalità 'FUNZIONARIO': E' comunque possibile effettuare la stampa per "
                                   "l'operatore ") +
@@ -189,16 +272,26 @@ QString TroncaStringaAlNul(QString& testo) {
     return testo;
 }
 
-bool VerificaStampaInCoda(const QString& stampante, const QString& documento) {
-    const QString lister = QStandardPaths::findExecutable(QStringLiteral("lpq"));
-    if (lister.isEmpty()) return false;
+QString ListerCoda(const QString& comandoStampa) {
+    const QString accanto = QFileInfo(comandoStampa).dir().filePath(QStringLiteral("lpq"));
+    if (!comandoStampa.isEmpty() && QFileInfo(accanto).isExecutable()) return accanto;
+    return QStandardPaths::findExecutable(QStringLiteral("lpq"));
+}
+
+bool VerificaStampaInCoda(const QString& lister, const QString& stampante, const QString& lavoro) {
+    const QString numero = numeroLavoro(lavoro);
+    if (lister.isEmpty() || numero.isEmpty()) return false;
     QProcess processo;
-    processo.start(lister, {QStringLiteral("-P"), stampante});
-    if (!processo.waitForFinished(kSecondiLister * 1000) || processo.exitStatus() != QProcess::NormalExit)
+    QStringList argomenti;
+    if (!stampante.isEmpty()) argomenti << QStringLiteral("-P") << stampante;
+    if (esegui(processo, lister, argomenti, kSecondiLister) != EsitoProcesso::Concluso || processo.exitCode() != 0)
         return false;
+    // Rank, owner, job number, file names, size: the job is the third column.
     const QStringList righe = QString::fromLocal8Bit(processo.readAllStandardOutput()).split(u'\n');
-    for (const QString& riga : righe)
-        if (riga.split(u' ', Qt::SkipEmptyParts).contains(documento)) return true;
+    for (const QString& riga : righe) {
+        const QStringList colonne = riga.split(u' ', Qt::SkipEmptyParts);
+        if (colonne.size() > 2 && colonne[2] == numero) return true;
+    }
     return false;
 }
 
@@ -215,37 +308,36 @@ bool CreaPDF(const QByteArray& documento) {
 
 void StampaPDF(const QString& comandoStampa) {
     const kl::PrinterChoice scelta = kl::dialogs().choosePrinter();
+    if (!scelta.accepted) {
+        kl::MsgBox(QStringLiteral("Stampa annullata."), kl::vbInformation, kTitoloStampa);
+        cancellaPdf();
+        return;
+    }
     if (!scelta.pdfFile.isEmpty()) {
         // Printed to a file: the document is already the PDF to keep.
         QFile::remove(scelta.pdfFile);
         const bool copiato = QFile::copy(kl::inProgramFolder(kDocumento), scelta.pdfFile);
         cancellaPdf();
-        kl::MsgBox(copiato ? QStringLiteral("Stampa effettuata.")
-                           : QStringLiteral("Stampa PDF - Si è verificato il seguente errore:\r\n\r\n75 - ") +
-                                 scelta.pdfFile,
-                   copiato ? kl::vbInformation : kl::vbCritical, copiato ? kTitoloStampa : kTitoloAssistenza);
+        if (copiato)
+            kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, kTitoloStampa);
+        else
+            erroreStampa(QStringLiteral("75 - ") + scelta.pdfFile);
         return;
     }
+    // No printer named: the print system's default destination.
     const QString stampante = scelta.printerName;
-    if (stampante.isEmpty()) {
-        kl::MsgBox(QStringLiteral("Stampa annullata."), kl::vbInformation, kTitoloStampa);
-        cancellaPdf();
-        return;
-    }
     attendi(3000);
-    if (!QProcess::startDetached(comandoStampa, {QStringLiteral("-d"), stampante, QStringLiteral("-t"), kDocumento,
-                                                 kl::inProgramFolder(kDocumento)})) {
-        kl::MsgBox(QStringLiteral("Stampa PDF - Si è verificato il seguente errore:\r\n\r\n53 - Impossibile avviare ") +
-                       comandoStampa,
-                   kl::vbCritical, kTitoloAssistenza);
+    const QString lavoro = inviaStampa(comandoStampa, stampante);
+    if (lavoro.isNull()) {
         cancellaPdf();
         return;
     }
+    const QString lister = ListerCoda(comandoStampa);
     int totale = 0;
     qint64 inizio = kl::clock().monotonicMs();
     bool confermata = false;
     for (;;) {
-        if (VerificaStampaInCoda(stampante, kDocumento)) {
+        if (VerificaStampaInCoda(lister, stampante, lavoro)) {
             confermata = true;
             break;
         }

@@ -11,9 +11,10 @@
 // The PDF goes to a printer through the system's print command (lp of
 // CUPS), whose path is kept in KL5500.ini, section "ACROBAT READER", key
 // pathACROBATexe: the command is sent the printer chosen in the printer
-// dialog and the job's document name "VerbaleSvincoloSaldo.pdf"; the job is
-// then looked for in that printer's queue as the queue lister (lpq, which
-// names each job's document) shows it.
+// dialog (none: the default destination) and the job's document name
+// "VerbaleSvincoloSaldo.pdf", and answers with the job's id; the job is then
+// looked for by that id in the printer's queue as the queue lister (lpq)
+// shows it.
 
 // What the auditor-phase window lends to the PDF print.
 class FinestraVerbalePdf : public FinestraRataSaldo {
@@ -37,9 +38,16 @@ QString AcrobatIsInst();
 // cut too.
 QString TroncaStringaAlNul(QString& testo);
 
-// The queue of the printer, as lpq -P lists it, holds a job whose document
-// name is exactly `documento`. False when the lister is missing or fails.
-bool VerificaStampaInCoda(const QString& stampante, const QString& documento);
+// The queue lister to use with a print command: lpq beside the command,
+// else on the program search path; empty when there is none.
+QString ListerCoda(const QString& comandoStampa);
+
+// The queue of the printer (the default destination when empty), as the
+// lister lists it, holds the job of id `lavoro` ("Ufficio-7": job number 7
+// in the lister's third column). False when the lister fails or does not
+// answer within 10 seconds, or for an id without a job number. The wait
+// yields to the user interface.
+bool VerificaStampaInCoda(const QString& lister, const QString& stampante, const QString& lavoro);
 
 // VerbaleSvincoloSaldo.pdf in the program folder: the bytes, then CR LF,
 // written under a temporary name and renamed into place. False after "Crea
@@ -49,16 +57,20 @@ bool CreaPDF(const QByteArray& documento);
 // How long StampaPDF waits for the job before each time-out question.
 constexpr int kSecondiAttesaStampa = 30;
 
-// Prints VerbaleSvincoloSaldo.pdf: the printer dialog (cancelled: "Stampa
-// annullata."), a pause of 3 seconds, the print command started, then the
-// queue polled until the job is listed, with the question "TIME-OUT stampa
-// verbale" after every 30 seconds without it; the file deleted at the end
-// in every outcome; "Stampa effettuata." once the job was seen. Waits yield
-// and go by kl::clock().
+// Prints VerbaleSvincoloSaldo.pdf: the printer dialog (rejected: "Stampa
+// annullata."), a pause of 3 seconds, the print command run and waited for
+// (at most 30 seconds, yielding): one that cannot start, refuses the job
+// (no such printer, printer disabled) or does not answer shows "Stampa PDF -
+// Si è verificato il seguente errore:" with its message and ends the print;
+// then the queue polled for the job id it gave until the job is listed, with
+// the question "TIME-OUT stampa verbale" after every 30 seconds without it;
+// the file deleted at the end in every outcome; "Stampa effettuata." once
+// the job was seen. Waits yield; the polling goes by kl::clock().
 void StampaPDF(const QString& comandoStampa);
 
 // The whole PDF path of the print command: the command's path (INI, then
-// AcrobatIsInst, written back), the report asked and printed, then the
+// AcrobatIsInst, written back) and its queue lister (none: "Programma lpq
+// non individuato!" and the end), the report asked and printed, then the
 // instalments asked, loaded and filed. True when both requests were
 // answered; false when it stopped before the first, when either was
 // refused or failed, or on an unexpected error (its message). The window's

@@ -1,10 +1,12 @@
 #include "rendiconto/unlock/UnlockAcquisition.h"
 
+#include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "receipts/ReceiptsLink.h"
 #include "rendiconto/unlock/UnlockRecord.h"
@@ -32,12 +34,16 @@ void erroreArchivio(const kl::AppError& errore, const QString& operazione, const
 }
 
 // The central request copied into the local row, then the refresh.
+void allineamentoFallito() {
+    kl::MsgBox(
+        QStringLiteral("L'operazione di allineamento dei dati non è andata a buon fine. E' possibile "
+                       "ritentare l'operazione. Se il tpoblema persisite contattare l'assistenza tecnica "
+                       "riportando questo messaggio."));
+}
+
 bool allinea(FinestraSblocco& finestra, const RecordSbloccoCentrale& centrale) {
     if (!AggiornaSbloccoPratica(centrale)) {
-        kl::MsgBox(
-            QStringLiteral("L'operazione di allineamento dei dati non è andata a buon fine. E' possibile "
-                           "ritentare l'operazione. Se il tpoblema persisite contattare l'assistenza tecnica "
-                           "riportando questo messaggio."));
+        allineamentoFallito();
         return false;
     }
     finestra.aggiorna();
@@ -45,15 +51,33 @@ bool allinea(FinestraSblocco& finestra, const RecordSbloccoCentrale& centrale) {
 }
 
 // Step 12: the local reset of the request the central archive holds as
-// carried out.
+// carried out. When it fails, the local row is recorded as authorised and
+// marked as owing its reset, both or neither, so that the next acquisition
+// completes it.
 void applica(FinestraSblocco& finestra, const RecordSbloccoCentrale& centrale) {
-    if (ApplicaSblocco(centrale.Tipologia) == EsitoSblocco::NonApplicato) {
-        RecordSbloccoCentrale autorizzata = centrale;
-        autorizzata.Stato = QStringLiteral("2");
-        allinea(finestra, autorizzata);
+    const QDate data = DataCentrale(centrale.DataRichiesta);
+    if (ApplicaSblocco(centrale.Tipologia, data) != EsitoSblocco::NonApplicato) {
+        if (allinea(finestra, centrale)) ChiudiBaseDatiVX7310();
         return;
     }
-    if (allinea(finestra, centrale)) ChiudiBaseDatiVX7310();
+    RecordSbloccoCentrale autorizzata = centrale;
+    autorizzata.Stato = QStringLiteral("2");
+    bool registrata = false;
+    try {
+        kl::Transaction transazione(databaseAperto(g_dbKL5500));
+        if (AggiornaSbloccoPratica(autorizzata)) {
+            SegnaSbloccoDaApplicare(data);
+            transazione.commit();
+            registrata = true;
+        }
+    } catch (const kl::AppError& errore) {
+        kl::logError(errore, QStringLiteral("AcquisisciSblocco"));
+    }
+    if (registrata) {
+        finestra.aggiorna();
+    } else {
+        allineamentoFallito();
+    }
 }
 
 // Steps 2 to 4: the receipts database held exclusively through g_dbVX7310.
@@ -128,9 +152,20 @@ bool autorizzata(FinestraSblocco& finestra, const RecordSbloccoCentrale& central
                                 QStringLiteral("Riprovare in seguito.")}),
                 titolo);
     } else if (stato == QLatin1String("3")) {
-        // Carried out centrally while the local row of the same request is
-        // still authorised: a reset that failed after the central write.
-        if (locale.Stato == QLatin1String("2") && dataCentrale == dataLocale) {
+        // Carried out centrally while the reset of this very request failed
+        // locally: completed now. Any other request carried out centrally,
+        // even one whose local row still says authorised (its alignment
+        // failed after the reset), is only aligned: a reset repeated after a
+        // new print would undo it.
+        bool daApplicare = false;
+        try {
+            daApplicare = dataCentrale == dataLocale && SbloccoDaApplicare(dataCentrale);
+        } catch (const kl::AppError& errore) {
+            erroreArchivio(errore, QStringLiteral("Non è stato possibile leggere lo stato della richiesta locale"),
+                           titolo);
+            return false;
+        }
+        if (daApplicare) {
             applica(finestra, centrale);
             return false;
         }

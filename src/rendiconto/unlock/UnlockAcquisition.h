@@ -35,16 +35,18 @@ public:
 //     as before): the local row is deleted, the window refreshed;
 //  8. a central type differing from the local one: the local row aligned;
 //  9. by central state: "1" not yet authorised; "3" already carried out
-//     (the local row aligned) - unless the local row of the same request
-//     is still "2", left so by a reset that failed after the central write,
-//     which is then completed as in step 12; "5" refused (aligned); "2" goes
-//     on; any other state shows its description (SbloccoStato) and records
-//     nothing;
+//     (the local row aligned, nothing reset) - unless the request is marked
+//     as owing its reset (SbloccoDaApplicare: a reset that failed after the
+//     central write), which is then completed as in step 12; "5" refused
+//     (aligned); "2" goes on; any other state shows its description
+//     (SbloccoStato) and records nothing;
 // 10. the central state "3" written, then read back (11);
 // 12. the local reset (ApplicaSblocco with the type read back), the local
 //     row aligned, the window refreshed and g_dbVX7310 closed. A reset that
-//     fails leaves its rows as they were and the local row in state "2",
-//     so that the next acquisition completes it.
+//     fails leaves its rows as they were, the local row in state "2" and the
+//     request marked as owing its reset, so that the next acquisition
+//     completes it; the reset that succeeds removes the mark with its own
+//     statements.
 // Database errors of steps 4 and 7 are shown; nothing else raises.
 void AcquisisciSblocco(FinestraSblocco& finestra, const QString& tipo);
 

@@ -7,6 +7,7 @@
 #include "platform/base/ItalianLocale.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "services/UnlockServices.h"
 
 QDate DataCentrale(const QString& testo) {
@@ -15,10 +16,12 @@ QDate DataCentrale(const QString& testo) {
 
 namespace unlock_record {
 
-QString righeDellaData(const QDate& data) {
-    return QStringLiteral(" FROM SbloccoPratica WHERE ConvChiaveUtente = ") + sqlTesto(g_NumPratica) +
+QString righeDellaData(const QDate& data, const QString& tabella = QStringLiteral("SbloccoPratica")) {
+    return QStringLiteral(" FROM ") + tabella + QStringLiteral(" WHERE ConvChiaveUtente = ") + sqlTesto(g_NumPratica) +
            QStringLiteral(" AND DataRichiestaSblocco = ") + LetteraleData(data);
 }
+
+const QString kDaApplicare = QStringLiteral("SbloccoDaApplicare");
 
 }  // namespace unlock_record
 
@@ -52,7 +55,32 @@ bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale) {
 }
 
 void RimuoviRichiestaSblocco(const QString& dataRichiesta) {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    kl::Transaction transazione(db);
+    db.execute(QStringLiteral("DELETE *") + unlock_record::righeDellaData(DataCentrale(dataRichiesta)),
+               kl::FailOnError);
+    TogliSbloccoDaApplicare(DataCentrale(dataRichiesta));
+    transazione.commit();
+}
+
+void SegnaSbloccoDaApplicare(const QDate& dataRichiesta) {
+    if (SbloccoDaApplicare(dataRichiesta)) return;
     databaseAperto(g_dbKL5500)
-        .execute(QStringLiteral("DELETE *") + unlock_record::righeDellaData(DataCentrale(dataRichiesta)),
+        .execute(QStringLiteral("INSERT INTO SbloccoDaApplicare (ConvChiaveUtente, DataRichiestaSblocco) VALUES (") +
+                     sqlTesto(g_NumPratica) + QStringLiteral(", ") + LetteraleData(dataRichiesta) + u')',
                  kl::FailOnError);
+}
+
+void TogliSbloccoDaApplicare(const QDate& dataRichiesta) {
+    databaseAperto(g_dbKL5500)
+        .execute(QStringLiteral("DELETE *") + unlock_record::righeDellaData(dataRichiesta, unlock_record::kDaApplicare),
+                 kl::FailOnError);
+}
+
+bool SbloccoDaApplicare(const QDate& dataRichiesta) {
+    const auto rs = databaseAperto(g_dbKL5500)
+                        .openRecordset(QStringLiteral("SELECT Count(*)") +
+                                           unlock_record::righeDellaData(dataRichiesta, unlock_record::kDaApplicare),
+                                       kl::RecordsetType::Snapshot);
+    return rs->field(0).numberValue() > 0;
 }

@@ -21,6 +21,17 @@ QDate DataCentrale(const QString& testo);
 // no row.
 bool AggiornaSbloccoPratica(const RecordSbloccoCentrale& centrale);
 
-// Deletes the dossier's row of that request date ("dd/mm/yyyy").
-// Database errors reach the caller.
+// Deletes the dossier's row of that request date ("dd/mm/yyyy"), with the
+// mark of a reset still owed to it, in one transaction. Database errors
+// reach the caller.
 void RimuoviRichiestaSblocco(const QString& dataRichiesta);
+
+// The mark of a request whose unlock the central archive records as carried
+// out while its local reset is still owed (table SbloccoDaApplicare): set
+// only when the reset fails after the central write, removed by the reset
+// that succeeds in its own transaction. Without it a request found carried
+// out centrally is only aligned, never reset again, whatever its local
+// state. Database errors reach the caller.
+void SegnaSbloccoDaApplicare(const QDate& dataRichiesta);
+void TogliSbloccoDaApplicare(const QDate& dataRichiesta);
+bool SbloccoDaApplicare(const QDate& dataRichiesta);

@@ -1,5 +1,7 @@
 #include "rendiconto/unlock/UnlockReset.h"
 
+#include <QDate>
+
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
@@ -9,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
+#include "rendiconto/unlock/UnlockRecord.h"
 
 namespace unlock_reset {
 
@@ -60,7 +63,7 @@ void SbloccaConsuntivo(const Archivi& a) {
 
 // Both transactions are open while the statements run; the receipts
 // database's is committed first (see the header).
-void esegui(const QString& tipo) {
+void esegui(const QString& tipo, const QDate& richiesta) {
     const Archivi a{databaseAperto(g_dbKL5500), databaseAperto(g_dbVX7310)};
     kl::Transaction transazioneLocale(a.locale);
     kl::Transaction transazioneVX7310(a.vx);
@@ -73,6 +76,7 @@ void esegui(const QString& tipo) {
         if (g_Autocertificato == QLatin1String("N")) SbloccaRendicontoNonAutocertificato(a);
         SbloccaConsuntivo(a);
     }
+    TogliSbloccoDaApplicare(richiesta);
     transazioneVX7310.commit();
     transazioneLocale.commit();
 }
@@ -92,11 +96,11 @@ void nonApplicato(const kl::AppError& errore) {
 
 }  // namespace unlock_reset
 
-EsitoSblocco ApplicaSblocco(const QString& tipo) {
+EsitoSblocco ApplicaSblocco(const QString& tipo, const QDate& richiesta) {
     if (tipo != QLatin1String("RE") && tipo != QLatin1String("RC") && tipo != QLatin1String("CO"))
         return EsitoSblocco::TipoSconosciuto;
     try {
-        unlock_reset::esegui(tipo);
+        unlock_reset::esegui(tipo, richiesta);
     } catch (const kl::AppError& errore) {
         unlock_reset::nonApplicato(errore);
         return EsitoSblocco::NonApplicato;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDate;
+
 // The local reset of an unlock the region has authorised, on KL5500.mdb
 // (g_dbKL5500) and on the receipts database through the handle the
 // acquisition holds exclusively (g_dbVX7310). Rows of the dossier are
@@ -22,7 +24,8 @@
 //   ConsuntivoStampato 'N'), so that the stored data end as after "RC".
 //
 // Each database changes in one transaction, every statement failing on
-// error; the receipts database is committed first, so that a failure of
+// error; the local one also removes the mark of a reset still owed to the
+// request of that date (SbloccoDaApplicare); the receipts database is committed first, so that a failure of
 // the local commit leaves a reset that repeating completes (the receipts
 // statements give the same result run twice). After both commits the
 // in-memory flags follow (RE: g_RendicontoTrasmesso False,
@@ -43,4 +46,4 @@ enum class EsitoSblocco {
 // "Sblocco pratica: Anomalia nell'aggiornamento dei dati locali.",
 // critical icon); the flags keep their values and the error goes to the
 // log.
-EsitoSblocco ApplicaSblocco(const QString& tipo);
+EsitoSblocco ApplicaSblocco(const QString& tipo, const QDate& richiesta);

@@ -27,6 +27,11 @@ TableDef sbloccoStato() {
                   {"StatoSblocco"});
 }
 
+TableDef sbloccoDaApplicare() {
+    return layout("SbloccoDaApplicare", {newText("ConvChiaveUtente", 20).req(), date("DataRichiestaSblocco")},
+                  {"ConvChiaveUtente", "DataRichiestaSblocco"});
+}
+
 QList<QPair<QString, QString>> sbloccoTipologiaRows() {
     return {
         {"RE", "SBLOCCO DEL RENDICONTO"},

@@ -15,6 +15,10 @@ namespace kl::schema::companies {
 TableDef sbloccoPratica();
 TableDef sbloccoTipologia();
 TableDef sbloccoStato();
+// The requests whose unlock is recorded centrally as carried out while its
+// local reset is still owed (a reset that failed after the central write):
+// one row per dossier and request date.
+TableDef sbloccoDaApplicare();
 // The fixed rows of the two decoding tables (code, Descrizione), in the
 // order in which they are written.
 QList<QPair<QString, QString>> sbloccoTipologiaRows();

@@ -78,4 +78,6 @@ bool Carica_SbloccoTipologia() {
 
 bool Crea_SbloccoStato() { return unlock_steps_detail::createOnOpenDatabase(sbloccoStato()); }
 
+bool Crea_SbloccoDaApplicare() { return unlock_steps_detail::createOnOpenDatabase(sbloccoDaApplicare()); }
+
 bool Carica_SbloccoStato() { return unlock_steps_detail::fill("SbloccoStato", "StatoSblocco", sbloccoStatoRows()); }

@@ -20,3 +20,4 @@ bool Crea_SbloccoStato();
 // Writes "1" to "5" into an empty SbloccoStato; a table holding any row is
 // left as it is.
 bool Carica_SbloccoStato();
+bool Crea_SbloccoDaApplicare();

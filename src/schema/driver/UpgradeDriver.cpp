@@ -187,6 +187,8 @@ void passiCorsiEVerbali() {
         richiesto(Crea_SbloccoStato(), creazioneTabella(QStringLiteral("SbloccoStato")));
         richiesto(Carica_SbloccoStato(), caricamentoTabella(QStringLiteral("SbloccoStato")));
     }
+    if (!EsisteTabella(QStringLiteral("SbloccoDaApplicare")))
+        richiesto(Crea_SbloccoDaApplicare(), creazioneTabella(QStringLiteral("SbloccoDaApplicare")));
 }
 
 // From the dossier checks of the start-up to the end.

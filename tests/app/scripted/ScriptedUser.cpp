@@ -29,7 +29,21 @@
 //              the closing maturato the window shows, confirms the window,
 //              tells what is on screen then, leaves the choice and the final
 //              report and ends with "Esci";
+//   giro       walks the commands given in KL_WALK (Walk.h);
+//   trasmissione  opens the transmission from the main menu (its checks
+//              answered with their default buttons, its information note
+//              closed), tells every window it brings up, sends from the
+//              transmission window, types the e-mail address in the send
+//              window and sends, leaves the transmission window when it
+//              comes back and ends with "Esci";
 //   (other)    only answers the boxes (their default button).
+//
+// What the program asks the desktop to open is told, never opened.
+// KL_SCRIPTED_LIMIT: the seconds after which a program that no step ended
+// is stopped (60 unless given).
+
+#include "Screen.h"
+#include "Walk.h"
 
 #include "core/Globals.h"
 #include "menu/windows/Main.h"
@@ -42,6 +56,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -55,28 +70,14 @@
 
 namespace {
 
-void say(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
+using scripted::clickLater;
+using scripted::modalNamed;
+using scripted::say;
 
 bool menuUp() { return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget(); }
 
 bool pathWindowWaiting() {
     return PathVX7310::isLoaded() && QApplication::activeModalWidget() == &PathVX7310::instance();
-}
-
-// Clicks as a user does: from the event loop, after the step that decided
-// it has returned (a modal window opened by the click waits in a loop of
-// its own).
-void clickLater(QAbstractButton* button) {
-    QTimer::singleShot(0, button, [button] { button->click(); });
-}
-
-// The modal window on screen when it is the one named, else none.
-QWidget* modalNamed(const char* name) {
-    QWidget* w = QApplication::activeModalWidget();
-    return w && w->objectName() == QLatin1String(name) && w->isVisible() ? w : nullptr;
 }
 
 // Types a text into a box of the window and leaves it, as a user does.
@@ -106,6 +107,10 @@ private:
             answer(*box);
             return;
         }
+        if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            typeAnswer(*input);
+            return;
+        }
         if (script_ == u"esci" && step_ == 0 && menuUp()) {
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -125,6 +130,10 @@ private:
             finalReportStep();
         } else if (script_ == u"sezione1") {
             sectionOneStep();
+        } else if (script_ == u"giro") {
+            walk_.tick();
+        } else if (script_ == u"trasmissione") {
+            transmissionStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -269,6 +278,37 @@ private:
         }
     }
 
+    void transmissionStep() {
+        // Every window the command brings up is told once.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != shown_) {
+            shown_ = modal;
+            say(QStringLiteral("window up: %1").arg(modal->objectName()));
+        }
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the transmission");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("cmdInvia")));
+        } else if (QWidget* note = modalNamed("NotaInformativaDPS"); note && step_ == 1) {
+            next("information note up: closing it");
+            clickLater(note->findChild<QPushButton*>(QStringLiteral("CmdEsci")));
+        } else if (QWidget* window = modalNamed("Trasmis"); window && step_ == 2) {
+            say(QStringLiteral("transmission up: %1").arg(window->windowTitle()));
+            next("sending");
+            clickLater(window->findChild<QPushButton*>(QStringLiteral("cmdSend")));
+        } else if (QWidget* send = modalNamed("frmInet"); send && step_ == 3) {
+            next("send window up: typing the address and sending");
+            type(*send, "txFrom", QStringLiteral("ente@esempio.it"));
+            clickLater(send->findChild<QPushButton*>(QStringLiteral("Cmd_Send")));
+        } else if (QWidget* window = modalNamed("Trasmis"); window && step_ == 4) {
+            next("transmission window again: leaving it");
+            clickLater(window->findChild<QPushButton*>(QStringLiteral("CmdEsci")));
+        } else if (step_ >= 1 && menuUp() && ++idle_ > 50) {
+            // A second with the menu alone: the command has ended.
+            step_ = 100;
+            next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
     static QString state(QWidget& choice) {
         auto* label = choice.findChild<QLabel*>(QStringLiteral("lblRendicontato"));
         return label ? label->text().simplified() : QString();
@@ -288,24 +328,44 @@ private:
             for (QAbstractButton* b : box.buttons())
                 if (b->text() == QStringLiteral("Sì")) choice = b;
         }
+        if (script_ == u"giro" && !walk_.answer().isEmpty()) {
+            for (QAbstractButton* b : box.buttons())
+                if (b->text() == walk_.answer()) choice = b;
+        }
         if (!choice && !box.buttons().isEmpty()) choice = box.buttons().constFirst();
         say(QStringLiteral("answer: %1").arg(choice ? choice->text() : QStringLiteral("(none)")));
         if (choice) clickLater(choice);
+    }
+
+    // An input box gets the walk's answer, else nothing.
+    void typeAnswer(QInputDialog& input) {
+        if (typed_ == &input) return;
+        typed_ = &input;
+        const QString text = script_ == u"giro" ? walk_.answer() : QString();
+        say(QStringLiteral("input \"%1\": %2").arg(input.windowTitle(), input.labelText().simplified()));
+        say(QStringLiteral("typed: %1").arg(text));
+        input.setTextValue(text);
+        QTimer::singleShot(0, &input, &QDialog::accept);
     }
 
     QString script_;
     int step_ = 0;
     int idle_ = 0;
     QPointer<QMessageBox> answered_;
+    QPointer<QInputDialog> typed_;
+    scripted::Walk walk_;
+    QPointer<QWidget> shown_;
 };
 
 void startScriptedUser() {
     // A program that no step ends is stopped here, not by the test's wait.
-    QTimer::singleShot(60000, [] {
+    const int limit = qEnvironmentVariableIntValue("KL_SCRIPTED_LIMIT");
+    QTimer::singleShot(limit > 0 ? limit * 1000 : 60000, [] {
         say(QStringLiteral("scripted user: the program did not end"));
         std::_Exit(3);
     });
     new ScriptedUser(QCoreApplication::instance());
+    new scripted::Desktop(QCoreApplication::instance());
 }
 
 }  // namespace

@@ -710,6 +710,72 @@ TEST_F(Sez1_ConsuntivoImportiTest, TraineesAndHoursAgainstTheRideterminato) {
     chiudi();
 }
 
+// The last checks, against the recognised quote shares: under a directive
+// with client companies the trainee income beyond the other shares by more
+// than a cent is told and the data saved as to be confirmed again; a
+// delegated share above 30 % of the recognised total is told twice and
+// changes nothing else.
+TEST_F(Sez1_ConsuntivoImportiTest, TheQuoteShareBalanceAndTheDelegation) {
+    Sez1_Consuntivo& w = apriConZeri();
+    // A recognised total of 100 for the delegated percentage.
+    sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = IIf(Cod_Gruppo_M = 11, 100, 0)");
+    const QString bilancio = QStringLiteral(
+        "La sommatoria degli importi riconosciuti delle quote parte relative al Reddito Allievi (%1 euro) , "
+        "\r\nsommata alla quota parte relativa ai Costi Indiretti di Funzionamento (0 euro), \r\nsupera la "
+        "sommatoria degli importi riconosciuti delle restanti quote parte (%2 euro).\r\n\r\nI dati inseriti "
+        "verranno salvati ma sarà necessario riconfermarli \r\ndopo essere intervenuti nella sezione Riconosciuto "
+        "Quote Parte.");
+    const struct {
+        const char* nome;
+        bool committenti;     // the directive manages client companies
+        const char* reddito;  // the tutor's share made item "r" sub-item 1
+        const char* altre;    // the teaching share
+        bool delegata;
+        QString messaggio;
+    } casi[] = {
+        // The cases that tell nothing first: a balance told leaves the
+        // data to be confirmed again for the rest of the run.
+        {"balanced", true, "50", "50", false, {}},
+        {"a cent beyond, not exact in binary", true, "40.02", "40.01", false, {}},
+        {"without client companies no balance", false, "55", "45", false, {}},
+        {"the teaching share delegated", false, "50", "50", true, {}},
+        {"two cents beyond", true, "44.9", "44.88", false, bilancio.arg("44,9", "44,88")},
+        {"five euro beyond", true, "55", "45", false, bilancio.arg("55", "45")},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        sql(QStringLiteral("UPDATE Direttiva SET GestioneCommittenti = '%1'")
+                .arg(QLatin1String(k.committenti ? "S" : "N")));
+        ricevute("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 0, QPdelegata = 'N' WHERE IdAttivita = 1001");
+        ricevute(QStringLiteral("UPDATE GiustifCorsi SET CodVoceSpesa = 'r', CodSottoVoceSpesa = 1, "
+                                "RiconosciutoQuotaParte = %1 WHERE IdAttivita = 1001 AND ProgrGiustificativo = '%2'")
+                     .arg(QLatin1String(k.reddito), kGiustifTutor));
+        ricevute(QStringLiteral("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = %1, QPdelegata = '%2' WHERE "
+                                "IdAttivita = 1001 AND ProgrGiustificativo = '%3'")
+                     .arg(QLatin1String(k.altre), QLatin1String(k.delegata ? "S" : "N"), kGiustifDocenza));
+        if (k.delegata) {
+            dialogs.expectMessageContaining("La percentuale delle quote parte delegate dell'attività eccede");
+            dialogs
+                .expectMessage(
+                    "La percentuale delle quote parte delegate non è soddisatta.\r\nUtilizzare il pulsante "
+                    "'Riepilogo Percentuali' per verificare gli importi, quindi,\r\nse necessario, correggere gli "
+                    "importi riconosciuti delle quote parte.")
+                .withTitle("Controllo Delega")
+                .withIcon(kl::Icon::Critical);
+        }
+        if (!k.messaggio.isEmpty())
+            dialogs.expectMessage(k.messaggio)
+                .withTitle("Verifica importi riconosciuti Quote Parte")
+                .withIcon(kl::Icon::Information);
+        EXPECT_TRUE(w.controlliRiconosciutoRicevute());
+        dialogs.verify();
+        w.SalvaDatiRiconosciuto();
+        EXPECT_EQ(righeTesto("SELECT Certificato FROM Corsi WHERE IdAttivita = 1001"),
+                  QStringList{k.messaggio.isEmpty() ? "S" : "N"});
+    }
+    chiudi();
+}
+
 // A receipts database held by another user stops the save, told, with the
 // connection closed.
 TEST_F(Sez1_ConsuntivoImportiTest, TheReceiptsDatabaseLockedStopsTheSave) {

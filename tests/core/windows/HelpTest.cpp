@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,16 @@ TEST_F(HelpFixture, TheProgramsHelpDisplayOpensOneViewerWindow) {
     open[0]->close();  // the window goes with its closing
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewers().empty());
+}
+
+TEST_F(HelpFixture, EscapeInThePageClosesTheViewer) {
+    kl::HelpViewer viewer;
+    viewer.showTopic(g_FileAiuto, 20000);
+    viewer.show();
+    // The page has the focus: its keys it does not use go to the window.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(viewer.browser(), &escape);
+    EXPECT_FALSE(viewer.isVisible());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 using kl::jet::compareText;
 using kl::jet::likeMatch;
+using kl::jet::textEqualityKey;
 
 TEST(JetText, CompareIgnoresCaseButNotAccents) {
     EXPECT_EQ(compareText("Rossi", "ROSSI"), 0);
@@ -19,6 +20,22 @@ TEST(JetText, CompareIgnoresCaseButNotAccents) {
     EXPECT_GT(compareText("b", "A"), 0);
     EXPECT_LT(compareText("ab", "abc"), 0);
     EXPECT_LT(compareText("", "a"), 0);
+}
+
+// Two texts have the same key exactly when the comparison takes them as
+// equal: plain ASCII in any case, accented and other letters, blanks.
+TEST(JetText, EqualKeysExactlyForTextsTheComparisonTakesAsEqual) {
+    const char* const testi[] = {"ROSSI",   "rossi", "Rossi", "rossi ", " rossi", "città", "CITTÀ", "citta",
+                                 "ß",       "SS",    "ss",    "K",      "\u212A", "k",     "",      "O'Brien",
+                                 "o'BRIEN", "0123",  "123",   "Ærø",    "æRØ",    "a\tb",  "A\tB",  "Z[z]"};
+    for (const char* a : testi) {
+        for (const char* b : testi) {
+            SCOPED_TRACE(std::string(a) + " / " + b);
+            const QString ta = QString::fromUtf8(a), tb = QString::fromUtf8(b);
+            EXPECT_EQ(textEqualityKey(ta) == textEqualityKey(tb), compareText(ta, tb) == 0);
+        }
+    }
+    EXPECT_EQ(textEqualityKey("Rossi Mario"), "rossi mario");
 }
 
 TEST(JetText, LikePatterns) {

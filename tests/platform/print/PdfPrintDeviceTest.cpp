@@ -3,6 +3,8 @@
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/print/SystemPrintDevice.h"
 
+#include "platform/base/AppError.h"
+
 #include <QTemporaryDir>
 
 using kl::Orientation;
@@ -67,4 +69,26 @@ TEST(SystemPrintDevice, EveryEndedJobIsOnePrinterJob) {
     drawPage(printer, "due");
     printer.endDoc();
     EXPECT_EQ(pdfPageCount(path), 2);
+}
+
+TEST(SystemPrintDevice, WithoutAnyPrinterAJobIsAPrinterErrorAndNothingIsBegun) {
+    auto device = std::make_shared<kl::SystemPrintDevice>();
+    device->qprinter().setPrinterName(QString());  // as on a machine without printers
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    int error = 0;
+    {
+        kl::Printer printer(device);
+        drawPage(printer, "uno");
+        try {
+            printer.endDoc();
+        } catch (const kl::AppError& e) {
+            error = e.number();
+        }
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(error, 482);
+    EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join('\n'));
 }

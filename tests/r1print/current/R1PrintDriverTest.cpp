@@ -35,8 +35,14 @@ public:
         lavoriAllInizio.push_back(device_.endedJobs().size());
     }
     void impostaAvanzamento(int percentuale) override { eventi.append(QString::number(percentuale)); }
+    // A pause is waited in short naps (the window answers between them):
+    // the naps in a row make one pause.
     void sleep(qint64 ms) override {
-        eventi.append(QStringLiteral("pausa %1").arg(ms));
+        static const QLatin1String pausa("pausa ");
+        if (!eventi.isEmpty() && eventi.last().startsWith(pausa))
+            eventi.last() = pausa + QString::number(eventi.last().mid(pausa.size()).toLongLong() + ms);
+        else
+            eventi.append(pausa + QString::number(ms));
         ManualClock::sleep(ms);
     }
     // The status lines only.

@@ -5,6 +5,8 @@
 #include "core/Globals.h"
 #include "platform/base/TextFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/StatementFailure.h"
+#include "platform/ui/RunMode.h"
 
 #include <QFile>
 
@@ -47,6 +49,51 @@ protected:
         return tabelle.contains("TempPercAzienda");
     }
 };
+
+// The command line "DEBUG" as typed lets the user pick a test database,
+// asked until the letter is one of the four and before the wait panel
+// shows; an unexpected error names the gate's download.
+TEST_F(CofinancingRefreshTest, UnderDebugATestDatabaseIsChosenAndErrorsNameTheDownload) {
+    imposta("scaricoTEST", "CALCOLACOFINANZIAMENTOtest", services.url("/KL5500test/cofinanziamento.jsp"));
+    services.script("/KL5500B/cofinanziamento.jsp",
+                    ScriptedReply::container(
+                        {{"calc_KL5500_id_attivita.tx1",
+                          {percentRecord(kCorso, "IP1", 1, 20), percentRecord(kCorso, "IP2", 2, 30)}}}));
+    // Production lacks IP2: a change on every run.
+    replyWithFile({percentRecord(kCorso, "IP1", 1, 20)});
+    kl::setRawCommandLine("DEBUG");
+    expectDossierQuestion();
+    for (const char* risposta : {"x", "", "b"})
+        dialogs.expectInputBox("Da quale DB vuoi scaricare i dati?")
+            .withTitle("Scelta DB Produzione o test")
+            .answer(risposta)
+            .andDo([this] { EXPECT_TRUE(window.servizi.attesa.isEmpty()) << "asked before the wait panel"; });
+    EXPECT_TRUE(VerificaPercentualiCofinanziamento(window)) << "the test database's percentages are unchanged";
+    dialogs.verify();
+    ASSERT_EQ(services.requests().size(), 1);
+    EXPECT_EQ(services.requests().last().path, "/KL5500B/cofinanziamento.jsp");
+
+    // Production with "P"; no choice on any other command line.
+    for (const char* riga : {"DEBUG", "debug"}) {
+        SCOPED_TRACE(riga);
+        kl::setRawCommandLine(riga);
+        expectDossierQuestion();
+        if (QString(riga) == "DEBUG") dialogs.expectInputBox("Da quale DB vuoi scaricare i dati?").answer("p");
+        dialogs.expectMessageContaining("Le percentuali minime di cofinanziamento sono variate.");
+        EXPECT_FALSE(VerificaPercentualiCofinanziamento(window));
+        dialogs.verify();
+        EXPECT_EQ(services.requests().last().path, servicePath().toLatin1());
+    }
+    kl::setRawCommandLine("");
+
+    kl::db::StatementFailure guasto("GrupOpe");
+    expectDossierQuestion();
+    dialogs.expectMessage("Errore in 'ScaricoDatiRicalcoloCofinanziamento': System resource exceeded. - 3035")
+        .withTitle("Viduv KORAL55")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(VerificaPercentualiCofinanziamento(window));
+    dialogs.verify();
+}
 
 TEST_F(CofinancingRefreshTest, UnchangedPercentagesPassAndLeaveTheReplyFile) {
     const QStringList before = flags();

@@ -8,10 +8,15 @@
 #include "r1print/kit/R1PagePrimitives.h"
 
 #include "core/Globals.h"
+#include "platform/print/PdfPrintDevice.h"
 #include "platform/print/PrintFonts.h"
 #include "platform/ui/RunMode.h"
 #include "transmission/TransmissionGlobals.h"
 
+#include "support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -263,11 +268,27 @@ TEST_F(R1PageFrame, ThePageEndAsksInTheRunModesItsSectionNames) {
     }
 }
 
-TEST_F(R1PageFrame, AttendiWaitsOnTheProgramsClock) {
-    Attendi(1);
-    EXPECT_EQ(clock.elapsedMs(), 1000);
-    Attendi(3);
-    EXPECT_EQ(clock.elapsedMs(), 4000);
+TEST_F(R1PageFrame, AttendiWaitsYieldingForAPrinterAndNotAtAllForAFile) {
+    TempFolder folder;
+    const struct {
+        const char* printer;
+        std::shared_ptr<kl::PrintDevice> device;
+        qint64 waited;
+    } cases[] = {{"printer", device, 4000},
+                 {"PDF file", std::make_shared<kl::PdfPrintDevice>(folder.filePath("R1.pdf")), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printer);
+        kl::ScopedPrinter on(c.device);
+        const qint64 before = clock.elapsedMs();
+        // A repaint or a click waiting in the message loop.
+        bool handled = false;
+        QTimer::singleShot(0, [&handled] { handled = true; });
+        Attendi(1);
+        Attendi(3);
+        EXPECT_EQ(clock.elapsedMs() - before, c.waited);
+        EXPECT_EQ(handled, c.waited > 0);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(R1PageFrame, TheProgressGoesToTheWindow) {

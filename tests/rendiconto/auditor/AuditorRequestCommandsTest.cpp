@@ -9,6 +9,7 @@
 #include "core/ProgramVersion.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "support/fixtures/OtherWorkstation.h"
 #include "transmission/TransmissionGlobals.h"
 
 #include <QDir>
@@ -186,6 +187,31 @@ TEST_F(AuditorRequestCommandsTest, UnpaidReceiptsAreListedAndTheirSharesGoOnlyWh
     StampaDefinitivaConsuntivo(rev);
     dialogs.verify();
     EXPECT_EQ(quoteTutor(), 0);
+    EXPECT_TRUE(services.requests().isEmpty());
+    EXPECT_TRUE(device->endedJobs().empty());
+}
+
+// The shares' deletion needs the receipts database alone: another
+// workstation on it ends the command with the access message, the shares
+// stay and nothing is asked of the services.
+TEST_F(AuditorRequestCommandsTest, AnotherWorkstationOnTheReceiptsDatabaseEndsTheDeletionWithTheAccessMessage) {
+    sqlReceipts("UPDATE ElencoGiustif SET DataQuietanza = Null WHERE ProgrGiustificativo = '000002'");
+    {
+        kl::test::OtherWorkstation altro(program.receiptsDatabasePath(), program.receiptsPassword());
+        dialogs.expectMessageContaining("Cancellare queste quote parte ora?").answer(kl::Answer::Yes);
+        dialogs.expectMessageContaining("Cancellare le quote parte non quietanzate?").answer(kl::Answer::Yes);
+        dialogs
+            .expectMessage(
+                "Si è verificato un errore in fase di accesso ai dati di VX7310.\r\nE' possibile ritentare "
+                "l'operazione. Se il problema persiste \r\ncontattare l'assistenza tecnica riportando questo "
+                "messaggio.")
+            .withIcon(kl::Icon::None)
+            .withButtons(kl::Buttons::Ok);
+        StampaDefinitivaConsuntivo(rev);
+        dialogs.verify();
+    }
+    EXPECT_EQ(rowsOf(*program.openReceipts(), "SELECT Count(*) FROM GiustifCorsi WHERE ProgrGiustificativo = '000002'"),
+              QStringList{"1"});
     EXPECT_TRUE(services.requests().isEmpty());
     EXPECT_TRUE(device->endedJobs().empty());
 }

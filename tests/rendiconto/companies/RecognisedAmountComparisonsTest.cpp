@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "rendiconto/companies/RecognisedAmountComparisons.h"
+#include "rendiconto/companies/RecognitionAutoFill.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ protected:
                 .arg(euro));
     }
     void attivita(int macro, const QString& euro, int id = kAttivita) {
-        sql(QStringLiteral("INSERT INTO RiconosciutiAttivita_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) "
-                           "VALUES (%1, %2, 0, %3)")
+        sql(QStringLiteral(
+                "INSERT INTO RiconosciutiAttivita_Provvi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) "
+                "VALUES (%1, %2, 0, %3)")
                 .arg(id)
                 .arg(macro)
                 .arg(euro));
@@ -73,7 +75,8 @@ TEST_F(RecognisedAmountComparisonsTest, MacroItemsArePublicOrCoFinancingOnlyByTh
 
 TEST_F(RecognisedAmountComparisonsTest, TheTotalsAgainstSection1) {
     const QString pubblico = QStringLiteral(
-        "Il totale delle spese pubbliche inserite\r\n nella sezione 'Dati di riconosciuto certificato'\r\nè pari ad euro "
+        "Il totale delle spese pubbliche inserite\r\n nella sezione 'Dati di riconosciuto certificato'\r\nè pari ad "
+        "euro "
         "%1\r\n mentre il totale delle spese pubbliche \r\n inserite per lo stesso corso nella sezione 'Gestione "
         "Committenti' \r\nè pari ad euro %2");
     const QString privato = QStringLiteral(
@@ -115,6 +118,33 @@ TEST_F(RecognisedAmountComparisonsTest, TheTotalsAgainstSection1) {
     }
 }
 
+// Public totals summed from rows of cents agree whatever the split of the
+// rows; a cent of difference is still one.
+TEST_F(RecognisedAmountComparisonsTest, PublicTotalsSummedFromDifferentRowsAgreeToTheCent) {
+    const QString pubblico = QStringLiteral(
+        "Il totale delle spese pubbliche inserite\r\n nella sezione 'Dati di riconosciuto certificato'\r\nè pari ad "
+        "euro %1\r\n mentre il totale delle spese pubbliche \r\n inserite per lo stesso corso nella sezione "
+        "'Gestione Committenti' \r\nè pari ad euro %2");
+    const struct {
+        QStringList sez1;      // section-1 rows of macro-items 50, 51
+        QStringList attivita;  // the activity's rows of macro-items 50, 51
+        QString atteso;
+    } casi[] = {
+        {{"100.10", "200.20"}, {"300.30"}, QString()},
+        {{"300.30"}, {"100.10", "200.20"}, QString()},
+        {{"0.10", "0.20"}, {"0.30"}, QString()},
+        {{"100.10", "200.20"}, {"300.31"}, pubblico.arg("300,30", "300,31")},
+        {{"300.31"}, {"100.10", "200.20"}, pubblico.arg("300,31", "300,30")},
+    };
+    for (const auto& c : casi) {
+        riparti();
+        for (int i = 0; i < c.sez1.size(); ++i) sez1(50 + i, c.sez1[i]);
+        for (int i = 0; i < c.attivita.size(); ++i) attivita(50 + i, c.attivita[i]);
+        EXPECT_EQ(VerificaTotaliPubbliciPrivatiSez1(), c.atteso)
+            << qPrintable(c.sez1.join(QLatin1Char('+'))) << " " << qPrintable(c.attivita.join(QLatin1Char('+')));
+    }
+}
+
 TEST_F(RecognisedAmountComparisonsTest, TheGrandTotalOfDirective4Of2013) {
     sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, '2009', "
         "52, 0, 41, 1)");
@@ -137,12 +167,29 @@ TEST_F(RecognisedAmountComparisonsTest, TheCoFinancingWithinTheActivityTotal) {
     attivita(50, QStringLiteral("5"), kAttivita + 1);
     azienda60(QStringLiteral("A"), 1, {"CofRedditoAllievi=600", "AltroCof=Null"});
     const struct {
+        const char* totale;  // the activity's recognised total
+        const char* cofRedditoAllievi;
         const char* altroCof;
         bool atteso;
-    } casi[] = {{"399.99", true}, {"400", true}, {"400.004", true}, {"400.01", false}};
+    } casi[] = {
+        {"1000", "600", "399.99", true},
+        {"1000", "600", "400", true},
+        {"1000", "600", "400.004", true},
+        {"1000", "600", "400.01", false},
+        // Sums of cents that are not exact in binary: equal to the cent passes.
+        {"231.67", "108.22", "123.45", true},
+        {"231.67", "108.22", "123.46", false},
+        {"0.3", "0.1", "0.2", true},
+        {"0.3", "0.1", "0.21", false},
+    };
     for (const auto& c : casi) {
-        sql(QStringLiteral("UPDATE AziendeCorsi60_Provvi SET AltroCof = %1").arg(QLatin1String(c.altroCof)));
-        EXPECT_EQ(VerificaSommaCofinanziamenti(), c.atteso) << c.altroCof;
+        sql(QStringLiteral("UPDATE RiconosciutiAttivita_Provvi SET TotaleSpesa = %1 WHERE IdAttivita = %2")
+                .arg(QLatin1String(c.totale))
+                .arg(kAttivita));
+        sql(QStringLiteral("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = %1, AltroCof = %2")
+                .arg(QLatin1String(c.cofRedditoAllievi), QLatin1String(c.altroCof)));
+        EXPECT_EQ(VerificaSommaCofinanziamenti(), c.atteso)
+            << c.totale << " " << c.cofRedditoAllievi << " + " << c.altroCof;
     }
 }
 
@@ -180,13 +227,63 @@ TEST_F(RecognisedAmountComparisonsTest, TheFirstCompanyOverItsIncomeCoFinancingL
     azienda60(QStringLiteral("B"), 2, {"NumAllievi=3", "CofRedditoAllievi=0.01"});
     spesaAzienda(QStringLiteral("A"), 50, QStringLiteral("100"));
     spesaAzienda(QStringLiteral("A"), 52, QStringLiteral("900"));
-    EXPECT_EQ(VerificaMassimoCofRedditoAllievi(), "");
-    sql("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = 0.02 WHERE AzIpAddress = 'B'");
-    EXPECT_EQ(VerificaMassimoCofRedditoAllievi(),
-              "G-2-0 l'importo massimo ammissibile per il 'cofinanziamento da reddito allievi' è 0");
-    sql("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = 100.02 WHERE AzIpAddress = 'A'");
-    EXPECT_EQ(VerificaMassimoCofRedditoAllievi(),
-              "G-1-0 l'importo massimo ammissibile per il 'cofinanziamento da reddito allievi' è 100");
+    const QString oltre =
+        QStringLiteral("%1 l'importo massimo ammissibile per il 'cofinanziamento da reddito allievi' è %2");
+    const struct {
+        const char* spesaPubblicaA;  // A's limit while under its trainee share
+        const char* cofA;
+        const char* cofB;
+        QString atteso;
+    } casi[] = {
+        {"100", "100.005", "0.01", QString()},
+        {"100", "100.005", "0.02", oltre.arg("G-2-0", "0")},
+        {"100", "100.02", "0.02", oltre.arg("G-1-0", "100")},
+        // A cent over the limit is within it, two cents over are not,
+        // whatever the binary form of the cents.
+        {"2.01", "2.02", "0.01", QString()},
+        {"2.01", "2.03", "0.01", oltre.arg("G-1-0", "2,01")},
+    };
+    for (const auto& c : casi) {
+        sql(QStringLiteral("UPDATE RiconosciutiAzienda_Provvi SET TotaleSpesa = %1 WHERE Cod_Gruppo_M = 50")
+                .arg(QLatin1String(c.spesaPubblicaA)));
+        sql(QStringLiteral("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = %1 WHERE AzIpAddress = 'A'")
+                .arg(QLatin1String(c.cofA)));
+        sql(QStringLiteral("UPDATE AziendeCorsi60_Provvi SET CofRedditoAllievi = %1 WHERE AzIpAddress = 'B'")
+                .arg(QLatin1String(c.cofB)));
+        EXPECT_EQ(VerificaMassimoCofRedditoAllievi(), c.atteso) << c.spesaPubblicaA << " " << c.cofA << " " << c.cofB;
+    }
+}
+
+// The filling aid from the period-60 declarations puts a difference of up to
+// a euro against section 1, either way, on the last company: a euro exactly
+// is within, a euro and a cent is not.
+TEST_F(RecognisedAmountComparisonsTest, TheFillingFromPeriod60AbsorbsUpToAEuroExactly) {
+    const struct {
+        const char* sez1;     // section 1's co-financing-only macro-item 52
+        const char* privato;  // the company's declared private contribution
+        bool oltreUnEuro;
+        const char* cofinanziamento;  // the company's amounts after the filling
+    } casi[] = {
+        {"2.14", "1.14", false, "2,14"}, {"2.15", "1.14", true, "1,14"}, {"1.14", "2.14", false, "1,14"},
+        {"1.13", "2.14", true, "2,14"},  {"0.3", "0.1", false, "0,3"},   {"1.64", "1.14", false, "1,64"},
+    };
+    for (const auto& c : casi) {
+        riparti();
+        sql("DELETE * FROM CdC_Ms");
+        sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) VALUES (60, "
+            "'2009', 52, 0, 41, 1)");
+        sez1(52, QLatin1String(c.sez1));
+        azienda60(QStringLiteral("A"), 1, {});
+        dichiarazione(QStringLiteral("AziendeCorsiDichiarazioni"), kAttivita, QStringLiteral("2009"), 60,
+                      QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("Null"), QLatin1String(c.privato));
+        spesaAzienda(QStringLiteral("A"), 52, QStringLiteral("0"));
+        const CompilazioneDa60 esito = CompilaAziendeDaDichiarazioni60(kAttivita, false);
+        EXPECT_EQ(esito.oltreUnEuro, c.oltreUnEuro) << c.sez1 << " - " << c.privato;
+        const QString atteso = QLatin1String(c.cofinanziamento);
+        EXPECT_EQ(righe(QStringLiteral("SELECT CofRedditoAllievi FROM AziendeCorsi60_Provvi")), QStringList{atteso});
+        EXPECT_EQ(righe(QStringLiteral("SELECT TotaleSpesa FROM RiconosciutiAzienda_Provvi")), QStringList{atteso});
+    }
+    sql("DELETE * FROM CdC_Ms");
 }
 
 }  // namespace

@@ -67,7 +67,16 @@ TEST_F(ReleaseOfBalanceDeductionsTest, StoredAmountsAreUpToDateWithinOneCent) {
         double quota;        // the course's public quota (deduction 10 %)
         const char* stored;  // its stored amount
         bool aggiornata;
-    } casi[] = {{1000.04, "100", true}, {1000.2, "100", false}, {1000, "100", true}, {1000, "Null", false}};
+    } casi[] = {{1000.04, "100", true},
+                {1000.2, "100", false},
+                {1000, "100", true},
+                {1000, "Null", false},
+                // 90.01 against 90.00 and 90.03 against 90.04: a cent apart,
+                // more than 0.01 in binary.
+                {900.1, "90", true},
+                {900.3, "90.04", true},
+                {900.2, "90", false},
+                {900.3, "90.05", false}};
     for (const auto& k : casi) {
         SCOPED_TRACE(k.quota);
         quotaPubblica(kCorso, k.quota);

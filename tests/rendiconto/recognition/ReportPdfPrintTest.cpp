@@ -35,13 +35,14 @@ protected:
                         ScriptedReply::text("RISPOSTA: OK;12345678901"));
         services.script(percorso("STAMPAVERBALE"), ScriptedReply::pdf(kPdf));
         services.script(percorso("RATASALDO"),
-                        ScriptedReply::text("0#\r\n" + kl::test::replyContainer(
-                                                           {{"Pratica_Rata.txt",
-                                                             {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
-                                                              "#15/03/2010#,##,##"}}})));
+                        ScriptedReply::text("0#\r\n" +
+                                            kl::test::replyContainer({{"Pratica_Rata.txt",
+                                                                       {"#2009/1234#,#2009#,#A#,#1#,#40#,#6000#,#6000#,"
+                                                                        "#15/03/2010#,##,##"}}})));
     }
     ~ReportPdfPrintTest() override { g_ModoEsecuzione.clear(); }
-    void comandi(bool accoda, bool conLp = true) { strumenti.installa(accoda, conLp); }
+    using Lavoro = ComandiStampaProva::Lavoro;
+    void comandi(Lavoro lavoro, bool conLp = true, bool conLpq = true) { strumenti.installa(lavoro, conLp, conLpq); }
     QString percorsoIni() {
         g_cFileINI.setSezione("ACROBAT READER");
         return g_cFileINI.Leggi("pathACROBATexe", "?");
@@ -90,8 +91,9 @@ TEST_F(ReportPdfPrintTest, TheOfficialsReportComesFromItsOwnPageAndTheInstalment
     g_ModoEsecuzione = "FUNZIONARIO";
     const QString funzionario = percorso("STAMPAVERBALE").replace("StampaVerbale.jsp", "StampaVerbaleF.jsp");
     services.script(funzionario, ScriptedReply::pdf(kPdf));
-    dialogs.expectMessage("Modalità 'FUNZIONARIO': E' comunque possibile effettuare la stampa per l'operatore "
-                          "A-417\r\n e scaricare i dati della rata sulla pratica.");
+    dialogs.expectMessage(
+        "Modalità 'FUNZIONARIO': E' comunque possibile effettuare la stampa per l'operatore "
+        "A-417\r\n e scaricare i dati della rata sulla pratica.");
     dialogs.expectPrinter().answer("Ufficio");
     dialogs.expectMessage("Stampa effettuata.");
     EXPECT_TRUE(StampaVerbaleSvincoloSaldoPDF(f));
@@ -102,8 +104,60 @@ TEST_F(ReportPdfPrintTest, TheOfficialsReportComesFromItsOwnPageAndTheInstalment
     EXPECT_EQ(r[1].servicePath.toStdString(), percorso("RATASALDO").toStdString());
 }
 
+TEST_F(ReportPdfPrintTest, TheJobIsFollowedByTheIdThePrintCommandGivesOrItsRefusalIsShown) {
+    const QString file = kl::inProgramFolder("VerbaleSvincoloSaldo.pdf");
+    const struct {
+        const char* caso;
+        Lavoro lavoro;
+        QString stampante;  // empty: the dialog accepted with no printer named
+        QString argomenti;
+        QString messaggio;
+        bool errore;
+    } casi[] = {
+        {"queued", Lavoro::Accodato, "Ufficio", "-d Ufficio -t VerbaleSvincoloSaldo.pdf " + file, "Stampa effettuata.",
+         false},
+        {"default destination", Lavoro::Accodato, "", "-t VerbaleSvincoloSaldo.pdf " + file, "Stampa effettuata.",
+         false},
+        {"refused", Lavoro::Rifiutato, "Ufficio", "-d Ufficio -t VerbaleSvincoloSaldo.pdf " + file,
+         "Stampa PDF - Si è verificato il seguente errore:\r\n\r\nlp: The printer or class does not exist.", true},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        comandi(k.lavoro);
+        const qint64 inizio = orologio.elapsedMs();
+        if (k.stampante.isEmpty())
+            dialogs.expectPrinter().answer(kl::Answer::Ok);
+        else
+            dialogs.expectPrinter().answer(k.stampante);
+        if (k.errore)
+            dialogs.expectMessage(k.messaggio)
+                .withTitle("Contattare il servizio di assistenza V.M.T. riportando questo messaggio")
+                .withIcon(kl::Icon::Critical);
+        else
+            dialogs.expectMessage(k.messaggio).withTitle("Stampa verbale di svincolo saldo");
+        EXPECT_TRUE(StampaVerbaleSvincoloSaldoPDF(f)) << "the instalments still come";
+        dialogs.verify();
+        EXPECT_EQ(kl::textfile::readAll(strumenti.filePath("registro.argomenti")).trimmed(), k.argomenti);
+        EXPECT_LT(orologio.elapsedMs() - inizio, 30000) << "no time-out waited";
+        EXPECT_FALSE(pdfRimasto());
+    }
+}
+
+TEST_F(ReportPdfPrintTest, AMissingQueueListerIsToldBeforeAnyRequest) {
+    comandi(Lavoro::Accodato, true, false);
+    dialogs.expectMessageContaining("è necessario il programma lpq, che elenca la coda di stampa")
+        .withTitle("Programma lpq non individuato!")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(StampaVerbaleSvincoloSaldoPDF(f));
+    dialogs.verify();
+    EXPECT_TRUE(richieste().isEmpty());
+    EXPECT_EQ(f.eventi.last(), "nascondi");
+}
+
 TEST_F(ReportPdfPrintTest, AJobNeverQueuedIsAskedAboutEveryThirtySeconds) {
-    comandi(false);
+    // The queue holds an older job of the same document name: only the id
+    // the print command gave counts.
+    comandi(Lavoro::NonAccodato);
     dialogs.expectPrinter().answer("Ufficio");
     dialogs.expectMessage(kNonAvviata.arg(30)).withTitle("TIME-OUT stampa verbale").answer(kl::Answer::Yes);
     dialogs.expectMessage(kNonAvviata.arg(60)).withButtons(kl::Buttons::YesNo).answer(kl::Answer::No);
@@ -127,9 +181,10 @@ TEST_F(ReportPdfPrintTest, ACancelledPrinterDialogPrintsNothingButTheInstalments
 }
 
 TEST_F(ReportPdfPrintTest, AMissingCommandIsTypedUntilItIsValidOrGivenUp) {
-    comandi(true, false);
-    const QString domanda = "Si vuole procedere con l'indicazione manuale del percorso di installazione di ACROBAT "
-                            "READER ?";
+    comandi(Lavoro::Accodato, false);
+    const QString domanda =
+        "Si vuole procedere con l'indicazione manuale del percorso di installazione di ACROBAT "
+        "READER ?";
     dialogs.expectMessageContaining(domanda).answer(kl::Answer::No);
     dialogs.expectMessageContaining("ATTENZIONE: Per la stampa del verbale di svincolo saldo")
         .withTitle("Percorso ACROBAT READER non individuato!");
@@ -140,7 +195,7 @@ TEST_F(ReportPdfPrintTest, AMissingCommandIsTypedUntilItIsValidOrGivenUp) {
     EXPECT_EQ(f.eventi.last(), "nascondi");
 
     // An empty answer, a path with "&" and a missing file are refused.
-    comandi(true);
+    comandi(Lavoro::Accodato);
     const QString lp = strumenti.filePath("lp");
     QFile::rename(lp, strumenti.filePath("stampa&"));
     QFile::copy(strumenti.filePath("stampa&"), strumenti.filePath("stampa"));
@@ -148,8 +203,7 @@ TEST_F(ReportPdfPrintTest, AMissingCommandIsTypedUntilItIsValidOrGivenUp) {
     for (const QString& risposta : {QString(), strumenti.filePath("stampa&"), strumenti.filePath("manca")}) {
         dialogs.expectMessageContaining(domanda).answer(kl::Answer::Yes);
         dialogs.expectInputBox("Inserire il percorso di installazione").answer(risposta);
-        dialogs.expectMessage("Percorso non valido o programma non trovato!")
-            .withTitle("Installazione ACROBAT READER");
+        dialogs.expectMessage("Percorso non valido o programma non trovato!").withTitle("Installazione ACROBAT READER");
     }
     dialogs.expectMessageContaining(domanda).answer(kl::Answer::Yes);
     dialogs.expectInputBox().answer(strumenti.filePath("stampa"));

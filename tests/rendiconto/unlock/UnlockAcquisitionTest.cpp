@@ -95,7 +95,7 @@ TEST_F(UnlockAcquisitionTest, TheResetOfEachTypeOnBothDatabasesAndInMemory) {
         g_Autocertificato = c.autocertificato;
         ApriDbVX7310();
         dialogs.expectMessage(c.messaggio).withTitle(c.titolo).withIcon(kl::Icon::Information);
-        EXPECT_EQ(ApplicaSblocco(c.tipo), EsitoSblocco::Applicato);
+        EXPECT_EQ(ApplicaSblocco(c.tipo, QDate(2009, 1, 15)), EsitoSblocco::Applicato);
         dialogs.verify();
         ChiudiDbVX7310();
         EXPECT_EQ(statoLocale(), c.locale);
@@ -110,7 +110,7 @@ TEST_F(UnlockAcquisitionTest, TheResetOfEachTypeOnBothDatabasesAndInMemory) {
     }
     ApriDbVX7310();
     const auto mostrati = dialogs.shown().size();
-    EXPECT_EQ(ApplicaSblocco("XX"), EsitoSblocco::TipoSconosciuto);
+    EXPECT_EQ(ApplicaSblocco("XX", QDate(2009, 1, 15)), EsitoSblocco::TipoSconosciuto);
     EXPECT_EQ(dialogs.shown().size(), mostrati);
     EXPECT_EQ(statoVX7310(), "TX 0, stampato 0, revisore 0, forfait 0, quote 4 | altra pratica forfait 1");
 }
@@ -271,6 +271,54 @@ TEST_F(UnlockAcquisitionTest, AFailedResetLeavesBothDatabasesAndTheNextAcquisiti
     dialogs.expectMessageContaining("risulta essere già stata effettuata.");
     acquisisci("CO");
     dialogs.verify();
+}
+
+TEST_F(UnlockAcquisitionTest, AResetCompletedOnceIsNeverRepeatedOnANewPrint) {
+    g_Autocertificato = "S";
+    richiestaLocale("15/01/2009", "CO", "1", "Motivo+locale");
+    services.rescript(leggi(), recordCentrale("15/01/2009", "CO", "2"));
+    services.script(leggi(), recordCentrale("15/01/2009", "CO", "3"));
+    services.rescript(scrivi(), ScriptedReply::text("Scrittura effettuata"));
+    const auto bloccaAggiornamentiRichieste = [](bool blocca) {
+        const char* sql = blocca ? "CREATE TRIGGER NoUpdate BEFORE UPDATE ON SbloccoPratica BEGIN "
+                                   "SELECT RAISE(ABORT, 'modifica rifiutata'); END"
+                                 : "DROP TRIGGER NoUpdate";
+        ASSERT_EQ(sqlite3_exec(g_dbKL5500->core()->handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+
+    // The reset fails after the central write.
+    bloccaCancellazioniVX7310(true);
+    expectInizio();
+    dialogs.expectMessageContaining("ma non è stato possibile applicarlo agli archivi locali");
+    acquisisci("CO");
+    dialogs.verify();
+    bloccaCancellazioniVX7310(false);
+
+    // The next acquisition completes the reset, but the local row cannot
+    // be aligned and stays "2".
+    bloccaAggiornamentiRichieste(true);
+    expectInizio();
+    dialogs.expectMessage("Sblocco del Consuntivo effettuato").withTitle("Sblocco CO");
+    dialogs.expectMessageContaining("L'operazione di allineamento dei dati non è andata a buon fine.")
+        .withIcon(kl::Icon::None);
+    acquisisci("CO");
+    dialogs.verify();
+    bloccaAggiornamentiRichieste(false);
+    ASSERT_EQ(statoLocale(), "trasmessi 3 | 10/03/2010||N|N");
+    ASSERT_EQ(richiesteLocali(), QStringList{"15/01/2009|CO|2|<null>|Errore+di+importo"});
+
+    // A new definitive print with its auditor request, then the same
+    // request acquired again: only the local row is aligned.
+    ristampa();
+    expectInizio();
+    dialogs.expectMessageContaining("risulta essere già stata effettuata.E' necessario richiederne una nuova.");
+    acquisisci("CO");
+    dialogs.verify();
+    EXPECT_EQ(statoLocale(), kBloccata) << "the print and the auditor request stay";
+    EXPECT_EQ(statoVX7310(), kBloccataVX) << "the flat-rate CIF quote shares stay";
+    EXPECT_TRUE(g_ConsuntivoStampato && g_RevisoreRichiesto);
+    EXPECT_EQ(richiesteLocali(), QStringList{"15/01/2009|CO|3|<null>|Errore+di+importo"});
+    EXPECT_EQ(scritture().size(), 1) << "state 3 written centrally once";
 }
 
 TEST_F(UnlockAcquisitionTest, ALocalRowThatCannotBeRemovedIsReported) {

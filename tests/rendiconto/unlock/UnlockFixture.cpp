@@ -41,6 +41,10 @@ void UnlockFixture::costruisciBloccata() {
 
 void UnlockFixture::blocca() {
     sql("DELETE * FROM SbloccoPratica");
+    ristampa();
+}
+
+void UnlockFixture::ristampa() {
     sql("UPDATE Corsi SET RendicontoTrasmesso = True");
     sql("UPDATE Rendiconti SET DataStampa = '10/03/2010', DataRichiestaRevisore = '01/03/2010', "
         "ConsuntivoStampato = 'S', ConsuntivoTrasmesso = 'S'");

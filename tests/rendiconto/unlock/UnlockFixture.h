@@ -35,6 +35,9 @@ protected:
     // The dossier locked again as costruisciBloccata left it, with no
     // local request.
     void blocca();
+    // The consuntivo printed again with its auditor request and the final
+    // report transmitted, the dossier's local requests kept.
+    void ristampa();
 
     // A local request of the dossier (date "dd/mm/yyyy").
     void richiestaLocale(const QString& data, const QString& tipo, const QString& stato,

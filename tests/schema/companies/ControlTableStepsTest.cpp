@@ -69,6 +69,8 @@ const ReportingStep kReporting[] = {
     {"SbloccoTipologia", &Crea_SbloccoTipologia,
      "TipologiaSblocco:Text2!, Descrizione:Text100! | ID(primary): TipologiaSblocco"},
     {"SbloccoStato", &Crea_SbloccoStato, "StatoSblocco:Text1!, Descrizione:Text100! | ID(primary): StatoSblocco"},
+    {"SbloccoDaApplicare", &Crea_SbloccoDaApplicare,
+     "ConvChiaveUtente:Text20!, DataRichiestaSblocco:Date | ID(primary): ConvChiaveUtente, DataRichiestaSblocco"},
     {"CorsiCheckList", &Crea_CorsiCheckList, kCorsiCheckList},
     {"CorsiNumCheckList", &Crea_CorsiNumCheckList,
      "IdAttivita:Long!, Periodo:Text1!, NumCheckList:Long! | ID(primary): IdAttivita, Periodo"},

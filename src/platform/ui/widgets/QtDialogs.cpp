@@ -149,8 +149,8 @@ PrinterChoice QtDialogs::choosePrinter() {
     if (!accepted) return {};
     // "Print to file": the dialog names the file and no printer.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return {QString(), printer.outputFileName()};
-    return {printer.printerName(), QString()};
+        return {QString(), printer.outputFileName(), true};
+    return {printer.printerName(), QString(), true};
 }
 
 void QtDialogs::showText(const TextRequest& request) {

@@ -10,6 +10,7 @@
 
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
+#include "core/windows/PrinterSetup.h"
 #include "platform/base/DoEvents.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/ui/Dialogs.h"
@@ -65,6 +66,9 @@ void StRendiconti_M_NEW::onActivate() {
     } fine{*this};
     try {
         stampa();
+        // The run's pages are out: a PDF file is written now, while the
+        // window still shows the run's last status line.
+        ConcludiStampaSuFile();
     } catch (...) {
         // A half-drawn page is never sent.
         kl::discardOpenPrintJob();

@@ -1,7 +1,11 @@
 #include "platform/ui/widgets/QtDialogs.h"
 
+#include "platform/ui/widgets/ItalianDialogTexts.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -120,6 +124,26 @@ TEST(QtDialogsOverAWindowThatGoes, TheDialogEndsWithItsWindowAndGivesNoAnswer) {
 
     closeWindowUnderModal(windowUnder());
     dialogs.showText({"Elenco", "riga"});
+}
+
+TEST(QtDialogsLanguage, ThePrintDialogSpeaksItalian) {
+    QPrinter printer;
+    const auto texts = [&printer] {
+        QPrintDialog dialog(&printer);
+        QStringList found{dialog.windowTitle()};
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) found << button->text();
+        return found;
+    };
+    ASSERT_TRUE(texts().contains("Cancel"));
+    {
+        const ItalianDialogTexts italian;
+        ASSERT_TRUE(italian.installed()) << "install qt6-translations-l10n (scripts/install-deps.sh)";
+        const QStringList shown = texts();
+        EXPECT_TRUE(shown.contains("Annulla")) << qPrintable(shown.join('|'));
+        EXPECT_TRUE(shown.contains("Stampa")) << qPrintable(shown.join('|'));
+        EXPECT_FALSE(shown.contains("Cancel")) << qPrintable(shown.join('|'));
+    }
+    EXPECT_TRUE(texts().contains("Cancel"));
 }
 
 }  // namespace

@@ -31,8 +31,13 @@
 
 namespace {
 
-const QStringList kReport{"StampaSez5C",           "StampaSez5Cassoc", "StampaSez5C_Riepilogo", "StampaSez5C_RiepilogoB",
-                          "StampaSez5C_RiepilogoC", "StampaQP_CIFsede", "StR1Sez5C_CIF"};
+const QStringList kReport{"StampaSez5C",
+                          "StampaSez5Cassoc",
+                          "StampaSez5C_Riepilogo",
+                          "StampaSez5C_RiepilogoB",
+                          "StampaSez5C_RiepilogoC",
+                          "StampaQP_CIFsede",
+                          "StR1Sez5C_CIF"};
 
 class StRendicontiTest : public R1Fixture {
 protected:
@@ -251,10 +256,11 @@ TEST_F(StRendicontiTest, TheWholeOriginalAsOnePdf) {
         dialogs.expectMessage("Stampa effettuata.");
         dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
         apri("Definitiva");
-        file->finish();
         EXPECT_GT(file->pageCount(), 8);
+        // Written when the print ends, the window still open.
+        EXPECT_TRUE(StRendiconti_M_NEW::isLoaded());
+        EXPECT_GT(QFile(pdf).size(), 20000);
     }
-    EXPECT_GT(QFile(pdf).size(), 20000);
     if (qEnvironmentVariableIsSet("KL_KEEP_R1_PDF")) QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_R1_PDF"));
 }
 

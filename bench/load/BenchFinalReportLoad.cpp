@@ -1,0 +1,261 @@
+// The per-line loaders of a final-report download, as the full load driver
+// runs them in its one unit of work: courses (AggiornaCorsi) and their
+// interventions' dates, trainees
+// (CaricaAnag), path codes, characteristics, inspection reports, the
+// enrolments' deletion and load (CancellaIscri, CaricaIscri), CUP codes,
+// module hours, enrolment companies and the teachers. The argument is the
+// number of enrolment lines: one trainee line and one hours and company
+// line each, and one line of each activity file per twenty of them; half
+// the trainees and of the activities' enrolments are already stored, the
+// other half added. Beside it, raw SQLite inserts the rows the load leaves
+// written in one transaction. The report gives the time per line at each
+// size and the ratio to the raw insert.
+
+#include "../BenchDialogs.h"
+#include "LineReporter.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "rendiconto/ActivityCharacteristics.h"
+#include "rendiconto/AttendanceHours.h"
+#include "rendiconto/CourseCodes.h"
+#include "rendiconto/CourseReload.h"
+#include "rendiconto/EnrolmentCompanies.h"
+#include "rendiconto/EnrolmentReload.h"
+#include "rendiconto/InterventionDates.h"
+#include "rendiconto/RendLoadContext.h"
+#include "rendiconto/TeacherReload.h"
+#include "rendiconto/TraineeReload.h"
+#include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kLinesPerActivity = 20;
+constexpr int kFirstActivity = 7001;
+
+class QuietProgress : public AvanzamentoRendiconto {
+public:
+    void impostaDidascalia(const QString&) override {}
+    void impostaMassimo(int massimo) override { massimo_ = massimo; }
+    void impostaValore(int valore) override { valore_ = valore; }
+    int massimo() const override { return massimo_; }
+    int valore() const override { return valore_; }
+    void ridisegnaAttesa() override {}
+
+private:
+    int massimo_ = 0, valore_ = 0;
+};
+
+int activities(int lines) { return (lines + kLinesPerActivity - 1) / kLinesPerActivity; }
+int activityOf(int line) { return kFirstActivity + line / kLinesPerActivity; }
+// A tax code of sixteen characters per line.
+QString taxCode(int line) { return QStringLiteral("BNCLGU90B%1X").arg(line, 6, 10, QLatin1Char('0')); }
+QString teacherCode(int activity) { return QStringLiteral("DCNTRA70A%1Y").arg(activity, 6, 10, QLatin1Char('0')); }
+
+QString record(const QStringList& fields) {
+    QStringList closed;
+    for (const QString& f : fields) closed << QLatin1Char('#') + f + QLatin1Char('#');
+    return closed.join(QLatin1Char(','));
+}
+
+// The downloaded files of `lines` enrolment lines, by name.
+QList<QPair<QString, QStringList>> filesOf(int lines) {
+    QStringList corsi, anag, iscri, ore, iscriAz, percorso, cup, caratteristiche, verbali, docenti, docenze;
+    for (int a = 0; a < activities(lines); ++a) {
+        const QString id = QString::number(kFirstActivity + a);
+        // Every other activity ended: its stored enrolments are kept and
+        // updated, the others' replaced.
+        corsi << record({id, "C", "40", "", "01/03/2009", "30/09/2009", "20", a % 2 ? "S" : "N"});
+        percorso << record({id, "1"});
+        cup << record({id, "", "", QStringLiteral("CUP%1").arg(id)});
+        caratteristiche << record({"1", QString::number(1 + a % 7), "13", "2009", "Caratteristica", id, "S", "", "S",
+                                   kl::test::fixture::kNumPratica});
+        verbali << record({"5", kl::test::fixture::kNumPratica, QString::number(a + 1), "12/05/2009", "7.5", "Note",
+                           "Osservazioni", "OK", "2009"});
+        docenti << record({teacherCode(kFirstActivity + a), "Rossi", "Anna", "01011970", "L219", "", "", "F", "L219",
+                           "", "", "Via Roma 1", "10100", "011", "1234567", "Laurea", "Docente"});
+        docenze << record({id, teacherCode(kFirstActivity + a), "", "40"});
+    }
+    for (int i = 0; i < lines; ++i) {
+        const QString id = QString::number(activityOf(i));
+        anag << record({taxCode(i), "Bianchi", "Luigi", "02021990", "A479", "", "", "M", "I", "000", "A479", "", "",
+                        "Via Po 2", "10100", "011", "7654321", "S"});
+        iscri << record({id, taxCode(i), "", "S", "I", "", "10", "2", "1", "17", "Art. 17", ""});
+        ore << record({id, "", "", taxCode(i), "300"});
+        iscriAz << record({id, taxCode(i), "", "", ""});
+    }
+    return {{"RenCorsi.tx1", corsi},
+            {"RenAnag.tx1", anag},
+            {"CorsiCodPercorso.txt", percorso},
+            {"Caratteristiche.txt", caratteristiche},
+            {"Verbali.txt", verbali},
+            {"RenIscri.tx1", iscri},
+            {"RenCodiceCUP.tx1", cup},
+            {"OrePresenzaModuli.tx1", ore},
+            {"RenIscriAZ.tx1", iscriAz},
+            {"RenDOCENTI.tx1", docenti},
+            {"RenDOCENZE.tx1", docenze}};
+}
+
+// A program folder with the dossier's activities and half of the trainees
+// and enrolments, its database kept aside and put back before each load.
+struct LoadFolder {
+    QTemporaryDir dir;
+    kl::test::ProgramFolderBuilder program{dir.path()};
+    QString kept;
+    explicit LoadFolder(int lines) {
+        kl::test::FixtureDossier dossier;
+        for (int a = 0; a < activities(lines); ++a) {
+            kl::test::FixtureDossier::Activity activity;
+            activity.idAttivita = kFirstActivity + a;
+            activity.denCorso = QStringLiteral("Corso %1").arg(a);
+            activity.progrAttivita = 10 + a;
+            dossier.addActivity(activity);
+        }
+        for (int i = 0; i < lines; i += 2)
+            dossier.addTrainee({taxCode(i), "Bianchi", "Luigi", "M", "A479", "", "A479"}, activityOf(i));
+        program.upgradedStructure().build(dossier);
+        kept = dir.filePath(QStringLiteral("kept.mdb"));
+        QFile::copy(program.localDatabasePath(), kept);
+        for (const auto& [name, records] : filesOf(lines)) {
+            QFile f(QDir(program.folder()).filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write((records.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        }
+    }
+    void prepare() const {
+        g_dbKL5500.reset();
+        QFile::remove(program.localDatabasePath());
+        QFile::copy(kept, program.localDatabasePath());
+        kl::setProgramFolder(program.folder());
+        g_dbKL5500 = program.openLocal();
+    }
+};
+
+void loadLayer(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    QuietDialogs dialogs;
+    kl::setDialogs(&dialogs);
+    const LoadFolder folder(lines);
+    const auto in = [&](const char* name) { return QDir(folder.program.folder()).filePath(QLatin1String(name)); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.prepare();
+        g_NumPratica = kl::test::fixture::kNumPratica;
+        g_GrupOpe = kl::test::fixture::kGrupOpe;
+        g_Operatore = kl::test::fixture::kOperatore;
+        QuietProgress progress;
+        ContestoCaricamentoRend context(progress);
+        state.ResumeTiming();
+        kl::Transaction transaction(*g_dbKL5500);
+        const bool loaded =
+            AggiornaCorsi(context) && AggiornaDateInt(context) && CaricaAnag(context) &&
+            AggiornaCorsiCodPercorso(context) &&
+            AggCaratteristiche(context, in("caratteristiche.txt"), QStringLiteral("Caratteristiche")) &&
+            AggVerbali(context, in("verbali.txt"), QStringLiteral("Verbali")) && CancellaIscri(context) &&
+            CaricaIscri(context) && AggiornaCodiceCUP(context) && CaricaOrePresenzaModuli(context) &&
+            CaricaIscriAzi(context) &&
+            CaricaDocentiR140(context, QStringLiteral("RenDOCENTI.tx1"), QStringLiteral("DocentiAnagrafica")) &&
+            CaricaDocenzeR140(context, QStringLiteral("RenDOCENZE.tx1"), QStringLiteral("DocentiCorsi"));
+        if (!loaded) state.SkipWithError(context.ErroreCaricamento.toStdString().c_str());
+        transaction.commit();
+    }
+    g_dbKL5500.reset();
+    kl::setDialogs(nullptr);
+}
+
+void exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Inserts `count` rows of `columns` text values, each made by `value`.
+void insertRows(sqlite3* db, const char* table, int columns, int count,
+                const std::function<QByteArray(int row, int column)>& value) {
+    QByteArray sql = QByteArray("INSERT INTO ") + table + " VALUES (?";
+    for (int c = 1; c < columns; ++c) sql += ",?";
+    sql += ")";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    for (int r = 0; r < count; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QByteArray v = value(r, c);
+            sqlite3_bind_text(st, c + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
+// The rows the load leaves written, into keyed tables of as many columns:
+// the courses, trainees and enrolments (with their hours), path codes and
+// CUP codes in the courses' rows, characteristics, reports, teachers and
+// their teachings.
+void loadRaw(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    const int count = activities(lines);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
+    struct Table {
+        const char* name;
+        int columns;
+        int keyColumns;
+        int rows;
+    };
+    const Table tables[] = {{"Corsi", 12, 1, count},
+                            {"AllieviAnagrafica", 18, 1, lines},
+                            {"AllieviIscrizioni", 16, 2, lines},
+                            {"Caratteristiche", 10, 5, count},
+                            {"Verbali", 11, 5, count},
+                            {"DocentiAnagrafica", 17, 1, count},
+                            {"DocentiCorsi", 4, 2, count}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(QString::fromLocal8Bit(path));
+        sqlite3* db = nullptr;
+        sqlite3_open(path.constData(), &db);
+        exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
+        for (const Table& t : tables) {
+            QByteArray columns, key;
+            for (int c = 0; c < t.columns; ++c) columns += (c ? ", c" : "c") + QByteArray::number(c);
+            for (int c = 0; c < t.keyColumns; ++c) key += (c ? ", c" : "c") + QByteArray::number(c);
+            exec(db, "CREATE TABLE " + QByteArray(t.name) + " (" + columns + ", PRIMARY KEY (" + key + "))");
+        }
+        state.ResumeTiming();
+        exec(db, "BEGIN");
+        for (const Table& t : tables)
+            insertRows(db, t.name, t.columns, t.rows,
+                       [](int row, int column) { return QByteArray::number(row * 31 + column); });
+        exec(db, "COMMIT");
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(loadLayer)
+    ->Name("finalReportLoad/layer")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(loadRaw)
+    ->Name("finalReportLoad/raw")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

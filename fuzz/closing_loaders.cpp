@@ -1,0 +1,57 @@
+// The loaders of a downloaded closing declaration on the sample dossier's
+// databases: the receipts, quote shares and CIF shares into the receipts
+// database (held exclusively, as the download's receipts phase holds it),
+// the activities, client companies and spending items into KL5500.mdb. The
+// first byte chooses the loader, the rest is its file. Each load either
+// completes or leaves the databases as they were.
+
+#include "FuzzDossier.h"
+#include "FuzzSupport.h"
+
+#include "maintenance/closing/LocalLoaders.h"
+#include "maintenance/closing/ReceiptLoaders.h"
+
+#include <functional>
+
+namespace {
+
+struct Caricatore {
+    const char* file;
+    fuzz::Ricevute ricevute;
+    std::function<bool(const QString& file)> carica;
+};
+
+const Caricatore kCaricatori[] = {
+    {"PROVVI_GIUSTIFICATIVI.txt", fuzz::Ricevute::Esclusive,
+     [](const QString& f) { return CaricaGiustDPS(f, QStringLiteral("ElencoGiustif")); }},
+    {"PROVVI_QUOTE_PARTE.txt", fuzz::Ricevute::Esclusive,
+     [](const QString& f) { return CaricaQuoteParteDPS(f, QStringLiteral("GiustifCorsi")); }},
+    {"PROVVI_QUOTE_PARTE_CIF.txt", fuzz::Ricevute::Esclusive,
+     [](const QString& f) { return CaricaCifDPS(f, QStringLiteral("GiustifSede")); }},
+    {"PROVVI_ATTIVITA.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) {
+         return CaricaAttivitaDPS(f, QStringLiteral("Spese_Sostenute"), QStringLiteral("Spese_Sostenute_SEDEGIUST"));
+     }},
+    {"PROVVI_AZIENDA.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaAziendaDPS(f, QStringLiteral("AziendeCorsiDichiarazioni")); }},
+    {"PROVVI_SPESA.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaSpesaDPS(f, QStringLiteral("Val_Att_e_Ore")); }},
+};
+
+}  // namespace
+
+// The program folder laid out before the first input, out of its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::apriPratica(fuzz::Ricevute::Condivise);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const Caricatore& c = kCaricatori[data[0] % std::size(kCaricatori)];
+    fuzz::apriPratica(c.ricevute);
+    const QString file = QString::fromLatin1(c.file);
+    fuzz::scriviInCartella(file, fuzz::bytesOf(data + 1, size - 1));
+    fuzz::verificaCaricamento([&] { return c.carica(file); });
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "maintenance/RowsByKey.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+
+// The rows the final-report loaders look up line by line, found by their
+// key in rows read once (maintenance/RowsByKey.h), as the search
+// conditions of the loaders compare them.
+namespace rendiconto {
+
+using ricarica_scarico::Chiave;
+using ricarica_scarico::ColonneChiave;
+using ricarica_scarico::RigheChiave;
+
+// The key of a condition "N1 = n1 AND ... AND T1 = 't1' ...": the numbers
+// as the condition's literals write them (rendiconto::intero,
+// caricamento::numeroCriterio), the texts as it quotes them (before their
+// quotes are doubled). None when a literal is no number: no row matches.
+std::optional<Chiave> chiaveCriterio(const QStringList& numeri, std::initializer_list<QString> testi = {});
+
+}  // namespace rendiconto

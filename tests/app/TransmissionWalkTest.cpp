@@ -1,0 +1,130 @@
+// The declaration's transmission as a user makes it in the running program
+// on the sample folder, with the region's services played by the sample's
+// own stand-in (tools/sample-services, as scripts/run.sh --services starts
+// it): the menu's command and its central checks, the send from the
+// transmission window and the send window, the DPS file uploaded,
+// registered and copied into "Trasmissioni", and the settings given back
+// when the stand-in stops.
+
+#include "ProgramCopy.h"
+
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ini/IniFile.h"
+#include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+using kl::test::ProgramCopy;
+
+// The sample's stand-in started on a program folder, stopped (and waited
+// for) when the object goes.
+class SampleServices {
+public:
+    explicit SampleServices(const QString& folder) {
+        process_.start(QStringLiteral(KL_SAMPLE_SERVICES), {folder});
+        while (process_.waitForReadyRead(30000) && !process_.canReadLine()) {
+        }
+        const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("ready "))) baseUrl_ = line.mid(6);
+    }
+    ~SampleServices() { stop(); }
+
+    QString baseUrl() const { return baseUrl_; }
+
+    // Stops it; the requests it answered, "METHOD path" each.
+    QStringList stop() {
+        if (process_.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
+            process_.waitForFinished(30000);
+            answered_ = QString::fromUtf8(process_.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        }
+        return answered_;
+    }
+
+private:
+    QProcess process_;
+    QString baseUrl_;
+    QStringList answered_;
+};
+
+QString setting(const ProgramCopy& copy, const char* key) {
+    return kl::IniFile(QDir(copy.folder()).filePath(QStringLiteral("KL5500.ini")))
+        .read(QStringLiteral("CONNESSIONE"), QString::fromLatin1(key), QString());
+}
+
+// The first period of 2009 declared for every activity of the dossier, at
+// 0 euro, with the seat holding its receipts, and no receipt against them:
+// the declaration a user keeps before sending it.
+void declareEveryActivity(const ProgramCopy& copy) {
+    const kl::test::ProgramFolderBuilder program(copy.folder());
+    const auto local = program.openLocal();
+    local->execute(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro) "
+                                  "SELECT IdAttivita, 2009, 1, 0, 0 FROM Corsi WHERE NumPratica = '2009/1234'"),
+                   kl::FailOnError);
+    local->execute(QStringLiteral("INSERT INTO Spese_Sostenute_SEDEGIUST (IdAttivita, AnnoSolare, Quadrimestre, "
+                                  "CodComSedeGiust, CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust) "
+                                  "SELECT IdAttivita, 2009, 1, '%1', '10123', 'Via Po 12', '011', '5550123' FROM Corsi "
+                                  "WHERE NumPratica = '2009/1234'")
+                       .arg(kl::test::fixture::kComuneTorino),
+                   kl::FailOnError);
+    program.openReceipts()->execute(QStringLiteral("DELETE * FROM GiustifCorsi"), kl::FailOnError);
+}
+
+int transmitted(const ProgramCopy& copy) {
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    return int(kl::CLng(db->openRecordset(QStringLiteral("SELECT Count(*) FROM Trasmessi WHERE AnnoSolare = '2009' "
+                                                         "AND Quadrimestre = '1'"))
+                            ->field(0)));
+}
+
+TEST(TransmissionWalk, TheDeclarationIsSentToTheSampleServicesAndKeptInTrasmissioni) {
+    ProgramCopy copy;
+    declareEveryActivity(copy);
+    const QString placeholder = setting(copy, "VERSIONE");
+    SampleServices services(copy.folder());
+    ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
+    EXPECT_TRUE(setting(copy, "VERSIONE").startsWith(services.baseUrl() + "/dud/"))
+        << qPrintable(setting(copy, "VERSIONE"));
+    EXPECT_EQ(setting(copy, "HOSTUPLOAD"), services.baseUrl());
+
+    const auto run = copy.start(QStringLiteral("trasmissione"));
+    ASSERT_TRUE(run->waitForFinished(120000));
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
+    const QStringList said{"menu up: opening the transmission",
+                           "box \"Controllo trasmissione\"",
+                           "transmission up: Trasmissione dei dati di costo",
+                           "box \"Conferma data stampa\"",
+                           "send window up: typing the address and sending",
+                           "Operazione ultimata con successo.",
+                           "Il file è stato copiato nella cartella",
+                           "transmission window again: leaving it",
+                           "menu up: clicking Esci"};
+    qsizetype from = 0;
+    for (const QString& line : said) {
+        const qsizetype at = out.indexOf(line, from);
+        ASSERT_GE(at, 0) << "never said, in this order: " << line.toStdString() << "\n" << out.toStdString();
+        from = at + line.size();
+    }
+
+    const QStringList answered = services.stop();
+    EXPECT_TRUE(answered.contains("POST /cgi-bin/fp/upload/allegati_fp_upload")) << qPrintable(answered.join('\n'));
+    EXPECT_TRUE(answered.contains("POST /dud/procedure-sw/KL5500/serKL5500_RegistraTrasmissione.jsp"))
+        << qPrintable(answered.join('\n'));
+    EXPECT_EQ(setting(copy, "VERSIONE"), placeholder);
+    const QStringList kept = QDir(copy.folder() + "/Trasmissioni").entryList({"KL5500_DPS_*"}, QDir::Files);
+    EXPECT_EQ(kept.size(), 1) << qPrintable(kept.join(' '));
+    EXPECT_EQ(transmitted(copy), 1);
+}
+
+}  // namespace

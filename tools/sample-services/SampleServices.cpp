@@ -1,0 +1,135 @@
+#include "SampleServices.h"
+
+#include "core/ProgramVersion.h"
+#include "platform/base/TextFile.h"
+#include "platform/ini/IniFile.h"
+#include "support/ServiceStandIn.h"
+#include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/InstallationIni.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+#include <QDir>
+#include <QUrl>
+
+namespace sample_services {
+
+namespace {
+
+using kl::test::ContainerFile;
+using kl::test::ScriptedReply;
+namespace fixture = kl::test::fixture;
+
+// The path of a service URL of the [CONNESSIONE] section.
+QString pathOf(const QString& iniPath, const QString& key) {
+    return QUrl(kl::IniFile(iniPath).read(QStringLiteral("CONNESSIONE"), key, QString()).trimmed()).path();
+}
+
+// Hosts that a stand-in may take over: the installation's placeholders and
+// this machine.
+bool standInHost(const QUrl& url) {
+    const QString host = url.host();
+    return host == QUrl(kl::test::placeholderServicesHost()).host() ||
+           host == QUrl(kl::test::placeholderUploadHost()).host() || host == QLatin1String("127.0.0.1") ||
+           host == QLatin1String("localhost");
+}
+
+// Every "key=http..." line of the file, with its section.
+QList<Setting> serviceUrls(const QString& iniPath) {
+    QList<Setting> found;
+    QString section;
+    for (const QString& line : kl::textfile::readLines(iniPath)) {
+        const QString text = line.trimmed();
+        if (text.startsWith(u'[') && text.endsWith(u']')) {
+            section = text.mid(1, text.size() - 2);
+            continue;
+        }
+        const qsizetype equals = text.indexOf(u'=');
+        if (section.isEmpty() || equals <= 0 || text.startsWith(u';')) continue;
+        const QString value = text.mid(equals + 1).trimmed();
+        if (value.startsWith(QLatin1String("http://")) || value.startsWith(QLatin1String("https://")))
+            found.append({section, text.left(equals).trimmed(), value});
+    }
+    return found;
+}
+
+// The dossier download as the services send it for the sample dossier: the
+// count line, then the approved expenses of its activities as KL5500.mdb
+// holds them, so that the check of the approved expenses finds them all.
+QByteArray dossierDownload(const QString& folder) {
+    QList<QByteArray> spese;
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto rs = db->openRecordset(
+        QStringLiteral("SELECT Corsi_Spese_Approvate.IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa FROM "
+                       "Corsi_Spese_Approvate INNER JOIN Corsi ON Corsi_Spese_Approvate.IdAttivita = "
+                       "Corsi.IdAttivita WHERE Corsi.NumPratica = '%1'")
+            .arg(fixture::kNumPratica));
+    for (; !rs->eof(); rs->moveNext()) {
+        QList<QByteArray> campi;
+        for (int i = 0; i < 4; ++i) campi << kl::CStr(rs->field(i)).toLatin1();
+        // The activity again, the parameter, the hours and the currency.
+        campi << campi.front() << "10"
+              << "0"
+              << "1000"
+              << "100"
+              << "";
+        spese << ScriptedReply::record(campi).body;
+    }
+    return "0#\r\n" + kl::test::replyContainer({ContainerFile{"kl_spese.txt", spese}});
+}
+
+}  // namespace
+
+void script(kl::test::ServiceStandIn& services, const QString& folder) {
+    const QString iniPath = QDir(folder).filePath(QStringLiteral("KL5500.ini"));
+    const auto at = [&](const char* key, const ScriptedReply& reply) {
+        services.script(pathOf(iniPath, QString::fromLatin1(key)), reply);
+    };
+    const QByteArray versione = testoVersione(versioneProgramma(), u'.').toLatin1();
+    const QByteArray pratica = fixture::kNumPratica.toLatin1();
+    const QByteArray oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+
+    at("VERSIONE", ScriptedReply::fields({versione, versione}));
+    at("BRINA", ScriptedReply::text("RISPOSTA: OK;12345678901"));
+    at("CTRLCAMBIOCODICE", ScriptedReply::text("OK"));
+    at("DATASISTEMA",
+       ScriptedReply::text(ScriptedReply::record({fixture::kGrupOpe.toLatin1(), QByteArray::number(fixture::kOperatore),
+                                                  oggi, pratica, "40"})
+                               .body +
+                           "\r\n"));
+    // The period of the declaration has not been sent yet; no course of
+    // the dossier lacks its end.
+    at("DPS_INVIATE", ScriptedReply::text("PERIODO NON TRASMESSO"));
+    at("NO_FINE_CORSO", ScriptedReply::container({ContainerFile{"SenzaFineCorso.txt", {}}}));
+    at("DATIPRATICHE", ScriptedReply::text(dossierDownload(folder)));
+    at("REGISTRATRASMISSIONE", ScriptedReply::text("Scrittura effettuata"));
+    // The upload host has no path of its own (HOSTUPLOAD).
+    services.script(QStringLiteral("/cgi-bin/fp/upload/allegati_fp_upload"),
+                    ScriptedReply::text("Trasmissione completata con successo"));
+}
+
+QList<Setting> pointAt(const QString& iniPath, const QString& baseUrl) {
+    QList<Setting> before;
+    kl::IniFile ini(iniPath);
+    for (const Setting& s : serviceUrls(iniPath)) {
+        const QUrl url(s.value);
+        if (!standInHost(url)) continue;
+        QString rest = s.value.mid(s.value.indexOf(QLatin1String("://")) + 3);
+        const qsizetype slash = rest.indexOf(u'/');
+        rest = slash < 0 ? QString() : rest.mid(slash);
+        ini.write(s.section, s.key, baseUrl + rest);
+        before.append(s);
+    }
+    return before;
+}
+
+void restore(const QString& iniPath, const QList<Setting>& settings) {
+    kl::IniFile ini(iniPath);
+    for (const Setting& s : settings) ini.write(s.section, s.key, s.value);
+}
+
+}  // namespace sample_services

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace kl::test {
+class ServiceStandIn;
+}
+
+namespace sample_services {
+
+// Scripts the stand-in with the replies of the region's services for the
+// sample dossier (operator A 417, dossier 2009/1234) of the program folder,
+// at the paths that its KL5500.ini names: this program version is the latest,
+// the operator's code is unchanged, the identity is recognised, the periods
+// and the courses' ends pass their checks, the final report stands at
+// state 40 on the central server (the auditor's verdict in, nothing sent
+// yet), the dossier download holds the approved expenses that the folder's
+// KL5500.mdb holds, and every upload and registration of a DPS or R/1 file
+// succeeds. Reads KL5500.mdb: the program must not hold it yet.
+void script(kl::test::ServiceStandIn& services, const QString& folder);
+
+// One service URL of KL5500.ini.
+struct Setting {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Points the settings file at the stand-in: every service URL whose host
+// is one of the installation's placeholder hosts or this machine (a
+// stand-in of an earlier run) starts with `baseUrl` instead, its path kept.
+// Returns the settings as they were, for restore().
+QList<Setting> pointAt(const QString& iniPath, const QString& baseUrl);
+
+// Writes the settings back as they were.
+void restore(const QString& iniPath, const QList<Setting>& settings);
+
+}  // namespace sample_services
