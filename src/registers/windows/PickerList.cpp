@@ -15,9 +15,17 @@ PickerList::PickerList(QTableView* griglia, const QString& sorgente)
 PickerList::~PickerList() { griglia_->setModel(nullptr); }
 
 bool PickerList::cerca(const QString& inizio, int colonna) {
+    return primaRiga(colonna, [&](const QString& testo) { return testo.startsWith(inizio, Qt::CaseInsensitive); });
+}
+
+bool PickerList::posiziona(const QString& valore, int colonna) {
+    return primaRiga(colonna, [&](const QString& testo) { return testo == valore; });
+}
+
+bool PickerList::primaRiga(int colonna, const std::function<bool(const QString&)>& prova) {
     for (int riga = 0; riga < righe_->rowCount(); ++riga) {
-        const kl::Variant nome = righe_->value(riga, colonna);
-        if (nome.isNull() || !kl::CStr(nome).startsWith(inizio, Qt::CaseInsensitive)) continue;
+        const kl::Variant cella = righe_->value(riga, colonna);
+        if (cella.isNull() || !prova(kl::CStr(cella))) continue;
         const QModelIndex indice = righe_->index(riga, colonna);
         griglia_->setCurrentIndex(indice);
         griglia_->scrollTo(indice);
@@ -25,6 +33,8 @@ bool PickerList::cerca(const QString& inizio, int colonna) {
     }
     return false;
 }
+
+void PickerList::intesta(int colonna, const QString& titolo) { righe_->setColumnHeading(colonna, titolo); }
 
 kl::Variant PickerList::valoreCorrente(int colonna) const {
     const QModelIndex corrente = griglia_->currentIndex();

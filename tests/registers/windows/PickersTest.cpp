@@ -124,4 +124,58 @@ TEST_F(PickersTest, TheStatePickerKeepsTheNameAsStored) {
     button<TabNaz>("cmdSele2")->click();
 }
 
+TEST_F(PickersTest, NoTypedTextEndsASearchInAnError) {
+    build();
+    sql("INSERT INTO Comuni (CodComune, Denominazione, Prov, Cap) VALUES ('X001', 'D''ANNUNZIO [*%?]', 'PE', '65100')");
+    sql("INSERT INTO StatiEsteri (CodStato, DenomStato) VALUES ('Z999', 'D''ARTAGNAN')");
+    // Each typed text and the name then current ("" when nothing was found
+    // and the list stayed where it was).
+    const QList<QPair<QString, QString>> comuni = {
+        {"D'A", "D'ANNUNZIO [*%?]"},
+        {"*", ""},
+        {"[", ""},
+        {"%", ""},
+        {"?", ""},
+        {"'", ""},
+        {"L'", "L'AQUILA"},
+        {"D'ANNUNZIO [*", "D'ANNUNZIO [*%?]"},
+        {"", " TORRE PELLICE "},
+        {"ZZZ", ""},
+    };
+    TabComu::instance().showModeless();
+    for (const auto& [testo, atteso] : comuni) {
+        const QString prima = current<TabComu>("GrdComu");
+        if (atteso.isEmpty()) dialogs.expectMessage("Nessun comune trovato ");
+        edit<TabComu>("txtRicComu")->setText(testo);
+        button<TabComu>("cmdCerca2")->click();
+        dialogs.verify();
+        EXPECT_EQ(current<TabComu>("GrdComu"), atteso.isEmpty() ? prima : atteso) << testo.toStdString();
+    }
+    edit<TabComu>("txtRicComu")->setText("TORI");
+    TabComu::instance().CercaComune();
+    // The telephone prefix is not the picker's to return.
+    g_ComuneScelto.Prefisso.clear();
+    button<TabComu>("cmdSele2")->click();
+    EXPECT_EQ(g_ComuneScelto.CodComune, "L219");
+    EXPECT_EQ(g_ComuneScelto.Cap, "10100");
+    EXPECT_EQ(g_ComuneScelto.Prefisso, "");
+
+    const QList<QPair<QString, QString>> stati = {
+        {"D'A", "D'ARTAGNAN"}, {"*", ""}, {"[", ""}, {"%", ""}, {"", " FRANCIA "}, {"ZZZ", ""},
+    };
+    TabNaz::instance().showModeless();
+    for (const auto& [testo, atteso] : stati) {
+        const QString prima = current<TabNaz>("GrdNaz");
+        if (atteso.isEmpty()) dialogs.expectMessage("  Nessuna nazione trovata ");
+        edit<TabNaz>("txtRicNaz")->setText(testo);
+        button<TabNaz>("cmdCerca2")->click();
+        dialogs.verify();
+        EXPECT_EQ(current<TabNaz>("GrdNaz"), atteso.isEmpty() ? prima : atteso) << testo.toStdString();
+    }
+    // Closed from its title bar it chooses nothing.
+    TabNaz::instance().close();
+    EXPECT_FALSE(TabNaz::isLoaded());
+    EXPECT_EQ(g_StatoEsteroScelto.CodStato, "");
+}
+
 }  // namespace

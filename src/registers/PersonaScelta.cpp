@@ -1,0 +1,3 @@
+#include "registers/PersonaScelta.h"
+
+PersonaScelta g_PersonaScelta;
