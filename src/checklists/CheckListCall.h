@@ -14,6 +14,8 @@
 
 inline const QString kRichiestaInoltrata = QStringLiteral("Richiesta inoltrata. Attendere...");
 inline const QString kAggiornamentoCheckList = QStringLiteral("Aggiornamento check list...");
+// The period of the final report, the only one the services write.
+inline const QString kPeriodoFinale = QStringLiteral("R");
 
 struct ChiamataCheckList {
     ServizioCentrale servizio;

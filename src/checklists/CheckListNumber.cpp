@@ -13,8 +13,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcNumero, "kl.checklists.number")
 
-const QString kPeriodo = QStringLiteral("R");
-
 // The number of the reply, 0 after a refused reply or a failure.
 qint32 richiediNumero(FinestraCheckList& finestra, InterruttoreTest test, bool senzaACapo) {
     finestra.numCheckListOperazione() = 0;
@@ -37,12 +35,12 @@ void inserisciNumCheckListCorso(FinestraCheckList& finestra, qint32 idAttivita, 
         kl::Transaction transazione(*g_dbKL5500);
         auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM CorsiNumCheckList WHERE IdAttivita = ") +
                                                 QString::number(idAttivita) + QStringLiteral(" AND Periodo = '") +
-                                                kPeriodo + QLatin1Char('\''),
+                                                kPeriodoFinale + QLatin1Char('\''),
                                             kl::RecordsetType::Dynaset);
         if (rs->eof()) {
             rs->addNew();
             rs->setField(u"IdAttivita", kl::Variant::fromLong(idAttivita));
-            rs->setField(u"Periodo", kl::Variant(kPeriodo));
+            rs->setField(u"Periodo", kl::Variant(kPeriodoFinale));
         } else {
             rs->edit();
         }
@@ -63,7 +61,7 @@ void aggiornaNumCheckListOperazione(FinestraCheckList& finestra, qint32 idOperaz
         auto rs =
             g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM OperazioneNumCheckList WHERE IdOperazione = ") +
                                           QString::number(idOperazione) + QStringLiteral(" AND Periodo = '") +
-                                          kPeriodo + QLatin1Char('\''),
+                                          kPeriodoFinale + QLatin1Char('\''),
                                       kl::RecordsetType::Dynaset);
         for (; !rs->eof(); rs->moveNext()) {
             rs->edit();
