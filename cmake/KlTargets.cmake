@@ -110,18 +110,47 @@ set(_KL_PCH_WIDGETS ${_KL_PCH_LOGIC}
 set(_KL_PCH_TEST ${_KL_PCH_WIDGETS}
     <QTemporaryDir> <gtest/gtest.h>)
 
+# Test code (the test programs and their shared fixtures: whatever links
+# GoogleTest) is compiled without optimisation: it is not shipped, and the
+# optimiser is most of a test program's compile time. The libraries under
+# test keep the build type's flags.
+set(KL_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Compile options added to test code")
+
 # kl_speed_up(<target>)
-# Puts <target> in unity batches now and gives it the precompiled headers of
-# its kind once every folder has been read (the kind follows from everything
-# the target links, which is only known then).
+# Puts <target> in unity batches now, runs the meta-object compiler only where
+# a source declares a Qt meta-object, and gives the target the precompiled
+# headers and options of its kind once every folder has been read (the kind
+# follows from everything the target links, which is only known then).
 function(kl_speed_up target)
   if(KL_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES
         UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KL_UNITY_BATCH})
   endif()
-  if(KL_PCH)
-    set_property(GLOBAL APPEND PROPERTY KL_PCH_TARGETS ${target})
-  endif()
+  _kl_moc_where_needed(${target})
+  set_property(GLOBAL APPEND PROPERTY KL_SPEED_TARGETS ${target})
+endfunction()
+
+# A target none of whose sources declares a Qt meta-object gets no moc pass:
+# its moc batch would be an empty file, still compiled with the precompiled
+# headers (seconds per target). The sources are read when CMake configures:
+# a file that gains Q_OBJECT in such a target needs CMake run again (an
+# "undefined reference to vtable" at the link says so).
+function(_kl_moc_where_needed target)
+  get_target_property(_src ${target} SOURCES)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  foreach(_f IN LISTS _src)
+    if(NOT _f MATCHES "\\.(h|cpp)$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${_f}")
+      set(_f "${_dir}/${_f}")
+    endif()
+    file(STRINGS "${_f}" _hit REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+    if(_hit)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # Whether <target> links <lib>: directly, or through the public links of the
@@ -163,6 +192,9 @@ function(_kl_pch_host kind)
   set_target_properties(${_host} PROPERTIES AUTOMOC OFF)
   # Same flags as the targets that reuse it, or the compiler ignores the PCH.
   target_compile_options(${_host} PRIVATE ${KL_WARNINGS})
+  if(kind STREQUAL "test")
+    target_compile_options(${_host} PRIVATE ${KL_TEST_COMPILE_OPTIONS})
+  endif()
   string(TOUPPER ${kind} _KIND)
   if(kind STREQUAL "logic")
     target_link_libraries(${_host} PRIVATE Qt6::Core)
@@ -174,8 +206,8 @@ function(_kl_pch_host kind)
   target_precompile_headers(${_host} PRIVATE ${_KL_PCH_${_KIND}})
 endfunction()
 
-function(_kl_apply_pch)
-  get_property(_targets GLOBAL PROPERTY KL_PCH_TARGETS)
+function(_kl_apply_kinds)
+  get_property(_targets GLOBAL PROPERTY KL_SPEED_TARGETS)
   get_property(_logic GLOBAL PROPERTY KL_LOGIC_LIBRARIES)
   foreach(_t IN LISTS _targets)
     _kl_links(${_t} GTest::gtest _test)
@@ -190,8 +222,13 @@ function(_kl_apply_pch)
     else()
       set(_kind logic)
     endif()
-    _kl_pch_host(${_kind})
-    target_precompile_headers(${_t} REUSE_FROM kl_pch_${_kind})
+    if(_kind STREQUAL "test")
+      target_compile_options(${_t} PRIVATE ${KL_TEST_COMPILE_OPTIONS})
+    endif()
+    if(KL_PCH)
+      _kl_pch_host(${_kind})
+      target_precompile_headers(${_t} REUSE_FROM kl_pch_${_kind})
+    endif()
   endforeach()
 endfunction()
-cmake_language(DEFER CALL _kl_apply_pch)
+cmake_language(DEFER CALL _kl_apply_kinds)

@@ -13,18 +13,24 @@ namespace kl::test {
 
 namespace {
 
-// The sample folder, laid out at the first use; every copy is made from it.
-const QString& sampleFolder() {
+// A sample folder, laid out at its first use; every copy is made from it.
+QString layOut(const QStringList& options) {
     static QTemporaryDir parent(QStringLiteral(KL_WORK_DIR "/sample-XXXXXX"));
-    static const QString folder = [] {
-        const QString path = parent.filePath(QStringLiteral("sample"));
-        QProcess tool;
-        tool.start(QStringLiteral(KL_MAKE_SAMPLE_FOLDER), {path});
-        const bool laidOut =
-            tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-        if (!laidOut) ADD_FAILURE() << "the sample folder was not laid out: " << tool.readAll().toStdString();
-        return path;
-    }();
+    const QString path = parent.filePath(options.isEmpty() ? QStringLiteral("sample") : options.join(QString()));
+    QProcess tool;
+    tool.start(QStringLiteral(KL_MAKE_SAMPLE_FOLDER), QStringList{path} + options);
+    const bool laidOut =
+        tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (!laidOut) ADD_FAILURE() << "the sample folder was not laid out: " << tool.readAll().toStdString();
+    return path;
+}
+
+QString sampleFolder(ProgramCopy::Sample sample) {
+    if (sample == ProgramCopy::Sample::ClientCompanies) {
+        static const QString folder = layOut({QStringLiteral("--client-companies")});
+        return folder;
+    }
+    static const QString folder = layOut({});
     return folder;
 }
 
@@ -38,8 +44,8 @@ void placeProgram(const QString& to) {
 
 }  // namespace
 
-ProgramCopy::ProgramCopy() : dir_(QStringLiteral(KL_WORK_DIR "/program-XXXXXX")) {
-    const QDir sample(sampleFolder());
+ProgramCopy::ProgramCopy(Sample from) : dir_(QStringLiteral(KL_WORK_DIR "/program-XXXXXX")) {
+    const QDir sample(sampleFolder(from));
     for (const QString& name : sample.entryList(QDir::Files))
         if (!name.endsWith(QLatin1String(".lock"))) QFile::copy(sample.filePath(name), dir_.filePath(name));
     IniFile(dir_.filePath(QStringLiteral("KL5500.ini")))
@@ -55,6 +61,19 @@ std::unique_ptr<QProcess> ProgramCopy::start(const QString& script, const QStrin
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (screen_.isValid()) {
+        // The offscreen platform's screens come from a configuration file.
+        const QString config = dir_.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(QStringLiteral(R"({"screens": [{"name": "walk", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                                      R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                           .arg(screen_.width())
+                           .arg(screen_.height())
+                           .toUtf8()) < 0)
+            ADD_FAILURE() << "cannot write " << qPrintable(config);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    }
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -15,7 +16,15 @@ namespace kl::test {
 // folder is the program folder).
 class ProgramCopy {
 public:
-    ProgramCopy();
+    // The sample folder copied: as laid out, or with the sample course's
+    // client companies (under a directive that manages them).
+    enum class Sample { Plain, ClientCompanies };
+
+    explicit ProgramCopy(Sample sample = Sample::Plain);
+
+    // The size in pixels of the screen the program runs on; none, the
+    // offscreen platform's own (800 x 600).
+    void setScreen(QSize size) { screen_ = size; }
 
     QString folder() const { return dir_.path(); }
 
@@ -26,6 +35,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QSize screen_;
 };
 
 }  // namespace kl::test

@@ -7,6 +7,8 @@
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
+#include "core/windows/ScreenSize.h"
+#include "declaration/windows/Sez1_Committenti_SelCorso.h"
 #include "rendiconto/AuditorRequestReadiness.h"
 #include "rendiconto/FinalReportHub.h"
 #include "rendiconto/recognition/windows/Riconosciuto.h"
@@ -51,6 +53,7 @@ FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     ui->setupUi(this);
     on(&Inet, &kl::HttpTransfer::StateChanged, [this](int stato) { statoInet(stato); });
     on(ui->cmdSez1, &QPushButton::clicked, [this] { cmdSez1_Click(); });
+    on(ui->cmdAzInt, &QPushButton::clicked, [this] { cmdAzInt_Click(); });
     on(ui->cmdSez2, &QPushButton::clicked, [this] { cmdSez2_Click(); });
     on(ui->cmdSez3_4, &QPushButton::clicked, [this] { cmdSez3_4_Click(); });
     on(ui->cmdAutocertificato, &QPushButton::clicked, [this] { cmdAutocertificato_Click(); });
@@ -116,7 +119,6 @@ void FrmRendiconti::onLoad() {
     // The windows these commands open are not part of the program yet: they
     // stay disabled, with their captions, whatever the dossier's state.
     const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->CmdFrontespizio, ui->lblFrontespizio},
-                                                            {ui->cmdAzInt, ui->lblAzInt},
                                                             {ui->cmdSez5, ui->lblSez5},
                                                             {ui->cmdAllegati, ui->lblAllegati},
                                                             {ui->CmdStIIR1, ui->lblStIIR1},
@@ -192,6 +194,15 @@ void FrmRendiconti::cmdSez1_Click() {
     g_ModoSezione = QStringLiteral("CONSUNTIVO");
     AvvisaPraticaBloccata();
     Sez1_SelCorso::instance().showModal();
+}
+
+// The client companies of the consuntivo need a screen of at least
+// 1024 x 768 pixels.
+void FrmRendiconti::cmdAzInt_Click() {
+    const QSize schermo = DimensioneSchermo();
+    if (!RisoluzioneSufficienteCommittenti(schermo.width(), schermo.height())) return;
+    AvvisaPraticaBloccata();
+    Sez1_Committenti_SelCorso::instance().showModal();
 }
 
 void FrmRendiconti::cmdAutocertificato_Click() {

@@ -25,13 +25,14 @@ class QPushButton;
 // (maskDataRichiesta, hidden while there is none) and whether the final
 // report was transmitted (lblTrasm, by the dossier's first activity).
 //
-// Sections 1, 2 and 3-4, the auditor phase ("Certificazione Riconosciuto",
-// after AccessoCertificazioneRiconosciuto), the unlock requests
+// Sections 1, 2 and 3-4, the client companies of the consuntivo
+// (Sez1_Committenti_SelCorso, on a screen of at least 1024 x 768), the
+// auditor phase ("Certificazione Riconosciuto", after
+// AccessoCertificazioneRiconosciuto), the unlock requests
 // (frmSbloccoPratica) and the print-and-send window (StTrasm) open from
-// here; the other commands stay disabled until
-// the windows they open are part of the program. While a request to the
-// central services runs, every command is disabled and the window refuses
-// to close.
+// here; the other commands stay disabled until the windows they open are
+// part of the program. While a request to the central services runs, every
+// command is disabled and the window refuses to close.
 //
 // It lends the download its transfer object (Inet) with the window's own
 // transfer state, its wait panel (PanAttesa, LblInf, LblInf2, PrgBar) and
@@ -77,6 +78,7 @@ private:
     void MostraDataRichiestaRevisore();
     void statoInet(int stato);
     void cmdSez1_Click();
+    void cmdAzInt_Click();
     void cmdAutocertificato_Click();
     void cmdSez2_Click();
     void cmdSez3_4_Click();

@@ -29,7 +29,15 @@
 //              the closing maturato the window shows, confirms the window,
 //              tells what is on screen then, leaves the choice and the final
 //              report and ends with "Esci";
+//   giro       walks the commands given in KL_WALK (Walk.h);
 //   (other)    only answers the boxes (their default button).
+//
+// What the program asks the desktop to open is told, never opened.
+// KL_SCRIPTED_LIMIT: the seconds after which a program that no step ended
+// is stopped (60 unless given).
+
+#include "Screen.h"
+#include "Walk.h"
 
 #include "core/Globals.h"
 #include "menu/windows/Main.h"
@@ -42,6 +50,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -55,28 +64,14 @@
 
 namespace {
 
-void say(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
+using scripted::clickLater;
+using scripted::modalNamed;
+using scripted::say;
 
 bool menuUp() { return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget(); }
 
 bool pathWindowWaiting() {
     return PathVX7310::isLoaded() && QApplication::activeModalWidget() == &PathVX7310::instance();
-}
-
-// Clicks as a user does: from the event loop, after the step that decided
-// it has returned (a modal window opened by the click waits in a loop of
-// its own).
-void clickLater(QAbstractButton* button) {
-    QTimer::singleShot(0, button, [button] { button->click(); });
-}
-
-// The modal window on screen when it is the one named, else none.
-QWidget* modalNamed(const char* name) {
-    QWidget* w = QApplication::activeModalWidget();
-    return w && w->objectName() == QLatin1String(name) && w->isVisible() ? w : nullptr;
 }
 
 // Types a text into a box of the window and leaves it, as a user does.
@@ -106,6 +101,10 @@ private:
             answer(*box);
             return;
         }
+        if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            typeAnswer(*input);
+            return;
+        }
         if (script_ == u"esci" && step_ == 0 && menuUp()) {
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -125,6 +124,8 @@ private:
             finalReportStep();
         } else if (script_ == u"sezione1") {
             sectionOneStep();
+        } else if (script_ == u"giro") {
+            walk_.tick();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -288,24 +289,43 @@ private:
             for (QAbstractButton* b : box.buttons())
                 if (b->text() == QStringLiteral("Sì")) choice = b;
         }
+        if (script_ == u"giro" && !walk_.answer().isEmpty()) {
+            for (QAbstractButton* b : box.buttons())
+                if (b->text() == walk_.answer()) choice = b;
+        }
         if (!choice && !box.buttons().isEmpty()) choice = box.buttons().constFirst();
         say(QStringLiteral("answer: %1").arg(choice ? choice->text() : QStringLiteral("(none)")));
         if (choice) clickLater(choice);
+    }
+
+    // An input box gets the walk's answer, else nothing.
+    void typeAnswer(QInputDialog& input) {
+        if (typed_ == &input) return;
+        typed_ = &input;
+        const QString text = script_ == u"giro" ? walk_.answer() : QString();
+        say(QStringLiteral("input \"%1\": %2").arg(input.windowTitle(), input.labelText().simplified()));
+        say(QStringLiteral("typed: %1").arg(text));
+        input.setTextValue(text);
+        QTimer::singleShot(0, &input, &QDialog::accept);
     }
 
     QString script_;
     int step_ = 0;
     int idle_ = 0;
     QPointer<QMessageBox> answered_;
+    QPointer<QInputDialog> typed_;
+    scripted::Walk walk_;
 };
 
 void startScriptedUser() {
     // A program that no step ends is stopped here, not by the test's wait.
-    QTimer::singleShot(60000, [] {
+    const int limit = qEnvironmentVariableIntValue("KL_SCRIPTED_LIMIT");
+    QTimer::singleShot(limit > 0 ? limit * 1000 : 60000, [] {
         say(QStringLiteral("scripted user: the program did not end"));
         std::_Exit(3);
     });
     new ScriptedUser(QCoreApplication::instance());
+    new scripted::Desktop(QCoreApplication::instance());
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ protected:
         g_TipoStampa.clear();
     }
     ~DefinitiveGateTest() override {
+        g_Decentrato.clear();
         g_TabDecodificaAggiornate = false;
         g_InvioDaStTrasm = false;
         g_TipoStampa.clear();
@@ -124,6 +125,44 @@ TEST_F(DefinitiveGateTest, ACompleteReportReachesTheSendWindowAfterEveryCheck) {
     EXPECT_EQ(g_TipoStampa, "Definitiva");
     EXPECT_TRUE(g_InvioDaStTrasm);
     expectReleased();
+}
+
+// A dossier whose R/1 form the program does not hold yet would be sent and
+// frozen with nothing printed: the gate stops before any call, with its
+// message; a dossier of the current M form goes on to the checks (here up
+// to its closing declarations, which the fixture has not made).
+TEST_F(DefinitiveGateTest, ADossierWithoutItsR1FormStopsBeforeAnyCall) {
+    const struct {
+        const char* layout;
+        const char* obbligoChiusura;
+        bool presente;
+    } casi[] = {{"P", "S", false}, {"P", "N", false}, {"M", "N", false}, {"M", "S", true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.layout) + c.obbligoChiusura);
+        finestra.chiamate.clear();
+        g_Decentrato = c.layout;
+        sql(QString("UPDATE Direttiva SET ObbligoChiusura = '%1'").arg(c.obbligoChiusura));
+        if (c.presente) {
+            expectSpese();
+            expectCompletezza();
+            dialogs.expectMessageContaining("Non risultano essere state gestite tutte le dichiarazioni di chiusura.");
+        } else {
+            dialogs
+                .expectMessage(
+                    "Per la pratica 2009/1234 il modulo di stampa del Mod. R/1 non è ancora disponibile "
+                    "in questa versione dell'applicativo.\r\nNon è possibile stampare il modello né "
+                    "trasmettere il rendiconto.")
+                .withTitle("Stampa Mod. R/1")
+                .withIcon(kl::Icon::Information);
+        }
+        StampaDefinitivaETrasmissione(finestra);
+        dialogs.verify();
+        const QStringList controlli{"codice", "stato", "spese", "partner", "sblocco"};
+        EXPECT_EQ(finestra.chiamate, c.presente ? controlli : QStringList());
+        EXPECT_EQ(g_TipoStampa, c.presente ? "Definitiva" : "");
+        g_TipoStampa.clear();
+        expectReleased();
+    }
 }
 
 // A transmitted report goes from the central state straight to the send

@@ -7,6 +7,8 @@
 
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
+#include "core/windows/ScreenSize.h"
+#include "declaration/windows/Sez1_Committenti_SelCorso.h"
 #include "platform/ini/SettingsStore.h"
 #include "platform/ui/RunMode.h"
 #include "platform/ui/widgets/Forms.h"
@@ -40,7 +42,6 @@ using kl::test::allApertura;
 const QStringList kComandiAttivi{"cmdSez1",        "cmdSez2", "cmdSez3_4", "cmdSbloccoPratica",
                                  "cmdStampaInvia", "cmdHelp", "CmdEsci"};
 const QList<QPair<QString, QString>> kComandiSpenti{{"CmdFrontespizio", "lblFrontespizio"},
-                                                    {"cmdAzInt", "lblAzInt"},
                                                     {"cmdSez5", "lblSez5"},
                                                     {"cmdAllegati", "lblAllegati"},
                                                     {"CmdStIIR1", "lblStIIR1"},
@@ -194,6 +195,7 @@ TEST_F(FrmRendicontiTest, IndicationsAndPicturesFollowTheDossiersState) {
         EXPECT_EQ(c("maskDataRichiesta")->isVisible(), !s.data.isEmpty());
         EXPECT_EQ(c<QLineEdit>("maskDataRichiesta")->text(), s.data);
         EXPECT_TRUE(figura("cmdAzInt", s.figuraCommittenti));
+        EXPECT_EQ(c("cmdAzInt")->isEnabled(), QLatin1String(s.figuraCommittenti) == QLatin1String("imgCommittenti"));
         EXPECT_TRUE(figura("cmdAutocertificato", s.figuraCertificazione));
         EXPECT_EQ(c("cmdAutocertificato")->isEnabled(), QString(s.autocertificato) == "S");
         for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
@@ -275,6 +277,40 @@ TEST_F(FrmRendicontiTest, SectionOneOpensTheSelectorForTheConsuntivo) {
     EXPECT_TRUE(aperta);
     EXPECT_EQ(modo, "CONSUNTIVO");
     EXPECT_EQ(titolo, "Sez. 1 - Dati di Consuntivo -   Selezione Attività Formativa");
+}
+
+// The client companies of the consuntivo: a dossier that manages them opens
+// their selector on a screen of at least 1024 x 768 pixels; a smaller one
+// is refused with its message and the window stays.
+TEST_F(FrmRendicontiTest, TheClientCompanyCommandOpensTheSelectorOnALargeEnoughScreen) {
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    const struct {
+        int larghezza, altezza;
+        bool aperta;
+    } schermi[] = {{1024, 768, true}, {1280, 1024, true}, {1024, 767, false}, {1023, 768, false}};
+    apri();
+    ASSERT_TRUE(c("cmdAzInt")->isEnabled());
+    for (const auto& s : schermi) {
+        SCOPED_TRACE(QString("%1 x %2").arg(s.larghezza).arg(s.altezza).toStdString());
+        ImpostaDimensioneSchermo([s] { return QSize(s.larghezza, s.altezza); });
+        if (!s.aperta)
+            dialogs
+                .expectMessage(QString("La risoluzione dello schermo (%1 x %2)\r\nnon è sufficiente per "
+                                       "visualizzare la sezione in modo completo.\r\nOccorre impostare una "
+                                       "risoluzione 1024 x 768 o superiore.")
+                                   .arg(s.larghezza)
+                                   .arg(s.altezza))
+                .withTitle("Sezione non visualizzabile")
+                .withIcon(kl::Icon::Information);
+        bool aperta = false;
+        if (s.aperta) allApertura<Sez1_Committenti_SelCorso>(aperta);
+        c<QPushButton>("cmdAzInt")->click();
+        dialogs.verify();
+        EXPECT_EQ(aperta, s.aperta);
+        EXPECT_FALSE(Sez1_Committenti_SelCorso::isLoaded());
+        EXPECT_TRUE(FrmRendiconti::isLoaded());
+    }
+    ImpostaDimensioneSchermo({});
 }
 
 TEST_F(FrmRendicontiTest, TheUnlockCommandShowsTheDossiersUnlockRequests) {

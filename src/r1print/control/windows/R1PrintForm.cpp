@@ -5,6 +5,7 @@
 #include "transmission/windows/RendTrasmis.h"
 
 void StampaR1_M_P_NEW() {
+    if (!ModuloStampaR1CorrentePresente()) return;
     switch (ModuloStampaR1Corrente()) {
     case ModuloStampaR1::StRendiconti_M_NEW: StRendiconti_M_NEW::instance().showModal(); break;
     case ModuloStampaR1::StRendiconti_P_NEW:

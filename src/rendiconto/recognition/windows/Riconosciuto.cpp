@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
 #include "core/windows/Immagini.h"
+#include "core/windows/ScreenSize.h"
 #include "platform/base/AppError.h"
 #include "platform/base/DoEvents.h"
 #include "platform/ui/Dialogs.h"
@@ -18,9 +19,7 @@
 #include "selection/windows/Sez1_SelCorso.h"
 #include "services/ServiceProtocol.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <map>
 
@@ -31,16 +30,6 @@ constexpr int kAiuto = 30000;
 std::map<Riconosciuto::Finestra, Riconosciuto::Apertura>& finestre() {
     static std::map<Riconosciuto::Finestra, Riconosciuto::Apertura> installate;
     return installate;
-}
-
-QSize schermoPrincipale() {
-    const QScreen* schermo = QGuiApplication::primaryScreen();
-    return schermo ? schermo->size() : QSize();
-}
-
-Riconosciuto::Schermo& schermo() {
-    static Riconosciuto::Schermo query = schermoPrincipale;
-    return query;
 }
 
 bool installata(Riconosciuto::Finestra finestra) {
@@ -54,9 +43,7 @@ void Riconosciuto::impostaFinestra(Finestra finestra, Apertura apertura) {
     riconosciuto_window::finestre()[finestra] = std::move(apertura);
 }
 
-void Riconosciuto::impostaSchermo(Schermo schermo) {
-    riconosciuto_window::schermo() = schermo ? std::move(schermo) : riconosciuto_window::schermoPrincipale;
-}
+void Riconosciuto::impostaSchermo(Schermo schermo) { ImpostaDimensioneSchermo(std::move(schermo)); }
 
 Riconosciuto::Riconosciuto() : ui(std::make_unique<Ui::Riconosciuto>()) {
     ui->setupUi(this);
@@ -206,7 +193,7 @@ void Riconosciuto::cmdRiconosciuto_Click() {
 }
 
 void Riconosciuto::cmdAzInt_Click() {
-    const QSize schermo = riconosciuto_window::schermo()();
+    const QSize schermo = DimensioneSchermo();
     if (RisoluzioneSufficienteCommittenti(schermo.width(), schermo.height())) apri(Finestra::CommittentiRiconosciuto);
 }
 

@@ -56,8 +56,8 @@ public:
     using Apertura = std::function<void()>;
     static void impostaFinestra(Finestra finestra, Apertura apertura);
 
-    // The screen's size in pixels, read by the client-company command; the
-    // primary screen's unless a test sets another query.
+    // The screen's size in pixels, read by the client-company command: the
+    // one query of DimensioneSchermo (core/windows/ScreenSize.h).
     using Schermo = std::function<QSize()>;
     static void impostaSchermo(Schermo schermo);
 

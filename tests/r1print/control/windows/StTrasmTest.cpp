@@ -317,13 +317,31 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     EXPECT_TRUE(g_StampaModuloVuoto);
     EXPECT_FALSE(device->endedJobs().empty());
 
-    // Another directive's form is not part of the program: nothing shows.
-    device->clear();
-    sql("UPDATE Direttiva SET ObbligoChiusura = 'N'");
+    // The forms of the P layout and the older M form are not part of the
+    // program yet: the user is told so and nothing prints.
     premi("optSoloCompilate");
-    c<QPushButton>("cmdStBozza")->click();
-    EXPECT_FALSE(StRendiconti_M_NEW::isLoaded());
-    EXPECT_TRUE(device->endedJobs().empty());
+    const struct {
+        const char* layout;
+        const char* obbligoChiusura;
+    } assenti[] = {{"M", "N"}, {"P", "S"}, {"P", "N"}};
+    for (const auto& a : assenti) {
+        SCOPED_TRACE(std::string(a.layout) + a.obbligoChiusura);
+        device->clear();
+        g_Decentrato = a.layout;
+        sql(QString("UPDATE Direttiva SET ObbligoChiusura = '%1'").arg(a.obbligoChiusura));
+        dialogs
+            .expectMessage(
+                "Per la pratica 2009/1234 il modulo di stampa del Mod. R/1 non è ancora disponibile in "
+                "questa versione dell'applicativo.\r\nNon è possibile stampare il modello né "
+                "trasmettere il rendiconto.")
+            .withTitle("Stampa Mod. R/1")
+            .withIcon(kl::Icon::Information);
+        c<QPushButton>("cmdStBozza")->click();
+        dialogs.verify();
+        EXPECT_FALSE(StRendiconti_M_NEW::isLoaded());
+        EXPECT_TRUE(device->endedJobs().empty());
+        EXPECT_TRUE(StTrasm::isLoaded());
+    }
 }
 
 TEST_F(StTrasmTest, AFailedDraftIsReportedAndTheWindowStays) {

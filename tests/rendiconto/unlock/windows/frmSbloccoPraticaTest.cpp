@@ -209,7 +209,7 @@ TEST_F(frmSbloccoPraticaTest, ARequestSentFromItsGroupShowsOnceRecorded) {
 
     c<QPlainTextEdit>("txtMotivazioneRE")->setPlainText("Errore d'importo\n+ IVA ");
     services.rescript(leggi(),
-                      ScriptedReply::text("#S#,##,##,##,#20/03/2009#,##,##").after(std::chrono::milliseconds(300)));
+                      ScriptedReply::text("#S#,##,##,##,#20/03/2009#,##,##").after(std::chrono::milliseconds(1000)));
     services.script(leggi(),
                     ScriptedReply::record({"S", "20/03/2009", "RE", "1", "20/03/2009", "", "Motivo+centrale"}));
     dialogs.expectMessageContaining("Confermando l'operazione").answer(kl::Answer::Yes);
@@ -218,13 +218,28 @@ TEST_F(frmSbloccoPraticaTest, ARequestSentFromItsGroupShowsOnceRecorded) {
     bool attesaVisibile = false;
     bool esciAbilitato = true;
     bool chiusa = true;
-    QTimer::singleShot(150, [&] {
+    // The window is looked at once the delayed call has reached the stand-in,
+    // so while it waits for the reply, however slow the machine.
+    const auto letture = [&] {
+        int n = 0;
+        for (const auto& r : services.requests())
+            if (r.servicePath == leggi().toLatin1()) ++n;
+        return n;
+    };
+    const int primaDelClic = letture();
+    QTimer sonda;
+    sonda.setInterval(10);
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (letture() == primaDelClic) return;
+        sonda.stop();
         inAttesa = abilitati();
         attesaVisibile = c("Panel_Attesa")->isVisible();
         esciAbilitato = c("CmdEsci")->isEnabled();
         chiusa = finestra().close();
     });
+    sonda.start();
     c<QPushButton>("cmdRichiestaRE")->click();
+    sonda.stop();
     dialogs.verify();
     EXPECT_EQ(inAttesa, QStringList{});
     EXPECT_TRUE(attesaVisibile);

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the scripted user and its walk share: telling the test a line, and
+// clicking as a user does.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace scripted {
+
+// One line on standard output, for the test to read.
+inline void say(const QString& line) {
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// Clicks from the event loop, after the step that decided it has returned
+// (a modal window opened by the click waits in a loop of its own).
+inline void clickLater(QAbstractButton* button) {
+    QTimer::singleShot(0, button, [button] { button->click(); });
+}
+
+// The modal window on screen when it is the one named, else none.
+inline QWidget* modalNamed(const char* name) {
+    QWidget* w = QApplication::activeModalWidget();
+    return w && w->objectName() == QLatin1String(name) && w->isVisible() ? w : nullptr;
+}
+
+}  // namespace scripted

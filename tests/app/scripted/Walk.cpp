@@ -1,0 +1,218 @@
+#include "Walk.h"
+
+#include "Screen.h"
+
+#include "menu/windows/Main.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace scripted {
+
+namespace {
+
+// Ticks (of 20 ms) a window stays on top before its command is clicked, and
+// alone on top again before the step ends.
+constexpr int kReady = 5;
+constexpr int kQuiet = 15;
+// Ticks between two attempts to close a window that came up.
+constexpr int kCloseAgain = 50;
+
+bool visible(const QPointer<QWidget>& w) { return w && w->isVisible(); }
+
+QWidget* visibleNamed(const QString& name) {
+    if (name == u"Main") return Main::isLoaded() && Main::instance().isVisible() ? &Main::instance() : nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+// A window that ignores its closing is left through its own exit command.
+void close(QWidget& window, int attempt) {
+    if (attempt % 2 == 0) {
+        window.close();
+        return;
+    }
+    for (const char* name : {"CmdEsci", "cmdEsci", "CmdAnnul", "cmdAnnulla", "cmdRitorna", "CmdChiudi", "cmdChiudi"}) {
+        auto* exit = window.findChild<QAbstractButton*>(QLatin1String(name));
+        if (exit && exit->isEnabled() && exit->isVisible()) {
+            clickLater(exit);
+            return;
+        }
+    }
+    window.close();
+}
+
+}  // namespace
+
+Walk::Walk() {
+    for (const QString& line : qEnvironmentVariable("KL_WALK").split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        steps_ << line.split(QLatin1Char('|'));
+}
+
+QWidget* Walk::onTop(const QString& window) const {
+    if (window == u"Main") {
+        const bool up = Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget();
+        return up ? &Main::instance() : nullptr;
+    }
+    QWidget* w = QApplication::activeModalWidget();
+    return w && w->objectName() == window && w->isVisible() ? w : nullptr;
+}
+
+QString Walk::label() const {
+    const QStringList& step = steps_.at(at_);
+    return step.size() > 2 && step.at(0) != u"lascia" ? step.at(1) + QLatin1Char('.') + step.at(2) : step.value(1);
+}
+
+void Walk::say(const QString& what) const { scripted::say(QStringLiteral("walk %1: %2").arg(label(), what)); }
+
+void Walk::tick() {
+    if (ended_) return;
+    if (at_ >= steps_.size()) {
+        if (!onTop(QStringLiteral("Main"))) return;
+        ended_ = true;
+        scripted::say(QStringLiteral("walk: done: clicking Esci"));
+        clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        return;
+    }
+    if (!running_)
+        start();
+    else if (steps_.at(at_).at(0) == u"lascia")
+        leave();
+    else
+        observe();
+}
+
+void Walk::start() {
+    const QStringList& step = steps_.at(at_);
+    QWidget* window = onTop(step.value(1));
+    if (!window || ++ready_ < kReady) {
+        if (!window) ready_ = 0;
+        return;
+    }
+    const QString kind = step.at(0);
+    if (kind == u"lascia") {
+        say(QStringLiteral("leaving"));
+        running_ = true;
+        close(*window, closing_ = 0);
+        return;
+    }
+    if (kind == u"scegli") {
+        auto* list = window->findChild<QComboBox*>(step.value(2));
+        const int line = step.value(3).toInt();
+        if (!list || line >= list->count()) {
+            say(QStringLiteral("missing"));
+        } else {
+            list->setCurrentIndex(line);
+            say(QStringLiteral("line %1 \"%2\"").arg(line).arg(list->currentText().simplified()));
+        }
+        next();
+        return;
+    }
+    auto* command = window->findChild<QAbstractButton*>(step.value(2));
+    if (!command) {
+        say(QStringLiteral("missing"));
+        next();
+        return;
+    }
+    if (!command->isEnabled() || !command->isVisible()) {
+        say(QStringLiteral("disabled"));
+        next();
+        return;
+    }
+    before_.clear();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) before_.insert(w);
+    answer_ = kind == u"entra" ? step.value(4) : step.value(3);
+    running_ = true;
+    say(QStringLiteral("clicking"));
+    // The step ends only once the click has returned: a command waiting for
+    // a reply keeps its window on top alone meanwhile.
+    QTimer::singleShot(0, command, [this, command] {
+        inClick_ = true;
+        command->click();
+        inClick_ = false;
+    });
+}
+
+void Walk::observe() {
+    const QStringList& step = steps_.at(at_);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || before_.contains(w) || qobject_cast<QMessageBox*>(w) || qobject_cast<QInputDialog*>(w) ||
+            told_.contains(w))
+            continue;
+        told_ << w;
+        say(QStringLiteral("window %1 \"%2\"").arg(w->objectName(), w->windowTitle()));
+    }
+    if (step.at(0) == u"entra") {
+        if (onTop(step.value(3))) {
+            say(QStringLiteral("in %1").arg(step.value(3)));
+            next();
+        }
+        return;
+    }
+    // The windows that came up are closed, the one on top first.
+    QWidget* open = nullptr;
+    for (const QPointer<QWidget>& w : told_)
+        if (visible(w) && (!open || w == QApplication::activeModalWidget())) open = w;
+    if (open) {
+        quiet_ = 0;
+        if (closing_++ % kCloseAgain == 0) close(*open, closing_ / kCloseAgain);
+        return;
+    }
+    closing_ = 0;
+    if (inClick_) {
+        quiet_ = 0;
+    } else if (!visibleNamed(step.value(1))) {
+        say(QStringLiteral("closed %1").arg(step.value(1)));
+        next();
+    } else if (!onTop(step.value(1))) {
+        quiet_ = 0;
+    } else if (++quiet_ > kQuiet) {
+        say(QStringLiteral("back"));
+        next();
+    }
+}
+
+void Walk::leave() {
+    const QString window = steps_.at(at_).value(1);
+    if (!visibleNamed(window)) {
+        say(QStringLiteral("left"));
+        next();
+    } else if (onTop(window) && ++closing_ % kCloseAgain == 0) {
+        close(*onTop(window), closing_ / kCloseAgain);
+    }
+}
+
+void Walk::next() {
+    ++at_;
+    running_ = false;
+    ready_ = quiet_ = closing_ = 0;
+    told_.clear();
+    before_.clear();
+    answer_.clear();
+}
+
+}  // namespace scripted
+
+#include <QDesktopServices>
+
+namespace scripted {
+
+namespace {
+const char* const kSchemes[] = {"http", "https", "mailto", "file"};
+}
+
+Desktop::Desktop(QObject* parent) : QObject(parent) {
+    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+}
+
+Desktop::~Desktop() {
+    for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void Desktop::open(const QUrl& url) { scripted::say(QStringLiteral("desktop opens ") + url.toString()); }
+
+}  // namespace scripted

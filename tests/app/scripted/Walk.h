@@ -1,0 +1,81 @@
+#pragma once
+
+// The walk of the program's commands: steps read from the environment
+// variable KL_WALK, one a line, fields separated by '|':
+//
+//   clic|W|c[|answer]   clicks the command c of the window W (the main
+//                       menu is "Main") once W is on top; tells every box
+//                       and window that comes up, answers the boxes (with
+//                       the button of that text when given, else their
+//                       default), closes the windows, and goes on once W is
+//                       on top again alone. A command not enabled is told
+//                       as such and not clicked.
+//   entra|W|c|X[|answer] clicks c of W and goes on in the window X, left
+//                       open, once it is on top.
+//   scegli|W|list|n     chooses the n-th line of the list of W.
+//   lascia|W            closes W and goes on once it is gone.
+//
+// Each step is told as "walk W.c: ..." lines: "clicking", "disabled",
+// "missing", "window X \"caption\"", "box \"title\": text" and "back".
+// Once the steps are done the main menu's "Esci" ends the program.
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace scripted {
+
+class Walk {
+public:
+    Walk();
+
+    // One tick of the walk, while no message box waits.
+    void tick();
+    // The button a box of the running step is answered with; none: its
+    // default.
+    QString answer() const { return answer_; }
+
+private:
+    QWidget* onTop(const QString& window) const;
+    void start();
+    void observe();
+    void leave();
+    void next();
+    void say(const QString& what) const;
+    QString label() const;
+
+    QList<QStringList> steps_;
+    int at_ = 0;
+    bool running_ = false;  // the step's command was clicked
+    int ready_ = 0;         // ticks with the step's window on top
+    int quiet_ = 0;         // ticks with the window alone on top again
+    int closing_ = 0;       // ticks since a window was asked to close
+    QSet<QWidget*> before_;
+    QList<QPointer<QWidget>> told_;
+    QString answer_;
+    bool inClick_ = false;  // the step's click has not returned yet
+    bool ended_ = false;
+};
+
+}  // namespace scripted
+
+namespace scripted {
+
+// Takes what the program asks the desktop to open (a page, a mail, a file)
+// and tells it instead of opening it: "desktop opens <address>".
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    explicit Desktop(QObject* parent);
+    ~Desktop() override;
+
+public slots:
+    void open(const QUrl& url);
+};
+
+}  // namespace scripted
