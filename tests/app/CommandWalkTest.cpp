@@ -107,7 +107,7 @@ QList<Group> groups() {
              opens("Main", "cmdUnificaBasiDatiMorvelli", "box \"BrumaSorgente\""),
              enters("Main", "cmdSelezion", "Selezion"),
              opens("Selezion", "CmdSituazione", "window SituazioneCorsi \"Situazione Attività Formative\""),
-             off("Selezion", "cmdCUP", "the project-code window (Codici CUP) is not built yet"),
+             opens("Selezion", "cmdCUP", "window frmCodiciCUP \"CUP - Codice Unico Progetto\""),
              opens("Selezion", "CmdAnnul", "closed Selezion"),
              enters("Main", "cmdDichiar", "SelCorso"),
              choose("SelCorso", "cmbCorsi", "1"),

@@ -2,6 +2,7 @@
 
 #include "ui_Selezion.h"
 
+#include "checklists/windows/frmCodiciCUP.h"
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
 #include "core/IniProcedures.h"
@@ -48,7 +49,6 @@ void riempi(QComboBox& lista, const QStringList& voci) {
 Selezion::Selezion() : ui(std::make_unique<Ui::Selezion>()), inet_(new kl::HttpTransfer(this)) {
     ui->setupUi(this);
     inet_->setObjectName(QStringLiteral("Inet"));
-    ui->cmdCUP->setEnabled(false);
     on(inet_, &kl::HttpTransfer::StateChanged, [this](int stato) { statoInet(stato); });
     on(ui->cmbAnnoGest, &QComboBox::activated, [this] { cmbAnnoGest_Click(); });
     on(ui->cmbDirett, &QComboBox::activated, [this] { cmbDirett_Click(); });
@@ -56,6 +56,7 @@ Selezion::Selezion() : ui(std::make_unique<Ui::Selezion>()), inet_(new kl::HttpT
     on(ui->OptValuta_0, &QRadioButton::clicked, [this] { OptValuta_Click(0); });
     on(ui->OptValuta_1, &QRadioButton::clicked, [this] { OptValuta_Click(1); });
     on(ui->CmdSituazione, &QPushButton::clicked, [this] { CmdSituazione_Click(); });
+    on(ui->cmdCUP, &QAbstractButton::clicked, [this] { cmdCUP_Click(); });
     on(ui->CmdVX7310, &QToolButton::clicked, [this] { CmdVX7310_Click(); });
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(1000); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { unload(); });
@@ -175,6 +176,14 @@ void Selezion::cmbDirett_Click() {
 void Selezion::cmbNumPratica_Click() { MostraDeterminaPratica(); }
 
 void Selezion::OptValuta_Click(int indice) { g_Valuta = indice == 0 ? QStringLiteral("LIRE") : QStringLiteral("EURO"); }
+
+// The project codes of the dossier shown, before the choice is confirmed.
+void Selezion::cmdCUP_Click() {
+    g_NumPraticaCUP = ui->cmbNumPratica->currentText();
+    g_CodDiretCUP = ui->cmbDirett->currentText().left(2).trimmed();
+    g_AnnGestCUP = ui->cmbAnnoGest->currentText();
+    frmCodiciCUP::instance().showModal();
+}
 
 void Selezion::CmdSituazione_Click() {
     if (!PeriodoMinimoAmmesso(ui->cmbAnnoSolare->currentText(), ui->cmbQuadrim->currentText().left(1))) {

@@ -25,8 +25,8 @@ class HttpTransfer;
 // when it is complete; "Annulla" unloads it with nothing written.
 // "Situazione Att. Form." shows SituazioneCorsi on the choice not confirmed
 // yet; the path button shows PathVX7310 and checks a new path. "Codici CUP"
-// stays disabled: its window is not part of the program yet. Help context
-// 1000.
+// shows the project codes of the dossier chosen (frmCodiciCUP). Help
+// context 1000.
 //
 // While it is loaded its lists are the choice that the receipts-database
 // check reads (SceltaSelezion). Its transfer object (Inet) and wait panel
@@ -68,6 +68,7 @@ private:
     void cmbNumPratica_Click();
     void OptValuta_Click(int indice);
     void CmdSituazione_Click();
+    void cmdCUP_Click();
     void CmdVX7310_Click();
     void CmdConfer_Click();
     void statoInet(int stato);

@@ -1,0 +1,155 @@
+#include "checklists/OperationData.h"
+
+#include "checklists/CheckListCall.h"
+#include "core/Globals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/DoEvents.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcOperazioni, "kl.checklists.operations")
+
+QString senzaACapo(QString testo) { return testo.remove(QStringLiteral("\r\n")); }
+
+qint32 idOperazioneDelCampo(const QString& testo) { return InteroDelCampo(testo, QStringLiteral("IdOperazione")); }
+
+std::optional<double> importoApprovato(const QString& testo) {
+    if (testo == QLatin1String("null")) return std::nullopt;
+    return ImportoDelCampo(testo, QStringLiteral("ImportoApprovato"));
+}
+
+RecordOperazione daiCampi(const CampiRiga& c, bool conConvenzione) {
+    RecordOperazione r;
+    r.idOperazione = idOperazioneDelCampo(c[0]);
+    r.assePor4 = c[1];
+    r.denominazione = c[2];
+    r.importoApprovato = importoApprovato(c[3]);
+    r.periodoAttuazIni = c[4];
+    r.periodoAttuazFine = c[5];
+    if (conConvenzione) r.idConvenzione = InteroDelCampo(c[6], QStringLiteral("IdConvenzione"));
+    return r;
+}
+
+// The table takes neither an empty axis nor an empty amount: a refresh that
+// wrote them would fail and leave the placeholder row to be asked for again
+// at every access. Both services store them as a new row does.
+kl::Variant asse(const QString& testo) { return kl::Variant(testo.isEmpty() ? QStringLiteral("-") : testo); }
+
+kl::Variant importo(const std::optional<double>& valore) { return kl::Variant(valore ? *valore : 0.0); }
+
+bool caricaAnagraficaOperazione(FinestraCheckList& finestra, const RecordOperazione& r) {
+    finestra.didascaliaAttesa(kAggiornamentoCheckList);
+    finestra.mostraAttesa(true);
+    try {
+        auto rs = g_dbKL5500->openRecordset(QStringLiteral("OperazioneNumCheckList"), kl::RecordsetType::Table);
+        rs->addNew();
+        rs->setField(u"IdOperazione", kl::Variant::fromLong(r.idOperazione));
+        rs->setField(u"Periodo", kl::Variant(QStringLiteral("R")));
+        rs->setField(u"AssePor4", asse(r.assePor4));
+        rs->setField(u"Denominazione", kl::Variant(r.denominazione));
+        rs->setField(u"PeriodoAttuazIni", kl::Variant(r.periodoAttuazIni));
+        rs->setField(u"PeriodoAttuazFine", kl::Variant(r.periodoAttuazFine));
+        rs->setField(u"ImportoApprovato", importo(r.importoApprovato));
+        rs->setField(u"IdConvenzione", kl::Variant::fromLong(r.idConvenzione));
+        rs->setField(u"NumCheckList", kl::Variant::fromLong(0));
+        rs->update();
+    } catch (const kl::AppError& e) {
+        finestra.mostraAttesa(false);
+        qCWarning(lcOperazioni).noquote() << "CaricaAnagraficaOperazione -" << e.numberAndDescription();
+        return false;
+    }
+    finestra.mostraAttesa(false);
+    return true;
+}
+
+// Every row of the operation, any period, changes or none does.
+bool aggiornaDatiOperazione(qint32 idOperazione, const RecordOperazione& r) {
+    try {
+        kl::Transaction transazione(*g_dbKL5500);
+        auto rs =
+            g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM OperazioneNumCheckList WHERE IdOperazione = ") +
+                                          QString::number(idOperazione),
+                                      kl::RecordsetType::Dynaset);
+        for (; !rs->eof(); rs->moveNext()) {
+            rs->edit();
+            rs->setField(u"AssePor4", asse(r.assePor4));
+            rs->setField(u"Denominazione", kl::Variant(r.denominazione));
+            rs->setField(u"ImportoApprovato", importo(r.importoApprovato));
+            rs->setField(u"PeriodoAttuazIni", kl::Variant(r.periodoAttuazIni));
+            rs->setField(u"PeriodoAttuazFine", kl::Variant(r.periodoAttuazFine));
+            rs->update();
+        }
+        rs->close();
+        transazione.commit();
+        return true;
+    } catch (const kl::AppError& e) {
+        qCWarning(lcOperazioni).noquote() << "AggiornaDatiOperazione -" << e.numberAndDescription();
+        return false;
+    }
+}
+
+QList<CampoQuery> conPraticaEOperazione(qint32 idOperazione, bool praticaPrima) {
+    QList<CampoQuery> query = QueryOperatore();
+    const CampoQuery pratica{QStringLiteral("pratica"), g_NumPratica};
+    const CampoQuery operazione{QStringLiteral("idoperaz"), QString::number(idOperazione)};
+    if (praticaPrima)
+        query << pratica << operazione;
+    else
+        query << operazione << pratica;
+    return query;
+}
+
+}  // namespace
+
+RecordOperazione LeggiRecordOperazione(const QString& risposta, bool conConvenzione) {
+    return daiCampi(CampiDellaRiga(senzaACapo(risposta)), conConvenzione);
+}
+
+bool ScaricaAnagraficaOperazione(FinestraCheckList& finestra, qint32 idOperazione) {
+    ChiamataCheckList chiamata;
+    chiamata.servizio.chiave = QStringLiteral("SCARICOANAGOPERAZIONE");
+    chiamata.attesaMostrata = false;
+    try {
+        if (!ChiamaServizioCheckList(finestra, chiamata, conPraticaEOperazione(idOperazione, false))) return false;
+        const RecordOperazione r = LeggiRecordOperazione(finestra.statoTrasferimento().risposta, true);
+        return caricaAnagraficaOperazione(finestra, r);
+    } catch (const kl::AppError& e) {
+        qCWarning(lcOperazioni).noquote() << "ScaricaAnagraficaOperazione -" << e.numberAndDescription();
+        finestra.numCheckListOperazione() = 0;
+        return false;
+    }
+}
+
+bool CompletaOperazione(FinestraCheckList& finestra, qint32 idOperazione) {
+    finestra.numCheckListOperazione() = 0;
+    ChiamataCheckList chiamata;
+    chiamata.servizio.chiave = QStringLiteral("COMPLETAOPERAZIONE");
+    chiamata.servizio.test = InterruttoreTest::SceltaDatabase;
+    try {
+        const bool accettata = ChiamaServizioCheckList(finestra, chiamata, conPraticaEOperazione(idOperazione, true));
+        finestra.mostraAttesa(false);
+        PuntatoreNormale();
+        kl::DoEvents();
+        if (!accettata) return false;
+        const QString risposta = senzaACapo(finestra.statoTrasferimento().risposta);
+        const CampiRiga campi = CampiDellaRiga(risposta);
+        if (idOperazioneDelCampo(campi[0]) == 0) {
+            qCInfo(lcOperazioni).noquote() << "COMPLETAOPERAZIONE: nessun dato per l'operazione" << idOperazione;
+            return false;
+        }
+        if (aggiornaDatiOperazione(idOperazione, daiCampi(campi, false))) return true;
+        finestra.numCheckListOperazione() = 0;
+        return false;
+    } catch (const kl::AppError& e) {
+        finestra.mostraAttesa(false);
+        PuntatoreNormale();
+        kl::MsgBox(e.description(), kl::vbOKOnly, QString());
+        return false;
+    }
+}

@@ -1,0 +1,101 @@
+#include "checklists/OperationIds.h"
+
+#include "checklists/CheckListCall.h"
+#include "core/Globals.h"
+#include "core/Processes.h"
+#include "core/ProgramFolder.h"
+#include "core/ReplyContainer.h"
+#include "platform/base/AppError.h"
+#include "platform/base/TextFile.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "services/LoaderRun.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcIdOperazioni, "kl.checklists.operationids")
+
+const QString kFileId = QStringLiteral("IIDDoperazioni.tx1");
+const QString kContenitoreId = QStringLiteral("tmpFiles.tx1");
+
+}  // namespace
+
+RigaIdOperazione LeggiRigaIdOperazione(const QString& riga) {
+    const CampiRiga c = CampiDellaRiga(riga.trimmed());
+    return {InteroDelCampo(c[0], QStringLiteral("IdAttivita")), InteroDelCampo(c[1], QStringLiteral("IdOperazione"))};
+}
+
+bool CaricaCorsiIdOperazione(FinestraCheckList& finestra, const QString& percorso) {
+    finestra.didascaliaAttesa(kAggiornamentoCheckList);
+    finestra.mostraAttesa(true);
+    qint32 righeLette = 0;
+    try {
+        const QStringList righe = caricamento::righe(percorso);
+        kl::Transaction transazione(*g_dbKL5500);
+        auto rs =
+            g_dbKL5500
+                ->openRecordset(QStringLiteral(
+                                    "PARAMETERS [pNumPratica] Text(255); SELECT IdAttivita, IdOperazione FROM Corsi "
+                                    "WHERE NumPratica = [pNumPratica]"),
+                                kl::RecordsetType::Dynaset, 0,
+                                {{QStringLiteral("pNumPratica"), kl::Variant(g_NumPratica)}});
+        for (const QString& testo : righe) {
+            ++righeLette;
+            const RigaIdOperazione r = LeggiRigaIdOperazione(testo);
+            rs->findFirst(QStringLiteral("IdAttivita=") + QString::number(r.idAttivita));
+            if (rs->noMatch()) continue;
+            rs->edit();
+            rs->setField(u"IdOperazione", kl::Variant::fromLong(r.idOperazione));
+            rs->update();
+        }
+        rs->close();
+        if (righeLette == 0) {
+            qCWarning(lcIdOperazioni).noquote()
+                << "CaricaCorsiIdOperazione - ATTENZIONE: il file con i dati delle Voci della Check List è "
+                   "vuoto.Impossibile continuare.";
+            return false;
+        }
+        transazione.commit();
+    } catch (const kl::AppError& e) {
+        finestra.mostraAttesa(false);
+        qCWarning(lcIdOperazioni).noquote() << "AggCorsi - " + e.numberAndDescription() << "(riga" << righeLette << ")";
+        return false;
+    }
+    finestra.mostraAttesa(false);
+    return true;
+}
+
+bool ScaricaIdOperazioni(FinestraCheckList& finestra) {
+    finestra.numCheckListOperazione() = 0;
+    ChiamataCheckList chiamata;
+    chiamata.servizio.chiave = QStringLiteral("SCARICOIDOPERAZIONE");
+    chiamata.servizio.test = InterruttoreTest::SceltaDatabase;
+    chiamata.erroreInOgniForma = true;
+    QList<CampoQuery> query = QueryOperatore();
+    query << CampoQuery{QStringLiteral("pratica"), g_NumPratica};
+    try {
+        if (!ChiamaServizioCheckList(finestra, chiamata, query)) return false;
+        kl::removeFromProgramFolder(kFileId);
+        kl::removeFromProgramFolder(kContenitoreId);
+        kl::textfile::writeAll(kl::inProgramFolder(kContenitoreId),
+                               finestra.statoTrasferimento().risposta + QStringLiteral("\r\n"));
+        SeparaFileScaricati();
+        kl::removeFromProgramFolder(kContenitoreId);
+        const QString file = kl::inProgramFolder(kFileId);
+        if (!QFile::exists(file)) {
+            qCWarning(lcIdOperazioni).noquote() << "SCARICOIDOPERAZIONE: la risposta non contiene" << kFileId;
+            return false;
+        }
+        const bool caricato = CaricaCorsiIdOperazione(finestra, file);
+        SpostaFile(file, kl::inProgramFolder(caricato ? QStringLiteral("CAR/IIDDoperazioni.CAR")
+                                                      : QStringLiteral("CAR/IIDDoperazioni.BAD")));
+        return caricato;
+    } catch (const kl::AppError& e) {
+        qCWarning(lcIdOperazioni).noquote() << "ScaricaIdOperazioni -" << e.numberAndDescription();
+        return false;
+    }
+}

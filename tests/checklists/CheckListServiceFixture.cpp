@@ -1,0 +1,11 @@
+#include "CheckListServiceFixture.h"
+
+FinestraCheckListDiProva::FinestraCheckListDiProva() {
+    QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet,
+                     [this](int stato) { GestisciStatoTrasferimento(stato, inet, statoTrasferimento()); });
+}
+
+QString CheckListServiceFixture::corpo(const QString& chiave) const {
+    const auto r = richieste(chiave);
+    return r.isEmpty() ? QStringLiteral("<nessuna richiesta>") : QString::fromLatin1(r.last().body);
+}
