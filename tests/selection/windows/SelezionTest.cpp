@@ -90,7 +90,7 @@ TEST_F(SelezionTest, OpensOnTheWorkingContext) {
     EXPECT_EQ(testo("lblDataDet"), fixture::kDataDetermina);
     EXPECT_EQ(testo("Label14"), kNotaObbligo);
     EXPECT_TRUE(w().control<QRadioButton>("OptValuta", 1)->isChecked());
-    EXPECT_FALSE(w().control<QPushButton>("cmdCUP")->isEnabled());
+    EXPECT_TRUE(w().control<QPushButton>("cmdCUP")->isEnabled());
     // Its lists are the choice the receipts-database check reads.
     const SceltaSelezion& scelta = w();
     EXPECT_EQ(scelta.cmbNumPratica(), fixture::kNumPratica);
