@@ -15,7 +15,6 @@
 #include "platform/ui/Dialogs.h"
 #include "core/DossierMacroCourses.h"
 
-
 qint32 Monte_Ore_18 = 0;
 qint32 Monte_Ore_60 = 0;
 double g_RapportoMonteOre = 0;
