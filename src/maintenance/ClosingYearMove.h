@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/SafetyCopy.h"
+
 #include <QString>
 
 // Moving a declaration of a dossier to another calendar year: its rows in
@@ -14,26 +16,13 @@
 // On a failure after the copy it shows "L'operazione di allineamento non è
 // andata a buon fine, verrà ripristinata la base dati originale." ...
 // (title "SpostaAnnoSolareDPS99: Operazione fallita"), puts the copy back
-// (Ripristina_DB_BackupDPS99; when that fails, "Il ripristino della base
+// (Ripristina_DB_Backup; when that fails, "Il ripristino della base
 // dati non è andato a buon fine." ..., title "Ripristino Base Dati
 // fallito.") and gives False. True when the four tables were updated; a
 // failed copy gives False with nothing moved.
 bool SpostaAnnoSolareDPS99(const QString& NumPratica, const QString& annoVecchio, const QString& annoNuovo,
                            quint8 periodo);
 
-// The copy file of the database at `percorso`: the path with
-// "_SpostaAnnoDPS99" appended.
-QString CopiaSpostaAnnoDPS99(const QString& percorso);
-
-// Copies the database g_dbKL5500 (closed for the copy, then reopened) to
-// CopiaSpostaAnnoDPS99 of `percorso`, replacing an earlier copy. A failure
-// shows "Crea_DB_Backup - number - description" (title "Aggiornamento Anno
-// DPS chiusura"), reopens the database and gives False.
-bool Crea_DB_Backup(const QString& percorso);
-
-// Puts the copy back over the database at `percorso` (closed first,
-// reopened after) through a temporary name, then deletes the copy. A
-// missing copy (53) or a failed restore shows "Ripristina_DB_BackupDPS99 -
-// number - description" (title "sposta anno DPS 99"), leaves the database
-// file as it was, reopens it and gives False.
-bool Ripristina_DB_BackupDPS99(const QString& percorso);
+// The whole copy of the database the move takes first: "_SpostaAnnoDPS99"
+// after the database path, with the move's own message titles.
+extern const CopiaDiSicurezza kCopiaSpostaAnnoDPS99;

@@ -44,7 +44,7 @@ TEST_F(ClosingYearMoveTest, OnlyThePeriodOfTheDossierMovesAndTheCopyStays) {
     EXPECT_EQ(anni("Spese_Sostenute_SEDEGIUST"), QStringList({"1001|2009|1", "1001|2010|99", "5001|2009|99"}));
     EXPECT_EQ(anni("AziendeCorsiDichiarazioni"), QStringList({"1001|2010|99"}));
     EXPECT_TRUE(g_dbKL5500->isOpen());
-    EXPECT_TRUE(QFile::exists(CopiaSpostaAnnoDPS99(g_dbKL5500->name())));
+    EXPECT_TRUE(QFile::exists(FileCopiaDiSicurezza(g_dbKL5500->name(), kCopiaSpostaAnnoDPS99)));
 
     // A period without rows moves nothing and succeeds; the copy is new.
     EXPECT_TRUE(SpostaAnnoSolareDPS99(fixture::kNumPratica, "2007", "2008", 2));
@@ -63,13 +63,13 @@ TEST_F(ClosingYearMoveTest, AFailureInTheThirdTableBringsTheWholeDatabaseBack) {
     }
     ASSERT_TRUE(g_dbKL5500->isOpen());
     EXPECT_EQ(databasePicture(*g_dbKL5500), prima);
-    EXPECT_FALSE(QFile::exists(CopiaSpostaAnnoDPS99(g_dbKL5500->name()))) << "the restore consumes the copy";
+    EXPECT_FALSE(QFile::exists(FileCopiaDiSicurezza(g_dbKL5500->name(), kCopiaSpostaAnnoDPS99))) << "the restore consumes the copy";
 }
 
 TEST_F(ClosingYearMoveTest, ARestoreWithoutItsCopyLeavesTheDatabase) {
     const QString percorso = g_dbKL5500->name();
     dialogs.expectMessageContaining("Ripristina_DB_BackupDPS99 - 53 - ").withTitle("sposta anno DPS 99");
-    EXPECT_FALSE(Ripristina_DB_BackupDPS99(percorso));
+    EXPECT_FALSE(Ripristina_DB_Backup(percorso, kCopiaSpostaAnnoDPS99));
     EXPECT_TRUE(g_dbKL5500->isOpen());
     EXPECT_EQ(anni("Spese_Sostenute").size(), 3);
 }
