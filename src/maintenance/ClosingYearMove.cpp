@@ -36,9 +36,10 @@ void spostaRighe(const QString& NumPratica, const QString& annoVecchio, const QS
 
 }  // namespace closing_year_move
 
-const CopiaDiSicurezza kCopiaSpostaAnnoDPS99{
-    QStringLiteral("_SpostaAnnoDPS99"), QStringLiteral("Aggiornamento Anno DPS chiusura"),
-    QStringLiteral("Ripristina_DB_BackupDPS99"), QStringLiteral("sposta anno DPS 99")};
+const CopiaDiSicurezza kCopiaSpostaAnnoDPS99{QStringLiteral("_SpostaAnnoDPS99"),
+                                             QStringLiteral("Aggiornamento Anno DPS chiusura"),
+                                             QStringLiteral("Ripristina_DB_BackupDPS99"),
+                                             QStringLiteral("sposta anno DPS 99")};
 
 bool SpostaAnnoSolareDPS99(const QString& NumPratica, const QString& annoVecchio, const QString& annoNuovo,
                            quint8 periodo) {

@@ -1,0 +1,241 @@
+#include "import/CheckLookups.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
+#include "platform/ui/Dialogs.h"
+
+#include <memory>
+
+namespace {
+
+using Recordset = std::unique_ptr<kl::Recordset>;
+
+Recordset leggi(const QString& sql, const kl::Parameters& valori) {
+    return databaseAperto(g_dbKL5500).openRecordset(sql, kl::RecordsetType::Snapshot, 0, valori);
+}
+
+kl::Variant numero(double valore) { return kl::Variant(valore); }
+
+// The activity and its period, as the staged rows' queries give them.
+kl::Parameters periodo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre) {
+    return {{QStringLiteral("pIdAttivita"), numero(IdAttivita)},
+            {QStringLiteral("pAnnoSolare"), numero(AnnoSolare)},
+            {QStringLiteral("pQuadrimestre"), numero(Quadrimestre)}};
+}
+const QString kParametriPeriodo =
+    QStringLiteral("PARAMETERS [pIdAttivita] Long, [pAnnoSolare] Short, [pQuadrimestre] Byte");
+
+// The approved items of the activity that count, in the query's order.
+Recordset centriApprovati(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale) {
+    const bool accorpato = TipoAttivita == u"C" && IdAttivita != IdCorsoPrincipale;
+    return leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Cod_Gruppo, Cod_Spesa FROM "
+                                "Qry_Corsi_Spese_Approvate WHERE IdAttivita = [pIdAttivita] AND ") +
+                     (accorpato ? QStringLiteral("Concorre_Calcolo = 'S'")
+                                : QStringLiteral("(Concorre_Calcolo <> 'N' OR Concorre_Calcolo IS NULL)")),
+                 {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
+}
+
+// The attending trainees of the first staged expense row of the period
+// (3021 without one).
+kl::Variant allieviInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre) {
+    return leggi(kParametriPeriodo + QStringLiteral("; SELECT Allievi_Maschi FROM Qry_Spese_Sostenute_CARICAEST "
+                                                    "WHERE IdAttivita = [pIdAttivita] AND AnnoSolare = [pAnnoSolare] "
+                                                    "AND Quadrimestre = [pQuadrimestre]"),
+                 periodo(IdAttivita, AnnoSolare, Quadrimestre))
+        ->field(0);
+}
+
+// A comparison with Null is never true.
+bool supera(double totale, const kl::Variant& allievi) { return !allievi.isNull() && totale > kl::CDbl(allievi); }
+
+// The staged expected values of the period's items of the group joined to
+// their cost-centre item, with its Concorre_Valore_Atteso equal to `flag`.
+Recordset valoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
+                       const QString& condizioneVoce, const QString& flag, kl::Parameters altri) {
+    kl::Parameters valori = periodo(IdAttivita, AnnoSolare, Quadrimestre);
+    valori.append({QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)});
+    valori.append({QStringLiteral("pFlag"), kl::Variant(flag)});
+    valori.append(altri);
+    return leggi(kParametriPeriodo +
+                     QStringLiteral(", [pCodGruppo] Byte, [pFlag] Text(255), [pCodSpesa] Byte; SELECT "
+                                    "Qry_Val_Att_e_Ore_CARICAEST.Val_Att FROM Qry_Val_Att_e_Ore_CARICAEST INNER JOIN "
+                                    "Centri_di_Costo_Spese ON (Qry_Val_Att_e_Ore_CARICAEST.Cod_Gruppo = "
+                                    "Centri_di_Costo_Spese.Cod_Gruppo) AND (Qry_Val_Att_e_Ore_CARICAEST.Cod_Spesa = "
+                                    "Centri_di_Costo_Spese.Cod_Spesa) WHERE Qry_Val_Att_e_Ore_CARICAEST.IdAttivita = "
+                                    "[pIdAttivita] AND Qry_Val_Att_e_Ore_CARICAEST.AnnoSolare = [pAnnoSolare] AND "
+                                    "Qry_Val_Att_e_Ore_CARICAEST.Quadrimestre = [pQuadrimestre] AND "
+                                    "Qry_Val_Att_e_Ore_CARICAEST.Cod_Gruppo = [pCodGruppo] AND "
+                                    "Centri_di_Costo_Spese.Concorre_Valore_Atteso = [pFlag]") +
+                     condizioneVoce,
+                 valori);
+}
+
+}  // namespace
+
+bool EsisteComune(const QString& CodComune) {
+    return !leggi(QStringLiteral("PARAMETERS [pCodComune] Text(255); SELECT CodComune FROM Comuni WHERE CodComune = "
+                                 "[pCodComune]"),
+                  {{QStringLiteral("pCodComune"), kl::Variant(CodComune)}})
+                ->eof();
+}
+
+bool EsisteCentroDiCosto(quint8 Cod_Gruppo, quint8 Cod_Spesa) {
+    return !leggi(QStringLiteral("PARAMETERS [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
+                                 "Centri_di_Costo_Spese WHERE Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
+                  {{QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
+                   {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
+                ->eof();
+}
+
+bool VerificaCentroDiCostoApprovato(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale,
+                                    quint8 Cod_Gruppo, quint8 Cod_Spesa) {
+    for (Recordset rs = centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale); !rs->eof(); rs->moveNext())
+        if (kl::CDbl(rs->field(0)) == Cod_Gruppo && kl::CDbl(rs->field(1)) == Cod_Spesa) return true;
+    return false;
+}
+
+bool VerificaCentriApprovatiPresenti(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale,
+                                     qint16 AnnoSolare, quint8 Quadrimestre) {
+    for (Recordset rs = centriApprovati(IdAttivita, TipoAttivita, IdCorsoPrincipale); !rs->eof(); rs->moveNext()) {
+        kl::Parameters valori = periodo(IdAttivita, AnnoSolare, Quadrimestre);
+        valori.append({QStringLiteral("pCodGruppo"), rs->field(0)});
+        valori.append({QStringLiteral("pCodSpesa"), rs->field(1)});
+        const bool presente =
+            !leggi(kParametriPeriodo + QStringLiteral(", [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Cod_Gruppo FROM "
+                                                      "Qry_Val_Att_e_Ore_CARICAEST WHERE IdAttivita = [pIdAttivita] "
+                                                      "AND AnnoSolare = [pAnnoSolare] AND Quadrimestre = "
+                                                      "[pQuadrimestre] AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = "
+                                                      "[pCodSpesa]"),
+                   valori)
+                 ->eof();
+        if (!presente) return false;
+    }
+    return true;
+}
+
+bool EsisteSpesaInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre) {
+    return !leggi(kParametriPeriodo + QStringLiteral("; SELECT IdAttivita FROM Qry_Spese_Sostenute_CARICAEST WHERE "
+                                                     "IdAttivita = [pIdAttivita] AND AnnoSolare = [pAnnoSolare] AND "
+                                                     "Quadrimestre = [pQuadrimestre]"),
+                  periodo(IdAttivita, AnnoSolare, Quadrimestre))
+                ->eof();
+}
+
+qint16 LeggiCodiceErroreSpesa(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre) {
+    const kl::Variant codice =
+        leggi(kParametriPeriodo + QStringLiteral("; SELECT CodiceErrore FROM Qry_Spese_Sostenute_CARICAEST WHERE "
+                                                 "IdAttivita = [pIdAttivita] AND AnnoSolare = [pAnnoSolare] AND "
+                                                 "Quadrimestre = [pQuadrimestre]"),
+              periodo(IdAttivita, AnnoSolare, Quadrimestre))
+            ->field(0);
+    // A row whose checks have not run yet.
+    return codice.isNull() ? 19 : kl::CInt(codice);
+}
+
+bool VerificaValoreAttesoApprovato(qint16 valoreAtteso, qint32 IdAttivita, quint8 Cod_Gruppo, quint8 Cod_Spesa) {
+    const kl::Variant approvato =
+        leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long, [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT "
+                             "Allievi_Valore FROM Corsi_Spese_Approvate WHERE IdAttivita = [pIdAttivita] AND "
+                             "Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
+              {{QStringLiteral("pIdAttivita"), numero(IdAttivita)},
+               {QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)},
+               {QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}})
+            ->field(0);
+    return approvato.isNull() || !(valoreAtteso > kl::CDbl(approvato));
+}
+
+qint16 LeggiOreInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
+                          quint8 Cod_Spesa) {
+    kl::Parameters valori = periodo(IdAttivita, AnnoSolare, Quadrimestre);
+    valori.append({QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)});
+    valori.append({QStringLiteral("pCodSpesa"), numero(Cod_Spesa)});
+    return kl::CInt(
+        leggi(kParametriPeriodo + QStringLiteral(", [pCodGruppo] Byte, [pCodSpesa] Byte; SELECT Ore FROM "
+                                                 "Qry_Val_Att_e_Ore_CARICAEST WHERE IdAttivita = [pIdAttivita] AND "
+                                                 "AnnoSolare = [pAnnoSolare] AND Quadrimestre = [pQuadrimestre] AND "
+                                                 "Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"),
+              valori)
+            ->field(0));
+}
+
+bool VerificaSommaValoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo) {
+    qint16 totale = 0;
+    for (Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, QString(), QStringLiteral("S"),
+                                     {{QStringLiteral("pCodSpesa"), numero(0)}});
+         !rs->eof(); rs->moveNext())
+        totale = kl::CInt(kl::Variant(double(totale) + kl::CDbl(rs->field(0))));
+    return supera(totale, allieviInAppoggio(IdAttivita, AnnoSolare, Quadrimestre));
+}
+
+bool VerificaValoreAttesoSingolo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
+                                 quint8 Cod_Spesa) {
+    const Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo,
+                                      QStringLiteral(" AND Qry_Val_Att_e_Ore_CARICAEST.Cod_Spesa = [pCodSpesa]"),
+                                      QStringLiteral("N"), {{QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}});
+    const double valore = rs->eof() ? 0 : kl::CDbl(rs->field(0));
+    return supera(valore, allieviInAppoggio(IdAttivita, AnnoSolare, Quadrimestre));
+}
+
+qint32 CalcolaOreApprovate(qint32 IdAttivita) {
+    qint32 totale = 0;
+    for (Recordset rs = leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Corsi_Spese_Approvate.Ore_Spesa "
+                                             "FROM Corsi_Spese_Approvate INNER JOIN Centri_di_Costo_Spese ON "
+                                             "(Corsi_Spese_Approvate.Cod_Gruppo = Centri_di_Costo_Spese.Cod_Gruppo) "
+                                             "AND (Corsi_Spese_Approvate.Cod_Spesa = Centri_di_Costo_Spese.Cod_Spesa) "
+                                             "WHERE Corsi_Spese_Approvate.IdAttivita = [pIdAttivita] AND "
+                                             "Centri_di_Costo_Spese.Concorre_Totale_Ore = 'S'"),
+                              {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
+         !rs->eof(); rs->moveNext())
+        totale = kl::CLng(kl::Variant(double(totale) + kl::CDbl(rs->field(0))));
+    return totale;
+}
+
+bool RendicontatoSi(qint32 IdAttivita) {
+    const Recordset rs = leggi(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT RendicontoTrasmesso FROM Corsi "
+                                              "WHERE IdAttivita = [pIdAttivita]"),
+                               {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
+    if (rs->eof()) {
+        const QString testo = QStringLiteral("ATTENZIONE: corso non trovato.");
+        kl::MsgBox(testo, kl::vbCritical,
+                   QStringLiteral("Funzione: RendicontatoSi, durante Importa Dati Esterni record B"));
+        // Ending the program here would leave rows half transferred and the
+        // database copy without the offer to put it back: the checks' handler
+        // stops the import instead.
+        throw kl::AppError(kl::dberr::NoCurrentRecord, testo, QStringLiteral("RendicontatoSi"));
+    }
+    return kl::CBool(rs->field(0));
+}
+
+qint16 Ricava_Direttiva(qint32 IdAttivita) {
+    const Recordset rs =
+        leggi(QStringLiteral(
+                  "PARAMETERS [pIdAttivita] Long; SELECT CodDiret FROM Corsi WHERE IdAttivita = [pIdAttivita]"),
+              {{QStringLiteral("pIdAttivita"), numero(IdAttivita)}});
+    if (rs->eof()) {
+        kl::MsgBox(QStringLiteral("Errore: corso non trovato nella tabella dei corsi. Contattare il servizio di "
+                                  "assistenza V.M.T riportando questo messaggio"),
+                   kl::vbCritical, QStringLiteral("Importa.Ricava_Direttiva"));
+        return 0;
+    }
+    return kl::CInt(rs->field(0));
+}
+
+QString RicavaStrutturaDir(quint8 CodDiret, const QString& AnnGest) {
+    const Recordset rs =
+        leggi(QStringLiteral("PARAMETERS [pCodDiret] Byte, [pAnnGest] Text(255); SELECT "
+                             "StrutturaProgetto FROM Direttiva WHERE CodDiret = [pCodDiret] AND "
+                             "AnnGest = [pAnnGest]"),
+              {{QStringLiteral("pCodDiret"), numero(CodDiret)}, {QStringLiteral("pAnnGest"), kl::Variant(AnnGest)}});
+    if (rs->eof()) {
+        kl::MsgBox(QStringLiteral("ANOMALIA: direttiva non trovata, in routine RicavaStrutturaDir, durante "
+                                  "l'importazione dei dati di spesa. Contattare il servizio di assistenza V.M.T. "
+                                  "riportando questo messaggio."),
+                   kl::vbCritical, QStringLiteral("Importazione Dati di Spesa"));
+        return QStringLiteral("N");
+    }
+    return kl::CStr(rs->field(0));
+}

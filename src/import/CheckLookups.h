@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+// The questions the checks of staged rows ask KL5500.mdb (g_dbKL5500) about
+// one activity, period or spending item. Each runs its own read-only queries
+// with every value bound, never spliced into the statement. None traps an
+// error: a database error, a Null read as a number, text or Boolean (94) and
+// an overflow (6) reach the caller's handler.
+
+// Is there a Comuni row with the code.
+bool EsisteComune(const QString& CodComune);
+// Is there a Centri_di_Costo_Spese row for the item (its codes only).
+bool EsisteCentroDiCosto(quint8 Cod_Gruppo, quint8 Cod_Spesa);
+
+// The approved items of an activity that count (Qry_Corsi_Spese_Approvate):
+// for a course merged into another principal course (TipoAttivita "C" and
+// IdCorsoPrincipale another activity) those whose Concorre_Calcolo is "S";
+// for every other activity those whose flag is not "N" (Null counts).
+
+// Is the item among the activity's approved items that count.
+bool VerificaCentroDiCostoApprovato(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale,
+                                    quint8 Cod_Gruppo, quint8 Cod_Spesa);
+// Has every approved item that counts a staged activity value in the period
+// (Qry_Val_Att_e_Ore_CARICAEST); True when there is no such item.
+bool VerificaCentriApprovatiPresenti(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale,
+                                     qint16 AnnoSolare, quint8 Quadrimestre);
+
+// Is there a staged expense row of the activity and period.
+bool EsisteSpesaInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre);
+// The CodiceErrore of the first staged expense row of the activity and
+// period; 19 when it is Null (not checked yet). 3021 without such a row.
+qint16 LeggiCodiceErroreSpesa(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre);
+// Is the expected value not greater than the item's approved Allievi_Valore
+// (first Corsi_Spese_Approvate row; a Null approved value lets any pass).
+// 3021 when the activity has no such item.
+bool VerificaValoreAttesoApprovato(qint16 valoreAtteso, qint32 IdAttivita, quint8 Cod_Gruppo, quint8 Cod_Spesa);
+// The Ore of the first staged activity value of the item in the period.
+// 3021 without such a row.
+qint16 LeggiOreInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
+                          quint8 Cod_Spesa);
+// Do the staged expected values of the group's items whose
+// Concorre_Valore_Atteso is "S" add up (as a 16-bit total) to more than the
+// Allievi_Maschi of the first staged expense row of the activity and period
+// (3021 without it; a Null count is never exceeded).
+bool VerificaSommaValoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo);
+// Does the staged expected value of the item, when its
+// Concorre_Valore_Atteso is "N" (0 otherwise or when not staged), exceed the
+// same Allievi_Maschi.
+bool VerificaValoreAttesoSingolo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
+                                 quint8 Cod_Spesa);
+// The approved hours (Ore_Spesa) of the activity's items whose
+// Concorre_Totale_Ore is "S"; 0 without any.
+qint32 CalcolaOreApprovate(qint32 IdAttivita);
+
+// Has the activity's final report been transmitted (Corsi.RendicontoTrasmesso).
+// An activity that is not in Corsi shows "ATTENZIONE: corso non trovato."
+// (critical, title "Funzione: RendicontatoSi, durante Importa Dati Esterni
+// record B") and raises AppError 3021 with that text, so that the checks'
+// handler stops the import and offers the restore of the database copy.
+bool RendicontatoSi(qint32 IdAttivita);
+// The activity's directive (Corsi.CodDiret). An activity that is not in
+// Corsi shows "Errore: corso non trovato nella tabella dei corsi. ..."
+// (critical, title "Importa.Ricava_Direttiva") and gives 0.
+qint16 Ricava_Direttiva(qint32 IdAttivita);
+// The structure of the directive of that code and management year
+// (Direttiva.StrutturaProgetto). A directive that is not there shows
+// "ANOMALIA: direttiva non trovata, ..." (critical, title "Importazione Dati
+// di Spesa") and gives "N".
+QString RicavaStrutturaDir(quint8 CodDiret, const QString& AnnGest);

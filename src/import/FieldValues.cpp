@@ -1,0 +1,83 @@
+#include "import/FieldValues.h"
+
+#include "core/LireEuro.h"
+#include "platform/base/VbConvert.h"
+
+#include <cmath>
+
+std::optional<double> NumeroDelFile(QStringView testo) {
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && testo[inizio] == u' ') ++inizio;
+    while (fine > inizio && testo[fine - 1] == u' ') --fine;
+    const QStringView numero = testo.sliced(inizio, fine - inizio);
+    qsizetype i = 0;
+    if (i < numero.size() && (numero[i] == u'+' || numero[i] == u'-')) ++i;
+    bool cifre = false;
+    bool punto = false;
+    for (; i < numero.size(); ++i) {
+        const QChar c = numero[i];
+        if (c >= u'0' && c <= u'9') {
+            cifre = true;
+        } else if (c == u'.' && !punto) {
+            punto = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cifre) return std::nullopt;
+    // Only ASCII digits, a sign and one point are left: the C reading of
+    // QString gives exactly that number.
+    bool ok = false;
+    const double valore = numero.toString().toDouble(&ok);
+    if (!ok || !std::isfinite(valore)) return std::nullopt;
+    return valore;
+}
+
+namespace {
+
+bool testoSenzaSeparatori(const QString& testo) { return !testo.contains(u',') && !testo.contains(u'.'); }
+
+}  // namespace
+
+bool VerificaTipoValore(const kl::Variant& valore, const QString& tipo) {
+    if (valore.isNull()) return false;
+    const bool numerico =
+        tipo == u"long" || tipo == u"integer" || tipo == u"single" || tipo == u"double" || tipo == u"byte";
+    if (!numerico) return true;
+    const bool testo = valore.isString();
+    const QString scritto = testo ? valore.stringValue() : QString();
+    std::optional<double> numero;
+    if (testo)
+        numero = NumeroDelFile(scritto);
+    else if (valore.isNumber())
+        numero = valore.numberValue();
+    if (!numero || *numero < 0) return false;
+    if (tipo == u"long" || tipo == u"integer" || tipo == u"byte") {
+        if (testo && !testoSenzaSeparatori(scritto)) return false;
+        if (std::floor(*numero) != *numero) return false;
+    }
+    if (tipo == u"integer" && *numero > 32767) return false;
+    if (tipo == u"byte" && *numero > 255) return false;
+    return true;
+}
+
+bool VerificaImportoValuta(const QString& valore, const QString& valuta) {
+    if (valuta == u"LIRE") {
+        if (!testoSenzaSeparatori(valore)) return false;
+        const std::optional<double> numero = NumeroDelFile(valore);
+        return numero && std::floor(*numero) == *numero;
+    }
+    if (valore.contains(u',') || !valore.contains(u'.')) return false;
+    if (valore.count(u'.') >= 2) return false;
+    const qsizetype n = valore.size();
+    if (n < 3 || valore[n - 3] != u'.') return false;
+    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return cifra(valore[n - 2]) && cifra(valore[n - 1]);
+}
+
+ImportoImportato ImportoDelFile(const QString& valore, const QString& valuta) {
+    const double numero = NumeroDelFile(valore).value_or(0);
+    if (valuta == u"LIRE") return {numero, numero / kLirePerEuro};
+    return {kl::roundHalfEven(numero * kLirePerEuro), numero};
+}

@@ -1,0 +1,264 @@
+#include "import/Staging.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "import/DeclarationFile.h"
+#include "import/FieldValues.h"
+#include "import/ImportLog.h"
+#include "platform/base/AppError.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+
+#include <memory>
+
+namespace {
+
+const QString kRiga = QStringLiteral("- LA RIGA ");
+const QString kLfCr = QStringLiteral("\n\r");
+
+struct Campo {
+    int numero;        // field number in the line, from 1
+    const char* tipo;  // type word of VerificaTipoValore
+};
+
+// The fields of a B line and their type words (field 9 has the currency rule
+// besides).
+constexpr Campo kCampiB[] = {{2, "integer"}, {3, "integer"}, {4, "byte"},   {5, "integer"}, {6, "integer"},
+                             {7, "byte"},    {8, "integer"}, {9, "double"}, {10, "testo"},  {11, "testo"},
+                             {12, "testo"},  {13, "testo"},  {14, "testo"}};
+// Field 11 (hours) is tested as a whole number of the 16-bit range in which
+// the checks read it, so that a value the column cannot take is refused as
+// a line rather than stopping the whole staging.
+constexpr Campo kCampiC[] = {{2, "integer"}, {3, "integer"}, {4, "byte"}, {5, "integer"}, {6, "integer"},
+                             {7, "byte"},    {8, "byte"},    {9, "byte"}, {10, "byte"},   {11, "integer"}};
+
+QString voceTipoZ(int n) {
+    return kRiga + QString::number(n) + QStringLiteral(" CONTIENE UN RECORD DI TIPO 'Z'.") + kACapo +
+           QStringLiteral("  I RECORD DI TIPO 'Z' POSSONO TROVARSI SOLO IN INTESTAZIONE E IN CHIUSURA DEL FILE.") +
+           kACapo;
+}
+
+QString voceTipoA(int n) {
+    return kRiga + QString::number(n) + QStringLiteral(" CONTIENE UN RECORD DI TIPO 'A'.") + kACapo +
+           QStringLiteral("  IL FILE DI IMPORTAZIONE DEVE CONTENERE SOLO LA RIGA 2 CON TIPO RECORD 'A'.") + kACapo;
+}
+
+QString voceValoriErratiC(int n) {
+    return kRiga + QString::number(n) + QStringLiteral(" CONTIENE UNO O PIU' CAMPI CON TIPI DI VALORI ERRATI ") +
+           kLfCr +
+           QStringLiteral(
+               "  (UN NUMERICO DECIMALE AL POSTO DI UN INTERO, OPPURE UN TESTO AL POSTO DI UN NUMERICO, "
+               "ECC.).") +
+           kACapo;
+}
+
+QString voceValoriErratiB(int n) {
+    return voceValoriErratiC(n) +
+           QStringLiteral(
+               "  OPPURE, IL CAMPO 'IMPORTO SPESE SOSTENUTE' NON E' FORMATTATO IN MODO CORRETTO RISPETTO "
+               "ALLA ") +
+           kLfCr +
+           QStringLiteral(
+               "  VALUTA DI IMPORTAZIONE (SE LIRE: L'IMPORTO DEVE ESSERE INTERO >=0; SE EURO: L'IMPORTO "
+               "DEVE ") +
+           kLfCr +
+           QStringLiteral(
+               "  ESSERE >=0 E CON DUE CIFRE DECIMALI OBBLIGATORIE, IL SEPARATORE DECIMALE DEVE ESSERE "
+               "'.'") +
+           kLfCr;
+}
+
+QString voceDuplicata(int n, const QString& campi) {
+    return kRiga + QString::number(n) + QStringLiteral(" RISULTA DUPLICATA") + kLfCr + QStringLiteral("  I CAMPI ") +
+           campi +
+           QStringLiteral(
+               " PRESENTANO LO STESSO VALORE DI QUELLI CONTENUTI IN UN'ALTRA RIGA DELLO STESSO TIPO, GIA' "
+               "IMPORTATA") +
+           kACapo;
+}
+
+QString voceTipoSconosciuto(int n, const QString& tipo) {
+    return kRiga + QString::number(n) + QStringLiteral(" CONTIENE UN TIPO RECORD NON RICONOSCIUTO ('") + tipo +
+           QStringLiteral("').") + kACapo +
+           QStringLiteral("  GLI UNICI TIPI RECORD RICONOSCIUTI SONO: Z - A - B - C.") + kACapo;
+}
+
+// The staging of one file: the fields of the current line, the database and
+// the two cursors on the staging tables.
+class Appoggio {
+public:
+    Appoggio(Importazione& imp, kl::Database& db) : imp_(imp), db_(db) {
+        spese_ = db.openRecordset(QStringLiteral("Spese_Sostenute_CARICAEST"), kl::RecordsetType::Dynaset);
+        valori_ = db.openRecordset(QStringLiteral("Val_Att_e_Ore_CARICAEST"), kl::RecordsetType::Dynaset);
+    }
+
+    // The entry that refuses the line, or an empty text when it was staged.
+    QString carica(int n) {
+        const QString& tipo = campo(1);
+        if (tipo == u"Z") return voceTipoZ(n);
+        if (tipo == u"A") return voceTipoA(n);
+        if (tipo == u"B") return caricaSpesa(n);
+        if (tipo == u"C") return caricaValore(n);
+        return voceTipoSconosciuto(n, tipo);
+    }
+
+private:
+    const QString& campo(int numero) const { return imp_.CampiRecordImporta[size_t(numero - 1)]; }
+    kl::Variant testo(int numero) const { return kl::Variant(campo(numero)); }
+    kl::Variant numero(int numero) const { return kl::Variant(NumeroDelFile(campo(numero)).value_or(0)); }
+
+    template <size_t N>
+    bool valori(const Campo (&campi)[N]) const {
+        bool validi = true;
+        for (const Campo& c : campi) validi = VerificaTipoValore(testo(c.numero), QLatin1String(c.tipo)) && validi;
+        return validi;
+    }
+
+    // The activity and period key of both tables: fields 2 to 7, the first,
+    // second and fourth as written. The values are bound, never spliced.
+    kl::Parameters chiave() const {
+        return {{QStringLiteral("pProgrAttivita"), testo(2)}, {QStringLiteral("pAnnoInizio"), testo(3)},
+                {QStringLiteral("pProgrAccorp"), numero(4)},  {QStringLiteral("pAnnGest"), testo(5)},
+                {QStringLiteral("pAnnoSolare"), numero(6)},   {QStringLiteral("pQuadrimestre"), numero(7)}};
+    }
+
+    bool esiste(const QString& tabella, const QString& altreCondizioni, kl::Parameters parametri,
+                const QString& altriParametri) const {
+        const auto rs = db_.openRecordset(
+            QStringLiteral("PARAMETERS [pProgrAttivita] Text(255), [pAnnoInizio] Text(255), [pProgrAccorp] Double, "
+                           "[pAnnGest] Text(255), [pAnnoSolare] Double, [pQuadrimestre] Double") +
+                altriParametri + QStringLiteral("; SELECT Count(*) FROM ") + tabella +
+                QStringLiteral(" WHERE ProgrAttivita = [pProgrAttivita] AND AnnoInizio = [pAnnoInizio] AND "
+                               "ProgrAccorp = [pProgrAccorp] AND AnnGest = [pAnnGest] AND AnnoSolare = [pAnnoSolare] "
+                               "AND Quadrimestre = [pQuadrimestre]") +
+                altreCondizioni,
+            kl::RecordsetType::Snapshot, 0, parametri);
+        return rs->field(0).numberValue() > 0;
+    }
+
+    void chiaveInRiga(kl::Recordset& rs) const {
+        rs.setField("ProgrAttivita", testo(2));
+        rs.setField("AnnoInizio", testo(3));
+        rs.setField("ProgrAccorp", numero(4));
+        rs.setField("AnnGest", testo(5));
+        rs.setField("AnnoSolare", numero(6));
+        rs.setField("Quadrimestre", numero(7));
+    }
+
+    QString caricaSpesa(int n) {
+        const bool validi = valori(kCampiB);
+        if (!(VerificaImportoValuta(campo(9), imp_.ValutaImport) && validi)) return voceValoriErratiB(n);
+        if (esiste(QStringLiteral("Spese_Sostenute_CARICAEST"), QString(), chiave(), QString()))
+            return voceDuplicata(n, QStringLiteral("2, 3, 4, 5, 6, 7"));
+        const ImportoImportato importo = ImportoDelFile(campo(9), imp_.ValutaImport);
+        spese_->addNew();
+        chiaveInRiga(*spese_);
+        spese_->setField("Allievi_Maschi", numero(8));
+        spese_->setField("Allievi_Femmine", kl::Variant(0.0));
+        spese_->setField("Importo", kl::Variant(importo.lire));
+        spese_->setField("Euro", kl::Variant(importo.euro));
+        spese_->setField("CodComSedeGiust", testo(10));
+        spese_->setField("CAPSedeGiust", testo(11));
+        spese_->setField("IndirSedeGiust", testo(12));
+        spese_->setField("PrefSedeGiust", testo(13));
+        spese_->setField("TelSedeGiust", testo(14));
+        salva(*spese_);
+        return QString();
+    }
+
+    QString caricaValore(int n) {
+        if (!valori(kCampiC)) return voceValoriErratiC(n);
+        kl::Parameters parametri = chiave();
+        parametri.append({QStringLiteral("pCodGruppo"), numero(8)});
+        parametri.append({QStringLiteral("pCodSpesa"), numero(9)});
+        if (esiste(QStringLiteral("Val_Att_e_Ore_CARICAEST"),
+                   QStringLiteral(" AND Cod_Gruppo = [pCodGruppo] AND Cod_Spesa = [pCodSpesa]"), parametri,
+                   QStringLiteral(", [pCodGruppo] Double, [pCodSpesa] Double")))
+            return voceDuplicata(n, QStringLiteral("2, 3, 4, 5, 6, 7, 8, 9"));
+        valori_->addNew();
+        chiaveInRiga(*valori_);
+        valori_->setField("Cod_Gruppo", numero(8));
+        valori_->setField("Cod_Spesa", numero(9));
+        valori_->setField("Val_Att", numero(10));
+        valori_->setField("Ore", numero(11));
+        salva(*valori_);
+        return QString();
+    }
+
+    // A row the table refuses is not left half-added in the cursor.
+    static void salva(kl::Recordset& rs) {
+        try {
+            rs.update();
+        } catch (...) {
+            rs.cancelUpdate();
+            throw;
+        }
+    }
+
+    Importazione& imp_;
+    kl::Database& db_;
+    std::unique_ptr<kl::Recordset> spese_;
+    std::unique_ptr<kl::Recordset> valori_;
+};
+
+}  // namespace
+
+bool Carica_Dati_In_Appoggio(Importazione& imp, const QString& percorsoFile, const QString& fileLog) {
+    std::unique_ptr<kl::Transaction> transazione;
+    // The rows staged so far are kept however the step ends (the checks or
+    // the restore of the database copy decide what becomes of them); one
+    // transaction only spares a write to the disk per line.
+    const auto conserva = [&] {
+        if (transazione && transazione->active()) transazione->commit();
+    };
+    try {
+        const QStringList righe = RigheFileImporta(percorsoFile);
+        kl::Database& db = databaseAperto(g_dbKL5500);
+        db.execute(QStringLiteral("DELETE FROM Spese_Sostenute_CARICAEST"), kl::FailOnError);
+        db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
+        transazione = std::make_unique<kl::Transaction>(db);
+        Appoggio appoggio(imp, db);
+        int rifiutate = 0;
+        for (qsizetype i = 0; i < righe.size(); ++i) {
+            const int n = int(i + 1);
+            if (n <= 2 || n >= imp.NumeroRigheFile) continue;
+            ScomponiRecordImporta(imp, righe.at(i));
+            const QString voce = appoggio.carica(n);
+            if (voce.isEmpty()) continue;
+            ScriviNelLogImportazione(fileLog, percorsoFile, voce);
+            if (++rifiutate == 1) {
+                const kl::Answer risposta =
+                    kl::MsgBox(QStringLiteral(
+                                   "Si è verificato un errore in fase di importazione dei dati. Continuare comunque "
+                                   "l'operazione? (cliccando su NO, l'importazione verrà bloccata)"),
+                               kl::vbYesNo, QStringLiteral("Verifica dati di importazione"));
+                if (risposta == kl::Answer::No) {
+                    conserva();
+                    return false;
+                }
+                rifiutate = 2;
+            }
+        }
+        conserva();
+        return true;
+    } catch (const kl::AppError& e) {
+        try {
+            conserva();
+        } catch (const kl::AppError&) {
+            // The rows of this step are lost with the transaction; the log
+            // and the message below still tell the failure.
+        }
+        kl::MsgBox(VoceErroreImportazione(QStringLiteral("Carica_Dati_In_Appoggio"), e), kl::vbCritical,
+                   QStringLiteral("DICHIARAZIONE DI SPESA"));
+        try {
+            ScriviNelLogImportazione(fileLog, percorsoFile,
+                                     VoceErroreImportazione(QStringLiteral("Carica_Dati_In_Appoggio"), e));
+        } catch (const kl::AppError&) {
+            // A log that cannot be written loses the entry; the message above
+            // has told the failure.
+        }
+        return false;
+    }
+}
