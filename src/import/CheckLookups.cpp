@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -54,14 +55,16 @@ bool supera(double totale, const kl::Variant& allievi) { return !allievi.isNull(
 
 // The staged expected values of the period's items of the group joined to
 // their cost-centre item, with its Concorre_Valore_Atteso equal to `flag`.
+// With an item code, only that item.
 Recordset valoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
-                       const QString& condizioneVoce, const QString& flag, kl::Parameters altri) {
+                       const QString& flag, std::optional<quint8> Cod_Spesa = std::nullopt) {
     kl::Parameters valori = periodo(IdAttivita, AnnoSolare, Quadrimestre);
     valori.append({QStringLiteral("pCodGruppo"), numero(Cod_Gruppo)});
     valori.append({QStringLiteral("pFlag"), kl::Variant(flag)});
-    valori.append(altri);
-    return leggi(kParametriPeriodo +
-                     QStringLiteral(", [pCodGruppo] Byte, [pFlag] Text(255), [pCodSpesa] Byte; SELECT "
+    if (Cod_Spesa) valori.append({QStringLiteral("pCodSpesa"), numero(*Cod_Spesa)});
+    return leggi(kParametriPeriodo + QStringLiteral(", [pCodGruppo] Byte, [pFlag] Text(255)") +
+                     (Cod_Spesa ? QStringLiteral(", [pCodSpesa] Byte") : QString()) +
+                     QStringLiteral("; SELECT "
                                     "Qry_Val_Att_e_Ore_CARICAEST.Val_Att FROM Qry_Val_Att_e_Ore_CARICAEST INNER JOIN "
                                     "Centri_di_Costo_Spese ON (Qry_Val_Att_e_Ore_CARICAEST.Cod_Gruppo = "
                                     "Centri_di_Costo_Spese.Cod_Gruppo) AND (Qry_Val_Att_e_Ore_CARICAEST.Cod_Spesa = "
@@ -70,7 +73,8 @@ Recordset valoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre
                                     "Qry_Val_Att_e_Ore_CARICAEST.Quadrimestre = [pQuadrimestre] AND "
                                     "Qry_Val_Att_e_Ore_CARICAEST.Cod_Gruppo = [pCodGruppo] AND "
                                     "Centri_di_Costo_Spese.Concorre_Valore_Atteso = [pFlag]") +
-                     condizioneVoce,
+                     (Cod_Spesa ? QStringLiteral(" AND Qry_Val_Att_e_Ore_CARICAEST.Cod_Spesa = [pCodSpesa]")
+                                : QString()),
                  valori);
 }
 
@@ -164,18 +168,15 @@ qint16 LeggiOreInAppoggio(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimes
 
 bool VerificaSommaValoriAttesi(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo) {
     qint16 totale = 0;
-    for (Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, QString(), QStringLiteral("S"),
-                                     {{QStringLiteral("pCodSpesa"), numero(0)}});
-         !rs->eof(); rs->moveNext())
+    for (Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, QStringLiteral("S")); !rs->eof();
+         rs->moveNext())
         totale = kl::CInt(kl::Variant(double(totale) + kl::CDbl(rs->field(0))));
     return supera(totale, allieviInAppoggio(IdAttivita, AnnoSolare, Quadrimestre));
 }
 
 bool VerificaValoreAttesoSingolo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre, quint8 Cod_Gruppo,
                                  quint8 Cod_Spesa) {
-    const Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo,
-                                      QStringLiteral(" AND Qry_Val_Att_e_Ore_CARICAEST.Cod_Spesa = [pCodSpesa]"),
-                                      QStringLiteral("N"), {{QStringLiteral("pCodSpesa"), numero(Cod_Spesa)}});
+    const Recordset rs = valoriAttesi(IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, QStringLiteral("N"), Cod_Spesa);
     const double valore = rs->eof() ? 0 : kl::CDbl(rs->field(0));
     return supera(valore, allieviInAppoggio(IdAttivita, AnnoSolare, Quadrimestre));
 }

@@ -1,0 +1,173 @@
+// The lookups of the row checks on the fixture dossier: the course 1001, the
+// course 1002 merged into it and the handicap intervention 1003, their
+// approved items, and staged rows of period 99 of 2004.
+
+#include "import/CheckLookups.h"
+
+#include "../startup/StartupFixture.h"
+#include "core/Globals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
+
+namespace {
+
+using namespace kl::test;
+
+class CheckLookupsTest : public StartupFixture {
+protected:
+    CheckLookupsTest() {
+        // An activity whose only approved item does not count (group 17).
+        addActivity(5001, "C").set("ProgrAttivita", 7);
+        dossier.addApprovedItem(5001, 17, 1, 0, 10, 100);
+        // The merged course's share of the indirect costs.
+        dossier.addApprovedItem(fixture::kCorsoAccorpato, 5, 1, 0, 0, 100);
+        build();
+        // A second item of group 2 that counts toward the expected value.
+        sql("INSERT INTO Centri_di_Costo_Spese (Cod_Gruppo, Cod_Spesa, Descrizione, Concorre_Totale_Ore, "
+            "Concorre_Valore_Atteso) VALUES (2, 3, 'Codocenti', 'N', 'S')");
+    }
+
+    // Staged rows of an activity's period 99 of 2004, named by its key in Corsi.
+    void spesa(int id, const QString& allievi, const QString& codice) {
+        sql("INSERT INTO Spese_Sostenute_CARICAEST (ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest, AnnoSolare, "
+            "Quadrimestre, Allievi_Maschi, CodiceErrore) SELECT ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest, "
+            "2004, 99, " +
+            allievi + ", " + codice + " FROM Corsi WHERE IdAttivita = " + QString::number(id));
+    }
+    void valore(int id, int gruppo, int voce, int valAtt, const QString& ore = "40") {
+        sql("INSERT INTO Val_Att_e_Ore_CARICAEST (ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest, AnnoSolare, "
+            "Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) SELECT ProgrAttivita, AnnoInizio, ProgrAccorp, "
+            "AnnGest, 2004, 99, " +
+            QString::number(gruppo) + ", " + QString::number(voce) + ", " + QString::number(valAtt) + ", " + ore +
+            " FROM Corsi WHERE IdAttivita = " + QString::number(id));
+    }
+};
+
+TEST_F(CheckLookupsTest, MunicipalitiesAndCostItemsAreFoundByTheirCodesOnly) {
+    EXPECT_TRUE(EsisteComune(fixture::kComuneTorino));
+    EXPECT_FALSE(EsisteComune("A'1"));
+    sql("INSERT INTO Comuni (CodComune, Denominazione) VALUES ('A''1', 'Con apostrofo')");
+    EXPECT_TRUE(EsisteComune("A'1"));
+    EXPECT_FALSE(EsisteComune("' OR ''='"));
+
+    EXPECT_TRUE(EsisteCentroDiCosto(2, 2));
+    EXPECT_TRUE(EsisteCentroDiCosto(17, 1)) << "whatever its flags";
+    EXPECT_FALSE(EsisteCentroDiCosto(2, 9));
+}
+
+TEST_F(CheckLookupsTest, AMergedCourseCountsOnlyTheItemsOfGroupsFlaggedS) {
+    sql("UPDATE Centri_di_Costo SET Concorre_Calcolo = Null WHERE Cod_Gruppo = 5");
+    struct Caso {
+        int id;
+        const char* tipo;
+        int principale;
+        int gruppo;
+        bool approvato;
+    };
+    const Caso casi[] = {
+        {fixture::kCorso, "C", fixture::kCorso, 2, true},            // flag S
+        {fixture::kCorso, "C", fixture::kCorso, 5, true},            // Null counts for a principal course
+        {fixture::kCorso, "C", fixture::kCorso, 17, false},          // flag N
+        {fixture::kCorsoAccorpato, "C", fixture::kCorso, 2, true},   // flag S
+        {fixture::kCorsoAccorpato, "C", fixture::kCorso, 5, false},  // Null does not count for a merged course
+        {fixture::kCorsoAccorpato, "I", fixture::kCorso, 5, true},   // not a course: Null counts
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(VerificaCentroDiCostoApprovato(c.id, c.tipo, c.principale, quint8(c.gruppo), 1), c.approvato)
+            << c.id << " " << c.tipo << " group " << c.gruppo;
+    EXPECT_FALSE(VerificaCentroDiCostoApprovato(fixture::kCorso, "C", fixture::kCorso, 2, 9));
+}
+
+TEST_F(CheckLookupsTest, EveryCountingApprovedItemMustBeStagedInThePeriod) {
+    EXPECT_FALSE(VerificaCentriApprovatiPresenti(fixture::kIntervento, "I", fixture::kCorso, 2004, 99));
+    valore(fixture::kIntervento, 2, 1, 1);
+    EXPECT_TRUE(VerificaCentriApprovatiPresenti(fixture::kIntervento, "I", fixture::kCorso, 2004, 99));
+    EXPECT_FALSE(VerificaCentriApprovatiPresenti(fixture::kIntervento, "I", fixture::kCorso, 2004, 1))
+        << "another period";
+    EXPECT_TRUE(VerificaCentriApprovatiPresenti(5001, "C", 5001, 2004, 99)) << "nothing approved counts";
+}
+
+TEST_F(CheckLookupsTest, StagedExpenseRowsAndTheirCodes) {
+    EXPECT_FALSE(EsisteSpesaInAppoggio(fixture::kCorso, 2004, 99));
+    EXPECT_EQ(errorNumberOf([] { LeggiCodiceErroreSpesa(fixture::kCorso, 2004, 99); }), 3021);
+    spesa(fixture::kCorso, "10", "Null");
+    spesa(fixture::kCorsoAccorpato, "10", "0");
+    spesa(fixture::kIntervento, "2", "7");
+    EXPECT_TRUE(EsisteSpesaInAppoggio(fixture::kCorso, 2004, 99));
+    EXPECT_FALSE(EsisteSpesaInAppoggio(fixture::kCorso, 2004, 1));
+    EXPECT_EQ(LeggiCodiceErroreSpesa(fixture::kCorso, 2004, 99), 19) << "not checked yet";
+    EXPECT_EQ(LeggiCodiceErroreSpesa(fixture::kCorsoAccorpato, 2004, 99), 0);
+    EXPECT_EQ(LeggiCodiceErroreSpesa(fixture::kIntervento, 2004, 99), 7);
+}
+
+TEST_F(CheckLookupsTest, ExpectedValuesAgainstTheApprovedOnesAndTheAttendingTrainees) {
+    // Item 4.1 of the course is approved with its 15 expected trainees.
+    EXPECT_TRUE(VerificaValoreAttesoApprovato(15, fixture::kCorso, 4, 1));
+    EXPECT_FALSE(VerificaValoreAttesoApprovato(16, fixture::kCorso, 4, 1));
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = Null WHERE IdAttivita = 1001 AND Cod_Gruppo = 4");
+    EXPECT_TRUE(VerificaValoreAttesoApprovato(999, fixture::kCorso, 4, 1));
+    EXPECT_EQ(errorNumberOf([] { VerificaValoreAttesoApprovato(1, fixture::kCorso, 9, 9); }), 3021);
+
+    EXPECT_EQ(errorNumberOf([] { VerificaSommaValoriAttesi(fixture::kCorso, 2004, 99, 2); }), 3021)
+        << "no staged expense row";
+    valore(fixture::kCorso, 2, 1, 4);   // counts toward the expected value
+    valore(fixture::kCorso, 2, 3, 3);   // counts too
+    valore(fixture::kCorso, 2, 2, 50);  // does not count
+    spesa(fixture::kCorso, "7", "Null");
+    EXPECT_FALSE(VerificaSommaValoriAttesi(fixture::kCorso, 2004, 99, 2)) << "equal is not more";
+    EXPECT_FALSE(VerificaSommaValoriAttesi(fixture::kCorso, 2004, 99, 4)) << "an empty sum is 0";
+    EXPECT_TRUE(VerificaValoreAttesoSingolo(fixture::kCorso, 2004, 99, 2, 2)) << "50 of an item that does not count";
+    EXPECT_FALSE(VerificaValoreAttesoSingolo(fixture::kCorso, 2004, 99, 5, 1)) << "not staged: 0";
+    sql("UPDATE Spese_Sostenute_CARICAEST SET Allievi_Maschi = 6");
+    EXPECT_TRUE(VerificaSommaValoriAttesi(fixture::kCorso, 2004, 99, 2));
+    sql("UPDATE Spese_Sostenute_CARICAEST SET Allievi_Maschi = 2");
+    EXPECT_FALSE(VerificaValoreAttesoSingolo(fixture::kCorso, 2004, 99, 2, 1)) << "an item that counts is taken as 0";
+    sql("UPDATE Spese_Sostenute_CARICAEST SET Allievi_Maschi = Null");
+    EXPECT_FALSE(VerificaSommaValoriAttesi(fixture::kCorso, 2004, 99, 2)) << "no count is never exceeded";
+    sql("UPDATE Val_Att_e_Ore_CARICAEST SET Val_Att = 20000 WHERE Cod_Spesa <> 2");
+    EXPECT_EQ(errorNumberOf([] { VerificaSommaValoriAttesi(fixture::kCorso, 2004, 99, 2); }), 6) << "a 16-bit total";
+}
+
+TEST_F(CheckLookupsTest, HoursStagedAndApproved) {
+    valore(fixture::kCorso, 2, 1, 4, "40");
+    valore(fixture::kCorso, 2, 2, 4, "Null");
+    EXPECT_EQ(LeggiOreInAppoggio(fixture::kCorso, 2004, 99, 2, 1), 40);
+    EXPECT_EQ(errorNumberOf([] { LeggiOreInAppoggio(fixture::kCorso, 2004, 99, 2, 2); }), 94);
+    EXPECT_EQ(errorNumberOf([] { LeggiOreInAppoggio(fixture::kCorso, 2004, 99, 4, 1); }), 3021);
+    // Items 2.1 (400 hours) and 2.2 (200) count toward the total hours, 4.1 does not.
+    EXPECT_EQ(CalcolaOreApprovate(fixture::kCorso), 600);
+    EXPECT_EQ(CalcolaOreApprovate(5001), 0);
+}
+
+TEST_F(CheckLookupsTest, TheActivityAndItsDirective) {
+    EXPECT_FALSE(RendicontatoSi(fixture::kCorso));
+    sql("UPDATE Corsi SET RendicontoTrasmesso = True WHERE IdAttivita = 1001");
+    EXPECT_TRUE(RendicontatoSi(fixture::kCorso));
+    EXPECT_EQ(Ricava_Direttiva(fixture::kCorso), fixture::kCodDiret);
+    sql("UPDATE Direttiva SET StrutturaProgetto = 'S' WHERE CodDiret = 60 AND AnnGest = '2009'");
+    EXPECT_EQ(RicavaStrutturaDir(60, "2009"), "S");
+}
+
+TEST_F(CheckLookupsTest, AMissingActivityOrDirectiveIsToldAndOnlyTheReportStopsTheImport) {
+    dialogs.expectMessage("ATTENZIONE: corso non trovato.")
+        .withTitle("Funzione: RendicontatoSi, durante Importa Dati Esterni record B")
+        .withIcon(kl::Icon::Critical);
+    try {
+        RendicontatoSi(9999);
+        ADD_FAILURE() << "no error raised";
+    } catch (const kl::AppError& e) {
+        EXPECT_EQ(e.description(), "ATTENZIONE: corso non trovato.");
+    }
+    EXPECT_FALSE(kl::programEnded()) << "the checks' handler reports it and offers the restore";
+
+    dialogs.expectMessageContaining("Errore: corso non trovato nella tabella dei corsi.")
+        .withTitle("Importa.Ricava_Direttiva")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_EQ(Ricava_Direttiva(9999), 0);
+    dialogs.expectMessageContaining("ANOMALIA: direttiva non trovata, in routine RicavaStrutturaDir")
+        .withTitle("Importazione Dati di Spesa")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_EQ(RicavaStrutturaDir(60, "20'9"), "N");
+}
+
+}  // namespace
