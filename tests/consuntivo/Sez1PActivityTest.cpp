@@ -60,7 +60,7 @@ TEST_F(Sez1PActivityTest, AMergedCourseUnderAnUnknownStructureEndsTheProgram) {
 // The loading by report state: stored data in the reported states, the
 // proposed fields of an undecided statement, the withdrawal's own layout.
 TEST(Sez1PActivity, LoadPlanByGroupAndReportState) {
-    const Variant vuoto(QString()), si("S"), no("N");
+    const Variant vuoto{QString()}, si("S"), no("N");
     const struct {
         const char* caso;
         GruppoSez1P gruppo;

@@ -182,6 +182,7 @@ void Sez1_Consuntivo_P::decidiAttivita() {
     variabili().AttivitaAvviata = false;
     g_TipologiaCorso = TipologiaSez1P(m_rsCorso->field("TipoAttivita"), m_rsCorso->field("ProgrAccorp"),
                                       g_StrutturaProgetto, g_TipologiaCorso);
+    if (GruppoTipologiaSez1P(g_TipologiaCorso) == GruppoSez1P::Nessuno) return;
     variabili().AttivitaAvviata =
         AttivitaRendicontabileSez1(g_TipologiaCorso, g_IdAttivita, g_IdCorsoPrincipaleCorrente, g_IdCorsoPadre);
 }

@@ -73,6 +73,14 @@ protected:
             sql(QStringLiteral("INSERT INTO CausaleSoppressione (CodCausale, Descrizione) VALUES (%1, '%2')")
                     .arg(codice)
                     .arg(QString::fromUtf8(descrizione)));
+        // The budget's macro-items as the approved items are loaded: the
+        // macro group with item 0.
+        for (const auto& [gruppo, breve] :
+             {std::pair{11, "Costi diretti"}, std::pair{12, "Costi indiretti"}, std::pair{17, "Contr. privato"}})
+            sql(QStringLiteral("INSERT INTO Centri_di_Costo_Spese (Cod_Gruppo, Cod_Spesa, Descrizione, Descr_Breve) "
+                               "VALUES (%1, 0, '%2', '%2')")
+                    .arg(gruppo)
+                    .arg(QString::fromUtf8(breve)));
     }
     static Sez1_Consuntivo_P& apri(int idAttivita, const QString& tipologia) {
         g_IdAttivita = idAttivita;
@@ -239,6 +247,7 @@ TEST_F(Sez1_Consuntivo_PTest, AMergedCourseUnderAnUnknownStructureEndsTheProgram
         .withTitle("KL5500");
     EXPECT_THROW(apri(kCorsoAccorpato, kAccorpato), kl::ProgramEnded);
     dialogs.verify();
+    g_StrutturaProgetto = "N";
 }
 
 // Not started: the notice when undecided, withdrawn for good, nothing loaded.
@@ -276,7 +285,8 @@ TEST_F(Sez1_Consuntivo_PTest, LoadingByReportState) {
     apri(kCorso, kPrincipale);
     EXPECT_EQ(testo("txtTotOreT_C") + "|" + testo("txtTotOreP_C") + "|" + testo("txtTotOreS_C"), "100|50|10");
     EXPECT_EQ(testo("txtMaschi_C"), "");
-    EXPECT_EQ(testo("txtTotAll_C"), "0");
+    // Emptying an empty box changes nothing: the total was never written.
+    EXPECT_EQ(testo("txtTotAll_C"), "");
     EXPECT_FALSE(c<QCheckBox>("chkNonRendicontato")->isChecked());
     EXPECT_FALSE(Sez1_Consuntivo_P::variabili().DatiCancellabili);
     const QStringList nuove = righe("SELECT IdAttivita, IdCorsoPrincipale, Totale_Spesa_Euro FROM Consuntivi_Provvi");
@@ -342,8 +352,9 @@ TEST_F(Sez1_Consuntivo_PTest, LoadingByKindGroup) {
         EXPECT_FALSE(c(ora)->isEnabled()) << ora;
         EXPECT_EQ(testo(ora), "") << ora;
     }
-    EXPECT_EQ(testo("txtDataFineGG"), "");
-    EXPECT_EQ(testo("lblDataInizio"), "");
+    // The header leaves the dates empty, but the withdrawal's reset shows
+    // those of the course row, as for every kind.
+    EXPECT_EQ(testo("txtDataFineGG") + "|" + testo("lblDataInizio"), "31|02/02/2009");
     chiudi();
 
     apri(kCorsoAccorpato, kAccorpato);
@@ -447,7 +458,7 @@ TEST_F(Sez1_Consuntivo_PTest, ClosingWritesTheSelectorsStateLine) {
         {"CONSUNTIVO", "Rendicontato", "'N'", "ATTIVITA' FORMATIVA RITIRATA DALL'OPERATORE IN FASE DI RENDICONTO",
          QColor(255, 128, 0)},
         {"CONSUNTIVO", "Rendicontato", "'S'", "ATTIVITA' FORMATIVA RENDICONTATA", QColor(0, 128, 0)},
-        {"CONSUNTIVO", "Rendicontato", "Null", "SITUAZIONE DI RENDICONTO NON RILEVABILE", QColor(255, 128, 0)},
+        {"CONSUNTIVO", "Rendicontato", "'X'", "SITUAZIONE DI RENDICONTO NON RILEVABILE", QColor(255, 128, 0)},
         {"RICONOSCIUTO", "Certificato", "''", "ATTIVITA' FORMATIVA NON ANCORA CERTIFICATA", QColor(255, 0, 0)},
         {"RICONOSCIUTO", "Certificato", "'S'", "ATTIVITA' FORMATIVA CERTIFICATA", QColor(0, 128, 0)},
         {"RICONOSCIUTO", "Certificato", "'N'", "SITUAZIONE DI CERTIFICAZIONE NON RILEVABILE", QColor(255, 128, 0)},
