@@ -28,6 +28,7 @@
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Twips.h"
 #include "services/ServiceProtocol.h"
 
 #include <QComboBox>
@@ -339,6 +340,8 @@ void Sez1_Consuntivo_P::PreparaConsuntiviProvvi(const QString& modo) {
 void Sez1_Consuntivo_P::CaricaGrigliaSpeseConsuntivo() {
     speseConsuntivo_->imposta(QStringLiteral("SELECT * FROM QryRendConsuntivo_Provvi WHERE IdAttivita = ") +
                               QString::number(g_IdAttivita));
+    ui->dbGridSpese_C->setColumnWidth(7, kl::twipsToPixelsX(6300));
+    for (int colonna : {9, 10}) ui->dbGridSpese_C->setColumnWidth(colonna, kl::twipsToPixelsX(2400));
     const double totale =
         TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendConsuntivo_Provvi"), QStringLiteral("E"), false);
     scriviTotaleSpese(totale, ui->lblTotSpese_C, ui->lblTotSpese_CE);
