@@ -1,0 +1,20 @@
+#pragma once
+
+#include "r1print/kit/R1BlankModule.h"
+#include "r1print/kit/R1HeaderData.h"
+#include "r1print/kit/R1PagePrimitives.h"
+
+// The P-layout form's own values for the routines it shares with the other
+// R/1 forms.
+
+// The heading data of a P dossier: the activities counted are the
+// principal rows (ProgrAccorp 0) under every directive, and the
+// determination is compared as g_NumDetermina stands.
+OpzioniDatiIntestazioneR1 OpzioniDatiIntestazioneP();
+
+// The pause between the P form's sections blocks the window for its second.
+inline constexpr AttesaR1 kAttesaP = AttesaR1::SenzaCedere;
+
+// The P form's blank module: "ModelloR1-noChiusura.doc", or
+// "ModelloR1-noChiusura_C.doc" for a self-certified directive.
+ModuloVuotoR1 ModuloVuotoP();
