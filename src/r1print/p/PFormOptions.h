@@ -5,7 +5,19 @@
 #include "r1print/kit/R1PagePrimitives.h"
 
 // The P-layout form's own values for the routines it shares with the other
-// R/1 forms.
+// R/1 forms. The form's page routines call the shared ones under their
+// names there:
+//   heading data           CaricaDatiIntestazioneR1(stato, OpzioniDatiIntestazioneP())
+//   running page heading   StampaIntestazionePagina (the state prints the day)
+//   signature blocks       StampaFirmeSoggettoAttuatore, StampaFirmeRevisore
+//   progress, pause        AggiornaAvanzamento, Attendi(secondi, kAttesaP)
+//   centred text           CentraTestoStampa
+//   value texts            ValoreInStringa, BarraSeValorizzato,
+//                          DescrizioneTipoDocentiPlurale
+//   expected-value block   ControllaStrutturaDirettiva
+//   blank template         StampaModuloVuotoR1(avanzamento, ModuloVuotoP())
+//   section 2              StampaSez2, StampaPaginaTestoSez2, StampaUltimaPaginaSez2
+//   sections 3 and 4       StSezione3_4
 
 // The heading data of a P dossier: the activities counted are the
 // principal rows (ProgrAccorp 0) under every directive, and the
