@@ -18,6 +18,12 @@
 //   blank template         StampaModuloVuotoR1(avanzamento, ModuloVuotoP())
 //   section 2              StampaSez2, StampaPaginaTestoSez2, StampaUltimaPaginaSez2
 //   sections 3 and 4       StSezione3_4
+//   front page             StampaFrontespizioR1
+//   aligned start x        StampaAllineato
+//   section-1 page end     SaltoPagina(stato, true)
+//   section-1 headings     StampaTestataSez1Attivita, StampaTestataSez1Intervento
+//   no course reported or  NessunaAttivitaRendicontata,
+//   certified              NessunaAttivitaCertificata
 
 // The heading data of a P dossier: the activities counted are the
 // principal rows (ProgrAccorp 0) under every directive, and the
