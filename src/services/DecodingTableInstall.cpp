@@ -231,16 +231,18 @@ bool AggiornaTabelleDecodifica(const OpzioniTabelleDecodifica& opzioni) {
     return AggiornaTabelleDecodifica(finestra, opzioni);
 }
 
-bool TabelleDecodificaAggiornate(const QString& documento, const std::function<void()>& mostraScarico) {
+bool TabelleDecodificaAggiornate(const QString& documento, const std::function<bool()>& mostraScarico) {
     if (g_TabDecodificaAggiornate) return true;
     kl::MsgBox(
         righeMessaggio({QStringLiteral("Al fine di effettuare i controlli sulla corretta "),
                         QStringLiteral("compilazione del ") + documento + QStringLiteral(", verrà ora effettuato"),
                         QStringLiteral("l'aggiornamento delle TABELLE di DECODIFICA.")}));
-    mostraScarico();
+    // A download that failed (and said so) has brought no table: the
+    // update is not done, and the checks must not run on the old ones.
+    const bool scaricato = mostraScarico();
     OpzioniTabelleDecodifica opzioni;
     opzioni.rendiconto = true;
-    if (!AggiornaTabelleDecodifica(opzioni)) {
+    if (!scaricato || !AggiornaTabelleDecodifica(opzioni)) {
         kl::MsgBox(righeMessaggio(
             {QStringLiteral("L'aggiornamento delle tabelle di decodifica non è andato a buon fine,"),
              QStringLiteral("non è possibile proseguire con i controlli relativi alla "),
