@@ -19,9 +19,10 @@
 
 bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
     if (pagina.y / 56.7 < 250) return false;
-    SaltoPagina(pagina.stato, false);
+    SaltoPagina(pagina.stato, pagina.rigaAlSalto);
     pagina.testata(pagina.stato);
-    if (titoli != TitoliSez1::Nessuno) StampaTitoliColonneSez1(pagina.stato, titoli == TitoliSez1::ConDurata);
+    if (titoli != TitoliSez1::Nessuno)
+        StampaTitoliColonneSez1(pagina.stato, titoli == TitoliSez1::ConDurata, pagina.primoGruppo);
     pagina.y = kYInizioSez1;
     return true;
 }

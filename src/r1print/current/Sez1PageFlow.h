@@ -28,6 +28,11 @@ struct PaginaSez1 {
     // The heading the page repeats after a page break.
     std::function<void(const R1PageState&)> testata;
     double y = 0;  // running position, absolute twips
+    // What a form of its own prints differently at a page break: the rule
+    // above the foot of the page it ends, and the title of the first amount
+    // group of the column titles it repeats.
+    bool rigaAlSalto = false;
+    QString primoGruppo = QStringLiteral("PREVENTIVO");
 };
 
 // The start of a section-1 page group: the offsets (x given, y -0.7 cm),
@@ -52,8 +57,9 @@ struct RigheSpesaSez1 {
 RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita);
 
 // The page-break rule, before a row: when y / 56.7 is 250 or more, the page
-// ends (SaltoPagina without rule), the heading and the titles are printed
-// again and y goes back to the first row. True when the page broke.
+// ends (SaltoPagina, with the rule when rigaAlSalto), the heading and the
+// titles are printed again and y goes back to the first row. True when the
+// page broke.
 bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli);
 
 // A cell at (cm, y): the text printed, ending the line or staying on it;

@@ -30,16 +30,16 @@ void copia(Dati& dati, int voce, const kl::Recordset& rs, const QString& campo) 
 }
 
 // The determination filter on Corsi (columns prefixed with `t`: "" or
-// "Corsi.") and the merge rule: principal rows, or the merged ones under an
-// L2 directive with operations.
-QString filtroDetermina(const QString& t, const QString& numDetermina) {
+// "Corsi.") and the merge rule: principal rows, or the merged ones with
+// `accorpate`.
+QString filtroDetermina(const QString& t, const QString& numDetermina, bool accorpate) {
     return t + QStringLiteral("GrupOpe = ") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND ") + t +
            QStringLiteral("Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND ") + t +
            QStringLiteral("AnnGest = ") + sqlTesto(g_AnnGest) + QStringLiteral(" AND ") + t +
            QStringLiteral("CodDiret = ") + QString::number(g_CodDiret) + QStringLiteral(" AND ") + t +
            QStringLiteral("NumPratica = ") + sqlTesto(g_NumPratica.trimmed()) + QStringLiteral(" AND ") + t +
            QStringLiteral("NumDetermina = ") + sqlTesto(numDetermina) + QStringLiteral(" AND ") + t +
-           (DirettivaL2OperazioniP() ? QStringLiteral("ProgrAccorp > 0") : QStringLiteral("ProgrAccorp = 0"));
+           (accorpate ? QStringLiteral("ProgrAccorp > 0") : QStringLiteral("ProgrAccorp = 0"));
 }
 
 // The determination as the counts compare it: a whole number written back
@@ -53,25 +53,25 @@ QString determinaConfrontata() {
     return ok ? QString::number(numero) : testo;
 }
 
-void caricaConteggi(Dati& dati) {
+void caricaConteggi(Dati& dati, bool accorpate) {
     const QString determina = determinaConfrontata();
 
-    dati[22] = QString::number(
-        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), determina)));
+    dati[22] = QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
+                                          filtroDetermina(QString(), determina, accorpate)));
 
     const QString corsiAvviati =
         QStringLiteral(
             "SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON (Corsi.CodDiret = "
             "Direttiva.CodDiret) AND (Corsi.AnnGest = Direttiva.AnnGest) WHERE ") +
-        filtroDetermina(QStringLiteral("Corsi."), determina) +
+        filtroDetermina(QStringLiteral("Corsi."), determina, accorpate) +
         QStringLiteral(
             " AND Corsi.StatoAvanzamento >= 30 AND (Corsi.TipoAttivita = 'C' OR (Corsi.TipoAttivita = 'P' "
             "AND Direttiva.StrutturaProgetto = 'S'))");
     int avviati = contaRighe(corsiAvviati);
-    avviati +=
-        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), determina) +
-                   QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
-                   corsiAvviati + QStringLiteral(")"));
+    avviati += contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
+                          filtroDetermina(QString(), determina, accorpate) +
+                          QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
+                          corsiAvviati + QStringLiteral(")"));
     // The dossier's interventions on courses of other dossiers, whatever
     // their operator, directive and determination.
     avviati +=
@@ -81,9 +81,9 @@ void caricaConteggi(Dati& dati) {
                    sqlTesto(g_NumPratica) + QStringLiteral(" AND StatoAvanzamento >= 30 AND TipoAttivita = 'C')"));
     dati[23] = QString::number(avviati);
 
-    dati[24] =
-        QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
-                                   filtroDetermina(QString(), determina) + QStringLiteral(" AND Rendicontato = 'S'")));
+    dati[24] = QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
+                                          filtroDetermina(QString(), determina, accorpate) +
+                                          QStringLiteral(" AND Rendicontato = 'S'")));
 }
 
 void caricaSedi(Dati& dati) {
@@ -165,12 +165,12 @@ void caricaRevisore(Dati& dati) {
 
 }  // namespace
 
-void CaricaDatiIntestazioneR1(R1PageState& stato) {
+void CaricaDatiIntestazioneR1(R1PageState& stato, bool accorpateSeL2) {
     Dati& dati = stato.DatiIntestazioneR1;
     dati.fill(QString());
     dati[0] = g_NumPratica;
     caricaSedi(dati);
-    caricaConteggi(dati);
+    caricaConteggi(dati, accorpateSeL2 && DirettivaL2OperazioniP());
     dati[25] = g_DenominazioneOperatore;
     caricaRevisore(dati);
     stato.rsStampa.reset();

@@ -17,5 +17,8 @@ struct R1PageState;
 // The counts take the dossier's determination g_NumDetermina read as a whole
 // number (0123 finds 123); one that is not a whole number (1234/2009) is
 // compared as its trimmed text.
+// The counts take the principal activities (ProgrAccorp 0), or, with
+// `accorpateSeL2` under an L2 directive with project operations, the merged
+// ones; the older forms, which know no such directive, always the principal.
 // rsStampa is left closed. Database errors reach the caller.
-void CaricaDatiIntestazioneR1(R1PageState& stato);
+void CaricaDatiIntestazioneR1(R1PageState& stato, bool accorpateSeL2 = true);

@@ -21,6 +21,9 @@ void CentraTestoStampa(const QString& testo);
 // run past it, "Mod. R/1" (size 8) at 9.9 cm. Leaves size 8, bold and
 // underline off; starts no page.
 void StampaIntestazionePagina(const R1PageState& stato);
+// The same with the date the caller gives in place of g_DataDichiarazione
+// (printed as it stands; an empty one prints nothing at its place).
+void StampaIntestazionePagina(const R1PageState& stato, const QString& data);
 
 // The start of an R/1 page: the grid offsets (twips), the printer readied
 // (PreparaStampanteR1), "Courier New" size 9 not bold, and the page header,
@@ -33,16 +36,29 @@ void ApriPaginaR1(R1PageState& stato, double offsetX, double offsetY);
 void StampaFirmeSoggettoAttuatore(double x, double y, double gap);
 void StampaFirmeRevisore(double x, double y, double gap);
 
+// The signature line at the foot of a page: a black bar from (OffsetX,
+// OffsetY + 24.9 cm) 19 cm long and 0.04 cm thick, and under it the
+// implementing body's signature block with its captions at OffsetY +
+// 25.5 cm and its dotted lines 1 cm below the line after them. Prints no
+// page number and leaves the page open.
+void StampaFirmaPiePagina(const R1PageState& stato);
+
 // Sets the window's progress bar and yields to the message loop once.
 void AggiornaAvanzamento(const R1PageState& stato, int percentuale);
 // Sets the window's status line (nothing without a window).
 void ImpostaStatoStampa(const R1PageState& stato, const QString& testo);
 
-// The pause between sections: the given seconds on the program's clock,
-// yielding meanwhile so that the window keeps repainting and answering
-// (tests install a clock that does not wait); none when the printer writes
-// a file (PDF).
-void Attendi(int secondi);
+// How the pause between sections treats the window meanwhile.
+enum class AttesaR1 {
+    CedendoAlCiclo,  // yields, so that the window keeps repainting and answering
+    Bloccante,       // yields nothing: the window stays as it was until the end
+};
+
+// The pause between sections: the given whole seconds on the program's
+// monotonic clock, so that a pause across midnight ends on time and tests
+// install a clock that does not wait; none for 0 or less, and none when the
+// printer writes a file (PDF).
+void Attendi(int secondi, AttesaR1 modo = AttesaR1::CedendoAlCiclo);
 
 // "/" when the value is not Null (an empty text included), else "".
 QString BarraSeValorizzato(const kl::Variant& valore);

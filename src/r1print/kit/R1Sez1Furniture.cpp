@@ -101,11 +101,11 @@ void StampaTestataSez1Intervento(const R1PageState& stato) {
     kl::printer().print(codiceAttivita(rs, QStringLiteral("Qry_Interventi_CorsiPadre.Corsi.")));
 }
 
-void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata) {
+void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata, const QString& primoGruppo) {
     kl::Printer& p = kl::printer();
     r1Riga(stato, 0.20, 4.80, 19.30, 4.81);
     p.setFontBold(true);
-    r1Stampa(stato, 5.00, 5.00, QStringLiteral("PREVENTIVO"));
+    r1Stampa(stato, 5.00, 5.00, primoGruppo);
     r1Stampa(stato, 10.50, 5.00, QStringLiteral("CONSUNTIVO"));
     r1Stampa(stato, 15.50, 5.00, QStringLiteral("RICONOSCIUTO"));
     r1Riga(stato, 0.20, 5.50, 19.30, 5.51);

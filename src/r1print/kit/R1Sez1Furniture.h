@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct R1PageState;
 
 // The furniture of the section-1 pages (activity, intervention, overall
@@ -22,10 +24,13 @@ void StampaTestataSez1Attivita(const R1PageState& stato);
 // and the parent course on its own line.
 void StampaTestataSez1Intervento(const R1PageState& stato);
 
-// The column titles; with ConDurata also the "Durata" row, which sets the
-// three "Tot." anchors of the state. Without it the font is left bold and
-// the anchors keep their values.
-void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata);
+// The column titles: `primoGruppo` over the first amount group (the
+// current forms' approved figures, the older form's accrued ones), then
+// "CONSUNTIVO" and "RICONOSCIUTO"; with ConDurata also the "Durata" row,
+// which sets the three "Tot." anchors of the state. Without it the font is
+// left bold and the anchors keep their values.
+void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata,
+                             const QString& primoGruppo = QStringLiteral("PREVENTIVO"));
 
 // "Maschi", "Femmine" and "Tot." of the declared and the recognised groups
 // on the absolute row Y (twips).
