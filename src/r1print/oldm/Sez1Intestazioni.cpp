@@ -32,9 +32,10 @@ double PosizioneAllineata(const QString& Testo, double X, const QString& Allinea
     return StampaAllineato(Testo, X, Allineamento);
 }
 
+ModelloSez1 ModelloSez1Rendiconti() { return ModelloSez1{true, kMaturato}; }
+
 PaginaSez1 PaginaSez1Rendiconti(StatoRendiconti& stato, std::function<void(const R1PageState&)> testata) {
     PaginaSez1 pagina{stato, std::move(testata)};
-    pagina.rigaAlSalto = true;
-    pagina.primoGruppo = kMaturato;
+    pagina.modello = ModelloSez1Rendiconti();
     return pagina;
 }

@@ -47,6 +47,10 @@ void StampaTestataIntervento(const StatoRendiconti& stato);
 // "dx" and any other code ending at X (the printer's current font).
 double PosizioneAllineata(const QString& Testo, double X, const QString& Allineamento);
 
+// This form's section-1 furniture on the current pages' routines: every page
+// ends with the rule above its foot, the first amount group is "MATURATO".
+ModelloSez1 ModelloSez1Rendiconti();
+
 // The running state of one section-1 page group of this form, for the
 // page-break rule of the pages (saltoSeFondoSez1): from 250 mm (Y at least
 // 14175) ChiudiPagina, the given heading again, the column headings and Y
