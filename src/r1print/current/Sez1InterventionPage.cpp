@@ -167,17 +167,10 @@ void righeSpesa(Intervento& pg) {
 }
 
 void spazioFunzionari(Intervento& pg) {
-    kl::Printer& p = kl::printer();
     apriSpazioFunzionariSez1(pg);
-    const double colonne[] = {2.2, 4.1, 7.6, 11.4, 13.5, 17.1};
-    const char* titoli[] = {"ASSUNTI",  "ASSUNZ.IN CORSO",  "INS.IN ATTIV.AUT.",
-                            "RINUNCIA", "ASSUNTI DA TERZI", "SERV.MILIT."};
-    const char* puntini[] = {" .....", "     .....", "      .....", "  .....", "     .....", "   ....."};
-    p.setFontBold(true);
-    for (int i = 0; i < 6; ++i) cellaSez1(pg, colonne[i], QString::fromLatin1(titoli[i]), true);
-    p.setFontBold(false);
+    stampaTitoliEsitiSez1(pg);
     pg.y += 0.6 * kTwipsPerCm;
-    for (int i = 0; i < 6; ++i) cellaSez1(pg, colonne[i], QString::fromLatin1(puntini[i]), true);
+    stampaPuntiniEsitiSez1(pg);
 }
 
 }  // namespace

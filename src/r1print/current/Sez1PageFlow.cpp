@@ -199,6 +199,59 @@ bool cercaMacrovoceSez1(kl::Recordset& righe, int gruppo, int spesa) {
     });
 }
 
+std::vector<AttivitaSez1> elencoAttivitaSez1(qint32 idCorso, bool progetto) {
+    auto rs =
+        snapshotAperto(g_dbKL5500,
+                       QStringLiteral(
+                           "SELECT * FROM Corsi WHERE (IDAttivita = %1 OR IDCorsoPrincipale = %1) AND %2 ORDER BY "
+                           "ProgrAccorp, IDAttivita")
+                           .arg(idCorso)
+                           .arg(progetto ? QStringLiteral("(TipoAttivita = 'C' OR TipoAttivita = 'P')")
+                                         : QStringLiteral("TipoAttivita = 'C'")));
+    std::vector<AttivitaSez1> elenco;
+    for (; !rs->eof(); rs->moveNext()) {
+        AttivitaSez1 a;
+        a.id = static_cast<qint32>(CampoInNumero(rs->field("IDAttivita")));
+        a.progrAccorp = static_cast<int>(CampoInNumero(rs->field("ProgrAccorp")));
+        a.progetto = CampoInStringa(rs->field("TipoAttivita"), QStringLiteral("str")) == QLatin1String("P") &&
+                     g_StrutturaProgetto == QLatin1String("S");
+        a.orePreviste = CampoInNumero(rs->field("OreTeoria")) + CampoInNumero(rs->field("OrePratica")) +
+                        CampoInNumero(rs->field("OreStage"));
+        a.allieviPrevisti = rs->field("AllieviPrevisti");
+        a.rendOre = rs->field("RendOre");
+        a.riconOre = rs->field("RiconOre");
+        a.rendAllM = rs->field("RendAllM");
+        a.rendAllF = rs->field("RendAllF");
+        a.riconAllM = rs->field("RiconAllM");
+        a.riconAllF = rs->field("RiconAllF");
+        a.rendVA = rs->field("RendVA");
+        a.riconVA = rs->field("RiconVA");
+        a.certificato = rs->field("Certificato");
+        elenco.push_back(a);
+    }
+    return elenco;
+}
+
+namespace {
+
+constexpr double kColonneEsiti[] = {2.2, 4.1, 7.6, 11.4, 13.5, 17.1};
+
+}  // namespace
+
+void stampaTitoliEsitiSez1(const PaginaSez1& pagina) {
+    const char* titoli[] = {"ASSUNTI",  "ASSUNZ.IN CORSO",  "INS.IN ATTIV.AUT.",
+                            "RINUNCIA", "ASSUNTI DA TERZI", "SERV.MILIT."};
+    kl::Printer& p = kl::printer();
+    p.setFontBold(true);
+    for (int i = 0; i < 6; ++i) cellaSez1(pagina, kColonneEsiti[i], QString::fromLatin1(titoli[i]), true);
+    p.setFontBold(false);
+}
+
+void stampaPuntiniEsitiSez1(const PaginaSez1& pagina) {
+    const char* puntini[] = {" .....", "     .....", "      .....", "  .....", "     .....", "   ....."};
+    for (int i = 0; i < 6; ++i) cellaSez1(pagina, kColonneEsiti[i], QString::fromLatin1(puntini[i]), true);
+}
+
 void stampaNotaDecurtazioneSez1() {
     kl::Printer& p = kl::printer();
     p.print(QString());

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct R1PageState;
 
@@ -146,6 +147,25 @@ void chiudiPaginaSez1(R1PageState& stato, qint32 idAttivita);
 // is none.
 bool cercaGruppoSez1(kl::Recordset& righe, int gruppo);
 bool cercaMacrovoceSez1(kl::Recordset& righe, int gruppo, int spesa);
+
+// An activity of a section-1 page's list, as Corsi holds it.
+struct AttivitaSez1 {
+    qint32 id = 0;
+    int progrAccorp = 0;
+    bool progetto = false;  // a project ("P") under structure "S"
+    double orePreviste = 0;
+    kl::Variant allieviPrevisti, rendOre, riconOre, rendAllM, rendAllF, riconAllM, riconAllF, rendVA, riconVA,
+        certificato;
+};
+
+// The course and the activities merged into it (IDCorsoPrincipale), by
+// merge number: "C" and "P" ones for a project listing, "C" ones otherwise.
+std::vector<AttivitaSez1> elencoAttivitaSez1(qint32 idCorso, bool progetto);
+
+// The officials' outcome headings, bold, at their six columns on y (bold
+// off afterwards), and a row of their placeholders on y.
+void stampaTitoliEsitiSez1(const PaginaSez1& pagina);
+void stampaPuntiniEsitiSez1(const PaginaSez1& pagina);
 
 // The three lines of the note on the reduced approved parameters, from the
 // printer's current line at the left edge: an empty line and the two lines

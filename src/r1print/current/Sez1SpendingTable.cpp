@@ -96,27 +96,6 @@ void controllaStruttura() {
         strutturaDirettivaNonGestita();
 }
 
-// A declared or recognised cell: the project's entry under structure "S",
-// otherwise the row's own amount ("E." and a blank when `nullo`); the amount
-// counts in the total when its Concorre_Calcolo is "S".
-QString cellaImporto(const TabellaMacrovoci& progetto, const kl::Recordset& riga, bool nullo, double& totale) {
-    controllaStruttura();
-    if (g_StrutturaProgetto == QLatin1String("S")) {
-        const SommaMacrovoce* s =
-            cercaSommaMacrovoce(progetto, intero(riga, "Cod_Gruppo_M"), intero(riga, "Cod_Spesa_M"));
-        if (!s) return QStringLiteral(" ");
-        const ImportoStampato importo = importoStampato(s->importoEuro, QStringLiteral("#,##0.00"));
-        if (s->concorreCalcolo == QLatin1String("S")) totale += importo.valore;
-        return cellaEuro(importo.testo);
-    }
-    if (nullo) return cellaEuro(QStringLiteral(" "));
-    const ImportoStampato importo =
-        importoStampato(CampoInNumero(riga.field("Totale_Spesa_Euro")), QStringLiteral("#,##0.00"));
-    if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
-        totale += importo.valore;
-    return cellaEuro(importo.testo);
-}
-
 double somma(const QString& sql) { return CampoInNumero(snapshotAperto(g_dbKL5500, sql)->field(0)); }
 
 QString corsiDellaPratica() {
@@ -134,6 +113,37 @@ double contributo(const QString& campo, const QString& attivita) {
 }
 
 }  // namespace
+
+// A declared or recognised cell: the project's entry under structure "S",
+// otherwise the row's own amount ("E." and a blank when `nullo`); the amount
+// counts in the total when its Concorre_Calcolo is "S".
+QString cellaImportoSez1(const TabellaMacrovoci& progetto, const kl::Recordset& riga, bool nullo, double& totale) {
+    controllaStruttura();
+    if (g_StrutturaProgetto == QLatin1String("S")) {
+        const SommaMacrovoce* s =
+            cercaSommaMacrovoce(progetto, intero(riga, "Cod_Gruppo_M"), intero(riga, "Cod_Spesa_M"));
+        if (!s) return QStringLiteral(" ");
+        const ImportoStampato importo = importoStampato(s->importoEuro, QStringLiteral("#,##0.00"));
+        if (s->concorreCalcolo == QLatin1String("S")) totale += importo.valore;
+        return cellaEuro(importo.testo);
+    }
+    if (nullo) return cellaEuro(QStringLiteral(" "));
+    const ImportoStampato importo =
+        importoStampato(CampoInNumero(riga.field("Totale_Spesa_Euro")), QStringLiteral("#,##0.00"));
+    if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
+        totale += importo.valore;
+    return cellaEuro(importo.testo);
+}
+
+void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso) {
+    const QString attivita = g_StrutturaProgetto == QLatin1String("S")
+                                 ? QStringLiteral("IN ") + corsiDellaPratica()
+                                 : QStringLiteral("= ") + QString::number(idCorso);
+    const double pubblico = contributo(QStringLiteral("ContribPubblico"), attivita);
+    const double privato = contributo(QStringLiteral("ContribPrivato"), attivita);
+    stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"), pubblico,
+                           QStringLiteral("Contr. priv. riconosciuto"), privato);
+}
 
 void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciutoVisibile) {
     R1PageState& stato = pagina.stato;
@@ -189,8 +199,8 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
         cellaSez1(pagina, 4.8, preventivo, true);
 
         cellaSez1(pagina, 10.5,
-                  cellaImporto(tabelle.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
-                               totDichiarato),
+                  cellaImportoSez1(tabelle.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
+                                   totDichiarato),
                   true);
         if (!riconosciutoVisibile) {
             cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
@@ -199,8 +209,8 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
             cellaSez1(pagina, 16.2, cellaEuro(QStringLiteral(" ")), true);
         } else {
             cellaSez1(pagina, 16.2,
-                      cellaImporto(tabelle.riconosciuto, riconosciuti, riconosciuti.field("Totale_Spesa_Euro").isNull(),
-                                   totRiconosciuto),
+                      cellaImportoSez1(tabelle.riconosciuto, riconosciuti,
+                                       riconosciuti.field("Totale_Spesa_Euro").isNull(), totRiconosciuto),
                       true);
         }
         pagina.y += kPassoSez1;
@@ -221,12 +231,5 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
     pagina.y += kPassoSez1;
 
     // Step 7: the contributions recognised to the client companies.
-    if (committenti) {
-        const QString attivita = g_StrutturaProgetto == QLatin1String("S") ? QStringLiteral("IN ") + corsiDellaPratica()
-                                                                           : QStringLiteral("= ") + corso;
-        const double pubblico = contributo(QStringLiteral("ContribPubblico"), attivita);
-        const double privato = contributo(QStringLiteral("ContribPrivato"), attivita);
-        stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"), pubblico,
-                               QStringLiteral("Contr. priv. riconosciuto"), privato);
-    }
+    if (committenti) stampaContributiCommittentiSez1(stato, idCorso);
 }

@@ -35,7 +35,5 @@ double PosizioneAllineata(const QString& Testo, double X, const QString& Allinea
 ModelloSez1 ModelloSez1Rendiconti() { return ModelloSez1{true, kMaturato}; }
 
 PaginaSez1 PaginaSez1Rendiconti(StatoRendiconti& stato, std::function<void(const R1PageState&)> testata) {
-    PaginaSez1 pagina{stato, std::move(testata)};
-    pagina.modello = ModelloSez1Rendiconti();
-    return pagina;
+    return PaginaSez1{stato, std::move(testata), 0, ModelloSez1Rendiconti()};
 }
