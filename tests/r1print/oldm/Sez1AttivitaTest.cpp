@@ -32,12 +32,19 @@ namespace fx = kl::test::fixture;
 const QString kDiretti = QStringLiteral("Totale costi diretti");
 const QString kIndiretti = QStringLiteral("Totale costi indiret");
 const QString kPrivato = QStringLiteral("Contributo privato");
+constexpr int kSecondoAccorpato = 1006;
 
 class Sez1Attivita : public RendicontiFixture {
 protected:
     void SetUp() override {
-        // The closing declarations give the accrued hours and trainees.
+        // The closing declarations give the accrued hours and trainees; a
+        // second course merged into the principal one declares nothing.
         dossier.addConfirmedClosingDeclarationsSample();
+        addActivity(kSecondoAccorpato, "C")
+            .set("ProgrAttivita", 1)
+            .set("ProgrAccorp", 2)
+            .set("IdCorsoPrincipale", fx::kCorso)
+            .set("Rendicontato", "S");
         buildRendiconti();
         // The approved macro-item totals, as the maturati leave them.
         for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
@@ -109,6 +116,12 @@ TEST_F(Sez1Attivita, ACourseWithItsMergedCourseNotSelfCertified) {
     // Hours: accrued in the closing declaration, declared, officials' dots.
     EXPECT_EQ(row("Progr.   0"), "Progr.   0 |   600 |     600 | " + kDots25);
     EXPECT_EQ(row("Progr.   1"), "Progr.   1 |   300 |     300 | " + kDots25);
+    // A course without a closing declaration or declared figures: blanks
+    // for its hours, 0 closing trainees, dashes for the Null ones.
+    EXPECT_EQ(row("Progr.   2"), "Progr.   2 |       |   ---   | " + kDots25);
+    EXPECT_EQ(row("Progr.   2", 1), "Progr.   2 |     0 |  ---  |  ---  |  ---  | ..... |  ..... | .....");
+    EXPECT_EQ(row("Progr.   2", 2), "Progr.   2 | --- | --- | ---");
+    EXPECT_EQ(row("Progr.   2", 3), "Progr.   2 |  ..... |      ..... |       ..... |   ..... |      ..... |    .....");
     expectAt("  600", 4195.8, 3345.3 + 396.9, 8);
     expectAt("    600", 7144.2, 3345.3 + 396.9, 8);
     // Trainees: the closing declaration's count, the declared ones.
@@ -197,6 +210,32 @@ TEST_F(Sez1Attivita, AProjectWithItsCourseUnderTheProjectStructure) {
     EXPECT_EQ(row(kDiretti), kDiretti + " |      E.  58.500,00 |      E.  42.500,00 |      E.  41.700,00");
     EXPECT_EQ(row(kIndiretti), kIndiretti + " |       E.  4.000,00 |       E.  5.300,00 |       E.  5.100,00");
     EXPECT_EQ(row("Totale"), "Totale |      E.  62.500,00 |      E.  47.800,00 |      E.  46.800,00");
+}
+
+// The accrued expected value of the closing declaration: Null when its
+// figures differ by cost centre, a whole number, nothing for 0.
+TEST_F(Sez1Attivita, TheAccruedExpectedValue) {
+    const struct {
+        const char* caso;
+        QStringList modifiche;  // applied in turn
+        QString cella;
+    } cases[] = {
+        {"differing", {}, "Diverso per centro di costo"},
+        {"one figure",
+         {"UPDATE Centri_di_Costo_Spese SET Concorre_Valore_Atteso = 'N'",
+          "UPDATE Val_Att_e_Ore SET Val_Att = 15 WHERE IdAttivita = 1001"},
+         "15"},
+        {"zero", {"UPDATE Val_Att_e_Ore SET Val_Att = 0 WHERE IdAttivita = 1001"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caso);
+        device->clear();
+        for (const QString& modifica : c.modifiche) sql(modifica);
+        printActivity();
+        const QString attesa = c.cella.isEmpty() ? QString() : c.cella + " | ";
+        EXPECT_EQ(row("Progr.   0", 2), "Progr.   0 | " + attesa + kDots30 + " | " + kDots30);
+        if (!c.cella.isEmpty()) EXPECT_NEAR(rightOf(c.cella), rendiconti.m_XTotMaturato, 0.01);
+    }
 }
 
 // The three lists of a macro-item are paired by macro-item: a list without
