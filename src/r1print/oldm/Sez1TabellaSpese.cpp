@@ -52,12 +52,12 @@ QString cellaApprovata(bool progetto, const SommeProgettoSez1& somme, kl::Record
 }  // namespace
 
 void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y) {
+    if (!stato.RsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     kl::Printer& p = kl::printer();
     PaginaSez1 pagina = PaginaSez1Rendiconti(stato, StampaTestataSez1Attivita);
     pagina.y = Y;
     apriSpesaSez1(pagina);
 
-    if (!stato.RsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     const qint32 id = static_cast<qint32>(CampoInNumero(stato.RsStampa->field("IDAttivita")));
     const kl::Variant certificato = stato.RsStampa->field("Certificato");
     const bool riconosciutoVisibile =

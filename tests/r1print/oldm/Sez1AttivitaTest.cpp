@@ -372,6 +372,15 @@ TEST_F(Sez1Attivita, AnInterventionTakesItsAccruedHoursFromItsParentCourse) {
     EXPECT_EQ(rendiconti.NumPagina, 2);
 }
 
+TEST_F(Sez1Attivita, AStructureOtherThanSAndNEndsTheProgramWithNothingPrinted) {
+    g_StrutturaProgetto = QStringLiteral("X");
+    expectStrutturaNonGestita(dialogs);
+    EXPECT_THROW(printActivity(), kl::ProgramEnded);
+    dialogs.verify();
+    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_FALSE(kl::printer().jobOpen());
+}
+
 TEST_F(Sez1Attivita, TheActivityPageAsAPdf) {
     g_Autocertificato = QStringLiteral("S");
     g_RilevaAssunzioni = QStringLiteral("S");
