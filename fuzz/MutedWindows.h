@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rendiconto/RendLoadContext.h"
 #include "services/LoaderWindow.h"
 
 // The loaders' window with nothing to show: the fuzz targets run the
@@ -20,4 +21,15 @@ public:
 private:
     int valore_ = 0;
     int massimo_ = 0;
+};
+
+// The final-report window's progress with nothing to show.
+class AvanzamentoMuto : public AvanzamentoRendiconto {
+public:
+    void impostaDidascalia(const QString&) override {}
+    void impostaMassimo(int) override {}
+    void impostaValore(int) override {}
+    int massimo() const override { return 0; }
+    int valore() const override { return 0; }
+    void ridisegnaAttesa() override {}
 };

@@ -51,10 +51,12 @@ Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32
         r.valori.append({QStringLiteral("pData"), kl::Variant(DataScaricata(campo(8)))});
         r.valori.append({QStringLiteral("pTesto"), kl::Variant(campo(fattura ? 6 : 7))});
         r.valori.append({QStringLiteral("pRif"), kl::Variant(campo(fattura ? 10 : 9))});
-        condizione = fattura ? QStringLiteral(" AND TipoGiustif = [pTipo] AND NumFattura = [pTesto] AND Data = [pData] "
-                                              "AND Riferimento_CodFisc = [pRif]")
-                             : QStringLiteral(" AND TipoGiustif = [pTipo] AND Descrizione = [pTesto] AND Data = "
-                                              "[pData] AND Riferimento = [pRif]");
+        condizione = fattura ? QStringLiteral(
+                                   " AND TipoGiustif = [pTipo] AND NumFattura = [pTesto] AND Data = [pData] "
+                                   "AND Riferimento_CodFisc = [pRif]")
+                             : QStringLiteral(
+                                   " AND TipoGiustif = [pTipo] AND Descrizione = [pTesto] AND Data = "
+                                   "[pData] AND Riferimento = [pRif]");
     }
     r.sql = QStringLiteral("PARAMETERS ") + dichiarati + QStringLiteral("; SELECT * FROM [") + tabella +
             QStringLiteral("] WHERE GrupOpe = [pGrupOpe] AND Operatore = [pOperatore]") + condizione;
@@ -109,8 +111,8 @@ public:
                                         nomeTabella + QLatin1Char(']'),
                                     kl::RecordsetType::Snapshot);
         for (; !rs->eof(); rs->moveNext())
-            registra(operatoreChiave(chiaveTesto(rs->field(0)), chiaveTesto(rs->field(1))), rs->field(2),
-                     rs->field(3), rs->field(4), rs->field(5), rs->field(6), rs->field(7));
+            registra(operatoreChiave(chiaveTesto(rs->field(0)), chiaveTesto(rs->field(1))), rs->field(2), rs->field(3),
+                     rs->field(4), rs->field(5), rs->field(6), rs->field(7));
         prossimo_ = ViduvProgrGiustificativo();
         nuovi_ = db_.openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
     }
@@ -149,14 +151,12 @@ private:
         if (tipo == 1) return chi + chiave(1, campo_(6).toCaseFolded(), data, campo_(10).toCaseFolded());
         return chi + chiave(tipo, campo_(7).toCaseFolded(), data, campo_(9).toCaseFolded());
     }
-    void registra(const QString& chi, const kl::Variant& tipoCampo, const kl::Variant& fattura,
-                  const kl::Variant& data, const kl::Variant& codFisc, const kl::Variant& descrizione,
-                  const kl::Variant& riferimento) {
+    void registra(const QString& chi, const kl::Variant& tipoCampo, const kl::Variant& fattura, const kl::Variant& data,
+                  const kl::Variant& codFisc, const kl::Variant& descrizione, const kl::Variant& riferimento) {
         if (tipoCampo.isNull() || tipoCampo.isEmpty()) return;
         const qint32 tipo = kl::CLng(tipoCampo);
         if (tipo == 0) candidati_.insert(chi + QStringLiteral("0"));
-        if (tipo == 1)
-            candidati_.insert(chi + chiave(1, chiaveTesto(fattura), chiaveData(data), chiaveTesto(codFisc)));
+        if (tipo == 1) candidati_.insert(chi + chiave(1, chiaveTesto(fattura), chiaveData(data), chiaveTesto(codFisc)));
         candidati_.insert(chi + chiave(tipo, chiaveTesto(descrizione), chiaveData(data), chiaveTesto(riferimento)));
     }
     void salva(kl::Recordset& rs, ModoRiga modo, const QString& numero = QString()) {
@@ -164,8 +164,7 @@ private:
             if (modo == ModoRiga::Nuova) rs.setField("ProgrGiustificativo", numero);
             scriviGiustificativo(rs, campo_, opzioni_);
         });
-        registra(operatoreRecord(), campo_(5), campo_(6), DataScaricata(campo_(8)), campo_(10), campo_(7),
-                 campo_(9));
+        registra(operatoreRecord(), campo_(5), campo_(6), DataScaricata(campo_(8)), campo_(10), campo_(7), campo_(9));
     }
 
     kl::Database& db_;
@@ -301,15 +300,17 @@ QString ViduvProgrGiustificativo() {
 
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                     const OpzioniGiustificativi& opzioni) {
-    return CaricaFileInTransazione(
-        databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova, [&](RipetiRecord& ripeti) {
-            CaricamentoGiustificativi caricamento(*g_dbVX7310, nomeTabella, canale.campo, opzioni);
-            const qint64 righe =
-                canale.perOgniRecord(nomeFile, [&] { ripeti([&] { caricamento.carica(); }); });
-            if (righe > 0) return EsitoFile::Caricato;
-            vuoto(canale, opzioni.testoFileVuoto);
-            return EsitoFile::Fallito;
-        });
+    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
+                                   [&](RipetiRecord& ripeti) {
+                                       CaricamentoGiustificativi caricamento(*g_dbVX7310, nomeTabella, canale.campo,
+                                                                             opzioni);
+                                       const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
+                                           ripeti([&] { caricamento.carica(); });
+                                       });
+                                       if (righe > 0) return EsitoFile::Caricato;
+                                       vuoto(canale, opzioni.testoFileVuoto);
+                                       return EsitoFile::Fallito;
+                                   });
 }
 
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
@@ -321,20 +322,20 @@ bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaS
 bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                          const OpzioniQuoteParte& opzioni) {
     const ErroreRecord politica = opzioni.ricevutaMancanteFallisce ? ErroreRecord::Riprova : ErroreRecord::Salta;
-    return CaricaFileInTransazione(
-        databaseAperto(g_dbVX7310), canale, opzioni.procedura, politica, [&](RipetiRecord& ripeti) {
-            auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
-            const GiustificativiMarcati marcati;
-            qint64 aggiunte = 0;
-            canale.perOgniRecord(nomeFile, [&] {
-                ripeti([&] {
-                    if (caricaQuotaParte(*rs, marcati, canale.campo, opzioni)) ++aggiunte;
-                });
-            });
-            if (aggiunte > 0) return EsitoFile::Caricato;
-            vuoto(canale, opzioni.testoFileVuoto);
-            return EsitoFile::Fallito;
-        });
+    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, politica,
+                                   [&](RipetiRecord& ripeti) {
+                                       auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+                                       const GiustificativiMarcati marcati;
+                                       qint64 aggiunte = 0;
+                                       canale.perOgniRecord(nomeFile, [&] {
+                                           ripeti([&] {
+                                               if (caricaQuotaParte(*rs, marcati, canale.campo, opzioni)) ++aggiunte;
+                                           });
+                                       });
+                                       if (aggiunte > 0) return EsitoFile::Caricato;
+                                       vuoto(canale, opzioni.testoFileVuoto);
+                                       return EsitoFile::Fallito;
+                                   });
 }
 
 bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
@@ -345,14 +346,16 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, At
 
 bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
                   const OpzioniCif& opzioni) {
-    return CaricaFileInTransazione(
-        databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova, [&](RipetiRecord& ripeti) {
-            const GiustificativiMarcati marcati;
-            const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
-                ripeti([&] { caricaQuotaCif(*g_dbVX7310, nomeTabella, marcati, canale.campo, opzioni); });
-            });
-            return righe > 0 ? EsitoFile::Caricato : EsitoFile::Vuoto;
-        });
+    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
+                                   [&](RipetiRecord& ripeti) {
+                                       const GiustificativiMarcati marcati;
+                                       const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
+                                           ripeti([&] {
+                                               caricaQuotaCif(*g_dbVX7310, nomeTabella, marcati, canale.campo, opzioni);
+                                           });
+                                       });
+                                       return righe > 0 ? EsitoFile::Caricato : EsitoFile::Vuoto;
+                                   });
 }
 
 bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {

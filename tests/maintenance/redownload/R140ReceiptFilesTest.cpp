@@ -37,20 +37,26 @@ struct Ricevuta {
     QString accFattura, accData, accCodFisc;
 };
 QString riga(const Ricevuta& r) {
-    return recordScarico({{2, "A"},          {3, r.operatore},  {4, r.centrale},    {5, r.tipo},
-                          {6, r.fattura},    {7, r.descrizione}, {8, r.data},       {9, r.riferimento},
-                          {10, r.codFisc},   {11, r.quietanza}, {12, r.totale},     {13, "0"},
-                          {14, "0"},         {15, r.totale},    {17, "01"},         {22, r.accFattura},
-                          {23, r.accData},   {24, r.accCodFisc}, {28, "N"},         {40, ""}});
+    return recordScarico({{2, "A"},           {3, r.operatore}, {4, r.centrale},    {5, r.tipo},     {6, r.fattura},
+                          {7, r.descrizione}, {8, r.data},      {9, r.riferimento}, {10, r.codFisc}, {11, r.quietanza},
+                          {12, r.totale},     {13, "0"},        {14, "0"},          {15, r.totale},  {17, "01"},
+                          {22, r.accFattura}, {23, r.accData},  {24, r.accCodFisc}, {28, "N"},       {40, ""}});
 }
 
 QString quota(const QString& centrale, const QString& euro, const QString& anno = QString()) {
-    return recordScarico(
-        {{2, "A"}, {3, "417"}, {4, centrale}, {5, QString::number(kCorso)}, {12, "B"}, {13, "2"}, {14, euro}, {23, anno}});
+    return recordScarico({{2, "A"},
+                          {3, "417"},
+                          {4, centrale},
+                          {5, QString::number(kCorso)},
+                          {12, "B"},
+                          {13, "2"},
+                          {14, euro},
+                          {23, anno}});
 }
 
 QString quotaSede(const QString& centrale, const QString& euro, const QString& anno = "2009") {
-    return recordScarico({{2, "A"}, {3, "417"}, {4, centrale}, {5, "e"}, {6, "31"}, {7, "999"}, {12, euro}, {14, anno}});
+    return recordScarico(
+        {{2, "A"}, {3, "417"}, {4, centrale}, {5, "e"}, {6, "31"}, {7, "999"}, {12, euro}, {14, anno}});
 }
 
 class R140ReceiptFilesTest : public ClosingFixture {
@@ -63,17 +69,16 @@ protected:
     void stored(const QString& operatore, const QString& progr, const QString& tipo, const QString& fattura,
                 const QString& descrizione, const QString& data, const QString& riferimento,
                 const QString& centrale = "Null") {
-        g_dbVX7310->execute("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
-                            "NumFattura, Descrizione, Data, Riferimento, Riferimento_CodFisc, DataQuietanza, "
-                            "NumFatturaAcc, ProgrGiustificativo_UT, AnnualitaCif) VALUES ('A', " +
-                                operatore + ", '" + progr + "', " + tipo + ", '" + fattura + "', '" + descrizione +
-                                "', " + data + ", '" + riferimento + "', 'RSSMRA', #04/01/2009#, 'ACC', " + centrale +
-                                ", '9999')",
-                            kl::FailOnError);
+        g_dbVX7310->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+            "NumFattura, Descrizione, Data, Riferimento, Riferimento_CodFisc, DataQuietanza, "
+            "NumFatturaAcc, ProgrGiustificativo_UT, AnnualitaCif) VALUES ('A', " +
+                operatore + ", '" + progr + "', " + tipo + ", '" + fattura + "', '" + descrizione + "', " + data +
+                ", '" + riferimento + "', 'RSSMRA', #04/01/2009#, 'ACC', " + centrale + ", '9999')",
+            kl::FailOnError);
     }
     bool caricaGiustificativi() {
-        return CaricaGiustDPS("R140_GIUSTIF.txt", "ElencoGiustif", CanaleR140(contesto),
-                              OpzioniGiustificativiR140());
+        return CaricaGiustDPS("R140_GIUSTIF.txt", "ElencoGiustif", CanaleR140(contesto), OpzioniGiustificativiR140());
     }
     bool caricaQuote() {
         return CaricaQuoteParteDPS("R140_QQPP.txt", "GiustifCorsi", CanaleR140(contesto), OpzioniQuoteParteR140());
@@ -98,15 +103,24 @@ TEST_F(R140ReceiptFilesTest, ReceiptLinesFindTheirOperatorsReceiptOrBecomeNewOne
                // the same data as the other operator's receipt: a new one
                "  " + riga({.centrale = "C2", .fattura = "F2"}) + "  ",
                // type 2 by description, date and issuer, apostrophes included
-               riga({.centrale = "C3", .tipo = "2", .descrizione = "Canone d'affitto", .data = "10/02/2009",
-                     .riferimento = "L'Immobiliare", .quietanza = "28/02/2009"}),
+               riga({.centrale = "C3",
+                     .tipo = "2",
+                     .descrizione = "Canone d'affitto",
+                     .data = "10/02/2009",
+                     .riferimento = "L'Immobiliare",
+                     .quietanza = "28/02/2009"}),
                // type 3 is never looked up
                riga({.centrale = "C4", .tipo = "3", .descrizione = "Cancelleria", .totale = "12.5"}),
                // day first: 3 April
                riga({.centrale = "C5", .fattura = "F5", .data = "03/04/2010"}),
                // a credit note naming its invoice
-               riga({.centrale = "C6", .tipo = "4", .fattura = "NC1", .totale = "100.00", .accFattura = "F1",
-                     .accData = "15/03/2009", .accCodFisc = "RSSMRA"})});
+               riga({.centrale = "C6",
+                     .tipo = "4",
+                     .fattura = "NC1",
+                     .totale = "100.00",
+                     .accFattura = "F1",
+                     .accData = "15/03/2009",
+                     .accCodFisc = "RSSMRA"})});
     ASSERT_TRUE(caricaGiustificativi()) << contesto.ErroreCaricamento.toStdString();
     EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, Operatore, ProgrGiustificativo_UT, GrupOpe_UT, Operatore_UT, "
                           "TipoGiustif, DataQuietanza, ImportoTotaleEuro, ImportoTotale, NumFatturaAcc, "
@@ -127,8 +141,9 @@ TEST_F(R140ReceiptFilesTest, ReceiptLinesFindTheirOperatorsReceiptOrBecomeNewOne
 TEST_F(R140ReceiptFilesTest, AFailedOrEmptyReceiptsFileLeavesItsTextAndTheTable) {
     writeFile("R140_GIUSTIF.txt", {});
     EXPECT_FALSE(caricaGiustificativi());
-    EXPECT_EQ(contesto.ErroreCaricamento, "AggSpese - ATTENZIONE: il file kl_spese.txt con i dati delle SPESE "
-                                          "APPROVATE è vuoto.Impossibile continuare.");
+    EXPECT_EQ(contesto.ErroreCaricamento,
+              "AggSpese - ATTENZIONE: il file kl_spese.txt con i dati delle SPESE "
+              "APPROVATE è vuoto.Impossibile continuare.");
     writeFile("R140_GIUSTIF.txt", {riga({.centrale = "C1", .fattura = "F1"}),
                                    riga({.centrale = "C2", .fattura = "F2", .data = "02/31/2009"})});
     EXPECT_FALSE(caricaGiustificativi());
@@ -160,14 +175,16 @@ TEST_F(R140ReceiptFilesTest, SharesFindTheirReceiptsThroughTheMark) {
         << contesto.ErroreCaricamento.toStdString();
     writeFile("R140_QQPP.txt", {});
     EXPECT_FALSE(caricaQuote());
-    EXPECT_EQ(contesto.ErroreCaricamento, "AggSpese - ATTENZIONE: il file PROVVI_QUOTE_PARTE.txt con i dati delle "
-                                          "quote parte è vuoto.Impossibile continuare.");
+    EXPECT_EQ(contesto.ErroreCaricamento,
+              "AggSpese - ATTENZIONE: il file PROVVI_QUOTE_PARTE.txt con i dati delle "
+              "quote parte è vuoto.Impossibile continuare.");
     EXPECT_EQ(receiptRows("SELECT * FROM GiustifCorsi ORDER BY CodGiustificativo"), quote);
 
-    g_dbVX7310->execute("INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, "
-                        "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro) VALUES ('A', 417, '000001', '2008', 'e', "
-                        "31, 60)",
-                        kl::FailOnError);
+    g_dbVX7310->execute(
+        "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, "
+        "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro) VALUES ('A', 417, '000001', '2008', 'e', "
+        "31, 60)",
+        kl::FailOnError);
     writeFile("R140_CIF.txt", {quotaSede("C1", "40"), quotaSede("C1", "25"), quotaSede("C1", "40", "2008"),
                                quotaSede("C1", "-3", "0")});
     ASSERT_TRUE(caricaSede()) << contesto.ErroreCaricamento.toStdString();
@@ -185,9 +202,13 @@ TEST_F(R140ReceiptFilesTest, SharesFindTheirReceiptsThroughTheMark) {
 // still has available, the mark gone, the flat-rate receipts aligned.
 TEST_F(R140ReceiptFilesTest, TheReloadedReceiptsGetTheirAvailabilityAndLoseTheMark) {
     writeFile("R140_GIUSTIF.txt",
-              {riga({.centrale = "C1", .fattura = "F1", .totale = "1000.00"}),
-               riga({.centrale = "C2", .tipo = "4", .fattura = "NC1", .totale = "100.00", .accFattura = "F1",
-                     .accData = "15/03/2009", .accCodFisc = "RSSMRA"})});
+              {riga({.centrale = "C1", .fattura = "F1", .totale = "1000.00"}), riga({.centrale = "C2",
+                                                                                     .tipo = "4",
+                                                                                     .fattura = "NC1",
+                                                                                     .totale = "100.00",
+                                                                                     .accFattura = "F1",
+                                                                                     .accData = "15/03/2009",
+                                                                                     .accCodFisc = "RSSMRA"})});
     writeFile("R140_QQPP.txt", {quota("C1", "300"), quota("C1", "250"), quota("000000", "120", "2009")});
     writeFile("R140_CIF.txt", {quotaSede("C1", "500")});
     ASSERT_TRUE(caricaGiustificativi());
@@ -197,9 +218,10 @@ TEST_F(R140ReceiptFilesTest, TheReloadedReceiptsGetTheirAvailabilityAndLoseTheMa
     ASSERT_TRUE(RicalcolaDisponibilitaX99());
     ASSERT_TRUE(RimuoviRiferimentoX99(kl::test::fixture::kNumPratica));
     AllineaGiustificativiCIF();
-    const QString tutte = "SELECT ProgrGiustificativo, AnnualitaCif, GrupOpe_UT, Operatore_UT, "
-                          "CostoIndirettoFunzionamento, ImportoTotaleEuro, ImportoParzialeEuro, ImportoParziale "
-                          "FROM ElencoGiustif ORDER BY ProgrGiustificativo, AnnualitaCif";
+    const QString tutte =
+        "SELECT ProgrGiustificativo, AnnualitaCif, GrupOpe_UT, Operatore_UT, "
+        "CostoIndirettoFunzionamento, ImportoTotaleEuro, ImportoParzialeEuro, ImportoParziale "
+        "FROM ElencoGiustif ORDER BY ProgrGiustificativo, AnnualitaCif";
     // 350 x 1936.27 = 677694.5: the half lira goes to the even neighbour.
     const QStringList attese({"000000|2009|<null>|<null>|<null>|500|380|735782,6", "000001|9999|Z|0|S|1000|350|677694",
                               "000002|9999|Z|0|N|100|0|0"});
