@@ -8,17 +8,17 @@
 
 #include "FuzzDossier.h"
 #include "FuzzSupport.h"
-#include "MutedWindows.h"
 
 #include "maintenance/closing/LocalLoaders.h"
 #include "maintenance/closing/ReceiptLoaders.h"
 #include "maintenance/redownload/R140ReceiptFiles.h"
+#include "rendiconto/RendLoadContext.h"
 
 #include <functional>
 
 namespace {
 
-AvanzamentoMuto avanzamento;
+AvanzamentoRendicontoMuto avanzamento;
 ContestoCaricamentoRend contesto(avanzamento);
 
 struct Caricatore {

@@ -6,7 +6,6 @@
 // and nothing else, since it goes into a search condition.
 
 #include "FuzzSupport.h"
-#include "MutedWindows.h"
 
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -67,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const QString& campo : g_CampiRecord) converti(campo);
     } catch (const kl::AppError&) {
     }
-    AvanzamentoMuto avanzamento;
+    AvanzamentoRendicontoMuto avanzamento;
     ContestoCaricamentoRend contesto(avanzamento);
     try {
         ScomponiRecordRendiconti(contesto, riga);

@@ -2,14 +2,13 @@
 // fields.
 
 #include "FuzzSupport.h"
-#include "MutedWindows.h"
 
 #include "platform/base/AppError.h"
 #include "rendiconto/RendLoadContext.h"
 #include "rendiconto/RendRecordReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    AvanzamentoMuto avanzamento;
+    AvanzamentoRendicontoMuto avanzamento;
     ContestoCaricamentoRend contesto(avanzamento);
     try {
         ScomponiRecordRendiconti(contesto, fuzz::textOf(data, size));

@@ -111,27 +111,14 @@ void caricaConMessaggio(FinestraCaricamento& finestra, const TracciatoTabellaDec
 }
 
 // The final-report window's run shows nothing but the busy pointer.
-class CaricamentoSenzaFinestra : public FinestraCaricamento {
+class CaricamentoSenzaFinestra : public FinestraCaricamentoMuta {
 public:
-    void mostraFile(const QString&) override {}
-    void mostraTabella(const QString&) override {}
-    void mostraRecord(const QString&) override {}
-    void impostaIntervalloBarra(int, int massimo) override { massimo_ = massimo; }
-    void impostaValoreBarra(int valore) override { valore_ = valore; }
-    int valoreBarra() const override { return valore_; }
-    int massimoBarra() const override { return massimo_; }
-    void mostraAttesa(bool) override {}
-    void mostraComeAvanzamento(const QString&, const QString&) override {}
     void mostraCursoreAttesa(bool attesa) override {
         if (attesa)
             PuntatoreAttesa();
         else
             PuntatoreNormale();
     }
-
-private:
-    int massimo_ = 0;
-    int valore_ = 0;
 };
 
 }  // namespace

@@ -10,16 +10,6 @@ namespace {
 
 using kl::test::fixture::kCorso;
 
-class Muta : public AvanzamentoRendiconto {
-public:
-    void impostaDidascalia(const QString&) override {}
-    void impostaMassimo(int) override {}
-    void impostaValore(int) override {}
-    int massimo() const override { return 0; }
-    int valore() const override { return 0; }
-    void ridisegnaAttesa() override {}
-};
-
 // A line of R140_GIUSTIF.txt: operator, central number, type, invoice,
 // description, date, issuer, issuer's tax code, payment date, total (also
 // the taxable amount), and the credit-note reference when given.
@@ -85,7 +75,7 @@ protected:
     }
     bool caricaSede() { return CaricaCifDPS("R140_CIF.txt", "GiustifSede", CanaleR140(contesto), OpzioniCifR140()); }
 
-    Muta muta;
+    AvanzamentoRendicontoMuto muta;
     ContestoCaricamentoRend contesto{muta};
 };
 
