@@ -159,7 +159,7 @@ QList<Group> groups() {
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
              off("Riconosciuto", "cmdAnagRev", "the auditor register's window is not built yet"),
              off("Riconosciuto", "cmdSeleRev", "the auditor choice's window is not built yet"),
-             off("Riconosciuto", "cmdCompilaCheckCList", "the check lists' window is not built yet"),
+             opens("Riconosciuto", "cmdCompilaCheckCList", "window CheckList"),
              opens("Riconosciuto", "cmdRiconQQPP", "window Rendicon \"Riconosciuto - Quote Parte"),
              enters("Riconosciuto", "cmdRiconosciuto", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),
