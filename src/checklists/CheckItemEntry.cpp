@@ -35,8 +35,9 @@ std::optional<QString> normalizzato(QString testo, const QString& campo, QString
     messaggio = QStringLiteral("Il testo del campo '") + campo + QStringLiteral("' supera i ") +
                 QString::number(kLunghezzaNote) + QStringLiteral(" caratteri consentiti (") +
                 QString::number(risultato.size()) +
-                QStringLiteral(" una volta convertite le lettere accentate e i simboli).\r\nAbbreviare il testo e "
-                               "confermare nuovamente.");
+                QStringLiteral(
+                    " una volta convertite le lettere accentate e i simboli).\r\nAbbreviare il testo e "
+                    "confermare nuovamente.");
     return std::nullopt;
 }
 
@@ -57,7 +58,9 @@ const QStringList& TestiEsito() {
 
 std::optional<QString> CodiceVerifica(const QString& testo) { return traduci(TestiVerifica(), kCodiciVerifica, testo); }
 std::optional<QString> CodiceEsito(const QString& testo) { return traduci(TestiEsito(), kCodiciEsito, testo); }
-std::optional<QString> TestoVerifica(const QString& codice) { return traduci(kCodiciVerifica, TestiVerifica(), codice); }
+std::optional<QString> TestoVerifica(const QString& codice) {
+    return traduci(kCodiciVerifica, TestiVerifica(), codice);
+}
 std::optional<QString> TestoEsito(const QString& codice) { return traduci(kCodiciEsito, TestiEsito(), codice); }
 
 QString MotivoRifiutoVoce(const VocePannello& v) {
@@ -93,13 +96,13 @@ SalvataggioVoce SalvaVoce(const ChiaveVoce& chiave, const VocePannello& voce, co
         esito.esito = EsitoSalvataggio::TestoTroppoLungo;
         return esito;
     }
-    auto rs = databaseAperto(g_dbKL5500)
-                  .openRecordset(QStringLiteral("SELECT * FROM ") + voceDellOperazione(chiave.idOperazione) +
-                                     QStringLiteral(" AND CodIndice = ") + sqlTesto(chiave.codIndice) +
-                                     QStringLiteral(" AND CodIndicatore = ") + sqlTesto(chiave.codIndicatore) +
-                                     QStringLiteral(" AND NumSequenzaItem = ") +
-                                     QString::number(chiave.numSequenzaItem),
-                                 kl::RecordsetType::Dynaset);
+    auto rs =
+        databaseAperto(g_dbKL5500)
+            .openRecordset(QStringLiteral("SELECT * FROM ") + voceDellOperazione(chiave.idOperazione) +
+                               QStringLiteral(" AND CodIndice = ") + sqlTesto(chiave.codIndice) +
+                               QStringLiteral(" AND CodIndicatore = ") + sqlTesto(chiave.codIndicatore) +
+                               QStringLiteral(" AND NumSequenzaItem = ") + QString::number(chiave.numSequenzaItem),
+                           kl::RecordsetType::Dynaset);
     if (rs->eof()) {
         rs->close();
         esito.esito = EsitoSalvataggio::VoceAssente;
@@ -139,13 +142,15 @@ bool AggiornaSchedaCompleta(qint32 idOperazione) {
 }
 
 bool NessunaOperazioneSenzaScheda() {
-    return kl::CLng(primoValore(
-               QStringLiteral("SELECT Count(*) AS NumRec FROM OperazioneNumCheckList WHERE IdOperazione IN (SELECT "
-                              "IdOperazione FROM Corsi WHERE NumPratica = ") +
-                   sqlTesto(g_NumPratica) +
-                   QStringLiteral(" AND Rendicontato = 'S') AND IdOperazione NOT IN (SELECT IdOperazione FROM "
-                                  "OperazioneCheckList WHERE Periodo = 'R')"),
-               QStringLiteral("NumRec"))) == 0;
+    return kl::CLng(
+               primoValore(QStringLiteral(
+                               "SELECT Count(*) AS NumRec FROM OperazioneNumCheckList WHERE IdOperazione IN (SELECT "
+                               "IdOperazione FROM Corsi WHERE NumPratica = ") +
+                               sqlTesto(g_NumPratica) +
+                               QStringLiteral(
+                                   " AND Rendicontato = 'S') AND IdOperazione NOT IN (SELECT IdOperazione FROM "
+                                   "OperazioneCheckList WHERE Periodo = 'R')"),
+                           QStringLiteral("NumRec"))) == 0;
 }
 
 Situazione SituazioneVoce(bool completa) {

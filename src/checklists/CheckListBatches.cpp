@@ -102,10 +102,9 @@ void AggiornaPeriodoAttuazione() {
     ripresa.run([] {
         kl::Database& db = databaseAperto(g_dbKL5500);
         kl::Transaction transazione(db);
-        const QList<qint32> elenco =
-            operazioni(QStringLiteral("SELECT DISTINCT IdOperazione FROM Corsi WHERE NumPratica = ") +
-                       praticaCorrente() +
-                       QStringLiteral(" AND CausaleSoppressione IS NULL AND IdOperazione IS NOT NULL"));
+        const QList<qint32> elenco = operazioni(
+            QStringLiteral("SELECT DISTINCT IdOperazione FROM Corsi WHERE NumPratica = ") + praticaCorrente() +
+            QStringLiteral(" AND CausaleSoppressione IS NULL AND IdOperazione IS NOT NULL"));
         for (const qint32 id : elenco) {
             const QString operazione = QString::number(id);
             auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Min(DataInizio) AS Inizio, Max(DataFine) AS "
@@ -181,12 +180,14 @@ void CorreggiNumeriCheckListAZero() {
     if (g_RendicontoTrasmesso) return;
     const QString operazioniPratica =
         QStringLiteral("(SELECT IdOperazione FROM Corsi WHERE NumPratica = ") + praticaCorrente() + QLatin1Char(')');
-    const qint32 aZero = kl::CLng(primoValore(
-        QStringLiteral("SELECT Count(*) AS NumRec FROM Corsi INNER JOIN OperazioneNumCheckList ON Corsi.IdOperazione "
-                       "= OperazioneNumCheckList.IdOperazione WHERE Corsi.NumPratica = ") +
-            praticaCorrente() +
-            QStringLiteral(" AND OperazioneNumCheckList.Periodo = 'R' AND OperazioneNumCheckList.NumCheckList = 0"),
-        QStringLiteral("NumRec")));
+    const qint32 aZero = kl::CLng(
+        primoValore(QStringLiteral(
+                        "SELECT Count(*) AS NumRec FROM Corsi INNER JOIN OperazioneNumCheckList ON Corsi.IdOperazione "
+                        "= OperazioneNumCheckList.IdOperazione WHERE Corsi.NumPratica = ") +
+                        praticaCorrente() +
+                        QStringLiteral(
+                            " AND OperazioneNumCheckList.Periodo = 'R' AND OperazioneNumCheckList.NumCheckList = 0"),
+                    QStringLiteral("NumRec")));
     if (aZero <= 0) return;
     if (kl::MsgBox(QStringLiteral("E' stata individuata una situazione anomala nelle check list di questa pratica.\r\n"
                                   "Per almeno una operazione il numero della check list vale zero.\r\n"

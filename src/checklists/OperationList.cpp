@@ -59,32 +59,40 @@ bool EsistonoVociCheckList(qint32 idOperazione, const QString& periodo) {
 }
 
 const QStringList& ColonneGrigliaVoci() {
-    static const QStringList colonne{
-        QString(),          QStringLiteral("NumSequenzaItem"), QStringLiteral("CodIndice"),
-        QStringLiteral("CodIndicatore"), QStringLiteral("DescControllo"), QStringLiteral("FlagBloccante"),
-        QStringLiteral("DataCreazione"), QStringLiteral("Verifica"),        QStringLiteral("Esito"),
-        QStringLiteral("Motivazione"),   QStringLiteral("Raccomandazioni"), QStringLiteral("FlagStampata"),
-        QStringLiteral("DataStampa"),    QStringLiteral("VoceCompleta"),    QStringLiteral("SchedaCompleta")};
+    static const QStringList colonne{QString(),
+                                     QStringLiteral("NumSequenzaItem"),
+                                     QStringLiteral("CodIndice"),
+                                     QStringLiteral("CodIndicatore"),
+                                     QStringLiteral("DescControllo"),
+                                     QStringLiteral("FlagBloccante"),
+                                     QStringLiteral("DataCreazione"),
+                                     QStringLiteral("Verifica"),
+                                     QStringLiteral("Esito"),
+                                     QStringLiteral("Motivazione"),
+                                     QStringLiteral("Raccomandazioni"),
+                                     QStringLiteral("FlagStampata"),
+                                     QStringLiteral("DataStampa"),
+                                     QStringLiteral("VoceCompleta"),
+                                     QStringLiteral("SchedaCompleta")};
     return colonne;
 }
 
 const QStringList& IntestazioniGrigliaVoci() {
-    static const QStringList intestazioni{
-        QString(),
-        QStringLiteral("Posiz."),
-        QStringLiteral("Indice"),
-        QStringLiteral("Indicatore"),
-        QStringLiteral("Desc. Controllo"),
-        QStringLiteral("Bloccante"),
-        QStringLiteral("Data creazione"),
-        QStringLiteral("Verifica"),
-        QStringLiteral("Esito"),
-        QStringLiteral("Motivazione"),
-        QStringLiteral("Raccomandazioni"),
-        QStringLiteral("Stampata"),
-        QStringLiteral("Data Stampa"),
-        QStringLiteral("Completa"),
-        QStringLiteral("Scheda Completa")};
+    static const QStringList intestazioni{QString(),
+                                          QStringLiteral("Posiz."),
+                                          QStringLiteral("Indice"),
+                                          QStringLiteral("Indicatore"),
+                                          QStringLiteral("Desc. Controllo"),
+                                          QStringLiteral("Bloccante"),
+                                          QStringLiteral("Data creazione"),
+                                          QStringLiteral("Verifica"),
+                                          QStringLiteral("Esito"),
+                                          QStringLiteral("Motivazione"),
+                                          QStringLiteral("Raccomandazioni"),
+                                          QStringLiteral("Stampata"),
+                                          QStringLiteral("Data Stampa"),
+                                          QStringLiteral("Completa"),
+                                          QStringLiteral("Scheda Completa")};
     return intestazioni;
 }
 

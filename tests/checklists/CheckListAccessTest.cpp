@@ -32,8 +32,8 @@ const QString kDomandaId = QStringLiteral(
 const QString kDomandaNumeri = QStringLiteral(
     "E' necessario procedere allo scarico dei numeri di check list per le operazioni associate alle attività della "
     "pratica.\r\nProcedere ora?");
-const QString kRifiutato = QStringLiteral(
-    "Si è scelto di NON effettuare lo scarico dei dati, non è possibile accedere a questa sezione.");
+const QString kRifiutato =
+    QStringLiteral("Si è scelto di NON effettuare lo scarico dei dati, non è possibile accedere a questa sezione.");
 const QString kSeguitoFallito = QStringLiteral(
     "\r\nNon è possibile accedere a questa sezione.\r\nE' possibile provare nuovamente l'accesso e lo scarico.\r\nSe "
     "il problema persiste contattare l'assistenza tecnica\r\nriportando questo messaggio.");
@@ -83,12 +83,14 @@ protected:
     }
     QStringList idOperazioni() { return rows("SELECT IdAttivita, IdOperazione FROM Corsi ORDER BY IdAttivita"); }
     QStringList numeri() {
-        return rows("SELECT IdOperazione, Periodo, NumCheckList, Denominazione, PeriodoAttuazIni, PeriodoAttuazFine "
-                    "FROM OperazioneNumCheckList ORDER BY IdOperazione, Periodo");
+        return rows(
+            "SELECT IdOperazione, Periodo, NumCheckList, Denominazione, PeriodoAttuazIni, PeriodoAttuazFine "
+            "FROM OperazioneNumCheckList ORDER BY IdOperazione, Periodo");
     }
     QStringList vociSalvate() {
-        return rows("SELECT IdOperazione, Periodo, CodItem FROM OperazioneCheckList ORDER BY IdOperazione, Periodo, "
-                    "CodItem");
+        return rows(
+            "SELECT IdOperazione, Periodo, CodItem FROM OperazioneCheckList ORDER BY IdOperazione, Periodo, "
+            "CodItem");
     }
     // The sequence's own steps as the window saw them.
     QStringList passi() const {
@@ -157,8 +159,9 @@ TEST_F(CheckListAccessTest, ANumberNotReceivedClosesTheWindowKeepingTheOperation
     services.script(percorso(kNumero), ScriptedReply::record({"42"}));
     services.script(percorso(kNumero), ScriptedReply::record({"0"}));
     dialogs.expectMessage(kDomandaNumeri).answer(kl::Answer::Yes);
-    dialogs.expectMessage("Lo scarico del numero di check list delle operazioni non è andato a buon fine." +
-                          kSeguitoFallito)
+    dialogs
+        .expectMessage("Lo scarico del numero di check list delle operazioni non è andato a buon fine." +
+                       kSeguitoFallito)
         .withTitle("Scarico dati non effettuato");
     SequenzaAccessoCheckList(lista);
     dialogs.verify();
@@ -295,7 +298,8 @@ TEST_F(CheckListAccessTest, ZeroNumbersAreRepairedOnlyWhenTheUserAgrees) {
 
     dialogs.expectMessageContaining("Per almeno una operazione il numero della check list vale zero.")
         .answer(kl::Answer::Yes);
-    dialogs.expectMessageContaining("Sono stati rimossi i record anomali.").withTitle("Correzione Check list effettuata");
+    dialogs.expectMessageContaining("Sono stati rimossi i record anomali.")
+        .withTitle("Correzione Check list effettuata");
     CorreggiNumeriCheckListAZero();
     dialogs.verify();
     EXPECT_EQ(numeri(), (QStringList{"501|I|0|Operazione|ini|fine", "503|R|8|Operazione|ini|fine"}));

@@ -64,9 +64,10 @@ protected:
         AggiornaSchedaCompleta(operazione);
     }
     QStringList voci() {
-        return rows("SELECT IdOperazione, NumSequenzaItem, Verifica, Esito, Motivazione, Raccomandazioni, "
-                    "FlagStampata, VoceCompleta, SchedaCompleta FROM OperazioneCheckList ORDER BY IdOperazione, "
-                    "NumSequenzaItem");
+        return rows(
+            "SELECT IdOperazione, NumSequenzaItem, Verifica, Esito, Motivazione, Raccomandazioni, "
+            "FlagStampata, VoceCompleta, SchedaCompleta FROM OperazioneCheckList ORDER BY IdOperazione, "
+            "NumSequenzaItem");
     }
     static QString situazione(const Situazione& s) { return s.testo + " " + QString::number(s.colore); }
 
@@ -131,8 +132,7 @@ TEST_F(CheckListEntryTest, CompletenessOfItemListAndDossierFollowsEachConfirmati
     conferma(501, 2, {"SI - effettuata", "PR - Positivo con Raccomandazione", "", "Conservare i fogli"});
     conferma(501, 3, {"NP - non pertinente", "", "", ""});
     EXPECT_EQ(voci().mid(0, 3), (QStringList{"501|1|SI|PO|Verificato perche'' e' cosi'||N|S|S",
-                                             "501|2|SI|PR||Conservare i fogli|N|S|S",
-                                             "501|3|NP||||N|S|S"}));
+                                             "501|2|SI|PR||Conservare i fogli|N|S|S", "501|3|NP||||N|S|S"}));
     EXPECT_EQ(situazione(SituazioneScheda(VociIncomplete(501))), "Check List compilata integralmente. 32768");
     EXPECT_EQ(situazione(SituazionePratica(true)), "Check List NON compilate integralmente per la pratica. 255")
         << "operation 503 is still open";
@@ -145,9 +145,8 @@ TEST_F(CheckListEntryTest, CompletenessOfItemListAndDossierFollowsEachConfirmati
     // other items' SchedaCompleta is not rewritten.
     sql("UPDATE OperazioneCheckList SET FlagStampata = 'S' WHERE IdOperazione = 501");
     ASSERT_EQ(SalvaVoce(chiave(501, 2), {}, "N").esito, EsitoSalvataggio::Salvata);
-    EXPECT_EQ(voci().mid(0, 3), (QStringList{"501|1|SI|PO|Verificato perche'' e' cosi'||S|S|S",
-                                             "501|2|||||N|N|",
-                                             "501|3|NP||||S|S|S"}));
+    EXPECT_EQ(voci().mid(0, 3),
+              (QStringList{"501|1|SI|PO|Verificato perche'' e' cosi'||S|S|S", "501|2|||||N|N|", "501|3|NP||||S|S|S"}));
     EXPECT_EQ(situazione(SituazioneScheda(VociIncomplete(501))), "Check List NON compilata integralmente. 255");
     EXPECT_EQ(situazione(SituazionePratica(true)), "Check List NON compilate integralmente per la pratica. 255");
 
@@ -241,15 +240,17 @@ protected:
         ASSERT_TRUE(QFile::copy(KL_CHECKLIST_TEMPLATE, QDir(program.folder()).filePath("ModelloR1-CheckList.dat")));
     }
     QStringList segni() {
-        return rows("SELECT IdOperazione, NumSequenzaItem, FlagStampata, Format(DataStampa, 'dd/mm/yyyy') FROM "
-                    "OperazioneCheckList ORDER BY IdOperazione, NumSequenzaItem");
+        return rows(
+            "SELECT IdOperazione, NumSequenzaItem, FlagStampata, Format(DataStampa, 'dd/mm/yyyy') FROM "
+            "OperazioneCheckList ORDER BY IdOperazione, NumSequenzaItem");
     }
     std::shared_ptr<kl::RecordingPrintDevice> device = std::make_shared<kl::RecordingPrintDevice>();
     kl::ScopedPrinter printer{device};
     const QString domandaBozza =
         "Confermando l'operazione verrà prodotta la stampa della check list per l'attività selezionata.\r\nProcedere?";
-    const QString domandaDefinitiva = "Confermando l'operazione verrà prodotta la stampa della check list per tutte "
-                                      "le attività selezionate.\r\nProcedere?";
+    const QString domandaDefinitiva =
+        "Confermando l'operazione verrà prodotta la stampa della check list per tutte "
+        "le attività selezionate.\r\nProcedere?";
 };
 
 TEST_F(CheckListPrintCommandsTest, TheDraftPrintsTheLastOperationChosenAndMarksNothing) {
@@ -300,8 +301,8 @@ TEST_F(CheckListPrintCommandsTest, TheDefinitivePrintPrintsEveryOperationInOrder
     }
     EXPECT_TRUE(numeriPrimo.contains("1")) << numeriPrimo.join(",").toStdString();
     EXPECT_TRUE(numeriSecondo.contains(QString::number(pagineDelPrimo + 1))) << numeriSecondo.join(",").toStdString();
-    EXPECT_EQ(segni(), (QStringList{"501|1|S|15/12/2026", "501|2|S|15/12/2026", "501|3|S|15/12/2026",
-                                    "503|1|S|02/01/2020"}))
+    EXPECT_EQ(segni(),
+              (QStringList{"501|1|S|15/12/2026", "501|2|S|15/12/2026", "501|3|S|15/12/2026", "503|1|S|02/01/2020"}))
         << "a mark already there keeps its date";
 
     // No item of the dossier: the message, nothing printed.

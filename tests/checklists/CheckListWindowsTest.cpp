@@ -90,8 +90,7 @@ protected:
 
 TEST_F(CheckListWindowsTest, ADeclinedDownloadClosesTheWindowFromItsFirstActivation) {
     // No operation identifiers yet: the first question, declined.
-    dialogs.expectMessageContaining("E' necessario procedere allo scarico degli identificativi")
-        .answer(kl::Answer::No);
+    dialogs.expectMessageContaining("E' necessario procedere allo scarico degli identificativi").answer(kl::Answer::No);
     dialogs.expectMessage(
         "Si è scelto di NON effettuare lo scarico dei dati, non è possibile accedere a questa sezione.");
     EXPECT_TRUE(apriFinoAllaChiusura());

@@ -30,8 +30,9 @@ std::function<void()>& elencoCorsi() {
 }
 
 QString domandaScarico(const QString& primaRiga) {
-    return primaRiga + QStringLiteral("\r\n(E' necessario che la connessione ad internet sia attiva).\r\nProcedere "
-                                      "allo scarico?");
+    return primaRiga + QStringLiteral(
+                           "\r\n(E' necessario che la connessione ad internet sia attiva).\r\nProcedere "
+                           "allo scarico?");
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ CheckList::CheckList() : ui(std::make_unique<Ui::CheckList>()) {
     opzioni.etichettaStato = [this](const QString& testo) { didascaliaAttesa(testo); };
     on(&Inet, &kl::HttpTransfer::StateChanged,
        [this, opzioni](int stato) { GestisciStatoTrasferimento(stato, Inet, statoTrasferimento(), opzioni); });
-    on(ui->cmbCorsi, &QComboBox::activated, [this] { comando(QStringLiteral("cmbCorsi_Click"), [this] { cmbCorsi_Click(); }); });
+    on(ui->cmbCorsi, &QComboBox::activated,
+       [this] { comando(QStringLiteral("cmbCorsi_Click"), [this] { cmbCorsi_Click(); }); });
     const auto griglia = [this] { comando(QStringLiteral("GrdLIstaCheck_Click"), [this] { grigliaClick(); }); };
     on(ui->GrdLIstaCheck, &QTableWidget::cellClicked, griglia);
     on(ui->GrdLIstaCheck, &QTableWidget::cellDoubleClicked, griglia);
@@ -189,10 +191,12 @@ void CheckList::cmbCorsi_Click() {
         NumCheckListOperazione = LeggiNumCheckList(g_IdOperazioneCorrente, kPeriodoFinale);
         if (!EsistonoVociCheckList(g_IdOperazioneCorrente, kPeriodoFinale)) {
             const bool numerata = NumCheckListOperazione > 0;
-            const QString domanda = numerata ? QStringLiteral("Per l'operazione selezionata è necessario procedere "
-                                                              "allo scarico dell'elenco dei controlli.")
-                                             : QStringLiteral("Per l'attività selezionata è necessario procedere "
-                                                              "allo scarico dell'elenco dei controlli.");
+            const QString domanda = numerata ? QStringLiteral(
+                                                   "Per l'operazione selezionata è necessario procedere "
+                                                   "allo scarico dell'elenco dei controlli.")
+                                             : QStringLiteral(
+                                                   "Per l'attività selezionata è necessario procedere "
+                                                   "allo scarico dell'elenco dei controlli.");
             if (kl::MsgBox(domandaScarico(domanda), kl::vbYesNo, QStringLiteral("Scarico Elenco Controlli")) !=
                 kl::Answer::Yes) {
                 NumCheckListOperazione = 0;
@@ -372,19 +376,17 @@ ChiaveVoce CheckList::chiaveVoce() const {
 bool CheckList::salvaVoce(const QString& completa) {
     const SalvataggioVoce esito = SalvaVoce(chiaveVoce(), pannello(), completa);
     switch (esito.esito) {
-        case EsitoSalvataggio::Salvata:
-            mostraSituazione(ui->lblSituazioneVoceLista, SituazioneVoce(completa == QLatin1String("S")));
-            return true;
-        case EsitoSalvataggio::TestoTroppoLungo:
-            kl::MsgBox(esito.messaggio, kl::vbExclamation);
-            return false;
-        case EsitoSalvataggio::VoceAssente:
-            kl::MsgBox(esito.messaggio, kl::vbExclamation);
-            ricaricaSullaRiga(0);
-            grigliaClick();
-            AggiornaSituazioneScheda();
-            aggiornaSituazionePratica();
-            return false;
+    case EsitoSalvataggio::Salvata:
+        mostraSituazione(ui->lblSituazioneVoceLista, SituazioneVoce(completa == QLatin1String("S")));
+        return true;
+    case EsitoSalvataggio::TestoTroppoLungo: kl::MsgBox(esito.messaggio, kl::vbExclamation); return false;
+    case EsitoSalvataggio::VoceAssente:
+        kl::MsgBox(esito.messaggio, kl::vbExclamation);
+        ricaricaSullaRiga(0);
+        grigliaClick();
+        AggiornaSituazioneScheda();
+        aggiornaSituazionePratica();
+        return false;
     }
     return false;
 }
