@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/print/CurrentPrinter.h"
+#include "platform/print/PdfPrintDevice.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "rendiconto/recognition/RecognisedSituation.h"
 
@@ -311,6 +312,21 @@ TEST_F(CheckListPrintCommandsTest, TheDefinitivePrintPrintsEveryOperationInOrder
     dialogs.expectMessage("Non esistono schede di controlli per la pratica selezionata.");
     StampaDefinitivaCheckList();
     EXPECT_TRUE(device->endedJobs().empty());
+}
+
+TEST_F(CheckListPrintCommandsTest, TheDefinitivePrintToAPdfFile) {
+    const QString pdf = QDir(program.folder()).filePath("checklist.pdf");
+    {
+        auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
+        kl::ScopedPrinter toPdf(file);
+        dialogs.expectMessage(domandaDefinitiva).answer(kl::Answer::Yes);
+        StampaDefinitivaCheckList();
+        file->finish();
+        EXPECT_EQ(file->pageCount(), 2) << "one page for each operation's list";
+    }
+    EXPECT_GT(QFile(pdf).size(), 5000);
+    if (qEnvironmentVariableIsSet("KL_KEEP_CHECKLIST_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_CHECKLIST_PDF"));
 }
 
 TEST_F(CheckListPrintCommandsTest, ADefinitivePrintThatFailsMarksNothing) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 namespace finestre {
@@ -196,6 +197,21 @@ TEST_F(CheckListWindowsTest, WithTheFinalReportTransmittedItemsAreShownButNotEdi
     for (const char* comando : {"CmdConfer", "cmdCancella", "cmdCompilaAll"})
         EXPECT_FALSE(c<QPushButton>(comando)->isEnabled()) << comando;
     g_RendicontoTrasmesso = false;
+    w().unload();
+}
+
+TEST_F(CheckListWindowsTest, TheActivitiesOfTheOperationShownInTheListAreOpened) {
+    operazioniComplete();
+    QStringList aperture;
+    CheckList::impostaElencoCorsi([&] { aperture << g_Provenienza + " " + QString::number(g_IdOperazioneCorrente); });
+    w().showModeless();
+    QToolButton* elenco = c<QToolButton>("cmdListaCorsiOperaz");
+    elenco->click();
+    EXPECT_TRUE(aperture.isEmpty()) << "no operation shown";
+    c<QComboBox>("cmbCorsi")->setCurrentIndex(2);
+    elenco->click();
+    EXPECT_EQ(aperture, QStringList{"Operazione 503"});
+    CheckList::impostaElencoCorsi({});
     w().unload();
 }
 
