@@ -12,25 +12,43 @@
 // transaction, so a failure leaves the copy as it was. Errors reach the
 // caller.
 
+// What the older section-1 window builds otherwise than the current one.
+struct OpzioniCopieSez1 {
+    // An empty IdCorsoPrincipale (of the activity's Corsi row or of a saved
+    // row) takes the activity's own key; otherwise a new row takes 0 and a
+    // copied row keeps its Null.
+    bool principaleVuotoSuPropria = false;
+    // The client companies' work copy is rebuilt with the rideterminato set.
+    bool aziendeCommittenti = true;
+    // A new rideterminato set clears g_RiaperturaAutomatica for every kind,
+    // also when no row is written (otherwise only for the kinds it builds).
+    bool riaperturaSempreAzzerata = false;
+    // Item 15-1 of an intervention without a parent course counts 0 hours
+    // instead of ending the program (an activity missing from Corsi still
+    // ends it).
+    bool padreVuotoZeroOre = false;
+};
+
 // "Inserisci" builds new rows from the activity's macro-items (QryMacrovoci)
 // for the kinds that state costs, amounts empty, NumAllievi 0 on the rows of
 // a private macro group under counting code 14; "Modifica" copies the saved
 // Consuntivi rows; any other mode leaves the copy empty. A build from the
 // macro-items clears g_RiaperturaAutomatica.
 void PreparaConsuntiviProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
-                             const kl::Variant& conteggioContrPrivato);
+                             const kl::Variant& conteggioContrPrivato, const OpzioniCopieSez1& opzioni = {});
 
 // The same on Riconosciuti_Provvi from Riconosciuti (its original euro
 // amount too); a "MODULOtipo82" activity gets rows as well, and NumAllievi
 // is 0 on private rows also when the activity has the approved item 17-3.
 void PreparaRiconosciutiProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
-                               const kl::Variant& conteggioContrPrivato);
+                               const kl::Variant& conteggioContrPrivato, const OpzioniCopieSez1& opzioni = {});
 
 // The rideterminato set: the saved one copied, or one row per approved item
 // that counts for the kind (never of group 17), values and hours empty but
-// the hours of item 15-1, the parent course's (CalcolaOreCorsoPadre). Then
-// the client companies' work copy is rebuilt for the activity.
-void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia);
+// the hours of item 15-1, the parent course's (CalcolaOreCorsoPadre). Then,
+// unless the options say otherwise, the client companies' work copy is
+// rebuilt for the activity.
+void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia, const OpzioniCopieSez1& opzioni = {});
 
 // The statement total of the activity in a statement view ("L" lire, "E"
 // euro; any other letter 0): only the rows whose Concorre_Calcolo is "S"
