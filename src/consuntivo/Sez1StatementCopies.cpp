@@ -212,13 +212,16 @@ int LeggiNumAllievi(const QString& tabella) {
     return valore.isNull() ? 0 : int(kl::CInt(valore));
 }
 
-void ScriviNumAllievi(const QString& tabella, qint32 IdAttivita, qint16 allievi) {
+void ScriviNumAllievi(const QString& tabella, qint32 IdAttivita, qint16 allievi, bool soloValorizzati) {
     auto rs = databaseAperto(g_dbKL5500)
                   .openRecordset(QStringLiteral("SELECT NumAllievi FROM ") + tabella +
                                      QStringLiteral(" WHERE IdAttivita = ") + numero(IdAttivita) +
-                                     QStringLiteral(" AND NOT (NumAllievi IS NULL)") + kOrdineChiave,
+                                     (soloValorizzati ? QStringLiteral(" AND NOT (NumAllievi IS NULL)") : QString()) +
+                                     kOrdineChiave,
                                  kl::RecordsetType::Dynaset);
-    if (rs->eof() || kl::CLng(rs->field(u"NumAllievi")) == allievi) return;
+    if (rs->eof()) return;
+    const kl::Variant attuale = rs->field(u"NumAllievi");
+    if (!attuale.isNull() && kl::CLng(attuale) == allievi) return;
     rs->edit();
     rs->setField(u"NumAllievi", kl::Variant(qint64(allievi)));
     rs->update();

@@ -70,6 +70,7 @@ bool GruppoMacroPrivato(int Cod_Gruppo_M);
 bool VerificaConcorreFonti(qint32 IdAttivita);
 
 // Stores the private-contribution trainees of the activity in the row
-// LeggiNumAllievi reads (the first by key whose NumAllievi is not Null),
-// when it holds another number; nothing without such a row.
-void ScriviNumAllievi(const QString& tabella, qint32 IdAttivita, qint16 allievi);
+// LeggiNumAllievi reads (the first by key whose NumAllievi is not Null, or
+// the first by key whatever its NumAllievi unless `soloValorizzati`), when
+// it holds another number; nothing without such a row.
+void ScriviNumAllievi(const QString& tabella, qint32 IdAttivita, qint16 allievi, bool soloValorizzati = true);
