@@ -198,7 +198,9 @@ void Sez1_ConsuntivoOLD::chkNonRendicontato_Click() {
             for (QWidget* c : {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R, ui->frVA_R})
                 c->setVisible(false);
     } else {
-        if (rsCorsi && rsCorsi->isOpen()) {
+        // An intervention has no dates of its own here: they stay blank
+        // and locked as the loading left them.
+        if (rsCorsi && rsCorsi->isOpen() && g_TipologiaCorso != QLatin1String("INTERVENTO HANDICAP")) {
             ui->lblDataInizio->setText(sez1_old::testoData(rsCorsi->field("DataInizio")));
             const QString fine = sez1_old::testoData(rsCorsi->field("DataFine"));
             ui->txtDataFineGG->setText(fine.mid(0, 2));
