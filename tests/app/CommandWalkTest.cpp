@@ -183,6 +183,27 @@ QList<Group> groups() {
              opens("Riconosciuto", "CmdEsci", "closed Riconosciuto"),
              opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
          }},
+        // A dossier under the older final-report rules: section 1 in the
+        // older window, in both modes.
+        {"older rules",
+         ProgramCopy::Sample::OlderRules,
+         kScreen,
+         {"UPDATE Direttiva SET Autocertificato = 'S'"},
+         {
+             enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
+             enters("FrmRendiconti", "cmdSez1", "Sez1_SelCorso"),
+             choose("Sez1_SelCorso", "cmbCorsi", "1"),
+             opens("Sez1_SelCorso", "CmdConfer", "window Sez1_ConsuntivoOLD \"Sez. 1 - Dati di Consuntivo\""),
+             opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
+             enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
+             enters("Riconosciuto", "cmdRiconosciuto", "Sez1_SelCorso"),
+             choose("Sez1_SelCorso", "cmbCorsi", "1"),
+             opens("Sez1_SelCorso", "CmdConfer",
+                   "window Sez1_ConsuntivoOLD \"Sez. 1 - Dati Riconosciuto Certificato\""),
+             opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
+             opens("Riconosciuto", "CmdEsci", "closed Riconosciuto"),
+             opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
+         }},
         // A screen smaller than 1024 x 768, and a dossier of the P layout.
         {"small screen, P layout",
          ProgramCopy::Sample::ClientCompanies,

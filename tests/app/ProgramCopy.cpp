@@ -30,6 +30,10 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         static const QString folder = layOut({QStringLiteral("--client-companies")});
         return folder;
     }
+    if (sample == ProgramCopy::Sample::OlderRules) {
+        static const QString folder = layOut({QStringLiteral("--older-rules")});
+        return folder;
+    }
     static const QString folder = layOut({});
     return folder;
 }

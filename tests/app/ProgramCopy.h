@@ -18,7 +18,7 @@ class ProgramCopy {
 public:
     // The sample folder copied: as laid out, or with the sample course's
     // client companies (under a directive that manages them).
-    enum class Sample { Plain, ClientCompanies };
+    enum class Sample { Plain, ClientCompanies, OlderRules };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);
 

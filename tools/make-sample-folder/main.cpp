@@ -71,6 +71,11 @@ int main(int argc, char* argv[]) {
                         "Give the sample course two client companies at riconosciuto (the directive then manages "
                         "client companies)."));
     parser.addOption(committenti);
+    const QCommandLineOption regolePrecedenti(
+        QStringLiteral("older-rules"),
+        QStringLiteral("Put the sample dossier under a directive of the older final-report rules (61-2009), whose "
+                       "section 1 opens in the older window."));
+    parser.addOption(regolePrecedenti);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
@@ -105,6 +110,7 @@ int main(int argc, char* argv[]) {
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
+        if (parser.isSet(regolePrecedenti)) dossier.moveToOlderRulesDirectiveSample();
         const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code and the way its
         // operations are made that a download of the decoding tables gives

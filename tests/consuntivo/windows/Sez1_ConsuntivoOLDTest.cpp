@@ -317,16 +317,16 @@ TEST_F(Sez1_ConsuntivoOLDTest, MissingFinalReportRecordEndsTheProgram) {
 }
 
 // The section-1 selector opens this window for an M-layout dossier under
-// the older rules (a directive without the values-and-hours section).
+// the older rules (a directive without the values-and-hours section), as
+// the sample folder lays it out with --older-rules.
 TEST_F(Sez1_ConsuntivoOLDTest, TheSelectorOpensTheOlderWindow) {
+    dossier.moveToOlderRulesDirectiveSample();
     buildSez1();
+    g_CodDiret = 61;
     Sez1_SelCorso& s = Sez1_SelCorso::instance();
     s.showModeless();
     s.cmbCorsi()->setCurrentIndex(1);
     ASSERT_EQ(g_IdAttivita, kCorso);
-    sql("UPDATE CdC_Ms SET CodDiret = 61");
-    sql("UPDATE Direttiva SET CodDiret = 61");
-    g_CodDiret = 61;
     RegistraFinestreConsuntivo();
     QString attivita, titolo;
     QTimer::singleShot(0, [&] {
