@@ -7,9 +7,7 @@
 
 namespace {
 
-qint64 intero(const kl::Variant& valore) {
-    return valore.isNull() ? 0 : qint64(kl::roundHalfEven(kl::CDbl(valore)));
-}
+qint64 intero(const kl::Variant& valore) { return valore.isNull() ? 0 : qint64(kl::roundHalfEven(kl::CDbl(valore))); }
 
 // The largest value of the activity's rows whose item has the two flags.
 qint64 massimo(const QString& campo, const QString& tabella, const QString& filtro, qint32 IdAttivita,
@@ -19,8 +17,8 @@ qint64 massimo(const QString& campo, const QString& tabella, const QString& filt
         QStringLiteral(" AS T INNER JOIN Centri_di_Costo_Spese AS S ON (T.Cod_Gruppo = S.Cod_Gruppo) AND "
                        "(T.Cod_Spesa = S.Cod_Spesa) WHERE T.IdAttivita = ") +
         QString::number(IdAttivita) + filtro +
-        QStringLiteral(" AND S.Concorre_Valore_Atteso = 'S' AND S.Concorre_Totale_Ore = '") +
-        QLatin1String(totaleOre) + QLatin1Char('\'')));
+        QStringLiteral(" AND S.Concorre_Valore_Atteso = 'S' AND S.Concorre_Totale_Ore = '") + QLatin1String(totaleOre) +
+        QLatin1Char('\'')));
 }
 
 qint64 somma(const QString& campo, const QString& tabella, const QString& filtro, qint32 IdAttivita) {
@@ -41,8 +39,8 @@ ValoriAttesiRideterminato ValoriAttesiRiconosciutoSpese(qint32 IdAttivita) {
     if (direttiva == QLatin1String("13-2008") || direttiva == QLatin1String("13-2009"))
         return {intero(ValoreAttesoPreventivo(IdAttivita)), intero(ValoreAttesoChiusura(IdAttivita))};
     return {somma(QStringLiteral("Allievi_Valore"), QStringLiteral("Corsi_Spese_Approvate"), QString(), IdAttivita),
-            somma(QStringLiteral("Val_Att"), QStringLiteral("Val_Att_e_Ore"), QStringLiteral(" AND T.Quadrimestre = 99"),
-                  IdAttivita)};
+            somma(QStringLiteral("Val_Att"), QStringLiteral("Val_Att_e_Ore"),
+                  QStringLiteral(" AND T.Quadrimestre = 99"), IdAttivita)};
 }
 
 std::optional<bool> LimitiRiconosciutoSuperati(const CaselleRiconosciutoSpese& caselle,

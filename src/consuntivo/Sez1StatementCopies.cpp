@@ -53,8 +53,7 @@ void inserisciMacrovoci(kl::Database& db, const QString& tabella, qint32 idAttiv
     const QSet<int> privati = allieviPrivati ? gruppiMacroPrivati() : QSet<int>();
     qint32 principale = LeggiIdCorsoPrincipale(idAttivita);
     if (opzioni.principaleVuotoSuPropria &&
-        primoValoreONull(QStringLiteral("SELECT IdCorsoPrincipale FROM Corsi WHERE IdAttivita = ") +
-                         numero(idAttivita))
+        primoValoreONull(QStringLiteral("SELECT IdCorsoPrincipale FROM Corsi WHERE IdAttivita = ") + numero(idAttivita))
             .isNull())
         principale = idAttivita;
     auto voci = snapshotLocale(QStringLiteral("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovoci "
@@ -75,7 +74,7 @@ void inserisciMacrovoci(kl::Database& db, const QString& tabella, qint32 idAttiv
 
 // The saved rows of the activity copied, with the columns named.
 void copiaSalvati(kl::Database& db, const QString& da, const QString& a, qint32 idAttivita, const QString& colonne,
-                 const OpzioniCopieSez1& opzioni) {
+                  const OpzioniCopieSez1& opzioni) {
     QString origine = colonne;
     if (opzioni.principaleVuotoSuPropria)
         origine.replace(QStringLiteral("IdCorsoPrincipale"),
@@ -115,22 +114,24 @@ void preparaCopia(const CopiaStatement& c, qint32 idAttivita, const QString& tip
 
 void PreparaConsuntiviProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
                              const kl::Variant& conteggioContrPrivato, const OpzioniCopieSez1& opzioni) {
-    preparaCopia({QStringLiteral("Consuntivi"),
-                  QStringLiteral("Consuntivi_Provvi"),
-                  kColonneStatement,
-                  {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "PROGETTOtipo82"}},
-                 IdAttivita, tipologia, modo, [&] { return codice14(conteggioContrPrivato); }, opzioni);
+    preparaCopia(
+        {QStringLiteral("Consuntivi"),
+         QStringLiteral("Consuntivi_Provvi"),
+         kColonneStatement,
+         {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "PROGETTOtipo82"}},
+        IdAttivita, tipologia, modo, [&] { return codice14(conteggioContrPrivato); }, opzioni);
 }
 
 void PreparaRiconosciutiProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
                                const kl::Variant& conteggioContrPrivato, const OpzioniCopieSez1& opzioni) {
-    preparaCopia({QStringLiteral("Riconosciuti"),
-                  QStringLiteral("Riconosciuti_Provvi"),
-                  kColonneStatement + QStringLiteral(", Totale_Spesa_EuroOriginale"),
-                  {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "MODULOtipo82",
-                   "PROGETTOtipo82"}},
-                 IdAttivita, tipologia, modo,
-                 [&] { return codice14(conteggioContrPrivato) || EsisteSpesaApprovata(IdAttivita, 17, 3); }, opzioni);
+    preparaCopia(
+        {QStringLiteral("Riconosciuti"),
+         QStringLiteral("Riconosciuti_Provvi"),
+         kColonneStatement + QStringLiteral(", Totale_Spesa_EuroOriginale"),
+         {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "MODULOtipo82",
+          "PROGETTOtipo82"}},
+        IdAttivita, tipologia, modo,
+        [&] { return codice14(conteggioContrPrivato) || EsisteSpesaApprovata(IdAttivita, 17, 3); }, opzioni);
 }
 
 void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia, const OpzioniCopieSez1& opzioni) {

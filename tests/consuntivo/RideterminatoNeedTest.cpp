@@ -61,16 +61,11 @@ TEST(RideterminatoNeed, LimitsOverTheBoxes) {
         qint64 previsto, chiusura;
         std::optional<bool> atteso;
     } casi[] = {
-        {"10", "12", "100", "100", 14, 12, false},
-        {"10", "12", "101", "100", 14, 12, true},
-        {"15", "12", "100", "100", 14, 12, true},
-        {"15", "12", "100", "100", 12, 12, false},
-        {"12", "12", "1.200", "1.200", 14, 12, false},
-        {"12", "12", "1.201", "1.200", 14, 12, true},
-        {"12", "12", "", "100", 14, 12, std::nullopt},
-        {"", "12", "100", "100", 14, 12, std::nullopt},
-        {"12", "", "100", "100", 14, 12, std::nullopt},
-        {"12", "12", "cento", "100", 14, 12, std::nullopt},
+        {"10", "12", "100", "100", 14, 12, false},      {"10", "12", "101", "100", 14, 12, true},
+        {"15", "12", "100", "100", 14, 12, true},       {"15", "12", "100", "100", 12, 12, false},
+        {"12", "12", "1.200", "1.200", 14, 12, false},  {"12", "12", "1.201", "1.200", 14, 12, true},
+        {"12", "12", "", "100", 14, 12, std::nullopt},  {"", "12", "100", "100", 14, 12, std::nullopt},
+        {"12", "", "100", "100", 14, 12, std::nullopt}, {"12", "12", "cento", "100", 14, 12, std::nullopt},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.allievi, c.ore, c.oreChiusura).toStdString());

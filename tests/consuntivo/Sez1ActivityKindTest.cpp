@@ -40,8 +40,9 @@ TEST_F(Sez1ActivityKindTest, KindByTypeMergeAndStructure) {
 // ends the program after the message.
 TEST_F(Sez1ActivityKindTest, UnknownStructureEndsTheProgram) {
     g_StrutturaProgetto = QStringLiteral("X");
-    dialogs.expectMessage(
-               "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo messaggio.")
+    dialogs
+        .expectMessage(
+            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo messaggio.")
         .withTitle("KL5500");
     EXPECT_THROW(TipologiaCorsoSez1(Variant("C"), Variant(1), QString()), kl::ProgramEnded);
 }

@@ -71,10 +71,10 @@ int main(int argc, char* argv[]) {
                         "Give the sample course two client companies at riconosciuto (the directive then manages "
                         "client companies)."));
     parser.addOption(committenti);
-    const QCommandLineOption regolePrecedenti(
-        QStringLiteral("older-rules"),
-        QStringLiteral("Put the sample dossier under a directive of the older final-report rules (61-2009), whose "
-                       "section 1 opens in the older window."));
+    const QCommandLineOption regolePrecedenti(QStringLiteral("older-rules"),
+                                              QStringLiteral("Put the sample dossier under a directive of the older "
+                                                             "final-report rules (61-2009), whose "
+                                                             "section 1 opens in the older window."));
     parser.addOption(regolePrecedenti);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);

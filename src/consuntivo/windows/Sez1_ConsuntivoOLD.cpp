@@ -200,16 +200,26 @@ void Sez1_ConsuntivoOLD::applicaStatiSolaLettura() {
 void Sez1_ConsuntivoOLD::bloccaFinestra() {
     ui->CmdAnnul->setText(QStringLiteral("Esci"));
     ui->CmdAnnul->setFocus();
-    for (QWidget* c : {static_cast<QWidget*>(ui->txtDataFineGG), static_cast<QWidget*>(ui->txtDataFineMM),
-                       static_cast<QWidget*>(ui->txtDataFineAA), static_cast<QWidget*>(ui->txtTotOre_C),
-                       static_cast<QWidget*>(ui->chkNonRendicontato), static_cast<QWidget*>(ui->cmbCausaleSoppr),
-                       static_cast<QWidget*>(ui->txtDataSopprGG), static_cast<QWidget*>(ui->txtDataSopprMM),
-                       static_cast<QWidget*>(ui->txtDataSopprAA), static_cast<QWidget*>(ui->txtMaschi_C),
-                       static_cast<QWidget*>(ui->txtFemmine_C), static_cast<QWidget*>(ui->cmdIns_C),
-                       static_cast<QWidget*>(ui->CmdConfer), static_cast<QWidget*>(ui->cmdCompAut),
-                       static_cast<QWidget*>(ui->txtDurata_R), static_cast<QWidget*>(ui->txtAllM_R),
-                       static_cast<QWidget*>(ui->txtAllF_R), static_cast<QWidget*>(ui->cmdIns_R),
-                       static_cast<QWidget*>(ui->cmdCopia_R), static_cast<QWidget*>(ui->txtVA_C),
+    for (QWidget* c : {static_cast<QWidget*>(ui->txtDataFineGG),
+                       static_cast<QWidget*>(ui->txtDataFineMM),
+                       static_cast<QWidget*>(ui->txtDataFineAA),
+                       static_cast<QWidget*>(ui->txtTotOre_C),
+                       static_cast<QWidget*>(ui->chkNonRendicontato),
+                       static_cast<QWidget*>(ui->cmbCausaleSoppr),
+                       static_cast<QWidget*>(ui->txtDataSopprGG),
+                       static_cast<QWidget*>(ui->txtDataSopprMM),
+                       static_cast<QWidget*>(ui->txtDataSopprAA),
+                       static_cast<QWidget*>(ui->txtMaschi_C),
+                       static_cast<QWidget*>(ui->txtFemmine_C),
+                       static_cast<QWidget*>(ui->cmdIns_C),
+                       static_cast<QWidget*>(ui->CmdConfer),
+                       static_cast<QWidget*>(ui->cmdCompAut),
+                       static_cast<QWidget*>(ui->txtDurata_R),
+                       static_cast<QWidget*>(ui->txtAllM_R),
+                       static_cast<QWidget*>(ui->txtAllF_R),
+                       static_cast<QWidget*>(ui->cmdIns_R),
+                       static_cast<QWidget*>(ui->cmdCopia_R),
+                       static_cast<QWidget*>(ui->txtVA_C),
                        static_cast<QWidget*>(ui->txtVA_R)})
         c->setEnabled(false);
     impostaCancellazione(false);

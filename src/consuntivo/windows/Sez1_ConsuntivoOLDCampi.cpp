@@ -25,7 +25,6 @@
 
 #include <QComboBox>
 
-
 namespace {
 
 constexpr qint32 kMassimoAllievi = 32767;
@@ -68,10 +67,9 @@ void Sez1_ConsuntivoOLD::collegaCampi() {
     // handler follows the box's state, whoever changes it.
     on(ui->chkNonRendicontato, &QCheckBox::stateChanged, [this] { chkNonRendicontato_Click(); });
 
-    for (QLineEdit* casella :
-         {ui->txtMaschi_C, ui->txtFemmine_C, ui->txtVA_C, ui->txtAllM_R, ui->txtAllF_R, ui->txtVA_R,
-          ui->txtAllRendicontabili, ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA, ui->txtDataSopprGG,
-          ui->txtDataSopprMM, ui->txtDataSopprAA})
+    for (QLineEdit* casella : {ui->txtMaschi_C, ui->txtFemmine_C, ui->txtVA_C, ui->txtAllM_R, ui->txtAllF_R,
+                               ui->txtVA_R, ui->txtAllRendicontabili, ui->txtDataFineGG, ui->txtDataFineMM,
+                               ui->txtDataFineAA, ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA})
         ApplicaFiltroTasti(casella, FiltraCarattereNumerico);
     for (QLineEdit* allievi : {ui->txtNumAllContPriv, ui->txtNumAllContPrivRicon})
         ApplicaFiltroTasti(allievi, FiltraCarattereNumerico2);
@@ -270,9 +268,9 @@ void Sez1_ConsuntivoOLD::VerificaRiconosciutoSpese() {
         t != QLatin1String("CORSO DI PROGETTO"))
         return;
     const ValoriAttesiRideterminato valori = ValoriAttesiRiconosciutoSpese(g_IdAttivita);
-    const std::optional<bool> superati = LimitiRiconosciutoSuperati(
-        {ui->txtAllTot_R->text(), ui->txtTotAll_P->text(), ui->txtDurata_R->text(), ui->txtTotOre_P->text()},
-        valori);
+    const std::optional<bool> superati = LimitiRiconosciutoSuperati({ui->txtAllTot_R->text(), ui->txtTotAll_P->text(),
+                                                                     ui->txtDurata_R->text(), ui->txtTotOre_P->text()},
+                                                                    valori);
     if (!superati.value_or(false)) {
         abilitaScheda(3, false);
         update();

@@ -21,7 +21,6 @@
 
 #include <QComboBox>
 
-
 namespace {
 
 enum class TipoOld { Altro, Principale, Progetto, Accorpato, Handicap };

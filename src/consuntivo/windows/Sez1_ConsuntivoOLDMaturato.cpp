@@ -24,9 +24,8 @@ void Sez1_ConsuntivoOLD::CaricaDatiMaturato() {
     const QString id = QString::number(g_IdAttivita);
     // Without the closing declaration's totals row the maturato's trainees
     // and hours stay empty: the consuntivo checks then refuse the statement.
-    const bool chiusura =
-        contaRighe(QStringLiteral("SELECT IdAttivita FROM Spese_Sostenute WHERE IdAttivita = ") + id +
-                   QStringLiteral(" AND Quadrimestre = 99")) > 0;
+    const bool chiusura = contaRighe(QStringLiteral("SELECT IdAttivita FROM Spese_Sostenute WHERE IdAttivita = ") + id +
+                                     QStringLiteral(" AND Quadrimestre = 99")) > 0;
     if (t != QLatin1String("INTERVENTO HANDICAP")) {
         const QString fine = CampoInStringa(rsCorsi->field("DataFine"), QStringLiteral("date"));
         ui->txtDataFineGG->setText(fine.left(2));

@@ -158,8 +158,9 @@ void Sez1_ConsuntivoOLD::cmdIns_R_Click() {
     }
     if (privato) {
         QString testo = QStringLiteral("Per la voce '") + kl::CStr(g.cellaCorrente(5)) +
-                        QStringLiteral("'\r\nl'importo NON deve essere inserito manualmente\r\nma viene calcolato in "
-                                       "modo automatico.");
+                        QStringLiteral(
+                            "'\r\nl'importo NON deve essere inserito manualmente\r\nma viene calcolato in "
+                            "modo automatico.");
         const bool parametro = !ui->txtNumAllContPriv->isHidden();
         if (parametro)
             testo += QStringLiteral("\r\n(deve essere specificato il 'Parametro allievi per contributo privato').");

@@ -189,9 +189,10 @@ TEST_F(Sez1_ConsuntivoOLDSpeseTest, PrivateContributionTraineesAndThePrivateRow)
     ASSERT_EQ(g->model()->rowCount(), 3);
     g->selectRow(2);
     dialogs
-        .expectMessage("Per la voce 'CONTR. PRIVATO'\r\nl'importo NON deve essere inserito manualmente\r\nma viene "
-                       "calcolato in modo automatico.\r\n(deve essere specificato il 'Parametro allievi per "
-                       "contributo privato').")
+        .expectMessage(
+            "Per la voce 'CONTR. PRIVATO'\r\nl'importo NON deve essere inserito manualmente\r\nma viene "
+            "calcolato in modo automatico.\r\n(deve essere specificato il 'Parametro allievi per "
+            "contributo privato').")
         .withTitle("CONTRIBUTO PRIVATO");
     c<QPushButton>("cmdIns_R")->click();
     EXPECT_FALSE(ImputaMv::isLoaded());

@@ -171,8 +171,7 @@ TEST_F(Sez1_ConsuntivoOLDTest, ConsuntivoLoadedByItsStoredState) {
     apri(kCorso);
     EXPECT_TRUE(c<QCheckBox>("chkNonRendicontato")->isChecked());
     EXPECT_EQ(c<QComboBox>("cmbCausaleSoppr")->currentText(), "110   Sospesa");
-    EXPECT_EQ(testo("txtDataSopprGG") + u'/' + testo("txtDataSopprMM") + u'/' + testo("txtDataSopprAA"),
-              "15/03/2009");
+    EXPECT_EQ(testo("txtDataSopprGG") + u'/' + testo("txtDataSopprMM") + u'/' + testo("txtDataSopprAA"), "15/03/2009");
     EXPECT_FALSE(Sez1_ConsuntivoOLD::instance().cancellazioneAbilitata());
     EXPECT_TRUE(c("Frame10")->isHidden());
     EXPECT_FALSE(Sez1_ConsuntivoOLD::instance().schedaAbilitata(1));
@@ -309,8 +308,10 @@ TEST_F(Sez1_ConsuntivoOLDTest, MissingFinalReportRecordEndsTheProgram) {
     g_RiaperturaAutomatica = true;
     apri(kCorso);
     chiudi();
-    dialogs.expectMessage("ANOMALIA: record di rendiconto non trovato. Contattare il servizio di assistenza V.M.T. "
-                          "riportando questo messaggio")
+    dialogs
+        .expectMessage(
+            "ANOMALIA: record di rendiconto non trovato. Contattare il servizio di assistenza V.M.T. "
+            "riportando questo messaggio")
         .withTitle("Impostazione Criteri di Rendiconto");
     EXPECT_THROW(apri(kCorso), kl::ProgramEnded);
     chiudi();
