@@ -52,10 +52,7 @@ void inserisciMacrovoci(kl::Database& db, const QString& tabella, qint32 idAttiv
                         const OpzioniCopieSez1& opzioni) {
     const QSet<int> privati = allieviPrivati ? gruppiMacroPrivati() : QSet<int>();
     qint32 principale = LeggiIdCorsoPrincipale(idAttivita);
-    if (opzioni.principaleVuotoSuPropria &&
-        primoValoreONull(QStringLiteral("SELECT IdCorsoPrincipale FROM Corsi WHERE IdAttivita = ") + numero(idAttivita))
-            .isNull())
-        principale = idAttivita;
+    if (principale == 0 && opzioni.principaleProprio) principale = idAttivita;
     auto voci = snapshotLocale(QStringLiteral("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovoci "
                                               "WHERE IdAttivita = ") +
                                numero(idAttivita));
@@ -76,7 +73,7 @@ void inserisciMacrovoci(kl::Database& db, const QString& tabella, qint32 idAttiv
 void copiaSalvati(kl::Database& db, const QString& da, const QString& a, qint32 idAttivita, const QString& colonne,
                   const OpzioniCopieSez1& opzioni) {
     QString origine = colonne;
-    if (opzioni.principaleVuotoSuPropria)
+    if (opzioni.principaleCopiatoProprio)
         origine.replace(QStringLiteral("IdCorsoPrincipale"),
                         QStringLiteral("Nz(IdCorsoPrincipale, IdAttivita) AS IdCorsoPrincipale"));
     db.execute(QStringLiteral("INSERT INTO ") + a + QStringLiteral(" (") + colonne + QStringLiteral(") SELECT ") +

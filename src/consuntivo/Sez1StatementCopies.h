@@ -11,13 +11,20 @@
 // 60); each builder empties its whole table first and rebuilds it in one
 // transaction, so a failure leaves the copy as it was. Errors reach the
 // caller.
+//
+// IdCorsoPrincipale of a new row is the activity's Corsi.IdCorsoPrincipale;
+// when that is empty, 0, or with the option `principaleProprio` the
+// activity's own key (a principal course is its own principal).
 
-// What the older section-1 window builds otherwise than the current one.
+// What the P-layout and the older section-1 windows build otherwise than
+// the current one.
 struct OpzioniCopieSez1 {
-    // An empty IdCorsoPrincipale (of the activity's Corsi row or of a saved
-    // row) takes the activity's own key; otherwise a new row takes 0 and a
-    // copied row keeps its Null.
-    bool principaleVuotoSuPropria = false;
+    // A new row whose activity has an empty (or 0) IdCorsoPrincipale takes
+    // the activity's own key instead of 0.
+    bool principaleProprio = false;
+    // A copied saved row whose IdCorsoPrincipale is empty takes the
+    // activity's own key instead of keeping its Null.
+    bool principaleCopiatoProprio = false;
     // The client companies' work copy is rebuilt with the rideterminato set.
     bool aziendeCommittenti = true;
     // A new rideterminato set clears g_RiaperturaAutomatica for every kind,

@@ -28,7 +28,8 @@ const QString kTagImporto = QStringLiteral("SEZ1_CONSUNTIVO_SPESE_M_OLD");
 // What this window builds otherwise than the current one.
 OpzioniCopieSez1 opzioniCopie() {
     OpzioniCopieSez1 o;
-    o.principaleVuotoSuPropria = true;
+    o.principaleProprio = true;
+    o.principaleCopiatoProprio = true;
     o.aziendeCommittenti = false;
     o.riaperturaSempreAzzerata = true;
     o.padreVuotoZeroOre = true;

@@ -321,7 +321,7 @@ TEST_F(Sez1_ConsuntivoOLDTest, MissingFinalReportRecordEndsTheProgram) {
 // the older rules (a directive without the values-and-hours section), as
 // the sample folder lays it out with --older-rules.
 TEST_F(Sez1_ConsuntivoOLDTest, TheSelectorOpensTheOlderWindow) {
-    dossier.moveToOlderRulesDirectiveSample();
+    dossier.underDirective(61, QStringLiteral("M"));
     buildSez1();
     g_CodDiret = 61;
     Sez1_SelCorso& s = Sez1_SelCorso::instance();
