@@ -32,21 +32,23 @@ QString sampleFolder(ProgramCopy::Sample sample) {
     }
     if (sample == ProgramCopy::Sample::OlderRules) {
         static const QString folder = layOut({QStringLiteral("--older-rules")});
-        if (sample == ProgramCopy::Sample::OlderPLayout) {
-            static const QString folder = layOut({QStringLiteral("--older-p-layout")});
-            return folder;
-        }
-        static const QString folder = layOut({});
         return folder;
     }
-
-    // A hard link where the file system allows it: the program is large.
-    void placeProgram(const QString& to) {
-        const QByteArray from = QFile::encodeName(QStringLiteral(KL_SCRIPTED_PROGRAM));
-        if (::link(from.constData(), QFile::encodeName(to).constData()) == 0) return;
-        if (!QFile::copy(QString::fromLocal8Bit(from), to))
-            ADD_FAILURE() << "cannot place the program in " << qPrintable(to);
+    if (sample == ProgramCopy::Sample::OlderPLayout) {
+        static const QString folder = layOut({QStringLiteral("--older-p-layout")});
+        return folder;
     }
+    static const QString folder = layOut({});
+    return folder;
+}
+
+// A hard link where the file system allows it: the program is large.
+void placeProgram(const QString& to) {
+    const QByteArray from = QFile::encodeName(QStringLiteral(KL_SCRIPTED_PROGRAM));
+    if (::link(from.constData(), QFile::encodeName(to).constData()) == 0) return;
+    if (!QFile::copy(QString::fromLocal8Bit(from), to))
+        ADD_FAILURE() << "cannot place the program in " << qPrintable(to);
+}
 
 }  // namespace
 
