@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
-namespace {
+namespace sez1_old_test {
 
 using namespace kl::test::fixture;
 

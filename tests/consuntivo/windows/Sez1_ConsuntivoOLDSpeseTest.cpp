@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace sez1_old_test {
 
 using namespace kl::test::fixture;
 

@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-namespace {
+namespace sez1_old_test {
 
 using namespace kl::test::fixture;
 
