@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
 #include "core/Processes.h"
 #include "services/LoaderRun.h"
 
@@ -99,7 +100,17 @@ bool CaricaTabellaOperazioniCheckList(FinestraCheckList& finestra, const QString
     finestra.didascaliaAttesa(kAggiornamentoCheckList);
     finestra.mostraAttesa(true);
     qint32 riga = 0;
-    try {
+    bool vuoto = false;
+    // In the "DEBUG" run mode the whole file is loaded again at once,
+    // without a box: the transaction leaves nothing of the failed attempt.
+    kl::DebugRetry ripresa(QString(), kl::DebugRetry::When::RunModeIsDebug);
+    ripresa.withoutBox().onError([&](const kl::AppError& e) {
+        finestra.mostraAttesa(false);
+        qCWarning(lcVoci).noquote() << "CaricaTabellaOperazioniCheckList - riga" << riga << "-"
+                                    << e.numberAndDescription();
+    });
+    const bool caricato = ripresa.run([&] {
+        riga = 0;
         const QStringList righe = caricamento::righe(percorso);
         kl::Transaction transazione(*g_dbKL5500);
         auto rs = g_dbKL5500->openRecordset(QStringLiteral("OperazioneCheckList"), kl::RecordsetType::Table);
@@ -108,15 +119,12 @@ bool CaricaTabellaOperazioniCheckList(FinestraCheckList& finestra, const QString
             aggiungiVoce(*rs, LeggiVoceCheckList(testo), idOperazione, periodo, numCheckList);
         }
         rs->close();
-        if (riga == 0) {
-            qCWarning(lcVoci).noquote() << "CaricaTabellaOperazioniCheckList - il file" << percorso << "è vuoto";
-            return false;
-        }
-        transazione.commit();
-    } catch (const kl::AppError& e) {
-        finestra.mostraAttesa(false);
-        qCWarning(lcVoci).noquote() << "CaricaTabellaOperazioniCheckList - riga" << riga << "-"
-                                    << e.numberAndDescription();
+        vuoto = riga == 0;
+        if (!vuoto) transazione.commit();
+    });
+    if (!caricato) return false;
+    if (vuoto) {
+        qCWarning(lcVoci).noquote() << "CaricaTabellaOperazioniCheckList - il file" << percorso << "è vuoto";
         return false;
     }
     finestra.mostraAttesa(false);
@@ -135,8 +143,17 @@ bool ScaricaVociListaOperazione(FinestraCheckList& finestra, qint32 idOperazione
         {QStringLiteral("v_luogo"), cpr ? QStringLiteral("T") : QStringLiteral("L")},
         {QStringLiteral("v_idOperaz"), QString::number(idOperazione)},
     };
-    try {
-        if (!ChiamaServizioCheckList(finestra, chiamata, query)) return false;
+    bool caricato = false;
+    // With the command line "DEBUG" the box "Resume" asks the service again.
+    kl::DebugRetry ripresa(QStringLiteral("Resume"));
+    ripresa.onError([](const kl::AppError& e) {
+        qCWarning(lcVoci).noquote() << "ScaricaVociListaOperazione -" << e.numberAndDescription();
+    });
+    bool spostare = false;
+    bool completata = ripresa.run([&] {
+        caricato = false;
+        spostare = false;
+        if (!ChiamaServizioCheckList(finestra, chiamata, query)) return;
         kl::removeFromProgramFolder(kListaCheck);
         kl::removeFromProgramFolder(kContenitore);
         kl::textfile::writeAll(kl::inProgramFolder(kContenitore),
@@ -147,17 +164,20 @@ bool ScaricaVociListaOperazione(FinestraCheckList& finestra, qint32 idOperazione
         if (!QFile::exists(lista)) {
             qCWarning(lcVoci).noquote() << "SCARICO_ITEM_CHECK_LIST: la risposta non contiene" << kListaCheck;
             finestra.numCheckListOperazione() = 0;
-            return false;
+            return;
         }
         finestra.numCheckListOperazione() = LeggiNumCheckList(idOperazione, kPeriodoFinale);
-        const bool caricato = CaricaTabellaOperazioniCheckList(finestra, lista, idOperazione, kPeriodoFinale,
-                                                               finestra.numCheckListOperazione());
-        SpostaFile(lista, nellaCartellaCar(idOperazione, caricato));
+        caricato = CaricaTabellaOperazioniCheckList(finestra, lista, idOperazione, kPeriodoFinale,
+                                                    finestra.numCheckListOperazione());
         if (!caricato) finestra.numCheckListOperazione() = 0;
-        return caricato;
-    } catch (const kl::AppError& e) {
-        qCWarning(lcVoci).noquote() << "ScaricaVociListaOperazione -" << e.numberAndDescription();
-        finestra.numCheckListOperazione() = 0;
-        return false;
-    }
+        spostare = true;
+    });
+    // The move has a retry of its own: asking the service again would load
+    // the items a second time.
+    if (completata && spostare)
+        completata = ripresa.run(
+            [&] { SpostaFile(kl::inProgramFolder(kListaCheck), nellaCartellaCar(idOperazione, caricato)); });
+    if (completata) return caricato;
+    finestra.numCheckListOperazione() = 0;
+    return false;
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
 
 #include <QLoggingCategory>
 
@@ -21,13 +22,18 @@ qint32 richiediNumero(FinestraCheckList& finestra, InterruttoreTest test, bool s
     chiamata.servizio.test = test;
     QList<CampoQuery> query = QueryOperatore();
     query << CampoQuery{QStringLiteral("pratica"), g_NumPratica};
-    try {
-        if (!ChiamaServizioCheckList(finestra, chiamata, query)) return 0;
-        return LeggiNumeroCheckList(finestra.statoTrasferimento().risposta, senzaACapo);
-    } catch (const kl::AppError& e) {
+    qint32 numero = 0;
+    // With the command line "DEBUG" the box "Resume" asks the service again.
+    kl::DebugRetry ripresa(QStringLiteral("Resume"));
+    ripresa.onError([](const kl::AppError& e) {
         qCWarning(lcNumero).noquote() << "ScaricaNumCheckList -" << e.numberAndDescription();
-        return 0;
-    }
+    });
+    const bool completata = ripresa.run([&] {
+        numero = 0;
+        if (!ChiamaServizioCheckList(finestra, chiamata, query)) return;
+        numero = LeggiNumeroCheckList(finestra.statoTrasferimento().risposta, senzaACapo);
+    });
+    return completata ? numero : 0;
 }
 
 void inserisciNumCheckListCorso(FinestraCheckList& finestra, qint32 idAttivita, qint32 numero) {

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QLoggingCategory>
@@ -46,7 +47,12 @@ kl::Variant importo(const std::optional<double>& valore) { return kl::Variant(va
 bool caricaAnagraficaOperazione(FinestraCheckList& finestra, const RecordOperazione& r) {
     finestra.didascaliaAttesa(kAggiornamentoCheckList);
     finestra.mostraAttesa(true);
-    try {
+    // In the "DEBUG" run mode the row is tried again at once, without a box.
+    kl::DebugRetry ripresa(QString(), kl::DebugRetry::When::RunModeIsDebug);
+    ripresa.withoutBox().onError([](const kl::AppError& e) {
+        qCWarning(lcOperazioni).noquote() << "CaricaAnagraficaOperazione -" << e.numberAndDescription();
+    });
+    const bool caricata = ripresa.run([&] {
         auto rs = g_dbKL5500->openRecordset(QStringLiteral("OperazioneNumCheckList"), kl::RecordsetType::Table);
         rs->addNew();
         rs->setField(u"IdOperazione", kl::Variant::fromLong(r.idOperazione));
@@ -59,13 +65,9 @@ bool caricaAnagraficaOperazione(FinestraCheckList& finestra, const RecordOperazi
         rs->setField(u"IdConvenzione", kl::Variant::fromLong(r.idConvenzione));
         rs->setField(u"NumCheckList", kl::Variant::fromLong(0));
         rs->update();
-    } catch (const kl::AppError& e) {
-        finestra.mostraAttesa(false);
-        qCWarning(lcOperazioni).noquote() << "CaricaAnagraficaOperazione -" << e.numberAndDescription();
-        return false;
-    }
+    });
     finestra.mostraAttesa(false);
-    return true;
+    return caricata;
 }
 
 // Every row of the operation, any period, changes or none does.
@@ -115,15 +117,21 @@ bool ScaricaAnagraficaOperazione(FinestraCheckList& finestra, qint32 idOperazion
     ChiamataCheckList chiamata;
     chiamata.servizio.chiave = QStringLiteral("SCARICOANAGOPERAZIONE");
     chiamata.attesaMostrata = false;
-    try {
-        if (!ChiamaServizioCheckList(finestra, chiamata, conPraticaEOperazione(idOperazione, false))) return false;
-        const RecordOperazione r = LeggiRecordOperazione(finestra.statoTrasferimento().risposta, true);
-        return caricaAnagraficaOperazione(finestra, r);
-    } catch (const kl::AppError& e) {
+    bool esito = false;
+    // With the command line "DEBUG" the box "Resume" asks the service again.
+    kl::DebugRetry ripresa(QStringLiteral("Resume"));
+    ripresa.onError([](const kl::AppError& e) {
         qCWarning(lcOperazioni).noquote() << "ScaricaAnagraficaOperazione -" << e.numberAndDescription();
-        finestra.numCheckListOperazione() = 0;
-        return false;
-    }
+    });
+    const bool completata = ripresa.run([&] {
+        esito = false;
+        if (!ChiamaServizioCheckList(finestra, chiamata, conPraticaEOperazione(idOperazione, false))) return;
+        const RecordOperazione r = LeggiRecordOperazione(finestra.statoTrasferimento().risposta, true);
+        esito = caricaAnagraficaOperazione(finestra, r);
+    });
+    if (completata) return esito;
+    finestra.numCheckListOperazione() = 0;
+    return false;
 }
 
 bool CompletaOperazione(FinestraCheckList& finestra, qint32 idOperazione) {
@@ -131,25 +139,30 @@ bool CompletaOperazione(FinestraCheckList& finestra, qint32 idOperazione) {
     ChiamataCheckList chiamata;
     chiamata.servizio.chiave = QStringLiteral("COMPLETAOPERAZIONE");
     chiamata.servizio.test = InterruttoreTest::SceltaDatabase;
-    try {
+    bool esito = false;
+    // The error's description, then, with the command line "DEBUG", the box
+    // "Resume" that asks the service again.
+    kl::DebugRetry ripresa(QStringLiteral("Resume"));
+    ripresa.onError([&finestra](const kl::AppError& e) {
+        finestra.mostraAttesa(false);
+        PuntatoreNormale();
+        kl::MsgBox(e.description(), kl::vbOKOnly, QString());
+    });
+    const bool completata = ripresa.run([&] {
+        esito = false;
         const bool accettata = ChiamaServizioCheckList(finestra, chiamata, conPraticaEOperazione(idOperazione, true));
         finestra.mostraAttesa(false);
         PuntatoreNormale();
         kl::DoEvents();
-        if (!accettata) return false;
+        if (!accettata) return;
         const QString risposta = senzaACapo(finestra.statoTrasferimento().risposta);
         const CampiRiga campi = CampiDellaRiga(risposta);
         if (idOperazioneDelCampo(campi[0]) == 0) {
             qCInfo(lcOperazioni).noquote() << "COMPLETAOPERAZIONE: nessun dato per l'operazione" << idOperazione;
-            return false;
+            return;
         }
-        if (aggiornaDatiOperazione(idOperazione, daiCampi(campi, false))) return true;
-        finestra.numCheckListOperazione() = 0;
-        return false;
-    } catch (const kl::AppError& e) {
-        finestra.mostraAttesa(false);
-        PuntatoreNormale();
-        kl::MsgBox(e.description(), kl::vbOKOnly, QString());
-        return false;
-    }
+        esito = aggiornaDatiOperazione(idOperazione, daiCampi(campi, false));
+        if (!esito) finestra.numCheckListOperazione() = 0;
+    });
+    return completata && esito;
 }

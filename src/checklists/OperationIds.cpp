@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/DebugRetry.h"
 #include "services/LoaderRun.h"
 
 #include <QFile>
@@ -33,7 +34,16 @@ bool CaricaCorsiIdOperazione(FinestraCheckList& finestra, const QString& percors
     finestra.didascaliaAttesa(kAggiornamentoCheckList);
     finestra.mostraAttesa(true);
     qint32 righeLette = 0;
-    try {
+    bool vuoto = false;
+    // In the "DEBUG" run mode the box "Resume" loads the whole file again:
+    // the transaction leaves nothing of the failed attempt.
+    kl::DebugRetry ripresa(QStringLiteral("Resume"), kl::DebugRetry::When::RunModeIsDebug);
+    ripresa.onError([&](const kl::AppError& e) {
+        finestra.mostraAttesa(false);
+        qCWarning(lcIdOperazioni).noquote() << "AggCorsi - " + e.numberAndDescription() << "(riga" << righeLette << ")";
+    });
+    const bool caricato = ripresa.run([&] {
+        righeLette = 0;
         const QStringList righe = caricamento::righe(percorso);
         kl::Transaction transazione(*g_dbKL5500);
         auto rs =
@@ -53,16 +63,14 @@ bool CaricaCorsiIdOperazione(FinestraCheckList& finestra, const QString& percors
             rs->update();
         }
         rs->close();
-        if (righeLette == 0) {
-            qCWarning(lcIdOperazioni).noquote()
-                << "CaricaCorsiIdOperazione - ATTENZIONE: il file con i dati delle Voci della Check List è "
-                   "vuoto.Impossibile continuare.";
-            return false;
-        }
-        transazione.commit();
-    } catch (const kl::AppError& e) {
-        finestra.mostraAttesa(false);
-        qCWarning(lcIdOperazioni).noquote() << "AggCorsi - " + e.numberAndDescription() << "(riga" << righeLette << ")";
+        vuoto = righeLette == 0;
+        if (!vuoto) transazione.commit();
+    });
+    if (!caricato) return false;
+    if (vuoto) {
+        qCWarning(lcIdOperazioni).noquote()
+            << "CaricaCorsiIdOperazione - ATTENZIONE: il file con i dati delle Voci della Check List è "
+               "vuoto.Impossibile continuare.";
         return false;
     }
     finestra.mostraAttesa(false);
@@ -77,8 +85,17 @@ bool ScaricaIdOperazioni(FinestraCheckList& finestra) {
     chiamata.erroreInOgniForma = true;
     QList<CampoQuery> query = QueryOperatore();
     query << CampoQuery{QStringLiteral("pratica"), g_NumPratica};
-    try {
-        if (!ChiamaServizioCheckList(finestra, chiamata, query)) return false;
+    bool caricato = false;
+    // With the command line "DEBUG" the box "Resume" asks the service again.
+    kl::DebugRetry ripresa(QStringLiteral("Resume"));
+    ripresa.onError([](const kl::AppError& e) {
+        qCWarning(lcIdOperazioni).noquote() << "ScaricaIdOperazioni -" << e.numberAndDescription();
+    });
+    bool spostare = false;
+    bool completata = ripresa.run([&] {
+        caricato = false;
+        spostare = false;
+        if (!ChiamaServizioCheckList(finestra, chiamata, query)) return;
         kl::removeFromProgramFolder(kFileId);
         kl::removeFromProgramFolder(kContenitoreId);
         kl::textfile::writeAll(kl::inProgramFolder(kContenitoreId),
@@ -88,14 +105,18 @@ bool ScaricaIdOperazioni(FinestraCheckList& finestra) {
         const QString file = kl::inProgramFolder(kFileId);
         if (!QFile::exists(file)) {
             qCWarning(lcIdOperazioni).noquote() << "SCARICOIDOPERAZIONE: la risposta non contiene" << kFileId;
-            return false;
+            return;
         }
-        const bool caricato = CaricaCorsiIdOperazione(finestra, file);
-        SpostaFile(file, kl::inProgramFolder(caricato ? QStringLiteral("CAR/IIDDoperazioni.CAR")
-                                                      : QStringLiteral("CAR/IIDDoperazioni.BAD")));
-        return caricato;
-    } catch (const kl::AppError& e) {
-        qCWarning(lcIdOperazioni).noquote() << "ScaricaIdOperazioni -" << e.numberAndDescription();
-        return false;
-    }
+        caricato = CaricaCorsiIdOperazione(finestra, file);
+        spostare = true;
+    });
+    // The move has a retry of its own: asking the service again would load
+    // the file a second time.
+    if (completata && spostare)
+        completata = ripresa.run([&] {
+            SpostaFile(kl::inProgramFolder(kFileId),
+                       kl::inProgramFolder(caricato ? QStringLiteral("CAR/IIDDoperazioni.CAR")
+                                                    : QStringLiteral("CAR/IIDDoperazioni.BAD")));
+        });
+    return completata && caricato;
 }

@@ -125,7 +125,7 @@ QList<Group> groups() {
         {"final report",
          ProgramCopy::Sample::ClientCompanies,
          kScreen,
-         {"UPDATE Direttiva SET Autocertificato = 'S'"},
+         {"UPDATE Direttiva SET Autocertificato = 'S', CheckList = 'S'"},
          {
              enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
              off("FrmRendiconti", "CmdFrontespizio", "the front page's window (Frontespizio) is not built yet"),
@@ -159,7 +159,13 @@ QList<Group> groups() {
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
              off("Riconosciuto", "cmdAnagRev", "the auditor register's window is not built yet"),
              off("Riconosciuto", "cmdSeleRev", "the auditor choice's window is not built yet"),
-             off("Riconosciuto", "cmdCompilaCheckCList", "the check lists' window is not built yet"),
+             // The check lists: the dossier's activities have no operation
+             // yet, and the region's services cannot be reached from the
+             // sample (the production database "P" chosen in "DEBUG"): the
+             // window says so and closes.
+             opens("Riconosciuto", "cmdCompilaCheckCList",
+                   "box \"Scarico dati non effettuato\": Lo scarico degli identificativi non è andato a buon fine.",
+                   "P"),
              opens("Riconosciuto", "cmdRiconQQPP", "window Rendicon \"Riconosciuto - Quote Parte"),
              enters("Riconosciuto", "cmdRiconosciuto", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),

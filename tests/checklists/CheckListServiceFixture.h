@@ -2,14 +2,17 @@
 
 #include "../services/DownloadFixture.h"
 
-#include "checklists/CheckListWindow.h"
+#include "checklists/CheckListAccess.h"
 #include "platform/net/HttpTransfer.h"
 
 #include <QStringList>
 
-// The check-list window as its services see it: what they do to its wait
-// panel and commands is recorded in order.
-class FinestraCheckListDiProva : public FinestraCheckList {
+// The check-list window as its services and its access sequence see it:
+// what they do to its wait panel, commands, header, operation list and
+// status is recorded in order ("criteri", "elenco", "situazione", "chiudi").
+// Its operation list is the dossier's, as the window's: empty, the user is
+// told why.
+class FinestraCheckListDiProva : public FinestraAccessoCheckList {
 public:
     FinestraCheckListDiProva();
     kl::HttpTransfer& trasferimento() override { return inet; }
@@ -18,6 +21,10 @@ public:
     void didascaliaAttesa(const QString& testo) override { eventi << testo; }
     void abilitaComandi(bool abilitati) override { eventi << (abilitati ? "abilita" : "disabilita"); }
     qint32& numCheckListOperazione() override { return numero; }
+    void mostraCriteriSelezionati() override { eventi << "criteri"; }
+    bool caricaElencoOperazioni() override;
+    void aggiornaSituazionePratica() override { eventi << "situazione"; }
+    void chiudi() override { eventi << "chiudi"; }
 
     kl::HttpTransfer inet;
     QString risposta;

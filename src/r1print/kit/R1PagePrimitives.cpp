@@ -14,6 +14,8 @@
 #include "platform/print/CurrentPrinter.h"
 #include "transmission/TransmissionGlobals.h"
 
+#include <algorithm>
+
 namespace {
 
 void stampaFirme(double x, double y, double gap, const QString& timbro, const QString& firma) {
@@ -81,6 +83,14 @@ void StampaFirmeRevisore(double x, double y, double gap) {
     stampaFirme(x, y, gap, QStringLiteral("Timbro Revisore"), QStringLiteral("Firma Revisore"));
 }
 
+void StampaFirmaPiePagina(const R1PageState& stato) {
+    kl::Printer& p = kl::printer();
+    p.line(stato.OffsetX, stato.OffsetY + 14118.3, stato.OffsetX + 19 * kTwipsPerCm, stato.OffsetY + 14140.98,
+           Qt::black, kl::LineForm::FilledBox);
+    p.setCurrentY(stato.OffsetY + 14458.5);
+    StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY(), kTwipsPerCm);
+}
+
 void AggiornaAvanzamento(const R1PageState& stato, int percentuale) {
     if (stato.avanzamento) stato.avanzamento->impostaAvanzamento(percentuale);
     kl::DoEvents();
@@ -93,7 +103,7 @@ void ImpostaStatoStampa(const R1PageState& stato, const QString& testo) {
 void Attendi(int secondi, AttesaR1 modo) {
     // The pause gives a printer's spooler the section's jobs before the next
     // section's come: a PDF file takes them in order without it.
-    if (kl::printer().device().writesFile()) return;
+    if (secondi <= 0 || kl::printer().device().writesFile()) return;
     const qint64 ms = static_cast<qint64>(secondi) * 1000;
     if (modo == AttesaR1::CedendoIlCiclo)
         kl::waitYielding(ms);

@@ -34,6 +34,13 @@ void ApriPaginaR1(R1PageState& stato, double offsetX, double offsetY);
 void StampaFirmeSoggettoAttuatore(double x, double y, double gap);
 void StampaFirmeRevisore(double x, double y, double gap);
 
+// The signature line at the foot of a page: a black bar from (OffsetX,
+// OffsetY + 24.9 cm) 19 cm long and 0.04 cm thick, and under it the
+// implementing body's signature block with its captions at OffsetY +
+// 25.5 cm and its dotted lines 1 cm below the line after them. Prints no
+// page number and leaves the page open.
+void StampaFirmaPiePagina(const R1PageState& stato);
+
 // Sets the window's progress bar and yields to the message loop once.
 void AggiornaAvanzamento(const R1PageState& stato, int percentuale);
 // Sets the window's status line (nothing without a window).
@@ -46,8 +53,8 @@ enum class AttesaR1 { CedendoIlCiclo, SenzaCedere };
 
 // The pause between sections: the given seconds on the program's monotonic
 // clock (a change of the clock of the day, midnight included, does not
-// shorten it; tests install a clock that does not wait); none when the
-// printer writes a file (PDF).
+// shorten it; tests install a clock that does not wait); none for 0 or
+// less, and none when the printer writes a file (PDF).
 void Attendi(int secondi, AttesaR1 modo = AttesaR1::CedendoIlCiclo);
 
 // "/" when the value is not Null (an empty text included), else "".

@@ -101,20 +101,20 @@ void StampaTestataSez1Intervento(const R1PageState& stato) {
     kl::printer().print(codiceAttivita(rs, QStringLiteral("Qry_Interventi_CorsiPadre.Corsi.")));
 }
 
-void StampaCorniceOreSez1(const R1PageState& stato) {
+void StampaCorniceOreSez1(const R1PageState& stato, const QString& primoGruppo) {
     kl::Printer& p = kl::printer();
     r1Riga(stato, 0.20, 4.80, 19.30, 4.81);
     p.setFontBold(true);
-    r1Stampa(stato, 5.00, 5.00, QStringLiteral("PREVENTIVO"));
+    r1Stampa(stato, 5.00, 5.00, primoGruppo);
     r1Stampa(stato, 10.50, 5.00, QStringLiteral("CONSUNTIVO"));
     r1Stampa(stato, 15.50, 5.00, QStringLiteral("RICONOSCIUTO"));
     r1Riga(stato, 0.20, 5.50, 19.30, 5.51);
     r1Riga(stato, 0.20, 6.20, 19.30, 6.21);
 }
 
-void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata) {
+void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata, const QString& primoGruppo) {
     kl::Printer& p = kl::printer();
-    StampaCorniceOreSez1(stato);
+    StampaCorniceOreSez1(stato, primoGruppo);
     if (ConDurata) {
         r1Stampa(stato, 0.70, 5.70, QStringLiteral("Durata"));
         p.setFontBold(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 struct R1PageState;
@@ -25,14 +27,17 @@ void StampaTestataSez1Attivita(const R1PageState& stato);
 void StampaTestataSez1Intervento(const R1PageState& stato);
 
 // The frame of the hours table: a rule at 4.8 cm, the group titles
-// "PREVENTIVO", "CONSUNTIVO" and "RICONOSCIUTO" (bold) at 5.0 cm, rules at
-// 5.5 and 6.2 cm, from 0.2 to 19.3 cm. Leaves the font bold.
-void StampaCorniceOreSez1(const R1PageState& stato);
+// `primoGruppo` (over the first amount group: the current forms' approved
+// figures, the older form's accrued ones), "CONSUNTIVO" and "RICONOSCIUTO"
+// (bold) at 5.0 cm, rules at 5.5 and 6.2 cm, from 0.2 to 19.3 cm. Leaves the
+// font bold.
+void StampaCorniceOreSez1(const R1PageState& stato, const QString& primoGruppo = QStringLiteral("PREVENTIVO"));
 
 // The frame and, with ConDurata, the "Durata" row, which sets the three
 // "Tot." anchors of the state. Without it the font is left bold and the
 // anchors keep their values.
-void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata);
+void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata,
+                             const QString& primoGruppo = QStringLiteral("PREVENTIVO"));
 
 // Where the two "Tot." trainee titles start, absolute twips.
 struct InizioTotaliAllievi {

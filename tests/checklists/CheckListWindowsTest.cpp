@@ -1,0 +1,257 @@
+// The check-list window and the project-code list as the user works them.
+
+#include "CheckListServiceFixture.h"
+
+#include "checklists/windows/CheckList.h"
+#include "checklists/windows/frmCodiciCUP.h"
+#include "core/Globals.h"
+#include "platform/db/Database.h"
+#include "platform/ui/widgets/Forms.h"
+#include "rendiconto/recognition/RecognisedSituation.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+namespace finestre {
+
+using kl::test::ScriptedReply;
+
+class CheckListWindowsTest : public CheckListServiceFixture {
+protected:
+    void SetUp() override { sql("UPDATE Corsi SET Rendicontato = 'S', ModuloApprendistato = 'N'"); }
+    ~CheckListWindowsTest() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_IdOperazioneCorrente = 0;
+    }
+    // Operation 501 (activities 1001, 1002) with two items, 503 (1003) with
+    // one; nothing is missing.
+    void operazioniComplete() {
+        sql("UPDATE Corsi SET IdOperazione = 501");
+        sql("UPDATE Corsi SET IdOperazione = 503 WHERE IdAttivita = 1003");
+        for (int id : {501, 503})
+            sql(QString("INSERT INTO OperazioneNumCheckList (IdOperazione, Periodo, NumCheckList, AssePor4, "
+                        "IdConvenzione, Denominazione, PeriodoAttuazIni, PeriodoAttuazFine, ImportoApprovato) "
+                        "VALUES (%1, 'R', %2, 'D3', 1, 'Operazione - %1', 'a', 'b', 1000)")
+                    .arg(id)
+                    .arg(id + 1000));
+        voce(501, 1, "Registro presenze");
+        voce(501, 2, "Contratti docenti");
+        voce(503, 1, "Sostegno allievi");
+    }
+    void voce(int operazione, int sequenza, const char* controllo) {
+        sql(QString("INSERT INTO OperazioneCheckList (IdOperazione, Periodo, CodItem, DescControllo, "
+                    "NumSequenzaItem, IdIndice, CodIndice, IdIndicatore, CodIndicatore, NumCheckList, "
+                    "CodTipoCheckList, FlagLuogoControllo, DataCreazione, Id_Convenzione, Verifica, Esito, "
+                    "Motivazione, Raccomandazioni, FlagStampata, FlagBloccante, VoceCompleta, SchedaCompleta) "
+                    "VALUES (%1, 'R', %2, '%3', %2, 1, 'C', 1, 'C%2', 7, 'VOU', 'S', #3/4/2009#, 1, '', '', '', "
+                    "'', 'N', 'N', 'N', 'N')")
+                .arg(operazione)
+                .arg(sequenza)
+                .arg(controllo));
+    }
+    static CheckList& w() { return CheckList::instance(); }
+    template <class T>
+    static T* c(const char* nome) {
+        return w().control<T>(nome);
+    }
+    static void scegliOperazione(int indice) {
+        QComboBox* l = c<QComboBox>("cmbCorsi");
+        l->setCurrentIndex(indice);
+        emit l->activated(indice);
+    }
+    static QString etichetta(const char* nome) {
+        QLabel* l = c<QLabel>(nome);
+        return l->text() + " " + l->palette().color(QPalette::WindowText).name();
+    }
+    // Shows the window modally until it closes itself; a window still open
+    // after a while is closed and fails the test.
+    static bool apriFinoAllaChiusura() {
+        bool restaAperta = false;
+        QTimer guardia;
+        guardia.setSingleShot(true);
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            restaAperta = true;
+            if (CheckList::isLoaded()) CheckList::instance().unload();
+        });
+        guardia.start(10000);
+        w().showModal();
+        return !restaAperta && !CheckList::isLoaded();
+    }
+};
+
+TEST_F(CheckListWindowsTest, ADeclinedDownloadClosesTheWindowFromItsFirstActivation) {
+    // No operation identifiers yet: the first question, declined.
+    dialogs.expectMessageContaining("E' necessario procedere allo scarico degli identificativi").answer(kl::Answer::No);
+    dialogs.expectMessage(
+        "Si è scelto di NON effettuare lo scarico dei dati, non è possibile accedere a questa sezione.");
+    EXPECT_TRUE(apriFinoAllaChiusura());
+    dialogs.verify();
+    EXPECT_TRUE(richieste("SCARICOIDOPERAZIONE").isEmpty());
+}
+
+TEST_F(CheckListWindowsTest, AFailedItemDownloadClosesTheWindowAfterItsMessage) {
+    operazioniComplete();
+    sql("DELETE * FROM OperazioneCheckList WHERE IdOperazione = 503");
+    risposta("SCARICO_ITEM_CHECK_LIST", ScriptedReply::text("ERRORE: servizio non disponibile"));
+    dialogs.expectMessageContaining("E' necessario procedere allo scarico delle schede").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("servizio non disponibile");
+    dialogs.expectMessageContaining("Si è verificato un errore in fase di scarico dei dati della check list.")
+        .withTitle("Anomalia nello scarico delle Check List");
+    EXPECT_TRUE(apriFinoAllaChiusura());
+    dialogs.verify();
+}
+
+TEST_F(CheckListWindowsTest, AnItemIsShownCheckedSavedAndItsStatusColoured) {
+    operazioniComplete();
+    g_NumPratica = "2009/1234";
+    w().showModeless();
+    ASSERT_TRUE(CheckList::isLoaded());
+    EXPECT_EQ(c<QLabel>("lblDirettiva")->text(), "60 - 2009");
+    QComboBox* operazioni = c<QComboBox>("cmbCorsi");
+    ASSERT_EQ(operazioni->count(), 3);
+    EXPECT_EQ(operazioni->itemText(1), "501 - Operazione - 501");
+    EXPECT_EQ(etichetta("lblSituazioneCheckListPratica"),
+              "Check List NON compilate integralmente per la pratica. #ff0000");
+
+    // The empty entry: only the message.
+    dialogs.expectMessage("Selezionare un'operazione dall'elenco.");
+    scegliOperazione(0);
+    EXPECT_EQ(g_IdOperazioneCorrente, 0);
+
+    // An operation whose name holds " - " is read back by its number.
+    scegliOperazione(1);
+    EXPECT_EQ(g_IdOperazioneCorrente, 501);
+    QTableWidget* griglia = c<QTableWidget>("GrdLIstaCheck");
+    ASSERT_EQ(griglia->rowCount(), 2);
+    EXPECT_EQ(griglia->item(0, 4)->text(), "Registro presenze");
+    EXPECT_TRUE(griglia->isColumnHidden(5));
+    EXPECT_EQ(c<QLineEdit>("txtNumCheckList")->text(), "1501");
+    EXPECT_EQ(c<QLineEdit>("txtDescControllo")->text(), "Registro presenze");
+    EXPECT_EQ(etichetta("lblSituazioneVoceLista"), "Voce scheda NON compilata. #ff0000");
+    EXPECT_EQ(etichetta("lblSituazioneCheckList"), "Check List NON compilata integralmente. #ff0000");
+    EXPECT_TRUE(c<QPushButton>("CmdConfer")->isEnabled());
+
+    // A refused entry writes nothing.
+    c<QComboBox>("CmbVerifica")->setCurrentText("SI - effettuata");
+    dialogs.expectMessage("Selezionare un Esito.");
+    c<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT Verifica FROM OperazioneCheckList WHERE IdOperazione = 501 AND CodItem = 1"),
+              QStringList{""});
+
+    // A note too long once normalised: refused, the panel keeps it.
+    c<QComboBox>("CmbEsito")->setCurrentText("NE - Negativo");
+    const QString lunga = QString(250, 'x') + "ààà";
+    c<QPlainTextEdit>("txtMotivazione")->setPlainText(lunga);
+    dialogs.expectMessageContaining("'Motivazioni/ Prescrizioni / Note'");
+    c<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_EQ(c<QPlainTextEdit>("txtMotivazione")->toPlainText(), lunga);
+    EXPECT_EQ(rows("SELECT Verifica FROM OperazioneCheckList WHERE IdOperazione = 501 AND CodItem = 1"),
+              QStringList{""});
+
+    // Accepted: stored in its normalised form and shown so after the reload.
+    c<QPlainTextEdit>("txtMotivazione")->setPlainText("Già verificato");
+    c<QPushButton>("CmdConfer")->click();
+    EXPECT_EQ(rows("SELECT Verifica, Esito, Motivazione, VoceCompleta FROM OperazioneCheckList WHERE IdOperazione = "
+                   "501 AND CodItem = 1"),
+              QStringList{"SI|NE|Gia' verificato|S"});
+    EXPECT_EQ(griglia->currentRow(), 0);
+    EXPECT_EQ(c<QPlainTextEdit>("txtMotivazione")->toPlainText(), "Gia' verificato");
+    EXPECT_EQ(etichetta("lblSituazioneVoceLista"), "Voce scheda compilata. #008000");
+
+    // The second item completes the list: green.
+    griglia->setCurrentCell(1, 1);
+    EXPECT_EQ(c<QLineEdit>("txtDescControllo")->text(), "Contratti docenti");
+    c<QComboBox>("CmbVerifica")->setCurrentText("NP - non pertinente");
+    c<QPushButton>("CmdConfer")->click();
+    EXPECT_EQ(etichetta("lblSituazioneCheckList"), "Check List compilata integralmente. #008000");
+    EXPECT_EQ(etichetta("lblSituazioneCheckListPratica"),
+              "Check List NON compilate integralmente per la pratica. #ff0000");
+
+    // Cleared: incomplete again.
+    dialogs.expectMessage("Cancellare i dati inseriti per la voce selzionata?").answer(kl::Answer::Yes);
+    c<QPushButton>("cmdCancella")->click();
+    EXPECT_EQ(rows("SELECT Verifica, VoceCompleta FROM OperazioneCheckList WHERE IdOperazione = 501 AND CodItem = 2"),
+              QStringList{"|N"});
+    EXPECT_EQ(etichetta("lblSituazioneCheckList"), "Check List NON compilata integralmente. #ff0000");
+    w().unload();
+}
+
+TEST_F(CheckListWindowsTest, WithTheFinalReportTransmittedItemsAreShownButNotEdited) {
+    operazioniComplete();
+    g_RendicontoTrasmesso = true;
+    w().showModeless();
+    scegliOperazione(2);
+    EXPECT_EQ(c<QLineEdit>("txtDescControllo")->text(), "Sostegno allievi");
+    for (const char* comando : {"CmdConfer", "cmdCancella", "cmdCompilaAll"})
+        EXPECT_FALSE(c<QPushButton>(comando)->isEnabled()) << comando;
+    g_RendicontoTrasmesso = false;
+    w().unload();
+}
+
+TEST_F(CheckListWindowsTest, TheActivitiesOfTheOperationShownInTheListAreOpened) {
+    operazioniComplete();
+    QStringList aperture;
+    CheckList::impostaElencoCorsi([&] { aperture << g_Provenienza + " " + QString::number(g_IdOperazioneCorrente); });
+    w().showModeless();
+    QToolButton* elenco = c<QToolButton>("cmdListaCorsiOperaz");
+    elenco->click();
+    EXPECT_TRUE(aperture.isEmpty()) << "no operation shown";
+    c<QComboBox>("cmbCorsi")->setCurrentIndex(2);
+    elenco->click();
+    EXPECT_EQ(aperture, QStringList{"Operazione 503"});
+    CheckList::impostaElencoCorsi({});
+    w().unload();
+}
+
+TEST_F(CheckListWindowsTest, TheProjectCodeListPrintsItsFileAndShowsIt) {
+    sql("UPDATE Corsi SET CodiceCUP = 'J12F09000000001', IdOperazione = 77 WHERE IdAttivita = 1001");
+    sql("INSERT INTO OperazioneNumCheckList (IdOperazione, Periodo, NumCheckList, AssePor4, IdConvenzione, "
+        "Denominazione, PeriodoAttuazIni, PeriodoAttuazFine, ImportoApprovato) VALUES (77, 'R', 5, 'A', 9, "
+        "'Formazione ristorazione', 'a', 'b', 1)");
+    g_NumPraticaCUP = "2009/1234";
+    g_CodDiretCUP = "60";
+    g_AnnGestCUP = "2009";
+    g_DenominazioneOperatore = "Ente Più";
+    frmCodiciCUP& cup = frmCodiciCUP::instance();
+    const QString percorso = folder.path() + "/CodiciCupPratica2009-1234.txt";
+
+    dialogs.expectMessage("Effettuare la stampa dei Codici CUP?").answer(kl::Answer::No);
+    cup.control<QPushButton>("cmdStampa")->click();
+    EXPECT_FALSE(QFile::exists(percorso));
+
+    dialogs.expectMessage("Effettuare la stampa dei Codici CUP?").withTitle("Conferma stampa").answer(kl::Answer::Yes);
+    dialogs.expectText();
+    cup.control<QPushButton>("cmdStampa")->click();
+    dialogs.verify();
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray contenuto = file.readAll();
+    const QByteArray atteso =
+        "\r\n\r\nC.U.P. Codice Unico di Progetto\r\n\r\n\r\nOperatore:\r\nA-417 Ente Pi\xF9\r\n\r\n\r\nNumero "
+        "Pratica:\r\n2009/1234\r\n\r\n\r\nDirettiva:\r\n60-2009\r\n\r\n\r\n\r\n\r\n  Attivit\xE0-Tipo [      Chiave "
+        "logica   ] [     Azione      ] -   CodiceCUP      -  (IdOperazione - den.Operazione)\r\n\r\n\r\n"
+        "   1001 - C - [        1-2009-0-2009 ] [           D.3.1 ] - J12F09000000001  -  ( 77 - Formazione "
+        "ristorazione ) \r\n\r\n"
+        "   1002 - C - [        1-2009-1-2009 ] [           D.3.1 ] -   -  (  -  ) \r\n\r\n"
+        "   1003 - I - [        2-2009-0-2009 ] [           D.3.1 ] -   -  (  -  ) \r\n\r\n\r\n";
+    EXPECT_EQ(contenuto, atteso) << contenuto.toStdString();
+    // The viewer shows the file just written.
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_TRUE(dialogs.shown().back().text.contains("J12F09000000001"));
+    cup.unload();
+}
+
+}  // namespace finestre
+}  // namespace
