@@ -20,9 +20,13 @@ double OreTotaliPeriodo(const QString& tabella, qint32 IdAttivita) {
         QString::number(g_QuadrimestreNum) + QStringLiteral(" AND Centri_Di_Costo_Spese.Concorre_Totale_Ore = 'S'")));
 }
 
-double CalcolaOreCorsoPadre(qint32 IdAttivita, const QString& titolo) {
-    const kl::Variant padre = primoValoreONull(QStringLiteral("SELECT IdCorsoPadre FROM Corsi WHERE IdAttivita = ") +
-                                               QString::number(IdAttivita));
+double CalcolaOreCorsoPadre(qint32 IdAttivita, const QString& titolo, PadreVuoto padreVuoto) {
+    const auto corso = snapshotLocale(QStringLiteral("SELECT IdCorsoPadre FROM Corsi WHERE IdAttivita = ") +
+                                      QString::number(IdAttivita));
+    const bool trovato = !corso->eof();
+    const kl::Variant padre = trovato ? corso->field(0) : kl::Variant::null();
+    corso->close();
+    if (trovato && padre.isNull() && padreVuoto == PadreVuoto::ZeroOre) return 0;
     if (padre.isNull()) {
         kl::MsgBox(QStringLiteral("ANOMALIA: impossibile trovare il corso padre dell'intervento handicap "
                                   "selezionato. Contattare il servizio di assistenza V.M.T. riportando questo "

@@ -13,8 +13,10 @@ double OreTotaliPeriodo(const QString& tabella, qint32 IdAttivita);
 
 // The saved hours of the period of the course in which the handicap
 // intervention IdAttivita takes place (its IdCorsoPadre), by
-// OreTotaliPeriodo. An activity without a Corsi row or without a parent
-// course shows "ANOMALIA: impossibile trovare il corso padre
-// dell'intervento handicap selezionato. ..." (title `titolo`, critical
-// icon) and ends the program.
-double CalcolaOreCorsoPadre(qint32 IdAttivita, const QString& titolo = QStringLiteral("KL5500"));
+// OreTotaliPeriodo. An activity without a Corsi row shows "ANOMALIA:
+// impossibile trovare il corso padre dell'intervento handicap selezionato.
+// ..." (title `titolo`, critical icon) and ends the program; so does one
+// whose IdCorsoPadre is empty, unless the caller counts it as 0 hours.
+enum class PadreVuoto { Termina, ZeroOre };
+double CalcolaOreCorsoPadre(qint32 IdAttivita, const QString& titolo = QStringLiteral("KL5500"),
+                            PadreVuoto padreVuoto = PadreVuoto::Termina);

@@ -18,8 +18,8 @@ QString testoOre(const kl::Variant& valore) { return valore.isNull() ? kOreNulle
 
 using namespace sez1_intestazione;
 
-kl::Variant OreDurataChiusura(qint32 IdAttivita) {
-    const QString aggregato = g_CodDiret == 13 ? QStringLiteral("Max") : QStringLiteral("Sum");
+kl::Variant OreDurataChiusura(qint32 IdAttivita, bool massimoDir13) {
+    const QString aggregato = massimoDir13 && g_CodDiret == 13 ? QStringLiteral("Max") : QStringLiteral("Sum");
     const kl::Variant ore = primoValoreONull(
         QStringLiteral("SELECT ") + aggregato +
         QStringLiteral("(Val_Att_e_Ore.Ore) AS OreS FROM Val_Att_e_Ore, Centri_Di_Costo_Spese WHERE "

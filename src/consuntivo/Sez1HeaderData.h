@@ -12,10 +12,10 @@
 // The activity's duration in hours as its closing declaration gives it:
 // the hours of period 99 of Val_Att_e_Ore over the items that make up the
 // duration (Centri_Di_Costo_Spese.Concorre_Totale_Ore "S"), summed, or
-// their largest under directive 13 (g_CodDiret); without such hours the
-// approved duration (Corsi.DurataAnnOre); Null when that is Null too or
-// the activity has no row.
-kl::Variant OreDurataChiusura(qint32 IdAttivita);
+// their largest under directive 13 (g_CodDiret) unless `massimoDir13` is
+// false; without such hours the approved duration (Corsi.DurataAnnOre);
+// Null when that is Null too or the activity has no row.
+kl::Variant OreDurataChiusura(qint32 IdAttivita, bool massimoDir13 = true);
 
 // The approved split of the hours (Corsi.OreTeoria, OrePratica, OreStage)
 // as texts, "0" for a Null field or a missing row.

@@ -46,7 +46,7 @@ double contributoChiusura(kl::Database& db, const QString& id) {
     return euro;
 }
 
-void ricostruisci(qint32 idAttivita, bool conContributo) {
+void ricostruisci(qint32 idAttivita, bool conContributo, const std::function<bool()>& contributoApprovato) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     const QString id = QString::number(idAttivita);
     kl::Transaction transazione(db);
@@ -63,7 +63,7 @@ void ricostruisci(qint32 idAttivita, bool conContributo) {
                    centesimiSql(somma.isNull() ? kl::Variant(0.0) : somma) + u')');
     }
     gruppi->close();
-    if (conContributo && VerificaConcorreFonti(idAttivita)) {
+    if (conContributo && (contributoApprovato ? contributoApprovato() : VerificaConcorreFonti(idAttivita))) {
         const double contributo = contributoChiusura(db, id);
         auto voce = snapshotLocale(QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovoci WHERE "
                                                   "IdAttivita = ") +
@@ -104,7 +104,8 @@ MaturatoMacrovoci leggiRighe(qint32 idAttivita) {
 
 }  // namespace
 
-MaturatoMacrovoci CaricaMacrovoci(qint32 IdAttivita, bool conContributo) {
+MaturatoMacrovoci CaricaMacrovoci(qint32 IdAttivita, bool conContributo,
+                                  const std::function<bool()>& contributoApprovato) {
     kl::DebugRetry ripeti;
     ripeti.onError([](const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("Errore in CaricaMacrovoci ") + e.description(), kl::vbCritical,
@@ -112,7 +113,7 @@ MaturatoMacrovoci CaricaMacrovoci(qint32 IdAttivita, bool conContributo) {
     });
     MaturatoMacrovoci esito;
     ripeti.run([&] {
-        ricostruisci(IdAttivita, conContributo);
+        ricostruisci(IdAttivita, conContributo, contributoApprovato);
         esito = leggiRighe(IdAttivita);
     });
     return esito;
@@ -120,7 +121,7 @@ MaturatoMacrovoci CaricaMacrovoci(qint32 IdAttivita, bool conContributo) {
 
 MaturatoMacrovoci CaricaMacroVociPreventivo(qint32 IdAttivita) {
     try {
-        ricostruisci(IdAttivita, false);
+        ricostruisci(IdAttivita, false, {});
         return leggiRighe(IdAttivita);
     } catch (const kl::AppError& e) {
         kl::MsgBox(QStringLiteral("CaricaMacroVoci - ") + e.numberAndDescription(), kl::vbCritical,

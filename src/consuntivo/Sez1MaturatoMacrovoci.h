@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // The public closing maturato of an activity by macro-item, from what
 // TblMaturatiParziali holds for it (the caller loads it first).
 struct MaturatoMacrovoci {
@@ -33,7 +35,11 @@ struct MaturatoMacrovoci {
 // times); the answer then has fatto false. A Null contribution (a closing
 // declaration saved before version 5.2.0) shows the message that the
 // declaration must be confirmed again and ends the program (EndProgram).
-MaturatoMacrovoci CaricaMacrovoci(qint32 IdAttivita, bool conContributo);
+//
+// `contributoApprovato` answers whether the private contribution concerns
+// the activity; without it VerificaConcorreFonti does.
+MaturatoMacrovoci CaricaMacrovoci(qint32 IdAttivita, bool conContributo,
+                                  const std::function<bool()>& contributoApprovato = {});
 
 // The approved budget by macro-item of the P-layout window: the same
 // rebuild and reading without the closing contribution. A failure shows

@@ -49,10 +49,10 @@ QSet<int> gruppiMacroPrivati() {
 // The new rows of a statement work copy, one per macro-item of the activity
 // in the order QryMacrovoci gives them.
 void inserisciMacrovoci(kl::Database& db, const QString& tabella, qint32 idAttivita, bool allieviPrivati,
-                        bool principaleProprio) {
+                        const OpzioniCopieSez1& opzioni) {
     const QSet<int> privati = allieviPrivati ? gruppiMacroPrivati() : QSet<int>();
     qint32 principale = LeggiIdCorsoPrincipale(idAttivita);
-    if (principale == 0 && principaleProprio) principale = idAttivita;
+    if (principale == 0 && opzioni.principaleProprio) principale = idAttivita;
     auto voci = snapshotLocale(QStringLiteral("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovoci "
                                               "WHERE IdAttivita = ") +
                                numero(idAttivita));
@@ -70,9 +70,14 @@ void inserisciMacrovoci(kl::Database& db, const QString& tabella, qint32 idAttiv
 }
 
 // The saved rows of the activity copied, with the columns named.
-void copiaSalvati(kl::Database& db, const QString& da, const QString& a, qint32 idAttivita, const QString& colonne) {
+void copiaSalvati(kl::Database& db, const QString& da, const QString& a, qint32 idAttivita, const QString& colonne,
+                  const OpzioniCopieSez1& opzioni) {
+    QString origine = colonne;
+    if (opzioni.principaleCopiatoProprio)
+        origine.replace(QStringLiteral("IdCorsoPrincipale"),
+                        QStringLiteral("Nz(IdCorsoPrincipale, IdAttivita) AS IdCorsoPrincipale"));
     db.execute(QStringLiteral("INSERT INTO ") + a + QStringLiteral(" (") + colonne + QStringLiteral(") SELECT ") +
-                   colonne + QStringLiteral(" FROM ") + da + QStringLiteral(" WHERE IdAttivita = ") +
+                   origine + QStringLiteral(" FROM ") + da + QStringLiteral(" WHERE IdAttivita = ") +
                    numero(idAttivita),
                kl::FailOnError);
 }
@@ -90,15 +95,14 @@ struct CopiaStatement {
 };
 
 void preparaCopia(const CopiaStatement& c, qint32 idAttivita, const QString& tipologia, const QString& modo,
-                  const std::function<bool()>& allieviPrivati, bool principaleProprio = false) {
+                  const std::function<bool()>& allieviPrivati, const OpzioniCopieSez1& opzioni) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     db.execute(QStringLiteral("DELETE * FROM ") + c.copia, kl::FailOnError);
     if (modo == QLatin1String("Inserisci")) {
-        if (tipologiaIn(tipologia, c.tipi))
-            inserisciMacrovoci(db, c.copia, idAttivita, allieviPrivati(), principaleProprio);
+        if (tipologiaIn(tipologia, c.tipi)) inserisciMacrovoci(db, c.copia, idAttivita, allieviPrivati(), opzioni);
     } else if (modo == QLatin1String("Modifica")) {
-        copiaSalvati(db, c.salvati, c.copia, idAttivita, c.colonne);
+        copiaSalvati(db, c.salvati, c.copia, idAttivita, c.colonne, opzioni);
     }
     transazione.commit();
 }
@@ -106,27 +110,28 @@ void preparaCopia(const CopiaStatement& c, qint32 idAttivita, const QString& tip
 }  // namespace
 
 void PreparaConsuntiviProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
-                             const kl::Variant& conteggioContrPrivato, bool principaleProprio) {
+                             const kl::Variant& conteggioContrPrivato, const OpzioniCopieSez1& opzioni) {
     preparaCopia(
         {QStringLiteral("Consuntivi"),
          QStringLiteral("Consuntivi_Provvi"),
          kColonneStatement,
          {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "PROGETTOtipo82"}},
-        IdAttivita, tipologia, modo, [&] { return codice14(conteggioContrPrivato); }, principaleProprio);
+        IdAttivita, tipologia, modo, [&] { return codice14(conteggioContrPrivato); }, opzioni);
 }
 
 void PreparaRiconosciutiProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
-                               const kl::Variant& conteggioContrPrivato) {
-    preparaCopia({QStringLiteral("Riconosciuti"),
-                  QStringLiteral("Riconosciuti_Provvi"),
-                  kColonneStatement + QStringLiteral(", Totale_Spesa_EuroOriginale"),
-                  {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "MODULOtipo82",
-                   "PROGETTOtipo82"}},
-                 IdAttivita, tipologia, modo,
-                 [&] { return codice14(conteggioContrPrivato) || EsisteSpesaApprovata(IdAttivita, 17, 3); });
+                               const kl::Variant& conteggioContrPrivato, const OpzioniCopieSez1& opzioni) {
+    preparaCopia(
+        {QStringLiteral("Riconosciuti"),
+         QStringLiteral("Riconosciuti_Provvi"),
+         kColonneStatement + QStringLiteral(", Totale_Spesa_EuroOriginale"),
+         {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "MODULOtipo82",
+          "PROGETTOtipo82"}},
+        IdAttivita, tipologia, modo,
+        [&] { return codice14(conteggioContrPrivato) || EsisteSpesaApprovata(IdAttivita, 17, 3); }, opzioni);
 }
 
-void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia) {
+void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia, const OpzioniCopieSez1& opzioni) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     const QString id = numero(IdAttivita);
     kl::Transaction transazione(db);
@@ -155,7 +160,11 @@ void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia) {
                 const qint32 gruppo = kl::CLng(voci->field(u"Cod_Gruppo"));
                 const qint32 spesa = kl::CLng(voci->field(u"Cod_Spesa"));
                 const kl::Variant ore =
-                    gruppo == 15 && spesa == 1 ? kl::Variant(CalcolaOreCorsoPadre(IdAttivita)) : kl::Variant::null();
+                    gruppo == 15 && spesa == 1
+                        ? kl::Variant(CalcolaOreCorsoPadre(IdAttivita, QStringLiteral("KL5500"),
+                                                           opzioni.padreVuotoZeroOre ? PadreVuoto::ZeroOre
+                                                                                     : PadreVuoto::Termina))
+                        : kl::Variant::null();
                 db.execute(QStringLiteral("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, "
                                           "Cod_Gruppo, Cod_Spesa, Val_Att, Ore) VALUES (") +
                                id + QStringLiteral(", 0, 60, ") + numero(gruppo) + u',' + numero(spesa) +
@@ -164,9 +173,12 @@ void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia) {
             }
             if (g_RiaperturaAutomatica) g_RiaperturaAutomatica = false;
         }
+        if (opzioni.riaperturaSempreAzzerata) g_RiaperturaAutomatica = false;
     }
-    db.execute(QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni_Provvi"), kl::FailOnError);
-    CaricaAziendeCorsiDichiarazioniProvvi(IdAttivita);
+    if (opzioni.aziendeCommittenti) {
+        db.execute(QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni_Provvi"), kl::FailOnError);
+        CaricaAziendeCorsiDichiarazioniProvvi(IdAttivita);
+    }
     transazione.commit();
 }
 
@@ -198,13 +210,16 @@ int LeggiNumAllievi(const QString& tabella) {
     return valore.isNull() ? 0 : int(kl::CInt(valore));
 }
 
-void ScriviNumAllievi(const QString& tabella, qint32 IdAttivita, qint16 allievi) {
+void ScriviNumAllievi(const QString& tabella, qint32 IdAttivita, qint16 allievi, bool soloValorizzati) {
     auto rs = databaseAperto(g_dbKL5500)
                   .openRecordset(QStringLiteral("SELECT NumAllievi FROM ") + tabella +
                                      QStringLiteral(" WHERE IdAttivita = ") + numero(IdAttivita) +
-                                     QStringLiteral(" AND NOT (NumAllievi IS NULL)") + kOrdineChiave,
+                                     (soloValorizzati ? QStringLiteral(" AND NOT (NumAllievi IS NULL)") : QString()) +
+                                     kOrdineChiave,
                                  kl::RecordsetType::Dynaset);
-    if (rs->eof() || kl::CLng(rs->field(u"NumAllievi")) == allievi) return;
+    if (rs->eof()) return;
+    const kl::Variant attuale = rs->field(u"NumAllievi");
+    if (!attuale.isNull() && kl::CLng(attuale) == allievi) return;
     rs->edit();
     rs->setField(u"NumAllievi", kl::Variant(qint64(allievi)));
     rs->update();

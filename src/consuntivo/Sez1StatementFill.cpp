@@ -24,23 +24,32 @@ void perRiga(kl::Database& db, const QString& tabella, qint32 idAttivita, Riga r
 
 }  // namespace
 
-void CompilaConsuntivoDaMaturato(qint32 IdAttivita) {
+std::optional<int> CompilaConsuntivoDaMaturato(qint32 IdAttivita, bool fermaSenzaMaturato) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     const QString id = QString::number(IdAttivita);
     kl::Transaction transazione(db);
-    perRiga(db, QStringLiteral("Consuntivi_Provvi"), IdAttivita, [&](kl::Recordset& riga) {
+    std::optional<int> mancante;
+    auto riga = db.openRecordset(QStringLiteral("SELECT * FROM Consuntivi_Provvi WHERE IdAttivita = ") + id,
+                                 kl::RecordsetType::Dynaset);
+    for (; !riga->eof(); riga->moveNext()) {
+        const int gruppo = int(kl::CLng(riga->field(u"Cod_Gruppo_M")));
         auto maturato = snapshotLocale(QStringLiteral("SELECT Tot_Spesa FROM tblMaturati WHERE IdAttivita = ") + id +
-                                       QStringLiteral(" AND Cod_Gruppo_M = ") +
-                                       QString::number(kl::CLng(riga.field(u"Cod_Gruppo_M"))));
-        if (maturato->eof()) return;
+                                       QStringLiteral(" AND Cod_Gruppo_M = ") + QString::number(gruppo));
+        if (maturato->eof()) {
+            if (!fermaSenzaMaturato) continue;
+            mancante = gruppo;
+            break;
+        }
         const kl::Variant euro = maturato->field(u"Tot_Spesa");
-        riga.edit();
-        riga.setField(u"Totale_Spesa", euro.isNull() ? kl::Variant::null()
-                                                     : kl::Variant(kl::roundHalfEven(kl::CDbl(euro) * kLirePerEuro)));
-        riga.setField(u"Totale_Spesa_Euro", euro);
-        riga.update();
-    });
+        riga->edit();
+        riga->setField(u"Totale_Spesa", euro.isNull() ? kl::Variant::null()
+                                                      : kl::Variant(kl::roundHalfEven(kl::CDbl(euro) * kLirePerEuro)));
+        riga->setField(u"Totale_Spesa_Euro", euro);
+        riga->update();
+    }
+    riga->close();
     transazione.commit();
+    return mancante;
 }
 
 void CopiaRiconosciutoDaConsuntivo(qint32 IdAttivita) {

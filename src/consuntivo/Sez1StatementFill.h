@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 // The commands that fill a whole section-1 work copy at once. Each runs in
 // one transaction: a failure leaves the work copy's rows as they were.
 // Errors reach the caller.
@@ -10,8 +12,11 @@
 // activity gets the Tot_Spesa of the first tblMaturati row of its macro
 // group, in euro and in lire (× 1936.27 to the whole lira); a Null maturato
 // gives Null amounts, and a macro group without maturato gets no amount
-// (the row keeps what it had).
-void CompilaConsuntivoDaMaturato(qint32 IdAttivita);
+// (the row keeps what it had). With `fermaSenzaMaturato` the first macro
+// group without maturato stops the filling instead: the rows filled before
+// it stay filled, and its code is the answer (nullopt when every row was
+// filled).
+std::optional<int> CompilaConsuntivoDaMaturato(qint32 IdAttivita, bool fermaSenzaMaturato = false);
 
 // The recognised work copy from the saved consuntivo (Consuntivi, not its
 // work copy): each row outside the funding-source macro-items of the

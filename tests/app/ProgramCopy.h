@@ -18,9 +18,9 @@ class ProgramCopy {
 public:
     // The sample folder copied: as laid out, with the sample course's
     // client companies (under a directive that manages them), or with the
-    // dossier under a directive of the older section-1 rules and the P
-    // layout.
-    enum class Sample { Plain, ClientCompanies, OlderPLayout };
+    // dossier under a directive of the older section-1 rules and the M or
+    // the P layout.
+    enum class Sample { Plain, ClientCompanies, OlderRules, OlderPLayout };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);
 

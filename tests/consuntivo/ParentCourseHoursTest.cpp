@@ -38,6 +38,11 @@ TEST_F(ParentCourseHoursTest, TheParentCoursesHoursOfThePeriod) {
     // The whole message is checked where the declaration uses it.
     dialogs.expectMessageContaining("ANOMALIA: impossibile trovare il corso padre").withTitle("KL5500");
     EXPECT_THROW(CalcolaOreCorsoPadre(kIntervento), kl::ProgramEnded);
+
+    // Asked to, an empty parent counts no hours; a missing activity still ends.
+    EXPECT_EQ(CalcolaOreCorsoPadre(kIntervento, QStringLiteral("KL5500"), PadreVuoto::ZeroOre), 0);
+    dialogs.expectMessageContaining("ANOMALIA: impossibile trovare il corso padre").withTitle("KL5500");
+    EXPECT_THROW(CalcolaOreCorsoPadre(4711, QStringLiteral("KL5500"), PadreVuoto::ZeroOre), kl::ProgramEnded);
 }
 
 }  // namespace

@@ -73,11 +73,11 @@ TEST_F(Sez1StatementCopiesTest, NewRowsOfACourseWithoutPrincipal) {
     const QString principale = QStringLiteral("CORSO PRINCIPALE");
     PreparaConsuntiviProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(99));
     EXPECT_EQ(righe("SELECT DISTINCT IdCorsoPrincipale FROM Consuntivi_Provvi"), QStringList{"0"});
-    PreparaConsuntiviProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(99), true);
+    PreparaConsuntiviProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(99), {.principaleProprio = true});
     EXPECT_EQ(righe("SELECT DISTINCT IdCorsoPrincipale FROM Consuntivi_Provvi"), QStringList{"1001"});
     // A principal course of its own keeps it, whichever the window.
     sql("UPDATE Corsi SET IdCorsoPrincipale = 1002 WHERE IdAttivita = 1001");
-    PreparaConsuntiviProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(99), true);
+    PreparaConsuntiviProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(99), {.principaleProprio = true});
     EXPECT_EQ(righe("SELECT DISTINCT IdCorsoPrincipale FROM Consuntivi_Provvi"), QStringList{"1002"});
 }
 
@@ -176,6 +176,46 @@ TEST_F(Sez1StatementCopiesTest, RideterminatoSetFromApprovalOrSaved) {
         "VALUES (1003, 0, 60, 2, 2, 3, 40)");
     PreparaValAttOreProvvi(kIntervento, QStringLiteral("MODULO APPRENDISTATO"));
     EXPECT_EQ(righe(set), QStringList{"1003|0|60|2|2|3|40"});
+}
+
+// The older window's options: an empty principal course takes the
+// activity's own key in new and copied rows; the rideterminato set clears
+// the reopening flag for every kind, counts 0 hours for an intervention
+// without parent course and leaves the companies' copy alone.
+TEST_F(Sez1StatementCopiesTest, OlderWindowOptions) {
+    OpzioniCopieSez1 vecchia;
+    vecchia.principaleProprio = true;
+    vecchia.principaleCopiatoProprio = true;
+    vecchia.aziendeCommittenti = false;
+    vecchia.riaperturaSempreAzzerata = true;
+    vecchia.padreVuotoZeroOre = true;
+    sql("UPDATE Corsi SET IdCorsoPrincipale = Null, IdCorsoPadre = Null");
+    PreparaConsuntiviProvvi(kCorso, QStringLiteral("CORSO PRINCIPALE"), QStringLiteral("Inserisci"), Variant(99));
+    EXPECT_EQ(righe("SELECT DISTINCT IdCorsoPrincipale FROM Consuntivi_Provvi"), QStringList{"0"});
+    PreparaConsuntiviProvvi(kCorso, QStringLiteral("CORSO PRINCIPALE"), QStringLiteral("Inserisci"), Variant(99),
+                            vecchia);
+    EXPECT_EQ(righe("SELECT DISTINCT IdCorsoPrincipale FROM Consuntivi_Provvi"), QStringList{"1001"});
+    sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale) VALUES (1001, 11, 1, "
+        "Null)");
+    PreparaRiconosciutiProvvi(kCorso, QStringLiteral("CORSO PRINCIPALE"), QStringLiteral("Modifica"), Variant(99),
+                              vecchia);
+    EXPECT_EQ(righe("SELECT IdCorsoPrincipale FROM Riconosciuti_Provvi"), QStringList{"1001"});
+
+    sql("INSERT INTO Centri_di_Costo (Cod_Gruppo, Descrizione, Descr_Breve, Concorre_Calcolo, Concorre_Fonti) "
+        "VALUES (15, 'Ore', 'ORE', 'S', 'N')");
+    sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+        "IdCorsoPrincipale) VALUES (1003, 15, 1, 18, 1001)");
+    sql("INSERT INTO AziendeCorsiDichiarazioni_Provvi (IdAttivita, AnnoSolare, Quadrimestre, AzIpAddress, AzCodice, "
+        "AzCompSubCodice, NumAllievi) VALUES (1003, '2009', 1, 'ip', 1, 1, 3)");
+    g_RiaperturaAutomatica = true;
+    PreparaValAttOreProvvi(kIntervento, QStringLiteral("MODULO APPRENDISTATO"), vecchia);
+    EXPECT_FALSE(g_RiaperturaAutomatica) << "cleared also by a kind that builds nothing";
+    PreparaValAttOreProvvi(kIntervento, QStringLiteral("INTERVENTO HANDICAP"), vecchia);
+    EXPECT_EQ(righe("SELECT Cod_Gruppo, Ore FROM Val_Att_e_Ore_Provvi WHERE Cod_Gruppo = 15"), QStringList{"15|0"});
+    EXPECT_EQ(righe("SELECT Count(*) FROM AziendeCorsiDichiarazioni_Provvi"), QStringList{"1"});
+    g_RiaperturaAutomatica = true;
+    PreparaValAttOreProvvi(kIntervento, QStringLiteral("MODULO APPRENDISTATO"));
+    EXPECT_TRUE(g_RiaperturaAutomatica);
 }
 
 // Totals over a statement view: only the rows that count unless all are

@@ -43,6 +43,20 @@ TEST_F(Sez1StatementFillTest, ConsuntivoCompiledFromTheMaturato) {
               (QStringList{"1001|11|193627|100", "1001|12|<null>|<null>", "1001|17|7|7", "1003|11|8|8"}));
 }
 
+// Asked to stop, the filling ends at the first macro group without
+// maturato and says which: the rows before it stay filled.
+TEST_F(Sez1StatementFillTest, FillingStopsAtAGroupWithoutMaturato) {
+    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 11, 1, 100)");
+    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 17, 1, 3)");
+    EXPECT_EQ(CompilaConsuntivoDaMaturato(kCorso, true), std::optional<int>(12));
+    EXPECT_EQ(copia("Consuntivi_Provvi"),
+              (QStringList{"1001|11|193627|100", "1001|12|6|6", "1001|17|7|7", "1003|11|8|8"}));
+    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 12, 1, 2)");
+    EXPECT_EQ(CompilaConsuntivoDaMaturato(kCorso, true), std::nullopt);
+    EXPECT_EQ(copia("Consuntivi_Provvi"),
+              (QStringList{"1001|11|193627|100", "1001|12|3873|2", "1001|17|5809|3", "1003|11|8|8"}));
+}
+
 // The recognised amounts from the saved consuntivo, never from its work
 // copy; the funding-source rows and the macro groups never saved keep
 // theirs.

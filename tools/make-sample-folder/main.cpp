@@ -74,6 +74,11 @@ int main(int argc, char* argv[]) {
                         "Give the sample course two client companies at riconosciuto (the directive then manages "
                         "client companies)."));
     parser.addOption(committenti);
+    const QCommandLineOption regolePrecedenti(QStringLiteral("older-rules"),
+                                              QStringLiteral("Put the sample dossier under a directive of the older "
+                                                             "section-1 rules, of the M layout (its section 1 "
+                                                             "opens in the older window)."));
+    parser.addOption(regolePrecedenti);
     const QCommandLineOption
         vecchioP(QStringLiteral("older-p-layout"),
                  QStringLiteral(
@@ -113,6 +118,7 @@ int main(int argc, char* argv[]) {
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
+        if (parser.isSet(regolePrecedenti)) dossier.underDirective(61, QStringLiteral("M"));
         if (parser.isSet(vecchioP)) dossier.underDirective(61, QStringLiteral("P"));
         const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code and the way its

@@ -4,6 +4,8 @@
 
 #include "consuntivo/ReportableActivity.h"
 #include "consuntivo/Sez1Closing.h"
+#include "consuntivo/windows/Sez1MaturatoGrid.h"
+#include "consuntivo/windows/Sez1StatusLabels.h"
 #include "core/ActivityLookups.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DirectivePredicates.h"
@@ -170,15 +172,7 @@ void Sez1_Consuntivo::onLoad() {
     }
     if (ContestoAiuto) setHelpContext(ContestoAiuto);
     g_PrimaAttivazioneSez1 = true;
-    QTableWidget* maturato = ui->GrdMaturato;
-    maturato->setColumnCount(2);
-    maturato->setRowCount(0);
-    maturato->setHorizontalHeaderLabels({QString(), QStringLiteral("Maturato Pubblico")});
-    maturato->verticalHeader()->setVisible(false);
-    maturato->setColumnWidth(0, kl::twipsToPixelsX(7470));
-    maturato->setColumnWidth(1, kl::twipsToPixelsX(3465));
-    maturato->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    maturato->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PreparaGrigliaMaturato(ui->GrdMaturato);
     CaricaCausaliSoppressione();
     ui->lblNonRendicontato->setVisible(false);
     RiaperturaInCorso = g_RiaperturaAutomatica;
@@ -333,11 +327,7 @@ void Sez1_Consuntivo::chiudiSez1(bool riconosciuto) {
     if (rsCorso && rsCorso->isOpen() && !rsCorso->noMatch() && !rsCorso->eof()) {
         const StatoChiusuraSez1 s = riconosciuto ? StatoCertificazioneChiusura(rsCorso->field("Certificato"))
                                                  : StatoRendicontoChiusura(rsCorso->field("Rendicontato"));
-        QLabel* stato = Sez1_SelCorso::instance().lblRendicontato();
-        stato->setText(s.testo);
-        QPalette colori = stato->palette();
-        colori.setColor(QPalette::WindowText, QColor(s.rosso, s.verde, s.blu));
-        stato->setPalette(colori);
+        MostraStatoSelettoreSez1(s);
     }
     if (rsCorso) rsCorso->close();
 }

@@ -12,6 +12,8 @@
 #include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/Sez1StatementFill.h"
 #include "consuntivo/windows/ImputaMv.h"
+#include "consuntivo/windows/Sez1MaturatoGrid.h"
+#include "consuntivo/windows/Sez1StatusLabels.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/ActivityLookups.h"
 #include "core/Globals.h"
@@ -166,18 +168,9 @@ void Sez1_Consuntivo::mostraTotaliRiconosciuto() {
     scriviTotale(ui->lblTot_E_R, totaleEuro(totale));
 }
 
-// A total written on its label in the label's format: lire as whole
-// numbers, euro with cents, with thousands separators; a text already so
-// written stays as it is, one that is no number is left as written.
 void Sez1_Consuntivo::scriviTotale(QLabel* etichetta, const QString& testo) {
-    const bool lire = etichetta == ui->lblTotSpese_C || etichetta == ui->lblTotSpese_P || etichetta == ui->lblTot_R;
-    const kl::Variant valore(testo);
-    if (testo.isEmpty() || !kl::IsNumeric(valore)) {
-        etichetta->setText(testo);
-        return;
-    }
-    etichetta->setText(kl::Format(kl::Variant(kl::CDbl(valore)),
-                                  lire ? QStringLiteral("###,###,###,##0") : QStringLiteral("###,###,##0.00")));
+    ScriviTotaleSez1(etichetta, testo,
+                     etichetta == ui->lblTotSpese_C || etichetta == ui->lblTotSpese_P || etichetta == ui->lblTot_R);
 }
 
 void Sez1_Consuntivo::impostaTotaleRideterminato(const QString& testo, const kl::Variant& euro) {
@@ -280,24 +273,7 @@ void Sez1_Consuntivo::CaricaMacrovociSenzaContributo() { mostraMacrovoci(false);
 void Sez1_Consuntivo::mostraMacrovoci(bool conContributo) {
     const MaturatoMacrovoci maturato = ::CaricaMacrovoci(g_IdAttivita, conContributo);
     if (!maturato.fatto) return;
-    QTableWidget* griglia = ui->GrdMaturato;
-    const bool lire = g_Valuta == QLatin1String("LIRE");
-    for (const MaturatoMacrovoci::Riga& r : maturato.righe) {
-        const int riga = griglia->rowCount();
-        griglia->insertRow(riga);
-        const QString importo =
-            lire ? QStringLiteral("L. ") + kl::Format(kl::Variant(kl::roundHalfEven(r.euro * kLirePerEuro)),
-                                                      QStringLiteral("###,###,###,##0"))
-                 : QStringLiteral("E. ") + kl::Format(kl::Variant(r.euro), QStringLiteral("###,###,##0.00"));
-        auto* descrizione = new QTableWidgetItem(r.descrizione);
-        auto* valore = new QTableWidgetItem(importo);
-        descrizione->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        valore->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (QTableWidgetItem* cella : {descrizione, valore})
-            cella->setBackground(griglia->palette().brush(QPalette::Base));
-        griglia->setItem(riga, 0, descrizione);
-        griglia->setItem(riga, 1, valore);
-    }
+    AggiungiRigheMaturato(ui->GrdMaturato, maturato, g_Valuta == QLatin1String("LIRE"));
     TotMaturatoPubblicoEuro = maturato.totale;
     if (maturato.contributoPrivato) ui->lbl17->setVisible(true);
 }

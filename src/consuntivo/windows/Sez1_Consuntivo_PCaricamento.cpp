@@ -334,7 +334,8 @@ void Sez1_Consuntivo_P::CaricaMacroVoci() {
 }
 
 void Sez1_Consuntivo_P::PreparaConsuntiviProvvi(const QString& modo) {
-    ::PreparaConsuntiviProvvi(g_IdAttivita, g_TipologiaCorso, modo, m_rsCorso->field("ConteggioContrPrivato"), true);
+    ::PreparaConsuntiviProvvi(g_IdAttivita, g_TipologiaCorso, modo, m_rsCorso->field("ConteggioContrPrivato"),
+                              {.principaleProprio = true});
 }
 
 void Sez1_Consuntivo_P::CaricaGrigliaSpeseConsuntivo() {

@@ -30,7 +30,7 @@
 
 #include <optional>
 
-namespace {
+namespace sez1_p_test {
 
 using namespace kl::test::fixture;
 

@@ -1,0 +1,31 @@
+#include "consuntivo/windows/Sez1StatusLabels.h"
+
+#include "core/LireEuro.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "selection/windows/Sez1_SelCorso.h"
+
+#include <QLabel>
+
+void ScriviTotaleSez1(QLabel* etichetta, const QString& testo, bool lire) {
+    const kl::Variant valore(testo);
+    if (testo.isEmpty() || !kl::IsNumeric(valore)) {
+        etichetta->setText(testo);
+        return;
+    }
+    etichetta->setText(kl::Format(kl::Variant(kl::CDbl(valore)),
+                                  lire ? QStringLiteral("###,###,###,##0") : QStringLiteral("###,###,##0.00")));
+}
+
+void ScriviTotaliSez1(QLabel* lire, QLabel* euro, double totaleEuro) {
+    ScriviTotaleSez1(lire, QString::number(kl::roundHalfEven(totaleEuro * kLirePerEuro), 'f', 0), true);
+    ScriviTotaleSez1(euro, kl::CStr(kl::Variant(totaleEuro)), false);
+}
+
+void MostraStatoSelettoreSez1(const StatoChiusuraSez1& s) {
+    QLabel* stato = Sez1_SelCorso::instance().lblRendicontato();
+    stato->setText(s.testo);
+    QPalette colori = stato->palette();
+    colori.setColor(QPalette::WindowText, QColor(s.rosso, s.verde, s.blu));
+    stato->setPalette(colori);
+}

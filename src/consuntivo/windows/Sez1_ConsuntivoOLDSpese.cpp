@@ -1,0 +1,194 @@
+// The statement grids over the work copies, their totals and amount entry,
+// and the automatic filling from the maturato.
+
+#include "consuntivo/windows/Sez1_ConsuntivoOLD.h"
+
+#include "ui_Sez1_ConsuntivoOLD.h"
+
+#include "calc/PrivateContribution.h"
+#include "consuntivo/Sez1StatementCopies.h"
+#include "consuntivo/Sez1StatementFill.h"
+#include "consuntivo/windows/ImputaMv.h"
+#include "consuntivo/windows/Sez1StatusLabels.h"
+#include "core/ActivityLookups.h"
+#include "core/Globals.h"
+#include "declaration/PrivateContribution.h"
+#include "declaration/windows/DeclarationGrid.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Twips.h"
+
+namespace {
+
+const QString kTagImporto = QStringLiteral("SEZ1_CONSUNTIVO_SPESE_M_OLD");
+
+// What this window builds otherwise than the current one.
+OpzioniCopieSez1 opzioniCopie() {
+    OpzioniCopieSez1 o;
+    o.principaleProprio = true;
+    o.principaleCopiatoProprio = true;
+    o.aziendeCommittenti = false;
+    o.riaperturaSempreAzzerata = true;
+    o.padreVuotoZeroOre = true;
+    return o;
+}
+
+// The grid's rows of the activity in a fixed order, as the dialogs read
+// them by position.
+QString sorgente(const char* query) {
+    return QStringLiteral("SELECT * FROM ") + QLatin1String(query) + QStringLiteral(" WHERE IdAttivita = ") +
+           QString::number(g_IdAttivita) + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M");
+}
+
+bool contributoConParametro(const kl::Variant& conteggio) {
+    return (!conteggio.isNull() && kl::CLng(conteggio) == 14) || EsisteSpesaApprovata(g_IdAttivita, 17, 3);
+}
+
+}  // namespace
+
+// Each grid shows the macro-item's description and the amount of the
+// working currency; the other columns stay bound for the readers by
+// position.
+void Sez1_ConsuntivoOLD::preparaGriglie() {
+    speseConsuntivo_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_C);
+    speseRiconosciuto_ = std::make_unique<DeclarationGrid>(ui->GridSpese_R);
+    for (DeclarationGrid* g : {speseConsuntivo_.get(), speseRiconosciuto_.get()}) {
+        g->mostraSolo(
+            {QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
+        g->intestazione(QStringLiteral("Descrizione"), QStringLiteral("Descrizione"));
+        g->intestazione(QStringLiteral("Totale_Spesa"), QStringLiteral("Totale L."));
+        g->intestazione(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Totale E."));
+        g->formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
+        g->formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
+    }
+}
+
+void Sez1_ConsuntivoOLD::PreparaConsuntiviProvvi(const QString& modo) {
+    ::PreparaConsuntiviProvvi(g_IdAttivita, g_TipologiaCorso, modo, rsCorsi->field("ConteggioContrPrivato"),
+                              opzioniCopie());
+}
+
+void Sez1_ConsuntivoOLD::PreparaRiconosciutiProvvi(const QString& modo) {
+    ::PreparaRiconosciutiProvvi(g_IdAttivita, g_TipologiaCorso, modo, rsCorsi->field("ConteggioContrPrivato"),
+                                opzioniCopie());
+    PreparaValAttOreProvvi(g_IdAttivita, g_TipologiaCorso, opzioniCopie());
+    VerificaRiconosciutoSpese();
+}
+
+bool Sez1_ConsuntivoOLD::EsisteContributoPrivatoApprovato() { return dichiarazione::AttivitaConContributoPrivato(); }
+
+void Sez1_ConsuntivoOLD::CaricaGrigliaSpeseConsuntivo() {
+    DeclarationGrid& g = *speseConsuntivo_;
+    g.imposta(sorgente("QryRendConsuntivo_Provvi"));
+    ui->dbGridSpese_C->setColumnWidth(7, kl::twipsToPixelsX(6900));
+    for (int colonna : {9, 10}) ui->dbGridSpese_C->setColumnWidth(colonna, kl::twipsToPixelsX(2100));
+    mostraTotaliConsuntivo();
+    ui->cmdIns_C->setEnabled(!g.vuota());
+    if (EsisteContributoPrivatoApprovato() && contributoConParametro(rsCorsi->field("ConteggioContrPrivato"))) {
+        ui->lblNumAllContribPriv->setVisible(true);
+        ui->txtNumAllContPriv->setVisible(true);
+        ui->txtNumAllContPriv->setText(QString::number(LeggiNumAllievi(QStringLiteral("Consuntivi_Provvi"))));
+    }
+}
+
+void Sez1_ConsuntivoOLD::CaricaGrigliaSpeseRiconosciuto() {
+    DeclarationGrid& g = *speseRiconosciuto_;
+    g.imposta(sorgente("QryRendRiconosciuto_Provvi"));
+    ui->GridSpese_R->setColumnWidth(7, kl::twipsToPixelsX(6900));
+    for (int colonna : {9, 10}) ui->GridSpese_R->setColumnWidth(colonna, kl::twipsToPixelsX(2100));
+    mostraTotaliRiconosciuto();
+    ui->cmdIns_R->setEnabled(!g.vuota());
+    if (!ui->txtNumAllContPriv->isHidden()) {
+        ui->lblNumAllContribPrivRicon->setVisible(true);
+        ui->txtNumAllContPrivRicon->setVisible(true);
+        ui->txtNumAllContPriv->setText(QString::number(LeggiNumAllievi(QStringLiteral("Consuntivi_Provvi"))));
+        ui->txtNumAllContPrivRicon->setText(QString::number(LeggiNumAllievi(QStringLiteral("Riconosciuti_Provvi"))));
+    }
+}
+
+void Sez1_ConsuntivoOLD::mostraTotaliConsuntivo() {
+    const double totale =
+        TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendConsuntivo_Provvi"), QStringLiteral("E"), false);
+    ScriviTotaliSez1(ui->lblTotSpese_C, ui->lblTotSpese_CE, totale);
+}
+
+void Sez1_ConsuntivoOLD::mostraTotaliRiconosciuto() {
+    const double totale =
+        TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendRiconosciuto_Provvi"), QStringLiteral("E"), false);
+    ScriviTotaliSez1(ui->lblTot_R, ui->lblTot_E_R, totale);
+}
+
+void Sez1_ConsuntivoOLD::cmdIns_C_Click() {
+    DeclarationGrid& g = *speseConsuntivo_;
+    if (g.cellaCorrente(0).isNull() || kl::CStr(g.cellaCorrente(0)).isEmpty()) {
+        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella delle spese a consuntivo."), kl::vbCritical,
+                   QStringLiteral("Inserisci/Modifica"));
+        return;
+    }
+    g_Provenienza = kTagImporto;
+    ImputaMv::mostraPer(*this);
+    if (g_conferma != QLatin1String("CONFERMA")) return;
+    const int gruppo = kl::CByte(g.cellaCorrente(4));
+    const int spesa = kl::CByte(g.cellaCorrente(6));
+    g.aggiorna();
+    g.posiziona({{4, double(gruppo)}, {6, double(spesa)}});
+    mostraTotaliConsuntivo();
+    DatiModificati = true;
+}
+
+void Sez1_ConsuntivoOLD::cmdIns_R_Click() {
+    DeclarationGrid& g = *speseRiconosciuto_;
+    if (g.cellaCorrente(0).isNull() || kl::CStr(g.cellaCorrente(0)).isEmpty()) {
+        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella delle spese a riconosciuto."), kl::vbCritical,
+                   QStringLiteral("Inserisci/Modifica"));
+        return;
+    }
+    const int gruppo = kl::CByte(g.cellaCorrente(4));
+    bool privato = false;
+    try {
+        privato = LeggiConcorreFonti(gruppo);
+    } catch (const kl::AppError& e) {
+        if (e.number() != kl::dberr::NoCurrentRecord) throw;
+        kl::MsgBox(QStringLiteral("Il macrogruppo ") + QString::number(gruppo) +
+                       QStringLiteral(" della riga selezionata non è presente tra i centri di costo."),
+                   kl::vbCritical, QStringLiteral("Inserisci/Modifica"));
+        return;
+    }
+    if (privato) {
+        QString testo = QStringLiteral("Per la voce '") + kl::CStr(g.cellaCorrente(5)) +
+                        QStringLiteral(
+                            "'\r\nl'importo NON deve essere inserito manualmente\r\nma viene calcolato in "
+                            "modo automatico.");
+        const bool parametro = !ui->txtNumAllContPriv->isHidden();
+        if (parametro)
+            testo += QStringLiteral("\r\n(deve essere specificato il 'Parametro allievi per contributo privato').");
+        kl::MsgBox(testo, kl::vbInformation, QStringLiteral("CONTRIBUTO PRIVATO"));
+        if (parametro) ui->txtNumAllContPrivRicon->setFocus();
+        return;
+    }
+    g_Provenienza = kTagImporto;
+    ImputaMv::mostraPer(*this);
+    if (g_conferma != QLatin1String("CONFERMA")) return;
+    const int spesa = kl::CByte(g.cellaCorrente(6));
+    g.aggiorna();
+    g.posiziona({{4, double(gruppo)}, {6, double(spesa)}});
+    mostraTotaliRiconosciuto();
+}
+
+// Every row of the work copy takes its macro group's maturato; a group
+// without maturato stops the filling with its message, the rows filled
+// before it staying so.
+void Sez1_ConsuntivoOLD::cmdCompAut_Click() {
+    const std::optional<int> mancante = CompilaConsuntivoDaMaturato(g_IdAttivita, true);
+    mostraTotaliConsuntivo();
+    speseConsuntivo_->aggiorna();
+    DatiModificati = true;
+    if (mancante)
+        kl::MsgBox(QStringLiteral("Per il macrogruppo ") + QString::number(*mancante) +
+                       QStringLiteral(" non è stato trovato l'importo maturato: la compilazione automatica si è "
+                                      "interrotta."),
+                   kl::vbCritical, QStringLiteral("Compilazione automatica"));
+}
