@@ -115,10 +115,10 @@ protected:
     }
 
     // Builds the folder (Turin with its conversion code, so that codes are
-    // computed) and opens the card.
+    // computed; Milan without, so that none is) and opens the card.
     AllAnagrafe& apri() {
         build();
-        sql("UPDATE Comuni SET CodiceConversione = CodComune");
+        sql("UPDATE Comuni SET CodiceConversione = CodComune WHERE CodComune = 'L219'");
         AllAnagrafe& w = AllAnagrafe::instance();
         w.showModeless();
         return w;
@@ -381,6 +381,257 @@ TEST_F(AllAnagrafeTest, TheChecksRefuseTheFirstFailingFieldWithItsMessageFocusAn
     clic("cmdSalva");
     dialogs.verify();
     EXPECT_EQ(rows("SELECT EsteroRes, CapRes FROM AllieviAnagrafica WHERE Cognome = 'NERI'"), QStringList{"Z100|"});
+}
+
+// What each outcome of the comparison stores in the four tax-code columns.
+TEST_F(AllAnagrafeTest, EachOutcomeOfTheComparisonWritesItsTaxCodeColumns) {
+    const struct {
+        const char* esito;
+        std::function<QString(const QString&)> digitato;  // from the computed code
+        const char* sceltaCF;                             // the answer, when asked
+        bool nascitaMilano;
+        std::function<QString(const QString& calcolato, const QString& digitato)> attese;
+    } casi[] = {
+        {"corretto", [](const QString& k) { return k; }, nullptr, false,
+         [](const QString& k, const QString&) { return k + "|" + k + "|False|False"; }},
+        {"omonimia", [](const QString& k) { return k.left(14) + "V" + k.mid(15); }, nullptr, false,
+         [](const QString& k, const QString& d) { return d + "|" + k + "|False|False"; }},
+        {"utente", [](const QString& k) { return k.left(15) + (k.endsWith('A') ? "B" : "A"); }, "cmdConferma", false,
+         [](const QString& k, const QString& d) { return d + "|" + k + "|True|True"; }},
+        {"calcolato", [](const QString& k) { return k.left(15) + (k.endsWith('A') ? "B" : "A"); }, "cmdSostituisci",
+         false, [](const QString& k, const QString&) { return k + "|" + k + "|False|False"; }},
+        {"impossibile", [](const QString&) { return QStringLiteral("NRIPLA90H55F205K"); }, nullptr, true,
+         [](const QString&, const QString& d) { return d + "||True|False"; }},
+    };
+    build();
+    sql("UPDATE Comuni SET CodiceConversione = CodComune WHERE CodComune = 'L219'");
+    for (const auto& caso : casi) {
+        sql("DELETE FROM AllieviAnagrafica");
+        dialogs.expectMessage(" Nessun allievo\r\n Vuoi inserirne uno ? ").answer(kl::Answer::Yes);
+        AllAnagrafe::instance().showModeless();
+        dialogs.verify();
+        digitaNuovo();
+        if (caso.nascitaMilano) {
+            c<QLabel>("lblComNascDes")->setText("MILANO");
+            c<QLabel>("lblCodComuneNasc")->setText("F205");
+            c<QLineEdit>("txtDataNascAA")->setText("1991");
+        }
+        const QString calcolato = testo("txtCodFisCalc");
+        EXPECT_EQ(calcolato.size(), caso.nascitaMilano ? 0 : 16) << caso.esito;
+        const QString digitato = caso.digitato(calcolato);
+        c<QLineEdit>("txtCodFiscale")->setText(digitato);
+        if (caso.sceltaCF) {
+            const QString comando = QString::fromLatin1(caso.sceltaCF);
+            quandoAperta<SceltaCF>([comando](SceltaCF& d) { d.control<QPushButton>(comando)->click(); });
+        }
+        dialogs.expectMessage("VERIFICHE OK\r\nViduv Allievo Inserito");
+        clic("cmdSalva");
+        dialogs.verify();
+        EXPECT_EQ(rows("SELECT CodFiscale, CodFiscaleCalc, CodFiscaleForz, CodFiscaleErr FROM AllieviAnagrafica"),
+                  QStringList{caso.attese(calcolato, digitato)})
+            << caso.esito;
+        EXPECT_EQ(g_EsitoCodiceFiscale, "") << caso.esito;
+        AllAnagrafe::instance().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AllAnagrafeTest, AForcedCodeWhoseDataDidNotChangeIsStoredWithoutAnyComparison) {
+    treAllievi();
+    apri();
+    const QString calcolato = testo("txtCodFisCalc");
+    AllAnagrafe::instance().unload();
+    sql("UPDATE AllieviAnagrafica SET CodFiscaleCalc = '" + calcolato +
+        "', CodFiscaleForz = True, CodFiscaleErr = True WHERE Cognome = 'BIANCHI'");
+    AllAnagrafe::instance().showModeless();
+    c<QLineEdit>("txtIndirRes")->setText("VIA ROMA 2");
+    // No choice dialog: an unanswered one would fail the save.
+    clic("cmdSalva");
+    EXPECT_EQ(rows("SELECT CodFiscale, CodFiscaleCalc, CodFiscaleForz, CodFiscaleErr, IndirRes FROM AllieviAnagrafica "
+                   "WHERE Cognome = 'BIANCHI'"),
+              QStringList{"BNCNNA80A41L219X|" + calcolato + "|True|True|VIA ROMA 2"});
+    EXPECT_FALSE(SceltaCF::isLoaded());
+}
+
+// The move guard stores a free trainee's edits, refuses an enrolled one's
+// and drops what fails the checks; the move goes on in every case.
+TEST_F(AllAnagrafeTest, TheMoveGuardStoresFreeTraineesAndRefusesEnrolledOnes) {
+    treAllievi();
+    apri();
+    c<QLineEdit>("txtIndirRes")->setText("VIA NIZZA 3");
+    c<QLineEdit>("txtNome")->setText("ANNAMARIA");
+    // Answered by the comparison: the typed code no longer matches.
+    quandoAperta<SceltaCF>([](SceltaCF& d) { d.control<QPushButton>("cmdConferma")->click(); });
+    clic("cmdNext");
+    EXPECT_EQ(rows("SELECT Nome, IndirRes FROM AllieviAnagrafica WHERE Cognome = 'BIANCHI'"),
+              QStringList{"ANNAMARIA|VIA NIZZA 3"});
+    EXPECT_EQ(testo("txtCognome"), "ROSSI");
+    EXPECT_EQ(navigazione(), "11111");
+
+    // Failing the checks: the message, then the move; nothing stored.
+    c<QLineEdit>("txtCognome")->clear();
+    dialogs.expectMessage("Specificare il cognome");
+    clic("cmdLast");
+    dialogs.verify();
+    EXPECT_EQ(testo("txtCognome"), "VERDI");
+    EXPECT_EQ(number("SELECT Count(*) FROM AllieviAnagrafica WHERE Cognome = 'ROSSI'"), 1);
+
+    // Enrolled: the refusal built from the stored names, then the move.
+    c<QLineEdit>("txtIndirRes")->setText("CORSO FRANCIA 9");
+    c<QLineEdit>("txtNome")->setText("LUCIO");
+    dialogs
+        .expectMessage(
+            "L' allievo VERDI LUCA non può\r\nessere modificato in quanto iscritto ad uno o più corsi."
+            "\r\n\r\nRimuovere le associazioni ai corsi e riprovare.")
+        .withTitle("Gestione Allievi")
+        .withIcon(kl::Icon::Information);
+    clic("cmdPrevious");
+    dialogs.verify();
+    EXPECT_EQ(testo("txtCognome"), "ROSSI");
+    EXPECT_EQ(rows("SELECT Nome, IndirRes FROM AllieviAnagrafica WHERE Cognome = 'VERDI'"), QStringList{"LUCA|<null>"});
+
+    // The insert command refuses the same edits the same way.
+    clic("cmdLast");
+    c<QLineEdit>("txtIndirRes")->setText("CORSO FRANCIA 9");
+    dialogs.expectMessage(
+        "L' allievo VERDI LUCA non può\r\nessere modificato in quanto iscritto ad uno o più corsi."
+        "\r\n\r\nRimuovere le associazioni ai corsi e riprovare.");
+    clic("cmdInserisci");
+    dialogs.verify();
+    EXPECT_TRUE(AllAnagrafe::instance().InserimentoInCorso());
+    EXPECT_EQ(rows("SELECT IndirRes FROM AllieviAnagrafica WHERE Cognome = 'VERDI'"), QStringList{"<null>"});
+}
+
+TEST_F(AllAnagrafeTest, SavingAnEnrolledTraineeIsRefusedEvenUnchanged) {
+    treAllievi();
+    apri();
+    clic("cmdLast");
+    dialogs
+        .expectMessage(
+            "L' allievo che si vuole modificare\r\nè iscritto ad uno o più corsi.\r\n\r\nRimuovere le "
+            "associazioni ai corsi e riprovare.")
+        .withTitle("Gestione Allievi")
+        .withIcon(kl::Icon::Critical);
+    clic("cmdSalva");
+    dialogs.verify();
+    // A free trainee with nothing changed: nothing stored, nothing shown.
+    clic("cmdFirst");
+    EXPECT_FALSE(AllAnagrafe::instance().Registra());
+}
+
+// A store the database refuses leaves the register as it was and the card
+// on the trainee with the edits in its boxes.
+TEST_F(AllAnagrafeTest, AStoreTheDatabaseRefusesChangesNothing) {
+    treAllievi();
+    build();
+    // A telephone column narrower than its box.
+    sql("ALTER TABLE AllieviAnagrafica ALTER COLUMN TelRes TEXT(6)");
+    AllAnagrafe::instance().showModeless();
+    c<QLineEdit>("txtIndirRes")->setText("VIA ROMA 2");
+    c<QLineEdit>("txtTelRes")->setText("0123456789");
+    dialogs.expectMessageContaining("SalvaDatiAllievo - 3163 - ").withIcon(kl::Icon::Critical);
+    quandoAperta<SceltaCF>([](SceltaCF& d) { d.control<QPushButton>("cmdConferma")->click(); });
+    clic("cmdSalva");
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT IndirRes, TelRes FROM AllieviAnagrafica WHERE Cognome = 'BIANCHI'"),
+              QStringList{"VIA PO 1|<null>"});
+    EXPECT_EQ(testo("txtCognome"), "BIANCHI");
+    EXPECT_EQ(testo("txtTelRes"), "0123456789");
+}
+
+TEST_F(AllAnagrafeTest, DeleteRefusesEnrolledTraineesAndShowsANeighbour) {
+    treAllievi();
+    apri();
+    clic("cmdLast");
+    dialogs.expectMessage("Confermi cancellazione allievo?").withTitle("Cancellazione allievi").answer(kl::Answer::Yes);
+    dialogs
+        .expectMessage(
+            "L' allievo che si vuole eliminare\r\nè iscritto ad uno o più corsi.\r\n\r\nRimuovere le "
+            "associazioni ai corsi e riprovare.")
+        .withTitle("Cancellazione Allievi");
+    clic("cmdElimina");
+    dialogs.verify();
+    EXPECT_EQ(number("SELECT Count(*) FROM AllieviAnagrafica"), 3);
+    EXPECT_EQ(testo("txtCognome"), "VERDI");
+
+    // The first trainee: the next one is shown, now the first.
+    clic("cmdFirst");
+    dialogs.expectMessage("Confermi cancellazione allievo?").answer(kl::Answer::No);
+    clic("cmdElimina");
+    dialogs.expectMessage("Confermi cancellazione allievo?").answer(kl::Answer::Yes);
+    clic("cmdElimina");
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT Cognome FROM AllieviAnagrafica ORDER BY Cognome"), (QStringList{"ROSSI", "VERDI"}));
+    EXPECT_EQ(testo("txtCognome"), "ROSSI");
+    EXPECT_EQ(testo("lblCodStud"), "00001");
+    EXPECT_EQ(navigazione(), "00111");
+}
+
+TEST_F(AllAnagrafeTest, DeletingTheOnlyTraineeLeavesABlankCardAndOffersTheInsert) {
+    dossier.addLocal("AllieviAnagrafica")
+        .set("CodFiscale", "BNCNNA80A41L219X")
+        .set("Cognome", "BIANCHI")
+        .set("Nome", "ANNA")
+        .set("Sesso", "F");
+    apri();
+    EXPECT_EQ(navigazione(), "00000");
+    dialogs.expectMessage("Confermi cancellazione allievo?").answer(kl::Answer::Yes);
+    dialogs.expectMessage(" Nessun allievo\r\n Vuoi inserirne uno ? ")
+        .withTitle("Inserimento allievi")
+        .answer(kl::Answer::No);
+    clic("cmdElimina");
+    dialogs.verify();
+    EXPECT_EQ(number("SELECT Count(*) FROM AllieviAnagrafica"), 0);
+    EXPECT_TRUE(AllAnagrafe::instance().RegistroVuoto());
+    EXPECT_EQ(testo("txtCognome"), "");
+    EXPECT_EQ(navigazione(), "00000");
+    EXPECT_EQ(comandi(), "10011");
+    EXPECT_FALSE(c("txtCodFiscale")->isEnabled());
+    // A blank card on an empty register leaves without a question.
+    clic("cmdEsci");
+    EXPECT_FALSE(AllAnagrafe::isLoaded());
+}
+
+TEST_F(AllAnagrafeTest, LeavingWithEditsAsksWhetherToSaveThem) {
+    treAllievi();
+    apri();
+    const QString domanda = "Sono stati modificati uno o più dati della scheda\r\nSalvare le modifiche ?";
+    c<QLineEdit>("txtIndirRes")->setText("VIA ROMA 2");
+    dialogs.expectMessage(domanda)
+        .withTitle("Verifica dati")
+        .withButtons(kl::Buttons::YesNoCancel)
+        .answer(kl::Answer::Cancel);
+    clic("cmdEsci");
+    dialogs.verify();
+    EXPECT_TRUE(AllAnagrafe::isLoaded());
+    EXPECT_EQ(testo("txtIndirRes"), "VIA ROMA 2");
+
+    // The title bar's close asks the same.
+    dialogs.expectMessage(domanda).answer(kl::Answer::No);
+    AllAnagrafe::instance().close();
+    QCoreApplication::processEvents();
+    dialogs.verify();
+    EXPECT_FALSE(AllAnagrafe::isLoaded());
+    EXPECT_EQ(rows("SELECT IndirRes FROM AllieviAnagrafica WHERE Cognome = 'BIANCHI'"), QStringList{"VIA PO 1"});
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AllAnagrafe::instance().showModeless();
+    c<QLineEdit>("txtIndirRes")->setText("VIA ROMA 2");
+    dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+    quandoAperta<SceltaCF>([](SceltaCF& d) { d.control<QPushButton>("cmdConferma")->click(); });
+    clic("cmdEsci");
+    dialogs.verify();
+    EXPECT_FALSE(AllAnagrafe::isLoaded());
+    EXPECT_EQ(rows("SELECT IndirRes FROM AllieviAnagrafica WHERE Cognome = 'BIANCHI'"), QStringList{"VIA ROMA 2"});
+
+    // Right after Insert, with nothing typed, leaving asks too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AllAnagrafe::instance().showModeless();
+    clic("cmdInserisci");
+    dialogs.expectMessage(domanda).answer(kl::Answer::No);
+    clic("cmdEsci");
+    dialogs.verify();
+    EXPECT_EQ(number("SELECT Count(*) FROM AllieviAnagrafica"), 3);
 }
 
 }  // namespace
