@@ -27,13 +27,17 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// Each test's waits end with it, so that none answers a later test's window.
+int g_test = 0;
+
 // Once the modal window W is up, runs `azione` on it (which closes it);
 // gives up after 200 turns of the event loop.
 template <class W>
 void quandoAperta(std::function<void(W&)> azione) {
     auto tentativi = std::make_shared<int>(0);
     auto passo = std::make_shared<std::function<void()>>();
-    *passo = [azione, tentativi, passo] {
+    *passo = [azione, tentativi, passo, test = g_test] {
+        if (test != g_test) return;
         if (!W::isLoaded() || !W::instance().isVisible()) {
             if (++*tentativi < 200) QTimer::singleShot(0, *passo);
             return;
@@ -56,6 +60,7 @@ protected:
         g_EsitoCodiceFiscale.clear();
     }
     ~AllAnagrafeTest() override {
+        ++g_test;
         kl::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PuntatoreNormale();
@@ -530,7 +535,6 @@ TEST_F(AllAnagrafeTest, AStoreTheDatabaseRefusesChangesNothing) {
     c<QLineEdit>("txtIndirRes")->setText("VIA ROMA 2");
     c<QLineEdit>("txtTelRes")->setText("0123456789");
     dialogs.expectMessageContaining("SalvaDatiAllievo - 3163 - ").withIcon(kl::Icon::Critical);
-    quandoAperta<SceltaCF>([](SceltaCF& d) { d.control<QPushButton>("cmdConferma")->click(); });
     clic("cmdSalva");
     dialogs.verify();
     EXPECT_EQ(rows("SELECT IndirRes, TelRes FROM AllieviAnagrafica WHERE Cognome = 'BIANCHI'"),
