@@ -9,40 +9,42 @@
 
 #include <QDate>
 
-namespace {
+namespace scheda_allievo {
 
-QString testo(const kl::Recordset& riga, QAnyStringView campo) {
+QString memorizzato(const kl::Recordset& riga, QAnyStringView campo) {
     return CampoInStringa(riga.field(campo), QStringLiteral("str"));
 }
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-}  // namespace
+}  // namespace scheda_allievo
+
+using namespace scheda_allievo;
 
 int CampoModificatoAllievo(const kl::Recordset& riga, const DatiSchedaAllievo& s) {
-    const QString sesso = testo(riga, "Sesso");
+    const QString sesso = memorizzato(riga, "Sesso");
     const bool consenso = riga.field("ConsensoInternet").boolValue();
     const struct {
         int codice;
         bool diverso;
     } confronti[] = {
-        {1, testo(riga, "CodFiscale") != s.codFiscale},
-        {2, testo(riga, "Cognome") != s.cognome},
-        {3, testo(riga, "Nome") != s.nome},
+        {1, memorizzato(riga, "CodFiscale") != s.codFiscale},
+        {2, memorizzato(riga, "Cognome") != s.cognome},
+        {3, memorizzato(riga, "Nome") != s.nome},
         {4, (sesso == QLatin1String("M") && !s.maschile) || (sesso == QLatin1String("F") && !s.femminile)},
-        {5, testo(riga, "AllieviAnagrafica.Nazionalita") != s.nazionalita.left(1) ||
-                testo(riga, "Cittadinanza") != s.cittadinanza.left(3)},
-        {6, testo(riga, "DataNascGG") != s.giorno || testo(riga, "DataNascMM") != s.mese ||
-                testo(riga, "DataNascAAAA") != s.anno},
-        {7, testo(riga, "ComuneNasc") != s.comuneNasc || testo(riga, "EsteroNasc") != s.esteroNasc ||
-                testo(riga, "CittaEsteraNasc") != s.cittaEsteraNasc},
-        {8, testo(riga, "ComuneRes") != s.comuneRes},
-        {9, testo(riga, "CapRes") != s.capRes},
-        {8, testo(riga, "EsteroRes") != s.esteroRes},
-        {10, testo(riga, "IndirRes") != s.indirRes},
-        {8, testo(riga, "CittaEsteraRes") != s.cittaEsteraRes},
-        {11, testo(riga, "PrefRes") != s.prefRes},
-        {12, testo(riga, "TelRes") != s.telRes},
+        {5, memorizzato(riga, "AllieviAnagrafica.Nazionalita") != s.nazionalita.left(1) ||
+                memorizzato(riga, "Cittadinanza") != s.cittadinanza.left(3)},
+        {6, memorizzato(riga, "DataNascGG") != s.giorno || memorizzato(riga, "DataNascMM") != s.mese ||
+                memorizzato(riga, "DataNascAAAA") != s.anno},
+        {7, memorizzato(riga, "ComuneNasc") != s.comuneNasc || memorizzato(riga, "EsteroNasc") != s.esteroNasc ||
+                memorizzato(riga, "CittaEsteraNasc") != s.cittaEsteraNasc},
+        {8, memorizzato(riga, "ComuneRes") != s.comuneRes},
+        {9, memorizzato(riga, "CapRes") != s.capRes},
+        {8, memorizzato(riga, "EsteroRes") != s.esteroRes},
+        {10, memorizzato(riga, "IndirRes") != s.indirRes},
+        {8, memorizzato(riga, "CittaEsteraRes") != s.cittaEsteraRes},
+        {11, memorizzato(riga, "PrefRes") != s.prefRes},
+        {12, memorizzato(riga, "TelRes") != s.telRes},
         {13, consenso != s.consensoSi},
     };
     for (const auto& c : confronti)
