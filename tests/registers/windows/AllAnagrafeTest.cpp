@@ -8,6 +8,8 @@
 #include "registers/windows/AllAnagrafe.h"
 #include "registers/windows/AllElenco.h"
 #include "registers/windows/SceltaCF.h"
+#include "registers/windows/TabComu.h"
+#include "registers/windows/TabNaz.h"
 #include "services/ServiceProtocol.h"
 
 #include <QComboBox>
@@ -386,6 +388,50 @@ TEST_F(AllAnagrafeTest, TheChecksRefuseTheFirstFailingFieldWithItsMessageFocusAn
     clic("cmdSalva");
     dialogs.verify();
     EXPECT_EQ(rows("SELECT EsteroRes, CapRes FROM AllieviAnagrafica WHERE Cognome = 'NERI'"), QStringList{"Z100|"});
+    // The register read again: the new trainee in its place.
+    EXPECT_EQ(testo("txtCognome"), "NERI");
+    EXPECT_EQ(testo("lblCodStud"), "00002");
+    EXPECT_EQ(navigazione(), "11111");
+    EXPECT_EQ(comandi(), "11111");
+}
+
+// A municipality and a foreign state of residence exclude each other; the
+// telephone prefix keeps what was typed when a municipality is chosen.
+TEST_F(AllAnagrafeTest, ThePlaceButtonsFillTheResidence) {
+    treAllievi();
+    apri();
+    clic("cmdNext");
+    ASSERT_EQ(testo("txtCognome"), "ROSSI");
+    c<QLineEdit>("txtPrefRes")->setText("011");
+    quandoAperta<TabComu>([](TabComu& p) {
+        g_ComuneScelto = {"L219", "TORINO", "TO", "", "10100"};
+        p.unload();
+    });
+    clic("cmdComuRes");
+    EXPECT_EQ(testo("lblComResDes"), "TORINO");
+    EXPECT_EQ(testo("lblCodComuneRes"), "L219");
+    EXPECT_EQ(testo("txtCapRes"), "10100");
+    EXPECT_TRUE(c("txtCapRes")->isEnabled());
+    EXPECT_EQ(testo("LblStatoEsteroRes"), "");
+    EXPECT_EQ(testo("txtCittaEsteroRes"), "");
+    EXPECT_FALSE(c("txtCittaEsteroRes")->isEnabled());
+    EXPECT_EQ(testo("txtPrefRes"), "011");
+
+    quandoAperta<TabNaz>([](TabNaz& p) {
+        g_StatoEsteroScelto = {"Z100", "ALBANIA"};
+        p.unload();
+    });
+    clic("CmdStatoEstRes");
+    EXPECT_EQ(testo("LblStatoEsteroRes"), "ALBANIA");
+    EXPECT_EQ(testo("lblComResDes"), "");
+    EXPECT_EQ(testo("txtCapRes"), "");
+    EXPECT_FALSE(c("txtCapRes")->isEnabled());
+    EXPECT_TRUE(c("txtCittaEsteroRes")->isEnabled());
+
+    // A cancelled picker changes nothing.
+    quandoAperta<TabComu>([](TabComu& p) { p.unload(); });
+    clic("cmdComuNasc");
+    EXPECT_EQ(testo("LblEsteroNascDes"), "ALBANIA");
 }
 
 // What each outcome of the comparison stores in the four tax-code columns.

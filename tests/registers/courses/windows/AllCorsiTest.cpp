@@ -304,6 +304,47 @@ TEST_F(AllCorsiTest, RefusedDetailsStoreNothing) {
     }
 }
 
+// Where the course manages client companies an admitted trainee needs one
+// the course's companies hold; the one chosen is stored by its key.
+TEST_F(AllCorsiTest, TheClientCompanyOfAnEnrolmentMustExist) {
+    dossier.addLocal("AllieviIscrizioni").set("IdAttivita", kCorso).set("CodFiscale", "CFALLIEVO0000002");
+    dossier.addClientCompany(kCorso, 18, 77, 0, 0);
+    build();
+    sql("UPDATE Corsi SET Rendicontato = 'S', RendOre = 600 WHERE IdAttivita = 1001");
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    g_StrutturaProgetto = "N";
+    g_Valuta = "EURO";
+    AllCorsi::instance().showModeless();
+    const auto compila = [](AllCorsDettagli& d, const QString& gruppo, const QString& codice) {
+        EXPECT_FALSE(d.control<QGroupBox>("frmAzienda")->isHidden());
+        d.control<QComboBox>("CmbEsitoFin")->setCurrentText("IDONEO");
+        d.control<QLineEdit>("TxtOrePresenza")->setText("100");
+        d.control<QLineEdit>("txtCostoOrario")->setText("5,00");
+        d.control<QLineEdit>("txtGruppoAzienda")->setText(gruppo);
+        d.control<QLineEdit>("txtCodiceAzienda")->setText(codice);
+        d.control<QLineEdit>("txtSubCodiceAzienda")->setText("0");
+        d.control<QPushButton>("cmdConferma")->click();
+    };
+    {
+        dialogs.expectMessage("E' necessario specificare\r\nl'AZIENDA COMMITTENTE dell'alunno.");
+        dialogs.expectMessage("L'azienda committente indicata non è presente nell'elenco.").withTitle("Controllo Dati");
+        RispostaDettagli dettagli([&compila](AllCorsDettagli& d) {
+            compila(d, "", "");
+            compila(d, "A", "78");
+        });
+        scegliCorso(0);
+        dialogs.verify();
+        EXPECT_EQ(rows("SELECT Ammesso, AzIpAddress FROM AllieviIscrizioni"), QStringList{"<null>|<null>"});
+    }
+    {
+        RispostaDettagli dettagli([&compila](AllCorsDettagli& d) { compila(d, "A", "417"); });
+        scegliCorso(0);
+        EXPECT_EQ(rows("SELECT Ammesso, AzIpAddress, AzCodice, AzCompSubCodice FROM AllieviIscrizioni"),
+                  QStringList{"S|10.0.0.1|77|0"});
+        EXPECT_EQ(colonna("GrdDet", 16), QStringList{"Sede unica"});
+    }
+}
+
 TEST_F(AllCorsiTest, EndDatesAreWrittenOnExitOnlyWhenValid) {
     apri();
     EXPECT_EQ(c<QLineEdit>("txtDataNascGG")->text(), "31");
