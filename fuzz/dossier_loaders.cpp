@@ -6,7 +6,7 @@
 
 #include "FuzzDossier.h"
 #include "FuzzSupport.h"
-#include "MutedWindows.h"
+#include "services/LoaderWindow.h"
 
 #include "services/ApprovedExpenseLoader.h"
 #include "services/ClientCompanyLoader.h"
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::apriPratica(fuzz::Ricevute::Condivise);
     const QString percorso = fuzz::scriviInCartella(QString::fromLatin1(c.file), fuzz::bytesOf(data + 1, size - 1));
     fuzz::verificaCaricamento([&] {
-        FinestraMuta finestra;
+        FinestraCaricamentoMuta finestra;
         return c.carica(finestra, percorso, QString::fromLatin1(c.tabella));
     });
     return 0;

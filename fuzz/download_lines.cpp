@@ -4,7 +4,7 @@
 // as views into its text (the same lines as the file reader's).
 
 #include "FuzzSupport.h"
-#include "MutedWindows.h"
+#include "services/LoaderWindow.h"
 
 #include "platform/base/AppError.h"
 #include "core/LineViews.h"
@@ -17,7 +17,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString line = fuzz::textOf(data, size);
-    FinestraMuta finestra;
+    FinestraCaricamentoMuta finestra;
     try {
         ScomponiRecordScarico(finestra, line);
         ConvertiImportoScaricato(finestra.CampiScarico[5], finestra.CampiScarico[9]);

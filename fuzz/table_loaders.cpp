@@ -9,7 +9,7 @@
 
 #include "FuzzDossier.h"
 #include "FuzzSupport.h"
-#include "MutedWindows.h"
+#include "services/LoaderWindow.h"
 
 #include "services/CupCodeLoader.h"
 #include "services/DecodingTableInstall.h"
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     fuzz::apriPratica(fuzz::Ricevute::Condivise);
     const QByteArray file = fuzz::bytesOf(data + 1, size - 1);
-    FinestraMuta finestra;
+    FinestraCaricamentoMuta finestra;
     switch (data[0] % 4) {
     case 0: {
         const QString percorso = fuzz::scriviInCartella(QStringLiteral("kl_oper.txt"), file);

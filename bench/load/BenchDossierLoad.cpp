@@ -32,26 +32,6 @@ namespace {
 constexpr int kLinesPerActivity = 20;
 constexpr int kFirstActivity = 5001;
 
-class QuietWindow : public FinestraCaricamento {
-public:
-    void mostraFile(const QString&) override {}
-    void mostraTabella(const QString&) override {}
-    void mostraRecord(const QString&) override {}
-    void impostaIntervalloBarra(int minimo, int massimo) override {
-        minimo_ = minimo;
-        massimo_ = massimo;
-    }
-    void impostaValoreBarra(int valore) override { valore_ = valore; }
-    int valoreBarra() const override { return valore_; }
-    int massimoBarra() const override { return massimo_; }
-    void mostraAttesa(bool) override {}
-    void mostraComeAvanzamento(const QString&, const QString&) override {}
-    void mostraCursoreAttesa(bool) override {}
-
-private:
-    int minimo_ = 0, massimo_ = 0, valore_ = 0;
-};
-
 struct Line {
     int id, gruppo, spesa;
     QString text;
@@ -124,7 +104,7 @@ void loadLayer(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         folder.prepare();
-        QuietWindow window;
+        FinestraCaricamentoMuta window;
         state.ResumeTiming();
         {
             kl::Transaction transaction(*g_dbKL5500);

@@ -137,7 +137,7 @@ bool speseESezioni(FinestraRendiconti& finestra) {
 }
 
 // Step 16, while the tables were not updated in this program run.
-bool tabelleDecodifica(const std::function<void()>& mostraAggiornamentoTabelle) {
+bool tabelleDecodifica(const std::function<bool()>& mostraAggiornamentoTabelle) {
     return TabelleDecodificaAggiornate(QStringLiteral("consuntivo"), mostraAggiornamentoTabelle);
 }
 
@@ -217,7 +217,7 @@ bool allieviEPresenze(FinestraRendiconti& finestra) {
     return true;
 }
 
-bool catena(FinestraRendiconti& finestra, const std::function<void()>& mostraAggiornamentoTabelle) {
+bool catena(FinestraRendiconti& finestra, const std::function<bool()>& mostraAggiornamentoTabelle) {
     if (!richiestaAmmessa()) return false;
     OpzioniCambioCodice cambioCodice;
     cambioCodice.rifiutoSuTreRighe = true;
@@ -257,7 +257,7 @@ bool catena(FinestraRendiconti& finestra, const std::function<void()>& mostraAgg
 }  // namespace
 
 bool RichiestaRevisoreConsentita(FinestraRendiconti& finestra,
-                                 const std::function<void()>& mostraAggiornamentoTabelle) {
+                                 const std::function<bool()>& mostraAggiornamentoTabelle) {
     return passo(QStringLiteral("RichiestaRevisore"), [&] { return catena(finestra, mostraAggiornamentoTabelle); });
 }
 

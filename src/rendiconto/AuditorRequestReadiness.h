@@ -32,7 +32,7 @@ class FinestraRendiconti;
 // error, hours past 16 bits) stops the chain after a message naming the step
 // (critical icon, title "KL5500 - Richiesta Revisore."); the step's own
 // writes are undone.
-bool RichiestaRevisoreConsentita(FinestraRendiconti& finestra, const std::function<void()>& mostraAggiornamentoTabelle);
+bool RichiestaRevisoreConsentita(FinestraRendiconti& finestra, const std::function<bool()>& mostraAggiornamentoTabelle);
 
 // No activity of the dossier of the final-report types (g_TipoAttRendiconto)
 // waits for its section-1 decision (Rendicontato empty or Null).

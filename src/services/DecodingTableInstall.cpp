@@ -111,27 +111,14 @@ void caricaConMessaggio(FinestraCaricamento& finestra, const TracciatoTabellaDec
 }
 
 // The final-report window's run shows nothing but the busy pointer.
-class CaricamentoSenzaFinestra : public FinestraCaricamento {
+class CaricamentoSenzaFinestra : public FinestraCaricamentoMuta {
 public:
-    void mostraFile(const QString&) override {}
-    void mostraTabella(const QString&) override {}
-    void mostraRecord(const QString&) override {}
-    void impostaIntervalloBarra(int, int massimo) override { massimo_ = massimo; }
-    void impostaValoreBarra(int valore) override { valore_ = valore; }
-    int valoreBarra() const override { return valore_; }
-    int massimoBarra() const override { return massimo_; }
-    void mostraAttesa(bool) override {}
-    void mostraComeAvanzamento(const QString&, const QString&) override {}
     void mostraCursoreAttesa(bool attesa) override {
         if (attesa)
             PuntatoreAttesa();
         else
             PuntatoreNormale();
     }
-
-private:
-    int massimo_ = 0;
-    int valore_ = 0;
 };
 
 }  // namespace
@@ -244,16 +231,18 @@ bool AggiornaTabelleDecodifica(const OpzioniTabelleDecodifica& opzioni) {
     return AggiornaTabelleDecodifica(finestra, opzioni);
 }
 
-bool TabelleDecodificaAggiornate(const QString& documento, const std::function<void()>& mostraScarico) {
+bool TabelleDecodificaAggiornate(const QString& documento, const std::function<bool()>& mostraScarico) {
     if (g_TabDecodificaAggiornate) return true;
     kl::MsgBox(
         righeMessaggio({QStringLiteral("Al fine di effettuare i controlli sulla corretta "),
                         QStringLiteral("compilazione del ") + documento + QStringLiteral(", verrà ora effettuato"),
                         QStringLiteral("l'aggiornamento delle TABELLE di DECODIFICA.")}));
-    mostraScarico();
+    // A download that failed (and said so) has brought no table: the
+    // update is not done, and the checks must not run on the old ones.
+    const bool scaricato = mostraScarico();
     OpzioniTabelleDecodifica opzioni;
     opzioni.rendiconto = true;
-    if (!AggiornaTabelleDecodifica(opzioni)) {
+    if (!scaricato || !AggiornaTabelleDecodifica(opzioni)) {
         kl::MsgBox(righeMessaggio(
             {QStringLiteral("L'aggiornamento delle tabelle di decodifica non è andato a buon fine,"),
              QStringLiteral("non è possibile proseguire con i controlli relativi alla "),

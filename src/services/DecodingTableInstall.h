@@ -67,8 +67,8 @@ void CaricaTabellaDecodifica(FinestraCaricamento& finestra, const QString& perco
 // The refresh a check before a transmission asks once per run of the
 // program, while g_TabDecodificaAggiornate is False: the notice naming the
 // `documento` whose compilation is checked ("rendiconto", "consuntivo"),
-// the download window (`mostraScarico`, modal), then the final-report
-// window's kind of run. False after the failure's message, the mark left
-// False; True after "Aggiornamento tabelle di decodifica effettuato.", the
-// mark set.
-bool TabelleDecodificaAggiornate(const QString& documento, const std::function<void()>& mostraScarico);
+// the download window (`mostraScarico`, modal, True when its download was
+// received), then the final-report window's kind of run. False after the
+// failure's message (a failed download included), the mark left False; True
+// after "Aggiornamento tabelle di decodifica effettuato.", the mark set.
+bool TabelleDecodificaAggiornate(const QString& documento, const std::function<bool()>& mostraScarico);

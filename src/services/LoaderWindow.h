@@ -47,6 +47,27 @@ public:
     QString PraticaInAggiornamento;
 };
 
+// A loader window that shows nothing and only keeps the bar's figures, for
+// runs with no window of their own (the final-report window's reload, the
+// benchmarks and fuzz targets).
+class FinestraCaricamentoMuta : public FinestraCaricamento {
+public:
+    void mostraFile(const QString&) override {}
+    void mostraTabella(const QString&) override {}
+    void mostraRecord(const QString&) override {}
+    void impostaIntervalloBarra(int, int massimo) override { massimo_ = massimo; }
+    void impostaValoreBarra(int valore) override { valore_ = valore; }
+    int valoreBarra() const override { return valore_; }
+    int massimoBarra() const override { return massimo_; }
+    void mostraAttesa(bool) override {}
+    void mostraComeAvanzamento(const QString&, const QString&) override {}
+    void mostraCursoreAttesa(bool) override {}
+
+private:
+    int massimo_ = 0;
+    int valore_ = 0;
+};
+
 // Splits a downloaded record line into CampiScarico: the entries are
 // emptied, then from the character after the opening "#" each field runs to
 // the next "#" and the two characters after it are skipped. An empty line

@@ -79,6 +79,32 @@ void declareEveryActivity(const ProgramCopy& copy) {
     program.openReceipts()->execute(QStringLiteral("DELETE * FROM GiustifCorsi"), kl::FailOnError);
 }
 
+// The closing declarations of every activity sent (the sample keeps none
+// for the course left out of the report, 1004), as the final report asks
+// before it opens.
+void closingDeclarationsSent(const ProgramCopy& copy) {
+    const auto local = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    local->execute(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro) "
+                                  "VALUES (1004, '2009', 99, 0, 0)"),
+                   kl::FailOnError);
+    for (const char* table : {"Stampati (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
+                              "NumPratica, DataStampa) VALUES ('A', 417, '2009', 'C', 60, '2009', '2009/1234', "
+                              "'01/12/2009')",
+                              "Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
+                              "NumPratica, NumTrasm) VALUES ('A', 417, '2009', 'C', 60, '2009', '2009/1234', 1)"})
+        local->execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(table), kl::FailOnError);
+}
+
+// The lines of `out` in this order, each after the one before.
+void expectSaidInOrder(const QString& out, const QStringList& said) {
+    qsizetype from = 0;
+    for (const QString& line : said) {
+        const qsizetype at = out.indexOf(line, from);
+        ASSERT_GE(at, 0) << "never said, in this order: " << line.toStdString() << "\n" << out.toStdString();
+        from = at + line.size();
+    }
+}
+
 int transmitted(const ProgramCopy& copy) {
     const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
     return int(kl::CLng(db->openRecordset(QStringLiteral("SELECT Count(*) FROM Trasmessi WHERE AnnoSolare = '2009' "
@@ -110,12 +136,7 @@ TEST(TransmissionWalk, TheDeclarationIsSentToTheSampleServicesAndKeptInTrasmissi
                            "Il file è stato copiato nella cartella",
                            "transmission window again: leaving it",
                            "menu up: clicking Esci"};
-    qsizetype from = 0;
-    for (const QString& line : said) {
-        const qsizetype at = out.indexOf(line, from);
-        ASSERT_GE(at, 0) << "never said, in this order: " << line.toStdString() << "\n" << out.toStdString();
-        from = at + line.size();
-    }
+    expectSaidInOrder(out, said);
 
     const QStringList answered = services.stop();
     EXPECT_TRUE(answered.contains("POST /cgi-bin/fp/upload/allegati_fp_upload")) << qPrintable(answered.join('\n'));
@@ -125,6 +146,40 @@ TEST(TransmissionWalk, TheDeclarationIsSentToTheSampleServicesAndKeptInTrasmissi
     const QStringList kept = QDir(copy.folder() + "/Trasmissioni").entryList({"KL5500_DPS_*"}, QDir::Files);
     EXPECT_EQ(kept.size(), 1) << qPrintable(kept.join(' '));
     EXPECT_EQ(transmitted(copy), 1);
+}
+
+// The definitive print and send of the final report on the sample
+// services: every central call of its gate is answered (operator code,
+// central state, approved expenses, partners and delegations, decoding
+// tables, unlock request) and the gate goes on to the checks of the data,
+// where the sample dossier stops it: its second course has no trainee.
+TEST(TransmissionWalk, TheDefinitivePrintGetsEveryAnswerOfTheSampleServicesUpToTheDataChecks) {
+    ProgramCopy copy;
+    closingDeclarationsSent(copy);
+    SampleServices services(copy.folder());
+    ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
+
+    const auto run = copy.start(QStringLiteral("definitiva"));
+    ASSERT_TRUE(run->waitForFinished(120000));
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
+    expectSaidInOrder(out, {"final report up: opening the print-and-send window",
+                            "print-and-send window up: definitive print and send",
+                            "deve essere effettuata una verifica sulle spese approvate",
+                            "box \"KL5500\": Aggiornamento tabelle di decodifica effettuato.",
+                            "Verrà ora effettuata una serie di controlli",
+                            "I seguenti corsi non hanno allievi iscritti:", "print-and-send window again: leaving it",
+                            "menu up: clicking Esci"});
+    // No call failed on the way.
+    EXPECT_FALSE(out.contains("box \"ERRORE\"")) << out.toStdString();
+    EXPECT_FALSE(out.contains("Impossibile procedere")) << out.toStdString();
+
+    const QStringList answered = services.stop();
+    for (const char* call : {"ControlloCambioCodice", "DataSistema", "DatiPratiche", "ScaricoPraticaVX7310",
+                             "AggiornaTabelle", "SbloccoR1Leggi"})
+        EXPECT_TRUE(answered.contains(QStringLiteral("POST /dud/procedure-sw/KL5500/serKL5500_%1.jsp").arg(call)))
+            << call << "\n"
+            << qPrintable(answered.join('\n'));
 }
 
 }  // namespace

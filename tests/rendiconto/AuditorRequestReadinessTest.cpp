@@ -79,7 +79,10 @@ protected:
         return spese;
     }
     bool catena() {
-        return RichiestaRevisoreConsentita(rend, [this] { ++finestreTabelle; });
+        return RichiestaRevisoreConsentita(rend, [this] {
+            ++finestreTabelle;
+            return scaricaTabelle;
+        });
     }
     int richiesteA(const QString& chiave) {
         int n = 0;
@@ -99,6 +102,7 @@ protected:
     void expectCoerenza() { dialogs.expectMessageContaining("Verrà ora effettuata una serie di controlli"); }
 
     int finestreTabelle = 0;
+    bool scaricaTabelle = true;
 };
 
 TEST_F(ReadinessTest, ACoherentDossierWithoutEndOfCourseObligationReachesTheWindow) {

@@ -82,6 +82,32 @@ QByteArray dossierDownload(const QString& folder) {
     return "0#\r\n" + kl::test::replyContainer({ContainerFile{"kl_spese.txt", spese}});
 }
 
+// The partners and delegable items of the sample dossier's activities as
+// the receipts database holds them: the region's list is the one the
+// operator already has, so nothing has changed.
+QByteArray partnersAndDelegations(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openReceipts();
+    const auto lines = [&](const QString& sql) {
+        QList<QByteArray> righe;
+        const auto rs = db->openRecordset(sql.arg(fixture::kNumPratica));
+        for (; !rs->eof(); rs->moveNext()) {
+            QList<QByteArray> campi;
+            for (int i = 0; i < 3; ++i) campi << kl::CStr(rs->field(i)).toLatin1();
+            righe << ScriptedReply::record(campi).body;
+        }
+        return righe;
+    };
+    const QList<QByteArray> partner = lines(QStringLiteral(
+        "SELECT CorsiPartner.IdAttivita, CorsiPartner.CodFiscale, CorsiPartner.Denominazione FROM CorsiPartner "
+        "INNER JOIN Corsi ON CorsiPartner.IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = '%1'"));
+    const QList<QByteArray> deleghe = lines(QStringLiteral(
+        "SELECT CorsiVociDelega.IdAttivita, CorsiVociDelega.CodVoceSpesa, CorsiVociDelega.CodSottoVoceSpesa FROM "
+        "CorsiVociDelega INNER JOIN Corsi ON CorsiVociDelega.IdAttivita = Corsi.IdAttivita WHERE Corsi.NumPratica = "
+        "'%1'"));
+    return "0#\r\n" + kl::test::replyContainer(
+                          {ContainerFile{"CorsiPartner.txt", partner}, ContainerFile{"CorsiVociDelega.txt", deleghe}});
+}
+
 }  // namespace
 
 void script(kl::test::ServiceStandIn& services, const QString& folder) {
@@ -106,6 +132,11 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     at("DPS_INVIATE", ScriptedReply::text("PERIODO NON TRASMESSO"));
     at("NO_FINE_CORSO", ScriptedReply::container({ContainerFile{"SenzaFineCorso.txt", {}}}));
     at("DATIPRATICHE", ScriptedReply::text(dossierDownload(folder)));
+    at("SCARICOPRATICAVX7310", ScriptedReply::text(partnersAndDelegations(folder)));
+    // The decoding tables are those the folder holds: nothing to update.
+    at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
+    // No unlock request of the dossier.
+    at("SBLOCCOR1LEGGI", ScriptedReply::record({"", "", "", oggi, "", ""}));
     at("REGISTRATRASMISSIONE", ScriptedReply::text("Scrittura effettuata"));
     // The upload host has no path of its own (HOSTUPLOAD).
     services.script(QStringLiteral("/cgi-bin/fp/upload/allegati_fp_upload"),

@@ -16,8 +16,11 @@ namespace sample_services {
 // and the courses' ends pass their checks, the final report stands at
 // state 40 on the central server (the auditor's verdict in, nothing sent
 // yet), the dossier download holds the approved expenses that the folder's
-// KL5500.mdb holds, and every upload and registration of a DPS or R/1 file
-// succeeds. Reads KL5500.mdb: the program must not hold it yet.
+// KL5500.mdb holds, the partners and delegable items are those of the
+// receipts database, the decoding tables need no update, no unlock request
+// is pending, and every upload and registration of a DPS or R/1 file
+// succeeds. Reads KL5500.mdb and the receipts database: the program must not
+// hold them yet.
 void script(kl::test::ServiceStandIn& services, const QString& folder);
 
 // One service URL of KL5500.ini.

@@ -50,7 +50,7 @@ bool partnerEDeleghe(FinestraCancello& finestra) {
 
 bool tabelleDecodifica(FinestraCancello& finestra) {
     return TabelleDecodificaAggiornate(QStringLiteral("rendiconto"),
-                                       [&finestra] { finestra.MostraScaricoTabelleDecodifica(); });
+                                       [&finestra] { return finestra.MostraScaricoTabelleDecodifica(); });
 }
 
 bool richiestaSblocco(FinestraCancello& finestra) {

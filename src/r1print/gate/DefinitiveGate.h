@@ -15,7 +15,8 @@ public:
     virtual bool ScaricaPartnerEdelegheVX7310() = 0;
     virtual QString VerificaRichiestaSblocco() = 0;
     virtual bool AnnullaRichiestaSblocco() = 0;
-    virtual void MostraScaricoTabelleDecodifica() = 0;
+    // True when the download was received.
+    virtual bool MostraScaricoTabelleDecodifica() = 0;
     virtual void MostraInvio() = 0;
 };
 

@@ -222,6 +222,6 @@ void FrmRendiconti::cmdSez3_4_Click() {
 
 void FrmRendiconti::cmdRichiediRev_Click() {
     const bool consentita = richiesta(
-        [this] { return RichiestaRevisoreConsentita(*this, [] { FrmAggTabDecod::instance().showModal(); }); });
+        [this] { return RichiestaRevisoreConsentita(*this, [] { return FrmAggTabDecod::instance().scarica(); }); });
     if (consentita) RichiestaRevisore::instance().showModal();
 }

@@ -15,6 +15,12 @@ FrmAggTabDecod::FrmAggTabDecod() : ui(std::make_unique<Ui::FrmAggTabDecod>()) {
 
 FrmAggTabDecod::~FrmAggTabDecod() = default;
 
+bool FrmAggTabDecod::scarica() {
+    scaricato_ = false;
+    showModal();
+    return scaricato_;
+}
+
 void FrmAggTabDecod::onLoad() {
     setHelpContext(20300);
     ui->PanAttesa->setVisible(false);
@@ -40,7 +46,10 @@ void FrmAggTabDecod::ScaricaTabelleDecodifica() {
         risposta_.clear();
         // An unexpected error is shown; the window closes all the same, so
         // that its opener is never left waiting.
-        kl::guarded([this] { RichiestaTabelleDecodifica(*this, [this](const QString& testo) { statoLinea(testo); }); });
+        scaricato_ = false;
+        kl::guarded([this] {
+            scaricato_ = RichiestaTabelleDecodifica(*this, [this](const QString& testo) { statoLinea(testo); });
+        });
         kl::stopIfProgramEnded();
         barraCompleta();
         PuntatoreNormale();

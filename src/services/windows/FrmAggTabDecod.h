@@ -22,6 +22,11 @@ public:
     FrmAggTabDecod();
     ~FrmAggTabDecod() override;
 
+    // Shows the window modally; whether its download was received and its
+    // files written, for the gates that must not call an update done when
+    // nothing came.
+    bool scarica();
+
 protected:
     void onLoad() override;
     void onActivate() override;
@@ -33,4 +38,5 @@ private:
 
     std::unique_ptr<Ui::FrmAggTabDecod> ui;
     bool primaAttivazione_ = false;
+    bool scaricato_ = false;
 };

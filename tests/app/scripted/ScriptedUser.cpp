@@ -36,6 +36,12 @@
 //              transmission window, types the e-mail address in the send
 //              window and sends, leaves the transmission window when it
 //              comes back and ends with "Esci";
+//   definitiva opens the final report from the menu, its print-and-send
+//              window and there "Stampa Definitivo Trasmissione Dati"
+//              (its checks answered with their default buttons), tells
+//              every window it brings up, and once the print-and-send
+//              window is back leaves it and the final report and ends with
+//              "Esci";
 //   (other)    only answers the boxes (their default button).
 //
 // What the program asks the desktop to open is told, never opened.
@@ -134,6 +140,8 @@ private:
             walk_.tick();
         } else if (script_ == u"trasmissione") {
             transmissionStep();
+        } else if (script_ == u"definitiva") {
+            definitiveStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -279,11 +287,7 @@ private:
     }
 
     void transmissionStep() {
-        // Every window the command brings up is told once.
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != shown_) {
-            shown_ = modal;
-            say(QStringLiteral("window up: %1").arg(modal->objectName()));
-        }
+        tellNewWindow();
         if (step_ == 0 && menuUp()) {
             next("menu up: opening the transmission");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("cmdInvia")));
@@ -304,6 +308,45 @@ private:
         } else if (step_ >= 1 && menuUp() && ++idle_ > 50) {
             // A second with the menu alone: the command has ended.
             step_ = 100;
+            next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
+    // Tells every window a command brings up, once.
+    void tellNewWindow() {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != shown_) {
+            shown_ = modal;
+            say(QStringLiteral("window up: %1").arg(modal->objectName()));
+        }
+    }
+
+    static QPushButton* button(QWidget& window, const char* name) {
+        return window.findChild<QPushButton*>(QLatin1String(name));
+    }
+
+    void definitiveStep() {
+        tellNewWindow();
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the final report");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdRendiconto")));
+        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 1) {
+            next("final report up: opening the print-and-send window");
+            clickLater(button(*report, "cmdStampaInvia"));
+        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 2) {
+            next("print-and-send window up: definitive print and send");
+            clickLater(button(*window, "cmdInvia1"));
+        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 3 && ++idle_ > 50) {
+            // Its return command does nothing while a command runs: tried
+            // again every second until the window goes.
+            idle_ = 0;
+            if (!leaving_) say(QStringLiteral("print-and-send window again: leaving it"));
+            leaving_ = true;
+            clickLater(button(*window, "cmdRitorna"));
+        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 3 && leaving_) {
+            next("leaving the final report");
+            report->close();
+        } else if (step_ == 4 && menuUp()) {
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
@@ -355,6 +398,7 @@ private:
     QPointer<QInputDialog> typed_;
     scripted::Walk walk_;
     QPointer<QWidget> shown_;
+    bool leaving_ = false;
 };
 
 void startScriptedUser() {

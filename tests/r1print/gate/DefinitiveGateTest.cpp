@@ -15,6 +15,7 @@
 #include "services/ServiceCallFixture.h"
 #include "transmission/TransmissionGlobals.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -46,7 +47,7 @@ public:
         return sblocco;
     }
     bool AnnullaRichiestaSblocco() override { return registra("annulla", annulla); }
-    void MostraScaricoTabelleDecodifica() override { chiamate << "tabelle"; }
+    bool MostraScaricoTabelleDecodifica() override { return registra("tabelle", scaricaTabelle); }
     void MostraInvio() override { chiamate << "Invia"; }
 
     bool registra(const char* nome, bool esito) {
@@ -56,7 +57,8 @@ public:
 
     FinestraDiProva servizi;
     QStringList chiamate;
-    bool codice = true, stato = true, scaricaSpese = true, annulla = true, erroreInatteso = false;
+    bool codice = true, stato = true, scaricaSpese = true, annulla = true, erroreInatteso = false,
+         scaricaTabelle = true;
     QString sblocco = "Richiesta non presente";
     QString spese;  // kl_spese.txt as downloaded
 };
@@ -273,6 +275,21 @@ TEST_F(DefinitiveGateTest, TheDecodingRefreshRunsOncePerRun) {
     StampaDefinitivaETrasmissione(finestra);
     dialogs.verify();
     EXPECT_FALSE(g_TabDecodificaAggiornate);
+    EXPECT_FALSE(finestra.chiamate.contains("Invia"));
+
+    // A download that failed (its window has said so) brings no table: the
+    // update is not called done, and the checks do not run on the old ones.
+    QFile::remove(kl::inProgramFolder("installa.tab"));
+    QFile::remove(kl::inProgramFolder("aggiorna.tab"));
+    finestra.scaricaTabelle = false;
+    finestra.chiamate.clear();
+    expectSpese();
+    dialogs.expectMessageContaining("l'aggiornamento delle TABELLE di DECODIFICA.");
+    dialogs.expectMessageContaining("L'aggiornamento delle tabelle di decodifica non è andato a buon fine,");
+    StampaDefinitivaETrasmissione(finestra);
+    dialogs.verify();
+    EXPECT_FALSE(g_TabDecodificaAggiornate);
+    EXPECT_EQ(finestra.chiamate.count("tabelle"), 1);
     EXPECT_FALSE(finestra.chiamate.contains("Invia"));
 }
 

@@ -33,7 +33,7 @@ TEST_F(FrmAggTabDecodTest, TheTablesComeDownAndTheWindowClosesItself) {
     FrmAggTabDecod& finestra = FrmAggTabDecod::instance();
     EXPECT_EQ(finestra.helpContext(), 20300);
     EXPECT_EQ(finestra.control<QLabel>("LblInf")->text(), "Aggiornamento Base Dati in corso, attendere prego ...");
-    finestra.showModal();
+    EXPECT_TRUE(finestra.scarica());
     EXPECT_FALSE(FrmAggTabDecod::isLoaded());
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(fileScaricati(), (QStringList{"asse.txt", "installa.tab", "misura.txt"}));
@@ -83,7 +83,7 @@ TEST_F(FrmAggTabDecodTest, AFailedDownloadIsReportedAndWritesNothing) {
         locali.expectMessageContaining(QString::fromUtf8(c.messaggio));
         if (QByteArray(c.nome) == "broken transfer")
             locali.expectMessageContaining("Il server ha restituito il seguente messaggio di errore: \r\n\r\n\r\n\r\n");
-        FrmAggTabDecod::instance().showModal();
+        EXPECT_FALSE(FrmAggTabDecod::instance().scarica());
         locali.verify();
         EXPECT_FALSE(FrmAggTabDecod::isLoaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

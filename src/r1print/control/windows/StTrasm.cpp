@@ -150,7 +150,7 @@ void StTrasm::didascaliaAttesa(const QString& testo) {
     ui->lblMsgAttesa->repaint();
 }
 
-void StTrasm::MostraScaricoTabelleDecodifica() { FrmAggTabDecod::instance().showModal(); }
+bool StTrasm::MostraScaricoTabelleDecodifica() { return FrmAggTabDecod::instance().scarica(); }
 
 void StTrasm::MostraInvio() { Invia::instance().showModal(); }
 

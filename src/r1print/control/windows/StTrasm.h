@@ -83,7 +83,7 @@ public:
     bool ScaricaPartnerEdelegheVX7310() override;
 
     // The decoding tables' download window and the send window, modal.
-    void MostraScaricoTabelleDecodifica() override;
+    bool MostraScaricoTabelleDecodifica() override;
     void MostraInvio() override;
 
     // The fields of the last reply record split.
