@@ -45,6 +45,7 @@ void PersoneCorso::imposta(Opzioni opzioni, Controlli controlli) {
     on(c_.GrdDet, &QTableView::doubleClicked, [this] {
         if (DettaglioDisponibile()) Dettaglio();
     });
+    on(c_.GrdDet->verticalScrollBar(), &QScrollBar::valueChanged, [this] { PosizionaDettaglio(); });
     c_.CmdDettaglio->hide();
 }
 
@@ -101,8 +102,6 @@ void PersoneCorso::CaricaGriglie(qint32 corso) {
     ApplicaLarghezzeColonne(c_.GrdDet, larghezzeDet_);
     ApplicaLarghezzeColonne(c_.GrdTot, larghezzeTot_);
     connect(c_.GrdDet->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { handle([this] { PosizionaDettaglio(); }); });
-    connect(c_.GrdDet->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { handle([this] { PosizionaDettaglio(); }); });
     if (righe(c_.GrdDet) > 0) c_.GrdDet->setCurrentIndex(dettaglio_->index(0, 0));
     if (righe(c_.GrdTot) > 0) c_.GrdTot->setCurrentIndex(totale_->index(0, 0));

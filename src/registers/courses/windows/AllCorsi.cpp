@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace all_corsi {
 
@@ -120,8 +121,14 @@ bool AllCorsi::committenti() const {
 }
 
 bool AllCorsi::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->cmbCorsi && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
-        handle([this] { cmbCorsi_DropDown(); });
+    // The list opens on a click, on F4 and on Alt+Down.
+    bool apertura = watched == ui->cmbCorsi && event->type() == QEvent::MouseButtonPress;
+    if (watched == ui->cmbCorsi && event->type() == QEvent::KeyPress) {
+        const auto* tasto = static_cast<QKeyEvent*>(event);
+        apertura = tasto->key() == Qt::Key_F4 ||
+                   (tasto->key() == Qt::Key_Down && tasto->modifiers().testFlag(Qt::AltModifier));
+    }
+    if (apertura) handle([this] { cmbCorsi_DropDown(); });
     return PersoneCorso::eventFilter(watched, event);
 }
 

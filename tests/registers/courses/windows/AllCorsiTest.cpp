@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -238,6 +240,33 @@ TEST_F(AllCorsiTest, TheLocksWithdrawTheCommandsWithTheirNotice) {
         AllCorsi::instance().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The details command floats beside the current row while it is in view.
+TEST_F(AllCorsiTest, TheDetailsCommandFollowsTheCurrentVisibleRow) {
+    for (int i = 1; i <= 11; ++i)
+        dossier.addLocal("AllieviIscrizioni")
+            .set("IdAttivita", kCorso)
+            .set("CodFiscale", QString("CFALLIEVO00000%1").arg(i, 2, 10, QChar('0')))
+            .set("Ritirato", false)
+            .set("Ammesso", "S");
+    apri();
+    QTableView* g = griglia("GrdDet");
+    QWidget* dettaglio = c("CmdDettAlunno");
+    const auto rigaDelComando = [&] {
+        const int y = dettaglio->y() - g->y() - g->frameWidth() - g->horizontalHeader()->height();
+        return g->rowAt(y);
+    };
+    EXPECT_FALSE(dettaglio->isHidden());
+    EXPECT_EQ(rigaDelComando(), 0);
+    g->setCurrentIndex(g->model()->index(10, 0));
+    EXPECT_FALSE(dettaglio->isHidden());
+    EXPECT_EQ(rigaDelComando(), 10);
+    g->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(dettaglio->isHidden());
+    g->setCurrentIndex(g->model()->index(0, 0));
+    EXPECT_FALSE(dettaglio->isHidden());
+    EXPECT_EQ(rigaDelComando(), 0);
 }
 
 // The details confirmed reach the enrolment converted: hours to a whole
