@@ -1,6 +1,7 @@
 // The loaders of a downloaded closing declaration on the sample dossier's
 // databases: the receipts, quote shares and CIF shares into the receipts
 // database (held exclusively, as the download's receipts phase holds it),
+// also as the re-download of a transmitted consuntivo reads its files,
 // the activities, client companies and spending items into KL5500.mdb. The
 // first byte chooses the loader, the rest is its file. Each load either
 // completes or leaves the databases as they were.
@@ -10,10 +11,15 @@
 
 #include "maintenance/closing/LocalLoaders.h"
 #include "maintenance/closing/ReceiptLoaders.h"
+#include "maintenance/redownload/R140ReceiptFiles.h"
+#include "rendiconto/RendLoadContext.h"
 
 #include <functional>
 
 namespace {
+
+AvanzamentoRendicontoMuto avanzamento;
+ContestoCaricamentoRend contesto(avanzamento);
 
 struct Caricatore {
     const char* file;
@@ -36,6 +42,18 @@ const Caricatore kCaricatori[] = {
      [](const QString& f) { return CaricaAziendaDPS(f, QStringLiteral("AziendeCorsiDichiarazioni")); }},
     {"PROVVI_SPESA.txt", fuzz::Ricevute::Condivise,
      [](const QString& f) { return CaricaSpesaDPS(f, QStringLiteral("Val_Att_e_Ore")); }},
+    {"R140_GIUSTIF.txt", fuzz::Ricevute::Esclusive,
+     [](const QString& f) {
+         return CaricaGiustDPS(f, QStringLiteral("ElencoGiustif"), CanaleR140(contesto), OpzioniGiustificativiR140());
+     }},
+    {"R140_QQPP.txt", fuzz::Ricevute::Esclusive,
+     [](const QString& f) {
+         return CaricaQuoteParteDPS(f, QStringLiteral("GiustifCorsi"), CanaleR140(contesto), OpzioniQuoteParteR140());
+     }},
+    {"R140_CIF.txt", fuzz::Ricevute::Esclusive,
+     [](const QString& f) {
+         return CaricaCifDPS(f, QStringLiteral("GiustifSede"), CanaleR140(contesto), OpzioniCifR140());
+     }},
 };
 
 }  // namespace

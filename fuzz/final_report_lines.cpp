@@ -7,22 +7,8 @@
 #include "rendiconto/RendLoadContext.h"
 #include "rendiconto/RendRecordReader.h"
 
-namespace {
-
-class AvanzamentoMuto : public AvanzamentoRendiconto {
-public:
-    void impostaDidascalia(const QString&) override {}
-    void impostaMassimo(int) override {}
-    void impostaValore(int) override {}
-    int massimo() const override { return 0; }
-    int valore() const override { return 0; }
-    void ridisegnaAttesa() override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    AvanzamentoMuto avanzamento;
+    AvanzamentoRendicontoMuto avanzamento;
     ContestoCaricamentoRend contesto(avanzamento);
     try {
         ScomponiRecordRendiconti(contesto, fuzz::textOf(data, size));

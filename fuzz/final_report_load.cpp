@@ -12,26 +12,13 @@
 #include "platform/net/HttpTransfer.h"
 #include "rendiconto/FinalReportLoad.h"
 #include "rendiconto/FinalReportWindow.h"
+#include "rendiconto/RendLoadContext.h"
 
 namespace {
 
 const char* const kFile[] = {"RenCorsi.tx1",     "RenAnag.tx1",           "RenIscri.tx1",   "CorsiCodPercorso.txt",
                              "AziendeCorsi.txt", "Caratteristiche.txt",   "Verbali.txt",    "RenIscriAZ.tx1",
                              "RenCodiceCUP.tx1", "OrePresenzaModuli.tx1", "RenDOCENTI.tx1", "RenDOCENZE.tx1"};
-
-class AvanzamentoMuto : public AvanzamentoRendiconto {
-public:
-    void impostaDidascalia(const QString&) override {}
-    void impostaMassimo(int massimo) override { massimo_ = massimo; }
-    void impostaValore(int valore) override { valore_ = valore; }
-    int massimo() const override { return massimo_; }
-    int valore() const override { return valore_; }
-    void ridisegnaAttesa() override {}
-
-private:
-    int massimo_ = 0;
-    int valore_ = 0;
-};
 
 // The final-report window of a load: it never reaches the services.
 class FinestraMuta : public FinestraRendiconti {
@@ -48,7 +35,7 @@ private:
     bool esito_ = false;
     qint32 codice_ = 0;
     bool concluso_ = false;
-    AvanzamentoMuto avanzamento_;
+    AvanzamentoRendicontoMuto avanzamento_;
     ContestoCaricamentoRend contesto_{avanzamento_};
 };
 

@@ -57,6 +57,9 @@ void AzzeraFontiPrivateGruppo10() {
 }
 
 bool AttivitaConFontiPrivate(qint32 IdAttivita) {
+    // Cost group 10 no longer carries a private contribution: every question
+    // about it first writes so into the shared cost-centre table, whatever
+    // the answer and even when the reading below fails.
     AzzeraFontiPrivateGruppo10();
     if (g_CodDiret == 4 && g_AnnGest.trimmed().toInt() == 2013) return false;
     return contaRighe(QStringLiteral("SELECT A.Cod_Gruppo FROM Corsi_Spese_Approvate AS A INNER JOIN "

@@ -24,10 +24,13 @@ bool testoUguale(const kl::Variant& valore, const char* testo) {
 
 }  // namespace
 
-StatoChiusuraSez1 StatoRendicontoChiusura(const kl::Variant& Rendicontato) {
+StatoChiusuraSez1 StatoRendicontoChiusura(const kl::Variant& Rendicontato, bool ritirataDallOperatore) {
     if (testoUguale(Rendicontato, ""))
         return stato("CONSUNTIVO NON ANCORA COMPILATO PER L'ATTIVITA' FORMATIVA", kRosso);
-    if (testoUguale(Rendicontato, "N")) return stato("ATTIVITA' FORMATIVA SOPPRESSA O NON RENDICONTABILE", kArancio);
+    if (testoUguale(Rendicontato, "N"))
+        return stato(ritirataDallOperatore ? "ATTIVITA' FORMATIVA RITIRATA DALL'OPERATORE IN FASE DI RENDICONTO"
+                                           : "ATTIVITA' FORMATIVA SOPPRESSA O NON RENDICONTABILE",
+                     kArancio);
     if (testoUguale(Rendicontato, "S")) return stato("ATTIVITA' FORMATIVA RENDICONTATA", kVerde);
     return stato("SITUAZIONE DI RENDICONTO NON RILEVABILE", kArancio);
 }

@@ -17,9 +17,10 @@ struct StatoChiusuraSez1 {
 };
 
 // By Corsi.Rendicontato: "" not yet compiled (red), "N" suppressed or not
-// reportable (orange), "S" reported (green), anything else, Null included,
-// not determinable (orange).
-StatoChiusuraSez1 StatoRendicontoChiusura(const kl::Variant& Rendicontato);
+// reportable (orange; the P-layout window says instead that the operator
+// withdrew it, `ritirataDallOperatore`), "S" reported (green), anything
+// else, Null included, not determinable (orange).
+StatoChiusuraSez1 StatoRendicontoChiusura(const kl::Variant& Rendicontato, bool ritirataDallOperatore = false);
 // By Corsi.Certificato: "" not yet certified (red), "S" certified (green),
 // anything else, "N" and Null included, not determinable (orange).
 StatoChiusuraSez1 StatoCertificazioneChiusura(const kl::Variant& Certificato);

@@ -117,3 +117,14 @@ MaturatoMacrovoci CaricaMacrovoci(qint32 IdAttivita, bool conContributo) {
     });
     return esito;
 }
+
+MaturatoMacrovoci CaricaMacroVociPreventivo(qint32 IdAttivita) {
+    try {
+        ricostruisci(IdAttivita, false);
+        return leggiRighe(IdAttivita);
+    } catch (const kl::AppError& e) {
+        kl::MsgBox(QStringLiteral("CaricaMacroVoci - ") + e.numberAndDescription(), kl::vbCritical,
+                   QStringLiteral("Contattare il servizio di assistenza V.M.T. riportando questo messaggio"));
+        return {};
+    }
+}

@@ -34,3 +34,11 @@ struct MaturatoMacrovoci {
 // declaration saved before version 5.2.0) shows the message that the
 // declaration must be confirmed again and ends the program (EndProgram).
 MaturatoMacrovoci CaricaMacrovoci(qint32 IdAttivita, bool conContributo);
+
+// The approved budget by macro-item of the P-layout window: the same
+// rebuild and reading without the closing contribution. A failure shows
+// "CaricaMacroVoci - " with the error's number and description (critical,
+// titled "Contattare il servizio di assistenza V.M.T. riportando questo
+// messaggio"), without a retry, and leaves TblMaturati as it was; the
+// answer then has fatto false and no rows.
+MaturatoMacrovoci CaricaMacroVociPreventivo(qint32 IdAttivita);

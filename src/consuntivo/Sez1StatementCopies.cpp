@@ -48,9 +48,11 @@ QSet<int> gruppiMacroPrivati() {
 
 // The new rows of a statement work copy, one per macro-item of the activity
 // in the order QryMacrovoci gives them.
-void inserisciMacrovoci(kl::Database& db, const QString& tabella, qint32 idAttivita, bool allieviPrivati) {
+void inserisciMacrovoci(kl::Database& db, const QString& tabella, qint32 idAttivita, bool allieviPrivati,
+                        bool principaleProprio) {
     const QSet<int> privati = allieviPrivati ? gruppiMacroPrivati() : QSet<int>();
-    const qint32 principale = LeggiIdCorsoPrincipale(idAttivita);
+    qint32 principale = LeggiIdCorsoPrincipale(idAttivita);
+    if (principale == 0 && principaleProprio) principale = idAttivita;
     auto voci = snapshotLocale(QStringLiteral("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovoci "
                                               "WHERE IdAttivita = ") +
                                numero(idAttivita));
@@ -88,12 +90,13 @@ struct CopiaStatement {
 };
 
 void preparaCopia(const CopiaStatement& c, qint32 idAttivita, const QString& tipologia, const QString& modo,
-                  const std::function<bool()>& allieviPrivati) {
+                  const std::function<bool()>& allieviPrivati, bool principaleProprio = false) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     kl::Transaction transazione(db);
     db.execute(QStringLiteral("DELETE * FROM ") + c.copia, kl::FailOnError);
     if (modo == QLatin1String("Inserisci")) {
-        if (tipologiaIn(tipologia, c.tipi)) inserisciMacrovoci(db, c.copia, idAttivita, allieviPrivati());
+        if (tipologiaIn(tipologia, c.tipi))
+            inserisciMacrovoci(db, c.copia, idAttivita, allieviPrivati(), principaleProprio);
     } else if (modo == QLatin1String("Modifica")) {
         copiaSalvati(db, c.salvati, c.copia, idAttivita, c.colonne);
     }
@@ -103,12 +106,13 @@ void preparaCopia(const CopiaStatement& c, qint32 idAttivita, const QString& tip
 }  // namespace
 
 void PreparaConsuntiviProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
-                             const kl::Variant& conteggioContrPrivato) {
-    preparaCopia({QStringLiteral("Consuntivi"),
-                  QStringLiteral("Consuntivi_Provvi"),
-                  kColonneStatement,
-                  {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "PROGETTOtipo82"}},
-                 IdAttivita, tipologia, modo, [&] { return codice14(conteggioContrPrivato); });
+                             const kl::Variant& conteggioContrPrivato, bool principaleProprio) {
+    preparaCopia(
+        {QStringLiteral("Consuntivi"),
+         QStringLiteral("Consuntivi_Provvi"),
+         kColonneStatement,
+         {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "PROGETTOtipo82"}},
+        IdAttivita, tipologia, modo, [&] { return codice14(conteggioContrPrivato); }, principaleProprio);
 }
 
 void PreparaRiconosciutiProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,

@@ -11,6 +11,10 @@
 // 60); each builder empties its whole table first and rebuilds it in one
 // transaction, so a failure leaves the copy as it was. Errors reach the
 // caller.
+//
+// IdCorsoPrincipale of a new row is the activity's Corsi.IdCorsoPrincipale;
+// when that is empty, 0, or with `principaleProprio` the activity's own key
+// (a principal course is its own principal).
 
 // "Inserisci" builds new rows from the activity's macro-items (QryMacrovoci)
 // for the kinds that state costs, amounts empty, NumAllievi 0 on the rows of
@@ -18,7 +22,7 @@
 // Consuntivi rows; any other mode leaves the copy empty. A build from the
 // macro-items clears g_RiaperturaAutomatica.
 void PreparaConsuntiviProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
-                             const kl::Variant& conteggioContrPrivato);
+                             const kl::Variant& conteggioContrPrivato, bool principaleProprio = false);
 
 // The same on Riconosciuti_Provvi from Riconosciuti (its original euro
 // amount too); a "MODULOtipo82" activity gets rows as well, and NumAllievi

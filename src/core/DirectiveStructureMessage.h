@@ -8,3 +8,7 @@
 // di assistenza V.M.T. ..."), critical icon, title "KL5500"; then the
 // program ends (kl::ProgramEnded).
 [[noreturn]] void strutturaDirettivaNonGestita(bool servizioAssistenza = false);
+
+// The same message alone, for a caller that must put the data back before
+// the program ends.
+void AvvisoStrutturaDirettivaNonGestita(bool servizioAssistenza = false);

@@ -1,5 +1,6 @@
 #include "declaration/PrivateContribution.h"
 
+#include "calc/MacroItemMaturati.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/FieldProcedures.h"
@@ -74,17 +75,9 @@ void divisoreNullo(int gruppo, int spesa, const QString& cosa) {
 
 }  // namespace
 
-bool AttivitaConContributoPrivato() {
-    databaseAperto(g_dbKL5500)
-        .execute(QStringLiteral("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N' WHERE Cod_Gruppo = 10"),
-                 kl::FailOnError);
-    if (g_CodDiret == 4 && g_AnnGest.toInt() == 2013) return false;
-    return EsistonoRecord(QStringLiteral("SELECT Centri_di_Costo.Cod_Gruppo FROM Centri_di_Costo INNER JOIN "
-                                         "Corsi_Spese_Approvate ON Centri_di_Costo.Cod_Gruppo = "
-                                         "Corsi_Spese_Approvate.Cod_Gruppo WHERE Centri_di_Costo.Concorre_Fonti = "
-                                         "'S' AND Corsi_Spese_Approvate.IdAttivita = ") +
-                          QString::number(g_IdAttivita));
-}
+// One rule for every window that asks: the calculation layer's, with its
+// write of cost group 10.
+bool AttivitaConContributoPrivato() { return AttivitaConFontiPrivate(g_IdAttivita); }
 
 std::optional<double> CalcolaContributoPrivatoDichiarazione(const MaturatoPeriodoFinestra& maturato) {
     const auto righe = snapshotLocale(

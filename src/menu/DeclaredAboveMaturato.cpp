@@ -52,13 +52,6 @@ QString IntestazioneMaturato(bool chiusura) {
                     : QStringLiteral("Tot. Maturato Pubblico Annuale");
 }
 
-QString CellaImporto(double euro) {
-    if (g_Valuta == QLatin1String("LIRE"))
-        return QStringLiteral("L. ") + kl::Format(kl::Variant::fromDouble(kl::roundHalfEven(euro * kLirePerEuro)),
-                                                  QStringLiteral("###,###,###,##0"));
-    return QStringLiteral("E. ") + kl::Format(kl::Variant::fromDouble(euro), QStringLiteral("###,###,##0.00"));
-}
-
 QList<QStringList> ElencaDichiaratoSuperioreMaturato(const AvanzamentoElenco& avanzamento) {
     if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
         strutturaDirettivaNonGestita();

@@ -2,6 +2,8 @@
 
 #include "menu/AnomalyListRows.h"
 
+#include "core/AmountCell.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,12 +17,6 @@
 QString TitoloDichiaratoSuperioreMaturato(bool chiusura);
 QString AvvisoDichiaratoSuperioreMaturato(bool chiusura);
 QString IntestazioneMaturato(bool chiusura);
-
-// An amount cell: "E. " and the euro amount formatted "###,###,##0.00"; in
-// a lire working context (g_Valuta "LIRE") "L. " and the amount times
-// 1936.27 rounded to the unit (halves to even), formatted
-// "###,###,###,##0". Italian separators.
-QString CellaImporto(double euro);
 
 // The rows of the list, each the six cells as the grid shows them: the
 // activities of the working dossier whose TipoAttivita is in

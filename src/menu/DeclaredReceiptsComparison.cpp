@@ -12,7 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
-#include "receipts/QuoteShareSumsDetail.h"
+#include "receipts/QuoteShareSums.h"
 #include "receipts/ReceiptsLink.h"
 
 namespace declared_receipts {
@@ -99,7 +99,6 @@ QString IndividuaTipoAttivita(qint32 IdAttivita) {
 }
 
 double CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo) {
-    using quote_share_sums::Attivita;
     if (tipo == QLatin1String("MODULOtipo82") || tipo == QLatin1String("CORSO ACCORPATO") ||
         tipo == QLatin1String("PROGETTO"))
         return 0;
@@ -111,9 +110,8 @@ double CalcolaImportoVX7310Main(qint32 IdAttivita, const QString& tipo) {
     kl::DebugRetry ripeti;
     ripeti.withoutBox();
     if (ripeti.run([&] {
-            importo = quote_share_sums::nettoPagato(
-                quote_share_sums::sommePagate(QStringLiteral("QuotaParteEuro"),
-                                              conGruppo ? Attivita::ConGruppo : Attivita::Sola, IdAttivita));
+            importo = QuotePagateNette(IdAttivita, conGruppo ? AmbitoQuotePagate::PrincipaleConAccorpati
+                                                             : AmbitoQuotePagate::Attivita);
         }))
         return importo;
     kl::MsgBox(ripeti.lastError()->numberAndDescription(), kl::vbOKOnly);

@@ -138,6 +138,14 @@ double nettoPagato(const PartiSomma& parti, bool arrotonda) {
 
 using quote_share_sums::Attivita;
 
+double QuotePagateNette(qint32 IdAttivita, AmbitoQuotePagate ambito) {
+    return quote_share_sums::nettoPagato(
+        quote_share_sums::sommePagate(quote_share_sums::kConsuntivo,
+                                      ambito == AmbitoQuotePagate::PrincipaleConAccorpati ? Attivita::ConGruppo
+                                                                                          : Attivita::Sola,
+                                      IdAttivita));
+}
+
 double SommaRiconosciutoQuoteParte(qint32 IdAttivita) {
     return quote_share_sums::riconosciuto(g_StrutturaProgetto == QLatin1String("S") ? Attivita::Sola
                                                                                     : Attivita::ConGruppo,

@@ -20,6 +20,17 @@
 // it open, neither open nor close it, and let every error reach the caller
 // (3420 when the connection is not open).
 
+// Whose paid quote shares a consuntivo total counts.
+enum class AmbitoQuotePagate {
+    Attivita,                // the activity's own shares
+    PrincipaleConAccorpati,  // the activity with its group (a principal course and its merged courses)
+};
+// The consuntivo amount (QuotaParteEuro) of the paid shares net of the paid
+// credit notes: the amount the receipts justify for an activity. When no
+// paid normal share matches, the result is 0 and credit notes are not read.
+// Not rounded.
+double QuotePagateNette(qint32 IdAttivita, AmbitoQuotePagate ambito);
+
 // Net sums of the recognised amount (RiconosciutoQuotaParte) of paid shares.
 // When no paid normal share matches, the result is 0 and credit notes are not
 // read: credit notes alone never make these sums negative. Not rounded.

@@ -22,6 +22,22 @@ public:
     virtual void ridisegnaAttesa() = 0;
 };
 
+// A progress that shows nothing and only keeps the bar's figures, for runs
+// with no final-report window (fuzz targets, tests of the loaders).
+class AvanzamentoRendicontoMuto : public AvanzamentoRendiconto {
+public:
+    void impostaDidascalia(const QString&) override {}
+    void impostaMassimo(int massimo) override { massimo_ = massimo; }
+    void impostaValore(int valore) override { valore_ = valore; }
+    int massimo() const override { return massimo_; }
+    int valore() const override { return valore_; }
+    void ridisegnaAttesa() override {}
+
+private:
+    int massimo_ = 0;
+    int valore_ = 0;
+};
+
 // The state the final-report window carries from one loader to the next
 // within one load, and after it.
 class ContestoCaricamentoRend {

@@ -186,6 +186,19 @@ QList<Group> groups() {
              opens("Riconosciuto", "CmdEsci", "closed Riconosciuto"),
              opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
          }},
+        // A dossier of the P layout under the older section-1 rules.
+        {"older rules, P layout",
+         ProgramCopy::Sample::OlderPLayout,
+         kScreen,
+         {},
+         {
+             enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
+             enters("FrmRendiconti", "cmdSez1", "Sez1_SelCorso"),
+             choose("Sez1_SelCorso", "cmbCorsi", "1"),
+             opens("Sez1_SelCorso", "CmdConfer", "window Sez1_Consuntivo_P \"Sez. 1 - Dati di Consuntivo\""),
+             opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
+             opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
+         }},
         // A screen smaller than 1024 x 768, and a dossier of the P layout.
         {"small screen, P layout",
          ProgramCopy::Sample::ClientCompanies,

@@ -30,6 +30,10 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         static const QString folder = layOut({QStringLiteral("--client-companies")});
         return folder;
     }
+    if (sample == ProgramCopy::Sample::OlderPLayout) {
+        static const QString folder = layOut({QStringLiteral("--older-p-layout")});
+        return folder;
+    }
     static const QString folder = layOut({});
     return folder;
 }

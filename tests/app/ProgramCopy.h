@@ -16,9 +16,11 @@ namespace kl::test {
 // folder is the program folder).
 class ProgramCopy {
 public:
-    // The sample folder copied: as laid out, or with the sample course's
-    // client companies (under a directive that manages them).
-    enum class Sample { Plain, ClientCompanies };
+    // The sample folder copied: as laid out, with the sample course's
+    // client companies (under a directive that manages them), or with the
+    // dossier under a directive of the older section-1 rules and the P
+    // layout.
+    enum class Sample { Plain, ClientCompanies, OlderPLayout };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);
 

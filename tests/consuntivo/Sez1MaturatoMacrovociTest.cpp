@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
+#include "platform/db/StatementFailure.h"
 
 namespace {
 
@@ -122,6 +123,29 @@ TEST_F(Sez1MaturatoMacrovociTest, AFailureLeavesTheTablesAsTheyWere) {
     dialogs.expectMessageContaining("Errore in CaricaMacrovoci ").withTitle("ERRORE");
     EXPECT_FALSE(CaricaMacrovoci(kCorso, true).fatto);
     EXPECT_EQ(maturati(), QStringList{"1001|4|1|7"});
+}
+
+// The approved budget of the P-layout window: the summed items without the
+// closing contribution (a Null one is never read); a failure is its own
+// message, with the rebuild undone.
+TEST_F(Sez1MaturatoMacrovociTest, ApprovedBudgetOfThePLayoutWindow) {
+    sql("UPDATE Spese_Sostenute SET ContribPrivatoEuro = Null");
+    const MaturatoMacrovoci m = CaricaMacroVociPreventivo(kCorso);
+    ASSERT_TRUE(m.fatto);
+    EXPECT_EQ(maturati(), (QStringList{"1001|11|1|150.01", "1001|12|1|1.13", "1001|17|1|300"}));
+    EXPECT_DOUBLE_EQ(m.totale, 451.14);
+    EXPECT_EQ(m.righe.size(), 3);
+    EXPECT_TRUE(m.contributoPrivato);
+
+    kl::db::StatementFailure guasto("INSERT INTO TblMaturati", 1, 3035, kl::db::StatementFailure::Level::Program);
+    dialogs.expectMessage("CaricaMacroVoci - 3035 - System resource exceeded.")
+        .withTitle("Contattare il servizio di assistenza V.M.T. riportando questo messaggio")
+        .withIcon(kl::Icon::Critical);
+    const MaturatoMacrovoci fallito = CaricaMacroVociPreventivo(kCorso);
+    dialogs.verify();
+    EXPECT_FALSE(fallito.fatto);
+    EXPECT_TRUE(fallito.righe.isEmpty());
+    EXPECT_EQ(maturati(), (QStringList{"1001|11|1|150.01", "1001|12|1|1.13", "1001|17|1|300"}));
 }
 
 }  // namespace

@@ -66,6 +66,21 @@ TEST_F(Sez1StatementCopiesTest, NewStatementRowsByCourseKind) {
                            "1001|1001|17|1|<null>|<null>|<null>"}));
 }
 
+// A course row without a principal course: the current window's rows keep
+// 0, the P-layout window's take the activity itself as its principal.
+TEST_F(Sez1StatementCopiesTest, NewRowsOfACourseWithoutPrincipal) {
+    sql("UPDATE Corsi SET IdCorsoPrincipale = Null WHERE IdAttivita = 1001");
+    const QString principale = QStringLiteral("CORSO PRINCIPALE");
+    PreparaConsuntiviProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(99));
+    EXPECT_EQ(righe("SELECT DISTINCT IdCorsoPrincipale FROM Consuntivi_Provvi"), QStringList{"0"});
+    PreparaConsuntiviProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(99), true);
+    EXPECT_EQ(righe("SELECT DISTINCT IdCorsoPrincipale FROM Consuntivi_Provvi"), QStringList{"1001"});
+    // A principal course of its own keeps it, whichever the window.
+    sql("UPDATE Corsi SET IdCorsoPrincipale = 1002 WHERE IdAttivita = 1001");
+    PreparaConsuntiviProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(99), true);
+    EXPECT_EQ(righe("SELECT DISTINCT IdCorsoPrincipale FROM Consuntivi_Provvi"), QStringList{"1002"});
+}
+
 // NumAllievi 0 on the private macro group's rows: under code 14 in both
 // copies, with the approved item 17-3 in the recognised one only.
 TEST_F(Sez1StatementCopiesTest, PrivateTraineesParameterByCountingCode) {

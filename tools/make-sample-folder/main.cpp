@@ -1,4 +1,4 @@
-// make-sample-folder FOLDER [--force] [--client-companies]
+// make-sample-folder FOLDER [--force] [--client-companies] [--older-p-layout]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
@@ -11,7 +11,10 @@
 // them anew (the user's changes to them are lost). --client-companies gives
 // the dossier's course two client companies at riconosciuto, under a
 // directive that manages client companies (which then also asks for the
-// companies' trainees in the course's expense declaration).
+// companies' trainees in the course's expense declaration). --older-p-layout
+// puts the sample dossier under directive 61 of 2009, which follows the
+// older section-1 rules, laid out as "P": section 1 of its final report
+// then opens the P-layout window.
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -71,6 +74,11 @@ int main(int argc, char* argv[]) {
                         "Give the sample course two client companies at riconosciuto (the directive then manages "
                         "client companies)."));
     parser.addOption(committenti);
+    const QCommandLineOption
+        vecchioP(QStringLiteral("older-p-layout"),
+                 QStringLiteral(
+                     "Put the sample dossier under a directive of the older section-1 rules, of the P layout."));
+    parser.addOption(vecchioP);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
@@ -105,6 +113,7 @@ int main(int argc, char* argv[]) {
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
+        if (parser.isSet(vecchioP)) dossier.underDirective(61, QStringLiteral("P"));
         const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code and the way its
         // operations are made that a download of the decoding tables gives

@@ -1,6 +1,7 @@
 #pragma once
 
-// Installs the section-1 window where the section-1 selector opens it, and
-// the values-and-hours entry dialog where the declaration window opens it.
-// The program calls it at its start.
+// Installs the section-1 windows (the current one and the P-layout one)
+// where the section-1 selector opens them, and the values-and-hours entry
+// dialog where the declaration window opens it. The program calls it at
+// its start.
 void RegistraFinestreConsuntivo();

@@ -9,10 +9,11 @@
 
 #include <QCoreApplication>
 
-void SegnalaControlloDati(AttesaScarico* attesa) {
+void SegnalaControlloDati(AttesaScarico* attesa, bool resta) {
     if (!attesa) return;
     attesa->mostra(QStringLiteral("Controllo dati in corso..."));
     QCoreApplication::processEvents();
+    if (resta) return;
     attesa->nascondi();
     QCoreApplication::processEvents();
 }

@@ -21,7 +21,8 @@ public:
 
 // The panel shown and hidden again with "Controllo dati in corso...",
 // letting pending window events run after each; nothing without a panel.
-void SegnalaControlloDati(AttesaScarico* attesa);
+// With `resta` the panel is left shown after the events have run once.
+void SegnalaControlloDati(AttesaScarico* attesa, bool resta = false);
 
 // Reads the file of the program folder and, for each line, trims it, splits
 // it into g_CampiRecord (ScomponiRecord) and calls `record`. The count of
@@ -50,3 +51,23 @@ QDate DataScaricata(const QString& testo);
 
 // A whole number of the files ("12"); 13 when it is not one.
 qint32 InteroScaricato(const QString& testo);
+
+// How a loader of the receipts database meets its file and its caller: the
+// reader of the lines, the fields of the line in hand, where a failure's
+// text goes and the wait panel. The default is the closing declaration's:
+// PerOgniRecordScarico, CampoScarico, no text kept, no panel. The
+// final-report window reads its files with its own splitter and keeps the
+// failure text for its driver.
+struct CanaleScarico {
+    // Calls `record` for each line after splitting it; the count of lines.
+    std::function<qint64(const QString& nomeFile, const std::function<void()>& record)> perOgniRecord =
+        PerOgniRecordScarico;
+    // Field n (1-based) of the line in hand.
+    std::function<const QString&(int n)> campo = CampoScarico;
+    // The failure's text: the loader's name, " - ", the number, " - " and the
+    // description, or the loader's own text for an empty file.
+    std::function<void(const QString& testo)> fallimento;
+    AttesaScarico* attesa = nullptr;
+    // The panel stays shown after the check caption (the driver hides it).
+    bool attesaResta = false;
+};

@@ -11,53 +11,14 @@
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 
 #include <QHash>
 #include <QSet>
 
 namespace {
 
-// The criterion that finds the receipt a record stands for.
-QString criterioGiustificativo() {
-    const qint32 tipo = InteroScaricato(CampoScarico(5));
-    if (tipo == 1)
-        return QStringLiteral("TipoGiustif = 1 AND NumFattura = ") + sqlTesto(CampoScarico(6)) +
-               QStringLiteral(" AND Data = ") + LetteraleData(DataScaricata(CampoScarico(8))) +
-               QStringLiteral(" AND Riferimento_CodFisc = ") + sqlTesto(CampoScarico(10));
-    if (tipo == 3) return QStringLiteral("TipoGiustif = 0");
-    return QStringLiteral("TipoGiustif = ") + QString::number(tipo) + QStringLiteral(" AND Descrizione = ") +
-           sqlTesto(CampoScarico(7)) + QStringLiteral(" AND Data = ") + LetteraleData(DataScaricata(CampoScarico(8))) +
-           QStringLiteral(" AND Riferimento = ") + sqlTesto(CampoScarico(9));
-}
-
-void scriviGiustificativo(kl::Recordset& rs) {
-    rs.setField("GrupOpe", CampoScarico(2));
-    rs.setField("Operatore", CampoScarico(3));
-    rs.setField("ProgrGiustificativo_UT", CampoScarico(4));
-    rs.setField("TipoGiustif", CampoScarico(5));
-    rs.setField("NumFattura", CampoScarico(6));
-    rs.setField("Descrizione", CampoScarico(7));
-    rs.setField("Data", DataScaricata(CampoScarico(8)));
-    rs.setField("Riferimento", CampoScarico(9));
-    rs.setField("Riferimento_CodFisc", CampoScarico(10));
-    if (!CampoScarico(11).isEmpty()) rs.setField("DataQuietanza", DataScaricata(CampoScarico(11)));
-    const auto importo = [&](int campo, const char* euro, const char* lire) {
-        rs.setField(QLatin1String(euro), EuroScaricato(CampoScarico(campo)));
-        rs.setField(QLatin1String(lire), LireDaEuroScaricato(CampoScarico(campo)));
-    };
-    importo(12, "ImponibileTotEuro", "ImponibileTot");
-    importo(13, "IVATotEuro", "IVATot");
-    importo(14, "AltriOneriEuro", "AltriOneri");
-    importo(15, "ImportoTotaleEuro", "ImportoTotale");
-    rs.setField("CodPag", CampoScarico(17));
-    rs.setField("AltroPag", CampoScarico(18));
-    rs.setField("CostoIndirettoFunzionamento", CampoScarico(28));
-    rs.setField("GrupOpe_UT", QStringLiteral("X"));
-    rs.setField("Operatore_UT", kl::Variant::fromLong(99));
-    rs.setField("ImportoParzialeEuro", 0.0);
-    rs.setField("ImportoParziale", 0.0);
-    rs.setField("AnnualitaCIF", QStringLiteral("9999"));
-}
+using Campo = std::function<const QString&(int n)>;
 
 // Folds a text as the engine compares texts (letter case ignored); Null
 // stays apart from every text.
@@ -68,31 +29,103 @@ QString chiaveData(const kl::Variant& v) {
     return v.isNull() || v.isEmpty() ? QStringLiteral("\u0001") : v.toDateTime().date().toString(Qt::ISODate);
 }
 
+// The search for the receipt a record stands for, among the receipts of the
+// record's own operator: another operator's receipt with the same data is
+// never taken over. Every value from the file is bound, the date as a date.
+struct Ricerca {
+    QString sql;
+    kl::Parameters valori;
+};
+Ricerca ricercaGiustificativo(const Campo& campo, const QString& tabella, qint32 tipo) {
+    Ricerca r;
+    QString dichiarati = QStringLiteral("[pGrupOpe] Text(255), [pOperatore] Long");
+    r.valori = {{QStringLiteral("pGrupOpe"), kl::Variant(campo(2))},
+                {QStringLiteral("pOperatore"), kl::Variant::fromLong(InteroScaricato(campo(3)))}};
+    QString condizione;
+    if (tipo == 3) {
+        condizione = QStringLiteral(" AND TipoGiustif = 0");
+    } else {
+        const bool fattura = tipo == 1;
+        dichiarati += QStringLiteral(", [pTipo] Long, [pData] DateTime, [pTesto] Text(255), [pRif] Text(255)");
+        r.valori.append({QStringLiteral("pTipo"), kl::Variant::fromLong(tipo)});
+        r.valori.append({QStringLiteral("pData"), kl::Variant(DataScaricata(campo(8)))});
+        r.valori.append({QStringLiteral("pTesto"), kl::Variant(campo(fattura ? 6 : 7))});
+        r.valori.append({QStringLiteral("pRif"), kl::Variant(campo(fattura ? 10 : 9))});
+        condizione = fattura ? QStringLiteral(
+                                   " AND TipoGiustif = [pTipo] AND NumFattura = [pTesto] AND Data = [pData] "
+                                   "AND Riferimento_CodFisc = [pRif]")
+                             : QStringLiteral(
+                                   " AND TipoGiustif = [pTipo] AND Descrizione = [pTesto] AND Data = "
+                                   "[pData] AND Riferimento = [pRif]");
+    }
+    r.sql = QStringLiteral("PARAMETERS ") + dichiarati + QStringLiteral("; SELECT * FROM [") + tabella +
+            QStringLiteral("] WHERE GrupOpe = [pGrupOpe] AND Operatore = [pOperatore]") + condizione;
+    return r;
+}
+
+void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGiustificativi& opzioni) {
+    rs.setField("GrupOpe", campo(2));
+    rs.setField("Operatore", campo(3));
+    rs.setField("ProgrGiustificativo_UT", campo(4));
+    rs.setField("TipoGiustif", campo(5));
+    rs.setField("NumFattura", campo(6));
+    rs.setField("Descrizione", campo(7));
+    rs.setField("Data", DataScaricata(campo(8)));
+    rs.setField("Riferimento", campo(9));
+    rs.setField("Riferimento_CodFisc", campo(10));
+    if (!campo(11).isEmpty()) rs.setField("DataQuietanza", DataScaricata(campo(11)));
+    const auto importo = [&](int n, const char* euro, const char* lire) {
+        rs.setField(QLatin1String(euro), EuroScaricato(campo(n)));
+        rs.setField(QLatin1String(lire), LireDaEuroScaricato(campo(n)));
+    };
+    importo(12, "ImponibileTotEuro", "ImponibileTot");
+    importo(13, "IVATotEuro", "IVATot");
+    importo(14, "AltriOneriEuro", "AltriOneri");
+    importo(15, "ImportoTotaleEuro", "ImportoTotale");
+    rs.setField("CodPag", campo(17));
+    rs.setField("AltroPag", campo(18));
+    if (opzioni.riferimentoNotaCredito && !campo(22).isEmpty()) {
+        rs.setField("NumFatturaAcc", campo(22));
+        rs.setField("DataFatturaAcc", DataScaricata(campo(23)));
+        rs.setField("CodFiscFatturaAcc", campo(24));
+    }
+    rs.setField("CostoIndirettoFunzionamento", campo(28));
+    rs.setField("GrupOpe_UT", QStringLiteral("X"));
+    rs.setField("Operatore_UT", kl::Variant::fromLong(99));
+    rs.setField("ImportoParzialeEuro", 0.0);
+    rs.setField("ImportoParziale", 0.0);
+    rs.setField("AnnualitaCIF", QStringLiteral("9999"));
+}
+
 // The receipts loader's state for one file: which receipts could match a
-// record (a superset of what the criterion finds, so that a record with
-// no candidate needs no search of the whole table), the next local number
-// and the recordset that adds receipts.
+// record (a superset of what the search finds, so that a record with no
+// candidate needs no search), the next local number and the recordset that
+// adds receipts.
 class CaricamentoGiustificativi {
 public:
-    CaricamentoGiustificativi(kl::Database& db, const QString& nomeTabella) : db_(db), tabella_(nomeTabella) {
-        auto rs = db_.openRecordset(QStringLiteral("SELECT TipoGiustif, NumFattura, Data, Riferimento_CodFisc, "
-                                                   "Descrizione, Riferimento FROM [") +
+    CaricamentoGiustificativi(kl::Database& db, const QString& nomeTabella, const Campo& campo,
+                              const OpzioniGiustificativi& opzioni)
+        : db_(db), tabella_(nomeTabella), campo_(campo), opzioni_(opzioni) {
+        auto rs = db_.openRecordset(QStringLiteral("SELECT GrupOpe, Operatore, TipoGiustif, NumFattura, Data, "
+                                                   "Riferimento_CodFisc, Descrizione, Riferimento FROM [") +
                                         nomeTabella + QLatin1Char(']'),
                                     kl::RecordsetType::Snapshot);
         for (; !rs->eof(); rs->moveNext())
-            registra(rs->field(0), rs->field(1), rs->field(2), rs->field(3), rs->field(4), rs->field(5));
+            registra(operatoreChiave(chiaveTesto(rs->field(0)), chiaveTesto(rs->field(1))), rs->field(2), rs->field(3),
+                     rs->field(4), rs->field(5), rs->field(6), rs->field(7));
         prossimo_ = ViduvProgrGiustificativo();
         nuovi_ = db_.openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
     }
 
     void carica() {
-        const qint32 tipo = InteroScaricato(CampoScarico(5));
-        if (candidati_.contains(chiaveRecord(tipo))) {
-            auto trovato = db_.openRecordset(QStringLiteral("SELECT * FROM [") + tabella_ + QStringLiteral("] WHERE ") +
-                                                 criterioGiustificativo(),
-                                             kl::RecordsetType::Dynaset);
+        const qint32 tipo = InteroScaricato(campo_(5));
+        const bool cerca = !(tipo == 3 && opzioni_.tipo3SempreNuovo);
+        if (cerca && candidati_.contains(chiaveRecord(tipo))) {
+            const Ricerca ricerca = ricercaGiustificativo(campo_, tabella_, tipo);
+            auto trovato = db_.openRecordset(ricerca.sql, kl::RecordsetType::Dynaset, 0, ricerca.valori);
             const kl::Variant centrale = trovato->eof() ? kl::Variant() : trovato->field("ProgrGiustificativo_UT");
-            if (!trovato->eof() && (centrale.isNull() || kl::CStr(centrale).isEmpty()))
+            if (!trovato->eof() &&
+                (opzioni_.ancheConNumeroCentrale || centrale.isNull() || kl::CStr(centrale).isEmpty()))
                 return salva(*trovato, ModoRiga::Modifica);
         }
         const QString numero = prossimo_;
@@ -101,35 +134,43 @@ public:
     }
 
 private:
-    // The key of a receipt's values by the criterion of its kind.
+    static QString operatoreChiave(const QString& grupOpe, const QString& operatore) {
+        return grupOpe + QLatin1Char('|') + operatore + QLatin1Char('|');
+    }
+    // The key of a receipt's values by the search of its kind.
     static QString chiave(qint32 tipo, const QString& a, const QString& data, const QString& b) {
         return QString::number(tipo) + QLatin1Char('|') + a + QLatin1Char('|') + data + QLatin1Char('|') + b;
     }
-    QString chiaveRecord(qint32 tipo) const {
-        if (tipo == 3) return QStringLiteral("0");
-        const QString data = DataScaricata(CampoScarico(8)).toString(Qt::ISODate);
-        if (tipo == 1) return chiave(1, CampoScarico(6).toCaseFolded(), data, CampoScarico(10).toCaseFolded());
-        return chiave(tipo, CampoScarico(7).toCaseFolded(), data, CampoScarico(9).toCaseFolded());
+    QString operatoreRecord() const {
+        return operatoreChiave(campo_(2).toCaseFolded(), QString::number(InteroScaricato(campo_(3))));
     }
-    void registra(const kl::Variant& tipoCampo, const kl::Variant& fattura, const kl::Variant& data,
+    QString chiaveRecord(qint32 tipo) const {
+        const QString chi = operatoreRecord();
+        if (tipo == 3) return chi + QStringLiteral("0");
+        const QString data = DataScaricata(campo_(8)).toString(Qt::ISODate);
+        if (tipo == 1) return chi + chiave(1, campo_(6).toCaseFolded(), data, campo_(10).toCaseFolded());
+        return chi + chiave(tipo, campo_(7).toCaseFolded(), data, campo_(9).toCaseFolded());
+    }
+    void registra(const QString& chi, const kl::Variant& tipoCampo, const kl::Variant& fattura, const kl::Variant& data,
                   const kl::Variant& codFisc, const kl::Variant& descrizione, const kl::Variant& riferimento) {
         if (tipoCampo.isNull() || tipoCampo.isEmpty()) return;
         const qint32 tipo = kl::CLng(tipoCampo);
-        if (tipo == 0) candidati_.insert(QStringLiteral("0"));
-        if (tipo == 1) candidati_.insert(chiave(1, chiaveTesto(fattura), chiaveData(data), chiaveTesto(codFisc)));
-        candidati_.insert(chiave(tipo, chiaveTesto(descrizione), chiaveData(data), chiaveTesto(riferimento)));
+        if (tipo == 0) candidati_.insert(chi + QStringLiteral("0"));
+        if (tipo == 1) candidati_.insert(chi + chiave(1, chiaveTesto(fattura), chiaveData(data), chiaveTesto(codFisc)));
+        candidati_.insert(chi + chiave(tipo, chiaveTesto(descrizione), chiaveData(data), chiaveTesto(riferimento)));
     }
     void salva(kl::Recordset& rs, ModoRiga modo, const QString& numero = QString()) {
         SalvaRiga(rs, modo, [&] {
             if (modo == ModoRiga::Nuova) rs.setField("ProgrGiustificativo", numero);
-            scriviGiustificativo(rs);
+            scriviGiustificativo(rs, campo_, opzioni_);
         });
-        registra(CampoScarico(5), CampoScarico(6), DataScaricata(CampoScarico(8)), CampoScarico(10), CampoScarico(7),
-                 CampoScarico(9));
+        registra(operatoreRecord(), campo_(5), campo_(6), DataScaricata(campo_(8)), campo_(10), campo_(7), campo_(9));
     }
 
     kl::Database& db_;
     QString tabella_;
+    const Campo& campo_;
+    const OpzioniGiustificativi& opzioni_;
     QSet<QString> candidati_;
     QString prossimo_;
     std::unique_ptr<kl::Recordset> nuovi_;
@@ -154,8 +195,8 @@ public:
             if (!marcati_.contains(chiave)) marcati_.insert(chiave, {kl::CStr(rs->field(1)), kl::CStr(rs->field(2))});
         }
     }
-    // The receipt of field 4; an empty number when there is none.
-    GiustificativoMarcato delRecord() const { return marcati_.value(CampoScarico(4).toCaseFolded()); }
+    // The receipt of a central number; an empty number when there is none.
+    GiustificativoMarcato di(const QString& centrale) const { return marcati_.value(centrale.toCaseFolded()); }
 
 private:
     QHash<QString, GiustificativoMarcato> marcati_;
@@ -170,31 +211,44 @@ bool esisteCollettivo(const QString& anno) {
                 ->eof();
 }
 
+[[noreturn]] void ricevutaNonCaricata(const QString& centrale, const QString& quota, const QString& procedura) {
+    throw kl::AppError(kl::dberr::NoCurrentRecord,
+                       QStringLiteral("Giustificativo ") + centrale + QStringLiteral(" della ") + quota +
+                           QStringLiteral(" non caricato"),
+                       procedura);
+}
+
 // One quote share; False when it was skipped.
-bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati) {
+bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, const Campo& campo,
+                      const OpzioniQuoteParte& opzioni) {
     QString numero;
     QString anno;
-    if (CampoScarico(4) == QLatin1String("000000")) {
-        numero = CampoScarico(4);
-        anno = CampoScarico(25) == QLatin1String("0") ? QStringLiteral("0000") : CampoScarico(25);
+    if (campo(4) == QLatin1String("000000")) {
+        numero = campo(4);
+        const QString& annoCampo = campo(opzioni.campoAnnualita);
+        anno = annoCampo == QLatin1String("0") ? QStringLiteral("0000") : annoCampo;
         if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
     } else {
-        const GiustificativoMarcato marcato = marcati.delRecord();
-        if (marcato.numero.isEmpty()) return false;
+        const GiustificativoMarcato marcato = marcati.di(campo(4));
+        if (marcato.numero.isEmpty()) {
+            if (opzioni.ricevutaMancanteFallisce)
+                ricevutaNonCaricata(campo(4), QStringLiteral("quota parte"), opzioni.procedura);
+            return false;
+        }
         numero = marcato.numero;
         anno = marcato.annualita;
     }
     SalvaRiga(rs, ModoRiga::Nuova, [&] {
-        rs.setField("GrupOpe", CampoScarico(2));
-        rs.setField("Operatore", CampoScarico(3));
+        rs.setField("GrupOpe", campo(2));
+        rs.setField("Operatore", campo(3));
         rs.setField("ProgrGiustificativo", numero);
-        rs.setField("IDAttivita", CampoScarico(5));
-        rs.setField("CodVoceSpesa", CampoScarico(12));
-        rs.setField("CodSottoVoceSpesa", CampoScarico(13));
+        rs.setField("IDAttivita", campo(5));
+        rs.setField("CodVoceSpesa", campo(12));
+        rs.setField("CodSottoVoceSpesa", campo(13));
         rs.setField("PercAttribuzione", 0.0);
-        rs.setField("QuotaParte", LireDaEuroScaricato(CampoScarico(14)));
-        rs.setField("QuotaParteEuro", EuroScaricato(CampoScarico(14)));
-        rs.setField("RiconosciutoQuotaParte", EuroScaricato(CampoScarico(14)));
+        rs.setField("QuotaParte", LireDaEuroScaricato(campo(14)));
+        rs.setField("QuotaParteEuro", EuroScaricato(campo(14)));
+        rs.setField("RiconosciutoQuotaParte", EuroScaricato(campo(14)));
         rs.setField("TXconR1", false);
         rs.setField("AnnualitaCif", annualitaScritta(anno));
         rs.setField("ConsuntivoStampato", QStringLiteral("N"));
@@ -203,33 +257,36 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati) {
     return true;
 }
 
-void caricaQuotaCif(kl::Database& db, const QString& nomeTabella, const GiustificativiMarcati& marcati) {
-    const GiustificativoMarcato marcato = marcati.delRecord();
-    if (marcato.numero.isEmpty())
-        throw kl::AppError(3021,
-                           QStringLiteral("Giustificativo ") + CampoScarico(4) +
-                               QStringLiteral(" della quota parte CIF non caricato"),
-                           QStringLiteral("CaricaCifDPS"));
-    const QString anno = CampoScarico(14) == QLatin1String("0") ? QStringLiteral("0000") : CampoScarico(14);
-    const qint32 sottoVoce = InteroScaricato(CampoScarico(6));
+void caricaQuotaCif(kl::Database& db, const QString& nomeTabella, const GiustificativiMarcati& marcati,
+                    const Campo& campo, const OpzioniCif& opzioni) {
+    const GiustificativoMarcato marcato = marcati.di(campo(4));
+    if (marcato.numero.isEmpty()) ricevutaNonCaricata(campo(4), QStringLiteral("quota parte CIF"), opzioni.procedura);
+    const QString anno = campo(14) == QLatin1String("0") ? QStringLiteral("0000") : campo(14);
+    const qint32 sottoVoce = InteroScaricato(campo(6));
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM [") + nomeTabella +
                                    QStringLiteral("] WHERE ProgrGiustificativo = ") + sqlTesto(marcato.numero) +
                                    QStringLiteral(" AND AnnualitaCif = ") + sqlTesto(anno) +
-                                   QStringLiteral(" AND CodVoceSpesa = ") + sqlTesto(CampoScarico(5)) +
+                                   QStringLiteral(" AND CodVoceSpesa = ") + sqlTesto(campo(5)) +
                                    QStringLiteral(" AND CodSottoVoceSpesa = ") + QString::number(sottoVoce),
                                kl::RecordsetType::Dynaset);
     const bool esiste = !rs->eof();
     const double attuale = esiste ? kl::CDbl(rs->field("QuotaParteEuro")) : 0.0;
-    const double quota = EuroScaricato(CampoScarico(7));
+    const double quota = EuroScaricato(campo(opzioni.campoQuota));
     SalvaRiga(*rs, esiste ? ModoRiga::Modifica : ModoRiga::Nuova, [&] {
-        rs->setField("GrupOpe", CampoScarico(2));
-        rs->setField("Operatore", CampoScarico(3));
+        rs->setField("GrupOpe", campo(2));
+        rs->setField("Operatore", campo(3));
         rs->setField("ProgrGiustificativo", marcato.numero);
-        rs->setField("CodVoceSpesa", CampoScarico(5));
+        rs->setField("CodVoceSpesa", campo(5));
         rs->setField("CodSottoVoceSpesa", sottoVoce);
         if (quota > attuale) rs->setField("QuotaParteEuro", quota);
+        // A new share of nothing or less is a share of 0, not a Null amount.
+        if (rs->field("QuotaParteEuro").isNull()) rs->setField("QuotaParteEuro", 0.0);
         rs->setField("AnnualitaCif", anno);
     });
+}
+
+void vuoto(const CanaleScarico& canale, const QString& testo) {
+    if (canale.fallimento && !testo.isEmpty()) canale.fallimento(testo);
 }
 
 }  // namespace
@@ -241,38 +298,68 @@ QString ViduvProgrGiustificativo() {
     return RiempiInTesta(QString::number(qint64(kl::Val(kl::CStr(massimo))) + 1), 6, QStringLiteral("0"));
 }
 
-bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
-    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), attesa, ErroreRecord::Riprova,
+bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
+                    const OpzioniGiustificativi& opzioni) {
+    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
                                    [&](RipetiRecord& ripeti) {
-                                       CaricamentoGiustificativi caricamento(*g_dbVX7310, nomeTabella);
-                                       const qint64 righe = PerOgniRecordScarico(nomeFile, [&] {
+                                       CaricamentoGiustificativi caricamento(*g_dbVX7310, nomeTabella, canale.campo,
+                                                                             opzioni);
+                                       const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
                                            ripeti([&] { caricamento.carica(); });
                                        });
-                                       return righe > 0 ? EsitoFile::Caricato : EsitoFile::Fallito;
+                                       if (righe > 0) return EsitoFile::Caricato;
+                                       vuoto(canale, opzioni.testoFileVuoto);
+                                       return EsitoFile::Fallito;
+                                   });
+}
+
+bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
+    CanaleScarico canale;
+    canale.attesa = attesa;
+    return CaricaGiustDPS(nomeFile, nomeTabella, canale, OpzioniGiustificativi{});
+}
+
+bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
+                         const OpzioniQuoteParte& opzioni) {
+    const ErroreRecord politica = opzioni.ricevutaMancanteFallisce ? ErroreRecord::Riprova : ErroreRecord::Salta;
+    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, politica,
+                                   [&](RipetiRecord& ripeti) {
+                                       auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+                                       const GiustificativiMarcati marcati;
+                                       qint64 aggiunte = 0;
+                                       canale.perOgniRecord(nomeFile, [&] {
+                                           ripeti([&] {
+                                               if (caricaQuotaParte(*rs, marcati, canale.campo, opzioni)) ++aggiunte;
+                                           });
+                                       });
+                                       if (aggiunte > 0) return EsitoFile::Caricato;
+                                       vuoto(canale, opzioni.testoFileVuoto);
+                                       return EsitoFile::Fallito;
                                    });
 }
 
 bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
-    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), attesa, ErroreRecord::Salta, [&](RipetiRecord& ripeti) {
-        auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
-        const GiustificativiMarcati marcati;
-        qint64 aggiunte = 0;
-        PerOgniRecordScarico(nomeFile, [&] {
-            ripeti([&] {
-                if (caricaQuotaParte(*rs, marcati)) ++aggiunte;
-            });
-        });
-        return aggiunte > 0 ? EsitoFile::Caricato : EsitoFile::Fallito;
-    });
+    CanaleScarico canale;
+    canale.attesa = attesa;
+    return CaricaQuoteParteDPS(nomeFile, nomeTabella, canale, OpzioniQuoteParte{});
 }
 
-bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
-    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), attesa, ErroreRecord::Riprova,
+bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
+                  const OpzioniCif& opzioni) {
+    return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
                                    [&](RipetiRecord& ripeti) {
                                        const GiustificativiMarcati marcati;
-                                       const qint64 righe = PerOgniRecordScarico(nomeFile, [&] {
-                                           ripeti([&] { caricaQuotaCif(*g_dbVX7310, nomeTabella, marcati); });
+                                       const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
+                                           ripeti([&] {
+                                               caricaQuotaCif(*g_dbVX7310, nomeTabella, marcati, canale.campo, opzioni);
+                                           });
                                        });
                                        return righe > 0 ? EsitoFile::Caricato : EsitoFile::Vuoto;
                                    });
+}
+
+bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa) {
+    CanaleScarico canale;
+    canale.attesa = attesa;
+    return CaricaCifDPS(nomeFile, nomeTabella, canale, OpzioniCif{});
 }

@@ -1,41 +1,87 @@
 #pragma once
 
+#include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/closing/RecordWriting.h"
+
 #include <QString>
 
-class AttesaScarico;
-
 // The loaders of a downloaded closing declaration into the receipts
-// database (g_dbVX7310, open exclusively by the caller). Each reads one file
-// of the program folder and loads it in one transaction: True when the file
-// was loaded; False after any error (missing file, a value a column refuses,
-// a malformed line), with the database as it was. When the run mode is
-// "DEBUG" a record that fails offers "RESUME" and is tried again, as
-// described for each loader.
+// database (g_dbVX7310, open exclusively by the caller), which also serve
+// the re-download of a transmitted consuntivo with its own options. Each
+// reads one file of the program folder and loads it in one transaction:
+// True when the file was loaded; False after any error (missing file, a
+// value a column refuses, a malformed line), with the database as it was
+// and the failure's text in the channel. When the run mode is "DEBUG" a
+// record that fails offers "RESUME" and is tried again, as described for
+// each loader. The defaults are the closing declaration's.
+
+// What tells the receipts of the two downloads apart.
+struct OpzioniGiustificativi {
+    QString procedura = QStringLiteral("CaricaGiustDPS");
+    // A type-3 record is always a new receipt (otherwise it matches the
+    // operator's receipt of type 0).
+    bool tipo3SempreNuovo = false;
+    // A receipt found is updated even when it already carries a central
+    // number (otherwise a new receipt is added beside it).
+    bool ancheConNumeroCentrale = false;
+    // Fields 22 to 24 (the invoice a credit note reduces: number, date, tax
+    // code) are written when field 22 is not empty.
+    bool riferimentoNotaCredito = false;
+    // The failure's text of an empty file.
+    QString testoFileVuoto;
+};
 
 // The receipts (PROVVI_GIUSTIFICATIVI.txt into ElencoGiustif). Each record
-// is matched against the receipts already there (type 1: invoice number,
-// date and tax code of the reference; type 3: any receipt of type 0; other
-// types: type, description, date and reference); a match that carries no
-// central number is updated in place, otherwise a receipt is added with the
-// next local number (ViduvProgrGiustificativo). Either way it gets the
-// record's values, its central number, the download mark "X"/99, partial
-// amounts 0 and the CIF year "9999". An empty file is a failure.
+// is matched against the receipts of its own operator (fields 2 and 3)
+// already there (type 1: invoice number, date and tax code of the
+// reference; type 3: see the options; other types: type, description, date
+// and reference; dates day/month/year, bound as dates); a receipt found is
+// updated in place, otherwise one is added with the next local number
+// (ViduvProgrGiustificativo). Either way it gets the record's values, its
+// central number, the download mark "X"/99, partial amounts 0 and the CIF
+// year "9999"; an empty payment date (and credit-note reference) keeps the
+// stored one. An empty file is a failure.
 bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
+bool CaricaGiustDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
+                    const OpzioniGiustificativi& opzioni);
 
 // The greatest ProgrGiustificativo of ElencoGiustif plus one, six digits
 // with leading zeros; "000001" for an empty table. Errors reach the caller.
 QString ViduvProgrGiustificativo();
 
+// What tells the quote shares of the two downloads apart.
+struct OpzioniQuoteParte {
+    QString procedura = QStringLiteral("CaricaQuoteParteDPS");
+    // The field of a collective CIF share's year.
+    int campoAnnualita = 25;
+    // A share whose receipt is not marked fails the load (otherwise it is
+    // skipped, and in the "DEBUG" run mode a failing record is skipped too,
+    // without a word; with this option it offers "RESUME").
+    bool ricevutaMancanteFallisce = false;
+    // The failure's text when no share was loaded.
+    QString testoFileVuoto;
+};
+
 // The quote shares (PROVVI_QUOTE_PARTE.txt into GiustifCorsi). A share of
 // the collective CIF receipt ("000000") keeps that number and the year of
-// field 25 ("0" is "0000"), the collective receipt of that year created
+// its field ("0" is "0000"), the collective receipt of that year created
 // first when missing; any other share goes to the receipt marked "X"/99
-// with its central number, and is skipped when there is none. False when no
-// row was added. In the "DEBUG" run mode a record that fails is skipped.
+// with its central number. False when no row was added.
 bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
+bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
+                         const OpzioniQuoteParte& opzioni);
+
+// What tells the CIF shares of the two downloads apart.
+struct OpzioniCif {
+    QString procedura = QStringLiteral("CaricaCifDPS");
+    // The field of the share's amount.
+    int campoQuota = 7;
+};
 
 // The CIF shares (PROVVI_QUOTE_PARTE_CIF.txt into GiustifSede), merged by
-// receipt, CIF year, item and sub-item: a share is written only when larger
-// than the row's. A share whose receipt is not marked "X"/99 fails the load.
-// An empty file succeeds and changes nothing.
+// receipt, CIF year (field 14, "0" is "0000"), item and sub-item: a share
+// is written only when larger than the row's. A share whose receipt is not
+// marked "X"/99 fails the load. An empty file succeeds and changes nothing.
 bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, AttesaScarico* attesa = nullptr);
+bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const CanaleScarico& canale,
+                  const OpzioniCif& opzioni);

@@ -45,8 +45,8 @@ void RipetiRecord::operator()(const std::function<void()>& passo, const std::fun
     if (!fatto) throw *riprova.lastError();
 }
 
-bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreRecord politica,
-                             const std::function<EsitoFile(RipetiRecord&)>& corpo) {
+bool CaricaFileInTransazione(kl::Database& db, const CanaleScarico& canale, const QString& procedura,
+                             ErroreRecord politica, const std::function<EsitoFile(RipetiRecord&)>& corpo) {
     EsitoFile esito = EsitoFile::Fallito;
     try {
         kl::Transaction transazione(db);
@@ -54,9 +54,17 @@ bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreReco
         esito = corpo(ripeti);
         if (esito == EsitoFile::Fallito) return false;
         transazione.commit();
-    } catch (const kl::AppError&) {
+    } catch (const kl::AppError& e) {
+        if (canale.fallimento) canale.fallimento(procedura + QStringLiteral(" - ") + e.numberAndDescription());
         return false;
     }
-    if (esito == EsitoFile::Caricato) SegnalaControlloDati(attesa);
+    if (esito == EsitoFile::Caricato) SegnalaControlloDati(canale.attesa, canale.attesaResta);
     return true;
+}
+
+bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreRecord politica,
+                             const std::function<EsitoFile(RipetiRecord&)>& corpo) {
+    CanaleScarico canale;
+    canale.attesa = attesa;
+    return CaricaFileInTransazione(db, canale, QString(), politica, corpo);
 }

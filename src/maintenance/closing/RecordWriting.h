@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class AttesaScarico;
+struct CanaleScarico;
 
 namespace kl {
 class Database;
@@ -45,3 +48,8 @@ enum class EsitoFile { Fallito, Vuoto, Caricato };
 // (SegnalaControlloDati). True unless it failed.
 bool CaricaFileInTransazione(kl::Database& db, AttesaScarico* attesa, ErroreRecord politica,
                              const std::function<EsitoFile(RipetiRecord&)>& corpo);
+// The same through a loader's channel: an error also leaves `procedura`,
+// " - ", the number, " - " and the description in the channel's failure
+// text (a failed body leaves its own), and the channel's panel is used.
+bool CaricaFileInTransazione(kl::Database& db, const CanaleScarico& canale, const QString& procedura,
+                             ErroreRecord politica, const std::function<EsitoFile(RipetiRecord&)>& corpo);

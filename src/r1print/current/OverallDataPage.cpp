@@ -360,7 +360,7 @@ void StampaDatiComplessivi(R1PageState& stato) {
     apriPaginaSez1(stato, -113.4);
     intestazione(stato);
     StampaTitoliColonneSez1(stato, true);
-    PaginaSez1 pg{stato, intestazione};
+    PaginaSez1 pg{stato, intestazione, 0, {}};
     pg.y = kYInizioSez1;
     const bool visibile = g_Autocertificato == QLatin1String("S");
 

@@ -161,7 +161,7 @@ private:
                                   ? QStringLiteral("Stampa SEZ.1 CONSUNTIVO INTERVENTI HAND. in corso ...")
                                   : QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO INT.HAND. in corso ..."));
         s.rsStampa = r1rows::sez1Interventi();
-        stampaRighe(StampaSez1Intervento);
+        stampaRighe([](R1PageState& stato) { StampaSez1Intervento(stato); });
         AggiornaAvanzamento(s, 100);
         Attendi(1);
         AggiornaAvanzamento(s, 0);

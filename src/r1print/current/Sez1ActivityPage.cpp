@@ -30,54 +30,9 @@ namespace {
 const QString kTrattiniOre = QStringLiteral("  ---  ");
 const QString kTrattiniAllievi = QStringLiteral(" --- ");
 
-// An activity of the course's list, as Corsi holds it.
-struct AttivitaSez1 {
-    qint32 id = 0;
-    int progrAccorp = 0;
-    bool progetto = false;  // a project ("P") under structure "S"
-    double orePreviste = 0;
-    kl::Variant allieviPrevisti, rendOre, riconOre, rendAllM, rendAllF, riconAllM, riconAllF, rendVA, riconVA,
-        certificato;
-};
-
-// The course and the activities merged into it, by merge number: "C" and
-// "P" ones for a project listing, "C" ones otherwise.
-std::vector<AttivitaSez1> elencoAttivita(qint32 idCorso, bool progetto) {
-    auto rs =
-        snapshotAperto(g_dbKL5500,
-                       QStringLiteral(
-                           "SELECT * FROM Corsi WHERE (IDAttivita = %1 OR IDCorsoPrincipale = %1) AND %2 ORDER BY "
-                           "ProgrAccorp, IDAttivita")
-                           .arg(idCorso)
-                           .arg(progetto ? QStringLiteral("(TipoAttivita = 'C' OR TipoAttivita = 'P')")
-                                         : QStringLiteral("TipoAttivita = 'C'")));
-    std::vector<AttivitaSez1> elenco;
-    for (; !rs->eof(); rs->moveNext()) {
-        AttivitaSez1 a;
-        a.id = static_cast<qint32>(CampoInNumero(rs->field("IDAttivita")));
-        a.progrAccorp = static_cast<int>(CampoInNumero(rs->field("ProgrAccorp")));
-        a.progetto = CampoInStringa(rs->field("TipoAttivita"), QStringLiteral("str")) == QLatin1String("P") &&
-                     g_StrutturaProgetto == QLatin1String("S");
-        a.orePreviste = CampoInNumero(rs->field("OreTeoria")) + CampoInNumero(rs->field("OrePratica")) +
-                        CampoInNumero(rs->field("OreStage"));
-        a.allieviPrevisti = rs->field("AllieviPrevisti");
-        a.rendOre = rs->field("RendOre");
-        a.riconOre = rs->field("RiconOre");
-        a.rendAllM = rs->field("RendAllM");
-        a.rendAllF = rs->field("RendAllF");
-        a.riconAllM = rs->field("RiconAllM");
-        a.riconAllF = rs->field("RiconAllF");
-        a.rendVA = rs->field("RendVA");
-        a.riconVA = rs->field("RiconVA");
-        a.certificato = rs->field("Certificato");
-        elenco.push_back(a);
-    }
-    return elenco;
-}
-
 struct Pagina : PaginaSez1 {
     Pagina(R1PageState& s, bool autocertificato, bool certificato)
-        : PaginaSez1{s, StampaTestataSez1Attivita}, autocertificato(autocertificato), certificato(certificato) {}
+        : PaginaSez1{s, StampaTestataSez1Attivita, 0, {}}, autocertificato(autocertificato), certificato(certificato) {}
     bool autocertificato;
     bool certificato;  // the course's Certificato is not the empty text
 };
@@ -196,7 +151,7 @@ void righeEsiti(Pagina& pg, qint32 idCorso) {
     p.setFontBold(false);
     if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
         strutturaDirettivaNonGestita();
-    const std::vector<AttivitaSez1> elenco = elencoAttivita(idCorso, g_StrutturaProgetto == QLatin1String("S"));
+    const std::vector<AttivitaSez1> elenco = elencoAttivitaSez1(idCorso, g_StrutturaProgetto == QLatin1String("S"));
     pg.y += 0.6 * kTwipsPerCm;
     for (const AttivitaSez1& a : elenco) {
         saltoSeFondoSez1(pg, TitoliSez1::Nessuno);
@@ -228,7 +183,7 @@ void StampaSez1Attivita(R1PageState& stato) {
     if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N") && !l2OperazioniP)
         strutturaDirettivaNonGestita();
     const std::vector<AttivitaSez1> elenco =
-        elencoAttivita(idCorso, g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP);
+        elencoAttivitaSez1(idCorso, g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP);
 
     // B2, B3: heading, titles and hours.
     StampaTestataSez1Attivita(stato);

@@ -24,37 +24,17 @@ namespace {
 const QString kCinqueSpazi = QString(5, QLatin1Char(' '));
 
 struct Intervento : PaginaSez1 {
-    explicit Intervento(R1PageState& s) : PaginaSez1{s, StampaTestataSez1Intervento} {}
+    Intervento(R1PageState& s, const OpzioniSez1Intervento& o)
+        : PaginaSez1{s, StampaTestataSez1Intervento, 0, o.modello}, opzioni(o) {}
+    const OpzioniSez1Intervento& opzioni;
     qint32 id = 0;
     qint32 idPadre = 0;
     bool riconosciutoVisibile = false;
 };
 
-// The hours the parent course declared in its closing period over the
-// items that count for the total hours.
 QString orePadre(qint32 idPadre) {
-    auto rs = snapshotAperto(
-        g_dbKL5500,
-        QStringLiteral(
-            "SELECT Sum(Val_Att_e_Ore.Ore) AS SommaOre FROM Val_Att_e_Ore INNER JOIN Centri_di_Costo_Spese ON "
-            "(Val_Att_e_Ore.Cod_Gruppo = Centri_di_Costo_Spese.Cod_Gruppo) AND (Val_Att_e_Ore.Cod_Spesa = "
-            "Centri_di_Costo_Spese.Cod_Spesa) WHERE Val_Att_e_Ore.IdAttivita = %1 AND "
-            "Val_Att_e_Ore.Quadrimestre = 99 AND Centri_di_Costo_Spese.Concorre_Totale_Ore = 'S'")
-            .arg(idPadre));
-    const kl::Variant somma = rs->field(0);
+    const kl::Variant somma = oreChiusuraSez1(idPadre);
     return somma.isNull() ? kCinqueSpazi : numeroSez1(somma, 5);
-}
-
-// The trainees of the intervention's closing declaration.
-double allieviChiusura(qint32 id) {
-    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Allievi_Maschi, Allievi_Femmine FROM Spese_Sostenute "
-                                                        "WHERE IdAttivita = %1 AND Quadrimestre = 99")
-                                             .arg(id));
-    if (rs->eof()) return 0;
-    const kl::Variant m = rs->field("Allievi_Maschi");
-    const kl::Variant f = rs->field("Allievi_Femmine");
-    if (m.isNull() || f.isNull()) return 0;
-    return CampoInNumero(m) + CampoInNumero(f);
 }
 
 void righeOreEAllievi(Intervento& pg, const kl::Recordset& corso) {
@@ -73,7 +53,7 @@ void righeOreEAllievi(Intervento& pg, const kl::Recordset& corso) {
 
     cellaSez1(pg, 7.4,
               corso.field("AllieviPrevisti").isNull() ? kCinqueSpazi
-                                                      : numeroSez1(kl::Variant(allieviChiusura(pg.id)), 5));
+                                                      : numeroSez1(kl::Variant(allieviChiusuraSez1(pg.id)), 5));
     double dichiarati = 0;
     const kl::Variant rendM = corso.field("RendAllM");
     const kl::Variant rendF = corso.field("RendAllF");
@@ -105,7 +85,8 @@ void rigaValoreAtteso(Intervento& pg, const kl::Recordset& corso) {
     QString dichiarato = approvato;
     QString riconosciuto = approvato;
     if (ControllaStrutturaDirettiva(static_cast<int>(CampoInNumero(corso.field("ProgrAccorp"))))) {
-        const kl::Variant va = CaricaStampaValoreAttesoPreventivo(pg.id);
+        const kl::Variant va = pg.opzioni.valoreAttesoChiusura ? CaricaStampaValoreAttesoChiusura(pg.id)
+                                                               : CaricaStampaValoreAttesoPreventivo(pg.id);
         const double intero = va.isNull() ? 0 : kl::roundHalfEven(CampoInNumero(va));
         approvato = va.isNull()  ? QStringLiteral("Diverso per centro di costo")
                     : intero > 0 ? kl::CStr(kl::Variant(intero))
@@ -150,56 +131,53 @@ void righeSpesa(Intervento& pg) {
         saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
         cellaSez1(pg, 0.7, CampoInStringa(dichiarati.field("Descrizione"), QStringLiteral("str")).left(20), true);
         const int gruppo = static_cast<int>(CampoInNumero(dichiarati.field("Cod_Gruppo_M")));
+        const int spesa = static_cast<int>(CampoInNumero(dichiarati.field("Cod_Spesa_M")));
+        // Where both lists hold the same macro-items in the same order, the
+        // search by macro-item finds the rows the walk in step would.
+        const bool perMacrovoce = pg.opzioni.abbinaPerMacrovoce;
         QString preventivo = QStringLiteral(" ");
-        if (!(approvati.bof() && approvati.eof())) approvati.moveFirst();
-        for (; !approvati.eof(); approvati.moveNext()) {
-            if (static_cast<int>(CampoInNumero(approvati.field("Cod_Gruppo_M"))) != gruppo) continue;
-            const kl::Variant tot = approvati.field("Tot_Spesa");
-            if (tot.isNull()) break;
+        const bool approvato =
+            perMacrovoce ? cercaMacrovoceSez1(approvati, gruppo, spesa) : cercaGruppoSez1(approvati, gruppo);
+        if (approvato && !approvati.field("Tot_Spesa").isNull()) {
             if (g_CodDiret != 1 && gruppo == 17) {
                 preventivo = CompletaConSpazi(QStringLiteral(" approvato "), 18);
             } else {
-                const ImportoStampato importo = importoStampato(CampoInNumero(tot), QStringLiteral("###,##0.00"));
+                const ImportoStampato importo =
+                    importoStampato(CampoInNumero(approvati.field("Tot_Spesa")), QStringLiteral("###,##0.00"));
                 totApprovato += importo.valore;
                 preventivo = cellaEuro(importo.testo);
             }
-            break;
         }
         cellaSez1(pg, 4.8, preventivo, true);
         cellaSez1(pg, 10.5, cellaDichiarata(dichiarati, totDichiarato), true);
-        if (!pg.riconosciutoVisibile)
+        if (!pg.riconosciutoVisibile) {
             cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
-        else
+        } else {
+            const bool riconosciuto =
+                perMacrovoce ? cercaMacrovoceSez1(riconosciuti, gruppo, spesa) : !riconosciuti.eof();
             cellaSez1(pg, 16.2,
-                      riconosciuti.eof() ? cellaEuro(QStringLiteral(" "))
-                                         : cellaDichiarata(riconosciuti, totRiconosciuto),
+                      riconosciuto ? cellaDichiarata(riconosciuti, totRiconosciuto) : cellaEuro(QStringLiteral(" ")),
                       true);
+        }
         pg.y += kPassoSez1;
-        if (!riconosciuti.eof()) riconosciuti.moveNext();
+        if (!perMacrovoce && !riconosciuti.eof()) riconosciuti.moveNext();
     }
 
     stampaTotaliSpesaSez1(pg, totApprovato, totDichiarato, totRiconosciuto, pg.riconosciutoVisibile);
 }
 
 void spazioFunzionari(Intervento& pg) {
-    kl::Printer& p = kl::printer();
     apriSpazioFunzionariSez1(pg);
-    const double colonne[] = {2.2, 4.1, 7.6, 11.4, 13.5, 17.1};
-    const char* titoli[] = {"ASSUNTI",  "ASSUNZ.IN CORSO",  "INS.IN ATTIV.AUT.",
-                            "RINUNCIA", "ASSUNTI DA TERZI", "SERV.MILIT."};
-    const char* puntini[] = {" .....", "     .....", "      .....", "  .....", "     .....", "   ....."};
-    p.setFontBold(true);
-    for (int i = 0; i < 6; ++i) cellaSez1(pg, colonne[i], QString::fromLatin1(titoli[i]), true);
-    p.setFontBold(false);
+    stampaTitoliEsitiSez1(pg);
     pg.y += 0.6 * kTwipsPerCm;
-    for (int i = 0; i < 6; ++i) cellaSez1(pg, colonne[i], QString::fromLatin1(puntini[i]), true);
+    stampaPuntiniEsitiSez1(pg);
 }
 
 }  // namespace
 
-void StampaSez1Intervento(R1PageState& stato) {
+void StampaSez1Intervento(R1PageState& stato, const OpzioniSez1Intervento& opzioni) {
     if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
-    Intervento pg(stato);
+    Intervento pg(stato, opzioni);
     pg.id = static_cast<qint32>(CampoInNumero(stato.rsStampa->field("Qry_Corsi_Componenti.IDAttivita")));
     pg.idPadre = static_cast<qint32>(CampoInNumero(stato.rsStampa->field("IdCorsoPadre")));
     pg.riconosciutoVisibile = riconosciutoVisibileSez1(stato.rsStampa->field("Certificato"));
@@ -210,7 +188,7 @@ void StampaSez1Intervento(R1PageState& stato) {
                                                            "TipoAttivita = 'I'")
                                                 .arg(pg.id));
     StampaTestataSez1Intervento(stato);
-    StampaTitoliColonneSez1(stato, true);
+    StampaTitoliColonneSez1(stato, true, opzioni.modello.primoGruppo);
     pg.y = kYInizioSez1;
     if (corso->eof()) throw kl::AppError(3021, QStringLiteral("No current record."));
     righeOreEAllievi(pg, *corso);
@@ -220,11 +198,6 @@ void StampaSez1Intervento(R1PageState& stato) {
     righeSpesa(pg);
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
     spazioFunzionari(pg);
-    if (RicavaDecurtazioneParametro(pg.id) == QLatin1String("S")) {
-        p.print(QString());
-        p.print(
-            QStringLiteral("IN RAGIONE DELLA NOTA REGIONALE DEL 30/03/2006 RELATIVA ALLE SPESE DI CERTIFICAZIONE "));
-        p.print(QStringLiteral("RENDICONTI, E' STATA APPLICATA UNA RIDUZIONE AI PARAMETRI DI SPESA APPROVATI."));
-    }
-    SaltoPagina(stato, false);
+    if (RicavaDecurtazioneParametro(pg.id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
+    SaltoPagina(stato, opzioni.modello.rigaAFinePagina);
 }

@@ -1,6 +1,23 @@
 #pragma once
 
+#include "r1print/current/Sez1PageFlow.h"
+
 struct R1PageState;
+
+// What the older M-layout form prints differently on the same page.
+struct OpzioniSez1Intervento {
+    // The rule above each page foot and the first amount group's title.
+    ModelloSez1 modello;
+    // The approved expected value from the intervention's closing
+    // declaration (CaricaStampaValoreAttesoChiusura) instead of its approved
+    // figures.
+    bool valoreAttesoChiusura = false;
+    // Each declared spending row's approved and recognised partners found
+    // by its macro-item (Cod_Gruppo_M, Cod_Spesa_M), a missing one leaving
+    // its cell empty, instead of the approved row by group and the
+    // recognised rows walked in step.
+    bool abbinaPerMacrovoce = false;
+};
 
 // The section-1 page of the handicap intervention at the current row of
 // rsStampa (a row of Qry_Interventi_CorsiPadre): the grid of the activity
@@ -11,4 +28,4 @@ struct R1PageState;
 // Certificato is not the empty text (Null counts as certified, except for
 // the expected value). Spending rows that would start at 25 cm or lower go
 // on a new page after the heading.
-void StampaSez1Intervento(R1PageState& stato);
+void StampaSez1Intervento(R1PageState& stato, const OpzioniSez1Intervento& opzioni = {});

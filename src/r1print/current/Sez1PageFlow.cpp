@@ -19,9 +19,10 @@
 
 bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
     if (pagina.y / 56.7 < 250) return false;
-    SaltoPagina(pagina.stato, false);
+    SaltoPagina(pagina.stato, pagina.modello.rigaAFinePagina);
     pagina.testata(pagina.stato);
-    if (titoli != TitoliSez1::Nessuno) StampaTitoliColonneSez1(pagina.stato, titoli == TitoliSez1::ConDurata);
+    if (titoli != TitoliSez1::Nessuno)
+        StampaTitoliColonneSez1(pagina.stato, titoli == TitoliSez1::ConDurata, pagina.modello.primoGruppo);
     pagina.y = kYInizioSez1;
     return true;
 }
@@ -172,15 +173,117 @@ void chiudiValoreAttesoSez1(const R1PageState& stato) {
     barraSez1(stato, 2.6, r1Y(stato, 4.80), p.currentY() - 0.1 * kTwipsPerCm);
 }
 
-void chiudiPaginaSez1(R1PageState& stato, qint32 idAttivita) {
-    kl::Printer& p = kl::printer();
-    if (RicavaDecurtazioneParametro(idAttivita) == QLatin1String("S")) {
-        p.print(QString());
-        p.print(
-            QStringLiteral("IN RAGIONE DELLA NOTA REGIONALE DEL 30/03/2006 RELATIVA ALLE SPESE DI CERTIFICAZIONE "));
-        p.print(QStringLiteral("RENDICONTI, E' STATA APPLICATA UNA RIDUZIONE AI PARAMETRI DI SPESA APPROVATI."));
+namespace {
+
+bool cercaRiga(kl::Recordset& righe, const std::function<bool(const kl::Recordset&)>& cercata) {
+    if (righe.bof() && righe.eof()) return false;
+    for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
+        if (cercata(righe)) return true;
     }
+    return false;
+}
+
+int codice(const kl::Recordset& rs, const char* campo) {
+    return static_cast<int>(CampoInNumero(rs.field(QString::fromLatin1(campo))));
+}
+
+}  // namespace
+
+bool cercaGruppoSez1(kl::Recordset& righe, int gruppo) {
+    return cercaRiga(righe, [gruppo](const kl::Recordset& r) { return codice(r, "Cod_Gruppo_M") == gruppo; });
+}
+
+bool cercaMacrovoceSez1(kl::Recordset& righe, int gruppo, int spesa) {
+    return cercaRiga(righe, [gruppo, spesa](const kl::Recordset& r) {
+        return codice(r, "Cod_Gruppo_M") == gruppo && codice(r, "Cod_Spesa_M") == spesa;
+    });
+}
+
+std::vector<AttivitaSez1> elencoAttivitaSez1(qint32 idCorso, bool progetto) {
+    auto rs =
+        snapshotAperto(g_dbKL5500,
+                       QStringLiteral(
+                           "SELECT * FROM Corsi WHERE (IDAttivita = %1 OR IDCorsoPrincipale = %1) AND %2 ORDER BY "
+                           "ProgrAccorp, IDAttivita")
+                           .arg(idCorso)
+                           .arg(progetto ? QStringLiteral("(TipoAttivita = 'C' OR TipoAttivita = 'P')")
+                                         : QStringLiteral("TipoAttivita = 'C'")));
+    std::vector<AttivitaSez1> elenco;
+    for (; !rs->eof(); rs->moveNext()) {
+        AttivitaSez1 a;
+        a.id = static_cast<qint32>(CampoInNumero(rs->field("IDAttivita")));
+        a.progrAccorp = static_cast<int>(CampoInNumero(rs->field("ProgrAccorp")));
+        a.progetto = CampoInStringa(rs->field("TipoAttivita"), QStringLiteral("str")) == QLatin1String("P") &&
+                     g_StrutturaProgetto == QLatin1String("S");
+        a.orePreviste = CampoInNumero(rs->field("OreTeoria")) + CampoInNumero(rs->field("OrePratica")) +
+                        CampoInNumero(rs->field("OreStage"));
+        a.allieviPrevisti = rs->field("AllieviPrevisti");
+        a.rendOre = rs->field("RendOre");
+        a.riconOre = rs->field("RiconOre");
+        a.rendAllM = rs->field("RendAllM");
+        a.rendAllF = rs->field("RendAllF");
+        a.riconAllM = rs->field("RiconAllM");
+        a.riconAllF = rs->field("RiconAllF");
+        a.rendVA = rs->field("RendVA");
+        a.riconVA = rs->field("RiconVA");
+        a.certificato = rs->field("Certificato");
+        elenco.push_back(a);
+    }
+    return elenco;
+}
+
+namespace {
+
+constexpr double kColonneEsiti[] = {2.2, 4.1, 7.6, 11.4, 13.5, 17.1};
+
+}  // namespace
+
+void stampaTitoliEsitiSez1(const PaginaSez1& pagina) {
+    const char* titoli[] = {"ASSUNTI",  "ASSUNZ.IN CORSO",  "INS.IN ATTIV.AUT.",
+                            "RINUNCIA", "ASSUNTI DA TERZI", "SERV.MILIT."};
+    kl::Printer& p = kl::printer();
+    p.setFontBold(true);
+    for (int i = 0; i < 6; ++i) cellaSez1(pagina, kColonneEsiti[i], QString::fromLatin1(titoli[i]), true);
+    p.setFontBold(false);
+}
+
+void stampaPuntiniEsitiSez1(const PaginaSez1& pagina) {
+    const char* puntini[] = {" .....", "     .....", "      .....", "  .....", "     .....", "   ....."};
+    for (int i = 0; i < 6; ++i) cellaSez1(pagina, kColonneEsiti[i], QString::fromLatin1(puntini[i]), true);
+}
+
+void stampaNotaDecurtazioneSez1() {
+    kl::Printer& p = kl::printer();
+    p.print(QString());
+    p.print(QStringLiteral("IN RAGIONE DELLA NOTA REGIONALE DEL 30/03/2006 RELATIVA ALLE SPESE DI CERTIFICAZIONE "));
+    p.print(QStringLiteral("RENDICONTI, E' STATA APPLICATA UNA RIDUZIONE AI PARAMETRI DI SPESA APPROVATI."));
+}
+
+void chiudiPaginaSez1(R1PageState& stato, qint32 idAttivita) {
+    if (RicavaDecurtazioneParametro(idAttivita) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
     SaltoPagina(stato, false);
+}
+
+kl::Variant oreChiusuraSez1(qint32 idAttivita) {
+    auto rs = snapshotAperto(
+        g_dbKL5500,
+        QStringLiteral("SELECT Sum(Val_Att_e_Ore.Ore) AS OreS FROM Val_Att_e_Ore INNER JOIN Centri_di_Costo_Spese ON "
+                       "(Val_Att_e_Ore.Cod_Gruppo = Centri_di_Costo_Spese.Cod_Gruppo) AND (Val_Att_e_Ore.Cod_Spesa = "
+                       "Centri_di_Costo_Spese.Cod_Spesa) WHERE Val_Att_e_Ore.IdAttivita = %1 AND "
+                       "Val_Att_e_Ore.Quadrimestre = 99 AND Centri_di_Costo_Spese.Concorre_Totale_Ore = 'S'")
+            .arg(idAttivita));
+    return rs->field(0);
+}
+
+double allieviChiusuraSez1(qint32 idAttivita) {
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Allievi_Maschi, Allievi_Femmine FROM Spese_Sostenute "
+                                                        "WHERE IdAttivita = %1 AND Quadrimestre = 99")
+                                             .arg(idAttivita));
+    if (rs->eof()) return 0;
+    const kl::Variant m = rs->field("Allievi_Maschi");
+    const kl::Variant f = rs->field("Allievi_Femmine");
+    if (m.isNull() || f.isNull()) return 0;
+    return CampoInNumero(m) + CampoInNumero(f);
 }
 
 void apriPaginaSez1(R1PageState& stato, double offsetX) { ApriPaginaR1(stato, offsetX, -396.9); }

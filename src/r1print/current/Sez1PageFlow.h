@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct R1PageState;
 
@@ -23,11 +24,20 @@ enum class TitoliSez1 {
     Nessuno,      // no titles (the officials' outcome rows)
 };
 
+// What a form of its own draws differently on the same section-1 furniture:
+// the rule above the foot of each page it ends, and the title of the first
+// amount group of its column titles.
+struct ModelloSez1 {
+    bool rigaAFinePagina = false;
+    QString primoGruppo = QStringLiteral("PREVENTIVO");
+};
+
 struct PaginaSez1 {
     R1PageState& stato;
     // The heading the page repeats after a page break.
     std::function<void(const R1PageState&)> testata;
     double y = 0;  // running position, absolute twips
+    ModelloSez1 modello;
 };
 
 // The start of a section-1 page group: the offsets (x given, y -0.7 cm),
@@ -52,8 +62,9 @@ struct RigheSpesaSez1 {
 RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita);
 
 // The page-break rule, before a row: when y / 56.7 is 250 or more, the page
-// ends (SaltoPagina without rule), the heading and the titles are printed
-// again and y goes back to the first row. True when the page broke.
+// ends (SaltoPagina, with the rule of the form's model), the heading and the
+// titles are printed again and y goes back to the first row. True when the
+// page broke.
 bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli);
 
 // A cell at (cm, y): the text printed, ending the line or staying on it;
@@ -130,6 +141,45 @@ void apriSpazioFunzionariSez1(PaginaSez1& pagina);
 // The end of a section-1 page: the note on the reduced approved parameters
 // when the activity had them, and the page end.
 void chiudiPaginaSez1(R1PageState& stato, qint32 idAttivita);
+
+// Moves a macro-item recordset (Cod_Gruppo_M, Cod_Spesa_M) to its first
+// row of the group, or of the group and item; false, at its end, when there
+// is none.
+bool cercaGruppoSez1(kl::Recordset& righe, int gruppo);
+bool cercaMacrovoceSez1(kl::Recordset& righe, int gruppo, int spesa);
+
+// An activity of a section-1 page's list, as Corsi holds it.
+struct AttivitaSez1 {
+    qint32 id = 0;
+    int progrAccorp = 0;
+    bool progetto = false;  // a project ("P") under structure "S"
+    double orePreviste = 0;
+    kl::Variant allieviPrevisti, rendOre, riconOre, rendAllM, rendAllF, riconAllM, riconAllF, rendVA, riconVA,
+        certificato;
+};
+
+// The course and the activities merged into it (IDCorsoPrincipale), by
+// merge number: "C" and "P" ones for a project listing, "C" ones otherwise.
+std::vector<AttivitaSez1> elencoAttivitaSez1(qint32 idCorso, bool progetto);
+
+// The officials' outcome headings, bold, at their six columns on y (bold
+// off afterwards), and a row of their placeholders on y.
+void stampaTitoliEsitiSez1(const PaginaSez1& pagina);
+void stampaPuntiniEsitiSez1(const PaginaSez1& pagina);
+
+// The three lines of the note on the reduced approved parameters, from the
+// printer's current line at the left edge: an empty line and the two lines
+// of the note of 30/03/2006.
+void stampaNotaDecurtazioneSez1();
+
+// The hours of an activity's closing declaration (period 99) over the items
+// that count for the total hours: "OreS" as its field gives it, Null when
+// none.
+kl::Variant oreChiusuraSez1(qint32 idAttivita);
+
+// The trainees of an activity's closing declaration (period 99): men and
+// women together, 0 without the row or when either count is Null.
+double allieviChiusuraSez1(qint32 idAttivita);
 
 // "E.  " and the text, with blanks on its left up to 18 characters.
 QString cellaEuro(const QString& importo);

@@ -20,22 +20,6 @@
 
 namespace {
 
-// One macro-item's sum over a project.
-struct SommaMacrovoce {
-    int gruppo = 0;
-    int spesa = 0;
-    double importoEuro = 0;
-    QString concorreCalcolo;
-};
-using TabellaMacrovoci = std::vector<SommaMacrovoce>;
-
-const SommaMacrovoce* cerca(const TabellaMacrovoci& tabella, int gruppo, int spesa) {
-    for (const SommaMacrovoce& s : tabella) {
-        if (s.gruppo == gruppo && s.spesa == spesa) return &s;
-    }
-    return nullptr;
-}
-
 int intero(const kl::Recordset& rs, const char* campo) {
     return static_cast<int>(CampoInNumero(rs.field(QString::fromLatin1(campo))));
 }
@@ -71,16 +55,14 @@ TabellaMacrovoci tabella(const QString& query, const QString& filtro, const QStr
     return t;
 }
 
-struct Tabelle {
-    TabellaMacrovoci approvato, dichiarato, riconosciuto;
-};
+}  // namespace
 
-Tabelle tabelleProgetto(qint32 id) {
+SommeProgettoSez1 sommeProgettoSez1(qint32 id, bool approvateDaiSoliAccorpati) {
     const QString corso = QString::number(id);
     const QString attivitaProgetto =
         QStringLiteral("(IDAttivita = %1 OR IDCorsoPrincipale = %1) AND (TipoAttivita = 'C' OR TipoAttivita = 'P')")
             .arg(corso);
-    const QString attivitaApprovate = DirettivaL2OperazioniP()
+    const QString attivitaApprovate = approvateDaiSoliAccorpati
                                           ? QStringLiteral("IDCorsoPrincipale = %1 AND TipoAttivita = 'C'").arg(corso)
                                           : attivitaProgetto;
     const QString rendicontate =
@@ -88,7 +70,7 @@ Tabelle tabelleProgetto(qint32 id) {
             "(IDAttivita = %1 OR Corsi.IdCorsoPrincipale = %1) AND (TipoAttivita = 'C' OR TipoAttivita = "
             "'P')")
             .arg(corso);
-    Tabelle t;
+    SommeProgettoSez1 t;
     t.approvato = tabella(QStringLiteral("QryMacrovoci"),
                           QStringLiteral("IdAttivita IN (SELECT IDAttivita FROM Corsi WHERE ") + attivitaApprovate +
                               QStringLiteral(")"),
@@ -100,29 +82,18 @@ Tabelle tabelleProgetto(qint32 id) {
     return t;
 }
 
+const SommaMacrovoce* cercaSommaMacrovoce(const TabellaMacrovoci& tabella, int gruppo, int spesa) {
+    for (const SommaMacrovoce& s : tabella) {
+        if (s.gruppo == gruppo && s.spesa == spesa) return &s;
+    }
+    return nullptr;
+}
+
+namespace {
+
 void controllaStruttura() {
     if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
         strutturaDirettivaNonGestita();
-}
-
-// A declared or recognised cell: the project's entry under structure "S",
-// otherwise the row's own amount ("E." and a blank when `nullo`); the amount
-// counts in the total when its Concorre_Calcolo is "S".
-QString cellaImporto(const TabellaMacrovoci& progetto, const kl::Recordset& riga, bool nullo, double& totale) {
-    controllaStruttura();
-    if (g_StrutturaProgetto == QLatin1String("S")) {
-        const SommaMacrovoce* s = cerca(progetto, intero(riga, "Cod_Gruppo_M"), intero(riga, "Cod_Spesa_M"));
-        if (!s) return QStringLiteral(" ");
-        const ImportoStampato importo = importoStampato(s->importoEuro, QStringLiteral("#,##0.00"));
-        if (s->concorreCalcolo == QLatin1String("S")) totale += importo.valore;
-        return cellaEuro(importo.testo);
-    }
-    if (nullo) return cellaEuro(QStringLiteral(" "));
-    const ImportoStampato importo =
-        importoStampato(CampoInNumero(riga.field("Totale_Spesa_Euro")), QStringLiteral("#,##0.00"));
-    if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
-        totale += importo.valore;
-    return cellaEuro(importo.testo);
 }
 
 double somma(const QString& sql) { return CampoInNumero(snapshotAperto(g_dbKL5500, sql)->field(0)); }
@@ -143,6 +114,37 @@ double contributo(const QString& campo, const QString& attivita) {
 
 }  // namespace
 
+// A declared or recognised cell: the project's entry under structure "S",
+// otherwise the row's own amount ("E." and a blank when `nullo`); the amount
+// counts in the total when its Concorre_Calcolo is "S".
+QString cellaImportoSez1(const TabellaMacrovoci& progetto, const kl::Recordset& riga, bool nullo, double& totale) {
+    controllaStruttura();
+    if (g_StrutturaProgetto == QLatin1String("S")) {
+        const SommaMacrovoce* s =
+            cercaSommaMacrovoce(progetto, intero(riga, "Cod_Gruppo_M"), intero(riga, "Cod_Spesa_M"));
+        if (!s) return QStringLiteral(" ");
+        const ImportoStampato importo = importoStampato(s->importoEuro, QStringLiteral("#,##0.00"));
+        if (s->concorreCalcolo == QLatin1String("S")) totale += importo.valore;
+        return cellaEuro(importo.testo);
+    }
+    if (nullo) return cellaEuro(QStringLiteral(" "));
+    const ImportoStampato importo =
+        importoStampato(CampoInNumero(riga.field("Totale_Spesa_Euro")), QStringLiteral("#,##0.00"));
+    if (CampoInStringa(riga.field("Concorre_Calcolo"), QStringLiteral("str")) == QLatin1String("S"))
+        totale += importo.valore;
+    return cellaEuro(importo.testo);
+}
+
+void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso) {
+    const QString attivita = g_StrutturaProgetto == QLatin1String("S")
+                                 ? QStringLiteral("IN ") + corsiDellaPratica()
+                                 : QStringLiteral("= ") + QString::number(idCorso);
+    const double pubblico = contributo(QStringLiteral("ContribPubblico"), attivita);
+    const double privato = contributo(QStringLiteral("ContribPrivato"), attivita);
+    stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"), pubblico,
+                           QStringLiteral("Contr. priv. riconosciuto"), privato);
+}
+
 void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciutoVisibile) {
     R1PageState& stato = pagina.stato;
     kl::Printer& p = kl::printer();
@@ -155,7 +157,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
     const bool l2OperazioniP = DirettivaL2OperazioniP();
     const bool progetto = g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP;
     if (!progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
-    const Tabelle tabelle = progetto ? tabelleProgetto(idCorso) : Tabelle{};
+    const SommeProgettoSez1 tabelle = progetto ? sommeProgettoSez1(idCorso, l2OperazioniP) : SommeProgettoSez1{};
 
     // Step 3: the course's own rows.
     const QString corso = QString::number(idCorso);
@@ -181,7 +183,8 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
             if (intero(approvati, "Cod_Gruppo_M") != gruppo) continue;
             std::optional<double> importo;
             if (progetto) {
-                if (const SommaMacrovoce* s = cerca(tabelle.approvato, gruppo, intero(approvati, "Cod_Spesa_M")))
+                if (const SommaMacrovoce* s =
+                        cercaSommaMacrovoce(tabelle.approvato, gruppo, intero(approvati, "Cod_Spesa_M")))
                     importo = s->importoEuro;
             } else if (!approvati.field("Tot_Spesa").isNull()) {
                 importo = CampoInNumero(approvati.field("Tot_Spesa"));
@@ -196,8 +199,8 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
         cellaSez1(pagina, 4.8, preventivo, true);
 
         cellaSez1(pagina, 10.5,
-                  cellaImporto(tabelle.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
-                               totDichiarato),
+                  cellaImportoSez1(tabelle.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
+                                   totDichiarato),
                   true);
         if (!riconosciutoVisibile) {
             cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
@@ -206,8 +209,8 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
             cellaSez1(pagina, 16.2, cellaEuro(QStringLiteral(" ")), true);
         } else {
             cellaSez1(pagina, 16.2,
-                      cellaImporto(tabelle.riconosciuto, riconosciuti, riconosciuti.field("Totale_Spesa_Euro").isNull(),
-                                   totRiconosciuto),
+                      cellaImportoSez1(tabelle.riconosciuto, riconosciuti,
+                                       riconosciuti.field("Totale_Spesa_Euro").isNull(), totRiconosciuto),
                       true);
         }
         pagina.y += kPassoSez1;
@@ -228,12 +231,5 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
     pagina.y += kPassoSez1;
 
     // Step 7: the contributions recognised to the client companies.
-    if (committenti) {
-        const QString attivita = g_StrutturaProgetto == QLatin1String("S") ? QStringLiteral("IN ") + corsiDellaPratica()
-                                                                           : QStringLiteral("= ") + corso;
-        const double pubblico = contributo(QStringLiteral("ContribPubblico"), attivita);
-        const double privato = contributo(QStringLiteral("ContribPrivato"), attivita);
-        stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"), pubblico,
-                               QStringLiteral("Contr. priv. riconosciuto"), privato);
-    }
+    if (committenti) stampaContributiCommittentiSez1(stato, idCorso);
 }

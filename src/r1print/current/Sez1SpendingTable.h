@@ -1,6 +1,52 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
 struct PaginaSez1;
+struct R1PageState;
+
+namespace kl {
+class Recordset;
+}
+
+// One macro-item's sum over a project's activities.
+struct SommaMacrovoce {
+    int gruppo = 0;
+    int spesa = 0;
+    double importoEuro = 0;
+    QString concorreCalcolo;  // of the declared and recognised sums
+};
+using TabellaMacrovoci = std::vector<SommaMacrovoce>;
+
+// The entry of a macro-item (group and item), or none.
+const SommaMacrovoce* cercaSommaMacrovoce(const TabellaMacrovoci& tabella, int gruppo, int spesa);
+
+// A project's sums by macro-item, in code order: the approved ones
+// (QryMacrovoci, Tot_Spesa) over the project and the courses merged into it
+// ("C" and "P" activities), or over the merged courses alone with
+// `approvateDaiSoliAccorpati`; the declared (QryRendConsuntivo) and
+// recognised (QryRendRiconosciuto) ones, Totale_Spesa_Euro, per macro-item
+// and Concorre_Calcolo, over the project and its merged courses.
+struct SommeProgettoSez1 {
+    TabellaMacrovoci approvato, dichiarato, riconosciuto;
+};
+SommeProgettoSez1 sommeProgettoSez1(qint32 idProgetto, bool approvateDaiSoliAccorpati);
+
+// A declared or recognised spending cell ("E.  " and the amount as
+// "#,##0.00", padded to 18): under structure "S" the project's entry for
+// the row's macro-item (a blank without one), otherwise the row's own
+// Totale_Spesa_Euro ("E." and a blank when `nullo`); the amount as printed
+// adds to `totale` when its Concorre_Calcolo is "S". Any other structure
+// shows the structure message and ends the program.
+QString cellaImportoSez1(const TabellaMacrovoci& progetto, const kl::Recordset& riga, bool nullo, double& totale);
+
+// The block of the contributions recognised to the client companies
+// (stampaBloccoContributi): their public and private sums at stage 60 over
+// the whole dossier under structure "S", over the course otherwise.
+void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso);
 
 // The spending table of a section-1 activity page, below its expected-value
 // rows: the course's declared macro-items with the approved, declared and

@@ -111,9 +111,7 @@ void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x) {
     stampaCommittentiDaX(x + 10, QStringLiteral("                                                 Tot. - ") +
                                      RiempiInTesta(kl::CStr(kl::Variant(ore)), 5, QStringLiteral(" ")));
 
-    p.line(stato.OffsetX, y0 + 14118.3, stato.OffsetX + kLarghezzaBarra, y0 + 14140.98, Qt::black,
-           kl::LineForm::FilledBox);
-    StampaFirmeSoggettoAttuatore(stato.OffsetX, y0 + 14458.5, 567);
+    StampaFirmaPiePagina(stato);
     stampaCommittentiA(x + 5443.2, y0 + 15989.4, QStringLiteral("Pag."));
     stampaCommittentiA(x + 6010.2, y0 + 15989.4, kl::Printer::numberText(stato.NumPagina));
     const QString versione = QStringLiteral("(") + g_Versione + QStringLiteral(")");

@@ -34,7 +34,7 @@ public:
 
 }  // namespace
 
-void StampaModuloVuotoR1(R1Progress* avanzamento) {
+void StampaModuloVuotoR1(R1Progress* avanzamento, const ModuloVuotoR1& modulo) {
     R1PageState stato;
     stato.avanzamento = avanzamento;
     try {
@@ -42,12 +42,12 @@ void StampaModuloVuotoR1(R1Progress* avanzamento) {
         AggiornaAvanzamento(stato, 0);
         {
             Clessidra clessidra;
-            const QString modello = g_Autocertificato == QLatin1String("S") ? QStringLiteral("ModelloR1-Chiusura_C.doc")
-                                                                            : QStringLiteral("ModelloR1-Chiusura.doc");
+            const QString& modello =
+                g_Autocertificato == QLatin1String("S") ? modulo.modelloAutocertificato : modulo.modello;
             kl::TemplateDocument::open(kl::inProgramFolder(modello)).print(kl::printer());
         }
         AggiornaAvanzamento(stato, 100);
-        Attendi(1);
+        Attendi(1, modulo.attesa);
         ImpostaStatoStampa(stato, QStringLiteral("Stampa MOD. R/1 eseguita."));
         AggiornaAvanzamento(stato, 0);
     } catch (const kl::AppError& e) {

@@ -32,46 +32,48 @@ void copia(Dati& dati, int voce, const kl::Recordset& rs, const QString& campo) 
 // The determination filter on Corsi (columns prefixed with `t`: "" or
 // "Corsi.") and the merge rule: principal rows, or the merged ones under an
 // L2 directive with operations.
-QString filtroDetermina(const QString& t, const QString& numDetermina) {
+QString filtroDetermina(const QString& t, const QString& numDetermina, const OpzioniDatiIntestazioneR1& opzioni) {
     return t + QStringLiteral("GrupOpe = ") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND ") + t +
            QStringLiteral("Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND ") + t +
            QStringLiteral("AnnGest = ") + sqlTesto(g_AnnGest) + QStringLiteral(" AND ") + t +
            QStringLiteral("CodDiret = ") + QString::number(g_CodDiret) + QStringLiteral(" AND ") + t +
            QStringLiteral("NumPratica = ") + sqlTesto(g_NumPratica.trimmed()) + QStringLiteral(" AND ") + t +
            QStringLiteral("NumDetermina = ") + sqlTesto(numDetermina) + QStringLiteral(" AND ") + t +
-           (DirettivaL2OperazioniP() ? QStringLiteral("ProgrAccorp > 0") : QStringLiteral("ProgrAccorp = 0"));
+           (opzioni.accorpateSeL2Operazioni && DirettivaL2OperazioniP() ? QStringLiteral("ProgrAccorp > 0")
+                                                                        : QStringLiteral("ProgrAccorp = 0"));
 }
 
 // The determination as the counts compare it: a whole number written back
 // without its leading zeros (0123 is 123); any other text as it stands,
 // trimmed, as the section pages' filter compares it, so that a
 // determination such as 1234/2009 still finds its activities.
-QString determinaConfrontata() {
+QString determinaConfrontata(const OpzioniDatiIntestazioneR1& opzioni) {
+    if (!opzioni.determinaNumerica) return g_NumDetermina;
     const QString testo = g_NumDetermina.trimmed();
     bool ok = false;
     const qint64 numero = testo.toLongLong(&ok);
     return ok ? QString::number(numero) : testo;
 }
 
-void caricaConteggi(Dati& dati) {
-    const QString determina = determinaConfrontata();
+void caricaConteggi(Dati& dati, const OpzioniDatiIntestazioneR1& opzioni) {
+    const QString determina = determinaConfrontata(opzioni);
 
-    dati[22] = QString::number(
-        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), determina)));
+    dati[22] = QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
+                                          filtroDetermina(QString(), determina, opzioni)));
 
     const QString corsiAvviati =
         QStringLiteral(
             "SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON (Corsi.CodDiret = "
             "Direttiva.CodDiret) AND (Corsi.AnnGest = Direttiva.AnnGest) WHERE ") +
-        filtroDetermina(QStringLiteral("Corsi."), determina) +
+        filtroDetermina(QStringLiteral("Corsi."), determina, opzioni) +
         QStringLiteral(
             " AND Corsi.StatoAvanzamento >= 30 AND (Corsi.TipoAttivita = 'C' OR (Corsi.TipoAttivita = 'P' "
             "AND Direttiva.StrutturaProgetto = 'S'))");
     int avviati = contaRighe(corsiAvviati);
-    avviati +=
-        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtroDetermina(QString(), determina) +
-                   QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
-                   corsiAvviati + QStringLiteral(")"));
+    avviati += contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
+                          filtroDetermina(QString(), determina, opzioni) +
+                          QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
+                          corsiAvviati + QStringLiteral(")"));
     // The dossier's interventions on courses of other dossiers, whatever
     // their operator, directive and determination.
     avviati +=
@@ -81,9 +83,9 @@ void caricaConteggi(Dati& dati) {
                    sqlTesto(g_NumPratica) + QStringLiteral(" AND StatoAvanzamento >= 30 AND TipoAttivita = 'C')"));
     dati[23] = QString::number(avviati);
 
-    dati[24] =
-        QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
-                                   filtroDetermina(QString(), determina) + QStringLiteral(" AND Rendicontato = 'S'")));
+    dati[24] = QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
+                                          filtroDetermina(QString(), determina, opzioni) +
+                                          QStringLiteral(" AND Rendicontato = 'S'")));
 }
 
 void caricaSedi(Dati& dati) {
@@ -165,12 +167,12 @@ void caricaRevisore(Dati& dati) {
 
 }  // namespace
 
-void CaricaDatiIntestazioneR1(R1PageState& stato) {
+void CaricaDatiIntestazioneR1(R1PageState& stato, const OpzioniDatiIntestazioneR1& opzioni) {
     Dati& dati = stato.DatiIntestazioneR1;
     dati.fill(QString());
     dati[0] = g_NumPratica;
     caricaSedi(dati);
-    caricaConteggi(dati);
+    caricaConteggi(dati, opzioni);
     dati[25] = g_DenominazioneOperatore;
     caricaRevisore(dati);
     stato.rsStampa.reset();

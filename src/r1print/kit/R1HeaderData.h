@@ -2,6 +2,18 @@
 
 struct R1PageState;
 
+// Where the forms count the dossier's activities differently.
+struct OpzioniDatiIntestazioneR1 {
+    // The rows counted: under an L2 directive with operations of kind 'P'
+    // the merged ones (ProgrAccorp > 0), otherwise the principal ones
+    // (ProgrAccorp 0); false counts the principal ones under every directive.
+    bool accorpateSeL2Operazioni = true;
+    // The determination: g_NumDetermina read as a whole number (0123 finds
+    // 123; a text that is no whole number, such as 1234/2009, trimmed);
+    // false compares g_NumDetermina as it stands.
+    bool determinaNumerica = true;
+};
+
 // Loads the dossier's header data into DatiIntestazioneR1 (every entry
 // emptied first; an entry whose source is Null stays empty):
 //  0 g_NumPratica; 1-5, 31, 32 the operator and the legal seat of the first
@@ -14,8 +26,6 @@ struct R1PageState;
 //  operator's name; 26 "SI" when AmmCoincide is True, else "NO", and only
 //  for "NO" 27-30, 33, 34 the administrative seat; 36-47 the auditor of the
 //  dossier's final report.
-// The counts take the dossier's determination g_NumDetermina read as a whole
-// number (0123 finds 123); one that is not a whole number (1234/2009) is
-// compared as its trimmed text.
+// The counts take the dossier's determination and rows as `opzioni` say.
 // rsStampa is left closed. Database errors reach the caller.
-void CaricaDatiIntestazioneR1(R1PageState& stato);
+void CaricaDatiIntestazioneR1(R1PageState& stato, const OpzioniDatiIntestazioneR1& opzioni = {});

@@ -7,11 +7,14 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "platform/base/Clock.h"
 #include "platform/base/DoEvents.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
 #include "transmission/TransmissionGlobals.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +46,9 @@ void StampaIntestazionePagina(const R1PageState& stato) {
     kl::Printer& p = kl::printer();
     p.setFontBold(true);
     p.setFontSize(8);
-    r1Stampa(stato, 0.7, 1.0, g_DataDichiarazione);
+    r1Stampa(stato, 0.7, 1.0,
+             stato.DataTestata == DataTestataR1::Odierna ? kl::clock().today().toString(QStringLiteral("dd/MM/yyyy"))
+                                                         : g_DataDichiarazione);
     p.setFontSize(10);
     p.setFontUnderline(true);
     // The longer marks ("SEZIONI-COMPILATE", "BOZZA-SINGOLA",
@@ -78,6 +83,14 @@ void StampaFirmeRevisore(double x, double y, double gap) {
     stampaFirme(x, y, gap, QStringLiteral("Timbro Revisore"), QStringLiteral("Firma Revisore"));
 }
 
+void StampaFirmaPiePagina(const R1PageState& stato) {
+    kl::Printer& p = kl::printer();
+    p.line(stato.OffsetX, stato.OffsetY + 14118.3, stato.OffsetX + 19 * kTwipsPerCm, stato.OffsetY + 14140.98,
+           Qt::black, kl::LineForm::FilledBox);
+    p.setCurrentY(stato.OffsetY + 14458.5);
+    StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY(), kTwipsPerCm);
+}
+
 void AggiornaAvanzamento(const R1PageState& stato, int percentuale) {
     if (stato.avanzamento) stato.avanzamento->impostaAvanzamento(percentuale);
     kl::DoEvents();
@@ -87,11 +100,15 @@ void ImpostaStatoStampa(const R1PageState& stato, const QString& testo) {
     if (stato.avanzamento) stato.avanzamento->impostaStato(testo);
 }
 
-void Attendi(int secondi) {
+void Attendi(int secondi, AttesaR1 modo) {
     // The pause gives a printer's spooler the section's jobs before the next
     // section's come: a PDF file takes them in order without it.
-    if (kl::printer().device().writesFile()) return;
-    kl::waitYielding(static_cast<qint64>(secondi) * 1000);
+    if (secondi <= 0 || kl::printer().device().writesFile()) return;
+    const qint64 ms = static_cast<qint64>(secondi) * 1000;
+    if (modo == AttesaR1::CedendoIlCiclo)
+        kl::waitYielding(ms);
+    else
+        kl::clock().sleep(ms);
 }
 
 QString BarraSeValorizzato(const kl::Variant& valore) { return valore.isNull() ? QString() : QStringLiteral("/"); }

@@ -15,8 +15,9 @@ struct R1PageState;
 // whole twips (halves to the even number). Nothing else changes.
 void CentraTestoStampa(const QString& testo);
 
-// The page header on row 1 cm: the print date g_DataDichiarazione (bold,
-// size 8) at 0.7 cm, the mark DicituraStampa (size 10, underlined) at
+// The page header on row 1 cm: the date (bold, size 8) at 0.7 cm, either
+// the print date g_DataDichiarazione or the day of printing as "dd/mm/yyyy"
+// (the state's DataTestata), the mark DicituraStampa (size 10, underlined) at
 // 17.6 cm, or ending at the right edge of the printable width when it would
 // run past it, "Mod. R/1" (size 8) at 9.9 cm. Leaves size 8, bold and
 // underline off; starts no page.
@@ -33,16 +34,28 @@ void ApriPaginaR1(R1PageState& stato, double offsetX, double offsetY);
 void StampaFirmeSoggettoAttuatore(double x, double y, double gap);
 void StampaFirmeRevisore(double x, double y, double gap);
 
+// The signature line at the foot of a page: a black bar from (OffsetX,
+// OffsetY + 24.9 cm) 19 cm long and 0.04 cm thick, and under it the
+// implementing body's signature block with its captions at OffsetY +
+// 25.5 cm and its dotted lines 1 cm below the line after them. Prints no
+// page number and leaves the page open.
+void StampaFirmaPiePagina(const R1PageState& stato);
+
 // Sets the window's progress bar and yields to the message loop once.
 void AggiornaAvanzamento(const R1PageState& stato, int percentuale);
 // Sets the window's status line (nothing without a window).
 void ImpostaStatoStampa(const R1PageState& stato, const QString& testo);
 
-// The pause between sections: the given seconds on the program's clock,
-// yielding meanwhile so that the window keeps repainting and answering
-// (tests install a clock that does not wait); none when the printer writes
-// a file (PDF).
-void Attendi(int secondi);
+// How the pause between sections spends its time: yielding to the message
+// loop, so that the window keeps repainting and answering, or blocking the
+// user-interface thread for the whole wait.
+enum class AttesaR1 { CedendoIlCiclo, SenzaCedere };
+
+// The pause between sections: the given seconds on the program's monotonic
+// clock (a change of the clock of the day, midnight included, does not
+// shorten it; tests install a clock that does not wait); none for 0 or
+// less, and none when the printer writes a file (PDF).
+void Attendi(int secondi, AttesaR1 modo = AttesaR1::CedendoIlCiclo);
 
 // "/" when the value is not Null (an empty text included), else "".
 QString BarraSeValorizzato(const kl::Variant& valore);

@@ -9,6 +9,10 @@
 
 class R1Progress;
 
+// The date the page header prints: the print date of the declaration
+// (g_DataDichiarazione), or the day of printing on the program's clock.
+enum class DataTestataR1 { Dichiarazione, Odierna };
+
 // The print state of an R/1 print window, shared by its page routines: the
 // window owns one and passes it to every routine. It starts at zero, empty
 // texts and no recordsets, as a freshly loaded window.
@@ -18,6 +22,9 @@ struct R1PageState {
     // page header prints ("ORIGINALE", "BOZZA", "COPIA"...).
     bool StampaBozza = false;
     QString DicituraStampa;
+
+    // The header's date; each form sets its own.
+    DataTestataR1 DataTestata = DataTestataR1::Dichiarazione;
 
     // The dossier's header data, entries 0 to 100 (CaricaDatiIntestazioneR1).
     std::array<QString, 101> DatiIntestazioneR1;

@@ -101,15 +101,20 @@ void StampaTestataSez1Intervento(const R1PageState& stato) {
     kl::printer().print(codiceAttivita(rs, QStringLiteral("Qry_Interventi_CorsiPadre.Corsi.")));
 }
 
-void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata) {
+void StampaCorniceOreSez1(const R1PageState& stato, const QString& primoGruppo) {
     kl::Printer& p = kl::printer();
     r1Riga(stato, 0.20, 4.80, 19.30, 4.81);
     p.setFontBold(true);
-    r1Stampa(stato, 5.00, 5.00, QStringLiteral("PREVENTIVO"));
+    r1Stampa(stato, 5.00, 5.00, primoGruppo);
     r1Stampa(stato, 10.50, 5.00, QStringLiteral("CONSUNTIVO"));
     r1Stampa(stato, 15.50, 5.00, QStringLiteral("RICONOSCIUTO"));
     r1Riga(stato, 0.20, 5.50, 19.30, 5.51);
     r1Riga(stato, 0.20, 6.20, 19.30, 6.21);
+}
+
+void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata, const QString& primoGruppo) {
+    kl::Printer& p = kl::printer();
+    StampaCorniceOreSez1(stato, primoGruppo);
     if (ConDurata) {
         r1Stampa(stato, 0.70, 5.70, QStringLiteral("Durata"));
         p.setFontBold(false);
@@ -127,19 +132,26 @@ void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata) {
     p.print(QString());
 }
 
-void StampaAllieviPerSesso(const R1PageState& stato, double Y) {
+ColonneAllieviSez1 StampaAllieviPerSesso(const R1PageState& stato, double Y,
+                                         std::optional<InizioTotaliAllievi> inizioTot) {
     kl::Printer& p = kl::printer();
-    const auto stampa = [&](double cm, const QString& testo) {
-        p.setCurrentX(r1X(stato, cm));
+    // Each title stays on its line so that its right end can be read.
+    const auto stampa = [&](double x, const QString& testo) {
+        p.setCurrentX(x);
         p.setCurrentY(Y);
-        p.print(testo);
+        p.printInLine(testo);
+        const double fine = p.currentX();
+        p.print(QString());
+        return fine;
     };
-    stampa(9.40, QStringLiteral("Maschi"));
-    stampa(11.10, QStringLiteral("Femmine"));
-    stampa(13.00, QStringLiteral("Tot."));
-    stampa(14.90, QStringLiteral("Maschi"));
-    stampa(16.40, QStringLiteral("Femmine"));
-    stampa(18.40, QStringLiteral("Tot."));
+    ColonneAllieviSez1 c;
+    c.maschiConsuntivo = stampa(r1X(stato, 9.40), QStringLiteral("Maschi"));
+    c.femmineConsuntivo = stampa(r1X(stato, 11.10), QStringLiteral("Femmine"));
+    c.totConsuntivo = stampa(inizioTot ? inizioTot->consuntivo : r1X(stato, 13.00), QStringLiteral("Tot."));
+    c.maschiRiconosciuto = stampa(r1X(stato, 14.90), QStringLiteral("Maschi"));
+    c.femmineRiconosciuto = stampa(r1X(stato, 16.40), QStringLiteral("Femmine"));
+    c.totRiconosciuto = stampa(inizioTot ? inizioTot->riconosciuto : r1X(stato, 18.40), QStringLiteral("Tot."));
+    return c;
 }
 
 int CalcolaConcorreValoreAttesoSTR1(const R1PageState& stato) {

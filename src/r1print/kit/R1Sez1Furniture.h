@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 struct R1PageState;
 
 // The furniture of the section-1 pages (activity, intervention, overall
@@ -22,14 +26,42 @@ void StampaTestataSez1Attivita(const R1PageState& stato);
 // and the parent course on its own line.
 void StampaTestataSez1Intervento(const R1PageState& stato);
 
-// The column titles; with ConDurata also the "Durata" row, which sets the
-// three "Tot." anchors of the state. Without it the font is left bold and
-// the anchors keep their values.
-void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata);
+// The frame of the hours table: a rule at 4.8 cm, the group titles
+// `primoGruppo` (over the first amount group: the current forms' approved
+// figures, the older form's accrued ones), "CONSUNTIVO" and "RICONOSCIUTO"
+// (bold) at 5.0 cm, rules at 5.5 and 6.2 cm, from 0.2 to 19.3 cm. Leaves the
+// font bold.
+void StampaCorniceOreSez1(const R1PageState& stato, const QString& primoGruppo = QStringLiteral("PREVENTIVO"));
+
+// The frame and, with ConDurata, the "Durata" row, which sets the three
+// "Tot." anchors of the state. Without it the font is left bold and the
+// anchors keep their values.
+void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata,
+                             const QString& primoGruppo = QStringLiteral("PREVENTIVO"));
+
+// Where the two "Tot." trainee titles start, absolute twips.
+struct InizioTotaliAllievi {
+    double consuntivo = 0;
+    double riconosciuto = 0;
+};
+
+// The right ends of the six trainee titles, absolute twips.
+struct ColonneAllieviSez1 {
+    double maschiConsuntivo = 0;
+    double femmineConsuntivo = 0;
+    double totConsuntivo = 0;
+    double maschiRiconosciuto = 0;
+    double femmineRiconosciuto = 0;
+    double totRiconosciuto = 0;
+};
 
 // "Maschi", "Femmine" and "Tot." of the declared and the recognised groups
-// on the absolute row Y (twips).
-void StampaAllieviPerSesso(const R1PageState& stato, double Y);
+// on the absolute row Y (twips), in the font in force: "Maschi" at 9.4 and
+// 14.9 cm, "Femmine" at 11.1 and 16.4 cm, "Tot." at 13.0 and 18.4 cm or
+// where `inizioTot` says. Each title ends its line; returns where each
+// ended on it.
+ColonneAllieviSez1 StampaAllieviPerSesso(const R1PageState& stato, double Y,
+                                         std::optional<InizioTotaliAllievi> inizioTot = std::nullopt);
 
 // The largest period-60 value (Val_Att_e_Ore) of the course at the current
 // row of rsStampa over the items that count both for the total hours and

@@ -1,0 +1,75 @@
+#include "consuntivo/Sez1PActivity.h"
+
+#include "core/ClientCompanyPredicates.h"
+#include "core/DirectiveStructureMessage.h"
+#include "core/FieldProcedures.h"
+#include "core/FinalReportState.h"
+#include "core/Globals.h"
+#include "platform/base/VbConvert.h"
+
+namespace {
+
+bool testo(const kl::Variant& valore, const char* atteso) {
+    return valore.isString() && valore.stringValue() == QLatin1String(atteso);
+}
+
+}  // namespace
+
+QString TipologiaSez1P(const kl::Variant& TipoAttivita, const kl::Variant& ProgrAccorp,
+                       const QString& StrutturaProgetto, const QString& attuale) {
+    if (testo(TipoAttivita, "I")) return QStringLiteral("INTERVENTO HANDICAP");
+    if (!testo(TipoAttivita, "C")) return attuale;
+    if (!ProgrAccorp.isNull() && kl::CDbl(ProgrAccorp) == 0) return QStringLiteral("CORSO PRINCIPALE");
+    if (StrutturaProgetto == QLatin1String("S")) return QStringLiteral("CORSO DI PROGETTO");
+    if (StrutturaProgetto == QLatin1String("N")) return QStringLiteral("CORSO ACCORPATO");
+    strutturaDirettivaNonGestita();
+}
+
+GruppoSez1P GruppoTipologiaSez1P(const QString& TipologiaCorso) {
+    if (TipologiaCorso == QLatin1String("CORSO PRINCIPALE") || TipologiaCorso == QLatin1String("CORSO DI PROGETTO"))
+        return GruppoSez1P::P;
+    if (TipologiaCorso == QLatin1String("CORSO ACCORPATO")) return GruppoSez1P::A;
+    if (TipologiaCorso == QLatin1String("INTERVENTO HANDICAP")) return GruppoSez1P::H;
+    return GruppoSez1P::Nessuno;
+}
+
+SolaLetturaSez1P StatoSolaLetturaSez1P(bool rendicontoTrasmesso, const QString& ModoSezione, qint32 IdAttivita) {
+    if (rendicontoTrasmesso) return SolaLetturaSez1P::Trasmesso;
+    if (ModoSezione != QLatin1String("CONSUNTIVO") || !(g_RevisoreRichiesto || g_ConsuntivoStampato))
+        return SolaLetturaSez1P::No;
+    if (!AttivitaNonRendicontateCommittenti()) return SolaLetturaSez1P::No;
+    const int anno = kl::CInt(kl::Variant(g_AnnGest));
+    const bool committentiGestiti =
+        PraticaGestisceCommittenti(g_CodDiret, anno, g_NumPratica) && LeggiCommittentiGestiti(IdAttivita);
+    if (committentiGestiti || !AttivitaGestisceCommittenti(g_CodDiret, anno, IdAttivita))
+        return SolaLetturaSez1P::Committenti;
+    return SolaLetturaSez1P::No;
+}
+
+PianoConsuntivoP PianoCaricamentoConsuntivoP(GruppoSez1P gruppo, const kl::Variant& Rendicontato,
+                                             bool consuntiviPresenti, qint32 allieviSalvati) {
+    PianoConsuntivoP piano;
+    const bool propone = gruppo == GruppoSez1P::P || gruppo == GruppoSez1P::A;
+    if (testo(Rendicontato, "") && !consuntiviPresenti) {
+        piano.azzeraRitiro = true;
+        piano.preparaCampi = propone;
+        piano.datiSalvati = allieviSalvati >= 1;
+        piano.cancellabili = piano.datiSalvati;
+        piano.modoProvvi = QStringLiteral("Inserisci");
+    } else if (testo(Rendicontato, "") || testo(Rendicontato, "S")) {
+        piano.azzeraRitiro = true;
+        piano.datiSalvati = true;
+        piano.modoProvvi = QStringLiteral("Modifica");
+        piano.cancellabili = true;
+    } else if (testo(Rendicontato, "N")) {
+        piano.preparaCampi = propone;
+        piano.modoProvvi = QStringLiteral("Inserisci");
+        piano.ritirata = true;
+    }
+    return piano;
+}
+
+CaselleData CaselleDaData(const kl::Variant& data) {
+    const QString t = CampoInStringa(data, QStringLiteral("date"));
+    return {t.left(2), t.mid(3, 2), t.right(4)};
+}

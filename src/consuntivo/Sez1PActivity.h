@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// What the P-layout section-1 window decides about its activity when it is
+// first activated, from the activity's Corsi row and the working context,
+// without touching a control.
+
+// The activity's kind: TipoAttivita "I" an intervention ("INTERVENTO
+// HANDICAP"); "C" with ProgrAccorp 0 a principal course ("CORSO
+// PRINCIPALE"); "C" merged into another (any other ProgrAccorp, Null
+// included) by the directive's structure: "S" "CORSO DI PROGETTO", "N"
+// "CORSO ACCORPATO", any other value stops the program with the structure
+// message (strutturaDirettivaNonGestita). Any other type keeps `attuale`,
+// the kind the selector gave.
+QString TipologiaSez1P(const kl::Variant& TipoAttivita, const kl::Variant& ProgrAccorp,
+                       const QString& StrutturaProgetto, const QString& attuale);
+
+// The kind groups the consuntivo loading branches on: P the principal and
+// project courses, A the merged course, H the intervention; Nessuno any
+// other kind (nothing is loaded for it).
+enum class GruppoSez1P { Nessuno, P, A, H };
+GruppoSez1P GruppoTipologiaSez1P(const QString& TipologiaCorso);
+
+// How the window opens read-only, if at all.
+enum class SolaLetturaSez1P {
+    No,
+    // The activity's final report was transmitted (Corsi.RendicontoTrasmesso):
+    // the window says so and opens on the mode's tab.
+    Trasmesso,
+    // At consuntivo, with the auditor requested or the consuntivo printed
+    // (g_RevisoreRichiesto, g_ConsuntivoStampato), every activity of the
+    // dossier decided (AttivitaNonRendicontateCommittenti) and the activity
+    // either without client companies (AttivitaGestisceCommittenti False)
+    // or with them handled in a dossier that manages them: silently.
+    Committenti,
+};
+// The client-company rule reads the dossier only when the cheaper
+// conditions hold. Database errors reach the caller.
+SolaLetturaSez1P StatoSolaLetturaSez1P(bool rendicontoTrasmesso, const QString& ModoSezione, qint32 IdAttivita);
+
+// What the consuntivo loading does by the activity's kind group and its
+// report state Corsi.Rendicontato.
+struct PianoConsuntivoP {
+    // Tick and clear the withdrawal box, empty cause and date.
+    bool azzeraRitiro = false;
+    // Empty the typed boxes and propose the planned hours
+    // (PreparaCampiConsuntivo).
+    bool preparaCampi = false;
+    // Show the stored declared hours, trainees and expected value.
+    bool datiSalvati = false;
+    // The work copy's preparation, "Inserisci" or "Modifica"; empty: the
+    // work copy, the grid and the totals are left alone.
+    QString modoProvvi;
+    // The saved data may be deleted (cmdCancella).
+    bool cancellabili = false;
+    // Withdrawn by the operator: the box cleared then ticked, the stored
+    // cause and date shown.
+    bool ritirata = false;
+};
+// `consuntiviPresenti`: Consuntivi holds a row of the activity;
+// `allieviSalvati`: RendAllM + RendAllF, 0 when either is Null.
+//   ""  with rows: stored data, "Modifica", deletable
+//   ""  without:   groups P and A propose the fields; stored data and
+//                  deletable when some trainee was saved; "Inserisci"
+//   "S":           stored data, "Modifica", deletable
+//   "N":           groups P and A propose the fields; "Inserisci"; withdrawn
+//   other, Null:   nothing
+// The withdrawal is reset in the three reported states.
+PianoConsuntivoP PianoCaricamentoConsuntivoP(GruppoSez1P gruppo, const kl::Variant& Rendicontato,
+                                             bool consuntiviPresenti, qint32 allieviSalvati);
+
+// A date field split for the three boxes of a date: the day, the month and
+// the four-digit year of its "dd/mm/yyyy" text; all empty for Null.
+struct CaselleData {
+    QString giorno;
+    QString mese;
+    QString anno;
+};
+CaselleData CaselleDaData(const kl::Variant& data);

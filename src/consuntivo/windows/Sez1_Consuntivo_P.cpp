@@ -1,0 +1,281 @@
+// The window's spine: its loading by directive and mode, the first
+// activation (activity kind, whether it started, the tabs, the read-only
+// states), cancellation, help, the approved-data print and the closing.
+
+#include "consuntivo/windows/Sez1_Consuntivo_P.h"
+
+#include "ui_Sez1_Consuntivo_P.h"
+
+#include "consuntivo/ReportableActivity.h"
+#include "consuntivo/Sez1Closing.h"
+#include "consuntivo/Sez1PActivity.h"
+#include "core/ActivityLookups.h"
+#include "core/DirectivePredicates.h"
+#include "core/Globals.h"
+#include "core/HelpDisplay.h"
+#include "core/LocalReads.h"
+#include "core/windows/Immagini.h"
+#include "core/windows/SelectedCriteria.h"
+#include "declaration/windows/DeclarationGrid.h"
+#include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
+#include "platform/ui/Twips.h"
+#include "r1print/control/ApprovedDataPrint.h"
+#include "selection/windows/Sez1_SelCorso.h"
+#include "services/ServiceProtocol.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+const QString kConsuntivo = QStringLiteral("CONSUNTIVO");
+const QString kRiconosciuto = QStringLiteral("RICONOSCIUTO");
+
+}  // namespace
+
+Sez1_Consuntivo_P::Variabili& Sez1_Consuntivo_P::variabili() {
+    static Variabili v;
+    return v;
+}
+
+Sez1_Consuntivo_P::Sez1_Consuntivo_P()
+    : ui(std::make_unique<Ui::Sez1_Consuntivo_P>()), attivazione_([this] { passiAttivazione(); }) {
+    ui->setupUi(this);
+    speseConsuntivo_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_C);
+    // Every column stays bound (the amount dialog and the grid's handlers
+    // read them by position); the user sees the description and the amount
+    // of the working currency.
+    DeclarationGrid& g = *speseConsuntivo_;
+    g.mostraSolo({QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
+    g.intestazione(QStringLiteral("Totale_Spesa"), QStringLiteral("Totale L."));
+    g.intestazione(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Totale E."));
+    g.formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
+    g.formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
+    g.mostra(QStringLiteral("Totale_Spesa_Euro"), false);
+
+    on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(variabili().ContestoAiuto); });
+    on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
+    on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [this] { CmdSTdettaglioAtt18_Click(); });
+    collegaCampi();
+}
+
+Sez1_Consuntivo_P::~Sez1_Consuntivo_P() = default;
+
+void Sez1_Consuntivo_P::onLoad() {
+    Variabili& v = variabili();
+    ui->cmdAiuto->setEnabled(true);
+    ui->cmdAiuto->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgHelp"))));
+    ui->CmdSTdettaglioAtt18->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgStampa"))));
+    ui->CmdSTdettaglioAtt18->setEnabled(true);
+    // Saving, deleting and the recognised figures are commands of their own,
+    // not offered by this window yet.
+    for (QWidget* c : {ui->CmdConfer, ui->cmdCancella, ui->cmdIns_C, ui->cmdCompAut, ui->cmdIns_R, ui->cmdCopia_R,
+                       ui->cmd_RiepilogoPercent, ui->CmdScaricaAssunzioni})
+        c->setEnabled(false);
+    if (g_RilevaAssunzioni == QLatin1String("S") || g_RilevaAssunzioni == QLatin1String("N")) {
+        const bool valoreAtteso = g_RilevaAssunzioni == QLatin1String("S");
+        ui->frVA_C->setVisible(valoreAtteso);
+        ui->frVA_R->setVisible(valoreAtteso);
+        for (QWidget* spese : {static_cast<QWidget*>(ui->Frame11), static_cast<QWidget*>(ui->FrameSpese_R)})
+            kl::Window::moveInTwips(*spese, kl::pixelsToTwipsX(spese->x()), valoreAtteso ? 2040 : 1200,
+                                    kl::pixelsToTwipsX(spese->width()), valoreAtteso ? 2700 : 3540);
+        if (valoreAtteso && g_CodDiret == 3) {
+            for (QGroupBox* f : {ui->frVA_C, ui->Frame7, ui->frVA_R}) f->setTitle(QStringLiteral("Allievi Assunti"));
+            ui->txtVA_R->setEnabled(false);
+            ui->CmdScaricaAssunzioni->setVisible(true);
+        }
+    }
+    if (g_ModoSezione == kConsuntivo) {
+        setWindowTitle(QStringLiteral("Sez. 1 - Dati di Consuntivo"));
+        ui->SSTab1->setTabVisible(2, false);
+        ui->SSTab1->setTabEnabled(2, false);
+        v.ContestoAiuto = 20700;
+        v.AllieviRendicontabili = false;
+        ui->cmd_RiepilogoPercent->setVisible(false);
+    } else if (g_ModoSezione == kRiconosciuto) {
+        setWindowTitle(QStringLiteral("Sez. 1 - Dati Riconosciuto Certificato"));
+        ui->SSTab1->setTabVisible(2, true);
+        // The recognised figures are not entered here yet: their tab shows
+        // but takes nothing.
+        ui->SSTab1->setTabEnabled(2, false);
+        v.ContestoAiuto = 30030;
+        v.AllieviRendicontabili = AttivitaConAllieviRendicontabili(g_IdAttivita);
+    }
+    setHelpContext(v.ContestoAiuto);
+    g_PrimaAttivazioneSez1 = true;
+    QTableWidget* maturato = ui->GrdMaturato;
+    maturato->setColumnCount(2);
+    maturato->setRowCount(0);
+    maturato->setHorizontalHeaderLabels({QString(), QStringLiteral("Totale Preventivo")});
+    maturato->verticalHeader()->setVisible(false);
+    maturato->setColumnWidth(0, kl::twipsToPixelsX(7470));
+    maturato->setColumnWidth(1, kl::twipsToPixelsX(3465));
+    maturato->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    maturato->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CaricaCausaliSoppressione();
+    ui->lblNonRendicontato->setVisible(false);
+    v.RiaperturaAutomatica = g_RiaperturaAutomatica;
+}
+
+void Sez1_Consuntivo_P::onActivate() {
+    update();
+    attivazione_.shown();
+}
+
+// A database error of the first activation is told once, as any error of a
+// handler, and the window closes: nothing was saved, and a half-loaded
+// window must not be edited. The end of the program goes on to the caller.
+void Sez1_Consuntivo_P::passiAttivazione() {
+    if (!g_PrimaAttivazioneSez1) return;
+    g_PrimaAttivazioneSez1 = false;
+    const bool fatta = kl::guarded([this] { primaAttivazione(); });
+    kl::stopIfProgramEnded();
+    if (!fatta) QTimer::singleShot(0, this, [this] { kl::guarded([this] { unload(); }); });
+}
+
+void Sez1_Consuntivo_P::primaAttivazione() {
+    Variabili& v = variabili();
+    MostraCriteriSelezionati(*this);
+    ui->lblAttivitaFormativa->setText(Sez1_SelCorso::isLoaded() ? Sez1_SelCorso::instance().cmbCorsi()->currentText()
+                                                                : QString());
+    if (DirettivaConCheckList(g_CodDiret, g_AnnGest.toInt())) {
+        ui->lblIdOperazione->setText(QString::number(RicavaIdOperazione(g_IdAttivita)));
+    } else {
+        for (QWidget* c :
+             {static_cast<QWidget*>(ui->lblIdOperazione), static_cast<QWidget*>(ui->lblOperazioneEtichetta),
+              static_cast<QWidget*>(ui->ShapeOperazoine)})
+            c->setVisible(false);
+    }
+    m_rsCorso = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
+    m_rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
+    // Without its row the recordset would stay on another activity's.
+    if (m_rsCorso->noMatch()) kl::raiseDbError(kl::dberr::NoCurrentRecord);
+    decidiAttivita();
+    if (g_ModoSezione == kConsuntivo) {
+        CaricaSez1ConsuntivoP();
+        ui->txtAllRendicontabili->setVisible(false);
+        ui->lblAllRendicontabili->setVisible(false);
+    } else if (g_ModoSezione == kRiconosciuto) {
+        CaricaSez1ConsuntivoP();
+        for (QWidget* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) c->setEnabled(false);
+        ui->lblFineCorso->setVisible(false);
+        for (QWidget* c : {ui->Frame10, ui->Frame9, ui->Frame11}) c->setEnabled(false);
+        ui->txtAllRendicontabili->setEnabled(v.AllieviRendicontabili);
+        ui->txtAllRendicontabili->setVisible(v.AllieviRendicontabili);
+        ui->lblAllRendicontabili->setVisible(v.AllieviRendicontabili);
+    }
+    applicaSolaLettura();
+    v.DatiModificati = false;
+}
+
+// The kind from the activity's row, then whether it started. A kind none of
+// the four counts as not started: an earlier opening's answer must not
+// carry over to another activity.
+void Sez1_Consuntivo_P::decidiAttivita() {
+    variabili().AttivitaAvviata = false;
+    g_TipologiaCorso = TipologiaSez1P(m_rsCorso->field("TipoAttivita"), m_rsCorso->field("ProgrAccorp"),
+                                      g_StrutturaProgetto, g_TipologiaCorso);
+    if (GruppoTipologiaSez1P(g_TipologiaCorso) == GruppoSez1P::Nessuno) return;
+    variabili().AttivitaAvviata =
+        AttivitaRendicontabileSez1(g_TipologiaCorso, g_IdAttivita, g_IdCorsoPrincipaleCorrente, g_IdCorsoPadre);
+}
+
+void Sez1_Consuntivo_P::applicaSolaLettura() {
+    const SolaLetturaSez1P stato =
+        StatoSolaLetturaSez1P(valoreVero(m_rsCorso->field("RendicontoTrasmesso")), g_ModoSezione, g_IdAttivita);
+    if (stato == SolaLetturaSez1P::Trasmesso) {
+        PuntatoreNormale();
+        kl::MsgBox(QStringLiteral("Per l'attività selezionata è già stato stampato il mod. R/1 in definitivo.\r\n"
+                                  "Non sarà pertanto possibile apportare alcuna modifica alla situazione di "
+                                  "rendiconto già dichiarata/certificata"),
+                   kl::vbInformation, QStringLiteral("Rendiconto già trasmesso"));
+        if (g_ModoSezione == kConsuntivo)
+            ui->SSTab1->setCurrentIndex(0);
+        else if (g_ModoSezione == kRiconosciuto)
+            ui->SSTab1->setCurrentIndex(2);
+        finestraSolaLettura();
+    } else if (stato == SolaLetturaSez1P::Committenti) {
+        finestraSolaLettura();
+        ui->SSTab1->setCurrentIndex(0);
+    }
+}
+
+void Sez1_Consuntivo_P::finestraSolaLettura() {
+    ui->CmdAnnul->setText(QStringLiteral("Esci"));
+    ui->CmdAnnul->setFocus();
+    for (QWidget* c : std::initializer_list<QWidget*>{ui->txtDataFineGG,   ui->txtDataFineMM,  ui->txtDataFineAA,
+                                                      ui->txtTotOreT_C,    ui->txtTotOreP_C,   ui->txtTotOreS_C,
+                                                      ui->txtTotOre_C,     ui->txtOreTeoria_R, ui->txtOrePratica_R,
+                                                      ui->txtOreStage_R,   ui->txtTotOre_R,    ui->chkNonRendicontato,
+                                                      ui->cmbCausaleSoppr, ui->txtDataSopprGG, ui->txtDataSopprMM,
+                                                      ui->txtDataSopprAA,  ui->txtMaschi_C,    ui->txtFemmine_C,
+                                                      ui->txtAllM_R,       ui->txtAllF_R,      ui->txtVA_C,
+                                                      ui->txtVA_R,         ui->cmdIns_C,       ui->CmdConfer,
+                                                      ui->cmdCompAut,      ui->cmdIns_R,       ui->cmdCopia_R})
+        c->setEnabled(false);
+    impostaCancellabili(false);
+    if (!ui->txtNumAllContPriv->isHidden()) {
+        ui->txtNumAllContPriv->setEnabled(false);
+        ui->txtNumAllContPrivRicon->setEnabled(false);
+    }
+}
+
+void Sez1_Consuntivo_P::CmdAnnul_Click() {
+    if (ui->CmdAnnul->text() != QLatin1String("Esci")) {
+        const QString titolo = g_ModoSezione == kRiconosciuto ? QStringLiteral("Sez.1 - Dati Riconosciuto")
+                                                              : QStringLiteral("Sez.1 - Dati di Consuntivo");
+        if (kl::MsgBox(QStringLiteral("Confermi annullamento dell'operazione ?"), kl::vbYesNo, titolo) !=
+            kl::Answer::Yes)
+            return;
+    }
+    g_RiapriConsuntivo = false;
+    unload();
+}
+
+void Sez1_Consuntivo_P::CmdSTdettaglioAtt18_Click() {
+    if (kl::MsgBox(QStringLiteral("Confermando l'operazione verrà effettuata la stampa del dettaglio delle spese "
+                                  "approvate ad istruttoria per l'attività selezionata.\r\nProcedere?"),
+                   kl::vbYesNo, QStringLiteral("Stampa dettaglio attività")) != kl::Answer::Yes)
+        return;
+    PuntatoreAttesa();
+    struct Ripristino {
+        ~Ripristino() { PuntatoreNormale(); }
+    } ripristino;
+    StampaDatiApprovati(g_IdAttivita);
+}
+
+void Sez1_Consuntivo_P::onUnload(bool& cancel) {
+    (void)cancel;  // the closing is never refused
+    if (g_ModoSezione == kConsuntivo)
+        ChiudiSez1ConsuntivoP();
+    else if (g_ModoSezione == kRiconosciuto)
+        ChiudiSez1RiconosciutoP();
+}
+
+void Sez1_Consuntivo_P::ChiudiSez1ConsuntivoP() { chiudi(false); }
+
+void Sez1_Consuntivo_P::ChiudiSez1RiconosciutoP() { chiudi(true); }
+
+// The mode's work tables emptied, the selector's state line written from
+// the course row, the row closed. Without a row (the first activation
+// stopped before it) the selector's line stays as it was.
+void Sez1_Consuntivo_P::chiudi(bool riconosciuto) {
+    SvuotaTabelleLavoroSez1(riconosciuto);
+    if (m_rsCorso && m_rsCorso->isOpen() && !m_rsCorso->noMatch() && !m_rsCorso->eof()) {
+        const StatoChiusuraSez1 s = riconosciuto ? StatoCertificazioneChiusura(m_rsCorso->field("Certificato"))
+                                                 : StatoRendicontoChiusura(m_rsCorso->field("Rendicontato"), true);
+        QLabel* stato = Sez1_SelCorso::instance().lblRendicontato();
+        stato->setText(s.testo);
+        QPalette colori = stato->palette();
+        colori.setColor(QPalette::WindowText, QColor(s.rosso, s.verde, s.blu));
+        stato->setPalette(colori);
+    }
+    if (m_rsCorso) m_rsCorso->close();
+}

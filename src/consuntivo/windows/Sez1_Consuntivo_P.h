@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/ui/widgets/Form.h"
+#include "selection/windows/SelectorActivation.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+class DeclarationGrid;
+class QLabel;
+class QLineEdit;
+namespace kl {
+class Recordset;
+}
+namespace Ui {
+class Sez1_Consuntivo_P;
+}
+
+// "Sez. 1 - Dati di Consuntivo" of a P-layout dossier (older directive
+// rules, or a transmitted final report): for the activity the section-1
+// selector chose (g_IdAttivita, g_TipologiaCorso, g_IdCorsoPadre,
+// g_IdCorsoPrincipaleCorrente) what was approved (tab 1 "PREVENTIVO": hours,
+// trainees, expected value, the budget by macro-item) beside what the
+// operator declares (tab 0 "CONSUNTIVO": end date, hours, trainees, expected
+// value, the spending by macro-item in the work copy Consuntivi_Provvi), or
+// the activity's withdrawal from the report with a suppression cause. Mode
+// g_ModoSezione; help context 20700 ("CONSUNTIVO") or 30030.
+//
+// The first activation decides the activity's kind and whether it started,
+// loads the tabs and decides the read-only states (final report transmitted,
+// with its message; the consuntivo frozen for the dossier). A database
+// error there is reported once and the window closes. Closing, whatever
+// its way, empties the mode's work copy and TblMaturatiParziali and writes
+// the activity's state on the selector's lblRendicontato. The checks and
+// saves of "Conferma", "Cancella" and the recognised tab are not offered:
+// those commands stay disabled.
+class Sez1_Consuntivo_P : public kl::Form<Sez1_Consuntivo_P> {
+    Q_OBJECT
+public:
+    Sez1_Consuntivo_P();
+    ~Sez1_Consuntivo_P() override;
+
+    // The window's variables. They outlive the window object, as the
+    // original window's did between openings: each opening sets again what
+    // it needs.
+    struct Variabili {
+        bool AttivitaAvviata = false;
+        bool DatiCancellabili = false;
+        bool RiaperturaAutomatica = false;
+        bool DatiModificati = false;
+        qint16 ContestoAiuto = 0;
+        bool AllieviRendicontabili = false;
+        double TotalePreventivo = 0;
+    };
+    static Variabili& variabili();
+
+    // The activity's Corsi row (a dynaset on the whole table), open from the
+    // first activation to the closing.
+    kl::Recordset* corso() const { return m_rsCorso.get(); }
+
+    // Loading (Sez1_Consuntivo_PCaricamento.cpp).
+    void CaricaCausaliSoppressione();
+    void CaricaSez1ConsuntivoP();
+    void CaricaIntestazioneAttivita();
+    void PreparaCampiConsuntivo();
+    void CaricaDatiRendicontoCorso();
+    void AbilitaDataFineEOre(bool abilita);
+    void PreparaConsuntiviProvvi(const QString& modo);
+    void CaricaGrigliaSpeseConsuntivo();
+    void CaricaMacroVoci();
+
+    // The hour totals of one column (Sez1_Consuntivo_PCampi.cpp).
+    void CalcolaTotaleOrePreventivo();
+    void CalcolaTotaleOreConsuntivo();
+    void CalcolaTotaleOreRiconosciuto();
+
+    void ChiudiSez1ConsuntivoP();
+    void ChiudiSez1RiconosciutoP();
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(bool& cancel) override;
+
+private:
+    // Opening and closing (Sez1_Consuntivo_P.cpp).
+    void passiAttivazione();
+    void primaAttivazione();
+    void decidiAttivita();
+    void applicaSolaLettura();
+    void finestraSolaLettura();
+    void chiudi(bool riconosciuto);
+    void CmdAnnul_Click();
+    void CmdSTdettaglioAtt18_Click();
+
+    // Loading (Sez1_Consuntivo_PCaricamento.cpp).
+    void forzaRitiro();
+    void impaginaPerGruppo(int gruppo);
+    void caricaPerStato(int gruppo);
+    void azzeraRitiro();
+    void mostraRitiroSalvato();
+    void caricaDatiSalvati(int gruppo);
+    void impostaCancellabili(bool cancellabili);
+    void verificaRendiconto(int gruppo);
+    void spostaFocus(int gruppo);
+    void scriviTotaleSpese(double euro, QLabel* lire, QLabel* inEuro);
+
+    // Field and withdrawal handlers (Sez1_Consuntivo_PCampi.cpp).
+    void collegaCampi();
+    void allieviCambiati(QLineEdit* casella, QLineEdit* maschi, QLineEdit* femmine, QLineEdit* totale);
+    void chkNonRendicontato_Click();
+    void ritiroImpostato();
+    void ritiroTolto();
+
+    std::unique_ptr<Ui::Sez1_Consuntivo_P> ui;
+    SelectorActivation attivazione_;
+    std::unique_ptr<kl::Recordset> m_rsCorso;
+    std::unique_ptr<DeclarationGrid> speseConsuntivo_;
+    // The last trainee count each box held within 16 bits.
+    QHash<QLineEdit*, QString> allieviValidi_;
+};

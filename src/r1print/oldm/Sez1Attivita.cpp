@@ -1,0 +1,193 @@
+#include "r1print/oldm/Sez1Attivita.h"
+
+#include "r1print/oldm/StatoRendiconti.h"
+#include "r1print/oldm/Sez1Intestazioni.h"
+#include "r1print/oldm/RendicontiPrimitives.h"
+#include "r1print/oldm/Sez1TabellaSpese.h"
+
+#include "r1print/current/Sez1PageFlow.h"
+#include "r1print/current/Sez1SpendingTable.h"
+#include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1PagePrimitives.h"
+#include "r1print/kit/R1Sez1Furniture.h"
+
+#include "calc/ExpectedValue.h"
+#include "calc/ParameterReductionRules.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/DirectiveStructureMessage.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/RecordLines.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/CurrentPrinter.h"
+
+#include <vector>
+
+namespace {
+
+const QString kTrattiniOre = QStringLiteral("  ---  ");
+const QString kTrattiniAllievi = QStringLiteral(" --- ");
+
+struct Pagina {
+    PaginaSez1 pg;
+    bool autocertificato = false;
+    bool certificato = false;  // the activity's Certificato is not the empty text
+};
+
+// The group, after the structure check.
+std::vector<AttivitaSez1> gruppo(qint32 id) {
+    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
+        strutturaDirettivaNonGestita();
+    return elencoAttivitaSez1(id, g_StrutturaProgetto == QLatin1String("S"));
+}
+
+void righeOre(Pagina& pa, const std::vector<AttivitaSez1>& corsi) {
+    PaginaSez1& pg = pa.pg;
+    const QString puntini = QString(25, QLatin1Char(' ')) + QStringLiteral(".....");
+    for (const AttivitaSez1& a : corsi) {
+        saltoSeFondoSez1(pg, TitoliSez1::ConDurata);
+        cellaSez1(pg, 0.7, etichettaProgr(a.progrAccorp));
+        if (a.progetto) {
+            cellaSez1(pg, 7.4, kTrattiniAllievi);
+        } else {
+            const kl::Variant ore = oreChiusuraSez1(a.id);
+            cellaSez1(pg, 7.4, ore.isNull() ? QString(5, QLatin1Char(' ')) : numeroSez1(ore, 5));
+        }
+        cellaSez1(pg, 12.6, a.progetto || a.rendOre.isNull() ? kTrattiniOre : numeroSez1(a.rendOre, 7));
+        if (!pa.autocertificato)
+            cellaSez1(pg, 14.2, puntini, true);
+        else if (a.progetto)
+            cellaSez1(pg, 17.9, kTrattiniOre, true);
+        else if (!pa.certificato)
+            cellaSez1(pg, 14.2, puntini, true);
+        else
+            cellaSez1(pg, 17.9, a.riconOre.isNull() ? kTrattiniOre : numeroSez1(a.riconOre, 7), true);
+        pg.y += kPassoSez1;
+    }
+}
+
+// A trainee cell: dashes for a project's row or a Null count, else the
+// count padded to 5, added to the sum.
+QString cellaAllievi(const AttivitaSez1& a, const kl::Variant& valore, double& somma) {
+    if (a.progetto || valore.isNull()) return kTrattiniAllievi;
+    somma += CampoInNumero(valore);
+    return numeroSez1(valore, 5);
+}
+
+QString cellaTotale(const AttivitaSez1& a, double somma) {
+    return !a.progetto && somma > 0 ? numeroSez1(kl::Variant(somma), 5) : kTrattiniAllievi;
+}
+
+void righeAllievi(Pagina& pa, const std::vector<AttivitaSez1>& corsi) {
+    PaginaSez1& pg = pa.pg;
+    kl::Printer& p = kl::printer();
+    double cima = apriAllieviSez1(pg);
+    for (const AttivitaSez1& a : corsi) {
+        if (saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata)) {
+            // The block goes on below the repeated headings: its bars start
+            // there, not on the page already ended.
+            cima = r1Y(pg.stato, 6.20);
+            StampaAllieviPerSesso(pg.stato, pg.y);
+            pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+        }
+        cellaSez1(pg, 0.7, etichettaProgr(a.progrAccorp));
+        cellaSez1(pg, 7.4,
+                  a.progetto || a.allieviPrevisti.isNull() ? kTrattiniAllievi
+                                                           : numeroSez1(kl::Variant(allieviChiusuraSez1(a.id)), 5));
+        double dichiarati = 0;
+        cellaSez1(pg, 9.4, cellaAllievi(a, a.rendAllM, dichiarati));
+        cellaSez1(pg, 11.1, cellaAllievi(a, a.rendAllF, dichiarati));
+        cellaSez1(pg, 13.0, cellaTotale(a, dichiarati));
+        if (!pa.autocertificato || (!a.progetto && !pa.certificato)) {
+            cellaSez1(pg, 14.9, QStringLiteral("....."));
+            cellaSez1(pg, 16.4, QStringLiteral(" ....."));
+            cellaSez1(pg, 18.4, QStringLiteral("....."), true);
+        } else {
+            double riconosciuti = 0;
+            cellaSez1(pg, 14.8, cellaAllievi(a, a.riconAllM, riconosciuti));
+            cellaSez1(pg, 16.7, cellaAllievi(a, a.riconAllF, riconosciuti));
+            cellaSez1(pg, 17.9, cellaTotale(a, riconosciuti), true);
+        }
+        pg.y += kPassoSez1;
+    }
+    chiudiAllieviSez1(pg.stato, cima);
+}
+
+void righeValoreAtteso(Pagina& pa, const std::vector<AttivitaSez1>& corsi) {
+    PaginaSez1& pg = pa.pg;
+    const bool rilevaAssunzioni = g_RilevaAssunzioni == QLatin1String("S");
+    for (const AttivitaSez1& a : corsi) {
+        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
+        cellaSez1(pg, 0.7, etichettaProgr(a.progrAccorp));
+        QString maturato = QStringLiteral("---");
+        QString dichiarato = maturato;
+        QString riconosciuto = maturato;
+        if (AttivitaConValoreAtteso(a.id, a.progrAccorp)) {
+            const kl::Variant va = CaricaStampaValoreAttesoChiusura(a.id);
+            maturato = va.isNull()             ? QStringLiteral("Diverso per centro di costo")
+                       : CampoInNumero(va) > 0 ? kl::CStr(kl::Variant(kl::roundHalfEven(CampoInNumero(va))))
+                                               : QString();
+            dichiarato = rilevaAssunzioni ? CampoInStringa(a.rendVA, QStringLiteral("str")) : kPuntiniVASez1;
+            const bool corsoCertificato = !CampoInStringa(a.certificato, QStringLiteral("str")).isEmpty();
+            riconosciuto = pa.autocertificato && rilevaAssunzioni && corsoCertificato
+                               ? CampoInStringa(a.riconVA, QStringLiteral("str"))
+                               : kPuntiniVASez1;
+        }
+        const StatoRendiconti& stato = static_cast<const StatoRendiconti&>(pg.stato);
+        cellaAncorataSez1(pg, stato.m_XTotMaturato, maturato);
+        cellaAncorataSez1(pg, stato.m_XTotConsuntivo, dichiarato);
+        cellaAncorataSez1(pg, stato.m_XTotRiconosciuto, riconosciuto, true);
+        pg.y += kPassoSez1;
+    }
+}
+
+void righeEsiti(Pagina& pa, qint32 id) {
+    PaginaSez1& pg = pa.pg;
+    kl::Printer& p = kl::printer();
+    apriSpazioFunzionariSez1(pg);
+    stampaTitoliEsitiSez1(pg);
+    const std::vector<AttivitaSez1> corsi = gruppo(id);
+    pg.y += 0.6 * kTwipsPerCm;
+    for (const AttivitaSez1& a : corsi) {
+        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
+        p.setFontBold(false);
+        cellaSez1(pg, 0.4, etichettaProgr(a.progrAccorp), true);
+        stampaPuntiniEsitiSez1(pg);
+        pg.y += kPassoSez1;
+    }
+}
+
+}  // namespace
+
+void StampaSez1Attivita(StatoRendiconti& stato) {
+    if (!stato.RsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    const qint32 id = static_cast<qint32>(CampoInNumero(stato.RsStampa->field("IDAttivita")));
+    const kl::Variant certificato = stato.RsStampa->field("Certificato");
+    Pagina pa{PaginaSez1Rendiconti(stato, StampaTestataSez1Attivita), g_Autocertificato == QLatin1String("S"),
+              certificato.isNull() || !CampoInStringa(certificato, QStringLiteral("str")).isEmpty()};
+    PaginaSez1& pg = pa.pg;
+    kl::Printer& p = kl::printer();
+
+    apriPaginaSez1(stato, 0);
+    const std::vector<AttivitaSez1> corsi = gruppo(id);
+    StampaTestataAttivita(stato);
+    StampaIntestazioneColonne(stato, true);
+    pg.y = kYInizioSez1;
+    righeOre(pa, corsi);
+    righeAllievi(pa, corsi);
+    apriValoreAttesoSez1(pg, true);
+    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
+    righeValoreAtteso(pa, corsi);
+    chiudiValoreAttesoSez1(stato);
+
+    StampaSez1TabellaSpese(stato, pg.y);
+    if (PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica))
+        stampaContributiCommittentiSez1(stato, id);
+
+    StampaFirmaSoggettoAttuatore(stato.OrigineX, p.currentY() + 850.5, 567);
+    righeEsiti(pa, id);
+    if (RicavaDecurtazioneParametro(id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
+    ChiudiPagina(stato);
+}

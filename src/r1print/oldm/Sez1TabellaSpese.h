@@ -1,0 +1,22 @@
+#pragma once
+
+struct StatoRendiconti;
+
+// The "Spesa" block of the activity at the current row of RsStampa, from
+// the printer's current line (the rule below the expected-value rows): one
+// row per macro-item of the activity's own declared spending, with its
+// approved amount under MATURATO (" approvato " for group 17 under a
+// project structure, and under a course structure for any directive but 1),
+// the declared one under CONSUNTIVO and the recognised one under
+// RICONOSCIUTO (14 dots unless the directive is self-certified and the
+// activity's Certificato is not the empty text); under a project structure
+// the amounts are the sums over the project and its merged courses. Each
+// row takes its approved and recognised rows by macro-item, a missing one
+// leaving its cell empty. Then the client companies' other co-financing of
+// the dossier, when it manages them and it is not 0, the totals and the
+// rules closing the column groups. Y is the running row (absolute twips):
+// a row from 14175 on goes to a new page under the repeated headings. The
+// printer is left on the closing rule. A structure other than "S" and "N"
+// shows the structure message and ends the program. Errors reach the
+// caller.
+void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y);
