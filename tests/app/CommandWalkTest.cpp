@@ -145,7 +145,10 @@ QList<Group> groups() {
              opens("Sez1_Committenti_SelCorso", "CmdAnnul", "closed Sez1_Committenti_SelCorso"),
              opens("FrmRendiconti", "cmdSez2", "window Sez2 \"SEZ.2\""),
              opens("FrmRendiconti", "cmdSez3_4", "window Sez3_4 \"Sez.3 Estremi per il versamento"),
-             off("FrmRendiconti", "cmdSez5", "the trainee list's window (AllGestione) is not built yet"),
+             enters("FrmRendiconti", "cmdSez5", "AllGestione"),
+             opens("AllGestione", "CmdAnagAll", "window AllAnagrafe \"Anagrafica Allievi\"", "No"),
+             opens("AllGestione", "CmdCorsiAll", "window AllCorsi \"Allievi per corso\""),
+             opens("AllGestione", "CmdEsci", "closed AllGestione"),
              off("FrmRendiconti", "cmdAllegati", "the teacher list's window (DocGestione) is not built yet"),
              opens("FrmRendiconti", "cmdStampaInvia", "window StTrasm"),
              // The region's services cannot be reached from the sample: the

@@ -182,6 +182,11 @@ def goto(c):
     arrow_head(c, False, 18)
 
 
+def plus(c):
+    c.rect(16, 7, 20, 29, WHITE)
+    c.rect(7, 16, 29, 20, WHITE)
+
+
 def cross(c):
     for i in range(18):
         c.rect(9 + i, 9 + i, 12 + i, 12 + i, WHITE)
@@ -283,6 +288,18 @@ def main():
         "imgExitD": (GREY, door),
         # The print-and-send window's draft print.
         "imgStBozza": ((150, 110, 40), page),
+        # The register cards' insert command (its disabled look is the
+        # larger imgViduvD drawn below).
+        "imgViduv": ((40, 90, 160), plus),
+        # The per-course windows' enrol and remove commands, one or all.
+        "ImgAggUno": ((30, 130, 90), previous),
+        "ImgAggTutti": ((30, 130, 90), first),
+        "ImgRimUno": ((170, 40, 40), next_),
+        "ImgRimTutti": ((170, 40, 40), last),
+        "ImgAggUnoD": (GREY, previous),
+        "ImgAggTuttiD": (GREY, first),
+        "ImgRimUnoD": (GREY, next_),
+        "ImgRimTuttiD": (GREY, last),
     }
     for name, (colour, shape) in drawings.items():
         button(colour, shape).png(os.path.join(pictures, name + ".png"))

@@ -14,6 +14,7 @@
 #include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/auditor/windows/RichiestaRevisore.h"
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
+#include "registers/courses/windows/AllGestione.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "r1print/control/windows/StTrasm.h"
@@ -56,6 +57,7 @@ FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     on(ui->cmdAzInt, &QPushButton::clicked, [this] { cmdAzInt_Click(); });
     on(ui->cmdSez2, &QPushButton::clicked, [this] { cmdSez2_Click(); });
     on(ui->cmdSez3_4, &QPushButton::clicked, [this] { cmdSez3_4_Click(); });
+    on(ui->cmdSez5, &QPushButton::clicked, [] { AllGestione::instance().showModal(); });
     on(ui->cmdAutocertificato, &QPushButton::clicked, [this] { cmdAutocertificato_Click(); });
     on(ui->cmdRichiediRev, &QPushButton::clicked, [this] { cmdRichiediRev_Click(); });
     on(ui->cmdSbloccoPratica, &QPushButton::clicked, [] { frmSbloccoPratica::instance().showModal(); });
@@ -119,7 +121,6 @@ void FrmRendiconti::onLoad() {
     // The windows these commands open are not part of the program yet: they
     // stay disabled, with their captions, whatever the dossier's state.
     const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->CmdFrontespizio, ui->lblFrontespizio},
-                                                            {ui->cmdSez5, ui->lblSez5},
                                                             {ui->cmdAllegati, ui->lblAllegati},
                                                             {ui->CmdStIIR1, ui->lblStIIR1},
                                                             {ui->CmdAggiorna, ui->lblAggiorna}};

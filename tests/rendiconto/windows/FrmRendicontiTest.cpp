@@ -18,6 +18,7 @@
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/control/R1PrintGlobals.h"
 #include "rendiconto/windows/FrmRendiconti.h"
+#include "registers/courses/windows/AllGestione.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "selection/windows/Sez1_SelCorso.h"
@@ -39,10 +40,9 @@ using kl::test::allApertura;
 
 // The commands whose windows are part of the program; every other one stays
 // disabled with its caption.
-const QStringList kComandiAttivi{"cmdSez1",        "cmdSez2", "cmdSez3_4", "cmdSbloccoPratica",
-                                 "cmdStampaInvia", "cmdHelp", "CmdEsci"};
+const QStringList kComandiAttivi{"cmdSez1",           "cmdSez2",        "cmdSez3_4", "cmdSez5",
+                                 "cmdSbloccoPratica", "cmdStampaInvia", "cmdHelp",   "CmdEsci"};
 const QList<QPair<QString, QString>> kComandiSpenti{{"CmdFrontespizio", "lblFrontespizio"},
-                                                    {"cmdSez5", "lblSez5"},
                                                     {"cmdAllegati", "lblAllegati"},
                                                     {"CmdStIIR1", "lblStIIR1"},
                                                     {"CmdAggiorna", "lblAggiorna"}};
@@ -262,6 +262,15 @@ TEST_F(FrmRendicontiTest, SectionsTwoAndThreeFourOpenAfterThePrintedConsuntivoNo
         EXPECT_TRUE(aperta);
         EXPECT_TRUE(FrmRendiconti::isLoaded());
     }
+}
+
+TEST_F(FrmRendicontiTest, SectionFiveOpensTheTraineeMenu) {
+    apri();
+    bool aperta = false;
+    allApertura<AllGestione>(aperta);
+    c<QPushButton>("cmdSez5")->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(FrmRendiconti::isLoaded());
 }
 
 TEST_F(FrmRendicontiTest, SectionOneOpensTheSelectorForTheConsuntivo) {
