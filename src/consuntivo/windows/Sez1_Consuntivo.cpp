@@ -6,6 +6,7 @@
 #include "consuntivo/Sez1Closing.h"
 #include "consuntivo/windows/Sez1MaturatoGrid.h"
 #include "consuntivo/windows/Sez1StatusLabels.h"
+#include "consuntivo/windows/Sez1WindowHeader.h"
 #include "core/ActivityLookups.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DirectivePredicates.h"
@@ -236,30 +237,13 @@ void Sez1_Consuntivo::primaAttivazione() {
 }
 
 void Sez1_Consuntivo::mostraIntestazione() {
-    MostraCriteriSelezionati(*this);
-    ui->lblAttivitaFormativa->setText(Sez1_SelCorso::isLoaded() ? Sez1_SelCorso::instance().cmbCorsi()->currentText()
-                                                                : QString());
-    if (DirettivaConCheckList(g_CodDiret, g_AnnGest.toInt())) {
-        ui->lblIdOperazione->setText(QString::number(RicavaIdOperazione(g_IdAttivita)));
-    } else {
-        for (QWidget* c :
-             {static_cast<QWidget*>(ui->lblIdOperazione), static_cast<QWidget*>(ui->lblOperazioneEtichetta),
-              static_cast<QWidget*>(ui->ShapeOperazoine)})
-            c->setVisible(false);
-    }
+    MostraIntestazioneSez1(*this, ui->lblAttivitaFormativa, ui->lblIdOperazione,
+                           {ui->lblIdOperazione, ui->lblOperazioneEtichetta, ui->ShapeOperazoine});
 }
 
 void Sez1_Consuntivo::applicaBlocchi() {
     if (valoreVero(rsCorso->field("RendicontoTrasmesso"))) {
-        PuntatoreNormale();
-        kl::MsgBox(QStringLiteral("Per l'attività selezionata è già stato stampato il mod. R/1 in definitivo.\r\n"
-                                  "Non sarà pertanto possibile apportare alcuna modifica alla situazione di "
-                                  "rendiconto già dichiarata/certificata"),
-                   kl::vbInformation, QStringLiteral("Rendiconto già trasmesso"));
-        if (g_ModoSezione == kConsuntivo)
-            ui->SSTab1->setCurrentIndex(0);
-        else if (g_ModoSezione == kRiconosciuto)
-            ui->SSTab1->setCurrentIndex(2);
+        AvvisaRendicontoTrasmessoSez1(ui->SSTab1);
         finestraSolaLettura();
         ui->cmdIns_60->setEnabled(false);
     } else if (g_ModoSezione == kConsuntivo && (g_RevisoreRichiesto || g_ConsuntivoStampato) &&

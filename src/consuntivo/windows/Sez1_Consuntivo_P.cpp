@@ -6,6 +6,8 @@
 
 #include "ui_Sez1_Consuntivo_P.h"
 
+#include "consuntivo/windows/Sez1WindowHeader.h"
+
 #include "consuntivo/ReportableActivity.h"
 #include "consuntivo/Sez1Closing.h"
 #include "consuntivo/Sez1PActivity.h"
@@ -142,17 +144,8 @@ void Sez1_Consuntivo_P::passiAttivazione() {
 
 void Sez1_Consuntivo_P::primaAttivazione() {
     Variabili& v = variabili();
-    MostraCriteriSelezionati(*this);
-    ui->lblAttivitaFormativa->setText(Sez1_SelCorso::isLoaded() ? Sez1_SelCorso::instance().cmbCorsi()->currentText()
-                                                                : QString());
-    if (DirettivaConCheckList(g_CodDiret, g_AnnGest.toInt())) {
-        ui->lblIdOperazione->setText(QString::number(RicavaIdOperazione(g_IdAttivita)));
-    } else {
-        for (QWidget* c :
-             {static_cast<QWidget*>(ui->lblIdOperazione), static_cast<QWidget*>(ui->lblOperazioneEtichetta),
-              static_cast<QWidget*>(ui->ShapeOperazoine)})
-            c->setVisible(false);
-    }
+    MostraIntestazioneSez1(*this, ui->lblAttivitaFormativa, ui->lblIdOperazione,
+                           {ui->lblIdOperazione, ui->lblOperazioneEtichetta, ui->ShapeOperazoine});
     m_rsCorso = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
     m_rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
     // Without its row the recordset would stay on another activity's.
@@ -191,15 +184,7 @@ void Sez1_Consuntivo_P::applicaSolaLettura() {
     const SolaLetturaSez1P stato =
         StatoSolaLetturaSez1P(valoreVero(m_rsCorso->field("RendicontoTrasmesso")), g_ModoSezione, g_IdAttivita);
     if (stato == SolaLetturaSez1P::Trasmesso) {
-        PuntatoreNormale();
-        kl::MsgBox(QStringLiteral("Per l'attività selezionata è già stato stampato il mod. R/1 in definitivo.\r\n"
-                                  "Non sarà pertanto possibile apportare alcuna modifica alla situazione di "
-                                  "rendiconto già dichiarata/certificata"),
-                   kl::vbInformation, QStringLiteral("Rendiconto già trasmesso"));
-        if (g_ModoSezione == kConsuntivo)
-            ui->SSTab1->setCurrentIndex(0);
-        else if (g_ModoSezione == kRiconosciuto)
-            ui->SSTab1->setCurrentIndex(2);
+        AvvisaRendicontoTrasmessoSez1(ui->SSTab1);
         finestraSolaLettura();
     } else if (stato == SolaLetturaSez1P::Committenti) {
         finestraSolaLettura();
