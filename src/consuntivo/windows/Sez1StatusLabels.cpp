@@ -3,6 +3,7 @@
 #include "core/LireEuro.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
+#include "platform/db/Recordset.h"
 #include "selection/windows/Sez1_SelCorso.h"
 
 #include <QLabel>
@@ -28,4 +29,14 @@ void MostraStatoSelettoreSez1(const StatoChiusuraSez1& s) {
     QPalette colori = stato->palette();
     colori.setColor(QPalette::WindowText, QColor(s.rosso, s.verde, s.blu));
     stato->setPalette(colori);
+}
+
+void ChiudiSez1(kl::Recordset* corso, bool riconosciuto, bool ritirataDallOperatore) {
+    SvuotaTabelleLavoroSez1(riconosciuto);
+    if (!corso) return;
+    if (corso->isOpen() && !corso->noMatch() && !corso->eof())
+        MostraStatoSelettoreSez1(riconosciuto
+                                     ? StatoCertificazioneChiusura(corso->field("Certificato"))
+                                     : StatoRendicontoChiusura(corso->field("Rendicontato"), ritirataDallOperatore));
+    corso->close();
 }

@@ -6,6 +6,10 @@
 
 class QLabel;
 
+namespace kl {
+class Recordset;
+}
+
 // Labels the section-1 windows write: their statement totals and the
 // selector's state line.
 
@@ -23,3 +27,10 @@ void ScriviTotaliSez1(QLabel* lire, QLabel* euro, double totaleEuro);
 // The activity's state on the section-1 selector's lblRendicontato (the
 // selector created when it is not loaded): text and colour.
 void MostraStatoSelettoreSez1(const StatoChiusuraSez1& stato);
+
+// The closing of a section-1 window: the mode's work tables emptied, the
+// selector's state line written from the course row `corso` (an activity
+// withdrawn judged as `ritirataDallOperatore` says), the row closed. A row
+// never opened or not found (the first activation stopped before it)
+// leaves the selector's line as it was.
+void ChiudiSez1(kl::Recordset* corso, bool riconosciuto, bool ritirataDallOperatore = false);

@@ -302,16 +302,4 @@ void Sez1_Consuntivo::ChiudiSez1Consuntivo() { chiudiSez1(false); }
 
 void Sez1_Consuntivo::ChiudiSez1Riconosciuto() { chiudiSez1(true); }
 
-// The mode's work tables emptied, the state line of the selector (created
-// when it is not loaded) written from the course record, the record closed.
-// A course record never opened (the first activation stopped before it)
-// leaves the selector's line as it was.
-void Sez1_Consuntivo::chiudiSez1(bool riconosciuto) {
-    SvuotaTabelleLavoroSez1(riconosciuto);
-    if (rsCorso && rsCorso->isOpen() && !rsCorso->noMatch() && !rsCorso->eof()) {
-        const StatoChiusuraSez1 s = riconosciuto ? StatoCertificazioneChiusura(rsCorso->field("Certificato"))
-                                                 : StatoRendicontoChiusura(rsCorso->field("Rendicontato"));
-        MostraStatoSelettoreSez1(s);
-    }
-    if (rsCorso) rsCorso->close();
-}
+void Sez1_Consuntivo::chiudiSez1(bool riconosciuto) { ChiudiSez1(rsCorso.get(), riconosciuto); }

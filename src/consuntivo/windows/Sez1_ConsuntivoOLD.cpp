@@ -244,12 +244,4 @@ void Sez1_ConsuntivoOLD::ChiudiSezioneConsuntivo() { chiudiSezione(false); }
 
 void Sez1_ConsuntivoOLD::ChiudiSezioneRiconosciuto() { chiudiSezione(true); }
 
-// A course record never opened (the first activation stopped before it)
-// leaves the selector's line as it was.
-void Sez1_ConsuntivoOLD::chiudiSezione(bool riconosciuto) {
-    SvuotaTabelleLavoroSez1(riconosciuto);
-    if (rsCorsi && rsCorsi->isOpen() && !rsCorsi->noMatch() && !rsCorsi->eof())
-        MostraStatoSelettoreSez1(riconosciuto ? StatoCertificazioneChiusura(rsCorsi->field("Certificato"))
-                                              : StatoRendicontoChiusura(rsCorsi->field("Rendicontato")));
-    if (rsCorsi) rsCorsi->close();
-}
+void Sez1_ConsuntivoOLD::chiudiSezione(bool riconosciuto) { ChiudiSez1(rsCorsi.get(), riconosciuto); }

@@ -6,6 +6,7 @@
 
 #include "ui_Sez1_Consuntivo_P.h"
 
+#include "consuntivo/windows/Sez1StatusLabels.h"
 #include "consuntivo/windows/Sez1WindowHeader.h"
 
 #include "consuntivo/ReportableActivity.h"
@@ -248,19 +249,4 @@ void Sez1_Consuntivo_P::ChiudiSez1ConsuntivoP() { chiudi(false); }
 
 void Sez1_Consuntivo_P::ChiudiSez1RiconosciutoP() { chiudi(true); }
 
-// The mode's work tables emptied, the selector's state line written from
-// the course row, the row closed. Without a row (the first activation
-// stopped before it) the selector's line stays as it was.
-void Sez1_Consuntivo_P::chiudi(bool riconosciuto) {
-    SvuotaTabelleLavoroSez1(riconosciuto);
-    if (m_rsCorso && m_rsCorso->isOpen() && !m_rsCorso->noMatch() && !m_rsCorso->eof()) {
-        const StatoChiusuraSez1 s = riconosciuto ? StatoCertificazioneChiusura(m_rsCorso->field("Certificato"))
-                                                 : StatoRendicontoChiusura(m_rsCorso->field("Rendicontato"), true);
-        QLabel* stato = Sez1_SelCorso::instance().lblRendicontato();
-        stato->setText(s.testo);
-        QPalette colori = stato->palette();
-        colori.setColor(QPalette::WindowText, QColor(s.rosso, s.verde, s.blu));
-        stato->setPalette(colori);
-    }
-    if (m_rsCorso) m_rsCorso->close();
-}
+void Sez1_Consuntivo_P::chiudi(bool riconosciuto) { ChiudiSez1(m_rsCorso.get(), riconosciuto, true); }
