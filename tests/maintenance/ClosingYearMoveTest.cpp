@@ -63,7 +63,8 @@ TEST_F(ClosingYearMoveTest, AFailureInTheThirdTableBringsTheWholeDatabaseBack) {
     }
     ASSERT_TRUE(g_dbKL5500->isOpen());
     EXPECT_EQ(databasePicture(*g_dbKL5500), prima);
-    EXPECT_FALSE(QFile::exists(FileCopiaDiSicurezza(g_dbKL5500->name(), kCopiaSpostaAnnoDPS99))) << "the restore consumes the copy";
+    EXPECT_FALSE(QFile::exists(FileCopiaDiSicurezza(g_dbKL5500->name(), kCopiaSpostaAnnoDPS99)))
+        << "the restore consumes the copy";
 }
 
 TEST_F(ClosingYearMoveTest, ARestoreWithoutItsCopyLeavesTheDatabase) {

@@ -5,4 +5,6 @@
 #include "r1print/kit/R1HeaderData.h"
 
 // This form counts the principal activities whatever the directive.
-void CaricaDatiRendiconto(StatoRendiconti& stato) { CaricaDatiIntestazioneR1(stato, {.accorpateSeL2Operazioni = false}); }
+void CaricaDatiRendiconto(StatoRendiconti& stato) {
+    CaricaDatiIntestazioneR1(stato, {.accorpateSeL2Operazioni = false});
+}

@@ -122,4 +122,4 @@ TEST_F(Sez1_ConsuntivoOLDCampiTest, HoursProposedUnlessReopened) {
     EXPECT_FALSE(c("lblTotSpese_C")->isHidden());
 }
 
-}  // namespace
+}  // namespace sez1_old_test

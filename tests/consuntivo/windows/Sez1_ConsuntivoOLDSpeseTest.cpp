@@ -198,4 +198,4 @@ TEST_F(Sez1_ConsuntivoOLDSpeseTest, PrivateContributionTraineesAndThePrivateRow)
     EXPECT_FALSE(ImputaMv::isLoaded());
 }
 
-}  // namespace
+}  // namespace sez1_old_test

@@ -344,4 +344,4 @@ TEST_F(Sez1_ConsuntivoOLDTest, TheSelectorOpensTheOlderWindow) {
     EXPECT_EQ(s.lblRendicontato()->text(), "CONSUNTIVO NON ANCORA COMPILATO PER L'ATTIVITA' FORMATIVA");
 }
 
-}  // namespace
+}  // namespace sez1_old_test

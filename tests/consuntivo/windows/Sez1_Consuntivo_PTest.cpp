@@ -679,4 +679,4 @@ TEST_F(Sez1_Consuntivo_PTest, TheSelectorOpensTheWindowOnAnOlderPLayoutDossier) 
     EXPECT_EQ(s.lblRendicontato()->text(), "CONSUNTIVO NON ANCORA COMPILATO PER L'ATTIVITA' FORMATIVA");
 }
 
-}  // namespace
+}  // namespace sez1_p_test
