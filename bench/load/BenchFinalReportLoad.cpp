@@ -43,19 +43,6 @@ namespace {
 constexpr int kLinesPerActivity = 20;
 constexpr int kFirstActivity = 7001;
 
-class QuietProgress : public AvanzamentoRendiconto {
-public:
-    void impostaDidascalia(const QString&) override {}
-    void impostaMassimo(int massimo) override { massimo_ = massimo; }
-    void impostaValore(int valore) override { valore_ = valore; }
-    int massimo() const override { return massimo_; }
-    int valore() const override { return valore_; }
-    void ridisegnaAttesa() override {}
-
-private:
-    int massimo_ = 0, valore_ = 0;
-};
-
 int activities(int lines) { return (lines + kLinesPerActivity - 1) / kLinesPerActivity; }
 int activityOf(int line) { return kFirstActivity + line / kLinesPerActivity; }
 // A tax code of sixteen characters per line.
@@ -154,7 +141,7 @@ void loadLayer(benchmark::State& state) {
         g_NumPratica = kl::test::fixture::kNumPratica;
         g_GrupOpe = kl::test::fixture::kGrupOpe;
         g_Operatore = kl::test::fixture::kOperatore;
-        QuietProgress progress;
+        AvanzamentoRendicontoMuto progress;
         ContestoCaricamentoRend context(progress);
         state.ResumeTiming();
         kl::Transaction transaction(*g_dbKL5500);

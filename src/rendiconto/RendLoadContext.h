@@ -23,7 +23,8 @@ public:
 };
 
 // A progress that shows nothing and only keeps the bar's figures, for runs
-// with no final-report window (fuzz targets, tests of the loaders).
+// with no final-report window (fuzz targets, benchmarks, tests of the
+// loaders).
 class AvanzamentoRendicontoMuto : public AvanzamentoRendiconto {
 public:
     void impostaDidascalia(const QString&) override {}
