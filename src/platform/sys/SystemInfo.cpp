@@ -15,7 +15,10 @@ namespace system_info {
 
 const QString kRientro = QStringLiteral("     ");
 
+// No file (an empty path, as a lookup that found nothing gives) has no lines;
+// it is not opened, which would only warn on the standard error.
 QStringList righe(const QString& percorso) {
+    if (percorso.isEmpty()) return {};
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     return QString::fromUtf8(file.readAll()).split(u'\n');

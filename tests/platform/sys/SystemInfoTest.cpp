@@ -1,6 +1,7 @@
 #include "platform/sys/SystemInfo.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,6 +56,36 @@ TEST_F(SystemInfoTest, TheBrowserVariableNamesTheBrowser) {
         qunsetenv("BROWSER");
     else
         qputenv("BROWSER", prima);
+}
+
+// Without a BROWSER variable and without a mimeapps.list to read, the
+// browser is "not found" and no file is opened under an empty name (Qt
+// warns on the standard error for that, in every assistance request).
+TEST_F(SystemInfoTest, NoDefaultBrowserIsFoundWithoutOpeningAnUnnamedFile) {
+    const QByteArray browser = qgetenv("BROWSER");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray dirs = qgetenv("XDG_CONFIG_DIRS");
+    qunsetenv("BROWSER");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.filePath("etc")));
+    ASSERT_TRUE(QStandardPaths::locate(QStandardPaths::GenericConfigLocation, "mimeapps.list").isEmpty());
+    static QStringList avvisi;
+    avvisi.clear();
+    const QtMessageHandler prima =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& testo) { avvisi << testo; });
+    const QString descrizione = kl::descrizioneBrowser();
+    qInstallMessageHandler(prima);
+    const auto ripristina = [](const char* nome, const QByteArray& valore) {
+        if (valore.isNull())
+            qunsetenv(nome);
+        else
+            qputenv(nome, valore);
+    };
+    ripristina("BROWSER", browser);
+    ripristina("XDG_CONFIG_HOME", config);
+    ripristina("XDG_CONFIG_DIRS", dirs);
+    EXPECT_EQ(descrizione, "     Browser predefinito non trovato");
+    EXPECT_TRUE(avvisi.isEmpty()) << avvisi.join('\n').toStdString();
 }
 
 }  // namespace
