@@ -75,10 +75,10 @@ void stampaCommittentiDaX(double x, const QString& testo) {
     kl::printer().print(testo);
 }
 
-void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x) {
+// The top of an annex page: the page header, the activity's heading, the
+// rule and the column heading, then the font of the company lines.
+void testataPagina(const R1PageState& stato, const kl::Recordset& corso, double x) {
     kl::Printer& p = kl::printer();
-    double ore = 0;
-    auto aziende = apriCommittenti(kl::CLng(corso.field(u"IDAttivita")), true);
     StampaIntestazionePagina(stato);
     p.setFontBold(true);
     const double y0 = stato.OffsetY;
@@ -97,7 +97,40 @@ void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x) {
                                         "N. Allievi - Totale costo"));
     stampaCommittentiDaX(x + 10, QString());
     ImpostaCarattereElencoSez5();
+}
+
+// The close of an annex page: the signature line, the foot and the end of
+// the job; NumPagina grows by one whether the page is printed or not.
+void chiudiPagina(R1PageState& stato, double x) {
+    kl::Printer& p = kl::printer();
+    const double y0 = stato.OffsetY;
+    StampaFirmaPiePagina(stato);
+    stampaCommittentiA(x + 5443.2, y0 + 15989.4, QStringLiteral("Pag."));
+    stampaCommittentiA(x + 6010.2, y0 + 15989.4, kl::Printer::numberText(stato.NumPagina));
+    const QString versione = QStringLiteral("(") + g_Versione + QStringLiteral(")");
+    stampaCommittentiA(p.scaleWidth() - p.textWidth(versione), y0 + 15989.4, versione);
+    ChiudiLavoroR1(DomandaStampa::FunzionarioODebug);
+    ++stato.NumPagina;
+}
+
+// Whether a company line, and after it the two lines of the total, still
+// end above the closing rule of the signature line.
+bool righeCommittenteNellaPagina(const R1PageState& stato) {
+    const kl::Printer& p = kl::printer();
+    return p.currentY() + 3 * p.textHeight() <= stato.OffsetY + 14118.3;
+}
+
+void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x,
+                    const OpzioniRiepilogoCommittenti& opzioni) {
+    kl::Printer& p = kl::printer();
+    double ore = 0;
+    auto aziende = apriCommittenti(kl::CLng(corso.field(u"IDAttivita")), true);
+    testataPagina(stato, corso, x);
     for (; !aziende->eof(); aziende->moveNext()) {
+        if (opzioni.continuaSuNuovaPagina && !righeCommittenteNellaPagina(stato)) {
+            chiudiPagina(stato, x);
+            testataPagina(stato, corso, x);
+        }
         ore += CampoInNumero(aziende->field(u"SommaOre"));
         stampaCommittentiDaX(x + 10,
                              inizioRigaCommittente(*aziende) +
@@ -110,26 +143,19 @@ void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x) {
     p.print(QStringLiteral("                                                        -----"));
     stampaCommittentiDaX(x + 10, QStringLiteral("                                                 Tot. - ") +
                                      RiempiInTesta(kl::CStr(kl::Variant(ore)), 5, QStringLiteral(" ")));
-
-    StampaFirmaPiePagina(stato);
-    stampaCommittentiA(x + 5443.2, y0 + 15989.4, QStringLiteral("Pag."));
-    stampaCommittentiA(x + 6010.2, y0 + 15989.4, kl::Printer::numberText(stato.NumPagina));
-    const QString versione = QStringLiteral("(") + g_Versione + QStringLiteral(")");
-    stampaCommittentiA(p.scaleWidth() - p.textWidth(versione), y0 + 15989.4, versione);
-    ChiudiLavoroR1(DomandaStampa::FunzionarioODebug);
-    ++stato.NumPagina;
+    chiudiPagina(stato, x);
 }
 
 }  // namespace
 
-void StampaSez5ARiepilogoCommittenti(R1PageState& stato, int x) {
+void StampaSez5ARiepilogoCommittenti(R1PageState& stato, int x, const OpzioniRiepilogoCommittenti& opzioni) {
     const QString soloAccorpati =
         g_StrutturaProgetto == QLatin1String("S") ? QStringLiteral(" AND ProgrAccorp <> 0") : QString();
     auto corsi = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE Rendicontato = 'S' AND "
                                                            "NumPratica = ") +
                                                 sqlTesto(g_NumPratica) + soloAccorpati +
                                                 QStringLiteral(" ORDER BY ProgrAttivita, ProgrAccorp"));
-    for (; !corsi->eof(); corsi->moveNext()) paginaAttivita(stato, *corsi, x);
+    for (; !corsi->eof(); corsi->moveNext()) paginaAttivita(stato, *corsi, x, opzioni);
 }
 
 void StSez5Committenti(const R1PageState& stato, qint32 idAttivita) {

@@ -36,6 +36,8 @@ QStringList pezziEsperienze(QString resto) {
 }
 
 struct Sez5B : CorpoElencoSez5 {
+    OpzioniSez5B opzioni;
+
     // A figure as the section reads it: its text as a number, so that an
     // empty one is an error (13).
     double numero(const char16_t* campo) const { return kl::CDbl(kl::Variant(testo(campo))); }
@@ -124,11 +126,11 @@ struct Sez5B : CorpoElencoSez5 {
     }
 };
 
-void stampaGruppi(R1PageState& stato, int origineX) {
+void stampaGruppi(R1PageState& stato, int origineX, const OpzioniSez5B& opzioni) {
     kl::Recordset& rs = *stato.rsStampa;
     const int righe = ContaRigheElencoSez5(rs);
     if (righe == 0) return;
-    Sez5B s{{stato, rs, origineX, kPassoSez5B}};
+    Sez5B s{{stato, rs, origineX, kPassoSez5B}, opzioni};
 
     kl::Variant attivita = rs.field(u"IDAttivita");
     kl::Variant tipo = rs.field(u"TipoDocente");
@@ -141,8 +143,9 @@ void stampaGruppi(R1PageState& stato, int origineX) {
     int n = 0;
     while (!rs.eof()) {
         AggiornaAvanzamento(stato, static_cast<int>(static_cast<double>(rs.absolutePosition()) / righe * 100));
-        if (g_ContatoreStampaR1 % 4 == 1) s.testata();
-        if (altroGruppo()) {
+        const bool nuovoGruppo = altroGruppo();
+        if (g_ContatoreStampaR1 % 4 == 1 && !(opzioni.testataUnaVoltaAlCambioGruppo && nuovoGruppo)) s.testata();
+        if (nuovoGruppo) {
             g_ContatoreStampaR1 = 1;
             attivita = rs.field(u"IDAttivita");
             if (!totaleStampato) s.totale(tipo, totale);
@@ -184,11 +187,11 @@ void StampaTestataSez5B(R1PageState& stato) {
 
 void SaltoPaginaSez5B(const R1PageState& stato) { PiedeElencoSez5(stato, 25.6, QString(), 26.2); }
 
-void StampaSez5B(R1PageState& stato, bool, int origineX) {
+void StampaSez5B(R1PageState& stato, bool, int origineX, const OpzioniSez5B& opzioni) {
     ImpostaCarattereElencoSez5();
     stato.OffsetY = -396.9;
     try {
-        stampaGruppi(stato, origineX);
+        stampaGruppi(stato, origineX, opzioni);
     } catch (const kl::AppError& e) {
         kl::printer().killDoc();
         kl::MsgBox(QStringLiteral("Stampa Sez. 5-B ELENCO DOCENTI interrotta: l'elenco stampato è incompleto.\n") +

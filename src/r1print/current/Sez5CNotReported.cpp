@@ -8,6 +8,7 @@
 #include "r1print/kit/R1PageState.h"
 
 #include "core/ValueConversions.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
 
@@ -61,7 +62,7 @@ void SaltoPaginaSez5(R1PageState& stato) {
     ChiudiLavoroR1(DomandaStampa::FunzionarioODebug);
 }
 
-void StampaSez5C(R1PageState& stato) {
+void StampaSez5C(R1PageState& stato, const OpzioniSez5C& opzioni) {
     kl::Recordset& rs = *stato.rsStampa;
     const int righe = ContaRigheElencoSez5(rs);
     if (righe == 0) return;
@@ -74,7 +75,9 @@ void StampaSez5C(R1PageState& stato) {
         const auto cella = [&](double x, const char16_t* campo) {
             p.setCurrentX(x);
             p.setCurrentY(y);
-            p.print(ValoreInStringa(rs.field(campo)));
+            const kl::Variant valore = rs.field(campo);
+            p.print(opzioni.numeriConSegno && valore.isNumber() ? kl::Printer::numberText(kl::CLng(valore))
+                                                                : ValoreInStringa(valore));
         };
         cella(stato.PosXProgrAttivita, u"ProgrAttivita");
         cella(stato.PosXAnnoInizio, u"AnnoInizio");

@@ -2,6 +2,15 @@
 
 struct R1PageState;
 
+// What a form chooses in the list of activities not reported; the default
+// is the current M layout's.
+struct OpzioniSez5C {
+    // A numeric column (ProgrAccorp) is printed as the printer prints a
+    // number: a blank for its sign before the digits and one after ("
+    // 0 "), instead of its bare text.
+    bool numeriConSegno = false;
+};
+
 // Section 5-C of the R/1, "Sez. 5-C (Allegato)  ELENCO ATTIVITA' NON
 // RENDICONTATE": one line per activity left out of the report (progressive,
 // start year, merge number, title), 48 lines a page.
@@ -10,7 +19,7 @@ struct R1PageState;
 // row to its end. Each page is its own job, asked "Stampare?" in the
 // "FUNZIONARIO" and "DEBUG" run modes. Nothing for an empty recordset.
 // Errors reach the caller.
-void StampaSez5C(R1PageState& stato);
+void StampaSez5C(R1PageState& stato, const OpzioniSez5C& opzioni = {});
 
 // The heading of a 5-C page with the dossier lines and the column titles;
 // the offsets become 0 and -510.3 twips and each column's start is the
