@@ -156,7 +156,8 @@ QList<Group> groups() {
              opens("FrmRendiconti", "cmdRichiediRev", "box \"KL5500 - Controllo Cambio Codice Operatore\"", "P"),
              opens("FrmRendiconti", "cmdSbloccoPratica", "window frmSbloccoPratica \"Gestione Sblocco Pratica\""),
              off("FrmRendiconti", "CmdStIIR1",
-                 "the second-revision R/1 print windows (StRendicontiII, StRendicontiII_P) are not built yet"),
+                 "the second-revision R/1 prints nothing yet: StRendicontiII has no print run, StRendicontiII_P is not "
+                 "built"),
              off("FrmRendiconti", "CmdAggiorna", "the re-download of the transmitted consuntivo is not built yet"),
              opens("FrmRendiconti", "cmdHelp", "window HelpViewer"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),

@@ -159,7 +159,7 @@ void stampaAvvertenza(const R1PageState& stato) {
 
 }  // namespace
 
-void StampaFrontespizioR1(R1PageState& stato) {
+void StampaFrontespizioR1(R1PageState& stato, DomandaStampa domanda) {
     stato.NumPagina = 1;
     stato.OffsetX = -340.2;
     stato.OffsetY = -396.9;
@@ -197,5 +197,5 @@ void StampaFrontespizioR1(R1PageState& stato) {
     r1Riga(stato, 19.7, 21.3, 19.71, 25.1);
 
     StampaPiedePaginaR1(stato, PiedePaginaR1{9.6, 10.6, 28.2});
-    ChiudiLavoroR1(DomandaStampa::Mai);
+    ChiudiLavoroR1(domanda);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/kit/R1PageEnd.h"
+
 struct R1PageState;
 
 // The front page of the current M-layout R/1 as a print job of its own:
@@ -9,5 +11,7 @@ struct R1PageState;
 // the notice on errors and the foot. Reads DatiIntestazioneR1; leaves
 // NumPagina at 2, OffsetX at -340.2 and OffsetY at -396.9. A directive
 // structure other than "S" and "N" shows the structure message and ends the
-// program before the counts (the page is discarded).
-void StampaFrontespizioR1(R1PageState& stato);
+// program before the counts (the page is discarded). The page is portrait
+// whatever the previous page left; it goes to the printer after the
+// question `domanda` names (none by default).
+void StampaFrontespizioR1(R1PageState& stato, DomandaStampa domanda = DomandaStampa::Mai);

@@ -60,7 +60,7 @@ void StampaIntestazionePagina(const R1PageState& stato) {
     p.print(stato.DicituraStampa);
     p.setFontUnderline(false);
     p.setFontSize(8);
-    r1Stampa(stato, 9.9, 1.0, QStringLiteral("Mod. R/1"));
+    r1Stampa(stato, 9.9, 1.0, stato.TitoloModulo);
     p.setFontBold(false);
 }
 

@@ -19,7 +19,7 @@ void CentraTestoStampa(const QString& testo);
 // the print date g_DataDichiarazione or the day of printing as "dd/mm/yyyy"
 // (the state's DataTestata), the mark DicituraStampa (size 10, underlined) at
 // 17.6 cm, or ending at the right edge of the printable width when it would
-// run past it, "Mod. R/1" (size 8) at 9.9 cm. Leaves size 8, bold and
+// run past it, the form's TitoloModulo ("Mod. R/1", size 8) at 9.9 cm. Leaves size 8, bold and
 // underline off; starts no page.
 void StampaIntestazionePagina(const R1PageState& stato);
 

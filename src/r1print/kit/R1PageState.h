@@ -25,6 +25,8 @@ struct R1PageState {
 
     // The header's date; each form sets its own.
     DataTestataR1 DataTestata = DataTestataR1::Dichiarazione;
+    // The form's name the page header prints at 9.9 cm.
+    QString TitoloModulo = QStringLiteral("Mod. R/1");
 
     // The dossier's header data, entries 0 to 100 (CaricaDatiIntestazioneR1).
     std::array<QString, 101> DatiIntestazioneR1;

@@ -1,0 +1,13 @@
+#include "r1print/rev2/StatoRendicontiII.h"
+
+#include "r1print/control/R1PrintGlobals.h"
+
+StatoRendicontiII::StatoRendicontiII() {
+    TitoloModulo = QStringLiteral("Mod. R/1 II Revisione");
+    DataTestata = DataTestataR1::Odierna;
+}
+
+void ImpostaTipoStampa(StatoRendicontiII& stato) {
+    stato.StampaBozza = g_TipoStampa == QLatin1String("Bozza");
+    stato.TipoStampaTesto = stato.StampaBozza ? QStringLiteral("BOZZA") : QStringLiteral("ORIGINALE");
+}

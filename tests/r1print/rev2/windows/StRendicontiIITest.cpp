@@ -1,0 +1,138 @@
+// The print window of the second-revision M-layout R/1 on the fixture
+// dossier: its activity list with the keys the entries carry, the criteria,
+// the print kind, the buttons of the run modes, and the header data loaded
+// at every activation.
+
+#include "r1print/R1Fixture.h"
+
+#include "r1print/control/R1PrintGlobals.h"
+#include "r1print/rev2/windows/StRendicontiII.h"
+
+#include "core/Globals.h"
+#include "platform/ui/RunMode.h"
+#include "platform/ui/widgets/Forms.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fx = kl::test::fixture;
+
+class StRendicontiIITest : public R1Fixture {
+protected:
+    ~StRendicontiIITest() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_TipoStampa.clear();
+        g_ConvenzioneRep.clear();
+        g_AnnGestEsteso.clear();
+    }
+    StRendicontiII& apri(const QString& tipo = QString()) {
+        g_TipoStampa = tipo;
+        StRendicontiII& f = StRendicontiII::instance();
+        f.showModeless();
+        return f;
+    }
+    template <class T>
+    static T* controllo(const char* nome) {
+        return StRendicontiII::instance().control<T>(nome);
+    }
+    static QString testo(const char* etichetta) { return controllo<QLabel>(etichetta)->text(); }
+};
+
+TEST_F(StRendicontiIITest, TheActivityListCarriesTheKeyOfEachEntry) {
+    buildR1();
+    // A key that is not six digits long still selects its own activity.
+    sql("UPDATE Corsi SET IdAttivita = 12345678 WHERE IdAttivita = 1003");
+    StRendicontiII& f = apri();
+    QComboBox* corsi = controllo<QComboBox>("CmbCorso");
+    ASSERT_EQ(corsi->count(), 4);
+    EXPECT_EQ(corsi->itemText(0), "Tutte le attività");
+    EXPECT_EQ(corsi->itemText(1), "1001 - 1 - 2009 - 0 - " + fx::kDenCorso);
+    EXPECT_EQ(corsi->itemText(2), "1002 - 1 - 2009 - 1 - " + fx::kDenCorsoAccorpato);
+    EXPECT_TRUE(corsi->itemText(3).startsWith("12345678 - 2 - "));
+    EXPECT_EQ(corsi->currentIndex(), 0);
+    EXPECT_EQ(f.attivitaScelta(), std::nullopt);
+    corsi->setCurrentIndex(2);
+    EXPECT_EQ(f.attivitaScelta(), fx::kCorsoAccorpato);
+    corsi->setCurrentIndex(3);
+    EXPECT_EQ(f.attivitaScelta(), 12345678);
+}
+
+TEST_F(StRendicontiIITest, ADossierWithoutReportedActivitiesOffersTheWholeDossierOnly) {
+    buildR1();
+    sql("UPDATE Corsi SET Rendicontato = 'N'");
+    apri();
+    QComboBox* corsi = controllo<QComboBox>("CmbCorso");
+    ASSERT_EQ(corsi->count(), 1);
+    EXPECT_EQ(corsi->itemText(0), "Tutte le attività");
+}
+
+TEST_F(StRendicontiIITest, TheCriteriaThePrintKindAndTheHeaderData) {
+    buildR1();
+    g_AnnGestEsteso = QStringLiteral("2008/2009");
+    g_ConvenzioneRep = g_NumProtAtto;
+    StRendicontiII& f = apri(QStringLiteral("Bozza"));
+    EXPECT_EQ(f.windowTitle(), "Stampa Mod. R/1 II Revisione");
+    const std::pair<const char*, QString> criteri[] = {
+        {"lblAnnoFormativo", "2008/2009"},  {"lblDirettiva", "60"},
+        {"lblNumPratica", fx::kNumPratica}, {"lblNumDetermina", fx::kNumDetermina},
+        {"lblDataDetermina", "15/01/2009"}, {"lblProgrConvenzione", "1"},
+        {"lblConvenzioneRep", "004512"},    {"LblObiettivo", "03"},
+    };
+    for (const auto& [etichetta, valore] : criteri) EXPECT_EQ(testo(etichetta), valore) << etichetta;
+    EXPECT_EQ(testo("LblTipStampa"), "Tipo stampa : BOZZA");
+    EXPECT_TRUE(f.statoStampa().StampaBozza);
+    EXPECT_EQ(f.statoStampa().DatiIntestazione[0], fx::kNumPratica);
+    EXPECT_EQ(f.statoStampa().DatiIntestazione[36], "PAOLA");
+    EXPECT_FALSE(controllo<QLabel>("LblStampaDi")->isVisible());
+
+    // Every activation loads the header data again.
+    f.statoStampa().DatiIntestazione.fill(QString());
+    g_Obiettivo = QStringLiteral("07");
+    f.hide();
+    f.showModeless();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.statoStampa().DatiIntestazione[0], fx::kNumPratica);
+    EXPECT_EQ(f.statoStampa().DatiIntestazione[7], "07");
+    EXPECT_EQ(testo("LblObiettivo"), "07");
+}
+
+TEST_F(StRendicontiIITest, OnlyBozzaMarksADraft) {
+    buildR1();
+    for (const char* tipo : {"Definitiva", "MODULO-VUOTO", "ANTEPRIMA", "", "bozza"}) {
+        SCOPED_TRACE(tipo);
+        StRendicontiII& f = apri(tipo);
+        EXPECT_EQ(testo("LblTipStampa"), "Tipo stampa : ORIGINALE");
+        EXPECT_FALSE(f.statoStampa().StampaBozza);
+        f.unload();
+    }
+}
+
+// The preview button shows in the two run modes (exact case) and does
+// nothing; the print button stays disabled until the form's print run
+// exists.
+TEST_F(StRendicontiIITest, TheButtonsOfTheRunModes) {
+    buildR1();
+    for (const auto& [modo, anteprima] : {std::pair{"DEBUG", true}, std::pair{"FUNZIONARIO", true},
+                                          std::pair{"funzionario", false}, std::pair{"", false}}) {
+        SCOPED_TRACE(modo);
+        g_ModoEsecuzione = modo;
+        StRendicontiII& f = apri();
+        EXPECT_EQ(controllo<QPushButton>("cmdAnteprima")->isVisible(), anteprima);
+        EXPECT_FALSE(controllo<QPushButton>("cmdStampa")->isEnabled());
+        if (anteprima) controllo<QPushButton>("cmdAnteprima")->click();
+        EXPECT_TRUE(device->endedJobs().empty());
+        controllo<QPushButton>("CmdEsci")->click();
+        EXPECT_FALSE(StRendicontiII::isLoaded());
+        (void)f;
+    }
+    dialogs.verify();
+}
+
+}  // namespace
