@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace {
+namespace revisore_record_test {
 
 using kl::test::fixture::kComuneAsti;
 using kl::test::fixture::kComuneTorino;
@@ -394,4 +394,4 @@ TEST_F(RevisoreRecordTest, TheChangeTestNamesTheFirstItemThatDiffers) {
     }
 }
 
-}  // namespace
+}  // namespace revisore_record_test
