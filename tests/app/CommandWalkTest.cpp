@@ -161,7 +161,7 @@ QList<Group> groups() {
              off("FrmRendiconti", "CmdAggiorna", "the re-download of the transmitted consuntivo is not built yet"),
              opens("FrmRendiconti", "cmdHelp", "window HelpViewer"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
-             off("Riconosciuto", "cmdAnagRev", "the auditor register's window is not built yet"),
+             opens("Riconosciuto", "cmdAnagRev", "window RevAnagrafe \"Anagrafica Revisori\""),
              off("Riconosciuto", "cmdSeleRev", "the auditor choice's window is not built yet"),
              // The check lists: the dossier's activities have no operation
              // yet, and the region's services cannot be reached from the

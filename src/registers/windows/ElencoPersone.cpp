@@ -6,6 +6,7 @@
 #include "core/windows/EnterKey.h"
 #include "core/windows/KeyFilterAdapter.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Twips.h"
 #include "registers/PersonaScelta.h"
 #include "registers/windows/PickerList.h"
 #include "services/ServiceProtocol.h"
@@ -41,7 +42,10 @@ void ElencoPersone::onLoad() {
     setHelpContext(opzioni_.aiuto);
     elenco_ = std::make_unique<PickerList>(ui->GrdAllievi, opzioni_.sorgente);
     elenco_->intesta(elenco_persone::kCodFiscale, QStringLiteral("Codice Fiscale"));
-    elenco_->posiziona(g_PersonaScelta.CodFiscale, elenco_persone::kCodFiscale);
+    for (int colonna = 0; colonna < opzioni_.larghezze.size(); ++colonna)
+        ui->GrdAllievi->setColumnWidth(colonna, kl::twipsToPixelsX(opzioni_.larghezze[colonna]));
+    if (opzioni_.nascosta >= 0) ui->GrdAllievi->setColumnHidden(opzioni_.nascosta, true);
+    elenco_->posiziona(opzioni_.scelta ? *opzioni_.scelta : g_PersonaScelta.CodFiscale, opzioni_.chiave);
     PuntatoreNormale();
 }
 
@@ -60,8 +64,12 @@ void ElencoPersone::cmdSele2_Click() {
         kl::MsgBox(opzioni_.selezionare);
         return;
     }
-    g_PersonaScelta.CodFiscale = codice;
-    g_PersonaScelta.Cognome = elenco_->testoCorrente(elenco_persone::kCognome);
-    g_PersonaScelta.Nome = elenco_->testoCorrente(elenco_persone::kNome);
+    if (opzioni_.scelta) {
+        *opzioni_.scelta = elenco_->testoCorrente(opzioni_.chiave);
+    } else {
+        g_PersonaScelta.CodFiscale = codice;
+        g_PersonaScelta.Cognome = elenco_->testoCorrente(elenco_persone::kCognome);
+        g_PersonaScelta.Nome = elenco_->testoCorrente(elenco_persone::kNome);
+    }
     unload();
 }

@@ -2,6 +2,9 @@
 
 #include "platform/ui/widgets/Window.h"
 
+#include <QList>
+#include <QString>
+
 #include <memory>
 
 namespace Ui {
@@ -26,6 +29,14 @@ protected:
         QString sorgente;        // the rows: CodFiscale, Cognome, Nome
         QString nessunoTrovato;  // when no surname matches
         QString selezionare;     // "Conferma" without a current row
+        // The column that identifies a person, which the list opens on and
+        // hands back, and the global it travels in; without one, the tax
+        // code (column 0) with the names, in g_PersonaScelta.
+        int chiave = 0;
+        QString* scelta = nullptr;
+        // The columns' widths in twips, and a column kept hidden (-1: none).
+        QList<int> larghezze;
+        int nascosta = -1;
     };
 
     explicit ElencoPersone(QWidget* parent = nullptr);

@@ -165,7 +165,7 @@ QString SchedaRegistro::valoreMemorizzato(QAnyStringView campo) const {
     return CampoInStringa(rs_->field(campo), QStringLiteral("str"));
 }
 
-QString SchedaRegistro::codiceCorrente() const { return valoreMemorizzato("CodFiscale"); }
+QString SchedaRegistro::codiceCorrente() const { return valoreMemorizzato(opzioni_.chiave); }
 
 QString SchedaRegistro::codiceRiga(bool ultima) const {
     if (!rs_ || rs_->recordCount() == 0) return QString();
@@ -179,6 +179,20 @@ QString SchedaRegistro::codiceRiga(bool ultima) const {
 
 bool SchedaRegistro::NonIscritto(const QString& codFiscale) const {
     return PersonaNonIscritta(*g_dbKL5500, opzioni_.tabellaIscrizioni, codFiscale);
+}
+
+bool SchedaRegistro::Bloccato(const QString& codice) const {
+    return opzioni_.bloccato ? opzioni_.bloccato(codice) : !NonIscritto(codice);
+}
+
+bool SchedaRegistro::NonCancellabile(const QString& codice) const {
+    return opzioni_.associato ? opzioni_.associato(codice) : !NonIscritto(codice);
+}
+
+void SchedaRegistro::rifiutaSpostamento() {
+    if (!opzioni_.rifiutoSpostamento) return;
+    kl::MsgBox(opzioni_.rifiutoSpostamento(valoreMemorizzato("Cognome"), valoreMemorizzato("Nome")), kl::vbInformation,
+               opzioni_.titoloGestione);
 }
 
 QString SchedaRegistro::ProgressivoCorrente() const { return ProgressivoCinqueCifre(rs_->absolutePosition() + 1); }
@@ -221,7 +235,7 @@ void SchedaRegistro::Naviga(const QString& mossa) {
     } else {
         // A person the list offers but the register lacks: the card stays.
         const kl::Bookmark segno = rs_->bookmark();
-        rs_->findFirst(QStringLiteral("CodFiscale = ") + sqlTesto(g_PersonaScelta.CodFiscale));
+        rs_->findFirst(opzioni_.chiave + QStringLiteral(" = ") + sqlTesto(g_PersonaScelta.CodFiscale));
         if (rs_->noMatch()) rs_->setBookmark(segno);
         ImpostaPulsantiNavigazione(codiceCorrente());
     }
@@ -232,7 +246,7 @@ void SchedaRegistro::Naviga(const QString& mossa) {
 void SchedaRegistro::Riposiziona(const QString& codFiscale) {
     rs_->requery();
     if (rs_->eof()) return;
-    rs_->findFirst(QStringLiteral("CodFiscale = ") + sqlTesto(codFiscale));
+    rs_->findFirst(opzioni_.chiave + QStringLiteral(" = ") + sqlTesto(codFiscale));
     if (rs_->noMatch()) rs_->moveFirst();
 }
 
@@ -240,12 +254,10 @@ void SchedaRegistro::GuardiaSpostamento() {
     const QString codice = codiceCorrente();
     bool salvato = false;
     if (!ControllaModifiche()) {
-        if (NonIscritto(codice)) {
+        if (!Bloccato(codice))
             salvato = VerificaDati() && Memorizza(false);
-        } else {
-            kl::MsgBox(opzioni_.rifiutoSpostamento(valoreMemorizzato("Cognome"), valoreMemorizzato("Nome")),
-                       kl::vbInformation, opzioni_.titoloGestione);
-        }
+        else
+            rifiutaSpostamento();
     }
     Riposiziona(salvato ? codiceSalvato_ : codice);
     ImpostaPulsantiNavigazione(codiceCorrente());
@@ -271,10 +283,8 @@ void SchedaRegistro::cmdInserisci_Click() {
     // The shown person's edits are stored first, unless the person is
     // enrolled: then they are refused as a move refuses them.
     if (!registroVuoto_ && !ControllaModifiche()) {
-        const QString codice = codiceCorrente();
-        if (!NonIscritto(codice))
-            kl::MsgBox(opzioni_.rifiutoSpostamento(valoreMemorizzato("Cognome"), valoreMemorizzato("Nome")),
-                       kl::vbInformation, opzioni_.titoloGestione);
+        if (Bloccato(codiceCorrente()))
+            rifiutaSpostamento();
         else if (VerificaDati())
             Memorizza(false);
     }
@@ -295,7 +305,7 @@ bool SchedaRegistro::Memorizza(bool nuovo) {
             rs_->cancelUpdate();
             return false;
         }
-        codiceSalvato_ = CampoInStringa(rs_->field("CodFiscale"), QStringLiteral("str"));
+        codiceSalvato_ = CampoInStringa(rs_->field(opzioni_.chiave), QStringLiteral("str"));
         rs_->update();
         return true;
     } catch (const kl::AppError& e) {
@@ -330,7 +340,7 @@ bool SchedaRegistro::Registra() {
         return true;
     }
     if (registroVuoto_) return false;
-    if (!NonIscritto(codiceCorrente())) {
+    if (Bloccato(codiceCorrente())) {
         kl::MsgBox(opzioni_.rifiutoModifica, kl::vbCritical, opzioni_.titoloGestione);
         return false;
     }
@@ -348,7 +358,7 @@ void SchedaRegistro::cmdElimina_Click() {
     if (kl::MsgBox(opzioni_.domandaCancellazione, kl::vbYesNo, opzioni_.titoloDomandaCancellazione) != kl::Answer::Yes)
         return;
     const QString codice = codiceCorrente();
-    if (!NonIscritto(codice)) {
+    if (NonCancellabile(codice)) {
         kl::MsgBox(opzioni_.rifiutoCancellazione, kl::vbCritical, opzioni_.titoloRifiutoCancellazione);
         return;
     }
@@ -363,8 +373,8 @@ void SchedaRegistro::cmdElimina_Click() {
     if (!rs_->eof() && !rs_->bof()) vicino = codiceCorrente();
     rs_->setBookmark(segno);
     try {
-        g_dbKL5500->execute(QStringLiteral("DELETE FROM ") + opzioni_.tabella + QStringLiteral(" WHERE CodFiscale = ") +
-                                sqlTesto(codice),
+        g_dbKL5500->execute(QStringLiteral("DELETE FROM ") + opzioni_.tabella + QStringLiteral(" WHERE ") +
+                                opzioni_.chiave + QStringLiteral(" = ") + sqlTesto(codice),
                             kl::FailOnError);
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("cmdElimina_Click"));

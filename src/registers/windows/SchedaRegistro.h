@@ -58,10 +58,18 @@ protected:
         QString rifiutoModifica;  // the save of an enrolled person
         QString titoloGestione;
         // The move guard's refusal for an enrolled person, from the stored
-        // surname and name.
+        // surname and name; without it the guard drops the edits silently.
         std::function<QString(const QString& cognome, const QString& nome)> rifiutoSpostamento;
         // Shows the register's search list modally (g_PersonaScelta set).
         std::function<void()> mostraElenco;
+        // The column that identifies a person: the rows are found again,
+        // chosen in the list and deleted by it.
+        QString chiave = QStringLiteral("CodFiscale");
+        // Whether the person with that key may not be changed, and whether
+        // it may not be deleted; without them, a person enrolled in
+        // tabellaIscrizioni may be neither.
+        std::function<bool(const QString& chiave)> bloccato;
+        std::function<bool(const QString& chiave)> associato;
     };
 
     // The command buttons, their hover labels and the card's tab control.
@@ -126,6 +134,9 @@ protected:
     QString valoreMemorizzato(QAnyStringView campo) const;
     // Whether no row of the enrolment table carries the tax code.
     bool NonIscritto(const QString& codFiscale) const;
+    // Whether the person with that key may not be changed, or deleted.
+    bool Bloccato(const QString& codice) const;
+    bool NonCancellabile(const QString& codice) const;
     // The progressive number of the person shown: its position in the
     // register, from 1.
     QString ProgressivoCorrente() const;
@@ -155,6 +166,7 @@ private:
     // Deals with the card's unsaved edits before a move; leaves the shown
     // person current and the navigation buttons set for it.
     void GuardiaSpostamento();
+    void rifiutaSpostamento();
     void spostamento(const QString& mossa, QAbstractButton* pulsante);
     void cmdVai_Click();
     void cmdInserisci_Click();

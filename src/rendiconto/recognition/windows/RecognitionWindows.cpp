@@ -1,6 +1,7 @@
 #include "rendiconto/recognition/windows/RecognitionWindows.h"
 
 #include "checklists/windows/CheckList.h"
+#include "registers/windows/RevAnagrafe.h"
 #include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/recognition/windows/SituazioneCorsiRicon.h"
 #include "rendiconto/review/windows/Rendicon.h"
@@ -10,5 +11,6 @@ void RegistraFinestreRiconosciuto() {
     Sez1_SelCorso::impostaSituazioneRiconosciuto([]() -> kl::Window& { return SituazioneCorsiRicon::instance(); });
     Riconosciuto::impostaFinestra(Riconosciuto::Finestra::Rendicon, [] { Rendicon::instance().showModal(); });
     Riconosciuto::impostaFinestra(Riconosciuto::Finestra::CheckList, [] { CheckList::instance().showModal(); });
+    Riconosciuto::impostaFinestra(Riconosciuto::Finestra::RevAnagrafe, [] { RevAnagrafe::instance().showModal(); });
     CheckList::impostaElencoCorsi([] { SituazioneCorsiRicon::instance().showModal(); });
 }

@@ -1,0 +1,3 @@
+#include "registers/RevisoreScelto.h"
+
+QString g_RevisoreScelto;
