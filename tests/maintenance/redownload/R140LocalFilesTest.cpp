@@ -5,6 +5,7 @@
 
 #include "../../rendiconto/RendFixture.h"
 #include "core/Globals.h"
+#include "core/WorkingContextLoad.h"
 #include "maintenance/closing/ClosingFiles.h"
 
 #include <QMap>
@@ -33,7 +34,7 @@ QStringList campi(const QMap<int, QString>& valori) {
 class R140LocalFilesTest : public RendFixture {
 protected:
     void SetUp() override {
-        dossier.addFinalReport();
+        dossier.addFinalReport().set("ConsuntivoStampato", "N").set("ConsuntivoTrasmesso", "N");
         dossier.addConsuntivoItem(1001, 1, 1, 500);
         dossier.addConsuntivoItem(1001, 2, 1, 300);
         build();
@@ -112,6 +113,10 @@ TEST_F(R140LocalFilesTest, TheHeaderOfTheTransmittedReport) {
                           "possibile compilare la relazione finale."});
     EXPECT_TRUE(pannello.visibile);
     EXPECT_EQ(pannello.didascalia, "Controllo dati in corso...");
+    // The working context now reads the dossier's consuntivo as printed and
+    // transmitted.
+    EXPECT_TRUE(EsisteConsuntivoStampato(g_NumPratica));
+    EXPECT_TRUE(EsisteConsuntivoTrasmesso(g_NumPratica));
 
     // An empty field 57: no auditor requested.
     download("R140_SEDE_RENDICONTO.txt", {sede("S", "")});
