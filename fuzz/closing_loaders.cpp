@@ -2,7 +2,9 @@
 // databases: the receipts, quote shares and CIF shares into the receipts
 // database (held exclusively, as the download's receipts phase holds it),
 // also as the re-download of a transmitted consuntivo reads its files,
-// the activities, client companies and spending items into KL5500.mdb. The
+// the activities, client companies and spending items into KL5500.mdb, and
+// the transmitted consuntivo's header, courses, consuntivo, trainees,
+// enrolments and client companies into KL5500.mdb. The
 // first byte chooses the loader, the rest is its file. Each load either
 // completes or leaves the databases as they were.
 
@@ -11,7 +13,10 @@
 
 #include "maintenance/closing/LocalLoaders.h"
 #include "maintenance/closing/ReceiptLoaders.h"
+#include "maintenance/redownload/R140ActivityFiles.h"
+#include "maintenance/redownload/R140ConsuntivoFiles.h"
 #include "maintenance/redownload/R140ReceiptFiles.h"
+#include "maintenance/redownload/R140TraineeFiles.h"
 #include "rendiconto/RendLoadContext.h"
 
 #include <functional>
@@ -54,6 +59,22 @@ const Caricatore kCaricatori[] = {
      [](const QString& f) {
          return CaricaCifDPS(f, QStringLiteral("GiustifSede"), CanaleR140(contesto), OpzioniCifR140());
      }},
+    {"R140_SEDE_RENDICONTO.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaSedeRendicontoR140(contesto, f, QStringLiteral("Rendiconti")); }},
+    {"R140_CORSI.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaCorsiR140(contesto, f, QStringLiteral("Corsi")); }},
+    {"R140_CONSUNTIVI.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaConsuntiviR140(contesto, f, QStringLiteral("Consuntivi")); }},
+    {"R140_SPESE_ATT.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaConsuntiviATTR140(contesto, f, QStringLiteral("ConsuntiviAttivita")); }},
+    {"R140_SPESE_AZI.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaConsuntiviAZIR140(contesto, f, QStringLiteral("ConsuntiviAzienda")); }},
+    {"R140_ALLIEVI.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaAllieviR140(contesto, f, QStringLiteral("AllieviAnagrafica")); }},
+    {"R140_FREQUENZE.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaFrequenzeR140(contesto, f, QStringLiteral("AllieviIscrizioni")); }},
+    {"R140_FREQ_AZI.txt", fuzz::Ricevute::Condivise,
+     [](const QString& f) { return CaricaFreqAziR140(contesto, f, QStringLiteral("AllieviIscrizioni")); }},
 };
 
 }  // namespace

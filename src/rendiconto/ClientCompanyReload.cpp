@@ -63,41 +63,30 @@ bool AggAziendeCorsi(ContestoCaricamentoRend& contesto, const QString& percorso,
 }
 
 bool CaricaAttAziR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella) {
-    const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
-                                             rendiconto::RitentaInDebug::Messaggio::Errore};
-    return rendiconto::esegui(contesto, QStringLiteral("CaricaAttAziR140"), ritenta, [&] {
-        auto aziende = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
-        // The stage-40 row of a line's company is found by its key among the
-        // rows read once.
-        rendiconto::RigheChiave righe(
-            rendiconto::ColonneChiave{{QStringLiteral("IdAttivita"), QStringLiteral("AzCodice"),
-                                       QStringLiteral("AzCompSubCodice"), QStringLiteral("StatoAvanzamento")},
-                                      {QStringLiteral("AzIpAddress")},
-                                      {}});
-        // A company without its stage-40 row ends the walk: the lines after
-        // it are not read.
-        struct AziendaMancante {};
-        try {
-            rendiconto::scorriFile(contesto, nomeFile,
-                                   {QStringLiteral("Caricamento ") + nomeFile +
-                                    QStringLiteral("  -  Aggiornamento Aziende Consuntivo")},
-                                   [&](const Campi& c) {
-                                       const QStringList numeri{rendiconto::intero(c[1]), rendiconto::intero(c[12]),
-                                                                rendiconto::intero(c[16]), QStringLiteral("40")};
-                                       const auto chiave = rendiconto::chiaveCriterio(numeri, {c[11]});
-                                       const auto azienda = chiave ? righe.trova(*aziende, *chiave) : std::nullopt;
-                                       if (!azienda) throw AziendaMancante{};
-                                       aziende->setBookmark(*azienda);
-                                       scriviStadio40(*aziende, c);
-                                   });
-        } catch (const AziendaMancante&) {
-            aziende->close();
-            kl::MsgBox(QStringLiteral("La situazione delle aziende non è aggiornata. Prima di effettuare lo scarico "
-                                      "dei dati di Consuntivo è necessario procedere allo scarico della pratica."),
-                       kl::vbInformation, QStringLiteral("Caricamento Dati Aziende-Corsi."));
-            return false;
-        }
-        aziende->close();
-        return true;
-    });
+    // The stage-40 row of a line's company is found by its key among the
+    // rows read once.
+    rendiconto::RigheChiave righe(
+        rendiconto::ColonneChiave{{QStringLiteral("IdAttivita"), QStringLiteral("AzCodice"),
+                                   QStringLiteral("AzCompSubCodice"), QStringLiteral("StatoAvanzamento")},
+                                  {QStringLiteral("AzIpAddress")},
+                                  {}});
+    const QString didascalia =
+        QStringLiteral("Caricamento ") + nomeFile + QStringLiteral("  -  Aggiornamento Aziende Consuntivo");
+    return rendiconto::
+        caricaConConteggioR140(contesto, nomeFile, tabella, didascalia, [&](kl::Recordset& aziende, const Campi& c) {
+            const QStringList numeri{rendiconto::intero(c[1]), rendiconto::intero(c[12]), rendiconto::intero(c[16]),
+                                     QStringLiteral("40")};
+            const auto chiave = rendiconto::chiaveCriterio(numeri, {c[11]});
+            const auto azienda = chiave ? righe.trova(aziende, *chiave) : std::nullopt;
+            if (!azienda) {
+                kl::MsgBox(QStringLiteral("La situazione delle aziende non è aggiornata. Prima di effettuare lo "
+                                          "scarico dei dati di Consuntivo è necessario procedere allo scarico della "
+                                          "pratica."),
+                           kl::vbInformation, QStringLiteral("Caricamento Dati Aziende-Corsi."));
+                return false;
+            }
+            aziende.setBookmark(*azienda);
+            scriviStadio40(aziende, c);
+            return true;
+        });
 }

@@ -12,16 +12,22 @@
 #include "services/LoaderRun.h"
 
 bool CaricaIscriAzi(ContestoCaricamentoRend& contesto) {
+    return CaricaAziendeIscrizioni(contesto, QStringLiteral("CaricaIscriAZ"), QStringLiteral("RenIscriAZ.tx1"),
+                                   QStringLiteral("AllieviIscrizioni"));
+}
+
+bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& nome, const QString& nomeFile,
+                             const QString& tabella) {
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                                              rendiconto::RitentaInDebug::Messaggio::Errore};
-    return rendiconto::esegui(contesto, QStringLiteral("CaricaIscriAZ"), ritenta, [&] {
-        auto iscrizioni = g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
+    return rendiconto::esegui(contesto, nome, ritenta, [&] {
+        auto iscrizioni = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
         // The enrolment of a line is found by its key among the rows read
         // once.
         rendiconto::RigheChiave righe(
             rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::
-            scorriFile(contesto, QStringLiteral("RenIscriAZ.tx1"),
+            scorriFile(contesto, nomeFile,
                        {QStringLiteral("Caricamento RenIscriAZ.tx1  -  Iscrizione Allievi Committenti")},
                        [&](const rendiconto::Campi& c) {
                            const QString idAttivita = rendiconto::intero(c[0]);

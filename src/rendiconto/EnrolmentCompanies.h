@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class ContestoCaricamentoRend;
 
 // The enrolments' client companies of the final-report load: RenIscriAZ.tx1
@@ -13,3 +15,9 @@ class ContestoCaricamentoRend;
 // (field 1, 4 or 5 not a number). In the "DEBUG" run mode a failure shows
 // that text and runs the load again (bounded).
 bool CaricaIscriAzi(ContestoCaricamentoRend& contesto);
+
+// The same load of the file `nomeFile` (a name of the program folder) into
+// `tabella`, failing as `nome` + " - ...": the transmitted consuntivo's
+// R140_FREQ_AZI.txt has the same layout.
+bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& nome, const QString& nomeFile,
+                             const QString& tabella);

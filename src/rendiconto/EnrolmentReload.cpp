@@ -97,11 +97,19 @@ void scriviIscrizione(kl::Recordset& rs, const Campi& c, bool conRitiro) {
     rs.setField(u"DescArticolo", kl::Variant(articoli.contains(c[9]) ? c[10] : QString()));
 }
 
-bool caricaIscri(ContestoCaricamentoRend& contesto, bool conRitiro) {
-    const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
-                                             rendiconto::RitentaInDebug::Messaggio::Nessuno};
-    return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), ritenta, [&] {
-        auto iscrizioni = g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
+}  // namespace
+
+bool CancellaIscri(ContestoCaricamentoRend& contesto) {
+    return cancella(contesto, QStringLiteral("CancellaIscri"), true);
+}
+
+bool CancellaIscriAllievi(ContestoCaricamentoRend& contesto) {
+    return cancella(contesto, QStringLiteral("CancellaIscriAllievi"), false);
+}
+
+bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni& opzioni) {
+    return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), opzioni.ritenta, [&] {
+        auto iscrizioni = g_dbKL5500->openRecordset(opzioni.tabella, kl::RecordsetType::Dynaset);
         const auto corsi = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Snapshot);
         // The enrolment of a line and its course are found by their keys
         // among the rows read once; an activity is marked ended once, as
@@ -110,7 +118,7 @@ bool caricaIscri(ContestoCaricamentoRend& contesto, bool conRitiro) {
             rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
         QSet<QString> finite;
-        rendiconto::scorriFile(contesto, kFileIscrizioni,
+        rendiconto::scorriFile(contesto, opzioni.nomeFile,
                                {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
                                [&](const Campi& c) {
                                    const QString id = idAttivita(c);
@@ -130,7 +138,7 @@ bool caricaIscri(ContestoCaricamentoRend& contesto, bool conRitiro) {
                                                                                 caricamento::inLong(c[0]));
                                                                     rs.setField(u"CodFiscale", kl::Variant(codFiscale));
                                                                 }
-                                                                scriviIscrizione(rs, c, conRitiro);
+                                                                scriviIscrizione(rs, c, opzioni.conRitiro);
                                                             });
                                });
         iscrizioni->close();
@@ -138,16 +146,10 @@ bool caricaIscri(ContestoCaricamentoRend& contesto, bool conRitiro) {
     });
 }
 
-}  // namespace
+bool CaricaIscri(ContestoCaricamentoRend& contesto) { return CaricaIscrizioni(contesto, {}); }
 
-bool CancellaIscri(ContestoCaricamentoRend& contesto) {
-    return cancella(contesto, QStringLiteral("CancellaIscri"), true);
+bool CaricaIscri607(ContestoCaricamentoRend& contesto) {
+    OpzioniIscrizioni opzioni;
+    opzioni.conRitiro = false;
+    return CaricaIscrizioni(contesto, opzioni);
 }
-
-bool CancellaIscriAllievi(ContestoCaricamentoRend& contesto) {
-    return cancella(contesto, QStringLiteral("CancellaIscriAllievi"), false);
-}
-
-bool CaricaIscri(ContestoCaricamentoRend& contesto) { return caricaIscri(contesto, true); }
-
-bool CaricaIscri607(ContestoCaricamentoRend& contesto) { return caricaIscri(contesto, false); }

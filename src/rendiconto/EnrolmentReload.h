@@ -1,5 +1,9 @@
 #pragma once
 
+#include "rendiconto/RendLoaderShape.h"
+
+#include <QString>
+
 class ContestoCaricamentoRend;
 
 // The enrolments of the final-report load, from RenIscri.tx1 (one enrolment
@@ -37,3 +41,19 @@ bool CaricaIscri(ContestoCaricamentoRend& contesto);
 // "S", Ammesso "S" for field 4 "S" else "N", EsitoFinale by field 5 alone.
 // Its failure text begins "CaricaIscri - " too.
 bool CaricaIscri607(ContestoCaricamentoRend& contesto);
+
+// What tells the enrolment loads apart: the final report's (CaricaIscri)
+// and the transmitted consuntivo's (CaricaFrequenzeR140) read the same
+// record layout under the same caption and failure label.
+struct OpzioniIscrizioni {
+    // A name of the program folder, and the table written.
+    QString nomeFile = QStringLiteral("RenIscri.tx1");
+    QString tabella = QStringLiteral("AllieviIscrizioni");
+    // The withdrawal mark of field 12 is read.
+    bool conRitiro = true;
+    rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
+                                       rendiconto::RitentaInDebug::Messaggio::Nessuno};
+};
+
+// The load pass the options describe (see CaricaIscri).
+bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni& opzioni);

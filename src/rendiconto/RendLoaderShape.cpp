@@ -2,7 +2,10 @@
 
 #include "core/BlankTrim.h"
 #include "core/ProgramFolder.h"
+#include "core/Globals.h"
 #include "platform/base/AppError.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 #include "rendiconto/RendRecordReader.h"
@@ -47,6 +50,27 @@ void scorriFile(ContestoCaricamentoRend& contesto, const QString& percorso, cons
         avanzaBarra(barra);
         riga(contesto.CampiRecordRend);
     }
+}
+
+bool caricaConConteggioR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella,
+                            const QString& didascalia,
+                            const std::function<bool(kl::Recordset& rs, const Campi& campi)>& riga) {
+    const RitentaInDebug ritenta{RitentaInDebug::Prova::ModoEsecuzione, RitentaInDebug::Messaggio::Errore};
+    return esegui(contesto, QStringLiteral("CaricaAttAziR140"), ritenta, [&] {
+        auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
+        // A refused line ends the walk: the lines after it are not read.
+        struct Fermata {};
+        try {
+            scorriFile(contesto, nomeFile, {didascalia}, [&](const Campi& campi) {
+                if (!riga(*rs, campi)) throw Fermata{};
+            });
+        } catch (const Fermata&) {
+            rs->close();
+            return false;
+        }
+        rs->close();
+        return true;
+    });
 }
 
 void avanzaBarra(AvanzamentoRendiconto& avanzamento) {

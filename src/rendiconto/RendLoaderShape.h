@@ -7,6 +7,9 @@
 #include <functional>
 
 class AvanzamentoRendiconto;
+namespace kl {
+class Recordset;
+}
 
 // The shape every loader of the final-report files shares: its run (one
 // transaction, the failure text, the "DEBUG" retry) and its walk over its
@@ -62,6 +65,17 @@ struct Scorrimento {
 // on the fields. Errors pass through.
 void scorriFile(ContestoCaricamentoRend& contesto, const QString& percorso, const Scorrimento& modo,
                 const std::function<void(const Campi& campi)>& riga);
+
+// The frame of the transmitted consuntivo's loaders that count their lines
+// first: opens `tabella` of g_dbKL5500 (a dynaset), walks `nomeFile`
+// (scorriFile: the bar from 1 to the count, `didascalia`, lines split as
+// read) and runs `riga` on the table and each line's fields. `riga` false
+// ends the load there with false (it has told why). They share the failure
+// label "CaricaAttAziR140" and, in the "DEBUG" run mode, show the failure
+// text before running again.
+bool caricaConConteggioR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella,
+                            const QString& didascalia,
+                            const std::function<bool(kl::Recordset& rs, const Campi& campi)>& riga);
 
 // One more on PrgBar while its value is below its maximum, else the maximum.
 void avanzaBarra(AvanzamentoRendiconto& avanzamento);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "rendiconto/RendLoaderShape.h"
+
+#include <QString>
+
 class ContestoCaricamentoRend;
 
 // The trainee register of the final-report load: RenAnag.tx1 (one trainee a
@@ -25,3 +29,25 @@ bool CaricaAnag(ContestoCaricamentoRend& contesto);
 // failure text begins "CaricaAnagAllievi - ". Lines appended before a
 // failure stay in the list.
 bool CaricaAnagAllievi(ContestoCaricamentoRend& contesto);
+
+// What tells the trainee-register loads apart: the final report's
+// (CaricaAnag, CaricaAnagAllievi) and the transmitted consuntivo's
+// (CaricaAllieviR140) read the same record layout.
+struct OpzioniAnagrafeAllievi {
+    // The failure label ("CaricaAnag" gives "CaricaAnag - ...").
+    QString nome;
+    // A name of the program folder, and the table written.
+    QString nomeFile;
+    QString tabella = QStringLiteral("AllieviAnagrafica");
+    QString didascalia;
+    // False: the bar keeps the maximum and value the step before left.
+    bool dimensionaBarra = true;
+    // The first name cut to this many characters (0: whole).
+    int lunghezzaNome = 0;
+    // The trainees added are listed in g_ElencoAllieviNuovi.
+    bool elencaNuovi = false;
+    rendiconto::RitentaInDebug ritenta;
+};
+
+// The load the options describe (see CaricaAnag for the record layout).
+bool CaricaAnagrafeAllievi(ContestoCaricamentoRend& contesto, const OpzioniAnagrafeAllievi& opzioni);

@@ -29,9 +29,6 @@
 
 namespace {
 
-// The run-time error of a line read past the end of a file.
-constexpr int kErroreFineFile = 62;
-
 bool rigaComandoDebug() { return kl::rawCommandLine() == QLatin1String("DEBUG"); }
 
 QString attivitaDellaPratica(const QString& NumPratica) {
@@ -80,9 +77,7 @@ bool VerificaFileControlloDPS99() {
     kl::TextFileReader file(kl::inProgramFolder(QStringLiteral("PROVVI_CONTROLLO.txt")));
     // An empty file has no first line: reading it fails, it does not pass
     // as a record whose counts are all present.
-    if (file.atEnd())
-        throw kl::AppError(kErroreFineFile, QStringLiteral("Input past end of file"),
-                           QStringLiteral("VerificaFileControlloDPS99"));
+    if (file.atEnd()) kl::raiseError(kl::err::InputPastEndOfFile, QStringLiteral("VerificaFileControlloDPS99"));
     ScomponiRecord(file.readLine());
     const auto zero = [](int n) { return g_CampiRecord.at(static_cast<size_t>(n - 1)) == QLatin1String("0"); };
     if (zero(2)) return false;

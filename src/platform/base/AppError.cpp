@@ -30,6 +30,7 @@ QString standardErrorDescription(int number) {
     case err::TypeMismatch: return "Type mismatch";
     case err::BadFileNameOrNumber: return "Bad file name or number";
     case err::FileNotFound: return "File not found";
+    case err::InputPastEndOfFile: return "Input past end of file";
     case err::FileAlreadyExists: return "File already exists";
     case err::PermissionDenied: return "Permission denied";
     case err::PathNotFound: return "Path not found";

@@ -56,6 +56,7 @@ constexpr int PathNotFound = 76;
 constexpr int PermissionDenied = 70;
 constexpr int FileAlreadyExists = 58;
 constexpr int BadFileNameOrNumber = 52;
+constexpr int InputPastEndOfFile = 62;
 }  // namespace err
 
 // Standard descriptions of the value-rule errors ("Overflow", "Type mismatch"...).

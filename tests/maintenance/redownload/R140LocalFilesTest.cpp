@@ -1,0 +1,258 @@
+// The loaders of a transmitted consuntivo into KL5500.mdb: the header of
+// the final report, the courses and the consuntivo by macro-item.
+
+#include "maintenance/redownload/R140ConsuntivoFiles.h"
+
+#include "../../rendiconto/RendFixture.h"
+#include "core/Globals.h"
+#include "core/WorkingContextLoad.h"
+#include "maintenance/closing/ClosingFiles.h"
+
+#include <QMap>
+
+namespace {
+
+// The wait panel as the loaders leave it.
+class PannelloRegistrato : public AttesaScarico {
+public:
+    void mostra(const QString& didascalia) override {
+        visibile = true;
+        this->didascalia = didascalia;
+    }
+    void nascondi() override { visibile = false; }
+    bool visibile = false;
+    QString didascalia;
+};
+
+// A line whose fields are given by number (1-based), the others empty.
+QStringList campi(const QMap<int, QString>& valori) {
+    QStringList riga(valori.isEmpty() ? 0 : valori.lastKey());
+    for (auto it = valori.begin(); it != valori.end(); ++it) riga[it.key() - 1] = it.value();
+    return riga;
+}
+
+class R140LocalFilesTest : public RendFixture {
+protected:
+    void SetUp() override {
+        dossier.addFinalReport().set("ConsuntivoStampato", "N").set("ConsuntivoTrasmesso", "N");
+        dossier.addConsuntivoItem(1001, 1, 1, 500);
+        dossier.addConsuntivoItem(1001, 2, 1, 300);
+        build();
+        sql("UPDATE Corsi SET RendOre = 99, RendOreTeoria = 99, RendOrePratica = 99, RendOreStage = 99, RendAllM = "
+            "9, RendAllF = 9, RendVA = 18, Rendicontato = 'S'");
+    }
+    QString corso(int id) {
+        return rows(QString("SELECT RendOre, RendOreTeoria, RendOrePratica, RendOreStage, RendAllM, RendAllF, RendVA, "
+                            "Rendicontato FROM Corsi WHERE IdAttivita = %1")
+                        .arg(id))
+            .value(0);
+    }
+    // Another dossier's activity 2001 with its consuntivo row.
+    void altraPratica() {
+        sql("INSERT INTO Corsi (IdAttivita, NumPratica, GrupOpe, Operatore, AnnGest, CodDiret, TipoAttivita, "
+            "Rendicontato, ConteggioContrPrivato) VALUES (2001, '2009/9999', 'A', 417, '2009', 60, 'C', 'N', 0)");
+    }
+    PannelloRegistrato pannello;
+};
+
+QStringList sede(const QString& ammCoincide, const QString& dataRevisore) {
+    return campi({{6, "L219"},
+                  {7, "10121"},
+                  {8, "Via Roma 1"},
+                  {9, "011"},
+                  {10, "5551234"},
+                  {11, "Rossi"},
+                  {12, ammCoincide},
+                  {13, "A479"},
+                  {14, "14100"},
+                  {15, "Corso Alfieri 9"},
+                  {16, "0141"},
+                  {17, "222333"},
+                  {18, "Neri"},
+                  {19, "Ente San Giorgio"},
+                  {20, "IT000123"},
+                  {21, "Banca Nuova"},
+                  {22, "Agenzia 7"},
+                  {23, "Via Garibaldi 2"},
+                  {45, ""},
+                  {46, "5559999"},
+                  {47, "sede@ente.it"},
+                  {48, "0141"},
+                  {49, "777888"},
+                  {50, "amm@ente.it"},
+                  {57, dataRevisore}});
+}
+
+// The header: the seats and the bank as transmitted, the numbers joined
+// with their prefixes, and the row in the state of a transmitted
+// consuntivo. Only the first line counts.
+TEST_F(R140LocalFilesTest, TheHeaderOfTheTransmittedReport) {
+    struct Caso {
+        QString ammCoincide;
+        QString atteso;
+    };
+    const Caso casi[] = {{"S", "True"}, {"s", "False"}, {"N", "False"}, {"", "False"}, {"SI", "False"}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.ammCoincide.toStdString());
+        download("R140_SEDE_RENDICONTO.txt", {sede(caso.ammCoincide, "12/05/2010"), sede("S", "")});
+        ASSERT_TRUE(CaricaSedeRendicontoR140(contesto, "R140_SEDE_RENDICONTO.txt", "Rendiconti", &pannello))
+            << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(rows("SELECT AmmCoincide, DataRichiestaRevisore FROM Rendiconti"),
+                  QStringList{caso.atteso + "|12/05/2010"});
+    }
+    EXPECT_EQ(rows("SELECT CodComRend, CAPSedeRend, IndirSedeRend, PrefSedeRend, TelSedeRend, RiferimentoRend, "
+                   "CodComAmmRend, CAPAmmRend, IndirAmmRend, PrefAmmRend, TelAmmRend, RiferAmmRend FROM Rendiconti"),
+              QStringList{"L219|10121|Via Roma 1||0115551234|Rossi|A479|14100|Corso Alfieri 9||0141222333|Neri"});
+    EXPECT_EQ(rows("SELECT ContIntCC, ContNumCC, ContDesBanca, ContAge, ContIndirAge, PrefFaxSedeRend, FaxSedeRend, "
+                   "EmailRend, PrefFaxAmmRend, FaxAmmRend, EmailAmmRend FROM Rendiconti"),
+              QStringList{"Ente San Giorgio|IT000123|Banca Nuova|Agenzia 7|Via Garibaldi 2||5559999|sede@ente.it||"
+                          "0141777888|amm@ente.it"});
+    EXPECT_EQ(rows("SELECT TotaleAnticipi, TotaleAnticipiEuro, ConsuntivoStampato, ConsuntivoTrasmesso, "
+                   "RelazioneAttivita FROM Rendiconti"),
+              QStringList{"0|0|S|S|I dati di consuntivo sono stati riscaricati dagli archivi centrali - Non è "
+                          "possibile compilare la relazione finale."});
+    EXPECT_TRUE(pannello.visibile);
+    EXPECT_EQ(pannello.didascalia, "Controllo dati in corso...");
+    // The working context now reads the dossier's consuntivo as printed and
+    // transmitted.
+    EXPECT_TRUE(EsisteConsuntivoStampato(g_NumPratica));
+    EXPECT_TRUE(EsisteConsuntivoTrasmesso(g_NumPratica));
+
+    // An empty field 57: no auditor requested.
+    download("R140_SEDE_RENDICONTO.txt", {sede("S", "")});
+    ASSERT_TRUE(CaricaSedeRendicontoR140(contesto, "R140_SEDE_RENDICONTO.txt", "Rendiconti"));
+    EXPECT_EQ(rows("SELECT DataRichiestaRevisore FROM Rendiconti"), QStringList{""});
+}
+
+// Only the working context's row is written; without one, as with an empty
+// or missing file, the loader fails and writes nothing.
+TEST_F(R140LocalFilesTest, TheHeaderFailsWithoutItsRowOrItsLine) {
+    sql("INSERT INTO Rendiconti (GrupOpe, Operatore, AnnGest, NumPratica, ConsuntivoStampato) VALUES ('A', 417, "
+        "'2008', '2009/1234', 'N')");
+    sql("DELETE * FROM Rendiconti WHERE AnnGest = '2009'");
+    const QString before = picture();
+    download("R140_SEDE_RENDICONTO.txt", {sede("S", "")});
+    dialogs
+        .expectMessage(
+            "Nella base dati locale non sono presenti i dati di rendiconto della pratica 2009/1234. Prima di "
+            "effettuare lo scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica.")
+        .withIcon(kl::Icon::Information)
+        .withTitle("Caricamento Dati Consuntivo.");
+    EXPECT_FALSE(CaricaSedeRendicontoR140(contesto, "R140_SEDE_RENDICONTO.txt", "Rendiconti", &pannello));
+    dialogs.verify();
+    EXPECT_EQ(contesto.ErroreCaricamento,
+              "CaricaConsuntiviR140 - Nella base dati locale non sono presenti i dati di rendiconto della pratica "
+              "2009/1234. Prima di effettuare lo scarico dei dati di Consuntivo è necessario procedere allo scarico "
+              "della pratica.");
+    EXPECT_EQ(picture(), before);
+    EXPECT_FALSE(pannello.visibile);
+
+    downloadRaw("R140_SEDE_RENDICONTO.txt", {});
+    EXPECT_FALSE(CaricaSedeRendicontoR140(contesto, "R140_SEDE_RENDICONTO.txt", "Rendiconti"));
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaConsuntiviR140 - 62 - Input past end of file");
+    EXPECT_FALSE(CaricaSedeRendicontoR140(contesto, "R140_NESSUNO.txt", "Rendiconti"));
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaConsuntiviR140 - 53 - File not found");
+    EXPECT_EQ(picture(), before);
+}
+
+QStringList corsoR140(const QString& id, const QStringList& figure) {
+    return QStringList{"2009/1234", id, "", ""} + figure;
+}
+
+// The reported hours and trainees of each activity; a suppressed activity
+// is only marked as not reported.
+TEST_F(R140LocalFilesTest, CourseFigures) {
+    sql("UPDATE Corsi SET CausaleSoppressione = 1 WHERE IdAttivita = 1003");
+    download("R140_CORSI.txt",
+             {corsoR140("1001", {"40", "10", "20.5 ore", "4", "12", "8"}),
+              corsoR140(" 1002 ", {"", "", "", "", "", ""}), corsoR140("1003", {"40", "10", "20", "4", "12", "8"})});
+    ASSERT_TRUE(CaricaCorsiR140(contesto, "R140_CORSI.txt", "Corsi", &pannello))
+        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(corso(1001), "40|10|20|4|12|8|20|S");
+    EXPECT_EQ(corso(1002), "0|0|0|0|0|0|0|S");
+    EXPECT_EQ(corso(1003), "99|99|99|99|9|9|18|N");
+    EXPECT_EQ(pannello.didascalia, "Controllo dati in corso...");
+}
+
+// A line the loader cannot take fails the whole file with its text.
+TEST_F(R140LocalFilesTest, CourseLinesThatFailTheFile) {
+    altraPratica();
+    struct Caso {
+        const char* cosa;
+        QStringList riga;
+        QString errore;
+    };
+    const Caso casi[] = {
+        {"a key that is no number", corsoR140("A1", {"1"}), "CaricaCorsiR140 - 13 - Type mismatch"},
+        {"an empty key", corsoR140("", {"1"}), "CaricaCorsiR140 - 13 - Type mismatch"},
+        {"hours that are no number", corsoR140("1002", {"tante"}), "CaricaCorsiR140 - 13 - Type mismatch"},
+        {"trainees past 16 bits", corsoR140("1002", {"1", "1", "1", "1", "40000"}), "CaricaCorsiR140 - 6 - Overflow"},
+        {"an activity missing locally", corsoR140("1005", {"1"}),
+         "CaricaCorsiR140 - L'attività 1005 non è presente nella base dati locale della pratica 2009/1234. Prima di "
+         "effettuare lo scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica."},
+        {"another dossier's activity", corsoR140("2001", {"1"}),
+         "CaricaCorsiR140 - L'attività 2001 non è presente nella base dati locale della pratica 2009/1234. Prima di "
+         "effettuare lo scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica."},
+    };
+    const QString before = picture();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.cosa);
+        if (caso.errore.contains("L'attività")) dialogs.expectMessage(caso.errore.mid(18));
+        download("R140_CORSI.txt", {corsoR140("1001", {"1", "1", "1", "1", "1", "1"}), caso.riga});
+        EXPECT_FALSE(CaricaCorsiR140(contesto, "R140_CORSI.txt", "Corsi"));
+        EXPECT_EQ(contesto.ErroreCaricamento, caso.errore);
+        dialogs.verify();
+        EXPECT_EQ(picture(), before);
+    }
+    EXPECT_FALSE(CaricaCorsiR140(contesto, "R140_NESSUNO.txt", "Corsi"));
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaCorsiR140 - 53 - File not found");
+
+    // An empty file changes nothing and leaves the panel as it was.
+    downloadRaw("R140_CORSI.txt", {});
+    EXPECT_TRUE(CaricaCorsiR140(contesto, "R140_CORSI.txt", "Corsi", &pannello));
+    EXPECT_FALSE(pannello.visibile);
+    EXPECT_EQ(picture(), before);
+}
+
+QStringList consuntivo(const QString& id, const QString& gruppo, const QString& spesa, const QString& allievi,
+                       const QString& euro) {
+    return {"2009/1234", id, gruppo, spesa, "9999", "", allievi, euro};
+}
+
+// The consuntivo by macro-item: rows updated in place or added, with the
+// principal course of the local activity and the lire of the euro amount.
+TEST_F(R140LocalFilesTest, ConsuntivoByMacroItem) {
+    sql("UPDATE Consuntivi SET NumAllievi = 3");
+    sql("UPDATE Corsi SET IdCorsoPrincipale = Null WHERE IdAttivita = 1003");
+    download("R140_CONSUNTIVI.txt",
+             {consuntivo("1001", "1", "1", "12", "100.00"), consuntivo("1002", "1", "1", "", "1"),
+              consuntivo("1003", "2", "3", "7 allievi", "0.5"), consuntivo("1001", "3", "1", "2", "1234.56")});
+    ASSERT_TRUE(CaricaConsuntiviR140(contesto, "R140_CONSUNTIVI.txt", "Consuntivi", &pannello))
+        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa_Euro, "
+                   "Totale_Spesa, NumAllievi FROM Consuntivi ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M"),
+              (QStringList{"1001|1|1|1001|100|193627|12", "1001|2|1|1001|300|580881|3",
+                           "1001|3|1|1001|1234,56|2390441|2", "1002|1|1|1001|1|1936|0", "1003|2|3|0|0,5|968|7"}));
+    EXPECT_EQ(pannello.didascalia, "Controllo dati in corso...");
+
+    altraPratica();
+    const QString before = picture();
+    for (const QStringList& riga : {consuntivo("1001", "1", "1", "1", ""), consuntivo("1001", "1", "1", "1", "1,5x"),
+                                    consuntivo("1001", "", "1", "1", "1"), consuntivo("1001", "1", "300", "1", "1")}) {
+        SCOPED_TRACE(riga.join("|").toStdString());
+        download("R140_CONSUNTIVI.txt", {consuntivo("1001", "2", "1", "1", "1"), riga});
+        EXPECT_FALSE(CaricaConsuntiviR140(contesto, "R140_CONSUNTIVI.txt", "Consuntivi"));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaConsuntiviR140 - "))
+            << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(picture(), before);
+    }
+    dialogs.expectMessage(
+        "L'attività 2001 non è presente nella base dati locale della pratica 2009/1234. Prima di effettuare lo "
+        "scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica.");
+    download("R140_CONSUNTIVI.txt", {consuntivo("2001", "1", "1", "1", "1")});
+    EXPECT_FALSE(CaricaConsuntiviR140(contesto, "R140_CONSUNTIVI.txt", "Consuntivi"));
+    dialogs.verify();
+    EXPECT_EQ(picture(), before);
+}
+
+}  // namespace
