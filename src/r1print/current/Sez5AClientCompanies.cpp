@@ -75,10 +75,10 @@ void stampaCommittentiDaX(double x, const QString& testo) {
     kl::printer().print(testo);
 }
 
-void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x) {
+// The heading of an annex page for an activity, down to the column titles
+// and the empty line below them; the font then set for the rows.
+void testataAttivita(R1PageState& stato, const kl::Recordset& corso, double x) {
     kl::Printer& p = kl::printer();
-    double ore = 0;
-    auto aziende = apriCommittenti(kl::CLng(corso.field(u"IDAttivita")), true);
     StampaIntestazionePagina(stato);
     p.setFontBold(true);
     const double y0 = stato.OffsetY;
@@ -97,7 +97,39 @@ void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x) {
                                         "N. Allievi - Totale costo"));
     stampaCommittentiDaX(x + 10, QString());
     ImpostaCarattereElencoSez5();
+}
+
+// The foot of an annex page and the end of its job.
+void piedeAttivita(R1PageState& stato, double x, DomandaStampa domanda) {
+    kl::Printer& p = kl::printer();
+    const double y0 = stato.OffsetY;
+    StampaFirmaPiePagina(stato);
+    stampaCommittentiA(x + 5443.2, y0 + 15989.4, QStringLiteral("Pag."));
+    stampaCommittentiA(x + 6010.2, y0 + 15989.4, kl::Printer::numberText(stato.NumPagina));
+    const QString versione = QStringLiteral("(") + g_Versione + QStringLiteral(")");
+    stampaCommittentiA(p.scaleWidth() - p.textWidth(versione), y0 + 15989.4, versione);
+    ChiudiLavoroR1(domanda);
+    ++stato.NumPagina;
+}
+
+void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x,
+                    const OpzioniRiepilogoCommittenti& opzioni) {
+    kl::Printer& p = kl::printer();
+    double ore = 0;
+    auto aziende = apriCommittenti(kl::CLng(corso.field(u"IDAttivita")), true);
+    testataAttivita(stato, corso, x);
+    // The signature rule's y: the lines of a page end above it.
+    const double limite = stato.OffsetY + 14118.3;
     for (; !aziende->eof(); aziende->moveNext()) {
+        if (opzioni.paginaDiSeguito) {
+            aziende->moveNext();
+            const int righe = aziende->eof() ? 3 : 1;  // the last one with the dashes and the total
+            aziende->movePrevious();
+            if (p.currentY() + righe * p.textHeight() > limite) {
+                piedeAttivita(stato, x, opzioni.domanda);
+                testataAttivita(stato, corso, x);
+            }
+        }
         ore += CampoInNumero(aziende->field(u"SommaOre"));
         stampaCommittentiDaX(x + 10,
                              inizioRigaCommittente(*aziende) +
@@ -110,26 +142,28 @@ void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x) {
     p.print(QStringLiteral("                                                        -----"));
     stampaCommittentiDaX(x + 10, QStringLiteral("                                                 Tot. - ") +
                                      RiempiInTesta(kl::CStr(kl::Variant(ore)), 5, QStringLiteral(" ")));
-
-    StampaFirmaPiePagina(stato);
-    stampaCommittentiA(x + 5443.2, y0 + 15989.4, QStringLiteral("Pag."));
-    stampaCommittentiA(x + 6010.2, y0 + 15989.4, kl::Printer::numberText(stato.NumPagina));
-    const QString versione = QStringLiteral("(") + g_Versione + QStringLiteral(")");
-    stampaCommittentiA(p.scaleWidth() - p.textWidth(versione), y0 + 15989.4, versione);
-    ChiudiLavoroR1(DomandaStampa::FunzionarioODebug);
-    ++stato.NumPagina;
+    piedeAttivita(stato, x, opzioni.domanda);
 }
 
 }  // namespace
 
-void StampaSez5ARiepilogoCommittenti(R1PageState& stato, int x) {
+void StampaSez5ARiepilogoCommittenti(R1PageState& stato, int x, const OpzioniRiepilogoCommittenti& opzioni) {
     const QString soloAccorpati =
         g_StrutturaProgetto == QLatin1String("S") ? QStringLiteral(" AND ProgrAccorp <> 0") : QString();
-    auto corsi = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE Rendicontato = 'S' AND "
-                                                           "NumPratica = ") +
-                                                sqlTesto(g_NumPratica) + soloAccorpati +
-                                                QStringLiteral(" ORDER BY ProgrAttivita, ProgrAccorp"));
-    for (; !corsi->eof(); corsi->moveNext()) paginaAttivita(stato, *corsi, x);
+    const QString pratica = opzioni.chiavePratica
+                                ? QStringLiteral(
+                                      "GrupOpe = %1 AND Operatore = %2 AND AnnGest = %3 AND CodDiret = %4 "
+                                      "AND NumPratica = %5 AND NumDetermina = %6")
+                                      .arg(sqlTesto(g_GrupOpe))
+                                      .arg(g_Operatore)
+                                      .arg(sqlTesto(g_AnnGest))
+                                      .arg(g_CodDiret)
+                                      .arg(sqlTesto(g_NumPratica), sqlTesto(g_NumDetermina))
+                                : QStringLiteral("NumPratica = ") + sqlTesto(g_NumPratica);
+    auto corsi =
+        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE Rendicontato = 'S' AND ") + pratica +
+                                       soloAccorpati + QStringLiteral(" ORDER BY ProgrAttivita, ProgrAccorp"));
+    for (; !corsi->eof(); corsi->moveNext()) paginaAttivita(stato, *corsi, x, opzioni);
 }
 
 void StSez5Committenti(const R1PageState& stato, qint32 idAttivita) {

@@ -1,8 +1,24 @@
 #pragma once
 
+#include "r1print/kit/R1PageEnd.h"
+
 #include <QtGlobal>
 
 struct R1PageState;
+
+// What another form prints differently on the same annex; the defaults are
+// the current M layout's.
+struct OpzioniRiepilogoCommittenti {
+    // Who is asked "Stampare?" as each page ends.
+    DomandaStampa domanda = DomandaStampa::FunzionarioODebug;
+    // The activities of the whole dossier key (group, operator, year,
+    // directive, dossier and determination) instead of the dossier number.
+    bool chiavePratica = false;
+    // A company line (the last with the dashes and the total) that would not
+    // end above the signature rule closes the page and goes on on a new one,
+    // under the annex heading of the same activity.
+    bool paginaDiSeguito = false;
+};
 
 // The client companies of section 5-A: for each activity, the hours and
 // costs of the trainees of each company at stage 60 (auditors left out).
@@ -14,7 +30,7 @@ struct R1PageState;
 // (twips) moves every column but the foot's. Each page is its own job,
 // asked "Stampare?" in the "FUNZIONARIO" and "DEBUG" run modes; NumPagina
 // grows by one a page. Errors reach the caller.
-void StampaSez5ARiepilogoCommittenti(R1PageState& stato, int x = 0);
+void StampaSez5ARiepilogoCommittenti(R1PageState& stato, int x = 0, const OpzioniRiepilogoCommittenti& opzioni = {});
 
 // For an activity that manages client companies (AttivitaGestisceCommittenti
 // of g_CodDiret and g_AnnGest), from the printer's current line at

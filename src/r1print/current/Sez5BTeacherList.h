@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/current/Sez5ListPages.h"
+
 struct R1PageState;
 
 // Section 5-B of the R/1, "SEZ. 5-B ELENCO DOCENTI (Anagrafica)": the
@@ -17,8 +19,10 @@ struct R1PageState;
 // discards the page being printed, ends the section and is shown as
 // "Stampa Sez. 5-B ELENCO DOCENTI interrotta: l'elenco stampato è
 // incompleto." with "StampaSez5B - number - description" (critical, title
-// "Stampa Sez.5-B"); the caller then goes on.
-void StampaSez5B(R1PageState& stato, bool conTestata = true, int origineX = 0);
+// "Stampa Sez.5-B"); the caller then goes on. Another form passes its own
+// `opzioni` (the question; a row without numeric cost or hours printing an
+// empty cost and adding 0; errors left to the caller).
+void StampaSez5B(R1PageState& stato, bool conTestata = true, int origineX = 0, const OpzioniElencoSez5& opzioni = {});
 
 // The heading of a 5-B page from the current row of rsStampa; the offsets
 // become 0 and -510.3 twips.

@@ -61,7 +61,7 @@ void SaltoPaginaSez5(R1PageState& stato) {
     ChiudiLavoroR1(DomandaStampa::FunzionarioODebug);
 }
 
-void StampaSez5C(R1PageState& stato) {
+void StampaSez5C(R1PageState& stato, bool numeriComeStampante) {
     kl::Recordset& rs = *stato.rsStampa;
     const int righe = ContaRigheElencoSez5(rs);
     if (righe == 0) return;
@@ -74,7 +74,9 @@ void StampaSez5C(R1PageState& stato) {
         const auto cella = [&](double x, const char16_t* campo) {
             p.setCurrentX(x);
             p.setCurrentY(y);
-            p.print(ValoreInStringa(rs.field(campo)));
+            const kl::Variant valore = rs.field(campo);
+            p.print((numeriComeStampante && valore.isNumber() ? QStringLiteral(" ") : QString()) +
+                    ValoreInStringa(valore));
         };
         cella(stato.PosXProgrAttivita, u"ProgrAttivita");
         cella(stato.PosXAnnoInizio, u"AnnoInizio");

@@ -9,8 +9,10 @@ struct R1PageState;
 // Walks rsStampa (Corsi rows of the dossier not reported) from its first
 // row to its end. Each page is its own job, asked "Stampare?" in the
 // "FUNZIONARIO" and "DEBUG" run modes. Nothing for an empty recordset.
-// Errors reach the caller.
-void StampaSez5C(R1PageState& stato);
+// Errors reach the caller. With `numeriComeStampante` a numeric value is
+// printed as the printer prints a number, after one blank (the sign's
+// place); otherwise every value as its text.
+void StampaSez5C(R1PageState& stato, bool numeriComeStampante = false);
 
 // The heading of a 5-C page with the dossier lines and the column titles;
 // the offsets become 0 and -510.3 twips and each column's start is the
