@@ -99,11 +99,12 @@ std::unique_ptr<kl::Recordset> sez5B() {
                                "DocentiAnagrafica.Cognome, DocentiAnagrafica.nome, DocentiAnagrafica.CodFiscale"));
 }
 
-std::unique_ptr<kl::Recordset> sez5C() {
-    const bool senzaProgetti = g_StrutturaProgetto == QLatin1String("S");
+std::unique_ptr<kl::Recordset> sez5C(bool tipiDelRendiconto) {
+    const bool senzaProgetti = !tipiDelRendiconto && g_StrutturaProgetto == QLatin1String("S");
     return apri(QStringLiteral("SELECT * FROM Corsi WHERE ") + filtroSezione() +
                 QStringLiteral(" AND Corsi.Rendicontato = 'N'") +
                 (senzaProgetti ? QStringLiteral(" AND Corsi.TipoAttivita <> 'P'") : QString()) +
+                (tipiDelRendiconto ? QStringLiteral(" AND Corsi.TipoAttivita IN ") + g_TipoAttRendiconto : QString()) +
                 QStringLiteral(" ORDER BY Corsi.IdAttivita"));
 }
 

@@ -26,8 +26,10 @@ std::unique_ptr<kl::Recordset> sez5A();
 // activity, teacher type, surname, name and tax code.
 std::unique_ptr<kl::Recordset> sez5B();
 // Section 5-C: the activities not reported, by IdAttivita; projects left
-// out under the project structure (g_StrutturaProgetto "S").
-std::unique_ptr<kl::Recordset> sez5C();
+// out under the project structure (g_StrutturaProgetto "S"), or, with
+// `tipiDelRendiconto`, only the activity types of the final report
+// (g_TipoAttRendiconto, whatever the structure).
+std::unique_ptr<kl::Recordset> sez5C(bool tipiDelRendiconto = false);
 
 // The totals of the overall-data page, one row each. `condizioneOre` is the
 // structure's condition on Corsi for the hour totals (oreTotali), written

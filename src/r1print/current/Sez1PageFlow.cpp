@@ -21,7 +21,9 @@ bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
     if (pagina.y / 56.7 < 250) return false;
     SaltoPagina(pagina.stato, pagina.modello.rigaAFinePagina);
     pagina.testata(pagina.stato);
-    if (titoli != TitoliSez1::Nessuno)
+    if (titoli != TitoliSez1::Nessuno && pagina.modello.titoliColonne)
+        pagina.modello.titoliColonne(pagina.stato, titoli);
+    else if (titoli != TitoliSez1::Nessuno)
         StampaTitoliColonneSez1(pagina.stato, titoli == TitoliSez1::ConDurata, pagina.modello.primoGruppo);
     pagina.y = kYInizioSez1;
     return true;
@@ -79,39 +81,40 @@ QString cellaEuro(const QString& importo) { return CompletaConSpazi(QStringLiter
 
 namespace {
 
-void stampaImportoAncorato(const R1PageState& stato, double importo) {
+void stampaImportoAncorato(double ancora, double importo) {
     kl::Printer& p = kl::printer();
     const QString testo = QStringLiteral("E.  ") + kl::Format(kl::Variant(importo), QStringLiteral("###,##0.00"));
-    p.setCurrentX(StampaAllineato(testo, stato.PosXTotRiconosciuto, QStringLiteral("dx")));
+    p.setCurrentX(StampaAllineato(testo, ancora, QStringLiteral("dx")));
     p.print(testo);
 }
 
 }  // namespace
 
-void stampaAltroCofinanziamento(const R1PageState& stato, double importo) {
+void stampaAltroCofinanziamento(const R1PageState& stato, double importo, std::optional<double> ancora) {
     if (importo == 0) return;
     kl::Printer& p = kl::printer();
     p.setCurrentX(r1X(stato, 14.5));
     p.printInLine(QStringLiteral("Altro Cof.to"));
-    stampaImportoAncorato(stato, importo);
+    stampaImportoAncorato(ancora.value_or(stato.PosXTotRiconosciuto), importo);
 }
 
 void stampaBloccoContributi(const R1PageState& stato, const QString& etichettaPubblico, double pubblico,
-                            const QString& etichettaPrivato, double privato) {
+                            const QString& etichettaPrivato, double privato, const ColonnaContributiSez1& colonna) {
     kl::Printer& p = kl::printer();
+    const double ancora = colonna.ancora.value_or(stato.PosXTotRiconosciuto);
     const auto riga = [&](const QString& testo) {
-        p.setCurrentX(r1X(stato, 14.5));
+        p.setCurrentX(r1X(stato, colonna.etichettaCm));
         p.print(testo);
     };
     riga(QString());
     riga(etichettaPubblico);
-    stampaImportoAncorato(stato, pubblico);
+    stampaImportoAncorato(ancora, pubblico);
     riga(etichettaPrivato);
-    stampaImportoAncorato(stato, privato);
+    stampaImportoAncorato(ancora, privato);
     riga(QStringLiteral("TOTALE"));
-    stampaImportoAncorato(stato, pubblico + privato);
-    barraSez1(stato, 14.1, r1Y(stato, 4.80), p.currentY());
-    r1RigaTwips(r1X(stato, 14.1), p.currentY(), r1X(stato, 19.3), p.currentY() + 5);
+    stampaImportoAncorato(ancora, pubblico + privato);
+    barraSez1(stato, colonna.barraCm, r1Y(stato, 4.80), p.currentY());
+    r1RigaTwips(r1X(stato, colonna.rigaDaCm), p.currentY(), r1X(stato, colonna.rigaACm), p.currentY() + 5);
 }
 
 void stampaTotaliSpesaSez1(const PaginaSez1& pagina, double approvato, double dichiarato, double riconosciuto,
@@ -143,7 +146,10 @@ double apriAllieviSez1(PaginaSez1& pagina) {
     pagina.y = p.currentY();
     cellaSez1(pagina, 0.7, QStringLiteral("Allievi"), true);
     p.setFontBold(false);
-    StampaAllieviPerSesso(pagina.stato, pagina.y);
+    if (pagina.modello.titoliAllievi)
+        pagina.modello.titoliAllievi(pagina.stato, pagina.y);
+    else
+        StampaAllieviPerSesso(pagina.stato, pagina.y);
     pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
     return cima;
 }
@@ -156,12 +162,12 @@ void chiudiAllieviSez1(const R1PageState& stato, double cimaBarre) {
     rigaSez1(stato, fondo);
 }
 
-void apriValoreAttesoSez1(PaginaSez1& pagina, bool fineRiga) {
+void apriValoreAttesoSez1(PaginaSez1& pagina, bool fineRiga, const QString& etichetta) {
     kl::Printer& p = kl::printer();
     p.setFontBold(true);
     scendiSez1(0.2);
     pagina.y = p.currentY();
-    cellaSez1(pagina, 0.7, QStringLiteral("V.A."), fineRiga);
+    cellaSez1(pagina, 0.7, etichetta, fineRiga);
     p.setFontBold(false);
 }
 

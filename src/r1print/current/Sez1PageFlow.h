@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct R1PageState;
@@ -25,11 +26,16 @@ enum class TitoliSez1 {
 };
 
 // What a form of its own draws differently on the same section-1 furniture:
-// the rule above the foot of each page it ends, and the title of the first
-// amount group of its column titles.
+// the rule above the foot of each page it ends, the title of the first
+// amount group of its column titles, and, for a form with tables of its own,
+// the column titles a page break repeats (in place of
+// StampaTitoliColonneSez1; called for every kind but Nessuno) and the
+// trainee sub-titles on an absolute row (in place of StampaAllieviPerSesso).
 struct ModelloSez1 {
     bool rigaAFinePagina = false;
     QString primoGruppo = QStringLiteral("PREVENTIVO");
+    std::function<void(R1PageState&, TitoliSez1)> titoliColonne = {};
+    std::function<void(R1PageState&, double)> titoliAllievi = {};
 };
 
 struct PaginaSez1 {
@@ -101,16 +107,29 @@ struct ImportoStampato {
 ImportoStampato importoStampato(double importo, const QString& formato);
 
 // The client companies' other co-financing on the printer's current line:
-// "Altro Cof.to" at 14.5 cm and the amount ending on the RICONOSCIUTO
-// anchor; nothing for 0.
-void stampaAltroCofinanziamento(const R1PageState& stato, double importo);
+// "Altro Cof.to" at 14.5 cm and the amount ("###,##0.00") ending on the
+// RICONOSCIUTO anchor, or on `ancora` (twips) when given; nothing for 0.
+void stampaAltroCofinanziamento(const R1PageState& stato, double importo, std::optional<double> ancora = std::nullopt);
+
+// Where a block of contributions stands below the table: its labels at
+// `etichettaCm`, its amounts ending on `ancora` (twips; none: the
+// RICONOSCIUTO anchor), the bar of its column group at `barraCm` from the
+// table's top and its closing rule from `rigaDaCm` to `rigaACm`. The default
+// is the RICONOSCIUTO group.
+struct ColonnaContributiSez1 {
+    double etichettaCm = 14.5;
+    std::optional<double> ancora = std::nullopt;
+    double barraCm = 14.1;
+    double rigaDaCm = 14.1;
+    double rigaACm = 19.3;
+};
 
 // A block of two contributions and their sum below the table, each label
-// and amount on its own line from 14.5 cm, the amounts ending on the
-// RICONOSCIUTO anchor, closed by a bar at 14.1 cm from the table's top and
-// a short rule to 19.3 cm.
+// and amount ("###,##0.00") on its own line from the printer's position,
+// after an empty line, closed by the bar of its column group from the
+// table's top and a short rule.
 void stampaBloccoContributi(const R1PageState& stato, const QString& etichettaPubblico, double pubblico,
-                            const QString& etichettaPrivato, double privato);
+                            const QString& etichettaPrivato, double privato, const ColonnaContributiSez1& colonna = {});
 
 // The spending totals row at y: "Totale" in bold, the approved total
 // ("#,##0.00"), the declared one ("#,###.00") and the recognised one
@@ -127,9 +146,9 @@ double apriAllieviSez1(PaginaSez1& pagina);
 // Its end: 0.1 cm lower the four bars from the top given, and the rule.
 void chiudiAllieviSez1(const R1PageState& stato, double cimaBarre);
 
-// The "V.A." label in bold 0.2 cm lower, ending its line or not; y is the
-// label's row.
-void apriValoreAttesoSez1(PaginaSez1& pagina, bool fineRiga);
+// The "V.A." label (or `etichetta`) in bold 0.2 cm lower, ending its line
+// or not; y is the label's row.
+void apriValoreAttesoSez1(PaginaSez1& pagina, bool fineRiga, const QString& etichetta = QStringLiteral("V.A."));
 // Below the expected-value rows: the rule 0.1 cm lower, then 0.1 cm lower
 // the bar of the label column from the table's top.
 void chiudiValoreAttesoSez1(const R1PageState& stato);

@@ -75,9 +75,9 @@ void stampaCommittentiDaX(double x, const QString& testo) {
     kl::printer().print(testo);
 }
 
-// The top of an annex page: the page header, the activity's heading, the
-// rule and the column heading, then the font of the company lines.
-void testataPagina(const R1PageState& stato, const kl::Recordset& corso, double x) {
+// The heading of an annex page for an activity, down to the column titles
+// and the empty line below them; the font then set for the rows.
+void testataAttivita(R1PageState& stato, const kl::Recordset& corso, double x) {
     kl::Printer& p = kl::printer();
     StampaIntestazionePagina(stato);
     p.setFontBold(true);
@@ -99,9 +99,8 @@ void testataPagina(const R1PageState& stato, const kl::Recordset& corso, double 
     ImpostaCarattereElencoSez5();
 }
 
-// The close of an annex page: the signature line, the foot and the end of
-// the job; NumPagina grows by one whether the page is printed or not.
-void chiudiPagina(R1PageState& stato, double x) {
+// The foot of an annex page and the end of its job.
+void piedeAttivita(R1PageState& stato, double x, DomandaStampa domanda) {
     kl::Printer& p = kl::printer();
     const double y0 = stato.OffsetY;
     StampaFirmaPiePagina(stato);
@@ -109,15 +108,8 @@ void chiudiPagina(R1PageState& stato, double x) {
     stampaCommittentiA(x + 6010.2, y0 + 15989.4, kl::Printer::numberText(stato.NumPagina));
     const QString versione = QStringLiteral("(") + g_Versione + QStringLiteral(")");
     stampaCommittentiA(p.scaleWidth() - p.textWidth(versione), y0 + 15989.4, versione);
-    ChiudiLavoroR1(DomandaStampa::FunzionarioODebug);
+    ChiudiLavoroR1(domanda);
     ++stato.NumPagina;
-}
-
-// Whether a company line, and after it the two lines of the total, still
-// end above the closing rule of the signature line.
-bool righeCommittenteNellaPagina(const R1PageState& stato) {
-    const kl::Printer& p = kl::printer();
-    return p.currentY() + 3 * p.textHeight() <= stato.OffsetY + 14118.3;
 }
 
 void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x,
@@ -125,11 +117,18 @@ void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x,
     kl::Printer& p = kl::printer();
     double ore = 0;
     auto aziende = apriCommittenti(kl::CLng(corso.field(u"IDAttivita")), true);
-    testataPagina(stato, corso, x);
+    testataAttivita(stato, corso, x);
+    // The signature rule's y: the lines of a page end above it.
+    const double limite = stato.OffsetY + 14118.3;
     for (; !aziende->eof(); aziende->moveNext()) {
-        if (opzioni.continuaSuNuovaPagina && !righeCommittenteNellaPagina(stato)) {
-            chiudiPagina(stato, x);
-            testataPagina(stato, corso, x);
+        if (opzioni.paginaDiSeguito) {
+            aziende->moveNext();
+            const int righe = aziende->eof() ? 3 : 1;  // the last one with the dashes and the total
+            aziende->movePrevious();
+            if (p.currentY() + righe * p.textHeight() > limite) {
+                piedeAttivita(stato, x, opzioni.domanda);
+                testataAttivita(stato, corso, x);
+            }
         }
         ore += CampoInNumero(aziende->field(u"SommaOre"));
         stampaCommittentiDaX(x + 10,
@@ -143,7 +142,7 @@ void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x,
     p.print(QStringLiteral("                                                        -----"));
     stampaCommittentiDaX(x + 10, QStringLiteral("                                                 Tot. - ") +
                                      RiempiInTesta(kl::CStr(kl::Variant(ore)), 5, QStringLiteral(" ")));
-    chiudiPagina(stato, x);
+    piedeAttivita(stato, x, opzioni.domanda);
 }
 
 }  // namespace
@@ -151,10 +150,19 @@ void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x,
 void StampaSez5ARiepilogoCommittenti(R1PageState& stato, int x, const OpzioniRiepilogoCommittenti& opzioni) {
     const QString soloAccorpati =
         g_StrutturaProgetto == QLatin1String("S") ? QStringLiteral(" AND ProgrAccorp <> 0") : QString();
-    auto corsi = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE Rendicontato = 'S' AND "
-                                                           "NumPratica = ") +
-                                                sqlTesto(g_NumPratica) + soloAccorpati +
-                                                QStringLiteral(" ORDER BY ProgrAttivita, ProgrAccorp"));
+    const QString pratica = opzioni.chiavePratica
+                                ? QStringLiteral(
+                                      "GrupOpe = %1 AND Operatore = %2 AND AnnGest = %3 AND CodDiret = %4 "
+                                      "AND NumPratica = %5 AND NumDetermina = %6")
+                                      .arg(sqlTesto(g_GrupOpe))
+                                      .arg(g_Operatore)
+                                      .arg(sqlTesto(g_AnnGest))
+                                      .arg(g_CodDiret)
+                                      .arg(sqlTesto(g_NumPratica), sqlTesto(g_NumDetermina))
+                                : QStringLiteral("NumPratica = ") + sqlTesto(g_NumPratica);
+    auto corsi =
+        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE Rendicontato = 'S' AND ") + pratica +
+                                       soloAccorpati + QStringLiteral(" ORDER BY ProgrAttivita, ProgrAccorp"));
     for (; !corsi->eof(); corsi->moveNext()) paginaAttivita(stato, *corsi, x, opzioni);
 }
 

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "r1print/kit/R1PageEnd.h"
+
 #include <QtGlobal>
 
 struct R1PageState;
 
-// What a form chooses in the client-company annex; the default is the
-// current M layout's.
+// What another form prints differently on the same annex; the defaults are
+// the current M layout's.
 struct OpzioniRiepilogoCommittenti {
-    // A company line that would leave no room above the closing rule for
-    // itself and the two lines of the hours total goes on a new page: the
-    // page so far is closed as every annex page (signatures, foot, end of
-    // the job) and the next one repeats the page header, the activity's
-    // heading and the column heading. Without it the lines run on into the
-    // closing rule.
-    bool continuaSuNuovaPagina = false;
+    // Who is asked "Stampare?" as each page ends.
+    DomandaStampa domanda = DomandaStampa::FunzionarioODebug;
+    // The activities of the whole dossier key (group, operator, year,
+    // directive, dossier and determination) instead of the dossier number.
+    bool chiavePratica = false;
+    // A company line (the last with the dashes and the total) that would not
+    // end above the signature rule closes the page and goes on on a new one,
+    // under the annex heading of the same activity.
+    bool paginaDiSeguito = false;
 };
 
 // The client companies of section 5-A: for each activity, the hours and
@@ -25,7 +29,7 @@ struct OpzioniRiepilogoCommittenti {
 // company's hours, trainees and cost and the activity's hours total. `x`
 // (twips) moves every column but the foot's. Each page is its own job,
 // asked "Stampare?" in the "FUNZIONARIO" and "DEBUG" run modes; NumPagina
-// grows by one a page, a continued one included. Errors reach the caller.
+// grows by one a page. Errors reach the caller.
 void StampaSez5ARiepilogoCommittenti(R1PageState& stato, int x = 0, const OpzioniRiepilogoCommittenti& opzioni = {});
 
 // For an activity that manages client companies (AttivitaGestisceCommittenti

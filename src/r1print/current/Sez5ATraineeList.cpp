@@ -27,6 +27,21 @@ const QString kNo = QStringLiteral("NO");
 QString siNoSez5A(const kl::Variant& flag) { return !flag.isNull() && kl::CBool(flag) ? kSi : kNo; }
 
 struct Sez5A : CorpoElencoSez5 {
+    const OpzioniElencoSez5& opzioni;
+
+    // Whether the row's cost is computed: always, unless the form leaves a
+    // row without numeric hours or hourly cost out of its cost.
+    bool costoCalcolabile() const {
+        return !opzioni.costoVuotoSeNonNumerico ||
+               (kl::IsNumeric(rs.field(u"CostoOrarioEuro")) && kl::IsNumeric(rs.field(u"OrePresenza")));
+    }
+    // The row's cost: hourly cost times hours, Null counting 0.
+    double costo() const {
+        return costoCalcolabile()
+                   ? CampoInNumero(rs.field(u"CostoOrarioEuro")) * CampoInNumero(rs.field(u"OrePresenza"))
+                   : 0;
+    }
+
     void blocco(int n) const {
         const auto cella = [&](double x, int riga, const QString& t, bool fine = false, bool grassetto = false) {
             CellaElencoSez5(x, y(n + riga), t, fine, grassetto);
@@ -72,14 +87,18 @@ struct Sez5A : CorpoElencoSez5 {
                   testo(u"TelRes"),
               true);
 
-        const double costo = CampoInNumero(rs.field(u"CostoOrarioEuro"));
-        const double ore = CampoInNumero(rs.field(u"OrePresenza"));
+        const bool orarioVuoto = opzioni.costoVuotoSeNonNumerico && !kl::IsNumeric(rs.field(u"CostoOrarioEuro"));
         cella(x0(), 4, QStringLiteral("Phasing Out: ") + testo(u"PhaisingOut"));
         cella(x0() + 3.0 * kTwipsPerCm, 4,
-              QStringLiteral("Costo Or.:  E. ") + ImportoElencoSez5(costo, QStringLiteral("###,##0.00"), 6));
+              QStringLiteral("Costo Or.:  E. ") + (orarioVuoto
+                                                       ? CompletaConSpazi(QString(), 6)
+                                                       : ImportoElencoSez5(CampoInNumero(rs.field(u"CostoOrarioEuro")),
+                                                                           QStringLiteral("###,##0.00"), 6)));
         cella(x1(), 4, QStringLiteral("Ore Presenza: ") + CompletaConSpazi(testo(u"OrePresenza"), 5));
         cella(x2(), 4,
-              QStringLiteral("Costo Tot.:  E. ") + ImportoElencoSez5(costo * ore, QStringLiteral("###,##0.00"), 10),
+              QStringLiteral("Costo Tot.:  E. ") + (costoCalcolabile()
+                                                        ? ImportoElencoSez5(costo(), QStringLiteral("###,##0.00"), 10)
+                                                        : CompletaConSpazi(QString(), 10)),
               true);
 
         cella(x0(), 5, QStringLiteral("Esito Occupazionale : _______________"), true);
@@ -106,9 +125,10 @@ struct Sez5A : CorpoElencoSez5 {
     // block the page's last trainee, at a change of activity the first
     // trainee of the next one, past the last row none.
     void chiudiPagina(const std::function<void()>& primaDellaFine = [] {}) {
-        const kl::Variant attivitaCorrente = rs.eof() ? kl::Variant::null() : rs.field(u"IDAttivita");
+        const kl::Variant attivitaCorrente =
+            rs.eof() || !opzioni.notaOrePresenza ? kl::Variant::null() : rs.field(u"IDAttivita");
         ChiudiPaginaElencoSez5(
-            stato, origineX, [&] { StampaNotaOrePresenza(stato, attivitaCorrente); }, primaDellaFine);
+            stato, origineX, [&] { StampaNotaOrePresenza(stato, attivitaCorrente); }, primaDellaFine, opzioni.domanda);
     }
 
     void testata() {
@@ -131,12 +151,12 @@ void StampaNotaOrePresenza(const R1PageState& stato, const kl::Variant& idAttivi
                     25.5);
 }
 
-void StampaSez5A(R1PageState& stato, bool, int origineX) {
+void StampaSez5A(R1PageState& stato, bool, int origineX, const OpzioniElencoSez5& opzioni) {
     ImpostaCarattereElencoSez5();
     kl::Recordset& rs = *stato.rsStampa;
     const int righe = ContaRigheElencoSez5(rs);
     if (righe == 0) return;
-    Sez5A s{{stato, rs, origineX, kPassoSez5A}};
+    Sez5A s{{stato, rs, origineX, kPassoSez5A}, opzioni};
 
     kl::Variant attivita = rs.field(u"IDAttivita");
     double totale = 0;
@@ -157,7 +177,7 @@ void StampaSez5A(R1PageState& stato, bool, int origineX) {
             s.testata();
         }
         s.blocco(n);
-        totale += CampoInNumero(rs.field(u"CostoOrarioEuro")) * CampoInNumero(rs.field(u"OrePresenza"));
+        totale += s.costo();
         n += kRigheBloccoSez5A;
         ++g_ContatoreStampaR1;
         if (n == kRighePaginaSez5A) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/current/Sez5ListPages.h"
+
 #include "platform/base/Variant.h"
 
 struct R1PageState;
@@ -15,8 +17,10 @@ struct R1PageState;
 // `conTestata` is always true (the driver's value); `origineX` (twips) moves
 // every column. Each page is its own job, asked "Stampare?" in the
 // "FUNZIONARIO" run mode only. Nothing for an empty recordset. Errors of the
-// database and the printer reach the caller.
-void StampaSez5A(R1PageState& stato, bool conTestata = true, int origineX = 0);
+// database and the printer reach the caller. Another form passes its own
+// `opzioni` (the question, the note on attendance hours, the cost of a row
+// without numeric hours or hourly cost).
+void StampaSez5A(R1PageState& stato, bool conTestata = true, int origineX = 0, const OpzioniElencoSez5& opzioni = {});
 
 // The heading of a 5-A page from the current row of rsStampa; the offsets
 // become 0 and -510.3 twips.

@@ -36,11 +36,18 @@ QStringList pezziEsperienze(QString resto) {
 }
 
 struct Sez5B : CorpoElencoSez5 {
-    OpzioniSez5B opzioni;
+    const OpzioniElencoSez5& opzioni;
 
     // A figure as the section reads it: its text as a number, so that an
     // empty one is an error (13).
     double numero(const char16_t* campo) const { return kl::CDbl(kl::Variant(testo(campo))); }
+    // Whether the row's cost is computed: always, unless the form leaves a
+    // row without numeric hourly cost or hours out of its cost.
+    bool costoCalcolabile() const {
+        return !opzioni.costoVuotoSeNonNumerico ||
+               (kl::IsNumeric(rs.field(u"CostoOrarioEuro")) && kl::IsNumeric(rs.field(u"oreDocenza")));
+    }
+    double costo() const { return costoCalcolabile() ? numero(u"CostoOrarioEuro") * numero(u"oreDocenza") : 0; }
 
     void blocco(int n) const {
         const auto cella = [&](double x, int riga, const QString& t, bool fine = false, bool grassetto = false) {
@@ -86,12 +93,16 @@ struct Sez5B : CorpoElencoSez5 {
         cella(x1(), 3, QStringLiteral("CAP: ") + testo(u"CAPRes"));
         cella(x2(), 3, QStringLiteral("Telefono: ") + testo(u"PrefRes") + testo(u"TelRes"), true);
 
-        const double costo = numero(u"CostoOrarioEuro");
-        const double ore = numero(u"oreDocenza");
-        cella(x0(), 4, QStringLiteral("Costo Or.: E. ") + ImportoElencoSez5(costo, QStringLiteral("###,##0.00"), 6));
+        const bool orarioVuoto = opzioni.costoVuotoSeNonNumerico && !kl::IsNumeric(rs.field(u"CostoOrarioEuro"));
+        cella(x0(), 4,
+              QStringLiteral("Costo Or.: E. ") +
+                  (orarioVuoto ? CompletaConSpazi(QString(), 6)
+                               : ImportoElencoSez5(numero(u"CostoOrarioEuro"), QStringLiteral("###,##0.00"), 6)));
         cella(x1(), 4, QStringLiteral("Ore Docenza: ") + CompletaConSpazi(testo(u"oreDocenza"), 5));
         cella(x2(), 4,
-              QStringLiteral("Costo Tot.: E. ") + ImportoElencoSez5(costo * ore, QStringLiteral("###,##0.00"), 10),
+              QStringLiteral("Costo Tot.: E. ") + (costoCalcolabile()
+                                                       ? ImportoElencoSez5(costo(), QStringLiteral("###,##0.00"), 10)
+                                                       : CompletaConSpazi(QString(), 10)),
               true);
 
         cella(x0(), 5, QStringLiteral("Titolo di studio: "), false, true);
@@ -117,7 +128,7 @@ struct Sez5B : CorpoElencoSez5 {
 
     void chiudiPagina(const std::function<void()>& primaDellaFine = [] {}) {
         ChiudiPaginaElencoSez5(
-            stato, origineX, [&] { SaltoPaginaSez5B(stato); }, primaDellaFine);
+            stato, origineX, [&] { SaltoPaginaSez5B(stato); }, primaDellaFine, opzioni.domanda);
     }
 
     void testata() {
@@ -126,7 +137,7 @@ struct Sez5B : CorpoElencoSez5 {
     }
 };
 
-void stampaGruppi(R1PageState& stato, int origineX, const OpzioniSez5B& opzioni) {
+void stampaGruppi(R1PageState& stato, int origineX, const OpzioniElencoSez5& opzioni) {
     kl::Recordset& rs = *stato.rsStampa;
     const int righe = ContaRigheElencoSez5(rs);
     if (righe == 0) return;
@@ -157,7 +168,7 @@ void stampaGruppi(R1PageState& stato, int origineX, const OpzioniSez5B& opzioni)
             s.testata();
         }
         s.blocco(n);
-        totale += s.numero(u"CostoOrarioEuro") * s.numero(u"oreDocenza");
+        totale += s.costo();
         n += kRigheBloccoSez5B;
         ++g_ContatoreStampaR1;
         if (n == kRighePaginaSez5B) {
@@ -187,9 +198,13 @@ void StampaTestataSez5B(R1PageState& stato) {
 
 void SaltoPaginaSez5B(const R1PageState& stato) { PiedeElencoSez5(stato, 25.6, QString(), 26.2); }
 
-void StampaSez5B(R1PageState& stato, bool, int origineX, const OpzioniSez5B& opzioni) {
+void StampaSez5B(R1PageState& stato, bool, int origineX, const OpzioniElencoSez5& opzioni) {
     ImpostaCarattereElencoSez5();
     stato.OffsetY = -396.9;
+    if (!opzioni.intercettaErrori) {
+        stampaGruppi(stato, origineX, opzioni);
+        return;
+    }
     try {
         stampaGruppi(stato, origineX, opzioni);
     } catch (const kl::AppError& e) {

@@ -1,16 +1,8 @@
 #pragma once
 
-struct R1PageState;
+#include "r1print/current/Sez5ListPages.h"
 
-// What a form chooses in the teacher list; the defaults are the current
-// M layout's.
-struct OpzioniSez5B {
-    // The heading due at the first block of every page
-    // (g_ContatoreStampaR1 1 modulo 4) is left to the change of group when
-    // the row starts a new group, so that the group's page gets its heading
-    // once.
-    bool testataUnaVoltaAlCambioGruppo = false;
-};
+struct R1PageState;
 
 // Section 5-B of the R/1, "SEZ. 5-B ELENCO DOCENTI (Anagrafica)": the
 // teachers of the reported activities by activity and teacher type, four
@@ -27,8 +19,10 @@ struct OpzioniSez5B {
 // discards the page being printed, ends the section and is shown as
 // "Stampa Sez. 5-B ELENCO DOCENTI interrotta: l'elenco stampato è
 // incompleto." with "StampaSez5B - number - description" (critical, title
-// "Stampa Sez.5-B"); the caller then goes on.
-void StampaSez5B(R1PageState& stato, bool conTestata = true, int origineX = 0, const OpzioniSez5B& opzioni = {});
+// "Stampa Sez.5-B"); the caller then goes on. Another form passes its own
+// `opzioni` (the question; a row without numeric cost or hours printing an
+// empty cost and adding 0; errors left to the caller).
+void StampaSez5B(R1PageState& stato, bool conTestata = true, int origineX = 0, const OpzioniElencoSez5& opzioni = {});
 
 // The heading of a 5-B page from the current row of rsStampa; the offsets
 // become 0 and -510.3 twips.

@@ -97,12 +97,12 @@ void CellaElencoSez5(double x, double y, const QString& testo, bool fineRiga, bo
 }
 
 void ChiudiPaginaElencoSez5(R1PageState& stato, int origineX, const std::function<void()>& piede,
-                            const std::function<void()>& primaDellaFine) {
+                            const std::function<void()>& primaDellaFine, DomandaStampa domanda) {
     piede();
     const double x0 = origineX / kTwipsPerCm;
     StampaPiedePaginaR1(stato, PiedePaginaR1{x0 + 9.6, x0 + 10.6, 28.2});
     primaDellaFine();
-    ChiudiLavoroR1(DomandaStampa::Funzionario);
+    ChiudiLavoroR1(domanda);
 }
 
 QString ImportoElencoSez5(double importo, const QString& formato, int larghezza) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/kit/R1PageEnd.h"
+
 #include "platform/base/Variant.h"
 
 #include <QString>
@@ -77,9 +79,33 @@ void CellaElencoSez5(double x, double y, const QString& testo, bool fineRiga, bo
 // Closes a list page: the section's foot (`piede`), "Pag." and the page
 // number at X0 + 9.6 and 10.6 cm on row 28.2 cm and the version flush
 // right, then `primaDellaFine` (the total line of an ending activity), then
-// the end of the job, asked in the "FUNZIONARIO" run mode only.
+// the end of the job, asked as `domanda` says (by default in the
+// "FUNZIONARIO" run mode only).
 void ChiudiPaginaElencoSez5(R1PageState& stato, int origineX, const std::function<void()>& piede,
-                            const std::function<void()>& primaDellaFine);
+                            const std::function<void()>& primaDellaFine,
+                            DomandaStampa domanda = DomandaStampa::Funzionario);
+
+// What a form prints differently on the same trainee and teacher lists
+// (sections 5-A and 5-B). The defaults are the current M layout's.
+struct OpzioniElencoSez5 {
+    // Who is asked "Stampare?" as each page ends.
+    DomandaStampa domanda = DomandaStampa::Funzionario;
+    // 5-A: the note on attendance hours at the foot of the pages of a course
+    // merged under directive 13.
+    bool notaOrePresenza = true;
+    // A row whose hours or hourly cost is Null or not a number prints an
+    // empty cost (and an empty hourly cost when that is the one) and adds 0
+    // to its total. Otherwise 5-A counts such a value as 0 and 5-B stops.
+    bool costoVuotoSeNonNumerico = false;
+    // 5-B: an error ends the section with its message, the page being
+    // printed discarded; otherwise it reaches the caller.
+    bool intercettaErrori = true;
+    // 5-B: the heading due at the first block of every page
+    // (g_ContatoreStampaR1 1 modulo 4) is left to the change of group when
+    // the row starts a new group, so that the group's page gets its heading
+    // once.
+    bool testataUnaVoltaAlCambioGruppo = false;
+};
 
 // An amount as the lists print it: Format with `formato`, padded on its left
 // to `larghezza` characters.

@@ -14,7 +14,7 @@
 void StampaSez5AAllievi(StatoRendiconti& stato, bool Completa, int S) { StampaSez5A(stato, Completa, S); }
 
 void StampaSez5BDocenti(StatoRendiconti& stato, bool Completa, int S) {
-    OpzioniSez5B opzioni;
+    OpzioniElencoSez5 opzioni;
     opzioni.testataUnaVoltaAlCambioGruppo = true;
     StampaSez5B(stato, Completa, S, opzioni);
 }
@@ -29,6 +29,6 @@ void CambioPaginaSez5(StatoRendiconti& stato) { SaltoPaginaSez5(stato); }
 
 void StampaSez5ARiepilogoCommittenti(StatoRendiconti& stato, int X) {
     OpzioniRiepilogoCommittenti opzioni;
-    opzioni.continuaSuNuovaPagina = true;
+    opzioni.paginaDiSeguito = true;
     StampaSez5ARiepilogoCommittenti(static_cast<R1PageState&>(stato), X, opzioni);
 }

@@ -7,6 +7,23 @@ OpzioniDatiIntestazioneR1 OpzioniDatiIntestazioneP() {
     return opzioni;
 }
 
+OpzioniElencoSez5 OpzioniElencoSez5P() {
+    OpzioniElencoSez5 opzioni;
+    opzioni.domanda = DomandaStampa::Mai;
+    opzioni.notaOrePresenza = false;
+    opzioni.costoVuotoSeNonNumerico = true;
+    opzioni.intercettaErrori = false;
+    return opzioni;
+}
+
+OpzioniRiepilogoCommittenti OpzioniRiepilogoCommittentiP() {
+    OpzioniRiepilogoCommittenti opzioni;
+    opzioni.domanda = DomandaStampa::Mai;
+    opzioni.chiavePratica = true;
+    opzioni.paginaDiSeguito = true;
+    return opzioni;
+}
+
 ModuloVuotoR1 ModuloVuotoP() {
     ModuloVuotoR1 modulo;
     modulo.modello = QStringLiteral("ModelloR1-noChiusura.doc");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/current/Sez5AClientCompanies.h"
+#include "r1print/current/Sez5ListPages.h"
 #include "r1print/kit/R1BlankModule.h"
 #include "r1print/kit/R1HeaderData.h"
 #include "r1print/kit/R1PagePrimitives.h"
@@ -24,6 +26,11 @@
 //   section-1 headings     StampaTestataSez1Attivita, StampaTestataSez1Intervento
 //   no course reported or  NessunaAttivitaRendicontata,
 //   certified              NessunaAttivitaCertificata
+//   section 5              StampaSez5A, StampaSez5B (OpzioniElencoSez5P()),
+//                          StampaSez5ARiepilogoCommittenti
+//                          (OpzioniRiepilogoCommittentiP()), StampaSez5C
+//                          (numbers as the printer prints them), through
+//                          the entry points of Sez5ListsP.h
 
 // The heading data of a P dossier: the activities counted are the
 // principal rows (ProgrAccorp 0) under every directive, and the
@@ -36,3 +43,13 @@ inline constexpr AttesaR1 kAttesaP = AttesaR1::SenzaCedere;
 // The P form's blank module: "ModelloR1-noChiusura.doc", or
 // "ModelloR1-noChiusura_C.doc" for a self-certified directive.
 ModuloVuotoR1 ModuloVuotoP();
+
+// The P form's trainee and teacher lists: no page asks "Stampare?", no note
+// on attendance hours, a row whose hours or hourly cost is Null or not a
+// number prints an empty cost and adds 0, and nothing is trapped.
+OpzioniElencoSez5 OpzioniElencoSez5P();
+
+// The P form's client-company annex: no page asks "Stampare?", the
+// activities of the whole dossier key, and companies that would pass the
+// signature rule go on on a continuation page.
+OpzioniRiepilogoCommittenti OpzioniRiepilogoCommittentiP();

@@ -69,4 +69,17 @@ struct StatoStampaR1P : R1PageState {
 
     // Closes the five totals of the overall-data page.
     void chiudiTotali();
+
+    // The rows of the section-5 lists in rsStampa, as the driver opens them
+    // for the dossier key of the working context, read-only: the enrolments
+    // of the reported activities (QryAllCorsi, by activity, surname, name
+    // and tax code) and the teachers of the reported activities
+    // (QryDocCorsi, by activity, teacher type, surname, name and tax code),
+    // each with the lists' counter g_ContatoreStampaR1 back at 1; the
+    // activities not reported (Corsi, Rendicontato "N", of the final
+    // report's types g_TipoAttRendiconto, by IdAttivita). Database errors
+    // reach the caller.
+    void apriElencoAllievi();
+    void apriElencoDocenti();
+    void apriAttivitaNonRendicontate();
 };

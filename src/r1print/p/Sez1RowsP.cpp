@@ -1,0 +1,301 @@
+#include "r1print/p/Sez1RowsP.h"
+
+#include "r1print/p/PFormState.h"
+#include "r1print/p/Sez1Tables.h"
+
+#include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1Sez1Furniture.h"
+
+#include "calc/ExpectedValue.h"
+#include "core/DatabaseHandles.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/RecordLines.h"
+#include "platform/base/VbConvert.h"
+#include "platform/base/VbFormat.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/CurrentPrinter.h"
+
+#include <array>
+
+namespace {
+
+StatoStampaR1P& statoP(const PaginaSez1& pagina) { return static_cast<StatoStampaR1P&>(pagina.stato); }
+
+QString testo(const kl::Variant& v) { return CampoInStringa(v, QStringLiteral("str")); }
+
+const QString kPuntini = QStringLiteral(".....");
+const QString kTrattini = QStringLiteral("---");
+
+void etichettaRiga(const PaginaSez1& pagina, const CorsoSez1P& corso, EtichettaSez1P etichetta) {
+    if (etichetta == EtichettaSez1P::Progr) cellaSez1(pagina, 0.7, etichettaProgrSez1P(corso.progrAccorp));
+}
+
+// A group's three hour cells and their total, right-aligned on its columns;
+// the total as the whole sum of the numeric ones.
+void celleOre(const PaginaSez1& pagina, const std::array<kl::Variant, 3>& ore, const std::array<double, 4>& colonne,
+              bool fineRiga) {
+    qint32 totale = 0;
+    for (int i = 0; i < 3; ++i) {
+        cellaAncorataSez1(pagina, colonne[i], testo(ore[i]));
+        if (kl::IsNumeric(ore[i])) totale = kl::CLng(kl::Variant(totale + kl::CDbl(ore[i])));
+    }
+    cellaAncorataSez1(pagina, colonne[3], QString::number(totale), fineRiga);
+}
+
+// A trainee count: "---" when Null, else its text; added to the sum.
+QString cellaAllievi(const kl::Variant& valore, double& somma) {
+    if (valore.isNull()) return kTrattini;
+    somma += CampoInNumero(valore);
+    return testo(valore);
+}
+
+QString cellaTotaleAllievi(double somma) { return somma > 0 ? kl::CStr(kl::Variant(somma)) : kTrattini; }
+
+kl::Variant campo(const kl::Recordset& rs, const char* nome) { return rs.field(QString::fromLatin1(nome)); }
+
+}  // namespace
+
+PaginaSez1 paginaSez1P(StatoStampaR1P& stato, std::function<void(const R1PageState&)> testata) {
+    ModelloSez1 modello;
+    modello.rigaAFinePagina = true;
+    modello.titoliColonne = [](R1PageState& s, TitoliSez1 titoli) {
+        StampaTabellaOre(static_cast<StatoStampaR1P&>(s), titoli == TitoliSez1::ConDurata);
+    };
+    modello.titoliAllievi = [](R1PageState& s, double y) { StampaTabellaAllievi(static_cast<StatoStampaR1P&>(s), y); };
+    return PaginaSez1{stato, std::move(testata), 0, std::move(modello)};
+}
+
+std::vector<CorsoSez1P> leggiCorsiSez1P(const QString& sql) {
+    auto rs = snapshotAperto(g_dbKL5500, sql);
+    std::vector<CorsoSez1P> corsi;
+    for (; !rs->eof(); rs->moveNext()) {
+        CorsoSez1P c;
+        c.id = static_cast<qint32>(CampoInNumero(campo(*rs, "IDAttivita")));
+        c.progrAccorp = campo(*rs, "ProgrAccorp");
+        c.rendOreTeoria = campo(*rs, "RendOreTeoria");
+        c.rendOrePratica = campo(*rs, "RendOrePratica");
+        c.rendOreStage = campo(*rs, "RendOreStage");
+        c.riconOreTeoria = campo(*rs, "RiconOreTeoria");
+        c.riconOrePratica = campo(*rs, "RiconOrePratica");
+        c.riconOreStage = campo(*rs, "RiconOreStage");
+        c.rendAllM = campo(*rs, "RendAllM");
+        c.rendAllF = campo(*rs, "RendAllF");
+        c.riconAllM = campo(*rs, "RiconAllM");
+        c.riconAllF = campo(*rs, "RiconAllF");
+        c.rendVA = campo(*rs, "RendVA");
+        c.riconVA = campo(*rs, "RiconVA");
+        c.certificato = campo(*rs, "Certificato");
+        corsi.push_back(std::move(c));
+    }
+    return corsi;
+}
+
+std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso) {
+    return leggiCorsiSez1P(QStringLiteral("Select * from Corsi where (IDAttivita= %1  or IDCorsoPrincipale=%1) and "
+                                          "TipoAttivita='C' order by ProgrAccorp, IDAttivita")
+                               .arg(idCorso));
+}
+
+QString etichettaProgrSez1P(const kl::Variant& progrAccorp) {
+    return QStringLiteral("Progr. ") + CompletaConSpazi(QString::number(kl::CLng(progrAccorp)), 3);
+}
+
+void righeOreSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta) {
+    const StatoStampaR1P& s = statoP(pagina);
+    const bool autocertificato = g_Autocertificato == QLatin1String("S");
+    for (const CorsoSez1P& c : corsi) {
+        saltoSeFondoSez1(pagina, TitoliSez1::ConDurata);
+        etichettaRiga(pagina, c, etichetta);
+        auto previste =
+            snapshotAperto(g_dbKL5500, QStringLiteral("SELECT OreTeoria, OrePratica, OreStage FROM Corsi WHERE "
+                                                      "IdAttivita=%1")
+                                           .arg(c.id));
+        celleOre(pagina, {campo(*previste, "OreTeoria"), campo(*previste, "OrePratica"), campo(*previste, "OreStage")},
+                 {s.XTeoriaPreventivo, s.XPraticaPreventivo, s.XStagePreventivo, s.XTotalePreventivo}, false);
+        previste.reset();
+        celleOre(pagina, {c.rendOreTeoria, c.rendOrePratica, c.rendOreStage},
+                 {s.XTeoriaConsuntivo, s.XPraticaConsuntivo, s.XStageConsuntivo, s.XTotaleConsuntivo}, false);
+        const std::array<double, 4> riconosciute = {s.XTeoriaRiconosciuto, s.XPraticaRiconosciuto, s.XStageRiconosciuto,
+                                                    s.XTotaleRiconosciuto};
+        if (autocertificato && testo(c.certificato) == QLatin1String("S")) {
+            celleOre(pagina, {c.riconOreTeoria, c.riconOrePratica, c.riconOreStage}, riconosciute, true);
+        } else {
+            for (int i = 0; i < 4; ++i) cellaAncorataSez1(pagina, riconosciute[i], kPuntini, i == 3);
+        }
+        pagina.y += kPassoSez1;
+    }
+}
+
+void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta) {
+    kl::Printer& p = kl::printer();
+    const StatoStampaR1P& s = statoP(pagina);
+    const bool autocertificato = g_Autocertificato == QLatin1String("S");
+    double cimaBarre = apriAllieviSez1(pagina);
+    for (const CorsoSez1P& c : corsi) {
+        if (saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata)) {
+            // The block goes on below the repeated frame: its bars start
+            // there, not at a y of the page already ended.
+            cimaBarre = r1Y(pagina.stato, 6.20);
+            StampaTabellaAllievi(statoP(pagina), pagina.y);
+            pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+        }
+        etichettaRiga(pagina, c, etichetta);
+        auto previsti =
+            snapshotAperto(g_dbKL5500,
+                           QStringLiteral("SELECT AllieviPrevisti FROM Corsi WHERE IdAttivita=%1").arg(c.id));
+        const kl::Variant v = campo(*previsti, "AllieviPrevisti");
+        previsti.reset();
+        const int numero = kl::IsNumeric(v) ? kl::CInt(v) : 0;
+        cellaAncorataSez1(pagina, s.XTotalePreventivo, numero == 0 ? kTrattini : QString::number(numero));
+        double dichiarati = 0;
+        cellaAncorataSez1(pagina, s.XMaschiConsuntivo, cellaAllievi(c.rendAllM, dichiarati));
+        cellaAncorataSez1(pagina, s.XFemmineConsuntivo, cellaAllievi(c.rendAllF, dichiarati));
+        cellaAncorataSez1(pagina, s.XTotAllieviConsuntivo, cellaTotaleAllievi(dichiarati));
+        const bool nonCertificato = !c.certificato.isNull() && testo(c.certificato).isEmpty();
+        if (!autocertificato || nonCertificato) {
+            cellaAncorataSez1(pagina, s.XMaschiRiconosciuto, kPuntini);
+            cellaAncorataSez1(pagina, s.XFemmineRiconosciuto, kPuntini);
+            cellaAncorataSez1(pagina, s.XTotAllieviRiconosciuto, kPuntini, true);
+        } else {
+            double riconosciuti = 0;
+            cellaAncorataSez1(pagina, s.XMaschiRiconosciuto, cellaAllievi(c.riconAllM, riconosciuti));
+            cellaAncorataSez1(pagina, s.XFemmineRiconosciuto, cellaAllievi(c.riconAllF, riconosciuti));
+            cellaAncorataSez1(pagina, s.XTotAllieviRiconosciuto, cellaTotaleAllievi(riconosciuti), true);
+        }
+        pagina.y += kPassoSez1;
+    }
+    chiudiAllieviSez1(pagina.stato, cimaBarre);
+}
+
+void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta) {
+    const StatoStampaR1P& s = statoP(pagina);
+    const bool rilevaAssunzioni = g_RilevaAssunzioni == QLatin1String("S");
+    const bool autocertificato = g_Autocertificato == QLatin1String("S");
+    for (const CorsoSez1P& c : corsi) {
+        saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
+        etichettaRiga(pagina, c, etichetta);
+        QString preventivo = kTrattini;
+        QString consuntivo = kTrattini;
+        QString riconosciuto = kTrattini;
+        if (ControllaStrutturaDirettiva(static_cast<int>(CampoInNumero(c.progrAccorp)))) {
+            const kl::Variant va = CaricaStampaValoreAttesoPreventivo(c.id);
+            if (va.isNull())
+                preventivo = QStringLiteral("Diverso per centro di costo");
+            else if (CampoInNumero(va) > 0)
+                preventivo = QString::number(kl::CInt(va));
+            else
+                preventivo = QString();
+            consuntivo = rilevaAssunzioni ? testo(c.rendVA) : kPuntiniVASez1;
+            const bool certificato = !testo(c.certificato).isEmpty();
+            riconosciuto = autocertificato && rilevaAssunzioni && certificato ? testo(c.riconVA) : kPuntiniVASez1;
+        }
+        cellaAncorataSez1(pagina, s.XTotalePreventivo, preventivo);
+        cellaAncorataSez1(pagina, s.XTotaleConsuntivo, consuntivo);
+        cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, riconosciuto, true);
+        pagina.y += kPassoSez1;
+    }
+}
+
+double euroDaLire(double lire) { return kl::roundHalfEven(lire / 1936.27, 2); }
+
+namespace {
+
+// The amount of a declared or recognised row: its euro, or the euro of its
+// lire when the euro is Null.
+double importoRiga(const kl::Recordset& riga) {
+    const kl::Variant euro = campo(riga, "Totale_Spesa_Euro");
+    if (!euro.isNull()) return CampoInNumero(euro);
+    return euroDaLire(CampoInNumero(campo(riga, "Totale_Spesa")));
+}
+
+bool concorre(const kl::Recordset& riga) { return testo(campo(riga, "Concorre_Calcolo")) == QLatin1String("S"); }
+
+const QString kVuoto = QStringLiteral(" ");
+const QString kEuro = QStringLiteral("E.  ");
+
+QString cellaPreventivo(kl::Recordset& approvati, int gruppo, double& totale) {
+    if (!cercaGruppoSez1(approvati, gruppo)) return kEuro + kl::Format(kl::Variant(0.0), QStringLiteral("###,##0.00"));
+    const kl::Variant importo = campo(approvati, "Tot_Spesa");
+    if (importo.isNull()) return kVuoto;
+    if (CampoInNumero(campo(approvati, "Cod_Gruppo_M")) == 17) return QStringLiteral("approvato");
+    const ImportoStampato stampato = importoStampato(CampoInNumero(importo), QStringLiteral("###,##0.00"));
+    totale += stampato.valore;
+    return kEuro + stampato.testo;
+}
+
+QString cellaRiga(const kl::Recordset& riga, double& totale) {
+    const ImportoStampato stampato = importoStampato(importoRiga(riga), QStringLiteral("#,##0.00"));
+    if (concorre(riga)) totale += stampato.valore;
+    return kEuro + stampato.testo;
+}
+
+}  // namespace
+
+TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool riconosciutoVisibile,
+                                 RiconosciutoSez1P riconosciuto) {
+    const StatoStampaR1P& s = statoP(pagina);
+    kl::Printer& p = kl::printer();
+    const RigheSpesaSez1 righe = apriRigheSpesaSez1(idAttivita);
+    kl::Recordset& dichiarati = *righe.dichiarati;
+    kl::Recordset& riconosciuti = *righe.riconosciuti;
+    pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+    TotaliSpesaSez1P totali;
+    for (; !dichiarati.eof(); dichiarati.moveNext()) {
+        saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
+        cellaSez1(pagina, 0.7, testo(campo(dichiarati, "Descrizione")).left(20), true);
+        const int gruppo = static_cast<int>(CampoInNumero(campo(dichiarati, "Cod_Gruppo_M")));
+        cellaAncorataSez1(pagina, s.XTotalePreventivo, cellaPreventivo(*righe.approvati, gruppo, totali.preventivo),
+                          true);
+        cellaAncorataSez1(pagina, s.XTotaleConsuntivo,
+                          campo(dichiarati, "Totale_Spesa").isNull() ? kEuro + kVuoto
+                                                                     : cellaRiga(dichiarati, totali.consuntivo),
+                          true);
+        // The recognised amount of the same macro-item: pairing the rows by
+        // their position would print another item's amount whenever an
+        // item has no recognised row.
+        QString cella = kPuntiniSpesaSez1;
+        if (riconosciutoVisibile) {
+            const int spesa = static_cast<int>(CampoInNumero(campo(dichiarati, "Cod_Spesa_M")));
+            const bool vuota =
+                !cercaMacrovoceSez1(riconosciuti, gruppo, spesa) ||
+                campo(riconosciuti, riconosciuto == RiconosciutoSez1P::DagliEuro ? "Totale_Spesa_Euro" : "Totale_Spesa")
+                    .isNull();
+            cella = vuota ? kEuro + kVuoto : cellaRiga(riconosciuti, totali.riconosciuto);
+        }
+        cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, cella, true);
+        pagina.y += kPassoSez1;
+    }
+    return totali;
+}
+
+void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, bool riconosciutoVisibile,
+                      double altroCofinanziamento) {
+    const StatoStampaR1P& s = statoP(pagina);
+    kl::Printer& p = kl::printer();
+    p.setFontBold(true);
+    cellaSez1(pagina, 0.7, QStringLiteral("Totale"), true);
+    p.setFontBold(false);
+    cellaAncorataSez1(pagina, s.XTotalePreventivo,
+                      kEuro + importoStampato(totali.preventivo, QStringLiteral("#,##0.00")).testo, true);
+    cellaAncorataSez1(pagina, s.XTotaleConsuntivo,
+                      kEuro + importoStampato(totali.consuntivo, QStringLiteral("#,###.00")).testo, true);
+    QString riconosciuto = kPuntiniSpesaSez1;
+    if (riconosciutoVisibile && altroCofinanziamento != 0)
+        riconosciuto =
+            kEuro + importoStampato(totali.riconosciuto + altroCofinanziamento, QStringLiteral("#,##0.00")).testo;
+    else if (riconosciutoVisibile)
+        riconosciuto = kEuro + importoStampato(totali.riconosciuto, QStringLiteral("#,###.00")).testo;
+    cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, riconosciuto, true);
+    scendiSez1(0.1);
+    const double y = p.currentY();
+    barraSez1(pagina.stato, 8.5, r1Y(pagina.stato, 4.80), y);
+    barraSez1(pagina.stato, 14.1, r1Y(pagina.stato, 4.80), y);
+    rigaSez1(pagina.stato, y);
+}
+
+void apriEsitiSez1P(PaginaSez1& pagina) {
+    apriSpazioFunzionariSez1(pagina);
+    stampaTitoliEsitiSez1(pagina);
+    pagina.y += 0.6 * kTwipsPerCm;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "r1print/current/Sez1PageFlow.h"
+
+#include "platform/base/Variant.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <vector>
+
+struct StatoStampaR1P;
+
+// The rows the section-1 pages of the P form (a course with the courses
+// merged into it, a handicap intervention) share: every figure right-aligned
+// on the column the P tables recorded (StampaTabellaOre,
+// StampaTabellaAllievi), on a running absolute y with the page-break rule
+// of the shared section-1 flow (SaltoPagina with the rule above the foot,
+// the page's heading and the P hours frame again).
+
+// A page of the P form on the shared flow: `testata` is the heading a page
+// break repeats; the P hours frame (with its "Durata" titles for
+// TitoliSez1::ConDurata) and the P trainee titles stand in for the M ones.
+PaginaSez1 paginaSez1P(StatoStampaR1P& stato, std::function<void(const R1PageState&)> testata);
+
+// A row of Corsi as the pages read it.
+struct CorsoSez1P {
+    qint32 id = 0;
+    kl::Variant progrAccorp;
+    kl::Variant rendOreTeoria, rendOrePratica, rendOreStage;
+    kl::Variant riconOreTeoria, riconOrePratica, riconOreStage;
+    kl::Variant rendAllM, rendAllF, riconAllM, riconAllF;
+    kl::Variant rendVA, riconVA, certificato;
+};
+
+// The rows of a statement on Corsi, in its order.
+std::vector<CorsoSez1P> leggiCorsiSez1P(const QString& sql);
+
+// The principal course `idCorso` and the courses merged into it ("C"), by
+// merge number.
+std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso);
+
+// "Progr. " and ProgrAccorp padded on its left to 3 characters (a longer
+// number whole); a Null ProgrAccorp raises 94.
+QString etichettaProgrSez1P(const kl::Variant& progrAccorp);
+
+// Whether a row carries the row label ("Progr. ...") at 0.7 cm (courses) or
+// none (an intervention).
+enum class EtichettaSez1P { Progr, Nessuna };
+
+// The hours rows from y: planned hours (read for each row from Corsi),
+// declared and recognised, each group's three figures as their fields give
+// them (Null: empty) and their total as a whole number of the numeric ones;
+// the recognised group shows "....." unless the directive is
+// self-certified and the row's Certificato is "S". A row at 25 cm or lower
+// goes on a new page under the heading and the hours frame with its titles.
+void righeOreSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta);
+
+// The trainee block below the hours rows: the rule 0.1 cm lower (where its
+// bars start), "Allievi" and the P trainee titles, one row per course
+// (planned from Corsi, "---" for 0 or not numeric; declared and recognised
+// by sex with their sum, "---" for Null or a sum of 0; the recognised ones
+// "....." unless the directive is self-certified and Certificato is not the
+// empty text, Null counting as certified), then the four bars and the
+// closing rule. A row at 25 cm or lower goes on a new page under the heading,
+// the hours frame and the trainee titles; the bars on that page start at
+// the frame's last rule, where the block goes on.
+void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta);
+
+// The expected-value rows from y: for a row that carries it (the principal
+// one under structure "N", ControllaStrutturaDirettiva) the approved value
+// (CaricaStampaValoreAttesoPreventivo: "Diverso per centro di costo" when it
+// differs by cost centre, the whole number when above 0, else empty), the
+// declared RendVA and the recognised RiconVA (empty when Null) when the
+// directive records hirings (the recognised one also self-certified and
+// with a Certificato that is a text other than the empty one), else 30
+// dots; "---" in the three columns of any other row.
+void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta);
+
+// The three running totals of the spending rows, each the sum of the
+// amounts as printed (rounded to the cent).
+struct TotaliSpesaSez1P {
+    double preventivo = 0;
+    double consuntivo = 0;
+    double riconosciuto = 0;
+};
+
+// How a spending row's recognised cell reads its amount.
+enum class RiconosciutoSez1P {
+    // The amount in euro; a Null euro amount prints the blank cell.
+    DagliEuro,
+    // A Null lire amount prints the blank cell; otherwise the euro amount,
+    // or the euro of the lire when the euro amount is Null.
+    DalleLire,
+};
+
+// The euro of an amount in lire, half to even to the cent.
+double euroDaLire(double lire);
+
+// The spending rows of an activity from y (one per declared macro-item,
+// QryRendConsuntivo, by group): the first 20 characters of its description;
+// the approved amount of the first approved row of its group (QryMacrovoci:
+// " " for a Null amount, "approvato" for group 17, "E.  0,00" without an
+// approved row), the declared amount (" " for a Null lire amount; the euro
+// one, or the euro of the lire when Null) and the recognised amount of the
+// same macro-item (QryRendRiconosciuto; " " without one), or 14 dots when
+// not `riconosciutoVisibile`. The declared
+// and recognised amounts count in their totals when their row's
+// Concorre_Calcolo is "S"; every printed approved amount counts. A row at
+// 25 cm or lower goes on a new page. y ends one pitch below the last row.
+TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool riconosciutoVisibile,
+                                 RiconosciutoSez1P riconosciuto);
+
+// The totals row at y: bold "Totale", the approved total ("#,##0.00"), the
+// declared one ("#,###.00") and the recognised one: 14 dots when not
+// `riconosciutoVisibile`; with other co-financing (not 0) the recognised
+// total plus it ("#,##0.00"); else the recognised total ("#,###.00"). Then,
+// 0.1 cm below the line, the bars of the PREVENTIVO and RICONOSCIUTO groups
+// from the table's top and the table's closing rule.
+void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, bool riconosciutoVisibile,
+                      double altroCofinanziamento);
+
+// The officials' area of a page: the rule 0.7 cm below the printer, its
+// caption, the six outcome headings in bold and y 0.6 cm below them.
+void apriEsitiSez1P(PaginaSez1& pagina);
