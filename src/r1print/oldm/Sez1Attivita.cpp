@@ -161,11 +161,11 @@ void righeEsiti(Pagina& pa, qint32 id) {
 
 }  // namespace
 
-void StampaSez1Attivita(StatoRendiconti& stato) {
+void StampaSez1Attivita(StatoRendiconti& stato, const ModelloSez1& modello) {
     if (!stato.RsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     const qint32 id = static_cast<qint32>(CampoInNumero(stato.RsStampa->field("IDAttivita")));
     const kl::Variant certificato = stato.RsStampa->field("Certificato");
-    Pagina pa{PaginaSez1Rendiconti(stato, StampaTestataSez1Attivita), g_Autocertificato == QLatin1String("S"),
+    Pagina pa{PaginaSez1{stato, StampaTestataSez1Attivita, 0, modello}, g_Autocertificato == QLatin1String("S"),
               certificato.isNull() || !CampoInStringa(certificato, QStringLiteral("str")).isEmpty()};
     PaginaSez1& pg = pa.pg;
     kl::Printer& p = kl::printer();
@@ -182,12 +182,11 @@ void StampaSez1Attivita(StatoRendiconti& stato) {
     righeValoreAtteso(pa, corsi);
     chiudiValoreAttesoSez1(stato);
 
-    StampaSez1TabellaSpese(stato, pg.y);
-    if (PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica))
-        stampaContributiCommittentiSez1(stato, id);
+    StampaSez1TabellaSpese(stato, pg.y, modello);
+    if (gestisceCommittentiSez1(stato)) stampaContributiCommittentiSez1(stato, id);
 
     StampaFirmaSoggettoAttuatore(stato.OrigineX, p.currentY() + 850.5, 567);
     righeEsiti(pa, id);
-    if (RicavaDecurtazioneParametro(id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
-    ChiudiPagina(stato);
+    if (modello.notaDecurtazione && RicavaDecurtazioneParametro(id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
+    chiudiFoglioSez1(pg);
 }
