@@ -20,14 +20,31 @@
 
 #include <optional>
 
-bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
-    if (pagina.y / 56.7 < pagina.modello.decimiFondo) return false;
+namespace {
+
+void nuovoFoglioSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
     chiudiFoglioSez1(pagina);
     pagina.testata(pagina.stato);
     if (titoli != TitoliSez1::Nessuno)
         StampaTitoliColonneSez1(pagina.stato, titoli == TitoliSez1::ConDurata, pagina.modello.primoGruppo);
     if (pagina.modello.titoliInTondo) kl::printer().setFontBold(false);
     pagina.y = kYInizioSez1;
+}
+
+}  // namespace
+
+bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
+    if (pagina.y / 56.7 < pagina.modello.decimiFondo) return false;
+    nuovoFoglioSez1(pagina, titoli);
+    return true;
+}
+
+bool saltoSeBloccoOltreSez1(PaginaSez1& pagina, double altezza) {
+    if (!pagina.modello.blocchiInteriNelFoglio) return false;
+    kl::Printer& p = kl::printer();
+    if ((p.currentY() + altezza) / 56.7 < pagina.modello.decimiFondo) return false;
+    nuovoFoglioSez1(pagina, TitoliSez1::SenzaDurata);
+    p.setCurrentY(kYInizioSez1);
     return true;
 }
 

@@ -47,6 +47,11 @@ struct ModelloSez1 {
     // The most macro-items a project's sums may hold (0: no limit); more
     // stop the page with a message before its table.
     int massimoMacrovoci = 0;
+    // The blocks below the spending table (its totals, the contributions,
+    // the signatures, the officials' heading) go whole to a new sheet when
+    // they would reach the page-break row; otherwise they print below the
+    // table wherever it ended.
+    bool blocchiInteriNelFoglio = false;
 };
 
 struct PaginaSez1 {
@@ -86,6 +91,13 @@ bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli);
 
 // The end of a sheet as the page's model says.
 void chiudiFoglioSez1(PaginaSez1& pagina);
+
+// A block of the given height (twips) from the printer's current y: when
+// the model keeps such blocks whole and it would reach the page-break row,
+// the sheet ends, the heading and the titles without "Durata" are printed
+// again, and the printer's y and the running y go to the first row. True
+// when the page broke.
+bool saltoSeBloccoOltreSez1(PaginaSez1& pagina, double altezza);
 
 // Whether the dossier manages client companies: the state's answer for the
 // run when it keeps one (asked once and kept there), else asked again.
