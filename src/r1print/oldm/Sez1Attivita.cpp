@@ -146,6 +146,8 @@ void righeValoreAtteso(Pagina& pa, const std::vector<AttivitaSez1>& corsi) {
 void righeEsiti(Pagina& pa, qint32 id) {
     PaginaSez1& pg = pa.pg;
     kl::Printer& p = kl::printer();
+    // The heading with its outcome titles and the first row's lead.
+    saltoSeBloccoOltreSez1(pg, 1.5 * kTwipsPerCm + 100 + 2 * p.textHeight());
     apriSpazioFunzionariSez1(pg);
     stampaTitoliEsitiSez1(pg);
     const std::vector<AttivitaSez1> corsi = gruppo(id);
@@ -183,8 +185,13 @@ void StampaSez1Attivita(StatoRendiconti& stato, const ModelloSez1& modello) {
     chiudiValoreAttesoSez1(stato);
 
     StampaSez1TabellaSpese(stato, pg.y, modello);
-    if (gestisceCommittentiSez1(stato)) stampaContributiCommittentiSez1(stato, id);
+    const double riga = p.textHeight();
+    if (gestisceCommittentiSez1(stato)) {
+        saltoSeBloccoOltreSez1(pg, 7 * riga);
+        stampaContributiCommittentiSez1(stato, id);
+    }
 
+    saltoSeBloccoOltreSez1(pg, 850.5 + 2 * riga + 567);
     StampaFirmaSoggettoAttuatore(stato.OrigineX, p.currentY() + 850.5, 567);
     righeEsiti(pa, id);
     if (modello.notaDecurtazione && RicavaDecurtazioneParametro(id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();

@@ -120,13 +120,21 @@ void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y, const ModelloSez1
         pagina.y += kPassoSez1;
     }
 
+    double altroCofinanziamento = 0;
     if (gestisceCommittentiSez1(stato)) {
         auto altro = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(AltroCof) AS totAltCof FROM AziendeCorsi "
                                                                "WHERE StatoAvanzamento = 60 AND IDATTIVITA IN (SELECT "
                                                                "IdAttivita FROM Corsi WHERE NumPratica = ") +
                                                     sqlTesto(g_NumPratica) + QStringLiteral(")"));
-        stampaAltroCofinanziamento(stato, CampoInNumero(altro->field("totAltCof")));
+        altroCofinanziamento = CampoInNumero(altro->field("totAltCof"));
     }
+    // A model that keeps the blocks below the table whole moves the totals
+    // row, with the co-financing line above it, to a new sheet as a row.
+    if (modello.blocchiInteriNelFoglio && saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata)) {
+        p.setCurrentY(kYInizioSez1);
+        if (altroCofinanziamento != 0) pagina.y += kPassoSez1;
+    }
+    stampaAltroCofinanziamento(stato, altroCofinanziamento);
     stampaTotaliSpesaSez1(pagina, totApprovato, totDichiarato, totRiconosciuto, riconosciutoVisibile);
     Y = pagina.y;
 }
