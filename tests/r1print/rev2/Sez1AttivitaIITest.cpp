@@ -307,6 +307,18 @@ TEST_F(Sez1AttivitaIICommittenti, TheClientCompaniesOfStage60WithTheSecondRevisi
     expectOnPaperWithoutOverlaps(*device);
 }
 
+TEST_F(Sez1AttivitaIICommittenti, ThePageWithTheClientCompaniesAsAPdf) {
+    g_Autocertificato = QStringLiteral("S");
+    const QString pdf = QDir(program.folder()).filePath("sez1-ii-committenti.pdf");
+    {
+        kl::ScopedPrinter toPdf(std::make_shared<kl::PdfPrintDevice>(pdf));
+        printActivity();
+        static_cast<kl::PdfPrintDevice&>(toPdf.get().device()).finish();
+    }
+    EXPECT_GT(QFile(pdf).size(), 5000);
+    if (qEnvironmentVariableIsSet("KL_KEEP_PDF")) QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_PDF"));
+}
+
 // The directive table without the dossier's row: its message once for the
 // run, however many pages ask; the next run asks again.
 TEST_F(Sez1AttivitaIICommittenti, TheClientCompanyQuestionIsAskedOncePerRun) {
