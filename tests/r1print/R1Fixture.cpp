@@ -97,11 +97,12 @@ QString R1Fixture::row(const QString& member, int nth, int job) const {
 }
 
 void expectOnPaperWithoutOverlaps(const kl::RecordingPrintDevice& device) {
-    const kl::PageGeometry a4 = device.geometry(kl::Orientation::Portrait);
-    const QRectF paper(QPointF(0, 0), a4.paper);
-    const QPointF corner = a4.printable.topLeft();
     for (size_t j = 0; j < device.endedJobs().size(); ++j) {
         for (const kl::PrintPage& page : device.endedJobs()[j].pages) {
+            // Each page on its own sheet: portrait or landscape.
+            const kl::PageGeometry a4 = device.geometry(page.orientation);
+            const QRectF paper(QPointF(0, 0), a4.paper);
+            const QPointF corner = a4.printable.topLeft();
             std::vector<std::pair<QString, QRectF>> boxes;
             for (const kl::TextItem& t : page.texts()) {
                 const QString ink = t.text.trimmed();

@@ -66,8 +66,9 @@ inline const QString kDots25 = QString(25, QLatin1Char(' ')) + QStringLiteral(".
 inline const QString kDots30 = QString(30, QLatin1Char('.'));
 inline const QString kDots14 = QString(14, QLatin1Char('.'));
 
-// Every text, rule and picture of every page of the ended jobs lies on the
-// paper, and no two texts' inks overlap.
+// Every text, rule and picture of every page of the ended jobs lies on its
+// sheet (portrait or landscape, as the page was printed), and no two texts'
+// inks overlap.
 void expectOnPaperWithoutOverlaps(const kl::RecordingPrintDevice& device);
 
 // True when two positions are the same within a hundredth of a twip.

@@ -8,6 +8,7 @@
 #include "r1print/kit/R1PagePrimitives.h"
 
 #include "calc/ParameterReductionRules.h"
+#include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -17,16 +18,48 @@
 #include "platform/base/VbFormat.h"
 #include "platform/print/CurrentPrinter.h"
 
-bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
-    if (pagina.y / 56.7 < 250) return false;
-    SaltoPagina(pagina.stato, pagina.modello.rigaAFinePagina);
+#include <optional>
+
+namespace {
+
+void nuovoFoglioSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
+    chiudiFoglioSez1(pagina);
     pagina.testata(pagina.stato);
     if (titoli != TitoliSez1::Nessuno && pagina.modello.titoliColonne)
         pagina.modello.titoliColonne(pagina.stato, titoli);
     else if (titoli != TitoliSez1::Nessuno)
         StampaTitoliColonneSez1(pagina.stato, titoli == TitoliSez1::ConDurata, pagina.modello.primoGruppo);
+    if (pagina.modello.titoliInTondo) kl::printer().setFontBold(false);
     pagina.y = kYInizioSez1;
+}
+
+}  // namespace
+
+bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
+    if (pagina.y / 56.7 < pagina.modello.decimiFondo) return false;
+    nuovoFoglioSez1(pagina, titoli);
     return true;
+}
+
+bool saltoSeBloccoOltreSez1(PaginaSez1& pagina, double altezza) {
+    if (!pagina.modello.blocchiInteriNelFoglio) return false;
+    kl::Printer& p = kl::printer();
+    if ((p.currentY() + altezza) / 56.7 < pagina.modello.decimiFondo) return false;
+    nuovoFoglioSez1(pagina, TitoliSez1::SenzaDurata);
+    p.setCurrentY(kYInizioSez1);
+    return true;
+}
+
+void chiudiFoglioSez1(PaginaSez1& pagina) {
+    if (pagina.modello.fineFoglio)
+        pagina.modello.fineFoglio(pagina.stato);
+    else
+        SaltoPagina(pagina.stato, pagina.modello.rigaAFinePagina);
+}
+
+bool gestisceCommittentiSez1(R1PageState& stato) {
+    if (stato.GestisceCommittenti) return *stato.GestisceCommittenti;
+    return PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
 }
 
 namespace {
@@ -57,7 +90,9 @@ void scendiSez1(double cm) {
     p.setCurrentY(p.currentY() + cm * kTwipsPerCm);
 }
 
-void rigaSez1(const R1PageState& stato, double y) { r1RigaTwips(r1X(stato, 0.2), y, r1X(stato, 19.3), y + 5); }
+void rigaSez1(const R1PageState& stato, double y) {
+    r1RigaTwips(r1X(stato, 0.2), y, r1X(stato, stato.FineTabellaSez1), y + 5);
+}
 
 void barraSez1(const R1PageState& stato, double cm, double y1, double y2) {
     r1RigaTwips(r1X(stato, cm), y1, r1X(stato, cm + 0.01), y2);
@@ -81,11 +116,23 @@ QString cellaEuro(const QString& importo) { return CompletaConSpazi(QStringLiter
 
 namespace {
 
-void stampaImportoAncorato(double ancora, double importo) {
+const QString kPuntiniRevisione = QStringLiteral("............");
+
+// The amount ending on `ancora` (twips), ending the line; under the
+// " II Revisione" column `campoRevisione` follows it on the line, at 20.0
+// cm ("" prints the 12-dot field at 23.5 cm).
+void stampaImportoAncorato(const R1PageState& stato, double ancora, double importo,
+                           const std::optional<QString>& campoRevisione = std::nullopt) {
     kl::Printer& p = kl::printer();
     const QString testo = QStringLiteral("E.  ") + kl::Format(kl::Variant(importo), QStringLiteral("###,##0.00"));
     p.setCurrentX(StampaAllineato(testo, ancora, QStringLiteral("dx")));
-    p.print(testo);
+    if (!stato.ColonnaIIRevisioneSez1 || !campoRevisione) {
+        p.print(testo);
+        return;
+    }
+    p.printInLine(testo);
+    p.setCurrentX(r1X(stato, campoRevisione->isEmpty() ? 23.5 : 20.0));
+    p.print(campoRevisione->isEmpty() ? kPuntiniRevisione : *campoRevisione);
 }
 
 }  // namespace
@@ -95,26 +142,41 @@ void stampaAltroCofinanziamento(const R1PageState& stato, double importo, std::o
     kl::Printer& p = kl::printer();
     p.setCurrentX(r1X(stato, 14.5));
     p.printInLine(QStringLiteral("Altro Cof.to"));
-    stampaImportoAncorato(ancora.value_or(stato.PosXTotRiconosciuto), importo);
+    stampaImportoAncorato(stato, ancora.value_or(stato.PosXTotRiconosciuto), importo,
+                          QStringLiteral("Altro Cof.to        ") + kPuntiniRevisione);
 }
 
 void stampaBloccoContributi(const R1PageState& stato, const QString& etichettaPubblico, double pubblico,
                             const QString& etichettaPrivato, double privato, const ColonnaContributiSez1& colonna) {
     kl::Printer& p = kl::printer();
     const double ancora = colonna.ancora.value_or(stato.PosXTotRiconosciuto);
-    const auto riga = [&](const QString& testo) {
+    // A label at the column's label edge, and under the " II Revisione"
+    // column the name of its field at 20.0 cm.
+    const auto riga = [&](const QString& testo, const QString& revisione) {
         p.setCurrentX(r1X(stato, colonna.etichettaCm));
-        p.print(testo);
+        if (!stato.ColonnaIIRevisioneSez1 || testo.isEmpty()) {
+            p.print(testo);
+            return;
+        }
+        p.printInLine(testo);
+        p.setCurrentX(r1X(stato, 20.0));
+        p.print(revisione);
     };
-    riga(QString());
-    riga(etichettaPubblico);
-    stampaImportoAncorato(ancora, pubblico);
-    riga(etichettaPrivato);
-    stampaImportoAncorato(ancora, privato);
-    riga(QStringLiteral("TOTALE"));
-    stampaImportoAncorato(ancora, pubblico + privato);
-    barraSez1(stato, colonna.barraCm, r1Y(stato, 4.80), p.currentY());
-    r1RigaTwips(r1X(stato, colonna.rigaDaCm), p.currentY(), r1X(stato, colonna.rigaACm), p.currentY() + 5);
+    riga(QString(), QString());
+    riga(etichettaPubblico, QStringLiteral("Contr. pubb. ric."));
+    stampaImportoAncorato(stato, ancora, pubblico, QString());
+    riga(etichettaPrivato, QStringLiteral("Contr. priv. ric."));
+    stampaImportoAncorato(stato, ancora, privato, QString());
+    riga(QStringLiteral("TOTALE"), QStringLiteral("TOTALE"));
+    stampaImportoAncorato(stato, ancora, pubblico + privato, QString());
+    const double fondo = p.currentY();
+    barraSez1(stato, colonna.barraCm, r1Y(stato, 4.80), fondo);
+    if (stato.ColonnaIIRevisioneSez1) {
+        barraSez1(stato, 19.7, r1Y(stato, 4.80), fondo);
+        barraSez1(stato, stato.FineTabellaSez1, r1Y(stato, 4.80), fondo);
+    }
+    r1RigaTwips(r1X(stato, colonna.rigaDaCm), fondo, r1X(stato, colonna.rigaACm.value_or(stato.FineTabellaSez1)),
+                fondo + 5);
 }
 
 void stampaTotaliSpesaSez1(const PaginaSez1& pagina, double approvato, double dichiarato, double riconosciuto,
@@ -125,14 +187,20 @@ void stampaTotaliSpesaSez1(const PaginaSez1& pagina, double approvato, double di
     p.setFontBold(false);
     cellaSez1(pagina, 4.8, cellaEuro(importoStampato(approvato, QStringLiteral("#,##0.00")).testo), true);
     cellaSez1(pagina, 10.5, cellaEuro(importoStampato(dichiarato, QStringLiteral("#,###.00")).testo), true);
+    const bool revisione = pagina.stato.ColonnaIIRevisioneSez1;
     if (riconosciutoVisibile)
-        cellaSez1(pagina, 16.2, cellaEuro(importoStampato(riconosciuto, QStringLiteral("#,###.00")).testo), true);
+        cellaSez1(pagina, 16.2, cellaEuro(importoStampato(riconosciuto, QStringLiteral("#,###.00")).testo), !revisione);
     else
-        cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
+        cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, !revisione);
+    if (revisione) cellaSez1(pagina, 23.5, kPuntiniRevisione, true);
     scendiSez1(0.1);
     const double y = p.currentY();
     barraSez1(pagina.stato, 8.5, r1Y(pagina.stato, 4.80), y);
     barraSez1(pagina.stato, 14.1, r1Y(pagina.stato, 4.80), y);
+    if (revisione) {
+        barraSez1(pagina.stato, 19.7, r1Y(pagina.stato, 4.80), y);
+        barraSez1(pagina.stato, pagina.stato.FineTabellaSez1, r1Y(pagina.stato, 4.80), y);
+    }
     rigaSez1(pagina.stato, y);
 }
 
@@ -159,6 +227,8 @@ void chiudiAllieviSez1(const R1PageState& stato, double cimaBarre) {
     scendiSez1(0.1);
     const double fondo = p.currentY();
     for (double cm : {10.7, 12.6, 16.1, 18.0}) barraSez1(stato, cm, cimaBarre, fondo);
+    if (stato.ColonnaIIRevisioneSez1)
+        for (double cm : {21.7, 23.5}) barraSez1(stato, cm, cimaBarre, fondo);
     rigaSez1(stato, fondo);
 }
 
@@ -292,7 +362,9 @@ double allieviChiusuraSez1(qint32 idAttivita) {
     return CampoInNumero(m) + CampoInNumero(f);
 }
 
-void apriPaginaSez1(R1PageState& stato, double offsetX) { ApriPaginaR1(stato, offsetX, -396.9); }
+void apriPaginaSez1(R1PageState& stato, double offsetX) {
+    ApriPaginaR1(stato, offsetX, -396.9, stato.OrientamentoSez1);
+}
 
 bool riconosciutoVisibileSez1(const kl::Variant& certificato) {
     return g_Autocertificato == QLatin1String("S") &&

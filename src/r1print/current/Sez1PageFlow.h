@@ -26,9 +26,10 @@ enum class TitoliSez1 {
 };
 
 // What a form of its own draws differently on the same section-1 furniture:
-// the rule above the foot of each page it ends, the title of the first
-// amount group of its column titles, and, for a form with tables of its own,
-// the column titles a page break repeats (in place of
+// the rule above the foot of each page it ends, and the title of the first
+// amount group of its column titles; how a sheet ends and how low its rows
+// go; the parts of the page some forms leave out; and, for a form with
+// tables of its own, the column titles a page break repeats (in place of
 // StampaTitoliColonneSez1; called for every kind but Nessuno) and the
 // trainee sub-titles on an absolute row (in place of StampaAllieviPerSesso).
 struct ModelloSez1 {
@@ -36,6 +37,27 @@ struct ModelloSez1 {
     QString primoGruppo = QStringLiteral("PREVENTIVO");
     std::function<void(R1PageState&, TitoliSez1)> titoliColonne = {};
     std::function<void(R1PageState&, double)> titoliAllievi = {};
+    // The end of each sheet; none: SaltoPagina with rigaAFinePagina.
+    std::function<void(R1PageState&)> fineFoglio;
+    // A row whose y / 56.7 reaches this goes to a new sheet.
+    double decimiFondo = 250;
+    // After column titles without their "Durata" row the rows print in
+    // regular type (the titles leave bold on otherwise).
+    bool titoliInTondo = false;
+    // The note on the reduced approved parameters at the end of the page.
+    bool notaDecurtazione = true;
+    // Under a course structure, directive 1 prints the approved amount of
+    // macro-item 17 (the private contribution) where the others print
+    // " approvato ".
+    bool approvatoGruppo17Direttiva1 = true;
+    // The most macro-items a project's sums may hold (0: no limit); more
+    // stop the page with a message before its table.
+    int massimoMacrovoci = 0;
+    // The blocks below the spending table (its totals, the contributions,
+    // the signatures, the officials' heading) go whole to a new sheet when
+    // they would reach the page-break row; otherwise they print below the
+    // table wherever it ended.
+    bool blocchiInteriNelFoglio = false;
 };
 
 struct PaginaSez1 {
@@ -47,8 +69,8 @@ struct PaginaSez1 {
 };
 
 // The start of a section-1 page group: the offsets (x given, y -0.7 cm),
-// the printer readied, "Courier New" size 9 not bold, the page header
-// (which leaves size 8).
+// the printer readied in the state's OrientamentoSez1, "Courier New" size 9
+// not bold, the page header (which leaves size 8).
 void apriPaginaSez1(R1PageState& stato, double offsetX);
 
 // Whether the recognised figures of an activity show: a self-certified
@@ -67,11 +89,25 @@ struct RigheSpesaSez1 {
 };
 RigheSpesaSez1 apriRigheSpesaSez1(qint32 idAttivita);
 
-// The page-break rule, before a row: when y / 56.7 is 250 or more, the page
-// ends (SaltoPagina, with the rule of the form's model), the heading and the
-// titles are printed again and y goes back to the first row. True when the
-// page broke.
+// The page-break rule, before a row: when y / 56.7 reaches the model's
+// decimiFondo (250 unless said), the sheet ends (chiudiFoglioSez1), the
+// heading and the titles are printed again and y goes back to the first
+// row. True when the page broke.
 bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli);
+
+// The end of a sheet as the page's model says.
+void chiudiFoglioSez1(PaginaSez1& pagina);
+
+// A block of the given height (twips) from the printer's current y: when
+// the model keeps such blocks whole and it would reach the page-break row,
+// the sheet ends, the heading and the titles without "Durata" are printed
+// again, and the printer's y and the running y go to the first row. True
+// when the page broke.
+bool saltoSeBloccoOltreSez1(PaginaSez1& pagina, double altezza);
+
+// Whether the dossier manages client companies: the state's answer for the
+// run when it keeps one (asked once and kept there), else asked again.
+bool gestisceCommittentiSez1(R1PageState& stato);
 
 // A cell at (cm, y): the text printed, ending the line or staying on it;
 // then the window gets a chance to repaint.
@@ -82,7 +118,7 @@ void cellaAncorataSez1(const PaginaSez1& pagina, double ancora, const QString& t
 // Moves the printer down by the given centimetres from its current y.
 void scendiSez1(double cm);
 
-// The table rule at y: (0.2 cm, y) to (19.3 cm, y + 5 twips).
+// The table rule at y: (0.2 cm, y) to (the table's end, y + 5 twips).
 void rigaSez1(const R1PageState& stato, double y);
 // A bar at x cm from y1 to y2 (absolute twips).
 void barraSez1(const R1PageState& stato, double cm, double y1, double y2);
@@ -108,34 +144,40 @@ ImportoStampato importoStampato(double importo, const QString& formato);
 
 // The client companies' other co-financing on the printer's current line:
 // "Altro Cof.to" at 14.5 cm and the amount ("###,##0.00") ending on the
-// RICONOSCIUTO anchor, or on `ancora` (twips) when given; nothing for 0.
+// RICONOSCIUTO anchor, or on `ancora` (twips) when given, then, under the
+// " II Revisione" column, "Altro Cof.to" and its 12-dot field at 20.0 cm;
+// nothing for 0.
 void stampaAltroCofinanziamento(const R1PageState& stato, double importo, std::optional<double> ancora = std::nullopt);
 
 // Where a block of contributions stands below the table: its labels at
 // `etichettaCm`, its amounts ending on `ancora` (twips; none: the
 // RICONOSCIUTO anchor), the bar of its column group at `barraCm` from the
-// table's top and its closing rule from `rigaDaCm` to `rigaACm`. The default
-// is the RICONOSCIUTO group.
+// table's top and its closing rule from `rigaDaCm` to `rigaACm` (none: the
+// table's end). The default is the RICONOSCIUTO group.
 struct ColonnaContributiSez1 {
     double etichettaCm = 14.5;
     std::optional<double> ancora = std::nullopt;
     double barraCm = 14.1;
     double rigaDaCm = 14.1;
-    double rigaACm = 19.3;
+    std::optional<double> rigaACm = std::nullopt;
 };
 
 // A block of two contributions and their sum below the table, each label
 // and amount ("###,##0.00") on its own line from the printer's position,
 // after an empty line, closed by the bar of its column group from the
-// table's top and a short rule.
+// table's top and a short rule. Under the " II Revisione" column each label
+// line names its field at 20.0 cm ("Contr. pubb. ric.", "Contr. priv. ric.",
+// "TOTALE"), each amount line has a 12-dot field at 23.5 cm, and bars at
+// 19.7 cm and at the table's end close it too.
 void stampaBloccoContributi(const R1PageState& stato, const QString& etichettaPubblico, double pubblico,
                             const QString& etichettaPrivato, double privato, const ColonnaContributiSez1& colonna = {});
 
 // The spending totals row at y: "Totale" in bold, the approved total
 // ("#,##0.00"), the declared one ("#,###.00") and the recognised one
-// ("#,###.00") or the officials' dots; then, 0.1 cm lower, the table's
-// column bars at 8.5 and 14.1 cm from its top and the closing rule. y is
-// left as it was.
+// ("#,###.00") or the officials' dots (and the 12-dot field at 23.5 cm under
+// the " II Revisione" column); then, 0.1 cm lower, the table's column bars
+// at 8.5 and 14.1 cm from its top (and at 19.7 cm and the table's end under
+// that column) and the closing rule. y is left as it was.
 void stampaTotaliSpesaSez1(const PaginaSez1& pagina, double approvato, double dichiarato, double riconosciuto,
                            bool riconosciutoVisibile);
 
@@ -143,7 +185,8 @@ void stampaTotaliSpesaSez1(const PaginaSez1& pagina, double approvato, double di
 // rule (its y, the bars' top, is returned), the bold "Allievi" label 0.2 cm
 // lower, the sub-titles on its line, and y 0.2 cm below them.
 double apriAllieviSez1(PaginaSez1& pagina);
-// Its end: 0.1 cm lower the four bars from the top given, and the rule.
+// Its end: 0.1 cm lower the four bars from the top given (six under the
+// " II Revisione" column), and the rule.
 void chiudiAllieviSez1(const R1PageState& stato, double cimaBarre);
 
 // The "V.A." label (or `etichetta`) in bold 0.2 cm lower, ending its line

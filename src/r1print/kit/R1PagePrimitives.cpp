@@ -64,10 +64,10 @@ void StampaIntestazionePagina(const R1PageState& stato) {
     p.setFontBold(false);
 }
 
-void ApriPaginaR1(R1PageState& stato, double offsetX, double offsetY) {
+void ApriPaginaR1(R1PageState& stato, double offsetX, double offsetY, kl::Orientation orientamento) {
     stato.OffsetX = offsetX;
     stato.OffsetY = offsetY;
-    PreparaStampanteR1();
+    PreparaStampanteR1(orientamento);
     kl::Printer& p = kl::printer();
     p.setFontName(QStringLiteral("Courier New"));
     p.setFontSize(9);

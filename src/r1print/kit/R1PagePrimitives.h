@@ -2,6 +2,8 @@
 
 #include "platform/base/Variant.h"
 
+#include "platform/print/PrintJob.h"
+
 #include <QString>
 
 struct R1PageState;
@@ -24,9 +26,10 @@ void CentraTestoStampa(const QString& testo);
 void StampaIntestazionePagina(const R1PageState& stato);
 
 // The start of an R/1 page: the grid offsets (twips), the printer readied
-// (PreparaStampanteR1), "Courier New" size 9 not bold, and the page header,
-// which leaves size 8.
-void ApriPaginaR1(R1PageState& stato, double offsetX, double offsetY);
+// (PreparaStampanteR1, in the given orientation), "Courier New" size 9 not
+// bold, and the page header, which leaves size 8.
+void ApriPaginaR1(R1PageState& stato, double offsetX, double offsetY,
+                  kl::Orientation orientamento = kl::Orientation::Portrait);
 
 // The signature blocks: captions on y (absolute twips) at x + 0.7, 7.5 and
 // 14.6 cm, then the dotted lines at x + 0.7, 6.9 and 14.5 cm on the line

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/print/PrintJob.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class R1Progress;
 
@@ -55,6 +57,19 @@ struct R1PageState {
     double PosXTotPreventivo = 0;
     double PosXTotConsuntivo = 0;
     double PosXTotRiconosciuto = 0;
+
+    // The section-1 pages' sheet and table: their orientation, the right
+    // end of their rules (grid centimetres), and whether they carry a
+    // fourth column group, " II Revisione", with the fields the officials
+    // of the second revision fill in by hand.
+    kl::Orientation OrientamentoSez1 = kl::Orientation::Portrait;
+    double FineTabellaSez1 = 19.3;
+    bool ColonnaIIRevisioneSez1 = false;
+
+    // Whether the dossier manages client companies, when the form keeps the
+    // answer for a print run (its driver empties it at the run's start);
+    // empty: each page asks again.
+    std::optional<bool> GestisceCommittenti;
 
     // Starts of the four columns of the list of activities not reported.
     double PosXProgrAttivita = 0;

@@ -6,9 +6,9 @@
 #include <QMarginsF>
 #include <QPageSize>
 
-void PreparaStampanteR1() {
+void PreparaStampanteR1(kl::Orientation orientamento) {
     kl::Printer& p = kl::printer();
-    p.setOrientation(kl::Orientation::Portrait);
+    p.setOrientation(orientamento);
     if (auto* sistema = dynamic_cast<kl::SystemPrintDevice*>(&p.device())) {
         QPrinter& q = sistema->qprinter();
         q.setPageSize(QPageSize(QPageSize::A4));

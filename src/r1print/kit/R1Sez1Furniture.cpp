@@ -103,13 +103,15 @@ void StampaTestataSez1Intervento(const R1PageState& stato) {
 
 void StampaCorniceOreSez1(const R1PageState& stato, const QString& primoGruppo) {
     kl::Printer& p = kl::printer();
-    r1Riga(stato, 0.20, 4.80, 19.30, 4.81);
+    const double fine = stato.FineTabellaSez1;
+    r1Riga(stato, 0.20, 4.80, fine, 4.81);
     p.setFontBold(true);
     r1Stampa(stato, 5.00, 5.00, primoGruppo);
     r1Stampa(stato, 10.50, 5.00, QStringLiteral("CONSUNTIVO"));
     r1Stampa(stato, 15.50, 5.00, QStringLiteral("RICONOSCIUTO"));
-    r1Riga(stato, 0.20, 5.50, 19.30, 5.51);
-    r1Riga(stato, 0.20, 6.20, 19.30, 6.21);
+    if (stato.ColonnaIIRevisioneSez1) r1Stampa(stato, 21.20, 5.00, QStringLiteral(" II Revisione"));
+    r1Riga(stato, 0.20, 5.50, fine, 5.51);
+    r1Riga(stato, 0.20, 6.20, fine, 6.21);
 }
 
 void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata, const QString& primoGruppo) {
@@ -128,6 +130,8 @@ void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata, const QString& 
         stato.PosXTotPreventivo = ancora(3.30);
         stato.PosXTotConsuntivo = ancora(8.80);
         stato.PosXTotRiconosciuto = ancora(14.20);
+        // The second revision's column has its heading and no anchor.
+        if (stato.ColonnaIIRevisioneSez1) ancora(20.00);
     }
     p.print(QString());
 }
@@ -151,6 +155,11 @@ ColonneAllieviSez1 StampaAllieviPerSesso(const R1PageState& stato, double Y,
     c.maschiRiconosciuto = stampa(r1X(stato, 14.90), QStringLiteral("Maschi"));
     c.femmineRiconosciuto = stampa(r1X(stato, 16.40), QStringLiteral("Femmine"));
     c.totRiconosciuto = stampa(inizioTot ? inizioTot->riconosciuto : r1X(stato, 18.40), QStringLiteral("Tot."));
+    if (stato.ColonnaIIRevisioneSez1) {
+        stampa(r1X(stato, 20.40), QStringLiteral("Maschi"));
+        stampa(r1X(stato, 21.90), QStringLiteral("Femmine"));
+        stampa(r1X(stato, 23.90), QStringLiteral("Tot."));
+    }
     return c;
 }
 

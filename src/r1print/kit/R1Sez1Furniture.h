@@ -29,12 +29,14 @@ void StampaTestataSez1Intervento(const R1PageState& stato);
 // The frame of the hours table: a rule at 4.8 cm, the group titles
 // `primoGruppo` (over the first amount group: the current forms' approved
 // figures, the older form's accrued ones), "CONSUNTIVO" and "RICONOSCIUTO"
-// (bold) at 5.0 cm, rules at 5.5 and 6.2 cm, from 0.2 to 19.3 cm. Leaves the
-// font bold.
+// (bold) at 5.0 cm, and " II Revisione" at 21.2 cm when the state's table
+// has that column, rules at 5.5 and 6.2 cm, from 0.2 cm to the state's
+// FineTabellaSez1 (19.3 cm unless the form says). Leaves the font bold.
 void StampaCorniceOreSez1(const R1PageState& stato, const QString& primoGruppo = QStringLiteral("PREVENTIVO"));
 
 // The frame and, with ConDurata, the "Durata" row, which sets the three
-// "Tot." anchors of the state. Without it the font is left bold and the
+// "Tot." anchors of the state (a fourth "Tot." at 20.0 cm, without an
+// anchor, over the " II Revisione" column). Without it the font is left bold and the
 // anchors keep their values.
 void StampaTitoliColonneSez1(R1PageState& stato, bool ConDurata,
                              const QString& primoGruppo = QStringLiteral("PREVENTIVO"));
@@ -58,8 +60,9 @@ struct ColonneAllieviSez1 {
 // "Maschi", "Femmine" and "Tot." of the declared and the recognised groups
 // on the absolute row Y (twips), in the font in force: "Maschi" at 9.4 and
 // 14.9 cm, "Femmine" at 11.1 and 16.4 cm, "Tot." at 13.0 and 18.4 cm or
-// where `inizioTot` says. Each title ends its line; returns where each
-// ended on it.
+// where `inizioTot` says; over the " II Revisione" column the three titles
+// again at 20.4, 21.9 and 23.9 cm. Each title ends its line; returns where
+// each of the first six ended on it.
 ColonneAllieviSez1 StampaAllieviPerSesso(const R1PageState& stato, double Y,
                                          std::optional<InizioTotaliAllievi> inizioTot = std::nullopt);
 

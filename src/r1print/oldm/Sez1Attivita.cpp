@@ -146,6 +146,8 @@ void righeValoreAtteso(Pagina& pa, const std::vector<AttivitaSez1>& corsi) {
 void righeEsiti(Pagina& pa, qint32 id) {
     PaginaSez1& pg = pa.pg;
     kl::Printer& p = kl::printer();
+    // The heading with its outcome titles and the first row's lead.
+    saltoSeBloccoOltreSez1(pg, 1.5 * kTwipsPerCm + 100 + 2 * p.textHeight());
     apriSpazioFunzionariSez1(pg);
     stampaTitoliEsitiSez1(pg);
     const std::vector<AttivitaSez1> corsi = gruppo(id);
@@ -161,11 +163,11 @@ void righeEsiti(Pagina& pa, qint32 id) {
 
 }  // namespace
 
-void StampaSez1Attivita(StatoRendiconti& stato) {
+void StampaSez1Attivita(StatoRendiconti& stato, const ModelloSez1& modello) {
     if (!stato.RsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     const qint32 id = static_cast<qint32>(CampoInNumero(stato.RsStampa->field("IDAttivita")));
     const kl::Variant certificato = stato.RsStampa->field("Certificato");
-    Pagina pa{PaginaSez1Rendiconti(stato, StampaTestataSez1Attivita), g_Autocertificato == QLatin1String("S"),
+    Pagina pa{PaginaSez1{stato, StampaTestataSez1Attivita, 0, modello}, g_Autocertificato == QLatin1String("S"),
               certificato.isNull() || !CampoInStringa(certificato, QStringLiteral("str")).isEmpty()};
     PaginaSez1& pg = pa.pg;
     kl::Printer& p = kl::printer();
@@ -182,12 +184,16 @@ void StampaSez1Attivita(StatoRendiconti& stato) {
     righeValoreAtteso(pa, corsi);
     chiudiValoreAttesoSez1(stato);
 
-    StampaSez1TabellaSpese(stato, pg.y);
-    if (PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica))
+    StampaSez1TabellaSpese(stato, pg.y, modello);
+    const double riga = p.textHeight();
+    if (gestisceCommittentiSez1(stato)) {
+        saltoSeBloccoOltreSez1(pg, 7 * riga);
         stampaContributiCommittentiSez1(stato, id);
+    }
 
+    saltoSeBloccoOltreSez1(pg, 850.5 + 2 * riga + 567);
     StampaFirmaSoggettoAttuatore(stato.OrigineX, p.currentY() + 850.5, 567);
     righeEsiti(pa, id);
-    if (RicavaDecurtazioneParametro(id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
-    ChiudiPagina(stato);
+    if (modello.notaDecurtazione && RicavaDecurtazioneParametro(id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
+    chiudiFoglioSez1(pg);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/oldm/Sez1Intestazioni.h"
+
 struct StatoRendiconti;
 
 // The section-1 pages of the reported activity at the current row of
@@ -17,5 +19,7 @@ struct StatoRendiconti;
 // starting below the headings of the new page). Reads only: the expected
 // value's work table is emptied before and after as its calculation does.
 // A structure other than "S" and "N" shows the structure message and ends
-// the program. Errors reach the caller.
-void StampaSez1Attivita(StatoRendiconti& stato);
+// the program. Errors reach the caller. A later form passes its own model
+// (its sheet end, its page-break row, the parts it leaves out) and draws
+// the same page on its own state's table.
+void StampaSez1Attivita(StatoRendiconti& stato, const ModelloSez1& modello = ModelloSez1Rendiconti());

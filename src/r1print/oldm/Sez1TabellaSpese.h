@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/oldm/Sez1Intestazioni.h"
+
 struct StatoRendiconti;
 
 // The "Spesa" block of the activity at the current row of RsStampa, from
@@ -18,5 +20,9 @@ struct StatoRendiconti;
 // a row from 14175 on goes to a new page under the repeated headings. The
 // printer is left on the closing rule. A structure other than "S" and "N"
 // shows the structure message and ends the program. Errors reach the
-// caller.
-void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y);
+// caller. A later form passes its own model: its sheet end and page-break
+// row, its rule on macro-item 17 of directive 1, the most macro-items its
+// project sums take (more stop the page with a message, an AppError, before
+// the first row), and, on a state whose table has the " II Revisione"
+// column, a 12-dot field at 23.5 cm on every row.
+void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y, const ModelloSez1& modello = ModelloSez1Rendiconti());

@@ -24,7 +24,11 @@ OpzioniDatiIntestazioneR1 OpzioniDatiIntestazioneII() {
     return {.accorpateSeL2Operazioni = false, .determinaNumerica = true};
 }
 
-void CaricaDatiIntestazione(StatoRendicontiII& stato) { CaricaDatiIntestazioneR1(stato, OpzioniDatiIntestazioneII()); }
+void CaricaDatiIntestazione(StatoRendicontiII& stato) {
+    CaricaDatiIntestazioneR1(stato, OpzioniDatiIntestazioneII());
+    // A new press, a new run: the client-company answer is asked again.
+    stato.GestisceCommittenti.reset();
+}
 
 std::vector<VoceAttivitaII> ElencoAttivitaRendicontate() {
     auto rs = databaseAperto(g_dbKL5500)

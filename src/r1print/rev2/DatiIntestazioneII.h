@@ -20,7 +20,8 @@ OpzioniDatiIntestazioneR1 OpzioniDatiIntestazioneII();
 // form's options): entries 0 to 47 from the working context, the dossier's
 // first QryOperRend row (none: its entries stay empty but 17 "non
 // specificato" and 26 "NO"), the activity counts 22 to 24 and the auditor of
-// the final report. Database errors reach the caller.
+// the final report. The run's client-company answer is emptied, to be asked
+// again. Database errors reach the caller.
 void CaricaDatiIntestazione(StatoRendicontiII& stato);
 
 // The first entry of the window's activity list: the whole dossier.

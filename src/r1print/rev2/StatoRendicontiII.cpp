@@ -5,6 +5,9 @@
 StatoRendicontiII::StatoRendicontiII() {
     TitoloModulo = QStringLiteral("Mod. R/1 II Revisione");
     DataTestata = DataTestataR1::Odierna;
+    OrientamentoSez1 = kl::Orientation::Landscape;
+    FineTabellaSez1 = 26.0;
+    ColonnaIIRevisioneSez1 = true;
 }
 
 void ImpostaTipoStampa(StatoRendicontiII& stato) {

@@ -14,7 +14,9 @@
 // routines this form's pages share, under the names this form's pages use.
 // The window owns one for its lifetime and passes it to every page;
 // StampaBozza, OffsetX and OffsetY keep the kit's own names. Every page
-// header prints the day of printing and "Mod. R/1 II Revisione". The names
+// header prints the day of printing and "Mod. R/1 II Revisione"; the
+// section-1 pages are landscape, their tables 26 cm wide with a fourth
+// column group, " II Revisione". The names
 // are bound to the state itself, so it is neither copied nor moved.
 struct StatoRendicontiII : StatoRendiconti {
     StatoRendicontiII();

@@ -156,17 +156,17 @@ TEST_F(PaginaII, AFigureEndsOnTheEdgeOfItsColumn) {
         EXPECT_DOUBLE_EQ(StampaAllineato(cifra, bordo, QStringLiteral("ct")) + w / 2, bordo);
         EXPECT_DOUBLE_EQ(StampaAllineato(cifra, bordo, QStringLiteral("sx")), bordo);
     }
-    // The three edges are where the three "Tot." headings end.
-    int totali = 0;
+    // The three edges are where the first three "Tot." headings end; the
+    // fourth, over the " II Revisione" column, starts at 20.0 cm.
+    std::vector<double> fini;
     for (const kl::RecordedText& t : texts()) {
-        if (!t.text.endsWith(QLatin1String("Tot."))) continue;
-        const double fine = t.position.x() + kl::textWidthTwips(t.text, t.font);
-        EXPECT_TRUE(std::abs(fine - statoII.XFineTotMaturato) < 0.01 ||
-                    std::abs(fine - statoII.XFineTotConsuntivo) < 0.01 ||
-                    std::abs(fine - statoII.XFineTotRiconosciuto) < 0.01);
-        ++totali;
+        if (t.text.endsWith(QLatin1String("Tot."))) fini.push_back(t.position.x() + kl::textWidthTwips(t.text, t.font));
     }
-    EXPECT_EQ(totali, 3);
+    ASSERT_EQ(fini.size(), 4u);
+    EXPECT_NEAR(fini[0], statoII.XFineTotMaturato, 0.01);
+    EXPECT_NEAR(fini[1], statoII.XFineTotConsuntivo, 0.01);
+    EXPECT_NEAR(fini[2], statoII.XFineTotRiconosciuto, 0.01);
+    expectAt(QString(26, QLatin1Char(' ')) + QStringLiteral("Tot."), 11340, 3231.9, 8);
 }
 
 TEST_F(PaginaII, TheNullTextsAndTheTeacherTypeWord) {
