@@ -56,6 +56,9 @@ protected:
         QString inserito;  // after a successful insert
         QString titoloInserito;
         QString rifiutoModifica;  // the save of an enrolled person
+        // When given, the save of an enrolled person asks this (Yes and No,
+        // no icon) and stores on Yes, in place of the refusal.
+        QString domandaModificaIscritto;
         QString titoloGestione;
         // The move guard's refusal for an enrolled person, from the stored
         // surname and name.
