@@ -37,11 +37,6 @@ DocAnagrafe::DocAnagrafe() : ui(std::make_unique<Ui::DocAnagrafe>()) {
                 .inserito = QStringLiteral("VERIFICHE OK") + kCrLf + QStringLiteral("Viduv Docente Inserito."),
                 .titoloInserito = QStringLiteral("Inserimento Docente"),
                 .rifiutoModifica = QString(),
-                .domandaModificaIscritto =
-                    QStringLiteral("Il docente che si vuole modificare è associato ad uno o più corsi.") + kCrLf +
-                    kCrLf +
-                    QStringLiteral("Le modifiche, se salvate, toccheranno tutti i corsi cui il docente è associato. "
-                                   "Continuare?"),
                 .titoloGestione = QStringLiteral("Gestione Docenti"),
                 .rifiutoSpostamento =
                     [](const QString& cognome, const QString& nome) {
@@ -51,6 +46,11 @@ DocAnagrafe::DocAnagrafe() : ui(std::make_unique<Ui::DocAnagrafe>()) {
                                kCrLf + QStringLiteral("Rimuovere le associazioni e riprovare.");
                     },
                 .mostraElenco = [] { DocElenco::instance().showModal(); },
+                .domandaModificaIscritto =
+                    QStringLiteral("Il docente che si vuole modificare è associato ad uno o più corsi.") + kCrLf +
+                    kCrLf +
+                    QStringLiteral("Le modifiche, se salvate, toccheranno tutti i corsi cui il docente è associato. "
+                                   "Continuare?"),
             },
             {ui->cmdFirst,    ui->cmdPrevious, ui->cmdNext,  ui->cmdLast,      ui->cmdVai,     ui->cmdInserisci,
              ui->cmdElimina,  ui->cmdSalva,    ui->cmdAiuto, ui->cmdEsci,      ui->lblFirst,   ui->lblPrevious,

@@ -56,15 +56,15 @@ protected:
         QString inserito;  // after a successful insert
         QString titoloInserito;
         QString rifiutoModifica;  // the save of an enrolled person
-        // When given, the save of an enrolled person asks this (Yes and No,
-        // no icon) and stores on Yes, in place of the refusal.
-        QString domandaModificaIscritto;
         QString titoloGestione;
         // The move guard's refusal for an enrolled person, from the stored
         // surname and name.
         std::function<QString(const QString& cognome, const QString& nome)> rifiutoSpostamento;
         // Shows the register's search list modally (g_PersonaScelta set).
         std::function<void()> mostraElenco;
+        // When given, the save of an enrolled person asks this (Yes and No,
+        // no icon) and stores on Yes, in place of the refusal.
+        QString domandaModificaIscritto{};
     };
 
     // The command buttons, their hover labels and the card's tab control.
