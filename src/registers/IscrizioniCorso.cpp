@@ -15,15 +15,17 @@ QString testoCampo(const kl::Recordset& rs, QAnyStringView campo) {
     return CampoInStringa(rs.field(campo), QStringLiteral("str"));
 }
 
-const QString kDataNascita = QStringLiteral(
-    "IIf(IsNull(AllieviAnagrafica.DataNascGG) Or IsNull(AllieviAnagrafica.DataNascMM) Or "
-    "IsNull(AllieviAnagrafica.DataNascAAAA) Or AllieviAnagrafica.DataNascGG = '' Or AllieviAnagrafica.DataNascMM = '' "
-    "Or AllieviAnagrafica.DataNascAAAA = '', '', AllieviAnagrafica.DataNascGG & '/' & AllieviAnagrafica.DataNascMM & "
-    "'/' & AllieviAnagrafica.DataNascAAAA) AS [Data Nascita]");
-
 }  // namespace iscrizioni_corso
 
 using namespace iscrizioni_corso;
+
+QString EspressioneDataNascita(const QString& tabella) {
+    return QStringLiteral(
+               "IIf(IsNull(%1.DataNascGG) Or IsNull(%1.DataNascMM) Or IsNull(%1.DataNascAAAA) Or %1.DataNascGG = '' "
+               "Or %1.DataNascMM = '' Or %1.DataNascAAAA = '', '', %1.DataNascGG & '/' & %1.DataNascMM & '/' & "
+               "%1.DataNascAAAA) AS [Data Nascita]")
+        .arg(tabella);
+}
 
 QList<CorsoElenco> CorsiRendicontati() {
     QString sql = QStringLiteral(
@@ -66,7 +68,7 @@ QString SqlAllieviNonIscritti(qint32 idAttivita) {
                "SELECT AllieviAnagrafica.CodFiscale, AllieviAnagrafica.Cognome, AllieviAnagrafica.Nome, %1 FROM "
                "AllieviAnagrafica WHERE AllieviAnagrafica.CodFiscale NOT IN (SELECT CodFiscale FROM "
                "AllieviIscrizioni WHERE IdAttivita = %2) ORDER BY AllieviAnagrafica.Cognome, AllieviAnagrafica.Nome")
-        .arg(kDataNascita)
+        .arg(EspressioneDataNascita(QStringLiteral("AllieviAnagrafica")))
         .arg(idAttivita);
 }
 
@@ -78,7 +80,7 @@ QString SqlAllieviIscritti(qint32 idAttivita, bool committenti) {
                           "AllieviIscrizioni.PhaisingOut, AllieviIscrizioni.OrePresenza, "
                           "Format(AllieviIscrizioni.CostoOrario, '###,###,##0') AS CostoOrario, "
                           "Format(AllieviIscrizioni.CostoOrarioEuro, '###,##0.00') AS CostoOrarioEuro")
-                          .arg(kDataNascita);
+                          .arg(EspressioneDataNascita(QStringLiteral("AllieviAnagrafica")));
     if (!committenti)
         return QStringLiteral(
                    "SELECT %1 FROM AllieviIscrizioni INNER JOIN AllieviAnagrafica ON "
@@ -100,24 +102,36 @@ QString SqlAllieviIscritti(qint32 idAttivita, bool committenti) {
         .arg(idAttivita);
 }
 
-void IscriviAllievi(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali) {
+void AssociaPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita,
+                         const QStringList& codiciFiscali) {
     kl::Transaction transazione(db);
     for (const QString& codice : codiciFiscali)
-        db.execute(QStringLiteral("INSERT INTO AllieviIscrizioni (IdAttivita, CodFiscale) VALUES (%1, %2)")
+        db.execute(QStringLiteral("INSERT INTO %1 (IdAttivita, CodFiscale) VALUES (%2, %3)")
+                       .arg(tabella)
                        .arg(idAttivita)
                        .arg(sqlTesto(codice)),
                    kl::FailOnError);
     transazione.commit();
 }
 
-void RimuoviIscrizioni(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali) {
+void RimuoviPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita,
+                         const QStringList& codiciFiscali) {
     kl::Transaction transazione(db);
     for (const QString& codice : codiciFiscali)
-        db.execute(QStringLiteral("DELETE FROM AllieviIscrizioni WHERE IdAttivita = %1 AND CodFiscale = %2")
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE IdAttivita = %2 AND CodFiscale = %3")
+                       .arg(tabella)
                        .arg(idAttivita)
                        .arg(sqlTesto(codice)),
                    kl::FailOnError);
     transazione.commit();
+}
+
+void IscriviAllievi(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali) {
+    AssociaPersoneCorso(db, QStringLiteral("AllieviIscrizioni"), idAttivita, codiciFiscali);
+}
+
+void RimuoviIscrizioni(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali) {
+    RimuoviPersoneCorso(db, QStringLiteral("AllieviIscrizioni"), idAttivita, codiciFiscali);
 }
 
 void SalvaDettagliIscrizione(kl::Database& db, qint32 idAttivita, const CelleIscrizione& celle, bool committenti) {

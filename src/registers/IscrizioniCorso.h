@@ -36,6 +36,17 @@ QList<CorsoElenco> CorsiRendicontati();
 QString SqlAllieviNonIscritti(qint32 idAttivita);
 QString SqlAllieviIscritti(qint32 idAttivita, bool committenti);
 
+// The birth date of a person of the register `tabella` as the grids show
+// it, "dd/mm/yyyy" (empty when a part is missing), named "Data Nascita".
+QString EspressioneDataNascita(const QString& tabella);
+
+// Puts the people on the course in `tabella` (AllieviIscrizioni,
+// DocentiCorsi), one new row each with the course and the tax code only,
+// or removes their rows: all of them or none (one transaction). Errors
+// reach the caller.
+void AssociaPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita, const QStringList& codiciFiscali);
+void RimuoviPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita, const QStringList& codiciFiscali);
+
 // Enrols the trainees on the course, or removes their enrolments: all of
 // them or none (one transaction). Errors reach the caller.
 void IscriviAllievi(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali);
