@@ -8,6 +8,7 @@
 #include "registers/courses/windows/AllGestione.h"
 #include "registers/windows/AllAnagrafe.h"
 #include "services/ServiceProtocol.h"
+#include "support/ModalAnswer.h"
 #include "support/ModalOpening.h"
 
 #include <QCheckBox>
@@ -32,27 +33,7 @@ namespace {
 
 using namespace kl::test::fixture;
 
-// Answers every details window that opens while it lives: runs `azione`
-// on it (a confirmation, or nothing) and closes it if still open; counts
-// the openings and the trainees they showed.
-class RispostaDettagli {
-public:
-    explicit RispostaDettagli(std::function<void(AllCorsDettagli&)> azione = {}) : azione_(std::move(azione)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (!AllCorsDettagli::isLoaded() || !AllCorsDettagli::instance().isVisible()) return;
-            AllCorsDettagli& d = AllCorsDettagli::instance();
-            mostrati << d.control<QLabel>("LblCognome")->text();
-            if (azione_) azione_(d);
-            if (AllCorsDettagli::isLoaded()) d.unload(kl::UnloadMode::FormControlMenu);
-        });
-        timer_.start(0);
-    }
-    QStringList mostrati;
-
-private:
-    std::function<void(AllCorsDettagli&)> azione_;
-    QTimer timer_;
-};
+using RispostaDettagli = kl::test::RispostaModale<AllCorsDettagli>;
 
 class AllCorsiTest : public StartupFixture {
 protected:
