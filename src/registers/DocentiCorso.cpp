@@ -10,12 +10,7 @@
 #include <QRegularExpression>
 
 QString SqlDocentiNonAssociati(qint32 idAttivita) {
-    return QStringLiteral(
-               "SELECT DocentiAnagrafica.CodFiscale, DocentiAnagrafica.Cognome, DocentiAnagrafica.Nome, %1 FROM "
-               "DocentiAnagrafica WHERE DocentiAnagrafica.CodFiscale NOT IN (SELECT CodFiscale FROM DocentiCorsi "
-               "WHERE IdAttivita = %2) ORDER BY DocentiAnagrafica.Cognome, DocentiAnagrafica.Nome")
-        .arg(EspressioneDataNascita(QStringLiteral("DocentiAnagrafica")))
-        .arg(idAttivita);
+    return SqlPersoneNonAssociate(QStringLiteral("DocentiAnagrafica"), QStringLiteral("DocentiCorsi"), idAttivita);
 }
 
 QString SqlDocentiAssociati(qint32 idAttivita) {

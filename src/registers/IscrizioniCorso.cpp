@@ -63,13 +63,16 @@ QList<CorsoElenco> CorsiRendicontati() {
     return corsi;
 }
 
-QString SqlAllieviNonIscritti(qint32 idAttivita) {
+QString SqlPersoneNonAssociate(const QString& anagrafica, const QString& associazioni, qint32 idAttivita) {
     return QStringLiteral(
-               "SELECT AllieviAnagrafica.CodFiscale, AllieviAnagrafica.Cognome, AllieviAnagrafica.Nome, %1 FROM "
-               "AllieviAnagrafica WHERE AllieviAnagrafica.CodFiscale NOT IN (SELECT CodFiscale FROM "
-               "AllieviIscrizioni WHERE IdAttivita = %2) ORDER BY AllieviAnagrafica.Cognome, AllieviAnagrafica.Nome")
-        .arg(EspressioneDataNascita(QStringLiteral("AllieviAnagrafica")))
+               "SELECT %1.CodFiscale, %1.Cognome, %1.Nome, %2 FROM %1 WHERE %1.CodFiscale NOT IN (SELECT CodFiscale "
+               "FROM %3 WHERE IdAttivita = %4) ORDER BY %1.Cognome, %1.Nome")
+        .arg(anagrafica, EspressioneDataNascita(anagrafica), associazioni)
         .arg(idAttivita);
+}
+
+QString SqlAllieviNonIscritti(qint32 idAttivita) {
+    return SqlPersoneNonAssociate(QStringLiteral("AllieviAnagrafica"), QStringLiteral("AllieviIscrizioni"), idAttivita);
 }
 
 QString SqlAllieviIscritti(qint32 idAttivita, bool committenti) {

@@ -34,6 +34,8 @@ QList<CorsoElenco> CorsiRendicontati();
 // companies), both by surname and name. Column 0 of the grids is their row
 // header and no column of these queries.
 QString SqlAllieviNonIscritti(qint32 idAttivita);
+// The same for any register (`anagrafica`) and its course table.
+QString SqlPersoneNonAssociate(const QString& anagrafica, const QString& associazioni, qint32 idAttivita);
 QString SqlAllieviIscritti(qint32 idAttivita, bool committenti);
 
 // The birth date of a person of the register `tabella` as the grids show

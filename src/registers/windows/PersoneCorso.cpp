@@ -162,6 +162,27 @@ void PersoneCorso::muovi(bool associa, bool tutti) {
     CaricaGriglie(corsoCorrente_);
 }
 
+void PersoneCorso::DettagliMancanti(const std::function<bool(int riga)>& mancante) {
+    QStringList codici;
+    for (int r = 0; r < righe(c_.GrdDet); ++r)
+        if (mancante(r)) codici << cella(c_.GrdDet, r, 1);
+    for (const QString& codice : std::as_const(codici)) {
+        for (int r = 0; r < righe(c_.GrdDet); ++r) {
+            if (cella(c_.GrdDet, r, 1) != codice) continue;
+            c_.GrdDet->setCurrentIndex(dettaglio_->index(r, 0));
+            Dettaglio();
+            break;
+        }
+    }
+}
+
+void PersoneCorso::RileggiDettaglio(const QString& codFiscale) {
+    dettaglio_->requery();
+    for (int r = 0; r < righe(c_.GrdDet); ++r)
+        if (cella(c_.GrdDet, r, 1) == codFiscale) c_.GrdDet->setCurrentIndex(dettaglio_->index(r, 0));
+    PosizionaDettaglio();
+}
+
 void PersoneCorso::MostraCriteriSelezionati() {
     const QList<QPair<const char*, QString>> valori{{"lblNumPratica", g_NumPratica},
                                                     {"lblNumDetermina", g_NumDetermina},

@@ -87,6 +87,14 @@ protected:
     // Whether the details command may show (a lock may withdraw it).
     virtual bool DettaglioDisponibile() const { return true; }
 
+    // Runs the details of every row of the people on the course that
+    // `mancante` picks (grid rows from 0), one after the other, in grid
+    // order: the rows whose details are still missing.
+    void DettagliMancanti(const std::function<bool(int riga)>& mancante);
+    // The people on the course read again after a details store, the row of
+    // the tax code made current and the details command placed.
+    void RileggiDettaglio(const QString& codFiscale);
+
     void AbilitaPulsantiAssociazione();
     void DisabilitaPulsantiAssociazione();
     void PosizionaDettaglio();

@@ -1,4 +1,5 @@
 #include "../../startup/StartupFixture.h"
+#include "CardControls.h"
 
 #include "core/Globals.h"
 #include "platform/ui/widgets/Forms.h"
@@ -30,7 +31,7 @@ using namespace kl::test::fixture;
 // VERDI (assigned to the course, which has its end of course sent). No
 // municipality has a conversion code, so no code is computed and no choice
 // dialog comes up: every store records the outcome "impossibile".
-class DocAnagrafeTest : public StartupFixture {
+class DocAnagrafeTest : public StartupFixture, protected ControlliScheda<DocAnagrafe> {
 protected:
     DocAnagrafeTest() { g_EsitoCodiceFiscale.clear(); }
     ~DocAnagrafeTest() override {
@@ -90,22 +91,6 @@ protected:
         return w;
     }
 
-    template <class T = QWidget>
-    static T* c(const char* nome) {
-        return DocAnagrafe::instance().control<T>(QString::fromUtf8(nome));
-    }
-    static void clic(const char* nome) { c<QAbstractButton>(nome)->click(); }
-    static QString testo(const char* nome) {
-        if (auto* e = qobject_cast<QLineEdit*>(c(nome))) return e->text();
-        if (auto* e = qobject_cast<QPlainTextEdit*>(c(nome))) return e->toPlainText();
-        return c<QLabel>(nome)->text();
-    }
-    static QString navigazione() {
-        QString stato;
-        for (const char* b : {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmdVai"})
-            stato += c(b)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        return stato;
-    }
     // A valid new teacher typed on the card (an insert under way).
     static void digitaNuovo() {
         c<QLabel>("lblComNascDes")->setText("TORINO");

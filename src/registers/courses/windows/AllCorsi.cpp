@@ -169,18 +169,8 @@ void AllCorsi::GrigliaCaricata() {
     ui->TxtIdAttivita->setText(QString::number(CorsoCorrente()));
     // Every enrolment not withdrawn whose admission is still empty gets its
     // details now, one after the other, in grid order.
-    QStringList mancanti;
-    for (int r = 0; r < righe(ui->GrdDet); ++r)
-        if (cella(ui->GrdDet, r, 5) == QLatin1String("NO") && cella(ui->GrdDet, r, 6).isEmpty())
-            mancanti << cella(ui->GrdDet, r, 1);
-    for (const QString& codice : std::as_const(mancanti)) {
-        for (int r = 0; r < righe(ui->GrdDet); ++r) {
-            if (cella(ui->GrdDet, r, 1) != codice) continue;
-            ui->GrdDet->setCurrentIndex(modelloDettaglio()->index(r, 0));
-            Dettaglio();
-            break;
-        }
-    }
+    DettagliMancanti(
+        [this](int r) { return cella(ui->GrdDet, r, 5) == QLatin1String("NO") && cella(ui->GrdDet, r, 6).isEmpty(); });
 }
 
 bool AllCorsi::DettaglioDisponibile() const { return ui->LblTrasmesso->isHidden(); }
@@ -199,11 +189,7 @@ void AllCorsi::Dettaglio() {
     } catch (const kl::AppError& e) {
         errore(QStringLiteral("CmdDettAlunno_Click"), e);
     }
-    const QString codice = celle_.value(1);
-    modelloDettaglio()->requery();
-    for (int r = 0; r < righe(ui->GrdDet); ++r)
-        if (cella(ui->GrdDet, r, 1) == codice) ui->GrdDet->setCurrentIndex(modelloDettaglio()->index(r, 0));
-    PosizionaDettaglio();
+    RileggiDettaglio(celle_.value(1));
 }
 
 bool AllCorsi::SalvaDate() {

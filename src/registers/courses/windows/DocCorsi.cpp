@@ -94,17 +94,7 @@ void DocCorsi::GrigliaCaricata() {
     if (modelloDettaglio()->columnCount() > 8) ui->GrdDet->setColumnWidth(7, 0);
     // Every assignment without a cost gets its details now, one after the
     // other, in grid order.
-    QStringList mancanti;
-    for (int r = 0; r < righe(ui->GrdDet); ++r)
-        if (cella(ui->GrdDet, r, 6).isEmpty()) mancanti << cella(ui->GrdDet, r, 1);
-    for (const QString& codice : std::as_const(mancanti)) {
-        for (int r = 0; r < righe(ui->GrdDet); ++r) {
-            if (cella(ui->GrdDet, r, 1) != codice) continue;
-            ui->GrdDet->setCurrentIndex(modelloDettaglio()->index(r, 0));
-            Dettaglio();
-            break;
-        }
-    }
+    DettagliMancanti([this](int r) { return cella(ui->GrdDet, r, 6).isEmpty(); });
 }
 
 bool DocCorsi::DettaglioDisponibile() const { return ui->LblTrasmesso->isHidden(); }
@@ -125,9 +115,5 @@ void DocCorsi::Dettaglio() {
         kl::logError(e, QStringLiteral("CmdDettDoc_Click"));
         kl::MsgBox(QStringLiteral("CmdDettDoc_Click - ") + e.numberAndDescription(), kl::vbCritical);
     }
-    const QString codice = celle_.value(1);
-    modelloDettaglio()->requery();
-    for (int r = 0; r < righe(ui->GrdDet); ++r)
-        if (cella(ui->GrdDet, r, 1) == codice) ui->GrdDet->setCurrentIndex(modelloDettaglio()->index(r, 0));
-    PosizionaDettaglio();
+    RileggiDettaglio(celle_.value(1));
 }
