@@ -1,6 +1,5 @@
 #include "registers/DocentiCorso.h"
 
-#include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -50,13 +49,7 @@ void SalvaDettagliDocente(kl::Database& db, qint32 idAttivita, const CelleAssegn
     bool tipoOk = false;
     const int tipo = cella(8).toInt(&tipoOk);
     if (!costo || !costoEuro || !tipoOk || tipo < 0 || tipo > 255) throw tipoNonValido();
-    const auto rs = db.openRecordset(QStringLiteral("SELECT * FROM DocentiCorsi WHERE CodFiscale = %1 AND "
-                                                    "IdAttivita = %2")
-                                         .arg(sqlTesto(cella(1)))
-                                         .arg(idAttivita),
-                                     kl::RecordsetType::Dynaset);
-    if (rs->eof()) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
-    rs->edit();
+    const auto rs = ModificaAssociazione(db, QStringLiteral("DocentiCorsi"), idAttivita, cella(1));
     rs->setField("OreDocenza", kl::Variant::fromInteger(qint16(cella(5).toInt())));
     rs->setField("CostoOrario", *costo);
     rs->setField("CostoOrarioEuro", *costoEuro);

@@ -129,6 +129,17 @@ void RimuoviPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAtti
     transazione.commit();
 }
 
+std::unique_ptr<kl::Recordset> ModificaAssociazione(kl::Database& db, const QString& tabella, qint32 idAttivita,
+                                                    const QString& codFiscale) {
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE CodFiscale = %2 AND IdAttivita = %3")
+                                   .arg(tabella, sqlTesto(codFiscale))
+                                   .arg(idAttivita),
+                               kl::RecordsetType::Dynaset);
+    if (rs->eof()) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
+    rs->edit();
+    return rs;
+}
+
 void IscriviAllievi(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali) {
     AssociaPersoneCorso(db, QStringLiteral("AllieviIscrizioni"), idAttivita, codiciFiscali);
 }
@@ -158,13 +169,7 @@ void SalvaDettagliIscrizione(kl::Database& db, qint32 idAttivita, const CelleIsc
         codice = rs->field("AzCodice");
         sede = rs->field("AzCompSubCodice");
     }
-    const auto rs = db.openRecordset(QStringLiteral("SELECT * FROM AllieviIscrizioni WHERE CodFiscale = %1 AND "
-                                                    "IdAttivita = %2")
-                                         .arg(sqlTesto(cella(1)))
-                                         .arg(idAttivita),
-                                     kl::RecordsetType::Dynaset);
-    if (rs->eof()) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
-    rs->edit();
+    const auto rs = ModificaAssociazione(db, QStringLiteral("AllieviIscrizioni"), idAttivita, cella(1));
     rs->setField("Ritirato", cella(5) != QLatin1String("NO"));
     rs->setField("Ammesso", cella(6));
     rs->setField("EsitoFinale", cella(7));

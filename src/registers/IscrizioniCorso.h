@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace kl {
 class Database;
-}
+class Recordset;
+}  // namespace kl
 
 // The enrolments of the register's trainees on the dossier's reported
 // courses (AllieviIscrizioni), as the trainees-per-course window and its
@@ -48,6 +51,11 @@ QString EspressioneDataNascita(const QString& tabella);
 // reach the caller.
 void AssociaPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita, const QStringList& codiciFiscali);
 void RimuoviPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita, const QStringList& codiciFiscali);
+
+// The row of the person on the course in `tabella`, in edit mode; 3021
+// when there is none.
+std::unique_ptr<kl::Recordset> ModificaAssociazione(kl::Database& db, const QString& tabella, qint32 idAttivita,
+                                                    const QString& codFiscale);
 
 // Enrols the trainees on the course, or removes their enrolments: all of
 // them or none (one transaction). Errors reach the caller.

@@ -8,6 +8,7 @@
 #include "registers/courses/windows/AllGestione.h"
 #include "registers/windows/AllAnagrafe.h"
 #include "services/ServiceProtocol.h"
+#include "support/GridSelection.h"
 #include "support/ModalAnswer.h"
 #include "support/ModalOpening.h"
 
@@ -87,15 +88,7 @@ protected:
         for (int r = 0; r < m->rowCount(); ++r) valori << m->index(r, colonnaGriglia - 1).data().toString();
         return valori;
     }
-    // Rows `da` to `a` of a grid selected by the user, ending on `a`.
-    static void seleziona(const char* nome, int da, int a) {
-        QTableView* g = griglia(nome);
-        g->setCurrentIndex(g->model()->index(da, 0));
-        g->selectionModel()->select(QItemSelection(g->model()->index(std::min(da, a), 0),
-                                                   g->model()->index(std::max(da, a), 0)),
-                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        g->selectionModel()->setCurrentIndex(g->model()->index(a, 0), QItemSelectionModel::NoUpdate);
-    }
+    static void seleziona(const char* nome, int da, int a) { kl::test::selezionaRighe(griglia(nome), da, a); }
     QStringList iscritti() {
         return rows("SELECT CodFiscale FROM AllieviIscrizioni WHERE IdAttivita = 1001 ORDER BY CodFiscale");
     }

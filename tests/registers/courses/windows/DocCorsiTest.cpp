@@ -6,6 +6,7 @@
 #include "registers/courses/windows/DocCorsDettagli.h"
 #include "registers/courses/windows/DocCorsi.h"
 #include "services/ServiceProtocol.h"
+#include "support/GridSelection.h"
 #include "support/ModalAnswer.h"
 
 #include <QComboBox>
@@ -78,6 +79,7 @@ protected:
         return DocCorsi::instance().control<T>(QString::fromUtf8(nome));
     }
     static void clic(const char* nome) { c<QToolButton>(nome)->click(); }
+    static QTableView* griglia(const char* nome) { return c<QTableView>(nome); }
     static QStringList colonna(const char* nome, int colonnaGriglia) {
         QStringList valori;
         QAbstractItemModel* m = c<QTableView>(nome)->model();
@@ -91,14 +93,7 @@ protected:
         for (int k = 0; k < 9; ++k) celle << g->model()->index(g->currentIndex().row(), k).data().toString();
         return celle.join('|');
     }
-    static void seleziona(const char* nome, int da, int a) {
-        QTableView* g = c<QTableView>(nome);
-        g->setCurrentIndex(g->model()->index(da, 0));
-        g->selectionModel()->select(QItemSelection(g->model()->index(std::min(da, a), 0),
-                                                   g->model()->index(std::max(da, a), 0)),
-                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        g->selectionModel()->setCurrentIndex(g->model()->index(a, 0), QItemSelectionModel::NoUpdate);
-    }
+    static void seleziona(const char* nome, int da, int a) { kl::test::selezionaRighe(griglia(nome), da, a); }
     bool costruito_ = false;
     QStringList associati() {
         return rows(
