@@ -15,15 +15,17 @@ QString testoCampo(const kl::Recordset& rs, QAnyStringView campo) {
     return CampoInStringa(rs.field(campo), QStringLiteral("str"));
 }
 
-const QString kDataNascita = QStringLiteral(
-    "IIf(IsNull(AllieviAnagrafica.DataNascGG) Or IsNull(AllieviAnagrafica.DataNascMM) Or "
-    "IsNull(AllieviAnagrafica.DataNascAAAA) Or AllieviAnagrafica.DataNascGG = '' Or AllieviAnagrafica.DataNascMM = '' "
-    "Or AllieviAnagrafica.DataNascAAAA = '', '', AllieviAnagrafica.DataNascGG & '/' & AllieviAnagrafica.DataNascMM & "
-    "'/' & AllieviAnagrafica.DataNascAAAA) AS [Data Nascita]");
-
 }  // namespace iscrizioni_corso
 
 using namespace iscrizioni_corso;
+
+QString EspressioneDataNascita(const QString& tabella) {
+    return QStringLiteral(
+               "IIf(IsNull(%1.DataNascGG) Or IsNull(%1.DataNascMM) Or IsNull(%1.DataNascAAAA) Or %1.DataNascGG = '' "
+               "Or %1.DataNascMM = '' Or %1.DataNascAAAA = '', '', %1.DataNascGG & '/' & %1.DataNascMM & '/' & "
+               "%1.DataNascAAAA) AS [Data Nascita]")
+        .arg(tabella);
+}
 
 QList<CorsoElenco> CorsiRendicontati() {
     QString sql = QStringLiteral(
@@ -61,13 +63,16 @@ QList<CorsoElenco> CorsiRendicontati() {
     return corsi;
 }
 
-QString SqlAllieviNonIscritti(qint32 idAttivita) {
+QString SqlPersoneNonAssociate(const QString& anagrafica, const QString& associazioni, qint32 idAttivita) {
     return QStringLiteral(
-               "SELECT AllieviAnagrafica.CodFiscale, AllieviAnagrafica.Cognome, AllieviAnagrafica.Nome, %1 FROM "
-               "AllieviAnagrafica WHERE AllieviAnagrafica.CodFiscale NOT IN (SELECT CodFiscale FROM "
-               "AllieviIscrizioni WHERE IdAttivita = %2) ORDER BY AllieviAnagrafica.Cognome, AllieviAnagrafica.Nome")
-        .arg(kDataNascita)
+               "SELECT %1.CodFiscale, %1.Cognome, %1.Nome, %2 FROM %1 WHERE %1.CodFiscale NOT IN (SELECT CodFiscale "
+               "FROM %3 WHERE IdAttivita = %4) ORDER BY %1.Cognome, %1.Nome")
+        .arg(anagrafica, EspressioneDataNascita(anagrafica), associazioni)
         .arg(idAttivita);
+}
+
+QString SqlAllieviNonIscritti(qint32 idAttivita) {
+    return SqlPersoneNonAssociate(QStringLiteral("AllieviAnagrafica"), QStringLiteral("AllieviIscrizioni"), idAttivita);
 }
 
 QString SqlAllieviIscritti(qint32 idAttivita, bool committenti) {
@@ -78,7 +83,7 @@ QString SqlAllieviIscritti(qint32 idAttivita, bool committenti) {
                           "AllieviIscrizioni.PhaisingOut, AllieviIscrizioni.OrePresenza, "
                           "Format(AllieviIscrizioni.CostoOrario, '###,###,##0') AS CostoOrario, "
                           "Format(AllieviIscrizioni.CostoOrarioEuro, '###,##0.00') AS CostoOrarioEuro")
-                          .arg(kDataNascita);
+                          .arg(EspressioneDataNascita(QStringLiteral("AllieviAnagrafica")));
     if (!committenti)
         return QStringLiteral(
                    "SELECT %1 FROM AllieviIscrizioni INNER JOIN AllieviAnagrafica ON "
@@ -100,24 +105,47 @@ QString SqlAllieviIscritti(qint32 idAttivita, bool committenti) {
         .arg(idAttivita);
 }
 
-void IscriviAllievi(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali) {
+void AssociaPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita,
+                         const QStringList& codiciFiscali) {
     kl::Transaction transazione(db);
     for (const QString& codice : codiciFiscali)
-        db.execute(QStringLiteral("INSERT INTO AllieviIscrizioni (IdAttivita, CodFiscale) VALUES (%1, %2)")
+        db.execute(QStringLiteral("INSERT INTO %1 (IdAttivita, CodFiscale) VALUES (%2, %3)")
+                       .arg(tabella)
                        .arg(idAttivita)
                        .arg(sqlTesto(codice)),
                    kl::FailOnError);
     transazione.commit();
 }
 
-void RimuoviIscrizioni(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali) {
+void RimuoviPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita,
+                         const QStringList& codiciFiscali) {
     kl::Transaction transazione(db);
     for (const QString& codice : codiciFiscali)
-        db.execute(QStringLiteral("DELETE FROM AllieviIscrizioni WHERE IdAttivita = %1 AND CodFiscale = %2")
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE IdAttivita = %2 AND CodFiscale = %3")
+                       .arg(tabella)
                        .arg(idAttivita)
                        .arg(sqlTesto(codice)),
                    kl::FailOnError);
     transazione.commit();
+}
+
+std::unique_ptr<kl::Recordset> ModificaAssociazione(kl::Database& db, const QString& tabella, qint32 idAttivita,
+                                                    const QString& codFiscale) {
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE CodFiscale = %2 AND IdAttivita = %3")
+                                   .arg(tabella, sqlTesto(codFiscale))
+                                   .arg(idAttivita),
+                               kl::RecordsetType::Dynaset);
+    if (rs->eof()) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
+    rs->edit();
+    return rs;
+}
+
+void IscriviAllievi(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali) {
+    AssociaPersoneCorso(db, QStringLiteral("AllieviIscrizioni"), idAttivita, codiciFiscali);
+}
+
+void RimuoviIscrizioni(kl::Database& db, qint32 idAttivita, const QStringList& codiciFiscali) {
+    RimuoviPersoneCorso(db, QStringLiteral("AllieviIscrizioni"), idAttivita, codiciFiscali);
 }
 
 void SalvaDettagliIscrizione(kl::Database& db, qint32 idAttivita, const CelleIscrizione& celle, bool committenti) {
@@ -141,13 +169,7 @@ void SalvaDettagliIscrizione(kl::Database& db, qint32 idAttivita, const CelleIsc
         codice = rs->field("AzCodice");
         sede = rs->field("AzCompSubCodice");
     }
-    const auto rs = db.openRecordset(QStringLiteral("SELECT * FROM AllieviIscrizioni WHERE CodFiscale = %1 AND "
-                                                    "IdAttivita = %2")
-                                         .arg(sqlTesto(cella(1)))
-                                         .arg(idAttivita),
-                                     kl::RecordsetType::Dynaset);
-    if (rs->eof()) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
-    rs->edit();
+    const auto rs = ModificaAssociazione(db, QStringLiteral("AllieviIscrizioni"), idAttivita, cella(1));
     rs->setField("Ritirato", cella(5) != QLatin1String("NO"));
     rs->setField("Ammesso", cella(6));
     rs->setField("EsitoFinale", cella(7));

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace kl {
 class Database;
-}
+class Recordset;
+}  // namespace kl
 
 // The enrolments of the register's trainees on the dossier's reported
 // courses (AllieviIscrizioni), as the trainees-per-course window and its
@@ -34,7 +37,25 @@ QList<CorsoElenco> CorsiRendicontati();
 // companies), both by surname and name. Column 0 of the grids is their row
 // header and no column of these queries.
 QString SqlAllieviNonIscritti(qint32 idAttivita);
+// The same for any register (`anagrafica`) and its course table.
+QString SqlPersoneNonAssociate(const QString& anagrafica, const QString& associazioni, qint32 idAttivita);
 QString SqlAllieviIscritti(qint32 idAttivita, bool committenti);
+
+// The birth date of a person of the register `tabella` as the grids show
+// it, "dd/mm/yyyy" (empty when a part is missing), named "Data Nascita".
+QString EspressioneDataNascita(const QString& tabella);
+
+// Puts the people on the course in `tabella` (AllieviIscrizioni,
+// DocentiCorsi), one new row each with the course and the tax code only,
+// or removes their rows: all of them or none (one transaction). Errors
+// reach the caller.
+void AssociaPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita, const QStringList& codiciFiscali);
+void RimuoviPersoneCorso(kl::Database& db, const QString& tabella, qint32 idAttivita, const QStringList& codiciFiscali);
+
+// The row of the person on the course in `tabella`, in edit mode; 3021
+// when there is none.
+std::unique_ptr<kl::Recordset> ModificaAssociazione(kl::Database& db, const QString& tabella, qint32 idAttivita,
+                                                    const QString& codFiscale);
 
 // Enrols the trainees on the course, or removes their enrolments: all of
 // them or none (one transaction). Errors reach the caller.

@@ -21,9 +21,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 using namespace scheda_allievo;
 
-int CampoModificatoAllievo(const kl::Recordset& riga, const DatiSchedaAllievo& s) {
+int CampoModificatoPersona(const kl::Recordset& riga, const DatiSchedaAllievo& s, bool nazionalita) {
     const QString sesso = memorizzato(riga, "Sesso");
-    const bool consenso = riga.field("ConsensoInternet").boolValue();
     const struct {
         int codice;
         bool diverso;
@@ -32,8 +31,8 @@ int CampoModificatoAllievo(const kl::Recordset& riga, const DatiSchedaAllievo& s
         {2, memorizzato(riga, "Cognome") != s.cognome},
         {3, memorizzato(riga, "Nome") != s.nome},
         {4, (sesso == QLatin1String("M") && !s.maschile) || (sesso == QLatin1String("F") && !s.femminile)},
-        {5, memorizzato(riga, "AllieviAnagrafica.Nazionalita") != s.nazionalita.left(1) ||
-                memorizzato(riga, "Cittadinanza") != s.cittadinanza.left(3)},
+        {5, nazionalita && (memorizzato(riga, "AllieviAnagrafica.Nazionalita") != s.nazionalita.left(1) ||
+                            memorizzato(riga, "Cittadinanza") != s.cittadinanza.left(3))},
         {6, memorizzato(riga, "DataNascGG") != s.giorno || memorizzato(riga, "DataNascMM") != s.mese ||
                 memorizzato(riga, "DataNascAAAA") != s.anno},
         {7, memorizzato(riga, "ComuneNasc") != s.comuneNasc || memorizzato(riga, "EsteroNasc") != s.esteroNasc ||
@@ -43,12 +42,17 @@ int CampoModificatoAllievo(const kl::Recordset& riga, const DatiSchedaAllievo& s
         {8, memorizzato(riga, "EsteroRes") != s.esteroRes},
         {10, memorizzato(riga, "IndirRes") != s.indirRes},
         {8, memorizzato(riga, "CittaEsteraRes") != s.cittaEsteraRes},
-        {11, memorizzato(riga, "PrefRes") != s.prefRes},
-        {12, memorizzato(riga, "TelRes") != s.telRes},
-        {13, consenso != s.consensoSi},
     };
     for (const auto& c : confronti)
         if (c.diverso) return c.codice;
+    return 0;
+}
+
+int CampoModificatoAllievo(const kl::Recordset& riga, const DatiSchedaAllievo& s) {
+    if (const int codice = CampoModificatoPersona(riga, s, true)) return codice;
+    if (memorizzato(riga, "PrefRes") != s.prefRes) return 11;
+    if (memorizzato(riga, "TelRes") != s.telRes) return 12;
+    if (riga.field("ConsensoInternet").boolValue() != s.consensoSi) return 13;
     return 0;
 }
 
@@ -64,63 +68,63 @@ bool DataNascitaValida(const QString& giorno, const QString& mese, const QString
 }
 
 std::optional<ErroreSchedaAllievo> VerificaCampiAllievo(const DatiSchedaAllievo& s,
-                                                        const std::function<bool()>& dopoCodFiscale) {
-    using C = CampoAllievo;
-    const auto obbligatorio = [](C campo, const QString& messaggio, int pagina = 0) {
-        return ErroreSchedaAllievo{campo, messaggio, pagina, true};
+                                                        const std::function<bool()>& dopoCodFiscale,
+                                                        const RegoleSchedaPersona& regole) {
+    const auto obbligatorio = [](const char* campo, const QString& messaggio, int pagina = 0) {
+        return ErroreSchedaAllievo{QLatin1String(campo), messaggio, pagina, true};
     };
-    const auto errore = [](C campo, const QString& messaggio, int pagina = 0) {
-        return ErroreSchedaAllievo{campo, messaggio, pagina, false};
+    const auto errore = [](const char* campo, const QString& messaggio, int pagina = 0) {
+        return ErroreSchedaAllievo{QLatin1String(campo), messaggio, pagina, false};
     };
-    if (s.codFiscale.isEmpty()) return obbligatorio(C::CodFiscale, QStringLiteral("Specificare il codice fiscale"));
+    if (s.codFiscale.isEmpty()) return obbligatorio("txtCodFiscale", QStringLiteral("Specificare il codice fiscale"));
     if (!VerificaFormatoCodFiscale(s.codFiscale))
-        return errore(C::CodFiscale,
+        return errore("txtCodFiscale",
                       QStringLiteral("Il formato del codice fiscale specificato") + kCrLf + QStringLiteral("è errato"));
     // The duplicate check shows its own message.
-    if (!dopoCodFiscale()) return errore(C::CodFiscale, QString());
-    if (s.cognome.isEmpty()) return obbligatorio(C::Cognome, QStringLiteral("Specificare il cognome"));
-    if (s.nome.isEmpty()) return obbligatorio(C::Nome, QStringLiteral("Specificare il nome"));
-    if (!s.maschile && !s.femminile) return errore(C::Sesso, QStringLiteral("Specificare il sesso dell'allievo"));
-    if (s.nazionalita.isEmpty()) return obbligatorio(C::Nazionalita, QStringLiteral("Specificare la nazionalità"));
-    if (s.cittadinanza.isEmpty()) return obbligatorio(C::Cittadinanza, QStringLiteral("Specificare la cittadinanza"));
-    if (!s.anno.isEmpty() && s.anno < QLatin1String("1900"))
-        return errore(C::Anno, QStringLiteral("Anno di nascita non valido."));
+    if (!dopoCodFiscale()) return errore("txtCodFiscale", QString());
+    if (s.cognome.isEmpty()) return obbligatorio("txtCognome", QStringLiteral("Specificare il cognome"));
+    if (s.nome.isEmpty()) return obbligatorio("txtNome", QStringLiteral("Specificare il nome"));
+    if (!s.maschile && !s.femminile) return errore("optM", QStringLiteral("Specificare il sesso dell'allievo"));
+    if (regole.nazionalita && s.nazionalita.isEmpty())
+        return obbligatorio("cmbNaz", QStringLiteral("Specificare la nazionalità"));
+    if (regole.nazionalita && s.cittadinanza.isEmpty())
+        return obbligatorio("cmbCitt", QStringLiteral("Specificare la cittadinanza"));
+    if (regole.annoMinimo && !s.anno.isEmpty() && s.anno < QLatin1String("1900"))
+        return errore("txtDataNascAA", QStringLiteral("Anno di nascita non valido."));
     if (!s.anno.isEmpty() && s.anno.size() < 4)
-        return errore(C::Anno, QStringLiteral("Anno di nascita non valido(4 cifre)."));
+        return errore("txtDataNascAA", QStringLiteral("Anno di nascita non valido(4 cifre)."));
     if (!s.mese.isEmpty() && (!kl::IsNumeric(kl::Variant(s.mese)) || kl::CDbl(kl::Variant(s.mese)) > 12))
-        return errore(C::Mese, QStringLiteral("Mese di nascita non valido"));
+        return errore("txtDataNascMM", QStringLiteral("Mese di nascita non valido"));
     if (s.giorno.isEmpty() && s.mese.isEmpty() && s.anno.isEmpty())
-        return errore(C::Giorno, QStringLiteral("Specificare la data di nascita."));
+        return errore("txtDataNascGG", QStringLiteral("Specificare la data di nascita."));
     if (!DataNascitaValida(s.giorno, s.mese, s.anno))
-        return errore(C::Giorno, QStringLiteral("Data di nascita non valida"));
+        return errore("txtDataNascGG", QStringLiteral("Data di nascita non valida"));
     if (s.comuneNascDes.isEmpty() && s.esteroNascDes.isEmpty())
-        return errore(C::ComuneNasc, QStringLiteral("Selezionare un Comune o uno Stato estero di nascita"));
+        return errore("cmdComuNasc", QStringLiteral("Selezionare un Comune o uno Stato estero di nascita"));
     if (!s.comuneResDes.isEmpty()) {
         if (s.capRes.isEmpty())
-            return obbligatorio(C::CapRes,
+            return obbligatorio("txtCapRes",
                                 QStringLiteral("Specificare il CAP del ") + kCrLf +
                                     QStringLiteral("comune di residenza"),
                                 1);
         if (s.capRes.size() < 5)
-            return errore(C::CapRes,
+            return errore("txtCapRes",
                           QStringLiteral("Il CAP specificato per il") + kCrLf +
                               QStringLiteral("comune di residenza non è valido"),
                           1);
     }
-    if (!s.consensoSi && !s.consensoNo)
-        return errore(C::Consenso,
+    if (regole.consenso && !s.consensoSi && !s.consensoNo)
+        return errore("optConsensoSi",
                       QStringLiteral("Indicare se il nominativo può") + kCrLf +
                           QStringLiteral("essere inserito in Internet"),
                       1);
     return std::nullopt;
 }
 
-void ScriviSchedaAllievo(kl::Recordset& riga, const DatiSchedaAllievo& s) {
+void ScriviSchedaPersona(kl::Recordset& riga, const DatiSchedaAllievo& s) {
     riga.setField("Cognome", s.cognome.trimmed());
     riga.setField("Nome", s.nome.trimmed());
     riga.setField("Sesso", s.maschile ? QStringLiteral("M") : QStringLiteral("F"));
-    riga.setField("AllieviAnagrafica.Nazionalita", s.nazionalita.left(1));
-    riga.setField("Cittadinanza", s.cittadinanza.left(3));
     riga.setField("DataNascGG", s.giorno);
     riga.setField("DataNascMM", s.mese);
     riga.setField("DataNascAAAA", s.anno);
@@ -132,6 +136,12 @@ void ScriviSchedaAllievo(kl::Recordset& riga, const DatiSchedaAllievo& s) {
     riga.setField("IndirRes", s.indirRes.trimmed());
     riga.setField("EsteroRes", s.esteroRes);
     riga.setField("CittaEsteraRes", s.cittaEsteraRes.trimmed());
+}
+
+void ScriviSchedaAllievo(kl::Recordset& riga, const DatiSchedaAllievo& s) {
+    ScriviSchedaPersona(riga, s);
+    riga.setField("AllieviAnagrafica.Nazionalita", s.nazionalita.left(1));
+    riga.setField("Cittadinanza", s.cittadinanza.left(3));
     riga.setField("PrefRes", s.prefRes.trimmed());
     riga.setField("TelRes", s.telRes.trimmed());
     riga.setField("ConsensoInternet", s.consensoSi);

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "platform/ui/widgets/Form.h"
-#include "registers/CodiceFiscale.h"
 #include "registers/SchedaAllievo.h"
-#include "registers/windows/SchedaRegistro.h"
+#include "registers/windows/SchedaPersona.h"
 
 #include <memory>
 
-class QRadioButton;
 namespace Ui {
 class AllAnagrafe;
 }
@@ -16,7 +14,7 @@ class AllAnagrafe;
 // on two tab pages, keyed by the tax code. A trainee enrolled on a course
 // keeps its personal data locked: only the residence and the consent stay
 // open, and no edit of such a trainee is ever stored.
-class AllAnagrafe : public kl::Form<AllAnagrafe, SchedaRegistro> {
+class AllAnagrafe : public kl::Form<AllAnagrafe, SchedaPersona> {
     Q_OBJECT
 public:
     AllAnagrafe();
@@ -33,21 +31,10 @@ protected:
     int CampoDiverso() override;
     bool VerificaDati() override;
     bool SalvaDati() override;
-    QString CodFiscaleScheda() const override;
-    void FuocoInserimento() override;
 
 private:
     void CaricaNazionalita();
     void CaricaCittadinanze();
-    void AggiornaCodFiscaleCalcolato();
-    bool VerificaCodFiscaleDuplicato();
-    void mostraErrore(const ErroreSchedaAllievo& errore);
-    void impostaComuneRes(const QString& codice);
-    void cmdComuNasc_Click();
-    void CmdEsteroNasc_Click();
-    void cmdComuRes_Click();
-    void CmdStatoEstRes_Click();
 
     std::unique_ptr<Ui::AllAnagrafe> ui;
-    CostruzioneCodFiscale costruzione_;
 };

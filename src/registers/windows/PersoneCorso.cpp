@@ -1,18 +1,21 @@
 #include "registers/windows/PersoneCorso.h"
 
+#include "core/DossierActivityPredicates.h"
+#include "core/Globals.h"
 #include "core/windows/Immagini.h"
+#include "platform/base/EndProgram.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/widgets/RecordsetModel.h"
-#include "core/Globals.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTableView>
@@ -45,7 +48,8 @@ void PersoneCorso::imposta(Opzioni opzioni, Controlli controlli) {
     on(c_.GrdDet, &QTableView::doubleClicked, [this] {
         if (DettaglioDisponibile()) Dettaglio();
     });
-    on(c_.GrdDet->verticalScrollBar(), &QScrollBar::valueChanged, [this] { PosizionaDettaglio(); });
+    if (opzioni_.dettaglioSegueScorrimento)
+        on(c_.GrdDet->verticalScrollBar(), &QScrollBar::valueChanged, [this] { PosizionaDettaglio(); });
     c_.CmdDettaglio->hide();
 }
 
@@ -132,13 +136,13 @@ void PersoneCorso::SalvaLarghezzeColonne() {
 }
 
 void PersoneCorso::muovi(bool associa, bool tutti) {
-    SalvaLarghezzeColonne();
     QTableView* griglia = associa ? c_.GrdTot : c_.GrdDet;
     const int totali = righe(griglia);
-    if (totali == 0) return;
-    if (associa && tutti && totali > 10 &&
+    if (associa && tutti && (opzioni_.chiediSempreTutti || totali > 10) &&
         kl::MsgBox(opzioni_.domandaTutti.arg(totali), kl::vbYesNo, opzioni_.titoloTutti) != kl::Answer::Yes)
         return;
+    SalvaLarghezzeColonne();
+    if (totali == 0) return;
     QList<int> scelte;
     if (tutti)
         for (int r = 0; r < totali; ++r) scelte << r;
@@ -156,6 +160,64 @@ void PersoneCorso::muovi(bool associa, bool tutti) {
         kl::MsgBox(procedura + QStringLiteral(" - ") + e.numberAndDescription(), kl::vbCritical);
     }
     CaricaGriglie(corsoCorrente_);
+}
+
+void PersoneCorso::DettagliMancanti(const std::function<bool(int riga)>& mancante) {
+    QStringList codici;
+    for (int r = 0; r < righe(c_.GrdDet); ++r)
+        if (mancante(r)) codici << cella(c_.GrdDet, r, 1);
+    for (const QString& codice : std::as_const(codici)) {
+        for (int r = 0; r < righe(c_.GrdDet); ++r) {
+            if (cella(c_.GrdDet, r, 1) != codice) continue;
+            c_.GrdDet->setCurrentIndex(dettaglio_->index(r, 0));
+            Dettaglio();
+            break;
+        }
+    }
+}
+
+void PersoneCorso::RileggiDettaglio(const QString& codFiscale) {
+    dettaglio_->requery();
+    for (int r = 0; r < righe(c_.GrdDet); ++r)
+        if (cella(c_.GrdDet, r, 1) == codFiscale) c_.GrdDet->setCurrentIndex(dettaglio_->index(r, 0));
+    PosizionaDettaglio();
+}
+
+void PersoneCorso::MostraCriteriSelezionati() {
+    const QList<QPair<const char*, QString>> valori{{"lblNumPratica", g_NumPratica},
+                                                    {"lblNumDetermina", g_NumDetermina},
+                                                    {"lblDataDetermina", g_DataDetermina},
+                                                    {"lblDirettiva",
+                                                     QString::number(g_CodDiret) + QStringLiteral(" - ") + g_AnnGest},
+                                                    {"LblObiettivo", g_Obiettivo},
+                                                    {"lblProgrConvenzione", QString::number(g_ProgrConvenzione)},
+                                                    {"lblConvenzioneRep", g_ConvenzioneRep}};
+    for (const auto& [nome, valore] : valori) control<QLabel>(QLatin1String(nome))->setText(valore);
+}
+
+QList<CorsoElenco> PersoneCorso::CaricaElencoCorsi() {
+    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N")) {
+        kl::MsgBox(QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando "
+                                  "questo messaggio."),
+                   kl::vbCritical, QStringLiteral("KL5500"));
+        kl::EndProgram();
+    }
+    const QList<CorsoElenco> corsi = CorsiRendicontati();
+    c_.cmbCorsi->clear();
+    for (const CorsoElenco& corso : corsi) c_.cmbCorsi->addItem(corso.voce);
+    c_.cmbCorsi->setCurrentIndex(-1);
+    if (!corsi.isEmpty()) return corsi;
+    const QString crLf = QStringLiteral("\r\n");
+    if (SoloInterventi())
+        kl::MsgBox(QStringLiteral("La pratica contiene solo interventi.") + crLf +
+                       QStringLiteral("Questa sezione non deve essere compilata."),
+                   kl::vbInformation, QStringLiteral("Gestione non prevista"));
+    else
+        kl::MsgBox(QStringLiteral("Nessun corso rendicontato.") + crLf + crLf +
+                       QStringLiteral("Selezionare i corsi da rendicontare nella Sez. 1."),
+                   kl::vbInformation, QStringLiteral("Corsi rendicontati"));
+    unload();
+    return corsi;
 }
 
 void PersoneCorso::PosizionaDettaglio() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/widgets/Window.h"
+#include "registers/IscrizioniCorso.h"
 
 #include <QList>
 #include <QString>
@@ -55,13 +56,27 @@ protected:
         // The moves, by the people's tax codes (column 1 of the grids).
         std::function<void(qint32 corso, const QStringList& codici)> associa;
         std::function<void(qint32 corso, const QStringList& codici)> rimuovi;
-        // Asked before associating more than 10 people; %1 the count.
+        // Asked before associating more than 10 people (every time, even
+        // with none, when `chiediSempreTutti`); %1 the count.
         QString domandaTutti;
         QString titoloTutti;
+        bool chiediSempreTutti = false;
+        // Whether scrolling the people on the course moves the details
+        // command along with the current row.
+        bool dettaglioSegueScorrimento = true;
     };
 
     explicit PersoneCorso(QWidget* parent = nullptr);
     void imposta(Opzioni opzioni, Controlli controlli);
+
+    // The header of the working context, in the labels of the same names
+    // (lblNumPratica, lblNumDetermina, lblDataDetermina, lblDirettiva,
+    // LblObiettivo, lblProgrConvenzione, lblConvenzioneRep).
+    void MostraCriteriSelezionati();
+    // The dossier's reported courses in the course list, none chosen. A
+    // directive structure other than "S" and "N" ends the program; with no
+    // course the window says why and closes.
+    QList<CorsoElenco> CaricaElencoCorsi();
 
     // The grids of the current course read again, widths applied; then
     // GrigliaCaricata and the details command placed.
@@ -71,6 +86,14 @@ protected:
     virtual void Dettaglio() = 0;
     // Whether the details command may show (a lock may withdraw it).
     virtual bool DettaglioDisponibile() const { return true; }
+
+    // Runs the details of every row of the people on the course that
+    // `mancante` picks (grid rows from 0), one after the other, in grid
+    // order: the rows whose details are still missing.
+    void DettagliMancanti(const std::function<bool(int riga)>& mancante);
+    // The people on the course read again after a details store, the row of
+    // the tax code made current and the details command placed.
+    void RileggiDettaglio(const QString& codFiscale);
 
     void AbilitaPulsantiAssociazione();
     void DisabilitaPulsantiAssociazione();

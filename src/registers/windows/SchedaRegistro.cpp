@@ -341,8 +341,12 @@ bool SchedaRegistro::Registra() {
     }
     if (registroVuoto_) return false;
     if (Bloccato(codiceCorrente())) {
-        kl::MsgBox(opzioni_.rifiutoModifica, kl::vbCritical, opzioni_.titoloGestione);
-        return false;
+        if (opzioni_.domandaModificaIscritto.isEmpty()) {
+            kl::MsgBox(opzioni_.rifiutoModifica, kl::vbCritical, opzioni_.titoloGestione);
+            return false;
+        }
+        if (kl::MsgBox(opzioni_.domandaModificaIscritto, kl::vbYesNo, opzioni_.titoloGestione) != kl::Answer::Yes)
+            return false;
     }
     if (ControllaModifiche()) return false;
     if (!VerificaDati()) return false;

@@ -70,6 +70,9 @@ protected:
         // tabellaIscrizioni may be neither.
         std::function<bool(const QString& chiave)> bloccato;
         std::function<bool(const QString& chiave)> associato;
+        // When given, the save of a person who may not be changed asks this
+        // (Yes and No, no icon) and stores on Yes, in place of the refusal.
+        QString domandaModificaIscritto{};
     };
 
     // The command buttons, their hover labels and the card's tab control.

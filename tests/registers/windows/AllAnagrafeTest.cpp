@@ -1,4 +1,5 @@
 #include "../../startup/StartupFixture.h"
+#include "CardControls.h"
 
 #include "core/Globals.h"
 #include "core/windows/OptionButtons.h"
@@ -51,7 +52,7 @@ void quandoAperta(std::function<void(W&)> azione) {
 
 // A register of three trainees in surname order: BIANCHI (born in Turin,
 // free), ROSSI (born abroad, free) and VERDI (enrolled on a course).
-class AllAnagrafeTest : public StartupFixture {
+class AllAnagrafeTest : public StartupFixture, protected ControlliScheda<AllAnagrafe> {
 protected:
     AllAnagrafeTest() {
         dossier.addLocal("Comuni")
@@ -131,29 +132,6 @@ protected:
         return w;
     }
 
-    template <class T = QWidget>
-    static T* c(const char* nome) {
-        return AllAnagrafe::instance().control<T>(QString::fromUtf8(nome));
-    }
-    static void clic(const char* nome) { c<QAbstractButton>(nome)->click(); }
-    static QString testo(const char* nome) {
-        if (auto* e = qobject_cast<QLineEdit*>(c(nome))) return e->text();
-        return c<QLabel>(nome)->text();
-    }
-    // Which of first, previous, next, last, go-to are enabled.
-    static QString navigazione() {
-        QString stato;
-        for (const char* b : {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmdVai"})
-            stato += c(b)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        return stato;
-    }
-    // Which of insert, delete, save, help, leave are enabled.
-    static QString comandi() {
-        QString stato;
-        for (const char* b : {"cmdInserisci", "cmdElimina", "cmdSalva", "cmdAiuto", "cmdEsci"})
-            stato += c(b)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        return stato;
-    }
     // A valid new trainee typed on the card (an insert under way).
     // The birth place first: its captions change no other box, the boxes
     // typed after it compute the code.

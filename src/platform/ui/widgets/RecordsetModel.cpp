@@ -67,10 +67,17 @@ int RecordsetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
+    if (index.isValid() && role == Qt::TextAlignmentRole && alignments_.contains(index.column()))
+        return QVariant::fromValue(alignments_.value(index.column()));
     if (!index.isValid() || role != Qt::DisplayRole) return {};
     const Variant v = value(index.row(), index.column());
     if (v.isNull()) return QString();
     return Format(v, formats_.value(index.column()));
+}
+
+void RecordsetModel::setColumnAlignment(int column, Qt::Alignment alignment) {
+    alignments_.insert(column, alignment);
+    if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }
 
 void RecordsetModel::setColumnHeading(int column, const QString& heading) {

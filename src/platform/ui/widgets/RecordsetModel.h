@@ -45,6 +45,10 @@ public:
     // The heading of a column, by position, in place of its field name.
     void setColumnHeading(int column, const QString& heading);
 
+    // The alignment of a column's cells, by position (the view's default
+    // when none is set).
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+
     // The value of a cell as read (Null included).
     Variant value(int row, int column) const;
     QString fieldName(int column) const { return names_.value(column); }
@@ -61,6 +65,7 @@ private:
     QList<QList<Variant>> rows_;
     QHash<int, QString> formats_;
     QHash<int, QString> headings_;
+    QHash<int, Qt::Alignment> alignments_;
 };
 
 }  // namespace kl

@@ -19,6 +19,7 @@
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/CostoOrario.h"
 #include "registers/IscrizioniCorso.h"
 #include "registers/courses/windows/AllCorsi.h"
 
@@ -28,16 +29,8 @@
 
 namespace all_cors_dettagli {
 
-const double kLireEuro = 1936.27;
-
 CelleIscrizione& celle() { return AllCorsi::instance().CelleCorrenti(); }
 QString cella(int colonna) { return celle().value(colonna); }
-
-// A number typed in the Italian form; none for anything else.
-std::optional<double> numero(const QString& testo) {
-    if (testo.trimmed().isEmpty() || !kl::IsNumeric(kl::Variant(testo))) return std::nullopt;
-    return kl::CDbl(kl::Variant(testo));
-}
 
 QString testo(const kl::Recordset& rs, QAnyStringView campo) {
     return CampoInStringa(rs.field(campo), QStringLiteral("str"));
@@ -171,14 +164,8 @@ void AllCorsDettagli::onLoad() {
     ui->ChkPhaisingOut_0->setChecked(cella(9) == QLatin1String("S"));
     ui->ChkPhaisingOut_1->setChecked(cella(9) == QLatin1String("N"));
     ui->TxtOrePresenza->setText(cella(10));
-    if (euro_)
-        ui->txtCostoOrario->setText(cella(12).isEmpty()
-                                        ? QStringLiteral("0,00")
-                                        : kl::Format(kl::CDbl(kl::Variant(cella(12))), QStringLiteral("###,##0.00")));
-    else
-        ui->txtCostoOrario->setText(cella(11).isEmpty()
-                                        ? QStringLiteral("0")
-                                        : kl::Format(kl::CDbl(kl::Variant(cella(11))), QStringLiteral("###,###,##0")));
+    ui->txtCostoOrario->setText(
+        CostoMostrato(cella(11), cella(12), euro_, euro_ ? QStringLiteral("0,00") : QStringLiteral("0")));
     const bool congelato =
         !AllCorsi::instance().control<QLabel>(QStringLiteral("LblFineCorso"))->isHidden() || g_ConsuntivoStampato;
     ui->FrameEsito->setEnabled(!congelato);
@@ -245,7 +232,7 @@ void AllCorsDettagli::cmdConferma_Click() {
                               : ui->ChkPhaisingOut_1->isChecked() ? QStringLiteral("N")
                                                                   : QString();
     // Presence hours are stored as a 16-bit whole number.
-    const auto ore = numero(ui->TxtOrePresenza->text());
+    const auto ore = NumeroDigitato(ui->TxtOrePresenza->text());
     if (!controllo(ore && kl::roundHalfEven(*ore) >= -32768 && kl::roundHalfEven(*ore) <= 32767,
                    QStringLiteral("Indicare un numero di ore di presenza valido."), ui->TxtOrePresenza))
         return;
@@ -258,7 +245,7 @@ void AllCorsDettagli::cmdConferma_Click() {
                        ui->TxtOrePresenza))
             return;
     }
-    const auto costo = numero(ui->txtCostoOrario->text());
+    const auto costo = NumeroDigitato(ui->txtCostoOrario->text());
     if (!controllo(costo && *costo >= 0, QStringLiteral("Indicare un importo valido."), ui->txtCostoOrario)) return;
     const bool azienda = !ui->frmAzienda->isHidden();
     if (azienda) {
@@ -266,8 +253,8 @@ void AllCorsDettagli::cmdConferma_Click() {
                        QStringLiteral("E' necessario specificare\r\nl'AZIENDA COMMITTENTE dell'alunno."), nullptr))
             return;
         if (!ui->txtGruppoAzienda->text().isEmpty()) {
-            const auto codice = numero(ui->txtCodiceAzienda->text());
-            const auto sede = numero(ui->txtSubCodiceAzienda->text());
+            const auto codice = NumeroDigitato(ui->txtCodiceAzienda->text());
+            const auto sede = NumeroDigitato(ui->txtSubCodiceAzienda->text());
             const bool trovata =
                 codice && sede &&
                 !snapshotLocale(QStringLiteral("SELECT AzIpAddress FROM AziendeCorsi WHERE AzGruppoOperatore = %1 "
@@ -289,13 +276,9 @@ void AllCorsDettagli::cmdConferma_Click() {
     c[8] = ui->OptUditSi->isChecked() ? QStringLiteral("SI") : QStringLiteral("NO");
     c[9] = residenza;
     c[10] = ui->TxtOrePresenza->text();
-    if (euro_) {
-        c[12] = ui->txtCostoOrario->text();
-        c[11] = kl::Format(*costo * kLireEuro, QStringLiteral("###,###,##0"));
-    } else {
-        c[11] = ui->txtCostoOrario->text();
-        c[12] = kl::Format(*costo / kLireEuro, QStringLiteral("###,##0.00"));
-    }
+    const CostoDueValute costi = CostoConfermato(ui->txtCostoOrario->text(), *costo, euro_);
+    c[11] = costi.lire;
+    c[12] = costi.euro;
     if (azienda) {
         c[13] = ui->txtGruppoAzienda->text();
         c[14] = ui->txtCodiceAzienda->text();

@@ -82,38 +82,9 @@ void AllCorsi::onActivate() {
     CaricaElencoCorsi();
 }
 
-void AllCorsi::MostraCriteriSelezionati() {
-    ui->lblNumPratica->setText(g_NumPratica);
-    ui->lblNumDetermina->setText(g_NumDetermina);
-    ui->lblDataDetermina->setText(g_DataDetermina);
-    ui->lblDirettiva->setText(QString::number(g_CodDiret) + QStringLiteral(" - ") + g_AnnGest);
-    ui->LblObiettivo->setText(g_Obiettivo);
-    ui->lblProgrConvenzione->setText(QString::number(g_ProgrConvenzione));
-    ui->lblConvenzioneRep->setText(g_ConvenzioneRep);
-}
-
 void AllCorsi::CaricaElencoCorsi() {
-    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N")) {
-        kl::MsgBox(QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando "
-                                  "questo messaggio."),
-                   kl::vbCritical, QStringLiteral("KL5500"));
-        kl::EndProgram();
-    }
-    corsi_ = CorsiRendicontati();
-    ui->cmbCorsi->clear();
-    for (const CorsoElenco& corso : corsi_) ui->cmbCorsi->addItem(corso.voce);
-    ui->cmbCorsi->setCurrentIndex(-1);
+    corsi_ = PersoneCorso::CaricaElencoCorsi();
     for (QLineEdit* data : {ui->txtDataNascGG, ui->txtDataNascMM, ui->txtDataNascAA}) data->setEnabled(false);
-    if (!corsi_.isEmpty()) return;
-    if (SoloInterventi())
-        kl::MsgBox(QStringLiteral("La pratica contiene solo interventi.") + kCrLf +
-                       QStringLiteral("Questa sezione non deve essere compilata."),
-                   kl::vbInformation, QStringLiteral("Gestione non prevista"));
-    else
-        kl::MsgBox(QStringLiteral("Nessun corso rendicontato.") + kCrLf + kCrLf +
-                       QStringLiteral("Selezionare i corsi da rendicontare nella Sez. 1."),
-                   kl::vbInformation, QStringLiteral("Corsi rendicontati"));
-    unload();
 }
 
 bool AllCorsi::committenti() const {
@@ -198,18 +169,8 @@ void AllCorsi::GrigliaCaricata() {
     ui->TxtIdAttivita->setText(QString::number(CorsoCorrente()));
     // Every enrolment not withdrawn whose admission is still empty gets its
     // details now, one after the other, in grid order.
-    QStringList mancanti;
-    for (int r = 0; r < righe(ui->GrdDet); ++r)
-        if (cella(ui->GrdDet, r, 5) == QLatin1String("NO") && cella(ui->GrdDet, r, 6).isEmpty())
-            mancanti << cella(ui->GrdDet, r, 1);
-    for (const QString& codice : std::as_const(mancanti)) {
-        for (int r = 0; r < righe(ui->GrdDet); ++r) {
-            if (cella(ui->GrdDet, r, 1) != codice) continue;
-            ui->GrdDet->setCurrentIndex(modelloDettaglio()->index(r, 0));
-            Dettaglio();
-            break;
-        }
-    }
+    DettagliMancanti(
+        [this](int r) { return cella(ui->GrdDet, r, 5) == QLatin1String("NO") && cella(ui->GrdDet, r, 6).isEmpty(); });
 }
 
 bool AllCorsi::DettaglioDisponibile() const { return ui->LblTrasmesso->isHidden(); }
@@ -228,11 +189,7 @@ void AllCorsi::Dettaglio() {
     } catch (const kl::AppError& e) {
         errore(QStringLiteral("CmdDettAlunno_Click"), e);
     }
-    const QString codice = celle_.value(1);
-    modelloDettaglio()->requery();
-    for (int r = 0; r < righe(ui->GrdDet); ++r)
-        if (cella(ui->GrdDet, r, 1) == codice) ui->GrdDet->setCurrentIndex(modelloDettaglio()->index(r, 0));
-    PosizionaDettaglio();
+    RileggiDettaglio(celle_.value(1));
 }
 
 bool AllCorsi::SalvaDate() {

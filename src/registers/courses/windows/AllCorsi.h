@@ -43,7 +43,6 @@ protected:
     bool DettaglioDisponibile() const override;
 
 private:
-    void MostraCriteriSelezionati();
     void CaricaElencoCorsi();
     void cmbCorsi_Click(int indice);
     void dataFineLasciata();

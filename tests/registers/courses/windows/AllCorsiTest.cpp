@@ -8,6 +8,8 @@
 #include "registers/courses/windows/AllGestione.h"
 #include "registers/windows/AllAnagrafe.h"
 #include "services/ServiceProtocol.h"
+#include "support/GridSelection.h"
+#include "support/ModalAnswer.h"
 #include "support/ModalOpening.h"
 
 #include <QCheckBox>
@@ -32,27 +34,7 @@ namespace {
 
 using namespace kl::test::fixture;
 
-// Answers every details window that opens while it lives: runs `azione`
-// on it (a confirmation, or nothing) and closes it if still open; counts
-// the openings and the trainees they showed.
-class RispostaDettagli {
-public:
-    explicit RispostaDettagli(std::function<void(AllCorsDettagli&)> azione = {}) : azione_(std::move(azione)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (!AllCorsDettagli::isLoaded() || !AllCorsDettagli::instance().isVisible()) return;
-            AllCorsDettagli& d = AllCorsDettagli::instance();
-            mostrati << d.control<QLabel>("LblCognome")->text();
-            if (azione_) azione_(d);
-            if (AllCorsDettagli::isLoaded()) d.unload(kl::UnloadMode::FormControlMenu);
-        });
-        timer_.start(0);
-    }
-    QStringList mostrati;
-
-private:
-    std::function<void(AllCorsDettagli&)> azione_;
-    QTimer timer_;
-};
+using RispostaDettagli = kl::test::RispostaModale<AllCorsDettagli>;
 
 class AllCorsiTest : public StartupFixture {
 protected:
@@ -106,15 +88,7 @@ protected:
         for (int r = 0; r < m->rowCount(); ++r) valori << m->index(r, colonnaGriglia - 1).data().toString();
         return valori;
     }
-    // Rows `da` to `a` of a grid selected by the user, ending on `a`.
-    static void seleziona(const char* nome, int da, int a) {
-        QTableView* g = griglia(nome);
-        g->setCurrentIndex(g->model()->index(da, 0));
-        g->selectionModel()->select(QItemSelection(g->model()->index(std::min(da, a), 0),
-                                                   g->model()->index(std::max(da, a), 0)),
-                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        g->selectionModel()->setCurrentIndex(g->model()->index(a, 0), QItemSelectionModel::NoUpdate);
-    }
+    static void seleziona(const char* nome, int da, int a) { kl::test::selezionaRighe(griglia(nome), da, a); }
     QStringList iscritti() {
         return rows("SELECT CodFiscale FROM AllieviIscrizioni WHERE IdAttivita = 1001 ORDER BY CodFiscale");
     }
