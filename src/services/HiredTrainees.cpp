@@ -39,9 +39,9 @@ bool indirizzoMancante(const Destinazione& d) {
 
 bool numerico(const QString& testo) { return !testo.isEmpty() && kl::IsNumeric(kl::Variant(testo)); }
 
-// Field 2 of the activity's record line; empty when the reply is no such
-// record.
-QString numeroDellAttivita(const QString& risposta, qint32 IdAttivita) {
+}  // namespace
+
+QString NumeroAssunzioniDaRisposta(const QString& risposta, qint32 IdAttivita) {
     if (!risposta.startsWith(u'#')) return QString();
     try {
         ScomponiRecord(risposta);
@@ -53,8 +53,6 @@ QString numeroDellAttivita(const QString& risposta, qint32 IdAttivita) {
     if (!numerico(attivita) || kl::CDbl(kl::Variant(attivita)) != double(IdAttivita)) return QString();
     return numerico(numero) ? numero : QString();
 }
-
-}  // namespace
 
 ScaricoAssunzioni ScaricaNumeroAssunzioni(FinestraServizi& finestra, qint32 IdAttivita) {
     ScaricoAssunzioni esito;
@@ -71,7 +69,7 @@ ScaricoAssunzioni ScaricaNumeroAssunzioni(FinestraServizi& finestra, qint32 IdAt
     const QString risposta = stato.risposta;
     if (RispostaAccettata(risposta, stato.esito, kRifiutaPagineServer)) {
         PuntatoreNormale();
-        esito.numero = numeroDellAttivita(risposta, IdAttivita);
+        esito.numero = NumeroAssunzioniDaRisposta(risposta, IdAttivita);
         if (esito.numero.isEmpty()) {
             esito.esito = EsitoAssunzioni::NonUtilizzabile;
             kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile acquisire l'informazione richiesta."),

@@ -43,6 +43,10 @@ struct ScaricoAssunzioni {
     QString numero;  // field 2 as received, for Aggiornato
 };
 
+// Field 2 of the reply when it is the record line of the activity (its
+// field 1 the activity's number) and field 2 is a number; empty otherwise.
+QString NumeroAssunzioniDaRisposta(const QString& risposta, qint32 IdAttivita);
+
 // One download through the window's transfer object (whose state handler
 // is GestisciStatoTrasferimento), waiting, yielding, until it ends (at the
 // latest at the transfer object's time limit). The hourglass shows
