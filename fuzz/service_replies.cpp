@@ -1,7 +1,7 @@
 // Replies of the region's central services as the menu's checks read them:
 // the acceptance test, the version fields, the system-date record (its year
 // and the dossier's state, also as the print-and-send window splits it),
-// the lines of the end-of-course list, and the size a reply announces
+// the lines of the end-of-course list, the hired-trainees record, and the size a reply announces
 // before its first "#" (a progress bar's maximum, never below 1).
 
 #include "FuzzSupport.h"
@@ -10,6 +10,7 @@
 #include "platform/base/AppError.h"
 #include "services/CentralStateCheck.h"
 #include "services/EndOfCourseCheck.h"
+#include "services/HiredTrainees.h"
 #include "services/ServiceProtocol.h"
 #include "services/SystemDate.h"
 
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AnnoDaRispostaDataSistema(risposta);
     StatoDaRispostaDataSistema(risposta);
     for (const QString& riga : risposta.split(QStringLiteral("\r\n"))) ChiaveAttivitaSenzaFineCorso(riga);
+    const QString assunti = NumeroAssunzioniDaRisposta(risposta, 1234);
+    if (!assunti.isEmpty() && !risposta.startsWith(u'#')) fuzz::invariantBroken("a number read from no record line");
     CampiRisposta campi;
     try {
         ScomponiRecordRisposta(campi, QString(risposta).remove(QStringLiteral("\r\n")));

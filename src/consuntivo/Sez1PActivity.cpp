@@ -73,3 +73,34 @@ CaselleData CaselleDaData(const kl::Variant& data) {
     const QString t = CampoInStringa(data, QStringLiteral("date"));
     return {t.left(2), t.mid(3, 2), t.right(4)};
 }
+
+PianoRiconosciutoP PianoCaricamentoRiconosciutoP(GruppoSez1P gruppo, const kl::Variant& Rendicontato,
+                                                 const kl::Variant& Certificato, bool riconosciutiPresenti,
+                                                 qint32 allieviSalvati) {
+    PianoRiconosciutoP piano;
+    const bool propone = gruppo == GruppoSez1P::P || gruppo == GruppoSez1P::A;
+    if (testo(Rendicontato, "N")) {
+        piano.preparaCampi = propone;
+        piano.modoProvvi = QStringLiteral("Inserisci");
+        piano.cancellabili = false;
+        return piano;
+    }
+    if (!testo(Rendicontato, "S")) return piano;
+    piano.impagina = true;
+    if (testo(Certificato, "") && riconosciutiPresenti) {
+        piano.salvati = PianoRiconosciutoP::Salvati::PerGruppo;
+        piano.modoProvvi = QStringLiteral("Modifica");
+        piano.cancellabili = true;
+    } else if (testo(Certificato, "")) {
+        piano.preparaCampi = propone;
+        const bool salvati = allieviSalvati >= 1;
+        if (salvati) piano.salvati = PianoRiconosciutoP::Salvati::PerGruppo;
+        piano.cancellabili = salvati;
+        piano.modoProvvi = QStringLiteral("Inserisci");
+    } else if (testo(Certificato, "S")) {
+        piano.salvati = PianoRiconosciutoP::Salvati::Tutti;
+        piano.modoProvvi = QStringLiteral("Modifica");
+        piano.cancellabili = true;
+    }
+    return piano;
+}

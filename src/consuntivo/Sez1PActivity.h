@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // What the P-layout section-1 window decides about its activity when it is
 // first activated, from the activity's Corsi row and the working context,
 // without touching a control.
@@ -81,3 +83,44 @@ struct CaselleData {
     QString anno;
 };
 CaselleData CaselleDaData(const kl::Variant& data);
+
+// What the riconosciuto loading does by the activity's kind group, its
+// report state Corsi.Rendicontato and its certification Corsi.Certificato.
+struct PianoRiconosciutoP {
+    // Reported ("S"): the tab's boxes laid out by kind and the consuntivo
+    // hours proposed.
+    bool impagina = false;
+    // Empty the tab's boxes and propose the consuntivo hours
+    // (PreparaCampiRiconosciuto).
+    bool preparaCampi = false;
+    // Which stored recognised figures are shown.
+    enum class Salvati {
+        Nessuno,
+        // Groups P and A the hours, trainees and expected value; group H
+        // the trainees and expected value only.
+        PerGruppo,
+        // The hours, trainees and expected value whatever the group.
+        Tutti,
+    };
+    Salvati salvati = Salvati::Nessuno;
+    // The work copy's preparation, "Inserisci" or "Modifica"; empty: the
+    // work copy, the grid and the totals are left alone.
+    QString modoProvvi;
+    // Whether the saved recognised data may be deleted; unset: left as the
+    // consuntivo loading set it.
+    std::optional<bool> cancellabili;
+};
+// `riconosciutiPresenti`: Riconosciuti holds a row of the activity;
+// `allieviSalvati`: RiconAllM + RiconAllF, 0 when either is Null.
+//   "S" and ""  with rows: stored figures by group, "Modifica", deletable
+//   "S" and ""  without:   groups P and A propose the fields; stored
+//                          figures by group and deletable when some trainee
+//                          was saved; "Inserisci"
+//   "S" and "S":           every stored figure, "Modifica", deletable
+//   "S" and other, Null:   the layout only
+//   "N":                   groups P and A propose the fields; "Inserisci",
+//                          not deletable
+//   other, Null:           nothing
+PianoRiconosciutoP PianoCaricamentoRiconosciutoP(GruppoSez1P gruppo, const kl::Variant& Rendicontato,
+                                                 const kl::Variant& Certificato, bool riconosciutiPresenti,
+                                                 qint32 allieviSalvati);

@@ -95,10 +95,14 @@ void scriviRiga(const QString& tabella, const QString& id, const Voce& riga, con
                  kl::FailOnError);
 }
 
-void divisoreMancante(const QString& id, const VoceApprovata& voce, const QString& motivo) {
+const QString kImportoVuoto = QStringLiteral("L'importo del contributo privato resta vuoto.");
+const QString kImportoInvariato = QStringLiteral("L'importo del contributo privato non è stato aggiornato.");
+
+void divisoreMancante(const QString& id, const VoceApprovata& voce, const QString& motivo,
+                      const QString& esito = kImportoVuoto) {
     kl::MsgBox(QStringLiteral("Il contributo privato dell'attività ") + id +
                    QStringLiteral(" non può essere calcolato per la voce %1-%2: ").arg(voce.gruppo).arg(voce.spesa) +
-                   motivo + QStringLiteral("\r\nL'importo del contributo privato resta vuoto."),
+                   motivo + QStringLiteral("\r\n") + esito,
                kl::vbExclamation, QStringLiteral("CONTRIBUTO PRIVATO"));
 }
 
@@ -213,4 +217,61 @@ ContributoRiconosciuto CalcolaContributoPrivatoRiconosciuto(qint32 IdAttivita, c
     scriviRiga(tabella, id, *riga, kl::Variant(x));
     esito.scritto = true;
     return esito;
+}
+
+bool CalcolaContributoPrivatoRiconosciutoP(qint32 IdAttivita, const kl::Variant& conteggio, int allievi173,
+                                           int allievi174) {
+    const QString id = QString::number(IdAttivita);
+    const QString tabella = QStringLiteral("Riconosciuti_Provvi");
+    const std::optional<Voce> riga = rigaPrivata(tabella, id);
+    if (!riga) {
+        kl::MsgBox(QStringLiteral("Il contributo privato dell'attività ") + id +
+                       QStringLiteral(" non può essere calcolato: tra le spese riconosciute manca la macrovoce del "
+                                      "contributo privato.\r\n") +
+                       kImportoInvariato,
+                   kl::vbExclamation, QStringLiteral("CONTRIBUTO PRIVATO"));
+        return false;
+    }
+    const qint32 codiceAttivita = conteggio.isNull() ? 0 : kl::CLng(conteggio);
+    double totale = 0;
+    for (const VoceApprovata& voce : vociPrivate(id)) {
+        const bool perAllievi = voce.gruppo == 17 && (voce.spesa == 3 || voce.spesa == 4);
+        qint32 c = perAllievi ? 14 : codiceAttivita;
+        if (c == 14 && voce.gruppo == 17 && voce.spesa == 1) {
+            if (kl::rawCommandLine() == QLatin1String("DEBUG"))
+                c = 15;
+            else
+                kl::MsgBox(QStringLiteral("Il tipo conteggio per la spesa 17-1 non è corretto.\r\nE' possibile "
+                                          "provare a riscaricare la pratica.\r\nSe il problema persiste contattare "
+                                          "l'assistenza tecnica ripostando questo messaggio"),
+                           kl::vbInformation, QStringLiteral("Controllo Tipo Conteggio Privato"));
+        }
+        if (c == 14) {
+            if (!allieviValidi(voce)) {
+                divisoreMancante(id, voce, kAllieviMancanti, kImportoInvariato);
+                return false;
+            }
+            const int p = !perAllievi ? 0 : voce.spesa == 3 ? allievi173 : allievi174;
+            totale += rnd(p / kl::CDbl(voce.allievi) * voce.totale, 2);
+        } else if (c == 15) {
+            // A public macro-item not recognised yet gives no share.
+            if (contaRighe(QStringLiteral("SELECT W.Cod_Gruppo_M FROM (Riconosciuti_Provvi AS W INNER JOIN CdC_Ms "
+                                          "AS M ON (W.Cod_Gruppo_M = M.Cod_Gruppo_M) AND (W.Cod_Spesa_M = "
+                                          "M.Cod_Spesa_M)) INNER JOIN Centri_di_Costo AS C ON M.Cod_Gruppo = "
+                                          "C.Cod_Gruppo WHERE (C.Concorre_Fonti IS NULL OR C.Concorre_Fonti <> "
+                                          "'S') AND W.Totale_Spesa_Euro IS NULL AND W.IdAttivita = ") +
+                           id) > 0)
+                continue;
+            const double a = totalePubblico(id);
+            if (a == 0) {
+                divisoreMancante(id, voce, kPubblicoMancante, kImportoInvariato);
+                return false;
+            }
+            totale += rnd(totaleNonPrivato(tabella, id) / a * voce.totale, 2);
+        } else if (c == 99) {
+            totale += voce.totale;
+        }
+    }
+    scriviRiga(tabella, id, *riga, kl::Variant(totale));
+    return true;
 }

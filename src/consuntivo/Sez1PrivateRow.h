@@ -46,3 +46,25 @@ struct ContributoRiconosciuto {
 ContributoRiconosciuto CalcolaContributoPrivatoRiconosciuto(qint32 IdAttivita, const kl::Variant& conteggio,
                                                             int allievi, const kl::Variant& rideterminatoPubblico,
                                                             bool cifForfait);
+
+// The P-layout window's recognised amounts (Riconosciuti_Provvi), summed
+// over every private approved item, each by its code: items 17-3 and 17-4
+// always 14, the others the activity's `conteggio`:
+//   14  Round(P / Allievi_Valore x TotEuro, 2), P the recognised trainee
+//       parameter of 17-3 (allievi173) or 17-4 (allievi174), 0 for any
+//       other item
+//   15  Round(R / A x TotEuro, 2), R the recognised amounts of the rows
+//       outside the private macro groups (an empty one counting 0), A the
+//       approved amount of the public items; nothing while a recognised
+//       public macro-item has no amount
+//   99  TotEuro
+//   other codes  nothing
+// Item 17-1 under code 14 is told (information, "Controllo Tipo Conteggio
+// Privato") and still counted by trainees; with the command line "DEBUG" it
+// goes by 15, silently. The sum is written into the private row, euro and
+// lire, also when it is 0. Without a private row, or with a zero or empty
+// divisor (Allievi_Valore under 14, A under 15), a message
+// ("CONTRIBUTO PRIVATO") names the activity and the item and nothing is
+// written. True when written.
+bool CalcolaContributoPrivatoRiconosciutoP(qint32 IdAttivita, const kl::Variant& conteggio, int allievi173,
+                                           int allievi174);

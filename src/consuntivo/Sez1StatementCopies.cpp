@@ -121,14 +121,16 @@ void PreparaConsuntiviProvvi(qint32 IdAttivita, const QString& tipologia, const 
 
 void PreparaRiconosciutiProvvi(qint32 IdAttivita, const QString& tipologia, const QString& modo,
                                const kl::Variant& conteggioContrPrivato, const OpzioniCopieSez1& opzioni) {
+    const bool comeConsuntivo = opzioni.riconosciutoComeConsuntivo;
     preparaCopia(
         {QStringLiteral("Riconosciuti"),
          QStringLiteral("Riconosciuti_Provvi"),
-         kColonneStatement + QStringLiteral(", Totale_Spesa_EuroOriginale"),
+         comeConsuntivo ? kColonneStatement : kColonneStatement + QStringLiteral(", Totale_Spesa_EuroOriginale"),
          {"CORSO PRINCIPALE", "INTERVENTO HANDICAP", "CORSO DI PROGETTO", "PROGETTO", "MODULOtipo82",
           "PROGETTOtipo82"}},
         IdAttivita, tipologia, modo,
-        [&] { return codice14(conteggioContrPrivato) || EsisteSpesaApprovata(IdAttivita, 17, 3); }, opzioni);
+        [&] { return codice14(conteggioContrPrivato) || (!comeConsuntivo && EsisteSpesaApprovata(IdAttivita, 17, 3)); },
+        opzioni);
 }
 
 void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia, const OpzioniCopieSez1& opzioni) {

@@ -34,6 +34,10 @@ struct OpzioniCopieSez1 {
     // instead of ending the program (an activity missing from Corsi still
     // ends it).
     bool padreVuotoZeroOre = false;
+    // The recognised work copy is built as the consuntivo one: NumAllievi 0
+    // on private rows only under counting code 14, and a saved row copied
+    // with the consuntivo's seven columns (its original euro amount not).
+    bool riconosciutoComeConsuntivo = false;
 };
 
 // "Inserisci" builds new rows from the activity's macro-items (QryMacrovoci)

@@ -12,32 +12,28 @@
 
 namespace {
 
-// The rows of a work copy of the activity, each given to `riga` in edit.
-template <class Riga>
-void perRiga(kl::Database& db, const QString& tabella, qint32 idAttivita, Riga riga) {
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE IdAttivita = ") +
-                                   QString::number(idAttivita),
-                               kl::RecordsetType::Dynaset);
-    for (; !rs->eof(); rs->moveNext()) riga(*rs);
-    rs->close();
+MacrovoceSez1 macrovoce(const kl::Recordset& riga) {
+    return {int(kl::CLng(riga.field(u"Cod_Gruppo_M"))), int(kl::CLng(riga.field(u"Cod_Spesa_M")))};
 }
 
 }  // namespace
 
-std::optional<int> CompilaConsuntivoDaMaturato(qint32 IdAttivita, bool fermaSenzaMaturato) {
+std::optional<MacrovoceSez1> CompilaConsuntivoDaMaturato(qint32 IdAttivita, const OpzioniCompilazioneSez1& opzioni) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     const QString id = QString::number(IdAttivita);
     kl::Transaction transazione(db);
-    std::optional<int> mancante;
+    std::optional<MacrovoceSez1> mancante;
     auto riga = db.openRecordset(QStringLiteral("SELECT * FROM Consuntivi_Provvi WHERE IdAttivita = ") + id,
                                  kl::RecordsetType::Dynaset);
     for (; !riga->eof(); riga->moveNext()) {
-        const int gruppo = int(kl::CLng(riga->field(u"Cod_Gruppo_M")));
-        auto maturato = snapshotLocale(QStringLiteral("SELECT Tot_Spesa FROM tblMaturati WHERE IdAttivita = ") + id +
-                                       QStringLiteral(" AND Cod_Gruppo_M = ") + QString::number(gruppo));
+        const MacrovoceSez1 voce = macrovoce(*riga);
+        QString cerca = QStringLiteral("SELECT Tot_Spesa FROM tblMaturati WHERE IdAttivita = ") + id +
+                        QStringLiteral(" AND Cod_Gruppo_M = ") + QString::number(voce.gruppo);
+        if (opzioni.perMacrovoce) cerca += QStringLiteral(" AND Cod_Spesa_M = ") + QString::number(voce.spesa);
+        auto maturato = snapshotLocale(cerca);
         if (maturato->eof()) {
-            if (!fermaSenzaMaturato) continue;
-            mancante = gruppo;
+            if (!opzioni.fermaSenzaRiscontro) continue;
+            mancante = voce;
             break;
         }
         const kl::Variant euro = maturato->field(u"Tot_Spesa");
@@ -52,30 +48,39 @@ std::optional<int> CompilaConsuntivoDaMaturato(qint32 IdAttivita, bool fermaSenz
     return mancante;
 }
 
-void CopiaRiconosciutoDaConsuntivo(qint32 IdAttivita) {
+std::optional<MacrovoceSez1> CopiaRiconosciutoDaConsuntivo(qint32 IdAttivita, const OpzioniCompilazioneSez1& opzioni) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     const QString id = QString::number(IdAttivita);
     kl::Transaction transazione(db);
-    perRiga(db, QStringLiteral("Riconosciuti_Provvi"), IdAttivita, [&](kl::Recordset& riga) {
-        const QString gruppo = QString::number(kl::CLng(riga.field(u"Cod_Gruppo_M")));
-        const QString spesa = QString::number(kl::CLng(riga.field(u"Cod_Spesa_M")));
+    std::optional<MacrovoceSez1> mancante;
+    auto riga = db.openRecordset(QStringLiteral("SELECT * FROM Riconosciuti_Provvi WHERE IdAttivita = ") + id,
+                                 kl::RecordsetType::Dynaset);
+    for (; !riga->eof(); riga->moveNext()) {
+        const MacrovoceSez1 voce = macrovoce(*riga);
+        const QString gruppo = QString::number(voce.gruppo);
         if (contaRighe(QStringLiteral("SELECT CdC_Ms.Cod_Gruppo_M FROM CdC_Ms INNER JOIN Centri_di_Costo ON "
                                       "CdC_Ms.Cod_Gruppo = Centri_di_Costo.Cod_Gruppo WHERE "
                                       "Centri_di_Costo.Concorre_Fonti = 'S' AND CdC_Ms.CodDiret = ") +
                        QString::number(g_CodDiret) + QStringLiteral(" AND CdC_Ms.AnnGest = ") + sqlTesto(g_AnnGest) +
                        QStringLiteral(" AND CdC_Ms.Cod_Gruppo_M = ") + gruppo +
-                       QStringLiteral(" AND CdC_Ms.Cod_Spesa_M = ") + spesa) > 0)
-            return;
+                       QStringLiteral(" AND CdC_Ms.Cod_Spesa_M = ") + QString::number(voce.spesa)) > 0)
+            continue;
         auto salvata = snapshotLocale(QStringLiteral("SELECT Totale_Spesa, Totale_Spesa_Euro FROM Consuntivi WHERE "
                                                      "IdAttivita = ") +
                                       id + QStringLiteral(" AND Cod_Gruppo_M = ") + gruppo);
-        if (salvata->eof()) return;
-        riga.edit();
-        riga.setField(u"Totale_Spesa", salvata->field(u"Totale_Spesa"));
-        riga.setField(u"Totale_Spesa_Euro", salvata->field(u"Totale_Spesa_Euro"));
-        riga.update();
-    });
+        if (salvata->eof()) {
+            if (!opzioni.fermaSenzaRiscontro) continue;
+            mancante = voce;
+            break;
+        }
+        riga->edit();
+        riga->setField(u"Totale_Spesa", salvata->field(u"Totale_Spesa"));
+        riga->setField(u"Totale_Spesa_Euro", salvata->field(u"Totale_Spesa_Euro"));
+        riga->update();
+    }
+    riga->close();
     transazione.commit();
+    return mancante;
 }
 
 void PrecaricaRideterminatoDaChiusura(qint32 IdAttivita) {

@@ -36,7 +36,7 @@ QString urlTest(const QString& chiaveTest, const QString& lettera) {
 
 }  // namespace service_protocol
 
-QString SceltaDatabaseTest() {
+QString SceltaDatabaseTest(bool vuotaAnnulla) {
     if (kl::rawCommandLine() != QLatin1String("DEBUG")) return QStringLiteral("P");
     const QString domanda = QStringList{QStringLiteral("Da quale DB vuoi scaricare i dati?"),
                                         QStringLiteral("digitare 'A' per reda817A"),
@@ -48,6 +48,7 @@ QString SceltaDatabaseTest() {
                                 .join(QStringLiteral("\r\n"));
     for (;;) {
         const QString lettera = kl::InputBox(domanda, QStringLiteral("Scelta DB Produzione o test")).toUpper();
+        if (vuotaAnnulla && lettera.isEmpty()) return lettera;
         if (lettera == QLatin1String("A") || lettera == QLatin1String("B") || lettera == QLatin1String("C") ||
             lettera == QLatin1String("P"))
             return lettera;
@@ -107,7 +108,8 @@ Destinazione RisolviDestinazione(const ServizioCentrale& servizio, FinestraServi
     } else {
         if (servizio.test == InterruttoreTest::SceltaDatabase ||
             servizio.test == InterruttoreTest::SceltaDatabaseStessaChiave)
-            d.lettera = SceltaDatabaseTest();
+            d.lettera = SceltaDatabaseTest(servizio.sceltaAnnullabile);
+        if (d.lettera.isEmpty()) return d;
         if (d.lettera == QLatin1String("P")) {
             g_UrlServizio = service_protocol::connessione(servizio.chiave);
         } else if (servizio.chiaveTest.isEmpty()) {

@@ -154,6 +154,10 @@ struct ServizioCentrale {
     // the way it is posted. Empty key: `chiave`, posted as `tipo`.
     QString chiaveTest;
     TipoServizio tipoTest = TipoServizio::Ponte;
+    // The test-database choice's empty answer (its Cancel) stops the call
+    // (the destination not ready, nothing more said) instead of asking
+    // again.
+    bool sceltaAnnullabile = false;
 };
 
 // Where a call goes, once resolved.
@@ -169,8 +173,9 @@ struct Destinazione {
 // The test-database letter: "P", or when the command line is exactly
 // "DEBUG" (letter case included) the answer of the input box "Scelta DB
 // Produzione o test", asked until its upper-cased answer is A, B, C or P
-// (cancelling gives the empty answer, so it is asked again).
-QString SceltaDatabaseTest();
+// (cancelling gives the empty answer, so it is asked again). With
+// `vuotaAnnulla` the empty answer is given back at once instead.
+QString SceltaDatabaseTest(bool vuotaAnnulla = false);
 
 // The test twin's URL: the value of `<chiave>test` in section "scaricoTEST"
 // with every "KL5500test" replaced by "KL5500" and the letter. The service's
@@ -189,7 +194,8 @@ QString ConPrefissoHost(const QString& url, const QString& prefisso);
 // Steps 1 to 3: the identity (Brina2 on the window's transfer object; an
 // empty one shows "Autenticazione non riuscita", title "Autenticazione",
 // critical icon, and leaves the destination not ready), the letter, then
-// g_UrlServizio and g_ServizioCorrente, and the bridge's URL.
+// g_UrlServizio and g_ServizioCorrente, and the bridge's URL. A cancelled
+// choice of a service that allows it leaves the destination not ready.
 Destinazione RisolviDestinazione(const ServizioCentrale& servizio, FinestraServizi& finestra);
 
 // One pair of a query; the values go into the body as they are.

@@ -91,6 +91,46 @@ TEST(Sez1PActivity, LoadPlanByGroupAndReportState) {
     }
 }
 
+TEST(Sez1PActivity, RecognisedLoadPlanByGroupReportStateAndCertification) {
+    using S = PianoRiconosciutoP::Salvati;
+    const Variant vuoto{QString()}, si{QStringLiteral("S")}, no{QStringLiteral("N")};
+    const std::optional<bool> nessuno;
+    const struct {
+        const char* caso;
+        GruppoSez1P gruppo;
+        Variant rendicontato, certificato;
+        bool righe;
+        qint32 allievi;
+        bool impagina, prepara;
+        S salvati;
+        const char* modo;
+        std::optional<bool> cancellabili;
+    } casi[] = {
+        {"S, '', rows", GruppoSez1P::P, si, vuoto, true, 0, true, false, S::PerGruppo, "Modifica", true},
+        {"S, '', rows, H", GruppoSez1P::H, si, vuoto, true, 0, true, false, S::PerGruppo, "Modifica", true},
+        {"S, '', none, 3 and Null trainees", GruppoSez1P::P, si, vuoto, false, 0, true, true, S::Nessuno, "Inserisci",
+         false},
+        {"S, '', none, 5 trainees", GruppoSez1P::A, si, vuoto, false, 5, true, true, S::PerGruppo, "Inserisci", true},
+        {"S, '', none, H", GruppoSez1P::H, si, vuoto, false, 5, true, false, S::PerGruppo, "Inserisci", true},
+        {"S, S", GruppoSez1P::H, si, si, false, 0, true, false, S::Tutti, "Modifica", true},
+        {"S, Null", GruppoSez1P::P, si, Variant::null(), true, 5, true, false, S::Nessuno, "", nessuno},
+        {"N", GruppoSez1P::P, no, vuoto, true, 5, false, true, S::Nessuno, "Inserisci", false},
+        {"N, H", GruppoSez1P::H, no, si, true, 5, false, false, S::Nessuno, "Inserisci", false},
+        {"''", GruppoSez1P::P, vuoto, vuoto, true, 5, false, false, S::Nessuno, "", nessuno},
+        {"Null", GruppoSez1P::P, Variant::null(), si, true, 5, false, false, S::Nessuno, "", nessuno},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const PianoRiconosciutoP p =
+            PianoCaricamentoRiconosciutoP(c.gruppo, c.rendicontato, c.certificato, c.righe, c.allievi);
+        EXPECT_EQ(p.impagina, c.impagina);
+        EXPECT_EQ(p.preparaCampi, c.prepara);
+        EXPECT_EQ(p.salvati, c.salvati);
+        EXPECT_EQ(p.modoProvvi, QString::fromLatin1(c.modo));
+        EXPECT_EQ(p.cancellabili, c.cancellabili);
+    }
+}
+
 TEST(Sez1PActivity, DateBoxes) {
     const CaselleData data = CaselleDaData(Variant(QDate(2009, 7, 3)));
     EXPECT_EQ(data.giorno + u'|' + data.mese + u'|' + data.anno, "03|07|2009");

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "platform/ui/RunMode.h"
 
 namespace {
 
@@ -149,6 +150,101 @@ TEST_F(Sez1PrivateRowTest, Item17_1UnderCode14IsAnAnomaly) {
     const ContributoRiconosciuto r =
         CalcolaContributoPrivatoRiconosciuto(kCorso, Variant(14), 6, Variant::null(), false);
     EXPECT_DOUBLE_EQ(kl::CDbl(r.rideterminato), 1000);
+}
+
+// The P-layout window's recognised contribution over the counting codes:
+// 99 the approved amount, 14 by trainees (17-1 has no parameter: 0, after
+// the anomaly's message; "DEBUG" counts it by 15 silently), 15 in
+// proportion to the recognised public costs (nothing while one is empty),
+// another code nothing; the row is written every time.
+TEST_F(Sez1PrivateRowTest, RecognisedPByCountingCode) {
+    prepara();
+    const QString anomalia =
+        "Il tipo conteggio per la spesa 17-1 non è corretto.\r\nE' possibile provare a riscaricare la pratica.\r\n"
+        "Se il problema persiste contattare l'assistenza tecnica ripostando questo messaggio";
+    const struct {
+        Variant codice;
+        const char* riga;
+        const char* prima;  // a statement run first
+        const char* comando;
+        bool messaggio;
+    } casi[] = {
+        {Variant(99), "2000|3872540", "", "", false},
+        {Variant(14), "0|0", "", "", true},
+        {Variant(14), "63.16|122295", "", "DEBUG", false},
+        {Variant(15), "63.16|122295", "", "", false},
+        {Variant(7), "0|0", "", "", false},
+        {Variant::null(), "0|0", "", "", false},
+        {Variant(15), "0|0", "UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = Null WHERE Cod_Gruppo_M = 12", "",
+         false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 42, Totale_Spesa = 1 WHERE Cod_Gruppo_M = 17");
+        if (*c.prima) sql(QString::fromLatin1(c.prima));
+        kl::setRawCommandLine(QString::fromLatin1(c.comando));
+        if (c.messaggio)
+            dialogs.expectMessage(anomalia)
+                .withTitle("Controllo Tipo Conteggio Privato")
+                .withIcon(kl::Icon::Information);
+        EXPECT_TRUE(CalcolaContributoPrivatoRiconosciutoP(kCorso, c.codice, 0, 0));
+        dialogs.verify();
+        EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{QString::fromLatin1(c.riga)});
+    }
+    kl::setRawCommandLine(QString());
+}
+
+// Items 17-3 and 17-4 always by their own parameter, whatever the code; a
+// parameter of 0 adds nothing. A zero divisor, or no private row, writes
+// nothing after a message naming what is missing.
+TEST_F(Sez1PrivateRowTest, RecognisedPParametersAndMissingDivisors) {
+    prepara();
+    sql("UPDATE Corsi_Spese_Approvate SET Cod_Spesa = 3, TotEuro = 2000, Allievi_Valore = 10 WHERE Cod_Gruppo = 17");
+    sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, Allievi_Valore, "
+        "TotEuro) VALUES (1001, 17, 4, 18, 8, 300)");
+    for (const Variant& codice : {Variant(99), Variant(15)}) {
+        EXPECT_TRUE(CalcolaContributoPrivatoRiconosciutoP(kCorso, codice, 5, 0));
+        EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"1000|1936270"});
+    }
+    EXPECT_TRUE(CalcolaContributoPrivatoRiconosciutoP(kCorso, Variant(99), 5, 4));
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"1150|2226710"});
+
+    const QString invariato = "\r\nL'importo del contributo privato non è stato aggiornato.";
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0 WHERE Cod_Gruppo = 17 AND Cod_Spesa = 4");
+    dialogs
+        .expectMessage(
+            "Il contributo privato dell'attività 1001 non può essere calcolato per la voce 17-4: il "
+            "numero di allievi approvato è nullo o mancante." +
+            invariato)
+        .withTitle("CONTRIBUTO PRIVATO");
+    EXPECT_FALSE(CalcolaContributoPrivatoRiconosciutoP(kCorso, Variant(99), 5, 0));
+    dialogs.verify();
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"1150|2226710"});
+
+    // Code 15 on an item of its own, without a public approved amount.
+    sql("DELETE FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 17 AND Cod_Spesa = 4");
+    sql("UPDATE Corsi_Spese_Approvate SET Cod_Spesa = 2 WHERE Cod_Gruppo = 17");
+    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = Null WHERE Cod_Gruppo <> 17");
+    dialogs
+        .expectMessage(
+            "Il contributo privato dell'attività 1001 non può essere calcolato per la voce 17-2: non ci "
+            "sono importi pubblici approvati." +
+            invariato)
+        .withTitle("CONTRIBUTO PRIVATO");
+    EXPECT_FALSE(CalcolaContributoPrivatoRiconosciutoP(kCorso, Variant(15), 5, 0));
+    dialogs.verify();
+
+    sql("DELETE FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 17");
+    const QStringList prima = righeTesto("SELECT * FROM Riconosciuti_Provvi ORDER BY Cod_Gruppo_M");
+    dialogs
+        .expectMessage(
+            "Il contributo privato dell'attività 1001 non può essere calcolato: tra le spese "
+            "riconosciute manca la macrovoce del contributo privato." +
+            invariato)
+        .withTitle("CONTRIBUTO PRIVATO");
+    EXPECT_FALSE(CalcolaContributoPrivatoRiconosciutoP(kCorso, Variant(99), 5, 0));
+    dialogs.verify();
+    EXPECT_EQ(righeTesto("SELECT * FROM Riconosciuti_Provvi ORDER BY Cod_Gruppo_M"), prima);
 }
 
 }  // namespace

@@ -108,6 +108,21 @@ TEST_F(Sez1StatementCopiesTest, PrivateTraineesParameterByCountingCode) {
     PreparaRiconosciutiProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(15));
     EXPECT_EQ(allievi("Consuntivi_Provvi"), QStringList{});
     EXPECT_EQ(allievi("Riconosciuti_Provvi"), QStringList{"17|0"});
+
+    // The P-layout window builds its recognised copy as the consuntivo one:
+    // the approved item 17-3 does not count, the code 14 does; a saved row
+    // is copied without its original euro amount.
+    const OpzioniCopieSez1 comeConsuntivo{.principaleProprio = true, .riconosciutoComeConsuntivo = true};
+    PreparaRiconosciutiProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(15), comeConsuntivo);
+    EXPECT_EQ(allievi("Riconosciuti_Provvi"), QStringList{});
+    PreparaRiconosciutiProvvi(kCorso, principale, QStringLiteral("Inserisci"), Variant(14), comeConsuntivo);
+    EXPECT_EQ(allievi("Riconosciuti_Provvi"), QStringList{"17|0"});
+    sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, "
+        "Totale_Spesa_Euro, NumAllievi, Totale_Spesa_EuroOriginale) VALUES (1001, 17, 0, 1001, 3, 4, 5, 100)");
+    PreparaRiconosciutiProvvi(kCorso, principale, QStringLiteral("Modifica"), Variant(14), comeConsuntivo);
+    EXPECT_EQ(righe("SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, "
+                    "Totale_Spesa_Euro, NumAllievi, Totale_Spesa_EuroOriginale FROM Riconosciuti_Provvi"),
+              QStringList{"1001|17|0|1001|3|4|5|<null>"});
 }
 
 // "Modifica" copies the saved rows value for value (the recognised ones

@@ -8,6 +8,8 @@ namespace {
 
 using namespace kl::test::fixture;
 
+const OpzioniCompilazioneSez1 kFerma{.fermaSenzaRiscontro = true};
+
 // The principal course's work copies by macro-item (11-1 direct, 12-1
 // indirect, 17-1 the private contribution, group 17 the one private group)
 // and another activity's rows that must not change.
@@ -48,11 +50,11 @@ TEST_F(Sez1StatementFillTest, ConsuntivoCompiledFromTheMaturato) {
 TEST_F(Sez1StatementFillTest, FillingStopsAtAGroupWithoutMaturato) {
     sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 11, 1, 100)");
     sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 17, 1, 3)");
-    EXPECT_EQ(CompilaConsuntivoDaMaturato(kCorso, true), std::optional<int>(12));
+    EXPECT_EQ(CompilaConsuntivoDaMaturato(kCorso, kFerma), std::optional(MacrovoceSez1{12, 1}));
     EXPECT_EQ(copia("Consuntivi_Provvi"),
               (QStringList{"1001|11|193627|100", "1001|12|6|6", "1001|17|7|7", "1003|11|8|8"}));
     sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 12, 1, 2)");
-    EXPECT_EQ(CompilaConsuntivoDaMaturato(kCorso, true), std::nullopt);
+    EXPECT_EQ(CompilaConsuntivoDaMaturato(kCorso, kFerma), std::nullopt);
     EXPECT_EQ(copia("Consuntivi_Provvi"),
               (QStringList{"1001|11|193627|100", "1001|12|3873|2", "1001|17|5809|3", "1003|11|8|8"}));
 }
@@ -68,6 +70,30 @@ TEST_F(Sez1StatementFillTest, RecognisedCopiedFromTheSavedConsuntivo) {
     CopiaRiconosciutoDaConsuntivo(kCorso);
     EXPECT_EQ(copia("Riconosciuti_Provvi"),
               (QStringList{"1001|11|1936270|1000", "1001|12|6|6", "1001|17|7|7", "1003|11|8|8"}));
+}
+
+// Asked to stop, each filling ends at the first row without its
+// counterpart and names its macro-item; the rows before it stay filled.
+// By macro-item, the maturato of another item of the group does not count.
+TEST_F(Sez1StatementFillTest, FillingsStopAtTheFirstRowWithoutItsCounterpart) {
+    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 11, 1, 100)");
+    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 12, 0, 2)");
+    EXPECT_EQ(CompilaConsuntivoDaMaturato(kCorso, {.fermaSenzaRiscontro = true, .perMacrovoce = true}),
+              std::optional(MacrovoceSez1{12, 1}));
+    EXPECT_EQ(copia("Consuntivi_Provvi"),
+              (QStringList{"1001|11|193627|100", "1001|12|6|6", "1001|17|7|7", "1003|11|8|8"}));
+
+    sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa, Totale_Spesa_Euro) VALUES "
+        "(1001, 11, 1, 1936270, 1000)");
+    EXPECT_EQ(CopiaRiconosciutoDaConsuntivo(kCorso, kFerma), std::optional(MacrovoceSez1{12, 1}));
+    EXPECT_EQ(copia("Riconosciuti_Provvi"),
+              (QStringList{"1001|11|1936270|1000", "1001|12|6|6", "1001|17|7|7", "1003|11|8|8"}));
+    // The private row is never a missing counterpart.
+    sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa, Totale_Spesa_Euro) VALUES "
+        "(1001, 12, 1, 3873, 2)");
+    EXPECT_EQ(CopiaRiconosciutoDaConsuntivo(kCorso, kFerma), std::nullopt);
+    EXPECT_EQ(copia("Riconosciuti_Provvi"),
+              (QStringList{"1001|11|1936270|1000", "1001|12|3873|2", "1001|17|7|7", "1003|11|8|8"}));
 }
 
 // The rideterminato from the closing declaration replaces the whole work

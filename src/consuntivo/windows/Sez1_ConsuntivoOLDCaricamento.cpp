@@ -18,6 +18,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "selection/windows/ScreenPointer.h"
+#include "services/ServiceProtocol.h"
 
 #include <QComboBox>
 

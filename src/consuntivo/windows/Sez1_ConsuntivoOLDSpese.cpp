@@ -8,15 +8,13 @@
 #include "calc/PrivateContribution.h"
 #include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/Sez1StatementFill.h"
-#include "consuntivo/windows/ImputaMv.h"
+#include "consuntivo/windows/Sez1SpendingEntry.h"
 #include "consuntivo/windows/Sez1StatusLabels.h"
 #include "core/ActivityLookups.h"
 #include "core/Globals.h"
 #include "declaration/PrivateContribution.h"
 #include "declaration/windows/DeclarationGrid.h"
-#include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
-#include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
@@ -123,58 +121,18 @@ void Sez1_ConsuntivoOLD::mostraTotaliRiconosciuto() {
 
 void Sez1_ConsuntivoOLD::cmdIns_C_Click() {
     DeclarationGrid& g = *speseConsuntivo_;
-    if (g.cellaCorrente(0).isNull() || kl::CStr(g.cellaCorrente(0)).isEmpty()) {
-        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella delle spese a consuntivo."), kl::vbCritical,
-                   QStringLiteral("Inserisci/Modifica"));
-        return;
-    }
-    g_Provenienza = kTagImporto;
-    ImputaMv::mostraPer(*this);
-    if (g_conferma != QLatin1String("CONFERMA")) return;
-    const int gruppo = kl::CByte(g.cellaCorrente(4));
-    const int spesa = kl::CByte(g.cellaCorrente(6));
-    g.aggiorna();
-    g.posiziona({{4, double(gruppo)}, {6, double(spesa)}});
+    if (!RigaSelezionataSez1(g, QStringLiteral("Selezionare una riga dalla tabella delle spese a consuntivo."))) return;
+    if (!ImputaRigaSez1(*this, g, kTagImporto)) return;
     mostraTotaliConsuntivo();
     DatiModificati = true;
 }
 
 void Sez1_ConsuntivoOLD::cmdIns_R_Click() {
     DeclarationGrid& g = *speseRiconosciuto_;
-    if (g.cellaCorrente(0).isNull() || kl::CStr(g.cellaCorrente(0)).isEmpty()) {
-        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella delle spese a riconosciuto."), kl::vbCritical,
-                   QStringLiteral("Inserisci/Modifica"));
+    if (!RigaSelezionataSez1(g, QStringLiteral("Selezionare una riga dalla tabella delle spese a riconosciuto.")))
         return;
-    }
-    const int gruppo = kl::CByte(g.cellaCorrente(4));
-    bool privato = false;
-    try {
-        privato = LeggiConcorreFonti(gruppo);
-    } catch (const kl::AppError& e) {
-        if (e.number() != kl::dberr::NoCurrentRecord) throw;
-        kl::MsgBox(QStringLiteral("Il macrogruppo ") + QString::number(gruppo) +
-                       QStringLiteral(" della riga selezionata non è presente tra i centri di costo."),
-                   kl::vbCritical, QStringLiteral("Inserisci/Modifica"));
-        return;
-    }
-    if (privato) {
-        QString testo = QStringLiteral("Per la voce '") + kl::CStr(g.cellaCorrente(5)) +
-                        QStringLiteral(
-                            "'\r\nl'importo NON deve essere inserito manualmente\r\nma viene calcolato in "
-                            "modo automatico.");
-        const bool parametro = !ui->txtNumAllContPriv->isHidden();
-        if (parametro)
-            testo += QStringLiteral("\r\n(deve essere specificato il 'Parametro allievi per contributo privato').");
-        kl::MsgBox(testo, kl::vbInformation, QStringLiteral("CONTRIBUTO PRIVATO"));
-        if (parametro) ui->txtNumAllContPrivRicon->setFocus();
-        return;
-    }
-    g_Provenienza = kTagImporto;
-    ImputaMv::mostraPer(*this);
-    if (g_conferma != QLatin1String("CONFERMA")) return;
-    const int spesa = kl::CByte(g.cellaCorrente(6));
-    g.aggiorna();
-    g.posiziona({{4, double(gruppo)}, {6, double(spesa)}});
+    if (ImportoRiconosciutoRifiutato(g, !ui->txtNumAllContPriv->isHidden(), ui->txtNumAllContPrivRicon)) return;
+    if (!ImputaRigaSez1(*this, g, kTagImporto)) return;
     mostraTotaliRiconosciuto();
 }
 
@@ -182,12 +140,13 @@ void Sez1_ConsuntivoOLD::cmdIns_R_Click() {
 // without maturato stops the filling with its message, the rows filled
 // before it staying so.
 void Sez1_ConsuntivoOLD::cmdCompAut_Click() {
-    const std::optional<int> mancante = CompilaConsuntivoDaMaturato(g_IdAttivita, true);
+    const std::optional<MacrovoceSez1> mancante =
+        CompilaConsuntivoDaMaturato(g_IdAttivita, {.fermaSenzaRiscontro = true});
     mostraTotaliConsuntivo();
     speseConsuntivo_->aggiorna();
     DatiModificati = true;
     if (mancante)
-        kl::MsgBox(QStringLiteral("Per il macrogruppo ") + QString::number(*mancante) +
+        kl::MsgBox(QStringLiteral("Per il macrogruppo ") + QString::number(mancante->gruppo) +
                        QStringLiteral(" non è stato trovato l'importo maturato: la compilazione automatica si è "
                                       "interrotta."),
                    kl::vbCritical, QStringLiteral("Compilazione automatica"));

@@ -11,8 +11,8 @@
 #include "consuntivo/Sez1PrivateRow.h"
 #include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/Sez1StatementFill.h"
-#include "consuntivo/windows/ImputaMv.h"
 #include "consuntivo/windows/Sez1MaturatoGrid.h"
+#include "consuntivo/windows/Sez1SpendingEntry.h"
 #include "consuntivo/windows/Sez1StatusLabels.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/ActivityLookups.h"
@@ -98,18 +98,8 @@ void Sez1_Consuntivo::mostraTotaliConsuntivo() {
 
 void Sez1_Consuntivo::cmdIns_C_Click() {
     DeclarationGrid& g = *speseConsuntivo_;
-    if (g.cellaCorrente(0).isNull()) {
-        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella delle spese a consuntivo."), kl::vbCritical,
-                   QStringLiteral("Inserisci/Modifica"));
-        return;
-    }
-    g_Provenienza = QStringLiteral("SEZ1_CONSUNTIVO_SPESE_M");
-    ImputaMv::mostraPer(*this);
-    if (g_conferma != QLatin1String("CONFERMA")) return;
-    const int gruppo = kl::CByte(g.cellaCorrente(4));
-    const int spesa = kl::CByte(g.cellaCorrente(6));
-    g.aggiorna();
-    g.posiziona({{4, double(gruppo)}, {6, double(spesa)}});
+    if (!RigaSelezionataSez1(g, QStringLiteral("Selezionare una riga dalla tabella delle spese a consuntivo."))) return;
+    if (!ImputaRigaSez1(*this, g, QStringLiteral("SEZ1_CONSUNTIVO_SPESE_M"))) return;
     mostraTotaliConsuntivo();
     DatiModificati = true;
 }
@@ -201,30 +191,10 @@ void Sez1_Consuntivo::cmdIns_R_Click() {
         return;
     }
     DeclarationGrid& g = *speseRiconosciuto_;
-    if (g.cellaCorrente(0).isNull()) {
-        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella delle spese a riconosciuto."), kl::vbCritical,
-                   QStringLiteral("Inserisci/Modifica"));
+    if (!RigaSelezionataSez1(g, QStringLiteral("Selezionare una riga dalla tabella delle spese a riconosciuto.")))
         return;
-    }
-    const int gruppo = kl::CByte(g.cellaCorrente(4));
-    if (LeggiConcorreFonti(gruppo)) {
-        QString testo = QStringLiteral("Per la voce '") + kl::CStr(g.cellaCorrente(5)) +
-                        QStringLiteral(
-                            "'\r\nl'importo NON deve essere inserito manualmente\r\nma viene calcolato in "
-                            "modo automatico.");
-        const bool parametro = !ui->txtNumAllContPriv->isHidden();
-        if (parametro)
-            testo += QStringLiteral("\r\n(deve essere specificato il 'Parametro allievi per contributo privato').");
-        kl::MsgBox(testo, kl::vbInformation, QStringLiteral("CONTRIBUTO PRIVATO"));
-        if (parametro) ui->txtNumAllContPrivRicon->setFocus();
-        return;
-    }
-    g_Provenienza = QStringLiteral("SEZ1_CONSUNTIVO_SPESE_M");
-    ImputaMv::mostraPer(*this);
-    if (g_conferma != QLatin1String("CONFERMA")) return;
-    const int spesa = kl::CByte(g.cellaCorrente(6));
-    g.aggiorna();
-    g.posiziona({{4, double(gruppo)}, {6, double(spesa)}});
+    if (ImportoRiconosciutoRifiutato(g, !ui->txtNumAllContPriv->isHidden(), ui->txtNumAllContPrivRicon)) return;
+    if (!ImputaRigaSez1(*this, g, QStringLiteral("SEZ1_CONSUNTIVO_SPESE_M"))) return;
     if (VerificaConcorreFonti(g_IdAttivita)) CalcolaContributoPrivatoRiconosciuto();
     mostraTotaliRiconosciuto();
 }

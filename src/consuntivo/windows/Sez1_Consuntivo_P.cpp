@@ -52,21 +52,28 @@ Sez1_Consuntivo_P::Sez1_Consuntivo_P()
     : ui(std::make_unique<Ui::Sez1_Consuntivo_P>()), attivazione_([this] { passiAttivazione(); }) {
     ui->setupUi(this);
     speseConsuntivo_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_C);
+    speseRiconosciuto_ = std::make_unique<DeclarationGrid>(ui->GridSpese_R);
     // Every column stays bound (the amount dialog and the grid's handlers
     // read them by position); the user sees the description and the amount
     // of the working currency.
-    DeclarationGrid& g = *speseConsuntivo_;
-    g.mostraSolo({QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
-    g.intestazione(QStringLiteral("Totale_Spesa"), QStringLiteral("Totale L."));
-    g.intestazione(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Totale E."));
-    g.formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
-    g.formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
-    g.mostra(QStringLiteral("Totale_Spesa_Euro"), false);
+    for (DeclarationGrid* g : {speseConsuntivo_.get(), speseRiconosciuto_.get()}) {
+        g->mostraSolo(
+            {QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
+        g->intestazione(QStringLiteral("Totale_Spesa"), QStringLiteral("Totale L."));
+        g->intestazione(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Totale E."));
+        g->formato(QStringLiteral("Totale_Spesa"), QStringLiteral("Currency"));
+        g->formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
+        g->mostra(QStringLiteral("Totale_Spesa_Euro"), false);
+    }
 
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(variabili().ContestoAiuto); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [this] { CmdSTdettaglioAtt18_Click(); });
+    on(ui->CmdScaricaAssunzioni, &QPushButton::clicked, [this] { CmdScaricaAssunzioni_Click(); });
+    on(&inet_, &kl::HttpTransfer::StateChanged,
+       [this](int stato) { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento()); });
     collegaCampi();
+    collegaSpese();
 }
 
 Sez1_Consuntivo_P::~Sez1_Consuntivo_P() = default;
@@ -77,11 +84,11 @@ void Sez1_Consuntivo_P::onLoad() {
     ui->cmdAiuto->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgHelp"))));
     ui->CmdSTdettaglioAtt18->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgStampa"))));
     ui->CmdSTdettaglioAtt18->setEnabled(true);
-    // Saving, deleting and the recognised figures are commands of their own,
-    // not offered by this window yet.
-    for (QWidget* c : {ui->CmdConfer, ui->cmdCancella, ui->cmdIns_C, ui->cmdCompAut, ui->cmdIns_R, ui->cmdCopia_R,
-                       ui->cmd_RiepilogoPercent, ui->CmdScaricaAssunzioni})
-        c->setEnabled(false);
+    // Saving, deleting and the percentage summary are commands of their
+    // own, not offered by this window yet.
+    for (QWidget* c : {ui->CmdConfer, ui->cmdCancella, ui->cmd_RiepilogoPercent}) c->setEnabled(false);
+    for (QWidget* c : {ui->cmdCompAut, ui->cmdCopia_R}) c->setEnabled(true);
+    m_TrasferimentoRiuscito = false;
     if (g_RilevaAssunzioni == QLatin1String("S") || g_RilevaAssunzioni == QLatin1String("N")) {
         const bool valoreAtteso = g_RilevaAssunzioni == QLatin1String("S");
         ui->frVA_C->setVisible(valoreAtteso);
@@ -93,6 +100,7 @@ void Sez1_Consuntivo_P::onLoad() {
             for (QGroupBox* f : {ui->frVA_C, ui->Frame7, ui->frVA_R}) f->setTitle(QStringLiteral("Allievi Assunti"));
             ui->txtVA_R->setEnabled(false);
             ui->CmdScaricaAssunzioni->setVisible(true);
+            ui->CmdScaricaAssunzioni->setEnabled(!g_RendicontoTrasmesso);
         }
     }
     if (g_ModoSezione == kConsuntivo) {
@@ -105,9 +113,7 @@ void Sez1_Consuntivo_P::onLoad() {
     } else if (g_ModoSezione == kRiconosciuto) {
         setWindowTitle(QStringLiteral("Sez. 1 - Dati Riconosciuto Certificato"));
         ui->SSTab1->setTabVisible(2, true);
-        // The recognised figures are not entered here yet: their tab shows
-        // but takes nothing.
-        ui->SSTab1->setTabEnabled(2, false);
+        ui->SSTab1->setTabEnabled(2, true);
         v.ContestoAiuto = 30030;
         v.AllieviRendicontabili = AttivitaConAllieviRendicontabili(g_IdAttivita);
     }
@@ -161,6 +167,7 @@ void Sez1_Consuntivo_P::primaAttivazione() {
         for (QWidget* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) c->setEnabled(false);
         ui->lblFineCorso->setVisible(false);
         for (QWidget* c : {ui->Frame10, ui->Frame9, ui->Frame11}) c->setEnabled(false);
+        CaricaSez1RiconosciutoP();
         ui->txtAllRendicontabili->setEnabled(v.AllieviRendicontabili);
         ui->txtAllRendicontabili->setVisible(v.AllieviRendicontabili);
         ui->lblAllRendicontabili->setVisible(v.AllieviRendicontabili);
@@ -235,6 +242,12 @@ void Sez1_Consuntivo_P::CmdSTdettaglioAtt18_Click() {
         ~Ripristino() { PuntatoreNormale(); }
     } ripristino;
     StampaDatiApprovati(g_IdAttivita);
+}
+
+// The window does not close while the hired trainees' request runs: the
+// transfer object would be left with a reply for no one.
+void Sez1_Consuntivo_P::onQueryUnload(bool& cancel, kl::UnloadMode mode) {
+    if (inet_.StillExecuting() && mode == kl::UnloadMode::FormControlMenu) cancel = true;
 }
 
 void Sez1_Consuntivo_P::onUnload(bool& cancel) {

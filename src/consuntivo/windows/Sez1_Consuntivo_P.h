@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
 #include "selection/windows/SelectorActivation.h"
+#include "services/ServiceProtocol.h"
 
 #include <QHash>
 #include <QString>
@@ -25,8 +27,17 @@ class Sez1_Consuntivo_P;
 // trainees, expected value, the budget by macro-item) beside what the
 // operator declares (tab 0 "CONSUNTIVO": end date, hours, trainees, expected
 // value, the spending by macro-item in the work copy Consuntivi_Provvi), or
-// the activity's withdrawal from the report with a suppression cause. Mode
-// g_ModoSezione; help context 20700 ("CONSUNTIVO") or 30030.
+// the activity's withdrawal from the report with a suppression cause. In
+// mode "RICONOSCIUTO" (g_ModoSezione) tab 2 holds what the auditor
+// recognises: hours, trainees, expected value (for directive 3 the hired
+// trainees, downloaded from the region's services) and the spending by
+// macro-item in Riconosciuti_Provvi, the private contribution computed.
+// Help context 20700 ("CONSUNTIVO") or 30030.
+//
+// The amounts are entered through the amount dialog (ImputaMv), compiled
+// from the budget or copied from the saved consuntivo; they stay in the
+// work copies until the window is confirmed. The private-contribution
+// trainee parameters are stored as they are left.
 //
 // The first activation decides the activity's kind and whether it started,
 // loads the tabs and decides the read-only states (final report transmitted,
@@ -34,9 +45,9 @@ class Sez1_Consuntivo_P;
 // error there is reported once and the window closes. Closing, whatever
 // its way, empties the mode's work copy and TblMaturatiParziali and writes
 // the activity's state on the selector's lblRendicontato. The checks and
-// saves of "Conferma", "Cancella" and the recognised tab are not offered:
-// those commands stay disabled.
-class Sez1_Consuntivo_P : public kl::Form<Sez1_Consuntivo_P> {
+// saves of "Conferma", "Cancella" and the percentage summary are not
+// offered: those commands stay disabled.
+class Sez1_Consuntivo_P : public kl::Form<Sez1_Consuntivo_P>, public FinestraServizi {
     Q_OBJECT
 public:
     Sez1_Consuntivo_P();
@@ -71,6 +82,27 @@ public:
     void CaricaGrigliaSpeseConsuntivo();
     void CaricaMacroVoci();
 
+    // Loading of the riconosciuto tab (Sez1_Consuntivo_PRiconosciuto.cpp).
+    void CaricaSez1RiconosciutoP();
+    void CopiaOreConsuntivoInRiconosciuto();
+    void PreparaCampiRiconosciuto();
+    void CaricaDatiRiconosciutoCorso();
+    void AbilitaOreRiconosciuto(bool abilita);
+    void PreparaRiconosciutiProvvi(const QString& modo);
+    void CaricaGrigliaSpeseRiconosciuto();
+
+    // Spending entry and the private contribution (Sez1_Consuntivo_PSpese.cpp).
+    void cmdIns_C_Click();
+    void cmdIns_R_Click();
+    void cmdCompAut_Click();
+    void cmdCopia_R_Click();
+    void CalcolaContributoPrivatoRiconosciuto();
+
+    // The hired trainees' download (Sez1_Consuntivo_PAssunzioni.cpp).
+    void CmdScaricaAssunzioni_Click();
+    kl::HttpTransfer& trasferimento() override { return inet_; }
+    StatoTrasferimento statoTrasferimento() override;
+
     // The hour totals of one column (Sez1_Consuntivo_PCampi.cpp).
     void CalcolaTotaleOrePreventivo();
     void CalcolaTotaleOreConsuntivo();
@@ -83,6 +115,7 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void onUnload(bool& cancel) override;
+    void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
 
 private:
     // Opening and closing (Sez1_Consuntivo_P.cpp).
@@ -107,6 +140,19 @@ private:
     void spostaFocus(int gruppo);
     void scriviTotaleSpese(double euro, QLabel* lire, QLabel* inEuro);
 
+    // The riconosciuto loading (Sez1_Consuntivo_PRiconosciuto.cpp).
+    void impaginaRiconosciuto(int gruppo);
+    void caricaRiconosciutoPerStato(int gruppo);
+    void caricaRiconosciutoSalvato(int gruppo);
+    void verificaRendicontoRiconosciuto(int gruppo);
+
+    // Spending entry (Sez1_Consuntivo_PSpese.cpp).
+    void collegaSpese();
+    void mostraTotaliConsuntivo();
+    void mostraTotaliRiconosciuto();
+    void parametroLasciato(QLineEdit* casella);
+    void compilazioneInterrotta(int gruppo, int spesa, const QString& riscontro);
+
     // Field and withdrawal handlers (Sez1_Consuntivo_PCampi.cpp).
     void collegaCampi();
     void allieviCambiati(QLineEdit* casella, QLineEdit* maschi, QLineEdit* femmine, QLineEdit* totale);
@@ -118,6 +164,16 @@ private:
     SelectorActivation attivazione_;
     std::unique_ptr<kl::Recordset> m_rsCorso;
     std::unique_ptr<DeclarationGrid> speseConsuntivo_;
+    std::unique_ptr<DeclarationGrid> speseRiconosciuto_;
+    // The parameter each trainee-parameter box held when last stored or
+    // loaded, shown again when a typed one is refused.
+    QHash<QLineEdit*, QString> parametriValidi_;
+    // The transfer object and its state (the hired trainees' download).
+    kl::HttpTransfer inet_;
+    QString m_RispostaServer;
+    bool m_TrasferimentoRiuscito = false;
+    qint32 codiceTrasferimento_ = 0;
+    bool m_RispostaCompleta = false;
     // The last trainee count each box held within 16 bits.
     QHash<QLineEdit*, QString> allieviValidi_;
 };

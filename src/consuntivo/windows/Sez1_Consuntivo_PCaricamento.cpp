@@ -6,6 +6,8 @@
 
 #include "ui_Sez1_Consuntivo_P.h"
 
+#include "consuntivo/windows/Sez1PCourseFields.h"
+
 #include "calc/DeclaredValues.h"
 #include "calc/ExpectedValue.h"
 #include "calc/PartialMaturati.h"
@@ -36,18 +38,11 @@
 
 namespace {
 
-// A field of the course row as the boxes show it; Null gives "".
-QString testoCampo(const kl::Variant& valore) { return valore.isNull() ? QString() : kl::CStr(valore); }
-
 QString testoData(const kl::Variant& valore) { return CampoInStringa(valore, QStringLiteral("date")); }
 
-bool testoUguale(const kl::Variant& valore, const QString& testo) {
-    return valore.isString() && valore.stringValue() == testo;
-}
-
-GruppoSez1P gruppoDi(int gruppo) { return static_cast<GruppoSez1P>(gruppo); }
-
 }  // namespace
+
+using namespace sez1_p;
 
 void Sez1_Consuntivo_P::CaricaCausaliSoppressione() {
     ui->cmbCausaleSoppr->clear();
@@ -343,12 +338,8 @@ void Sez1_Consuntivo_P::CaricaGrigliaSpeseConsuntivo() {
                               QString::number(g_IdAttivita));
     ui->dbGridSpese_C->setColumnWidth(7, kl::twipsToPixelsX(6300));
     for (int colonna : {9, 10}) ui->dbGridSpese_C->setColumnWidth(colonna, kl::twipsToPixelsX(2400));
-    const double totale =
-        TotaleSpeseAttivita(g_IdAttivita, QStringLiteral("QryRendConsuntivo_Provvi"), QStringLiteral("E"), false);
-    scriviTotaleSpese(totale, ui->lblTotSpese_C, ui->lblTotSpese_CE);
-    // The amount dialog comes with the grid's editing: until then the
-    // command stays off even with rows to edit.
-    ui->cmdIns_C->setEnabled(false);
+    mostraTotaliConsuntivo();
+    ui->cmdIns_C->setEnabled(!speseConsuntivo_->vuota());
     const struct {
         int spesa;
         QLabel* etichetta;
@@ -361,6 +352,7 @@ void Sez1_Consuntivo_P::CaricaGrigliaSpeseConsuntivo() {
         p.casella->setVisible(true);
         p.casella->setText(
             QString::number(LeggiValAtt(g_IdAttivita, 17, p.spesa, 47, QStringLiteral("Val_Att_e_Ore_Provvi"))));
+        parametriValidi_[p.casella] = p.casella->text();
     }
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "services/ServiceProtocol.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The region's hired-trainees service: for one activity, the number of its
+// trainees hired after the course, which directive 3 counts as the
+// expected value recognised. KL5500.ini, section "CONNESSIONE": key
+// DATIASSUNZIONI (the service), posted through SERVIZIOPONTE with the body
+// "<service URL>?v_IdAttivita=<id>" and the protocol's three header lines.
+// With the command line exactly "DEBUG" the user picks the database first
+// (P, A, B or C; an empty answer or Cancel stops the download): a test
+// database takes the URL under the same key of section "scaricoTEST", its
+// "KL5500test" becoming "KL5500" and the letter; the bridge stays that of
+// "CONNESSIONE".
+//
+// The reply is one record line: field 1 the activity, field 2 the number;
+// later fields are ignored.
+
+enum class EsitoAssunzioni {
+    // The activity's record with a number: the number is in `numero`, and
+    // "Il numero di allievi assunti è stato aggiornato." was shown.
+    Aggiornato,
+    // A reply accepted but not usable (another activity's record, no
+    // number, no record line, nothing): told; the number shown stays.
+    NonUtilizzabile,
+    // A server's HTML page: told, and the page opened (ErrServer.html in
+    // the program folder); the number shown stays.
+    PaginaServer,
+    // A service refusal ("ERRORE:" in any case) or a transfer that did not
+    // complete (after the transfer-error message of the window's state
+    // handler): told; the number shown must be emptied.
+    NonAcquisito,
+    // Nothing asked: the database choice cancelled, or a URL missing from
+    // KL5500.ini (told, naming the section and key).
+    NonRichiesto,
+};
+
+struct ScaricoAssunzioni {
+    EsitoAssunzioni esito = EsitoAssunzioni::NonRichiesto;
+    QString numero;  // field 2 as received, for Aggiornato
+};
+
+// Field 2 of the reply when it is the record line of the activity (its
+// field 1 the activity's number) and field 2 is a number; empty otherwise.
+QString NumeroAssunzioniDaRisposta(const QString& risposta, qint32 IdAttivita);
+
+// One download through the window's transfer object (whose state handler
+// is GestisciStatoTrasferimento), waiting, yielding, until it ends (at the
+// latest at the transfer object's time limit). The hourglass shows
+// meanwhile; the normal pointer comes back in every case. Errors of the
+// settings or of the transfer object reach the caller.
+ScaricoAssunzioni ScaricaNumeroAssunzioni(FinestraServizi& finestra, qint32 IdAttivita);
