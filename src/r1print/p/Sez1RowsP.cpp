@@ -301,6 +301,24 @@ void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, 
     rigaSez1(pagina.stato, y);
 }
 
+double sommaAziendeSez1P(const char* campo, int stato, const QString& attivita) {
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(%1) AS Somma FROM AziendeCorsi WHERE "
+                                                        "StatoAvanzamento = %2 AND IDATTIVITA ")
+                                                 .arg(QLatin1String(campo))
+                                                 .arg(stato) +
+                                             attivita);
+    const kl::Variant somma = rs->field(0);
+    return testo(somma).isEmpty() ? 0 : CampoInNumero(somma);
+}
+
+ColonnaContributiSez1 colonnaRiconosciutoSez1P(const StatoStampaR1P& stato) {
+    return {14.5, stato.XTotaleRiconosciuto, 14.1, 14.1, 19.3};
+}
+
+ColonnaContributiSez1 colonnaPreventivoSez1P(const StatoStampaR1P& stato) {
+    return {0.7, stato.XTotalePreventivo, 8.5, 0.7, 8.5};
+}
+
 void apriEsitiSez1P(PaginaSez1& pagina) {
     apriSpazioFunzionariSez1(pagina);
     stampaTitoliEsitiSez1(pagina);
