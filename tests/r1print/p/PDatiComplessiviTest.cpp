@@ -253,6 +253,21 @@ TEST_F(PDatiComplessivi, CoFinancingContributionsAndReductions) {
     EXPECT_FALSE(printed("Contr. pubb. decurtato"));
 }
 
+TEST_F(PDatiComplessivi, TheTraineeDeductionWithoutMacroCoursesEndsTheProgramAndDiscardsThePage) {
+    dossier.addRecognisedClientCompaniesSample();
+    prepare();
+    sql("UPDATE Corsi SET ImportoDecurtazioni = 10 WHERE IdAttivita = 1001");
+    g_DecurtazioneAllievi = true;
+    dialogs.expectMessageContaining(QStringLiteral("E' stata rilevata una situazione anomala nei dati"))
+        .withTitle(QStringLiteral("Chiusura automatica di sicurezza."));
+    EXPECT_THROW(printPage(), kl::ProgramEnded);
+    dialogs.verify();
+    kl::test::forgetProgramEnd();
+    g_DecurtazioneAllievi = false;
+    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_EQ(device->discardedJobs().size(), 1u);
+}
+
 TEST_F(PDatiComplessivi, TheOverallDataPageAsPdf) {
     dossier.addRecognisedClientCompaniesSample();
     prepare();
