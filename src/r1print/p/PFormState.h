@@ -70,6 +70,27 @@ struct StatoStampaR1P : R1PageState {
     // Closes the five totals of the overall-data page.
     void chiudiTotali();
 
+    // Opens the totals of the overall-data page as the driver does just
+    // before it, over the reported activities of the dossier (group,
+    // operator, year and dossier number): in rsStampa the declared hours
+    // (TotOreTeoriaC, TotOrePraticaC, TotOreStageC) and in rsTotOrePreventivo
+    // the planned ones (TotOreTeoriaP ...) of the courses ("N") or of the
+    // final report's types ("S"); in rsTotOreRiconosciuto the recognised
+    // hours of the certified ones (TotOreTeoriaR ...); in rsTotAllievi the
+    // planned and declared trainees of the final report's types (TotAllP,
+    // TotAllM, TotAllF); in rsTotAllieviRiconosciuti the recognised trainees
+    // of the certified interventions and courses (and projects under "S",
+    // of the final report's types) (TotAllM_R, TotAllF_R); in
+    // rsTotValoreAtteso the declared and recognised expected values
+    // (TotRendVA, TotRiconVA). ValoreAttesoPratica is the sum of the
+    // approved expected values (CaricaStampaValoreAttesoPreventivo) of the
+    // dossier's macro-courses when it has any (EsistonoMacrocorsi), else of
+    // its reported activities of the final report's types, and -1 from the
+    // first activity whose value differs by cost centre. A directive
+    // structure other than "S" and "N" shows the structure message and ends
+    // the program. Database errors reach the caller.
+    void apriTotaliDatiComplessivi();
+
     // The rows of the section-5 lists in rsStampa, as the driver opens them
     // for the dossier key of the working context, read-only: the enrolments
     // of the reported activities (QryAllCorsi, by activity, surname, name

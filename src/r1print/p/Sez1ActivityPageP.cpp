@@ -25,16 +25,9 @@
 
 namespace {
 
-// The sum of a client-company amount of the activity at a stage (18
-// approved, 60 recognised); 0 when no company has the stage.
+// The sum of a client-company amount of the activity at a stage.
 double sommaAziende(const char* campo, qint32 idAttivita, int stato) {
-    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(%1) AS Somma FROM AziendeCorsi WHERE "
-                                                        "StatoAvanzamento = %2 AND IDATTIVITA = %3")
-                                             .arg(QLatin1String(campo))
-                                             .arg(stato)
-                                             .arg(idAttivita));
-    const kl::Variant somma = rs->field(0);
-    return CampoInStringa(somma, QStringLiteral("str")).isEmpty() ? 0 : CampoInNumero(somma);
+    return sommaAziendeSez1P(campo, stato, QStringLiteral("= ") + QString::number(idAttivita));
 }
 
 // The characteristics whose reductions apply to the activity, as
@@ -70,8 +63,8 @@ void elencoCaratteristiche(const StatoStampaR1P& stato, qint32 idAttivita) {
 void bloccoContributi(const StatoStampaR1P& stato, qint32 idAttivita) {
     kl::Printer& p = kl::printer();
     const double y0 = p.currentY();
-    const ColonnaContributiSez1 destra{14.5, stato.XTotaleRiconosciuto, 14.1, 14.1, 19.3};
-    const ColonnaContributiSez1 sinistra{0.7, stato.XTotalePreventivo, 8.5, 0.7, 8.5};
+    const ColonnaContributiSez1 destra = colonnaRiconosciutoSez1P(stato);
+    const ColonnaContributiSez1 sinistra = colonnaPreventivoSez1P(stato);
     const double pubblico = sommaAziende("ContribPubblico", idAttivita, 60);
     const double privato = sommaAziende("ContribPrivato", idAttivita, 60);
     stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"), pubblico,

@@ -54,6 +54,11 @@ QString cellaTotaleAllievi(double somma) { return somma > 0 ? kl::CStr(kl::Varia
 
 kl::Variant campo(const kl::Recordset& rs, const char* nome) { return rs.field(QString::fromLatin1(nome)); }
 
+// A field of a row read by the activity's key; Null when there is no row.
+kl::Variant campoSeRiga(const kl::Recordset& rs, const char* nome) {
+    return rs.eof() ? kl::Variant::null() : campo(rs, nome);
+}
+
 }  // namespace
 
 PaginaSez1 paginaSez1P(StatoStampaR1P& stato, std::function<void(const R1PageState&)> testata) {
@@ -111,7 +116,9 @@ void righeOreSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, Eti
             snapshotAperto(g_dbKL5500, QStringLiteral("SELECT OreTeoria, OrePratica, OreStage FROM Corsi WHERE "
                                                       "IdAttivita=%1")
                                            .arg(c.id));
-        celleOre(pagina, {campo(*previste, "OreTeoria"), campo(*previste, "OrePratica"), campo(*previste, "OreStage")},
+        celleOre(pagina,
+                 {campoSeRiga(*previste, "OreTeoria"), campoSeRiga(*previste, "OrePratica"),
+                  campoSeRiga(*previste, "OreStage")},
                  {s.XTeoriaPreventivo, s.XPraticaPreventivo, s.XStagePreventivo, s.XTotalePreventivo}, false);
         previste.reset();
         celleOre(pagina, {c.rendOreTeoria, c.rendOrePratica, c.rendOreStage},
@@ -144,7 +151,7 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
         auto previsti =
             snapshotAperto(g_dbKL5500,
                            QStringLiteral("SELECT AllieviPrevisti FROM Corsi WHERE IdAttivita=%1").arg(c.id));
-        const kl::Variant v = campo(*previsti, "AllieviPrevisti");
+        const kl::Variant v = campoSeRiga(*previsti, "AllieviPrevisti");
         previsti.reset();
         const int numero = kl::IsNumeric(v) ? kl::CInt(v) : 0;
         cellaAncorataSez1(pagina, s.XTotalePreventivo, numero == 0 ? kTrattini : QString::number(numero));
@@ -292,6 +299,24 @@ void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, 
     barraSez1(pagina.stato, 8.5, r1Y(pagina.stato, 4.80), y);
     barraSez1(pagina.stato, 14.1, r1Y(pagina.stato, 4.80), y);
     rigaSez1(pagina.stato, y);
+}
+
+double sommaAziendeSez1P(const char* campo, int stato, const QString& attivita) {
+    auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(%1) AS Somma FROM AziendeCorsi WHERE "
+                                                        "StatoAvanzamento = %2 AND IDATTIVITA ")
+                                                 .arg(QLatin1String(campo))
+                                                 .arg(stato) +
+                                             attivita);
+    const kl::Variant somma = rs->field(0);
+    return testo(somma).isEmpty() ? 0 : CampoInNumero(somma);
+}
+
+ColonnaContributiSez1 colonnaRiconosciutoSez1P(const StatoStampaR1P& stato) {
+    return {14.5, stato.XTotaleRiconosciuto, 14.1, 14.1, 19.3};
+}
+
+ColonnaContributiSez1 colonnaPreventivoSez1P(const StatoStampaR1P& stato) {
+    return {0.7, stato.XTotalePreventivo, 8.5, 0.7, 8.5};
 }
 
 void apriEsitiSez1P(PaginaSez1& pagina) {

@@ -124,3 +124,16 @@ void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, 
 // The officials' area of a page: the rule 0.7 cm below the printer, its
 // caption, the six outcome headings in bold and y 0.6 cm below them.
 void apriEsitiSez1P(PaginaSez1& pagina);
+
+// The sum of a client-company amount (ContribPubblico, ContribPrivato) at a
+// stage (18 approved, 60 recognised) of the activities `attivita` names
+// (a condition on IDATTIVITA: "= 1001", "IN (SELECT ...)"); 0 when no
+// company has the stage.
+double sommaAziendeSez1P(const char* campo, int stato, const QString& attivita);
+
+// The two columns of the contribution blocks below the table: the
+// RICONOSCIUTO group (labels at 14.5 cm, amounts on its "Tot.") and the
+// PREVENTIVO group (labels at 0.7 cm, amounts on its "Tot.", the closing
+// rule from 0.7 to 8.5 cm).
+ColonnaContributiSez1 colonnaRiconosciutoSez1P(const StatoStampaR1P& stato);
+ColonnaContributiSez1 colonnaPreventivoSez1P(const StatoStampaR1P& stato);

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QFile>

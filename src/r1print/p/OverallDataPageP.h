@@ -1,0 +1,21 @@
+#pragma once
+
+struct StatoStampaR1P;
+
+// The P form's page "DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"
+// on the totals the state opened (apriTotaliDatiComplessivi): the dossier's
+// planned, declared and recognised hours and trainees, its expected value;
+// its costs by macro-item (approved of the principal courses under "N", of
+// the merged ones under "S", of the macro-courses' approved items when it
+// has macro-courses; declared and recognised of the same courses, the
+// recognised ones paired with the declared ones by macro-item), the totals,
+// the other co-financing, the client companies' contributions recognised and
+// approved and, when a reported course carries deductions, reduced
+// (ApplicaDecurtazioniImporto); the training body's and, when
+// self-certified, the auditor's signature blocks. The planned hours and
+// trainees of a dossier with macro-courses are those of its macro-courses.
+// A cost row at 25 cm or lower goes on a new page under the page's title
+// and identification lines and the hours frame. A directive structure other
+// than "S" and "N", and the trainee deduction of a dossier without
+// macro-courses, end the program; nothing else is trapped.
+void StampaDatiComplessivi(StatoStampaR1P& stato);

@@ -1,0 +1,56 @@
+#include "r1print/p/Sez1InterventionPageP.h"
+
+#include "r1print/p/PFormState.h"
+#include "r1print/p/Sez1RowsP.h"
+#include "r1print/p/Sez1Tables.h"
+
+#include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1PageEnd.h"
+#include "r1print/kit/R1PagePrimitives.h"
+#include "r1print/kit/R1Sez1Furniture.h"
+
+#include "calc/ParameterReductionRules.h"
+#include "core/Globals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/print/CurrentPrinter.h"
+
+void StampaSez1Intervento(StatoStampaR1P& stato) {
+    if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    // Two of its sources name their activity: the intervention is the
+    // course-and-seat query's.
+    const qint32 id = kl::CLng(stato.rsStampa->field("Qry_Corsi_Componenti.IDAttivita"));
+    const bool riconosciutoVisibile = riconosciutoVisibileSez1(stato.rsStampa->field("Certificato"));
+    PaginaSez1 pg = paginaSez1P(stato, StampaTestataSez1Intervento);
+    kl::Printer& p = kl::printer();
+
+    apriPaginaSez1(stato, 0);
+    std::vector<CorsoSez1P> intervento =
+        leggiCorsiSez1P(QStringLiteral("Select * from Corsi where IDAttivita=%1 and TipoAttivita='I'").arg(id));
+    // Without its row the intervention's figures print empty, and there is
+    // no approved parameter to have been reduced.
+    const bool conRiga = !intervento.empty();
+    if (!conRiga) intervento.push_back(CorsoSez1P{.id = id});
+    StampaTestataSez1Intervento(stato);
+    StampaTabellaOre(stato, true);
+    pg.y = kYInizioSez1;
+
+    righeOreSez1P(pg, intervento, EtichettaSez1P::Nessuna);
+    bloccoAllieviSez1P(pg, intervento, EtichettaSez1P::Nessuna);
+
+    // The expected value on the line of its label.
+    apriValoreAttesoSez1(pg, false);
+    righeValoreAttesoSez1P(pg, intervento, EtichettaSez1P::Nessuna);
+    chiudiValoreAttesoSez1(stato);
+
+    apriSpesaSez1(pg);
+    const TotaliSpesaSez1P totali = righeSpesaSez1P(pg, id, riconosciutoVisibile, RiconosciutoSez1P::DalleLire);
+    totaliSpesaSez1P(pg, totali, riconosciutoVisibile, 0);
+
+    StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
+    apriEsitiSez1P(pg);
+    stampaPuntiniEsitiSez1(pg);
+
+    if (conRiga && RicavaDecurtazioneParametro(id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
+    SaltoPagina(stato, true);
+}

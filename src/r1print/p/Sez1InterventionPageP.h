@@ -1,0 +1,20 @@
+#pragma once
+
+struct StatoStampaR1P;
+
+// The section-1 page of the P form for the handicap intervention at the
+// current row of rsStampa (a row of Qry_Interventi_CorsiPadre): the
+// intervention heading with the course it is carried out in, one row of
+// hours, trainees and expected value (no row label), the intervention's
+// costs by declared macro-item with their totals, the signature block, the
+// officials' outcome headings over one row of blank fields and, when its
+// approved parameters were reduced, the note. The costs are read as the
+// tables hold them: nothing is rebuilt and g_IdAttivita is left alone (only
+// the expected value fills and empties StampaVA_P). Every page ends with the
+// rule above its foot and is a print job of its own; a row at 25 cm or lower
+// goes on a new page under the heading and the hours frame, and trainee
+// rows there get their bars from that page's frame. An intervention without
+// its Corsi row prints one row of empty figures; a Null ProgrAccorp counts
+// as 0. Nothing is trapped; a directive structure other than "S" and "N"
+// ends the program.
+void StampaSez1Intervento(StatoStampaR1P& stato);
