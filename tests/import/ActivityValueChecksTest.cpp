@@ -77,7 +77,8 @@ TEST_F(ActivityValueChecksTest, ValuesBeyondTheApprovedOnesRejectTheWholePeriod)
         EXPECT_EQ(codice(fixture::kCorso), c.codice);
         for (const QString& v : valori()) EXPECT_TRUE(v.endsWith(QString("=") + c.codice)) << v.toStdString();
         EXPECT_EQ(codice(fixture::kCorso, 2009, 1), "0");
-        for (const QString& v : codiciValori(fixture::kCorso, 2009, 1)) EXPECT_TRUE(v.endsWith("=0")) << v.toStdString();
+        for (const QString& v : codiciValori(fixture::kCorso, 2009, 1))
+            EXPECT_TRUE(v.endsWith("=0")) << v.toStdString();
         prova.rollback();
     }
 }

@@ -146,7 +146,8 @@ protected:
             "Quadrimestre, Allievi_Maschi, Allievi_Femmine, Importo, Euro) VALUES ('77', '2009', 0, '2009', 2009, 2, "
             "10, 0, 193627, 100)");
         sql("INSERT INTO Val_Att_e_Ore_CARICAEST (ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest, AnnoSolare, "
-            "Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) VALUES ('77', '2009', 0, '2009', 2009, 2, 2, 1, 0, 40)");
+            "Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, Ore) VALUES ('77', '2009', 0, '2009', 2009, 2, 2, 1, 0, "
+            "40)");
     }
     QStringList senzaAttivita() {
         return rows("SELECT CodiceErrore FROM Spese_Sostenute_CARICAEST WHERE ProgrAttivita = '77'") +
@@ -172,7 +173,8 @@ TEST_F(ExpenseRowQuestionsTest, ADeclaredPeriodIsOverwrittenOnlyOnTheAnswerOfIts
         sql(QString("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Allievi_Maschi, "
                     "Allievi_Femmine) VALUES (%1, 1000, 10, 0)")
                 .arg(periodo));
-    for (int quadrimestre : {1, 2, 3, 99}) stagePeriodo({.id = fixture::kCorso, .anno = 2008, .quadrimestre = quadrimestre});
+    for (int quadrimestre : {1, 2, 3, 99})
+        stagePeriodo({.id = fixture::kCorso, .anno = 2008, .quadrimestre = quadrimestre});
     stagePeriodo({.id = fixture::kCorsoAccorpato, .anno = 2008, .quadrimestre = 99});
     risposte = {"SI", "", "NO", "TUTTI"};
     ASSERT_TRUE(controlla());
@@ -215,8 +217,13 @@ TEST_F(ExpenseRowQuestionsTest, AProjectRowNeedsNoOfficeAndMayHaveNoTrainees) {
     sql("UPDATE Direttiva SET StrutturaProgetto = 'S'");
     sql("UPDATE Corsi SET TipoAttivita = 'P' WHERE IdAttivita = 1003");
     sql("DELETE FROM Corsi_Spese_Approvate WHERE IdAttivita = 1003");
-    stageSpesa({.id = fixture::kIntervento, .allievi = -1, .comune = "", .cap = "", .indirizzo = "",
-                .prefisso = "", .telefono = ""});
+    stageSpesa({.id = fixture::kIntervento,
+                .allievi = -1,
+                .comune = "",
+                .cap = "",
+                .indirizzo = "",
+                .prefisso = "",
+                .telefono = ""});
     ASSERT_TRUE(controlla());
     EXPECT_EQ(codice(fixture::kIntervento), "0");
     EXPECT_EQ(value("SELECT Euro FROM Spese_Sostenute_CARICAEST").numberValue(), 0)

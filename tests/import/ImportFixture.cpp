@@ -26,8 +26,8 @@ ImportFixture::ImportFixture() {
     imp.ValutaImport = QStringLiteral("EURO");
     imp.chiediSovrascrittura = [this] {
         domande << QStringLiteral("(attività: %1-%2-%3-%4, quadrimestre: %5-%6)")
-                       .arg(g_SovrProgrAttivita, g_SovrAnnoInizio, g_SovrProgrAccorp, g_SovrAnnGest,
-                            g_SovrQuadrimestre, g_SovrAnnoSolare);
+                       .arg(g_SovrProgrAttivita, g_SovrAnnoInizio, g_SovrProgrAccorp, g_SovrAnnGest, g_SovrQuadrimestre,
+                            g_SovrAnnoSolare);
         g_RispostaSovrascrittura = risposte.isEmpty() ? QString() : risposte.takeFirst();
     };
     file = folder.filePath("import.ds");
@@ -97,8 +97,8 @@ bool ImportFixture::controlla(bool senzaDomanda) {
 }
 
 QString ImportFixture::writeFile(const QStringList& corpo, const QString& valuta, const QString& nome) {
-    const QStringList righe = QStringList{kPrimaRigaImporta, "#A#,#A#,#417#,##,#" + valuta + "#"} + corpo +
-                              QStringList{kUltimaRigaImporta};
+    const QStringList righe =
+        QStringList{kPrimaRigaImporta, "#A#,#A#,#417#,##,#" + valuta + "#"} + corpo + QStringList{kUltimaRigaImporta};
     file = folder.writeBytes(nome, kl::windows1252::encode(righe.join("\r\n") + "\r\n"));
     log = FileLogImportazione(file);
     return file;

@@ -23,8 +23,11 @@ protected:
 TEST_F(ReceiptsAmountTest, TheKindOfActivityDecidesWhoseSharesCount) {
     // A paid share of 0.335 on the intervention, and shares of unpaid
     // receipts, which never count.
-    dossier.addReceipt({.progr = "000010", .tipoGiustif = 1, .data = QDate(2009, 3, 1),
-                        .dataQuietanza = QDate(2009, 3, 2), .imponibileEuro = 0.335});
+    dossier.addReceipt({.progr = "000010",
+                        .tipoGiustif = 1,
+                        .data = QDate(2009, 3, 1),
+                        .dataQuietanza = QDate(2009, 3, 2),
+                        .imponibileEuro = 0.335});
     dossier.addQuoteShare("000010", fixture::kAnnualitaNormale, fixture::kIntervento, "b", 1, 0.335, 100);
     dossier.addReceipt({.progr = "000011", .tipoGiustif = 1, .data = QDate(2009, 3, 1), .imponibileEuro = 70});
     dossier.addQuoteShare("000011", fixture::kAnnualitaNormale, fixture::kCorso, "b", 1, 70, 100);
@@ -68,8 +71,10 @@ TEST_F(ReceiptsAmountTest, AMergedCourseUnderN_IsNotReadAndAnUnknownStructureSto
     EXPECT_NE(errorNumberOf([] { CalcolaImportoVX7310ADO(fixture::kCorso); }), 0);
 
     struttura("'X'");
-    dialogs.expectMessage("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
-                          "messaggio.")
+    dialogs
+        .expectMessage(
+            "Tipo di struttura della direttiva non gestito. Contattare il V.M.T. riportando questo "
+            "messaggio.")
         .withTitle("KL5500")
         .withIcon(kl::Icon::Critical);
     EXPECT_EQ(errorNumberOf([] { CalcolaImportoVX7310ADO(fixture::kCorsoAccorpato); }), 5)

@@ -33,12 +33,15 @@ protected:
         return rows("SELECT AnnoSolare & '/' & Quadrimestre FROM Stampati ORDER BY AnnoSolare, Quadrimestre");
     }
     QStringList dichiarato(int id, int anno = 2009, int quadrimestre = 2) {
-        const QString periodo =
-            QString(" WHERE IdAttivita = %1 AND AnnoSolare = %2 AND Quadrimestre = %3").arg(id).arg(anno).arg(quadrimestre);
+        const QString periodo = QString(" WHERE IdAttivita = %1 AND AnnoSolare = %2 AND Quadrimestre = %3")
+                                    .arg(id)
+                                    .arg(anno)
+                                    .arg(quadrimestre);
         return rows("SELECT Importo, Euro, Allievi_Maschi, Allievi_Femmine FROM Spese_Sostenute" + periodo) +
-               rows("SELECT CodComSedeGiust, CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust FROM "
-                    "Spese_Sostenute_SEDEGIUST" +
-                    periodo) +
+               rows(
+                   "SELECT CodComSedeGiust, CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust FROM "
+                   "Spese_Sostenute_SEDEGIUST" +
+                   periodo) +
                rows("SELECT Cod_Gruppo & '.' & Cod_Spesa & ' ' & Val_Att & ' ' & Ore FROM Val_Att_e_Ore" + periodo +
                     " ORDER BY Cod_Gruppo, Cod_Spesa");
     }
@@ -51,9 +54,8 @@ TEST_F(RowTransferTest, ANewPeriodIsDeclaredWithTheReceiptsAmountAndItsPrintReco
     stampato(2009, "2");
     stagePeriodo({.id = fixture::kCorso});
     ASSERT_TRUE(controlla());
-    EXPECT_EQ(dichiarato(fixture::kCorso),
-              QStringList({"5808810|3000|10|0", "L219|10100|Via Po 12|011|5550123", "2.1 0 40", "2.2 0 40",
-                           "4.1 10 40", "5.1 0 40"}));
+    EXPECT_EQ(dichiarato(fixture::kCorso), QStringList({"5808810|3000|10|0", "L219|10100|Via Po 12|011|5550123",
+                                                        "2.1 0 40", "2.2 0 40", "4.1 10 40", "5.1 0 40"}));
     EXPECT_EQ(stampati(), QStringList({"2009/1"})) << "the period must be printed again";
     EXPECT_EQ(avanzamenti, 5) << "one step per transferred row";
     EXPECT_FALSE(imp.DatiChiusuraImportati);
@@ -69,9 +71,8 @@ TEST_F(RowTransferTest, AnOverwrittenPeriodKeepsOnlyTheFileValuesAndItsOtherColu
     stagePeriodo({.id = fixture::kCorso});
     risposte = {"SI"};
     ASSERT_TRUE(controlla());
-    EXPECT_EQ(dichiarato(fixture::kCorso),
-              QStringList({"5808810|3000|10|0", "L219|10100|Via Po 12|011|5550123", "2.1 0 40", "2.2 0 40",
-                           "4.1 10 40", "5.1 0 40"}));
+    EXPECT_EQ(dichiarato(fixture::kCorso), QStringList({"5808810|3000|10|0", "L219|10100|Via Po 12|011|5550123",
+                                                        "2.1 0 40", "2.2 0 40", "4.1 10 40", "5.1 0 40"}));
     EXPECT_EQ(value("SELECT ContribPrivatoEuro FROM Spese_Sostenute").numberValue(), 77);
 }
 
@@ -138,9 +139,8 @@ TEST_F(RowTransferTest, Items11_2And12_2TakeTheHoursOf11_1And12_1) {
     stageValore(fixture::kCorso, 2009, 2, 12, 1, 0, 7);
     stageValore(fixture::kCorso, 2009, 2, 12, 2, 0, 1);
     ASSERT_TRUE(controlla());
-    EXPECT_EQ(dichiarato(fixture::kCorso).mid(2),
-              QStringList({"2.1 0 40", "2.2 0 40", "4.1 10 40", "5.1 0 40", "11.2 0 30", "11.3 0 5", "12.1 0 7",
-                           "12.2 0 7"}));
+    EXPECT_EQ(dichiarato(fixture::kCorso).mid(2), QStringList({"2.1 0 40", "2.2 0 40", "4.1 10 40", "5.1 0 40",
+                                                               "11.2 0 30", "11.3 0 5", "12.1 0 7", "12.2 0 7"}));
 }
 
 TEST_F(RowTransferTest, RejectedRowsAreLoggedAndTheFirstOneAsksWhetherToGoOn) {
@@ -192,10 +192,12 @@ TEST_F(RowTransferTest, ALireFileLogsTheLireAmountAndNoStopsTheTransfer) {
 
 // Item 11.2 approved for the course, whose hours are those of 11.1.
 void approva11_2(ImportFixture& f) {
-    f.sql("INSERT INTO Centri_di_Costo_Spese (Cod_Gruppo, Cod_Spesa, Descrizione, Concorre_Totale_Ore, "
-          "Concorre_Valore_Atteso) VALUES (11, 2, 'Seconda voce', 'N', 'N')");
-    f.sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
-          "IdCorsoPrincipale, Allievi_Valore, Ore_Spesa) VALUES (1001, 11, 2, 18, 1001, 0, 0)");
+    f.sql(
+        "INSERT INTO Centri_di_Costo_Spese (Cod_Gruppo, Cod_Spesa, Descrizione, Concorre_Totale_Ore, "
+        "Concorre_Valore_Atteso) VALUES (11, 2, 'Seconda voce', 'N', 'N')");
+    f.sql(
+        "INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+        "IdCorsoPrincipale, Allievi_Valore, Ore_Spesa) VALUES (1001, 11, 2, 18, 1001, 0, 0)");
 }
 
 TEST_F(RowTransferTest, AnErrorStopsTheImportWithItsEntryInTheLog) {
