@@ -159,9 +159,17 @@ private:
         if (step_ == 0 && menuUp()) {
             next("menu up: opening the import");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("cmdImporta")));
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && step_ == 1) {
-            next("file dialog: choosing the file");
-            dialog->selectFile(qEnvironmentVariable("KL_IMPORT_FILE"));
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                   dialog && (step_ == 1 || step_ == 2)) {
+            // The path is typed into the file name box, as a user does (the
+            // dialog's own choice leaves a box that has the focus alone);
+            // typed again until the dialog closes.
+            if (step_ == 1) next("file dialog: choosing the file");
+            if (tries_++ % 10 != 0) return;
+            if (auto* nome = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                nome->setText(qEnvironmentVariable("KL_IMPORT_FILE"));
+            else
+                dialog->selectFile(qEnvironmentVariable("KL_IMPORT_FILE"));
             QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
         } else if (QWidget* import = modalNamed("Importa"); import && step_ == 2) {
             ++step_;
@@ -419,6 +427,7 @@ private:
 
     QString script_;
     int step_ = 0;
+    int tries_ = 0;
     int idle_ = 0;
     QPointer<QMessageBox> answered_;
     QPointer<QInputDialog> typed_;
