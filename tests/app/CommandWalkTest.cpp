@@ -89,7 +89,7 @@ QList<Group> groups() {
          {},
          {
              opens("Main", "cmdSelezion", "window Selezion \"Impostazione Criteri\""),
-             off("Main", "cmdImporta", "the import window of external declaration files (Importa) is not built yet"),
+             opens("Main", "cmdImporta", "window Importa \"Importa Dati Esterni\""),
              opens("Main", "cmdDichiar", "window SelCorso \"Selezione Attività Formativa\""),
              opens("Main", "CmdScarica", "box \"Scarico Dati\": Attivazione collegamento con Internet.", "Annulla"),
              opens("Main", "cmdInvia", "window NotaInformativaDPS \"IMPORTATE Nota Informativa\"", "No"),

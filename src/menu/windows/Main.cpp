@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/HelpDisplay.h"
+#include "import/windows/Importa.h"
 #include "menu/DeclarationChecks.h"
 #include "menu/FinalReportCommand.h"
 #include "menu/PrintCommand.h"
@@ -123,8 +124,7 @@ Main::Main() : ui(std::make_unique<Ui::Main>()), inet_(new kl::HttpTransfer(this
     collegaComando(ui->cmdInvia, ui->lblInvia, conControlli(ComandoInvia, [] { Trasmis::instance().showModal(); }));
     collegaComando(ui->CmdRendiconto, ui->LblRendiconto,
                    conControlli(ComandoRendiconto, [] { FrmRendiconti::instance().showModal(); }));
-    ui->cmdImporta->setEnabled(false);
-    ui->lblImporta->setEnabled(false);
+    collegaComando(ui->cmdImporta, ui->lblImporta, [] { Importa::instance().showModal(); });
 
     const QList<QPair<QPushButton*, QLabel*>> coppie{{ui->cmdSelezion, ui->LblSelezion},
                                                      {ui->cmdImporta, ui->lblImporta},
@@ -270,8 +270,7 @@ void Main::onActivate() {
     }
 }
 
-// The four declaration commands take their normal pictures. The import
-// stays disabled until the window it opens is built.
+// The four declaration commands take their normal pictures.
 void Main::AbilitaComandiDichiarazione() {
     const Immagini& immagini = Immagini::instance();
     ui->cmdImporta->setIcon(immagini.immagine(QStringLiteral("imgImporta")));

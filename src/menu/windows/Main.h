@@ -28,8 +28,7 @@ class QPushButton;
 //
 // The server checks (src/services) run on it through FinestraServizi.
 //
-// The import (cmdImporta), whose window is not built yet, stays disabled
-// with its label. cmdDichiar runs the declaration command's checks, then
+// The import (cmdImporta) shows the import window Importa. cmdDichiar runs the declaration command's checks, then
 // shows the activity choice SelCorso; cmdStampa, cmdInvia and
 // CmdRendiconto run the print, transmission and final-report checks on
 // this window (its wait panel, its transfer object), then show StCertSp,

@@ -42,6 +42,10 @@
 //              every window it brings up, and once the print-and-send
 //              window is back leaves it and the final report and ends with
 //              "Esci";
+//   importa    opens the import from the menu, chooses the file named by
+//              KL_IMPORT_FILE in its file dialog, tells the choice, imports
+//              it (its boxes answered with their default buttons) and once
+//              the window has closed ends with "Esci";
 //   (other)    only answers the boxes (their default button).
 //
 // What the program asks the desktop to open is told, never opened.
@@ -61,6 +65,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
@@ -138,6 +143,8 @@ private:
             sectionOneStep();
         } else if (script_ == u"giro") {
             walk_.tick();
+        } else if (script_ == u"importa") {
+            importStep();
         } else if (script_ == u"trasmissione") {
             transmissionStep();
         } else if (script_ == u"definitiva") {
@@ -145,6 +152,33 @@ private:
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
+    void importStep() {
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the import");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("cmdImporta")));
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                   dialog && (step_ == 1 || step_ == 2)) {
+            // The path is typed into the file name box, as a user does (the
+            // dialog's own choice leaves a box that has the focus alone);
+            // typed again until the dialog closes.
+            if (step_ == 1) next("file dialog: choosing the file");
+            if (tries_++ % 10 != 0) return;
+            if (auto* nome = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                nome->setText(qEnvironmentVariable("KL_IMPORT_FILE"));
+            else
+                dialog->selectFile(qEnvironmentVariable("KL_IMPORT_FILE"));
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+        } else if (QWidget* import = modalNamed("Importa"); import && step_ == 2) {
+            ++step_;
+            say(QStringLiteral("import window: %1: importing")
+                    .arg(import->findChild<QLabel*>(QStringLiteral("lblSelezFile"))->text()));
+            clickLater(import->findChild<QPushButton*>(QStringLiteral("cmdImport")));
+        } else if (step_ == 3 && menuUp()) {
+            next("menu up again: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
     }
 
@@ -393,6 +427,7 @@ private:
 
     QString script_;
     int step_ = 0;
+    int tries_ = 0;
     int idle_ = 0;
     QPointer<QMessageBox> answered_;
     QPointer<QInputDialog> typed_;

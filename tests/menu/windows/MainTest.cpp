@@ -201,11 +201,9 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     Main& again = shown();
     EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
-    // Built later: shown but disabled, as the command whose window is not built yet.
-    for (const char* off : {"cmdImporta", "lblImporta"}) EXPECT_FALSE(c(off)->isEnabled()) << off;
-    for (const char* on :
-         {"CmdScarica", "lblScarica", "cmdDichiar", "LblDichiar", "cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310",
-          "CmdEsci", "cmdInfo", "cmdBackup", "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
+    for (const char* on : {"cmdImporta", "lblImporta", "CmdScarica", "lblScarica", "cmdDichiar", "LblDichiar",
+                           "cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup",
+                           "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;
     for (const char* on : {"cmdInvia", "lblInvia", "cmdStampa", "LblStampa", "CmdRendiconto", "LblRendiconto"})
         EXPECT_TRUE(c(on)->isEnabled()) << on;

@@ -1,0 +1,84 @@
+// Pass 2 of the checks: the code of each staged activity value.
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "import/CheckLookups.h"
+#include "import/StagedRows.h"
+#include "import/StagedRowsPasses.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+struct Esito {
+    qint16 codice = 0;
+    // The code rejects the whole activity and period, not the value alone.
+    bool periodo = false;
+};
+
+// A project under directive 5 from management year 2001 declares no values
+// of its own: its items are taken as they come.
+bool progettoDirettiva5(const RigaInAppoggio& valore) {
+    return valore.testo(u"TipoAttivita") == u"P" && Ricava_Direttiva(valore.IdAttivita()) == 5 &&
+           valore.testo(u"AnnGest") >= QStringLiteral("2001");
+}
+
+Esito esitoValore(const RigaInAppoggio& valore) {
+    const kl::Variant codice = valore[u"CodiceErrore"];
+    if (codice.isNull()) return {12};
+    if (kl::CInt(codice) != 0) return {kl::CInt(codice)};
+    const qint32 id = valore.IdAttivita();
+    const quint8 gruppo = kl::CByte(valore[u"Cod_Gruppo"]);
+    const quint8 spesa = kl::CByte(valore[u"Cod_Spesa"]);
+    if (!EsisteCentroDiCosto(gruppo, spesa)) return {10};
+    const kl::Variant principale = valore[u"IdCorsoPrincipale"];
+    const QString tipo = valore.testo(u"TipoAttivita");
+    if (!VerificaCentroDiCostoApprovato(id, tipo, principale.isNull() ? id : kl::CLng(principale), gruppo, spesa))
+        return {14};
+    if (progettoDirettiva5(valore)) return {0};
+    const kl::Variant valAtt = valore[u"Val_Att"];
+    if (!VerificaValoreAttesoApprovato(valAtt.isNull() ? 0 : kl::CInt(valAtt), id, gruppo, spesa)) return {20, true};
+    const qint16 anno = valore.AnnoSolare();
+    const quint8 quadrimestre = valore.Quadrimestre();
+    if (VerificaSommaValoriAttesi(id, anno, quadrimestre, gruppo)) return {21, true};
+    if (VerificaValoreAttesoSingolo(id, anno, quadrimestre, gruppo, spesa)) return {22, true};
+    const kl::Variant ore = valore[u"Ore"];
+    if (gruppo == 11 && spesa == 3 && !ore.isNull() && kl::CDbl(ore) > CalcolaOreApprovate(id)) return {23, true};
+    return {0};
+}
+
+// Writes the value's code; a code of the whole period goes to its expense
+// row and to all its values, those checked already included. True when the
+// whole period was rejected.
+bool registra(const RigaInAppoggio& valore, const Esito& esito) {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    const QString imposta = QStringLiteral(" SET CodiceErrore = ") + QString::number(esito.codice);
+    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
+                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiaveValore(valore),
+               kl::FailOnError);
+    if (!esito.periodo) return false;
+    db.execute(QStringLiteral("UPDATE Spese_Sostenute_CARICAEST") + imposta + QStringLiteral(" WHERE ") +
+                   CondizioneChiave(valore),
+               kl::FailOnError);
+    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta +
+                   QStringLiteral(", Controllato = 'S' WHERE ") + CondizioneChiave(valore),
+               kl::FailOnError);
+    return true;
+}
+
+}  // namespace
+
+void ControllaValoriInAppoggio(ControlloInCorso& controllo) {
+    // A period rejected whole marks its values checked: the reading starts
+    // again from the first value, which ends once every value is checked.
+    for (bool ricomincia = true; ricomincia;) {
+        ricomincia = false;
+        QList<RigaInAppoggio> valori;
+        controllo.riga([&] { valori = ValoriInAppoggio(); });
+        for (const RigaInAppoggio& valore : valori) {
+            if (!valore[u"Controllato"].isNull()) continue;
+            controllo.riga([&] { ricomincia = registra(valore, esitoValore(valore)); });
+            if (ricomincia) break;
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#include "import/ImportDriver.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "import/DeclarationFile.h"
+#include "import/ImportCopy.h"
+#include "import/ImportLog.h"
+#include "import/StagedRowsCheck.h"
+#include "import/Staging.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kTitoloFallita = QStringLiteral("Importazione Fallita");
+
+void cancellaCopia() {
+    const QString copia = FileCopiaDiSicurezza(g_PathMdb, kCopiaImportazione);
+    if (QFileInfo::exists(copia)) QFile::remove(copia);
+}
+
+// The log offered for reading, then the copy for putting back. True when
+// the copy was restored.
+bool offriRipristino(const Importazione& imp, const QString& percorso, const QString& titoloLog,
+                     const QString& titoloRipristino) {
+    if (kl::MsgBox(QStringLiteral("File: ") + percorso + kACapo +
+                       QStringLiteral("E' stato creato un file di log con nome: ") + imp.FileLog +
+                       QStringLiteral(", contenente l'errore riscontrato. E' possibile leggerlo usando il Blocco "
+                                      "Note di Windows.") +
+                       kACapo + kACapo + QStringLiteral("Visualizzare subito il file di log?"),
+                   kl::vbYesNo, titoloLog) == kl::Answer::Yes)
+        VisLog(imp.FileLog);
+    if (kl::MsgBox(QStringLiteral("Ripristinare la base dati precedente al tentativo di importazione? (scelta "
+                                  "consigliata)"),
+                   kl::vbYesNo, titoloRipristino) != kl::Answer::Yes) {
+        cancellaCopia();
+        return false;
+    }
+    if (!Ripristina_DB_Backup(g_PathMdb, kCopiaImportazione)) {
+        kl::MsgBox(QStringLiteral("Ripristino della base dati non riuscito."), kl::vbCritical, kTitoloFallita);
+        return false;
+    }
+    kl::MsgBox(QStringLiteral("Ripristino della base dati riuscito"), kl::vbInformation, kTitoloFallita);
+    return true;
+}
+
+void mostraDatiChiusura() {
+    kl::MsgBox(QStringLiteral(
+                   "Sono stati importati dati di CHIUSURA. Se si riferiscono ad attività formative per le "
+                   "quali è già stata compilata la Sez.1 - Dati di consuntivo del mod. R/1 di rendiconto, ") +
+                   QStringLiteral("i dati inseriti non sono stati cancellati, ma sarà necessario riconfermarli."),
+               kl::vbInformation, QStringLiteral("Importa Dati Esterni"));
+}
+
+QString avvertenza(const QStringList& righe) { return righe.join(kACapo); }
+
+}  // namespace
+
+bool ImportaDichiarazioneSpesa(Importazione& imp, const QString& percorso) {
+    imp.DBRipristinato = false;
+    const QString motivo = MotivoRifiutoFile(imp, percorso, g_GrupOpe, g_Operatore);
+    if (imp.impostaMassimo && imp.NumeroRigheFile > 0) imp.impostaMassimo(imp.NumeroRigheFile);
+    if (!motivo.isEmpty()) {
+        MostraRifiutoFile(percorso, motivo);
+        return false;
+    }
+    if (!Crea_DB_Backup(g_PathMdb, kCopiaImportazione)) {
+        kl::MsgBox(QStringLiteral("Copia di sicurezza della base dati non riuscita. Impossibile continuare "
+                                  "l'operazione di importazione."),
+                   kl::vbCritical, kTitoloFallita);
+        return false;
+    }
+    kl::MsgBox(QStringLiteral("Effettuata una copia di sicurezza della base dati. Premere OK per continuare "
+                              "l'operazione di importazione"),
+               kl::vbInformation, QStringLiteral("Importazione"));
+
+    // The outcome depends on this import alone.
+    imp.FileLog = FileLogImportazione(percorso);
+    if (QFileInfo::exists(imp.FileLog)) QFile::remove(imp.FileLog);
+    if (!Carica_Dati_In_Appoggio(imp, percorso, imp.FileLog)) {
+        offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
+        return false;
+    }
+    const bool ok = Ctrl_Dati_In_Appoggio(imp, percorso, imp.FileLog);
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    db.execute(QStringLiteral("DELETE FROM Spese_Sostenute_CARICAEST"), kl::FailOnError);
+    db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
+    if (!ok) {
+        offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
+        return false;
+    }
+    if (QFileInfo::exists(imp.FileLog)) {
+        imp.DBRipristinato = offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE COMPLETATA SOLO IN PARTE"),
+                                             QStringLiteral("Importazione completata solo in parte"));
+        return false;
+    }
+    kl::MsgBox(QStringLiteral("Operazione completata con successo."), kl::vbInformation,
+               QStringLiteral("Importazione avvenuta"));
+    cancellaCopia();
+    return true;
+}
+
+EsitoComandoImporta ComandoImporta(Importazione& imp, const QString& fileScelto,
+                                   const std::function<void(bool)>& attesa) {
+    const QStringList prima{QStringLiteral("IMPORTANTE:"),
+                            QStringLiteral("a partire dalla versione 4.0.0 i gli importi"),
+                            QStringLiteral("delle dichiarazioni importate verranno "),
+                            QStringLiteral("rideterminati in base alle quote parte "),
+                            QStringLiteral("effettivamente presenti nella base dati di VX7310"),
+                            QStringLiteral("ora collegata all'applicativo."),
+                            QStringLiteral("Si consiglia di consultare la guida in linea."),
+                            QStringLiteral("Proseguire?")};
+    if (kl::MsgBox(avvertenza(prima), kl::vbYesNo, QStringLiteral("AVVERTENZA")) != kl::Answer::Yes)
+        return EsitoComandoImporta::Annullato;
+    const QStringList seconda{QStringLiteral("IMPORTANTE:"),
+                              QStringLiteral("Si fa presente che non è ANCORA possibile procedere con le importazioni "
+                                             "di pratiche per le quali è ora prevista la 'gestione committenti'."),
+                              QStringLiteral("Si consiglia di consultare la guida in linea."),
+                              QStringLiteral("Proseguire?")};
+    if (kl::MsgBox(avvertenza(seconda), kl::vbYesNo, QStringLiteral("AVVERTENZA")) != kl::Answer::Yes)
+        return EsitoComandoImporta::Annullato;
+    if (fileScelto == u"nessuno") {
+        kl::MsgBox(QStringLiteral("Selezionare il file con i dati da importare."), kl::vbCritical,
+                   QStringLiteral("Importa Dati Esterni"));
+        return EsitoComandoImporta::NessunFile;
+    }
+    if (attesa) attesa(true);
+    imp.DatiChiusuraImportati = false;
+    bool esito = false;
+    try {
+        esito = ImportaDichiarazioneSpesa(imp, fileScelto);
+    } catch (...) {
+        if (attesa) attesa(false);
+        throw;
+    }
+    if (attesa) attesa(false);
+    if (esito) {
+        if (imp.DatiChiusuraImportati) mostraDatiChiusura();
+        return EsitoComandoImporta::Importato;
+    }
+    if (!imp.DBRipristinato) {
+        kl::MsgBox(QStringLiteral("L'operazione di importazione dati non è stata effettuata del tutto o in parte. "
+                                  "Verificare il problema e ritentare l'operazione."),
+                   kl::vbCritical, QStringLiteral("DICHIARAZIONE DI SPESA"));
+        if (imp.DatiChiusuraImportati) mostraDatiChiusura();
+    }
+    return EsitoComandoImporta::NonImportato;
+}

@@ -1,0 +1,57 @@
+#include "import/ReceiptsAmount.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/DirectiveStructureMessage.h"
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
+#include "receipts/ConnectionScope.h"
+#include "receipts/QuoteShareSums.h"
+
+namespace {
+
+// The first row of a local query; 3021 when there is none.
+std::unique_ptr<kl::Recordset> primaRiga(const QString& sql, const QString& origine) {
+    auto rs = snapshotAperto(g_dbKL5500, sql);
+    if (rs->eof()) kl::raiseError(kl::dberr::NoCurrentRecord, origine);
+    return rs;
+}
+
+}  // namespace
+
+double CalcolaImportoVX7310ADO(qint32 IdAttivita) {
+    const QString origine = QStringLiteral("CalcolaImportoVX7310ADO");
+    const auto corso =
+        primaRiga(QStringLiteral("SELECT TipoAttivita, ProgrAccorp, CodDiret, AnnGest FROM Corsi WHERE IdAttivita = ") +
+                      QString::number(IdAttivita),
+                  origine);
+    const QString tipo = kl::CStr(kl::Nz(corso->field(u"TipoAttivita")));
+    const kl::Variant progrAccorp = corso->field(u"ProgrAccorp");
+    const auto direttiva =
+        primaRiga(QStringLiteral("SELECT StrutturaProgetto FROM Direttiva WHERE CodDiret = ") +
+                      sqlNumero(kl::CDbl(corso->field(u"CodDiret"))) + QStringLiteral(" AND AnnGest = ") +
+                      sqlTesto(kl::CStr(corso->field(u"AnnGest"))),
+                  origine);
+    const QString struttura = kl::CStr(direttiva->field(u"StrutturaProgetto"));
+
+    AmbitoQuotePagate ambito = AmbitoQuotePagate::Attivita;
+    if (tipo == u"C") {
+        const bool principale = !progrAccorp.isNull() && kl::CDbl(progrAccorp) == 0;
+        if (principale) {
+            if (struttura != u"S") ambito = AmbitoQuotePagate::PrincipaleConAccorpati;
+        } else if (struttura == u"N") {
+            return 0;
+        } else if (struttura != u"S") {
+            AvvisoStrutturaDirettivaNonGestita();
+            throw kl::AppError(kl::err::InvalidProcedureCall,
+                               QStringLiteral("Tipo di struttura della direttiva non gestito. Contattare il V.M.T. "
+                                              "riportando questo messaggio."),
+                               origine);
+        }
+    }
+    const ConnessioneVX7310Scope connessione(QStringLiteral("MULTIUTENZA"));
+    return QuotePagateNette(IdAttivita, ambito);
+}

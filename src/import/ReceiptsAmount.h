@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The amount in euro that the receipts database (TenutaDoc.mdb) justifies
+// for an activity of KL5500.mdb: its paid quote shares net of the paid
+// credit notes (QuotePagateNette), whatever their period. The activity's
+// kind decides whose shares count:
+//  - a handicap intervention ("I"), a merged course under a project
+//    directive (StrutturaProgetto "S"), a principal course under "S", and an
+//    activity of any other type ("P", "M"): its own shares;
+//  - a principal course (ProgrAccorp 0) under "N" or any other structure:
+//    its own shares and those of the courses merged into it;
+//  - a merged course under "N": 0, without opening the receipts database
+//    (its shares count in its principal course).
+// The receipts database is opened shared ("MULTIUTENZA") and closed on every
+// way out. Not rounded. Errors reach the caller: an activity missing from
+// Corsi or a directive missing from Direttiva (3021), a Null structure (94),
+// a receipts database that cannot be opened. A merged course under a
+// structure other than "S" and "N" shows "Tipo di struttura della
+// direttiva non gestito..." (critical, title "KL5500") and raises 5 with
+// that text, so that the import's checks stop and offer the restore.
+double CalcolaImportoVX7310ADO(qint32 IdAttivita);

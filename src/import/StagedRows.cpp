@@ -1,0 +1,100 @@
+#include "import/StagedRows.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+QString chiave(QStringView colonna) { return colonna.toString().toLower(); }
+
+QString numero(const kl::Variant& valore) { return sqlNumero(kl::CDbl(valore)); }
+
+QString selezioneSpese(const QString& condizione, const QString& ordine) {
+    // Rows of one type and merge progressive keep the file's key order.
+    return QStringLiteral("SELECT * FROM Qry_Spese_Sostenute_CARICAEST WHERE ") + condizione +
+           QStringLiteral(" ORDER BY ") + ordine +
+           QStringLiteral("ProgrAccorp, ProgrAttivita, AnnoInizio, AnnGest, AnnoSolare, Quadrimestre");
+}
+
+}  // namespace
+
+kl::Variant RigaInAppoggio::operator[](QStringView colonna) const {
+    return colonne_.value(chiave(colonna), kl::Variant::null());
+}
+
+QString RigaInAppoggio::testo(QStringView colonna) const {
+    const kl::Variant valore = (*this)[colonna];
+    return valore.isNull() ? QString() : kl::CStr(valore);
+}
+
+qint32 RigaInAppoggio::IdAttivita() const { return kl::CLng((*this)[u"IdAttivita"]); }
+qint16 RigaInAppoggio::AnnoSolare() const { return kl::CInt((*this)[u"AnnoSolare"]); }
+quint8 RigaInAppoggio::Quadrimestre() const { return kl::CByte((*this)[u"Quadrimestre"]); }
+
+bool RigaInAppoggio::accorpato() const {
+    const kl::Variant principale = (*this)[u"IdCorsoPrincipale"];
+    return testo(u"TipoAttivita") == u"C" && !principale.isNull() && kl::CLng(principale) != IdAttivita();
+}
+
+QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
+    QList<RigaInAppoggio> righe;
+    for (auto rs = snapshotAperto(g_dbKL5500, sql); !rs->eof(); rs->moveNext()) {
+        RigaInAppoggio riga;
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            // A query of two tables names a column both give "Table.Column":
+            // the checks read the activity's columns by their own name.
+            QString nome = rs->fieldName(i);
+            const qsizetype punto = nome.lastIndexOf(u'.');
+            if (punto >= 0) nome = nome.mid(punto + 1);
+            if (!riga.colonne_.contains(chiave(nome))) riga.colonne_.insert(chiave(nome), rs->field(i));
+        }
+        righe.append(riga);
+    }
+    return righe;
+}
+
+QList<RigaInAppoggio> SpeseInAppoggio() {
+    return RigaInAppoggio::leggi(selezioneSpese(QStringLiteral("TipoAttivita <> 'I' OR TipoAttivita IS NULL"),
+                                                QStringLiteral("TipoAttivita DESC, "))) +
+           RigaInAppoggio::leggi(selezioneSpese(QStringLiteral("TipoAttivita = 'I'"), QString()));
+}
+
+QList<RigaInAppoggio> ValoriInAppoggio() {
+    return RigaInAppoggio::leggi(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_CARICAEST"));
+}
+
+QString CondizioneChiave(const RigaInAppoggio& riga) {
+    return QStringLiteral("ProgrAttivita = ") + sqlTesto(riga.testo(u"ProgrAttivita")) +
+           QStringLiteral(" AND AnnoInizio = ") + sqlTesto(riga.testo(u"AnnoInizio")) +
+           QStringLiteral(" AND ProgrAccorp = ") + numero(riga[u"ProgrAccorp"]) + QStringLiteral(" AND AnnGest = ") +
+           sqlTesto(riga.testo(u"AnnGest")) + QStringLiteral(" AND AnnoSolare = ") + numero(riga[u"AnnoSolare"]) +
+           QStringLiteral(" AND Quadrimestre = ") + numero(riga[u"Quadrimestre"]);
+}
+
+QString CondizioneChiaveValore(const RigaInAppoggio& riga) {
+    return CondizioneChiave(riga) + QStringLiteral(" AND Cod_Gruppo = ") + numero(riga[u"Cod_Gruppo"]) +
+           QStringLiteral(" AND Cod_Spesa = ") + numero(riga[u"Cod_Spesa"]);
+}
+
+QString CondizionePeriodo(const RigaInAppoggio& riga) {
+    return QStringLiteral("IdAttivita = ") + QString::number(riga.IdAttivita()) + QStringLiteral(" AND AnnoSolare = ") +
+           QString::number(riga.AnnoSolare()) + QStringLiteral(" AND Quadrimestre = ") +
+           QString::number(riga.Quadrimestre());
+}
+
+void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice) {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    const QString imposta = QStringLiteral(" SET CodiceErrore = ") + QString::number(codice) +
+                            QStringLiteral(" WHERE ") + CondizioneChiave(riga);
+    db.execute(QStringLiteral("UPDATE Spese_Sostenute_CARICAEST") + imposta, kl::FailOnError);
+    db.execute(QStringLiteral("UPDATE Val_Att_e_Ore_CARICAEST") + imposta, kl::FailOnError);
+}
+
+QString TestoRigaInAppoggio(const RigaInAppoggio& riga, const QStringList& colonne) {
+    QStringList valori;
+    for (const QString& colonna : colonne) valori << riga.testo(colonna);
+    return QLatin1Char('#') + valori.join(QStringLiteral("#,#")) + QLatin1Char('#');
+}

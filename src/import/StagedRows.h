@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/base/Variant.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The staged rows of an import as the checks and the transfer read them:
+// through Qry_Spese_Sostenute_CARICAEST and Qry_Val_Att_e_Ore_CARICAEST, each
+// row with its activity of Corsi (Null columns when the file names an
+// activity the database does not hold).
+
+// One staged row as read, its columns by name (letter case ignored).
+class RigaInAppoggio {
+public:
+    kl::Variant operator[](QStringView colonna) const;
+    // The column as text: empty for Null.
+    QString testo(QStringView colonna) const;
+    // The row's activity, period and directive.
+    qint32 IdAttivita() const;
+    qint16 AnnoSolare() const;
+    quint8 Quadrimestre() const;
+    // A course merged into another principal course: TipoAttivita "C" and an
+    // IdCorsoPrincipale other than its own.
+    bool accorpato() const;
+
+    // Every row of a query on KL5500.mdb.
+    static QList<RigaInAppoggio> leggi(const QString& sql);
+
+private:
+    QHash<QString, kl::Variant> colonne_;
+};
+
+// The staged expense rows in the order the checks and the transfer read
+// them: the rows whose TipoAttivita is not "I" (a row without an activity
+// included) by TipoAttivita descending, then ProgrAccorp, so that projects
+// come before courses and every principal course before the courses merged
+// into it; then the handicap interventions, after the courses they are
+// integrated in.
+QList<RigaInAppoggio> SpeseInAppoggio();
+// The staged activity values, in the stored query's order.
+QList<RigaInAppoggio> ValoriInAppoggio();
+
+// The condition on the six key columns of a staged row (the activity as the
+// file names it and the period), its values written as literals.
+QString CondizioneChiave(const RigaInAppoggio& riga);
+// The same with the spending item, for an activity value.
+QString CondizioneChiaveValore(const RigaInAppoggio& riga);
+// The condition on an activity's period in the declaration tables.
+QString CondizionePeriodo(const RigaInAppoggio& riga);
+
+// Gives the staged expense row and every staged activity value of its
+// activity and period the code (Controllato untouched).
+void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice);
+
+// The row text of a log entry: the columns' values in their ordinary text
+// form, each enclosed in "#" and separated by "," (Null gives an empty
+// field).
+QString TestoRigaInAppoggio(const RigaInAppoggio& riga, const QStringList& colonne);

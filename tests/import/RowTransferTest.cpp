@@ -1,0 +1,231 @@
+// Passes 3 and 4 of the checks: the accepted staged rows become the
+// declared data of their periods, the rejected ones go to the log.
+
+#include "ImportFixture.h"
+
+#include "core/Globals.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/RunMode.h"
+
+#include <QFile>
+
+namespace {
+
+using namespace kl::test;
+
+class RowTransferTest : public ImportFixture {
+protected:
+    RowTransferTest() {
+        imp.avanza = [this] { ++avanzamenti; };
+        addActivity(5001, "P").set("ProgrAttivita", 7);
+        dossier.addQuoteShare(fixture::kGiustifTutor, fixture::kAnnualitaNormale, 5001, "b", 1, 35.1, 100);
+        build();
+    }
+
+    void stampato(int anno, const QString& quadrimestre) {
+        sql(QString("INSERT INTO Stampati (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
+                    "NumPratica) VALUES ('A', 417, '%1', '%2', 60, '2009', '2009/1234')")
+                .arg(anno)
+                .arg(quadrimestre));
+    }
+    QStringList stampati() {
+        return rows("SELECT AnnoSolare & '/' & Quadrimestre FROM Stampati ORDER BY AnnoSolare, Quadrimestre");
+    }
+    QStringList dichiarato(int id, int anno = 2009, int quadrimestre = 2) {
+        const QString periodo = QString(" WHERE IdAttivita = %1 AND AnnoSolare = %2 AND Quadrimestre = %3")
+                                    .arg(id)
+                                    .arg(anno)
+                                    .arg(quadrimestre);
+        return rows("SELECT Importo, Euro, Allievi_Maschi, Allievi_Femmine FROM Spese_Sostenute" + periodo) +
+               rows(
+                   "SELECT CodComSedeGiust, CAPSedeGiust, IndirSedeGiust, PrefSedeGiust, TelSedeGiust FROM "
+                   "Spese_Sostenute_SEDEGIUST" +
+                   periodo) +
+               rows("SELECT Cod_Gruppo & '.' & Cod_Spesa & ' ' & Val_Att & ' ' & Ore FROM Val_Att_e_Ore" + periodo +
+                    " ORDER BY Cod_Gruppo, Cod_Spesa");
+    }
+
+    int avanzamenti = 0;
+};
+
+TEST_F(RowTransferTest, ANewPeriodIsDeclaredWithTheReceiptsAmountAndItsPrintRecordsGo) {
+    stampato(2009, "1");
+    stampato(2009, "2");
+    stagePeriodo({.id = fixture::kCorso});
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(dichiarato(fixture::kCorso), QStringList({"5808810|3000|10|0", "L219|10100|Via Po 12|011|5550123",
+                                                        "2.1 0 40", "2.2 0 40", "4.1 10 40", "5.1 0 40"}));
+    EXPECT_EQ(stampati(), QStringList({"2009/1"})) << "the period must be printed again";
+    EXPECT_EQ(avanzamenti, 5) << "one step per transferred row";
+    EXPECT_FALSE(imp.DatiChiusuraImportati);
+}
+
+TEST_F(RowTransferTest, AnOverwrittenPeriodKeepsOnlyTheFileValuesAndItsOtherColumns) {
+    sql("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro, Allievi_Maschi, "
+        "Allievi_Femmine, ContribPrivatoEuro) VALUES (1001, 2009, 2, 1, 1, 8, 5, 77)");
+    for (const char* voce : {"2, 1", "17, 1"})
+        sql(QString("INSERT INTO Val_Att_e_Ore (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, Cod_Spesa, Val_Att, "
+                    "Ore) VALUES (1001, 2009, 2, %1, 3, 3)")
+                .arg(voce));
+    stagePeriodo({.id = fixture::kCorso});
+    risposte = {"SI"};
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(dichiarato(fixture::kCorso), QStringList({"5808810|3000|10|0", "L219|10100|Via Po 12|011|5550123",
+                                                        "2.1 0 40", "2.2 0 40", "4.1 10 40", "5.1 0 40"}));
+    EXPECT_EQ(value("SELECT ContribPrivatoEuro FROM Spese_Sostenute").numberValue(), 77);
+}
+
+TEST_F(RowTransferTest, WhatEachKindOfRowDeclares) {
+    struct Caso {
+        const char* struttura;
+        int id;
+        const char* tipo;
+        QStringList dichiarato;  // amounts and trainees, then the office
+    };
+    const Caso casi[] = {
+        // Outside project directives a merged course's amount is its
+        // principal course's.
+        {"N", fixture::kCorsoAccorpato, "C", {"0|0|10|0", "L219|10100|Via Po 12|011|5550123"}},
+        {"S", fixture::kCorsoAccorpato, "C", {"968135|500|10|0", "L219|10100|Via Po 12|011|5550123"}},
+        // A project declares nothing of its own, and no office.
+        {"S", 5001, "P", {"0|0|0|0", "099901||||"}},
+        {"N", 5001, "P", {"67963,077|35,1|10|0", "L219|10100|Via Po 12|011|5550123"}},
+        // Any other kind under a project directive declares its values.
+        {"S", 5001, "M", {"67963,077|35,1|10|0", "L219|10100|Via Po 12|011|5550123"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.struttura).arg(c.id).arg(c.tipo).toStdString());
+        kl::Transaction prova(*g_dbKL5500);
+        sql(QString("UPDATE Direttiva SET StrutturaProgetto = '%1'").arg(c.struttura));
+        sql(QString("UPDATE Corsi SET TipoAttivita = '%1' WHERE IdAttivita = 5001").arg(c.tipo));
+        stagePeriodo({.id = fixture::kCorso});
+        stagePeriodo({.id = c.id, .euro = 9.99});
+        ASSERT_TRUE(controlla());
+        EXPECT_EQ(codice(c.id), "0");
+        EXPECT_EQ(dichiarato(c.id).mid(0, 2), c.dichiarato);
+        prova.rollback();
+    }
+}
+
+TEST_F(RowTransferTest, AClosingRowAsksForSection1AgainAndPrintRecordsGoByTheirTextPeriod) {
+    sql("UPDATE Corsi SET Rendicontato = 'S'");
+    for (const auto& [anno, quadrimestre] : {std::pair{2003, "2"}, {2003, "1"}, {2004, "C"}, {2004, "2"}})
+        stampato(anno, quadrimestre);
+    stagePeriodo({.id = fixture::kCorso, .anno = 2003, .quadrimestre = 2});
+    stagePeriodo({.id = fixture::kCorso, .anno = 2004, .quadrimestre = 99});
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(stampati(), QStringList({"2003/1", "2004/2"}));
+    EXPECT_TRUE(imp.DatiChiusuraImportati);
+    EXPECT_EQ(rows("SELECT IdAttivita & ' ' & Rendicontato FROM Corsi ORDER BY IdAttivita"),
+              QStringList({"1001 ", "1002 S", "1003 S", "5001 S"}));
+}
+
+TEST_F(RowTransferTest, Items11_2And12_2TakeTheHoursOf11_1And12_1) {
+    sql("INSERT INTO Centri_di_Costo_Spese (Cod_Gruppo, Cod_Spesa, Descrizione, Concorre_Totale_Ore, "
+        "Concorre_Valore_Atteso) SELECT Cod_Gruppo, 2, 'Seconda voce', 'N', 'N' FROM Centri_di_Costo_Spese WHERE "
+        "Cod_Gruppo IN (11, 12) AND Cod_Spesa = 1");
+    sql("INSERT INTO Centri_di_Costo_Spese (Cod_Gruppo, Cod_Spesa, Descrizione, Concorre_Totale_Ore, "
+        "Concorre_Valore_Atteso) VALUES (11, 3, 'Terza voce', 'N', 'N')");
+    // 11.1 is not approved: its value is rejected, its hours still count.
+    for (const char* voce : {"11, 2", "11, 3", "12, 1", "12, 2"})
+        sql(QString("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+                    "IdCorsoPrincipale, Allievi_Valore, Ore_Spesa) VALUES (1001, %1, 18, 1001, 0, 0)")
+                .arg(voce));
+    stagePeriodo({.id = fixture::kCorso});
+    stageValore(fixture::kCorso, 2009, 2, 11, 1, 0, 30);
+    stageValore(fixture::kCorso, 2009, 2, 11, 2, 0, 99);
+    stageValore(fixture::kCorso, 2009, 2, 11, 3, 0, 5);
+    stageValore(fixture::kCorso, 2009, 2, 12, 1, 0, 7);
+    stageValore(fixture::kCorso, 2009, 2, 12, 2, 0, 1);
+    ASSERT_TRUE(controlla());
+    EXPECT_EQ(dichiarato(fixture::kCorso).mid(2), QStringList({"2.1 0 40", "2.2 0 40", "4.1 10 40", "5.1 0 40",
+                                                               "11.2 0 30", "11.3 0 5", "12.1 0 7", "12.2 0 7"}));
+}
+
+TEST_F(RowTransferTest, RejectedRowsAreLoggedAndTheFirstOneAsksWhetherToGoOn) {
+    stagePeriodo({.id = fixture::kCorso, .cap = "1"});
+    stagePeriodo({.id = fixture::kIntervento, .anno = 2009, .quadrimestre = 2});
+    stagePeriodo({.id = fixture::kCorso, .anno = 2009, .quadrimestre = 3});
+    dialogs.expectMessageContaining("Continuare comunque l'operazione?")
+        .withTitle("Verifica dati di importazione")
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::Yes);
+    ASSERT_TRUE(controlla(false));
+    EXPECT_EQ(logText(),
+              "ERRORI DI IMPORTAZIONE FILE: " + file +
+                  ", 02/03/2026\r\n\r\n"
+                  "RIGA: #B#,#1#,#2009#,#0#,#2009#,#2009#,#2#,#10#,#3000#,#L219#,#1#,#Via Po 12#,#011#,#5550123#\r\n"
+                  "Err. 8: SEDE PRESSO CUI SONO DISPONIBILI I GIUSTIFICATIVI: IL CAP DEVE ESSERE NUMERICO E DI 5 "
+                  "CIFRE.\n\r\r\n\r\n"
+                  "RIGA: #B#,#2#,#2009#,#0#,#2009#,#2009#,#2#,#10#,#100#,#L219#,#10100#,#Via Po 12#,#011#,#5550123#\r\n"
+                  "Err. 18: IL RECORD, RELATIVO AD UN INTERVENTO HANDICAP, VIENE RIFIUTATO IN QUANTO E' STATO "
+                  "RIFIUTATO QUELLO RELATIVO AL CORSO IN CUI SI REALIZZA L'INTEGRAZIONE.\n\r\r\n\r\n"
+                  "RIGA: #C#,#1#,#2009#,#0#,#2009#,#2009#,#2#,#2#,#1#,#0#,#40#\r\n"
+                  "Err. 8: SEDE PRESSO CUI SONO DISPONIBILI I GIUSTIFICATIVI: IL CAP DEVE ESSERE NUMERICO E DI 5 "
+                  "CIFRE.\n\r\r\n\r\n"
+                  "RIGA: #C#,#1#,#2009#,#0#,#2009#,#2009#,#2#,#2#,#2#,#0#,#40#\r\n"
+                  "Err. 8: SEDE PRESSO CUI SONO DISPONIBILI I GIUSTIFICATIVI: IL CAP DEVE ESSERE NUMERICO E DI 5 "
+                  "CIFRE.\n\r\r\n\r\n"
+                  "RIGA: #C#,#1#,#2009#,#0#,#2009#,#2009#,#2#,#4#,#1#,#10#,#40#\r\n"
+                  "Err. 8: SEDE PRESSO CUI SONO DISPONIBILI I GIUSTIFICATIVI: IL CAP DEVE ESSERE NUMERICO E DI 5 "
+                  "CIFRE.\n\r\r\n\r\n"
+                  "RIGA: #C#,#1#,#2009#,#0#,#2009#,#2009#,#2#,#5#,#1#,#0#,#40#\r\n"
+                  "Err. 8: SEDE PRESSO CUI SONO DISPONIBILI I GIUSTIFICATIVI: IL CAP DEVE ESSERE NUMERICO E DI 5 "
+                  "CIFRE.\n\r\r\n\r\n"
+                  "RIGA: #C#,#2#,#2009#,#0#,#2009#,#2009#,#2#,#2#,#1#,#0#,#40#\r\n"
+                  "Err. 18: IL RECORD, RELATIVO AD UN INTERVENTO HANDICAP, VIENE RIFIUTATO IN QUANTO E' STATO "
+                  "RIFIUTATO QUELLO RELATIVO AL CORSO IN CUI SI REALIZZA L'INTEGRAZIONE.\n\r\r\n\r\n");
+    EXPECT_EQ(dichiarato(fixture::kCorso, 2009, 3).size(), 6) << "the accepted period is transferred";
+}
+
+TEST_F(RowTransferTest, ALireFileLogsTheLireAmountAndNoStopsTheTransfer) {
+    imp.ValutaImport = "LIRE";
+    stagePeriodo({.id = fixture::kCorso, .quadrimestre = 1, .cap = "1"});
+    stagePeriodo({.id = fixture::kCorso, .quadrimestre = 2});
+    dialogs.expectMessageContaining("Continuare comunque l'operazione?").answer(kl::Answer::No);
+    EXPECT_FALSE(controlla(false));
+    EXPECT_TRUE(logText().contains("RIGA: #B#,#1#,#2009#,#0#,#2009#,#2009#,#1#,#10#,#5808810#,#L219#,#1#"));
+    EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute"), 0) << "nothing after the stop";
+    EXPECT_EQ(avanzamenti, 0);
+}
+
+// Item 11.2 approved for the course, whose hours are those of 11.1.
+void approva11_2(ImportFixture& f) {
+    f.sql(
+        "INSERT INTO Centri_di_Costo_Spese (Cod_Gruppo, Cod_Spesa, Descrizione, Concorre_Totale_Ore, "
+        "Concorre_Valore_Atteso) VALUES (11, 2, 'Seconda voce', 'N', 'N')");
+    f.sql(
+        "INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+        "IdCorsoPrincipale, Allievi_Valore, Ore_Spesa) VALUES (1001, 11, 2, 18, 1001, 0, 0)");
+}
+
+TEST_F(RowTransferTest, AnErrorStopsTheImportWithItsEntryInTheLog) {
+    // Item 11.2 without the staged 11.1 it takes its hours from.
+    approva11_2(*this);
+    stagePeriodo({.id = fixture::kCorso});
+    stageValore(fixture::kCorso, 2009, 2, 11, 2, 0, 9);
+    dialogs.expectMessageContaining("Ctrl_Dati_In_Appoggio - 3021 - ")
+        .withTitle("DICHIARAZIONE DI SPESA")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(controlla(false));
+    EXPECT_TRUE(logText().contains("Ctrl_Dati_In_Appoggio - 3021 - "));
+    EXPECT_TRUE(logText().endsWith("\r\nImpossibile continuare l'operazione.\r\n"));
+    EXPECT_EQ(number("SELECT Count(*) FROM Spese_Sostenute"), 1) << "the rows transferred before stay";
+}
+
+TEST_F(RowTransferTest, UnderDebugAFailedRowIsTriedAgainOnRequest) {
+    g_ModoEsecuzione = "DEBUG";
+    approva11_2(*this);
+    stagePeriodo({.id = fixture::kCorso});
+    stageValore(fixture::kCorso, 2009, 2, 11, 2, 0, 9);
+    dialogs.expectMessageContaining("Ctrl_Dati_In_Appoggio - 3021 - ").andDo([this] {
+        stageValore(fixture::kCorso, 2009, 2, 11, 1, 0, 12);
+    });
+    dialogs.expectMessage("Resume").answer(kl::Answer::Ok);
+    EXPECT_TRUE(controlla());
+    EXPECT_EQ(value("SELECT Ore FROM Val_Att_e_Ore WHERE Cod_Gruppo = 11").numberValue(), 12);
+    g_ModoEsecuzione.clear();
+}
+
+}  // namespace
