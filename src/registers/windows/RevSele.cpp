@@ -83,6 +83,9 @@ void RevSele::onLoad() {
                                                    QStringLiteral("SELECT * FROM QryRevAnag ORDER BY Cognome, Nome"));
     ui->GridRevisori->setModel(elenco_.get());
     impostaGriglia();
+    // The list starts on its first auditor.
+    if (elenco_->rowCount() > 0)
+        ui->GridRevisori->setCurrentIndex(elenco_->index(0, ui->GridRevisori->horizontalHeader()->logicalIndex(1)));
     ui->lblDirettiva->setText(QString::number(g_CodDiret) + QStringLiteral(" - ") + g_AnnGest);
     ui->LblObiettivo->setText(g_Obiettivo);
     ui->lblNumPratica->setText(g_NumPratica);
