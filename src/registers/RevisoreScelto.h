@@ -8,3 +8,7 @@
 // "Conferma" only, so an unchanged or empty value after it means that the
 // card stays where it is.
 extern QString g_RevisoreScelto;
+
+// True from the loading of the auditor choice (RevSele) until its first
+// activation, which does the window's one-time work.
+extern bool g_PrimaAttivazioneRevSele;

@@ -128,7 +128,7 @@ QList<Group> groups() {
          {"UPDATE Direttiva SET Autocertificato = 'S', CheckList = 'S'"},
          {
              enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
-             off("FrmRendiconti", "CmdFrontespizio", "the front page's window (Frontespizio) is not built yet"),
+             opens("FrmRendiconti", "CmdFrontespizio", "window Frontespizio \"Frontespizio\""),
              enters("FrmRendiconti", "cmdSez1", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),
              opens("Sez1_SelCorso", "CmdSituazione", "window SituazioneCorsiRend \"Situazione Attività Formative\""),
@@ -162,7 +162,7 @@ QList<Group> groups() {
              opens("FrmRendiconti", "cmdHelp", "window HelpViewer"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
              opens("Riconosciuto", "cmdAnagRev", "window RevAnagrafe \"Anagrafica Revisori\""),
-             off("Riconosciuto", "cmdSeleRev", "the auditor choice's window is not built yet"),
+             opens("Riconosciuto", "cmdSeleRev", "window RevSele \"Selezione Revisore\""),
              // The check lists: the dossier's activities have no operation
              // yet, and the region's services cannot be reached from the
              // sample (the production database "P" chosen in "DEBUG"): the

@@ -13,11 +13,10 @@
 #include "registers/RegistroPersone.h"
 #include "registers/RegistroRevisori.h"
 #include "registers/RevisoreScelto.h"
+#include "registers/windows/CampiRevisore.h"
 #include "registers/windows/RevElenco.h"
 #include "registers/windows/TabComu.h"
 #include "services/ServiceProtocol.h"
-
-#include <QDate>
 
 namespace rev_anagrafe {
 
@@ -25,15 +24,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString campo(const kl::Recordset& rs, QAnyStringView nome) {
     return CampoInStringa(rs.field(nome), QStringLiteral("str"));
-}
-
-// A stored date as "ddmmyyyy", split into its day, month and year boxes;
-// a missing date leaves them empty.
-void mostraData(const kl::Variant& data, QLineEdit* gg, QLineEdit* mm, QLineEdit* aa) {
-    const QString testo = data.isNull() ? QString() : data.toDateTime().date().toString(QStringLiteral("ddMMyyyy"));
-    gg->setText(testo.left(2));
-    mm->setText(testo.mid(2, 2));
-    aa->setText(testo.mid(4));
 }
 
 }  // namespace rev_anagrafe
@@ -130,37 +120,14 @@ void RevAnagrafe::CaricaDati() {
     for (QWidget* f : {ui->Frame2, ui->Frame3, ui->Frame4}) f->setEnabled(!bloccato);
     ui->lblBloccato->setVisible(bloccato);
     ui->lblCodRev->setText(rev_anagrafe::campo(r, "IdRevisore"));
-    ui->txtCodFiscale->setText(rev_anagrafe::campo(r, "CodiceFiscale"));
-    ui->txtCognome->setText(rev_anagrafe::campo(r, "Cognome"));
-    ui->txtNome->setText(rev_anagrafe::campo(r, "Nome"));
-    ui->txtSocieta->setText(rev_anagrafe::campo(r, "Societa"));
-    ui->txtIndirRes->setText(rev_anagrafe::campo(r, "Indirizzo"));
-    ui->lblComResDes->setText(rev_anagrafe::campo(r, "Denominazione"));
-    ui->lblCodComuneRes->setText(rev_anagrafe::campo(r, "Cod_Comune"));
-    ui->lblProvRes->setText(rev_anagrafe::campo(r, "Prov"));
-    ui->txtCapRes->setText(rev_anagrafe::campo(r, "RevisoreAnagrafica.Cap"));
-    ui->txtPrefRes->setText(rev_anagrafe::campo(r, "Prefisso_Tel"));
-    ui->txtTelRes->setText(rev_anagrafe::campo(r, "Numero_Tel"));
-    ui->txtPrefFax->setText(rev_anagrafe::campo(r, "Prefisso_Fax"));
-    ui->txtFax->setText(rev_anagrafe::campo(r, "Numero_Fax"));
-    ui->txtEmail->setText(rev_anagrafe::campo(r, "E_mail"));
-    ui->txtNDM->setText(rev_anagrafe::campo(r, "Num_DM_Iscrizione"));
-    rev_anagrafe::mostraData(r.field("Data_DM_Iscrizione"), ui->txtDataIscrGG, ui->txtDataIscrMM, ui->txtDataIscrAA);
-    ui->txtNPubbl->setText(rev_anagrafe::campo(r, "Num_Pubbli_Iscrizione"));
-    rev_anagrafe::mostraData(r.field("Data_Pubbli_Iscrizione"), ui->txtDataPubblGG, ui->txtDataPubblMM,
-                             ui->txtDataPubblAA);
+    MostraCampiRevisore(*this, r);
 }
 
 void RevAnagrafe::PulisciScheda(bool nuovo) {
     for (QWidget* f : {ui->Frame2, ui->Frame3, ui->Frame4}) f->setEnabled(true);
     ui->lblBloccato->hide();
     ui->lblCodRev->setText(nuovo ? ViduvIdRevisore(*g_dbKL5500) : QString());
-    for (QLineEdit* e : {ui->txtCodFiscale, ui->txtCognome, ui->txtNome, ui->txtSocieta, ui->txtIndirRes, ui->txtCapRes,
-                         ui->txtPrefRes, ui->txtTelRes, ui->txtPrefFax, ui->txtFax, ui->txtEmail, ui->txtNDM,
-                         ui->txtDataIscrGG, ui->txtDataIscrMM, ui->txtDataIscrAA, ui->txtNPubbl, ui->txtDataPubblGG,
-                         ui->txtDataPubblMM, ui->txtDataPubblAA})
-        e->clear();
-    for (QLabel* l : {ui->lblComResDes, ui->lblCodComuneRes, ui->lblProvRes}) l->clear();
+    PulisciCampiRevisore(*this);
     // Opened again only by a municipality choice.
     ui->txtCapRes->setEnabled(false);
 }

@@ -15,6 +15,7 @@
 #include "rendiconto/auditor/windows/RichiestaRevisore.h"
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
 #include "registers/courses/windows/AllGestione.h"
+#include "registers/windows/Frontespizio.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "r1print/control/windows/StTrasm.h"
@@ -53,6 +54,7 @@ auto FrmRendiconti::richiesta(Richiesta&& eseguiRichiesta) {
 FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     ui->setupUi(this);
     on(&Inet, &kl::HttpTransfer::StateChanged, [this](int stato) { statoInet(stato); });
+    on(ui->CmdFrontespizio, &QPushButton::clicked, [] { Frontespizio::instance().showModal(); });
     on(ui->cmdSez1, &QPushButton::clicked, [this] { cmdSez1_Click(); });
     on(ui->cmdAzInt, &QPushButton::clicked, [this] { cmdAzInt_Click(); });
     on(ui->cmdSez2, &QPushButton::clicked, [this] { cmdSez2_Click(); });
@@ -120,8 +122,7 @@ void FrmRendiconti::onLoad() {
 
     // The windows these commands open are not part of the program yet: they
     // stay disabled, with their captions, whatever the dossier's state.
-    const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->CmdFrontespizio, ui->lblFrontespizio},
-                                                            {ui->cmdAllegati, ui->lblAllegati},
+    const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->cmdAllegati, ui->lblAllegati},
                                                             {ui->CmdStIIR1, ui->lblStIIR1},
                                                             {ui->CmdAggiorna, ui->lblAggiorna}};
     for (const auto& [comando, etichetta] : senzaFinestra) {
