@@ -63,7 +63,7 @@ void stampaGrigliaEsiti(const R1PageState& stato) {
 
 }  // namespace
 
-void StampaSez2(R1PageState& stato) {
+void StampaSez2(R1PageState& stato, DomandaStampa domandaUltimaPagina) {
     const QString testo = CampoInStringa(stato.rsStampa->field(u"RelazioneAttivita"), QStringLiteral("str"));
     ScriviFileTestoSez2(testo);
     const QStringList pagine = LeggiPagineTestoSez2();
@@ -73,9 +73,9 @@ void StampaSez2(R1PageState& stato) {
     // empty line after it on paper.
     if (RigheStampateSez2(pagine.last()) > kRigheStampateSopraGriglia) {
         StampaPaginaTestoSez2(stato, pagine.last());
-        StampaUltimaPaginaSez2(stato, QString());
+        StampaUltimaPaginaSez2(stato, QString(), domandaUltimaPagina);
     } else {
-        StampaUltimaPaginaSez2(stato, pagine.last());
+        StampaUltimaPaginaSez2(stato, pagine.last(), domandaUltimaPagina);
     }
 }
 
@@ -90,7 +90,7 @@ void StampaPaginaTestoSez2(R1PageState& stato, const QString& testoPagina) {
     chiudiPaginaSez2(stato, DomandaStampa::FunzionarioODebug);
 }
 
-void StampaUltimaPaginaSez2(R1PageState& stato, const QString& testoPagina) {
+void StampaUltimaPaginaSez2(R1PageState& stato, const QString& testoPagina, DomandaStampa domanda) {
     apriPaginaSez2(stato);
     for (double y : {2.2, 21.7, 23.1, 23.9, 26.3}) r1Riga(stato, 0.7, y, 19.7, y + 0.01);
     r1Riga(stato, 0.7, 2.2, 0.71, 26.3);
@@ -100,5 +100,5 @@ void StampaUltimaPaginaSez2(R1PageState& stato, const QString& testoPagina) {
     AggiornaAvanzamento(stato, 50);
     stampaGrigliaEsiti(stato);
     StampaFirmeSoggettoAttuatore(stato.OffsetX + 0.2 * kTwipsPerCm, kl::printer().currentY() + kTwipsPerCm, 567);
-    chiudiPaginaSez2(stato, DomandaStampa::Mai);
+    chiudiPaginaSez2(stato, domanda);
 }

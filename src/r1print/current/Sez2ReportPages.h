@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/kit/R1PageEnd.h"
+
 #include <QString>
 
 struct R1PageState;
@@ -16,8 +18,9 @@ struct R1PageState;
 // line) would run into the grid: it is printed as a text page and the grid
 // and the signatures follow on a page of their own. An empty or Null text prints nothing. rsStampa's
 // position is unchanged; errors of the recordset, the file and the printer
-// reach the caller.
-void StampaSez2(R1PageState& stato);
+// reach the caller. Another form passes who is asked "Stampare?" on its last
+// page (by default nobody).
+void StampaSez2(R1PageState& stato, DomandaStampa domandaUltimaPagina = DomandaStampa::Mai);
 
 // One page of report text in its frame; in the "FUNZIONARIO" and "DEBUG"
 // run modes "Stampare?" decides whether it is printed. `testoPagina` is a
@@ -25,5 +28,6 @@ void StampaSez2(R1PageState& stato);
 void StampaPaginaTestoSez2(R1PageState& stato, const QString& testoPagina);
 
 // The last page: the text, the "ESITI OCCUPAZIONALI" grid with its hand-
-// filled "n." cells and the implementing body's signatures; always printed.
-void StampaUltimaPaginaSez2(R1PageState& stato, const QString& testoPagina);
+// filled "n." cells and the implementing body's signatures; printed after
+// the question `domanda` asks (by default always).
+void StampaUltimaPaginaSez2(R1PageState& stato, const QString& testoPagina, DomandaStampa domanda = DomandaStampa::Mai);

@@ -8,6 +8,7 @@
 #include "calc/BudgetTotals.h"
 #include "core/LireEuro.h"
 #include "platform/base/Variant.h"
+#include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/print/CurrentPrinter.h"
 
@@ -36,14 +37,16 @@ void stampaContoCorrente(const R1PageState& stato) {
     }
 }
 
-// The declared total in euro, "" when CalcolaTotaleLire failed.
-QString totaleDichiaratoEuro() {
+// The declared total in euro, "" when CalcolaTotaleLire failed (or, for a
+// form that reads the failed total as a number, its conversion error).
+QString totaleDichiaratoEuro(const OpzioniSez34& opzioni) {
     const std::optional<double> lire = CalcolaTotaleLire();
+    if (!lire && opzioni.totaleIlleggibileErrore) static_cast<void>(kl::CDbl(kl::Variant(QString())));
     if (!lire) return QString();
     return kl::Format(kl::Variant(*lire / kLirePerEuro), QStringLiteral("#,##0.00"));
 }
 
-void stampaAutocertificazione(const R1PageState& stato) {
+void stampaAutocertificazione(const R1PageState& stato, const OpzioniSez34& opzioni) {
     kl::Printer& p = kl::printer();
     p.setFontBold(true);
     r1Stampa(stato, 0.7, 10.0,
@@ -74,7 +77,7 @@ void stampaAutocertificazione(const R1PageState& stato) {
              QStringLiteral("c) le spese dimostrabili rientrano tra quelle ammissibili dal Fondo Sociale Europeo; "
                             "esse sono state"));
     rientrata(14.5, QStringLiteral("calcolate nel loro ammontare reale per un importo pari a Euro ") +
-                        totaleDichiaratoEuro() + QStringLiteral(" ;"));
+                        totaleDichiaratoEuro(opzioni) + QStringLiteral(" ;"));
     rientrata(15.0, QStringLiteral("I relativi giustificativi, regolarmente quietanzati alla data della presente "
                                    "dichiarazione,"));
     rientrata(15.5, QStringLiteral("sono disponibili per la prevista verifica, consapevole del fatto che i "
@@ -86,8 +89,8 @@ void stampaAutocertificazione(const R1PageState& stato) {
 
 }  // namespace
 
-void StSezione3_4(R1PageState& stato) {
-    ApriPaginaR1(stato, 0, stato.OffsetY);
+void StSezione3_4(R1PageState& stato, const OpzioniSez34& opzioni) {
+    ApriPaginaR1(stato, 0, opzioni.offsetY.value_or(stato.OffsetY));
     kl::Printer& p = kl::printer();
     const auto& dati = stato.DatiIntestazioneR1;
     p.setFontBold(true);
@@ -101,8 +104,8 @@ void StSezione3_4(R1PageState& stato) {
     r1Riga(stato, 0.5, 3.6, 19.0, 3.64);
     stampaContoCorrente(stato);
     AggiornaAvanzamento(stato, 50);
-    stampaAutocertificazione(stato);
+    stampaAutocertificazione(stato, opzioni);
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 1.5 * kTwipsPerCm, 567);
     StampaPiedePaginaSpostato(stato, 28.2);
-    ChiudiLavoroR1(DomandaStampa::Mai);
+    ChiudiLavoroR1(opzioni.domanda);
 }

@@ -1,6 +1,23 @@
 #pragma once
 
+#include "r1print/kit/R1PageEnd.h"
+
+#include <optional>
+
 struct R1PageState;
+
+// What another form prints differently on the same page; the defaults are
+// the current M layout's.
+struct OpzioniSez34 {
+    // The page's OffsetY (twips); by default the one found.
+    std::optional<double> offsetY;
+    // Who is asked "Stampare?" as the page ends.
+    DomandaStampa domanda = DomandaStampa::Mai;
+    // After CalcolaTotaleLire has shown its failure the page stops with the
+    // conversion error of an empty total (13, "Type mismatch"), its job left
+    // open for the caller, instead of printing the c) row without amount.
+    bool totaleIlleggibileErrore = false;
+};
 
 // The page of sections 3 and 4 of the R/1: the bank account for the payment
 // (DatiIntestazioneR1 entries 12 to 16, values in one column after the
@@ -10,5 +27,6 @@ struct R1PageState;
 // be read (CalcolaTotaleLire has shown its message) the c) row ends without
 // an amount and the page is completed. OffsetX is set to 0, OffsetY kept
 // as found; the page is always printed and leaves the offsets at -340.2 and
-// -396.9. Printer errors reach the caller.
-void StSezione3_4(R1PageState& stato);
+// -396.9. Printer errors reach the caller. Another form passes its own
+// `opzioni`.
+void StSezione3_4(R1PageState& stato, const OpzioniSez34& opzioni = {});

@@ -150,7 +150,8 @@ void paginaAttivita(R1PageState& stato, const kl::Recordset& corso, double x,
 void StampaSez5ARiepilogoCommittenti(R1PageState& stato, int x, const OpzioniRiepilogoCommittenti& opzioni) {
     const QString soloAccorpati =
         g_StrutturaProgetto == QLatin1String("S") ? QStringLiteral(" AND ProgrAccorp <> 0") : QString();
-    const QString pratica = opzioni.chiavePratica
+    const QString pratica = opzioni.attivita ? QStringLiteral("IdAttivita = ") + QString::number(*opzioni.attivita)
+                            : opzioni.chiavePratica
                                 ? QStringLiteral(
                                       "GrupOpe = %1 AND Operatore = %2 AND AnnGest = %3 AND CodDiret = %4 "
                                       "AND NumPratica = %5 AND NumDetermina = %6")

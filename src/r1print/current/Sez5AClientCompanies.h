@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 struct R1PageState;
 
 // What another form prints differently on the same annex; the defaults are
@@ -18,6 +20,9 @@ struct OpzioniRiepilogoCommittenti {
     // end above the signature rule closes the page and goes on on a new one,
     // under the annex heading of the same activity.
     bool paginaDiSeguito = false;
+    // Only this activity (IdAttivita, still a reported one and, under
+    // structure "S", a merged one) instead of those of the dossier.
+    std::optional<qint32> attivita;
 };
 
 // The client companies of section 5-A: for each activity, the hours and

@@ -164,9 +164,10 @@ void StampaSez5A(R1PageState& stato, bool, int origineX, const OpzioniElencoSez5
     int n = 0;
     while (!rs.eof()) {
         AggiornaAvanzamento(stato, static_cast<int>(static_cast<double>(rs.absolutePosition()) / righe * 100));
-        if (g_ContatoreStampaR1 % 5 == 1) s.testata();
         const kl::Variant idRiga = rs.field(u"IDAttivita");
-        if (ChiaviDiverseSez5(idRiga, attivita)) {
+        const bool nuovaAttivita = ChiaviDiverseSez5(idRiga, attivita);
+        if (g_ContatoreStampaR1 % 5 == 1 && !(opzioni.testataUnaVoltaAlCambioGruppo && nuovaAttivita)) s.testata();
+        if (nuovaAttivita) {
             g_ContatoreStampaR1 = 1;
             attivita = idRiga;
             if (!totaleStampato) s.totale(totale);

@@ -91,7 +91,11 @@ struct Sez5B : CorpoElencoSez5 {
 
         cella(x0(), 3, QStringLiteral("Indirizzo: ") + testo(u"IndirRes"));
         cella(x1(), 3, QStringLiteral("CAP: ") + testo(u"CAPRes"));
-        cella(x2(), 3, QStringLiteral("Telefono: ") + testo(u"PrefRes") + testo(u"TelRes"), true);
+        QString telefono = testo(u"PrefRes");
+        if (opzioni.barraTelefono) telefono += BarraSeValorizzato(rs.field(u"PrefRes"));
+        telefono += testo(u"TelRes");
+        if (opzioni.barraTelefono && telefono == QLatin1String("/")) telefono.clear();
+        cella(x2(), 3, QStringLiteral("Telefono: ") + telefono, true);
 
         const bool orarioVuoto = opzioni.costoVuotoSeNonNumerico && !kl::IsNumeric(rs.field(u"CostoOrarioEuro"));
         cella(x0(), 4,

@@ -7,6 +7,7 @@
 #include "r1print/kit/R1PagePrimitives.h"
 #include "r1print/kit/R1PageState.h"
 
+#include "core/Globals.h"
 #include "core/ValueConversions.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
@@ -63,6 +64,11 @@ void SaltoPaginaSez5(R1PageState& stato) {
 }
 
 void StampaSez5C(R1PageState& stato, const OpzioniSez5C& opzioni) {
+    if (opzioni.soloTestataModuloVuoto && stato.StampaBozza && g_StampaModuloVuoto) {
+        StampaTestataSez5C(stato);
+        SaltoPaginaSez5(stato);
+        return;
+    }
     kl::Recordset& rs = *stato.rsStampa;
     const int righe = ContaRigheElencoSez5(rs);
     if (righe == 0) return;

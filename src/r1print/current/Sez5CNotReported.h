@@ -9,6 +9,10 @@ struct OpzioniSez5C {
     // number: a blank for its sign before the digits and one after ("
     // 0 "), instead of its bare text.
     bool numeriConSegno = false;
+    // A draft of the blank module (StampaBozza and g_StampaModuloVuoto)
+    // prints one page with the heading and the page close and no row,
+    // whatever the rows.
+    bool soloTestataModuloVuoto = false;
 };
 
 // Section 5-C of the R/1, "Sez. 5-C (Allegato)  ELENCO ATTIVITA' NON

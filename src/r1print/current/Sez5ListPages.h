@@ -100,11 +100,15 @@ struct OpzioniElencoSez5 {
     // 5-B: an error ends the section with its message, the page being
     // printed discarded; otherwise it reaches the caller.
     bool intercettaErrori = true;
-    // 5-B: the heading due at the first block of every page
-    // (g_ContatoreStampaR1 1 modulo 4) is left to the change of group when
-    // the row starts a new group, so that the group's page gets its heading
+    // The heading due at the first block of every page (g_ContatoreStampaR1
+    // 1 modulo 5 in 5-A, 4 in 5-B) is left to the change of activity or
+    // group when the row starts a new one, so that its page gets its heading
     // once.
     bool testataUnaVoltaAlCambioGruppo = false;
+    // 5-B: the telephone is the prefix, "/" when the prefix is not Null and
+    // the number; "/" alone prints nothing after "Telefono: ". Otherwise
+    // prefix and number are joined without separator.
+    bool barraTelefono = false;
 };
 
 // An amount as the lists print it: Format with `formato`, padded on its left

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 // The print state of the second-revision M-layout R/1 form (the window
 // StRendicontiII): the older M-layout form's state, whose section-1
@@ -41,6 +42,10 @@ struct StatoRendicontiII : StatoRendiconti {
     // The sum of the closing expected values of the reported activities, or
     // -1 when one of them differs by cost centre.
     double& TotaleValoreAtteso = TotValoreAtteso;
+
+    // The activity chosen in the window (the key its entry carries), none
+    // for "Tutte le attività": the driver sets it at each press.
+    std::optional<qint32> AttivitaScelta;
 
     // Right ends of the three "Tot." headings of the section-1 columns: the
     // edges the figures below them end on.
