@@ -246,16 +246,16 @@ bool GruppoConcorreCalcolo(int gruppo) {
     return !rs->eof() && CampoInStringa(rs->field(0), QStringLiteral("str")) == QLatin1String("S");
 }
 
-namespace {
+namespace {}  // namespace
 
-// The macro-item's own description when no approved row gives one: its
-// first cost-centre item.
-QString descrizioneMacrovoce(int gruppo) {
+QString DescrizioneMacrovoceDatiComplessivi(int gruppo) {
     auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Descrizione FROM Centri_di_Costo_Spese WHERE "
                                                         "Cod_Gruppo = %1 ORDER BY Cod_Spesa")
                                              .arg(gruppo));
     return rs->eof() ? QString() : CampoInStringa(rs->field(0), QStringLiteral("str"));
 }
+
+namespace {
 
 QString cellaImporto(const kl::Recordset& riga, double& totale) {
     if (riga.field("SommaDiTotale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
@@ -291,7 +291,7 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
                 break;
             }
         }
-        QString descrizione = descrizioneMacrovoce(gruppo);
+        QString descrizione = DescrizioneMacrovoceDatiComplessivi(gruppo);
         QString preventivo = QStringLiteral(" ");
         if (trovato) {
             descrizione = CampoInStringa(approvati->field("Descrizione"), QStringLiteral("str"));

@@ -53,6 +53,10 @@ void StampaValoreAttesoDatiComplessivi(PaginaSez1& pg, bool valoreAttesoL2);
 // Cod_Gruppo_M. A structure other than "S" and "N" ends the program.
 QString QueryImportiDatiComplessivi(const QString& tabella, const QString& condizione);
 
+// A macro-item's own description, for a declared group without an approved
+// row: its first cost-centre item's (Centri_di_Costo_Spese); "" without one.
+QString DescrizioneMacrovoceDatiComplessivi(int gruppo);
+
 // Whether a macro-item group counts in the totals (Centri_di_Costo
 // Concorre_Calcolo "S"); a group without its row does not.
 bool GruppoConcorreCalcolo(int gruppo);
