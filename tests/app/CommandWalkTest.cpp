@@ -78,8 +78,8 @@ void PrintTo(const Group& group, std::ostream* os) { *os << group.name; }
 const QSize kScreen(1024, 768);
 
 const char* const kFormeR1 =
-    "the R/1 print forms of the P layout (current and older) and the older M form are not built yet "
-    "(issues of subsystems 34, 38 and 40)";
+    "the R/1 print forms of the P layout (current and older) are not built yet "
+    "(issues of subsystems 34 and 40)";
 
 QList<Group> groups() {
     return {

@@ -91,8 +91,9 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
                 maturato = QStringLiteral("E.  ") + stampato.testo;
             }
         }
-        const QString descrizione =
-            conMaturato ? CampoInStringa(maturati->field("Descrizione"), QStringLiteral("str")) : QString();
+        // A group without its accrued row still names itself.
+        const QString descrizione = conMaturato ? CampoInStringa(maturati->field("Descrizione"), QStringLiteral("str"))
+                                                : DescrizioneMacrovoceDatiComplessivi(gruppo);
         cellaSez1(pg, 0.7, descrizione.left(20), true);
         cellaSez1(pg, 4.8, CompletaConSpazi(maturato, 18), true);
         cellaSez1(pg, 10.5, importo(*dichiarati, totDichiarato), true);
