@@ -255,15 +255,17 @@ QString DescrizioneMacrovoceDatiComplessivi(int gruppo) {
     return rs->eof() ? QString() : CampoInStringa(rs->field(0), QStringLiteral("str"));
 }
 
-namespace {
+namespace {}  // namespace
 
-QString cellaImporto(const kl::Recordset& riga, double& totale) {
+QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale) {
     if (riga.field("SommaDiTotale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
     const ImportoStampato importo =
         importoStampato(CampoInNumero(riga.field("SommaDiTotale_Spesa_Euro")), QStringLiteral("#,##0.00"));
     if (GruppoConcorreCalcolo(static_cast<int>(CampoInNumero(riga.field("Cod_Gruppo_M"))))) totale += importo.valore;
     return cellaEuro(importo.testo);
 }
+
+namespace {
 
 void bloccoSpesa(PaginaSez1& pg, bool visibile) {
     const R1PageState& stato = pg.stato;
@@ -304,11 +306,11 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
         }
         cellaSez1(pg, 0.7, descrizione.left(20), true);
         cellaSez1(pg, 4.8, preventivo, true);
-        cellaSez1(pg, 10.5, cellaImporto(*dichiarati, totDichiarato), true);
+        cellaSez1(pg, 10.5, CellaImportoDatiComplessivi(*dichiarati, totDichiarato), true);
         if (!visibile || riconosciuti->eof() || riconosciuti->field("SommaDiTotale_Spesa").isNull())
             cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
         else
-            cellaSez1(pg, 16.2, cellaImporto(*riconosciuti, totRiconosciuto), true);
+            cellaSez1(pg, 16.2, CellaImportoDatiComplessivi(*riconosciuti, totRiconosciuto), true);
         pg.y += kPassoSez1;
         if (!riconosciuti->eof()) riconosciuti->moveNext();
     }

@@ -7,6 +7,10 @@
 struct R1PageState;
 struct PaginaSez1;
 
+namespace kl {
+class Recordset;
+}
+
 // The page "DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE": the
 // section-1 grid with the dossier's totals. Reads the driver's one-row
 // totals (rsStampa: reported hours; rsOreRiconosciute; rsAllieviRendicontati
@@ -56,6 +60,12 @@ QString QueryImportiDatiComplessivi(const QString& tabella, const QString& condi
 // A macro-item's own description, for a declared group without an approved
 // row: its first cost-centre item's (Centri_di_Costo_Spese); "" without one.
 QString DescrizioneMacrovoceDatiComplessivi(int gruppo);
+
+// The cell of a declared or recognised amount row (a QueryImportiDatiComplessivi
+// row): "E.  " and SommaDiTotale_Spesa_Euro as "#,##0.00" padded to 18, its
+// printed figure added to `totale` when the group counts in the totals;
+// "E.   " alone, nothing added, when SommaDiTotale_Spesa is Null.
+QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale);
 
 // Whether a macro-item group counts in the totals (Centri_di_Costo
 // Concorre_Calcolo "S"); a group without its row does not.
