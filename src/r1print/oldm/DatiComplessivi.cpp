@@ -54,14 +54,6 @@ QString queryMaturato() {
                "QryMacrovoci.Cod_Gruppo_M");
 }
 
-QString importo(const kl::Recordset& riga, double& somma) {
-    if (riga.field("SommaDiTotale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
-    const ImportoStampato stampato =
-        importoStampato(CampoInNumero(riga.field("SommaDiTotale_Spesa_Euro")), QStringLiteral("#,##0.00"));
-    if (GruppoConcorreCalcolo(static_cast<int>(CampoInNumero(riga.field("Cod_Gruppo_M"))))) somma += stampato.valore;
-    return cellaEuro(stampato.testo);
-}
-
 void bloccoSpesa(PaginaSez1& pg, bool visibile) {
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
@@ -96,10 +88,10 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
                                                 : DescrizioneMacrovoceDatiComplessivi(gruppo);
         cellaSez1(pg, 0.7, descrizione.left(20), true);
         cellaSez1(pg, 4.8, CompletaConSpazi(maturato, 18), true);
-        cellaSez1(pg, 10.5, importo(*dichiarati, totDichiarato), true);
+        cellaSez1(pg, 10.5, CellaImportoDatiComplessivi(*dichiarati, totDichiarato), true);
         // The recognised row of the same macro-item, wherever it stands.
         if (visibile && cercaGruppoSez1(*riconosciuti, gruppo) && !riconosciuti->field("SommaDiTotale_Spesa").isNull())
-            cellaSez1(pg, 16.2, importo(*riconosciuti, totRiconosciuto), true);
+            cellaSez1(pg, 16.2, CellaImportoDatiComplessivi(*riconosciuti, totRiconosciuto), true);
         else
             cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
         pg.y += kPassoSez1;
