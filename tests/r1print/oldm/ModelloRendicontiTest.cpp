@@ -239,6 +239,38 @@ TEST_F(ModelloRendiconti, OverallTotalsOfTheClosingDeclarations) {
     EXPECT_TRUE(rendiconti.RsStampa->field(0).isNull());  // no course of 2010
 }
 
+// Under the project structure: section 1 prints the projects, the hour
+// totals count courses and projects, the not-reported list leaves the
+// projects out.
+TEST_F(ModelloRendiconti, UnderTheProjectStructure) {
+    addActivity(1021, "P").set("Rendicontato", "N").set("DenCorso", "Progetto non rendicontato");
+    addActivity(1022, "C").set("Rendicontato", "N").set("DenCorso", "Corso non rendicontato");
+    prepara();
+    g_StrutturaProgetto = QStringLiteral("S");
+    sql("UPDATE Corsi SET TipoAttivita = 'P', RendOre = 1000 WHERE IdAttivita = 1001");
+    sql("UPDATE Corsi SET RendOre = 10 WHERE IdAttivita = 1002");
+
+    g_SezioneDaStampare = QStringLiteral("Sez1");
+    stampa();
+    ASSERT_EQ(registro.stati.first(), kPassoSez1);
+    // The project's pages (with its merged course), no "C" principal row.
+    EXPECT_EQ(registro.lavoriSotto(0), 1U);
+    EXPECT_GE(jobWith(QStringLiteral("Progr.   1")), 0);
+
+    ApriTotaliDatiComplessivi(rendiconti);
+    EXPECT_EQ(rendiconti.RsStampa->field(0).numberValue(), 1010);
+    g_StrutturaProgetto = QStringLiteral("N");
+    ApriTotaliDatiComplessivi(rendiconti);
+    EXPECT_EQ(rendiconti.RsStampa->field(0).numberValue(), 10);
+
+    g_StrutturaProgetto = QStringLiteral("S");
+    g_SezioneDaStampare = QStringLiteral("NonRend");
+    stampa();
+    const QStringList testi = jobTexts(0);
+    EXPECT_TRUE(testi.contains("Corso non rendicontato"));
+    EXPECT_FALSE(testi.contains("Progetto non rendicontato"));
+}
+
 class DatiComplessiviRendiconti : public ModelloRendiconti {
 protected:
     void print() {
