@@ -214,6 +214,10 @@ QList<Group> groups() {
                    "window Sez1_ConsuntivoOLD \"Sez. 1 - Dati Riconosciuto Certificato\""),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
              opens("Riconosciuto", "CmdEsci", "closed Riconosciuto"),
+             // The draft print through the older M form.
+             enters("FrmRendiconti", "cmdStampaInvia", "StTrasm"),
+             opens("StTrasm", "cmdStBozza", "window StRendiconti \"Stampa Mod. R/1 Trasmissione Rendiconto\""),
+             leave("StTrasm"),
              opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
          }},
         // A dossier of the P layout under the older section-1 rules.
