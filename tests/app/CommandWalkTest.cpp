@@ -78,8 +78,8 @@ void PrintTo(const Group& group, std::ostream* os) { *os << group.name; }
 const QSize kScreen(1024, 768);
 
 const char* const kFormeR1 =
-    "the R/1 print forms of the P layout (current and older) and the older M form are not built yet "
-    "(issues of subsystems 34, 38 and 40)";
+    "the R/1 print forms of the P layout (current and older) are not built yet "
+    "(issues of subsystems 34 and 40)";
 
 QList<Group> groups() {
     return {
@@ -215,6 +215,10 @@ QList<Group> groups() {
                    "window Sez1_ConsuntivoOLD \"Sez. 1 - Dati Riconosciuto Certificato\""),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
              opens("Riconosciuto", "CmdEsci", "closed Riconosciuto"),
+             // The draft print through the older M form.
+             enters("FrmRendiconti", "cmdStampaInvia", "StTrasm"),
+             opens("StTrasm", "cmdStBozza", "window StRendiconti \"Stampa Mod. R/1 Trasmissione Rendiconto\""),
+             leave("StTrasm"),
              opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
          }},
         // A dossier of the P layout under the older section-1 rules.

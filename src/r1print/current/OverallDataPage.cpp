@@ -45,7 +45,9 @@ const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
     return *rs;
 }
 
-void intestazione(const R1PageState& stato) {
+}  // namespace
+
+void StampaTitoloDatiComplessivi(const R1PageState& stato) {
     const auto& d = stato.DatiIntestazioneR1;
     kl::Printer& p = kl::printer();
     p.setFontBold(true);
@@ -56,6 +58,8 @@ void intestazione(const R1PageState& stato) {
                  QStringLiteral("    Direttiva:  ") + d[18] + QStringLiteral(")"));
     p.setFontBold(false);
 }
+
+namespace {
 
 double oreApprovate() {
     QString filtro;
@@ -91,9 +95,11 @@ kl::Variant allieviApprovati() {
         ->field(0);
 }
 
-void rigaOre(PaginaSez1& pg, bool visibile) {
+}  // namespace
+
+void StampaOreDatiComplessivi(PaginaSez1& pg, bool visibile, const std::function<void()>& primaColonna) {
     const R1PageState& stato = pg.stato;
-    cellaAncorataSez1(pg, stato.PosXTotPreventivo, kl::CStr(kl::Variant(oreApprovate())));
+    primaColonna();
     const kl::Variant dichiarate = totale(stato.rsStampa).field(0);
     cellaSez1(pg, 13.0, dichiarate.isNull() ? kCinque : numeroSez1(dichiarate, 5));
     const kl::Variant riconosciute = totale(stato.rsOreRiconosciute).field(0);
@@ -103,12 +109,11 @@ void rigaOre(PaginaSez1& pg, bool visibile) {
         cellaSez1(pg, 18.3, numeroSez1(riconosciute, 5), true);
 }
 
-void bloccoAllievi(PaginaSez1& pg, bool visibile) {
+void StampaAllieviDatiComplessivi(PaginaSez1& pg, bool visibile, const std::function<void()>& primaColonna) {
     const R1PageState& stato = pg.stato;
     const double y0 = apriAllieviSez1(pg);
 
-    const kl::Variant approvati = allieviApprovati();
-    cellaAncorataSez1(pg, stato.PosXTotPreventivo, approvati.isNull() ? QStringLiteral("---") : kl::CStr(approvati));
+    primaColonna();
     const kl::Recordset& rendicontati = totale(stato.rsAllieviRendicontati);
     const kl::Variant maschi = rendicontati.field(2);
     const kl::Variant femmine = rendicontati.field(3);
@@ -155,12 +160,13 @@ void bloccoAllievi(PaginaSez1& pg, bool visibile) {
     chiudiAllieviSez1(stato, y0);
 }
 
-void rigaValoreAtteso(PaginaSez1& pg) {
+void StampaValoreAttesoDatiComplessivi(PaginaSez1& pg, bool valoreAttesoL2) {
     R1PageState& stato = pg.stato;
     apriValoreAttesoSez1(pg, false);
-    const QString approvato = stato.TotValoreAtteso < 0  ? QStringLiteral("Diverso per centro di costo")
-                              : DirettivaL2OperazioniP() ? QString()
-                                                         : kl::CStr(kl::Variant(stato.TotValoreAtteso));
+    const QString approvato = stato.TotValoreAtteso < 0 ? QStringLiteral("Diverso per centro di costo")
+                              : valoreAttesoL2 && DirettivaL2OperazioniP()
+                                  ? QString()
+                                  : kl::CStr(kl::Variant(stato.TotValoreAtteso));
     const bool rileva = g_RilevaAssunzioni == QLatin1String("S");
     const kl::Recordset& va = totale(stato.rsTotaliVA);
     const QString dichiarato = rileva ? CampoInStringa(va.field("TotRendVA"), QStringLiteral("str")) : kPuntiniVASez1;
@@ -173,6 +179,8 @@ void rigaValoreAtteso(PaginaSez1& pg) {
     chiudiValoreAttesoSez1(stato);
     AggiornaAvanzamento(stato, 50);
 }
+
+namespace {
 
 // The structure's choice of rows; any other structure ends the program.
 QString accorpamento() {
@@ -219,7 +227,9 @@ QString queryApprovati() {
                "QryMacrovoci.Cod_Gruppo_M");
 }
 
-QString queryImporti(const QString& tabella, const QString& condizione) {
+}  // namespace
+
+QString QueryImportiDatiComplessivi(const QString& tabella, const QString& condizione) {
     return QStringLiteral(
                "SELECT %1.Cod_Gruppo_M, Sum(%1.Totale_Spesa) AS SommaDiTotale_Spesa, "
                "Sum(%1.Totale_Spesa_Euro) AS SommaDiTotale_Spesa_Euro FROM %1 INNER JOIN Corsi ON "
@@ -229,41 +239,45 @@ QString queryImporti(const QString& tabella, const QString& condizione) {
            QStringLiteral(" GROUP BY %1.Cod_Gruppo_M ORDER BY %1.Cod_Gruppo_M").arg(tabella);
 }
 
-// Whether a macro-item's group counts in the calculation; a group without
-// its Centri_di_Costo row does not.
-bool concorre(int gruppo) {
+bool GruppoConcorreCalcolo(int gruppo) {
     auto rs =
         snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Concorre_Calcolo FROM Centri_di_Costo WHERE Cod_Gruppo = %1")
                                        .arg(gruppo));
     return !rs->eof() && CampoInStringa(rs->field(0), QStringLiteral("str")) == QLatin1String("S");
 }
 
-// The macro-item's own description when no approved row gives one: its
-// first cost-centre item.
-QString descrizioneMacrovoce(int gruppo) {
+namespace {}  // namespace
+
+QString DescrizioneMacrovoceDatiComplessivi(int gruppo) {
     auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Descrizione FROM Centri_di_Costo_Spese WHERE "
                                                         "Cod_Gruppo = %1 ORDER BY Cod_Spesa")
                                              .arg(gruppo));
     return rs->eof() ? QString() : CampoInStringa(rs->field(0), QStringLiteral("str"));
 }
 
-QString cellaImporto(const kl::Recordset& riga, double& totale) {
+namespace {}  // namespace
+
+QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale) {
     if (riga.field("SommaDiTotale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
     const ImportoStampato importo =
         importoStampato(CampoInNumero(riga.field("SommaDiTotale_Spesa_Euro")), QStringLiteral("#,##0.00"));
-    if (concorre(static_cast<int>(CampoInNumero(riga.field("Cod_Gruppo_M"))))) totale += importo.valore;
+    if (GruppoConcorreCalcolo(static_cast<int>(CampoInNumero(riga.field("Cod_Gruppo_M"))))) totale += importo.valore;
     return cellaEuro(importo.testo);
 }
+
+namespace {
 
 void bloccoSpesa(PaginaSez1& pg, bool visibile) {
     const R1PageState& stato = pg.stato;
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
     auto approvati = snapshotAperto(g_dbKL5500, queryApprovati());
-    auto dichiarati = snapshotAperto(g_dbKL5500, queryImporti(QStringLiteral("Consuntivi"),
-                                                              QStringLiteral("Corsi.Rendicontato = 'S'")));
-    auto riconosciuti = snapshotAperto(g_dbKL5500, queryImporti(QStringLiteral("Riconosciuti"),
-                                                                QStringLiteral("Corsi.Certificato = 'S'")));
+    auto dichiarati =
+        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),
+                                                               QStringLiteral("Corsi.Rendicontato = 'S'")));
+    auto riconosciuti =
+        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Riconosciuti"),
+                                                               QStringLiteral("Corsi.Certificato = 'S'")));
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
     double totApprovato = 0;
     double totDichiarato = 0;
@@ -279,7 +293,7 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
                 break;
             }
         }
-        QString descrizione = descrizioneMacrovoce(gruppo);
+        QString descrizione = DescrizioneMacrovoceDatiComplessivi(gruppo);
         QString preventivo = QStringLiteral(" ");
         if (trovato) {
             descrizione = CampoInStringa(approvati->field("Descrizione"), QStringLiteral("str"));
@@ -292,11 +306,11 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
         }
         cellaSez1(pg, 0.7, descrizione.left(20), true);
         cellaSez1(pg, 4.8, preventivo, true);
-        cellaSez1(pg, 10.5, cellaImporto(*dichiarati, totDichiarato), true);
+        cellaSez1(pg, 10.5, CellaImportoDatiComplessivi(*dichiarati, totDichiarato), true);
         if (!visibile || riconosciuti->eof() || riconosciuti->field("SommaDiTotale_Spesa").isNull())
             cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
         else
-            cellaSez1(pg, 16.2, cellaImporto(*riconosciuti, totRiconosciuto), true);
+            cellaSez1(pg, 16.2, CellaImportoDatiComplessivi(*riconosciuti, totRiconosciuto), true);
         pg.y += kPassoSez1;
         if (!riconosciuti->eof()) riconosciuti->moveNext();
     }
@@ -325,7 +339,9 @@ double sommaContributo(const QString& campo, const QString& attivita) {
     return CampoInStringa(somma, QStringLiteral("str")).isEmpty() ? 0 : CampoInNumero(somma);
 }
 
-void contributi(const R1PageState& stato) {
+}  // namespace
+
+void StampaContributiDatiComplessivi(const R1PageState& stato) {
     if (!PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica)) return;
     const QString rendicontati = QStringLiteral("IN (SELECT IdAttivita FROM Corsi WHERE ") + pratica() +
                                  QStringLiteral(" AND Corsi.Rendicontato = 'S')");
@@ -353,22 +369,26 @@ void contributi(const R1PageState& stato) {
     kl::printer().print(QString());
 }
 
-}  // namespace
-
 void StampaDatiComplessivi(R1PageState& stato) {
     kl::Printer& p = kl::printer();
     apriPaginaSez1(stato, -113.4);
-    intestazione(stato);
+    StampaTitoloDatiComplessivi(stato);
     StampaTitoliColonneSez1(stato, true);
-    PaginaSez1 pg{stato, intestazione, 0, {}};
+    PaginaSez1 pg{stato, StampaTitoloDatiComplessivi, 0, {}};
     pg.y = kYInizioSez1;
     const bool visibile = g_Autocertificato == QLatin1String("S");
 
-    rigaOre(pg, visibile);
-    bloccoAllievi(pg, visibile);
-    rigaValoreAtteso(pg);
+    StampaOreDatiComplessivi(pg, visibile, [&pg] {
+        cellaAncorataSez1(pg, pg.stato.PosXTotPreventivo, kl::CStr(kl::Variant(oreApprovate())));
+    });
+    StampaAllieviDatiComplessivi(pg, visibile, [&pg] {
+        const kl::Variant approvati = allieviApprovati();
+        cellaAncorataSez1(pg, pg.stato.PosXTotPreventivo,
+                          approvati.isNull() ? QStringLiteral("---") : kl::CStr(approvati));
+    });
+    StampaValoreAttesoDatiComplessivi(pg, true);
     bloccoSpesa(pg, visibile);
-    contributi(stato);
+    StampaContributiDatiComplessivi(stato);
 
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
     if (visibile) StampaFirmeRevisore(stato.OffsetX, p.currentY() + 850.5, 567);

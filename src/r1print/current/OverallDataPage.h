@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 struct R1PageState;
+struct PaginaSez1;
+
+namespace kl {
+class Recordset;
+}
 
 // The page "DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE": the
 // section-1 grid with the dossier's totals. Reads the driver's one-row
@@ -17,3 +26,52 @@ struct R1PageState;
 // row stays out of its total. A directive structure other than "S" and "N"
 // shows the structure message and ends the program.
 void StampaDatiComplessivi(R1PageState& stato);
+
+// The blocks of the page that the older M-layout form's page shares, each
+// drawn as this page draws it (positions on the section-1 grid).
+
+// The title "DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE" and the
+// operator line, bold; also the heading a continued page repeats.
+void StampaTitoloDatiComplessivi(const R1PageState& stato);
+
+// The hours row: `primaColonna` prints the first group's cell, then the
+// declared hours (rsStampa) and the recognised ones (rsOreRiconosciute) or
+// the officials' dots.
+void StampaOreDatiComplessivi(PaginaSez1& pg, bool visibile, const std::function<void()>& primaColonna);
+
+// The trainees block: its rule, labels and sub-titles, `primaColonna` for
+// the first group's cell, the declared trainees (rsAllieviRendicontati
+// fields 2 and 3, blanks when no activity is reported) and the recognised
+// ones (rsAllieviRiconosciuti) or dots; its bars and closing rule.
+void StampaAllieviDatiComplessivi(PaginaSez1& pg, bool visibile, const std::function<void()>& primaColonna);
+
+// The "V.A." row: TotValoreAtteso ("Diverso per centro di costo" below 0;
+// empty under an L2 directive with operations "P" when `valoreAttesoL2`),
+// TotRendVA and TotRiconVA of rsTotaliVA as the directive records them; the
+// progress bar to 50.
+void StampaValoreAttesoDatiComplessivi(PaginaSez1& pg, bool valoreAttesoL2);
+
+// The declared or recognised amounts by macro-item of the dossier's rows of
+// the structure (`tabella` Consuntivi or Riconosciuti, `condizione` on
+// Corsi): Cod_Gruppo_M, SommaDiTotale_Spesa, SommaDiTotale_Spesa_Euro by
+// Cod_Gruppo_M. A structure other than "S" and "N" ends the program.
+QString QueryImportiDatiComplessivi(const QString& tabella, const QString& condizione);
+
+// A macro-item's own description, for a declared group without an approved
+// row: its first cost-centre item's (Centri_di_Costo_Spese); "" without one.
+QString DescrizioneMacrovoceDatiComplessivi(int gruppo);
+
+// The cell of a declared or recognised amount row (a QueryImportiDatiComplessivi
+// row): "E.  " and SommaDiTotale_Spesa_Euro as "#,##0.00" padded to 18, its
+// printed figure added to `totale` when the group counts in the totals;
+// "E.   " alone, nothing added, when SommaDiTotale_Spesa is Null.
+QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale);
+
+// Whether a macro-item group counts in the totals (Centri_di_Costo
+// Concorre_Calcolo "S"); a group without its row does not.
+bool GruppoConcorreCalcolo(int gruppo);
+
+// For a dossier that manages client companies: the recognised public and
+// private contributions and, when the dossier has deductions, the deducted
+// ones, below the table. Nothing otherwise.
+void StampaContributiDatiComplessivi(const R1PageState& stato);

@@ -49,7 +49,8 @@ enum class Esito { Prosegui, AllaFine, Esci };
 
 class Driver {
 public:
-    explicit Driver(R1PageState& stato) : s(stato), singola(!g_SezioneDaStampare.isEmpty()) {}
+    Driver(R1PageState& stato, const ModelloR1& modello)
+        : s(stato), m(modello), singola(!g_SezioneDaStampare.isEmpty()) {}
 
     void esegui(Passo inizio) {
         for (int p = static_cast<int>(inizio); p < static_cast<int>(Passo::Fine); ++p) {
@@ -63,7 +64,10 @@ public:
 
 private:
     R1PageState& s;
+    const ModelloR1& m;
     const bool singola;
+
+    void pausa() { Attendi(1, m.attesa); }
 
     Esito passo(Passo p) {
         switch (p) {
@@ -87,7 +91,7 @@ private:
     Esito chiudiSezione() {
         AggiornaAvanzamento(s, 100);
         if (singola) return Esito::AllaFine;
-        Attendi(1);
+        pausa();
         return Esito::Prosegui;
     }
 
@@ -123,9 +127,9 @@ private:
     Esito frontespizio() {
         ImpostaStatoStampa(s, QStringLiteral("Stampa FRONTESPIZIO in corso ..."));
         AggiornaAvanzamento(s, 0);
-        StampaFrontespizioR1(s);
+        m.frontespizio(s);
         AggiornaAvanzamento(s, 100);
-        Attendi(1);
+        pausa();
         return singola ? Esito::AllaFine : Esito::Prosegui;
     }
 
@@ -135,23 +139,23 @@ private:
                                   ? QStringLiteral("Stampa SEZ.1 CONSUNTIVO ATTIVITA' FORM. in corso ...")
                                   : QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO ATT.FORM. in corso ..."));
         QString tipo;
-        if (g_StrutturaProgetto == QLatin1String("S") || DirettivaL2OperazioniP())
+        if (g_StrutturaProgetto == QLatin1String("S") || (m.progettiL2OperazioniP && DirettivaL2OperazioniP()))
             tipo = QStringLiteral("P");
         else if (g_StrutturaProgetto == QLatin1String("N"))
             tipo = QStringLiteral("C");
         else
             strutturaDirettivaNonGestita();
         s.rsStampa = r1rows::sez1Attivita(tipo);
-        if (kl::rawCommandLine() == QLatin1String("DEBUG"))
+        if (m.avvisiRigaComandoDebug && kl::rawCommandLine() == QLatin1String("DEBUG"))
             kl::MsgBox(QStringLiteral("La connessione a VX7310 è aperta in modalità DAO "), kl::vbOKOnly);
         if (s.rsStampa->eof() && singola) {
             s.rsStampa.reset();
             return sezioneVuota(QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati Di Consuntivo"),
                                 QStringLiteral("Stampa Sez.1"));
         }
-        stampaRighe(StampaSez1Attivita);
+        stampaRighe(m.sez1Attivita);
         AggiornaAvanzamento(s, 100);
-        Attendi(1);
+        pausa();
         AggiornaAvanzamento(s, 0);
         return Esito::Prosegui;
     }
@@ -161,36 +165,28 @@ private:
                                   ? QStringLiteral("Stampa SEZ.1 CONSUNTIVO INTERVENTI HAND. in corso ...")
                                   : QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO INT.HAND. in corso ..."));
         s.rsStampa = r1rows::sez1Interventi();
-        stampaRighe([](R1PageState& stato) { StampaSez1Intervento(stato); });
+        stampaRighe(m.sez1Intervento);
         AggiornaAvanzamento(s, 100);
-        Attendi(1);
+        pausa();
         AggiornaAvanzamento(s, 0);
         return Esito::Prosegui;
     }
 
     Esito datiComplessivi() {
         ImpostaStatoStampa(s, QStringLiteral("Stampa DATI COMPLESSIVI CONVENZIONE in corso ..."));
-        const QString condizioneOre = r1rows::condizioneOre();
-        if (condizioneOre.isEmpty()) strutturaDirettivaNonGestita();
-        s.rsStampa = r1rows::oreRendicontate(condizioneOre);
-        s.rsOreRiconosciute = r1rows::oreRiconosciute(condizioneOre);
-        s.rsAllieviRendicontati = r1rows::allieviRendicontati();
-        s.rsAllieviRiconosciuti = r1rows::allieviRiconosciuti();
-        s.rsTotaliVA = r1rows::totaliVA();
-        s.TotValoreAtteso = 0;
-        for (auto attivita = r1rows::attivitaValoreAtteso(EsistonoMacrocorsi()); !attivita->eof(); attivita->moveNext())
-            s.TotValoreAtteso += CalcolaAllieviValoreAtteso(kl::CLng(attivita->field(0)));
-        if (!s.rsStampa->eof()) StampaDatiComplessivi(s);
+        m.totaliDatiComplessivi(s);
+        if (!s.rsStampa->eof()) m.datiComplessivi(s);
         s.rsStampa.reset();
         s.rsOreRiconosciute.reset();
         s.rsAllieviRendicontati.reset();
         s.rsAllieviRiconosciuti.reset();
         s.rsTotaliVA.reset();
+        m.chiudiTotaliDatiComplessivi(s);
         return chiudiSezione();
     }
 
     Esito sez2() {
-        if (kl::rawCommandLine() == QLatin1String("DEBUG")) {
+        if (m.avvisiRigaComandoDebug && kl::rawCommandLine() == QLatin1String("DEBUG")) {
             kl::MsgBox(QStringLiteral("Stampo solo la sezione 1."), kl::vbOKOnly);
             return Esito::Esci;
         }
@@ -204,7 +200,7 @@ private:
             return sezioneVuota(QStringLiteral("Non è ancora stata gestita la sez2 da rendiconto"),
                                 QStringLiteral("Stampa Sez.2"));
         }
-        StampaSez2(s);
+        m.sez2(s);
         s.rsStampa.reset();
         return chiudiSezione();
     }
@@ -212,7 +208,7 @@ private:
     Esito sez34() {
         AggiornaAvanzamento(s, 0);
         ImpostaStatoStampa(s, QStringLiteral("Stampa SEZ.3-4 in corso ..."));
-        StSezione3_4(s);
+        m.sez34(s);
         return chiudiSezione();
     }
 
@@ -228,10 +224,9 @@ private:
                                 QStringLiteral("Stampa Sez.5-A"));
         }
         s.NumRigheSez5A = contaRighe();
-        StampaSez5A(s, true, 0);
+        m.sez5A(s);
         s.rsStampa.reset();
-        if (PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica))
-            StampaSez5ARiepilogoCommittenti(s, 0);
+        if (PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica)) m.riepilogoCommittenti(s);
         return chiudiSezione();
     }
 
@@ -246,7 +241,7 @@ private:
                                                "pratica selezionata"),
                                 QStringLiteral("Stampa Sez.5-B"));
         }
-        StampaSez5B(s, true, 0);
+        m.sez5B(s);
         s.rsStampa.reset();
         return chiudiSezione();
     }
@@ -262,10 +257,10 @@ private:
             return sezioneVuota(QStringLiteral("Non sono presenti attività non rendicontate"),
                                 QStringLiteral("Stampa Sez.5C"));
         }
-        StampaSez5C(s);
+        m.sez5C(s);
         s.rsStampa.reset();
         AggiornaAvanzamento(s, 100);
-        Attendi(1);
+        pausa();
         // The check lists follow even a single "NonRend" print.
         return Esito::Prosegui;
     }
@@ -276,7 +271,7 @@ private:
             AggiornaAvanzamento(s, 0);
             StampaCheckListPratica(g_NumPratica, QStringLiteral("R"), g_TipoStampa);
             AggiornaAvanzamento(s, 100);
-            Attendi(1);
+            pausa();
         }
         return Esito::AllaFine;
     }
@@ -292,14 +287,46 @@ Passo passoIniziale(const QString& sezione) {
     return Passo::Frontespizio;
 }
 
+// The current layout's overall-data totals.
+void totaliCorrenti(R1PageState& s) {
+    const QString condizioneOre = r1rows::condizioneOre();
+    if (condizioneOre.isEmpty()) strutturaDirettivaNonGestita();
+    s.rsStampa = r1rows::oreRendicontate(condizioneOre);
+    s.rsOreRiconosciute = r1rows::oreRiconosciute(condizioneOre);
+    s.rsAllieviRendicontati = r1rows::allieviRendicontati();
+    s.rsAllieviRiconosciuti = r1rows::allieviRiconosciuti();
+    s.rsTotaliVA = r1rows::totaliVA();
+    s.TotValoreAtteso = 0;
+    for (auto attivita = r1rows::attivitaValoreAtteso(EsistonoMacrocorsi()); !attivita->eof(); attivita->moveNext())
+        s.TotValoreAtteso += CalcolaAllieviValoreAtteso(kl::CLng(attivita->field(0)));
+}
+
 }  // namespace
 
-void StampaModelloR1(R1PageState& stato) {
+ModelloR1 ModelloR1Corrente() {
+    ModelloR1 m;
+    m.frontespizio = [](R1PageState& s) { StampaFrontespizioR1(s); };
+    m.sez1Attivita = [](R1PageState& s) { StampaSez1Attivita(s); };
+    m.sez1Intervento = [](R1PageState& s) { StampaSez1Intervento(s); };
+    m.datiComplessivi = [](R1PageState& s) { StampaDatiComplessivi(s); };
+    m.sez2 = [](R1PageState& s) { StampaSez2(s); };
+    m.sez34 = [](R1PageState& s) { StSezione3_4(s); };
+    m.sez5A = [](R1PageState& s) { StampaSez5A(s, true, 0); };
+    m.riepilogoCommittenti = [](R1PageState& s) { StampaSez5ARiepilogoCommittenti(s, 0); };
+    m.sez5B = [](R1PageState& s) { StampaSez5B(s, true, 0); };
+    m.sez5C = [](R1PageState& s) { StampaSez5C(s); };
+    m.totaliDatiComplessivi = totaliCorrenti;
+    return m;
+}
+
+void StampaModelloR1(R1PageState& stato) { StampaModelloR1(stato, ModelloR1Corrente()); }
+
+void StampaModelloR1(R1PageState& stato, const ModelloR1& modello) {
     if (g_ModoEsecuzione == QLatin1String("DEBUG") &&
         kl::MsgBox(QStringLiteral("Vuoi stampare solo la sezione 5C?"), kl::vbYesNo, QStringLiteral("quote parte")) ==
             kl::Answer::Yes)
         return;
     stato.NumPagina = 1;
     if (g_SezioneDaStampare == QLatin1String("ContoEconomico")) return;
-    Driver(stato).esegui(passoIniziale(g_SezioneDaStampare));
+    Driver(stato, modello).esegui(passoIniziale(g_SezioneDaStampare));
 }

@@ -1,6 +1,36 @@
 #pragma once
 
+#include "r1print/kit/R1PagePrimitives.h"
+
+#include <functional>
+
 struct R1PageState;
+
+// What a form's driver prints with: its page routines, how it opens the
+// overall-data totals, and the choices where the forms differ. The
+// defaults (ModelloR1Corrente) are the current M layout's.
+struct ModelloR1 {
+    using Pagina = std::function<void(R1PageState&)>;
+    Pagina frontespizio, sez1Attivita, sez1Intervento, datiComplessivi, sez2, sez34, sez5A, riepilogoCommittenti, sez5B,
+        sez5C;
+    // Opens rsStampa and the other totals of the overall-data page and sets
+    // TotValoreAtteso; the driver closes them after the page. A structure
+    // other than "S" and "N" ends the program.
+    Pagina totaliDatiComplessivi;
+    // Closes what the totals opened beyond the state's own recordsets.
+    Pagina chiudiTotaliDatiComplessivi = [](R1PageState&) {};
+    // The notices of the command line exactly "DEBUG" (the receipts
+    // connection before section 1, section 1 only at section 2).
+    bool avvisiRigaComandoDebug = true;
+    // Under an L2 directive with operations "P" section 1 prints the "P"
+    // activities whatever the structure.
+    bool progettiL2OperazioniP = true;
+    // How the one-second pauses between sections spend their time.
+    AttesaR1 attesa = AttesaR1::CedendoIlCiclo;
+};
+
+// The current M layout's pages and choices.
+ModelloR1 ModelloR1Corrente();
 
 // The print driver of the current M-layout R/1: prints the model's sections
 // in their fixed order (front page, section 1 activities and handicap
@@ -21,3 +51,5 @@ struct R1PageState;
 // database, the printer and the page routines reach the caller.
 // Expects the header data loaded and DicituraStampa and StampaBozza set.
 void StampaModelloR1(R1PageState& stato);
+// The same driver on a form's own pages and choices.
+void StampaModelloR1(R1PageState& stato, const ModelloR1& modello);

@@ -8,12 +8,7 @@
 
 namespace r1rows {
 
-namespace {
-
-// Opens a query whose working-context texts are the bound values
-// [pGrupOpe], [pAnnGest], [pNumPratica] and [pNumDetermina]: those it names
-// are declared and bound.
-std::unique_ptr<kl::Recordset> apri(const QString& sql) {
+std::unique_ptr<kl::Recordset> apriConContesto(const QString& sql) {
     const std::pair<const char*, QString> testi[] = {{"pGrupOpe", g_GrupOpe.trimmed()},
                                                      {"pAnnGest", g_AnnGest},
                                                      {"pNumPratica", g_NumPratica.trimmed()},
@@ -32,6 +27,10 @@ std::unique_ptr<kl::Recordset> apri(const QString& sql) {
                        kl::RecordsetType::Snapshot, 0, valori);
 }
 
+namespace {
+
+std::unique_ptr<kl::Recordset> apri(const QString& sql) { return apriConContesto(sql); }
+
 // The section filter: the dossier key and the determination.
 QString filtroSezione() {
     return QStringLiteral(
@@ -41,13 +40,7 @@ QString filtroSezione() {
         .arg(g_CodDiret);
 }
 
-// The totals filter: the dossier key without the directive.
-QString filtroTotali() {
-    return QStringLiteral(
-               "Corsi.GrupOpe = [pGrupOpe] AND Corsi.Operatore = %1 AND Corsi.AnnGest = [pAnnGest] AND "
-               "Corsi.NumPratica = [pNumPratica]")
-        .arg(g_Operatore);
-}
+QString filtroTotali() { return filtroPratica(); }
 
 // The trainee totals' rows: closing declarations (period 99) of the
 // reported activities.
@@ -62,6 +55,13 @@ QString righeAllievi() {
 }
 
 }  // namespace
+
+QString filtroPratica() {
+    return QStringLiteral(
+               "Corsi.GrupOpe = [pGrupOpe] AND Corsi.Operatore = %1 AND Corsi.AnnGest = [pAnnGest] AND "
+               "Corsi.NumPratica = [pNumPratica]")
+        .arg(g_Operatore);
+}
 
 std::unique_ptr<kl::Recordset> sez1Attivita(const QString& tipoAttivita) {
     return apri(QStringLiteral("SELECT * FROM Qry_Corsi_Componenti WHERE ") + filtroSezione() +

@@ -48,6 +48,15 @@ std::unique_ptr<kl::Recordset> totaliVA();
 // report's types.
 std::unique_ptr<kl::Recordset> attivitaValoreAtteso(bool macrocorsi);
 
+// A query on the local database whose working-context texts are the bound
+// values [pGrupOpe], [pAnnGest], [pNumPratica] and [pNumDetermina] (the
+// trimmed g_GrupOpe, g_AnnGest, the trimmed g_NumPratica and
+// g_NumDetermina): those it names are declared and bound.
+std::unique_ptr<kl::Recordset> apriConContesto(const QString& sql);
+
+// The dossier key without the directive, on Corsi, in those bound values.
+QString filtroPratica();
+
 // The condition on Corsi of the two hour totals for the working context's
 // structure and directive; an empty text for a structure other than "S"
 // and "N".

@@ -22,6 +22,16 @@ struct StatoRendiconti : R1PageState {
     // The window's shared selection: the driver opens each step's rows in it
     // and the pages print its current row.
     std::unique_ptr<kl::Recordset>& RsStampa = rsStampa;
+    // The one-row totals of the overall-data page, opened by the driver:
+    // the closing declarations' hours (RsOre, this form's own), the
+    // trainees, the expected values, and the sum of the activities' closing
+    // expected values (-1 when one has none).
+    std::unique_ptr<kl::Recordset> RsOre;
+    std::unique_ptr<kl::Recordset>& RsOreRiconosciute = rsOreRiconosciute;
+    std::unique_ptr<kl::Recordset>& RsAllievi = rsAllieviRendicontati;
+    std::unique_ptr<kl::Recordset>& RsAllieviRiconosciuti = rsAllieviRiconosciuti;
+    std::unique_ptr<kl::Recordset>& RsValoreAtteso = rsTotaliVA;
+    double& TotaleValoreAtteso = TotValoreAtteso;
     // Right ends of the three "Tot." headings of the section-1 columns, the
     // edges the figures below them end on (StampaIntestazioneColonne).
     double& m_XTotMaturato = PosXTotPreventivo;

@@ -132,22 +132,26 @@ TEST_F(DefinitiveGateTest, ACompleteReportReachesTheSendWindowAfterEveryCheck) {
 // A dossier whose R/1 form the program does not hold yet would be sent and
 // frozen with nothing printed: the gate stops before any call, with its
 // message; a dossier of the current M form goes on to the checks (here up
-// to its closing declarations, which the fixture has not made).
+// to its closing declarations, which the fixture has not made), one of the
+// older M form through them to the send window.
 TEST_F(DefinitiveGateTest, ADossierWithoutItsR1FormStopsBeforeAnyCall) {
     const struct {
         const char* layout;
         const char* obbligoChiusura;
         bool presente;
-    } casi[] = {{"P", "S", false}, {"P", "N", false}, {"M", "N", false}, {"M", "S", true}};
+    } casi[] = {{"P", "S", false}, {"P", "N", false}, {"M", "N", true}, {"M", "S", true}};
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.layout) + c.obbligoChiusura);
         finestra.chiamate.clear();
         g_Decentrato = c.layout;
         sql(QString("UPDATE Direttiva SET ObbligoChiusura = '%1'").arg(c.obbligoChiusura));
+        const bool chiusura = QString(c.obbligoChiusura) == "S";
         if (c.presente) {
             expectSpese();
             expectCompletezza();
-            dialogs.expectMessageContaining("Non risultano essere state gestite tutte le dichiarazioni di chiusura.");
+            if (chiusura)
+                dialogs.expectMessageContaining(
+                    "Non risultano essere state gestite tutte le dichiarazioni di chiusura.");
         } else {
             dialogs
                 .expectMessage(
@@ -160,7 +164,9 @@ TEST_F(DefinitiveGateTest, ADossierWithoutItsR1FormStopsBeforeAnyCall) {
         StampaDefinitivaETrasmissione(finestra);
         dialogs.verify();
         const QStringList controlli{"codice", "stato", "spese", "partner", "sblocco"};
-        EXPECT_EQ(finestra.chiamate, c.presente ? controlli : QStringList());
+        EXPECT_EQ(finestra.chiamate, !c.presente ? QStringList()
+                                     : chiusura  ? controlli
+                                                 : controlli + QStringList{"Invia"});
         EXPECT_EQ(g_TipoStampa, c.presente ? "Definitiva" : "");
         g_TipoStampa.clear();
         expectReleased();

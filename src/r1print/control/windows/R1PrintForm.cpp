@@ -2,14 +2,15 @@
 
 #include "r1print/control/R1FormChoice.h"
 #include "r1print/current/windows/StRendiconti_M_NEW.h"
+#include "r1print/oldm/windows/StRendiconti.h"
 #include "transmission/windows/RendTrasmis.h"
 
 void StampaR1_M_P_NEW() {
     if (!ModuloStampaR1CorrentePresente()) return;
     switch (ModuloStampaR1Corrente()) {
     case ModuloStampaR1::StRendiconti_M_NEW: StRendiconti_M_NEW::instance().showModal(); break;
+    case ModuloStampaR1::StRendiconti: StRendiconti::instance().showModal(); break;
     case ModuloStampaR1::StRendiconti_P_NEW:
-    case ModuloStampaR1::StRendiconti:
     case ModuloStampaR1::StRendiconti_P:
     case ModuloStampaR1::Nessuno: break;
     }

@@ -10,6 +10,7 @@
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/current/windows/StRendiconti_M_NEW.h"
+#include "r1print/oldm/windows/StRendiconti.h"
 
 #include "core/Globals.h"
 #include "core/cFileINI.h"
@@ -94,14 +95,15 @@ protected:
     // The print form, shown modally by the draft print, is closed once its
     // print has ended (its exit enabled again); `mostrato` tells whether it
     // came up.
+    template <class Modulo = StRendiconti_M_NEW>
     static void chiudiModuloAStampaFinita(bool& mostrato) {
         mostrato = false;
         auto tentativi = std::make_shared<int>(0);
         auto passo = std::make_shared<std::function<void()>>();
         *passo = [&mostrato, tentativi, passo] {
-            const bool pronto = StRendiconti_M_NEW::isLoaded() && StRendiconti_M_NEW::instance().isVisible() &&
-                                StRendiconti_M_NEW::instance().control<QPushButton>("CmdEsci")->isEnabled();
-            if (pronto && StRendiconti_M_NEW::instance().unload()) {
+            const bool pronto = Modulo::isLoaded() && Modulo::instance().isVisible() &&
+                                Modulo::instance().template control<QPushButton>("CmdEsci")->isEnabled();
+            if (pronto && Modulo::instance().unload()) {
                 mostrato = true;
                 return;
             }
@@ -317,13 +319,13 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     EXPECT_TRUE(g_StampaModuloVuoto);
     EXPECT_FALSE(device->endedJobs().empty());
 
-    // The forms of the P layout and the older M form are not part of the
-    // program yet: the user is told so and nothing prints.
+    // The forms of the P layout are not part of the program yet: the user
+    // is told so and nothing prints.
     premi("optSoloCompilate");
     const struct {
         const char* layout;
         const char* obbligoChiusura;
-    } assenti[] = {{"M", "N"}, {"P", "S"}, {"P", "N"}};
+    } assenti[] = {{"P", "S"}, {"P", "N"}};
     for (const auto& a : assenti) {
         SCOPED_TRACE(std::string(a.layout) + a.obbligoChiusura);
         device->clear();
@@ -342,6 +344,28 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
         EXPECT_TRUE(device->endedJobs().empty());
         EXPECT_TRUE(StTrasm::isLoaded());
     }
+}
+
+// An M-layout directive under the older rules prints its draft through the
+// older form, into the PDF file chosen in the printer set-up.
+TEST_F(StTrasmTest, ADraftOfAnOlderMDossierPrintsThroughTheOlderForm) {
+    prepara();
+    sql("UPDATE Direttiva SET ObbligoChiusura = 'N'");
+    const QString pdf = QDir(program.folder()).filePath("R1-bozza-vecchioM.pdf");
+    apri();
+    dialogs.expectPrinter().answer(pdf);
+    c<QPushButton>("cmdImpostaPrinter")->click();
+    bool mostrato = false;
+    chiudiModuloAStampaFinita<StRendiconti>(mostrato);
+    c<QPushButton>("cmdStBozza")->click();
+    dialogs.verify();
+    EXPECT_TRUE(mostrato);
+    EXPECT_FALSE(StRendiconti_M_NEW::isLoaded());
+    EXPECT_EQ(g_TipoStampa, "SEZIONI-COMPILATE");
+    EXPECT_GT(QFile(pdf).size(), 10000) << "the file is whole once the print form has closed";
+    EXPECT_TRUE(StTrasm::isLoaded());
+    if (qEnvironmentVariableIsSet("KL_KEEP_OLDM_BOZZA_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_OLDM_BOZZA_PDF"));
 }
 
 TEST_F(StTrasmTest, AFailedDraftIsReportedAndTheWindowStays) {
