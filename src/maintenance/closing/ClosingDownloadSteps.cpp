@@ -36,12 +36,11 @@ QString attivitaDellaPratica(const QString& NumPratica) {
            QLatin1Char(')');
 }
 
-bool richiesta(FinestraServizi& finestra, const QString& operazione) {
+bool richiesta(FinestraServizi& finestra, const QString& servizio, const QString& operazione, const QString& titolo) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
-    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("SCARICADPSCHIUSURA"), TipoServizio::Ponte,
-                                                           InterruttoreTest::Nessuno, true},
-                                                          finestra);
+    const Destinazione destinazione =
+        RisolviDestinazione({servizio, TipoServizio::Ponte, InterruttoreTest::Nessuno, true}, finestra);
     if (!destinazione.pronta) {
         PuntatoreNormale();
         return false;
@@ -60,17 +59,23 @@ bool richiesta(FinestraServizi& finestra, const QString& operazione) {
     }
     const QString risposta = stato.risposta;
     if (!RispostaScaricoAccettata(stato, /*erroreCollegamento=*/true)) return false;
-    return SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta), QStringLiteral("Scarico dati DPS chiusura"));
+    return SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta), titolo);
 }
 
 }  // namespace
 
-bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazione) {
+bool RichiediDatiScarico(FinestraServizi& finestra, const QString& servizio, const QString& operazione,
+                         const QString& titolo) {
     bool esito = false;
     kl::DebugRetry riprova;
     riprova.withoutBox().onError([](const kl::AppError& errore) { kl::MsgBox(errore.numberAndDescription()); });
-    riprova.run([&] { esito = richiesta(finestra, operazione); });
+    riprova.run([&] { esito = richiesta(finestra, servizio, operazione, titolo); });
     return esito;
+}
+
+bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazione) {
+    return RichiediDatiScarico(finestra, QStringLiteral("SCARICADPSCHIUSURA"), operazione,
+                               QStringLiteral("Scarico dati DPS chiusura"));
 }
 
 bool VerificaFileControlloDPS99() {

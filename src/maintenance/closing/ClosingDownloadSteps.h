@@ -15,6 +15,14 @@ class FinestraServizi;
 // left visible.
 bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazione);
 
+// The same request to the bridge service of the INI key `servizio` (the
+// download's central service), the query "gruppo", "codice", "pratica",
+// "operazione" and the identity; a broken container is told under
+// `titolo`. In the "DEBUG" command-line mode an error is shown again at
+// each retry (bounded).
+bool RichiediDatiScarico(FinestraServizi& finestra, const QString& servizio, const QString& operazione,
+                         const QString& titolo);
+
 // The control file PROVVI_CONTROLLO.txt (its first line), fields compared
 // with "0" as text: field 2 "0" refuses; field 4 "0" refuses unless every
 // activity of the reported types is an excluded action; field 6 "0"
