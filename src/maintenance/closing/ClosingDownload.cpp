@@ -33,17 +33,6 @@ namespace {
 const QString kNonAcquisibili = QStringLiteral("Dati DPS chiusura non acquisibili.");
 const QString kAssistenza = QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.");
 
-// The wait panel of the lending window, for the loaders.
-class AttesaFinestra : public AttesaScarico {
-public:
-    explicit AttesaFinestra(FinestraServizi& finestra) : finestra_(finestra) {}
-    void mostra(const QString&) override { finestra_.mostraAttesa(true); }
-    void nascondi() override { finestra_.mostraAttesa(false); }
-
-private:
-    FinestraServizi& finestra_;
-};
-
 // A step that failed after its message: the run stops there.
 struct ScaricoInterrotto {};
 
@@ -190,7 +179,7 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
         return;
     }
     finestra.mostraAttesa(true);
-    AttesaFinestra attesa(finestra);
+    AttesaDellaFinestra attesa(finestra);
 
     passo([] { ApriDbVX7310(); });
     const QString ricevute = QStringLiteral("Caricamento dati VX7310");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class FinestraServizi;
 
@@ -57,3 +58,10 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica);
 // extension given (".car", ".bad"), replacing an earlier copy. Errors reach
 // the caller.
 void SpostaFileScaricoDPS99(const QString& modo);
+
+// The files `nomi` + ".txt" of the program folder, each that exists:
+// deleted ("del"), or first copied into the folder `sottocartella` of the
+// program folder (created when missing) as its name + `modo` (".car",
+// ".bad"), replacing an earlier copy through a temporary name. Errors reach
+// the caller.
+void ArchiviaFileScaricati(const QString& sottocartella, const QStringList& nomi, const QString& modo);

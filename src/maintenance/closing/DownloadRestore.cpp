@@ -49,6 +49,10 @@ void MostraAnomaliaScarico(const kl::AppError& errore) {
                kl::vbCritical, QStringLiteral("Anomalia scarico DPS-chiusura"));
 }
 
+void AttesaDellaFinestra::mostra(const QString&) { finestra_.mostraAttesa(true); }
+
+void AttesaDellaFinestra::nascondi() { finestra_.mostraAttesa(false); }
+
 void FineScarico(FinestraServizi& finestra) {
     finestra.mostraAttesa(false);
     PuntatoreNormale();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/closing/ClosingFiles.h"
+
 #include <QString>
 
 #include <functional>
@@ -39,6 +41,17 @@ void AvvisoRipristinoPrecedente(const CopieScarico& copie);
 // An unexpected error of a download ("Anomalia scarico DPS-chiusura",
 // critical icon): the request's handling failed with this error.
 void MostraAnomaliaScarico(const kl::AppError& errore);
+
+// The wait panel of the window that runs the download, for the loaders.
+class AttesaDellaFinestra : public AttesaScarico {
+public:
+    explicit AttesaDellaFinestra(FinestraServizi& finestra) : finestra_(finestra) {}
+    void mostra(const QString& didascalia) override;
+    void nascondi() override;
+
+private:
+    FinestraServizi& finestra_;
+};
 
 // The wait panel hidden and the normal pointer back.
 void FineScarico(FinestraServizi& finestra);

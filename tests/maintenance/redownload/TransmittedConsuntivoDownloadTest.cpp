@@ -1,0 +1,219 @@
+// The transmitted consuntivo downloaded back into both databases, end to
+// end, against the stand-in of the region's services.
+
+#include "maintenance/redownload/TransmittedConsuntivoDownload.h"
+
+#include "../../services/ServiceCallFixture.h"
+#include "../closing/ClosingFixture.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/ReceiptsConnection.h"
+#include "maintenance/closing/DownloadRestore.h"
+#include "platform/base/Clock.h"
+#include "platform/base/EndProgram.h"
+#include "platform/db/Database.h"
+#include "rendiconto/FinalReportWindow.h"
+#include "support/fixtures/DatabaseListing.h"
+#include "support/fixtures/OtherWorkstation.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using namespace kl::test;
+
+// The bar of the final-report window, with the highest value it reached.
+class BarraR140 : public AvanzamentoRendicontoMuto {
+public:
+    void impostaValore(int valore) override {
+        AvanzamentoRendicontoMuto::impostaValore(valore);
+        if (massimo() == 20) piuAlto = std::max(piuAlto, valore);
+    }
+    int piuAlto = 0;
+};
+
+// The final-report window in a test: its transfer object and state, the
+// loading context and a record of its wait panel.
+class FinestraR140 : public FinestraRendiconti {
+public:
+    FinestraR140() {
+        QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet,
+                         [this](int stato) { GestisciStatoTrasferimento(stato, inet, statoTrasferimento()); });
+    }
+    kl::HttpTransfer& trasferimento() override { return inet; }
+    StatoTrasferimento statoTrasferimento() override { return {risposta, esito, codice, ciclo}; }
+    void mostraAttesa(bool visibile) override { attesa << (visibile ? "mostra" : "nascondi"); }
+    ContestoCaricamentoRend& caricamento() override { return contesto; }
+    void impostaInfo(const QString&) override {}
+    void mostraAccessoServizi() override {}
+
+    kl::HttpTransfer inet;
+    QString risposta;
+    bool esito = false;
+    qint32 codice = -1;
+    bool ciclo = false;
+    QStringList attesa;
+    BarraR140 barra;
+    ContestoCaricamentoRend contesto{barra};
+};
+
+QByteArray riga(const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); }
+QByteArray campi(const QStringList& valori) { return ("#" + valori.join("#,#") + "#").toLatin1(); }
+
+const QString kAssistenza = "Contattare l'assistenza tecnica riportando questo messaggio.";
+
+class TransmittedConsuntivoDownloadTest : public ServiceCallFixture {
+protected:
+    TransmittedConsuntivoDownloadTest() {
+        kl::setClock(&orologio);
+        dossier.addFinalReport();
+        costruisci();
+        services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
+                        ScriptedReply::text("RISPOSTA: OK;12345678901"));
+        g_StrutturaProgetto = "S";
+    }
+    ~TransmittedConsuntivoDownloadTest() override {
+        ChiudiConnessioneVX7310();
+        kl::setClock(nullptr);
+    }
+
+    void controllo(const QByteArray& record = "#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#") {
+        services.rescript(percorso("SCARICAR140CONSUNTIVO"),
+                          ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt", {record}}})));
+    }
+    // The fourteen files of the dossier's transmitted consuntivo: a paid
+    // invoice of 1000.00 with 600.00 on the course, the course's consuntivo
+    // of `consuntivo` euro; `file` gets `righe` instead of its records.
+    void scarico(const QString& consuntivo = "600.00", const QByteArray& file = {},
+                 const QList<QByteArray>& righe = {}) {
+        const QString corso = QString::number(fixture::kCorso);
+        QList<ContainerFile> files = {
+            {"R140_SEDE_RENDICONTO.txt",
+             {riga({{6, "L219"}, {7, "10121"}, {8, "Via Roma 1"}, {9, "011"}, {10, "5551234"}, {12, "S"}})}},
+            {"R140_CORSI.txt", {campi({"2009/1234", corso, "", "", "40", "10", "20", "10", "12", "8"})}},
+            {"R140_CONSUNTIVI.txt", {campi({"2009/1234", corso, "1", "1", corso, "", "20", consuntivo})}},
+            {"R140_ALLIEVI.txt",
+             {campi({"BNCNNA90B41L219W", "Bianchi", "Anna", "01021990", "", "", "", "F", "I", "", "L219", "", "",
+                     "Via Po", "10100", "011", "5551234", "S"})}},
+            {"R140_FREQUENZE.txt", {campi({corso, "BNCNNA90B41L219W", "N", "S", "I", "N", "4", "0", "0", "", "", ""})}},
+            {"R140_FREQ_AZI.txt", {}},
+            {"R140_DOCENTI.txt", {}},
+            {"R140_DOCENZE.txt", {}},
+            {"R140_ATT_AZI.txt", {}},
+            {"R140_SPESE_ATT.txt", {campi({corso, "1", "1", "", consuntivo})}},
+            {"R140_SPESE_AZI.txt", {}},
+            {"R140_GIUSTIF.txt",
+             {riga({{2, "A"},
+                    {3, "417"},
+                    {4, "C100"},
+                    {5, "1"},
+                    {6, "F9"},
+                    {7, "Docenza"},
+                    {8, "15/03/2009"},
+                    {9, "Fornitore"},
+                    {10, "RSSMRA"},
+                    {11, "20/03/2009"},
+                    {12, "1000.00"},
+                    {13, "0"},
+                    {14, "0"},
+                    {15, "1000.00"},
+                    {17, "01"},
+                    {28, "N"}})}},
+            {"R140_QQPP.txt",
+             {riga({{2, "A"}, {3, "417"}, {4, "C100"}, {5, corso}, {12, "B"}, {13, "2"}, {14, "600.00"}})}},
+            {"R140_CIF.txt", {}},
+        };
+        for (ContainerFile& f : files)
+            if (f.name == file) f.records = righe;
+        services.script(percorso("SCARICAR140CONSUNTIVO"), ScriptedReply::text("1#" + replyContainer(files)));
+    }
+    void conferma(kl::Answer risposta = kl::Answer::Yes) {
+        dialogs
+            .expectMessageContaining("Proseguendo in questa operazione i dati di Consuntivo\r\ndella pratica 2009/1234")
+            .withTitle("Conferma scarico dati Consuntivo.")
+            .withButtons(kl::Buttons::YesNo)
+            .answer(risposta);
+    }
+    QString picture() {
+        ChiudiConnessioneVX7310();
+        auto ricevute = program.openReceipts();
+        const QString p = databasePicture(*g_dbKL5500) + databasePicture(*ricevute);
+        ricevute->close();
+        return p;
+    }
+    // The bytes of both database files, every handle closed, then the local
+    // database reopened.
+    QByteArray file(const QString& percorso) {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QPair<QByteArray, QByteArray> basiDati() {
+        ChiudiConnessioneVX7310();
+        g_dbKL5500->close();
+        QPair<QByteArray, QByteArray> b{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+        g_dbKL5500->reopen();
+        return b;
+    }
+    QStringList archivio() const { return QDir(program.folder() + "/scaricoR140").entryList(QDir::Files, QDir::Name); }
+    QStringList copie() const { return QDir(program.folder()).entryList({"*-acqR140-*"}, QDir::Files, QDir::Name); }
+    QStringList ricevute(const QString& select) {
+        ApriConnessioneVX7310("MULTIUTENZA");
+        const QStringList righe = rowLines(*g_cnVX7310, select);
+        ChiudiConnessioneVX7310();
+        return righe;
+    }
+
+    kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
+    FinestraR140 rend;
+    CopieScarico stato;
+};
+
+TEST_F(TransmittedConsuntivoDownloadTest, AWholeReloadOfBothDatabases) {
+    controllo();
+    scarico();
+    conferma();
+    // Anna's hours on the course: 40 less 4 of absence.
+    dialogs.expectMessage(
+        "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai moduli.");
+    dialogs.expectMessage("L' operazione di acquisizione è stata ultimata con successo.")
+        .withTitle("Scarico Dati Consuntivo - Operazione completata");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+
+    EXPECT_EQ(rows("SELECT TelSedeRend, AmmCoincide, ConsuntivoStampato, ConsuntivoTrasmesso FROM Rendiconti"),
+              QStringList{"0115551234|True|S|S"});
+    EXPECT_EQ(rows("SELECT IdAttivita, Rendicontato, RendOre FROM Corsi WHERE IdAttivita = 1001"),
+              QStringList{"1001|S|40"});
+    EXPECT_EQ(rows("SELECT IdAttivita, Totale_Spesa_Euro FROM Consuntivi"), QStringList{"1001|600"});
+    EXPECT_EQ(rows("SELECT CodFiscale, EsitoFinale, OrePresenza FROM AllieviIscrizioni WHERE CodFiscale = "
+                   "'BNCNNA90B41L219W'"),
+              QStringList{"BNCNNA90B41L219W|IDONEO|36"});
+    EXPECT_EQ(ricevute("SELECT GrupOpe_UT, Operatore_UT, ImportoParzialeEuro FROM ElencoGiustif WHERE "
+                       "ProgrGiustificativo_UT = 'C100'"),
+              QStringList({"'Z'\t0\t400"}));
+    EXPECT_EQ(ricevute("SELECT Count(*) FROM ElencoGiustif WHERE GrupOpe_UT = 'X'"), QStringList{"0"});
+    EXPECT_EQ(ricevute("SELECT QuotaParteEuro, ConsuntivoStampato, RevisoreRichiesto FROM GiustifCorsi WHERE "
+                       "IdAttivita = 1001"),
+              QStringList({"600\t'S'\t'S'"}));
+    EXPECT_TRUE(g_ConsuntivoStampato);
+    EXPECT_TRUE(g_ConsuntivoTrasmesso);
+    QStringList car;
+    for (const char* nome : {"R140_ALLIEVI", "R140_ATT_AZI", "R140_CIF", "R140_CONSUNTIVI", "R140_CORSI",
+                             "R140_DOCENTI", "R140_DOCENZE", "R140_FREQUENZE", "R140_FREQ_AZI", "R140_GIUSTIF",
+                             "R140_QQPP", "R140_SEDE_RENDICONTO", "R140_SPESE_ATT", "R140_SPESE_AZI"})
+        car << QString(nome) + ".car";
+    EXPECT_EQ(archivio(), car);
+    EXPECT_TRUE(QFile::exists(program.folder() + "/PROVVI_CONTROLLO.txt"));
+    // The copies are named by the dossier, the date and the time, with the
+    // time's own "." separators.
+    EXPECT_EQ(copie(), QStringList({"2009-1234-acqR140-KL5500-01-03-2026-09.05.07.MDB",
+                                    "2009-1234-acqR140-VX7310-01-03-2026-09.05.07.MDB"}));
+    EXPECT_TRUE(stato.CopieEseguite);
+    EXPECT_LE(rend.barra.piuAlto, 19);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    const ReceivedRequest r = services.requests().last();
+    EXPECT_EQ(r.query, "gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
+}
+
+}  // namespace
