@@ -216,4 +216,173 @@ TEST_F(TransmittedConsuntivoDownloadTest, AWholeReloadOfBothDatabases) {
     EXPECT_EQ(r.query, "gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
 }
 
+// Refusals before the copies change nothing and make no copy.
+TEST_F(TransmittedConsuntivoDownloadTest, RefusalsBeforeTheCopies) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString titolo;
+        QString testo;
+    };
+    const QString verifica =
+        "La verifica sulla presenza dei dati sugli archivi centrali\r\nper la pratica 2009/1234  "
+        "non è andata a buon fine.\r\n" +
+        kAssistenza;
+    const QList<Caso> casi = {
+        {"control field 2", [&] { controllo("#1#,#0#,#1#,#1#,#1#,#1#,#1#,#1#"); }, "Dati Consuntivo non acquisibili.",
+         "I dati del CONSUNTIVO della pratica 2009/1234\r\nsono assenti oppure incompleti.\r\n" + kAssistenza},
+        {"control field 4", [&] { controllo("#1#,#1#,#1#,#0#,#1#,#1#,#1#,#1#"); }, "Dati Consuntivo non acquisibili.",
+         "I dati del CONSUNTIVO della pratica 2009/1234\r\nsono assenti oppure incompleti.\r\n" + kAssistenza},
+        // A control file of an earlier run is no answer to this check.
+        {"no control file",
+         [&] {
+             QFile f(program.folder() + "/PROVVI_CONTROLLO.txt");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#\r\n");
+             f.close();
+             services.rescript(percorso("SCARICAR140CONSUNTIVO"), ScriptedReply::text("1#"));
+         },
+         "Dati Consuntivo non acquisibili.", verifica},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        caso.prepara();
+        const QString prima = picture();
+        ApriConnessioneVX7310("MULTIUTENZA");
+        dialogs.expectMessage(caso.testo).withTitle(caso.titolo).withIcon(kl::Icon::Information);
+        ScaricaConsuntivoTrasmesso(rend, stato);
+        dialogs.verify();
+        EXPECT_EQ(picture(), prima);
+        EXPECT_TRUE(copie().isEmpty());
+        EXPECT_FALSE(stato.CopieEseguite);
+    }
+    // A failed check request: the protocol's own message, then M1.
+    services.rescript(percorso("SCARICAR140CONSUNTIVO"), ScriptedReply::refusal("pratica sconosciuta"));
+    const QString prima = picture();
+    dialogs.expectMessageContaining("pratica sconosciuta");
+    dialogs.expectMessage(verifica).withTitle("Dati Consuntivo non acquisibili.");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    EXPECT_EQ(picture(), prima);
+    EXPECT_EQ(services.requests().last().query,
+              "gruppo=A&codice=417&pratica=2009/1234&operazione=controllo&brina_id=12345678901");
+}
+
+TEST_F(TransmittedConsuntivoDownloadTest, NoAtTheConfirmationOrAnotherUserStopsBeforeTheCopies) {
+    controllo();
+    const QString prima = picture();
+    conferma(kl::Answer::No);
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+
+    OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+    conferma();
+    dialogs.expectMessageContaining("nessuna altra postazione deve essere connessa");
+    dialogs
+        .expectMessage(
+            "Altri utenti sono connessi agli archivi di VX7310. E' necessario farli disconnettere "
+            "prima di rieseguire l'operazione.")
+        .withTitle("Accesso a VX7310 non esclusivo");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    altra.leave();
+    EXPECT_EQ(picture(), prima);
+    EXPECT_TRUE(copie().isEmpty());
+}
+
+// After the copies any failure puts both database files back as they were
+// copied: byte for byte.
+TEST_F(TransmittedConsuntivoDownloadTest, AFailureAfterTheCopiesPutsBothFilesBack) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        // The titles shown, in order ("KL5500": the presence hours' notice).
+        QStringList messaggi;
+        bool scartati;  // the record files filed as ".bad"
+    };
+    const QByteArray cattiva = "#A#,#417#,#C1";
+    const QString ricevute = "Anomalia Caricamento dati VX7310";
+    const QString caricamento = "Anomalia Caricamento dati Consuntivo su KL5500";
+    const QString coerenza = "Anomalia Verifica Coerenza dati Consuntivo su KL5500 e QQPP su VX7310";
+    const QList<Caso> casi = {
+        {"the download",
+         [&] { services.script(percorso("SCARICAR140CONSUNTIVO"), ScriptedReply::refusal("no")); },
+         {"Errore restituito dal Server", "Dati Consuntivo non acquisibili.", "Ripristino basi dati"},
+         false},
+        {"a receipts loader",
+         [&] { scarico("600.00", "R140_QQPP.txt", {cattiva}); },
+         {caricamento, "Ripristino basi dati"},
+         true},
+        {"a local loader",
+         [&] { scarico("600.00", "R140_CORSI.txt", {cattiva}); },
+         {caricamento, "Ripristino basi dati"},
+         true},
+        {"the last local loader",
+         [&] { scarico("600.00", "R140_SPESE_AZI.txt", {cattiva}); },
+         {"KL5500", caricamento, "Ripristino basi dati"},
+         true},
+        {"the agreement check", [&] { scarico("600.01"); }, {"KL5500", coerenza, "Ripristino basi dati"}, true},
+        // A filed copy that cannot be replaced: an unexpected error after
+        // the check.
+        {"an error after the check",
+         [&] {
+             scarico();
+             ASSERT_TRUE(QDir().mkpath(program.folder() + "/scaricoR140/R140_CIF.car/bloccato"));
+         },
+         {"KL5500", "Anomalia scarico DPS-chiusura", "Ripristino base dati"},
+         false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QDir(program.folder() + "/scaricoR140").removeRecursively();
+        QFile::remove(program.folder() + "/scaricoR140");
+        controllo();
+        caso.prepara();
+        const QString fotografia = picture();
+        ApriConnessioneVX7310("MULTIUTENZA");
+        conferma();
+        for (const QString& titolo : caso.messaggi) {
+            if (titolo == "KL5500")
+                dialogs.expectMessage(
+                    "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai "
+                    "moduli.");
+            else
+                dialogs.expectMessageContaining("").withTitle(titolo);
+        }
+        ScaricaConsuntivoTrasmesso(rend, stato);
+        dialogs.verify();
+        ASSERT_TRUE(stato.CopieEseguite);
+        EXPECT_TRUE(g_dbKL5500->isOpen());
+        EXPECT_EQ(picture(), fotografia);
+        const auto dopo = basiDati();
+        EXPECT_TRUE(dopo.first == file(stato.CopiaKL5500)) << "KL5500.mdb is its copy";
+        EXPECT_TRUE(dopo.second == file(stato.CopiaVX7310)) << "the receipts database is its copy";
+        EXPECT_EQ(archivio().contains("R140_QQPP.bad"), caso.scartati);
+        for (const QString& f : QDir(program.folder()).entryList({"*-acqR140-*"}, QDir::Files))
+            QFile::remove(program.folder() + "/" + f);
+    }
+}
+
+// A case the agreement check does not handle restores both databases, then
+// ends the program.
+TEST_F(TransmittedConsuntivoDownloadTest, AnUnhandledCaseRestoresThenEndsTheProgram) {
+    controllo();
+    scarico();
+    const QString prima = picture();
+    g_StrutturaProgetto = "X";
+    sql("UPDATE Corsi SET ProgrAccorp = 1 WHERE IdAttivita = 1001");
+    ApriConnessioneVX7310("MULTIUTENZA");
+    conferma();
+    dialogs.expectMessageContaining("calcolo automatico delle ore di presenza");
+    dialogs.expectMessageContaining("Tipo di struttura della direttiva non gestito");
+    dialogs.expectMessageContaining("").withTitle(
+        "Anomalia Verifica Coerenza dati Consuntivo su KL5500 e QQPP su VX7310");
+    dialogs.expectMessageContaining("").withTitle("Ripristino basi dati");
+    EXPECT_THROW(ScaricaConsuntivoTrasmesso(rend, stato), kl::ProgramEnded);
+    dialogs.verify();
+    EXPECT_EQ(archivio().contains("R140_CORSI.bad"), true);
+    sql("UPDATE Corsi SET ProgrAccorp = 0 WHERE IdAttivita = 1001");
+    EXPECT_EQ(picture(), prima);
+}
+
 }  // namespace
