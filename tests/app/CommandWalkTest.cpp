@@ -157,7 +157,7 @@ QList<Group> groups() {
              opens("FrmRendiconti", "cmdSbloccoPratica", "window frmSbloccoPratica \"Gestione Sblocco Pratica\""),
              off("FrmRendiconti", "CmdStIIR1",
                  "the second-revision R/1 print windows (StRendicontiII, StRendicontiII_P) are not built yet"),
-             off("FrmRendiconti", "CmdAggiorna", "the re-download of the transmitted consuntivo is not built yet"),
+             opens("FrmRendiconti", "CmdAggiorna", "window FrmSceltaTipoScarico \"Selezione del Tipo di Scarico\""),
              opens("FrmRendiconti", "cmdHelp", "window HelpViewer"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
              off("Riconosciuto", "cmdAnagRev", "the auditor register's window is not built yet"),

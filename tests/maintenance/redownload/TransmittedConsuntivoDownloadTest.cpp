@@ -2,6 +2,7 @@
 // end, against the stand-in of the region's services.
 
 #include "maintenance/redownload/TransmittedConsuntivoDownload.h"
+#include "maintenance/redownload/UpdateCommand.h"
 
 #include "../../services/ServiceCallFixture.h"
 #include "../closing/ClosingFixture.h"
@@ -11,7 +12,9 @@
 #include "maintenance/closing/DownloadRestore.h"
 #include "platform/base/Clock.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+#include "rendiconto/RendicontoGlobals.h"
 #include "rendiconto/FinalReportWindow.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/OtherWorkstation.h"
@@ -383,6 +386,118 @@ TEST_F(TransmittedConsuntivoDownloadTest, AnUnhandledCaseRestoresThenEndsTheProg
     EXPECT_EQ(archivio().contains("R140_CORSI.bad"), true);
     sql("UPDATE Corsi SET ProgrAccorp = 0 WHERE IdAttivita = 1001");
     EXPECT_EQ(picture(), prima);
+}
+
+// The update command's refusals, by the dossier's state.
+TEST_F(TransmittedConsuntivoDownloadTest, TheUpdateCommandRefusesWhatWasPrintedOrSentToTheAuditor) {
+    struct Caso {
+        const char* nome;
+        bool r1, stampato, revisore;
+        int diret;
+        QString anno;
+        QString testo;  // "" the choice is offered
+    };
+    const QString r1 =
+        "Per la pratica 2009/1234 risulta essere stata prodotta in Originale la stampa del modello "
+        "R1.\r\nNon è possibile effettuare l'aggiornamento dei dati.";
+    const QString consuntivo =
+        "Per la pratica 2009/1234 risulta essere stata prodotta in Originale la stampa dei "
+        "dati di consuntivo.\r\nNon è possibile effettuare l'aggiornamento dei dati.";
+    const QString revisore =
+        "Per la pratica 2009/1234 risulta essere stato richiesto il Revisore.\r\nNon è "
+        "possibile effettuare l'aggiornamento dei dati.";
+    const QList<Caso> casi = {
+        {"R/1 printed", true, true, true, 57, "2006", r1},
+        {"consuntivo printed", false, true, false, 60, "2009", consuntivo},
+        {"consuntivo printed, directive 57 of another year", false, true, false, 57, "2007", consuntivo},
+        {"auditor requested", false, false, true, 60, "2009", revisore},
+        {"nothing printed", false, false, false, 60, "2009", ""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        g_RendicontoTrasmesso = caso.r1;
+        g_ConsuntivoStampato = caso.stampato;
+        g_RevisoreRichiesto = caso.revisore;
+        g_CodDiret = static_cast<quint8>(caso.diret);
+        g_AnnGest = caso.anno;
+        bool scelta = false;
+        if (!caso.testo.isEmpty())
+            dialogs.expectMessage(caso.testo)
+                .withTitle("Aggiornamento pratica non effettuabile.")
+                .withIcon(kl::Icon::Information);
+        AggiornaPraticaRendiconti(
+            rend, stato, [&] { scelta = true; }, [](bool) {});
+        dialogs.verify();
+        EXPECT_EQ(scelta, caso.testo.isEmpty());
+    }
+    g_RendicontoTrasmesso = g_ConsuntivoStampato = g_RevisoreRichiesto = false;
+    g_CodDiret = static_cast<quint8>(fixture::kCodDiret);
+    g_AnnGest = fixture::kAnnGest;
+}
+
+// Under directive 57 of 2006 a dossier with courses lacking their
+// characteristics may be updated though its consuntivo was printed, also
+// after an auditor request, keeping the recorded states.
+TEST_F(TransmittedConsuntivoDownloadTest, TheDirective57ExceptionKeepsTheRecordedStates) {
+    g_ConsuntivoStampato = true;
+    g_RevisoreRichiesto = true;
+    g_CodDiret = 57;
+    g_AnnGest = "2006";
+    // The dossier's province checks the characteristics; its course has
+    // none.
+    imposta("CONTROLLI PRATICHE", "PROVINCE_CARATTERISTICHE",
+            kl::CStr(value("SELECT Prov_Pratica FROM Corsi WHERE IdAttivita = 1001")));
+    dialogs.expectMessageContaining("Tuttavia l'aggiornamento dei dati viene consentito")
+        .withTitle("Aggiornamento pratica consentito per assenza caratteristiche.");
+    dialogs
+        .expectMessage(
+            "In questa modalità gli eventuali dati di consuntivo e di riconosciuto NON verranno "
+            "invalidati.\r\nContinuare?")
+        .withTitle("ATTENZIONE")
+        .withIcon(kl::Icon::Exclamation)
+        .answer(kl::Answer::No);
+    AggiornaPraticaRendiconti(
+        rend, stato, [] { g_SceltaScarico = "AggiornamentoStandard"; }, [](bool) {});
+    dialogs.verify();
+    EXPECT_EQ(g_ModoAggiornaRendiconti, "2009/1234");
+    g_ConsuntivoStampato = g_RevisoreRichiesto = false;
+    g_CodDiret = static_cast<quint8>(fixture::kCodDiret);
+    g_AnnGest = fixture::kAnnGest;
+    g_ModoAggiornaRendiconti.clear();
+}
+
+// The re-download from the command: the window disabled while it runs, the
+// wait panel hidden and the window back afterwards; after it the dossier
+// counts as printed, so a further update is refused.
+TEST_F(TransmittedConsuntivoDownloadTest, TheCommandRunsTheReDownloadWithTheWindowDisabled) {
+    controllo();
+    scarico();
+    QList<bool> abilitata;
+    dialogs
+        .expectMessage(
+            "Confermando l'operazione verrà effettuato lo scarico dei dati di consuntivo "
+            "precedentemente trasmessi.\r\nGli eventuali dati di Consuntivo presenti nella base dati "
+            "locale dovranno essere rimossi.\r\nProcedere?")
+        .withTitle("Conferma scarico")
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::Yes);
+    conferma();
+    dialogs.expectMessageContaining("calcolo automatico delle ore di presenza");
+    dialogs.expectMessageContaining("").withTitle("Scarico Dati Consuntivo - Operazione completata");
+    AggiornaPraticaRendiconti(
+        rend, stato, [] { g_SceltaScarico = "ScaricoDati40"; }, [&](bool a) { abilitata << a; });
+    dialogs.verify();
+    EXPECT_EQ(abilitata, (QList<bool>{false, true}));
+    EXPECT_EQ(rend.attesa.first(), "mostra");
+    EXPECT_EQ(rend.attesa.last(), "nascondi");
+    EXPECT_TRUE(g_ConsuntivoStampato);
+
+    dialogs.expectMessageContaining("stampa dei dati di consuntivo")
+        .withTitle("Aggiornamento pratica non effettuabile.");
+    AggiornaPraticaRendiconti(
+        rend, stato, [] { ADD_FAILURE() << "no choice"; }, [](bool) {});
+    dialogs.verify();
+    g_ConsuntivoStampato = g_ConsuntivoTrasmesso = g_RevisoreRichiesto = false;
 }
 
 }  // namespace
