@@ -236,6 +236,10 @@ TEST_F(TransmittedConsuntivoDownloadTest, RefusalsBeforeTheCopies) {
          "I dati del CONSUNTIVO della pratica 2009/1234\r\nsono assenti oppure incompleti.\r\n" + kAssistenza},
         {"control field 4", [&] { controllo("#1#,#1#,#1#,#0#,#1#,#1#,#1#,#1#"); }, "Dati Consuntivo non acquisibili.",
          "I dati del CONSUNTIVO della pratica 2009/1234\r\nsono assenti oppure incompleti.\r\n" + kAssistenza},
+        // Field 8 "0" passes only when every reported activity is an
+        // excluded action: the fixture's course is not.
+        {"control field 8", [&] { controllo("#1#,#1#,#1#,#1#,#1#,#1#,#1#,#0#"); }, "Dati Consuntivo non acquisibili.",
+         "I dati del CONSUNTIVO della pratica 2009/1234\r\nsono assenti oppure incompleti.\r\n" + kAssistenza},
         // A control file of an earlier run is no answer to this check.
         {"no control file",
          [&] {
@@ -291,6 +295,31 @@ TEST_F(TransmittedConsuntivoDownloadTest, NoAtTheConfirmationOrAnotherUserStopsB
     altra.leave();
     EXPECT_EQ(picture(), prima);
     EXPECT_TRUE(copie().isEmpty());
+}
+
+// A copy that cannot be made: nothing was changed, the local database is
+// open again before the error is told, and the receipts database is
+// released.
+TEST_F(TransmittedConsuntivoDownloadTest, AFailedCopyLeavesTheDatabasesOpenAndUnchanged) {
+    controllo();
+    scarico();
+    const QString prima = picture();
+    ASSERT_TRUE(QDir().mkpath(program.folder() + "/2009-1234-acqR140-KL5500-01-03-2026-09.05.07.MDB/x"));
+    ApriConnessioneVX7310("MULTIUTENZA");
+    conferma();
+    dialogs
+        .expectMessageContaining("Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.")
+        .withTitle("Anomalia scarico DPS-chiusura")
+        .andDo([] { EXPECT_TRUE(g_dbKL5500->isOpen()); });
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    EXPECT_FALSE(stato.CopieEseguite);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_FALSE(g_dbVX7310 && g_dbVX7310->isOpen());
+    EXPECT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_EQ(picture(), prima);
+    // Another workstation may connect again.
+    OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
 }
 
 // After the copies any failure puts both database files back as they were
