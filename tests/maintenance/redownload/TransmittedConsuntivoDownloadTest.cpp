@@ -215,8 +215,15 @@ TEST_F(TransmittedConsuntivoDownloadTest, AWholeReloadOfBothDatabases) {
     EXPECT_TRUE(stato.CopieEseguite);
     EXPECT_LE(rend.barra.piuAlto, 19);
     EXPECT_TRUE(g_dbKL5500->isOpen());
+    // The bytes posted: the bridge body naming the service, its query and
+    // the identity, as a form.
     const ReceivedRequest r = services.requests().last();
-    EXPECT_EQ(r.query, "gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_TRUE(r.viaBridge);
+    EXPECT_EQ(r.path, QUrl(program.setting("CONNESSIONE", "SERVIZIOPONTE")).path().toUtf8());
+    EXPECT_EQ(r.body, program.setting("CONNESSIONE", "SCARICAR140CONSUNTIVO").toUtf8() +
+                          "?gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
+    EXPECT_EQ(r.header("Content-Type"), "application/x-www-form-urlencoded");
 }
 
 // Refusals before the copies change nothing and make no copy.
