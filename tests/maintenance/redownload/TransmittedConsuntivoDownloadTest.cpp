@@ -20,6 +20,8 @@
 #include "support/fixtures/OtherWorkstation.h"
 
 #include <QDir>
+#include <QTimer>
+#include <optional>
 #include <QFile>
 
 namespace {
@@ -129,7 +131,8 @@ protected:
         };
         for (ContainerFile& f : files)
             if (f.name == file) f.records = righe;
-        services.script(percorso("SCARICAR140CONSUNTIVO"), ScriptedReply::text("1#" + replyContainer(files)));
+        services.script(percorso("SCARICAR140CONSUNTIVO"),
+                        ScriptedReply::text("1#" + replyContainer(files)).after(ritardo));
     }
     void conferma(kl::Answer risposta = kl::Answer::Yes) {
         dialogs
@@ -167,6 +170,8 @@ protected:
         return righe;
     }
 
+    // How long the stand-in waits before it sends the fetch's reply.
+    std::chrono::milliseconds ritardo{0};
     kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     FinestraR140 rend;
     CopieScarico stato;
@@ -224,6 +229,34 @@ TEST_F(TransmittedConsuntivoDownloadTest, AWholeReloadOfBothDatabases) {
     EXPECT_EQ(r.body, program.setting("CONNESSIONE", "SCARICAR140CONSUNTIVO").toUtf8() +
                           "?gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
     EXPECT_EQ(r.header("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+// From the access check to the end of its reload the receipts database is
+// held: another workstation that tries to connect while the download is
+// waiting for the service is refused, and may connect once it is over.
+TEST_F(TransmittedConsuntivoDownloadTest, TheReceiptsDatabaseStaysHeldWhileTheDownloadWaits) {
+    controllo();
+    // The fetch answered late.
+    ritardo = std::chrono::milliseconds(1500);
+    scarico();
+    std::optional<bool> rifiutata;
+    dialogs.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes).andDo([&] {
+        QTimer::singleShot(200, [&] {
+            try {
+                OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+                rifiutata = false;
+            } catch (const std::runtime_error&) {
+                rifiutata = true;
+            }
+        });
+    });
+    dialogs.expectMessageContaining("calcolo automatico delle ore di presenza");
+    dialogs.expectMessageContaining("").withTitle("Scarico Dati Consuntivo - Operazione completata");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    ASSERT_TRUE(rifiutata.has_value()) << "the other workstation never tried";
+    EXPECT_TRUE(*rifiutata);
+    OtherWorkstation dopo(program.receiptsDatabasePath(), program.receiptsPassword());
 }
 
 // Refusals before the copies change nothing and make no copy.
