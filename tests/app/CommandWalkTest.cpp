@@ -158,7 +158,7 @@ QList<Group> groups() {
              off("FrmRendiconti", "CmdStIIR1",
                  "the second-revision R/1 prints nothing yet: StRendicontiII has no print run, StRendicontiII_P is not "
                  "built"),
-             off("FrmRendiconti", "CmdAggiorna", "the re-download of the transmitted consuntivo is not built yet"),
+             opens("FrmRendiconti", "CmdAggiorna", "window FrmSceltaTipoScarico \"Selezione del Tipo di Scarico\""),
              opens("FrmRendiconti", "cmdHelp", "window HelpViewer"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
              opens("Riconosciuto", "cmdAnagRev", "window RevAnagrafe \"Anagrafica Revisori\""),

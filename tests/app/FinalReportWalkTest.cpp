@@ -6,6 +6,7 @@
 
 #include "ProgramCopy.h"
 
+#include <QDir>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,34 @@ TEST(FinalReportWalk, InDebugTheClosingIsRecordedAndTheWindowOpens) {
                {"menu up: opening the final report", "box \"Accesso al Rendiconto non consentito\"",
                 "box \"Registra Stampa e TX.\": Sei in modalità DEBUG, vuoi forzare l'avvenuta stampa e trasmissione?",
                 "answer: Sì", "final report up: RENDICONTO", "leaving the final report", "menu up: clicking Esci"});
+}
+
+// The re-download of the transmitted consuntivo against the sample's
+// placeholder host: the check cannot be made, which the program says in its
+// own words, and no database is copied or changed.
+TEST(FinalReportWalk, TheReDownloadReportsTheFailedCheck) {
+    ProgramCopy copy;
+    const auto run = copy.start(QStringLiteral("riscarico"), {QStringLiteral("DEBUG")});
+    EXPECT_TRUE(run->waitForFinished(120000));
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
+    qsizetype from = 0;
+    for (const QString& line :
+         {QStringLiteral("final report up: clicking Aggiornamento Pratica"),
+          QStringLiteral("choice up: Selezione del Tipo di Scarico: clicking the re-download"),
+          QStringLiteral("box \"Conferma scarico\": Confermando l'operazione verrà effettuato lo scarico dei dati di "
+                         "consuntivo precedentemente trasmessi."),
+          QStringLiteral("answer: Sì"), QStringLiteral("box \"Autenticazione\": Autenticazione non riuscita"),
+          QStringLiteral("box \"Dati Consuntivo non acquisibili.\": La verifica sulla presenza dei dati sugli "
+                         "archivi centrali"),
+          QStringLiteral("final report enabled again: leaving it"), QStringLiteral("menu up: clicking Esci")}) {
+        const qsizetype at = out.indexOf(line, from);
+        EXPECT_GE(at, 0) << "never said, in this order: " << line.toStdString() << "\n" << out.toStdString();
+        if (at < 0) break;
+        from = at + line.size();
+    }
+    EXPECT_FALSE(out.contains(QStringLiteral("Proseguendo in questa operazione"))) << out.toStdString();
+    EXPECT_TRUE(QDir(copy.folder()).entryList({QStringLiteral("*-acqR140-*")}).isEmpty());
 }
 
 }  // namespace

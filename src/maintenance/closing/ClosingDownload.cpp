@@ -11,6 +11,7 @@
 #include "maintenance/DatabaseBackups.h"
 #include "maintenance/closing/ClosingDownloadSteps.h"
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/closing/DownloadRestore.h"
 #include "maintenance/closing/LocalLoaders.h"
 #include "maintenance/closing/ReceiptAvailability.h"
 #include "maintenance/closing/ReceiptLoaders.h"
@@ -32,63 +33,12 @@ namespace {
 const QString kNonAcquisibili = QStringLiteral("Dati DPS chiusura non acquisibili.");
 const QString kAssistenza = QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.");
 
-// The wait panel of the lending window, for the loaders.
-class AttesaFinestra : public AttesaScarico {
-public:
-    explicit AttesaFinestra(FinestraServizi& finestra) : finestra_(finestra) {}
-    void mostra(const QString&) override { finestra_.mostraAttesa(true); }
-    void nascondi() override { finestra_.mostraAttesa(false); }
-
-private:
-    FinestraServizi& finestra_;
-};
-
 // A step that failed after its message: the run stops there.
 struct ScaricoInterrotto {};
 
-void fine(FinestraServizi& finestra) {
-    finestra.mostraAttesa(false);
-    PuntatoreNormale();
-}
-
 void rifiuto(FinestraServizi& finestra, const QString& titolo, const QStringList& righe) {
     kl::MsgBox(righeMessaggio(righe), kl::vbInformation, titolo);
-    fine(finestra);
-}
-
-// The name of a copy: the folder, the dossier, the kind, today's date and
-// the time as the program writes them (a "." is valid in a file name).
-QString nomeCopia(const QString& cartella, const QString& tipo) {
-    const QDateTime adesso = kl::clock().now();
-    return cartella + QLatin1Char('/') + SostituisciBarre(g_NumPratica) + QStringLiteral("-acqDPS99-") + tipo +
-           QLatin1Char('-') + SostituisciBarre(adesso.toString(QStringLiteral("dd/MM/yyyy"))) + QLatin1Char('-') +
-           adesso.toString(QStringLiteral("hh.mm.ss")) + QStringLiteral(".MDB");
-}
-
-// Both databases put back; a restore that did not succeed is said, so the
-// user knows to put the copies back by hand.
-void ripristina(const CopieScaricoChiusura& copie) {
-    QString errori;
-    if (ripristinaDDBB(copie.CopiaKL5500, copie.CopiaVX7310, &errori)) return;
-    kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori,
-                               QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
-                               copie.CopiaKL5500}),
-               kl::vbCritical, QStringLiteral("Ripristino basi dati"));
-}
-
-void avvisoRipristino(const CopieScaricoChiusura& copie) {
-    kl::MsgBox(righeMessaggio({QStringLiteral("A causa dell'anomalia è necessario procedere al ripristino delle "
-                                              "basi dati 'iniziali'."),
-                               QStringLiteral("Si ricorda che la copia di backup è contenuta nei seguenti file."),
-                               copie.CopiaVX7310, copie.CopiaKL5500}),
-               kl::vbInformation, QStringLiteral("Ripristino basi dati"));
-}
-
-void anomalia(const kl::AppError& errore) {
-    kl::MsgBox(righeMessaggio({QStringLiteral("Si è verificato un errore in fase di gestione della richiesta di "
-                                              "scarico dei dati."),
-                               errore.numberAndDescription()}),
-               kl::vbCritical, QStringLiteral("Anomalia scarico DPS-chiusura"));
+    FineScarico(finestra);
 }
 
 // Runs a statement of the driver: an error is shown ("Anomalia scarico
@@ -98,7 +48,7 @@ template <typename F>
 auto passo(F&& istruzione) {
     using R = decltype(istruzione());
     kl::DebugRetry riprova;
-    riprova.onError(anomalia);
+    riprova.onError(MostraAnomaliaScarico);
     if constexpr (std::is_void_v<R>) {
         if (!riprova.run([&] { istruzione(); })) throw ScaricoInterrotto{};
     } else {
@@ -166,7 +116,7 @@ bool controlli(FinestraServizi& finestra) {
                         QStringLiteral("Proseguire?")}),
                    kl::vbYesNo, QStringLiteral("Conferma scarico dati DPS."));
     if (conferma != kl::Answer::Yes) {
-        fine(finestra);
+        FineScarico(finestra);
         return false;
     }
     if (!VerificaAperturaDB()) {
@@ -183,12 +133,13 @@ bool controlli(FinestraServizi& finestra) {
 // has been changed yet.
 void copie(CopieScaricoChiusura& copie) {
     passo([&] {
-        copie.CopiaVX7310 = nomeCopia(QFileInfo(g_PathMdbVX7310).absolutePath(), QStringLiteral("VX7310"));
+        copie.CopiaVX7310 = NomeCopiaScarico(QFileInfo(g_PathMdbVX7310).absolutePath(), QStringLiteral("acqDPS99"),
+                                             QStringLiteral("VX7310"));
         kl::copyDatabase(g_PathMdbVX7310, copie.CopiaVX7310);
     });
     passo([&] {
         if (g_dbKL5500->isOpen()) g_dbKL5500->close();
-        copie.CopiaKL5500 = nomeCopia(kl::programFolder(), QStringLiteral("KL5500"));
+        copie.CopiaKL5500 = NomeCopiaScarico(kl::programFolder(), QStringLiteral("acqDPS99"), QStringLiteral("KL5500"));
         try {
             kl::copyDatabase(g_dbKL5500->name(), copie.CopiaKL5500);
         } catch (...) {
@@ -205,7 +156,8 @@ bool caricamento(FinestraServizi& finestra, const CopieScaricoChiusura& stato, c
                  const std::initializer_list<std::function<bool()>>& passi) {
     for (const auto& p : passi) {
         if (!passo(p)) {
-            GestisciAnomaliaCaricamento(finestra, stato, operazione);
+            GestisciAnomaliaCaricamento(finestra, stato, operazione,
+                                        [] { SpostaFileScaricoDPS99(QStringLiteral(".bad")); });
             return false;
         }
     }
@@ -221,13 +173,13 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
         kl::MsgBox(righeMessaggio({QStringLiteral("Lo scarico dei dati della DPS di chiusura per la pratica"),
                                    g_NumPratica + QStringLiteral("  non è andato a buon fine."), kAssistenza}),
                    kl::vbInformation, kNonAcquisibili);
-        avvisoRipristino(stato);
-        ripristina(stato);
-        fine(finestra);
+        AvvisoRipristinoBasiDati(stato);
+        RipristinaCopieScarico(stato);
+        FineScarico(finestra);
         return;
     }
     finestra.mostraAttesa(true);
-    AttesaFinestra attesa(finestra);
+    AttesaDellaFinestra attesa(finestra);
 
     passo([] { ApriDbVX7310(); });
     const QString ricevute = QStringLiteral("Caricamento dati VX7310");
@@ -288,23 +240,12 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     passo([] { ControllaMaturatoDPS99Pratica(); });
     passo([] { SpostaFileScaricoDPS99(QStringLiteral(".car")); });
     ChiudiConnessioneVX7310();
-    fine(finestra);
+    FineScarico(finestra);
     kl::MsgBox(QStringLiteral("Operazione di scarico ed aggiornamento effettuata con successo."), kl::vbInformation,
                QStringLiteral("Gestione scarico DPS99"));
 }
 
 }  // namespace
-
-void GestisciAnomaliaCaricamento(FinestraServizi& finestra, const CopieScaricoChiusura& copie,
-                                 const QString& operazione) {
-    kl::MsgBox(righeMessaggio({QStringLiteral("L'operazione di ") + operazione + QStringLiteral(" per la pratica"),
-                               g_NumPratica + QStringLiteral("  non è andato a buon fine."), kAssistenza}),
-               kl::vbInformation, QStringLiteral("Anomalia ") + operazione);
-    avvisoRipristino(copie);
-    ripristina(copie);
-    SpostaFileScaricoDPS99(QStringLiteral(".bad"));
-    fine(finestra);
-}
 
 void ScaricaDPSChiusura(FinestraServizi& finestra, CopieScaricoChiusura& copie) {
     bool interrotto = false;
@@ -315,18 +256,14 @@ void ScaricaDPSChiusura(FinestraServizi& finestra, CopieScaricoChiusura& copie) 
     } catch (const kl::AppError& errore) {
         // From a step that reports its failure by raising (the files' move
         // inside GestisciAnomaliaCaricamento).
-        anomalia(errore);
+        MostraAnomaliaScarico(errore);
         interrotto = true;
     }
     if (interrotto) {
         if (copie.CopieEseguite) {
-            kl::MsgBox(righeMessaggio({QStringLiteral("Verrà ripristinata la situazione precedente al tentativo di "
-                                                      "scarico."),
-                                       QStringLiteral("(I file di back up si chiamano: "), copie.CopiaVX7310,
-                                       copie.CopiaKL5500}),
-                       kl::vbInformation, QStringLiteral("Ripristino base dati"));
-            ripristina(copie);
+            AvvisoRipristinoPrecedente(copie);
+            RipristinaCopieScarico(copie);
         }
-        fine(finestra);
+        FineScarico(finestra);
     }
 }

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "maintenance/closing/DownloadRestore.h"
+
 #include <QString>
 
 class FinestraServizi;
 
 // The copies of both databases made by a run of the closing declaration's
 // download: kept by the main menu after the run, reset by the next one.
-struct CopieScaricoChiusura {
-    QString CopiaVX7310;  // beside the receipts database
-    QString CopiaKL5500;  // in the program folder
-    bool CopieEseguite = false;
-};
+using CopieScaricoChiusura = CopieScarico;
 
 // The closing declaration (period 99) of g_NumPratica downloaded back from
 // the central archives into both databases. The window lends its transfer
@@ -28,10 +26,3 @@ struct CopieScaricoChiusura {
 // databases back from them (and the files go there as ".bad" when a
 // loading step failed).
 void ScaricaDPSChiusura(FinestraServizi& finestra, CopieScaricoChiusura& copie);
-
-// The failure of a loading step (operation "Caricamento dati VX7310" or
-// "Caricamento dati KL5500"): its message, the restore notice, both
-// databases put back from the copies, the files archived as ".bad", the
-// wait panel hidden.
-void GestisciAnomaliaCaricamento(FinestraServizi& finestra, const CopieScaricoChiusura& copie,
-                                 const QString& operazione);

@@ -36,12 +36,11 @@ QString attivitaDellaPratica(const QString& NumPratica) {
            QLatin1Char(')');
 }
 
-bool richiesta(FinestraServizi& finestra, const QString& operazione) {
+bool richiesta(FinestraServizi& finestra, const QString& servizio, const QString& operazione, const QString& titolo) {
     StatoTrasferimento stato = finestra.statoTrasferimento();
     stato.risposta.clear();
-    const Destinazione destinazione = RisolviDestinazione({QStringLiteral("SCARICADPSCHIUSURA"), TipoServizio::Ponte,
-                                                           InterruttoreTest::Nessuno, true},
-                                                          finestra);
+    const Destinazione destinazione =
+        RisolviDestinazione({servizio, TipoServizio::Ponte, InterruttoreTest::Nessuno, true}, finestra);
     if (!destinazione.pronta) {
         PuntatoreNormale();
         return false;
@@ -60,17 +59,23 @@ bool richiesta(FinestraServizi& finestra, const QString& operazione) {
     }
     const QString risposta = stato.risposta;
     if (!RispostaScaricoAccettata(stato, /*erroreCollegamento=*/true)) return false;
-    return SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta), QStringLiteral("Scarico dati DPS chiusura"));
+    return SalvaContenitoreScarico(ContenitoreDallaRisposta(risposta), titolo);
 }
 
 }  // namespace
 
-bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazione) {
+bool RichiediDatiScarico(FinestraServizi& finestra, const QString& servizio, const QString& operazione,
+                         const QString& titolo) {
     bool esito = false;
     kl::DebugRetry riprova;
     riprova.withoutBox().onError([](const kl::AppError& errore) { kl::MsgBox(errore.numberAndDescription()); });
-    riprova.run([&] { esito = richiesta(finestra, operazione); });
+    riprova.run([&] { esito = richiesta(finestra, servizio, operazione, titolo); });
     return esito;
+}
+
+bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazione) {
+    return RichiediDatiScarico(finestra, QStringLiteral("SCARICADPSCHIUSURA"), operazione,
+                               QStringLiteral("Scarico dati DPS chiusura"));
 }
 
 bool VerificaFileControlloDPS99() {
@@ -153,15 +158,23 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica) {
 }
 
 void SpostaFileScaricoDPS99(const QString& modo) {
-    const QString cartella = kl::programFolder() + QStringLiteral("/scaricoDPS99");
+    ArchiviaFileScaricati(QStringLiteral("scaricoDPS99"),
+                          {QStringLiteral("PROVVI_ATTIVITA"), QStringLiteral("PROVVI_AZIENDA"),
+                           QStringLiteral("PROVVI_CONTROLLO"), QStringLiteral("PROVVI_GIUSTIFICATIVI"),
+                           QStringLiteral("PROVVI_QUOTE_PARTE"), QStringLiteral("PROVVI_QUOTE_PARTE_CIF"),
+                           QStringLiteral("PROVVI_SPESA")},
+                          modo);
+}
+
+void ArchiviaFileScaricati(const QString& sottocartella, const QStringList& nomi, const QString& modo) {
+    const QString cartella = kl::programFolder() + QLatin1Char('/') + sottocartella;
     if (!QDir().mkpath(cartella))
         throw kl::AppError(kl::err::PathNotFound, kl::standardErrorDescription(kl::err::PathNotFound), cartella);
-    for (const char* nome : {"PROVVI_ATTIVITA", "PROVVI_AZIENDA", "PROVVI_CONTROLLO", "PROVVI_GIUSTIFICATIVI",
-                             "PROVVI_QUOTE_PARTE", "PROVVI_QUOTE_PARTE_CIF", "PROVVI_SPESA"}) {
-        const QString file = kl::inProgramFolder(QLatin1String(nome) + QStringLiteral(".txt"));
+    for (const QString& nome : nomi) {
+        const QString file = kl::inProgramFolder(nome + QStringLiteral(".txt"));
         if (!QFile::exists(file)) continue;
         if (modo != QLatin1String("del")) {
-            const QString copia = cartella + QLatin1Char('/') + QLatin1String(nome) + modo;
+            const QString copia = cartella + QLatin1Char('/') + nome + modo;
             const QString temporanea = copia + QStringLiteral(".tmp");
             QFile::remove(temporanea);
             if (!QFile::copy(file, temporanea))

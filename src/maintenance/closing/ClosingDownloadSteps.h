@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class FinestraServizi;
 
@@ -14,6 +15,14 @@ class FinestraServizi;
 // ("number - description", no title) and gives False. The wait panel is
 // left visible.
 bool RichiediDatiDPSChiusura(FinestraServizi& finestra, const QString& operazione);
+
+// The same request to the bridge service of the INI key `servizio` (the
+// download's central service), the query "gruppo", "codice", "pratica",
+// "operazione" and the identity; a broken container is told under
+// `titolo`. In the "DEBUG" command-line mode an error is shown again at
+// each retry (bounded).
+bool RichiediDatiScarico(FinestraServizi& finestra, const QString& servizio, const QString& operazione,
+                         const QString& titolo);
 
 // The control file PROVVI_CONTROLLO.txt (its first line), fields compared
 // with "0" as text: field 2 "0" refuses; field 4 "0" refuses unless every
@@ -49,3 +58,10 @@ bool RicalcolaMaturatiPratica(const QString& NumPratica);
 // extension given (".car", ".bad"), replacing an earlier copy. Errors reach
 // the caller.
 void SpostaFileScaricoDPS99(const QString& modo);
+
+// The files `nomi` + ".txt" of the program folder, each that exists:
+// deleted ("del"), or first copied into the folder `sottocartella` of the
+// program folder (created when missing) as its name + `modo` (".car",
+// ".bad"), replacing an earlier copy through a temporary name. Errors reach
+// the caller.
+void ArchiviaFileScaricati(const QString& sottocartella, const QStringList& nomi, const QString& modo);

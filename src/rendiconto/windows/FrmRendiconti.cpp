@@ -9,6 +9,8 @@
 #include "core/windows/Immagini.h"
 #include "core/windows/ScreenSize.h"
 #include "declaration/windows/Sez1_Committenti_SelCorso.h"
+#include "maintenance/redownload/UpdateCommand.h"
+#include "maintenance/redownload/windows/FrmSceltaTipoScarico.h"
 #include "rendiconto/AuditorRequestReadiness.h"
 #include "rendiconto/FinalReportHub.h"
 #include "rendiconto/recognition/windows/Riconosciuto.h"
@@ -60,6 +62,7 @@ FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     on(ui->cmdSez2, &QPushButton::clicked, [this] { cmdSez2_Click(); });
     on(ui->cmdSez3_4, &QPushButton::clicked, [this] { cmdSez3_4_Click(); });
     on(ui->cmdSez5, &QPushButton::clicked, [] { AllGestione::instance().showModal(); });
+    on(ui->CmdAggiorna, &QPushButton::clicked, [this] { CmdAggiorna_Click(); });
     on(ui->cmdAutocertificato, &QPushButton::clicked, [this] { cmdAutocertificato_Click(); });
     on(ui->cmdRichiediRev, &QPushButton::clicked, [this] { cmdRichiediRev_Click(); });
     on(ui->cmdSbloccoPratica, &QPushButton::clicked, [] { frmSbloccoPratica::instance().showModal(); });
@@ -123,8 +126,7 @@ void FrmRendiconti::onLoad() {
     // The windows these commands open are not part of the program yet: they
     // stay disabled, with their captions, whatever the dossier's state.
     const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->cmdAllegati, ui->lblAllegati},
-                                                            {ui->CmdStIIR1, ui->lblStIIR1},
-                                                            {ui->CmdAggiorna, ui->lblAggiorna}};
+                                                            {ui->CmdStIIR1, ui->lblStIIR1}};
     for (const auto& [comando, etichetta] : senzaFinestra) {
         comando->setEnabled(false);
         etichetta->setEnabled(false);
@@ -191,6 +193,16 @@ void FrmRendiconti::impostaValore(int valore) { ui->PrgBar->setValue(valore); }
 int FrmRendiconti::massimo() const { return ui->PrgBar->maximum(); }
 int FrmRendiconti::valore() const { return ui->PrgBar->value(); }
 void FrmRendiconti::ridisegnaAttesa() { ui->PanAttesa->repaint(); }
+
+// The standard update or the re-download of the transmitted consuntivo,
+// with every command disabled meanwhile.
+void FrmRendiconti::CmdAggiorna_Click() {
+    richiesta([this] {
+        AggiornaPraticaRendiconti(
+            *this, copieRiscarico_, [] { FrmSceltaTipoScarico::instance().showModal(); },
+            [this](bool abilitata) { setEnabled(abilitata); });
+    });
+}
 
 void FrmRendiconti::cmdSez1_Click() {
     g_ModoSezione = QStringLiteral("CONSUNTIVO");

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpTransfer.h"
 #include "platform/ui/widgets/Form.h"
+#include "maintenance/closing/DownloadRestore.h"
 #include "rendiconto/FinalReportWindow.h"
 #include "rendiconto/RendLoadContext.h"
 
@@ -29,9 +30,11 @@ class QPushButton;
 // (Sez1_Committenti_SelCorso, on a screen of at least 1024 x 768), the
 // auditor phase ("Certificazione Riconosciuto", after
 // AccessoCertificazioneRiconosciuto), the unlock requests
-// (frmSbloccoPratica) and the print-and-send window (StTrasm) open from
-// here; the other commands stay disabled until the windows they open are
-// part of the program. While a request to the central services runs, every
+// (frmSbloccoPratica), the print-and-send window (StTrasm) and the update
+// command's choice between the standard update and the re-download of the
+// transmitted consuntivo (FrmSceltaTipoScarico) open from here; the other
+// commands stay disabled until the windows they open are part of the
+// program. While a request to the central services runs, every
 // command is disabled and the window refuses to close.
 //
 // It lends the download its transfer object (Inet) with the window's own
@@ -83,6 +86,7 @@ private:
     void cmdSez2_Click();
     void cmdSez3_4_Click();
     void cmdRichiediRev_Click();
+    void CmdAggiorna_Click();
     QList<QPushButton*> comandi() const;
 
     std::unique_ptr<Ui::FrmRendiconti> ui;
@@ -94,4 +98,6 @@ private:
     bool RispostaCompletaRend = false;
     bool RispostaCompleta = false;
     int occupata_ = 0;
+    // The database copies of the last re-download of the consuntivo.
+    CopieScarico copieRiscarico_;
 };

@@ -46,6 +46,10 @@
 //              KL_IMPORT_FILE in its file dialog, tells the choice, imports
 //              it (its boxes answered with their default buttons) and once
 //              the window has closed ends with "Esci";
+//   riscarico  opens the final report from the menu, its update command and
+//              there the re-download of the transmitted consuntivo (its
+//              boxes answered with their default buttons), and once the
+//              final report is enabled again leaves it and ends with "Esci";
 //   (other)    only answers the boxes (their default button).
 //
 // What the program asks the desktop to open is told, never opened.
@@ -149,6 +153,8 @@ private:
             transmissionStep();
         } else if (script_ == u"definitiva") {
             definitiveStep();
+        } else if (script_ == u"riscarico") {
+            redownloadStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -267,6 +273,28 @@ private:
         } else if (step_ >= 1 && menuUp() && ++idle_ > 50) {
             // A second with the menu alone: the command has ended.
             step_ = 100;
+            next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
+    void redownloadStep() {
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the final report");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdRendiconto")));
+        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 1) {
+            next("final report up: clicking Aggiornamento Pratica");
+            clickLater(report->findChild<QPushButton*>(QStringLiteral("CmdAggiorna")));
+        } else if (QWidget* choice = modalNamed("FrmSceltaTipoScarico"); choice && step_ == 2) {
+            say(QStringLiteral("choice up: %1: clicking the re-download").arg(choice->windowTitle()));
+            ++step_;
+            clickLater(choice->findChild<QPushButton*>(QStringLiteral("CmdScarica40")));
+        } else if (QWidget* report = modalNamed("FrmRendiconti");
+                   report && step_ == 3 &&
+                   report->findChild<QPushButton*>(QStringLiteral("CmdAggiorna"))->isEnabled()) {
+            next("final report enabled again: leaving it");
+            report->close();
+        } else if (step_ == 4 && menuUp()) {
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }

@@ -164,7 +164,7 @@ QStringList corsoR140(const QString& id, const QStringList& figure) {
 TEST_F(R140LocalFilesTest, CourseFigures) {
     sql("UPDATE Corsi SET CausaleSoppressione = 1 WHERE IdAttivita = 1003");
     download("R140_CORSI.txt",
-             {corsoR140("1001", {"40", "10", "20.5 ore", "4", "12", "8"}),
+             {corsoR140("1001", {"40.5", "10", "20.5 ore", "4", "12", "8"}),
               corsoR140(" 1002 ", {"", "", "", "", "", ""}), corsoR140("1003", {"40", "10", "20", "4", "12", "8"})});
     ASSERT_TRUE(CaricaCorsiR140(contesto, "R140_CORSI.txt", "Corsi", &pannello))
         << contesto.ErroreCaricamento.toStdString();

@@ -15,6 +15,7 @@
 #include "rendiconto/recognition/windows/Riconosciuto.h"
 #include "rendiconto/auditor/windows/RichiestaRevisore.h"
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
+#include "maintenance/redownload/windows/FrmSceltaTipoScarico.h"
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/control/R1PrintGlobals.h"
 #include "rendiconto/windows/FrmRendiconti.h"
@@ -42,10 +43,8 @@ using kl::test::allApertura;
 // The commands whose windows are part of the program; every other one stays
 // disabled with its caption.
 const QStringList kComandiAttivi{"CmdFrontespizio",   "cmdSez1",        "cmdSez2", "cmdSez3_4", "cmdSez5",
-                                 "cmdSbloccoPratica", "cmdStampaInvia", "cmdHelp", "CmdEsci"};
-const QList<QPair<QString, QString>> kComandiSpenti{{"cmdAllegati", "lblAllegati"},
-                                                    {"CmdStIIR1", "lblStIIR1"},
-                                                    {"CmdAggiorna", "lblAggiorna"}};
+                                 "cmdSbloccoPratica", "cmdStampaInvia", "cmdHelp", "CmdEsci",   "CmdAggiorna"};
+const QList<QPair<QString, QString>> kComandiSpenti{{"cmdAllegati", "lblAllegati"}, {"CmdStIIR1", "lblStIIR1"}};
 
 const QString kVersioneIllegibile =
     QStringLiteral("A causa di un errore nella risposta del server non è possibile stabilire se questa versione è");
@@ -350,6 +349,50 @@ TEST_F(FrmRendicontiTest, TheUnlockCommandShowsTheDossiersUnlockRequests) {
     EXPECT_EQ(data, "15/03/2010");
     EXPECT_EQ(stato, "RICHIESTA SBLOCCO PRATICA");
     EXPECT_TRUE(FrmRendiconti::isLoaded());
+}
+
+// The update command offers its two kinds of download; each button of the
+// choice leaves its answer.
+TEST_F(FrmRendicontiTest, TheUpdateCommandShowsTheChoiceOfDownload) {
+    apri();
+    struct Caso {
+        const char* bottone;
+        QString scelta;
+    };
+    for (const Caso& caso : {Caso{"CancelButton", ""}, Caso{"CmdAggiorna", "AggiornamentoStandard"},
+                             Caso{"CmdScarica40", "ScaricoDati40"}}) {
+        SCOPED_TRACE(caso.bottone);
+        bool aperta = false;
+        QString titolo;
+        QString nota;
+        bool figura = false;
+        allApertura<FrmSceltaTipoScarico>(aperta, [&] {
+            const FrmSceltaTipoScarico& w = FrmSceltaTipoScarico::instance();
+            titolo = w.windowTitle();
+            nota = w.control<QLabel>("lblScarico40")->text();
+            figura = !w.control<QPushButton>("CmdScarica40")->icon().isNull();
+            w.control<QPushButton>(caso.bottone)->click();
+        });
+        // The answers are declined: nothing is downloaded.
+        if (caso.scelta == "AggiornamentoStandard")
+            dialogs.expectMessageContaining("riconfermare i dati di Rendiconto")
+                .withTitle("ATTENZIONE")
+                .answer(kl::Answer::No);
+        if (caso.scelta == "ScaricoDati40")
+            dialogs.expectMessageContaining("Procedere?").withTitle("Conferma scarico").answer(kl::Answer::No);
+        c<QPushButton>("CmdAggiorna")->click();
+        dialogs.verify();
+        EXPECT_TRUE(aperta);
+        EXPECT_EQ(titolo, "Selezione del Tipo di Scarico");
+        EXPECT_EQ(nota,
+                  "Scarico dei dati di consuntivo TRASMESSI da postazione dismessa. (solo per utenti "
+                  "autorizzati dal funzionario responsabile)");
+        EXPECT_TRUE(figura);
+        EXPECT_EQ(g_SceltaScarico, caso.scelta);
+        EXPECT_TRUE(c("CmdAggiorna")->isEnabled());
+        EXPECT_TRUE(FrmRendiconti::instance().isEnabled());
+    }
+    g_SceltaScarico.clear();
 }
 
 TEST_F(FrmRendicontiTest, ThePrintAndSendCommandShowsThePrintAndSendWindow) {

@@ -1,0 +1,71 @@
+#include "maintenance/closing/DownloadRestore.h"
+
+#include "core/DossierFileName.h"
+#include "core/Globals.h"
+#include "core/MessageLines.h"
+#include "maintenance/DatabaseBackups.h"
+#include "platform/base/AppError.h"
+#include "platform/base/Clock.h"
+#include "platform/ui/Dialogs.h"
+#include "services/ServiceProtocol.h"
+
+#include <QDateTime>
+
+QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QString& tipo) {
+    const QDateTime adesso = kl::clock().now();
+    return cartella + QLatin1Char('/') + SostituisciBarre(g_NumPratica) + QLatin1Char('-') + sigla + QLatin1Char('-') +
+           tipo + QLatin1Char('-') + SostituisciBarre(adesso.toString(QStringLiteral("dd/MM/yyyy"))) +
+           QLatin1Char('-') + adesso.toString(QStringLiteral("hh.mm.ss")) + QStringLiteral(".MDB");
+}
+
+void RipristinaCopieScarico(const CopieScarico& copie) {
+    QString errori;
+    if (ripristinaDDBB(copie.CopiaKL5500, copie.CopiaVX7310, &errori)) return;
+    kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori,
+                               QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
+                               copie.CopiaKL5500}),
+               kl::vbCritical, QStringLiteral("Ripristino basi dati"));
+}
+
+void AvvisoRipristinoBasiDati(const CopieScarico& copie) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("A causa dell'anomalia è necessario procedere al ripristino delle "
+                                              "basi dati 'iniziali'."),
+                               QStringLiteral("Si ricorda che la copia di backup è contenuta nei seguenti file."),
+                               copie.CopiaVX7310, copie.CopiaKL5500}),
+               kl::vbInformation, QStringLiteral("Ripristino basi dati"));
+}
+
+void AvvisoRipristinoPrecedente(const CopieScarico& copie) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("Verrà ripristinata la situazione precedente al tentativo di scarico."),
+                               QStringLiteral("(I file di back up si chiamano: "), copie.CopiaVX7310,
+                               copie.CopiaKL5500}),
+               kl::vbInformation, QStringLiteral("Ripristino base dati"));
+}
+
+void MostraAnomaliaScarico(const kl::AppError& errore) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("Si è verificato un errore in fase di gestione della richiesta di "
+                                              "scarico dei dati."),
+                               errore.numberAndDescription()}),
+               kl::vbCritical, QStringLiteral("Anomalia scarico DPS-chiusura"));
+}
+
+void AttesaDellaFinestra::mostra(const QString&) { finestra_.mostraAttesa(true); }
+
+void AttesaDellaFinestra::nascondi() { finestra_.mostraAttesa(false); }
+
+void FineScarico(FinestraServizi& finestra) {
+    finestra.mostraAttesa(false);
+    PuntatoreNormale();
+}
+
+void GestisciAnomaliaCaricamento(FinestraServizi& finestra, const CopieScarico& copie, const QString& operazione,
+                                 const std::function<void()>& spostaFileScartati) {
+    kl::MsgBox(righeMessaggio({QStringLiteral("L'operazione di ") + operazione + QStringLiteral(" per la pratica"),
+                               g_NumPratica + QStringLiteral("  non è andato a buon fine."),
+                               QStringLiteral("Contattare l'assistenza tecnica riportando questo messaggio.")}),
+               kl::vbInformation, QStringLiteral("Anomalia ") + operazione);
+    AvvisoRipristinoBasiDati(copie);
+    RipristinaCopieScarico(copie);
+    spostaFileScartati();
+    FineScarico(finestra);
+}

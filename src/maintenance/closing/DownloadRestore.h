@@ -1,0 +1,64 @@
+#pragma once
+
+#include "maintenance/closing/ClosingFiles.h"
+
+#include <QString>
+
+#include <functional>
+
+class FinestraServizi;
+namespace kl {
+class AppError;
+}
+
+// The safety net of the downloads that replace a dossier's data in both
+// databases (the closing declaration, the transmitted consuntivo): the two
+// database files are copied first and put back together when a step fails.
+
+// The copies of a run: kept by the window after the run, reset by the next.
+struct CopieScarico {
+    QString CopiaVX7310;  // beside the receipts database
+    QString CopiaKL5500;  // in the program folder
+    bool CopieEseguite = false;
+};
+
+// The name of a copy: `cartella`, "/", the dossier through SostituisciBarre,
+// "-", `sigla` ("acqDPS99"), "-", `tipo` ("KL5500"), "-", today's date
+// through SostituisciBarre, "-", the time as the program's Italian locale
+// writes it ("09.05.07": a "." is valid in a file name), ".MDB".
+QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QString& tipo);
+
+// Both databases put back from the copies (ripristinaDDBB, every handle
+// closed first); a restore that did not succeed is said (critical icon,
+// "Ripristino basi dati"), so the user knows to put the copies back by hand.
+void RipristinaCopieScarico(const CopieScarico& copie);
+
+// The notice before a restore after a failed step ("Ripristino basi dati").
+void AvvisoRipristinoBasiDati(const CopieScarico& copie);
+// The notice before a restore after an unexpected error ("Ripristino base
+// dati"; its parenthesis is left open, as the program always wrote it).
+void AvvisoRipristinoPrecedente(const CopieScarico& copie);
+// An unexpected error of a download ("Anomalia scarico DPS-chiusura",
+// critical icon): the request's handling failed with this error.
+void MostraAnomaliaScarico(const kl::AppError& errore);
+
+// The wait panel of the window that runs the download, for the loaders.
+class AttesaDellaFinestra : public AttesaScarico {
+public:
+    explicit AttesaDellaFinestra(FinestraServizi& finestra) : finestra_(finestra) {}
+    void mostra(const QString& didascalia) override;
+    void nascondi() override;
+
+private:
+    FinestraServizi& finestra_;
+};
+
+// The wait panel hidden and the normal pointer back.
+void FineScarico(FinestraServizi& finestra);
+
+// The failure of a loading step `operazione`: its message ("Anomalia " +
+// operazione), the restore notice, both databases put back from the copies,
+// `spostaFileScartati` (the download's files filed as ".bad"), the wait
+// panel hidden. An error of the files' move reaches the caller.
+void GestisciAnomaliaCaricamento(FinestraServizi& finestra, const CopieScarico& copie, const QString& operazione,
+                                 const std::function<void()>& spostaFileScartati);

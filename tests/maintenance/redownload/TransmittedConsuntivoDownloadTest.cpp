@@ -1,0 +1,572 @@
+// The transmitted consuntivo downloaded back into both databases, end to
+// end, against the stand-in of the region's services.
+
+#include "maintenance/redownload/TransmittedConsuntivoDownload.h"
+#include "maintenance/redownload/UpdateCommand.h"
+
+#include "../../services/ServiceCallFixture.h"
+#include "../closing/ClosingFixture.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "core/ReceiptsConnection.h"
+#include "maintenance/closing/DownloadRestore.h"
+#include "platform/base/Clock.h"
+#include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "rendiconto/RendicontoGlobals.h"
+#include "rendiconto/FinalReportWindow.h"
+#include "support/fixtures/DatabaseListing.h"
+#include "support/fixtures/OtherWorkstation.h"
+
+#include <QDir>
+#include <QTimer>
+#include <optional>
+#include <QFile>
+
+namespace {
+
+using namespace kl::test;
+
+// The bar of the final-report window, with the highest value it reached.
+class BarraR140 : public AvanzamentoRendicontoMuto {
+public:
+    void impostaValore(int valore) override {
+        AvanzamentoRendicontoMuto::impostaValore(valore);
+        if (massimo() == 20) piuAlto = std::max(piuAlto, valore);
+    }
+    int piuAlto = 0;
+};
+
+// The final-report window in a test: its transfer object and state, the
+// loading context and a record of its wait panel.
+class FinestraR140 : public FinestraRendiconti {
+public:
+    FinestraR140() {
+        QObject::connect(&inet, &kl::HttpTransfer::StateChanged, &inet,
+                         [this](int stato) { GestisciStatoTrasferimento(stato, inet, statoTrasferimento()); });
+    }
+    kl::HttpTransfer& trasferimento() override { return inet; }
+    StatoTrasferimento statoTrasferimento() override { return {risposta, esito, codice, ciclo}; }
+    void mostraAttesa(bool visibile) override { attesa << (visibile ? "mostra" : "nascondi"); }
+    ContestoCaricamentoRend& caricamento() override { return contesto; }
+    void impostaInfo(const QString&) override {}
+    void mostraAccessoServizi() override {}
+
+    kl::HttpTransfer inet;
+    QString risposta;
+    bool esito = false;
+    qint32 codice = -1;
+    bool ciclo = false;
+    QStringList attesa;
+    BarraR140 barra;
+    ContestoCaricamentoRend contesto{barra};
+};
+
+QByteArray riga(const QMap<int, QString>& campi) { return recordScarico(campi).toLatin1(); }
+QByteArray campi(const QStringList& valori) { return ("#" + valori.join("#,#") + "#").toLatin1(); }
+
+const QString kAssistenza = "Contattare l'assistenza tecnica riportando questo messaggio.";
+
+class TransmittedConsuntivoDownloadTest : public ServiceCallFixture {
+protected:
+    TransmittedConsuntivoDownloadTest() {
+        kl::setClock(&orologio);
+        dossier.addFinalReport();
+        costruisci();
+        services.script(QUrl(program.setting("CONNESSIONE", "BRINA")).path(),
+                        ScriptedReply::text("RISPOSTA: OK;12345678901"));
+        g_StrutturaProgetto = "S";
+    }
+    ~TransmittedConsuntivoDownloadTest() override {
+        ChiudiConnessioneVX7310();
+        kl::setClock(nullptr);
+    }
+
+    void controllo(const QByteArray& record = "#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#") {
+        services.rescript(percorso("SCARICAR140CONSUNTIVO"),
+                          ScriptedReply::text("1#" + replyContainer({{"PROVVI_CONTROLLO.txt", {record}}})));
+    }
+    // The fourteen files of the dossier's transmitted consuntivo: a paid
+    // invoice of 1000.00 with 600.00 on the course, the course's consuntivo
+    // of `consuntivo` euro; `file` gets `righe` instead of its records.
+    void scarico(const QString& consuntivo = "600.00", const QByteArray& file = {},
+                 const QList<QByteArray>& righe = {}) {
+        const QString corso = QString::number(fixture::kCorso);
+        QList<ContainerFile> files = {
+            {"R140_SEDE_RENDICONTO.txt",
+             {riga({{6, "L219"}, {7, "10121"}, {8, "Via Roma 1"}, {9, "011"}, {10, "5551234"}, {12, "S"}})}},
+            {"R140_CORSI.txt", {campi({"2009/1234", corso, "", "", "40", "10", "20", "10", "12", "8"})}},
+            {"R140_CONSUNTIVI.txt", {campi({"2009/1234", corso, "1", "1", corso, "", "20", consuntivo})}},
+            {"R140_ALLIEVI.txt",
+             {campi({"BNCNNA90B41L219W", "Bianchi", "Anna", "01021990", "", "", "", "F", "I", "", "L219", "", "",
+                     "Via Po", "10100", "011", "5551234", "S"})}},
+            {"R140_FREQUENZE.txt", {campi({corso, "BNCNNA90B41L219W", "N", "S", "I", "N", "4", "0", "0", "", "", ""})}},
+            {"R140_FREQ_AZI.txt", {}},
+            {"R140_DOCENTI.txt", {}},
+            {"R140_DOCENZE.txt", {}},
+            {"R140_ATT_AZI.txt", {}},
+            {"R140_SPESE_ATT.txt", {campi({corso, "1", "1", "", consuntivo})}},
+            {"R140_SPESE_AZI.txt", {}},
+            {"R140_GIUSTIF.txt",
+             {riga({{2, "A"},
+                    {3, "417"},
+                    {4, "C100"},
+                    {5, "1"},
+                    {6, "F9"},
+                    {7, "Docenza"},
+                    {8, "15/03/2009"},
+                    {9, "Fornitore"},
+                    {10, "RSSMRA"},
+                    {11, "20/03/2009"},
+                    {12, "1000.00"},
+                    {13, "0"},
+                    {14, "0"},
+                    {15, "1000.00"},
+                    {17, "01"},
+                    {28, "N"}})}},
+            {"R140_QQPP.txt",
+             {riga({{2, "A"}, {3, "417"}, {4, "C100"}, {5, corso}, {12, "B"}, {13, "2"}, {14, "600.00"}})}},
+            {"R140_CIF.txt", {}},
+        };
+        for (ContainerFile& f : files)
+            if (f.name == file) f.records = righe;
+        services.script(percorso("SCARICAR140CONSUNTIVO"),
+                        ScriptedReply::text("1#" + replyContainer(files)).after(ritardo));
+    }
+    void conferma(kl::Answer risposta = kl::Answer::Yes) {
+        dialogs
+            .expectMessageContaining("Proseguendo in questa operazione i dati di Consuntivo\r\ndella pratica 2009/1234")
+            .withTitle("Conferma scarico dati Consuntivo.")
+            .withButtons(kl::Buttons::YesNo)
+            .answer(risposta);
+    }
+    QString picture() {
+        ChiudiConnessioneVX7310();
+        auto ricevute = program.openReceipts();
+        const QString p = databasePicture(*g_dbKL5500) + databasePicture(*ricevute);
+        ricevute->close();
+        return p;
+    }
+    // The bytes of both database files, every handle closed, then the local
+    // database reopened.
+    QByteArray file(const QString& percorso) {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QPair<QByteArray, QByteArray> basiDati() {
+        ChiudiConnessioneVX7310();
+        g_dbKL5500->close();
+        QPair<QByteArray, QByteArray> b{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
+        g_dbKL5500->reopen();
+        return b;
+    }
+    QStringList archivio() const { return QDir(program.folder() + "/scaricoR140").entryList(QDir::Files, QDir::Name); }
+    QStringList copie() const { return QDir(program.folder()).entryList({"*-acqR140-*"}, QDir::Files, QDir::Name); }
+    QStringList ricevute(const QString& select) {
+        ApriConnessioneVX7310("MULTIUTENZA");
+        const QStringList righe = rowLines(*g_cnVX7310, select);
+        ChiudiConnessioneVX7310();
+        return righe;
+    }
+
+    // How long the stand-in waits before it sends the fetch's reply.
+    std::chrono::milliseconds ritardo{0};
+    kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
+    FinestraR140 rend;
+    CopieScarico stato;
+};
+
+TEST_F(TransmittedConsuntivoDownloadTest, AWholeReloadOfBothDatabases) {
+    controllo();
+    scarico();
+    conferma();
+    // Anna's hours on the course: 40 less 4 of absence.
+    dialogs.expectMessage(
+        "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai moduli.");
+    dialogs.expectMessage("L' operazione di acquisizione è stata ultimata con successo.")
+        .withTitle("Scarico Dati Consuntivo - Operazione completata");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+
+    EXPECT_EQ(rows("SELECT TelSedeRend, AmmCoincide, ConsuntivoStampato, ConsuntivoTrasmesso FROM Rendiconti"),
+              QStringList{"0115551234|True|S|S"});
+    EXPECT_EQ(rows("SELECT IdAttivita, Rendicontato, RendOre FROM Corsi WHERE IdAttivita = 1001"),
+              QStringList{"1001|S|40"});
+    EXPECT_EQ(rows("SELECT IdAttivita, Totale_Spesa_Euro FROM Consuntivi"), QStringList{"1001|600"});
+    EXPECT_EQ(rows("SELECT CodFiscale, EsitoFinale, OrePresenza FROM AllieviIscrizioni WHERE CodFiscale = "
+                   "'BNCNNA90B41L219W'"),
+              QStringList{"BNCNNA90B41L219W|IDONEO|36"});
+    EXPECT_EQ(ricevute("SELECT GrupOpe_UT, Operatore_UT, ImportoParzialeEuro FROM ElencoGiustif WHERE "
+                       "ProgrGiustificativo_UT = 'C100'"),
+              QStringList({"'Z'\t0\t400"}));
+    EXPECT_EQ(ricevute("SELECT Count(*) FROM ElencoGiustif WHERE GrupOpe_UT = 'X'"), QStringList{"0"});
+    EXPECT_EQ(ricevute("SELECT QuotaParteEuro, ConsuntivoStampato, RevisoreRichiesto FROM GiustifCorsi WHERE "
+                       "IdAttivita = 1001"),
+              QStringList({"600\t'S'\t'S'"}));
+    EXPECT_TRUE(g_ConsuntivoStampato);
+    EXPECT_TRUE(g_ConsuntivoTrasmesso);
+    QStringList car;
+    for (const char* nome : {"R140_ALLIEVI", "R140_ATT_AZI", "R140_CIF", "R140_CONSUNTIVI", "R140_CORSI",
+                             "R140_DOCENTI", "R140_DOCENZE", "R140_FREQUENZE", "R140_FREQ_AZI", "R140_GIUSTIF",
+                             "R140_QQPP", "R140_SEDE_RENDICONTO", "R140_SPESE_ATT", "R140_SPESE_AZI"})
+        car << QString(nome) + ".car";
+    EXPECT_EQ(archivio(), car);
+    EXPECT_TRUE(QFile::exists(program.folder() + "/PROVVI_CONTROLLO.txt"));
+    // The copies are named by the dossier, the date and the time, with the
+    // time's own "." separators.
+    EXPECT_EQ(copie(), QStringList({"2009-1234-acqR140-KL5500-01-03-2026-09.05.07.MDB",
+                                    "2009-1234-acqR140-VX7310-01-03-2026-09.05.07.MDB"}));
+    EXPECT_TRUE(stato.CopieEseguite);
+    EXPECT_LE(rend.barra.piuAlto, 19);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    // The bytes posted: the bridge body naming the service, its query and
+    // the identity, as a form.
+    const ReceivedRequest r = services.requests().last();
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_TRUE(r.viaBridge);
+    EXPECT_EQ(r.path, QUrl(program.setting("CONNESSIONE", "SERVIZIOPONTE")).path().toUtf8());
+    EXPECT_EQ(r.body, program.setting("CONNESSIONE", "SCARICAR140CONSUNTIVO").toUtf8() +
+                          "?gruppo=A&codice=417&pratica=2009/1234&operazione=scarico&brina_id=12345678901");
+    EXPECT_EQ(r.header("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+// From the access check to the end of its reload the receipts database is
+// held: another workstation that tries to connect while the download is
+// waiting for the service is refused, and may connect once it is over.
+TEST_F(TransmittedConsuntivoDownloadTest, TheReceiptsDatabaseStaysHeldWhileTheDownloadWaits) {
+    controllo();
+    // The fetch answered late.
+    ritardo = std::chrono::milliseconds(1500);
+    scarico();
+    std::optional<bool> rifiutata;
+    dialogs.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes).andDo([&] {
+        QTimer::singleShot(200, [&] {
+            try {
+                OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+                rifiutata = false;
+            } catch (const std::runtime_error&) {
+                rifiutata = true;
+            }
+        });
+    });
+    dialogs.expectMessageContaining("calcolo automatico delle ore di presenza");
+    dialogs.expectMessageContaining("").withTitle("Scarico Dati Consuntivo - Operazione completata");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    ASSERT_TRUE(rifiutata.has_value()) << "the other workstation never tried";
+    EXPECT_TRUE(*rifiutata);
+    OtherWorkstation dopo(program.receiptsDatabasePath(), program.receiptsPassword());
+}
+
+// Refusals before the copies change nothing and make no copy.
+TEST_F(TransmittedConsuntivoDownloadTest, RefusalsBeforeTheCopies) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString titolo;
+        QString testo;
+    };
+    const QString verifica =
+        "La verifica sulla presenza dei dati sugli archivi centrali\r\nper la pratica 2009/1234  "
+        "non è andata a buon fine.\r\n" +
+        kAssistenza;
+    const QList<Caso> casi = {
+        {"control field 2", [&] { controllo("#1#,#0#,#1#,#1#,#1#,#1#,#1#,#1#"); }, "Dati Consuntivo non acquisibili.",
+         "I dati del CONSUNTIVO della pratica 2009/1234\r\nsono assenti oppure incompleti.\r\n" + kAssistenza},
+        {"control field 4", [&] { controllo("#1#,#1#,#1#,#0#,#1#,#1#,#1#,#1#"); }, "Dati Consuntivo non acquisibili.",
+         "I dati del CONSUNTIVO della pratica 2009/1234\r\nsono assenti oppure incompleti.\r\n" + kAssistenza},
+        // Field 8 "0" passes only when every reported activity is an
+        // excluded action: the fixture's course is not.
+        {"control field 8", [&] { controllo("#1#,#1#,#1#,#1#,#1#,#1#,#1#,#0#"); }, "Dati Consuntivo non acquisibili.",
+         "I dati del CONSUNTIVO della pratica 2009/1234\r\nsono assenti oppure incompleti.\r\n" + kAssistenza},
+        // A control file of an earlier run is no answer to this check.
+        {"no control file",
+         [&] {
+             QFile f(program.folder() + "/PROVVI_CONTROLLO.txt");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("#1#,#1#,#1#,#1#,#1#,#1#,#1#,#1#\r\n");
+             f.close();
+             services.rescript(percorso("SCARICAR140CONSUNTIVO"), ScriptedReply::text("1#"));
+         },
+         "Dati Consuntivo non acquisibili.", verifica},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        caso.prepara();
+        const QString prima = picture();
+        ApriConnessioneVX7310("MULTIUTENZA");
+        dialogs.expectMessage(caso.testo).withTitle(caso.titolo).withIcon(kl::Icon::Information);
+        ScaricaConsuntivoTrasmesso(rend, stato);
+        dialogs.verify();
+        EXPECT_EQ(picture(), prima);
+        EXPECT_TRUE(copie().isEmpty());
+        EXPECT_FALSE(stato.CopieEseguite);
+    }
+    // A failed check request: the protocol's own message, then M1.
+    services.rescript(percorso("SCARICAR140CONSUNTIVO"), ScriptedReply::refusal("pratica sconosciuta"));
+    const QString prima = picture();
+    dialogs.expectMessageContaining("pratica sconosciuta");
+    dialogs.expectMessage(verifica).withTitle("Dati Consuntivo non acquisibili.");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    EXPECT_EQ(picture(), prima);
+    EXPECT_EQ(services.requests().last().query,
+              "gruppo=A&codice=417&pratica=2009/1234&operazione=controllo&brina_id=12345678901");
+}
+
+TEST_F(TransmittedConsuntivoDownloadTest, NoAtTheConfirmationOrAnotherUserStopsBeforeTheCopies) {
+    controllo();
+    const QString prima = picture();
+    conferma(kl::Answer::No);
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+
+    OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+    conferma();
+    dialogs.expectMessageContaining("nessuna altra postazione deve essere connessa");
+    dialogs
+        .expectMessage(
+            "Altri utenti sono connessi agli archivi di VX7310. E' necessario farli disconnettere "
+            "prima di rieseguire l'operazione.")
+        .withTitle("Accesso a VX7310 non esclusivo");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    altra.leave();
+    EXPECT_EQ(picture(), prima);
+    EXPECT_TRUE(copie().isEmpty());
+}
+
+// A copy that cannot be made: nothing was changed, the local database is
+// open again before the error is told, and the receipts database is
+// released.
+TEST_F(TransmittedConsuntivoDownloadTest, AFailedCopyLeavesTheDatabasesOpenAndUnchanged) {
+    controllo();
+    scarico();
+    const QString prima = picture();
+    ASSERT_TRUE(QDir().mkpath(program.folder() + "/2009-1234-acqR140-KL5500-01-03-2026-09.05.07.MDB/x"));
+    ApriConnessioneVX7310("MULTIUTENZA");
+    conferma();
+    dialogs
+        .expectMessageContaining("Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.")
+        .withTitle("Anomalia scarico DPS-chiusura")
+        .andDo([] { EXPECT_TRUE(g_dbKL5500->isOpen()); });
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    EXPECT_FALSE(stato.CopieEseguite);
+    EXPECT_TRUE(g_dbKL5500->isOpen());
+    EXPECT_FALSE(g_dbVX7310 && g_dbVX7310->isOpen());
+    EXPECT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+    EXPECT_EQ(picture(), prima);
+    // Another workstation may connect again.
+    OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
+}
+
+// After the copies any failure puts both database files back as they were
+// copied: byte for byte.
+TEST_F(TransmittedConsuntivoDownloadTest, AFailureAfterTheCopiesPutsBothFilesBack) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        // The titles shown, in order ("KL5500": the presence hours' notice).
+        QStringList messaggi;
+        bool scartati;  // the record files filed as ".bad"
+    };
+    const QByteArray cattiva = "#A#,#417#,#C1";
+    const QString ricevute = "Anomalia Caricamento dati VX7310";
+    const QString caricamento = "Anomalia Caricamento dati Consuntivo su KL5500";
+    const QString coerenza = "Anomalia Verifica Coerenza dati Consuntivo su KL5500 e QQPP su VX7310";
+    const QList<Caso> casi = {
+        {"the download",
+         [&] { services.script(percorso("SCARICAR140CONSUNTIVO"), ScriptedReply::refusal("no")); },
+         {"Errore restituito dal Server", "Dati Consuntivo non acquisibili.", "Ripristino basi dati"},
+         false},
+        {"a receipts loader",
+         [&] { scarico("600.00", "R140_QQPP.txt", {cattiva}); },
+         {caricamento, "Ripristino basi dati"},
+         true},
+        {"a local loader",
+         [&] { scarico("600.00", "R140_CORSI.txt", {cattiva}); },
+         {caricamento, "Ripristino basi dati"},
+         true},
+        {"the last local loader",
+         [&] { scarico("600.00", "R140_SPESE_AZI.txt", {cattiva}); },
+         {"KL5500", caricamento, "Ripristino basi dati"},
+         true},
+        {"the agreement check", [&] { scarico("600.01"); }, {"KL5500", coerenza, "Ripristino basi dati"}, true},
+        // A filed copy that cannot be replaced: an unexpected error after
+        // the check.
+        {"an error after the check",
+         [&] {
+             scarico();
+             ASSERT_TRUE(QDir().mkpath(program.folder() + "/scaricoR140/R140_CIF.car/bloccato"));
+         },
+         {"KL5500", "Anomalia scarico DPS-chiusura", "Ripristino base dati"},
+         false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QDir(program.folder() + "/scaricoR140").removeRecursively();
+        QFile::remove(program.folder() + "/scaricoR140");
+        controllo();
+        caso.prepara();
+        const QString fotografia = picture();
+        ApriConnessioneVX7310("MULTIUTENZA");
+        conferma();
+        for (const QString& titolo : caso.messaggi) {
+            if (titolo == "KL5500")
+                dialogs.expectMessage(
+                    "E' stato effettuato il calcolo automatico delle ore di presenza per gli allievi iscritti ai "
+                    "moduli.");
+            else
+                dialogs.expectMessageContaining("").withTitle(titolo);
+        }
+        ScaricaConsuntivoTrasmesso(rend, stato);
+        dialogs.verify();
+        ASSERT_TRUE(stato.CopieEseguite);
+        EXPECT_TRUE(g_dbKL5500->isOpen());
+        EXPECT_EQ(picture(), fotografia);
+        const auto dopo = basiDati();
+        EXPECT_TRUE(dopo.first == file(stato.CopiaKL5500)) << "KL5500.mdb is its copy";
+        EXPECT_TRUE(dopo.second == file(stato.CopiaVX7310)) << "the receipts database is its copy";
+        EXPECT_EQ(archivio().contains("R140_QQPP.bad"), caso.scartati);
+        for (const QString& f : QDir(program.folder()).entryList({"*-acqR140-*"}, QDir::Files))
+            QFile::remove(program.folder() + "/" + f);
+    }
+}
+
+// A case the agreement check does not handle restores both databases, then
+// ends the program.
+TEST_F(TransmittedConsuntivoDownloadTest, AnUnhandledCaseRestoresThenEndsTheProgram) {
+    controllo();
+    scarico();
+    const QString prima = picture();
+    g_StrutturaProgetto = "X";
+    sql("UPDATE Corsi SET ProgrAccorp = 1 WHERE IdAttivita = 1001");
+    ApriConnessioneVX7310("MULTIUTENZA");
+    conferma();
+    dialogs.expectMessageContaining("calcolo automatico delle ore di presenza");
+    dialogs.expectMessageContaining("Tipo di struttura della direttiva non gestito");
+    dialogs.expectMessageContaining("").withTitle(
+        "Anomalia Verifica Coerenza dati Consuntivo su KL5500 e QQPP su VX7310");
+    dialogs.expectMessageContaining("").withTitle("Ripristino basi dati");
+    EXPECT_THROW(ScaricaConsuntivoTrasmesso(rend, stato), kl::ProgramEnded);
+    dialogs.verify();
+    EXPECT_EQ(archivio().contains("R140_CORSI.bad"), true);
+    sql("UPDATE Corsi SET ProgrAccorp = 0 WHERE IdAttivita = 1001");
+    EXPECT_EQ(picture(), prima);
+}
+
+// The update command's refusals, by the dossier's state.
+TEST_F(TransmittedConsuntivoDownloadTest, TheUpdateCommandRefusesWhatWasPrintedOrSentToTheAuditor) {
+    struct Caso {
+        const char* nome;
+        bool r1, stampato, revisore;
+        int diret;
+        QString anno;
+        QString testo;  // "" the choice is offered
+    };
+    const QString r1 =
+        "Per la pratica 2009/1234 risulta essere stata prodotta in Originale la stampa del modello "
+        "R1.\r\nNon è possibile effettuare l'aggiornamento dei dati.";
+    const QString consuntivo =
+        "Per la pratica 2009/1234 risulta essere stata prodotta in Originale la stampa dei "
+        "dati di consuntivo.\r\nNon è possibile effettuare l'aggiornamento dei dati.";
+    const QString revisore =
+        "Per la pratica 2009/1234 risulta essere stato richiesto il Revisore.\r\nNon è "
+        "possibile effettuare l'aggiornamento dei dati.";
+    const QList<Caso> casi = {
+        {"R/1 printed", true, true, true, 57, "2006", r1},
+        {"consuntivo printed", false, true, false, 60, "2009", consuntivo},
+        {"consuntivo printed, directive 57 of another year", false, true, false, 57, "2007", consuntivo},
+        {"auditor requested", false, false, true, 60, "2009", revisore},
+        {"nothing printed", false, false, false, 60, "2009", ""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        g_RendicontoTrasmesso = caso.r1;
+        g_ConsuntivoStampato = caso.stampato;
+        g_RevisoreRichiesto = caso.revisore;
+        g_CodDiret = static_cast<quint8>(caso.diret);
+        g_AnnGest = caso.anno;
+        bool scelta = false;
+        if (!caso.testo.isEmpty())
+            dialogs.expectMessage(caso.testo)
+                .withTitle("Aggiornamento pratica non effettuabile.")
+                .withIcon(kl::Icon::Information);
+        AggiornaPraticaRendiconti(
+            rend, stato, [&] { scelta = true; }, [](bool) {});
+        dialogs.verify();
+        EXPECT_EQ(scelta, caso.testo.isEmpty());
+    }
+    g_RendicontoTrasmesso = g_ConsuntivoStampato = g_RevisoreRichiesto = false;
+    g_CodDiret = static_cast<quint8>(fixture::kCodDiret);
+    g_AnnGest = fixture::kAnnGest;
+}
+
+// Under directive 57 of 2006 a dossier with courses lacking their
+// characteristics may be updated though its consuntivo was printed, also
+// after an auditor request, keeping the recorded states.
+TEST_F(TransmittedConsuntivoDownloadTest, TheDirective57ExceptionKeepsTheRecordedStates) {
+    g_ConsuntivoStampato = true;
+    g_RevisoreRichiesto = true;
+    g_CodDiret = 57;
+    g_AnnGest = "2006";
+    // The dossier's province checks the characteristics; its course has
+    // none.
+    imposta("CONTROLLI PRATICHE", "PROVINCE_CARATTERISTICHE",
+            kl::CStr(value("SELECT Prov_Pratica FROM Corsi WHERE IdAttivita = 1001")));
+    dialogs.expectMessageContaining("Tuttavia l'aggiornamento dei dati viene consentito")
+        .withTitle("Aggiornamento pratica consentito per assenza caratteristiche.");
+    dialogs
+        .expectMessage(
+            "In questa modalità gli eventuali dati di consuntivo e di riconosciuto NON verranno "
+            "invalidati.\r\nContinuare?")
+        .withTitle("ATTENZIONE")
+        .withIcon(kl::Icon::Exclamation)
+        .answer(kl::Answer::No);
+    AggiornaPraticaRendiconti(
+        rend, stato, [] { g_SceltaScarico = "AggiornamentoStandard"; }, [](bool) {});
+    dialogs.verify();
+    EXPECT_EQ(g_ModoAggiornaRendiconti, "2009/1234");
+    g_ConsuntivoStampato = g_RevisoreRichiesto = false;
+    g_CodDiret = static_cast<quint8>(fixture::kCodDiret);
+    g_AnnGest = fixture::kAnnGest;
+    g_ModoAggiornaRendiconti.clear();
+}
+
+// The re-download from the command: the window disabled while it runs, the
+// wait panel hidden and the window back afterwards; after it the dossier
+// counts as printed, so a further update is refused.
+TEST_F(TransmittedConsuntivoDownloadTest, TheCommandRunsTheReDownloadWithTheWindowDisabled) {
+    controllo();
+    scarico();
+    QList<bool> abilitata;
+    dialogs
+        .expectMessage(
+            "Confermando l'operazione verrà effettuato lo scarico dei dati di consuntivo "
+            "precedentemente trasmessi.\r\nGli eventuali dati di Consuntivo presenti nella base dati "
+            "locale dovranno essere rimossi.\r\nProcedere?")
+        .withTitle("Conferma scarico")
+        .withButtons(kl::Buttons::YesNo)
+        .answer(kl::Answer::Yes);
+    conferma();
+    dialogs.expectMessageContaining("calcolo automatico delle ore di presenza");
+    dialogs.expectMessageContaining("").withTitle("Scarico Dati Consuntivo - Operazione completata");
+    AggiornaPraticaRendiconti(
+        rend, stato, [] { g_SceltaScarico = "ScaricoDati40"; }, [&](bool a) { abilitata << a; });
+    dialogs.verify();
+    EXPECT_EQ(abilitata, (QList<bool>{false, true}));
+    EXPECT_EQ(rend.attesa.first(), "mostra");
+    EXPECT_EQ(rend.attesa.last(), "nascondi");
+    EXPECT_TRUE(g_ConsuntivoStampato);
+
+    dialogs.expectMessageContaining("stampa dei dati di consuntivo")
+        .withTitle("Aggiornamento pratica non effettuabile.");
+    AggiornaPraticaRendiconti(
+        rend, stato, [] { ADD_FAILURE() << "no choice"; }, [](bool) {});
+    dialogs.verify();
+    g_ConsuntivoStampato = g_ConsuntivoTrasmesso = g_RevisoreRichiesto = false;
+}
+
+}  // namespace
