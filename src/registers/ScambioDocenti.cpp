@@ -77,7 +77,9 @@ void ScriviRecordScartato(StatoScambio& stato, const QString& motivo, const QStr
 
 bool EsisteRecord(const QString& tabella, const QString& campo, const QString& valore) {
     const auto rs =
-        g_dbKL5500->openRecordset(QStringLiteral("SELECT [%2] FROM [%1] WHERE [%2] = [pValore]").arg(tabella, campo),
+        g_dbKL5500->openRecordset(QStringLiteral(
+                                      "PARAMETERS [pValore] Text(255); SELECT [%2] FROM [%1] WHERE [%2] = [pValore]")
+                                      .arg(tabella, campo),
                                   kl::RecordsetType::Snapshot, 0, {{QStringLiteral("pValore"), kl::Variant(valore)}});
     return !rs->eof();
 }

@@ -52,6 +52,10 @@ ValoriDocCorsi leggi(const CampiScambio& campi) {
     return v;
 }
 
+const QString kParametri = QStringLiteral(
+    "PARAMETERS [pGruppo] Text(255), [pOperatore] Double, [pProgr] Text(255), [pAnno] Text(255), [pAccorp] Short, "
+    "[pAnnGest] Text(255); ");
+
 const QString kChiave = QStringLiteral(
     "GrupOpe = [pGruppo] AND Operatore = [pOperatore] AND ProgrAttivita = [pProgr] AND AnnoInizio = [pAnno] "
     "AND ProgrAccorp = [pAccorp] AND AnnGest = [pAnnGest]");
@@ -67,8 +71,9 @@ kl::Parameters chiave(const ValoriDocCorsi& v) {
 
 // The course with the record's key; none when the dossier is not held.
 std::optional<qint32> corso(const ValoriDocCorsi& v) {
-    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + kChiave,
-                                              kl::RecordsetType::Snapshot, 0, chiave(v));
+    const auto rs =
+        g_dbKL5500->openRecordset(kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + kChiave,
+                                  kl::RecordsetType::Snapshot, 0, chiave(v));
     if (rs->eof()) return std::nullopt;
     return kl::CLng(rs->field(0));
 }
@@ -136,7 +141,7 @@ bool VerificaRecordDocCorsi(StatoScambio& stato, const QString& riga) {
              ->eof())
         return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' CON MOD. R1 TRASMESSO"));
     if (!g_dbKL5500
-             ->openRecordset(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + sdc::kChiave +
+             ->openRecordset(sdc::kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + sdc::kChiave +
                                  QStringLiteral(" AND TipoAttivita = 'I'"),
                              kl::RecordsetType::Snapshot, 0, sdc::chiave(v))
              ->eof())
@@ -155,8 +160,8 @@ void ScriviDocCorsi(StatoScambio& stato) {
     if (!id) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
     kl::Transaction transazione(*g_dbKL5500);
     const auto rs =
-        g_dbKL5500->openRecordset(QStringLiteral(
-                                      "SELECT * FROM DocentiCorsi WHERE IdAttivita = %1 AND CodFiscale = [pCodFiscale]")
+        g_dbKL5500->openRecordset(QStringLiteral("PARAMETERS [pCodFiscale] Text(255); SELECT * FROM DocentiCorsi WHERE "
+                                                 "IdAttivita = %1 AND CodFiscale = [pCodFiscale]")
                                       .arg(*id),
                                   kl::RecordsetType::Dynaset, 0,
                                   {{QStringLiteral("pCodFiscale"), kl::Variant(v.codFiscale)}});
