@@ -15,6 +15,7 @@
 #include "rendiconto/auditor/windows/RichiestaRevisore.h"
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
 #include "registers/courses/windows/AllGestione.h"
+#include "registers/courses/windows/DocGestione.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "r1print/control/windows/StTrasm.h"
@@ -58,6 +59,7 @@ FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     on(ui->cmdSez2, &QPushButton::clicked, [this] { cmdSez2_Click(); });
     on(ui->cmdSez3_4, &QPushButton::clicked, [this] { cmdSez3_4_Click(); });
     on(ui->cmdSez5, &QPushButton::clicked, [] { AllGestione::instance().showModal(); });
+    on(ui->cmdAllegati, &QPushButton::clicked, [] { DocGestione::instance().showModal(); });
     on(ui->cmdAutocertificato, &QPushButton::clicked, [this] { cmdAutocertificato_Click(); });
     on(ui->cmdRichiediRev, &QPushButton::clicked, [this] { cmdRichiediRev_Click(); });
     on(ui->cmdSbloccoPratica, &QPushButton::clicked, [] { frmSbloccoPratica::instance().showModal(); });
@@ -121,7 +123,6 @@ void FrmRendiconti::onLoad() {
     // The windows these commands open are not part of the program yet: they
     // stay disabled, with their captions, whatever the dossier's state.
     const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->CmdFrontespizio, ui->lblFrontespizio},
-                                                            {ui->cmdAllegati, ui->lblAllegati},
                                                             {ui->CmdStIIR1, ui->lblStIIR1},
                                                             {ui->CmdAggiorna, ui->lblAggiorna}};
     for (const auto& [comando, etichetta] : senzaFinestra) {

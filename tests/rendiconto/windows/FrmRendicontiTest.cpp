@@ -19,6 +19,7 @@
 #include "r1print/control/R1PrintGlobals.h"
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "registers/courses/windows/AllGestione.h"
+#include "registers/courses/windows/DocGestione.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "selection/windows/Sez1_SelCorso.h"
@@ -40,10 +41,9 @@ using kl::test::allApertura;
 
 // The commands whose windows are part of the program; every other one stays
 // disabled with its caption.
-const QStringList kComandiAttivi{"cmdSez1",           "cmdSez2",        "cmdSez3_4", "cmdSez5",
+const QStringList kComandiAttivi{"cmdSez1",           "cmdSez2",        "cmdSez3_4", "cmdSez5", "cmdAllegati",
                                  "cmdSbloccoPratica", "cmdStampaInvia", "cmdHelp",   "CmdEsci"};
 const QList<QPair<QString, QString>> kComandiSpenti{{"CmdFrontespizio", "lblFrontespizio"},
-                                                    {"cmdAllegati", "lblAllegati"},
                                                     {"CmdStIIR1", "lblStIIR1"},
                                                     {"CmdAggiorna", "lblAggiorna"}};
 
@@ -269,6 +269,15 @@ TEST_F(FrmRendicontiTest, SectionFiveOpensTheTraineeMenu) {
     bool aperta = false;
     allApertura<AllGestione>(aperta);
     c<QPushButton>("cmdSez5")->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(FrmRendiconti::isLoaded());
+}
+
+TEST_F(FrmRendicontiTest, TheAttachmentsCommandOpensTheTeacherMenu) {
+    apri();
+    bool aperta = false;
+    allApertura<DocGestione>(aperta);
+    c<QPushButton>("cmdAllegati")->click();
     EXPECT_TRUE(aperta);
     EXPECT_TRUE(FrmRendiconti::isLoaded());
 }
