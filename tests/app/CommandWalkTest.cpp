@@ -152,8 +152,7 @@ QList<Group> groups() {
              enters("FrmRendiconti", "cmdAllegati", "DocGestione"),
              opens("DocGestione", "CmdAnagDoc", "window DocAnagrafe \"Anagrafica Docenti\"", "No"),
              opens("DocGestione", "CmdCorsiDoc", "window DocCorsi \"Docenti per corso\""),
-             off("DocGestione", "CmdImpTavel",
-                 "the import from the earlier teacher procedure's database (FrmImpDocenti) is not built yet"),
+             opens("DocGestione", "CmdImpTavel", "window FrmImpDocenti \"Importa Anagrafiche Docenti\""),
              opens("DocGestione", "CmdEsci", "closed DocGestione"),
              opens("FrmRendiconti", "cmdStampaInvia", "window StTrasm"),
              // The region's services cannot be reached from the sample: the

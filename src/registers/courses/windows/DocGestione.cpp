@@ -13,6 +13,7 @@
 #include "registers/ScambioAnagrafiche.h"
 #include "registers/ScambioDocentiCorsi.h"
 #include "registers/courses/windows/DocCorsi.h"
+#include "registers/courses/windows/FrmImpDocenti.h"
 #include "registers/windows/DocAnagrafe.h"
 #include "services/ServiceProtocol.h"
 
@@ -161,10 +162,7 @@ DocGestione::DocGestione() : ui(std::make_unique<Ui::DocGestione>()) {
     on(ui->cmdImpAnagDoc, &QToolButton::clicked, [this] { ImportaAnagDocenti(); });
     on(ui->cmdExpAnagDoc, &QToolButton::clicked, [this] { CreaFileAnagDocExt(); });
     on(ui->CmdEsci, &QToolButton::clicked, [this] { unload(); });
-    // The import from the earlier teacher procedure's database is not
-    // available: its entry stays withdrawn.
-    ui->CmdImpTavel->setEnabled(false);
-    ui->LblTavel->setEnabled(false);
+    on(ui->CmdImpTavel, &QToolButton::clicked, [] { FrmImpDocenti::instance().showModal(); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui->CmdCorsiDoc, ui->LblCorsiDoc, ui->cmdImpDocCorsi, ui->lblImpDocCorsi,
                                          ui->cmdExpDocCorsi, ui->lblExpDocCorsi, ui->CmdAnagDoc, ui->LblAnagDoc,
@@ -255,7 +253,8 @@ bool DocGestione::eventFilter(QObject* watched, QEvent* event) {
                                                                         {ui->lblExpDocCorsi, [this] { CreaFileDocCorsiExt(); }},
                                                                         {ui->LblAnagDoc, [] { DocAnagrafe::instance().showModal(); }},
                                                                         {ui->lblImpAnagDoc, [this] { ImportaAnagDocenti(); }},
-                                                                        {ui->lblExpAnagDoc, [this] { CreaFileAnagDocExt(); }}};
+                                                                        {ui->lblExpAnagDoc, [this] { CreaFileAnagDocExt(); }},
+                                                                        {ui->LblTavel, [this] { ui->CmdImpTavel->click(); }}};
         for (const auto& [etichetta, azione] : collegamenti) {
             if (watched != etichetta) continue;
             handle(azione);

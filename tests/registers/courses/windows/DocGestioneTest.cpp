@@ -3,10 +3,12 @@
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/base/TextFile.h"
+#include "platform/db/Database.h"
 #include "platform/ui/widgets/Forms.h"
 #include "registers/ScambioDocenti.h"
 #include "registers/courses/windows/DocCorsi.h"
 #include "registers/courses/windows/DocGestione.h"
+#include "registers/courses/windows/FrmImpDocenti.h"
 #include "registers/windows/DocAnagrafe.h"
 #include "services/ServiceProtocol.h"
 #include "support/ModalOpening.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -94,6 +97,40 @@ TEST_F(DocGestioneTest, TheCoursesCommandWarnsOfThePrintedConsuntivoItsLabelDoes
     EXPECT_TRUE(DocGestione::isLoaded());
     comando("CmdEsci")->click();
     EXPECT_FALSE(DocGestione::isLoaded());
+}
+
+// The import from the earlier procedure's database, from the command and
+// its label: no path, nothing happens; a cancelled choice keeps the one
+// before; a source without teachers says so.
+TEST_F(DocGestioneTest, TheEarlierProcedureImportOpensFromItsCommandAndItsLabel) {
+    apri();
+    bool aperta = false;
+    kl::test::allApertura<FrmImpDocenti>(aperta, [] {
+        FrmImpDocenti& w = FrmImpDocenti::instance();
+        EXPECT_EQ(w.control<QLineEdit>("txtPercorsoDB")->text(), "");
+        w.control<QToolButton>("CmdImporta")->click();
+    });
+    clicEtichetta("LblTavel");
+    EXPECT_TRUE(aperta);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString vuoto = kl::inProgramFolder("Koral55_2.mdb");
+    kl::Database::create(vuoto);
+    kl::test::allApertura<FrmImpDocenti>(aperta, [&] {
+        FrmImpDocenti& w = FrmImpDocenti::instance();
+        dialogs.expectOpenFile().answer(vuoto);
+        dialogs.expectOpenFile().answer(QString());
+        w.control<QToolButton>("CmdSfoglia")->click();
+        w.control<QToolButton>("CmdSfoglia")->click();
+        EXPECT_EQ(w.control<QLineEdit>("txtPercorsoDB")->text(), vuoto);
+        dialogs.expectMessage("Il DataBse selezionato (" + vuoto + ") non contiene Anagrafiche Docenti da importare")
+            .withTitle("Importa Anagrafiche Docenti")
+            .withIcon(kl::Icon::Information);
+        w.control<QToolButton>("CmdImporta")->click();
+    });
+    comando("CmdImpTavel")->click();
+    dialogs.verify();
+    EXPECT_TRUE(aperta);
 }
 
 TEST_F(DocGestioneTest, TheLabelsAreUnderlinedAsTheMouseMoves) {
