@@ -147,24 +147,7 @@ void InserisciAnagDoc(StatoScambio& stato) {
 }
 
 void ElaboraRigaAnagDoc(StatoScambio& stato, const QString& riga) {
-    if (ElaboraRigaComune(stato, riga)) return;
-    bool valido = false;
-    try {
-        valido = VerificaRecordAnagDoc(stato, riga);
-    } catch (const kl::AppError&) {
-        stato.motivo = motivo_scambio::kNonPrevisto;
-    }
-    if (!valido) {
-        ScriviRecordScartato(stato, stato.motivo, riga);
-        return;
-    }
-    // A row the database refuses is logged with its error; nothing of it
-    // stays and the import goes on.
-    try {
-        InserisciAnagDoc(stato);
-    } catch (const kl::AppError& e) {
-        ScriviRecordScartato(stato, e.numberAndDescription(), riga);
-    }
+    ElaboraRigaScambio(stato, riga, VerificaRecordAnagDoc, InserisciAnagDoc);
 }
 
 EsitoImportazione CaricaAnagDocTxt() { return CaricaFileScambio(QStringLiteral("AnagDocExt"), ElaboraRigaAnagDoc); }

@@ -113,6 +113,29 @@ bool ElaboraRigaComune(StatoScambio& stato, const QString& riga) {
     return false;
 }
 
+void ElaboraRigaScambio(StatoScambio& stato, const QString& riga,
+                        const std::function<bool(StatoScambio&, const QString&)>& verifica,
+                        const std::function<void(StatoScambio&)>& scrivi) {
+    if (ElaboraRigaComune(stato, riga)) return;
+    bool valido = false;
+    try {
+        valido = verifica(stato, riga);
+    } catch (const kl::AppError&) {
+        stato.motivo = motivo_scambio::kNonPrevisto;
+    }
+    if (!valido) {
+        ScriviRecordScartato(stato, stato.motivo, riga);
+        return;
+    }
+    // A row the database refuses is logged with its error; nothing of it
+    // stays and the import goes on.
+    try {
+        scrivi(stato);
+    } catch (const kl::AppError& e) {
+        ScriviRecordScartato(stato, e.numberAndDescription(), riga);
+    }
+}
+
 namespace scambio_docenti {
 
 void scriviLog(const QString& percorso, const StatoScambio& stato) {

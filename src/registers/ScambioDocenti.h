@@ -95,6 +95,14 @@ EsitoImportazione CaricaFileScambio(const QString& nome,
 // a record of type "A" after an accepted header: the caller's to check.
 bool ElaboraRigaComune(StatoScambio& stato, const QString& riga);
 
+// One line of a file: ElaboraRigaComune, then for a record of type "A"
+// the file's check and, when it passes, the file's write. A check that
+// fails unexpectedly refuses the record with "ERRORE NON PREVISTO"; a write
+// the database refuses logs the record with the error's text.
+void ElaboraRigaScambio(StatoScambio& stato, const QString& riga,
+                        const std::function<bool(StatoScambio&, const QString&)>& verifica,
+                        const std::function<void(StatoScambio&)>& scrivi);
+
 // The record line of the fields: "#" + fields joined by "#,#" + "#".
 QString RigaRecord(const QStringList& campi);
 

@@ -178,22 +178,7 @@ void ScriviDocCorsi(StatoScambio& stato) {
 }
 
 void ElaboraRigaDocCorsi(StatoScambio& stato, const QString& riga) {
-    if (ElaboraRigaComune(stato, riga)) return;
-    bool valido = false;
-    try {
-        valido = VerificaRecordDocCorsi(stato, riga);
-    } catch (const kl::AppError&) {
-        stato.motivo = motivo_scambio::kNonPrevisto;
-    }
-    if (!valido) {
-        ScriviRecordScartato(stato, stato.motivo, riga);
-        return;
-    }
-    try {
-        ScriviDocCorsi(stato);
-    } catch (const kl::AppError& e) {
-        ScriviRecordScartato(stato, e.numberAndDescription(), riga);
-    }
+    ElaboraRigaScambio(stato, riga, VerificaRecordDocCorsi, ScriviDocCorsi);
 }
 
 EsitoImportazione CaricaDocCorsiTxt() { return CaricaFileScambio(QStringLiteral("DocCorsiExt"), ElaboraRigaDocCorsi); }
