@@ -3,6 +3,7 @@
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/ForeignDatabaseMdb.h"
 #include "platform/db/OpenOptions.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"
@@ -72,8 +73,10 @@ std::unique_ptr<ForeignDatabase> openForeignDatabase(const QString& path) {
         throw AppError(3051, QStringLiteral("Impossibile aprire il file '") + path + "'.");
     const QByteArray header = file.read(32);
     file.close();
-    if (foreign_database::originalFormat(header))
+    if (foreign_database::originalFormat(header)) {
+        if (auto mdb = openMdbDatabase(path)) return mdb;
         throw AppError(3343, QStringLiteral("Formato di database non riconosciuto '") + path + "'.");
+    }
     OpenOptions options;
     options.exclusive = true;
     options.readOnly = true;
