@@ -18,6 +18,8 @@ const QString kTitolo = QStringLiteral("Importa Anagrafiche Docenti");
 
 FrmImpDocenti::FrmImpDocenti() : ui(std::make_unique<Ui::FrmImpDocenti>()) {
     ui->setupUi(this);
+    // A borderless panel: it closes through its exit command.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     on(ui->CmdSfoglia, &QToolButton::clicked, [this] { CmdSfoglia_Click(); });
     on(ui->CmdImporta, &QToolButton::clicked, [this] { CmdImporta_Click(); });
     on(ui->CmdEsci, &QToolButton::clicked, [this] { unload(); });
