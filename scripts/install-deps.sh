@@ -7,6 +7,9 @@ PKGS=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libsqlite3-dev libzip
 # The program prints the release-of-balance report's PDF with the system's
 # print command (lp) and finds its job in the printer's queue (lpq).
 PKGS+=(cups-client cups-bsd)
+# The reader of the original database engine's files (the teacher import
+# from the earlier teacher procedure).
+PKGS+=(mdbtools-dev)
 # Qt's own dialogs (print, file) in Italian.
 PKGS+=(qt6-translations-l10n)
 missing=()

@@ -149,7 +149,11 @@ QList<Group> groups() {
              opens("AllGestione", "CmdAnagAll", "window AllAnagrafe \"Anagrafica Allievi\"", "No"),
              opens("AllGestione", "CmdCorsiAll", "window AllCorsi \"Allievi per corso\""),
              opens("AllGestione", "CmdEsci", "closed AllGestione"),
-             off("FrmRendiconti", "cmdAllegati", "the teacher list's window (DocGestione) is not built yet"),
+             enters("FrmRendiconti", "cmdAllegati", "DocGestione"),
+             opens("DocGestione", "CmdAnagDoc", "window DocAnagrafe \"Anagrafica Docenti\"", "No"),
+             opens("DocGestione", "CmdCorsiDoc", "window DocCorsi \"Docenti per corso\""),
+             opens("DocGestione", "CmdImpTavel", "window FrmImpDocenti \"Importa Anagrafiche Docenti\""),
+             opens("DocGestione", "CmdEsci", "closed DocGestione"),
              opens("FrmRendiconti", "cmdStampaInvia", "window StTrasm"),
              // The region's services cannot be reached from the sample: the
              // operator-code check, the request's first call, says so.

@@ -228,6 +228,10 @@ void PersoneCorso::PosizionaDettaglio() {
                           y + g->rowHeight(riga) <= g->viewport()->height();
     c_.CmdDettaglio->setVisible(visibile);
     if (!visibile) return;
-    const int alto = g->y() + g->frameWidth() + g->horizontalHeader()->height() + y + kl::twipsToPixelsY(30);
-    c_.CmdDettaglio->move(g->x() + g->frameWidth(), alto);
+    // The grid stands in a frame, the command on the window: the row's place
+    // is taken into the command's parent.
+    QWidget* base = c_.CmdDettaglio->parentWidget();
+    const int sinistra = g->mapTo(base, QPoint(g->frameWidth(), 0)).x();
+    const int alto = g->viewport()->mapTo(base, QPoint(0, y)).y() + kl::twipsToPixelsY(30);
+    c_.CmdDettaglio->move(sinistra, alto);
 }

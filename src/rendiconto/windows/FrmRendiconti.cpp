@@ -18,6 +18,7 @@
 #include "rendiconto/unlock/windows/frmSbloccoPratica.h"
 #include "registers/courses/windows/AllGestione.h"
 #include "registers/windows/Frontespizio.h"
+#include "registers/courses/windows/DocGestione.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "r1print/control/windows/StTrasm.h"
@@ -63,6 +64,7 @@ FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     on(ui->cmdSez3_4, &QPushButton::clicked, [this] { cmdSez3_4_Click(); });
     on(ui->cmdSez5, &QPushButton::clicked, [] { AllGestione::instance().showModal(); });
     on(ui->CmdAggiorna, &QPushButton::clicked, [this] { CmdAggiorna_Click(); });
+    on(ui->cmdAllegati, &QPushButton::clicked, [] { DocGestione::instance().showModal(); });
     on(ui->cmdAutocertificato, &QPushButton::clicked, [this] { cmdAutocertificato_Click(); });
     on(ui->cmdRichiediRev, &QPushButton::clicked, [this] { cmdRichiediRev_Click(); });
     on(ui->cmdSbloccoPratica, &QPushButton::clicked, [] { frmSbloccoPratica::instance().showModal(); });
@@ -125,8 +127,7 @@ void FrmRendiconti::onLoad() {
 
     // The windows these commands open are not part of the program yet: they
     // stay disabled, with their captions, whatever the dossier's state.
-    const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->cmdAllegati, ui->lblAllegati},
-                                                            {ui->CmdStIIR1, ui->lblStIIR1}};
+    const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->CmdStIIR1, ui->lblStIIR1}};
     for (const auto& [comando, etichetta] : senzaFinestra) {
         comando->setEnabled(false);
         etichetta->setEnabled(false);

@@ -21,6 +21,7 @@
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "registers/courses/windows/AllGestione.h"
 #include "registers/windows/Frontespizio.h"
+#include "registers/courses/windows/DocGestione.h"
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "selection/windows/Sez1_SelCorso.h"
@@ -42,9 +43,10 @@ using kl::test::allApertura;
 
 // The commands whose windows are part of the program; every other one stays
 // disabled with its caption.
-const QStringList kComandiAttivi{"CmdFrontespizio",   "cmdSez1",        "cmdSez2", "cmdSez3_4", "cmdSez5",
-                                 "cmdSbloccoPratica", "cmdStampaInvia", "cmdHelp", "CmdEsci",   "CmdAggiorna"};
-const QList<QPair<QString, QString>> kComandiSpenti{{"cmdAllegati", "lblAllegati"}, {"CmdStIIR1", "lblStIIR1"}};
+const QStringList kComandiAttivi{"CmdFrontespizio", "cmdSez1",     "cmdSez2",           "cmdSez3_4",
+                                 "cmdSez5",         "cmdAllegati", "cmdSbloccoPratica", "cmdStampaInvia",
+                                 "cmdHelp",         "CmdEsci",     "CmdAggiorna"};
+const QList<QPair<QString, QString>> kComandiSpenti{{"CmdStIIR1", "lblStIIR1"}};
 
 const QString kVersioneIllegibile =
     QStringLiteral("A causa di un errore nella risposta del server non è possibile stabilire se questa versione è");
@@ -277,6 +279,15 @@ TEST_F(FrmRendicontiTest, SectionFiveOpensTheTraineeMenu) {
     bool aperta = false;
     allApertura<AllGestione>(aperta);
     c<QPushButton>("cmdSez5")->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(FrmRendiconti::isLoaded());
+}
+
+TEST_F(FrmRendicontiTest, TheAttachmentsCommandOpensTheTeacherMenu) {
+    apri();
+    bool aperta = false;
+    allApertura<DocGestione>(aperta);
+    c<QPushButton>("cmdAllegati")->click();
     EXPECT_TRUE(aperta);
     EXPECT_TRUE(FrmRendiconti::isLoaded());
 }

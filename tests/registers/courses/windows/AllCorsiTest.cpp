@@ -228,8 +228,10 @@ TEST_F(AllCorsiTest, TheDetailsCommandFollowsTheCurrentVisibleRow) {
     QTableView* g = griglia("GrdDet");
     QWidget* dettaglio = c("CmdDettAlunno");
     const auto rigaDelComando = [&] {
-        const int y = dettaglio->y() - g->y() - g->frameWidth() - g->horizontalHeader()->height();
-        return g->rowAt(y);
+        // The command's place in the grid's rows, whatever frame holds the grid.
+        const int y = g->viewport()->mapFrom(dettaglio->parentWidget(), dettaglio->pos()).y();
+        const int x = g->mapFrom(dettaglio->parentWidget(), dettaglio->pos()).x();
+        return x >= 0 && x < g->width() ? g->rowAt(y) : -1;
     };
     EXPECT_FALSE(dettaglio->isHidden());
     EXPECT_EQ(rigaDelComando(), 0);

@@ -1,0 +1,153 @@
+#include "registers/ScambioAnagrafiche.h"
+
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "platform/base/AppError.h"
+#include "platform/base/Clock.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "registers/CodiceFiscale.h"
+#include "registers/EsitoCodiceFiscale.h"
+
+namespace scambio_anagrafiche {
+
+// The columns of fields 1 to 21 of a teacher record, in the file's order.
+const char* const kColonne[] = {"CodFiscale",     "Cognome",    "Nome",           "DataNascGG",      "DataNascMM",
+                                "DataNascAAAA",   "ComuneNasc", "EsteroNasc",     "CittaEsteraNasc", "Sesso",
+                                "ComuneRes",      "EsteroRes",  "CittaEsteraRes", "IndirRes",        "CapRes",
+                                "PrefRes",        "TelRes",     "TitoloStudio",   "EsperienzeProf1", "EsperienzeProf2",
+                                "EsperienzeProf3"};
+
+}  // namespace scambio_anagrafiche
+
+QStringList RigheAnagDocExt() {
+    QStringList righe{RigaTestata(QStringLiteral("ANAGRAFICHE DOCENTI"))};
+    const auto rs =
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM DocentiAnagrafica"), kl::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList campi{QStringLiteral("A")};
+        for (const char* colonna : scambio_anagrafiche::kColonne)
+            campi << CampoInStringa(rs->field(QLatin1String(colonna)), QStringLiteral("str"));
+        righe << RigaRecord(campi);
+    }
+    return righe;
+}
+
+void EsportaAnagraficheDocenti() {
+    kl::textfile::writeLines(kl::inProgramFolder(QStringLiteral("AnagDocExt.txt")), RigheAnagDocExt());
+}
+
+bool VerificaRecordAnagDoc(StatoScambio& stato, const QString& riga) {
+    const auto rifiuta = [&stato](const QString& motivo) {
+        stato.motivo = motivo;
+        return false;
+    };
+    if (riga.contains(QLatin1Char('\t'))) return rifiuta(motivo_scambio::kTabulazione);
+    switch (ScomponiRecordDocenti(stato.campi, riga)) {
+    case EsitoScomposizione::Ok: break;
+    case EsitoScomposizione::Overflow: stato.fermata = true; return rifiuta(motivo_scambio::kFuoriIntervallo);
+    case EsitoScomposizione::TroppiCampi: return rifiuta(motivo_scambio::kNonPrevisto);
+    }
+    QString f[22];
+    for (int i = 1; i <= 21; ++i) f[i] = stato.campi[size_t(i)].trimmed();
+    const QString &cf = f[1], &cognome = f[2], &nome = f[3], &gg = f[4], &mm = f[5], &aaaa = f[6];
+    const QString &comuneNasc = f[7], &esteroNasc = f[8], &cittaNasc = f[9], &sesso = f[10];
+    const QString &comuneRes = f[11], &esteroRes = f[12], &cittaRes = f[13];
+    if (cf.size() != 16 || !VerificaFormatoCodFiscale(cf)) return rifiuta(motivo_scambio::kCodiceFiscale);
+    if (EsisteRecord(QStringLiteral("DocentiAnagrafica"), QStringLiteral("CodFiscale"), cf))
+        return rifiuta(QStringLiteral("ESISTE GIA' UN' ANAGRAFICA CON QUESTO CODICE FISCALE"));
+    if (nome.isEmpty()) return rifiuta(QStringLiteral("IL CAMPO NOME E' VUOTO."));
+    if (cognome.size() > 30) return rifiuta(QStringLiteral("IL CAMPO COGNOME E' TROPPO LUNGO."));
+    if (!SoloMaiuscole(cognome)) return rifiuta(QStringLiteral("IL CAMPO COGNOME CONTIENE CARATTERI MINUSCOLI."));
+    if (!SoloCaratteri(cognome)) return rifiuta(QStringLiteral("IL CAMPO COGNOME CONTIENE CARATTERI NUMERICI."));
+    if (nome.size() > 25) return rifiuta(QStringLiteral("IL CAMPO NOME E' TROPPO LUNGO."));
+    if (!SoloMaiuscole(nome)) return rifiuta(QStringLiteral("IL CAMPO NOME CONTIENE CARATTERI MINUSCOLI."));
+    if (!SoloCaratteri(nome)) return rifiuta(QStringLiteral("IL CAMPO NOME CONTIENE CARATTERI NUMERICI."));
+    const auto valore = [](const QString& t) { return kl::Val(t); };
+    if (gg.size() != 2 || valore(gg) <= 0 || valore(gg) >= 32)
+        return rifiuta(QStringLiteral("IL CAMPO GIORNO DATA NASCITA E' ERRATO."));
+    if (mm.size() != 2 || valore(mm) <= 0 || valore(mm) >= 13)
+        return rifiuta(QStringLiteral("IL CAMPO MESE DATA NASCITA E' ERRATO."));
+    // Teachers born from 2000 on are registered on the card: the file
+    // carries them up to the current year.
+    if (aaaa.size() != 4 || valore(aaaa) <= 1900 || valore(aaaa) > kl::clock().today().year())
+        return rifiuta(QStringLiteral("IL CAMPO ANNO DATA NASCITA E' ERRATO."));
+    if (!comuneNasc.isEmpty()) {
+        if (comuneNasc.size() != 6) return rifiuta(QStringLiteral("IL CAMPO COMUNE DI NASCITA E' ERRATO."));
+        if (!esteroNasc.isEmpty())
+            return rifiuta(
+                QStringLiteral("UNO DEI CAMPI COMUNE DI NASCITA O STATO ESTERO DI NASCITA DEVE ESSERE VUOTO."));
+        if (!EsisteRecord(QStringLiteral("Comuni"), QStringLiteral("CodComune"), comuneNasc))
+            return rifiuta(QStringLiteral("Il CODICE COMUNE DI NASCITA NON ESISTE."));
+    } else {
+        if (esteroNasc.size() != 3)
+            return rifiuta(
+                QStringLiteral("IL CAMPO  STATO ESTERO NASCITA E' ERRATO OPPURE NON E' STATO INSERITO IL "
+                               "CODICE DEL COMUNE DI NASCITA."));
+        if (!EsisteRecord(QStringLiteral("StatiEsteri"), QStringLiteral("CodStato"), esteroNasc))
+            return rifiuta(QStringLiteral("Il CODICE DELLO STATO ESTERO DI NASCITA NON ESISTE."));
+    }
+    const QString cittaLunga = QStringLiteral("Il CAMPO CITTA' ESTERA DI NASCITA E' TROPPO LUNGO.");
+    const QString cittaNonValida = QStringLiteral("IL CAMPO CITTA' ESTERA DI NASCITA CONTIENE CARATTERI NON VALIDI.");
+    if (cittaNasc.size() > 50) return rifiuta(cittaLunga);
+    if (!SoloCaratteri(cittaNasc)) return rifiuta(cittaNonValida);
+    if (sesso != QLatin1String("F") && sesso != QLatin1String("M"))
+        return rifiuta(QStringLiteral("IL CAMPO SESSO NON E' CORRETTO."));
+    if (!comuneRes.isEmpty()) {
+        if (comuneRes.size() != 6) return rifiuta(QStringLiteral("IL CAMPO COMUNE DI RESIDENZA E' ERRATO."));
+        if (!esteroRes.isEmpty())
+            return rifiuta(
+                QStringLiteral("UNO DEI CAMPI COMUNE DI RESIDENZA O STATO ESTERO DI RESIDENZA DEVE ESSERE VUOTO."));
+        if (!EsisteRecord(QStringLiteral("Comuni"), QStringLiteral("CodComune"), comuneRes))
+            return rifiuta(QStringLiteral("Il CODICE COMUNE DI RESIDENZA NON ESISTE."));
+    } else {
+        if (esteroRes.size() != 3)
+            return rifiuta(
+                QStringLiteral("IL CAMPO  STATO ESTERO RESIDENZA E' ERRATO OPPURE NON E' STATO INSERITO "
+                               "IL CODICE DEL COMUNE DI NASCITA."));
+        if (!EsisteRecord(QStringLiteral("StatiEsteri"), QStringLiteral("CodStato"), esteroRes))
+            return rifiuta(QStringLiteral("Il CODICE DELLO STATO  ESTERO DI RESIDENZA NON ESISTE."));
+    }
+    if (cittaRes.size() > 50) return rifiuta(cittaLunga);
+    if (!SoloCaratteri(cittaRes)) return rifiuta(cittaNonValida);
+    if (f[14].size() > 40) return rifiuta(QStringLiteral("IL INDIRIZZO DI RESIDENZA E' TROPPO LUNGO."));
+    if (!f[15].isEmpty() && f[15].size() != 5) return rifiuta(QStringLiteral("IL CAMPO C.A.P. NON E' CORRETTO."));
+    if (f[16].size() + f[17].size() > 20) return rifiuta(QStringLiteral("IL TELEFONO DI RESIDENZA E' TROPPO LUNGO."));
+    if (f[18].size() > 80) return rifiuta(QStringLiteral("IL CAMPO TITOLO DI STUDIO E' TROPPO LUNGO."));
+    for (int k = 1; k <= 3; ++k)
+        if (f[18 + k].size() > 255)
+            return rifiuta(QStringLiteral("IL CAMPO ESPERIENZA DI LAVORO %1 E' TROPPO LUNGO.").arg(k));
+    return true;
+}
+
+void InserisciAnagDoc(StatoScambio& stato) {
+    QString f[22];
+    for (int i = 1; i <= 21; ++i) f[i] = stato.campi[size_t(i)].trimmed();
+    CostruzioneCodFiscale costruzione;
+    const QString calcolato =
+        costruzione.CalcolaCodFiscale(*g_dbKL5500, f[2], f[3], f[7], f[8], f[4], f[5], f[6], f[10]);
+    const bool errato = f[1] != calcolato && !VerificaOmocodia(f[1], calcolato);
+    kl::Transaction transazione(*g_dbKL5500);
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("DocentiAnagrafica"), kl::RecordsetType::Dynaset);
+    rs->addNew();
+    for (int i = 1; i <= 21; ++i)
+        if (i != 16 && i != 17) rs->setField(QLatin1String(scambio_anagrafiche::kColonne[i - 1]), f[i]);
+    rs->setField("CodFiscaleCalc", calcolato);
+    rs->setField("CodFiscaleErr", errato);
+    rs->setField("CodFiscaleForz", errato);
+    rs->setField("PrefRes", QString());
+    rs->setField("TelRes", f[16] + f[17]);
+    rs->update();
+    transazione.commit();
+    ++stato.importati;
+}
+
+void ElaboraRigaAnagDoc(StatoScambio& stato, const QString& riga) {
+    ElaboraRigaScambio(stato, riga, VerificaRecordAnagDoc, InserisciAnagDoc);
+}
+
+EsitoImportazione CaricaAnagDocTxt() { return CaricaFileScambio(QStringLiteral("AnagDocExt"), ElaboraRigaAnagDoc); }
