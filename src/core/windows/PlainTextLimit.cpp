@@ -11,9 +11,12 @@ void LimitaTestoMultiriga(QPlainTextEdit* casella, int massimo) {
     if (eccesso <= 0) return;
     QTextCursor cursore = casella->textCursor();
     const int fine = cursore.position();
+    // What was just typed or pasted ends at the caret and is dropped there;
+    // a caret with fewer characters before it than the excess (a text set by
+    // the program, the caret at its start) keeps the text's first ones.
     const int inizio = fine >= eccesso ? static_cast<int>(fine - eccesso) : 0;
     QString limitato = testo;
-    limitato.remove(inizio, fine >= eccesso ? eccesso : limitato.size());
+    if (fine >= eccesso) limitato.remove(inizio, eccesso);
     limitato.truncate(massimo);
     casella->setPlainText(limitato);
     cursore = casella->textCursor();
