@@ -45,8 +45,9 @@ class Sez1_Consuntivo_P;
 // error there is reported once and the window closes. Closing, whatever
 // its way, empties the mode's work copy and TblMaturatiParziali and writes
 // the activity's state on the selector's lblRendicontato. The checks and
-// saves of "Conferma", "Cancella" and the percentage summary are not
-// offered: those commands stay disabled.
+// saves of "Conferma" and "Cancella" are not offered: those commands stay
+// disabled. At riconosciuto "Riepilogo Percentuali" shows how the
+// recognised total splits into delegated, indirect and realisation costs.
 class Sez1_Consuntivo_P : public kl::Form<Sez1_Consuntivo_P>, public FinestraServizi {
     Q_OBJECT
 public:
@@ -127,6 +128,7 @@ private:
     void chiudi(bool riconosciuto);
     void CmdAnnul_Click();
     void CmdSTdettaglioAtt18_Click();
+    void cmd_RiepilogoPercent_Click();
 
     // Loading (Sez1_Consuntivo_PCaricamento.cpp).
     void forzaRitiro();
