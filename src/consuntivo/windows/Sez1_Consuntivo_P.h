@@ -45,8 +45,9 @@ class Sez1_Consuntivo_P;
 // error there is reported once and the window closes. Closing, whatever
 // its way, empties the mode's work copy and TblMaturatiParziali and writes
 // the activity's state on the selector's lblRendicontato. The checks and
-// saves of "Conferma" and "Cancella" are not offered: those commands stay
-// disabled. At riconosciuto "Riepilogo Percentuali" shows how the
+// "Conferma" at consuntivo checks the declared data and saves them with the
+// spending in one transaction; at riconosciuto "Conferma", and "Cancella",
+// are not offered: those commands stay disabled. At riconosciuto "Riepilogo Percentuali" shows how the
 // recognised total splits into delegated, indirect and realisation costs.
 class Sez1_Consuntivo_P : public kl::Form<Sez1_Consuntivo_P>, public FinestraServizi {
     Q_OBJECT
@@ -99,6 +100,11 @@ public:
     void cmdCopia_R_Click();
     void CalcolaContributoPrivatoRiconosciuto();
 
+    // "Conferma" at consuntivo (Sez1_Consuntivo_PConferma.cpp).
+    void CmdConfer_Click();
+    bool ControllaDatiConsuntivoP();
+    void SalvaDatiConsuntivoP();
+
     // The hired trainees' download (Sez1_Consuntivo_PAssunzioni.cpp).
     void CmdScaricaAssunzioni_Click();
     kl::HttpTransfer& trasferimento() override { return inet_; }
@@ -147,6 +153,16 @@ private:
     void caricaRiconosciutoPerStato(int gruppo);
     void caricaRiconosciutoSalvato(int gruppo);
     void verificaRendicontoRiconosciuto(int gruppo);
+
+    // The consuntivo checks (Sez1_Consuntivo_PConferma.cpp).
+    bool rifiuta(const QString& messaggio, QWidget* fuoco, bool scheda = true);
+    bool avvisa(const QString& messaggio);
+    bool controllaRitiro(bool progetto, double approvato);
+    bool controllaDataFine();
+    bool controllaDurata();
+    bool controllaAllievi();
+    bool controllaValoreAtteso(bool assunti);
+    bool controllaSpese();
 
     // Spending entry (Sez1_Consuntivo_PSpese.cpp).
     void collegaSpese();
