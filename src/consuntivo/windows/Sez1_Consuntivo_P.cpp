@@ -87,10 +87,9 @@ void Sez1_Consuntivo_P::onLoad() {
     ui->cmdAiuto->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgHelp"))));
     ui->CmdSTdettaglioAtt18->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgStampa"))));
     ui->CmdSTdettaglioAtt18->setEnabled(true);
-    // The deletion and the recognised data's saving are not offered by this
-    // window yet.
+    // The deletion is not offered by this window yet.
     ui->cmdCancella->setEnabled(false);
-    ui->CmdConfer->setEnabled(g_ModoSezione == kConsuntivo);
+    ui->CmdConfer->setEnabled(true);
     for (QWidget* c : {ui->cmdCompAut, ui->cmdCopia_R, ui->cmd_RiepilogoPercent}) c->setEnabled(true);
     m_TrasferimentoRiuscito = false;
     if (g_RilevaAssunzioni == QLatin1String("S") || g_RilevaAssunzioni == QLatin1String("N")) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class DeclarationGrid;
@@ -104,6 +105,8 @@ public:
     void CmdConfer_Click();
     bool ControllaDatiConsuntivoP();
     void SalvaDatiConsuntivoP();
+    bool ControllaDatiRiconosciutoP();
+    void SalvaDatiRiconosciutoP();
 
     // The hired trainees' download (Sez1_Consuntivo_PAssunzioni.cpp).
     void CmdScaricaAssunzioni_Click();
@@ -155,7 +158,9 @@ private:
     void verificaRendicontoRiconosciuto(int gruppo);
 
     // The consuntivo checks (Sez1_Consuntivo_PConferma.cpp).
-    bool rifiuta(const QString& messaggio, QWidget* fuoco, bool scheda = true);
+    void salvaInUnaTransazione(const std::function<void()>& salva);
+    bool rifiuta(const QString& messaggio, QWidget* fuoco, int scheda = 0,
+                 const QString& titolo = QStringLiteral("Verifica Dati"));
     bool avvisa(const QString& messaggio);
     bool controllaRitiro(bool progetto, double approvato);
     bool controllaDataFine();
@@ -163,6 +168,13 @@ private:
     bool controllaAllievi();
     bool controllaValoreAtteso(bool assunti);
     bool controllaSpese();
+
+    // The riconosciuto checks and save (Sez1_Consuntivo_PControlliR.cpp).
+    bool controlliRiconosciutoPerGruppo(int gruppo);
+    bool controllaAllieviRendicontabili();
+    void regoleRicevuteRiconosciuto();
+    bool controllaMacrovociRiconosciute(bool speseprivateAmmesse, bool senza17);
+    bool controllaTotaleApprovatoRiconosciuto();
 
     // Spending entry (Sez1_Consuntivo_PSpese.cpp).
     void collegaSpese();

@@ -29,6 +29,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 namespace sez1_p_conferma {
 
 using sez1_consuntivo_window::ModificaCorso;
@@ -62,13 +64,20 @@ using namespace sez1_p_conferma;
 using namespace sez1_p;
 
 void Sez1_Consuntivo_P::CmdConfer_Click() {
+    const bool ritirata = ui->chkNonRendicontato->isChecked();
+    if (g_ModoSezione == QLatin1String("RICONOSCIUTO")) {
+        if (!ControllaDatiRiconosciutoP()) return;
+        salvaInUnaTransazione([this, ritirata] {
+            SalvaDatiRiconosciutoP();
+            SalvaRiconosciuti(g_IdAttivita, ritirata);
+        });
+        g_RiapriConsuntivo = false;
+        unload();
+        return;
+    }
     if (g_ModoSezione != QLatin1String("CONSUNTIVO")) return;
     if (!ControllaDatiConsuntivoP()) return;
-    const bool ritirata = ui->chkNonRendicontato->isChecked();
-    try {
-        // The course row, the statement, the client companies and the reset
-        // of a former certification stand or fall together.
-        kl::Transaction transazione(*g_dbKL5500);
+    salvaInUnaTransazione([this, ritirata] {
         SalvaDatiConsuntivoP();
         SalvaConsuntivi(g_IdAttivita, ritirata);
         if (g_Autocertificato == QLatin1String("S") && variabili().DatiModificati) {
@@ -85,14 +94,7 @@ void Sez1_Consuntivo_P::CmdConfer_Click() {
                                     kl::FailOnError);
             }
         }
-        transazione.commit();
-    } catch (...) {
-        // Nothing was saved: the course row is read again as stored, and the
-        // window stays open with what was typed.
-        m_rsCorso->requery();
-        m_rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
-        throw;
-    }
+    });
     if (!ui->lblFineCorso->isHidden()) {
         PuntatoreAttesa();
         struct Ripristino {
@@ -104,11 +106,27 @@ void Sez1_Consuntivo_P::CmdConfer_Click() {
     unload();
 }
 
+// The course row, the statement, the client companies and the reset of a
+// former certification stand or fall together. On a failure nothing was
+// saved: the course row is read again as stored, and the window stays open
+// with what was typed.
+void Sez1_Consuntivo_P::salvaInUnaTransazione(const std::function<void()>& salva) {
+    try {
+        kl::Transaction transazione(*g_dbKL5500);
+        salva();
+        transazione.commit();
+    } catch (...) {
+        m_rsCorso->requery();
+        m_rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
+        throw;
+    }
+}
+
 // A refusal: its message, the focus on the box to correct and, unless the
-// box is on the window's header, the consuntivo tab in front.
-bool Sez1_Consuntivo_P::rifiuta(const QString& messaggio, QWidget* fuoco, bool scheda) {
-    kl::MsgBox(messaggio, kl::vbCritical, QStringLiteral("Verifica Dati"));
-    if (scheda) ui->SSTab1->setCurrentIndex(0);
+// box is on the window's header (scheda -1), its tab in front.
+bool Sez1_Consuntivo_P::rifiuta(const QString& messaggio, QWidget* fuoco, int scheda, const QString& titolo) {
+    kl::MsgBox(messaggio, kl::vbCritical, titolo);
+    if (scheda >= 0) ui->SSTab1->setCurrentIndex(scheda);
     fuoco->setFocus();
     return false;
 }
@@ -165,9 +183,9 @@ bool Sez1_Consuntivo_P::controllaRitiro(bool progetto, double approvato) {
     const bool avviata = variabili().AttivitaAvviata;
     if (avviata) {
         if (ui->cmbCausaleSoppr->currentText().isEmpty())
-            return rifiuta(QStringLiteral("Indicare la causale soppressione"), ui->cmbCausaleSoppr, false);
+            return rifiuta(QStringLiteral("Indicare la causale soppressione"), ui->cmbCausaleSoppr, -1);
         if (!kl::IsDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))))
-            return rifiuta(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG, false);
+            return rifiuta(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG, -1);
     }
     const bool interessata = progetto ? g_TipologiaCorso == kCorsoDiProgetto : g_TipologiaCorso != kAccorpato;
     const kl::Variant rendicontato = m_rsCorso->field("Rendicontato");
@@ -187,11 +205,11 @@ bool Sez1_Consuntivo_P::controllaDataFine() {
     if (fineCorso.isNull() || valoreVero(fineCorso)) return true;
     const QString data = testoData(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA);
     if (data == QLatin1String("//"))
-        return rifiuta(QStringLiteral("Indicare la data di fine attività"), ui->txtDataFineGG, false);
+        return rifiuta(QStringLiteral("Indicare la data di fine attività"), ui->txtDataFineGG, -1);
     if (!kl::IsDate(kl::Variant(data)))
-        return rifiuta(QStringLiteral("Data di fine attività non valida"), ui->txtDataFineGG, false);
+        return rifiuta(QStringLiteral("Data di fine attività non valida"), ui->txtDataFineGG, -1);
     if (ui->txtDataFineAA->text().size() != 4)
-        return rifiuta(QStringLiteral("Indicare l'anno di fine attività nel formato AAAA"), ui->txtDataFineGG, false);
+        return rifiuta(QStringLiteral("Indicare l'anno di fine attività nel formato AAAA"), ui->txtDataFineGG, -1);
     return true;
 }
 
