@@ -216,4 +216,169 @@ TEST_F(Sez1_Consuntivo_PConfermaTest, AChangedConsuntivoTakesTheCertificationBac
     EXPECT_EQ(righe("SELECT Certificato FROM Corsi WHERE IdAttivita = 1001"), QStringList{""});
 }
 
+// At riconosciuto: the consuntivo saved (11 at 1000 euro, 12 at 200, 160
+// hours, 15 trainees approved), the quote shares not compared and no
+// realisation minimum; the recognised figures typed so that they pass.
+class Sez1_Consuntivo_PConfermaRTest : public Sez1_Consuntivo_PConfermaTest {
+protected:
+    void costruisciR() {
+        costruisciConferma();
+        g_ModoSezione = QStringLiteral("RICONOSCIUTO");
+        sql("UPDATE Direttiva SET TotContrRiconosciuto = 'N', FlagPercReal = 'N'");
+        // No private contribution, no flat-rate CIF rule.
+        sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N'");
+        sqlReceipts("UPDATE Direttiva SET FlagForfaitCIF = 'N'");
+        sql("UPDATE Corsi SET Rendicontato = 'S', Certificato = '', RendOreTeoria = 100, RendOrePratica = 50, "
+            "RendOreStage = 10, RendOre = 160, RendAllM = 10, RendAllF = 5, RiconosciutoAutomatico = 'S' WHERE "
+            "IdAttivita = 1001");
+        for (const char* riga : {"11, 0, 1001, 1936270, 1000", "12, 0, 1001, 387254, 200"})
+            sql(QStringLiteral("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, "
+                               "Totale_Spesa, Totale_Spesa_Euro) VALUES (1001, %1)")
+                    .arg(QLatin1String(riga)));
+    }
+    static void compilaR() {
+        c<QLineEdit>("txtAllM_R")->setText("8");
+        c<QLineEdit>("txtAllF_R")->setText("4");
+        c<QLineEdit>("txtVA_R")->setText("5");
+        c<QPushButton>("cmdCopia_R")->click();
+    }
+    QStringList riconosciuto() {
+        return righe(
+            "SELECT Certificato, RiconOreTeoria, RiconOre, RiconAllM, RiconAllF, RiconVA, "
+            "RiconosciutoAutomatico, AllieviRendicontabili FROM Corsi WHERE IdAttivita = 1001");
+    }
+};
+
+TEST_F(Sez1_Consuntivo_PConfermaRTest, EachCheckRefusesAloneThenTheRecognisedDataAreSaved) {
+    costruisciR();
+    apri(kCorso, kPrincipale);
+    compilaR();
+    ASSERT_EQ(testo("txtTotOre_R") + "|" + testo("lblTot_E_R"), "160|1.200,00");
+    const QStringList prima = riconosciuto();
+    const struct {
+        const char* caso;
+        std::function<void()> cambia;
+        std::function<void()> rimetti;
+        const char* messaggio;
+        const char* fuoco;
+    } casi[] = {
+        {"no duration", [] { c<QLineEdit>("txtTotOre_R")->setText(""); },
+         [] { c<QLineEdit>("txtTotOre_R")->setText("160"); },
+         "Indicare la durata a RICONOSCIUTO dell'attività formativa", "txtOreTeoria_R"},
+        {"more hours than approved", [] { c<QLineEdit>("txtTotOre_R")->setText("161"); },
+         [] { c<QLineEdit>("txtTotOre_R")->setText("160"); },
+         "La durata a RICONOSCIUTO non può superare quella a PREVENTIVO.", "txtTotOre_R"},
+        {"no trainees", [] { c<QLineEdit>("txtAllTot_R")->setText(""); },
+         [] { c<QLineEdit>("txtAllTot_R")->setText("12"); }, "Indicare il numero di allievi a RICONOSCIUTO",
+         "txtAllM_R"},
+        {"more trainees than approved", [] { c<QLineEdit>("txtAllM_R")->setText("12"); },
+         [] { c<QLineEdit>("txtAllM_R")->setText("8"); },
+         "Il numero degli Allievi a RICONOSCIUTO non può superare quello a PREVENTIVO.", "txtAllTot_R"},
+        {"no expected value", [] { c<QLineEdit>("txtVA_R")->setText(""); },
+         [] { c<QLineEdit>("txtVA_R")->setText("5"); }, "Indicare il Valore Atteso a riconosciuto", "txtVA_R"},
+        {"an amount missing",
+         [this] { sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = Null WHERE Cod_Gruppo_M = 12"); },
+         [this] { sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 200 WHERE Cod_Gruppo_M = 12"); },
+         "Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' a RICONOSCIUTO.", "cmdIns_R"},
+        {"above the smaller of budget and consuntivo",
+         [this] {
+             sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 800 WHERE Cod_Gruppo_M = 11");
+             sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 900 WHERE Cod_Gruppo_M = 11");
+         },
+         [this] {
+             sql("UPDATE Consuntivi SET Totale_Spesa_Euro = 1000 WHERE Cod_Gruppo_M = 11");
+             sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 1000 WHERE Cod_Gruppo_M = 11");
+         },
+         "Il totale riconosciuto sulla macrovoce 11.0 non può superare il minore tra gli importi a PREVENTIVO e a "
+         "CONSUNTIVO per la stessa macrovoce (E.800,00).",
+         "cmdIns_R"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.caso);
+        k.cambia();
+        dialogs.expectMessage(QString::fromUtf8(k.messaggio)).withTitle("Verifica Dati").withIcon(kl::Icon::Critical);
+        conferma();
+        dialogs.verify();
+        ASSERT_TRUE(Sez1_Consuntivo_P::isLoaded());
+        EXPECT_EQ(riconosciuto(), prima) << "nothing saved";
+        EXPECT_EQ(Sez1_Consuntivo_P::instance().focusWidget(), c(k.fuoco));
+        EXPECT_EQ(schede()->currentIndex(), 2);
+        k.rimetti();
+    }
+    conferma();
+    EXPECT_FALSE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(riconosciuto(), QStringList{"S|100|160|8|4|5|N|0"});
+    EXPECT_EQ(righe("SELECT Cod_Gruppo_M, Totale_Spesa, Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = 1001 "
+                    "ORDER BY Cod_Gruppo_M"),
+              (QStringList{"11|1936270|1000", "12|387254|200"}));
+    EXPECT_EQ(Sez1_SelCorso::instance().lblRendicontato()->text(), "ATTIVITA' FORMATIVA CERTIFICATA");
+}
+
+// The reportable trainees: fewer recognised than approved, they must be
+// the recognised ones; the title of that refusal is its own.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, ReportableTrainees) {
+    costruisciR();
+    sql("UPDATE Direttiva SET ObbligoAllieviRendicontabili = 'S'");
+    apri(kCorso, kPrincipale);
+    compilaR();
+    c<QLineEdit>("txtAllRendicontabili")->setText("0");
+    dialogs.expectMessage("Occorre indicare il numero di allievi rendicontabili").withTitle("Verifica Dati");
+    conferma();
+    dialogs.verify();
+    c<QLineEdit>("txtAllRendicontabili")->setText("13");
+    dialogs
+        .expectMessage(
+            "Il numero di allievi Riconosciuti (12) è inferiore al numero di allievi a preventivo (15), "
+            "\r\nin questo caso il numero di allievi rendicontabili deve coincidere con il numero di "
+            "allievi riconosciuti.")
+        .withTitle("Numero Allievi rendicontabili incoerente.");
+    conferma();
+    dialogs.verify();
+    ASSERT_TRUE(Sez1_Consuntivo_P::isLoaded());
+    c<QLineEdit>("txtAllRendicontabili")->setText("12");
+    conferma();
+    EXPECT_FALSE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(riconosciuto().first().section(u'|', 7), "12");
+}
+
+// A withdrawn activity at riconosciuto: certified with its recognised
+// figures emptied, its recognised rows and maturato gone.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, AWithdrawnActivityIsCertifiedEmpty) {
+    costruisciR();
+    sql("UPDATE Corsi SET Rendicontato = 'N', CausaleSoppressione = '110', DataSoppressione = #03/15/2009#, "
+        "RiconAllM = 3 WHERE IdAttivita = 1001");
+    sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa_Euro) "
+        "VALUES (1001, 11, 0, 1001, 5)");
+    apri(kCorso, kPrincipale);
+    ASSERT_TRUE(c<QCheckBox>("chkNonRendicontato")->isChecked());
+    conferma();
+    EXPECT_FALSE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(riconosciuto(), QStringList{"S|<null>|<null>|<null>|<null>|<null>|S|0"});
+    EXPECT_EQ(righe("SELECT CausaleSoppressione FROM Corsi WHERE IdAttivita = 1001"), QStringList{"110"});
+    EXPECT_EQ(righe("SELECT * FROM Riconosciuti WHERE IdAttivita = 1001"), QStringList{});
+    EXPECT_EQ(righe("SELECT * FROM TblMaturati WHERE IdAttivita = 1001"), QStringList{});
+}
+
+// The receipts database's rules only warn: a flat-rate CIF share that is
+// not 20 % of the direct costs is told twice, and the data are saved.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, TheReceiptsRulesWarnAndTheSaveGoesOn) {
+    costruisciR();
+    sqlReceipts("UPDATE Direttiva SET FlagForfaitCIF = 'S'");
+    apri(kCorso, kPrincipale);
+    compilaR();
+    dialogs.expectMessageContaining("Accedere alla sezione Riconosciuto annullare il ricalcolo CIF e rieseguirlo.")
+        .withTitle("Controllo Percentuali CIF a Forfait");
+    dialogs
+        .expectMessage(
+            "La percentuale dei Costi Indiretti di Funzionamento non rappresenta il 20%. Accedere alla "
+            "sezione riconosciuto quote parte per verificare e correggere i dati (esiste una funzione di "
+            "correzione automatica).")
+        .withTitle("Controllo Costi Realizzazione")
+        .withIcon(kl::Icon::Critical);
+    conferma();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(riconosciuto().first().left(2), "S|");
+}
+
 }  // namespace sez1_p_test
