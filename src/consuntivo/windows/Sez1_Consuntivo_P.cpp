@@ -70,6 +70,7 @@ Sez1_Consuntivo_P::Sez1_Consuntivo_P()
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(variabili().ContestoAiuto); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
     on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [this] { CmdSTdettaglioAtt18_Click(); });
     on(ui->cmd_RiepilogoPercent, &QPushButton::clicked, [this] { cmd_RiepilogoPercent_Click(); });
     on(ui->CmdScaricaAssunzioni, &QPushButton::clicked, [this] { CmdScaricaAssunzioni_Click(); });
@@ -87,9 +88,9 @@ void Sez1_Consuntivo_P::onLoad() {
     ui->cmdAiuto->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgHelp"))));
     ui->CmdSTdettaglioAtt18->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgStampa"))));
     ui->CmdSTdettaglioAtt18->setEnabled(true);
-    // The deletion is not offered by this window yet.
-    ui->cmdCancella->setEnabled(false);
     ui->CmdConfer->setEnabled(true);
+    // Deletable only once the loading found saved data.
+    ui->cmdCancella->setEnabled(false);
     for (QWidget* c : {ui->cmdCompAut, ui->cmdCopia_R, ui->cmd_RiepilogoPercent}) c->setEnabled(true);
     m_TrasferimentoRiuscito = false;
     if (g_RilevaAssunzioni == QLatin1String("S") || g_RilevaAssunzioni == QLatin1String("N")) {

@@ -46,9 +46,10 @@ class Sez1_Consuntivo_P;
 // error there is reported once and the window closes. Closing, whatever
 // its way, empties the mode's work copy and TblMaturatiParziali and writes
 // the activity's state on the selector's lblRendicontato. The checks and
-// "Conferma" at consuntivo checks the declared data and saves them with the
-// spending in one transaction; at riconosciuto "Conferma", and "Cancella",
-// are not offered: those commands stay disabled. At riconosciuto "Riepilogo Percentuali" shows how the
+// "Conferma" checks the mode's data and saves them with the spending in one
+// transaction; "Cancella" deletes the mode's saved data (at consuntivo the
+// recognised ones too) and has the selector reopen the window. At
+// riconosciuto "Riepilogo Percentuali" shows how the
 // recognised total splits into delegated, indirect and realisation costs.
 class Sez1_Consuntivo_P : public kl::Form<Sez1_Consuntivo_P>, public FinestraServizi {
     Q_OBJECT
@@ -107,6 +108,11 @@ public:
     void SalvaDatiConsuntivoP();
     bool ControllaDatiRiconosciutoP();
     void SalvaDatiRiconosciutoP();
+
+    // "Cancella" (Sez1_Consuntivo_PCancellazione.cpp).
+    void cmdCancella_Click();
+    void CancellaDatiConsuntivo();
+    void CancellaDatiRiconosciuto();
 
     // The hired trainees' download (Sez1_Consuntivo_PAssunzioni.cpp).
     void CmdScaricaAssunzioni_Click();
