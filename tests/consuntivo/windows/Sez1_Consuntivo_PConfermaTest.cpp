@@ -7,7 +7,10 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/StatementFailure.h"
+#include "consuntivo/windows/ConsuntivoWindows.h"
 #include "selection/windows/Sez1_SelCorso.h"
+
+#include <QTimer>
 
 #include <QApplication>
 
@@ -379,6 +382,130 @@ TEST_F(Sez1_Consuntivo_PConfermaRTest, TheReceiptsRulesWarnAndTheSaveGoesOn) {
     dialogs.verify();
     EXPECT_FALSE(Sez1_Consuntivo_P::isLoaded());
     EXPECT_EQ(riconosciuto().first().left(2), "S|");
+}
+
+// "Cancella" at consuntivo, from the selector: the saved consuntivo and
+// recognised data deleted after the question, then the window reopened by
+// the selector on the same activity, empty (its maturato rebuilt by the
+// reopening).
+TEST_F(Sez1_Consuntivo_PConfermaTest, DeletingTheConsuntivoReopensTheWindow) {
+    dossier.underDirective(61, "P");
+    costruisciConferma();
+    g_CodDiret = 61;
+    sql("UPDATE Corsi SET Rendicontato = 'S', RendAllM = 4, RendAllF = 2, RendOre = 160, RiconAllM = 3, "
+        "Certificato = 'S', CommittentiGestiti = 'S' WHERE IdAttivita = 1001");
+    for (const char* tabella : {"Consuntivi", "Riconosciuti"})
+        sql(QStringLiteral("INSERT INTO %1 (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, "
+                           "Totale_Spesa_Euro) VALUES (1001, 11, 0, 1001, 5)")
+                .arg(QLatin1String(tabella)));
+    Sez1_SelCorso& s = Sez1_SelCorso::instance();
+    s.showModeless();
+    s.cmbCorsi()->setCurrentIndex(1);
+    ASSERT_EQ(g_IdAttivita, kCorso);
+    RegistraFinestreConsuntivo();
+    int aperture = 0;
+    bool cancellabile = false, vuota = false;
+    std::function<void()> passo = [&] {
+        ++aperture;
+        Sez1_Consuntivo_P& w = Sez1_Consuntivo_P::instance();
+        if (aperture == 1) {
+            cancellabile = c("cmdCancella")->isEnabled();
+            // Certified under a self-certified directive: that question alone.
+            dialogs
+                .expectMessage(
+                    "L'attività risulta già certificata. Cancellando i dati di consuntivo, verranno "
+                    "eliminati anche i dati di riconosciuto. Continuare?")
+                .withTitle("Cancellazione Consuntivo")
+                .answer(kl::Answer::Yes);
+            QTimer::singleShot(0, passo);
+            c<QPushButton>("cmdCancella")->click();
+            return;
+        }
+        vuota = testo("txtMaschi_C").isEmpty() && !c("cmdCancella")->isEnabled();
+        w.unload();
+    };
+    QTimer::singleShot(0, passo);
+    s.control<QPushButton>("CmdConfer")->click();
+    dialogs.verify();
+    EXPECT_TRUE(cancellabile);
+    EXPECT_EQ(aperture, 2) << "reopened on the same activity";
+    EXPECT_TRUE(vuota);
+    EXPECT_EQ(righe("SELECT Rendicontato, RendAllM, RendOre, RiconAllM, Certificato, CommittentiGestiti FROM Corsi "
+                    "WHERE IdAttivita = 1001"),
+              QStringList{"|<null>|<null>|<null>||N"});
+    for (const char* tabella : {"Consuntivi", "Riconosciuti"})
+        EXPECT_EQ(righe(QStringLiteral("SELECT * FROM %1 WHERE IdAttivita = 1001").arg(QLatin1String(tabella))),
+                  QStringList{})
+            << tabella;
+}
+
+// "Cancella" at riconosciuto: the refusal for the sample of an automatic
+// recognition, the question of automatically compiled data, then the
+// recognised data alone deleted.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, DeletingTheRecognisedData) {
+    costruisciR();
+    sql("UPDATE Corsi SET Certificato = 'S', RiconAllM = 3, RiconAllF = 2, RiconOre = 100, RiconosciutoAutomatico = "
+        "'N', IdOperazione = 77 WHERE IdAttivita = 1001");
+    sql("UPDATE Corsi SET IdOperazione = 77, RiconosciutoAutomatico = 'S' WHERE IdAttivita = 1002");
+    sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa_Euro) "
+        "VALUES (1001, 11, 0, 1001, 5)");
+    apri(kCorso, kPrincipale);
+    ASSERT_TRUE(c("cmdCancella")->isEnabled());
+    dialogs
+        .expectMessage(
+            "Il presente corso fa parte del 'Campione' in base al quale sono stati compilati in modo "
+            "automatico i dati di riconosciuto di almeno una attività appartenente alla stessa "
+            "operazione\r\nNon è possibile cancellare i dati.")
+        .withTitle("Cancella Dati di Riconosciuto")
+        .withIcon(kl::Icon::Information);
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    ASSERT_TRUE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(righe("SELECT Certificato FROM Corsi WHERE IdAttivita = 1001"), QStringList{"S"});
+    chiudi();
+
+    sql("UPDATE Corsi SET RiconosciutoAutomatico = 'S' WHERE IdAttivita = 1001");
+    apri(kCorso, kPrincipale);
+    const QString automatico =
+        "Per il presente corso i dati di questa sezione sono stati compilati in modo "
+        "automatico. \r\nContinuare con la cancellazione?";
+    dialogs.expectMessage(automatico).answer(kl::Answer::No);
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    ASSERT_TRUE(Sez1_Consuntivo_P::isLoaded());
+    dialogs.expectMessage(automatico).answer(kl::Answer::Yes);
+    c<QPushButton>("cmdCancella")->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_TRUE(g_RiapriConsuntivo);
+    g_RiapriConsuntivo = false;
+    EXPECT_EQ(righe("SELECT Rendicontato, RendAllM, RiconAllM, RiconOre, Certificato, RiconosciutoAutomatico FROM "
+                    "Corsi WHERE IdAttivita = 1001"),
+              QStringList{"S|10|<null>|<null>||N"});
+    EXPECT_EQ(righe("SELECT * FROM Riconosciuti WHERE IdAttivita = 1001"), QStringList{});
+    EXPECT_EQ(righe("SELECT Cod_Gruppo_M FROM Consuntivi WHERE IdAttivita = 1001 ORDER BY Cod_Gruppo_M"),
+              (QStringList{"11", "12"}));
+}
+
+// A deletion failing half-way leaves every table whole and the window open.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, ADeletionFailingHalfWayKeepsEverything) {
+    costruisciR();
+    sql("UPDATE Corsi SET Certificato = 'S', RiconAllM = 3, RiconAllF = 2 WHERE IdAttivita = 1001");
+    sql("INSERT INTO Riconosciuti (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa_Euro) "
+        "VALUES (1001, 11, 0, 1001, 5)");
+    apri(kCorso, kPrincipale);
+    const QStringList prima = riconosciuto();
+    {
+        kl::db::StatementFailure guasto("DELETE * FROM TblMaturati", 0, 3035, kl::db::StatementFailure::Level::Program);
+        dialogs.expectMessageContaining("compilati in modo automatico").answer(kl::Answer::Yes);
+        dialogs.expectMessageContaining("System resource exceeded");
+        c<QPushButton>("cmdCancella")->click();
+        dialogs.verify();
+    }
+    ASSERT_TRUE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_FALSE(g_RiapriConsuntivo);
+    EXPECT_EQ(riconosciuto(), prima);
+    EXPECT_EQ(righe("SELECT Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = 1001"), QStringList{"5"});
 }
 
 }  // namespace sez1_p_test
