@@ -508,4 +508,89 @@ TEST_F(Sez1_Consuntivo_PConfermaRTest, ADeletionFailingHalfWayKeepsEverything) {
     EXPECT_EQ(righe("SELECT Totale_Spesa_Euro FROM Riconosciuti WHERE IdAttivita = 1001"), QStringList{"5"});
 }
 
+// The last consuntivo check: the declared total against the quote shares
+// of the receipts database.
+TEST_F(Sez1_Consuntivo_PConfermaTest, TheQuoteSharesMustMatchTheDeclaredTotal) {
+    costruisciConferma();
+    sql("UPDATE Direttiva SET TotContrConsuntivo = 'S', GestioneCommittenti = 'N'");
+    apri(kCorso, kPrincipale);
+    compila();
+    dialogs.expectMessageContaining("non coincide con il totale delle quote parte");
+    conferma();
+    dialogs.verify();
+    EXPECT_TRUE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(righe("SELECT * FROM Consuntivi WHERE IdAttivita = 1001"), QStringList{});
+}
+
+// A withdrawal in a directive that manages client companies undoes their
+// split: trainees of stages 40 and 60, the companies' statements; other
+// stages and activities untouched.
+TEST_F(Sez1_Consuntivo_PConfermaTest, AWithdrawalClearsTheClientCompanies) {
+    for (int stato : {18, 40, 60}) dossier.addClientCompany(kCorso, stato, 1, 100, 0);
+    costruisciConferma();
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    sql("UPDATE AziendeCorsi SET NumAllievi = 3");
+    for (int id : {1001, 1002})
+        sql(QStringLiteral("INSERT INTO ConsuntiviAttivita (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, TotaleSpesa) "
+                           "VALUES (%1, 12, 0, 5)")
+                .arg(id));
+    apri(kCorso, kPrincipale);
+    c<QCheckBox>("chkNonRendicontato")->click();
+    c<QComboBox>("cmbCausaleSoppr")->setCurrentIndex(1);
+    c<QLineEdit>("txtDataSopprGG")->setText("15");
+    c<QLineEdit>("txtDataSopprMM")->setText("03");
+    c<QLineEdit>("txtDataSopprAA")->setText("2009");
+    dialogs.expectMessageContaining("Per l'attività formativa sono presenti delle spese a preventivo.")
+        .answer(kl::Answer::Yes);
+    conferma();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(righe("SELECT Rendicontato, CausaleSoppressione, CommittentiGestiti, CommittentiGestitiRicon FROM "
+                    "Corsi WHERE IdAttivita = 1001"),
+              QStringList{"N|108|S|S"});
+    EXPECT_EQ(righe("SELECT StatoAvanzamento, NumAllievi FROM AziendeCorsi WHERE IdAttivita = 1001 ORDER BY "
+                    "StatoAvanzamento"),
+              (QStringList{"18|3", "40|<null>", "60|<null>"}));
+    EXPECT_EQ(righe("SELECT IdAttivita FROM ConsuntiviAttivita"), QStringList{"1002"});
+}
+
+// Beyond the smaller of budget and consuntivo a private macro group is
+// accepted; the recognised total then meets the approved one, compared
+// when the client companies are managed.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, PrivateSpendingExceptionAndTheApprovedTotal) {
+    costruisciR();
+    sql("UPDATE Direttiva SET GestioneCommittenti = 'S'");
+    apri(kCorso, kPrincipale);
+    compilaR();
+    sql("UPDATE TblMaturati SET Tot_Spesa = 100 WHERE Cod_Gruppo_M = 12");
+    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'S' WHERE Cod_Gruppo = 5");
+    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 100 WHERE IdAttivita = 1001 AND Cod_Gruppo = 5");
+    dialogs
+        .expectMessage(
+            "Il totale delle spese a riconosciuto non può superare il totale delle spese approvate "
+            "(E.1.100,00).")
+        .withTitle("Verifica Dati");
+    conferma();
+    dialogs.verify();
+    EXPECT_TRUE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(Sez1_Consuntivo_P::instance().focusWidget(), c("cmdIns_R"));
+}
+
+// The recognised rows saved by column name: a Riconosciuti whose columns
+// stand in another order than its work copy's keeps each value in its
+// column.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, TheRecognisedRowsAreCopiedByColumnName) {
+    costruisciR();
+    sql("ALTER TABLE Riconosciuti DROP COLUMN NumAllievi");
+    sql("ALTER TABLE Riconosciuti ADD COLUMN NumAllievi SMALLINT");
+    apri(kCorso, kPrincipale);
+    compilaR();
+    sql("UPDATE Riconosciuti_Provvi SET NumAllievi = 7 WHERE Cod_Gruppo_M = 12");
+    conferma();
+    EXPECT_FALSE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(righe("SELECT Cod_Gruppo_M, IdCorsoPrincipale, Totale_Spesa, Totale_Spesa_Euro, NumAllievi FROM "
+                    "Riconosciuti WHERE IdAttivita = 1001 ORDER BY Cod_Gruppo_M"),
+              (QStringList{"11|1001|1936270|1000|<null>", "12|1001|387254|200|7"}));
+}
+
 }  // namespace sez1_p_test
