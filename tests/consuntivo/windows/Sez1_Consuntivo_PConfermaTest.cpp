@@ -593,4 +593,64 @@ TEST_F(Sez1_Consuntivo_PConfermaRTest, TheRecognisedRowsAreCopiedByColumnName) {
               (QStringList{"11|1001|1936270|1000|<null>", "12|1001|387254|200|7"}));
 }
 
+// A handicap intervention: its parent course must be reported, at most 3
+// trainees; saved, it takes its dates and hours from the parent.
+TEST_F(Sez1_Consuntivo_PConfermaTest, AnInterventionFollowsItsParentCourse) {
+    costruisciConferma();
+    sql("UPDATE Corsi SET Rendicontato = '', RendOreTeoria = 90, RendOrePratica = 40, RendOreStage = 10, RendOre = "
+        "140 WHERE IdAttivita = 1001");
+    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 100 WHERE IdAttivita = 1003");
+    apri(kIntervento, kHandicap);
+    c<QLineEdit>("txtMaschi_C")->setText("2");
+    c<QLineEdit>("txtFemmine_C")->setText("2");
+    c<QLineEdit>("txtVA_C")->setText("1");
+    const QString padre =
+        "Per poter rendicontare un intervento handicap, occorre che anche il corso in cui si realizza "
+        "l'integrazione risulti rendicontato.\r\nUscire dall'attuale finestra, rendicontare il corso 'padre' "
+        "dell'intervento, poi l'intervento stesso.";
+    dialogs.expectMessage(padre).withTitle("Verifica Dati");
+    conferma();
+    dialogs.verify();
+    EXPECT_EQ(Sez1_Consuntivo_P::instance().focusWidget(), c("CmdAnnul"));
+    sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1001");
+    dialogs.expectMessage("Per un intervento handicap non è possibile indicare più di 3 allievi a consuntivo");
+    conferma();
+    dialogs.verify();
+    c<QLineEdit>("txtFemmine_C")->setText("1");
+    c<QPushButton>("cmdCompAut")->click();
+    conferma();
+    EXPECT_FALSE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(righe("SELECT I.DataInizio = P.DataInizio, I.DataFine = P.DataFine, I.RendOreTeoria, I.RendOre, "
+                    "I.RendAllM, I.RendAllF, I.Rendicontato FROM Corsi AS I, Corsi AS P WHERE I.IdAttivita = 1003 AND "
+                    "P.IdAttivita = 1001"),
+              QStringList{"-1|-1|90|140|2|1|S"});
+}
+
+// At riconosciuto an intervention needs its parent certified with its
+// recognised amounts; a merged course has its own wording of the trainee
+// limit.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, InterventionAndMergedCourseByKind) {
+    costruisciR();
+    sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita IN (1002, 1003)");
+    apri(kIntervento, kHandicap);
+    dialogs
+        .expectMessage(
+            "Per poter certificare un intervento handicap non soppresso, occorre che anche il corso in cui "
+            "si realizza l'integrazione risulti certificato non soppresso.\r\nUscire dall'attuale "
+            "finestra, certificare non soppresso il corso 'padre' dell'intervento, poi l'intervento stesso.")
+        .withTitle("Verifica Dati");
+    conferma();
+    dialogs.verify();
+    EXPECT_TRUE(Sez1_Consuntivo_P::isLoaded());
+    chiudi();
+
+    apri(kCorsoAccorpato, kAccorpato);
+    c<QLineEdit>("txtTotOre_R")->setText(testo("txtTotOre_P"));
+    c<QLineEdit>("txtAllM_R")->setText("99");
+    dialogs.expectMessage("Il numero degli Allievi a RICONOSCIUTO non può quello a PREVENTIVO.")
+        .withTitle("Verifica Dati");
+    conferma();
+    dialogs.verify();
+}
+
 }  // namespace sez1_p_test
