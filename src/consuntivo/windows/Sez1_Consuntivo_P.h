@@ -168,7 +168,7 @@ private:
     bool rifiuta(const QString& messaggio, QWidget* fuoco, int scheda = 0,
                  const QString& titolo = QStringLiteral("Verifica Dati"));
     bool avvisa(const QString& messaggio);
-    bool controllaRitiro(bool progetto, double approvato);
+    bool controllaRitiro();
     bool controllaDataFine();
     bool controllaDurata();
     bool controllaAllievi();

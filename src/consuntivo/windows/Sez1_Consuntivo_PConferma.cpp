@@ -55,6 +55,14 @@ bool supera(const QString& dichiarato, const QString& approvato) {
     return d && a && *d > *a;
 }
 
+// The directive's structure in projects ("S") or not ("N"); any other
+// value ends the program with its message.
+bool strutturaProgetto() {
+    if (g_StrutturaProgetto == QLatin1String("S")) return true;
+    if (g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
+    return false;
+}
+
 const QString kCorsoDiProgetto = QStringLiteral("CORSO DI PROGETTO");
 const QString kAccorpato = QStringLiteral("CORSO ACCORPATO");
 
@@ -138,10 +146,9 @@ bool Sez1_Consuntivo_P::avvisa(const QString& messaggio) {
 }
 
 bool Sez1_Consuntivo_P::ControllaDatiConsuntivoP() {
-    const bool progetto = g_StrutturaProgetto == QLatin1String("S");
-    if (!progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
+    if (ui->chkNonRendicontato->isChecked()) return controllaRitiro();
+    const bool progetto = strutturaProgetto();
     const double approvato = kl::CDbl(kl::Variant(ui->lblTotSpese_PE->text()));
-    if (ui->chkNonRendicontato->isChecked()) return controllaRitiro(progetto, approvato);
     if (progetto ? g_TipologiaCorso == kCorsoDiProgetto && approvato == 0
                  : g_TipologiaCorso != kAccorpato && approvato == 0)
         return avvisa(
@@ -179,7 +186,7 @@ bool Sez1_Consuntivo_P::ControllaDatiConsuntivoP() {
 
 // A withdrawal records its cause and date when the activity started; an
 // activity with an approved budget asks first.
-bool Sez1_Consuntivo_P::controllaRitiro(bool progetto, double approvato) {
+bool Sez1_Consuntivo_P::controllaRitiro() {
     const bool avviata = variabili().AttivitaAvviata;
     if (avviata) {
         if (ui->cmbCausaleSoppr->currentText().isEmpty())
@@ -187,10 +194,11 @@ bool Sez1_Consuntivo_P::controllaRitiro(bool progetto, double approvato) {
         if (!kl::IsDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))))
             return rifiuta(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG, -1);
     }
-    const bool interessata = progetto ? g_TipologiaCorso == kCorsoDiProgetto : g_TipologiaCorso != kAccorpato;
+    const bool interessata =
+        strutturaProgetto() ? g_TipologiaCorso == kCorsoDiProgetto : g_TipologiaCorso != kAccorpato;
     const kl::Variant rendicontato = m_rsCorso->field("Rendicontato");
     if (interessata && !rendicontato.isNull() && kl::CStr(rendicontato) != QLatin1String("N") && avviata &&
-        approvato > 0 &&
+        kl::CDbl(kl::Variant(ui->lblTotSpese_PE->text())) > 0 &&
         kl::MsgBox(QStringLiteral("Per l'attività formativa sono presenti delle spese a preventivo.\r\nContinuare "
                                   "comunque con il ritiro dell'attività dal rendiconto?"),
                    kl::vbYesNo | kl::vbExclamation, QStringLiteral("ATTENZIONE")) != kl::Answer::Yes) {
