@@ -4,6 +4,7 @@
 
 #include "Sez1ConsuntivoPFixture.h"
 
+#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/StatementFailure.h"
@@ -651,6 +652,28 @@ TEST_F(Sez1_Consuntivo_PConfermaRTest, InterventionAndMergedCourseByKind) {
         .withTitle("Verifica Dati");
     conferma();
     dialogs.verify();
+}
+
+// A withdrawal's cause and date come before the directive's structure;
+// an unknown structure then ends the program.
+TEST_F(Sez1_Consuntivo_PConfermaTest, TheWithdrawalsCauseComesBeforeTheStructure) {
+    costruisciConferma();
+    apri(kCorso, kPrincipale);
+    c<QCheckBox>("chkNonRendicontato")->click();
+    g_StrutturaProgetto = QStringLiteral("X");
+    dialogs.expectMessage("Indicare la causale soppressione").withTitle("Verifica Dati");
+    conferma();
+    dialogs.verify();
+    c<QComboBox>("cmbCausaleSoppr")->setCurrentIndex(1);
+    c<QLineEdit>("txtDataSopprGG")->setText("15");
+    c<QLineEdit>("txtDataSopprMM")->setText("03");
+    c<QLineEdit>("txtDataSopprAA")->setText("2009");
+    dialogs.expectMessageContaining("Tipo di struttura della direttiva non gestito.").withTitle("KL5500");
+    conferma();
+    dialogs.verify();
+    EXPECT_TRUE(kl::programEnded());
+    kl::forgetProgramEnd();
+    g_StrutturaProgetto = QStringLiteral("N");
 }
 
 }  // namespace sez1_p_test
