@@ -666,4 +666,45 @@ TEST_F(Sez1_Consuntivo_PConfermaTest, TheWithdrawalsCauseComesBeforeTheStructure
     g_StrutturaProgetto = QStringLiteral("N");
 }
 
+// Recognised spending beyond the recognised quote shares: told, nothing
+// saved, the window open.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, TheRecognisedTotalMustNotExceedTheQuoteShares) {
+    costruisciR();
+    sql("UPDATE Direttiva SET TotContrRiconosciuto = 'S', GestioneCommittenti = 'N'");
+    apri(kCorso, kPrincipale);
+    compilaR();
+    sqlReceipts("UPDATE GiustifCorsi SET RiconosciutoQuotaParte = 1");
+    dialogs.expectMessageContaining("eccede il totale riconosciuto delle quote parte");
+    conferma();
+    dialogs.verify();
+    EXPECT_TRUE(Sez1_Consuntivo_P::isLoaded());
+    EXPECT_EQ(righe("SELECT * FROM Riconosciuti WHERE IdAttivita = 1001"), QStringList{});
+}
+
+// Directive 3: the hired trainees must have been downloaded and cover the
+// recognised trainees.
+TEST_F(Sez1_Consuntivo_PConfermaRTest, TheHiredTraineesCoverTheRecognisedOnes) {
+    dossier.underDirective(3, "P");
+    costruisciR();
+    sql("UPDATE Direttiva SET TotContrRiconosciuto = 'N', FlagPercReal = 'N'");
+    g_CodDiret = 3;
+    apri(kCorso, kPrincipale);
+    compilaR();
+    c<QLineEdit>("txtVA_R")->clear();
+    dialogs.expectMessage("Numero di assunzioni non acquisito.").withTitle("Verifica Dati");
+    conferma();
+    dialogs.verify();
+    EXPECT_EQ(Sez1_Consuntivo_P::instance().focusWidget(), c("CmdScaricaAssunzioni"));
+    c<QLineEdit>("txtVA_R")->setText("11");
+    dialogs
+        .expectMessage(
+            "Il numero di Allievi Maschi + Femmine (12) non puo' essere superiore al numero di allievi "
+            "assunti (11).")
+        .withTitle("Verifica Dati");
+    conferma();
+    dialogs.verify();
+    EXPECT_EQ(Sez1_Consuntivo_P::instance().focusWidget(), c("txtAllM_R"));
+    g_CodDiret = 60;
+}
+
 }  // namespace sez1_p_test
