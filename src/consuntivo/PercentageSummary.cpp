@@ -44,14 +44,19 @@ ImportiRiepilogoPercentuali LeggiImportiRiepilogoPercentuali(qint32 IdAttivita, 
 }
 
 QString TestoRiepilogoPercentuali(const QString& totaleMostrato, const ImportiRiepilogoPercentuali& importi,
-                                  const PercentualiRiepilogo& percentuali) {
+                                  const PercentualiRiepilogo& percentuali, const OpzioniTestoRiepilogo& opzioni) {
     const QString aCapo = QStringLiteral("\r\n");
-    return QStringLiteral("Per l'attività selezionata:") + aCapo +
-           QStringLiteral(" l'importo totale riconosciuto è pari ad euro: ") + totaleMostrato + aCapo + aCapo +
+    const QString testa = opzioni.formaSez1P ? QStringLiteral(
+                                                   "Per l'attività selezionata l'importo totale "
+                                                   "riconosciuto è pari ad euro: ")
+                                             : QStringLiteral("Per l'attività selezionata:") + aCapo +
+                                                   QStringLiteral(" l'importo totale riconosciuto è pari ad euro: ");
+    return testa + totaleMostrato + aCapo + aCapo +
            riga(QStringLiteral("Tot. spese relative a delega:"), importi.delegate, 45) +
            QStringLiteral(" euro   pari al ") + numero(percentuali.delega) + QStringLiteral(" %") + aCapo +
            riga(QStringLiteral("Tot. costi indiretti:"), importi.costiIndiretti, 50) +
-           QStringLiteral(" euro   pari al ") + numero(percentuali.costiIndiretti) + QStringLiteral(" % ") + aCapo +
+           QStringLiteral(" euro   pari al ") + numero(percentuali.costiIndiretti) +
+           (opzioni.formaSez1P ? QStringLiteral(" %") : QStringLiteral(" % ")) + aCapo +
            riga(QStringLiteral("Tot. spese di realizzazione:"), importi.realizzazione, 45) +
            QStringLiteral(" euro   pari al ") + numero(percentuali.realizzazione) + QStringLiteral(" %") + aCapo;
 }

@@ -33,8 +33,15 @@ PercentualiRiepilogo CalcolaPercentualiRiepilogo(const ImportiRiepilogoPercentua
 // which reaches the caller); the total is the one given.
 ImportiRiepilogoPercentuali LeggiImportiRiepilogoPercentuali(qint32 IdAttivita, double totale);
 
-// The summary's message text: the total as shown, then one line per part
+// How the P-layout window's summary is written otherwise: its opening
+// sentence on one line ("Per l'attività selezionata l'importo totale ..."),
+// and no blank after the indirect costs' "%".
+struct OpzioniTestoRiepilogo {
+    bool formaSez1P = false;
+};
+
+// The summary's message text: the total as given, then one line per part
 // with its amount as a plain number right-aligned in a field of 16, 29 and
 // 17 characters (a longer amount is not cut) and its percentage.
 QString TestoRiepilogoPercentuali(const QString& totaleMostrato, const ImportiRiepilogoPercentuali& importi,
-                                  const PercentualiRiepilogo& percentuali);
+                                  const PercentualiRiepilogo& percentuali, const OpzioniTestoRiepilogo& opzioni = {});

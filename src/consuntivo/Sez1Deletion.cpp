@@ -20,26 +20,33 @@ const QString kRideterminato = QStringLiteral(" AND AnnoSolare = 0 AND Quadrimes
 
 }  // namespace
 
-void CancellaRigheConsuntivo(qint32 IdAttivita) {
-    esegui(IdAttivita,
-           {QStringLiteral("DELETE * FROM Consuntivi%1"), QStringLiteral("DELETE * FROM TblMaturati%1"),
-            QStringLiteral("DELETE * FROM Riconosciuti%1"),
-            QStringLiteral("UPDATE AziendeCorsi SET NumAllievi = Null%1 AND StatoAvanzamento = 40"),
-            QStringLiteral("UPDATE AziendeCorsi SET NumAllievi = Null%1 AND StatoAvanzamento = 60"),
-            QStringLiteral("DELETE * FROM TblMaturatiAziende%1"), QStringLiteral("DELETE * FROM ConsuntiviAttivita%1"),
-            QStringLiteral("DELETE * FROM ConsuntiviAzienda%1"), QStringLiteral("DELETE * FROM RiconosciutiAttivita%1"),
-            QStringLiteral("DELETE * FROM RiconosciutiAzienda%1"),
-            QStringLiteral("DELETE * FROM Val_Att_e_Ore_Provvi%1") + kRideterminato,
-            QStringLiteral("DELETE * FROM Val_Att_e_Ore%1") + kRideterminato,
-            QStringLiteral("UPDATE Corsi SET RideterPubbRicon = Null%1")});
+void CancellaRigheConsuntivo(qint32 IdAttivita, bool conRideterminato) {
+    QStringList istruzioni{QStringLiteral("DELETE * FROM Consuntivi%1"),
+                           QStringLiteral("DELETE * FROM TblMaturati%1"),
+                           QStringLiteral("DELETE * FROM Riconosciuti%1"),
+                           QStringLiteral("UPDATE AziendeCorsi SET NumAllievi = Null%1 AND StatoAvanzamento = 40"),
+                           QStringLiteral("UPDATE AziendeCorsi SET NumAllievi = Null%1 AND StatoAvanzamento = 60"),
+                           QStringLiteral("DELETE * FROM TblMaturatiAziende%1"),
+                           QStringLiteral("DELETE * FROM ConsuntiviAttivita%1"),
+                           QStringLiteral("DELETE * FROM ConsuntiviAzienda%1"),
+                           QStringLiteral("DELETE * FROM RiconosciutiAttivita%1"),
+                           QStringLiteral("DELETE * FROM RiconosciutiAzienda%1")};
+    if (conRideterminato)
+        istruzioni << QStringLiteral("DELETE * FROM Val_Att_e_Ore_Provvi%1") + kRideterminato
+                   << QStringLiteral("DELETE * FROM Val_Att_e_Ore%1") + kRideterminato
+                   << QStringLiteral("UPDATE Corsi SET RideterPubbRicon = Null%1");
+    esegui(IdAttivita, istruzioni);
 }
 
-void CancellaRigheRiconosciuto(qint32 IdAttivita) {
-    esegui(IdAttivita, {QStringLiteral("DELETE * FROM Riconosciuti%1"), QStringLiteral("DELETE * FROM TblMaturati%1"),
-                        QStringLiteral("DELETE * FROM Val_Att_e_Ore_Provvi%1") + kRideterminato,
-                        QStringLiteral("DELETE * FROM Val_Att_e_Ore%1") + kRideterminato,
-                        QStringLiteral("UPDATE Corsi SET RideterPubbRicon = Null%1"),
-                        QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni%1 AND Quadrimestre = 60"),
-                        QStringLiteral("DELETE * FROM TabGrdMaturatoQR_Provvi%1 AND Periodo = 60"),
-                        QStringLiteral("DELETE * FROM TabGrdMaturatoQR%1 AND Periodo = 60")});
+void CancellaRigheRiconosciuto(qint32 IdAttivita, bool conRideterminato) {
+    QStringList istruzioni{QStringLiteral("DELETE * FROM Riconosciuti%1"),
+                           QStringLiteral("DELETE * FROM TblMaturati%1")};
+    if (conRideterminato)
+        istruzioni << QStringLiteral("DELETE * FROM Val_Att_e_Ore_Provvi%1") + kRideterminato
+                   << QStringLiteral("DELETE * FROM Val_Att_e_Ore%1") + kRideterminato
+                   << QStringLiteral("UPDATE Corsi SET RideterPubbRicon = Null%1")
+                   << QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni%1 AND Quadrimestre = 60")
+                   << QStringLiteral("DELETE * FROM TabGrdMaturatoQR_Provvi%1 AND Periodo = 60")
+                   << QStringLiteral("DELETE * FROM TabGrdMaturatoQR%1 AND Periodo = 60");
+    esegui(IdAttivita, istruzioni);
 }

@@ -1,6 +1,7 @@
 #include "consuntivo/Sez1FinalTables.h"
 
 #include "core/ActivityLookups.h"
+#include "core/DatabaseHandles.h"
 #include "core/Globals.h"
 #include "core/RecordQueries.h"
 #include "core/SqlLiterals.h"
@@ -81,4 +82,16 @@ void SalvaAziendeCorsiDichiarazioni60(qint32 IdAttivita) {
     esegui(QStringLiteral("INSERT INTO AziendeCorsiDichiarazioni SELECT * FROM AziendeCorsiDichiarazioni_Provvi") +
            attivita(IdAttivita) + QStringLiteral(" AND Quadrimestre = 60"));
     t.commit();
+}
+
+void SvuotaCommittentiRitirata(qint32 IdAttivita) {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    const QString attivita = QStringLiteral(" WHERE IdAttivita = ") + QString::number(IdAttivita);
+    for (const char* stato : {"40", "60"})
+        db.execute(QStringLiteral("UPDATE AziendeCorsi SET NumAllievi = Null") + attivita +
+                       QStringLiteral(" AND StatoAvanzamento = ") + QLatin1String(stato),
+                   kl::FailOnError);
+    for (const char* tabella : {"TblMaturatiAziende", "ConsuntiviAttivita", "ConsuntiviAzienda", "RiconosciutiAttivita",
+                                "RiconosciutiAzienda"})
+        db.execute(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella) + attivita, kl::FailOnError);
 }

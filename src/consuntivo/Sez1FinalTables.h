@@ -40,3 +40,10 @@ void SalvaGrdMaturatoQR60(qint32 IdAttivita);
 // activity's AziendeCorsiDichiarazioni rows of AnnoSolare '0' and
 // Quadrimestre 60 replaced by its period-60 work rows.
 void SalvaAziendeCorsiDichiarazioni60(qint32 IdAttivita);
+
+// The client-company split of a withdrawn activity undone: no trainees at
+// consuntivo and riconosciuto (AziendeCorsi.NumAllievi of stages 40 and 60
+// Null), no company maturato nor statements (TblMaturatiAziende,
+// ConsuntiviAttivita, ConsuntiviAzienda, RiconosciutiAttivita,
+// RiconosciutiAzienda). Runs inside the caller's transaction.
+void SvuotaCommittentiRitirata(qint32 IdAttivita);

@@ -5,6 +5,8 @@
 #include "core/FieldProcedures.h"
 #include "core/FinalReportState.h"
 #include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "platform/db/Recordset.h"
 #include "platform/base/VbConvert.h"
 
 namespace {
@@ -103,4 +105,15 @@ PianoRiconosciutoP PianoCaricamentoRiconosciutoP(GruppoSez1P gruppo, const kl::V
         piano.cancellabili = true;
     }
     return piano;
+}
+
+double LeggiTotaleApprovatoAttivita(qint32 IdAttivita) {
+    auto righe = snapshotLocale(QStringLiteral("SELECT A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN "
+                                               "Centri_di_Costo AS C ON A.Cod_Gruppo = C.Cod_Gruppo WHERE "
+                                               "C.Concorre_Calcolo = 'S' AND A.IdAttivita = ") +
+                                QString::number(IdAttivita));
+    double totale = 0;
+    for (; !righe->eof(); righe->moveNext())
+        if (!righe->field(0).isNull()) totale += kl::CDbl(righe->field(0));
+    return totale;
 }

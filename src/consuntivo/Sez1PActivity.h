@@ -124,3 +124,8 @@ struct PianoRiconosciutoP {
 PianoRiconosciutoP PianoCaricamentoRiconosciutoP(GruppoSez1P gruppo, const kl::Variant& Rendicontato,
                                                  const kl::Variant& Certificato, bool riconosciutiPresenti,
                                                  qint32 allieviSalvati);
+
+// The approved total of the activity: Corsi_Spese_Approvate.TotEuro of its
+// items whose cost group counts (Centri_di_Costo.Concorre_Calcolo "S"),
+// whatever their stage; an empty amount counts 0, no item gives 0.
+double LeggiTotaleApprovatoAttivita(qint32 IdAttivita);

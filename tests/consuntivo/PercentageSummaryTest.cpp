@@ -3,6 +3,7 @@
 #include "consuntivo/PercentageSummary.h"
 #include "core/Globals.h"
 #include "core/ReceiptsConnection.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -43,6 +44,22 @@ TEST(PercentageSummaryTest, MessageAlignsTheAmountsAndNeverCutsThem) {
     const QString testo = TestoRiepilogoPercentuali("0", lunghi, CalcolaPercentualiRiepilogo(lunghi, false));
     EXPECT_TRUE(testo.contains("Tot. spese relative a delega:-123456789012,345 euro   pari al 0 %\r\n"))
         << testo.toStdString();
+}
+
+// The P-layout window's form: the opening sentence on one line, no blank
+// after the indirect costs' "%"; a quarter without decimals, a third to
+// the cent.
+TEST(PercentageSummaryTest, ThePLayoutForm) {
+    const ImportiRiepilogoPercentuali importi{1000, 250, 1000.0 / 3, 0};
+    EXPECT_EQ(TestoRiepilogoPercentuali("1000", importi, CalcolaPercentualiRiepilogo(importi, false),
+                                        {.formaSez1P = true}),
+              "Per l'attività selezionata l'importo totale riconosciuto è pari ad euro: 1000\r\n\r\n"
+              "Tot. spese relative a delega:             250 euro   pari al 25 %\r\n"
+              "Tot. costi indiretti:" +
+                  QString(29 - kl::CStr(kl::Variant::fromDouble(1000.0 / 3)).size(), u' ') +
+                  kl::CStr(kl::Variant::fromDouble(1000.0 / 3)) +
+                  " euro   pari al 33,33 %\r\n"
+                  "Tot. spese di realizzazione:                0 euro   pari al 0 %\r\n");
 }
 
 class PercentageSummaryReadTest : public consuntivo_test::RecognisedSumsFixture {};

@@ -6,6 +6,7 @@
 #include "ui_Sez1_Consuntivo.h"
 
 #include "consuntivo/Sez1Deletion.h"
+#include "consuntivo/Sez1DeletionQuestions.h"
 #include "consuntivo/Type82Project.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
@@ -33,32 +34,12 @@ bool tipologiaPrincipale() {
     return g_TipologiaCorso == QLatin1String("PROGETTO") || g_TipologiaCorso == QLatin1String("CORSO PRINCIPALE");
 }
 
-bool tipologiaConIntervento() {
-    return tipologiaPrincipale() || g_TipologiaCorso == kAccorpato || g_TipologiaCorso == kCorsoDiProgetto ||
-           g_TipologiaCorso == kModulo82;
-}
-
-// The first linked intervention's dossier, Null when none qualifies; `trovato`
-// says whether any did.
-bool interventoCollegato(const QString& condizione, QString& pratica) {
-    const auto rs = snapshotLocale(QStringLiteral("SELECT NumPraticaPadre FROM Corsi WHERE IdCorsoPadre = ") +
-                                   QString::number(g_IdAttivita) + QStringLiteral(" AND ") + condizione);
-    const bool trovato = !rs->eof();
-    if (trovato) pratica = rs->field(0).isNull() ? QString() : kl::CStr(rs->field(0));
-    rs->close();
-    return trovato;
-}
-
-QString testoIntervento(const QStringList& frasi, const QString& pratica) {
-    if (!pratica.isEmpty())
-        return frasi.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n(L'intervento appartiene alla pratica ") +
-               pratica + QStringLiteral(").\r\n\r\nContinuare con la cancellazione ?");
-    return frasi.join(QStringLiteral("\r\n")) + QStringLiteral("\n\r\n\rContinuare con la cancellazione ?");
-}
-
-bool esisteAccorpato(const QString& condizione) {
-    return ContaRecordSQL(QStringLiteral("SELECT Count(*) AS NumRec FROM Corsi WHERE IdCorsoPrincipale = ") +
-                          QString::number(g_IdAttivita) + QStringLiteral(" AND ProgrAccorp > 0 AND ") + condizione) > 0;
+DomandeCancellazioneSez1 domandeCancellazione() {
+    DomandeCancellazioneSez1 d;
+    d.principale = tipologiaPrincipale();
+    d.conIntervento = d.principale || g_TipologiaCorso == kAccorpato || g_TipologiaCorso == kCorsoDiProgetto ||
+                      g_TipologiaCorso == kModulo82;
+    return d;
 }
 
 }  // namespace
@@ -73,49 +54,7 @@ void Sez1_Consuntivo::cmdCancella_Click() {
 }
 
 void Sez1_Consuntivo::CancellaDatiConsuntivo() {
-    const QString titolo = QStringLiteral("Cancella Dati di Consuntivo");
-    bool avvisato = false;
-    if (tipologiaPrincipale() && esisteAccorpato(QStringLiteral("Rendicontato IN ('S', 'N')"))) {
-        avvisato = true;
-        if (!si(QStringLiteral(
-                    "Il presente corso è un principale con uno o più accorpati per i quali è già stata "
-                    "effettuata la rendicontazione. \r\nCancellando i dati di consuntivo del principale, "
-                    "non sarà più possibile accedere al rendiconto dei suoi accorpati.\r\nI dati di "
-                    "consuntivo inseriti per gli accorpati non saranno comunque cancellati e vi si potrà "
-                    "nuovamente accedere una volta ricompilato il consuntivo per il corso principale.\n\r\n\r"
-                    "Continuare con la cancellazione ?"),
-                titolo))
-            return;
-    }
-    QString pratica;
-    if (tipologiaConIntervento() && interventoCollegato(QStringLiteral("Rendicontato IN ('S', 'N')"), pratica)) {
-        avvisato = true;
-        if (!si(testoIntervento({QStringLiteral(
-                                     "Il presente corso presenta un intervento handicap ad esso collegato e per il "
-                                     "quale è già stata effettuata la rendicontazione. "),
-                                 QStringLiteral(
-                                     "Cancellando i dati di consuntivo del corso, non sarà più possibile accedere al "
-                                     "rendiconto dell'intervento handicap."),
-                                 QStringLiteral(
-                                     "I dati di consuntivo inseriti per l'intervento non saranno comunque cancellati "
-                                     "e vi si potrà nuovamente accedere una volta ricompilato il consuntivo per il "
-                                     "corso.")},
-                                pratica),
-                titolo))
-            return;
-    }
-    if (g_Autocertificato == QLatin1String("S")) {
-        const kl::Variant certificato = primoValoreONull(
-            QStringLiteral("SELECT Certificato FROM Corsi WHERE IdAttivita = ") + QString::number(g_IdAttivita));
-        if (!certificato.isNull() && !kl::CStr(certificato).isEmpty()) {
-            avvisato = true;
-            if (!si(QStringLiteral("L'attività risulta già certificata. Cancellando i dati di consuntivo, verranno "
-                                   "eliminati anche i dati di riconosciuto. Continuare?"),
-                    QStringLiteral("Cancellazione Consuntivo")))
-                return;
-        }
-    }
-    if (!avvisato && !si(QStringLiteral("Confermi cancellazione ?"), titolo)) return;
+    if (!ConfermaCancellazioneConsuntivoSez1(g_IdAttivita, domandeCancellazione())) return;
     {
         kl::Transaction t(*g_dbKL5500);
         kl::Recordset& rs = *rsCorso;
@@ -140,7 +79,6 @@ void Sez1_Consuntivo::CancellaDatiConsuntivo() {
 }
 
 void Sez1_Consuntivo::CancellaDatiRiconosciuto() {
-    const QString titolo = QStringLiteral("Cancella Dati di Riconosciuto");
     if (g_TipologiaCorso == kModulo82) {
         g_IdCorsoPrincipaleCorrente = estraiIdProgetto(g_IdAttivita);
         if (ProgettoCertificato(g_IdCorsoPrincipaleCorrente)) {
@@ -151,55 +89,9 @@ void Sez1_Consuntivo::CancellaDatiRiconosciuto() {
             CancellaRiconosciutoPROGETTOtipo82(g_IdCorsoPrincipaleCorrente);
         }
     }
-    bool avvisato = false;
-    if (tipologiaPrincipale() && esisteAccorpato(QStringLiteral("Certificato = 'S'"))) {
-        avvisato = true;
-        if (!si(QStringLiteral("Il presente corso è un principale con uno o più accorpati per i quali è già stata "
-                               "effettuata la certificazione. \r\nCancellando i dati di riconosciuto del principale, "
-                               "non sarà più possibile accedere al riconosciuto dei suoi accorpati.\r\nI dati di "
-                               "riconosciuto inseriti per gli accorpati non saranno comunque cancellati e vi si potrà "
-                               "nuovamente accedere una volta ricompilata la certificazione per il corso "
-                               "principale.\n\r\n\rContinuare con la cancellazione ?"),
-                titolo))
-            return;
-    }
-    QString pratica;
-    if (tipologiaConIntervento() && interventoCollegato(QStringLiteral("Certificato = 'S'"), pratica)) {
-        avvisato = true;
-        if (!si(testoIntervento({QStringLiteral(
-                                     "Il presente corso presenta un intervento handicap ad esso collegato e per il "
-                                     "quale è già stata effettuata la certificazione. "),
-                                 QStringLiteral(
-                                     "Cancellando i dati di certificazione del corso, non sarà più possibile accedere "
-                                     "al riconosciuto dell'intervento handicap."),
-                                 QStringLiteral(
-                                     "I dati di riconosciuto inseriti per l'intervento non saranno comunque cancellati "
-                                     "e vi si potrà nuovamente accedere una volta ricompilata la certificazione per il "
-                                     "corso.")},
-                                pratica),
-                titolo))
-            return;
-    }
-    const kl::Variant automatico = rsCorso->field("RiconosciutoAutomatico");
-    const QString modoAutomatico = automatico.isNull() ? QString() : kl::CStr(automatico);
-    if (modoAutomatico == QLatin1String("N") &&
-        ContaRecordSQL(QStringLiteral("SELECT Count(*) AS NumRec FROM Corsi WHERE IdOperazione = ") +
-                       QString::number(RicavaIdOperazione(g_IdAttivita)) + QStringLiteral(" AND IdAttivita <> ") +
-                       QString::number(g_IdAttivita) + QStringLiteral(" AND RiconosciutoAutomatico = 'S'")) > 0) {
-        kl::MsgBox(QStringLiteral("Il presente corso fa parte del 'Campione' in base al quale sono stati compilati in "
-                                  "modo automatico i dati di riconosciuto di almeno una attività appartenente alla "
-                                  "stessa operazione\r\nNon è possibile cancellare i dati."),
-                   kl::vbInformation, titolo);
+    if (!ConfermaCancellazioneRiconosciutoSez1(g_IdAttivita, rsCorso->field("RiconosciutoAutomatico"),
+                                               domandeCancellazione()))
         return;
-    }
-    if (modoAutomatico == QLatin1String("S")) {
-        avvisato = true;
-        if (!si(QStringLiteral("Per il presente corso i dati di questa sezione sono stati compilati in modo "
-                               "automatico. \r\nContinuare con la cancellazione?"),
-                titolo))
-            return;
-    }
-    if (!avvisato && !si(QStringLiteral("Confermi cancellazione ?"), titolo)) return;
     // The receipts database's side first (the flat-rate share and its
     // mark), then the local deletion in one transaction.
     AnnullaRicalcoloCIF();

@@ -5,6 +5,7 @@
 
 #include "ui_Sez1_Consuntivo.h"
 
+#include "consuntivo/Sez1FinalTables.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/ActivityLookups.h"
@@ -43,19 +44,6 @@ kl::Variant dataDa(const QLineEdit* gg, const QLineEdit* mm, const QLineEdit* aa
     return kl::CDate(kl::Variant(gg->text() + u'/' + mm->text() + u'/' + aa->text()));
 }
 
-// The client-company split of a withdrawn activity undone: no trainees at
-// consuntivo and riconosciuto, no company maturato nor statements.
-void svuotaCommittenti(qint32 id) {
-    const QString attivita = QStringLiteral(" WHERE IdAttivita = ") + QString::number(id);
-    for (const char* stato : {"40", "60"})
-        g_dbKL5500->execute(QStringLiteral("UPDATE AziendeCorsi SET NumAllievi = Null") + attivita +
-                                QStringLiteral(" AND StatoAvanzamento = ") + QLatin1String(stato),
-                            kl::FailOnError);
-    for (const char* tabella : {"TblMaturatiAziende", "ConsuntiviAttivita", "ConsuntiviAzienda", "RiconosciutiAttivita",
-                                "RiconosciutiAzienda"})
-        g_dbKL5500->execute(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella) + attivita, kl::FailOnError);
-}
-
 // The suppression cause (its code: the item's first three characters) and
 // date of a withdrawn activity that may be reported.
 void causaleSoppressione(kl::Recordset& rs, const QString& voce, const kl::Variant& data) {
@@ -90,7 +78,7 @@ void Sez1_Consuntivo::SalvaDatiConsuntivo() {
                                         kl::CInt(rs.field("AnnGest")), g_IdAttivita)) {
             rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("S")));
             rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("S")));
-            svuotaCommittenti(g_IdAttivita);
+            SvuotaCommittentiRitirata(g_IdAttivita);
         }
         rs.update();
         return;

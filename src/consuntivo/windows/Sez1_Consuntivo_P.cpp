@@ -9,6 +9,7 @@
 #include "consuntivo/windows/Sez1StatusLabels.h"
 #include "consuntivo/windows/Sez1WindowHeader.h"
 
+#include "consuntivo/PercentageSummary.h"
 #include "consuntivo/ReportableActivity.h"
 #include "consuntivo/Sez1Closing.h"
 #include "consuntivo/Sez1PActivity.h"
@@ -68,7 +69,10 @@ Sez1_Consuntivo_P::Sez1_Consuntivo_P()
 
     on(ui->cmdAiuto, &QToolButton::clicked, [] { MostraAiuto(variabili().ContestoAiuto); });
     on(ui->CmdAnnul, &QPushButton::clicked, [this] { CmdAnnul_Click(); });
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
     on(ui->CmdSTdettaglioAtt18, &QPushButton::clicked, [this] { CmdSTdettaglioAtt18_Click(); });
+    on(ui->cmd_RiepilogoPercent, &QPushButton::clicked, [this] { cmd_RiepilogoPercent_Click(); });
     on(ui->CmdScaricaAssunzioni, &QPushButton::clicked, [this] { CmdScaricaAssunzioni_Click(); });
     on(&inet_, &kl::HttpTransfer::StateChanged,
        [this](int stato) { GestisciStatoTrasferimento(stato, inet_, statoTrasferimento()); });
@@ -84,10 +88,10 @@ void Sez1_Consuntivo_P::onLoad() {
     ui->cmdAiuto->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgHelp"))));
     ui->CmdSTdettaglioAtt18->setIcon(QIcon(Immagini::instance().immagine(QStringLiteral("imgStampa"))));
     ui->CmdSTdettaglioAtt18->setEnabled(true);
-    // Saving, deleting and the percentage summary are commands of their
-    // own, not offered by this window yet.
-    for (QWidget* c : {ui->CmdConfer, ui->cmdCancella, ui->cmd_RiepilogoPercent}) c->setEnabled(false);
-    for (QWidget* c : {ui->cmdCompAut, ui->cmdCopia_R}) c->setEnabled(true);
+    ui->CmdConfer->setEnabled(true);
+    // Deletable only once the loading found saved data.
+    ui->cmdCancella->setEnabled(false);
+    for (QWidget* c : {ui->cmdCompAut, ui->cmdCopia_R, ui->cmd_RiepilogoPercent}) c->setEnabled(true);
     m_TrasferimentoRiuscito = false;
     if (g_RilevaAssunzioni == QLatin1String("S") || g_RilevaAssunzioni == QLatin1String("N")) {
         const bool valoreAtteso = g_RilevaAssunzioni == QLatin1String("S");
@@ -263,3 +267,17 @@ void Sez1_Consuntivo_P::ChiudiSez1ConsuntivoP() { chiudi(false); }
 void Sez1_Consuntivo_P::ChiudiSez1RiconosciutoP() { chiudi(true); }
 
 void Sez1_Consuntivo_P::chiudi(bool riconosciuto) { ChiudiSez1(m_rsCorso.get(), riconosciuto, true); }
+
+// The recognised total as the window shows it, split into delegated,
+// indirect and realisation costs from the receipts database (opened shared
+// for the reading, closed on every way out). A total that is no number is
+// an error of the command, reported once.
+void Sez1_Consuntivo_P::cmd_RiepilogoPercent_Click() {
+    const double totale = kl::CDbl(kl::Variant(ui->lblTot_E_R->text()));
+    const ImportiRiepilogoPercentuali importi = LeggiImportiRiepilogoPercentuali(g_IdAttivita, totale);
+    const PercentualiRiepilogo percentuali =
+        totale > 0 ? CalcolaPercentualiRiepilogo(importi, false) : PercentualiRiepilogo{};
+    kl::MsgBox(TestoRiepilogoPercentuali(kl::CStr(kl::Variant::fromDouble(totale)), importi, percentuali,
+                                         {.formaSez1P = true}),
+               kl::vbOKOnly, QStringLiteral("Riepilogo Percentuali importi Riconosciuti"));
+}

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class DeclarationGrid;
@@ -45,8 +46,11 @@ class Sez1_Consuntivo_P;
 // error there is reported once and the window closes. Closing, whatever
 // its way, empties the mode's work copy and TblMaturatiParziali and writes
 // the activity's state on the selector's lblRendicontato. The checks and
-// saves of "Conferma", "Cancella" and the percentage summary are not
-// offered: those commands stay disabled.
+// "Conferma" checks the mode's data and saves them with the spending in one
+// transaction; "Cancella" deletes the mode's saved data (at consuntivo the
+// recognised ones too) and has the selector reopen the window. At
+// riconosciuto "Riepilogo Percentuali" shows how the
+// recognised total splits into delegated, indirect and realisation costs.
 class Sez1_Consuntivo_P : public kl::Form<Sez1_Consuntivo_P>, public FinestraServizi {
     Q_OBJECT
 public:
@@ -98,6 +102,18 @@ public:
     void cmdCopia_R_Click();
     void CalcolaContributoPrivatoRiconosciuto();
 
+    // "Conferma" at consuntivo (Sez1_Consuntivo_PConferma.cpp).
+    void CmdConfer_Click();
+    bool ControllaDatiConsuntivoP();
+    void SalvaDatiConsuntivoP();
+    bool ControllaDatiRiconosciutoP();
+    void SalvaDatiRiconosciutoP();
+
+    // "Cancella" (Sez1_Consuntivo_PCancellazione.cpp).
+    void cmdCancella_Click();
+    void CancellaDatiConsuntivo();
+    void CancellaDatiRiconosciuto();
+
     // The hired trainees' download (Sez1_Consuntivo_PAssunzioni.cpp).
     void CmdScaricaAssunzioni_Click();
     kl::HttpTransfer& trasferimento() override { return inet_; }
@@ -127,6 +143,7 @@ private:
     void chiudi(bool riconosciuto);
     void CmdAnnul_Click();
     void CmdSTdettaglioAtt18_Click();
+    void cmd_RiepilogoPercent_Click();
 
     // Loading (Sez1_Consuntivo_PCaricamento.cpp).
     void forzaRitiro();
@@ -145,6 +162,25 @@ private:
     void caricaRiconosciutoPerStato(int gruppo);
     void caricaRiconosciutoSalvato(int gruppo);
     void verificaRendicontoRiconosciuto(int gruppo);
+
+    // The consuntivo checks (Sez1_Consuntivo_PConferma.cpp).
+    void salvaInUnaTransazione(const std::function<void()>& salva);
+    bool rifiuta(const QString& messaggio, QWidget* fuoco, int scheda = 0,
+                 const QString& titolo = QStringLiteral("Verifica Dati"));
+    bool avvisa(const QString& messaggio);
+    bool controllaRitiro();
+    bool controllaDataFine();
+    bool controllaDurata();
+    bool controllaAllievi();
+    bool controllaValoreAtteso(bool assunti);
+    bool controllaSpese();
+
+    // The riconosciuto checks and save (Sez1_Consuntivo_PControlliR.cpp).
+    bool controlliRiconosciutoPerGruppo(int gruppo);
+    bool controllaAllieviRendicontabili();
+    void regoleRicevuteRiconosciuto();
+    bool controllaMacrovociRiconosciute(bool speseprivateAmmesse, bool senza17);
+    bool controllaTotaleApprovatoRiconosciuto();
 
     // Spending entry (Sez1_Consuntivo_PSpese.cpp).
     void collegaSpese();

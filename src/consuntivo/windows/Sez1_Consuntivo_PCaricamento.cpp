@@ -190,11 +190,10 @@ void Sez1_Consuntivo_P::caricaDatiSalvati(int g) {
     if (g_RilevaAssunzioni == QLatin1String("S")) ui->txtVA_C->setText(testoCampo(m_rsCorso->field("RendVA")));
 }
 
-// Whether the saved data may be deleted. The deletion itself is not
-// offered by this window yet, so its command stays disabled.
+// Whether the saved data may be deleted, and so "Cancella".
 void Sez1_Consuntivo_P::impostaCancellabili(bool cancellabili) {
     variabili().DatiCancellabili = cancellabili;
-    ui->cmdCancella->setEnabled(false);
+    ui->cmdCancella->setEnabled(cancellabili);
 }
 
 void Sez1_Consuntivo_P::verificaRendiconto(int g) {

@@ -117,6 +117,29 @@ TEST_F(Sez1_Consuntivo_PRiconosciutoTest, WithdrawnAndMergedActivities) {
     EXPECT_EQ(righe("SELECT * FROM Riconosciuti_Provvi"), QStringList{});
 }
 
+// "Riepilogo Percentuali" at riconosciuto only: the total the tab shows,
+// split by the receipts database's shares; a total that is no number is
+// told as the command's error.
+TEST_F(Sez1_Consuntivo_PRiconosciutoTest, PercentageSummary) {
+    costruisciRiconosciuto();
+    apri(kCorso, kPrincipale);
+    ASSERT_FALSE(nascosto("cmd_RiepilogoPercent"));
+    ASSERT_TRUE(c("cmd_RiepilogoPercent")->isEnabled());
+    dialogs.expectMessageContaining("Per l'attività selezionata l'importo totale riconosciuto è pari ad euro: 0\r\n")
+        .withTitle("Riepilogo Percentuali importi Riconosciuti")
+        .withIcon(kl::Icon::None);
+    c<QPushButton>("cmd_RiepilogoPercent")->click();
+    dialogs.verify();
+    const QString testo = dialogs.shown().back().text;
+    EXPECT_TRUE(testo.contains(" euro   pari al 0 %\r\nTot. costi indiretti:")) << testo.toStdString();
+    EXPECT_TRUE(testo.endsWith(" euro   pari al 0 %\r\n")) << testo.toStdString();
+
+    c<QLabel>("lblTot_E_R")->setText("non numerico");
+    dialogs.expectMessageContaining("13");
+    c<QPushButton>("cmd_RiepilogoPercent")->click();
+    dialogs.verify();
+}
+
 // The auditor-phase path: the selector in riconosciuto mode opens the
 // window on its tab, and its closing writes the certification state.
 TEST_F(Sez1_Consuntivo_PRiconosciutoTest, TheSelectorOpensTheWindowAtRiconosciuto) {

@@ -1,0 +1,82 @@
+// "Cancella": the mode's saved data of the activity deleted after the
+// questions, in one transaction, and the window reopened by the selector
+// on the same activity.
+
+#include "consuntivo/windows/Sez1_Consuntivo_P.h"
+
+#include "ui_Sez1_Consuntivo_P.h"
+
+#include "consuntivo/Sez1Deletion.h"
+#include "consuntivo/Sez1DeletionQuestions.h"
+#include "consuntivo/windows/Sez1ConsuntivoCommands.h"
+#include "core/Globals.h"
+#include "platform/db/Recordset.h"
+
+namespace sez1_p_cancellazione {
+
+DomandeCancellazioneSez1 domande() {
+    DomandeCancellazioneSez1 d;
+    d.principale = g_TipologiaCorso == QLatin1String("CORSO PRINCIPALE");
+    d.conIntervento = d.principale || g_TipologiaCorso == QLatin1String("CORSO ACCORPATO") ||
+                      g_TipologiaCorso == QLatin1String("CORSO DI PROGETTO");
+    d.interventoDatiRiconosciuto = true;
+    return d;
+}
+
+}  // namespace sez1_p_cancellazione
+
+void Sez1_Consuntivo_P::cmdCancella_Click() {
+    if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
+        CancellaDatiConsuntivo();
+    else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
+        CancellaDatiRiconosciuto();
+}
+
+// The consuntivo goes with everything built on it: the recognised data and
+// the client companies' split.
+void Sez1_Consuntivo_P::CancellaDatiConsuntivo() {
+    if (!ConfermaCancellazioneConsuntivoSez1(g_IdAttivita, sez1_p_cancellazione::domande())) return;
+    salvaInUnaTransazione([this] {
+        kl::Recordset& rs = *m_rsCorso;
+        {
+            sez1_consuntivo_window::ModificaCorso modifica(rs);
+            if (ui->lblFineCorso->isHidden()) rs.setField("DataFine", kl::Variant::null());
+            for (const char* campo : {"RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre", "RendAllM",
+                                      "RendAllF", "RendVA"})
+                rs.setField(QLatin1String(campo), kl::Variant::null());
+            rs.setField("Rendicontato", kl::Variant(QString()));
+            for (const char* campo : {"RiconOreTeoria", "RiconOrePratica", "RiconOreStage", "RiconOre", "RiconAllM",
+                                      "RiconAllF", "RiconVA"})
+                rs.setField(QLatin1String(campo), kl::Variant::null());
+            rs.setField("Certificato", kl::Variant(QString()));
+            rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("N")));
+            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
+            rs.update();
+        }
+        CancellaRigheConsuntivo(g_IdAttivita, false);
+    });
+    g_RiapriConsuntivo = true;
+    unload();
+}
+
+void Sez1_Consuntivo_P::CancellaDatiRiconosciuto() {
+    if (!ConfermaCancellazioneRiconosciutoSez1(g_IdAttivita, m_rsCorso->field("RiconosciutoAutomatico"),
+                                               sez1_p_cancellazione::domande()))
+        return;
+    salvaInUnaTransazione([this] {
+        kl::Recordset& rs = *m_rsCorso;
+        {
+            sez1_consuntivo_window::ModificaCorso modifica(rs);
+            for (const char* campo : {"RiconOreTeoria", "RiconOrePratica", "RiconOreStage", "RiconOre", "RiconAllM",
+                                      "RiconAllF", "RiconVA"})
+                rs.setField(QLatin1String(campo), kl::Variant::null());
+            rs.setField("Certificato", kl::Variant(QString()));
+            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
+            rs.setField("RiconosciutoAutomatico", kl::Variant(QStringLiteral("N")));
+            rs.update();
+        }
+        CancellaRigheRiconosciuto(g_IdAttivita, false);
+    });
+    g_RiapriConsuntivo = true;
+    unload();
+}

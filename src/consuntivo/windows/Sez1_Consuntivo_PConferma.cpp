@@ -1,0 +1,342 @@
+// "Conferma" at consuntivo: the declared data checked in a fixed order, the
+// first failure told with the box to correct; then the course row, the
+// spending rows and, for a withdrawal, the client-company split saved in
+// one transaction, and the window closed.
+
+#include "consuntivo/windows/Sez1_Consuntivo_P.h"
+
+#include "ui_Sez1_Consuntivo_P.h"
+
+#include "calc/ApprenticePresenceHours.h"
+#include "consuntivo/Sez1FinalTables.h"
+#include "consuntivo/Sez1PActivity.h"
+#include "consuntivo/windows/Sez1ConsuntivoCommands.h"
+#include "consuntivo/windows/Sez1PCourseFields.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/DirectiveStructureMessage.h"
+#include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "core/MessageLines.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
+#include "receipts/ConsuntivoChecks.h"
+#include "services/ServiceProtocol.h"
+
+#include <QComboBox>
+
+#include <functional>
+
+namespace sez1_p_conferma {
+
+using sez1_consuntivo_window::ModificaCorso;
+
+// A box's number as a count: empty 0, otherwise 16 bits, halves to even.
+kl::Variant conteggio(const QLineEdit* casella) {
+    return kl::Variant(casella->text().isEmpty() ? qint16(0) : kl::CInt(kl::Variant(casella->text())));
+}
+
+QString testoData(const QLineEdit* gg, const QLineEdit* mm, const QLineEdit* aa) {
+    return gg->text() + u'/' + mm->text() + u'/' + aa->text();
+}
+
+// A compared box: its number, or none when it is empty.
+std::optional<double> numero(const QString& testo) {
+    if (testo.isEmpty()) return std::nullopt;
+    return kl::CDbl(kl::Variant(testo));
+}
+
+bool supera(const QString& dichiarato, const QString& approvato) {
+    const std::optional<double> d = numero(dichiarato), a = numero(approvato);
+    return d && a && *d > *a;
+}
+
+// The directive's structure in projects ("S") or not ("N"); any other
+// value ends the program with its message.
+bool strutturaProgetto() {
+    if (g_StrutturaProgetto == QLatin1String("S")) return true;
+    if (g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
+    return false;
+}
+
+const QString kCorsoDiProgetto = QStringLiteral("CORSO DI PROGETTO");
+const QString kAccorpato = QStringLiteral("CORSO ACCORPATO");
+
+}  // namespace sez1_p_conferma
+
+using namespace sez1_p_conferma;
+using namespace sez1_p;
+
+void Sez1_Consuntivo_P::CmdConfer_Click() {
+    const bool ritirata = ui->chkNonRendicontato->isChecked();
+    if (g_ModoSezione == QLatin1String("RICONOSCIUTO")) {
+        if (!ControllaDatiRiconosciutoP()) return;
+        salvaInUnaTransazione([this, ritirata] {
+            SalvaDatiRiconosciutoP();
+            SalvaRiconosciuti(g_IdAttivita, ritirata);
+        });
+        g_RiapriConsuntivo = false;
+        unload();
+        return;
+    }
+    if (g_ModoSezione != QLatin1String("CONSUNTIVO")) return;
+    if (!ControllaDatiConsuntivoP()) return;
+    salvaInUnaTransazione([this, ritirata] {
+        SalvaDatiConsuntivoP();
+        SalvaConsuntivi(g_IdAttivita, ritirata);
+        if (g_Autocertificato == QLatin1String("S") && variabili().DatiModificati) {
+            const kl::Variant certificato = primoValoreONull(
+                QStringLiteral("SELECT Certificato FROM Corsi WHERE IdAttivita = ") + QString::number(g_IdAttivita));
+            if (!certificato.isNull() && !kl::CStr(certificato).isEmpty()) {
+                kl::MsgBox(QStringLiteral("Sono stati modificati dati di consuntivo di un'attività per la quale è già "
+                                          "stata compilata la Sez.1 - Dati Riconosciuto Certificato del mod. R/1 di "
+                                          "rendiconto. I dati già inseriti non sono stati cancellati, ma sarà "
+                                          "necessario riconfermarli."),
+                           kl::vbInformation, QStringLiteral("Sez1. - Dati di Consuntivo"));
+                g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET Certificato = '' WHERE IdAttivita = ") +
+                                        QString::number(g_IdAttivita),
+                                    kl::FailOnError);
+            }
+        }
+    });
+    if (!ui->lblFineCorso->isHidden()) {
+        PuntatoreAttesa();
+        struct Ripristino {
+            ~Ripristino() { PuntatoreNormale(); }
+        } ripristino;
+        RicalcolaOrePresenzaApprendisti();
+    }
+    g_RiapriConsuntivo = false;
+    unload();
+}
+
+// The course row, the statement, the client companies and the reset of a
+// former certification stand or fall together. On a failure nothing was
+// saved: the course row is read again as stored, and the window stays open
+// with what was typed.
+void Sez1_Consuntivo_P::salvaInUnaTransazione(const std::function<void()>& salva) {
+    try {
+        kl::Transaction transazione(*g_dbKL5500);
+        salva();
+        transazione.commit();
+    } catch (...) {
+        m_rsCorso->requery();
+        m_rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
+        throw;
+    }
+}
+
+// A refusal: its message, the focus on the box to correct and, unless the
+// box is on the window's header (scheda -1), its tab in front.
+bool Sez1_Consuntivo_P::rifiuta(const QString& messaggio, QWidget* fuoco, int scheda, const QString& titolo) {
+    kl::MsgBox(messaggio, kl::vbCritical, titolo);
+    if (scheda >= 0) ui->SSTab1->setCurrentIndex(scheda);
+    fuoco->setFocus();
+    return false;
+}
+
+bool Sez1_Consuntivo_P::avvisa(const QString& messaggio) {
+    kl::MsgBox(messaggio, kl::vbExclamation, QStringLiteral("ATTENZIONE"));
+    ui->SSTab1->setCurrentIndex(0);
+    return false;
+}
+
+bool Sez1_Consuntivo_P::ControllaDatiConsuntivoP() {
+    if (ui->chkNonRendicontato->isChecked()) return controllaRitiro();
+    const bool progetto = strutturaProgetto();
+    const double approvato = kl::CDbl(kl::Variant(ui->lblTotSpese_PE->text()));
+    if (progetto ? g_TipologiaCorso == kCorsoDiProgetto && approvato == 0
+                 : g_TipologiaCorso != kAccorpato && approvato == 0)
+        return avvisa(
+            QStringLiteral("Per l'attività non sono presenti spese approvate a preventivo. Se la situazione "
+                           "è corretta, occorre ritirare l'attività dal rendiconto."));
+    if (!progetto && g_TipologiaCorso == kAccorpato && LeggiTotaleApprovatoAttivita(g_IdCorsoPrincipaleCorrente) == 0)
+        return avvisa(
+            QStringLiteral("L'attività è un accorpato di un'attività principale per la quale non sono "
+                           "presenti spese approvate a preventivo. Se la situazione è corretta, occorre "
+                           "ritirare l'attività dal rendiconto."));
+    const GruppoSez1P gruppo = GruppoTipologiaSez1P(g_TipologiaCorso);
+    if (gruppo == GruppoSez1P::P || gruppo == GruppoSez1P::A) {
+        if (!controllaDataFine() || !controllaDurata() || !controllaAllievi()) return false;
+        if (gruppo == GruppoSez1P::P && (!controllaValoreAtteso(true) || !controllaSpese())) return false;
+    } else if (gruppo == GruppoSez1P::H) {
+        const kl::Variant padre = primoValoreONull(
+            QStringLiteral("SELECT Rendicontato FROM Corsi WHERE IdAttivita = ") + QString::number(g_IdCorsoPadre));
+        if (!testoUguale(padre, QStringLiteral("S")))
+            return rifiuta(righeMessaggio({QStringLiteral("Per poter rendicontare un intervento handicap, occorre che "
+                                                          "anche il corso in cui si realizza l'integrazione risulti "
+                                                          "rendicontato."),
+                                           QStringLiteral("Uscire dall'attuale finestra, rendicontare il corso "
+                                                          "'padre' dell'intervento, poi l'intervento stesso.")}),
+                           ui->CmdAnnul);
+        if (ui->txtTotAll_C->text().isEmpty())
+            return rifiuta(QStringLiteral("Indicare il numero di allievi"), ui->txtMaschi_C);
+        if (kl::Val(ui->txtTotAll_C->text()) > 3)
+            return rifiuta(QStringLiteral("Per un intervento handicap non è possibile indicare più di 3 allievi a "
+                                          "consuntivo"),
+                           ui->txtMaschi_C);
+        if (!controllaValoreAtteso(false) || !controllaSpese()) return false;
+    }
+    return VerificaQuoteParteConsuntivoProvvi(g_IdAttivita);
+}
+
+// A withdrawal records its cause and date when the activity started; an
+// activity with an approved budget asks first.
+bool Sez1_Consuntivo_P::controllaRitiro() {
+    const bool avviata = variabili().AttivitaAvviata;
+    if (avviata) {
+        if (ui->cmbCausaleSoppr->currentText().isEmpty())
+            return rifiuta(QStringLiteral("Indicare la causale soppressione"), ui->cmbCausaleSoppr, -1);
+        if (!kl::IsDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))))
+            return rifiuta(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG, -1);
+    }
+    const bool interessata =
+        strutturaProgetto() ? g_TipologiaCorso == kCorsoDiProgetto : g_TipologiaCorso != kAccorpato;
+    const kl::Variant rendicontato = m_rsCorso->field("Rendicontato");
+    if (interessata && !rendicontato.isNull() && kl::CStr(rendicontato) != QLatin1String("N") && avviata &&
+        kl::CDbl(kl::Variant(ui->lblTotSpese_PE->text())) > 0 &&
+        kl::MsgBox(QStringLiteral("Per l'attività formativa sono presenti delle spese a preventivo.\r\nContinuare "
+                                  "comunque con il ritiro dell'attività dal rendiconto?"),
+                   kl::vbYesNo | kl::vbExclamation, QStringLiteral("ATTENZIONE")) != kl::Answer::Yes) {
+        ui->SSTab1->setCurrentIndex(0);
+        return false;
+    }
+    return true;
+}
+
+bool Sez1_Consuntivo_P::controllaDataFine() {
+    const kl::Variant fineCorso = m_rsCorso->field("FineCorso");
+    if (fineCorso.isNull() || valoreVero(fineCorso)) return true;
+    const QString data = testoData(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA);
+    if (data == QLatin1String("//"))
+        return rifiuta(QStringLiteral("Indicare la data di fine attività"), ui->txtDataFineGG, -1);
+    if (!kl::IsDate(kl::Variant(data)))
+        return rifiuta(QStringLiteral("Data di fine attività non valida"), ui->txtDataFineGG, -1);
+    if (ui->txtDataFineAA->text().size() != 4)
+        return rifiuta(QStringLiteral("Indicare l'anno di fine attività nel formato AAAA"), ui->txtDataFineGG, -1);
+    return true;
+}
+
+bool Sez1_Consuntivo_P::controllaDurata() {
+    if (ui->txtTotOre_C->text().isEmpty())
+        return rifiuta(QStringLiteral("Indicare la durata dell'attività formativa"), ui->txtTotOreT_C);
+    if (supera(ui->txtTotOre_C->text(), ui->txtTotOre_P->text()))
+        return rifiuta(QStringLiteral("La durata dell'attività formativa non può superare quella approvata a "
+                                      "preventivo"),
+                       ui->txtTotOreT_C);
+    return true;
+}
+
+bool Sez1_Consuntivo_P::controllaAllievi() {
+    if (ui->txtTotAll_C->text().isEmpty())
+        return rifiuta(QStringLiteral("Indicare il numero di allievi"), ui->txtMaschi_C);
+    if (supera(ui->txtTotAll_C->text(), ui->txtTotAll_P->text()))
+        return rifiuta(QStringLiteral("Il numero degli Allievi non può superare quello approvato a preventivo."),
+                       ui->txtMaschi_C);
+    return true;
+}
+
+// With `assunti` directive 3's hired trainees bound the declared ones.
+bool Sez1_Consuntivo_P::controllaValoreAtteso(bool assunti) {
+    if (g_RilevaAssunzioni != QLatin1String("S")) return true;
+    if (ui->txtVA_C->text().isEmpty())
+        return rifiuta(QStringLiteral("Indicare il Valore Atteso a consuntivo"), ui->txtVA_C);
+    if (assunti && g_CodDiret == 3 &&
+        kl::Val(ui->txtMaschi_C->text()) + kl::Val(ui->txtFemmine_C->text()) > kl::Val(ui->txtVA_C->text()))
+        return rifiuta(QStringLiteral("Il numero di Allievi (M + F) non può essere superiore al numero di allievi "
+                                      "assunti. "),
+                       ui->txtVA_C);
+    return true;
+}
+
+bool Sez1_Consuntivo_P::controllaSpese() {
+    const QString importo =
+        g_Valuta == QLatin1String("LIRE") ? QStringLiteral("Totale_Spesa") : QStringLiteral("Totale_Spesa_Euro");
+    if (contaRighe(QStringLiteral("SELECT IdAttivita FROM Consuntivi_Provvi WHERE IdAttivita = ") +
+                   QString::number(g_IdAttivita) + QStringLiteral(" AND ") + importo + QStringLiteral(" IS NULL")) > 0)
+        return rifiuta(QStringLiteral("Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' della "
+                                      "cartella CONSUNTIVO."),
+                       ui->cmdIns_C);
+    return true;
+}
+
+void Sez1_Consuntivo_P::SalvaDatiConsuntivoP() {
+    kl::Recordset& rs = *m_rsCorso;
+    ModificaCorso modifica(rs);
+    const auto committenti = [&rs] {
+        return AttivitaGestisceCommittenti(static_cast<quint8>(kl::CInt(rs.field("CodDiret"))),
+                                           kl::CInt(rs.field("AnnGest")), g_IdAttivita);
+    };
+    if (ui->chkNonRendicontato->isChecked()) {
+        if (variabili().AttivitaAvviata) {
+            rs.setField("CausaleSoppressione", kl::Variant(ui->cmbCausaleSoppr->currentText().left(3).trimmed()));
+            rs.setField("DataSoppressione",
+                        kl::CDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))));
+        }
+        for (const char* campo :
+             {"RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre", "RendAllM", "RendAllF", "RendVA"})
+            rs.setField(QLatin1String(campo), kl::Variant::null());
+        rs.setField("Rendicontato", kl::Variant(QStringLiteral("N")));
+        rs.setField("RendicontoTrasmesso", kl::Variant(false));
+        if (committenti()) {
+            rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("S")));
+            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("S")));
+            SvuotaCommittentiRitirata(g_IdAttivita);
+        }
+        rs.update();
+        return;
+    }
+    rs.setField("CausaleSoppressione", kl::Variant::null());
+    rs.setField("DataSoppressione", kl::Variant::null());
+    const GruppoSez1P gruppo = GruppoTipologiaSez1P(g_TipologiaCorso);
+    if (gruppo == GruppoSez1P::Nessuno) {
+        rs.update();
+        return;
+    }
+    if (gruppo == GruppoSez1P::H) {
+        // The intervention takes place in its parent course: its dates and
+        // hours are the parent's. The checks refused a parent not reported,
+        // a missing one included; one gone since stops the save whole.
+        auto padre = snapshotLocale(QStringLiteral("SELECT DataInizio, DataFine, RendOreTeoria, RendOrePratica, "
+                                                   "RendOreStage, RendOre FROM Corsi WHERE IdAttivita = ") +
+                                    QString::number(g_IdCorsoPadre));
+        if (padre->eof())
+            throw kl::AppError(kl::dberr::NoCurrentRecord,
+                               QStringLiteral("Il corso %1, in cui si realizza l'intervento, non è presente tra le "
+                                              "attività: i dati non sono stati salvati.")
+                                   .arg(g_IdCorsoPadre),
+                               QStringLiteral("SalvaDatiConsuntivoP"));
+        for (const char* campo :
+             {"DataInizio", "DataFine", "RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre"})
+            rs.setField(QLatin1String(campo), padre->field(QLatin1String(campo)));
+        padre->close();
+    } else {
+        if (ui->lblFineCorso->isHidden())
+            rs.setField("DataFine",
+                        kl::CDate(kl::Variant(testoData(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA))));
+        rs.setField("RendOreTeoria", conteggio(ui->txtTotOreT_C));
+        rs.setField("RendOrePratica", conteggio(ui->txtTotOreP_C));
+        rs.setField("RendOreStage", conteggio(ui->txtTotOreS_C));
+        rs.setField("RendOre", conteggio(ui->txtTotOre_C));
+    }
+    rs.setField("RendAllM", conteggio(ui->txtMaschi_C));
+    rs.setField("RendAllF", conteggio(ui->txtFemmine_C));
+    if (gruppo == GruppoSez1P::A)
+        rs.setField("RendVA", kl::Variant::null());
+    else if (g_RilevaAssunzioni == QLatin1String("S"))
+        rs.setField("RendVA", kl::Variant(ui->txtVA_C->text()));
+    else if (g_RilevaAssunzioni == QLatin1String("N"))
+        rs.setField("RendVA", kl::Variant::null());
+    rs.setField("Rendicontato", kl::Variant(QStringLiteral("S")));
+    rs.setField("RendicontoTrasmesso", kl::Variant(false));
+    if (committenti()) {
+        rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("N")));
+        rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
+        rs.setField("Certificato", kl::Variant(QString()));
+    }
+    rs.update();
+}
