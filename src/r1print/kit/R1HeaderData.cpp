@@ -48,7 +48,7 @@ QString filtroDetermina(const QString& t, const QString& numDetermina, const Opz
 // trimmed, as the section pages' filter compares it, so that a
 // determination such as 1234/2009 still finds its activities.
 QString determinaConfrontata(const OpzioniDatiIntestazioneR1& opzioni) {
-    if (!opzioni.determinaNumerica) return g_NumDetermina;
+    if (!opzioni.determinaNumerica) return opzioni.determinaSenzaSpazi ? g_NumDetermina.trimmed() : g_NumDetermina;
     const QString testo = g_NumDetermina.trimmed();
     bool ok = false;
     const qint64 numero = testo.toLongLong(&ok);
