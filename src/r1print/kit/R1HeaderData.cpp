@@ -6,12 +6,14 @@
 #include "core/DirectivePredicates.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
-#include "core/LocalReads.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <QStringList>
+
+#include <memory>
 #include <optional>
 
 namespace {
@@ -29,16 +31,54 @@ void copia(Dati& dati, int voce, const kl::Recordset& rs, const QString& campo) 
     if (const auto v = valore(rs, campo)) dati[voce] = *v;
 }
 
+// The dossier's key and determination, bound to the queries by name: the
+// working context's values never become part of the SQL text. Each query
+// declares the ones it uses.
+struct ParametroPratica {
+    const char* nome;
+    const char* tipo;
+    kl::Variant valore;
+};
+
+std::unique_ptr<kl::Recordset> apri(const QString& sql, const QString& numDetermina = QString()) {
+    const ParametroPratica parametri[] = {
+        {"pGrupOpe", "Text(255)", kl::Variant(g_GrupOpe)},
+        {"pOperatore", "Long", kl::Variant(g_Operatore)},
+        {"pAnnGest", "Text(255)", kl::Variant(g_AnnGest)},
+        {"pCodDiret", "Long", kl::Variant(g_CodDiret)},
+        {"pNumPratica", "Text(255)", kl::Variant(g_NumPratica.trimmed())},
+        {"pNumDetermina", "Text(255)", kl::Variant(numDetermina)},
+        {"pNumPraticaIntera", "Text(255)", kl::Variant(g_NumPratica)},
+    };
+    QStringList dichiarati;
+    kl::Parameters valori;
+    for (const ParametroPratica& p : parametri) {
+        const QString nome = QString::fromLatin1(p.nome);
+        if (!sql.contains(QLatin1Char('[') + nome + QLatin1Char(']'))) continue;
+        dichiarati << QLatin1Char('[') + nome + QStringLiteral("] ") + QString::fromLatin1(p.tipo);
+        valori.append({nome, p.valore});
+    }
+    return databaseAperto(g_dbKL5500)
+        .openRecordset(QStringLiteral("PARAMETERS ") + dichiarati.join(QStringLiteral(", ")) + QStringLiteral("; ") +
+                           sql,
+                       kl::RecordsetType::Snapshot, 0, valori);
+}
+
+int conta(const QString& sql, const QString& numDetermina) {
+    const auto rs = apri(sql, numDetermina);
+    const int righe = rs->recordCount();
+    rs->close();
+    return righe;
+}
+
 // The determination filter on Corsi (columns prefixed with `t`: "" or
 // "Corsi.") and the merge rule: principal rows, or the merged ones under an
 // L2 directive with operations.
-QString filtroDetermina(const QString& t, const QString& numDetermina, const OpzioniDatiIntestazioneR1& opzioni) {
-    return t + QStringLiteral("GrupOpe = ") + sqlTesto(g_GrupOpe) + QStringLiteral(" AND ") + t +
-           QStringLiteral("Operatore = ") + QString::number(g_Operatore) + QStringLiteral(" AND ") + t +
-           QStringLiteral("AnnGest = ") + sqlTesto(g_AnnGest) + QStringLiteral(" AND ") + t +
-           QStringLiteral("CodDiret = ") + QString::number(g_CodDiret) + QStringLiteral(" AND ") + t +
-           QStringLiteral("NumPratica = ") + sqlTesto(g_NumPratica.trimmed()) + QStringLiteral(" AND ") + t +
-           QStringLiteral("NumDetermina = ") + sqlTesto(numDetermina) + QStringLiteral(" AND ") + t +
+QString filtroDetermina(const QString& t, const OpzioniDatiIntestazioneR1& opzioni) {
+    return t + QStringLiteral("GrupOpe = [pGrupOpe] AND ") + t + QStringLiteral("Operatore = [pOperatore] AND ") + t +
+           QStringLiteral("AnnGest = [pAnnGest] AND ") + t + QStringLiteral("CodDiret = [pCodDiret] AND ") + t +
+           QStringLiteral("NumPratica = [pNumPratica] AND ") + t +
+           QStringLiteral("NumDetermina = [pNumDetermina] AND ") + t +
            (opzioni.accorpateSeL2Operazioni && DirettivaL2OperazioniP() ? QStringLiteral("ProgrAccorp > 0")
                                                                         : QStringLiteral("ProgrAccorp = 0"));
 }
@@ -48,7 +88,7 @@ QString filtroDetermina(const QString& t, const QString& numDetermina, const Opz
 // trimmed, as the section pages' filter compares it, so that a
 // determination such as 1234/2009 still finds its activities.
 QString determinaConfrontata(const OpzioniDatiIntestazioneR1& opzioni) {
-    if (!opzioni.determinaNumerica) return g_NumDetermina;
+    if (!opzioni.determinaNumerica) return opzioni.determinaSenzaSpazi ? g_NumDetermina.trimmed() : g_NumDetermina;
     const QString testo = g_NumDetermina.trimmed();
     bool ok = false;
     const qint64 numero = testo.toLongLong(&ok);
@@ -57,44 +97,41 @@ QString determinaConfrontata(const OpzioniDatiIntestazioneR1& opzioni) {
 
 void caricaConteggi(Dati& dati, const OpzioniDatiIntestazioneR1& opzioni) {
     const QString determina = determinaConfrontata(opzioni);
+    const QString filtro = filtroDetermina(QString(), opzioni);
 
-    dati[22] = QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
-                                          filtroDetermina(QString(), determina, opzioni)));
+    dati[22] = QString::number(conta(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtro, determina));
 
     const QString corsiAvviati =
         QStringLiteral(
             "SELECT Corsi.IdAttivita FROM Corsi INNER JOIN Direttiva ON (Corsi.CodDiret = "
             "Direttiva.CodDiret) AND (Corsi.AnnGest = Direttiva.AnnGest) WHERE ") +
-        filtroDetermina(QStringLiteral("Corsi."), determina, opzioni) +
+        filtroDetermina(QStringLiteral("Corsi."), opzioni) +
         QStringLiteral(
             " AND Corsi.StatoAvanzamento >= 30 AND (Corsi.TipoAttivita = 'C' OR (Corsi.TipoAttivita = 'P' "
             "AND Direttiva.StrutturaProgetto = 'S'))");
-    int avviati = contaRighe(corsiAvviati);
-    avviati += contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
-                          filtroDetermina(QString(), determina, opzioni) +
-                          QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
-                          corsiAvviati + QStringLiteral(")"));
+    int avviati = conta(corsiAvviati, determina);
+    avviati += conta(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtro +
+                         QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (") +
+                         corsiAvviati + QStringLiteral(")"),
+                     determina);
     // The dossier's interventions on courses of other dossiers, whatever
     // their operator, directive and determination.
-    avviati +=
-        contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = ") + sqlTesto(g_NumPratica) +
-                   QStringLiteral(" AND TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN "
-                                  "(SELECT IdAttivita FROM Corsi WHERE NumPratica <> ") +
-                   sqlTesto(g_NumPratica) + QStringLiteral(" AND StatoAvanzamento >= 30 AND TipoAttivita = 'C')"));
+    avviati += conta(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica = [pNumPraticaIntera] AND "
+                                    "TipoAttivita = 'I' AND StatoAvanzamento >= 21 AND IdCorsoPadre IN (SELECT "
+                                    "IdAttivita FROM Corsi WHERE NumPratica <> [pNumPraticaIntera] AND "
+                                    "StatoAvanzamento >= 30 AND TipoAttivita = 'C')"),
+                     determina);
     dati[23] = QString::number(avviati);
 
-    dati[24] = QString::number(contaRighe(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
-                                          filtroDetermina(QString(), determina, opzioni) +
-                                          QStringLiteral(" AND Rendicontato = 'S'")));
+    dati[24] = QString::number(conta(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + filtro +
+                                         QStringLiteral(" AND Rendicontato = 'S'"),
+                                     determina));
 }
 
 void caricaSedi(Dati& dati) {
-    auto rs =
-        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM QryOperRend WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
-                                       QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) +
-                                       QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-                                       QStringLiteral(" AND CodDiret = ") + QString::number(g_CodDiret) +
-                                       QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica.trimmed()));
+    auto rs = apri(QStringLiteral(
+        "SELECT * FROM QryOperRend WHERE GrupOpe = [pGrupOpe] AND Operatore = [pOperatore] AND AnnGest = "
+        "[pAnnGest] AND CodDiret = [pCodDiret] AND NumPratica = [pNumPratica]"));
     const bool riga = !rs->eof();
     if (riga) {
         copia(dati, 1, *rs, QStringLiteral("Operatore"));
@@ -139,14 +176,9 @@ void caricaSedi(Dati& dati) {
 }
 
 void caricaRevisore(Dati& dati) {
-    auto rs =
-        snapshotAperto(g_dbKL5500,
-                       QStringLiteral(
-                           "SELECT QryRevAnag.* FROM QryRevAnag WHERE IdRevisore IN (SELECT IdRevisore FROM Rendiconti "
-                           "WHERE GrupOpe = ") +
-                           sqlTesto(g_GrupOpe) + QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) +
-                           QStringLiteral(" AND AnnGest = ") + sqlTesto(g_AnnGest) +
-                           QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica) + QStringLiteral(")"));
+    auto rs = apri(QStringLiteral(
+        "SELECT QryRevAnag.* FROM QryRevAnag WHERE IdRevisore IN (SELECT IdRevisore FROM Rendiconti WHERE GrupOpe = "
+        "[pGrupOpe] AND Operatore = [pOperatore] AND AnnGest = [pAnnGest] AND NumPratica = [pNumPraticaIntera])"));
     if (rs->eof()) return;
     copia(dati, 36, *rs, QStringLiteral("Nome"));
     copia(dati, 37, *rs, QStringLiteral("Cognome"));

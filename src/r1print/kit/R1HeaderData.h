@@ -12,6 +12,9 @@ struct OpzioniDatiIntestazioneR1 {
     // 123; a text that is no whole number, such as 1234/2009, trimmed);
     // false compares g_NumDetermina as it stands.
     bool determinaNumerica = true;
+    // With determinaNumerica false: g_NumDetermina trimmed of its blanks
+    // first; false leaves it as it stands.
+    bool determinaSenzaSpazi = false;
 };
 
 // Loads the dossier's header data into DatiIntestazioneR1 (every entry

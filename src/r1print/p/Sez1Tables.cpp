@@ -14,7 +14,7 @@ namespace {
 
 // One group's titles printed one after the other from `cm` on the "Durata"
 // row, each recording where it ended.
-void titoliGruppo(const StatoStampaR1P& stato, double cm,
+void titoliGruppo(const StatoStampaR1P& stato, double cm, bool inRiga,
                   std::initializer_list<std::pair<const char*, double*>> titoli) {
     kl::Printer& p = kl::printer();
     r1Posiziona(stato, cm, 5.70);
@@ -22,33 +22,33 @@ void titoliGruppo(const StatoStampaR1P& stato, double cm,
         p.printInLine(QString::fromLatin1(titolo));
         *fine = p.currentX();
     }
-    p.print(QString());
+    if (!inRiga) p.print(QString());
 }
 
 }  // namespace
 
-void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne) {
+void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne, const OpzioniTabellaOre& opzioni) {
     kl::Printer& p = kl::printer();
     StampaCorniceOreSez1(stato);
     if (!conColonne) {
-        p.setFontBold(false);
+        p.setFontBold(opzioni.grassettoSenzaColonne);
         p.print(QString());
         return;
     }
     r1Stampa(stato, 0.70, 5.70, QStringLiteral("Durata"));
     p.setFontBold(false);
-    titoliGruppo(stato, 3.30,
+    titoliGruppo(stato, 3.30, opzioni.gruppiInRiga,
                  {{"Teor.", &stato.XTeoriaPreventivo},
                   {"   Prat.", &stato.XPraticaPreventivo},
                   {"   Stage", &stato.XStagePreventivo},
                   {"     Tot.", &stato.XTotalePreventivo}});
-    titoliGruppo(stato, 8.80,
+    titoliGruppo(stato, 8.80, opzioni.gruppiInRiga,
                  {{"Teor.", &stato.XTeoriaConsuntivo},
                   {"   Prat.", &stato.XPraticaConsuntivo},
                   {"   Stage", &stato.XStageConsuntivo},
                   {"     ", &stato.XInizioTotConsuntivo},
                   {"Tot.", &stato.XTotaleConsuntivo}});
-    titoliGruppo(stato, 14.20,
+    titoliGruppo(stato, 14.20, opzioni.gruppiInRiga,
                  {{"Teor.", &stato.XTeoriaRiconosciuto},
                   {"   Prat.", &stato.XPraticaRiconosciuto},
                   {"   Stage", &stato.XStageRiconosciuto},

@@ -12,8 +12,15 @@ struct StatoStampaR1P;
 // apart from 8.8 cm (CONSUNTIVO) and 14.2 cm (RICONOSCIUTO), on row 5.7 cm,
 // recording the fourteen hour columns (XInizioTot... where "Tot." begins).
 // Without conColonne the positions keep their values. Ends with bold off at
-// the start of a line.
-void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne);
+// the start of a line, unless `opzioni` say otherwise.
+struct OpzioniTabellaOre {
+    // Without conColonne the font is left bold (the frame's titles are).
+    bool grassettoSenzaColonne = false;
+    // The three groups stay on the "Durata" row and one line end follows
+    // the last; false ends the line after each group, then once more.
+    bool gruppiInRiga = false;
+};
+void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne, const OpzioniTabellaOre& opzioni = {});
 
 // The trainee titles on the absolute row y (twips), in the font in force:
 // "Maschi" and "Femmine" of both groups at their columns and the two "Tot."
