@@ -48,7 +48,7 @@ QString filtroDetermina(const QString& t, const QString& numDetermina, const Opz
 // trimmed, as the section pages' filter compares it, so that a
 // determination such as 1234/2009 still finds its activities.
 QString determinaConfrontata(const OpzioniDatiIntestazioneR1& opzioni) {
-    if (!opzioni.determinaNumerica) return g_NumDetermina;
+    if (!opzioni.determinaNumerica) return opzioni.determinaSenzaSpazi ? g_NumDetermina.trimmed() : g_NumDetermina;
     const QString testo = g_NumDetermina.trimmed();
     bool ok = false;
     const qint64 numero = testo.toLongLong(&ok);
@@ -88,7 +88,7 @@ void caricaConteggi(Dati& dati, const OpzioniDatiIntestazioneR1& opzioni) {
                                           QStringLiteral(" AND Rendicontato = 'S'")));
 }
 
-void caricaSedi(Dati& dati) {
+void caricaSedi(Dati& dati, const OpzioniDatiIntestazioneR1& opzioni) {
     auto rs =
         snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM QryOperRend WHERE GrupOpe = ") + sqlTesto(g_GrupOpe) +
                                        QStringLiteral(" AND Operatore = ") + QString::number(g_Operatore) +
@@ -112,8 +112,10 @@ void caricaSedi(Dati& dati) {
     dati[10] = QString::number(g_ProgrConvenzione);
     dati[11] = g_NumProtAtto;
     dati[35] = g_DataProtAtto;
-    dati[17] = QStringLiteral("non specificato");
-    dati[26] = QStringLiteral("NO");
+    if (riga || opzioni.predefinitiSenzaRigaOperatore) {
+        dati[17] = QStringLiteral("non specificato");
+        dati[26] = QStringLiteral("NO");
+    }
     if (riga) {
         copia(dati, 12, *rs, QStringLiteral("ContIntCC"));
         copia(dati, 13, *rs, QStringLiteral("ContNumCC"));
@@ -171,7 +173,7 @@ void CaricaDatiIntestazioneR1(R1PageState& stato, const OpzioniDatiIntestazioneR
     Dati& dati = stato.DatiIntestazioneR1;
     dati.fill(QString());
     dati[0] = g_NumPratica;
-    caricaSedi(dati);
+    caricaSedi(dati, opzioni);
     caricaConteggi(dati, opzioni);
     dati[25] = g_DenominazioneOperatore;
     caricaRevisore(dati);
