@@ -27,11 +27,11 @@ void titoliGruppo(const StatoStampaR1P& stato, double cm,
 
 }  // namespace
 
-void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne) {
+void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne, bool grassettoSenzaColonne) {
     kl::Printer& p = kl::printer();
     StampaCorniceOreSez1(stato);
     if (!conColonne) {
-        p.setFontBold(false);
+        if (!grassettoSenzaColonne) p.setFontBold(false);
         p.print(QString());
         return;
     }
@@ -54,6 +54,16 @@ void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne) {
                   {"   Stage", &stato.XStageRiconosciuto},
                   {"     ", &stato.XInizioTotRiconosciuto},
                   {"Tot.", &stato.XTotaleRiconosciuto}});
+    if (stato.ColonnaIIRevisioneSez1) {
+        // The officials' column is filled in by hand: nothing is aligned on it.
+        double nessuna = 0;
+        titoliGruppo(stato, 20.00,
+                     {{"Teor.", &nessuna},
+                      {"   Prat.", &nessuna},
+                      {"   Stage", &nessuna},
+                      {"     ", &nessuna},
+                      {"Tot.", &nessuna}});
+    }
     p.print(QString());
 }
 
