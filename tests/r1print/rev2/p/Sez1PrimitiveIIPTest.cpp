@@ -4,11 +4,21 @@
 
 #include "StampaIIPFixture.h"
 
+#include "r1print/rev2/p/DatiStampaIIP.h"
 #include "r1print/rev2/p/PaginaIIP.h"
 
 #include "r1print/p/Sez1Tables.h"
 
 #include "r1print/kit/R1Grid.h"
+#include "r1print/kit/R1PagePrimitives.h"
+#include "r1print/kit/R1Sez1Furniture.h"
+
+#include "core/Globals.h"
+#include "platform/db/Database.h"
+#include "platform/print/PdfPrintDevice.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +174,37 @@ TEST_F(Sez1PrimitiveIIP, CalcolaXAllineataInItsThreeModes) {
     EXPECT_DOUBLE_EQ(StampaAllineato(cifra, x, QStringLiteral("ct")), x - w / 2);
     for (const char* modo : {"dx", "SX", "CT", ""})
         EXPECT_DOUBLE_EQ(StampaAllineato(cifra, x, QString::fromLatin1(modo)), x - w) << modo;
+}
+
+// A landscape sheet with the activity's heading, the column and trainee
+// titles and the page end: everything on the sheet, nothing overprinted.
+TEST_F(Sez1PrimitiveIIP, TheSection1FrameOnALandscapeSheetAndAsAPdf) {
+    // The print data first: loading it leaves rsStampa closed.
+    CaricaDatiStampa(statoIIP);
+    statoIIP.rsStampa =
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM Qry_Corsi_Componenti WHERE Corsi.IdAttivita = 1001"),
+                                  kl::RecordsetType::Snapshot);
+    const auto foglio = [this] {
+        ApriPaginaR1(statoIIP, 0, -396.9, kl::Orientation::Landscape);
+        kl::printer().setFontSize(8);
+        StampaTestataSez1Attivita(statoIIP);
+        StampaIntestazioneColonneSez1(statoIIP, true);
+        StampaTabellaAllievi(statoIIP, twips(0, 4200).y());
+        ChiudiPaginaSez1(statoIIP);
+    };
+    foglio();
+    ASSERT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_EQ(device->endedJobs()[0].pages.at(0).orientation, kl::Orientation::Landscape);
+    expectOnPaperWithoutOverlaps(*device);
+
+    const QString pdf = QDir(program.folder()).filePath("sez1-iip.pdf");
+    {
+        kl::ScopedPrinter toPdf(std::make_shared<kl::PdfPrintDevice>(pdf));
+        foglio();
+        static_cast<kl::PdfPrintDevice&>(toPdf.get().device()).finish();
+    }
+    EXPECT_GT(QFile(pdf).size(), 5000);
+    if (qEnvironmentVariableIsSet("KL_KEEP_PDF")) QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_PDF"));
 }
 
 }  // namespace
