@@ -159,7 +159,7 @@ void stampaAvvertenza(const R1PageState& stato) {
 
 }  // namespace
 
-void StampaFrontespizioR1(R1PageState& stato, DomandaStampa domanda) {
+void StampaFrontespizioR1(R1PageState& stato, DomandaStampa domanda, SedeAmministrativaR1 sede) {
     stato.NumPagina = 1;
     stato.OffsetX = -340.2;
     stato.OffsetY = -396.9;
@@ -178,7 +178,9 @@ void StampaFrontespizioR1(R1PageState& stato, DomandaStampa domanda) {
     AggiornaAvanzamento(stato, 50);
 
     stampaSede(stato, 12.8, {QStringLiteral("Sede Legale"), d[2], d[3], d[4], d[31], d[5], d[32]});
-    if (d[26] != QLatin1String("SI")) {
+    const bool sedeDistinta =
+        sede == SedeAmministrativaR1::SoloNO ? d[26] == QLatin1String("NO") : d[26] != QLatin1String("SI");
+    if (sedeDistinta) {
         stampaSede(stato, 15.1, {QStringLiteral("Sede Amministrativa"), d[27], d[28], d[29], d[33], d[30], d[34]});
     } else {
         p.setFontBold(true);

@@ -14,4 +14,9 @@ struct R1PageState;
 // program before the counts (the page is discarded). The page is portrait
 // whatever the previous page left; it goes to the printer after the
 // question `domanda` names (none by default).
-void StampaFrontespizioR1(R1PageState& stato, DomandaStampa domanda = DomandaStampa::Mai);
+// Which values of entry 26 print the administrative seat's block: every one
+// but "SI", or "NO" alone (any other then prints the sentence that the two
+// seats coincide).
+enum class SedeAmministrativaR1 { SalvoSI, SoloNO };
+void StampaFrontespizioR1(R1PageState& stato, DomandaStampa domanda = DomandaStampa::Mai,
+                          SedeAmministrativaR1 sede = SedeAmministrativaR1::SalvoSI);

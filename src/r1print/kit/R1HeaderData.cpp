@@ -128,7 +128,7 @@ void caricaConteggi(Dati& dati, const OpzioniDatiIntestazioneR1& opzioni) {
                                      determina));
 }
 
-void caricaSedi(Dati& dati) {
+void caricaSedi(Dati& dati, const OpzioniDatiIntestazioneR1& opzioni) {
     auto rs = apri(QStringLiteral(
         "SELECT * FROM QryOperRend WHERE GrupOpe = [pGrupOpe] AND Operatore = [pOperatore] AND AnnGest = "
         "[pAnnGest] AND CodDiret = [pCodDiret] AND NumPratica = [pNumPratica]"));
@@ -149,8 +149,10 @@ void caricaSedi(Dati& dati) {
     dati[10] = QString::number(g_ProgrConvenzione);
     dati[11] = g_NumProtAtto;
     dati[35] = g_DataProtAtto;
-    dati[17] = QStringLiteral("non specificato");
-    dati[26] = QStringLiteral("NO");
+    if (riga || opzioni.predefinitiSenzaRigaOperatore) {
+        dati[17] = QStringLiteral("non specificato");
+        dati[26] = QStringLiteral("NO");
+    }
     if (riga) {
         copia(dati, 12, *rs, QStringLiteral("ContIntCC"));
         copia(dati, 13, *rs, QStringLiteral("ContNumCC"));
@@ -203,7 +205,7 @@ void CaricaDatiIntestazioneR1(R1PageState& stato, const OpzioniDatiIntestazioneR
     Dati& dati = stato.DatiIntestazioneR1;
     dati.fill(QString());
     dati[0] = g_NumPratica;
-    caricaSedi(dati);
+    caricaSedi(dati, opzioni);
     caricaConteggi(dati, opzioni);
     dati[25] = g_DenominazioneOperatore;
     caricaRevisore(dati);

@@ -10,11 +10,14 @@ struct OpzioniDatiIntestazioneR1 {
     bool accorpateSeL2Operazioni = true;
     // The determination: g_NumDetermina read as a whole number (0123 finds
     // 123; a text that is no whole number, such as 1234/2009, trimmed);
-    // false compares g_NumDetermina as it stands.
+    // false compares g_NumDetermina as it stands, or without its surrounding
+    // blanks with determinaSenzaSpazi.
     bool determinaNumerica = true;
-    // With determinaNumerica false: g_NumDetermina trimmed of its blanks
-    // first; false leaves it as it stands.
     bool determinaSenzaSpazi = false;
+    // Without the dossier's QryOperRend row, entries 17 and 26 read "non
+    // specificato" and "NO" as for a row with Null columns; false leaves
+    // them empty with the row's other entries.
+    bool predefinitiSenzaRigaOperatore = true;
 };
 
 // Loads the dossier's header data into DatiIntestazioneR1 (every entry
@@ -28,7 +31,8 @@ struct OpzioniDatiIntestazioneR1 {
 //  22, 23, 24 the planned, activated and concluded activities; 25 the
 //  operator's name; 26 "SI" when AmmCoincide is True, else "NO", and only
 //  for "NO" 27-30, 33, 34 the administrative seat; 36-47 the auditor of the
-//  dossier's final report.
+//  dossier's final report. Without the QryOperRend row 17 and 26 as
+//  `opzioni` say.
 // The counts take the dossier's determination and rows as `opzioni` say.
 // rsStampa is left closed. Database errors reach the caller.
 void CaricaDatiIntestazioneR1(R1PageState& stato, const OpzioniDatiIntestazioneR1& opzioni = {});

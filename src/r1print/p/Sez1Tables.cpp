@@ -54,6 +54,16 @@ void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne, const OpzioniTabel
                   {"   Stage", &stato.XStageRiconosciuto},
                   {"     ", &stato.XInizioTotRiconosciuto},
                   {"Tot.", &stato.XTotaleRiconosciuto}});
+    if (stato.ColonnaIIRevisioneSez1) {
+        // The officials' column is filled in by hand: nothing is aligned on it.
+        double nessuna = 0;
+        titoliGruppo(stato, 20.00,
+                     {{"Teor.", &nessuna},
+                      {"   Prat.", &nessuna},
+                      {"   Stage", &nessuna},
+                      {"     ", &nessuna},
+                      {"Tot.", &nessuna}});
+    }
     p.print(QString());
 }
 

@@ -10,9 +10,11 @@ struct StatoStampaR1P;
 // conColonne, the "Durata" row: "Teor.", "   Prat.", "   Stage" and
 // "     Tot." from 3.3 cm (PREVENTIVO), the same with "     " and "Tot."
 // apart from 8.8 cm (CONSUNTIVO) and 14.2 cm (RICONOSCIUTO), on row 5.7 cm,
-// recording the fourteen hour columns (XInizioTot... where "Tot." begins).
-// Without conColonne the positions keep their values. Ends with bold off at
-// the start of a line, unless `opzioni` say otherwise.
+// recording the fourteen hour columns (XInizioTot... where "Tot." begins);
+// where the state's table has the " II Revisione" column, its titles from
+// 20.0 cm as those of CONSUNTIVO, recording nothing. Without conColonne the
+// positions keep their values. Ends with bold off at the start of a line,
+// unless `opzioni` say otherwise.
 struct OpzioniTabellaOre {
     // Without conColonne the font is left bold (the frame's titles are).
     bool grassettoSenzaColonne = false;

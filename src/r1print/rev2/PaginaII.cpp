@@ -5,7 +5,7 @@
 #include "r1print/current/FrontPageR1.h"
 #include "r1print/kit/R1PageEnd.h"
 
-void FinePagina(StatoRendicontiII& stato) {
+void FinePagina(R1PageState& stato) {
     StampaPiedePaginaR1(stato, PiedePaginaR1{9.0, 10.0, 20.2});
     ChiudiLavoroR1(DomandaStampa::FunzionarioODebug);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+struct R1PageState;
 struct StatoRendicontiII;
 
 // The page frame of the second-revision M-layout R/1 form. Its small page
@@ -29,7 +30,8 @@ struct StatoRendicontiII;
 // ")" flush with the printable width on the same row; then the page goes
 // to the printer, in the "FUNZIONARIO" and "DEBUG" run modes only after
 // "Stampare?" is answered Yes (No throws it away, its number used up).
-void FinePagina(StatoRendicontiII& stato);
+// The P-layout form of the second revision ends its pages so too.
+void FinePagina(R1PageState& stato);
 
 // The front page of the form as a print job of its own, portrait whatever
 // the previous page left: the current M layout's front page with this
