@@ -356,6 +356,19 @@ TEST_F(Sez1AttivitaP, AnInterventionPage) {
     expectOnPaperWithoutOverlaps(*device);
 }
 
+// A structure other than "S" and "N" ends the program at the expected
+// value, the open page thrown away.
+TEST_F(Sez1AttivitaP, AnUnknownStructureEndsTheProgram) {
+    prepare();
+    g_StrutturaProgetto = QStringLiteral("X");
+    expectStrutturaNonGestita(dialogs);
+    EXPECT_THROW(print(), kl::ProgramEnded);
+    dialogs.verify();
+    kl::test::forgetProgramEnd();
+    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_EQ(device->discardedJobs().size(), 1u);
+}
+
 // An activity page set printed to PDF, to be looked at.
 TEST_F(Sez1AttivitaP, AnActivityPageAsPdf) {
     dossier.addRecognisedClientCompaniesSample();
