@@ -369,18 +369,21 @@ TEST_F(Sez1AttivitaP, AnUnknownStructureEndsTheProgram) {
     EXPECT_EQ(device->discardedJobs().size(), 1u);
 }
 
-// An activity page set printed to PDF, to be looked at.
-TEST_F(Sez1AttivitaP, AnActivityPageAsPdf) {
+// The front page and an activity page set printed to PDF, to be looked at.
+TEST_F(Sez1AttivitaP, TheFrontPageAndAnActivityPageAsPdf) {
     dossier.addRecognisedClientCompaniesSample();
     prepare(2);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KL_SAMPLE_DIR "/TO.gif"), QDir(program.folder()).filePath("TO.gif")));
     g_Autocertificato = QStringLiteral("S");
     const QString pdf = QDir(program.folder()).filePath(QStringLiteral("attivita.pdf"));
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
         kl::ScopedPrinter toPdf(file);
+        CaricaDatiStampa(statoP);
+        StampaFrontespizio(statoP);
         print();
         file->finish();
-        EXPECT_EQ(file->pageCount(), 2);
+        EXPECT_EQ(file->pageCount(), 3);
     }
     EXPECT_GT(QFile(pdf).size(), 3000);
     if (qEnvironmentVariableIsSet("KL_KEEP_OLDP_PDF"))
