@@ -57,10 +57,10 @@ void elencoCaratteristiche(const StatoStampaR1P& stato, qint32 idAttivita) {
 }
 
 // The contributions of the activity's client companies below the table:
-// recognised (stage 60) on the right and approved (18) on the left from the
-// same line; then, when the characteristics reduce them, the recognised
+// recognised (stage 60) on the right and, with `approvati`, approved (18)
+// on the left from the same line; then, when the characteristics reduce them, the recognised
 // ones reduced on the right, 5 twips lower, and the characteristics.
-void bloccoContributi(const StatoStampaR1P& stato, qint32 idAttivita) {
+void bloccoContributi(const StatoStampaR1P& stato, qint32 idAttivita, bool approvati) {
     kl::Printer& p = kl::printer();
     const double y0 = p.currentY();
     const ColonnaContributiSez1 destra = colonnaRiconosciutoSez1P(stato);
@@ -69,10 +69,13 @@ void bloccoContributi(const StatoStampaR1P& stato, qint32 idAttivita) {
     const double privato = sommaAziende("ContribPrivato", idAttivita, 60);
     stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"), pubblico,
                            QStringLiteral("Contr. priv. riconosciuto"), privato, destra);
-    p.setCurrentY(y0);
-    stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. approvato"),
-                           sommaAziende("ContribPubblico", idAttivita, 18), QStringLiteral("Contr. priv. approvato"),
-                           sommaAziende("ContribPrivato", idAttivita, 18), sinistra);
+    if (approvati) {
+        p.setCurrentY(y0);
+        stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. approvato"),
+                               sommaAziende("ContribPubblico", idAttivita, 18),
+                               QStringLiteral("Contr. priv. approvato"), sommaAziende("ContribPrivato", idAttivita, 18),
+                               sinistra);
+    }
     const double fattore = CoefficienteDecurtazioneCaratteristiche(idAttivita);
     if (fattore == 1) return;
     stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. decurtato"), fattore * pubblico,
@@ -82,7 +85,7 @@ void bloccoContributi(const StatoStampaR1P& stato, qint32 idAttivita) {
 
 }  // namespace
 
-void StampaSez1Attivita(StatoStampaR1P& stato) {
+void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzioni) {
     if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     const qint32 idCorso = kl::CLng(stato.rsStampa->field("IDAttivita"));
     const kl::Variant certificatoCorso = stato.rsStampa->field("Certificato");
@@ -114,8 +117,9 @@ void StampaSez1Attivita(StatoStampaR1P& stato) {
     // the approved column is read from what the rebuild leaves, so a draft
     // print changes those tables too.
     apriSpesaSez1(pg);
-    RicostruisciPreventiviMacrovoci(idCorso);
-    const TotaliSpesaSez1P totali = righeSpesaSez1P(pg, idCorso, riconosciutoVisibile, RiconosciutoSez1P::DagliEuro);
+    if (opzioni.ricostruisciPreventivi) RicostruisciPreventiviMacrovoci(idCorso);
+    const TotaliSpesaSez1P totali =
+        righeSpesaSez1P(pg, idCorso, riconosciutoVisibile, RiconosciutoSez1P::DagliEuro, opzioni.senzaApprovato);
 
     // The other co-financing of the course's client companies, on the line
     // after the last cost row, then the totals.
@@ -129,7 +133,8 @@ void StampaSez1Attivita(StatoStampaR1P& stato) {
     }
     totaliSpesaSez1P(pg, totali, riconosciutoVisibile, altroCofinanziamento);
 
-    if (AttivitaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), idCorso)) bloccoContributi(stato, idCorso);
+    if (AttivitaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), idCorso))
+        bloccoContributi(stato, idCorso, opzioni.contributiApprovati);
 
     // Signatures and the officials' outcome rows, one per course of the page.
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 struct StatoStampaR1P;
 
 // The section-1 page of the P form for the principal course at the current
@@ -22,4 +26,17 @@ struct StatoStampaR1P;
 // value fills and empties StampaVA_P. Nothing is trapped: a database error,
 // a Null ProgrAccorp (94) or the end of the program (a directive structure
 // other than "S" and "N") reaches the caller with the page open.
-void StampaSez1Attivita(StatoStampaR1P& stato);
+//
+// `opzioni` hold where another form's page differs; the defaults are this
+// form's.
+struct OpzioniSez1AttivitaP {
+    // The course's approved macro-item totals are rebuilt before the cost
+    // rows (false: read as the tables hold them, g_IdAttivita left alone).
+    bool ricostruisciPreventivi = true;
+    // The approved contributions (18) beside the recognised ones.
+    bool contributiApprovati = true;
+    // What the approved cell prints for a declared macro-item without an
+    // approved row; none: "E.  0,00".
+    std::optional<QString> senzaApprovato;
+};
+void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzioni = {});

@@ -15,7 +15,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/print/CurrentPrinter.h"
 
-void StampaSez1Intervento(StatoStampaR1P& stato) {
+void StampaSez1Intervento(StatoStampaR1P& stato, const std::optional<QString>& senzaApprovato) {
     if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     // Two of its sources name their activity: the intervention is the
     // course-and-seat query's.
@@ -44,7 +44,8 @@ void StampaSez1Intervento(StatoStampaR1P& stato) {
     chiudiValoreAttesoSez1(stato);
 
     apriSpesaSez1(pg);
-    const TotaliSpesaSez1P totali = righeSpesaSez1P(pg, id, riconosciutoVisibile, RiconosciutoSez1P::DalleLire);
+    const TotaliSpesaSez1P totali =
+        righeSpesaSez1P(pg, id, riconosciutoVisibile, RiconosciutoSez1P::DalleLire, senzaApprovato);
     totaliSpesaSez1P(pg, totali, riconosciutoVisibile, 0);
 
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);

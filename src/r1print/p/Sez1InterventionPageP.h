@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 struct StatoStampaR1P;
 
 // The section-1 page of the P form for the handicap intervention at the
@@ -17,4 +21,6 @@ struct StatoStampaR1P;
 // its Corsi row prints one row of empty figures; a Null ProgrAccorp counts
 // as 0. Nothing is trapped; a directive structure other than "S" and "N"
 // ends the program.
-void StampaSez1Intervento(StatoStampaR1P& stato);
+// `senzaApprovato`, when given, is what the approved cell prints for a
+// declared macro-item without an approved row instead of "E.  0,00".
+void StampaSez1Intervento(StatoStampaR1P& stato, const std::optional<QString>& senzaApprovato = std::nullopt);

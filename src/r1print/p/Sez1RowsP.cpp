@@ -221,8 +221,10 @@ bool concorre(const kl::Recordset& riga) { return testo(campo(riga, "Concorre_Ca
 const QString kVuoto = QStringLiteral(" ");
 const QString kEuro = QStringLiteral("E.  ");
 
-QString cellaPreventivo(kl::Recordset& approvati, int gruppo, double& totale) {
-    if (!cercaGruppoSez1(approvati, gruppo)) return kEuro + kl::Format(kl::Variant(0.0), QStringLiteral("###,##0.00"));
+QString cellaPreventivo(kl::Recordset& approvati, int gruppo, double& totale,
+                        const std::optional<QString>& senzaApprovato) {
+    if (!cercaGruppoSez1(approvati, gruppo))
+        return senzaApprovato ? *senzaApprovato : kEuro + kl::Format(kl::Variant(0.0), QStringLiteral("###,##0.00"));
     const kl::Variant importo = campo(approvati, "Tot_Spesa");
     if (importo.isNull()) return kVuoto;
     if (CampoInNumero(campo(approvati, "Cod_Gruppo_M")) == 17) return QStringLiteral("approvato");
@@ -240,7 +242,7 @@ QString cellaRiga(const kl::Recordset& riga, double& totale) {
 }  // namespace
 
 TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool riconosciutoVisibile,
-                                 RiconosciutoSez1P riconosciuto) {
+                                 RiconosciutoSez1P riconosciuto, const std::optional<QString>& senzaApprovato) {
     const StatoStampaR1P& s = statoP(pagina);
     kl::Printer& p = kl::printer();
     const RigheSpesaSez1 righe = apriRigheSpesaSez1(idAttivita);
@@ -252,8 +254,8 @@ TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool ric
         saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
         cellaSez1(pagina, 0.7, testo(campo(dichiarati, "Descrizione")).left(20), true);
         const int gruppo = static_cast<int>(CampoInNumero(campo(dichiarati, "Cod_Gruppo_M")));
-        cellaAncorataSez1(pagina, s.XTotalePreventivo, cellaPreventivo(*righe.approvati, gruppo, totali.preventivo),
-                          true);
+        cellaAncorataSez1(pagina, s.XTotalePreventivo,
+                          cellaPreventivo(*righe.approvati, gruppo, totali.preventivo, senzaApprovato), true);
         cellaAncorataSez1(pagina, s.XTotaleConsuntivo,
                           campo(dichiarati, "Totale_Spesa").isNull() ? kEuro + kVuoto
                                                                      : cellaRiga(dichiarati, totali.consuntivo),

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct StatoStampaR1P;
@@ -109,8 +110,11 @@ double euroDaLire(double lire);
 // and recognised amounts count in their totals when their row's
 // Concorre_Calcolo is "S"; every printed approved amount counts. A row at
 // 25 cm or lower goes on a new page. y ends one pitch below the last row.
+// `senzaApprovato`, when given, is what the approved cell prints for a
+// declared macro-item without an approved row instead of "E.  0,00".
 TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool riconosciutoVisibile,
-                                 RiconosciutoSez1P riconosciuto);
+                                 RiconosciutoSez1P riconosciuto,
+                                 const std::optional<QString>& senzaApprovato = std::nullopt);
 
 // The totals row at y: bold "Totale", the approved total ("#,##0.00"), the
 // declared one ("#,###.00") and the recognised one: 14 dots when not

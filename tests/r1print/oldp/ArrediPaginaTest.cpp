@@ -62,17 +62,25 @@ TEST_F(ArrediPaginaP, TheHeadingPrintsTheDayOfPrinting) {
 }
 
 // Half the text's width rounded to whole twips, halves to the even one,
-// from half the printable width; the offsets play no part.
-TEST_F(ArrediPaginaP, CentringOnTheTextsWidth) {
+// from half the printable width; the offsets play no part. At a size where
+// "X" is an odd whole number of twips wide its half k + 0.5 goes to the
+// even one of k and k + 1.
+TEST_F(ArrediPaginaP, CentringOnOddWidths) {
     statoP.OffsetX = 500;
     kl::Printer& p = kl::printer();
-    for (const char* testo : {"A", "ABC", "Mod. R/1 Trasmissione", ""}) {
-        SCOPED_TRACE(testo);
-        const double meta = p.textWidth(QString::fromLatin1(testo)) / 2;
-        CentraTesto(QString::fromLatin1(testo));
-        EXPECT_DOUBLE_EQ(p.currentX(), p.scaleWidth() / 2 - std::nearbyint(meta));
-        EXPECT_EQ(std::fmod(p.scaleWidth() / 2 - p.currentX(), 1.0), 0.0);
+    int trovate = 0;
+    for (double size = 6; size < 40 && trovate < 2; size += 0.05) {
+        p.setFontSize(size);
+        const double w = p.textWidth(QStringLiteral("X"));
+        if (std::abs(w - std::round(w)) > 1e-9 || std::llround(w) % 2 == 0) continue;
+        ++trovate;
+        const qint64 k = std::llround(w) / 2;
+        CentraTesto(QStringLiteral("X"));
+        EXPECT_DOUBLE_EQ(p.currentX(), p.scaleWidth() / 2 - (k % 2 == 0 ? k : k + 1)) << size;
     }
+    ASSERT_EQ(trovate, 2);
+    CentraTesto(QString());
+    EXPECT_DOUBLE_EQ(p.currentX(), p.scaleWidth() / 2);
 }
 
 // The foot of a list page: the rule at 249 mm to 195 mm, the signatures
