@@ -57,7 +57,7 @@ void StampaTabellaOre(StatoStampaR1P& stato, bool conColonne, const OpzioniTabel
     if (stato.ColonnaIIRevisioneSez1) {
         // The officials' column is filled in by hand: nothing is aligned on it.
         double nessuna = 0;
-        titoliGruppo(stato, 20.00,
+        titoliGruppo(stato, 20.00, opzioni.gruppiInRiga,
                      {{"Teor.", &nessuna},
                       {"   Prat.", &nessuna},
                       {"   Stage", &nessuna},
