@@ -70,6 +70,26 @@ std::unique_ptr<kl::Recordset> sez1Attivita(const QString& tipoAttivita) {
                     .arg(tipoAttivita == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("C")));
 }
 
+namespace {
+
+std::unique_ptr<kl::Recordset> componenti(const char* tipo, const char* colonna, qint32 id) {
+    return apri(QStringLiteral("SELECT * FROM Qry_Corsi_Componenti WHERE Corsi.NumPratica = [pNumPratica] AND "
+                               "Corsi.TipoAttivita = '%1' AND Corsi.Rendicontato = 'S' AND Corsi.%2 = %3 ORDER BY "
+                               "Corsi.IDAttivita")
+                    .arg(QLatin1String(tipo), QLatin1String(colonna))
+                    .arg(id));
+}
+
+}  // namespace
+
+std::unique_ptr<kl::Recordset> sez1Macrocorsi(qint32 idProgetto) {
+    return componenti("M", "IdCorsoPrincipale", idProgetto);
+}
+
+std::unique_ptr<kl::Recordset> sez1CorsiComponenti(qint32 idPadre, bool delMacrocorso) {
+    return componenti("C", delMacrocorso ? "IdMacroCorso" : "IdCorsoPrincipale", idPadre);
+}
+
 std::unique_ptr<kl::Recordset> sez1Interventi() {
     return apri(QStringLiteral("SELECT * FROM Qry_Interventi_CorsiPadre WHERE Qry_Corsi_Componenti.GrupOpe = "
                                "[pGrupOpe] AND Qry_Corsi_Componenti.Operatore = %1 AND Qry_Corsi_Componenti.AnnGest = "

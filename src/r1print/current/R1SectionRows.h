@@ -15,6 +15,12 @@ namespace r1rows {
 // Section 1: the reported principal activities of type `tipoAttivita`
 // (Qry_Corsi_Componenti, section filter, ProgrAccorp 0), by IDAttivita.
 std::unique_ptr<kl::Recordset> sez1Attivita(const QString& tipoAttivita);
+// Section 1 under a project structure, from Qry_Corsi_Componenti by
+// IDAttivita, within the dossier number: the reported macro-courses of a
+// project (IdCorsoPrincipale), and the reported courses of a macro-course
+// (IdMacroCorso, `delMacrocorso`) or of a project (IdCorsoPrincipale).
+std::unique_ptr<kl::Recordset> sez1Macrocorsi(qint32 idProgetto);
+std::unique_ptr<kl::Recordset> sez1CorsiComponenti(qint32 idPadre, bool delMacrocorso);
 // Section 1: the reported handicap interventions (Qry_Interventi_CorsiPadre).
 std::unique_ptr<kl::Recordset> sez1Interventi();
 // Section 2: the dossier's QryOperRend rows.

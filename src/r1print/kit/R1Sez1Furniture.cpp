@@ -36,8 +36,9 @@ QString codiceAttivita(const kl::Recordset& rs, const QString& prefisso) {
            testo(rs, prefisso + QStringLiteral("DenCorso"));
 }
 
-// Lines 1 and 2 of both headings, bold.
-void stampaTitolo(const R1PageState& stato, const QString& titolo) {
+}  // namespace
+
+void StampaTitoloSez1(const R1PageState& stato, const QString& titolo) {
     kl::Printer& p = kl::printer();
     const auto& d = stato.DatiIntestazioneR1;
     p.setFontBold(true);
@@ -50,6 +51,8 @@ void stampaTitolo(const R1PageState& stato, const QString& titolo) {
                  QStringLiteral("    Direttiva:  ") + d[18] + QStringLiteral(")"));
     p.setFontBold(false);
 }
+
+namespace {
 
 void stampaDate(const R1PageState& stato, const kl::Recordset& rs) {
     r1Stampa(stato, 12.60, 3.60, QStringLiteral("Inizio : ") + data(rs, QStringLiteral("DataInizio")));
@@ -76,7 +79,7 @@ bool ControllaStrutturaDirettiva(int ProgrAccorp) {
 
 void StampaTestataSez1Attivita(const R1PageState& stato) {
     const kl::Recordset& rs = rigaCorrente(stato);
-    stampaTitolo(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE"));
+    StampaTitoloSez1(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE"));
     r1StampaInRiga(stato, 0.70, 3.20, QStringLiteral("Codice attività : "));
     kl::printer().print(codiceAttivita(rs, QString()));
     stampaDate(stato, rs);
@@ -92,7 +95,7 @@ void StampaTestataSez1Attivita(const R1PageState& stato) {
 
 void StampaTestataSez1Intervento(const R1PageState& stato) {
     const kl::Recordset& rs = rigaCorrente(stato);
-    stampaTitolo(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SUGLI INTERVENTI EFFETTIVAMENTE SVOLTI"));
+    StampaTitoloSez1(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SUGLI INTERVENTI EFFETTIVAMENTE SVOLTI"));
     r1Stampa(stato, 0.70, 3.20,
              QStringLiteral("Intervento : ") + codiceAttivita(rs, QStringLiteral("Qry_Corsi_Componenti.")).left(56));
     stampaDate(stato, rs);

@@ -15,6 +15,11 @@ struct R1PageState;
 // other structure shows the structure message and ends the program.
 bool ControllaStrutturaDirettiva(int ProgrAccorp);
 
+// Lines 1 and 2 of the section-1 headings, bold: `titolo` at (0.7 cm,
+// 2.3 cm) and the operator, convention, objective and directive of the
+// heading data at (2.2 cm, 2.7 cm).
+void StampaTitoloSez1(const R1PageState& stato, const QString& titolo);
+
 // The heading of an activity page from the current row of rsStampa (a row
 // of Qry_Corsi_Componenti); Null fields print as empty texts. An empty
 // CodAzione prints "---" under structure "S", nothing under "N", and ends

@@ -67,6 +67,18 @@ struct StatoStampaR1P : R1PageState {
     double XFemmineRiconosciuto = 0;
     double XTotAllieviRiconosciuto = 0;
 
+    // The lists the driver walks for section 1 under a project structure,
+    // from Qry_Corsi_Componenti by IDAttivita, read-only: in rsProgetti the
+    // dossier's reported projects (dossier key and determination, 'P',
+    // ProgrAccorp 0); in rsMacrocorsi the reported macro-courses of the
+    // current project; in rsCorsiMacrocorso the reported courses of the
+    // current macro-course (`delMacrocorso`, a dossier with macro-courses)
+    // or of the current project. Database errors reach the caller; a list
+    // the opening needs that is not open raises 91.
+    void apriProgetti();
+    void apriMacrocorsi();
+    void apriCorsiMacrocorso(bool delMacrocorso);
+
     // Closes the five totals of the overall-data page.
     void chiudiTotali();
 

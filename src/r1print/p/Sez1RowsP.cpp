@@ -22,13 +22,12 @@ namespace {
 
 StatoStampaR1P& statoP(const PaginaSez1& pagina) { return static_cast<StatoStampaR1P&>(pagina.stato); }
 
-QString testo(const kl::Variant& v) { return CampoInStringa(v, QStringLiteral("str")); }
-
 const QString kPuntini = QStringLiteral(".....");
 const QString kTrattini = QStringLiteral("---");
 
 void etichettaRiga(const PaginaSez1& pagina, const CorsoSez1P& corso, EtichettaSez1P etichetta) {
-    if (etichetta == EtichettaSez1P::Progr) cellaSez1(pagina, 0.7, etichettaProgrSez1P(corso.progrAccorp));
+    if (etichetta != EtichettaSez1P::Nessuna)
+        cellaSez1(pagina, 0.7, etichettaProgrSez1P(corso.progrAccorp, etichetta == EtichettaSez1P::ProgrNullaVuota));
 }
 
 // A group's three hour cells and their total, right-aligned on its columns;
@@ -37,7 +36,7 @@ void celleOre(const PaginaSez1& pagina, const std::array<kl::Variant, 3>& ore, c
               bool fineRiga) {
     qint32 totale = 0;
     for (int i = 0; i < 3; ++i) {
-        cellaAncorataSez1(pagina, colonne[i], testo(ore[i]));
+        cellaAncorataSez1(pagina, colonne[i], testoSez1P(ore[i]));
         if (kl::IsNumeric(ore[i])) totale = kl::CLng(kl::Variant(totale + kl::CDbl(ore[i])));
     }
     cellaAncorataSez1(pagina, colonne[3], QString::number(totale), fineRiga);
@@ -47,19 +46,20 @@ void celleOre(const PaginaSez1& pagina, const std::array<kl::Variant, 3>& ore, c
 QString cellaAllievi(const kl::Variant& valore, double& somma) {
     if (valore.isNull()) return kTrattini;
     somma += CampoInNumero(valore);
-    return testo(valore);
+    return testoSez1P(valore);
 }
 
 QString cellaTotaleAllievi(double somma) { return somma > 0 ? kl::CStr(kl::Variant(somma)) : kTrattini; }
 
-kl::Variant campo(const kl::Recordset& rs, const char* nome) { return rs.field(QString::fromLatin1(nome)); }
-
-// A field of a row read by the activity's key; Null when there is no row.
-kl::Variant campoSeRiga(const kl::Recordset& rs, const char* nome) {
-    return rs.eof() ? kl::Variant::null() : campo(rs, nome);
-}
-
 }  // namespace
+
+QString testoSez1P(const kl::Variant& v) { return CampoInStringa(v, QStringLiteral("str")); }
+
+kl::Variant campoSez1P(const kl::Recordset& rs, const char* nome) { return rs.field(QString::fromLatin1(nome)); }
+
+kl::Variant campoSeRigaSez1P(const kl::Recordset& rs, const char* nome) {
+    return rs.eof() ? kl::Variant::null() : campoSez1P(rs, nome);
+}
 
 PaginaSez1 paginaSez1P(StatoStampaR1P& stato, std::function<void(const R1PageState&)> testata) {
     ModelloSez1 modello;
@@ -76,21 +76,21 @@ std::vector<CorsoSez1P> leggiCorsiSez1P(const QString& sql) {
     std::vector<CorsoSez1P> corsi;
     for (; !rs->eof(); rs->moveNext()) {
         CorsoSez1P c;
-        c.id = static_cast<qint32>(CampoInNumero(campo(*rs, "IDAttivita")));
-        c.progrAccorp = campo(*rs, "ProgrAccorp");
-        c.rendOreTeoria = campo(*rs, "RendOreTeoria");
-        c.rendOrePratica = campo(*rs, "RendOrePratica");
-        c.rendOreStage = campo(*rs, "RendOreStage");
-        c.riconOreTeoria = campo(*rs, "RiconOreTeoria");
-        c.riconOrePratica = campo(*rs, "RiconOrePratica");
-        c.riconOreStage = campo(*rs, "RiconOreStage");
-        c.rendAllM = campo(*rs, "RendAllM");
-        c.rendAllF = campo(*rs, "RendAllF");
-        c.riconAllM = campo(*rs, "RiconAllM");
-        c.riconAllF = campo(*rs, "RiconAllF");
-        c.rendVA = campo(*rs, "RendVA");
-        c.riconVA = campo(*rs, "RiconVA");
-        c.certificato = campo(*rs, "Certificato");
+        c.id = static_cast<qint32>(CampoInNumero(campoSez1P(*rs, "IDAttivita")));
+        c.progrAccorp = campoSez1P(*rs, "ProgrAccorp");
+        c.rendOreTeoria = campoSez1P(*rs, "RendOreTeoria");
+        c.rendOrePratica = campoSez1P(*rs, "RendOrePratica");
+        c.rendOreStage = campoSez1P(*rs, "RendOreStage");
+        c.riconOreTeoria = campoSez1P(*rs, "RiconOreTeoria");
+        c.riconOrePratica = campoSez1P(*rs, "RiconOrePratica");
+        c.riconOreStage = campoSez1P(*rs, "RiconOreStage");
+        c.rendAllM = campoSez1P(*rs, "RendAllM");
+        c.rendAllF = campoSez1P(*rs, "RendAllF");
+        c.riconAllM = campoSez1P(*rs, "RiconAllM");
+        c.riconAllF = campoSez1P(*rs, "RiconAllF");
+        c.rendVA = campoSez1P(*rs, "RendVA");
+        c.riconVA = campoSez1P(*rs, "RiconVA");
+        c.certificato = campoSez1P(*rs, "Certificato");
         corsi.push_back(std::move(c));
     }
     return corsi;
@@ -102,7 +102,8 @@ std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso) {
                                .arg(idCorso));
 }
 
-QString etichettaProgrSez1P(const kl::Variant& progrAccorp) {
+QString etichettaProgrSez1P(const kl::Variant& progrAccorp, bool nullaVuota) {
+    if (nullaVuota && progrAccorp.isNull()) return QStringLiteral("Progr. ") + CompletaConSpazi(QString(), 3);
     return QStringLiteral("Progr. ") + CompletaConSpazi(QString::number(kl::CLng(progrAccorp)), 3);
 }
 
@@ -112,20 +113,24 @@ void righeOreSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, Eti
     for (const CorsoSez1P& c : corsi) {
         saltoSeFondoSez1(pagina, TitoliSez1::ConDurata);
         etichettaRiga(pagina, c, etichetta);
-        auto previste =
-            snapshotAperto(g_dbKL5500, QStringLiteral("SELECT OreTeoria, OrePratica, OreStage FROM Corsi WHERE "
-                                                      "IdAttivita=%1")
-                                           .arg(c.id));
-        celleOre(pagina,
-                 {campoSeRiga(*previste, "OreTeoria"), campoSeRiga(*previste, "OrePratica"),
-                  campoSeRiga(*previste, "OreStage")},
+        std::array<kl::Variant, 3> orePreviste;
+        if (c.orePreviste) {
+            orePreviste = *c.orePreviste;
+        } else {
+            auto previste =
+                snapshotAperto(g_dbKL5500, QStringLiteral("SELECT OreTeoria, OrePratica, OreStage FROM Corsi WHERE "
+                                                          "IdAttivita=%1")
+                                               .arg(c.id));
+            orePreviste = {campoSeRigaSez1P(*previste, "OreTeoria"), campoSeRigaSez1P(*previste, "OrePratica"),
+                           campoSeRigaSez1P(*previste, "OreStage")};
+        }
+        celleOre(pagina, orePreviste,
                  {s.XTeoriaPreventivo, s.XPraticaPreventivo, s.XStagePreventivo, s.XTotalePreventivo}, false);
-        previste.reset();
         celleOre(pagina, {c.rendOreTeoria, c.rendOrePratica, c.rendOreStage},
                  {s.XTeoriaConsuntivo, s.XPraticaConsuntivo, s.XStageConsuntivo, s.XTotaleConsuntivo}, false);
         const std::array<double, 4> riconosciute = {s.XTeoriaRiconosciuto, s.XPraticaRiconosciuto, s.XStageRiconosciuto,
                                                     s.XTotaleRiconosciuto};
-        if (autocertificato && testo(c.certificato) == QLatin1String("S")) {
+        if (autocertificato && testoSez1P(c.certificato) == QLatin1String("S")) {
             celleOre(pagina, {c.riconOreTeoria, c.riconOrePratica, c.riconOreStage}, riconosciute, true);
         } else {
             for (int i = 0; i < 4; ++i) cellaAncorataSez1(pagina, riconosciute[i], kPuntini, i == 3);
@@ -151,7 +156,7 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
         auto previsti =
             snapshotAperto(g_dbKL5500,
                            QStringLiteral("SELECT AllieviPrevisti FROM Corsi WHERE IdAttivita=%1").arg(c.id));
-        const kl::Variant v = campoSeRiga(*previsti, "AllieviPrevisti");
+        const kl::Variant v = campoSeRigaSez1P(*previsti, "AllieviPrevisti");
         previsti.reset();
         const int numero = kl::IsNumeric(v) ? kl::CInt(v) : 0;
         cellaAncorataSez1(pagina, s.XTotalePreventivo, numero == 0 ? kTrattini : QString::number(numero));
@@ -159,7 +164,7 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
         cellaAncorataSez1(pagina, s.XMaschiConsuntivo, cellaAllievi(c.rendAllM, dichiarati));
         cellaAncorataSez1(pagina, s.XFemmineConsuntivo, cellaAllievi(c.rendAllF, dichiarati));
         cellaAncorataSez1(pagina, s.XTotAllieviConsuntivo, cellaTotaleAllievi(dichiarati));
-        const bool nonCertificato = !c.certificato.isNull() && testo(c.certificato).isEmpty();
+        const bool nonCertificato = !c.certificato.isNull() && testoSez1P(c.certificato).isEmpty();
         if (!autocertificato || nonCertificato) {
             cellaAncorataSez1(pagina, s.XMaschiRiconosciuto, kPuntini);
             cellaAncorataSez1(pagina, s.XFemmineRiconosciuto, kPuntini);
@@ -175,7 +180,8 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
     chiudiAllieviSez1(pagina.stato, cimaBarre);
 }
 
-void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta) {
+void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta,
+                            bool ogniRiga) {
     const StatoStampaR1P& s = statoP(pagina);
     const bool rilevaAssunzioni = g_RilevaAssunzioni == QLatin1String("S");
     const bool autocertificato = g_Autocertificato == QLatin1String("S");
@@ -185,7 +191,7 @@ void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& c
         QString preventivo = kTrattini;
         QString consuntivo = kTrattini;
         QString riconosciuto = kTrattini;
-        if (ControllaStrutturaDirettiva(static_cast<int>(CampoInNumero(c.progrAccorp)))) {
+        if (ogniRiga || ControllaStrutturaDirettiva(static_cast<int>(CampoInNumero(c.progrAccorp)))) {
             const kl::Variant va = CaricaStampaValoreAttesoPreventivo(c.id);
             if (va.isNull())
                 preventivo = QStringLiteral("Diverso per centro di costo");
@@ -193,9 +199,9 @@ void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& c
                 preventivo = QString::number(kl::CInt(va));
             else
                 preventivo = QString();
-            consuntivo = rilevaAssunzioni ? testo(c.rendVA) : kPuntiniVASez1;
-            const bool certificato = !testo(c.certificato).isEmpty();
-            riconosciuto = autocertificato && rilevaAssunzioni && certificato ? testo(c.riconVA) : kPuntiniVASez1;
+            consuntivo = rilevaAssunzioni ? testoSez1P(c.rendVA) : kPuntiniVASez1;
+            const bool certificato = !testoSez1P(c.certificato).isEmpty();
+            riconosciuto = autocertificato && rilevaAssunzioni && certificato ? testoSez1P(c.riconVA) : kPuntiniVASez1;
         }
         cellaAncorataSez1(pagina, s.XTotalePreventivo, preventivo);
         cellaAncorataSez1(pagina, s.XTotaleConsuntivo, consuntivo);
@@ -211,32 +217,32 @@ namespace {
 // The amount of a declared or recognised row: its euro, or the euro of its
 // lire when the euro is Null.
 double importoRiga(const kl::Recordset& riga) {
-    const kl::Variant euro = campo(riga, "Totale_Spesa_Euro");
+    const kl::Variant euro = campoSez1P(riga, "Totale_Spesa_Euro");
     if (!euro.isNull()) return CampoInNumero(euro);
-    return euroDaLire(CampoInNumero(campo(riga, "Totale_Spesa")));
+    return euroDaLire(CampoInNumero(campoSez1P(riga, "Totale_Spesa")));
 }
 
-bool concorre(const kl::Recordset& riga) { return testo(campo(riga, "Concorre_Calcolo")) == QLatin1String("S"); }
-
-const QString kVuoto = QStringLiteral(" ");
-const QString kEuro = QStringLiteral("E.  ");
+bool concorre(const kl::Recordset& riga) {
+    return testoSez1P(campoSez1P(riga, "Concorre_Calcolo")) == QLatin1String("S");
+}
 
 QString cellaPreventivo(kl::Recordset& approvati, int gruppo, double& totale,
                         const std::optional<QString>& senzaApprovato) {
     if (!cercaGruppoSez1(approvati, gruppo))
-        return senzaApprovato ? *senzaApprovato : kEuro + kl::Format(kl::Variant(0.0), QStringLiteral("###,##0.00"));
-    const kl::Variant importo = campo(approvati, "Tot_Spesa");
-    if (importo.isNull()) return kVuoto;
-    if (CampoInNumero(campo(approvati, "Cod_Gruppo_M")) == 17) return QStringLiteral("approvato");
+        return senzaApprovato ? *senzaApprovato
+                              : kEuroSez1P + kl::Format(kl::Variant(0.0), QStringLiteral("###,##0.00"));
+    const kl::Variant importo = campoSez1P(approvati, "Tot_Spesa");
+    if (importo.isNull()) return kVuotoSez1P;
+    if (CampoInNumero(campoSez1P(approvati, "Cod_Gruppo_M")) == 17) return QStringLiteral("approvato");
     const ImportoStampato stampato = importoStampato(CampoInNumero(importo), QStringLiteral("###,##0.00"));
     totale += stampato.valore;
-    return kEuro + stampato.testo;
+    return kEuroSez1P + stampato.testo;
 }
 
 QString cellaRiga(const kl::Recordset& riga, double& totale) {
     const ImportoStampato stampato = importoStampato(importoRiga(riga), QStringLiteral("#,##0.00"));
     if (concorre(riga)) totale += stampato.valore;
-    return kEuro + stampato.testo;
+    return kEuroSez1P + stampato.testo;
 }
 
 }  // namespace
@@ -252,25 +258,26 @@ TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool ric
     TotaliSpesaSez1P totali;
     for (; !dichiarati.eof(); dichiarati.moveNext()) {
         saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
-        cellaSez1(pagina, 0.7, testo(campo(dichiarati, "Descrizione")).left(20), true);
-        const int gruppo = static_cast<int>(CampoInNumero(campo(dichiarati, "Cod_Gruppo_M")));
+        cellaSez1(pagina, 0.7, testoSez1P(campoSez1P(dichiarati, "Descrizione")).left(20), true);
+        const int gruppo = static_cast<int>(CampoInNumero(campoSez1P(dichiarati, "Cod_Gruppo_M")));
         cellaAncorataSez1(pagina, s.XTotalePreventivo,
                           cellaPreventivo(*righe.approvati, gruppo, totali.preventivo, senzaApprovato), true);
         cellaAncorataSez1(pagina, s.XTotaleConsuntivo,
-                          campo(dichiarati, "Totale_Spesa").isNull() ? kEuro + kVuoto
-                                                                     : cellaRiga(dichiarati, totali.consuntivo),
+                          campoSez1P(dichiarati, "Totale_Spesa").isNull() ? kEuroSez1P + kVuotoSez1P
+                                                                          : cellaRiga(dichiarati, totali.consuntivo),
                           true);
         // The recognised amount of the same macro-item: pairing the rows by
         // their position would print another item's amount whenever an
         // item has no recognised row.
         QString cella = kPuntiniSpesaSez1;
         if (riconosciutoVisibile) {
-            const int spesa = static_cast<int>(CampoInNumero(campo(dichiarati, "Cod_Spesa_M")));
+            const int spesa = static_cast<int>(CampoInNumero(campoSez1P(dichiarati, "Cod_Spesa_M")));
             const bool vuota =
                 !cercaMacrovoceSez1(riconosciuti, gruppo, spesa) ||
-                campo(riconosciuti, riconosciuto == RiconosciutoSez1P::DagliEuro ? "Totale_Spesa_Euro" : "Totale_Spesa")
+                campoSez1P(riconosciuti,
+                           riconosciuto == RiconosciutoSez1P::DagliEuro ? "Totale_Spesa_Euro" : "Totale_Spesa")
                     .isNull();
-            cella = vuota ? kEuro + kVuoto : cellaRiga(riconosciuti, totali.riconosciuto);
+            cella = vuota ? kEuroSez1P + kVuotoSez1P : cellaRiga(riconosciuti, totali.riconosciuto);
         }
         cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, cella, true);
         pagina.y += kPassoSez1;
@@ -286,15 +293,15 @@ void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, 
     cellaSez1(pagina, 0.7, QStringLiteral("Totale"), true);
     p.setFontBold(false);
     cellaAncorataSez1(pagina, s.XTotalePreventivo,
-                      kEuro + importoStampato(totali.preventivo, QStringLiteral("#,##0.00")).testo, true);
+                      kEuroSez1P + importoStampato(totali.preventivo, QStringLiteral("#,##0.00")).testo, true);
     cellaAncorataSez1(pagina, s.XTotaleConsuntivo,
-                      kEuro + importoStampato(totali.consuntivo, QStringLiteral("#,###.00")).testo, true);
+                      kEuroSez1P + importoStampato(totali.consuntivo, QStringLiteral("#,###.00")).testo, true);
     QString riconosciuto = kPuntiniSpesaSez1;
     if (riconosciutoVisibile && altroCofinanziamento != 0)
         riconosciuto =
-            kEuro + importoStampato(totali.riconosciuto + altroCofinanziamento, QStringLiteral("#,##0.00")).testo;
+            kEuroSez1P + importoStampato(totali.riconosciuto + altroCofinanziamento, QStringLiteral("#,##0.00")).testo;
     else if (riconosciutoVisibile)
-        riconosciuto = kEuro + importoStampato(totali.riconosciuto, QStringLiteral("#,###.00")).testo;
+        riconosciuto = kEuroSez1P + importoStampato(totali.riconosciuto, QStringLiteral("#,###.00")).testo;
     cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, riconosciuto, true);
     scendiSez1(0.1);
     const double y = p.currentY();
@@ -310,7 +317,7 @@ double sommaAziendeSez1P(const char* campo, int stato, const QString& attivita) 
                                                  .arg(stato) +
                                              attivita);
     const kl::Variant somma = rs->field(0);
-    return testo(somma).isEmpty() ? 0 : CampoInNumero(somma);
+    return testoSez1P(somma).isEmpty() ? 0 : CampoInNumero(somma);
 }
 
 ColonnaContributiSez1 colonnaRiconosciutoSez1P(const StatoStampaR1P& stato) {

@@ -7,11 +7,26 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+namespace kl {
+class Recordset;
+}
+
 struct StatoStampaR1P;
+
+// A field as text (CampoInStringa "str": Null gives the empty text); a
+// field of a row by name; the same, Null when the recordset is at its end.
+QString testoSez1P(const kl::Variant& v);
+kl::Variant campoSez1P(const kl::Recordset& rs, const char* nome);
+kl::Variant campoSeRigaSez1P(const kl::Recordset& rs, const char* nome);
+
+// "E.  " before an amount, and the blank of a missing amount.
+inline const QString kEuroSez1P = QStringLiteral("E.  ");
+inline const QString kVuotoSez1P = QStringLiteral(" ");
 
 // The rows the section-1 pages of the P form (a course with the courses
 // merged into it, a handicap intervention) share: every figure right-aligned
@@ -33,6 +48,10 @@ struct CorsoSez1P {
     kl::Variant riconOreTeoria, riconOrePratica, riconOreStage;
     kl::Variant rendAllM, rendAllF, riconAllM, riconAllF;
     kl::Variant rendVA, riconVA, certificato;
+    // The planned hours (theory, practice, placement) when they are not the
+    // row's own (a project sums them over its parts); none: read from Corsi
+    // by id.
+    std::optional<std::array<kl::Variant, 3>> orePreviste;
 };
 
 // The rows of a statement on Corsi, in its order.
@@ -43,12 +62,13 @@ std::vector<CorsoSez1P> leggiCorsiSez1P(const QString& sql);
 std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso);
 
 // "Progr. " and ProgrAccorp padded on its left to 3 characters (a longer
-// number whole); a Null ProgrAccorp raises 94.
-QString etichettaProgrSez1P(const kl::Variant& progrAccorp);
+// number whole); a Null ProgrAccorp raises 94, or with `nullaVuota` prints
+// as an empty number.
+QString etichettaProgrSez1P(const kl::Variant& progrAccorp, bool nullaVuota = false);
 
-// Whether a row carries the row label ("Progr. ...") at 0.7 cm (courses) or
-// none (an intervention).
-enum class EtichettaSez1P { Progr, Nessuna };
+// Whether a row carries the row label ("Progr. ...") at 0.7 cm (courses;
+// ProgrNullaVuota: a Null number prints empty) or none (an intervention).
+enum class EtichettaSez1P { Progr, ProgrNullaVuota, Nessuna };
 
 // The hours rows from y: planned hours (read for each row from Corsi),
 // declared and recognised, each group's three figures as their fields give
@@ -76,8 +96,10 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
 // declared RendVA and the recognised RiconVA (empty when Null) when the
 // directive records hirings (the recognised one also self-certified and
 // with a Certificato that is a text other than the empty one), else 30
-// dots; "---" in the three columns of any other row.
-void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta);
+// dots; "---" in the three columns of any other row. With `ogniRiga` every
+// row carries it (a macro-course's or project's own row).
+void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta,
+                            bool ogniRiga = false);
 
 // The three running totals of the spending rows, each the sum of the
 // amounts as printed (rounded to the cent).

@@ -1,0 +1,222 @@
+#include "r1print/p/Sez1MacroCourseRowsP.h"
+
+#include "r1print/p/PFormState.h"
+
+#include "r1print/current/Sez1PageFlow.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/DossierMacroCourses.h"
+#include "core/FieldProcedures.h"
+#include "core/Globals.h"
+#include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/CurrentPrinter.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace {
+
+int codice(const kl::Recordset& rs, const char* nome) { return static_cast<int>(CampoInNumero(campoSez1P(rs, nome))); }
+
+QString inCorsi(const QString& tipo, qint32 id) {
+    return QStringLiteral("IdAttivita IN (SELECT IdAttivita FROM Corsi WHERE ") + corsiDelTipoP(tipo, id, false) +
+           QStringLiteral(")");
+}
+
+// The columns of the page's courses: a course's own, the others' sums under
+// the same names.
+std::unique_ptr<kl::Recordset> cifre(const QString& tipo, qint32 id, std::initializer_list<const char*> colonne) {
+    const bool somma = tipo != QLatin1String("C");
+    QStringList elenco;
+    for (const char* c : colonne)
+        elenco.append((somma ? QStringLiteral("Sum(%1) AS %1") : QStringLiteral("%1")).arg(QLatin1String(c)));
+    return snapshotAperto(g_dbKL5500, QStringLiteral("SELECT ") + elenco.join(QStringLiteral(", ")) +
+                                          QStringLiteral(" FROM Corsi WHERE ") + corsiDelTipoP(tipo, id, false));
+}
+
+// An approved macro-item of the page's courses and the amount summed on it.
+struct MacrovoceApprovataP {
+    int gruppo = 0;
+    int spesa = 0;
+    double importo = 0;
+};
+
+// The macro-items of the page's courses, by group and item, with the
+// approved amounts summed on them; an approved row of a macro-item none of
+// them has counts nowhere.
+std::vector<MacrovoceApprovataP> macrovociApprovate(const QString& tipo, qint32 id) {
+    std::vector<MacrovoceApprovataP> voci;
+    auto elenco =
+        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovoci WHERE ") +
+                                       inCorsi(tipo, id) +
+                                       QStringLiteral(" GROUP BY Cod_Gruppo_M, Cod_Spesa_M ORDER BY "
+                                                      "Cod_Gruppo_M, Cod_Spesa_M"));
+    for (; !elenco->eof(); elenco->moveNext())
+        voci.push_back({codice(*elenco, "Cod_Gruppo_M"), codice(*elenco, "Cod_Spesa_M")});
+    elenco.reset();
+    // With macro-courses the approved budget is the activity's own, mapped
+    // to macro-items by the working context's directive and year.
+    const QString importi =
+        EsistonoMacrocorsi()
+            ? QStringLiteral(
+                  "SELECT CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M, Corsi_Spese_Approvate.TotEuro AS Tot_Spesa FROM "
+                  "(((Corsi_Spese_Approvate INNER JOIN CdC_Ms ON (Corsi_Spese_Approvate.Cod_Gruppo = "
+                  "CdC_Ms.Cod_Gruppo) AND (Corsi_Spese_Approvate.Cod_Spesa = CdC_Ms.Cod_Spesa)) INNER JOIN "
+                  "Centri_di_Costo_Spese ON (CdC_Ms.Cod_Gruppo_M = Centri_di_Costo_Spese.Cod_Gruppo) AND "
+                  "(CdC_Ms.Cod_Spesa_M = Centri_di_Costo_Spese.Cod_Spesa)) INNER JOIN Centri_di_Costo ON "
+                  "Centri_di_Costo_Spese.Cod_Gruppo = Centri_di_Costo.Cod_Gruppo) INNER JOIN Impostazioni ON "
+                  "(CdC_Ms.CodDiret = Impostazioni.CodDiret) AND (CdC_Ms.AnnGest = Impostazioni.AnnGest) WHERE "
+                  "Corsi_Spese_Approvate.IdAttivita = %1 AND Impostazioni.GrupOpe = %2 AND Impostazioni.Operatore = "
+                  "%3")
+                  .arg(id)
+                  .arg(sqlTesto(g_GrupOpe))
+                  .arg(g_Operatore)
+            : QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM QryMacrovoci WHERE ") +
+                  inCorsi(tipo, id);
+    auto righe = snapshotAperto(g_dbKL5500, importi);
+    for (; !righe->eof(); righe->moveNext()) {
+        const int gruppo = codice(*righe, "Cod_Gruppo_M");
+        const int spesa = codice(*righe, "Cod_Spesa_M");
+        for (MacrovoceApprovataP& v : voci) {
+            if (v.gruppo != gruppo || v.spesa != spesa) continue;
+            // A Null approved amount adds nothing.
+            v.importo += CampoInNumero(campoSez1P(*righe, "Tot_Spesa"));
+            break;
+        }
+    }
+    return voci;
+}
+
+QString cellaApprovato(const std::vector<MacrovoceApprovataP>& voci, int gruppo, double& totale) {
+    for (const MacrovoceApprovataP& v : voci) {
+        if (v.gruppo != gruppo) continue;
+        if (gruppo == 17) return QStringLiteral("approvato");
+        const ImportoStampato stampato = importoStampato(v.importo, QStringLiteral("###,##0.00"));
+        totale += stampato.valore;
+        return kEuroSez1P + stampato.testo;
+    }
+    return kVuotoSez1P;
+}
+
+// A declared or recognised amount: "E.   " when Null, else the amount,
+// which counts in the total when its row's Concorre_Calcolo is "S".
+QString cellaImporto(const kl::Recordset& riga, double& totale) {
+    const kl::Variant importo = campoSez1P(riga, "StTotale_Spesa_Euro");
+    if (importo.isNull()) return kEuroSez1P + kVuotoSez1P;
+    const ImportoStampato stampato = importoStampato(CampoInNumero(importo), QStringLiteral("#,##0.00"));
+    if (testoSez1P(campoSez1P(riga, "Concorre_Calcolo")) == QLatin1String("S")) totale += stampato.valore;
+    return kEuroSez1P + stampato.testo;
+}
+
+}  // namespace
+
+QString corsiDelTipoP(const QString& tipo, qint32 id, bool soloRendicontati) {
+    const QString rendicontati = soloRendicontati ? QStringLiteral(" AND Rendicontato = 'S'") : QString();
+    if (tipo == QLatin1String("C")) return QStringLiteral("IdAttivita = %1").arg(id);
+    if (tipo == QLatin1String("M"))
+        return QStringLiteral("TipoAttivita = 'C' AND IdMacrocorso = %1").arg(id) + rendicontati;
+    if (tipo == QLatin1String("P"))
+        return QStringLiteral("TipoAttivita = 'C' AND IdCorsoPrincipale = %1").arg(id) + rendicontati;
+    throw kl::AppError(5, QStringLiteral("Invalid procedure call or argument"));
+}
+
+kl::Recordset& rigaDelTipoP(const StatoStampaR1P& stato, const QString& tipo) {
+    const std::unique_ptr<kl::Recordset>* lista = nullptr;
+    if (tipo == QLatin1String("C"))
+        lista = &stato.rsCorsiMacrocorso;
+    else if (tipo == QLatin1String("M"))
+        lista = &stato.rsMacrocorsi;
+    else if (tipo == QLatin1String("P"))
+        lista = &stato.rsProgetti;
+    else
+        throw kl::AppError(5, QStringLiteral("Invalid procedure call or argument"));
+    if (!*lista) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    return **lista;
+}
+
+CorsoSez1P rigaMacrocorsoP(qint32 id, const QString& tipo, const kl::Recordset& attivita) {
+    CorsoSez1P riga;
+    riga.id = id;
+    riga.progrAccorp = campoSez1P(attivita, "ProgrAccorp");
+    riga.certificato = campoSez1P(attivita, "Certificato");
+    if (tipo == QLatin1String("P")) {
+        const char* parti = EsistonoMacrocorsi() ? "M" : "C";
+        auto previste =
+            snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(OreTeoria) AS OreTeo, Sum(OrePratica) AS OrePra, "
+                                                      "Sum(OreStage) AS OreSta FROM Corsi WHERE TipoAttivita = '%1' "
+                                                      "AND IdCorsoPrincipale = %2")
+                                           .arg(QLatin1String(parti))
+                                           .arg(id));
+        riga.orePreviste = std::array<kl::Variant, 3>{campoSez1P(*previste, "OreTeo"), campoSez1P(*previste, "OrePra"),
+                                                      campoSez1P(*previste, "OreSta")};
+    }
+    auto rese = cifre(tipo, id, {"RendOreTeoria", "RendOrePratica", "RendOreStage"});
+    riga.rendOreTeoria = campoSeRigaSez1P(*rese, "RendOreTeoria");
+    riga.rendOrePratica = campoSeRigaSez1P(*rese, "RendOrePratica");
+    riga.rendOreStage = campoSeRigaSez1P(*rese, "RendOreStage");
+    if (g_Autocertificato == QLatin1String("S") && testoSez1P(riga.certificato) == QLatin1String("S")) {
+        auto riconosciute = cifre(tipo, id, {"RiconOreTeoria", "RiconOrePratica", "RiconOreStage"});
+        riga.riconOreTeoria = campoSeRigaSez1P(*riconosciute, "RiconOreTeoria");
+        riga.riconOrePratica = campoSeRigaSez1P(*riconosciute, "RiconOrePratica");
+        riga.riconOreStage = campoSeRigaSez1P(*riconosciute, "RiconOreStage");
+    }
+    auto allievi = cifre(tipo, id, {"RendAllM", "RendAllF", "RiconAllM", "RiconAllF", "RendVA", "RiconVA"});
+    riga.rendAllM = campoSeRigaSez1P(*allievi, "RendAllM");
+    riga.rendAllF = campoSeRigaSez1P(*allievi, "RendAllF");
+    riga.riconAllM = campoSeRigaSez1P(*allievi, "RiconAllM");
+    riga.riconAllF = campoSeRigaSez1P(*allievi, "RiconAllF");
+    riga.rendVA = campoSeRigaSez1P(*allievi, "RendVA");
+    riga.riconVA = campoSeRigaSez1P(*allievi, "RiconVA");
+    return riga;
+}
+
+TotaliSpesaSez1P righeSpesaMacrocorsoP(PaginaSez1& pagina, qint32 id, const QString& tipo, bool riconosciutoVisibile) {
+    const auto& s = static_cast<const StatoStampaR1P&>(pagina.stato);
+    kl::Printer& p = kl::printer();
+    const std::vector<MacrovoceApprovataP> voci = macrovociApprovate(tipo, id);
+    const bool corso = tipo == QLatin1String("C");
+    // Ties within a group keep the grouping's order, so that the first
+    // recognised row of a group is always the same one.
+    auto dichiarate =
+        snapshotAperto(g_dbKL5500,
+                       corso
+                           ? QStringLiteral(
+                                 "SELECT Totale_Spesa_Euro AS StTotale_Spesa_Euro, Descrizione, Cod_Gruppo_M, "
+                                 "Concorre_Calcolo FROM QryRendConsuntivo WHERE IdAttivita = %1 ORDER BY Cod_Gruppo_M")
+                                 .arg(id)
+                           : QStringLiteral(
+                                 "SELECT Sum(Totale_Spesa_Euro) AS StTotale_Spesa_Euro, Descrizione, Cod_Gruppo_M, "
+                                 "Concorre_Calcolo FROM QryRendConsuntivo WHERE ") +
+                                 inCorsi(tipo, id) +
+                                 QStringLiteral(
+                                     " GROUP BY Descrizione, Cod_Gruppo_M, Concorre_Calcolo ORDER BY Cod_Gruppo_M, "
+                                     "Descrizione, Concorre_Calcolo"));
+    auto riconosciute = snapshotAperto(
+        g_dbKL5500,
+        corso ? QStringLiteral("SELECT Totale_Spesa_Euro AS StTotale_Spesa_Euro, Concorre_Calcolo, Cod_Gruppo_M FROM "
+                               "QryRendRiconosciuto WHERE IdAttivita = %1 ORDER BY Cod_Gruppo_M")
+                    .arg(id)
+              : QStringLiteral("SELECT Sum(Totale_Spesa_Euro) AS StTotale_Spesa_Euro, Concorre_Calcolo, Cod_Gruppo_M "
+                               "FROM QryRendRiconosciuto WHERE ") +
+                    inCorsi(tipo, id) +
+                    QStringLiteral(" GROUP BY Concorre_Calcolo, Cod_Gruppo_M ORDER BY Cod_Gruppo_M, Concorre_Calcolo"));
+    pagina.y = p.currentY() + 0.2 * 567;
+    TotaliSpesaSez1P totali;
+    for (; !dichiarate->eof(); dichiarate->moveNext()) {
+        saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
+        cellaSez1(pagina, 0.7, testoSez1P(campoSez1P(*dichiarate, "Descrizione")).left(20), true);
+        const int gruppo = codice(*dichiarate, "Cod_Gruppo_M");
+        cellaAncorataSez1(pagina, s.XTotalePreventivo, cellaApprovato(voci, gruppo, totali.preventivo), true);
+        cellaAncorataSez1(pagina, s.XTotaleConsuntivo, cellaImporto(*dichiarate, totali.consuntivo), true);
+        QString cella = kPuntiniSpesaSez1;
+        if (riconosciutoVisibile)
+            cella = cercaGruppoSez1(*riconosciute, gruppo) ? cellaImporto(*riconosciute, totali.riconosciuto)
+                                                           : kEuroSez1P + kVuotoSez1P;
+        cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, cella, true);
+        pagina.y += kPassoSez1;
+    }
+    return totali;
+}
