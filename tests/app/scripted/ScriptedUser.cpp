@@ -37,9 +37,14 @@
 //              window and sends, leaves the transmission window when it
 //              comes back and ends with "Esci";
 //   definitiva opens the final report from the menu, its print-and-send
-//              window and there "Stampa Definitivo Trasmissione Dati"
+//              window, chooses there to print to the PDF file
+//              "StampaR1.pdf" of the program folder ("Imposta stampante",
+//              "Print to File"), then "Stampa Definitivo Trasmissione Dati"
 //              (its checks answered with their default buttons), tells
-//              every window it brings up, and once the print-and-send
+//              every window it brings up; when the send window comes it
+//              confirms it, prints from the print window that follows,
+//              tells what the R/1 print window shows when its print ends
+//              and leaves it and the print window; once the print-and-send
 //              window is back leaves it and the final report and ends with
 //              "Esci";
 //   importa    opens the import from the menu, chooses the file named by
