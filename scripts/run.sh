@@ -3,14 +3,19 @@
 # sample program folder and starts the program in it. With --services the
 # region's services are played for the sample dossier by a local stand-in
 # (on 127.0.0.1, a free port), which the sample folder's KL5500.ini names
-# while the program runs; the other arguments go to the program (DEBUG,
-# FUNZIONARIO).
+# while the program runs. --complete-final-report lays out a new sample
+# folder with the dossier's final report completed for its definitive R/1
+# (make-sample-folder's option; a folder already laid out is left as it is).
+# The other arguments go to the program (DEBUG, FUNZIONARIO).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SERVICES=0
 ARGS=()
+LAYOUT=()
 for a in "$@"; do
-  if [ "$a" = "--services" ]; then SERVICES=1; else ARGS+=("$a"); fi
+  if [ "$a" = "--services" ]; then SERVICES=1
+  elif [ "$a" = "--complete-final-report" ]; then LAYOUT+=("$a")
+  else ARGS+=("$a"); fi
 done
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 TARGETS=(KL5500 make-sample-folder auditor_template)
@@ -19,7 +24,7 @@ cmake --build build -j "$(nproc)" --target "${TARGETS[@]}"
 SAMPLE="${SAMPLE_DIR:-$PWD/sample}"
 # Only the program's own install rules: they need no other target built.
 cmake --install build --prefix "$SAMPLE" --component program >/dev/null
-if [ -x "$SAMPLE/make-sample-folder" ]; then "$SAMPLE/make-sample-folder" "$SAMPLE"; fi
+if [ -x "$SAMPLE/make-sample-folder" ]; then "$SAMPLE/make-sample-folder" "$SAMPLE" ${LAYOUT[@]+"${LAYOUT[@]}"}; fi
 cd "$SAMPLE"
 if ! ((SERVICES)); then exec ./KL5500 "${ARGS[@]}"; fi
 

@@ -38,6 +38,10 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         static const QString folder = layOut({QStringLiteral("--older-p-layout")});
         return folder;
     }
+    if (sample == ProgramCopy::Sample::CompleteFinalReport) {
+        static const QString folder = layOut({QStringLiteral("--complete-final-report")});
+        return folder;
+    }
     static const QString folder = layOut({});
     return folder;
 }
@@ -50,6 +54,18 @@ void placeProgram(const QString& to) {
         ADD_FAILURE() << "cannot place the program in " << qPrintable(to);
 }
 
+// The resources as the program folder holds them: the source's folders,
+// with the report definitions made by the build (some of them are made
+// from one source for several reports).
+void placeResources(const QString& to) {
+    const QDir source(QStringLiteral(KL_RESOURCES_DIR));
+    QDir().mkpath(to);
+    for (const QString& name : source.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString from = name == QLatin1String("reports") ? QStringLiteral(KL_REPORTS_DIR) : source.filePath(name);
+        if (!QFile::link(from, QDir(to).filePath(name))) ADD_FAILURE() << "cannot place " << qPrintable(from);
+    }
+}
+
 }  // namespace
 
 ProgramCopy::ProgramCopy(Sample from) : dir_(QStringLiteral(KL_WORK_DIR "/program-XXXXXX")) {
@@ -58,7 +74,7 @@ ProgramCopy::ProgramCopy(Sample from) : dir_(QStringLiteral(KL_WORK_DIR "/progra
         if (!name.endsWith(QLatin1String(".lock"))) QFile::copy(sample.filePath(name), dir_.filePath(name));
     IniFile(dir_.filePath(QStringLiteral("KL5500.ini")))
         .write(QStringLiteral("DATABASE ESTERNI"), QStringLiteral("MDB_VX7310"), dir_.filePath("TenutaDoc.mdb"));
-    QFile::link(QStringLiteral(KL_RESOURCES_DIR), dir_.filePath(QStringLiteral("resources")));
+    placeResources(dir_.filePath(QStringLiteral("resources")));
     placeProgram(dir_.filePath(QStringLiteral("KL5500")));
 }
 

@@ -19,8 +19,9 @@ public:
     // The sample folder copied: as laid out, with the sample course's
     // client companies (under a directive that manages them), or with the
     // dossier under a directive of the older section-1 rules and the M or
-    // the P layout.
-    enum class Sample { Plain, ClientCompanies, OlderRules, OlderPLayout };
+    // the P layout, or with its final report completed for the definitive
+    // R/1 (make-sample-folder --complete-final-report).
+    enum class Sample { Plain, ClientCompanies, OlderRules, OlderPLayout, CompleteFinalReport };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);
 

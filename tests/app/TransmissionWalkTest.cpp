@@ -4,7 +4,8 @@
 // it): the menu's command and its central checks, the send from the
 // transmission window and the send window, the DPS file uploaded,
 // registered and copied into "Trasmissioni", and the settings given back
-// when the stand-in stops.
+// when the stand-in stops; the definitive R/1 print of the sample dossier,
+// up to its data checks, and of the sample completed for it, printed.
 
 #include "ProgramCopy.h"
 
@@ -16,7 +17,9 @@
 #include "support/fixtures/ProgramFolderBuilder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -180,6 +183,68 @@ TEST(TransmissionWalk, TheDefinitivePrintGetsEveryAnswerOfTheSampleServicesUpToT
         EXPECT_TRUE(answered.contains(QStringLiteral("POST /dud/procedure-sw/KL5500/serKL5500_%1.jsp").arg(call)))
             << call << "\n"
             << qPrintable(answered.join('\n'));
+}
+
+// The pages of a PDF file ("/Type /Page"; "/Type /Pages" is the page tree).
+int pdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int pages = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext(); it.next()) ++pages;
+    return pages;
+}
+
+QString printDate(const ProgramCopy& copy) {
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto rs =
+        db->openRecordset(QStringLiteral("SELECT DataStampa FROM Rendiconti WHERE NumPratica = '2009/1234'"));
+    if (rs->eof()) return QStringLiteral("(no final report)");
+    return rs->field(0).isNull() ? QString() : kl::CStr(rs->field(0));
+}
+
+// The definitive print on the sample completed for it: every data check
+// passes, the send window and the print window come up, and the R/1 is
+// printed to the PDF file the user chose, in original and copy with their
+// section 5-C. The stand-in's central server already holds the final
+// report (state 40), so the program sends nothing: it prints only, and
+// records neither a print date nor a transmitted file.
+TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefinitiveR1) {
+    ProgramCopy copy(ProgramCopy::Sample::CompleteFinalReport);
+    SampleServices services(copy.folder());
+    ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
+
+    const auto run = copy.start(QStringLiteral("definitiva"));
+    ASSERT_TRUE(run->waitForFinished(120000));
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
+    expectSaidInOrder(
+        out, {"print-and-send window up: choosing the printer", "print dialog up: printing to a PDF file",
+              "print-and-send window up: definitive print and send",
+              "box \"Controllo dati in centrale.\": Per la pratica 2009/1234 i dati di rendiconto risultano già "
+              "essere stati trasmessi e acquisiti. Non sarà possibile procedere ad un nuovo invio.",
+              "Verrà ora effettuata una serie di controlli", "window up: Invia", "R/1 send window up: confirming",
+              "window up: RendTrasmis", "print window up: print date", "box \"Stampa Quote Parte\": Stampa effettuata.",
+              "box \"Stampa Quote Parte Riepilogo\": Stampa effettuata.",
+              "box \"Stampa Mod.R1 COPIA\": Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?", "answer: Sì",
+              "box \"Stampa Quote Parte\": Stampa effettuata.",
+              "R/1 print window: Tipo stampa : COPIA, Stampa MOD. R/1 eseguita.: leaving it",
+              "print window again: leaving it", "print-and-send window again: leaving it", "menu up: clicking Esci"});
+    // No check stopped it and nothing failed on the way.
+    for (const char* never : {"box \"ERRORE\"", "box \"Controllo dati\"", "non coincide", "Impossibile procedere",
+                              "Printer error", "danneggiata", "non è avvenuta correttamente"})
+        EXPECT_FALSE(out.contains(QString::fromUtf8(never))) << never << "\n" << out.toStdString();
+
+    // Original and copy, each of ten pages of the form and six of its
+    // section 5-C (the quote shares of each activity and the summary).
+    const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("StampaR1.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << "no PDF printed\n" << out.toStdString();
+    EXPECT_EQ(pdfPages(pdf), 32);
+
+    const QStringList answered = services.stop();
+    EXPECT_FALSE(answered.contains("POST /cgi-bin/fp/upload/allegati_fp_upload")) << qPrintable(answered.join('\n'));
+    EXPECT_EQ(printDate(copy), QString());
+    EXPECT_TRUE(QDir(copy.folder() + "/Trasmissioni").entryList({"KL5500_R1*"}, QDir::Files).isEmpty());
 }
 
 }  // namespace

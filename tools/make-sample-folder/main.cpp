@@ -1,4 +1,5 @@
-// make-sample-folder FOLDER [--force] [--client-companies] [--older-p-layout]
+// make-sample-folder FOLDER [--force] [--client-companies] [--older-rules]
+//                    [--older-p-layout] [--complete-final-report]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
@@ -14,7 +15,11 @@
 // companies' trainees in the course's expense declaration). --older-p-layout
 // puts the sample dossier under directive 61 of 2009, which follows the
 // older section-1 rules, laid out as "P": section 1 of its final report
-// then opens the P-layout window.
+// then opens the P-layout window. --complete-final-report completes the
+// dossier's final report (the merged course's trainees and teacher, every
+// closing declaration sent, the receipts and recognised quote shares that
+// make up each activity's consuntivo and riconosciuto), so that its
+// definitive R/1 passes the data checks and prints.
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -84,6 +89,10 @@ int main(int argc, char* argv[]) {
                  QStringLiteral(
                      "Put the sample dossier under a directive of the older section-1 rules, of the P layout."));
     parser.addOption(vecchioP);
+    const QCommandLineOption completo(QStringLiteral("complete-final-report"),
+                                      QStringLiteral("Complete the sample dossier's final report, so that its "
+                                                     "definitive R/1 passes the data checks and prints."));
+    parser.addOption(completo);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
@@ -117,6 +126,7 @@ int main(int argc, char* argv[]) {
         kl::test::FixtureDossier dossier = kl::test::FixtureDossier::sample();
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
+        if (parser.isSet(completo)) dossier.addCompleteFinalReportSample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
         if (parser.isSet(regolePrecedenti)) dossier.underDirective(61, QStringLiteral("M"));
         if (parser.isSet(vecchioP)) dossier.underDirective(61, QStringLiteral("P"));

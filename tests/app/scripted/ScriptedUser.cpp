@@ -37,9 +37,14 @@
 //              window and sends, leaves the transmission window when it
 //              comes back and ends with "Esci";
 //   definitiva opens the final report from the menu, its print-and-send
-//              window and there "Stampa Definitivo Trasmissione Dati"
+//              window, chooses there to print to the PDF file
+//              "StampaR1.pdf" of the program folder ("Imposta stampante",
+//              "Print to File"), then "Stampa Definitivo Trasmissione Dati"
 //              (its checks answered with their default buttons), tells
-//              every window it brings up, and once the print-and-send
+//              every window it brings up; when the send window comes it
+//              confirms it, prints from the print window that follows,
+//              tells what the R/1 print window shows when its print ends
+//              and leaves it and the print window; once the print-and-send
 //              window is back leaves it and the final report and ends with
 //              "Esci";
 //   importa    opens the import from the menu, chooses the file named by
@@ -69,6 +74,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFile>
 #include <QInputDialog>
@@ -76,6 +82,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -396,22 +403,66 @@ private:
             next("final report up: opening the print-and-send window");
             clickLater(button(*report, "cmdStampaInvia"));
         } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 2) {
+            next("print-and-send window up: choosing the printer");
+            clickLater(button(*window, "cmdImpostaPrinter"));
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                   dialog && step_ == 3) {
+            printToFile(*dialog);
+        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 4) {
             next("print-and-send window up: definitive print and send");
             clickLater(button(*window, "cmdInvia1"));
-        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 3 && ++idle_ > 50) {
+        } else if (QWidget* send = modalNamed("Invia"); send && step_ == 5 && printing_ == 0) {
+            ++printing_;
+            say(QStringLiteral("R/1 send window up: confirming"));
+            clickLater(button(*send, "cmdConf"));
+        } else if (QWidget* print = modalNamed("RendTrasmis"); print && step_ == 5 && printing_ == 1) {
+            ++printing_;
+            const auto* date = print->findChild<QLineEdit*>(QStringLiteral("maskDataStampa"));
+            say(QStringLiteral("print window up: print date %1: printing").arg(date ? date->text() : QString()));
+            clickLater(button(*print, "cmdStampa"));
+        } else if (QWidget* print = modalNamed("StRendiconti_M_NEW");
+                   print && step_ == 5 && printing_ == 2 && button(*print, "CmdEsci")->isEnabled()) {
+            ++printing_;
+            const auto* status = print->findChild<QLabel*>(QStringLiteral("LblStampaDi"));
+            const auto* kind = print->findChild<QLabel*>(QStringLiteral("LblTipStampa"));
+            say(QStringLiteral("R/1 print window: %1, %2: leaving it")
+                    .arg(kind ? kind->text().simplified() : QString(),
+                         status ? status->text().simplified() : QString()));
+            clickLater(button(*print, "CmdEsci"));
+        } else if (QWidget* print = modalNamed("RendTrasmis"); print && step_ == 5 && printing_ >= 2 && ++idle_ > 50) {
+            // Its exit does nothing while its print runs: tried again every
+            // second until the window goes.
+            idle_ = 0;
+            if (!leavingPrint_) say(QStringLiteral("print window again: leaving it"));
+            leavingPrint_ = true;
+            clickLater(button(*print, "CmdEsci"));
+        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 5 && ++idle_ > 50) {
             // Its return command does nothing while a command runs: tried
             // again every second until the window goes.
             idle_ = 0;
             if (!leaving_) say(QStringLiteral("print-and-send window again: leaving it"));
             leaving_ = true;
             clickLater(button(*window, "cmdRitorna"));
-        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 3 && leaving_) {
+        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 5 && leaving_) {
             next("leaving the final report");
             report->close();
-        } else if (step_ == 4 && menuUp()) {
+        } else if (step_ == 6 && menuUp()) {
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
+    }
+
+    // "Print to File (PDF)" chosen in the print dialog, into the file
+    // "StampaR1.pdf" of the program folder, as a user without a printer does.
+    void printToFile(QPrintDialog& dialog) {
+        const QString file = QDir::current().filePath(QStringLiteral("StampaR1.pdf"));
+        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+            for (int i = 0; i < printers->count(); ++i)
+                if (printers->itemText(i).contains(QLatin1String("PDF"))) printers->setCurrentIndex(i);
+        }
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(file);
+        next("print dialog up: printing to a PDF file");
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
     }
 
     static QString state(QWidget& choice) {
@@ -462,6 +513,8 @@ private:
     scripted::Walk walk_;
     QPointer<QWidget> shown_;
     bool leaving_ = false;
+    int printing_ = 0;
+    bool leavingPrint_ = false;
 };
 
 void startScriptedUser() {
