@@ -2,10 +2,8 @@
 
 #include "r1print/p/PFormState.h"
 #include "r1print/p/Sez1RowsP.h"
-#include "r1print/p/Sez1Tables.h"
 
 #include "r1print/current/Sez1PageFlow.h"
-#include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PagePrimitives.h"
 #include "r1print/kit/R1Sez1Furniture.h"
 
@@ -15,13 +13,14 @@
 #include "platform/base/VbConvert.h"
 #include "platform/print/CurrentPrinter.h"
 
-void StampaSez1Intervento(StatoStampaR1P& stato) {
+void StampaSez1Intervento(StatoStampaR1P& stato, const std::function<void(ModelloSez1&)>& modello) {
     if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     // Two of its sources name their activity: the intervention is the
     // course-and-seat query's.
     const qint32 id = kl::CLng(stato.rsStampa->field("Qry_Corsi_Componenti.IDAttivita"));
     const bool riconosciutoVisibile = riconosciutoVisibileSez1(stato.rsStampa->field("Certificato"));
     PaginaSez1 pg = paginaSez1P(stato, StampaTestataSez1Intervento);
+    if (modello) modello(pg.modello);
     kl::Printer& p = kl::printer();
 
     apriPaginaSez1(stato, 0);
@@ -32,7 +31,7 @@ void StampaSez1Intervento(StatoStampaR1P& stato) {
     const bool conRiga = !intervento.empty();
     if (!conRiga) intervento.push_back(CorsoSez1P{.id = id});
     StampaTestataSez1Intervento(stato);
-    StampaTabellaOre(stato, true);
+    pg.modello.titoliColonne(stato, TitoliSez1::ConDurata);
     pg.y = kYInizioSez1;
 
     righeOreSez1P(pg, intervento, EtichettaSez1P::Nessuna);
@@ -51,6 +50,7 @@ void StampaSez1Intervento(StatoStampaR1P& stato) {
     apriEsitiSez1P(pg);
     stampaPuntiniEsitiSez1(pg);
 
-    if (conRiga && RicavaDecurtazioneParametro(id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
-    SaltoPagina(stato, true);
+    if (pg.modello.notaDecurtazione && conRiga && RicavaDecurtazioneParametro(id) == QLatin1String("S"))
+        stampaNotaDecurtazioneSez1();
+    chiudiFoglioSez1(pg);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+struct ModelloSez1;
 struct StatoStampaR1P;
 
 // The section-1 page of the P form for the handicap intervention at the
@@ -17,4 +20,8 @@ struct StatoStampaR1P;
 // its Corsi row prints one row of empty figures; a Null ProgrAccorp counts
 // as 0. Nothing is trapped; a directive structure other than "S" and "N"
 // ends the program.
-void StampaSez1Intervento(StatoStampaR1P& stato);
+// A form drawing this page on its own sheet gives `modello`, which adjusts
+// the page's model before anything is printed: the column titles (the
+// first page's too), the trainee titles, the sheet end, the page-break row
+// and the note (ModelloSez1::notaDecurtazione).
+void StampaSez1Intervento(StatoStampaR1P& stato, const std::function<void(ModelloSez1&)>& modello = {});
