@@ -4,6 +4,7 @@
 #include "r1print/p/Sez1RowsP.h"
 
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PagePrimitives.h"
 #include "r1print/kit/R1Sez1Furniture.h"
 
@@ -44,9 +45,15 @@ void StampaSez1Intervento(StatoStampaR1P& stato, const std::function<void(Modell
 
     apriSpesaSez1(pg);
     const TotaliSpesaSez1P totali = righeSpesaSez1P(pg, id, riconosciutoVisibile, RiconosciutoSez1P::DalleLire);
+    // On a model that keeps them whole, the totals, the signatures and the
+    // officials' block each go to a new sheet rather than reach its foot.
+    const double riga = p.textHeight();
+    if (saltoSeBloccoOltreSez1(pg, pg.y - p.currentY() + riga + 0.1 * kTwipsPerCm)) pg.y = kYInizioSez1;
     totaliSpesaSez1P(pg, totali, riconosciutoVisibile, 0);
 
+    saltoSeBloccoOltreSez1(pg, 850.5 + 2 * riga + 567);
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
+    saltoSeBloccoOltreSez1(pg, 1.5 * kTwipsPerCm + 100 + 3 * riga);
     apriEsitiSez1P(pg);
     stampaPuntiniEsitiSez1(pg);
 

@@ -23,5 +23,7 @@ struct StatoStampaR1P;
 // A form drawing this page on its own sheet gives `modello`, which adjusts
 // the page's model before anything is printed: the column titles (the
 // first page's too), the trainee titles, the sheet end, the page-break row
-// and the note (ModelloSez1::notaDecurtazione).
+// the note (ModelloSez1::notaDecurtazione), and whether the totals, the
+// signatures and the officials' block go whole to a new sheet
+// (ModelloSez1::blocchiInteriNelFoglio).
 void StampaSez1Intervento(StatoStampaR1P& stato, const std::function<void(ModelloSez1&)>& modello = {});
