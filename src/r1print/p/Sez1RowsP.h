@@ -32,14 +32,23 @@ struct CorsoSez1P {
     kl::Variant riconOreTeoria, riconOrePratica, riconOreStage;
     kl::Variant rendAllM, rendAllF, riconAllM, riconAllF;
     kl::Variant rendVA, riconVA, certificato;
+    // A project ("P") among the rows of a project-structured directive: its
+    // hours and trainees print "---".
+    bool progetto = false;
 };
 
 // The rows of a statement on Corsi, in its order.
 std::vector<CorsoSez1P> leggiCorsiSez1P(const QString& sql);
 
 // The principal course `idCorso` and the courses merged into it ("C"), by
-// merge number.
-std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso);
+// merge number; with `conProgetti` under structure "S" the "C" and "P"
+// activities, the projects marked (any other structure ends the program).
+std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso, bool conProgetti = false);
+
+// The activities whose costs a project's page sums: the project `idCorso`
+// and the "C" and "P" activities merged into it, as a condition on an
+// activity key column ("IN (SELECT ...)").
+QString attivitaProgettoSez1P(qint32 idCorso);
 
 // "Progr. " and ProgrAccorp padded on its left to 3 characters (a longer
 // number whole); a Null ProgrAccorp raises 94.
@@ -109,15 +118,23 @@ double euroDaLire(double lire);
 // and recognised amounts count in their totals when their row's
 // Concorre_Calcolo is "S"; every printed approved amount counts. A row at
 // 25 cm or lower goes on a new page. y ends one pitch below the last row.
+// With `somme` (a condition on IDAttivita, attivitaProgettoSez1P) the three
+// amounts of a row are the sums over those activities of its macro-item
+// (the approved one of the approved row found for its group, group 17
+// still "approvato"; a recognised sum without rows the blank cell). Under
+// the state's " II Revisione" column each row ends with its 12-dot field
+// at 23.5 cm.
 TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool riconosciutoVisibile,
-                                 RiconosciutoSez1P riconosciuto);
+                                 RiconosciutoSez1P riconosciuto, const QString& somme = {});
 
 // The totals row at y: bold "Totale", the approved total ("#,##0.00"), the
 // declared one ("#,###.00") and the recognised one: 14 dots when not
 // `riconosciutoVisibile`; with other co-financing (not 0) the recognised
-// total plus it ("#,##0.00"); else the recognised total ("#,###.00"). Then,
-// 0.1 cm below the line, the bars of the PREVENTIVO and RICONOSCIUTO groups
-// from the table's top and the table's closing rule.
+// total plus it ("#,##0.00"); else the recognised total ("#,###.00"), and
+// under the state's " II Revisione" column its 12-dot field at 23.5 cm.
+// Then, 0.1 cm below the line, the bars of the PREVENTIVO and RICONOSCIUTO
+// groups from the table's top (and at 19.7 cm and the table's end under
+// that column) and the table's closing rule.
 void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, bool riconosciutoVisibile,
                       double altroCofinanziamento);
 
