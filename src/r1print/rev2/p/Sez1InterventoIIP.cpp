@@ -1,10 +1,9 @@
 #include "r1print/rev2/p/Sez1InterventoIIP.h"
 
-#include "r1print/rev2/p/PaginaIIP.h"
+#include "r1print/rev2/p/Sez1AttivitaIIP.h"
 #include "r1print/rev2/p/StatoStampaIIP.h"
 
 #include "r1print/p/Sez1InterventionPageP.h"
-#include "r1print/p/Sez1Tables.h"
 
 #include "r1print/current/Sez1PageFlow.h"
 
@@ -51,15 +50,14 @@ private:
 void StampaSez1Intervento(StatoStampaIIP& stato) {
     CorpoSenzaColonnaII corpo(stato);
     StampaSez1Intervento(static_cast<StatoStampaR1P&>(stato), [&stato, &corpo](ModelloSez1& m) {
-        m.titoliColonne = [&stato, &corpo](R1PageState&, TitoliSez1 titoli) {
-            corpo.conTabellaIntera([&] { StampaIntestazioneColonneSez1(stato, titoli == TitoliSez1::ConDurata); });
+        ModelloSez1IIP(stato, m);
+        // The titles and the sheet end span the whole table.
+        m.titoliColonne = [titoli = m.titoliColonne, &corpo](R1PageState& s, TitoliSez1 t) {
+            corpo.conTabellaIntera([&] { titoli(s, t); });
         };
-        m.titoliAllievi = [&stato, &corpo](R1PageState&, double y) {
-            corpo.conTabellaIntera([&] { StampaTabellaAllievi(stato, y); });
+        m.titoliAllievi = [titoli = m.titoliAllievi, &corpo](R1PageState& s, double y) {
+            corpo.conTabellaIntera([&] { titoli(s, y); });
         };
-        m.fineFoglio = [&stato, &corpo](R1PageState&) { corpo.conTabellaIntera([&] { ChiudiPaginaSez1(stato); }); };
-        m.decimiFondo = kDecimiFondoIIP;
-        m.notaDecurtazione = false;
-        m.blocchiInteriNelFoglio = true;
+        m.fineFoglio = [fine = m.fineFoglio, &corpo](R1PageState& s) { corpo.conTabellaIntera([&] { fine(s); }); };
     });
 }
