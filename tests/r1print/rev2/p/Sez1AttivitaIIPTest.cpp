@@ -138,6 +138,13 @@ TEST_F(Sez1AttivitaIIP, ACourseWithItsMergedCourseAndTheIIRevisioneFields) {
     EXPECT_FALSE(tutto.contains("NOTA REGIONALE"));
     EXPECT_TRUE(printed("ASSUNTI"));
     EXPECT_EQ(statoIIP.NumPagina, 3 + static_cast<int>(device->endedJobs().size()));
+    // The reduced block would reach the foot: it goes whole to a second
+    // sheet under the heading and the titles without durations.
+    ASSERT_EQ(device->endedJobs().size(), 2u);
+    EXPECT_EQ(row("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE", 0, 1),
+              "SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE");
+    EXPECT_EQ(row("Durata", 0, 1), "<no Durata>");
+    EXPECT_EQ(row("Contr. pubb. decurtato", 0, 1), "Contr. pubb. decurtato");
     expectOnPaperWithoutOverlaps(*device);
 
     // A second page of the run asks nothing; a new run asks again.
