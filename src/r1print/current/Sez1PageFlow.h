@@ -58,6 +58,10 @@ struct ModelloSez1 {
     // they would reach the page-break row; otherwise they print below the
     // table wherever it ended.
     bool blocchiInteriNelFoglio = false;
+    // The declared trainee counts of a page whose activity (the current row
+    // of rsStampa) has an empty Rendicontato print as three blanks, though
+    // they still add to their total.
+    bool allieviInBiancoSeNonRendicontato = false;
 };
 
 struct PaginaSez1 {

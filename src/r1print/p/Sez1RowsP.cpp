@@ -176,6 +176,11 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
     const StatoStampaR1P& s = statoP(pagina);
     const bool autocertificato = g_Autocertificato == QLatin1String("S");
     double cimaBarre = apriAllieviSez1(pagina);
+    const kl::Recordset* attivita = pagina.stato.rsStampa.get();
+    const bool inBianco = pagina.modello.allieviInBiancoSeNonRendicontato && attivita && !attivita->eof() && [&] {
+        const kl::Variant r = campo(*attivita, "Rendicontato");
+        return !r.isNull() && testo(r).isEmpty();
+    }();
     for (const CorsoSez1P& c : corsi) {
         if (saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata)) {
             // The block goes on below the repeated frame: its bars start
@@ -203,8 +208,14 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
         const int numero = kl::IsNumeric(v) ? kl::CInt(v) : 0;
         cellaAncorataSez1(pagina, s.XTotalePreventivo, numero == 0 ? kTrattini : QString::number(numero));
         double dichiarati = 0;
-        cellaAncorataSez1(pagina, s.XMaschiConsuntivo, cellaAllievi(c.rendAllM, dichiarati));
-        cellaAncorataSez1(pagina, s.XFemmineConsuntivo, cellaAllievi(c.rendAllF, dichiarati));
+        QString maschi = cellaAllievi(c.rendAllM, dichiarati);
+        QString femmine = cellaAllievi(c.rendAllF, dichiarati);
+        if (inBianco) {
+            if (!c.rendAllM.isNull()) maschi = QStringLiteral("   ");
+            if (!c.rendAllF.isNull()) femmine = QStringLiteral("   ");
+        }
+        cellaAncorataSez1(pagina, s.XMaschiConsuntivo, maschi);
+        cellaAncorataSez1(pagina, s.XFemmineConsuntivo, femmine);
         cellaAncorataSez1(pagina, s.XTotAllieviConsuntivo, cellaTotaleAllievi(dichiarati));
         const bool nonCertificato = !c.certificato.isNull() && testo(c.certificato).isEmpty();
         if (!autocertificato || nonCertificato) {

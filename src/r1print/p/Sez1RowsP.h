@@ -69,7 +69,9 @@ void righeOreSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, Eti
 // The trainee block below the hours rows: the rule 0.1 cm lower (where its
 // bars start), "Allievi" and the P trainee titles, one row per course
 // (planned from Corsi, "---" for 0 or not numeric; declared and recognised
-// by sex with their sum, "---" for Null or a sum of 0; the recognised ones
+// by sex with their sum, "---" for Null or a sum of 0, three blanks for a
+// count of a page whose model says so (allieviInBiancoSeNonRendicontato);
+// the recognised ones
 // "....." unless the directive is self-certified and Certificato is not the
 // empty text, Null counting as certified), then the four bars and the
 // closing rule. A row at 25 cm or lower goes on a new page under the heading,
