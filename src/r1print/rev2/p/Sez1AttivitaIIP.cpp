@@ -21,6 +21,7 @@ void ModelloSez1IIP(StatoStampaIIP& stato, ModelloSez1& modello) {
     modello.decimiFondo = kDecimiFondoIIP;
     modello.notaDecurtazione = false;
     modello.blocchiInteriNelFoglio = true;
+    modello.allieviInBiancoSeNonRendicontato = true;
 }
 
 void StampaSez1Attivita(StatoStampaIIP& stato) {

@@ -8,7 +8,8 @@ struct StatoStampaIIP;
 // rows after a page break print bold), each sheet ended by
 // ChiudiPaginaSez1, a row starting at kDecimiFondoIIP or lower on a new
 // sheet, the blocks below the cost table kept whole on the sheet, no note
-// on reduced parameters.
+// on reduced parameters; the declared trainee counts of an activity whose
+// Rendicontato is the empty text print as blanks.
 void ModelloSez1IIP(StatoStampaIIP& stato, ModelloSez1& modello);
 
 // The landscape section-1 pages of the reported activity at the current row

@@ -182,6 +182,25 @@ TEST_F(Sez1AttivitaIIP, AProjectWithItsActivities) {
     expectOnPaperWithoutOverlaps(*device);
 }
 
+// An activity whose Rendicontato is the empty text prints its declared
+// trainees as blanks, still counted in their total.
+TEST_F(Sez1AttivitaIIP, DeclaredTraineesOfAnActivityNotMarkedReported) {
+    prepare();
+    sql("UPDATE Corsi SET Rendicontato = '' WHERE IdAttivita = 1001");
+    CaricaDatiStampa(statoIIP);
+    statoIIP.rsStampa =
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT * FROM Qry_Corsi_Componenti WHERE Corsi.IdAttivita = 1001"),
+                                  kl::RecordsetType::Snapshot);
+    StampaSez1Attivita(statoIIP);
+    const QString blanks = QStringLiteral("   ");
+    int vuote = 0;
+    for (const kl::RecordedText& t : texts())
+        vuote += t.text == blanks &&
+                 (std::abs(fine(t) - statoIIP.XMaschiCons) < 0.01 || std::abs(fine(t) - statoIIP.XFemmineCons) < 0.01);
+    EXPECT_EQ(vuote, 4);
+    EXPECT_EQ(row("Progr.   0", 1), "Progr.   0 | 15 |     |     | 14 | 8 | 5 | 13");
+}
+
 TEST_F(Sez1AttivitaIIP, ThePageAsAPdf) {
     prepare();
     sql("UPDATE AziendeCorsi SET AltroCof = 75 WHERE StatoAvanzamento = 60");
