@@ -15,6 +15,9 @@
 #include "core/SqlLiterals.h"
 #include "platform/db/Database.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/base/EndProgram.h"
+#include "support/ProgramEndReset.h"
+#include "support/StructureStopMessage.h"
 #include "support/fixtures/DatabaseListing.h"
 
 #include <QDir>
@@ -199,6 +202,21 @@ TEST_F(Sez1AttivitaIIP, DeclaredTraineesOfAnActivityNotMarkedReported) {
                  (std::abs(fine(t) - statoIIP.XMaschiCons) < 0.01 || std::abs(fine(t) - statoIIP.XFemmineCons) < 0.01);
     EXPECT_EQ(vuote, 4);
     EXPECT_EQ(row("Progr.   0", 1), "Progr.   0 | 15 |     |     | 14 | 8 | 5 | 13");
+}
+
+// A structure other than "S" and "N" ends the program after the page's
+// header, before its rows; the page is thrown away.
+TEST_F(Sez1AttivitaIIP, AnUnknownStructureEndsTheProgram) {
+    prepare();
+    CaricaDatiStampa(statoIIP);
+    apriAttivita("C");
+    g_StrutturaProgetto = QStringLiteral("X");
+    expectStrutturaNonGestita(dialogs);
+    EXPECT_THROW(StampaSez1Attivita(statoIIP), kl::ProgramEnded);
+    dialogs.verify();
+    kl::test::forgetProgramEnd();
+    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_FALSE(kl::printer().jobOpen());
 }
 
 TEST_F(Sez1AttivitaIIP, ThePageAsAPdf) {
