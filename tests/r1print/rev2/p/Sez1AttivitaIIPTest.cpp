@@ -204,6 +204,34 @@ TEST_F(Sez1AttivitaIIP, DeclaredTraineesOfAnActivityNotMarkedReported) {
     EXPECT_EQ(row("Progr.   0", 1), "Progr.   0 | 15 |     |     | 14 | 8 | 5 | 13");
 }
 
+// The recognised list differs from the declared one: the macro-item
+// without a recognised row prints the blank cell, under both structures;
+// no reducing characteristic, no reduced lines; one outcome row per course.
+TEST_F(Sez1AttivitaIIP, DifferingListsNoReductionsAndTheOutcomeRows) {
+    prepare();
+    RicostruisciPreventiviMacrovoci(fx::kCorso);
+    sql("DELETE FROM Riconosciuti WHERE IdAttivita IN (1001, 1002) AND Cod_Gruppo_M = 12");
+    print();
+    EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret | E.  4.000,00 | E.  3.800,00 | E.    | " + kDots12);
+    EXPECT_EQ(row("Totale costi diretti"),
+              "Totale costi diretti | E.  43.500,00 | E.  28.500,00 | E.  27.900,00 | " + kDots12);
+    EXPECT_TRUE(printed("Contr. pubb. riconosciuto"));
+    EXPECT_FALSE(printed("Contr. pubb. decurtato"));
+    // The outcome rows close the last sheet.
+    const int ultimo = static_cast<int>(device->endedJobs().size()) - 1;
+    const int esiti = ultimo == 0 ? 3 : 0;
+    EXPECT_EQ(row("Progr.   0", esiti, ultimo),
+              "Progr.   0 |  ..... |      ..... |       ..... |   ..... |      ..... |    .....");
+    EXPECT_EQ(row("Progr.   1", esiti, ultimo).left(10), "Progr.   1");
+
+    device->clear();
+    g_StrutturaProgetto = QStringLiteral("S");
+    sql("UPDATE Corsi SET TipoAttivita = 'P' WHERE IdAttivita = 1001");
+    print("P");
+    EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret | E.  4.000,00 | E.  5.300,00 | E.    | " + kDots12);
+    expectOnPaperWithoutOverlaps(*device);
+}
+
 // A structure other than "S" and "N" ends the program after the page's
 // header, before its rows; the page is thrown away.
 TEST_F(Sez1AttivitaIIP, AnUnknownStructureEndsTheProgram) {
