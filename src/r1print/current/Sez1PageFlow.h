@@ -62,6 +62,13 @@ struct ModelloSez1 {
     // of rsStampa) has an empty Rendicontato print as three blanks, though
     // they still add to their total.
     bool allieviInBiancoSeNonRendicontato = false;
+    // A cost row whose euro amount is Null prints the blank cell, as one
+    // whose lire amount is, rather than the euro of its lire.
+    bool importoVuotoSeEuroNull = false;
+    // A course row whose Certificato is Null shows its recognised expected
+    // value, as a certified one does (otherwise only a Certificato that is
+    // a non-empty text shows it).
+    bool valoreAttesoSeCertificatoNull = false;
 };
 
 struct PaginaSez1 {

@@ -252,7 +252,8 @@ void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& c
             else
                 preventivo = QString();
             consuntivo = rilevaAssunzioni ? testo(c.rendVA) : kPuntiniVASez1;
-            const bool certificato = !testo(c.certificato).isEmpty();
+            const bool certificato = !testo(c.certificato).isEmpty() ||
+                                     (pagina.modello.valoreAttesoSeCertificatoNull && c.certificato.isNull());
             riconosciuto = autocertificato && rilevaAssunzioni && certificato ? testo(c.riconVA) : kPuntiniVASez1;
         }
         cellaAncorataSez1(pagina, s.XTotalePreventivo, preventivo);
@@ -341,6 +342,12 @@ TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool ric
     kl::Recordset& dichiarati = *righe.dichiarati;
     kl::Recordset& riconosciuti = *righe.riconosciuti;
     pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+    // A declared row without its lire (or, where the model says, its euro)
+    // prints the blank cell.
+    const auto rigaVuota = [&pagina](const kl::Recordset& riga) {
+        return campo(riga, "Totale_Spesa").isNull() ||
+               (pagina.modello.importoVuotoSeEuroNull && campo(riga, "Totale_Spesa_Euro").isNull());
+    };
     TotaliSpesaSez1P totali;
     for (; !dichiarati.eof(); dichiarati.moveNext()) {
         saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
@@ -369,8 +376,7 @@ TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool ric
                 cellaSomma(sommaMacrovoce("QryRendConsuntivo", "Totale_Spesa_Euro", true, gruppo, spesa, somme),
                            "#,##0.00", totali.consuntivo, false);
         else
-            consuntivo =
-                campo(dichiarati, "Totale_Spesa").isNull() ? kEuro + kVuoto : cellaRiga(dichiarati, totali.consuntivo);
+            consuntivo = rigaVuota(dichiarati) ? kEuro + kVuoto : cellaRiga(dichiarati, totali.consuntivo);
         cellaAncorataSez1(pagina, s.XTotaleConsuntivo, consuntivo, true);
         // The recognised amount of the same macro-item: pairing the rows by
         // their position would print another item's amount whenever an
@@ -384,7 +390,8 @@ TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool ric
             const bool vuota =
                 !cercaMacrovoceSez1(riconosciuti, gruppo, spesa) ||
                 campo(riconosciuti, riconosciuto == RiconosciutoSez1P::DagliEuro ? "Totale_Spesa_Euro" : "Totale_Spesa")
-                    .isNull();
+                    .isNull() ||
+                (pagina.modello.importoVuotoSeEuroNull && campo(riconosciuti, "Totale_Spesa_Euro").isNull());
             cella = vuota ? kEuro + kVuoto : cellaRiga(riconosciuti, totali.riconosciuto);
         }
         cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, cella, !s.ColonnaIIRevisioneSez1);
