@@ -22,6 +22,8 @@ void ModelloSez1IIP(StatoStampaIIP& stato, ModelloSez1& modello) {
     modello.notaDecurtazione = false;
     modello.blocchiInteriNelFoglio = true;
     modello.allieviInBiancoSeNonRendicontato = true;
+    modello.importoVuotoSeEuroNull = true;
+    modello.valoreAttesoSeCertificatoNull = true;
 }
 
 void StampaSez1Attivita(StatoStampaIIP& stato) {

@@ -9,7 +9,9 @@ struct StatoStampaIIP;
 // ChiudiPaginaSez1, a row starting at kDecimiFondoIIP or lower on a new
 // sheet, the blocks below the cost table kept whole on the sheet, no note
 // on reduced parameters; the declared trainee counts of an activity whose
-// Rendicontato is the empty text print as blanks.
+// Rendicontato is the empty text print as blanks; a cost without its lire or
+// its euro prints the blank cell; a course row with a Null Certificato shows
+// its recognised expected value.
 void ModelloSez1IIP(StatoStampaIIP& stato, ModelloSez1& modello);
 
 // The landscape section-1 pages of the reported activity at the current row

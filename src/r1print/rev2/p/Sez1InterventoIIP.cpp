@@ -51,6 +51,9 @@ void StampaSez1Intervento(StatoStampaIIP& stato) {
     CorpoSenzaColonnaII corpo(stato);
     StampaSez1Intervento(static_cast<StatoStampaR1P&>(stato), [&stato, &corpo](ModelloSez1& m) {
         ModelloSez1IIP(stato, m);
+        // The intervention's recognised expected value asks a Certificato
+        // that is a text.
+        m.valoreAttesoSeCertificatoNull = false;
         // The titles and the sheet end span the whole table.
         m.titoliColonne = [titoli = m.titoliColonne, &corpo](R1PageState& s, TitoliSez1 t) {
             corpo.conTabellaIntera([&] { titoli(s, t); });

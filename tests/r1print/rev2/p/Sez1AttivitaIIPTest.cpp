@@ -232,6 +232,32 @@ TEST_F(Sez1AttivitaIIP, DifferingListsNoReductionsAndTheOutcomeRows) {
     expectOnPaperWithoutOverlaps(*device);
 }
 
+// A cost without its euro prints the blank cell and adds nothing; a Null
+// Certificato shows the recognised expected value on the activity page and
+// not on the intervention's.
+TEST_F(Sez1AttivitaIIP, ANullEuroAmountAndANullCertificato) {
+    prepare();
+    RicostruisciPreventiviMacrovoci(fx::kCorso);
+    g_RilevaAssunzioni = QStringLiteral("S");
+    sql("UPDATE Consuntivi SET Totale_Spesa_Euro = Null WHERE IdAttivita = 1001 AND Cod_Gruppo_M = 12");
+    sql("UPDATE Riconosciuti SET Totale_Spesa_Euro = Null WHERE IdAttivita = 1001 AND Cod_Gruppo_M = 12");
+    sql("UPDATE Corsi SET Certificato = Null WHERE IdAttivita = 1001");
+    print();
+    EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret | E.  4.000,00 | E.    | E.    | " + kDots12);
+    EXPECT_EQ(row("Totale"), "Totale | E.  47.500,00 | E.  28.500,00 | E.  27.900,00 | " + kDots12);
+    EXPECT_EQ(row("Progr.   0", 2), "Progr.   0 | Diverso per centro di costo | 14 | 13");
+
+    device->clear();
+    sql("UPDATE Corsi SET Certificato = Null, RendVA = 4, RiconVA = 3 WHERE IdAttivita = 1003");
+    statoIIP.rsStampa =
+        g_dbKL5500
+            ->openRecordset(QStringLiteral(
+                                "SELECT * FROM Qry_Interventi_CorsiPadre WHERE Qry_Corsi_Componenti.IdAttivita = 1003"),
+                            kl::RecordsetType::Snapshot);
+    StampaSez1Intervento(statoIIP);
+    EXPECT_EQ(row("V.A."), "V.A. | 4 | " + kDots30);
+}
+
 // A structure other than "S" and "N" ends the program after the page's
 // header, before its rows; the page is thrown away.
 TEST_F(Sez1AttivitaIIP, AnUnknownStructureEndsTheProgram) {
