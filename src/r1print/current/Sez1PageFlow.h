@@ -58,6 +58,17 @@ struct ModelloSez1 {
     // they would reach the page-break row; otherwise they print below the
     // table wherever it ended.
     bool blocchiInteriNelFoglio = false;
+    // The declared trainee counts of a page whose activity (the current row
+    // of rsStampa) has an empty Rendicontato print as three blanks, though
+    // they still add to their total.
+    bool allieviInBiancoSeNonRendicontato = false;
+    // A cost row whose euro amount is Null prints the blank cell, as one
+    // whose lire amount is, rather than the euro of its lire.
+    bool importoVuotoSeEuroNull = false;
+    // A course row whose Certificato is Null shows its recognised expected
+    // value, as a certified one does (otherwise only a Certificato that is
+    // a non-empty text shows it).
+    bool valoreAttesoSeCertificatoNull = false;
 };
 
 struct PaginaSez1 {

@@ -24,5 +24,7 @@ void StampaSez1Attivita(StatoRendicontiP& stato) {
 }
 
 void StampaSez1Intervento(StatoRendicontiP& stato) {
-    StampaSez1Intervento(static_cast<StatoStampaR1P&>(stato), kSenzaApprovato);
+    OpzioniSez1InterventoP opzioni;
+    opzioni.senzaApprovato = kSenzaApprovato;
+    StampaSez1Intervento(static_cast<StatoStampaR1P&>(stato), opzioni);
 }

@@ -23,6 +23,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // The sum of a client-company amount of the activity at a stage.
@@ -60,26 +63,46 @@ void elencoCaratteristiche(const StatoStampaR1P& stato, qint32 idAttivita) {
 // recognised (stage 60) on the right and, with `approvati`, approved (18)
 // on the left from the same line; then, when the characteristics reduce them, the recognised
 // ones reduced on the right, 5 twips lower, and the characteristics.
-void bloccoContributi(const StatoStampaR1P& stato, qint32 idAttivita, bool approvati) {
+void bloccoContributi(StatoStampaR1P& stato, PaginaSez1& pg, qint32 idAttivita, bool approvati) {
     kl::Printer& p = kl::printer();
+    const double riga = p.textHeight();
+    saltoSeBloccoOltreSez1(pg, 5 * riga);
     const double y0 = p.currentY();
-    const ColonnaContributiSez1 destra = colonnaRiconosciutoSez1P(stato);
-    const ColonnaContributiSez1 sinistra = colonnaPreventivoSez1P(stato);
+    // The recognised block closes with its rule to the table's end; the
+    // reduced one stays in its column group.
+    const ColonnaContributiSez1 ridotti = colonnaRiconosciutoSez1P(stato);
+    ColonnaContributiSez1 destra = ridotti;
+    destra.rigaACm = std::nullopt;
     const double pubblico = sommaAziende("ContribPubblico", idAttivita, 60);
     const double privato = sommaAziende("ContribPrivato", idAttivita, 60);
     stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. riconosciuto"), pubblico,
                            QStringLiteral("Contr. priv. riconosciuto"), privato, destra);
     if (approvati) {
+        const double yFine = p.currentY();
         p.setCurrentY(y0);
         stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. approvato"),
                                sommaAziende("ContribPubblico", idAttivita, 18),
                                QStringLiteral("Contr. priv. approvato"), sommaAziende("ContribPrivato", idAttivita, 18),
-                               sinistra);
+                               colonnaPreventivoSez1P(stato));
+        p.setCurrentY(std::max(yFine, p.currentY()));
     }
     const double fattore = CoefficienteDecurtazioneCaratteristiche(idAttivita);
     if (fattore == 1) return;
-    stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. decurtato"), fattore * pubblico,
-                           QStringLiteral("Contr. priv. decurtato"), fattore * privato, destra);
+    saltoSeBloccoOltreSez1(pg, 9 * riga);
+    {
+        // The officials do not fill in the reduced contributions: no field
+        // of the " II Revisione" column beside them.
+        const bool colonna = stato.ColonnaIIRevisioneSez1;
+        stato.ColonnaIIRevisioneSez1 = false;
+        try {
+            stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. decurtato"), fattore * pubblico,
+                                   QStringLiteral("Contr. priv. decurtato"), fattore * privato, ridotti);
+        } catch (...) {
+            stato.ColonnaIIRevisioneSez1 = colonna;
+            throw;
+        }
+        stato.ColonnaIIRevisioneSez1 = colonna;
+    }
     elencoCaratteristiche(stato, idAttivita);
 }
 
@@ -91,13 +114,15 @@ void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzio
     const kl::Variant certificatoCorso = stato.rsStampa->field("Certificato");
     const bool riconosciutoVisibile = riconosciutoVisibileSez1(certificatoCorso);
     PaginaSez1 pg = paginaSez1P(stato, StampaTestataSez1Attivita);
+    if (opzioni.modello) opzioni.modello(pg.modello);
     kl::Printer& p = kl::printer();
+    const bool progetto = opzioni.progettoConAttivita && g_StrutturaProgetto == QLatin1String("S");
 
     // The page start: heading, the hours frame with its titles.
     apriPaginaSez1(stato, 0);
-    const std::vector<CorsoSez1P> corsi = corsiAccorpatiSez1P(idCorso);
+    const std::vector<CorsoSez1P> corsi = corsiAccorpatiSez1P(idCorso, opzioni.progettoConAttivita);
     StampaTestataSez1Attivita(stato);
-    StampaTabellaOre(stato, true);
+    pg.modello.titoliColonne(stato, TitoliSez1::ConDurata);
     pg.y = kYInizioSez1;
 
     // Hours and trainees.
@@ -105,8 +130,10 @@ void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzio
     bloccoAllieviSez1P(pg, corsi, EtichettaSez1P::Progr);
 
     // Expected value, or the hired trainees.
-    apriValoreAttesoSez1(pg, true,
-                         g_RilevaAssunzioni == QLatin1String("S") ? QStringLiteral("Assunti") : QStringLiteral("V.A."));
+    QString etichettaVA = opzioni.etichettaValoreAtteso;
+    if (etichettaVA.isEmpty())
+        etichettaVA = g_RilevaAssunzioni == QLatin1String("S") ? QStringLiteral("Assunti") : QStringLiteral("V.A.");
+    apriValoreAttesoSez1(pg, true, etichettaVA);
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
     righeValoreAttesoSez1P(pg, corsi, EtichettaSez1P::Progr);
     chiudiValoreAttesoSez1(stato);
@@ -119,27 +146,45 @@ void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzio
     apriSpesaSez1(pg);
     if (opzioni.ricostruisciPreventivi) RicostruisciPreventiviMacrovoci(idCorso);
     const TotaliSpesaSez1P totali =
-        righeSpesaSez1P(pg, idCorso, riconosciutoVisibile, RiconosciutoSez1P::DagliEuro, opzioni.senzaApprovato);
+        righeSpesaSez1P(pg, idCorso, riconosciutoVisibile, RiconosciutoSez1P::DagliEuro,
+                        progetto ? attivitaProgettoSez1P(idCorso) : QString(), opzioni.senzaApprovato);
 
     // The other co-financing of the course's client companies, on the line
     // after the last cost row, then the totals.
     double altroCofinanziamento = 0;
-    if (PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica)) {
+    const bool committentiPratica = opzioni.committentiDellaPratica
+                                        ? gestisceCommittentiSez1(stato)
+                                        : PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
+    if (committentiPratica) {
+        // A project's other co-financing is that of the activities merged
+        // into it.
+        const QString attivita =
+            progetto ? QStringLiteral("IN (SELECT IdAttivita FROM Corsi WHERE IdCorsoPrincipale = %1)").arg(idCorso)
+                     : QStringLiteral("= %1").arg(idCorso);
         auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(AltroCof) AS totAltCof FROM AziendeCorsi "
-                                                            "WHERE StatoAvanzamento = 60 AND IDATTIVITA = %1")
-                                                 .arg(idCorso));
+                                                            "WHERE StatoAvanzamento = 60 AND IDATTIVITA ") +
+                                                 attivita);
         altroCofinanziamento = CampoInNumero(rs->field(u"totAltCof"));
         stampaAltroCofinanziamento(stato, altroCofinanziamento, stato.XTotaleRiconosciuto);
     }
+    // On a model that keeps them whole, the totals, the contributions, the
+    // signatures and the officials' block each go to a new sheet rather
+    // than reach its foot.
+    const double riga = p.textHeight();
+    if (saltoSeBloccoOltreSez1(pg, pg.y - p.currentY() + riga + 0.1 * kTwipsPerCm)) pg.y = kYInizioSez1;
     totaliSpesaSez1P(pg, totali, riconosciutoVisibile, altroCofinanziamento);
 
-    if (AttivitaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), idCorso))
-        bloccoContributi(stato, idCorso, opzioni.contributiApprovati);
+    const bool contributi = opzioni.committentiDellaPratica
+                                ? committentiPratica
+                                : AttivitaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), idCorso);
+    if (contributi) bloccoContributi(stato, pg, idCorso, opzioni.contributiApprovati);
 
     // Signatures and the officials' outcome rows, one per course of the page.
+    saltoSeBloccoOltreSez1(pg, 850.5 + 2 * riga + 567);
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
+    saltoSeBloccoOltreSez1(pg, 1.5 * kTwipsPerCm + 100 + 3 * riga);
     apriEsitiSez1P(pg);
-    for (const CorsoSez1P& c : corsiAccorpatiSez1P(idCorso)) {
+    for (const CorsoSez1P& c : corsiAccorpatiSez1P(idCorso, opzioni.progettoConAttivita)) {
         saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
         cellaSez1(pg, 0.4, etichettaProgrSez1P(c.progrAccorp), true);
         p.setFontBold(false);
@@ -147,6 +192,7 @@ void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzio
         pg.y += kPassoSez1;
     }
 
-    if (RicavaDecurtazioneParametro(idCorso) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
-    SaltoPagina(stato, true);
+    if (pg.modello.notaDecurtazione && RicavaDecurtazioneParametro(idCorso) == QLatin1String("S"))
+        stampaNotaDecurtazioneSez1();
+    chiudiFoglioSez1(pg);
 }

@@ -2,9 +2,39 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+struct ModelloSez1;
 struct StatoStampaR1P;
+
+// What a form drawing this page on its own sheet changes of it.
+struct OpzioniSez1AttivitaP {
+    // Adjusts the page's model before anything is printed: the column and
+    // trainee titles (the first page's too), the sheet end, the page-break
+    // row, the note, and whether the totals, the contributions, the
+    // signatures and the officials' block go whole to a new sheet.
+    std::function<void(ModelloSez1&)> modello;
+    // Under structure "S" the page of a project: its rows the project and
+    // its "C" and "P" activities (the project's hours and trainees as
+    // dashes), its costs summed over them by macro-item, its other
+    // co-financing that of the activities merged into it.
+    bool progettoConAttivita = false;
+    // The expected value's label; empty: "Assunti" where the directive
+    // records hirings, else "V.A.".
+    QString etichettaValoreAtteso;
+    // Whether the course's approved macro-item totals are rebuilt before
+    // the costs are read.
+    bool ricostruisciPreventivi = true;
+    // The approved contributions (stage 18) beside the recognised ones, and
+    // whom the contributions are asked of: the activity, or the dossier
+    // (once per run where the state keeps the answer).
+    bool contributiApprovati = true;
+    bool committentiDellaPratica = false;
+    // What the approved cell prints for a declared macro-item without an
+    // approved row; none: "E.  0,00".
+    std::optional<QString> senzaApprovato;
+};
 
 // The section-1 page of the P form for the principal course at the current
 // row of rsStampa (a row of Qry_Corsi_Componenti, structure "N"), with the
@@ -26,17 +56,6 @@ struct StatoStampaR1P;
 // value fills and empties StampaVA_P. Nothing is trapped: a database error,
 // a Null ProgrAccorp (94) or the end of the program (a directive structure
 // other than "S" and "N") reaches the caller with the page open.
-//
-// `opzioni` hold where another form's page differs; the defaults are this
-// form's.
-struct OpzioniSez1AttivitaP {
-    // The course's approved macro-item totals are rebuilt before the cost
-    // rows (false: read as the tables hold them, g_IdAttivita left alone).
-    bool ricostruisciPreventivi = true;
-    // The approved contributions (18) beside the recognised ones.
-    bool contributiApprovati = true;
-    // What the approved cell prints for a declared macro-item without an
-    // approved row; none: "E.  0,00".
-    std::optional<QString> senzaApprovato;
-};
+// `opzioni` as the form gives them (none: the P form's page); a page that
+// does not rebuild writes nothing.
 void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzioni = {});

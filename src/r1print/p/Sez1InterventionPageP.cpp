@@ -2,10 +2,9 @@
 
 #include "r1print/p/PFormState.h"
 #include "r1print/p/Sez1RowsP.h"
-#include "r1print/p/Sez1Tables.h"
 
 #include "r1print/current/Sez1PageFlow.h"
-#include "r1print/kit/R1PageEnd.h"
+#include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PagePrimitives.h"
 #include "r1print/kit/R1Sez1Furniture.h"
 
@@ -15,13 +14,14 @@
 #include "platform/base/VbConvert.h"
 #include "platform/print/CurrentPrinter.h"
 
-void StampaSez1Intervento(StatoStampaR1P& stato, const std::optional<QString>& senzaApprovato) {
+void StampaSez1Intervento(StatoStampaR1P& stato, const OpzioniSez1InterventoP& opzioni) {
     if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     // Two of its sources name their activity: the intervention is the
     // course-and-seat query's.
     const qint32 id = kl::CLng(stato.rsStampa->field("Qry_Corsi_Componenti.IDAttivita"));
     const bool riconosciutoVisibile = riconosciutoVisibileSez1(stato.rsStampa->field("Certificato"));
     PaginaSez1 pg = paginaSez1P(stato, StampaTestataSez1Intervento);
+    if (opzioni.modello) opzioni.modello(pg.modello);
     kl::Printer& p = kl::printer();
 
     apriPaginaSez1(stato, 0);
@@ -32,7 +32,7 @@ void StampaSez1Intervento(StatoStampaR1P& stato, const std::optional<QString>& s
     const bool conRiga = !intervento.empty();
     if (!conRiga) intervento.push_back(CorsoSez1P{.id = id});
     StampaTestataSez1Intervento(stato);
-    StampaTabellaOre(stato, true);
+    pg.modello.titoliColonne(stato, TitoliSez1::ConDurata);
     pg.y = kYInizioSez1;
 
     righeOreSez1P(pg, intervento, EtichettaSez1P::Nessuna);
@@ -45,13 +45,20 @@ void StampaSez1Intervento(StatoStampaR1P& stato, const std::optional<QString>& s
 
     apriSpesaSez1(pg);
     const TotaliSpesaSez1P totali =
-        righeSpesaSez1P(pg, id, riconosciutoVisibile, RiconosciutoSez1P::DalleLire, senzaApprovato);
+        righeSpesaSez1P(pg, id, riconosciutoVisibile, RiconosciutoSez1P::DalleLire, {}, opzioni.senzaApprovato);
+    // On a model that keeps them whole, the totals, the signatures and the
+    // officials' block each go to a new sheet rather than reach its foot.
+    const double riga = p.textHeight();
+    if (saltoSeBloccoOltreSez1(pg, pg.y - p.currentY() + riga + 0.1 * kTwipsPerCm)) pg.y = kYInizioSez1;
     totaliSpesaSez1P(pg, totali, riconosciutoVisibile, 0);
 
+    saltoSeBloccoOltreSez1(pg, 850.5 + 2 * riga + 567);
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
+    saltoSeBloccoOltreSez1(pg, 1.5 * kTwipsPerCm + 100 + 3 * riga);
     apriEsitiSez1P(pg);
     stampaPuntiniEsitiSez1(pg);
 
-    if (conRiga && RicavaDecurtazioneParametro(id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
-    SaltoPagina(stato, true);
+    if (pg.modello.notaDecurtazione && conRiga && RicavaDecurtazioneParametro(id) == QLatin1String("S"))
+        stampaNotaDecurtazioneSez1();
+    chiudiFoglioSez1(pg);
 }

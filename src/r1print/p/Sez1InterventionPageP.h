@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+struct ModelloSez1;
 struct StatoStampaR1P;
 
 // The section-1 page of the P form for the handicap intervention at the
@@ -21,6 +23,16 @@ struct StatoStampaR1P;
 // its Corsi row prints one row of empty figures; a Null ProgrAccorp counts
 // as 0. Nothing is trapped; a directive structure other than "S" and "N"
 // ends the program.
-// `senzaApprovato`, when given, is what the approved cell prints for a
-// declared macro-item without an approved row instead of "E.  0,00".
-void StampaSez1Intervento(StatoStampaR1P& stato, const std::optional<QString>& senzaApprovato = std::nullopt);
+// What a form changes of this page: `modello` adjusts the page's model
+// before anything is printed (the column titles, the first page's too, the
+// trainee titles, the sheet end, the page-break row, the note
+// ModelloSez1::notaDecurtazione, and whether the totals, the signatures and
+// the officials' block go whole to a new sheet,
+// ModelloSez1::blocchiInteriNelFoglio); `senzaApprovato`, when given, is
+// what the approved cell prints for a declared macro-item without an
+// approved row instead of "E.  0,00".
+struct OpzioniSez1InterventoP {
+    std::function<void(ModelloSez1&)> modello;
+    std::optional<QString> senzaApprovato;
+};
+void StampaSez1Intervento(StatoStampaR1P& stato, const OpzioniSez1InterventoP& opzioni = {});

@@ -8,6 +8,7 @@
 
 #include "calc/ExpectedValue.h"
 #include "core/DatabaseHandles.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/RecordLines.h"
@@ -23,6 +24,8 @@ namespace {
 StatoStampaR1P& statoP(const PaginaSez1& pagina) { return static_cast<StatoStampaR1P&>(pagina.stato); }
 
 const QString kPuntini = QStringLiteral(".....");
+// The field of the " II Revisione" column on a cost row.
+const QString kPuntiniIIRevisione = QStringLiteral("............");
 const QString kTrattini = QStringLiteral("---");
 
 void etichettaRiga(const PaginaSez1& pagina, const CorsoSez1P& corso, EtichettaSez1P etichetta) {
@@ -91,15 +94,33 @@ std::vector<CorsoSez1P> leggiCorsiSez1P(const QString& sql) {
         c.rendVA = campoSez1P(*rs, "RendVA");
         c.riconVA = campoSez1P(*rs, "RiconVA");
         c.certificato = campoSez1P(*rs, "Certificato");
+        c.progetto = g_StrutturaProgetto == QLatin1String("S") &&
+                     testoSez1P(campoSez1P(*rs, "TipoAttivita")) == QLatin1String("P");
         corsi.push_back(std::move(c));
     }
     return corsi;
 }
 
-std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso) {
-    return leggiCorsiSez1P(QStringLiteral("Select * from Corsi where (IDAttivita= %1  or IDCorsoPrincipale=%1) and "
-                                          "TipoAttivita='C' order by ProgrAccorp, IDAttivita")
-                               .arg(idCorso));
+std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso, bool conProgetti) {
+    QString tipi = QStringLiteral("TipoAttivita='C'");
+    if (conProgetti) {
+        if (g_StrutturaProgetto == QLatin1String("S"))
+            tipi = QStringLiteral("(TipoAttivita='C' or TipoAttivita='P')");
+        else if (g_StrutturaProgetto != QLatin1String("N"))
+            strutturaDirettivaNonGestita();
+    }
+    return leggiCorsiSez1P(
+        QStringLiteral("Select * from Corsi where (IDAttivita= %1  or IDCorsoPrincipale=%1) and %2 order by "
+                       "ProgrAccorp, IDAttivita")
+            .arg(idCorso)
+            .arg(tipi));
+}
+
+QString attivitaProgettoSez1P(qint32 idCorso) {
+    return QStringLiteral(
+               "IN (SELECT IdAttivita FROM Corsi WHERE (IDAttivita = %1 OR IdCorsoPrincipale = %1) AND "
+               "(TipoAttivita = 'C' OR TipoAttivita = 'P'))")
+        .arg(idCorso);
 }
 
 QString etichettaProgrSez1P(const kl::Variant& progrAccorp, bool nullaVuota) {
@@ -113,6 +134,22 @@ void righeOreSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, Eti
     for (const CorsoSez1P& c : corsi) {
         saltoSeFondoSez1(pagina, TitoliSez1::ConDurata);
         etichettaRiga(pagina, c, etichetta);
+        if (c.progetto) {
+            // A project's own figures are its courses': dashes in every
+            // group but the recognised one of a directive not self-certified.
+            for (int i = 0; i < 8; ++i)
+                cellaAncorataSez1(pagina,
+                                  std::array<double, 8>{s.XTeoriaPreventivo, s.XPraticaPreventivo, s.XStagePreventivo,
+                                                        s.XTotalePreventivo, s.XTeoriaConsuntivo, s.XPraticaConsuntivo,
+                                                        s.XStageConsuntivo, s.XTotaleConsuntivo}[i],
+                                  kTrattini);
+            const std::array<double, 4> ric = {s.XTeoriaRiconosciuto, s.XPraticaRiconosciuto, s.XStageRiconosciuto,
+                                               s.XTotaleRiconosciuto};
+            for (int i = 0; i < 4; ++i)
+                cellaAncorataSez1(pagina, ric[i], autocertificato ? kTrattini : kPuntini, i == 3);
+            pagina.y += kPassoSez1;
+            continue;
+        }
         std::array<kl::Variant, 3> orePreviste;
         if (c.orePreviste) {
             orePreviste = *c.orePreviste;
@@ -144,6 +181,11 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
     const StatoStampaR1P& s = statoP(pagina);
     const bool autocertificato = g_Autocertificato == QLatin1String("S");
     double cimaBarre = apriAllieviSez1(pagina);
+    const kl::Recordset* attivita = pagina.stato.rsStampa.get();
+    const bool inBianco = pagina.modello.allieviInBiancoSeNonRendicontato && attivita && !attivita->eof() && [&] {
+        const kl::Variant r = campoSez1P(*attivita, "Rendicontato");
+        return !r.isNull() && testoSez1P(r).isEmpty();
+    }();
     for (const CorsoSez1P& c : corsi) {
         if (saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata)) {
             // The block goes on below the repeated frame: its bars start
@@ -153,6 +195,16 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
             pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
         }
         etichettaRiga(pagina, c, etichetta);
+        if (c.progetto) {
+            for (double x : {s.XTotalePreventivo, s.XMaschiConsuntivo, s.XFemmineConsuntivo, s.XTotAllieviConsuntivo})
+                cellaAncorataSez1(pagina, x, kTrattini);
+            const QString r = autocertificato ? kTrattini : kPuntini;
+            cellaAncorataSez1(pagina, s.XMaschiRiconosciuto, r);
+            cellaAncorataSez1(pagina, s.XFemmineRiconosciuto, r);
+            cellaAncorataSez1(pagina, s.XTotAllieviRiconosciuto, r, true);
+            pagina.y += kPassoSez1;
+            continue;
+        }
         auto previsti =
             snapshotAperto(g_dbKL5500,
                            QStringLiteral("SELECT AllieviPrevisti FROM Corsi WHERE IdAttivita=%1").arg(c.id));
@@ -161,8 +213,14 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
         const int numero = kl::IsNumeric(v) ? kl::CInt(v) : 0;
         cellaAncorataSez1(pagina, s.XTotalePreventivo, numero == 0 ? kTrattini : QString::number(numero));
         double dichiarati = 0;
-        cellaAncorataSez1(pagina, s.XMaschiConsuntivo, cellaAllievi(c.rendAllM, dichiarati));
-        cellaAncorataSez1(pagina, s.XFemmineConsuntivo, cellaAllievi(c.rendAllF, dichiarati));
+        QString maschi = cellaAllievi(c.rendAllM, dichiarati);
+        QString femmine = cellaAllievi(c.rendAllF, dichiarati);
+        if (inBianco) {
+            if (!c.rendAllM.isNull()) maschi = QStringLiteral("   ");
+            if (!c.rendAllF.isNull()) femmine = QStringLiteral("   ");
+        }
+        cellaAncorataSez1(pagina, s.XMaschiConsuntivo, maschi);
+        cellaAncorataSez1(pagina, s.XFemmineConsuntivo, femmine);
         cellaAncorataSez1(pagina, s.XTotAllieviConsuntivo, cellaTotaleAllievi(dichiarati));
         const bool nonCertificato = !c.certificato.isNull() && testoSez1P(c.certificato).isEmpty();
         if (!autocertificato || nonCertificato) {
@@ -200,7 +258,8 @@ void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& c
             else
                 preventivo = QString();
             consuntivo = rilevaAssunzioni ? testoSez1P(c.rendVA) : kPuntiniVASez1;
-            const bool certificato = !testoSez1P(c.certificato).isEmpty();
+            const bool certificato = !testoSez1P(c.certificato).isEmpty() ||
+                                     (pagina.modello.valoreAttesoSeCertificatoNull && c.certificato.isNull());
             riconosciuto = autocertificato && rilevaAssunzioni && certificato ? testoSez1P(c.riconVA) : kPuntiniVASez1;
         }
         cellaAncorataSez1(pagina, s.XTotalePreventivo, preventivo);
@@ -247,39 +306,106 @@ QString cellaRiga(const kl::Recordset& riga, double& totale) {
 
 }  // namespace
 
+namespace {
+
+// The sum of a macro-item's amount over the activities `somme` names, and
+// whether any row of it counts in the total.
+struct SommaMacrovoce {
+    bool righe = false;
+    double importo = 0;
+    bool concorre = false;
+};
+
+SommaMacrovoce sommaMacrovoce(const char* query, const char* campoImporto, bool conConcorre, int gruppo, int spesa,
+                              const QString& somme) {
+    auto rs = snapshotAperto(g_dbKL5500,
+                             QStringLiteral("SELECT Count(*) AS N, Sum(%1) AS S%2 FROM %3 WHERE "
+                                            "Cod_Gruppo_M = %4 AND Cod_Spesa_M = %5 AND IDAttivita ")
+                                     .arg(QLatin1String(campoImporto),
+                                          conConcorre ? QStringLiteral(", Max(Concorre_Calcolo) AS C") : QString(),
+                                          QLatin1String(query))
+                                     .arg(gruppo)
+                                     .arg(spesa) +
+                                 somme);
+    SommaMacrovoce somma;
+    somma.righe = CampoInNumero(campoSez1P(*rs, "N")) > 0;
+    somma.importo = CampoInNumero(campoSez1P(*rs, "S"));
+    somma.concorre = conConcorre && testoSez1P(campoSez1P(*rs, "C")) == QLatin1String("S");
+    return somma;
+}
+
+QString cellaSomma(const SommaMacrovoce& somma, const char* formato, double& totale, bool sempre) {
+    const ImportoStampato stampato = importoStampato(somma.importo, QString::fromLatin1(formato));
+    if (sempre || somma.concorre) totale += stampato.valore;
+    return kEuroSez1P + stampato.testo;
+}
+
+}  // namespace
+
 TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool riconosciutoVisibile,
-                                 RiconosciutoSez1P riconosciuto, const std::optional<QString>& senzaApprovato) {
+                                 RiconosciutoSez1P riconosciuto, const QString& somme,
+                                 const std::optional<QString>& senzaApprovato) {
     const StatoStampaR1P& s = statoP(pagina);
     kl::Printer& p = kl::printer();
     const RigheSpesaSez1 righe = apriRigheSpesaSez1(idAttivita);
     kl::Recordset& dichiarati = *righe.dichiarati;
     kl::Recordset& riconosciuti = *righe.riconosciuti;
     pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+    // A declared row without its lire (or, where the model says, its euro)
+    // prints the blank cell.
+    const auto rigaVuota = [&pagina](const kl::Recordset& riga) {
+        return campoSez1P(riga, "Totale_Spesa").isNull() ||
+               (pagina.modello.importoVuotoSeEuroNull && campoSez1P(riga, "Totale_Spesa_Euro").isNull());
+    };
     TotaliSpesaSez1P totali;
     for (; !dichiarati.eof(); dichiarati.moveNext()) {
         saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
         cellaSez1(pagina, 0.7, testoSez1P(campoSez1P(dichiarati, "Descrizione")).left(20), true);
         const int gruppo = static_cast<int>(CampoInNumero(campoSez1P(dichiarati, "Cod_Gruppo_M")));
-        cellaAncorataSez1(pagina, s.XTotalePreventivo,
-                          cellaPreventivo(*righe.approvati, gruppo, totali.preventivo, senzaApprovato), true);
-        cellaAncorataSez1(pagina, s.XTotaleConsuntivo,
-                          campoSez1P(dichiarati, "Totale_Spesa").isNull() ? kEuroSez1P + kVuotoSez1P
-                                                                          : cellaRiga(dichiarati, totali.consuntivo),
-                          true);
+        const int spesa = static_cast<int>(CampoInNumero(campoSez1P(dichiarati, "Cod_Spesa_M")));
+        QString preventivo;
+        if (somme.isEmpty()) {
+            preventivo = cellaPreventivo(*righe.approvati, gruppo, totali.preventivo, senzaApprovato);
+        } else if (cercaGruppoSez1(*righe.approvati, gruppo) &&
+                   CampoInNumero(campoSez1P(*righe.approvati, "Cod_Gruppo_M")) == 17) {
+            preventivo = QStringLiteral("approvato");
+        } else {
+            // The approved row found for the group gives the macro-item; a
+            // group without one, the declared row's.
+            const int spesaApprovata =
+                righe.approvati->eof() ? spesa
+                                       : static_cast<int>(CampoInNumero(campoSez1P(*righe.approvati, "Cod_Spesa_M")));
+            preventivo = cellaSomma(sommaMacrovoce("QryMacrovoci", "Tot_Spesa", false, gruppo, spesaApprovata, somme),
+                                    "###,##0.00", totali.preventivo, true);
+        }
+        cellaAncorataSez1(pagina, s.XTotalePreventivo, preventivo, true);
+        QString consuntivo;
+        if (!somme.isEmpty())
+            consuntivo =
+                cellaSomma(sommaMacrovoce("QryRendConsuntivo", "Totale_Spesa_Euro", true, gruppo, spesa, somme),
+                           "#,##0.00", totali.consuntivo, false);
+        else
+            consuntivo = rigaVuota(dichiarati) ? kEuroSez1P + kVuotoSez1P : cellaRiga(dichiarati, totali.consuntivo);
+        cellaAncorataSez1(pagina, s.XTotaleConsuntivo, consuntivo, true);
         // The recognised amount of the same macro-item: pairing the rows by
         // their position would print another item's amount whenever an
         // item has no recognised row.
         QString cella = kPuntiniSpesaSez1;
-        if (riconosciutoVisibile) {
-            const int spesa = static_cast<int>(CampoInNumero(campoSez1P(dichiarati, "Cod_Spesa_M")));
+        if (riconosciutoVisibile && !somme.isEmpty()) {
+            const SommaMacrovoce r =
+                sommaMacrovoce("QryRendRiconosciuto", "Totale_Spesa_Euro", true, gruppo, spesa, somme);
+            cella = r.righe ? cellaSomma(r, "#,##0.00", totali.riconosciuto, false) : kEuroSez1P + kVuotoSez1P;
+        } else if (riconosciutoVisibile) {
             const bool vuota =
                 !cercaMacrovoceSez1(riconosciuti, gruppo, spesa) ||
                 campoSez1P(riconosciuti,
                            riconosciuto == RiconosciutoSez1P::DagliEuro ? "Totale_Spesa_Euro" : "Totale_Spesa")
-                    .isNull();
+                    .isNull() ||
+                (pagina.modello.importoVuotoSeEuroNull && campoSez1P(riconosciuti, "Totale_Spesa_Euro").isNull());
             cella = vuota ? kEuroSez1P + kVuotoSez1P : cellaRiga(riconosciuti, totali.riconosciuto);
         }
-        cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, cella, true);
+        cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, cella, !s.ColonnaIIRevisioneSez1);
+        if (s.ColonnaIIRevisioneSez1) cellaSez1(pagina, 23.5, kPuntiniIIRevisione, true);
         pagina.y += kPassoSez1;
     }
     return totali;
@@ -302,11 +428,16 @@ void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, 
             kEuroSez1P + importoStampato(totali.riconosciuto + altroCofinanziamento, QStringLiteral("#,##0.00")).testo;
     else if (riconosciutoVisibile)
         riconosciuto = kEuroSez1P + importoStampato(totali.riconosciuto, QStringLiteral("#,###.00")).testo;
-    cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, riconosciuto, true);
+    cellaAncorataSez1(pagina, s.XTotaleRiconosciuto, riconosciuto, !s.ColonnaIIRevisioneSez1);
+    if (s.ColonnaIIRevisioneSez1) cellaSez1(pagina, 23.5, kPuntiniIIRevisione, true);
     scendiSez1(0.1);
     const double y = p.currentY();
     barraSez1(pagina.stato, 8.5, r1Y(pagina.stato, 4.80), y);
     barraSez1(pagina.stato, 14.1, r1Y(pagina.stato, 4.80), y);
+    if (s.ColonnaIIRevisioneSez1) {
+        barraSez1(pagina.stato, 19.7, r1Y(pagina.stato, 4.80), y);
+        barraSez1(pagina.stato, s.FineTabellaSez1, r1Y(pagina.stato, 4.80), y);
+    }
     rigaSez1(pagina.stato, y);
 }
 

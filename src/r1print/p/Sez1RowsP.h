@@ -52,14 +52,23 @@ struct CorsoSez1P {
     // row's own (a project sums them over its parts); none: read from Corsi
     // by id.
     std::optional<std::array<kl::Variant, 3>> orePreviste;
+    // A project ("P") among the rows of a project-structured directive: its
+    // hours and trainees print "---".
+    bool progetto = false;
 };
 
 // The rows of a statement on Corsi, in its order.
 std::vector<CorsoSez1P> leggiCorsiSez1P(const QString& sql);
 
 // The principal course `idCorso` and the courses merged into it ("C"), by
-// merge number.
-std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso);
+// merge number; with `conProgetti` under structure "S" the "C" and "P"
+// activities, the projects marked (any other structure ends the program).
+std::vector<CorsoSez1P> corsiAccorpatiSez1P(qint32 idCorso, bool conProgetti = false);
+
+// The activities whose costs a project's page sums: the project `idCorso`
+// and the "C" and "P" activities merged into it, as a condition on an
+// activity key column ("IN (SELECT ...)").
+QString attivitaProgettoSez1P(qint32 idCorso);
 
 // "Progr. " and ProgrAccorp padded on its left to 3 characters (a longer
 // number whole); a Null ProgrAccorp raises 94, or with `nullaVuota` prints
@@ -81,7 +90,9 @@ void righeOreSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, Eti
 // The trainee block below the hours rows: the rule 0.1 cm lower (where its
 // bars start), "Allievi" and the P trainee titles, one row per course
 // (planned from Corsi, "---" for 0 or not numeric; declared and recognised
-// by sex with their sum, "---" for Null or a sum of 0; the recognised ones
+// by sex with their sum, "---" for Null or a sum of 0, three blanks for a
+// count of a page whose model says so (allieviInBiancoSeNonRendicontato);
+// the recognised ones
 // "....." unless the directive is self-certified and Certificato is not the
 // empty text, Null counting as certified), then the four bars and the
 // closing rule. A row at 25 cm or lower goes on a new page under the heading,
@@ -132,18 +143,25 @@ double euroDaLire(double lire);
 // and recognised amounts count in their totals when their row's
 // Concorre_Calcolo is "S"; every printed approved amount counts. A row at
 // 25 cm or lower goes on a new page. y ends one pitch below the last row.
-// `senzaApprovato`, when given, is what the approved cell prints for a
-// declared macro-item without an approved row instead of "E.  0,00".
+// With `somme` (a condition on IDAttivita, attivitaProgettoSez1P) the three
+// amounts of a row are the sums over those activities of its macro-item
+// (the approved one of the approved row found for its group, group 17
+// still "approvato"; a recognised sum without rows the blank cell). Under
+// the state's " II Revisione" column each row ends with its 12-dot field
+// at 23.5 cm. `senzaApprovato`, when given, is what the approved cell prints
+// for a declared macro-item without an approved row instead of "E.  0,00".
 TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool riconosciutoVisibile,
-                                 RiconosciutoSez1P riconosciuto,
+                                 RiconosciutoSez1P riconosciuto, const QString& somme = {},
                                  const std::optional<QString>& senzaApprovato = std::nullopt);
 
 // The totals row at y: bold "Totale", the approved total ("#,##0.00"), the
 // declared one ("#,###.00") and the recognised one: 14 dots when not
 // `riconosciutoVisibile`; with other co-financing (not 0) the recognised
-// total plus it ("#,##0.00"); else the recognised total ("#,###.00"). Then,
-// 0.1 cm below the line, the bars of the PREVENTIVO and RICONOSCIUTO groups
-// from the table's top and the table's closing rule.
+// total plus it ("#,##0.00"); else the recognised total ("#,###.00"), and
+// under the state's " II Revisione" column its 12-dot field at 23.5 cm.
+// Then, 0.1 cm below the line, the bars of the PREVENTIVO and RICONOSCIUTO
+// groups from the table's top (and at 19.7 cm and the table's end under
+// that column) and the table's closing rule.
 void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, bool riconosciutoVisibile,
                       double altroCofinanziamento);
 

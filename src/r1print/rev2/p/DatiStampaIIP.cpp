@@ -9,4 +9,8 @@ OpzioniDatiIntestazioneR1 OpzioniDatiStampa() {
             .predefinitiSenzaRigaOperatore = false};
 }
 
-void CaricaDatiStampa(StatoStampaIIP& stato) { CaricaDatiIntestazioneR1(stato, OpzioniDatiStampa()); }
+void CaricaDatiStampa(StatoStampaIIP& stato) {
+    CaricaDatiIntestazioneR1(stato, OpzioniDatiStampa());
+    // A new press, a new run: the client-company answer is asked again.
+    stato.GestisceCommittenti.reset();
+}

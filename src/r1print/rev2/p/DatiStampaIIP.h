@@ -20,6 +20,7 @@ OpzioniDatiIntestazioneR1 OpzioniDatiStampa();
 // (interventions included) and reported principal activities; 25 the
 // operator's name; 26 "SI" or "NO", and for "NO" 27-30, 33, 34 the
 // administrative seat; 36-47 the auditor of the dossier's final report.
-// Entry 20 and 48 to 100 stay empty; rsStampa is left closed. Database
-// errors reach the caller.
+// Entry 20 and 48 to 100 stay empty; rsStampa is left closed; the run's
+// client-company answer is emptied, to be asked again. Database errors reach
+// the caller.
 void CaricaDatiStampa(StatoStampaIIP& stato);
