@@ -13,8 +13,12 @@
 
 #include "core/Globals.h"
 #include "platform/db/StatementFailure.h"
+#include "platform/print/PdfPrintDevice.h"
 #include "platform/report/ReportControl.h"
 #include "receipts/ReceiptsLink.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,23 @@ TEST_F(QuoteParteII, AFailedRebuildOfTheSumsPrintsNothing) {
     EXPECT_TRUE(failure.fired());
     EXPECT_TRUE(registro.runs.empty());
     EXPECT_EQ(pointer.changes, QStringList({"clessidra", "normale"}));
+}
+
+// The three statements as a PDF (kept with KL_KEEP_REV2_QUOTE_PDF for a
+// look).
+TEST_F(QuoteParteII, TheStatementsAsAPdf) {
+    const QString pdf = QDir(program.folder()).filePath("rev2-quote-parte.pdf");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    {
+        auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
+        kl::ScopedPrinter toPdf(file);
+        print();
+        file->finish();
+        EXPECT_EQ(file->pageCount(), 3);
+    }
+    EXPECT_GT(QFile(pdf).size(), 5000);
+    if (qEnvironmentVariableIsSet("KL_KEEP_REV2_QUOTE_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_REV2_QUOTE_PDF"));
 }
 
 }  // namespace
