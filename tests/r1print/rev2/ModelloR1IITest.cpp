@@ -12,8 +12,11 @@
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/EndProgram.h"
+#include "platform/print/PdfPrintDevice.h"
 #include "support/StructureStopMessage.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -176,6 +179,24 @@ TEST_F(ModelloR1II, AStructureOtherThanSAndNEndsTheProgram) {
     EXPECT_THROW(StampaModelloR1(statoII), kl::ProgramEnded);
     dialogs.verify();
     g_StrutturaProgetto = QStringLiteral("N");
+}
+
+// A whole run to one PDF (kept with KL_KEEP_REV2_RUN_PDF for a look).
+TEST_F(ModelloR1II, AWholeRunAsOnePdf) {
+    const int pagine = run(QString());
+    const QString pdf = QDir(program.folder()).filePath("rev2-modello.pdf");
+    {
+        auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
+        kl::ScopedPrinter toPdf(file);
+        g_SezioneDaStampare.clear();
+        CaricaDatiIntestazione(statoII);
+        StampaModelloR1(statoII);
+        file->finish();
+        EXPECT_EQ(file->pageCount(), pagine);
+    }
+    EXPECT_GT(QFile(pdf).size(), 20000);
+    if (qEnvironmentVariableIsSet("KL_KEEP_REV2_RUN_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_REV2_RUN_PDF"));
 }
 
 }  // namespace
