@@ -77,7 +77,6 @@ void StRendicontiII::cmdStampa_Click() {
     } fine{*this};
     try {
         StampaModelloR1(stato);
-        ConcludiStampaSuFile();
     } catch (const kl::AppError& e) {
         // A half-drawn page is never sent, and the run stops here.
         kl::discardOpenPrintJob();
@@ -86,6 +85,9 @@ void StRendicontiII::cmdStampa_Click() {
         return;
     }
     StampaQuoteParteSez5C(stato, CRStampa5C, puntatore);
+    // The run's pages and statements are out: a PDF file is written now,
+    // holding them all.
+    ConcludiStampaSuFile();
 }
 
 void StRendicontiII::impostaStato(const QString& testo) {
