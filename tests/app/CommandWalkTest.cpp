@@ -159,9 +159,7 @@ QList<Group> groups() {
              // operator-code check, the request's first call, says so.
              opens("FrmRendiconti", "cmdRichiediRev", "box \"KL5500 - Controllo Cambio Codice Operatore\"", "P"),
              opens("FrmRendiconti", "cmdSbloccoPratica", "window frmSbloccoPratica \"Gestione Sblocco Pratica\""),
-             off("FrmRendiconti", "CmdStIIR1",
-                 "the second-revision R/1 prints nothing yet: StRendicontiII has no print run, StRendicontiII_P is not "
-                 "built"),
+             opens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\""),
              opens("FrmRendiconti", "CmdAggiorna", "window FrmSceltaTipoScarico \"Selezione del Tipo di Scarico\""),
              opens("FrmRendiconti", "cmdHelp", "window HelpViewer"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),

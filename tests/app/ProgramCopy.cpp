@@ -1,6 +1,8 @@
 #include "ProgramCopy.h"
 
+#include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +111,19 @@ std::unique_ptr<QProcess> ProgramCopy::start(const QString& script, const QStrin
     run->setWorkingDirectory(dir_.path());
     run->start(dir_.filePath(QStringLiteral("KL5500")), arguments);
     return run;
+}
+
+void closingDeclarationsSent(const ProgramCopy& copy) {
+    const auto local = ProgramFolderBuilder(copy.folder()).openLocal();
+    local->execute(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro) "
+                                  "VALUES (1004, '2009', 99, 0, 0)"),
+                   kl::FailOnError);
+    for (const char* table : {"Stampati (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
+                              "NumPratica, DataStampa) VALUES ('A', 417, '2009', 'C', 60, '2009', '2009/1234', "
+                              "'01/12/2009')",
+                              "Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
+                              "NumPratica, NumTrasm) VALUES ('A', 417, '2009', 'C', 60, '2009', '2009/1234', 1)"})
+        local->execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(table), kl::FailOnError);
 }
 
 }  // namespace kl::test

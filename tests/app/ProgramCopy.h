@@ -41,4 +41,9 @@ private:
     QSize screen_;
 };
 
+// The closing declarations of every activity sent (the sample keeps none
+// for the course left out of the report, 1004), as the final report asks
+// before it opens.
+void closingDeclarationsSent(const ProgramCopy& copy);
+
 }  // namespace kl::test

@@ -26,6 +26,7 @@
 
 namespace {
 
+using kl::test::closingDeclarationsSent;
 using kl::test::ProgramCopy;
 
 // The sample's stand-in started on a program folder, stopped (and waited
@@ -80,22 +81,6 @@ void declareEveryActivity(const ProgramCopy& copy) {
                        .arg(kl::test::fixture::kComuneTorino),
                    kl::FailOnError);
     program.openReceipts()->execute(QStringLiteral("DELETE * FROM GiustifCorsi"), kl::FailOnError);
-}
-
-// The closing declarations of every activity sent (the sample keeps none
-// for the course left out of the report, 1004), as the final report asks
-// before it opens.
-void closingDeclarationsSent(const ProgramCopy& copy) {
-    const auto local = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
-    local->execute(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro) "
-                                  "VALUES (1004, '2009', 99, 0, 0)"),
-                   kl::FailOnError);
-    for (const char* table : {"Stampati (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
-                              "NumPratica, DataStampa) VALUES ('A', 417, '2009', 'C', 60, '2009', '2009/1234', "
-                              "'01/12/2009')",
-                              "Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
-                              "NumPratica, NumTrasm) VALUES ('A', 417, '2009', 'C', 60, '2009', '2009/1234', 1)"})
-        local->execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(table), kl::FailOnError);
 }
 
 // The lines of `out` in this order, each after the one before.

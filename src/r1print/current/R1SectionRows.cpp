@@ -21,10 +21,10 @@ std::unique_ptr<kl::Recordset> apriConContesto(const QString& sql) {
         dichiarati.append(QStringLiteral("[%1] Text(255)").arg(parametro));
         valori.append({parametro, valore});
     }
-    return databaseAperto(g_dbKL5500)
-        .openRecordset(QStringLiteral("PARAMETERS ") + dichiarati.join(QStringLiteral(", ")) + QStringLiteral("; ") +
-                           sql,
-                       kl::RecordsetType::Snapshot, 0, valori);
+    const QString parametri = dichiarati.isEmpty() ? QString()
+                                                   : QStringLiteral("PARAMETERS ") +
+                                                         dichiarati.join(QStringLiteral(", ")) + QStringLiteral("; ");
+    return databaseAperto(g_dbKL5500).openRecordset(parametri + sql, kl::RecordsetType::Snapshot, 0, valori);
 }
 
 namespace {
@@ -88,6 +88,31 @@ std::unique_ptr<kl::Recordset> sez1Macrocorsi(qint32 idProgetto) {
 
 std::unique_ptr<kl::Recordset> sez1CorsiComponenti(qint32 idPadre, bool delMacrocorso) {
     return componenti("C", delMacrocorso ? "IdMacroCorso" : "IdCorsoPrincipale", idPadre);
+}
+
+std::unique_ptr<kl::Recordset> sez1AttivitaScelta(const QString& tipoAttivita, const QString& colonna, qint32 chiave) {
+    const QString campo = colonna.compare(QLatin1String("IdCorsoPrincipale"), Qt::CaseInsensitive) == 0
+                              ? QStringLiteral("IdCorsoPrincipale")
+                              : QStringLiteral("IdAttivita");
+    return apri(QStringLiteral("SELECT * FROM Qry_Corsi_Componenti WHERE ") + filtroSezione() +
+                QStringLiteral(" AND Corsi.TipoAttivita = '%1' AND Corsi.Rendicontato = 'S' AND Corsi.ProgrAccorp = 0 "
+                               "AND Corsi.%2 = %3 ORDER BY Corsi.IDAttivita")
+                    .arg(tipoAttivita == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("C"), campo)
+                    .arg(chiave));
+}
+
+std::unique_ptr<kl::Recordset> sez5AAttivita(qint32 idAttivita) {
+    return apri(QStringLiteral("SELECT * FROM QryAllCorsi WHERE Corsi.IdAttivita = %1 AND Corsi.Rendicontato = 'S' "
+                               "ORDER BY Corsi.IDAttivita, AllieviAnagrafica.Cognome, AllieviAnagrafica.nome, "
+                               "AllieviAnagrafica.CodFiscale")
+                    .arg(idAttivita));
+}
+
+std::unique_ptr<kl::Recordset> sez5BAttivita(qint32 idAttivita) {
+    return apri(QStringLiteral("SELECT * FROM QryDocCorsi WHERE Corsi.IdAttivita = %1 AND Corsi.Rendicontato = 'S' "
+                               "ORDER BY Corsi.IDAttivita, TipoDocente, DocentiAnagrafica.Cognome, "
+                               "DocentiAnagrafica.nome, DocentiAnagrafica.CodFiscale")
+                    .arg(idAttivita));
 }
 
 std::unique_ptr<kl::Recordset> sez1Interventi() {

@@ -31,6 +31,13 @@ std::unique_ptr<kl::Recordset> sez5A();
 // Section 5-B: the teachers of the reported activities (QryDocCorsi), by
 // activity, teacher type, surname, name and tax code.
 std::unique_ptr<kl::Recordset> sez5B();
+// One chosen activity: section 1's rows of `tipoAttivita` whose `colonna`
+// of Corsi (IdAttivita or IdCorsoPrincipale) is `chiave`, with the section
+// filter; 5-A's and 5-B's rows of the activity when reported, by the same
+// order as the whole dossier's.
+std::unique_ptr<kl::Recordset> sez1AttivitaScelta(const QString& tipoAttivita, const QString& colonna, qint32 chiave);
+std::unique_ptr<kl::Recordset> sez5AAttivita(qint32 idAttivita);
+std::unique_ptr<kl::Recordset> sez5BAttivita(qint32 idAttivita);
 // Section 5-C: the activities not reported, by IdAttivita; projects left
 // out under the project structure (g_StrutturaProgetto "S"), or, with
 // `tipiDelRendiconto`, only the activity types of the final report

@@ -23,6 +23,28 @@ namespace {
 
 const QString kCinqueSpazi = QString(5, QLatin1Char(' '));
 
+// Sets the state's table edge and " II Revisione" column for a stretch of
+// the page and puts them back at its end.
+class TavolaSez1 {
+public:
+    TavolaSez1(R1PageState& s, double fine, bool colonna)
+        : s_(s), fine_(s.FineTabellaSez1), colonna_(s.ColonnaIIRevisioneSez1) {
+        s.FineTabellaSez1 = fine;
+        s.ColonnaIIRevisioneSez1 = colonna;
+    }
+    ~TavolaSez1() {
+        s_.FineTabellaSez1 = fine_;
+        s_.ColonnaIIRevisioneSez1 = colonna_;
+    }
+    TavolaSez1(const TavolaSez1&) = delete;
+    TavolaSez1& operator=(const TavolaSez1&) = delete;
+
+private:
+    R1PageState& s_;
+    double fine_;
+    bool colonna_;
+};
+
 struct Intervento : PaginaSez1 {
     Intervento(R1PageState& s, const OpzioniSez1Intervento& o)
         : PaginaSez1{s, StampaTestataSez1Intervento, 0, o.modello}, opzioni(o) {}
@@ -139,7 +161,7 @@ void righeSpesa(Intervento& pg) {
         const bool approvato =
             perMacrovoce ? cercaMacrovoceSez1(approvati, gruppo, spesa) : cercaGruppoSez1(approvati, gruppo);
         if (approvato && !approvati.field("Tot_Spesa").isNull()) {
-            if (g_CodDiret != 1 && gruppo == 17) {
+            if (gruppo == 17 && (g_CodDiret != 1 || !pg.modello.approvatoGruppo17Direttiva1)) {
                 preventivo = CompletaConSpazi(QStringLiteral(" approvato "), 18);
             } else {
                 const ImportoStampato importo =
@@ -163,10 +185,16 @@ void righeSpesa(Intervento& pg) {
         if (!perMacrovoce && !riconosciuti.eof()) riconosciuti.moveNext();
     }
 
+    // A model that keeps the blocks below the table whole moves the totals
+    // row to a new sheet as a row.
+    if (pg.modello.blocchiInteriNelFoglio && saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata))
+        kl::printer().setCurrentY(kYInizioSez1);
     stampaTotaliSpesaSez1(pg, totApprovato, totDichiarato, totRiconosciuto, pg.riconosciutoVisibile);
 }
 
 void spazioFunzionari(Intervento& pg) {
+    const double riga = kl::printer().textHeight();
+    saltoSeBloccoOltreSez1(pg, 1.5 * kTwipsPerCm + 100 + 3 * riga);
     apriSpazioFunzionariSez1(pg);
     stampaTitoliEsitiSez1(pg);
     pg.y += 0.6 * kTwipsPerCm;
@@ -183,12 +211,34 @@ void StampaSez1Intervento(R1PageState& stato, const OpzioniSez1Intervento& opzio
     pg.riconosciutoVisibile = riconosciutoVisibileSez1(stato.rsStampa->field("Certificato"));
     kl::Printer& p = kl::printer();
 
+    // The headings, at the page's start and after its page breaks, keep the
+    // state's table; the rows may have their own.
+    std::optional<TavolaSez1> righeProprie;
+    if (opzioni.fineRigheCm) {
+        const double fine = stato.FineTabellaSez1;
+        const bool colonna = stato.ColonnaIIRevisioneSez1;
+        const QString primoGruppo = opzioni.modello.primoGruppo;
+        const auto titoliAllievi = opzioni.modello.titoliAllievi;
+        pg.modello.titoliColonne = [fine, colonna, primoGruppo](R1PageState& s, TitoliSez1 titoli) {
+            TavolaSez1 testate(s, fine, colonna);
+            StampaTitoliColonneSez1(s, titoli == TitoliSez1::ConDurata, primoGruppo);
+        };
+        pg.modello.titoliAllievi = [fine, colonna, titoliAllievi](R1PageState& s, double y) {
+            TavolaSez1 testate(s, fine, colonna);
+            if (titoliAllievi)
+                titoliAllievi(s, y);
+            else
+                StampaAllieviPerSesso(s, y);
+        };
+    }
+
     apriPaginaSez1(stato, 0);
     auto corso = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT * FROM Corsi WHERE IDAttivita = %1 AND "
                                                            "TipoAttivita = 'I'")
                                                 .arg(pg.id));
     StampaTestataSez1Intervento(stato);
     StampaTitoliColonneSez1(stato, true, opzioni.modello.primoGruppo);
+    if (opzioni.fineRigheCm) righeProprie.emplace(stato, *opzioni.fineRigheCm, false);
     pg.y = kYInizioSez1;
     if (corso->eof()) throw kl::AppError(3021, QStringLiteral("No current record."));
     righeOreEAllievi(pg, *corso);
@@ -196,8 +246,10 @@ void StampaSez1Intervento(R1PageState& stato, const OpzioniSez1Intervento& opzio
     corso.reset();
 
     righeSpesa(pg);
+    saltoSeBloccoOltreSez1(pg, 850.5 + 2 * p.textHeight() + 567);
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
     spazioFunzionari(pg);
-    if (RicavaDecurtazioneParametro(pg.id) == QLatin1String("S")) stampaNotaDecurtazioneSez1();
-    SaltoPagina(stato, opzioni.modello.rigaAFinePagina);
+    if (opzioni.modello.notaDecurtazione && RicavaDecurtazioneParametro(pg.id) == QLatin1String("S"))
+        stampaNotaDecurtazioneSez1();
+    chiudiFoglioSez1(pg);
 }

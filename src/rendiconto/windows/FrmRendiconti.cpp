@@ -22,10 +22,16 @@
 #include "rendiconto/windows/Sez2.h"
 #include "rendiconto/windows/Sez3_4.h"
 #include "r1print/control/windows/StTrasm.h"
+#include "r1print/control/R1PrintGlobals.h"
+#include "r1print/rev2/windows/StRendicontiII.h"
+#include "receipts/ReceiptsLink.h"
 #include "selection/windows/Sez1_SelCorso.h"
 #include "services/windows/FrmAggTabDecod.h"
 #include "services/windows/FrmPwd.h"
 #include "services/windows/ProgressBarLink.h"
+
+#include "platform/base/AppError.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QHash>
 
@@ -69,6 +75,7 @@ FrmRendiconti::FrmRendiconti() : ui(std::make_unique<Ui::FrmRendiconti>()) {
     on(ui->cmdRichiediRev, &QPushButton::clicked, [this] { cmdRichiediRev_Click(); });
     on(ui->cmdSbloccoPratica, &QPushButton::clicked, [] { frmSbloccoPratica::instance().showModal(); });
     on(ui->cmdStampaInvia, &QPushButton::clicked, [] { StTrasm::instance().showModal(); });
+    on(ui->CmdStIIR1, &QPushButton::clicked, [this] { CmdStIIR1_Click(); });
     on(ui->cmdHelp, &QPushButton::clicked, [] { MostraAiuto(kAiutoRendiconti); });
     on(ui->CmdEsci, &QPushButton::clicked, [this] { unload(); });
 }
@@ -125,13 +132,32 @@ void FrmRendiconti::onLoad() {
                                                          {ui->CmdAggiorna, "imgScarica"}};
     for (const auto& [comando, figura] : figure) comando->setIcon(immagini.immagine(QLatin1String(figura)));
 
-    // The windows these commands open are not part of the program yet: they
-    // stay disabled, with their captions, whatever the dossier's state.
-    const QList<QPair<QPushButton*, QLabel*>> senzaFinestra{{ui->CmdStIIR1, ui->lblStIIR1}};
-    for (const auto& [comando, etichetta] : senzaFinestra) {
-        comando->setEnabled(false);
-        etichetta->setEnabled(false);
+    // The second revision's print window exists for the M layout only.
+    const bool secondaRevisione = g_Decentrato == QLatin1String("M");
+    ui->CmdStIIR1->setEnabled(secondaRevisione);
+    ui->lblStIIR1->setEnabled(secondaRevisione);
+}
+
+void FrmRendiconti::CmdStIIR1_Click() {
+    if (kl::MsgBox(QStringLiteral("Confermando l'operazione verrà effettuata la stampa del modello R1 relativo alla "
+                                  "seconda revisione. Procedere?"),
+                   kl::vbYesNo, QStringLiteral("Stampa modello R1 seconda Revisione")) != kl::Answer::Yes)
+        return;
+    try {
+        ApriDbVX7310();
+    } catch (const kl::AppError&) {
+        ChiudiDbVX7310();
+        kl::MsgBox(QStringLiteral("La base dati di VX7310 non è accessibile in modalità esclusiva."));
+        return;
     }
+    struct Chiusura {
+        ~Chiusura() { ChiudiDbVX7310(); }
+    } chiusura;
+    // The form asked for here is the whole one, printed as at start-up,
+    // whatever kind and section an earlier print-control window left.
+    g_TipoStampa.clear();
+    g_SezioneDaStampare.clear();
+    if (g_Decentrato == QLatin1String("M")) StRendicontiII::instance().showModal();
 }
 
 void FrmRendiconti::onActivate() {

@@ -81,6 +81,7 @@ private:
     void MostraDataRichiestaRevisore();
     void statoInet(int stato);
     void cmdSez1_Click();
+    void CmdStIIR1_Click();
     void cmdAzInt_Click();
     void cmdAutocertificato_Click();
     void cmdSez2_Click();

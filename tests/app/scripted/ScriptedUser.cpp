@@ -55,6 +55,13 @@
 //              there the re-download of the transmitted consuntivo (its
 //              boxes answered with their default buttons), and once the
 //              final report is enabled again leaves it and ends with "Esci";
+//   secondarevisione  opens the final report from the menu, its "II
+//              Revisione - Stampa Mod. R1" (its question answered with the
+//              default button), and in the print window chooses the PDF
+//              file named by KL_PDF_FILE as the printer, as the print
+//              dialog does, prints, tells the status line once the run has
+//              ended, leaves the window and the final report and ends with
+//              "Esci";
 //   (other)    only answers the boxes (their default button).
 //
 // What the program asks the desktop to open is told, never opened.
@@ -67,6 +74,8 @@
 #include "core/Globals.h"
 #include "menu/windows/Main.h"
 #include "menu/windows/PathVX7310.h"
+#include "platform/print/PdfPrintDevice.h"
+#include "platform/print/CurrentPrinter.h"
 #include "platform/base/EndProgram.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Guarded.h"
@@ -160,6 +169,8 @@ private:
             transmissionStep();
         } else if (script_ == u"definitiva") {
             definitiveStep();
+        } else if (script_ == u"secondarevisione") {
+            secondRevisionStep();
         } else if (script_ == u"riscarico") {
             redownloadStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
@@ -463,6 +474,41 @@ private:
         if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(file);
         next("print dialog up: printing to a PDF file");
         QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
+    }
+
+    void secondRevisionStep() {
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the final report");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdRendiconto")));
+        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 1) {
+            next("final report up: opening the second revision");
+            clickLater(button(*report, "CmdStIIR1"));
+        } else if (QWidget* window = modalNamed("StRendicontiII"); window && step_ == 2) {
+            say(QStringLiteral("print window up: %1").arg(window->windowTitle()));
+            next("printing to the PDF file");
+            kl::setPrinter(std::make_unique<kl::Printer>(
+                std::make_shared<kl::PdfPrintDevice>(qEnvironmentVariable("KL_PDF_FILE"))));
+            clickLater(button(*window, "cmdStampa"));
+        } else if (QWidget* window = modalNamed("StRendicontiII"); window && step_ == 3 && ended(*window)) {
+            say(QStringLiteral("print window again: %1")
+                    .arg(window->findChild<QLabel*>(QStringLiteral("LblStampaDi"))->text()));
+            next("leaving the print window");
+            clickLater(button(*window, "CmdEsci"));
+        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 4) {
+            next("leaving the final report");
+            report->close();
+        } else if (step_ == 5 && menuUp()) {
+            next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
+    // The print window's run has ended: its status line says so and its
+    // print command is back.
+    static bool ended(QWidget& window) {
+        auto* stato = window.findChild<QLabel*>(QStringLiteral("LblStampaDi"));
+        return stato && stato->text() == QStringLiteral("Stampa MOD. R/1 eseguita.") &&
+               button(window, "cmdStampa")->isEnabled();
     }
 
     static QString state(QWidget& choice) {

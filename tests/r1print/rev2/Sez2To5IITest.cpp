@@ -20,6 +20,7 @@
 #include "platform/base/AppError.h"
 #include "platform/db/StatementFailure.h"
 #include "platform/print/PdfPrintDevice.h"
+#include "platform/ui/RunMode.h"
 
 #include <QDir>
 #include <QFile>

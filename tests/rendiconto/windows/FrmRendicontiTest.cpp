@@ -18,6 +18,7 @@
 #include "maintenance/redownload/windows/FrmSceltaTipoScarico.h"
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/control/R1PrintGlobals.h"
+#include "r1print/rev2/windows/StRendicontiII.h"
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "registers/courses/windows/AllGestione.h"
 #include "registers/windows/Frontespizio.h"
@@ -27,6 +28,7 @@
 #include "selection/windows/Sez1_SelCorso.h"
 #include "services/windows/FrmPwd.h"
 #include "support/ModalOpening.h"
+#include "support/fixtures/OtherWorkstation.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -41,12 +43,10 @@ namespace {
 
 using kl::test::allApertura;
 
-// The commands whose windows are part of the program; every other one stays
-// disabled with its caption.
+// The commands enabled on a dossier of the M layout.
 const QStringList kComandiAttivi{"CmdFrontespizio", "cmdSez1",     "cmdSez2",           "cmdSez3_4",
                                  "cmdSez5",         "cmdAllegati", "cmdSbloccoPratica", "cmdStampaInvia",
-                                 "cmdHelp",         "CmdEsci",     "CmdAggiorna"};
-const QList<QPair<QString, QString>> kComandiSpenti{{"CmdStIIR1", "lblStIIR1"}};
+                                 "cmdHelp",         "CmdEsci",     "CmdAggiorna",       "CmdStIIR1"};
 
 const QString kVersioneIllegibile =
     QStringLiteral("A causa di un errore nella risposta del server non è possibile stabilire se questa versione è");
@@ -57,6 +57,7 @@ protected:
         costruisci();
         g_DescrDirettiva = "Formazione professionale";
         g_StrutturaProgetto = "N";
+        g_Decentrato = "M";
         g_Valuta = "LIRE";
         sql("DELETE FROM Rendiconti");
         sql("INSERT INTO Rendiconti (GrupOpe, Operatore, AnnGest, NumPratica) VALUES ('A', 417, '2009', "
@@ -133,10 +134,6 @@ TEST_F(FrmRendicontiTest, LoadingShowsTheDossierAndOpensOnlyTheBuiltSections) {
     EXPECT_FALSE(c("maskDataRichiesta")->isVisible());
     EXPECT_FALSE(c("PanAttesa")->isVisible());
     for (const QString& nome : kComandiAttivi) EXPECT_TRUE(c(nome)->isEnabled()) << nome.toStdString();
-    for (const auto& [comando, etichetta] : kComandiSpenti) {
-        EXPECT_FALSE(c(comando)->isEnabled()) << comando.toStdString();
-        EXPECT_FALSE(c(etichetta)->isEnabled()) << etichetta.toStdString();
-    }
     EXPECT_TRUE(figura("cmdAutocertificato", "imgAutocertificato"));
     EXPECT_TRUE(c("cmdAutocertificato")->isEnabled());
     EXPECT_TRUE(c("lblAutocertificato")->isEnabled());
@@ -573,6 +570,61 @@ TEST_F(FrmRendicontiTest, ACleanUpThatEmptiesTheDossierClosesTheWindow) {
     EXPECT_FALSE(FrmRendiconti::isLoaded());
     EXPECT_EQ(number("SELECT Count(*) FROM Rendiconti"), 0) << "no row for a dossier no longer held";
     EXPECT_EQ(rows("SELECT NumPratica FROM Impostazioni"), QStringList{"2009/0009"});
+}
+
+const QString kDomandaIIRevisione = QStringLiteral(
+    "Confermando l'operazione verrà effettuata la stampa del modello R1 relativo alla seconda revisione. Procedere?");
+
+// The second revision: asked first; the receipts database held by another
+// program; Yes opens it exclusively for the print window, with the print
+// globals of an earlier single-section draft emptied, and closes it after.
+TEST_F(FrmRendicontiTest, TheSecondRevisionCommandOpensItsPrintWindow) {
+    apri();
+    EXPECT_TRUE(c("lblStIIR1")->isEnabled());
+    bool aperta = false;
+
+    // A window shown modally would hold the click: these return at once.
+    dialogs.expectMessage(kDomandaIIRevisione).withTitle("Stampa modello R1 seconda Revisione").answer(kl::Answer::No);
+    c<QPushButton>("CmdStIIR1")->click();
+    dialogs.verify();
+    EXPECT_FALSE(StRendicontiII::isLoaded());
+
+    {
+        kl::test::OtherWorkstation other(g_PathMdbVX7310, program.receiptsPassword());
+        dialogs.expectMessage(kDomandaIIRevisione).answer(kl::Answer::Yes);
+        dialogs.expectMessage("La base dati di VX7310 non è accessibile in modalità esclusiva.");
+        c<QPushButton>("CmdStIIR1")->click();
+        dialogs.verify();
+        EXPECT_FALSE(StRendicontiII::isLoaded());
+        EXPECT_EQ(g_dbVX7310, nullptr);
+    }
+
+    g_TipoStampa = QStringLiteral("Bozza");
+    g_SezioneDaStampare = QStringLiteral("ContoEconomico");
+    QString tipo = QStringLiteral("?"), sezione = QStringLiteral("?");
+    bool riceviAperte = false;
+    dialogs.expectMessage(kDomandaIIRevisione).answer(kl::Answer::Yes);
+    allApertura<StRendicontiII>(aperta, [&] {
+        tipo = g_TipoStampa;
+        sezione = g_SezioneDaStampare;
+        riceviAperte = g_dbVX7310 != nullptr;
+    });
+    c<QPushButton>("CmdStIIR1")->click();
+    dialogs.verify();
+    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(tipo.isEmpty());
+    EXPECT_TRUE(sezione.isEmpty());
+    EXPECT_TRUE(riceviAperte);
+    EXPECT_EQ(g_dbVX7310, nullptr);
+    EXPECT_TRUE(FrmRendiconti::isLoaded());
+}
+
+TEST_F(FrmRendicontiTest, TheSecondRevisionWaitsForItsPLayoutWindow) {
+    g_Decentrato = QStringLiteral("P");
+    apri();
+    EXPECT_FALSE(c("CmdStIIR1")->isEnabled());
+    EXPECT_FALSE(c("lblStIIR1")->isEnabled());
+    g_Decentrato = QStringLiteral("M");
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 // at every activation.
 
 #include "r1print/R1Fixture.h"
+#include "r1print/ReportRunLog.h"
 
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/rev2/windows/StRendicontiII.h"
 
 #include "core/Globals.h"
 #include "platform/ui/RunMode.h"
+#include "receipts/ReceiptsLink.h"
 #include "platform/ui/widgets/Forms.h"
 
 #include <QComboBox>
@@ -115,8 +117,7 @@ TEST_F(StRendicontiIITest, OnlyBozzaMarksADraft) {
 }
 
 // The preview button shows in the two run modes (exact case) and does
-// nothing; the print button stays disabled until the form's print run
-// exists.
+// nothing.
 TEST_F(StRendicontiIITest, TheButtonsOfTheRunModes) {
     buildR1();
     for (const auto& [modo, anteprima] : {std::pair{"DEBUG", true}, std::pair{"FUNZIONARIO", true},
@@ -125,7 +126,7 @@ TEST_F(StRendicontiIITest, TheButtonsOfTheRunModes) {
         g_ModoEsecuzione = modo;
         StRendicontiII& f = apri();
         EXPECT_EQ(controllo<QPushButton>("cmdAnteprima")->isVisible(), anteprima);
-        EXPECT_FALSE(controllo<QPushButton>("cmdStampa")->isEnabled());
+        EXPECT_TRUE(controllo<QPushButton>("cmdStampa")->isEnabled());
         if (anteprima) controllo<QPushButton>("cmdAnteprima")->click();
         EXPECT_TRUE(device->endedJobs().empty());
         controllo<QPushButton>("CmdEsci")->click();
@@ -133,6 +134,39 @@ TEST_F(StRendicontiIITest, TheButtonsOfTheRunModes) {
         (void)f;
     }
     dialogs.verify();
+}
+
+// The print button: the whole form, then the statements; the buttons come
+// back after the run.
+TEST_F(StRendicontiIITest, ThePrintButtonPrintsTheFormAndTheStatements) {
+    buildR1();
+    copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
+    ApriDbVX7310();
+    apri(QStringLiteral("Bozza"));
+    RegistroEsecuzioni registro;
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    controllo<QPushButton>("cmdStampa")->click();
+    dialogs.verify();
+    // The sample's two paid activities after the form.
+    EXPECT_EQ(registro.reports(), QStringList({"StampaSez5CII", "StampaSez5CII"}));
+    EXPECT_GE(device->endedJobs().size(), 8u);
+    EXPECT_TRUE(printed("Mod. R/1 II Revisione"));
+    EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+    EXPECT_TRUE(controllo<QPushButton>("cmdStampa")->isEnabled());
+    EXPECT_TRUE(controllo<QPushButton>("CmdEsci")->isEnabled());
+}
+
+// An error of the run: its message, the open page thrown away, no
+// statements.
+TEST_F(StRendicontiIITest, AnErrorOfTheRunIsShownAndItsPageDiscarded) {
+    buildR1();
+    apri();
+    sql("DROP TABLE Consuntivi");
+    dialogs.expectMessageContaining("StampaModelloR1 - ").withIcon(kl::Icon::Critical);
+    controllo<QPushButton>("cmdStampa")->click();
+    dialogs.verify();
+    EXPECT_FALSE(kl::printer().jobOpen());
+    EXPECT_TRUE(controllo<QPushButton>("cmdStampa")->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// The second-revision R/1 printed as a user prints it in the running program
+// on the sample folder (an M-layout dossier): the final report's "II
+// Revisione - Stampa Mod. R1", its question, the print window, its print
+// into a PDF file chosen as the printer, the quote-share statements after
+// the form, and the way back to the menu.
+
+#include "ProgramCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kl::test::ProgramCopy;
+
+TEST(SecondRevisionWalk, TheFinalReportsCommandPrintsTheWholeFormToPdf) {
+    ProgramCopy copy;
+    const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("seconda-revisione.pdf"));
+    qputenv("KL_PDF_FILE", pdf.toUtf8());
+    // In DEBUG the final report opens on the sample without the services:
+    // the closing declaration is recorded as printed and sent; each page
+    // asks "Stampare?" and is answered Yes.
+    const auto run = copy.start(QStringLiteral("secondarevisione"), {QStringLiteral("DEBUG")});
+    qunsetenv("KL_PDF_FILE");
+    ASSERT_TRUE(run->waitForFinished(120000));
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
+    qsizetype from = 0;
+    for (const char* line :
+         {"final report up: opening the second revision",
+          "box \"Stampa modello R1 seconda Revisione\": Confermando l'operazione verrà effettuata la stampa del "
+          "modello R1 relativo alla seconda revisione. Procedere?",
+          "print window up: Stampa Mod. R/1 II Revisione", "printing to the PDF file",
+          "box \"Stampa Quote Parte\": Stampa effettuata.", "print window again: Stampa MOD. R/1 eseguita.",
+          "leaving the final report", "menu up: clicking Esci"}) {
+        const qsizetype at = out.indexOf(QString::fromUtf8(line), from);
+        EXPECT_GE(at, 0) << "never said, in this order: " << line << "\n" << out.toStdString();
+        if (at < 0) break;
+        from = at + qsizetype(qstrlen(line));
+    }
+    EXPECT_FALSE(out.contains(QStringLiteral("StampaModelloR1 - "))) << out.toStdString();
+    EXPECT_GT(QFile(pdf).size(), 50000);
+    if (qEnvironmentVariableIsSet("KL_KEEP_REV2_PROGRAM_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_REV2_PROGRAM_PDF"));
+}
+
+}  // namespace
