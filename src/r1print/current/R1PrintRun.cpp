@@ -39,17 +39,18 @@ void stampa(const CorsaStampaR1& c) {
     }
 
     if (stato.StampaBozza) {
-        if (g_SezioneDaStampare == QLatin1String("ContoEconomico")) StampaContoEconomicoR1(c.report, c.puntatore);
+        if (g_SezioneDaStampare == QLatin1String("ContoEconomico"))
+            StampaContoEconomicoR1(c.report, c.puntatore, c.riepilogoMnopq);
         return;
     }
-    StampaReportSez5C(c.report, c.puntatore);
+    StampaReportSez5C(c.report, c.puntatore, c.riepilogoMnopq);
     if (kl::MsgBox(QStringLiteral("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?"), kl::vbYesNo,
                    QStringLiteral("Stampa Mod.R1 COPIA")) != kl::Answer::Yes)
         return;
     stato.DicituraStampa = QStringLiteral("COPIA");
     c.mostraTipoStampa();
     c.modello();
-    StampaReportSez5C(c.report, c.puntatore);
+    StampaReportSez5C(c.report, c.puntatore, c.riepilogoMnopq);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/current/Sez5CReports.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,6 +36,8 @@ struct CorsaStampaR1 {
     std::function<void()> modello;
     // The end of a run that printed: a PDF file is written then.
     std::function<void()> concludi;
+    // The form's summary for the chart "mnopq".
+    RiepilogoMnopq riepilogoMnopq = RiepilogoMnopq::ContoEconomicoC;
 };
 
 // The print run of a current R/1 print window after it has drawn itself:
