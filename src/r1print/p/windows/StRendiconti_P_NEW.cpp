@@ -93,5 +93,6 @@ void StRendiconti_P_NEW::stampa() {
                             if (EsistonoMacrocorsi()) AggiornaAllieviValoreMacrocorsi();
                         },
                     .modello = [this] { StampaModelloR1(stato); },
-                    .concludi = ConcludiStampaSuFile});
+                    .concludi = ConcludiStampaSuFile,
+                    .riepilogoMnopq = RiepilogoMnopq::TotaliB});
 }

@@ -170,6 +170,16 @@ TEST_F(StRendicontiPTest, ADefinitivePrintItsReportsAndItsCopy) {
     EXPECT_TRUE(StRendiconti_P_NEW::instance().control<QPushButton>("CmdEsci")->isEnabled());
 }
 
+TEST_F(StRendicontiPTest, TheSummaryOfTheChartMnopqIsTheTotalsB) {
+    prepara();
+    g_VociSpesaValide = QStringLiteral("mnopq");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    apri("BOZZA-SINGOLA", "ContoEconomico");
+    dialogs.verify();
+    EXPECT_EQ(eseguiti, QStringList({"StampaSez5C_RiepilogoB"}));
+    EXPECT_TRUE(device->endedJobs().size() == 1u);
+}
+
 TEST_F(StRendicontiPTest, AnErrorInSectionOneStopsThePrint) {
     prepara();
     // The macro-item totals are read halfway down every section-1 page.
