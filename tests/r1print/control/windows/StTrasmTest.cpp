@@ -10,6 +10,7 @@
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/current/windows/StRendiconti_M_NEW.h"
+#include "r1print/p/windows/StRendiconti_P_NEW.h"
 
 #include "core/Globals.h"
 #include "core/cFileINI.h"
@@ -94,14 +95,15 @@ protected:
     // The print form, shown modally by the draft print, is closed once its
     // print has ended (its exit enabled again); `mostrato` tells whether it
     // came up.
+    template <typename Finestra = StRendiconti_M_NEW>
     static void chiudiModuloAStampaFinita(bool& mostrato) {
         mostrato = false;
         auto tentativi = std::make_shared<int>(0);
         auto passo = std::make_shared<std::function<void()>>();
         *passo = [&mostrato, tentativi, passo] {
-            const bool pronto = StRendiconti_M_NEW::isLoaded() && StRendiconti_M_NEW::instance().isVisible() &&
-                                StRendiconti_M_NEW::instance().control<QPushButton>("CmdEsci")->isEnabled();
-            if (pronto && StRendiconti_M_NEW::instance().unload()) {
+            const bool pronto = Finestra::isLoaded() && Finestra::instance().isVisible() &&
+                                Finestra::instance().template control<QPushButton>("CmdEsci")->isEnabled();
+            if (pronto && Finestra::instance().unload()) {
                 mostrato = true;
                 return;
             }
@@ -317,13 +319,22 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     EXPECT_TRUE(g_StampaModuloVuoto);
     EXPECT_FALSE(device->endedJobs().empty());
 
-    // The forms of the P layout and the older M form are not part of the
-    // program yet: the user is told so and nothing prints.
+    // A dossier of the P layout prints through the P form's window.
     premi("optSoloCompilate");
+    device->clear();
+    g_Decentrato = QStringLiteral("P");
+    chiudiModuloAStampaFinita<StRendiconti_P_NEW>(mostrato);
+    c<QPushButton>("cmdStBozza")->click();
+    EXPECT_TRUE(mostrato);
+    EXPECT_FALSE(device->endedJobs().empty());
+    EXPECT_FALSE(StRendiconti_M_NEW::isLoaded());
+
+    // The older forms are not part of the program yet: the user is told so
+    // and nothing prints.
     const struct {
         const char* layout;
         const char* obbligoChiusura;
-    } assenti[] = {{"M", "N"}, {"P", "S"}, {"P", "N"}};
+    } assenti[] = {{"M", "N"}, {"P", "N"}};
     for (const auto& a : assenti) {
         SCOPED_TRACE(std::string(a.layout) + a.obbligoChiusura);
         device->clear();
