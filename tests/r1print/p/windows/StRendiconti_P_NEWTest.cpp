@@ -170,6 +170,27 @@ TEST_F(StRendicontiPTest, ADefinitivePrintItsReportsAndItsCopy) {
     EXPECT_TRUE(StRendiconti_P_NEW::instance().control<QPushButton>("CmdEsci")->isEnabled());
 }
 
+TEST_F(StRendicontiPTest, ADefinitivePrintOfACourseStructuredDossier) {
+    prepara();
+    g_StrutturaProgetto = QStringLiteral("N");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
+    apri("Definitiva");
+    dialogs.verify();
+    const QStringList stampati = lavori();
+    // Section 1 by course: the principal course's page, no project pages.
+    ASSERT_GT(stampati.indexOf("StampaSez5C"), 3);
+    EXPECT_EQ(stampati.at(0), "ORIGINALE 1");
+    for (const QString& lavoro : stampati) {
+        EXPECT_FALSE(lavoro.contains(" C ") || lavoro.contains(" M ") || lavoro.contains(" P "))
+            << lavoro.toStdString();
+    }
+    EXPECT_TRUE(printed(QStringLiteral("Codice attività : ")));
+    EXPECT_TRUE(printed(QStringLiteral("1 - 2009 - 0 - Operatore della ristorazione")));
+    EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+}
+
 TEST_F(StRendicontiPTest, TheSummaryOfTheChartMnopqIsTheTotalsB) {
     prepara();
     g_VociSpesaValide = QStringLiteral("mnopq");
