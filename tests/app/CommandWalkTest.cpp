@@ -78,8 +78,7 @@ void PrintTo(const Group& group, std::ostream* os) { *os << group.name; }
 const QSize kScreen(1024, 768);
 
 const char* const kFormeR1 =
-    "the R/1 print forms of the P layout (current and older) are not built yet "
-    "(issues of subsystems 34 and 40)";
+    "the older P-layout R/1 print form (StRendiconti_P) is not built yet (issues of subsystem 40)";
 
 QList<Group> groups() {
     return {
@@ -244,6 +243,12 @@ QList<Group> groups() {
              leave("Sez1_Consuntivo_P"),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
              opens("Riconosciuto", "CmdEsci", "closed Riconosciuto"),
+             enters("FrmRendiconti", "cmdStampaInvia", "StTrasm"),
+             refuses("StTrasm", "cmdStBozza", "box \"Stampa Mod. R/1\": Per la pratica 2009/1234 il modulo di stampa",
+                     kFormeR1),
+             refuses("StTrasm", "cmdInvia1", "box \"Stampa Mod. R/1\": Per la pratica 2009/1234 il modulo di stampa",
+                     kFormeR1),
+             leave("StTrasm"),
              opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
          }},
         // A screen smaller than 1024 x 768, and a dossier of the P layout.
@@ -256,10 +261,7 @@ QList<Group> groups() {
              opens("FrmRendiconti", "cmdAzInt",
                    "box \"Sezione non visualizzabile\": La risoluzione dello schermo (1024 x 767) non è sufficiente"),
              enters("FrmRendiconti", "cmdStampaInvia", "StTrasm"),
-             refuses("StTrasm", "cmdStBozza", "box \"Stampa Mod. R/1\": Per la pratica 2009/1234 il modulo di stampa",
-                     kFormeR1),
-             refuses("StTrasm", "cmdInvia1", "box \"Stampa Mod. R/1\": Per la pratica 2009/1234 il modulo di stampa",
-                     kFormeR1),
+             opens("StTrasm", "cmdStBozza", "window StRendiconti_P_NEW \"Stampa Mod. R/1 Trasmissione Rendiconto\""),
              leave("StTrasm"),
              leave("FrmRendiconti"),
          }},

@@ -14,7 +14,8 @@ inline void copiaFileStampaR1(const QString& cartella) {
     QDir().mkpath(cartella + "/resources/reports");
     for (const QFileInfo& report : QDir(QStringLiteral(KL_REPORTS_DIR)).entryInfoList({"*.xml"}))
         QFile::copy(report.filePath(), cartella + "/resources/reports/" + report.fileName());
-    for (const char* modello : {"ModelloR1-Chiusura.doc", "ModelloR1-Chiusura_C.doc"})
+    for (const char* modello : {"ModelloR1-Chiusura.doc", "ModelloR1-Chiusura_C.doc", "ModelloR1-noChiusura.doc",
+                                "ModelloR1-noChiusura_C.doc"})
         QFile::copy(QStringLiteral(KL_TEMPLATES_DIR "/") + modello, cartella + "/" + modello);
     QFile::copy(QStringLiteral(KL_SAMPLE_DIR "/TO.gif"), cartella + "/TO.gif");
 }

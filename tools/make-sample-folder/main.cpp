@@ -1,5 +1,5 @@
 // make-sample-folder FOLDER [--force] [--client-companies] [--older-rules]
-//                    [--older-p-layout] [--complete-final-report]
+//                    [--older-p-layout] [--p-layout] [--complete-final-report]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
@@ -15,11 +15,13 @@
 // companies' trainees in the course's expense declaration). --older-p-layout
 // puts the sample dossier under directive 61 of 2009, which follows the
 // older section-1 rules, laid out as "P": section 1 of its final report
-// then opens the P-layout window. --complete-final-report completes the
-// dossier's final report (the merged course's trainees and teacher, every
-// closing declaration sent, the receipts and recognised quote shares that
-// make up each activity's consuntivo and riconosciuto), so that its
-// definitive R/1 passes the data checks and prints.
+// then opens the P-layout window. --p-layout lays out the sample's own
+// directive (current rules) as "P": its R/1 then prints on the P form.
+// --complete-final-report completes the dossier's final report (the merged
+// course's trainees and teacher, every closing declaration sent, the
+// receipts and recognised quote shares that make up each activity's
+// consuntivo and riconosciuto), so that its definitive R/1 passes the data
+// checks and prints.
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -93,6 +95,9 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("Complete the sample dossier's final report, so that its "
                                                      "definitive R/1 passes the data checks and prints."));
     parser.addOption(completo);
+    const QCommandLineOption layoutP(QStringLiteral("p-layout"),
+                                     QStringLiteral("Lay out the sample dossier's directive (current rules) as P."));
+    parser.addOption(layoutP);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
@@ -130,6 +135,7 @@ int main(int argc, char* argv[]) {
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
         if (parser.isSet(regolePrecedenti)) dossier.underDirective(61, QStringLiteral("M"));
         if (parser.isSet(vecchioP)) dossier.underDirective(61, QStringLiteral("P"));
+        if (parser.isSet(layoutP)) dossier.underDirective(kl::test::fixture::kCodDiret, QStringLiteral("P"));
         const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code and the way its
         // operations are made that a download of the decoding tables gives

@@ -27,8 +27,8 @@ bool ModuloStampaR1Presente(ModuloStampaR1 modulo) {
     switch (modulo) {
     case ModuloStampaR1::Nessuno:
     case ModuloStampaR1::StRendiconti_M_NEW:
-    case ModuloStampaR1::StRendiconti: return true;
-    case ModuloStampaR1::StRendiconti_P_NEW:
+    case ModuloStampaR1::StRendiconti:
+    case ModuloStampaR1::StRendiconti_P_NEW: return true;
     case ModuloStampaR1::StRendiconti_P: return false;
     }
     return false;

@@ -156,7 +156,7 @@ bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     return false;
 }
 
-void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, RiepilogoMnopq mnopq) {
     attesa.Clessidra(true);
     kl::DoEvents();
     g_StampaInCorso = true;
@@ -168,6 +168,9 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa) {
         StampaReportDB(QStringLiteral("StampaSez5C_Riepilogo"), QString(), crStampa);
     } else if (g_VociSpesaValide == QLatin1String("fghil")) {
         CaricaTotaliSpeseGeneraliAllieviB(QStringLiteral("l"));
+        StampaReportDB(QStringLiteral("StampaSez5C_RiepilogoB"), QString(), crStampa);
+    } else if (g_VociSpesaValide == QLatin1String("mnopq") && mnopq == RiepilogoMnopq::TotaliB) {
+        CaricaTotaliSpeseGeneraliAllieviB(QStringLiteral("q"));
         StampaReportDB(QStringLiteral("StampaSez5C_RiepilogoB"), QString(), crStampa);
     } else if (g_VociSpesaValide == QLatin1String("mnopq")) {
         CaricaStampaContoEconomicoCPratica();
@@ -203,7 +206,7 @@ void StampaSez5CCif(kl::ReportControl& crStampa) {
                  crStampa, kStampa);
 }
 
-void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, RiepilogoMnopq mnopq) {
     if (!g_dbVX7310 || !g_dbVX7310->isOpen()) {
         kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "
                                   "eseguite."),
@@ -227,7 +230,7 @@ void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     } else {
         StampaSez5CQuoteParte(crStampa, attesa);
     }
-    StampaContoEconomicoR1(crStampa, attesa);
+    StampaContoEconomicoR1(crStampa, attesa, mnopq);
     if (g_VociSpesaValide == QLatin1String("mnopq") || g_VociSpesaValide == QLatin1String("abcde")) {
         StampaQuoteCifSede(crStampa);
         StampaSez5CCif(crStampa);

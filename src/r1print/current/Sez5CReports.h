@@ -52,7 +52,13 @@ bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa);
 // "StampaSez5C_RiepilogoB" for "fghil"; nothing for any other chart. Ends
 // with "Stampa effettuata." (title "Stampa Quote Parte Riepilogo") unless
 // the run failed (the report routine has told it).
-void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa);
+// How the summary prints for the chart "mnopq" when the directive does not
+// regroup its items: the dossier's income statement ("...C", the M form) or
+// the general and trainee totals of the chart's "q" items ("...B", the P
+// form).
+enum class RiepilogoMnopq { ContoEconomicoC, TotaliB };
+void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa,
+                            RiepilogoMnopq mnopq = RiepilogoMnopq::ContoEconomicoC);
 
 // One "StampaQP_CIFsede" run per CIF year of the dossier's quote shares
 // (years "0000" and "9999" left out, the earliest first), each after the
@@ -75,4 +81,6 @@ void StampaSez5CCif(kl::ReportControl& crStampa);
 // printed ("La base dati di VX7310 è stata chiusa: le stampe successive
 // ..."). With g_dbVX7310 already closed (the copy's set after such a
 // check) nothing is printed and the user is told so.
-void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa);
+// `mnopq` as for the summary alone.
+void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa,
+                       RiepilogoMnopq mnopq = RiepilogoMnopq::ContoEconomicoC);

@@ -3,6 +3,7 @@
 // the overall-data totals by structure and directive, and the sequence of
 // status lines, progress and pauses of a whole print.
 
+#include "r1print/DriverLog.h"
 #include "r1print/R1Fixture.h"
 
 #include "r1print/control/R1PrintGlobals.h"
@@ -24,49 +25,6 @@
 namespace {
 
 namespace fx = kl::test::fixture;
-
-// Status lines, progress and pauses in order, each status line with the
-// number of print jobs ended when it was set.
-class DriverLog : public R1Progress, public kl::ManualClock {
-public:
-    explicit DriverLog(const kl::RecordingPrintDevice& device) : device_(device) {}
-    void impostaStato(const QString& testo) override {
-        eventi.append(testo);
-        lavoriAllInizio.push_back(device_.endedJobs().size());
-    }
-    void impostaAvanzamento(int percentuale) override { eventi.append(QString::number(percentuale)); }
-    // A pause is waited in short naps (the window answers between them):
-    // the naps in a row make one pause.
-    void sleep(qint64 ms) override {
-        static const QLatin1String pausa("pausa ");
-        if (!eventi.isEmpty() && eventi.last().startsWith(pausa))
-            eventi.last() = pausa + QString::number(eventi.last().mid(pausa.size()).toLongLong() + ms);
-        else
-            eventi.append(pausa + QString::number(ms));
-        ManualClock::sleep(ms);
-    }
-    // The status lines only.
-    QStringList stati() const {
-        QStringList out;
-        for (const QString& e : eventi)
-            if (e.startsWith(QLatin1String("Stampa"))) out.append(e);
-        return out;
-    }
-    // The jobs printed under each status line.
-    std::map<QString, size_t> lavoriPerStato() const {
-        std::map<QString, size_t> out;
-        for (size_t i = 0; i < lavoriAllInizio.size(); ++i) {
-            const size_t fine = i + 1 < lavoriAllInizio.size() ? lavoriAllInizio[i + 1] : device_.endedJobs().size();
-            out[stati().at(static_cast<qsizetype>(i))] += fine - lavoriAllInizio[i];
-        }
-        return out;
-    }
-    QStringList eventi;
-    std::vector<size_t> lavoriAllInizio;
-
-private:
-    const kl::RecordingPrintDevice& device_;
-};
 
 const QString kFront = QStringLiteral("Stampa FRONTESPIZIO in corso ...");
 const QString kSez1 = QStringLiteral("Stampa SEZ.1 CONSUNTIVO ATTIVITA' FORM. in corso ...");

@@ -131,15 +131,15 @@ TEST_F(DefinitiveGateTest, ACompleteReportReachesTheSendWindowAfterEveryCheck) {
 
 // A dossier whose R/1 form the program does not hold yet would be sent and
 // frozen with nothing printed: the gate stops before any call, with its
-// message; a dossier of the current M form goes on to the checks (here up
-// to its closing declarations, which the fixture has not made), one of the
-// older M form through them to the send window.
+// message; a dossier of a current form (M or P) goes on to the checks (here
+// up to its closing declarations, which the fixture has not made), one of
+// the older M form through them to the send window.
 TEST_F(DefinitiveGateTest, ADossierWithoutItsR1FormStopsBeforeAnyCall) {
     const struct {
         const char* layout;
         const char* obbligoChiusura;
         bool presente;
-    } casi[] = {{"P", "S", false}, {"P", "N", false}, {"M", "N", true}, {"M", "S", true}};
+    } casi[] = {{"P", "S", true}, {"P", "N", false}, {"M", "N", true}, {"M", "S", true}};
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.layout) + c.obbligoChiusura);
         finestra.chiamate.clear();

@@ -3,6 +3,7 @@
 #include "r1print/control/R1FormChoice.h"
 #include "r1print/current/windows/StRendiconti_M_NEW.h"
 #include "r1print/oldm/windows/StRendiconti.h"
+#include "r1print/p/windows/StRendiconti_P_NEW.h"
 #include "transmission/windows/RendTrasmis.h"
 
 void StampaR1_M_P_NEW() {
@@ -10,7 +11,7 @@ void StampaR1_M_P_NEW() {
     switch (ModuloStampaR1Corrente()) {
     case ModuloStampaR1::StRendiconti_M_NEW: StRendiconti_M_NEW::instance().showModal(); break;
     case ModuloStampaR1::StRendiconti: StRendiconti::instance().showModal(); break;
-    case ModuloStampaR1::StRendiconti_P_NEW:
+    case ModuloStampaR1::StRendiconti_P_NEW: StRendiconti_P_NEW::instance().showModal(); break;
     case ModuloStampaR1::StRendiconti_P:
     case ModuloStampaR1::Nessuno: break;
     }

@@ -1,7 +1,7 @@
 #include "r1print/current/windows/R1PrintWindow.h"
 
 #include "r1print/control/R1PrintGlobals.h"
-#include "r1print/current/Sez5CReports.h"
+#include "r1print/current/R1PrintRun.h"
 
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
@@ -14,29 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace {
-
-// The mark and the non-definitive flag of each print kind (compared
-// exactly); false for a kind the window does not know.
-bool marcaDelTipo(const QString& tipo, QString& dicitura, bool& bozza) {
-    const struct {
-        const char* tipo;
-        const char* dicitura;
-        bool bozza;
-    } tipi[] = {{"Definitiva", "ORIGINALE", false},       {"SEZIONI-COMPILATE", "SEZIONI-COMPILATE", true},
-                {"BOZZA-SINGOLA", "BOZZA-SINGOLA", true}, {"ANTEPRIMA", "ANTEPRIMA", true},
-                {"MODULO-VUOTO", "MODULO-VUOTO", true},   {"Bozza", "BOZZA", true}};
-    for (const auto& t : tipi) {
-        if (tipo != QLatin1String(t.tipo)) continue;
-        dicitura = QString::fromLatin1(t.dicitura);
-        bozza = t.bozza;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 FinestraStampaR1::FinestraStampaR1(QWidget* parent) : kl::Window(parent) {}
 
 FinestraStampaR1::~FinestraStampaR1() = default;
@@ -48,7 +25,7 @@ void FinestraStampaR1::adottaStato(std::unique_ptr<R1PageState> stato) {
 }
 
 void FinestraStampaR1::onLoad() {
-    if (!marcaDelTipo(g_TipoStampa, stato_->DicituraStampa, stato_->StampaBozza))
+    if (!MarcaTipoStampaR1(g_TipoStampa, stato_->DicituraStampa, stato_->StampaBozza))
         kl::MsgBox(QStringLiteral("TipoStampa non previsto"));
 }
 
@@ -67,17 +44,7 @@ void FinestraStampaR1::onActivate() {
             esci->setEnabled(true);
         }
     } fine{*this, esci};
-    try {
-        stampa();
-        // The run's pages are out: a PDF file is written now, while the
-        // window still shows the run's last status line.
-        ConcludiStampaSuFile();
-    } catch (...) {
-        // A half-drawn page is never sent.
-        kl::discardOpenPrintJob();
-        puntatore.Clessidra(false);
-        throw;
-    }
+    stampa();
 }
 
 void FinestraStampaR1::onQueryUnload(bool& cancel, kl::UnloadMode) {
@@ -112,47 +79,17 @@ void FinestraStampaR1::MostraCriteriSelezionati() {
 }
 
 void FinestraStampaR1::stampa() {
-    R1PageState& s = *stato_;
     repaint();
     control<QPushButton>(QStringLiteral("CmdEsci"))->setIcon(Immagini::instance().immagine(QStringLiteral("imgExit")));
     MostraCriteriSelezionati();
     kl::DoEvents();
-
-    if (g_StampaModuloVuoto) {
-        s.StampaBozza = true;
-        s.DicituraStampa = QStringLiteral("BOZZA VUOTA");
-        mostraTipoStampa();
-        stampaModuloVuoto();
-        return;
-    }
-
-    caricaDatiIntestazione();
-    mostraTipoStampa();
-    if (g_TipoStampa == QLatin1String("Definitiva")) {
-        s.StampaBozza = false;
-        stampaModello();
-    } else if (g_TipoStampa == QLatin1String("SEZIONI-COMPILATE") || g_TipoStampa == QLatin1String("BOZZA-SINGOLA")) {
-        s.StampaBozza = true;
-        stampaModello();
-    } else if (g_TipoStampa == QLatin1String("ANTEPRIMA")) {
-        s.StampaBozza = true;
-    } else {
-        kl::MsgBox(QStringLiteral("TipoStampa = ") + g_TipoStampa);
-        // A kind the window does not know prints nothing else: without a
-        // mark its pages would pass for the definitive original.
-        if (!marcaDelTipo(g_TipoStampa, s.DicituraStampa, s.StampaBozza)) return;
-    }
-
-    if (s.StampaBozza) {
-        if (g_SezioneDaStampare == QLatin1String("ContoEconomico")) StampaContoEconomicoR1(CRStampa5C, puntatore);
-        return;
-    }
-    StampaReportSez5C(CRStampa5C, puntatore);
-    if (kl::MsgBox(QStringLiteral("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?"), kl::vbYesNo,
-                   QStringLiteral("Stampa Mod.R1 COPIA")) != kl::Answer::Yes)
-        return;
-    s.DicituraStampa = QStringLiteral("COPIA");
-    mostraTipoStampa();
-    stampaModello();
-    StampaReportSez5C(CRStampa5C, puntatore);
+    EseguiStampaR1({.stato = *stato_,
+                    .report = CRStampa5C,
+                    .puntatore = puntatore,
+                    .mostraTipoStampa = [this] { mostraTipoStampa(); },
+                    .moduloVuoto = [this] { stampaModuloVuoto(); },
+                    .preparaModello = [this] { caricaDatiIntestazione(); },
+                    .modello = [this] { stampaModello(); },
+                    .concludi = ConcludiStampaSuFile,
+                    .riepilogoMnopq = riepilogoMnopq()});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "r1print/control/PrintWait.h"
+#include "r1print/current/Sez5CReports.h"
 #include "r1print/kit/R1PageState.h"
 #include "r1print/kit/R1Progress.h"
 
@@ -44,6 +45,8 @@ protected:
     virtual void caricaDatiIntestazione() = 0;
     virtual void stampaModello() = 0;
     virtual void stampaModuloVuoto() = 0;
+    // The summary the form prints for the chart "mnopq".
+    virtual RiepilogoMnopq riepilogoMnopq() const { return RiepilogoMnopq::ContoEconomicoC; }
 
     void onLoad() override;
     void onActivate() override;

@@ -11,6 +11,7 @@
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/current/windows/StRendiconti_M_NEW.h"
 #include "r1print/oldm/windows/StRendiconti.h"
+#include "r1print/p/windows/StRendiconti_P_NEW.h"
 
 #include "core/Globals.h"
 #include "core/cFileINI.h"
@@ -319,13 +320,22 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     EXPECT_TRUE(g_StampaModuloVuoto);
     EXPECT_FALSE(device->endedJobs().empty());
 
-    // The forms of the P layout are not part of the program yet: the user
-    // is told so and nothing prints.
+    // A dossier of the P layout prints through the P form's window.
     premi("optSoloCompilate");
+    device->clear();
+    g_Decentrato = QStringLiteral("P");
+    chiudiModuloAStampaFinita<StRendiconti_P_NEW>(mostrato);
+    c<QPushButton>("cmdStBozza")->click();
+    EXPECT_TRUE(mostrato);
+    EXPECT_FALSE(device->endedJobs().empty());
+    EXPECT_FALSE(StRendiconti_M_NEW::isLoaded());
+
+    // The older forms are not part of the program yet: the user is told so
+    // and nothing prints.
     const struct {
         const char* layout;
         const char* obbligoChiusura;
-    } assenti[] = {{"P", "S"}, {"P", "N"}};
+    } assenti[] = {{"P", "N"}};
     for (const auto& a : assenti) {
         SCOPED_TRACE(std::string(a.layout) + a.obbligoChiusura);
         device->clear();

@@ -1,0 +1,236 @@
+// The print window of the current P-layout R/1 on a project-structured
+// dossier: what the print kinds print, a whole definitive print with the
+// project's section-1 pages in the driver's order, its 5-C reports and its
+// copy from page 1, an error in the middle of section 1, and the whole
+// original as one PDF.
+
+#include "r1print/R1PrintFolder.h"
+#include "r1print/p/PProjectFixture.h"
+
+#include "r1print/control/R1PrintGlobals.h"
+#include "r1print/p/windows/StRendiconti_P_NEW.h"
+
+#include "core/Globals.h"
+#include "platform/db/Database.h"
+#include "platform/print/PdfPrintDevice.h"
+#include "platform/report/ReportRun.h"
+#include "platform/ui/widgets/Forms.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
+#include "receipts/ReceiptsLink.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StRendicontiPTest : public PSez1MacroCoursePage {
+protected:
+    ~StRendicontiPTest() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kl::report::setReportRunWatcher(previousWatcher);
+        g_TipoStampa.clear();
+        g_SezioneDaStampare.clear();
+        g_StampaModuloVuoto = false;
+        g_VociSpesaValide.clear();
+        g_StampaInCorso = false;
+        g_ParametriReport.clear();
+        g_ConvenzioneRep.clear();
+        g_PathMdb.clear();
+    }
+
+    // The project dossier with its section-2 text, the reports and blank
+    // modules in the program folder, the receipts database open as the
+    // opener of a definitive print leaves it, sub-items not associated.
+    void prepara() {
+        prepare();
+        sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
+        copiaFileStampaR1(program.folder());
+        sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
+        ApriDbVX7310();
+        g_PathMdb = g_dbKL5500->name();
+        g_VociSpesaValide = QStringLiteral("abcde");
+        previousWatcher = kl::report::setReportRunWatcher([this](const kl::report::ReportRequest& r) {
+            eseguiti.append(QFileInfo(r.reportFile).completeBaseName());
+        });
+    }
+
+    StRendiconti_P_NEW& apri(const QString& tipo, const QString& sezione = QString(), bool vuoto = false) {
+        g_TipoStampa = tipo;
+        g_SezioneDaStampare = sezione;
+        g_StampaModuloVuoto = vuoto;
+        StRendiconti_P_NEW& f = StRendiconti_P_NEW::instance();
+        f.showModeless();
+        return f;
+    }
+    static QString testo(const char* controllo) {
+        return StRendiconti_P_NEW::instance().control<QLabel>(controllo)->text();
+    }
+
+    // Each ended job: a report by its name, an R/1 page by its mark, the
+    // kind of its section-1 activity (if any) and its page number.
+    QStringList lavori() const {
+        static const QStringList report{"StampaSez5C",
+                                        "StampaSez5Cassoc",
+                                        "StampaSez5C_Riepilogo",
+                                        "StampaSez5C_RiepilogoB",
+                                        "StampaSez5C_RiepilogoC",
+                                        "StampaQP_CIFsede",
+                                        "StR1Sez5C_CIF"};
+        QStringList out;
+        const auto testi = device->texts();
+        for (int j = 0; j < int(device->endedJobs().size()); ++j) {
+            QStringList lavoro;
+            for (const kl::RecordedText& t : testi)
+                if (t.job == j) lavoro.append(t.text);
+            QString nome;
+            for (const QString& r : report)
+                if (lavoro.contains(r)) nome = r;
+            if (nome.isEmpty()) {
+                nome = lavoro.contains("COPIA") ? "COPIA" : lavoro.contains("ORIGINALE") ? "ORIGINALE" : "?";
+                for (const QString& t : lavoro)
+                    if (t.startsWith(QStringLiteral("Codice attività : "))) nome += " " + t.mid(18, 1);
+                for (int i = 0; i + 1 < lavoro.size(); ++i)
+                    if (lavoro[i] == "Pag.") nome += " " + lavoro[i + 1].trimmed();
+            }
+            out.append(nome);
+        }
+        return out;
+    }
+
+    QStringList eseguiti;
+    kl::report::ReportRunWatcher previousWatcher;
+};
+
+TEST_F(StRendicontiPTest, PrintKindsThatPrintNoModel) {
+    prepara();
+    const struct {
+        const char* tipo;
+        bool vuoto;
+        const char* sezione;
+        const char* dicitura;
+        QStringList messaggi;
+        bool stampa;
+    } casi[] = {
+        {"Definitiva", true, "", "BOZZA VUOTA", {}, true},
+        {"ANTEPRIMA", false, "Sez2", "ANTEPRIMA", {}, false},
+        {"Bozza", false, "", "BOZZA", {"TipoStampa = Bozza"}, false},
+        {"definitiva", false, "", "", {"TipoStampa non previsto", "TipoStampa = definitiva"}, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        device->clear();
+        for (const QString& m : c.messaggi) dialogs.expectMessage(m);
+        StRendiconti_P_NEW& f = apri(c.tipo, c.sezione, c.vuoto);
+        dialogs.verify();
+        EXPECT_EQ(f.statoStampa().DicituraStampa, c.dicitura);
+        EXPECT_EQ(testo("LblTipStampa"), QStringLiteral("Tipo stampa : ") + c.dicitura);
+        EXPECT_EQ(!device->endedJobs().empty(), c.stampa);
+        EXPECT_EQ(f.statoStampa().DatiIntestazioneR1[0].isEmpty(), c.vuoto);
+        EXPECT_TRUE(eseguiti.isEmpty());
+        f.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(StRendicontiPTest, ADefinitivePrintItsReportsAndItsCopy) {
+    prepara();
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?")
+        .withTitle("Stampa Mod.R1 COPIA")
+        .answer(kl::Answer::Yes)
+        .andDo([] {
+            EXPECT_FALSE(StRendiconti_P_NEW::instance().control<QPushButton>("CmdEsci")->isEnabled());
+            EXPECT_FALSE(StRendiconti_P_NEW::instance().unload(kl::UnloadMode::FormControlMenu));
+        });
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    apri("Definitiva");
+    dialogs.verify();
+    const QStringList stampati = lavori();
+    const qsizetype pagine = stampati.indexOf("StampaSez5C");
+    ASSERT_GT(pagine, 5);
+    // The front page, then the project's courses, macro-course and project.
+    EXPECT_EQ(stampati.mid(0, 5),
+              QStringList({"ORIGINALE 1", "ORIGINALE C 2", "ORIGINALE C 3", "ORIGINALE M 4", "ORIGINALE P 5"}));
+    // The copy: the same pages from page 1 under "COPIA", its reports again.
+    const qsizetype copia = stampati.indexOf("COPIA 1");
+    ASSERT_GT(copia, pagine);
+    EXPECT_EQ(stampati.mid(copia, 5), QStringList({"COPIA 1", "COPIA C 2", "COPIA C 3", "COPIA M 4", "COPIA P 5"}));
+    EXPECT_EQ(stampati.size(), 2 * copia);
+    EXPECT_EQ(eseguiti.mid(0, eseguiti.size() / 2), eseguiti.mid(eseguiti.size() / 2));
+    EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+    EXPECT_TRUE(StRendiconti_P_NEW::instance().control<QPushButton>("CmdEsci")->isEnabled());
+}
+
+TEST_F(StRendicontiPTest, ADefinitivePrintOfACourseStructuredDossier) {
+    prepara();
+    g_StrutturaProgetto = QStringLiteral("N");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
+    apri("Definitiva");
+    dialogs.verify();
+    const QStringList stampati = lavori();
+    // Section 1 by course: the principal course's page, no project pages.
+    ASSERT_GT(stampati.indexOf("StampaSez5C"), 3);
+    EXPECT_EQ(stampati.at(0), "ORIGINALE 1");
+    for (const QString& lavoro : stampati) {
+        EXPECT_FALSE(lavoro.contains(" C ") || lavoro.contains(" M ") || lavoro.contains(" P "))
+            << lavoro.toStdString();
+    }
+    EXPECT_TRUE(printed(QStringLiteral("Codice attività : ")));
+    EXPECT_TRUE(printed(QStringLiteral("1 - 2009 - 0 - Operatore della ristorazione")));
+    EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+}
+
+TEST_F(StRendicontiPTest, TheSummaryOfTheChartMnopqIsTheTotalsB) {
+    prepara();
+    g_VociSpesaValide = QStringLiteral("mnopq");
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    apri("BOZZA-SINGOLA", "ContoEconomico");
+    dialogs.verify();
+    EXPECT_EQ(eseguiti, QStringList({"StampaSez5C_RiepilogoB"}));
+    EXPECT_TRUE(device->endedJobs().size() == 1u);
+}
+
+TEST_F(StRendicontiPTest, AnErrorInSectionOneStopsThePrint) {
+    prepara();
+    // The macro-item totals are read halfway down every section-1 page.
+    sql("DROP TABLE TblMaturati");
+    dialogs.expectMessageContaining("TblMaturati").withIcon(kl::Icon::Critical);
+    apri("Definitiva");
+    dialogs.verify();
+    // The front page went out, the first course's page was thrown away; no
+    // report, no copy, no success.
+    EXPECT_EQ(lavori(), QStringList({"ORIGINALE 1"}));
+    EXPECT_EQ(device->discardedJobs().size(), 1u);
+    EXPECT_TRUE(eseguiti.isEmpty());
+    EXPECT_NE(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+}
+
+TEST_F(StRendicontiPTest, TheWholeOriginalAsOnePdf) {
+    prepara();
+    const QString pdf = QDir(program.folder()).filePath("R1P.pdf");
+    {
+        auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
+        kl::ScopedPrinter toPdf(file);
+        dialogs.expectMessage("Stampa effettuata.");
+        dialogs.expectMessage("Stampa effettuata.");
+        dialogs.expectMessage("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?").answer(kl::Answer::No);
+        apri("Definitiva");
+        EXPECT_GT(file->pageCount(), 8);
+        EXPECT_GT(QFile(pdf).size(), 20000);
+    }
+    if (qEnvironmentVariableIsSet("KL_KEEP_P_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_P_PDF") + QStringLiteral("/R1P.pdf"));
+}
+
+}  // namespace
