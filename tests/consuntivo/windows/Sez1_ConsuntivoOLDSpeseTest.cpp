@@ -183,6 +183,7 @@ TEST_F(Sez1_ConsuntivoOLDSpeseTest, PrivateContributionTraineesAndThePrivateRow)
 
     g_ModoSezione = QStringLiteral("RICONOSCIUTO");
     sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1001");
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 20 WHERE IdAttivita = 1001 AND Cod_Gruppo = 17");
     apri(kCorso);
     ASSERT_FALSE(c("txtNumAllContPrivRicon")->isHidden());
     auto* g = c<QTableView>("GridSpese_R");
@@ -196,6 +197,15 @@ TEST_F(Sez1_ConsuntivoOLDSpeseTest, PrivateContributionTraineesAndThePrivateRow)
         .withTitle("CONTRIBUTO PRIVATO");
     c<QPushButton>("cmdIns_R")->click();
     EXPECT_FALSE(ImputaMv::isLoaded());
+
+    // The recognised parameter left: the contribution computed by it (17-1
+    // under code 14 told as an anomaly), 5 of 20 trainees of 2000 euro.
+    dialogs.expectMessageContaining("Il codice conteggio del Contributo Privato per la spesa 17-1 non è corretto.")
+        .withTitle("Anomalia nei dati del Corso");
+    scriviEdEsci("txtNumAllContPrivRicon", "5");
+    dialogs.verify();
+    EXPECT_EQ(righe("SELECT Totale_Spesa_Euro, Totale_Spesa FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 17"),
+              QStringList{"500|968135"});
 }
 
 // "Copia" at riconosciuto: every row but the private one takes its macro
