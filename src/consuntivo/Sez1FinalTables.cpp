@@ -3,11 +3,13 @@
 #include "core/ActivityLookups.h"
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "core/LocalReads.h"
 #include "core/RecordQueries.h"
 #include "core/SqlLiterals.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -94,4 +96,15 @@ void SvuotaCommittentiRitirata(qint32 IdAttivita) {
     for (const char* tabella : {"TblMaturatiAziende", "ConsuntiviAttivita", "ConsuntiviAzienda", "RiconosciutiAttivita",
                                 "RiconosciutiAzienda"})
         db.execute(QStringLiteral("DELETE * FROM ") + QLatin1String(tabella) + attivita, kl::FailOnError);
+}
+
+void AnnullaCertificazioneConsuntivoModificato(qint32 IdAttivita) {
+    const QString attivita = QStringLiteral(" WHERE IdAttivita = ") + QString::number(IdAttivita);
+    const kl::Variant certificato = primoValoreONull(QStringLiteral("SELECT Certificato FROM Corsi") + attivita);
+    if (certificato.isNull() || kl::CStr(certificato).isEmpty()) return;
+    kl::MsgBox(QStringLiteral("Sono stati modificati dati di consuntivo di un'attività per la quale è già stata "
+                              "compilata la Sez.1 - Dati Riconosciuto Certificato del mod. R/1 di rendiconto. I dati "
+                              "già inseriti non sono stati cancellati, ma sarà necessario riconfermarli."),
+               kl::vbInformation, QStringLiteral("Sez1. - Dati di Consuntivo"));
+    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET Certificato = ''") + attivita, kl::FailOnError);
 }

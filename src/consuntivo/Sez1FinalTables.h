@@ -47,3 +47,9 @@ void SalvaAziendeCorsiDichiarazioni60(qint32 IdAttivita);
 // ConsuntiviAttivita, ConsuntiviAzienda, RiconosciutiAttivita,
 // RiconosciutiAzienda). Runs inside the caller's transaction.
 void SvuotaCommittentiRitirata(qint32 IdAttivita);
+
+// A consuntivo changed after its riconosciuto was compiled (Certificato
+// neither empty nor Null): the user is told that the recognised data stay
+// but must be confirmed again, and the certification is taken back. Runs
+// inside the caller's transaction.
+void AnnullaCertificazioneConsuntivoModificato(qint32 IdAttivita);

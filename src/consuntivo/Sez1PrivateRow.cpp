@@ -16,6 +16,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <optional>
 
 namespace {
@@ -219,43 +221,61 @@ ContributoRiconosciuto CalcolaContributoPrivatoRiconosciuto(qint32 IdAttivita, c
     return esito;
 }
 
-bool CalcolaContributoPrivatoRiconosciutoP(qint32 IdAttivita, const kl::Variant& conteggio, int allievi173,
-                                           int allievi174) {
-    const QString id = QString::number(IdAttivita);
-    const QString tabella = QStringLiteral("Riconosciuti_Provvi");
-    const std::optional<Voce> riga = rigaPrivata(tabella, id);
-    if (!riga) {
+namespace {
+
+// How one window sums the recognised contribution of the private items.
+struct RegoleRiconosciuto {
+    // The trainee parameter of an item counted by trainees (code 14).
+    std::function<int(const VoceApprovata&)> allievi;
+    // Item 17-1 under code 14, told: the code it is then counted with.
+    std::function<qint32()> anomalia171;
+    // Code 15 adds nothing while a recognised public macro-item has no
+    // amount; otherwise an empty amount counts 0.
+    bool quindiciAttendeImporti = false;
+    // An item counted by the activity's code refuses an empty code.
+    bool codiceVuotoRifiutato = false;
+};
+
+const QString kCodiceMancante = QStringLiteral("il codice di conteggio del contributo privato non è indicato.");
+
+// The recognised private row of the activity; without it the user is told
+// and nothing is written.
+std::optional<Voce> rigaPrivataRiconosciuta(const QString& id) {
+    std::optional<Voce> riga = rigaPrivata(QStringLiteral("Riconosciuti_Provvi"), id);
+    if (!riga)
         kl::MsgBox(QStringLiteral("Il contributo privato dell'attività ") + id +
                        QStringLiteral(" non può essere calcolato: tra le spese riconosciute manca la macrovoce del "
                                       "contributo privato.\r\n") +
                        kImportoInvariato,
                    kl::vbExclamation, QStringLiteral("CONTRIBUTO PRIVATO"));
-        return false;
-    }
-    const qint32 codiceAttivita = conteggio.isNull() ? 0 : kl::CLng(conteggio);
+    return riga;
+}
+
+// The sum over every private approved item, each rounded to cents first;
+// nullopt, after the message naming the item, when a divisor or the code
+// it needs is missing.
+std::optional<double> sommaRiconosciuto(const QString& id, const kl::Variant& conteggio,
+                                        const RegoleRiconosciuto& regole) {
+    const QString tabella = QStringLiteral("Riconosciuti_Provvi");
     double totale = 0;
     for (const VoceApprovata& voce : vociPrivate(id)) {
         const bool perAllievi = voce.gruppo == 17 && (voce.spesa == 3 || voce.spesa == 4);
-        qint32 c = perAllievi ? 14 : codiceAttivita;
-        if (c == 14 && voce.gruppo == 17 && voce.spesa == 1) {
-            if (kl::rawCommandLine() == QLatin1String("DEBUG"))
-                c = 15;
-            else
-                kl::MsgBox(QStringLiteral("Il tipo conteggio per la spesa 17-1 non è corretto.\r\nE' possibile "
-                                          "provare a riscaricare la pratica.\r\nSe il problema persiste contattare "
-                                          "l'assistenza tecnica ripostando questo messaggio"),
-                           kl::vbInformation, QStringLiteral("Controllo Tipo Conteggio Privato"));
+        if (!perAllievi && conteggio.isNull() && regole.codiceVuotoRifiutato) {
+            divisoreMancante(id, voce, kCodiceMancante, kImportoInvariato);
+            return std::nullopt;
         }
+        qint32 c = perAllievi ? 14 : conteggio.isNull() ? 0 : kl::CLng(conteggio);
+        if (c == 14 && voce.gruppo == 17 && voce.spesa == 1) c = regole.anomalia171();
         if (c == 14) {
             if (!allieviValidi(voce)) {
                 divisoreMancante(id, voce, kAllieviMancanti, kImportoInvariato);
-                return false;
+                return std::nullopt;
             }
-            const int p = !perAllievi ? 0 : voce.spesa == 3 ? allievi173 : allievi174;
-            totale += rnd(p / kl::CDbl(voce.allievi) * voce.totale, 2);
+            totale += rnd(regole.allievi(voce) / kl::CDbl(voce.allievi) * voce.totale, 2);
         } else if (c == 15) {
             // A public macro-item not recognised yet gives no share.
-            if (contaRighe(QStringLiteral("SELECT W.Cod_Gruppo_M FROM (Riconosciuti_Provvi AS W INNER JOIN CdC_Ms "
+            if (regole.quindiciAttendeImporti &&
+                contaRighe(QStringLiteral("SELECT W.Cod_Gruppo_M FROM (Riconosciuti_Provvi AS W INNER JOIN CdC_Ms "
                                           "AS M ON (W.Cod_Gruppo_M = M.Cod_Gruppo_M) AND (W.Cod_Spesa_M = "
                                           "M.Cod_Spesa_M)) INNER JOIN Centri_di_Costo AS C ON M.Cod_Gruppo = "
                                           "C.Cod_Gruppo WHERE (C.Concorre_Fonti IS NULL OR C.Concorre_Fonti <> "
@@ -265,13 +285,57 @@ bool CalcolaContributoPrivatoRiconosciutoP(qint32 IdAttivita, const kl::Variant&
             const double a = totalePubblico(id);
             if (a == 0) {
                 divisoreMancante(id, voce, kPubblicoMancante, kImportoInvariato);
-                return false;
+                return std::nullopt;
             }
             totale += rnd(totaleNonPrivato(tabella, id) / a * voce.totale, 2);
         } else if (c == 99) {
             totale += voce.totale;
         }
     }
-    scriviRiga(tabella, id, *riga, kl::Variant(totale));
+    return totale;
+}
+
+bool scriviRiconosciuto(const QString& id, const kl::Variant& conteggio, const RegoleRiconosciuto& regole) {
+    const std::optional<Voce> riga = rigaPrivataRiconosciuta(id);
+    if (!riga) return false;
+    const std::optional<double> totale = sommaRiconosciuto(id, conteggio, regole);
+    if (!totale) return false;
+    scriviRiga(QStringLiteral("Riconosciuti_Provvi"), id, *riga, kl::Variant(*totale));
     return true;
+}
+
+}  // namespace
+
+bool CalcolaContributoPrivatoRiconosciutoP(qint32 IdAttivita, const kl::Variant& conteggio, int allievi173,
+                                           int allievi174) {
+    RegoleRiconosciuto regole;
+    regole.allievi = [=](const VoceApprovata& voce) {
+        if (voce.gruppo != 17) return 0;
+        return voce.spesa == 3 ? allievi173 : voce.spesa == 4 ? allievi174 : 0;
+    };
+    regole.anomalia171 = [] {
+        if (kl::rawCommandLine() == QLatin1String("DEBUG")) return 15;
+        kl::MsgBox(QStringLiteral("Il tipo conteggio per la spesa 17-1 non è corretto.\r\nE' possibile "
+                                  "provare a riscaricare la pratica.\r\nSe il problema persiste contattare "
+                                  "l'assistenza tecnica ripostando questo messaggio"),
+                   kl::vbInformation, QStringLiteral("Controllo Tipo Conteggio Privato"));
+        return 14;
+    };
+    regole.quindiciAttendeImporti = true;
+    return scriviRiconosciuto(QString::number(IdAttivita), conteggio, regole);
+}
+
+bool CalcolaContributoPrivatoRiconosciutoOLD(qint32 IdAttivita, const kl::Variant& conteggio, int allievi) {
+    RegoleRiconosciuto regole;
+    regole.allievi = [=](const VoceApprovata&) { return allievi; };
+    regole.anomalia171 = [] {
+        kl::MsgBox(QStringLiteral("Il codice conteggio del Contributo Privato per la spesa 17-1 non è corretto.\r\n"
+                                  "Non può essere garantito il corretto funzionamento dell'applicativo."),
+                   kl::vbInformation, QStringLiteral("Anomalia nei dati del Corso"));
+        if (kl::rawCommandLine() != QLatin1String("DEBUG")) return 14;
+        kl::MsgBox(QStringLiteral("Sono in DEBUG lo forso a 15."), kl::vbOKOnly);
+        return 15;
+    };
+    regole.codiceVuotoRifiutato = true;
+    return scriviRiconosciuto(QString::number(IdAttivita), conteggio, regole);
 }

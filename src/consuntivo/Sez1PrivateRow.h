@@ -68,3 +68,22 @@ ContributoRiconosciuto CalcolaContributoPrivatoRiconosciuto(qint32 IdAttivita, c
 // written. True when written.
 bool CalcolaContributoPrivatoRiconosciutoP(qint32 IdAttivita, const kl::Variant& conteggio, int allievi173,
                                            int allievi174);
+
+// The older window's recognised amounts (Riconosciuti_Provvi), summed over
+// every private approved item, each by its code and rounded to cents:
+// items 17-3 and 17-4 always 14, the others the activity's `conteggio`:
+//   14  allievi / Allievi_Valore x TotEuro, allievi the recognised trainee
+//       parameter, whatever the item
+//   15  R / A x TotEuro, R the recognised amounts of the rows outside the
+//       private macro groups (an empty one counting 0), A the approved
+//       amount of the public items
+//   99  TotEuro
+//   other codes  nothing
+// Item 17-1 under code 14 is told ("Anomalia nei dati del Corso") and still
+// counted by trainees; with the command line "DEBUG" a second message says
+// it goes by 15, and it does. The sum is written into the private row, euro
+// and lire, also when it is 0. Without a private row, with a zero or empty
+// divisor (Allievi_Valore under 14, A under 15) or with an empty code for
+// an item it decides, a message ("CONTRIBUTO PRIVATO") names the activity
+// and the item and nothing is written. True when written.
+bool CalcolaContributoPrivatoRiconosciutoOLD(qint32 IdAttivita, const kl::Variant& conteggio, int allievi);

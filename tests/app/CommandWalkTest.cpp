@@ -205,8 +205,11 @@ QList<Group> groups() {
              enters("FrmRendiconti", "cmdSez1", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),
              enters("Sez1_SelCorso", "CmdConfer", "Sez1_ConsuntivoOLD"),
-             off("Sez1_ConsuntivoOLD", "CmdConfer", "the older section-1 window's saving is not built yet"),
-             off("Sez1_ConsuntivoOLD", "cmdCancella", "the older section-1 window's deletion is not built yet"),
+             // The sample's consuntivo passes its checks and is saved; then
+             // it can be deleted.
+             opens("Sez1_ConsuntivoOLD", "CmdConfer", "closed Sez1_ConsuntivoOLD"),
+             enters("Sez1_SelCorso", "CmdConfer", "Sez1_ConsuntivoOLD"),
+             opens("Sez1_ConsuntivoOLD", "cmdCancella", "box \"Cancella Dati di Consuntivo\"", "No"),
              leave("Sez1_ConsuntivoOLD"),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),

@@ -247,4 +247,90 @@ TEST_F(Sez1PrivateRowTest, RecognisedPParametersAndMissingDivisors) {
     EXPECT_EQ(righeTesto("SELECT * FROM Riconosciuti_Provvi ORDER BY Cod_Gruppo_M"), prima);
 }
 
+// The older window's recognised contribution over the counting codes: 99
+// the approved amount, 14 by the one trainee parameter whatever the item
+// (17-1 told as an anomaly first; "DEBUG" says it counts it by 15, and
+// does), 15 in proportion to the recognised public costs (an empty one
+// counting 0), another code nothing.
+TEST_F(Sez1PrivateRowTest, RecognisedOLDByCountingCode) {
+    prepara();
+    const QString anomalia =
+        "Il codice conteggio del Contributo Privato per la spesa 17-1 non è corretto.\r\nNon può essere garantito il "
+        "corretto funzionamento dell'applicativo.";
+    const struct {
+        Variant codice;
+        int allievi;
+        const char* prima;  // a statement run first
+        const char* comando;
+        const char* riga;
+    } casi[] = {
+        {Variant(99), 0, "", "", "2000|3872540"},
+        {Variant(14), 6, "", "", "1000|1936270"},
+        {Variant(14), 0, "", "", "0|0"},
+        {Variant(14), 6, "", "DEBUG", "63.16|122295"},
+        {Variant(15), 0, "", "", "63.16|122295"},
+        {Variant(15), 0, "UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = Null WHERE Cod_Gruppo_M = 12", "",
+         "42.11|81536"},
+        {Variant(7), 6, "", "", "0|0"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 500 WHERE Cod_Gruppo_M = 12");
+        sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 42, Totale_Spesa = 1 WHERE Cod_Gruppo_M = 17");
+        if (*c.prima) sql(QString::fromLatin1(c.prima));
+        kl::setRawCommandLine(QString::fromLatin1(c.comando));
+        if (kl::CLng(c.codice) == 14) {
+            dialogs.expectMessage(anomalia).withTitle("Anomalia nei dati del Corso").withIcon(kl::Icon::Information);
+            if (*c.comando) dialogs.expectMessage("Sono in DEBUG lo forso a 15.").withIcon(kl::Icon::None);
+        }
+        EXPECT_TRUE(CalcolaContributoPrivatoRiconosciutoOLD(kCorso, c.codice, c.allievi));
+        dialogs.verify();
+        EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{QString::fromLatin1(c.riga)});
+    }
+    kl::setRawCommandLine(QString());
+
+    // Item 17-3 always by trainees, added to 17-1's own share.
+    sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, Allievi_Valore, "
+        "TotEuro) VALUES (1001, 17, 3, 18, 10, 300)");
+    EXPECT_TRUE(CalcolaContributoPrivatoRiconosciutoOLD(kCorso, Variant(99), 5));
+    EXPECT_EQ(privata("Riconosciuti_Provvi"), QStringList{"2150|4162980"});
+}
+
+// What the older window's calculation cannot divide by, an empty code or
+// no private row: a message naming the activity and the item, and the
+// private row as it was.
+TEST_F(Sez1PrivateRowTest, RecognisedOLDRefusals) {
+    prepara();
+    const QString invariato = "\r\nL'importo del contributo privato non è stato aggiornato.";
+    const QString voce = "Il contributo privato dell'attività 1001 non può essere calcolato per la voce 17-1: ";
+    const struct {
+        const char* caso;
+        Variant codice;
+        const char* prima;
+        QString messaggio;
+    } casi[] = {
+        {"no code", Variant::null(), "", voce + "il codice di conteggio del contributo privato non è indicato."},
+        {"no trainees approved", Variant(14),
+         "UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0 WHERE Cod_Gruppo = 17",
+         voce + "il numero di allievi approvato è nullo o mancante."},
+        {"no public amount approved", Variant(15),
+         "UPDATE Centri_di_Costo SET Concorre_Fonti = Null WHERE Cod_Gruppo <> 17",
+         voce + "non ci sono importi pubblici approvati."},
+        {"no private row", Variant(99), "DELETE FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 17",
+         "Il contributo privato dell'attività 1001 non può essere calcolato: tra le spese riconosciute manca la "
+         "macrovoce del contributo privato."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        if (*c.prima) sql(QString::fromLatin1(c.prima));
+        const QStringList prima = righeTesto("SELECT * FROM Riconosciuti_Provvi ORDER BY Cod_Gruppo_M");
+        if (kl::CLng(c.codice.isNull() ? Variant(0) : c.codice) == 14)
+            dialogs.expectMessageContaining("Il codice conteggio del Contributo Privato per la spesa 17-1");
+        dialogs.expectMessage(c.messaggio + invariato).withTitle("CONTRIBUTO PRIVATO");
+        EXPECT_FALSE(CalcolaContributoPrivatoRiconosciutoOLD(kCorso, c.codice, 6));
+        dialogs.verify();
+        EXPECT_EQ(righeTesto("SELECT * FROM Riconosciuti_Provvi ORDER BY Cod_Gruppo_M"), prima);
+    }
+}
+
 }  // namespace

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "core/Globals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbConstants.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QLineEdit>
 #include <QString>
+
+#include <functional>
+#include <initializer_list>
 
 // What the section-1 window's commands share.
 namespace sez1_consuntivo_window {
@@ -38,5 +46,47 @@ struct ModificaCorso {
     ModificaCorso(const ModificaCorso&) = delete;
     ModificaCorso& operator=(const ModificaCorso&) = delete;
 };
+
+// A box's number as a count of the course row: 0 when empty, otherwise
+// 16 bits (halves to even; a text beyond them raises the overflow).
+inline kl::Variant conteggio(const QLineEdit* casella) {
+    return kl::Variant(casella->text().isEmpty() ? qint16(0) : kl::CInt(kl::Variant(casella->text())));
+}
+
+// The three boxes of a date as one text, day/month/year.
+inline QString testoData(const QLineEdit* gg, const QLineEdit* mm, const QLineEdit* aa) {
+    return gg->text() + u'/' + mm->text() + u'/' + aa->text();
+}
+
+// A confirmation's or a deletion's writes stand or fall together: on a
+// failure nothing was saved, the course record is read again as stored
+// (the window stays open with what was typed) and the error goes on to
+// the handler's guard, which tells it once.
+inline void salvaInUnaTransazione(kl::Recordset& corso, qint32 IdAttivita, const std::function<void()>& salva) {
+    try {
+        kl::Transaction transazione(*g_dbKL5500);
+        salva();
+        transazione.commit();
+    } catch (...) {
+        corso.requery();
+        corso.findFirst(QStringLiteral("IdAttivita=") + QString::number(IdAttivita));
+        throw;
+    }
+}
+
+// The course row of a deleted consuntivo: the given declared and
+// recognised figures Null, the end date too unless the end-of-course
+// notice fixed it, not reported, not certified, the client companies not
+// handled.
+inline void svuotaConsuntivoCorso(kl::Recordset& rs, bool dataFine, std::initializer_list<const char*> campiNulli) {
+    ModificaCorso modifica(rs);
+    if (dataFine) rs.setField("DataFine", kl::Variant::null());
+    for (const char* campo : campiNulli) rs.setField(QLatin1String(campo), kl::Variant::null());
+    rs.setField("Rendicontato", kl::Variant(QString()));
+    rs.setField("Certificato", kl::Variant(QString()));
+    rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("N")));
+    rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
+    rs.update();
+}
 
 }  // namespace sez1_consuntivo_window

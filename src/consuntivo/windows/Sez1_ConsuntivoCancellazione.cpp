@@ -57,20 +57,10 @@ void Sez1_Consuntivo::CancellaDatiConsuntivo() {
     if (!ConfermaCancellazioneConsuntivoSez1(g_IdAttivita, domandeCancellazione())) return;
     {
         kl::Transaction t(*g_dbKL5500);
-        kl::Recordset& rs = *rsCorso;
-        {
-            ModificaCorso modifica(rs);
-            if (ui->lblFineCorso->isHidden()) rs.setField("DataFine", kl::Variant::null());
-            for (const char* campo : {"RendOre", "RendOreTeoria", "RendOrePratica", "RendOreStage", "RendAllM",
-                                      "RendAllF", "RendVA", "RiconOre", "RiconOreTeoria", "RiconOrePratica",
-                                      "RiconOreStage", "RiconAllM", "RiconAllF", "RiconVA"})
-                rs.setField(QLatin1String(campo), kl::Variant::null());
-            rs.setField("Rendicontato", kl::Variant(QString()));
-            rs.setField("Certificato", kl::Variant(QString()));
-            rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("N")));
-            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
-            rs.update();
-        }
+        svuotaConsuntivoCorso(*rsCorso, ui->lblFineCorso->isHidden(),
+                              {"RendOre", "RendOreTeoria", "RendOrePratica", "RendOreStage", "RendAllM", "RendAllF",
+                               "RendVA", "RiconOre", "RiconOreTeoria", "RiconOrePratica", "RiconOreStage", "RiconAllM",
+                               "RiconAllF", "RiconVA"});
         CancellaRigheConsuntivo(g_IdAttivita);
         t.commit();
     }

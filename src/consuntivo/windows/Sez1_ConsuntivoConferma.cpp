@@ -51,20 +51,8 @@ void Sez1_Consuntivo::confermaConsuntivo() {
         kl::Transaction t(*g_dbKL5500);
         SalvaDatiConsuntivo();
         SalvaConsuntivi(g_IdAttivita, ui->chkNonRendicontato->isChecked());
-        if (g_Autocertificato == QLatin1String("S") && DatiModificati) {
-            const kl::Variant certificato = primoValoreONull(
-                QStringLiteral("SELECT Certificato FROM Corsi WHERE IdAttivita=") + QString::number(g_IdAttivita));
-            if (!certificato.isNull() && !kl::CStr(certificato).isEmpty()) {
-                kl::MsgBox(QStringLiteral("Sono stati modificati dati di consuntivo di un'attività per la quale è già "
-                                          "stata compilata la Sez.1 - Dati Riconosciuto Certificato del mod. R/1 di "
-                                          "rendiconto. I dati già inseriti non sono stati cancellati, ma sarà "
-                                          "necessario riconfermarli."),
-                           kl::vbInformation, QStringLiteral("Sez1. - Dati di Consuntivo"));
-                g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET Certificato = '' WHERE IdAttivita=") +
-                                        QString::number(g_IdAttivita),
-                                    kl::FailOnError);
-            }
-        }
+        if (g_Autocertificato == QLatin1String("S") && DatiModificati)
+            AnnullaCertificazioneConsuntivoModificato(g_IdAttivita);
         t.commit();
     }
     if (ui->lblFineCorso->isVisible()) {

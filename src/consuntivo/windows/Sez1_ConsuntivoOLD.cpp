@@ -53,13 +53,13 @@ Sez1_ConsuntivoOLD::Sez1_ConsuntivoOLD()
         on(griglia, &QTableView::doubleClicked, [comando] {
             if (comando->isEnabled()) comando->click();
         });
-    // The confirmation of both modes, the deletion, the rideterminato
-    // commands, the copy into the riconosciuto and the percentage summary
-    // are not part of this window yet: their buttons stay disabled.
-    for (QWidget* c : {static_cast<QWidget*>(ui->CmdConfer), static_cast<QWidget*>(ui->cmdCancella),
-                       static_cast<QWidget*>(ui->cmdIns_60), static_cast<QWidget*>(ui->cmdCopia_R),
-                       static_cast<QWidget*>(ui->cmd_RiepilogoPercent)})
-        c->setEnabled(false);
+    on(ui->CmdConfer, &QPushButton::clicked, [this] { CmdConfer_Click(); });
+    on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
+    on(ui->cmdCopia_R, &QPushButton::clicked, [this] { cmdCopia_R_Click(); });
+    on(ui->cmd_RiepilogoPercent, &QPushButton::clicked, [this] { cmd_RiepilogoPercent_Click(); });
+    // The rideterminato commands are not part of this window yet: their
+    // button stays disabled.
+    ui->cmdIns_60->setEnabled(false);
 }
 
 Sez1_ConsuntivoOLD::~Sez1_ConsuntivoOLD() = default;
@@ -92,6 +92,8 @@ void Sez1_ConsuntivoOLD::onLoad() {
                                     kl::pixelsToTwipsX(spese->width()), valoreAtteso ? 2700 : 3540);
     }
     const bool riconosciuto = g_ModoSezione == kRiconosciuto;
+    // The riconosciuto's confirmation is not part of this window yet.
+    ui->CmdConfer->setEnabled(g_ModoSezione == kConsuntivo);
     if (g_ModoSezione == kConsuntivo || riconosciuto) {
         setWindowTitle(riconosciuto ? QStringLiteral("Sez. 1 - Dati Riconosciuto Certificato")
                                     : QStringLiteral("Sez. 1 - Dati di Consuntivo"));
@@ -213,11 +215,11 @@ void Sez1_ConsuntivoOLD::bloccaFinestra() {
     }
 }
 
-// Whether stored section data may be deleted. The deletion itself is not
-// part of this window yet, so its button stays disabled.
+// Whether stored section data may be deleted. The riconosciuto's deletion
+// is not part of this window yet: its button stays disabled in that mode.
 void Sez1_ConsuntivoOLD::impostaCancellazione(bool abilitata) {
     CancellazioneAbilitata = abilitata;
-    ui->cmdCancella->setEnabled(false);
+    ui->cmdCancella->setEnabled(abilitata && g_ModoSezione == kConsuntivo);
 }
 
 void Sez1_ConsuntivoOLD::CmdAnnul_Click() {

@@ -92,6 +92,22 @@ public:
     void CaricaMacrovoci();
     void CopiaDurataRiconosciuto();
 
+    // Confirmation at consuntivo (Sez1_ConsuntivoOLDConferma.cpp).
+    void CmdConfer_Click();
+    bool ControllaDatiConsuntivoOLD();
+    void SalvaDatiConsuntivoOLD();
+    void SalvaConsuntiviOLD();
+
+    // Deletion at consuntivo (Sez1_ConsuntivoOLDCancellazione.cpp).
+    void cmdCancella_Click();
+    void CancellaConsuntivoOLD();
+
+    // The recognised private contribution, the copy from the consuntivo and
+    // the percentage summary (Sez1_ConsuntivoOLDSpese.cpp).
+    void CalcolaContrPrivatoRiconosciuto();
+    void cmdCopia_R_Click();
+    void cmd_RiepilogoPercent_Click();
+
     // Commands.
     void CmdAnnul_Click();
     void ChiudiSezioneConsuntivo();
@@ -131,6 +147,12 @@ private:
     void txtNumAllContPriv_LostFocus();
     void txtNumAllContPrivRicon_LostFocus();
     bool scriviAllieviContributo(QLineEdit* casella, const QString& tabella, bool soloValorizzati);
+
+    // Checks (Sez1_ConsuntivoOLDConferma.cpp).
+    bool rifiuta(const QString& messaggio, QWidget* fuoco, bool primaScheda = true);
+    bool controllaRitiroOLD();
+    bool controllaDataFineOLD();
+    bool controllaDurataOLD();
 
     // Grids (Sez1_ConsuntivoOLDSpese.cpp).
     void preparaGriglie();

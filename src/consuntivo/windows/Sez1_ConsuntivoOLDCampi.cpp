@@ -255,6 +255,7 @@ void Sez1_ConsuntivoOLD::txtNumAllContPriv_LostFocus() {
 
 void Sez1_ConsuntivoOLD::txtNumAllContPrivRicon_LostFocus() {
     scriviAllieviContributo(ui->txtNumAllContPrivRicon, QStringLiteral("Riconosciuti_Provvi"), true);
+    CalcolaContrPrivatoRiconosciuto();
     mostraTotaliRiconosciuto();
 }
 

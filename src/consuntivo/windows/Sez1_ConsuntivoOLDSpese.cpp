@@ -6,6 +6,9 @@
 #include "ui_Sez1_ConsuntivoOLD.h"
 
 #include "calc/PrivateContribution.h"
+#include "consuntivo/PercentageSummary.h"
+#include "consuntivo/Sez1PPrivateParameters.h"
+#include "consuntivo/Sez1PrivateRow.h"
 #include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/Sez1StatementFill.h"
 #include "consuntivo/windows/Sez1SpendingEntry.h"
@@ -14,10 +17,13 @@
 #include "core/Globals.h"
 #include "declaration/PrivateContribution.h"
 #include "declaration/windows/DeclarationGrid.h"
+#include "platform/base/AppError.h"
+#include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Twips.h"
+#include "receipts/QuoteShareSums.h"
 
 namespace {
 
@@ -133,7 +139,59 @@ void Sez1_ConsuntivoOLD::cmdIns_R_Click() {
         return;
     if (ImportoRiconosciutoRifiutato(g, !ui->txtNumAllContPriv->isHidden(), ui->txtNumAllContPrivRicon)) return;
     if (!ImputaRigaSez1(*this, g, kTagImporto)) return;
+    if (EsisteContributoPrivatoApprovato()) CalcolaContrPrivatoRiconosciuto();
     mostraTotaliRiconosciuto();
+}
+
+// The recognised trainee parameter as the box shows it: an empty box, or
+// one refused, counts 0. A calculation that cannot be made was told and
+// left the private row as it was.
+void Sez1_ConsuntivoOLD::CalcolaContrPrivatoRiconosciuto() {
+    const int allievi = ParametroAllievi(ui->txtNumAllContPrivRicon->text()).value_or(0);
+    if (CalcolaContributoPrivatoRiconosciutoOLD(g_IdAttivita, rsCorsi->field("ConteggioContrPrivato"), allievi))
+        speseRiconosciuto_->aggiorna();
+}
+
+// The saved consuntivo copied into the recognised amounts but the private
+// contribution, which is computed; a macro group never saved stops the
+// copy, the rows copied before it staying so.
+void Sez1_ConsuntivoOLD::cmdCopia_R_Click() {
+    const std::optional<MacrovoceSez1> mancante =
+        CopiaRiconosciutoDaConsuntivo(g_IdAttivita, {.fermaSenzaRiscontro = true});
+    if (!mancante && EsisteContributoPrivatoApprovato()) CalcolaContrPrivatoRiconosciuto();
+    mostraTotaliRiconosciuto();
+    speseRiconosciuto_->aggiorna();
+    if (mancante)
+        kl::MsgBox(QStringLiteral("Per il macrogruppo ") + QString::number(mancante->gruppo) +
+                       QStringLiteral(" non è presente un importo nel consuntivo salvato: la copia si è interrotta.") +
+                       QStringLiteral("\r\nGli importi delle macrovoci precedenti sono stati copiati."),
+                   kl::vbExclamation, QStringLiteral("Copia dal Consuntivo"));
+}
+
+// The indirect costs are measured against the direct ones (the total less
+// them); a total of 0, or no direct costs, gives 0. When the receipts
+// database cannot be read, or the total shown is not a number, the user is
+// told so and nothing else is shown; the connection is closed either way.
+void Sez1_ConsuntivoOLD::cmd_RiepilogoPercent_Click() {
+    if (CorsoAccorpatoDir13(g_IdAttivita)) {
+        kl::MsgBox(QStringLiteral("L'attività selezionata è un modulo, i valori delle percentuali sono gestiti a "
+                                  "livello di progetto."),
+                   kl::vbInformation, QStringLiteral("Modulo Apprendistato"));
+        return;
+    }
+    ImportiRiepilogoPercentuali importi;
+    try {
+        const kl::Variant totale(ui->lblTot_E_R->text());
+        if (!kl::IsNumeric(totale)) throw kl::AppError(13, QStringLiteral("Type mismatch"));
+        importi = LeggiImportiRiepilogoPercentuali(g_IdAttivita, kl::CDbl(totale));
+    } catch (const kl::AppError& e) {
+        kl::logError(e, QStringLiteral("Sez1_ConsuntivoOLD.cmd_RiepilogoPercent_Click"));
+        AvvisoTotaleRiconosciutoNonCalcolato();
+        return;
+    }
+    const PercentualiRiepilogo percentuali = CalcolaPercentualiRiepilogo(importi, true);
+    kl::MsgBox(TestoRiepilogoPercentuali(kl::CStr(kl::Variant::fromDouble(importi.totale)), importi, percentuali),
+               kl::vbOKOnly, QStringLiteral("Riepilogo Percentuali importi Riconosciuti"));
 }
 
 // Every row of the work copy takes its macro group's maturato; a group

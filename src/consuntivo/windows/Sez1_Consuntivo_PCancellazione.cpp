@@ -37,22 +37,11 @@ void Sez1_Consuntivo_P::cmdCancella_Click() {
 void Sez1_Consuntivo_P::CancellaDatiConsuntivo() {
     if (!ConfermaCancellazioneConsuntivoSez1(g_IdAttivita, sez1_p_cancellazione::domande())) return;
     salvaInUnaTransazione([this] {
-        kl::Recordset& rs = *m_rsCorso;
-        {
-            sez1_consuntivo_window::ModificaCorso modifica(rs);
-            if (ui->lblFineCorso->isHidden()) rs.setField("DataFine", kl::Variant::null());
-            for (const char* campo : {"RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre", "RendAllM",
-                                      "RendAllF", "RendVA"})
-                rs.setField(QLatin1String(campo), kl::Variant::null());
-            rs.setField("Rendicontato", kl::Variant(QString()));
-            for (const char* campo : {"RiconOreTeoria", "RiconOrePratica", "RiconOreStage", "RiconOre", "RiconAllM",
-                                      "RiconAllF", "RiconVA"})
-                rs.setField(QLatin1String(campo), kl::Variant::null());
-            rs.setField("Certificato", kl::Variant(QString()));
-            rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("N")));
-            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
-            rs.update();
-        }
+        sez1_consuntivo_window::svuotaConsuntivoCorso(*m_rsCorso, ui->lblFineCorso->isHidden(),
+                                                      {"RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre",
+                                                       "RendAllM", "RendAllF", "RendVA", "RiconOreTeoria",
+                                                       "RiconOrePratica", "RiconOreStage", "RiconOre", "RiconAllM",
+                                                       "RiconAllF", "RiconVA"});
         CancellaRigheConsuntivo(g_IdAttivita, false);
     });
     g_RiapriConsuntivo = true;

@@ -11,6 +11,7 @@
 #include "consuntivo/Sez1FinalTables.h"
 #include "consuntivo/Sez1PActivity.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
+#include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "consuntivo/windows/Sez1PCourseFields.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DirectiveStructureMessage.h"
@@ -33,16 +34,9 @@
 
 namespace sez1_p_conferma {
 
+using sez1_consuntivo_window::conteggio;
 using sez1_consuntivo_window::ModificaCorso;
-
-// A box's number as a count: empty 0, otherwise 16 bits, halves to even.
-kl::Variant conteggio(const QLineEdit* casella) {
-    return kl::Variant(casella->text().isEmpty() ? qint16(0) : kl::CInt(kl::Variant(casella->text())));
-}
-
-QString testoData(const QLineEdit* gg, const QLineEdit* mm, const QLineEdit* aa) {
-    return gg->text() + u'/' + mm->text() + u'/' + aa->text();
-}
+using sez1_consuntivo_window::testoData;
 
 // A compared box: its number, or none when it is empty.
 std::optional<double> numero(const QString& testo) {
@@ -63,8 +57,8 @@ bool strutturaProgetto() {
     return false;
 }
 
-const QString kCorsoDiProgetto = QStringLiteral("CORSO DI PROGETTO");
-const QString kAccorpato = QStringLiteral("CORSO ACCORPATO");
+using sez1_consuntivo_window::kAccorpato;
+using sez1_consuntivo_window::kCorsoDiProgetto;
 
 }  // namespace sez1_p_conferma
 
@@ -88,20 +82,8 @@ void Sez1_Consuntivo_P::CmdConfer_Click() {
     salvaInUnaTransazione([this, ritirata] {
         SalvaDatiConsuntivoP();
         SalvaConsuntivi(g_IdAttivita, ritirata);
-        if (g_Autocertificato == QLatin1String("S") && variabili().DatiModificati) {
-            const kl::Variant certificato = primoValoreONull(
-                QStringLiteral("SELECT Certificato FROM Corsi WHERE IdAttivita = ") + QString::number(g_IdAttivita));
-            if (!certificato.isNull() && !kl::CStr(certificato).isEmpty()) {
-                kl::MsgBox(QStringLiteral("Sono stati modificati dati di consuntivo di un'attività per la quale è già "
-                                          "stata compilata la Sez.1 - Dati Riconosciuto Certificato del mod. R/1 di "
-                                          "rendiconto. I dati già inseriti non sono stati cancellati, ma sarà "
-                                          "necessario riconfermarli."),
-                           kl::vbInformation, QStringLiteral("Sez1. - Dati di Consuntivo"));
-                g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET Certificato = '' WHERE IdAttivita = ") +
-                                        QString::number(g_IdAttivita),
-                                    kl::FailOnError);
-            }
-        }
+        if (g_Autocertificato == QLatin1String("S") && variabili().DatiModificati)
+            AnnullaCertificazioneConsuntivoModificato(g_IdAttivita);
     });
     if (!ui->lblFineCorso->isHidden()) {
         PuntatoreAttesa();
@@ -119,15 +101,7 @@ void Sez1_Consuntivo_P::CmdConfer_Click() {
 // saved: the course row is read again as stored, and the window stays open
 // with what was typed.
 void Sez1_Consuntivo_P::salvaInUnaTransazione(const std::function<void()>& salva) {
-    try {
-        kl::Transaction transazione(*g_dbKL5500);
-        salva();
-        transazione.commit();
-    } catch (...) {
-        m_rsCorso->requery();
-        m_rsCorso->findFirst(QStringLiteral("IdAttivita=") + QString::number(g_IdAttivita));
-        throw;
-    }
+    sez1_consuntivo_window::salvaInUnaTransazione(*m_rsCorso, g_IdAttivita, salva);
 }
 
 // A refusal: its message, the focus on the box to correct and, unless the

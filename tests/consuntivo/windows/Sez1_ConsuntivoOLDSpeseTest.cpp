@@ -183,6 +183,7 @@ TEST_F(Sez1_ConsuntivoOLDSpeseTest, PrivateContributionTraineesAndThePrivateRow)
 
     g_ModoSezione = QStringLiteral("RICONOSCIUTO");
     sql("UPDATE Corsi SET Rendicontato = 'S' WHERE IdAttivita = 1001");
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 20 WHERE IdAttivita = 1001 AND Cod_Gruppo = 17");
     apri(kCorso);
     ASSERT_FALSE(c("txtNumAllContPrivRicon")->isHidden());
     auto* g = c<QTableView>("GridSpese_R");
@@ -196,6 +197,50 @@ TEST_F(Sez1_ConsuntivoOLDSpeseTest, PrivateContributionTraineesAndThePrivateRow)
         .withTitle("CONTRIBUTO PRIVATO");
     c<QPushButton>("cmdIns_R")->click();
     EXPECT_FALSE(ImputaMv::isLoaded());
+
+    // The recognised parameter left: the contribution computed by it (17-1
+    // under code 14 told as an anomaly), 5 of 20 trainees of 2000 euro.
+    dialogs.expectMessageContaining("Il codice conteggio del Contributo Privato per la spesa 17-1 non è corretto.")
+        .withTitle("Anomalia nei dati del Corso");
+    scriviEdEsci("txtNumAllContPrivRicon", "5");
+    dialogs.verify();
+    EXPECT_EQ(righe("SELECT Totale_Spesa_Euro, Totale_Spesa FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 17"),
+              QStringList{"500|968135"});
+}
+
+// "Copia" at riconosciuto: every row but the private one takes its macro
+// group's saved consuntivo amounts, the private row is then computed (code
+// 99: the approved 2000 euro); a macro group never saved stops the copy
+// with its message, the rows before it copied.
+TEST_F(Sez1_ConsuntivoOLDSpeseTest, CopyFromTheSavedConsuntivo) {
+    buildSez1();
+    sql("UPDATE Corsi SET Rendicontato = 'S', ConteggioContrPrivato = 99 WHERE IdAttivita = 1001");
+    for (const char* riga : {"11, 300, 580881", "12, 50, 96814", "17, 7, 13554"})
+        sql(QStringLiteral("INSERT INTO Consuntivi (IdAttivita, IdCorsoPrincipale, Cod_Spesa_M, Cod_Gruppo_M, "
+                           "Totale_Spesa_Euro, Totale_Spesa) VALUES (1001, 1001, 1, %1)")
+                .arg(QLatin1String(riga)));
+    g_ModoSezione = QStringLiteral("RICONOSCIUTO");
+    apri(kCorso);
+    ASSERT_TRUE(c("cmdCopia_R")->isEnabled());
+    c<QPushButton>("cmdCopia_R")->click();
+    EXPECT_EQ(righe("SELECT Cod_Gruppo_M, Totale_Spesa_Euro, Totale_Spesa FROM Riconosciuti_Provvi ORDER BY "
+                    "Cod_Gruppo_M"),
+              (QStringList{"11|300|580881", "12|50|96814", "17|2000|3872540"}));
+    EXPECT_EQ(testo("lblTot_E_R"), "350,00") << "the private contribution apart";
+    chiudi();
+
+    sql("DELETE FROM Consuntivi WHERE Cod_Gruppo_M = 12");
+    apri(kCorso);
+    dialogs
+        .expectMessage(
+            "Per il macrogruppo 12 non è presente un importo nel consuntivo salvato: la copia si è "
+            "interrotta.\r\nGli importi delle macrovoci precedenti sono stati copiati.")
+        .withTitle("Copia dal Consuntivo");
+    c<QPushButton>("cmdCopia_R")->click();
+    dialogs.verify();
+    EXPECT_EQ(righe("SELECT Totale_Spesa_Euro FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 11"), QStringList{"300"});
+    EXPECT_EQ(righe("SELECT Totale_Spesa_Euro FROM Riconosciuti_Provvi WHERE Cod_Gruppo_M = 12"),
+              QStringList{"<null>"});
 }
 
 }  // namespace sez1_old_test

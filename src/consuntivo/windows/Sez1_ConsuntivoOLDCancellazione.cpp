@@ -1,0 +1,45 @@
+// "Cancella" at consuntivo: the activity's consuntivo and riconosciuto
+// deleted after the questions, in one transaction, and the window reopened
+// by the selector on the same activity.
+
+#include "consuntivo/windows/Sez1_ConsuntivoOLD.h"
+
+#include "ui_Sez1_ConsuntivoOLD.h"
+
+#include "consuntivo/Sez1Deletion.h"
+#include "consuntivo/Sez1DeletionQuestions.h"
+#include "consuntivo/windows/Sez1ConsuntivoCommands.h"
+#include "core/Globals.h"
+
+namespace {
+
+DomandeCancellazioneSez1 domandeCancellazione() {
+    DomandeCancellazioneSez1 d;
+    d.principale = g_TipologiaCorso == QLatin1String("CORSO PRINCIPALE");
+    d.conIntervento = d.principale || g_TipologiaCorso == QLatin1String("CORSO ACCORPATO") ||
+                      g_TipologiaCorso == QLatin1String("CORSO DI PROGETTO");
+    return d;
+}
+
+}  // namespace
+
+// The riconosciuto's deletion is not part of this window yet: its button
+// is disabled in that mode.
+void Sez1_ConsuntivoOLD::cmdCancella_Click() {
+    if (g_ModoSezione == QLatin1String("CONSUNTIVO")) CancellaConsuntivoOLD();
+}
+
+// The merged courses and interventions built on the activity keep their
+// rows; the suppression data, the start date and the transmission flag
+// stay as they are.
+void Sez1_ConsuntivoOLD::CancellaConsuntivoOLD() {
+    if (!ConfermaCancellazioneConsuntivoSez1(g_IdAttivita, domandeCancellazione())) return;
+    sez1_consuntivo_window::salvaInUnaTransazione(*rsCorsi, g_IdAttivita, [this] {
+        sez1_consuntivo_window::svuotaConsuntivoCorso(*rsCorsi, ui->lblFineCorso->isHidden(),
+                                                      {"RendOre", "RendAllM", "RendAllF", "RendVA", "RiconOre",
+                                                       "RiconAllM", "RiconAllF", "RiconVA"});
+        CancellaRigheConsuntivo(g_IdAttivita);
+    });
+    g_RiapriConsuntivo = true;
+    unload();
+}

@@ -1,0 +1,272 @@
+// "Conferma" at consuntivo: the withdrawal or the declared data checked in
+// a fixed order, the first failure told with the box to correct; then the
+// course row and the spending rows saved in one transaction, and the
+// window closed.
+
+#include "consuntivo/windows/Sez1_ConsuntivoOLD.h"
+
+#include "ui_Sez1_ConsuntivoOLD.h"
+
+#include "calc/ApprenticePresenceHours.h"
+#include "consuntivo/Sez1FinalTables.h"
+#include "consuntivo/windows/Sez1ConsuntivoCommands.h"
+#include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "core/ClientCompanyPredicates.h"
+#include "core/DirectiveStructureMessage.h"
+#include "core/FinalReportState.h"
+#include "core/Globals.h"
+#include "core/LocalReads.h"
+#include "core/MessageLines.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Dialogs.h"
+#include "receipts/ConsuntivoChecks.h"
+#include "services/ServiceProtocol.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <optional>
+
+namespace sez1_old_conferma {
+
+using sez1_consuntivo_window::conteggio;
+using sez1_consuntivo_window::ModificaCorso;
+using sez1_consuntivo_window::testoData;
+
+namespace tipi = sez1_consuntivo_window;
+
+// A principal or project course.
+bool corsoOLD(const QString& t) { return t == QLatin1String("CORSO PRINCIPALE") || t == tipi::kCorsoDiProgetto; }
+
+// The directive's structure in projects ("S") or not ("N"); any other
+// value ends the program with its message.
+bool strutturaProgettoOLD() {
+    if (g_StrutturaProgetto == QLatin1String("S")) return true;
+    if (g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
+    return false;
+}
+
+// A closing-declaration figure of the maturato tab: its number, or none
+// when it is empty or not a number.
+std::optional<double> figuraChiusuraOLD(const QString& testo) {
+    if (testo.trimmed().isEmpty() || !kl::IsNumeric(kl::Variant(testo))) return std::nullopt;
+    return kl::CDbl(kl::Variant(testo));
+}
+
+QString messaggioPadreMancanteOLD() {
+    return QStringLiteral(
+               "Il corso %1, in cui si realizza l'intervento, non è presente tra le attività della "
+               "pratica: l'intervento non può essere rendicontato.")
+        .arg(g_IdCorsoPadre);
+}
+
+}  // namespace sez1_old_conferma
+
+using namespace sez1_old_conferma;
+
+// Riconosciuto's confirmation is not part of this window yet: its button
+// is disabled in that mode.
+void Sez1_ConsuntivoOLD::CmdConfer_Click() {
+    if (g_ModoSezione != QLatin1String("CONSUNTIVO")) return;
+    if (!ControllaDatiConsuntivoOLD()) return;
+    sez1_consuntivo_window::salvaInUnaTransazione(*rsCorsi, g_IdAttivita, [this] {
+        SalvaDatiConsuntivoOLD();
+        SalvaConsuntiviOLD();
+        if (g_Autocertificato == QLatin1String("S") && DatiModificati)
+            AnnullaCertificazioneConsuntivoModificato(g_IdAttivita);
+    });
+    if (!ui->lblFineCorso->isHidden()) {
+        PuntatoreAttesa();
+        struct Ripristino {
+            ~Ripristino() { PuntatoreNormale(); }
+        } ripristino;
+        RicalcolaOrePresenzaApprendisti();
+    }
+    g_RiapriConsuntivo = false;
+    unload();
+}
+
+// A refusal: its message, the focus on the box to correct and, with
+// `primaScheda`, the tab "CONSUNTIVO" in front.
+bool Sez1_ConsuntivoOLD::rifiuta(const QString& messaggio, QWidget* fuoco, bool primaScheda) {
+    kl::MsgBox(messaggio, kl::vbCritical, QStringLiteral("Verifica Dati"));
+    if (primaScheda) ui->SSTab1->setCurrentIndex(0);
+    fuoco->setFocus();
+    return false;
+}
+
+bool Sez1_ConsuntivoOLD::ControllaDatiConsuntivoOLD() {
+    if (ui->chkNonRendicontato->isChecked()) return controllaRitiroOLD();
+    strutturaProgettoOLD();
+    const QString& t = g_TipologiaCorso;
+    const bool intervento = t == tipi::kHandicap;
+    if (intervento) {
+        const auto padre = snapshotLocale(QStringLiteral("SELECT Rendicontato FROM Corsi WHERE IdAttivita = ") +
+                                          QString::number(g_IdCorsoPadre));
+        if (padre->eof()) return rifiuta(messaggioPadreMancanteOLD(), ui->CmdAnnul);
+        const kl::Variant rendicontato = padre->field("Rendicontato");
+        if (!rendicontato.isNull() && kl::CStr(rendicontato) != QLatin1String("S"))
+            return rifiuta(righeMessaggio({QStringLiteral("Per poter rendicontare un intervento handicap, occorre che "
+                                                          "anche il corso in cui si realizza l'integrazione risulti "
+                                                          "rendicontato."),
+                                           QStringLiteral("Uscire dall'attuale finestra, rendicontare il corso "
+                                                          "'padre' dell'intervento, poi l'intervento stesso.")}),
+                           ui->CmdAnnul);
+    }
+    const bool corsoOAccorpato = corsoOLD(t) || t == tipi::kAccorpato;
+    if (corsoOAccorpato && (!controllaDataFineOLD() || !controllaDurataOLD())) return false;
+    if (corsoOAccorpato || intervento) {
+        if (ui->txtTotAll_C->text().isEmpty())
+            return rifiuta(QStringLiteral("Indicare il numero di allievi"), ui->txtMaschi_C);
+    }
+    if (corsoOAccorpato) {
+        const std::optional<double> chiusura = figuraChiusuraOLD(ui->txtTotAll_P->text());
+        if (!chiusura)
+            return rifiuta(QStringLiteral("Il numero degli allievi indicato in Chiusura non è disponibile (cartella "
+                                          "MATURATO): non è possibile verificare il numero degli Allievi."),
+                           ui->txtMaschi_C);
+        if (kl::CDbl(kl::Variant(ui->txtTotAll_C->text())) > *chiusura)
+            return rifiuta(QStringLiteral("Il numero degli Allievi non può superare quello indicato in Chiusura."),
+                           ui->txtMaschi_C);
+    }
+    if (intervento && kl::Val(ui->txtTotAll_C->text()) > 3)
+        return rifiuta(QStringLiteral("Per un intervento handicap non è possibile indicare più di 3 allievi a "
+                                      "consuntivo"),
+                       ui->txtMaschi_C);
+    if (corsoOLD(t) || intervento) {
+        if (g_RilevaAssunzioni == QLatin1String("S") && ui->txtVA_C->text().isEmpty())
+            return rifiuta(QStringLiteral("Indicare il Valore Atteso a consuntivo"), ui->txtVA_C);
+        const QString importo =
+            g_Valuta == QLatin1String("LIRE") ? QStringLiteral("Totale_Spesa") : QStringLiteral("Totale_Spesa_Euro");
+        if (contaRighe(QStringLiteral("SELECT IdAttivita FROM Consuntivi_Provvi WHERE IdAttivita = ") +
+                       QString::number(g_IdAttivita) + QStringLiteral(" AND ") + importo + QStringLiteral(" IS NULL")) >
+            0)
+            return rifiuta(QStringLiteral("Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese'."),
+                           ui->cmdIns_C);
+    }
+    return VerificaQuoteParteConsuntivoProvvi(g_IdAttivita);
+}
+
+// A withdrawal records its cause and date when the activity may be
+// reported; one already reported with declared closing expenses asks
+// first.
+bool Sez1_ConsuntivoOLD::controllaRitiroOLD() {
+    if (AttivitaRendicontabile) {
+        if (ui->cmbCausaleSoppr->currentText().isEmpty())
+            return rifiuta(QStringLiteral("Indicare la causale soppressione"), ui->cmbCausaleSoppr, false);
+        if (!kl::IsDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))))
+            return rifiuta(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG, false);
+    }
+    const bool interessata =
+        strutturaProgettoOLD() ? g_TipologiaCorso == tipi::kCorsoDiProgetto : g_TipologiaCorso != tipi::kAccorpato;
+    if (!interessata) return true;
+    const kl::Variant rendicontato = rsCorsi->field("Rendicontato");
+    if (rendicontato.isNull() || kl::CStr(rendicontato) == QLatin1String("N") || !AttivitaRendicontabile) return true;
+    const kl::Variant spese =
+        primoValoreONull(QStringLiteral("SELECT Sum(Euro) FROM Spese_Sostenute WHERE IdAttivita = ") +
+                         QString::number(g_IdAttivita) + QStringLiteral(" AND Quadrimestre = 99"));
+    if (spese.isNull() || kl::CDbl(spese) <= 0) return true;
+    if (kl::MsgBox(righeMessaggio({QStringLiteral("Per l'attività formativa sono state dichiarate delle spese in "
+                                                  "Dichiarazione Costi."),
+                                   QStringLiteral("Continuare comunque con il ritiro dell'attività dal rendiconto?")}),
+                   kl::vbYesNo | kl::vbExclamation, QStringLiteral("ATTENZIONE")) == kl::Answer::Yes)
+        return true;
+    ui->SSTab1->setCurrentIndex(0);
+    return false;
+}
+
+// Skipped together once the end-of-course notice fixed the date, or when
+// the notice's flag has no value.
+bool Sez1_ConsuntivoOLD::controllaDataFineOLD() {
+    const kl::Variant fineCorso = rsCorsi->field("FineCorso");
+    if (fineCorso.isNull() || valoreVero(fineCorso)) return true;
+    const QString data = testoData(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA);
+    if (data == QLatin1String("//"))
+        return rifiuta(QStringLiteral("Indicare la data di fine attività"), ui->txtDataFineGG, false);
+    if (!kl::IsDate(kl::Variant(data)))
+        return rifiuta(QStringLiteral("Data di fine attività non valida"), ui->txtDataFineGG, false);
+    if (ui->txtDataFineAA->text().size() != 4)
+        return rifiuta(QStringLiteral("Indicare l'anno di fine attività nel formato AAAA"), ui->txtDataFineGG, false);
+    return true;
+}
+
+bool Sez1_ConsuntivoOLD::controllaDurataOLD() {
+    if (ui->txtTotOre_C->text().isEmpty())
+        return rifiuta(QStringLiteral("Indicare la durata dell'attività formativa"), ui->txtTotOre_C);
+    const std::optional<double> chiusura = figuraChiusuraOLD(ui->txtTotOre_P->text());
+    if (!chiusura)
+        return rifiuta(QStringLiteral("La durata indicata in Chiusura non è disponibile (cartella MATURATO): non è "
+                                      "possibile verificare la durata dell'attività formativa."),
+                       ui->txtTotOre_C);
+    if (kl::CDbl(kl::Variant(ui->txtTotOre_C->text())) > *chiusura)
+        return rifiuta(QStringLiteral("La durata dell'attività formativa non può superare quella indicata in Chiusura"),
+                       ui->txtTotOre_C);
+    return true;
+}
+
+void Sez1_ConsuntivoOLD::SalvaDatiConsuntivoOLD() {
+    kl::Recordset& rs = *rsCorsi;
+    ModificaCorso modifica(rs);
+    if (ui->chkNonRendicontato->isChecked()) {
+        if (AttivitaRendicontabile) {
+            rs.setField("CausaleSoppressione", kl::Variant(ui->cmbCausaleSoppr->currentText().left(3).trimmed()));
+            rs.setField("DataSoppressione",
+                        kl::CDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))));
+        }
+        for (const char* campo : {"RendOre", "RendAllM", "RendAllF", "RendVA"})
+            rs.setField(QLatin1String(campo), kl::Variant::null());
+        rs.setField("Rendicontato", kl::Variant(QStringLiteral("N")));
+        rs.setField("RendicontoTrasmesso", kl::Variant(false));
+        if (AttivitaGestisceCommittenti(static_cast<quint8>(kl::CInt(rs.field("CodDiret"))),
+                                        kl::CInt(rs.field("AnnGest")), g_IdAttivita)) {
+            rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("S")));
+            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("S")));
+            SvuotaCommittentiRitirata(g_IdAttivita);
+        }
+        rs.update();
+        return;
+    }
+    rs.setField("CausaleSoppressione", kl::Variant::null());
+    rs.setField("DataSoppressione", kl::Variant::null());
+    const QString& t = g_TipologiaCorso;
+    if (!corsoOLD(t) && t != tipi::kAccorpato && t != tipi::kHandicap) {
+        rs.update();
+        return;
+    }
+    if (t == tipi::kHandicap) {
+        // The intervention takes place in its parent course: its dates and
+        // hours are the parent's. The checks refused a missing parent; one
+        // gone since stops the save whole.
+        auto padre = snapshotLocale(QStringLiteral("SELECT DataInizio, DataFine, RendOre FROM Corsi WHERE "
+                                                   "IdAttivita = ") +
+                                    QString::number(g_IdCorsoPadre));
+        if (padre->eof())
+            throw kl::AppError(kl::dberr::NoCurrentRecord,
+                               messaggioPadreMancanteOLD() + QStringLiteral(" I dati non sono stati salvati."),
+                               QStringLiteral("SalvaDatiConsuntivoOLD"));
+        for (const char* campo : {"DataInizio", "DataFine", "RendOre"})
+            rs.setField(QLatin1String(campo), padre->field(QLatin1String(campo)));
+        padre->close();
+    } else {
+        if (ui->lblFineCorso->isHidden())
+            rs.setField("DataFine",
+                        kl::CDate(kl::Variant(testoData(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA))));
+        rs.setField("RendOre", conteggio(ui->txtTotOre_C));
+    }
+    rs.setField("RendAllM", conteggio(ui->txtMaschi_C));
+    rs.setField("RendAllF", conteggio(ui->txtFemmine_C));
+    if (t == tipi::kAccorpato)
+        rs.setField("RendVA", kl::Variant::null());
+    else if (g_RilevaAssunzioni == QLatin1String("S"))
+        rs.setField("RendVA", kl::Variant(ui->txtVA_C->text()));
+    else if (g_RilevaAssunzioni == QLatin1String("N"))
+        rs.setField("RendVA", kl::Variant::null());
+    rs.setField("Rendicontato", kl::Variant(QStringLiteral("S")));
+    rs.setField("RendicontoTrasmesso", kl::Variant(false));
+    rs.update();
+}
+
+void Sez1_ConsuntivoOLD::SalvaConsuntiviOLD() { SalvaConsuntivi(g_IdAttivita, ui->chkNonRendicontato->isChecked()); }
