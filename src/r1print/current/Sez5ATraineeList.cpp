@@ -124,11 +124,15 @@ struct Sez5A : CorpoElencoSez5 {
     // the page closes, as the official form always had it: after a fifth
     // block the page's last trainee, at a change of activity the first
     // trainee of the next one, past the last row none.
-    void chiudiPagina(const std::function<void()>& primaDellaFine = [] {}) {
+    // A full page closes with `primaDellaFine` (the total when the activity
+    // ends on it); any other page is closed before it is full.
+    void chiudiPagina(const std::function<void()>& primaDellaFine = {}) {
         const kl::Variant attivitaCorrente =
             rs.eof() || !opzioni.notaOrePresenza ? kl::Variant::null() : rs.field(u"IDAttivita");
         ChiudiPaginaElencoSez5(
-            stato, origineX, [&] { StampaNotaOrePresenza(stato, attivitaCorrente); }, primaDellaFine, opzioni.domanda);
+            stato, origineX, [&] { StampaNotaOrePresenza(stato, attivitaCorrente); },
+            primaDellaFine ? primaDellaFine : std::function<void()>([] {}),
+            primaDellaFine ? opzioni.domanda : opzioni.domandaPaginaNonPiena.value_or(opzioni.domanda));
     }
 
     void testata() {

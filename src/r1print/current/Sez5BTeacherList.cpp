@@ -130,9 +130,13 @@ struct Sez5B : CorpoElencoSez5 {
                         true);
     }
 
-    void chiudiPagina(const std::function<void()>& primaDellaFine = [] {}) {
+    // A full page closes with `primaDellaFine` (the total when the group
+    // ends on it); any other page is closed before it is full.
+    void chiudiPagina(const std::function<void()>& primaDellaFine = {}) {
         ChiudiPaginaElencoSez5(
-            stato, origineX, [&] { SaltoPaginaSez5B(stato); }, primaDellaFine, opzioni.domanda);
+            stato, origineX, [&] { SaltoPaginaSez5B(stato); },
+            primaDellaFine ? primaDellaFine : std::function<void()>([] {}),
+            primaDellaFine ? opzioni.domanda : opzioni.domandaPaginaNonPiena.value_or(opzioni.domanda));
     }
 
     void testata() {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct R1PageState;
 
@@ -109,6 +110,9 @@ struct OpzioniElencoSez5 {
     // the number; "/" alone prints nothing after "Telefono: ". Otherwise
     // prefix and number are joined without separator.
     bool barraTelefono = false;
+    // Who is asked on a page that a change of activity or group, or the end
+    // of the list, closes before it is full; by default as `domanda`.
+    std::optional<DomandaStampa> domandaPaginaNonPiena;
 };
 
 // An amount as the lists print it: Format with `formato`, padded on its left
