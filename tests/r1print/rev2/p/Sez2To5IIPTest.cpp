@@ -352,6 +352,64 @@ TEST_F(Sez5AIIP, SixTraineesOverTwoActivitiesWithdrawnAndListenersCosted) {
     expectOnPaperWithoutOverlaps(*device);
 }
 
+// The lists' headings and page feet by their own names, each on the
+// sheet where its list puts it (positions from the top of the printable
+// area).
+TEST_F(Sez5AIIP, TheHeadingsAndFeetOfTheLists) {
+    const auto piede = [this] {
+        statoIIP.MargineX = 0;
+        statoIIP.MargineY = -396.9;
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> stampa;
+        QString testo;
+        QPointF posizione;
+        double riga = 0;  // the top of the foot's rule, from x 0 to 10773
+    } casi[] = {
+        {"StampaTestataSez5A",
+         [this] {
+             statoIIP.apriElencoAllievi();
+             StampaTestataSez5A(statoIIP);
+         },
+         "Codice Attività : 1 - 2009 - 0 - " + fx::kDenCorso, QPointF(0, 907.2)},
+        {"StampaFirmaSez5A",
+         [&] {
+             piede();
+             StampaFirmaSez5A(statoIIP);
+         },
+         "Luogo e data", QPointF(396.9, 14061.6), 13721.4},
+        {"StampaTestataSez5B",
+         [this] {
+             statoIIP.apriElencoDocenti();
+             StampaTestataSez5B(statoIIP);
+         },
+         kTitolo5B, QPointF(0, 510.3)},
+        {"StampaFirmaSez5B",
+         [&] {
+             piede();
+             StampaFirmaSez5B(statoIIP);
+         },
+         "Luogo e data", QPointF(396.9, 14458.5), 14118.3},
+        {"IntestazioneSez5C", [this] { IntestazioneSez5C(statoIIP); }, kTitolo5C, QPointF(0, 737.1)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        device->clear();
+        c.stampa();
+        kl::printer().endDoc();
+        ASSERT_EQ(device->endedJobs().size(), 1u);
+        expectIn(0, c.testo, c.posizione);
+        if (c.riga == 0) continue;
+        const auto shapes = device->endedJobs().at(0).pages.at(0).shapes();
+        EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [&](const kl::ShapeItem& s) {
+            return samePosition(s.from, QPointF(0, c.riga)) && samePosition(s.to, QPointF(10773, c.riga + 22.68));
+        }));
+    }
+    // 96 twips a character of the column titles before it.
+    EXPECT_NEAR(statoIIP.PosXDenominazione, 4800, 1);
+}
+
 class AnnexIIP : public Sez2To5IIP {
 protected:
     static constexpr int kAziende = 60;
