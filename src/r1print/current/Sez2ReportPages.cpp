@@ -18,6 +18,38 @@ namespace {
 // stands at 21.1 cm.
 constexpr int kRigheStampateSopraGriglia = 46;
 
+// The printed lines that a page's frame holds: the empty first one at
+// 2.5 cm, then down to 25.7 cm, whose 0.4 cm row ends above the bottom rule
+// at 26.3 cm.
+constexpr int kRigheStampateEntroCornice = 59;
+
+// The work file's pages cut again so that none prints more lines than its
+// frame holds: a page takes the next line while it has fewer than 55 and
+// the line still prints within the frame.
+QStringList pagineEntroCornice(const QStringList& pagine) {
+    const QString aCapo = QStringLiteral("\r\n");
+    QStringList ripartite;
+    QString pagina;
+    int righe = 0;
+    for (const QString& originale : pagine) {
+        // A page text is each of its lines preceded by CR LF.
+        const QStringList linee = originale.split(aCapo).mid(1);
+        for (const QString& linea : linee) {
+            const QString conLinea = pagina + aCapo + linea;
+            if (righe == kRighePaginaSez2 || (righe > 0 && RigheStampateSez2(conLinea) > kRigheStampateEntroCornice)) {
+                ripartite.append(pagina);
+                pagina = aCapo + linea;
+                righe = 1;
+            } else {
+                pagina = conLinea;
+                ++righe;
+            }
+        }
+    }
+    if (righe > 0) ripartite.append(pagina);
+    return ripartite;
+}
+
 void apriPaginaSez2(R1PageState& stato) {
     ApriPaginaR1(stato, -170.1, -396.9);
     kl::Printer& p = kl::printer();
@@ -64,9 +96,15 @@ void stampaGrigliaEsiti(const R1PageState& stato) {
 }  // namespace
 
 void StampaSez2(R1PageState& stato, DomandaStampa domandaUltimaPagina) {
+    StampaSez2(stato, OpzioniSez2{.domandaUltimaPagina = domandaUltimaPagina});
+}
+
+void StampaSez2(R1PageState& stato, const OpzioniSez2& opzioni) {
+    const DomandaStampa domandaUltimaPagina = opzioni.domandaUltimaPagina;
     const QString testo = CampoInStringa(stato.rsStampa->field(u"RelazioneAttivita"), QStringLiteral("str"));
     ScriviFileTestoSez2(testo);
-    const QStringList pagine = LeggiPagineTestoSez2();
+    QStringList pagine = LeggiPagineTestoSez2();
+    if (opzioni.righeEntroCornice) pagine = pagineEntroCornice(pagine);
     for (qsizetype i = 0; i + 1 < pagine.size(); ++i) StampaPaginaTestoSez2(stato, pagine.at(i));
     if (pagine.isEmpty()) return;
     // Counted as printed, not as file lines: a 98-character line takes an

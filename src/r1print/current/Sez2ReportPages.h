@@ -22,6 +22,19 @@ struct R1PageState;
 // page (by default nobody).
 void StampaSez2(R1PageState& stato, DomandaStampa domandaUltimaPagina = DomandaStampa::Mai);
 
+// What another form prints differently in the same section; the defaults
+// are the current M layout's.
+struct OpzioniSez2 {
+    // Who is asked "Stampare?" on the last page.
+    DomandaStampa domandaUltimaPagina = DomandaStampa::Mai;
+    // A page ends before a printed line that would pass the frame's bottom
+    // rule at 26.3 cm (the empty line after each 98-character line can carry
+    // 55 lines that far) and the lines left go on to the next page.
+    // Otherwise every page takes 55 lines of the work file.
+    bool righeEntroCornice = false;
+};
+void StampaSez2(R1PageState& stato, const OpzioniSez2& opzioni);
+
 // One page of report text in its frame; in the "FUNZIONARIO" and "DEBUG"
 // run modes "Stampare?" decides whether it is printed. `testoPagina` is a
 // page text of the work file (each line preceded by CR LF).

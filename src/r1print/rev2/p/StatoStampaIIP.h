@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 // The print state of the second-revision P-layout R/1 form (the window
 // StRendicontiII_P): the P form's state, whose section-1 rows and overall
@@ -35,6 +36,10 @@ struct StatoStampaIIP : StatoStampaR1P {
     // The dossier's expected value at approval: the sum over its reported
     // activities, or -1 when one of them has no single value.
     double& TotValoreAttesoPreventivo = ValoreAttesoPratica;
+
+    // The activity chosen in the window (the key its entry carries), none
+    // for "Tutte le attività": the print run sets it at each press.
+    std::optional<qint32> AttivitaScelta;
 
     // The twenty column anchors of the section-1 pages and of the overall
     // data (twips): the right edge of each column title, except
