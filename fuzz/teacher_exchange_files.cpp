@@ -22,8 +22,8 @@
 namespace {
 
 qint64 righe(const QString& tabella) {
-    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT Count(*) FROM ") + tabella,
-                                              kl::RecordsetType::Snapshot);
+    const auto rs =
+        g_dbKL5500->openRecordset(QStringLiteral("SELECT Count(*) FROM ") + tabella, kl::RecordsetType::Snapshot);
     return qint64(rs->field(0).numberValue());
 }
 
