@@ -129,12 +129,30 @@ struct LoadFolder {
     }
 };
 
+// The timed part of one load: the loaders in one unit of work. Kept out of
+// line so that a profiler can count this call alone (callgrind's
+// --toggle-collect=*runLoaders*), leaving the fixture's set-up out.
+[[gnu::noinline]] QString runLoaders(ContestoCaricamentoRend& context, const LoadFolder& folder) {
+    const auto in = [&](const char* name) { return QDir(folder.program.folder()).filePath(QLatin1String(name)); };
+    kl::Transaction transaction(*g_dbKL5500);
+    const bool loaded =
+        AggiornaCorsi(context) && AggiornaDateInt(context) && CaricaAnag(context) &&
+        AggiornaCorsiCodPercorso(context) &&
+        AggCaratteristiche(context, in("caratteristiche.txt"), QStringLiteral("Caratteristiche")) &&
+        AggVerbali(context, in("verbali.txt"), QStringLiteral("Verbali")) && CancellaIscri(context) &&
+        CaricaIscri(context) && AggiornaCodiceCUP(context) && CaricaOrePresenzaModuli(context) &&
+        CaricaIscriAzi(context) &&
+        CaricaDocentiR140(context, QStringLiteral("RenDOCENTI.tx1"), QStringLiteral("DocentiAnagrafica")) &&
+        CaricaDocenzeR140(context, QStringLiteral("RenDOCENZE.tx1"), QStringLiteral("DocentiCorsi"));
+    transaction.commit();
+    return loaded ? QString() : context.ErroreCaricamento;
+}
+
 void loadLayer(benchmark::State& state) {
     const int lines = int(state.range(0));
     QuietDialogs dialogs;
     kl::setDialogs(&dialogs);
     const LoadFolder folder(lines);
-    const auto in = [&](const char* name) { return QDir(folder.program.folder()).filePath(QLatin1String(name)); };
     for (auto _ : state) {
         state.PauseTiming();
         folder.prepare();
@@ -144,18 +162,8 @@ void loadLayer(benchmark::State& state) {
         AvanzamentoRendicontoMuto progress;
         ContestoCaricamentoRend context(progress);
         state.ResumeTiming();
-        kl::Transaction transaction(*g_dbKL5500);
-        const bool loaded =
-            AggiornaCorsi(context) && AggiornaDateInt(context) && CaricaAnag(context) &&
-            AggiornaCorsiCodPercorso(context) &&
-            AggCaratteristiche(context, in("caratteristiche.txt"), QStringLiteral("Caratteristiche")) &&
-            AggVerbali(context, in("verbali.txt"), QStringLiteral("Verbali")) && CancellaIscri(context) &&
-            CaricaIscri(context) && AggiornaCodiceCUP(context) && CaricaOrePresenzaModuli(context) &&
-            CaricaIscriAzi(context) &&
-            CaricaDocentiR140(context, QStringLiteral("RenDOCENTI.tx1"), QStringLiteral("DocentiAnagrafica")) &&
-            CaricaDocenzeR140(context, QStringLiteral("RenDOCENZE.tx1"), QStringLiteral("DocentiCorsi"));
-        if (!loaded) state.SkipWithError(context.ErroreCaricamento.toStdString().c_str());
-        transaction.commit();
+        const QString error = runLoaders(context, folder);
+        if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());
     }
     g_dbKL5500.reset();
     kl::setDialogs(nullptr);
@@ -182,6 +190,23 @@ void insertRows(sqlite3* db, const char* table, int columns, int count,
     sqlite3_finalize(st);
 }
 
+struct Table {
+    const char* name;
+    int columns;
+    int keyColumns;
+    int rows;
+};
+
+// The timed part of the raw side, out of line as runLoaders is.
+template <std::size_t N>
+[[gnu::noinline]] void insertAll(sqlite3* db, const Table (&tables)[N]) {
+    exec(db, "BEGIN");
+    for (const Table& t : tables)
+        insertRows(db, t.name, t.columns, t.rows,
+                   [](int row, int column) { return QByteArray::number(row * 31 + column); });
+    exec(db, "COMMIT");
+}
+
 // The rows the load leaves written, into keyed tables of as many columns:
 // the courses, trainees and enrolments (with their hours), path codes and
 // CUP codes in the courses' rows, characteristics, reports, teachers and
@@ -191,12 +216,6 @@ void loadRaw(benchmark::State& state) {
     const int count = activities(lines);
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
-    struct Table {
-        const char* name;
-        int columns;
-        int keyColumns;
-        int rows;
-    };
     const Table tables[] = {{"Corsi", 12, 1, count},
                             {"AllieviAnagrafica", 18, 1, lines},
                             {"AllieviIscrizioni", 16, 2, lines},
@@ -217,11 +236,7 @@ void loadRaw(benchmark::State& state) {
             exec(db, "CREATE TABLE " + QByteArray(t.name) + " (" + columns + ", PRIMARY KEY (" + key + "))");
         }
         state.ResumeTiming();
-        exec(db, "BEGIN");
-        for (const Table& t : tables)
-            insertRows(db, t.name, t.columns, t.rows,
-                       [](int row, int column) { return QByteArray::number(row * 31 + column); });
-        exec(db, "COMMIT");
+        insertAll(db, tables);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();
