@@ -8,8 +8,10 @@
 // line each, and one line of each activity file per twenty of them; half
 // the trainees and of the activities' enrolments are already stored, the
 // other half added. Beside it, raw SQLite inserts the rows the load leaves
-// written in one transaction. The report gives the time per line at each
-// size and the ratio to the raw insert.
+// written, with their columns and values as the load leaves them (read
+// from a run of the loaders in the set-up), once each in one transaction.
+// The report gives the time per line at each size and the ratio to the raw
+// insert.
 
 #include "../BenchDialogs.h"
 #include "LineReporter.h"
@@ -129,12 +131,30 @@ struct LoadFolder {
     }
 };
 
+// The timed part of one load: the loaders in one unit of work. Kept out of
+// line so that a profiler can count this call alone (callgrind's
+// --toggle-collect=*runLoaders*), leaving the fixture's set-up out.
+[[gnu::noinline]] QString runLoaders(ContestoCaricamentoRend& context, const LoadFolder& folder) {
+    const auto in = [&](const char* name) { return QDir(folder.program.folder()).filePath(QLatin1String(name)); };
+    kl::Transaction transaction(*g_dbKL5500);
+    const bool loaded =
+        AggiornaCorsi(context) && AggiornaDateInt(context) && CaricaAnag(context) &&
+        AggiornaCorsiCodPercorso(context) &&
+        AggCaratteristiche(context, in("caratteristiche.txt"), QStringLiteral("Caratteristiche")) &&
+        AggVerbali(context, in("verbali.txt"), QStringLiteral("Verbali")) && CancellaIscri(context) &&
+        CaricaIscri(context) && AggiornaCodiceCUP(context) && CaricaOrePresenzaModuli(context) &&
+        CaricaIscriAzi(context) &&
+        CaricaDocentiR140(context, QStringLiteral("RenDOCENTI.tx1"), QStringLiteral("DocentiAnagrafica")) &&
+        CaricaDocenzeR140(context, QStringLiteral("RenDOCENZE.tx1"), QStringLiteral("DocentiCorsi"));
+    transaction.commit();
+    return loaded ? QString() : context.ErroreCaricamento;
+}
+
 void loadLayer(benchmark::State& state) {
     const int lines = int(state.range(0));
     QuietDialogs dialogs;
     kl::setDialogs(&dialogs);
     const LoadFolder folder(lines);
-    const auto in = [&](const char* name) { return QDir(folder.program.folder()).filePath(QLatin1String(name)); };
     for (auto _ : state) {
         state.PauseTiming();
         folder.prepare();
@@ -144,18 +164,8 @@ void loadLayer(benchmark::State& state) {
         AvanzamentoRendicontoMuto progress;
         ContestoCaricamentoRend context(progress);
         state.ResumeTiming();
-        kl::Transaction transaction(*g_dbKL5500);
-        const bool loaded =
-            AggiornaCorsi(context) && AggiornaDateInt(context) && CaricaAnag(context) &&
-            AggiornaCorsiCodPercorso(context) &&
-            AggCaratteristiche(context, in("caratteristiche.txt"), QStringLiteral("Caratteristiche")) &&
-            AggVerbali(context, in("verbali.txt"), QStringLiteral("Verbali")) && CancellaIscri(context) &&
-            CaricaIscri(context) && AggiornaCodiceCUP(context) && CaricaOrePresenzaModuli(context) &&
-            CaricaIscriAzi(context) &&
-            CaricaDocentiR140(context, QStringLiteral("RenDOCENTI.tx1"), QStringLiteral("DocentiAnagrafica")) &&
-            CaricaDocenzeR140(context, QStringLiteral("RenDOCENZE.tx1"), QStringLiteral("DocentiCorsi"));
-        if (!loaded) state.SkipWithError(context.ErroreCaricamento.toStdString().c_str());
-        transaction.commit();
+        const QString error = runLoaders(context, folder);
+        if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());
     }
     g_dbKL5500.reset();
     kl::setDialogs(nullptr);
@@ -163,65 +173,131 @@ void loadLayer(benchmark::State& state) {
 
 void exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-// Inserts `count` rows of `columns` text values, each made by `value`.
-void insertRows(sqlite3* db, const char* table, int columns, int count,
-                const std::function<QByteArray(int row, int column)>& value) {
-    QByteArray sql = QByteArray("INSERT INTO ") + table + " VALUES (?";
-    for (int c = 1; c < columns; ++c) sql += ",?";
-    sql += ")";
+// One table of the rows the load leaves written: its columns, the columns
+// of its unique key and the rows, each value as SQLite holds it.
+struct WrittenTable {
+    QByteArray name;
+    QList<QByteArray> columns;
+    QList<QByteArray> key;
+    std::vector<std::vector<sqlite3_value*>> rows;
+    WrittenTable() = default;
+    WrittenTable(WrittenTable&&) = default;
+    WrittenTable(const WrittenTable&) = delete;
+    ~WrittenTable() {
+        for (auto& row : rows)
+            for (sqlite3_value* v : row) sqlite3_value_free(v);
+    }
+};
+
+QByteArray quoted(const QByteArray& name) { return '"' + name + '"'; }
+
+QList<QByteArray> texts(sqlite3* db, const QByteArray& sql, int column) {
+    QList<QByteArray> out;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    for (int r = 0; r < count; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const QByteArray v = value(r, c);
-            sqlite3_bind_text(st, c + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-        }
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
     sqlite3_finalize(st);
+    return out;
 }
 
-// The rows the load leaves written, into keyed tables of as many columns:
-// the courses, trainees and enrolments (with their hours), path codes and
-// CUP codes in the courses' rows, characteristics, reports, teachers and
-// their teachings.
+// The rows the loaders leave written, read from a copy of the fixture they
+// ran on once: the dossier's activities in the courses (their other rows
+// are the fixture's own), and every row of the trainees, enrolments,
+// characteristics, reports, teachers and teachings, which the load wrote
+// or added all of.
+std::vector<WrittenTable> writtenRows(int lines) {
+    QuietDialogs dialogs;
+    kl::setDialogs(&dialogs);
+    const LoadFolder folder(lines);
+    folder.prepare();
+    g_NumPratica = kl::test::fixture::kNumPratica;
+    g_GrupOpe = kl::test::fixture::kGrupOpe;
+    g_Operatore = kl::test::fixture::kOperatore;
+    {
+        AvanzamentoRendicontoMuto progress;
+        ContestoCaricamentoRend context(progress);
+        if (!runLoaders(context, folder).isEmpty()) return {};
+    }
+    g_dbKL5500.reset();
+    kl::setDialogs(nullptr);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(folder.program.localDatabasePath()).constData(), &db, SQLITE_OPEN_READONLY,
+                    nullptr);
+    std::vector<WrittenTable> tables;
+    for (const char* name : {"Corsi", "AllieviAnagrafica", "AllieviIscrizioni", "Caratteristiche", "Verbali",
+                             "DocentiAnagrafica", "DocentiCorsi"}) {
+        WrittenTable t;
+        t.name = name;
+        t.columns = texts(db, "PRAGMA table_info(" + quoted(t.name) + ")", 1);
+        for (const QByteArray& index : texts(db, "PRAGMA index_list(" + quoted(t.name) + ")", 1)) {
+            if (t.key.isEmpty()) t.key = texts(db, "PRAGMA index_info(" + quoted(index) + ")", 2);
+        }
+        QByteArray select = "SELECT * FROM " + quoted(t.name);
+        if (t.name == "Corsi") select += " WHERE IdAttivita >= " + QByteArray::number(kFirstActivity);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, select.constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<sqlite3_value*> row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+            t.rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        tables.push_back(std::move(t));
+    }
+    sqlite3_close(db);
+    return tables;
+}
+
+// The timed part of the raw side, out of line as runLoaders is: each row
+// inserted once, in one transaction.
+[[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
+    exec(db, "BEGIN");
+    for (const WrittenTable& t : tables) {
+        QByteArray sql = "INSERT INTO " + quoted(t.name) + " VALUES (?";
+        for (qsizetype c = 1; c < t.columns.size(); ++c) sql += ",?";
+        sql += ")";
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        for (const auto& row : t.rows) {
+            for (size_t c = 0; c < row.size(); ++c) sqlite3_bind_value(st, int(c) + 1, row[c]);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+    }
+    exec(db, "COMMIT");
+}
+
+// The rows the load leaves written, with the columns and values it leaves
+// in them, into plain tables of the same columns keyed as the load's are:
+// the courses, trainees and enrolments (with their hours and companies),
+// characteristics, reports, teachers and their teachings.
 void loadRaw(benchmark::State& state) {
     const int lines = int(state.range(0));
-    const int count = activities(lines);
+    const std::vector<WrittenTable> tables = writtenRows(lines);
+    if (tables.empty()) {
+        state.SkipWithError("the loaders did not complete");
+        return;
+    }
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
-    struct Table {
-        const char* name;
-        int columns;
-        int keyColumns;
-        int rows;
-    };
-    const Table tables[] = {{"Corsi", 12, 1, count},
-                            {"AllieviAnagrafica", 18, 1, lines},
-                            {"AllieviIscrizioni", 16, 2, lines},
-                            {"Caratteristiche", 10, 5, count},
-                            {"Verbali", 11, 5, count},
-                            {"DocentiAnagrafica", 17, 1, count},
-                            {"DocentiCorsi", 4, 2, count}};
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(QString::fromLocal8Bit(path));
         sqlite3* db = nullptr;
         sqlite3_open(path.constData(), &db);
         exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
-        for (const Table& t : tables) {
-            QByteArray columns, key;
-            for (int c = 0; c < t.columns; ++c) columns += (c ? ", c" : "c") + QByteArray::number(c);
-            for (int c = 0; c < t.keyColumns; ++c) key += (c ? ", c" : "c") + QByteArray::number(c);
-            exec(db, "CREATE TABLE " + QByteArray(t.name) + " (" + columns + ", PRIMARY KEY (" + key + "))");
+        for (const WrittenTable& t : tables) {
+            QList<QByteArray> columns, key;
+            for (const QByteArray& c : t.columns) columns << quoted(c);
+            for (const QByteArray& c : t.key) key << quoted(c);
+            exec(db, "CREATE TABLE " + quoted(t.name) + " (" + columns.join(", ") + ", PRIMARY KEY (" + key.join(", ") +
+                         "))");
         }
         state.ResumeTiming();
-        exec(db, "BEGIN");
-        for (const Table& t : tables)
-            insertRows(db, t.name, t.columns, t.rows,
-                       [](int row, int column) { return QByteArray::number(row * 31 + column); });
-        exec(db, "COMMIT");
+        insertAll(db, tables);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();

@@ -121,6 +121,24 @@ ParseStatus parseLocaleNumber(const QString& text, double* value) {
     while (i < n && isBlank(text[i])) ++i;
     qsizetype end = n;
     while (end > i && isBlank(text[end - 1])) --end;
+    // A signed whole number of up to 15 digits (most of a downloaded file's
+    // numbers) is read directly: it is exact as a double, so the general
+    // reading below gives the same value (a minus zero included).
+    {
+        qsizetype k = i;
+        const bool negative = k < end && text[k] == u'-';
+        if (k < end && (text[k] == u'-' || text[k] == u'+')) ++k;
+        if (k < end && end - k <= 15) {
+            qint64 whole = 0;
+            qsizetype j = k;
+            for (; j < end && isDigit(text[j]); ++j) whole = whole * 10 + (text[j].unicode() - u'0');
+            if (j == end) {
+                const double magnitude = double(whole);
+                *value = negative ? -magnitude : magnitude;
+                return ParseStatus::Ok;
+            }
+        }
+    }
     const QString s = text.mid(i, end - i);
     if (s.isEmpty()) return ParseStatus::NotANumber;
 

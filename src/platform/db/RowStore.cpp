@@ -262,7 +262,17 @@ void RowStore::setBytes(Cell& c, QByteArray&& bytes) {
 
 void RowStore::setHeld(Cell& c, const Variant& v) {
     if (v.type() == Variant::Type::String) {
-        const QByteArray utf8 = v.stringValue().toUtf8();
+        // A short ASCII text (most of what a row holds) is its own UTF-8:
+        // made in place, without a converted copy on the heap.
+        const QString& text = v.stringValue();
+        char ascii[64];
+        if (text.size() <= qsizetype(sizeof ascii) &&
+            std::none_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() >= 0x80; })) {
+            std::transform(text.begin(), text.end(), ascii, [](QChar ch) { return char(ch.unicode()); });
+            setText(c, ascii, int(text.size()));
+            return;
+        }
+        const QByteArray utf8 = text.toUtf8();
         setText(c, utf8.constData(), int(utf8.size()));
         return;
     }

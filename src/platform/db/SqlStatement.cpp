@@ -45,7 +45,8 @@ SqlStatement::SqlStatement(sqlite3* db, const QString& sql, const QString& elabo
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)),
       stmt_(std::exchange(other.stmt_, nullptr)),
-      kept_(std::exchange(other.kept_, {})) {}
+      kept_(std::exchange(other.kept_, {})),
+      texts_(std::exchange(other.texts_, {})) {}
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
     if (this != &other) {
@@ -53,6 +54,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
         db_ = std::exchange(other.db_, nullptr);
         stmt_ = std::exchange(other.stmt_, nullptr);
         kept_ = std::exchange(other.kept_, {});
+        texts_ = std::exchange(other.texts_, {});
     }
     return *this;
 }
@@ -85,20 +87,25 @@ void SqlStatement::bind(int position, const Variant& v) {
 
 int SqlStatement::bindString(int position, QStringView s) {
     // The files hold UTF-8: a text handed over as UTF-8 spares SQLite its
-    // slower conversion at each step; a short ASCII one is made in place. A
-    // text with surrogates keeps SQLite's own conversion, so that an
+    // slower conversion at each step. It is made in the position's own
+    // buffer, which SQLite reads in place (no copy of its own): the buffer
+    // lives until the position is bound again or the statement finalized.
+    // A text with surrogates keeps SQLite's own conversion, so that an
     // unpaired one is stored as before.
-    char ascii[64];
-    if (s.size() <= qsizetype(sizeof ascii) &&
-        std::none_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
-        std::transform(s.begin(), s.end(), ascii, [](QChar c) { return char(c.unicode()); });
-        return sqlite3_bind_text(stmt_, position, ascii, int(s.size()), SQLITE_TRANSIENT);
+    if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); }))
+        return sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+    if (position < 1) return sqlite3_bind_text(stmt_, position, "", 0, SQLITE_STATIC);
+    if (texts_.size() < size_t(position)) texts_.resize(size_t(position));
+    QByteArray& text = texts_[size_t(position - 1)];
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
+        // Written over in its own storage once it has room: no allocation
+        // when a statement is run again and again.
+        text.resize(s.size());
+        std::transform(s.begin(), s.end(), text.data(), [](QChar c) { return char(c.unicode()); });
+    } else {
+        text = s.toUtf8();
     }
-    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); })) {
-        const QByteArray utf8 = s.toUtf8();
-        return sqlite3_bind_text(stmt_, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
-    return sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+    return sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()), SQLITE_STATIC);
 }
 
 void SqlStatement::bindText(int position, QStringView text) {

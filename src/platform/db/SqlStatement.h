@@ -2,6 +2,7 @@
 
 #include "platform/base/Variant.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -108,6 +109,10 @@ private:
     }
     void bindAndKeep(int position, const Variant& value, Kept now);
     std::vector<Kept> kept_;
+    // The UTF-8 of the text bound at each position, which SQLite reads in
+    // place: kept until the position is bound again or the statement is
+    // finalized (the destructor finalizes before the members go).
+    std::vector<QByteArray> texts_;
 };
 
 // Runs one statement with no result (PRAGMA, DDL...).

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <clocale>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,37 @@ TEST(VbConvert, CDblReadsItalianNumberTexts) {
     EXPECT_EQ(kl::CDbl(Variant()), 0.0);
     EXPECT_EQ(kl::CDbl(Variant(true)), -1.0);
     EXPECT_EQ(kl::CDbl(dateTime(1900, 1, 1, 12)), 2.5);
+}
+
+// Plain whole numbers are read by a shorter way than the others: they must
+// come out as the general reading gives them, blanks, signs, leading zeros
+// and the edge of fifteen digits included, and a sign alone is no number.
+TEST(VbConvert, CDblReadsPlainWholeNumbersAsTheGeneralReading) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"0", 0.0},
+        {"007", 7.0},
+        {" 42\t", 42.0},
+        {"+300", 300.0},
+        {"-17", -17.0},
+        {"999999999999999", 999999999999999.0},
+        {"-123456789012345", -123456789012345.0},
+        {"1234567890123456", 1234567890123456.0},
+        {"2147483648", 2147483648.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kl::CDbl(Variant(c.text)), c.value) << c.text;
+    const double minusZero = kl::CDbl(Variant("-0"));
+    EXPECT_EQ(minusZero, 0.0);
+    EXPECT_TRUE(std::signbit(minusZero));
+    EXPECT_FALSE(std::signbit(kl::CDbl(Variant("+0"))));
+    for (const char* bad : {"-", "+", " - ", "+-1", "1-", "12 3", "\t"}) {
+        EXPECT_EQ(kl::test::errorNumberOf([bad] { kl::CDbl(Variant(bad)); }), kl::err::TypeMismatch) << bad;
+    }
+    EXPECT_EQ(kl::CLng(Variant("2147483647")), 2147483647);
+    EXPECT_EQ(kl::test::errorNumberOf([] { kl::CLng(Variant("2147483648")); }), kl::err::Overflow);
 }
 
 TEST(VbConvert, WholeNumberConversionsRoundHalfToEvenThenCheckTheRange) {
