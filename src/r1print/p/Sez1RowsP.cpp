@@ -67,6 +67,9 @@ kl::Variant campoSeRigaSez1P(const kl::Recordset& rs, const char* nome) {
 PaginaSez1 paginaSez1P(StatoStampaR1P& stato, std::function<void(const R1PageState&)> testata) {
     ModelloSez1 modello;
     modello.rigaAFinePagina = true;
+    // A long activity's totals, contributions, signatures and outcome rows
+    // go whole to a new sheet rather than print over the page's foot.
+    modello.blocchiInteriNelFoglio = true;
     modello.titoliColonne = [](R1PageState& s, TitoliSez1 titoli) {
         StampaTabellaOre(static_cast<StatoStampaR1P&>(s), titoli == TitoliSez1::ConDurata);
     };

@@ -235,6 +235,32 @@ TEST_F(PSez1ActivityBreaks, ATraineeRowPastTwentyFiveCentimetresGoesOnANewPage) 
     EXPECT_GT(fondo, yOf("Maschi", 1));
 }
 
+// A long activity's signatures and outcome rows never reach the page's
+// foot: whatever does not fit above it goes whole to the next sheet.
+TEST_F(PSez1ActivityBreaks, TheBlocksBelowTheTableNeverPrintOverThePageFoot) {
+    prepare(14);
+    g_Autocertificato = QStringLiteral("S");
+    print();
+    const auto& jobs = device->endedJobs();
+    ASSERT_GE(jobs.size(), 3u);
+    for (size_t job = 0; job < jobs.size(); ++job) {
+        SCOPED_TRACE(job);
+        const double piede = yOf("Pag.", int(job));
+        ASSERT_GT(piede, 0);
+        for (const kl::TextItem& t : page(int(job))) {
+            if (t.position.y() < piede - 1) continue;
+            // On the foot's row: only the page number and the version.
+            EXPECT_TRUE(t.text == "Pag." || t.text.startsWith("(Ver.") || t.text.trimmed().toInt() > 0)
+                << t.text.toStdString() << " at " << t.position.y();
+        }
+        // Every other line ends above the foot's row.
+        for (const kl::TextItem& t : page(int(job))) {
+            if (t.position.y() >= piede - 1) continue;
+            EXPECT_LE(t.position.y() + kl::lineHeightTwips(t.font), piede + 1) << t.text.toStdString();
+        }
+    }
+}
+
 TEST_F(PSez1ActivityBreaks, AnHoursRowPastTwentyFiveCentimetresRepeatsTheFullTitles) {
     prepare(30);
     print();
