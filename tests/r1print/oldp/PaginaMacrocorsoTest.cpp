@@ -228,6 +228,26 @@ TEST_F(PaginaMacrocorsoP, TheKindInDebugAndANullCertificato) {
     EXPECT_EQ(row("Progr.   1", 1, 0), "Progr.   1 | 12 | 6 | 4 | 10 | ..... | ..... | .....");
 }
 
+// A macro-course page printed when the dossier no longer counts a
+// macro-course: the notice, then the approved amounts of its courses'
+// macro-items, and the page goes on to its end.
+TEST_F(PaginaMacrocorsoP, AMacroCourseWithoutTheDossiersMacroCoursesShowsItsNotice) {
+    prepara(true, false);
+    CaricaDatiStampa(statoP);
+    statoP.apriProgetti();
+    statoP.apriMacrocorsi();
+    sql("UPDATE Corsi SET NumPratica = '2009/9999' WHERE TipoAttivita = 'M'");
+    ASSERT_FALSE(EsistonoMacrocorsi());
+    dialogs.expectMessage(QStringLiteral("PER I MACROCORSI ED I PROGETTI è DA RIVEDERE"));
+    StampaSez1Macrocorso(statoP, kMacrocorso, QStringLiteral("M"));
+    dialogs.verify();
+    ASSERT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_EQ(row("Totale costi diretti", 0, 0),
+              "Totale costi diretti | E.  19.000,00 | E.  16.000,00 | E.  15.500,00");
+    statoP.RsProgetti.reset();
+    statoP.RsMacrocorsi.reset();
+}
+
 TEST_F(PaginaMacrocorsoP, CompanySumsAtStage60AndTheColumnsTheyAccept) {
     dossier.addRecognisedClientCompaniesSample();
     prepara(true, false);
