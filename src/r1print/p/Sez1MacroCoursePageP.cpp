@@ -11,11 +11,16 @@
 #include "r1print/kit/R1Sez1Furniture.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RunMode.h"
+
+#include <functional>
 
 namespace {
 
@@ -28,7 +33,8 @@ QString dataIntestazione(const kl::Recordset& rs, const char* nome) {
 
 }  // namespace
 
-void StampaIntestazioneSez1Macrocorso(const StatoStampaR1P& stato, const QString& TipoAttivita) {
+void StampaIntestazioneSez1Macrocorso(const StatoStampaR1P& stato, const QString& TipoAttivita,
+                                      bool azioneSecondoStruttura) {
     const kl::Recordset& r = rigaDelTipoP(stato, TipoAttivita);
     const bool corso = TipoAttivita == QLatin1String("C");
     StampaTitoloSez1(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE"));
@@ -40,7 +46,14 @@ void StampaIntestazioneSez1Macrocorso(const StatoStampaR1P& stato, const QString
     r1Stampa(stato, 12.60, 3.60, QStringLiteral("Inizio : ") + (corso ? dataIntestazione(r, "DataInizio") : QString()));
     r1Stampa(stato, 16.20, 3.60, QStringLiteral("Fine : ") + (corso ? dataIntestazione(r, "DataFine") : QString()));
     QString azione = campoTesto(r, "CodAzione");
-    if (azione.isEmpty()) azione = QStringLiteral("---");
+    if (azione.isEmpty() && azioneSecondoStruttura) {
+        if (g_StrutturaProgetto == QLatin1String("S"))
+            azione = QStringLiteral("---");
+        else if (g_StrutturaProgetto != QLatin1String("N"))
+            strutturaDirettivaNonGestita();
+    } else if (azione.isEmpty()) {
+        azione = QStringLiteral("---");
+    }
     QString riga = QStringLiteral("Misura: ") + campoTesto(r, "codasse") + QStringLiteral("  Linea d'intervento: ") +
                    campoTesto(r, "CodMisura") + QStringLiteral("  Azione: ") + azione;
     if (!g_DirettivaMultiop)
@@ -49,19 +62,22 @@ void StampaIntestazioneSez1Macrocorso(const StatoStampaR1P& stato, const QString
     r1Stampa(stato, 0.70, 4.00, riga);
 }
 
-void StampaSez1Macrocorso(StatoStampaR1P& stato, qint32 IdAttivita, const QString& TipoAttivita) {
+void StampaSez1Macrocorso(StatoStampaR1P& stato, qint32 IdAttivita, const QString& TipoAttivita,
+                          const OpzioniSez1MacrocorsoP& opzioni) {
     const QString tipo = TipoAttivita;
     corsiDelTipoP(tipo, IdAttivita, false);  // any other kind stops before the page
-    PaginaSez1 pg = paginaSez1P(stato, [tipo](const R1PageState& s) {
-        StampaIntestazioneSez1Macrocorso(static_cast<const StatoStampaR1P&>(s), tipo);
+    const bool azione = opzioni.azioneSecondoStruttura;
+    PaginaSez1 pg = paginaSez1P(stato, [tipo, azione](const R1PageState& s) {
+        StampaIntestazioneSez1Macrocorso(static_cast<const StatoStampaR1P&>(s), tipo, azione);
     });
     pg.modello.blocchiInteriNelFoglio = true;
+    pg.modello.valoreAttesoSeCertificatoNull = opzioni.valoreAttesoSeCertificatoNull;
     kl::Printer& p = kl::printer();
 
     apriPaginaSez1(stato, 0);
     auto rsAttivita =
         snapshotAperto(g_dbKL5500, QStringLiteral("Select * from Corsi where IDAttivita=%1").arg(IdAttivita));
-    StampaIntestazioneSez1Macrocorso(stato, tipo);
+    StampaIntestazioneSez1Macrocorso(stato, tipo, azione);
     StampaTabellaOre(stato, true);
     pg.y = kYInizioSez1;
 
@@ -75,7 +91,9 @@ void StampaSez1Macrocorso(StatoStampaR1P& stato, qint32 IdAttivita, const QStrin
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
     std::vector<CorsoSez1P> valoreAtteso = riga;
     valoreAtteso.front().progrAccorp = rigaDelTipoP(stato, tipo).field(u"ProgrAccorp");
-    righeValoreAttesoSez1P(pg, valoreAtteso, EtichettaSez1P::ProgrNullaVuota, true);
+    std::function<void()> debug;
+    if (opzioni.tipoInDebug && g_ModoEsecuzione == QLatin1String("DEBUG")) debug = [tipo] { kl::MsgBox(tipo); };
+    righeValoreAttesoSez1P(pg, valoreAtteso, EtichettaSez1P::ProgrNullaVuota, true, debug);
     rsAttivita.reset();
     chiudiValoreAttesoSez1(stato);
 
@@ -85,6 +103,8 @@ void StampaSez1Macrocorso(StatoStampaR1P& stato, qint32 IdAttivita, const QStrin
     const bool riconosciutoVisibile =
         g_Autocertificato == QLatin1String("S") &&
         !CampoInStringa(rigaDelTipoP(stato, tipo).field(u"Certificato"), QStringLiteral("str")).isEmpty();
-    const TotaliSpesaSez1P totali = righeSpesaMacrocorsoP(pg, IdAttivita, tipo, riconosciutoVisibile);
+    const TotaliSpesaSez1P totali =
+        righeSpesaMacrocorsoP(pg, IdAttivita, tipo, riconosciutoVisibile,
+                              {opzioni.elencoSecondoStruttura, opzioni.approvatoGruppo17Sempre});
     ChiudiPaginaSez1Macrocorso(pg, IdAttivita, tipo, totali, riconosciutoVisibile);
 }

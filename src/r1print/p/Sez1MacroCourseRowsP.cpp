@@ -5,6 +5,7 @@
 #include "r1print/current/Sez1PageFlow.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/DirectiveStructureMessage.h"
 #include "core/DossierMacroCourses.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -12,6 +13,7 @@
 #include "platform/base/AppError.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QStringList>
 
@@ -47,8 +49,10 @@ struct MacrovoceApprovataP {
 // The macro-items of the page's courses, by group and item, with the
 // approved amounts summed on them; an approved row of a macro-item none of
 // them has counts nowhere.
-std::vector<MacrovoceApprovataP> macrovociApprovate(const QString& tipo, qint32 id) {
+std::vector<MacrovoceApprovataP> macrovociApprovate(const QString& tipo, qint32 id, bool secondoStruttura) {
     std::vector<MacrovoceApprovataP> voci;
+    if (secondoStruttura && g_StrutturaProgetto == QLatin1String("N")) return voci;
+    if (secondoStruttura && g_StrutturaProgetto != QLatin1String("S")) strutturaDirettivaNonGestita();
     auto elenco =
         snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovoci WHERE ") +
                                        inCorsi(tipo, id) +
@@ -57,10 +61,13 @@ std::vector<MacrovoceApprovataP> macrovociApprovate(const QString& tipo, qint32 
     for (; !elenco->eof(); elenco->moveNext())
         voci.push_back({codice(*elenco, "Cod_Gruppo_M"), codice(*elenco, "Cod_Spesa_M")});
     elenco.reset();
+    const bool macrocorsi = EsistonoMacrocorsi();
+    if (secondoStruttura && !macrocorsi && tipo == QLatin1String("M"))
+        kl::MsgBox(QStringLiteral("PER I MACROCORSI ED I PROGETTI è DA RIVEDERE"));
     // With macro-courses the approved budget is the activity's own, mapped
     // to macro-items by the working context's directive and year.
     const QString importi =
-        EsistonoMacrocorsi()
+        macrocorsi
             ? QStringLiteral(
                   "SELECT CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M, Corsi_Spese_Approvate.TotEuro AS Tot_Spesa FROM "
                   "(((Corsi_Spese_Approvate INNER JOIN CdC_Ms ON (Corsi_Spese_Approvate.Cod_Gruppo = "
@@ -90,7 +97,8 @@ std::vector<MacrovoceApprovataP> macrovociApprovate(const QString& tipo, qint32 
     return voci;
 }
 
-QString cellaApprovato(const std::vector<MacrovoceApprovataP>& voci, int gruppo, double& totale) {
+QString cellaApprovato(const std::vector<MacrovoceApprovataP>& voci, int gruppo, double& totale, bool gruppo17Sempre) {
+    if (gruppo17Sempre && gruppo == 17) return QStringLiteral("approvato");
     for (const MacrovoceApprovataP& v : voci) {
         if (v.gruppo != gruppo) continue;
         if (gruppo == 17) return QStringLiteral("approvato");
@@ -173,10 +181,11 @@ CorsoSez1P rigaMacrocorsoP(qint32 id, const QString& tipo, const kl::Recordset& 
     return riga;
 }
 
-TotaliSpesaSez1P righeSpesaMacrocorsoP(PaginaSez1& pagina, qint32 id, const QString& tipo, bool riconosciutoVisibile) {
+TotaliSpesaSez1P righeSpesaMacrocorsoP(PaginaSez1& pagina, qint32 id, const QString& tipo, bool riconosciutoVisibile,
+                                       const OpzioniSpesaMacrocorsoP& opzioni) {
     const auto& s = static_cast<const StatoStampaR1P&>(pagina.stato);
     kl::Printer& p = kl::printer();
-    const std::vector<MacrovoceApprovataP> voci = macrovociApprovate(tipo, id);
+    const std::vector<MacrovoceApprovataP> voci = macrovociApprovate(tipo, id, opzioni.elencoSecondoStruttura);
     const bool corso = tipo == QLatin1String("C");
     // Ties within a group keep the grouping's order, so that the first
     // recognised row of a group is always the same one.
@@ -209,7 +218,8 @@ TotaliSpesaSez1P righeSpesaMacrocorsoP(PaginaSez1& pagina, qint32 id, const QStr
         saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
         cellaSez1(pagina, 0.7, testoSez1P(campoSez1P(*dichiarate, "Descrizione")).left(20), true);
         const int gruppo = codice(*dichiarate, "Cod_Gruppo_M");
-        cellaAncorataSez1(pagina, s.XTotalePreventivo, cellaApprovato(voci, gruppo, totali.preventivo), true);
+        cellaAncorataSez1(pagina, s.XTotalePreventivo,
+                          cellaApprovato(voci, gruppo, totali.preventivo, opzioni.approvatoGruppo17Sempre), true);
         cellaAncorataSez1(pagina, s.XTotaleConsuntivo, cellaImporto(*dichiarate, totali.consuntivo), true);
         QString cella = kPuntiniSpesaSez1;
         if (riconosciutoVisibile)

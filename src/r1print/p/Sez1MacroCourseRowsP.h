@@ -50,4 +50,11 @@ CorsoSez1P rigaMacrocorsoP(qint32 id, const QString& tipo, const kl::Recordset& 
 // totals when their Concorre_Calcolo is "S"; every approved amount printed
 // counts. A line at 25 cm or lower goes on a new sheet. y ends one pitch
 // below the last line (0.2 cm below "Spesa" without lines).
-TotaliSpesaSez1P righeSpesaMacrocorsoP(PaginaSez1& pagina, qint32 id, const QString& tipo, bool riconosciutoVisibile);
+// `opzioni`: elencoSecondoStruttura and approvatoGruppo17Sempre as in
+// OpzioniSez1MacrocorsoP (Sez1MacroCoursePageP.h).
+struct OpzioniSpesaMacrocorsoP {
+    bool elencoSecondoStruttura = false;
+    bool approvatoGruppo17Sempre = false;
+};
+TotaliSpesaSez1P righeSpesaMacrocorsoP(PaginaSez1& pagina, qint32 id, const QString& tipo, bool riconosciutoVisibile,
+                                       const OpzioniSpesaMacrocorsoP& opzioni = {});

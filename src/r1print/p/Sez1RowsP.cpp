@@ -242,13 +242,14 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
 }
 
 void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta,
-                            bool ogniRiga) {
+                            bool ogniRiga, const std::function<void()>& primaDelleCelle) {
     const StatoStampaR1P& s = statoP(pagina);
     const bool rilevaAssunzioni = g_RilevaAssunzioni == QLatin1String("S");
     const bool autocertificato = g_Autocertificato == QLatin1String("S");
     for (const CorsoSez1P& c : corsi) {
         saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
         etichettaRiga(pagina, c, etichetta);
+        if (primaDelleCelle) primaDelleCelle();
         QString preventivo = kTrattini;
         QString consuntivo = kTrattini;
         QString riconosciuto = kTrattini;

@@ -108,9 +108,10 @@ void bloccoAllieviSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi
 // directive records hirings (the recognised one also self-certified and
 // with a Certificato that is a text other than the empty one), else 30
 // dots; "---" in the three columns of any other row. With `ogniRiga` every
-// row carries it (a macro-course's or project's own row).
+// row carries it (a macro-course's or project's own row). `primaDelleCelle`,
+// when given, runs after each row's label and before its cells.
 void righeValoreAttesoSez1P(PaginaSez1& pagina, const std::vector<CorsoSez1P>& corsi, EtichettaSez1P etichetta,
-                            bool ogniRiga = false);
+                            bool ogniRiga = false, const std::function<void()>& primaDelleCelle = {});
 
 // The three running totals of the spending rows, each the sum of the
 // amounts as printed (rounded to the cent).
