@@ -45,6 +45,11 @@ void finePuntatore(AttesaStampa& attesa) {
 }  // namespace
 
 void StampaQuoteParteSez5C(const StatoRendicontiII& stato, kl::ReportControl& crStampa, AttesaStampa& attesa) {
+    StampaQuoteParteSez5C(stato.AttivitaScelta, crStampa, attesa);
+}
+
+void StampaQuoteParteSez5C(const std::optional<qint32>& attivitaScelta, kl::ReportControl& crStampa,
+                           AttesaStampa& attesa) {
     attesa.Clessidra(true);
     kl::DoEvents();
     if (!CalcolaSommeVociCorsi(QStringLiteral("Quietanzati"))) {
@@ -52,7 +57,7 @@ void StampaQuoteParteSez5C(const StatoRendicontiII& stato, kl::ReportControl& cr
         return;
     }
     {
-        const auto elenco = attivitaQuietanzate(stato.AttivitaScelta);
+        const auto elenco = attivitaQuietanzate(attivitaScelta);
         // Set before the loop too, so that the closing message of an empty
         // list speaks of this print rather than of an earlier one.
         g_StampaInCorso = true;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <optional>
+
 class AttesaStampa;
 struct StatoRendicontiII;
 
@@ -22,3 +26,8 @@ class ReportControl;
 // rebuild of the sums (its message shown) prints nothing more. The pointer
 // is the window's. Database errors of the selection reach the caller.
 void StampaQuoteParteSez5C(const StatoRendicontiII& stato, kl::ReportControl& crStampa, AttesaStampa& attesa);
+
+// The same statements for the activity a second-revision window chose
+// (none: the whole dossier's), whichever layout's state holds it.
+void StampaQuoteParteSez5C(const std::optional<qint32>& attivitaScelta, kl::ReportControl& crStampa,
+                           AttesaStampa& attesa);
