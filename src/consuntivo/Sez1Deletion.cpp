@@ -38,14 +38,15 @@ void CancellaRigheConsuntivo(qint32 IdAttivita, bool conRideterminato) {
     esegui(IdAttivita, istruzioni);
 }
 
-void CancellaRigheRiconosciuto(qint32 IdAttivita, bool conRideterminato) {
+void CancellaRigheRiconosciuto(qint32 IdAttivita, RideterminatoCancellato rideterminato) {
     QStringList istruzioni{QStringLiteral("DELETE * FROM Riconosciuti%1"),
                            QStringLiteral("DELETE * FROM TblMaturati%1")};
-    if (conRideterminato)
+    if (rideterminato != RideterminatoCancellato::nessuno)
         istruzioni << QStringLiteral("DELETE * FROM Val_Att_e_Ore_Provvi%1") + kRideterminato
                    << QStringLiteral("DELETE * FROM Val_Att_e_Ore%1") + kRideterminato
-                   << QStringLiteral("UPDATE Corsi SET RideterPubbRicon = Null%1")
-                   << QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni%1 AND Quadrimestre = 60")
+                   << QStringLiteral("UPDATE Corsi SET RideterPubbRicon = Null%1");
+    if (rideterminato == RideterminatoCancellato::valoriEGriglie)
+        istruzioni << QStringLiteral("DELETE * FROM AziendeCorsiDichiarazioni%1 AND Quadrimestre = 60")
                    << QStringLiteral("DELETE * FROM TabGrdMaturatoQR_Provvi%1 AND Periodo = 60")
                    << QStringLiteral("DELETE * FROM TabGrdMaturatoQR%1 AND Periodo = 60");
     esegui(IdAttivita, istruzioni);

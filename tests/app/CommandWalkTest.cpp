@@ -215,8 +215,9 @@ QList<Group> groups() {
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
              enters("Riconosciuto", "cmdRiconosciuto", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),
-             opens("Sez1_SelCorso", "CmdConfer",
-                   "window Sez1_ConsuntivoOLD \"Sez. 1 - Dati Riconosciuto Certificato\""),
+             enters("Sez1_SelCorso", "CmdConfer", "Sez1_ConsuntivoOLD"),
+             opens("Sez1_ConsuntivoOLD", "cmdCancella", "box \"Cancella Dati di Riconosciuto\"", "No"),
+             leave("Sez1_ConsuntivoOLD"),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
              opens("Riconosciuto", "CmdEsci", "closed Riconosciuto"),
              // The draft print through the older M form.

@@ -89,4 +89,15 @@ inline void svuotaConsuntivoCorso(kl::Recordset& rs, bool dataFine, std::initial
     rs.update();
 }
 
+// The course row of a deleted riconosciuto: the given recognised figures
+// Null, not certified, the client companies at riconosciuto not handled.
+// The suppression data and the consuntivo stay as they are.
+inline void svuotaRiconosciutoCorso(kl::Recordset& rs, std::initializer_list<const char*> campiNulli) {
+    ModificaCorso modifica(rs);
+    for (const char* campo : campiNulli) rs.setField(QLatin1String(campo), kl::Variant::null());
+    rs.setField("Certificato", kl::Variant(QString()));
+    rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
+    rs.update();
+}
+
 }  // namespace sez1_consuntivo_window

@@ -87,16 +87,8 @@ void Sez1_Consuntivo::CancellaDatiRiconosciuto() {
     AnnullaRicalcoloCIF();
     {
         kl::Transaction t(*g_dbKL5500);
-        kl::Recordset& rs = *rsCorso;
-        {
-            ModificaCorso modifica(rs);
-            for (const char* campo : {"RiconOre", "RiconOreTeoria", "RiconOrePratica", "RiconOreStage", "RiconAllM",
-                                      "RiconAllF", "RiconVA"})
-                rs.setField(QLatin1String(campo), kl::Variant::null());
-            rs.setField("Certificato", kl::Variant(QString()));
-            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
-            rs.update();
-        }
+        svuotaRiconosciutoCorso(*rsCorso, {"RiconOre", "RiconOreTeoria", "RiconOrePratica", "RiconOreStage",
+                                           "RiconAllM", "RiconAllF", "RiconVA"});
         CancellaRigheRiconosciuto(g_IdAttivita);
         t.commit();
     }

@@ -215,11 +215,10 @@ void Sez1_ConsuntivoOLD::bloccaFinestra() {
     }
 }
 
-// Whether stored section data may be deleted. The riconosciuto's deletion
-// is not part of this window yet: its button stays disabled in that mode.
+// Whether stored section data may be deleted.
 void Sez1_ConsuntivoOLD::impostaCancellazione(bool abilitata) {
     CancellazioneAbilitata = abilitata;
-    ui->cmdCancella->setEnabled(abilitata && g_ModoSezione == kConsuntivo);
+    ui->cmdCancella->setEnabled(abilitata);
 }
 
 void Sez1_ConsuntivoOLD::CmdAnnul_Click() {

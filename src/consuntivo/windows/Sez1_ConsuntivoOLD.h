@@ -98,9 +98,10 @@ public:
     void SalvaDatiConsuntivoOLD();
     void SalvaConsuntiviOLD();
 
-    // Deletion at consuntivo (Sez1_ConsuntivoOLDCancellazione.cpp).
+    // Deletion (Sez1_ConsuntivoOLDCancellazione.cpp).
     void cmdCancella_Click();
     void CancellaConsuntivoOLD();
+    void CancellaRiconosciutoOLD();
 
     // The recognised private contribution, the copy from the consuntivo and
     // the percentage summary (Sez1_ConsuntivoOLDSpese.cpp).

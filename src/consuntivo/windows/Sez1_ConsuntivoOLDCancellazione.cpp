@@ -1,6 +1,6 @@
-// "Cancella" at consuntivo: the activity's consuntivo and riconosciuto
-// deleted after the questions, in one transaction, and the window reopened
-// by the selector on the same activity.
+// "Cancella": the mode's saved data of the activity deleted after the
+// questions, in one transaction, and the window reopened by the selector
+// on the same activity.
 
 #include "consuntivo/windows/Sez1_ConsuntivoOLD.h"
 
@@ -23,10 +23,11 @@ DomandeCancellazioneSez1 domandeCancellazione() {
 
 }  // namespace
 
-// The riconosciuto's deletion is not part of this window yet: its button
-// is disabled in that mode.
 void Sez1_ConsuntivoOLD::cmdCancella_Click() {
-    if (g_ModoSezione == QLatin1String("CONSUNTIVO")) CancellaConsuntivoOLD();
+    if (g_ModoSezione == QLatin1String("CONSUNTIVO"))
+        CancellaConsuntivoOLD();
+    else if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
+        CancellaRiconosciutoOLD();
 }
 
 // The merged courses and interventions built on the activity keep their
@@ -39,6 +40,21 @@ void Sez1_ConsuntivoOLD::CancellaConsuntivoOLD() {
                                                       {"RendOre", "RendAllM", "RendAllF", "RendVA", "RiconOre",
                                                        "RiconAllM", "RiconAllF", "RiconVA"});
         CancellaRigheConsuntivo(g_IdAttivita);
+    });
+    g_RiapriConsuntivo = true;
+    unload();
+}
+
+// The sample of an automatic riconosciuto is refused by the questions. The
+// suppression data, the automatic mark, the reportable trainees and the
+// consuntivo stay; the rideterminato values go with the riconosciuto.
+void Sez1_ConsuntivoOLD::CancellaRiconosciutoOLD() {
+    if (!ConfermaCancellazioneRiconosciutoSez1(g_IdAttivita, rsCorsi->field("RiconosciutoAutomatico"),
+                                               domandeCancellazione()))
+        return;
+    sez1_consuntivo_window::salvaInUnaTransazione(*rsCorsi, g_IdAttivita, [this] {
+        sez1_consuntivo_window::svuotaRiconosciutoCorso(*rsCorsi, {"RiconOre", "RiconAllM", "RiconAllF", "RiconVA"});
+        CancellaRigheRiconosciuto(g_IdAttivita, RideterminatoCancellato::valori);
     });
     g_RiapriConsuntivo = true;
     unload();

@@ -64,7 +64,7 @@ void Sez1_Consuntivo_P::CancellaDatiRiconosciuto() {
             rs.setField("RiconosciutoAutomatico", kl::Variant(QStringLiteral("N")));
             rs.update();
         }
-        CancellaRigheRiconosciuto(g_IdAttivita, false);
+        CancellaRigheRiconosciuto(g_IdAttivita, RideterminatoCancellato::nessuno);
     });
     g_RiapriConsuntivo = true;
     unload();

@@ -7,6 +7,7 @@
 #include "selection/windows/Sez1_SelCorso.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
