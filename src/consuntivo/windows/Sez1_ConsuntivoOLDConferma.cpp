@@ -3,6 +3,7 @@
 // course row and the spending rows saved in one transaction, and the
 // window closed.
 
+#include "consuntivo/Sez1Withdrawal.h"
 #include "consuntivo/windows/Sez1_ConsuntivoOLD.h"
 
 #include "ui_Sez1_ConsuntivoOLD.h"
@@ -211,22 +212,13 @@ void Sez1_ConsuntivoOLD::SalvaDatiConsuntivoOLD() {
     kl::Recordset& rs = *rsCorsi;
     ModificaCorso modifica(rs);
     if (ui->chkNonRendicontato->isChecked()) {
+        RitiroCorso ritiro{.campiDichiarati = {"RendOre", "RendAllM", "RendAllF", "RendVA"}};
         if (AttivitaRendicontabile) {
-            rs.setField("CausaleSoppressione", kl::Variant(ui->cmbCausaleSoppr->currentText().left(3).trimmed()));
-            rs.setField("DataSoppressione",
-                        kl::CDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))));
+            ritiro.causale = ui->cmbCausaleSoppr->currentText();
+            ritiro.dataSoppressione =
+                kl::CDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA)));
         }
-        for (const char* campo : {"RendOre", "RendAllM", "RendAllF", "RendVA"})
-            rs.setField(QLatin1String(campo), kl::Variant::null());
-        rs.setField("Rendicontato", kl::Variant(QStringLiteral("N")));
-        rs.setField("RendicontoTrasmesso", kl::Variant(false));
-        if (AttivitaGestisceCommittenti(static_cast<quint8>(kl::CInt(rs.field("CodDiret"))),
-                                        kl::CInt(rs.field("AnnGest")), g_IdAttivita)) {
-            rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("S")));
-            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("S")));
-            SvuotaCommittentiRitirata(g_IdAttivita);
-        }
-        rs.update();
+        SalvaRitiroCorso(rs, ritiro);
         return;
     }
     rs.setField("CausaleSoppressione", kl::Variant::null());

@@ -1,6 +1,7 @@
 // What the window states about the activity itself, written into its
 // course row when the window is confirmed.
 
+#include "consuntivo/Sez1Withdrawal.h"
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 
 #include "ui_Sez1_Consuntivo.h"
@@ -66,21 +67,13 @@ void Sez1_Consuntivo::SalvaDatiConsuntivo() {
     kl::Recordset& rs = *rsCorso;
     ModificaCorso modifica(rs);
     if (ui->chkNonRendicontato->isChecked()) {
-        if (AttivitaRendicontabile)
-            causaleSoppressione(rs, ui->cmbCausaleSoppr->currentText(),
-                                dataDa(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA));
-        for (const char* campo :
-             {"RendOre", "RendOreTeoria", "RendOrePratica", "RendOreStage", "RendAllM", "RendAllF", "RendVA"})
-            rs.setField(QLatin1String(campo), kl::Variant::null());
-        rs.setField("Rendicontato", kl::Variant(QStringLiteral("N")));
-        rs.setField("RendicontoTrasmesso", kl::Variant(false));
-        if (AttivitaGestisceCommittenti(static_cast<quint8>(kl::CInt(rs.field("CodDiret"))),
-                                        kl::CInt(rs.field("AnnGest")), g_IdAttivita)) {
-            rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("S")));
-            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("S")));
-            SvuotaCommittentiRitirata(g_IdAttivita);
+        RitiroCorso ritiro{.campiDichiarati = {"RendOre", "RendOreTeoria", "RendOrePratica", "RendOreStage", "RendAllM",
+                                               "RendAllF", "RendVA"}};
+        if (AttivitaRendicontabile) {
+            ritiro.causale = ui->cmbCausaleSoppr->currentText();
+            ritiro.dataSoppressione = dataDa(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA);
         }
-        rs.update();
+        SalvaRitiroCorso(rs, ritiro);
         return;
     }
     rs.setField("CausaleSoppressione", kl::Variant::null());

@@ -3,6 +3,7 @@
 // spending rows and, for a withdrawal, the client-company split saved in
 // one transaction, and the window closed.
 
+#include "consuntivo/Sez1Withdrawal.h"
 #include "consuntivo/windows/Sez1_Consuntivo_P.h"
 
 #include "ui_Sez1_Consuntivo_P.h"
@@ -246,22 +247,14 @@ void Sez1_Consuntivo_P::SalvaDatiConsuntivoP() {
                                            kl::CInt(rs.field("AnnGest")), g_IdAttivita);
     };
     if (ui->chkNonRendicontato->isChecked()) {
+        RitiroCorso ritiro{.campiDichiarati = {"RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre", "RendAllM",
+                                               "RendAllF", "RendVA"}};
         if (variabili().AttivitaAvviata) {
-            rs.setField("CausaleSoppressione", kl::Variant(ui->cmbCausaleSoppr->currentText().left(3).trimmed()));
-            rs.setField("DataSoppressione",
-                        kl::CDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))));
+            ritiro.causale = ui->cmbCausaleSoppr->currentText();
+            ritiro.dataSoppressione =
+                kl::CDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA)));
         }
-        for (const char* campo :
-             {"RendOreTeoria", "RendOrePratica", "RendOreStage", "RendOre", "RendAllM", "RendAllF", "RendVA"})
-            rs.setField(QLatin1String(campo), kl::Variant::null());
-        rs.setField("Rendicontato", kl::Variant(QStringLiteral("N")));
-        rs.setField("RendicontoTrasmesso", kl::Variant(false));
-        if (committenti()) {
-            rs.setField("CommittentiGestiti", kl::Variant(QStringLiteral("S")));
-            rs.setField("CommittentiGestitiRicon", kl::Variant(QStringLiteral("S")));
-            SvuotaCommittentiRitirata(g_IdAttivita);
-        }
-        rs.update();
+        SalvaRitiroCorso(rs, ritiro);
         return;
     }
     rs.setField("CausaleSoppressione", kl::Variant::null());
