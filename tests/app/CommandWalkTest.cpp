@@ -216,6 +216,8 @@ QList<Group> groups() {
              enters("Riconosciuto", "cmdRiconosciuto", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),
              enters("Sez1_SelCorso", "CmdConfer", "Sez1_ConsuntivoOLD"),
+             off("Sez1_ConsuntivoOLD", "CmdConfer",
+                 "at riconosciuto the older window's checks, saving and rideterminato tab are not built yet"),
              opens("Sez1_ConsuntivoOLD", "cmdCancella", "box \"Cancella Dati di Riconosciuto\"", "No"),
              leave("Sez1_ConsuntivoOLD"),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
@@ -262,6 +264,8 @@ QList<Group> groups() {
          {"UPDATE Direttiva SET Decentrato = 'P'"},
          {
              enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
+             off("FrmRendiconti", "CmdStIIR1",
+                 "the second revision of the P layout has no print window and print run yet (StRendicontiII_P)"),
              opens("FrmRendiconti", "cmdAzInt",
                    "box \"Sezione non visualizzabile\": La risoluzione dello schermo (1024 x 767) non è sufficiente"),
              enters("FrmRendiconti", "cmdStampaInvia", "StTrasm"),
