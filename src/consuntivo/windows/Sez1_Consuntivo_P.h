@@ -153,7 +153,11 @@ private:
     void mostraRitiroSalvato();
     void caricaDatiSalvati(int gruppo);
     void impostaCancellabili(bool cancellabili);
-    void verificaRendiconto(int gruppo);
+    // A saved activity (its `campoStato`, "Rendicontato" or "Certificato",
+    // filled) without its final-report row, on a page that was not reopened
+    // automatically and offers no deletion, ends the program after its
+    // message.
+    void verificaRendiconto(int gruppo, const char* campoStato);
     void spostaFocus(int gruppo);
     void scriviTotaleSpese(double euro, QLabel* lire, QLabel* inEuro);
 
@@ -161,7 +165,6 @@ private:
     void impaginaRiconosciuto(int gruppo);
     void caricaRiconosciutoPerStato(int gruppo);
     void caricaRiconosciutoSalvato(int gruppo);
-    void verificaRendicontoRiconosciuto(int gruppo);
 
     // The consuntivo checks (Sez1_Consuntivo_PConferma.cpp).
     void salvaInUnaTransazione(const std::function<void()>& salva);

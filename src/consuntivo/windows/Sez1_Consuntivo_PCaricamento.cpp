@@ -62,7 +62,7 @@ void Sez1_Consuntivo_P::CaricaSez1ConsuntivoP() {
     caricaPerStato(int(gruppo));
     PuntatoreNormale();
     ui->SSTab1->setCurrentIndex(0);
-    verificaRendiconto(int(gruppo));
+    verificaRendiconto(int(gruppo), "Rendicontato");
     spostaFocus(int(gruppo));
 }
 
@@ -196,7 +196,7 @@ void Sez1_Consuntivo_P::impostaCancellabili(bool cancellabili) {
     ui->cmdCancella->setEnabled(cancellabili);
 }
 
-void Sez1_Consuntivo_P::verificaRendiconto(int g) {
+void Sez1_Consuntivo_P::verificaRendiconto(int g, const char* campoStato) {
     const GruppoSez1P gruppo = gruppoDi(g);
     if (gruppo == GruppoSez1P::A || gruppo == GruppoSez1P::Nessuno) return;
     Variabili& v = variabili();
@@ -205,7 +205,7 @@ void Sez1_Consuntivo_P::verificaRendiconto(int g) {
         v.RiaperturaAutomatica = false;
         return;
     }
-    if (!testoUguale(m_rsCorso->field("Rendicontato"), QString()) || v.DatiCancellabili) return;
+    if (!testoUguale(m_rsCorso->field(QLatin1String(campoStato)), QString()) || v.DatiCancellabili) return;
     if (EsisteRecordRendiconto()) return;
     kl::MsgBox(QStringLiteral("ANOMALIA: record di rendiconto non trovato. Contattare il servizio di assistenza "
                               "V.M.T. riportando questo messaggio"),

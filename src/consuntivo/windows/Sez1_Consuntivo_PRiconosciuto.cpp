@@ -37,7 +37,7 @@ void Sez1_Consuntivo_P::CaricaSez1RiconosciutoP() {
     caricaRiconosciutoPerStato(int(gruppo));
     PuntatoreNormale();
     ui->SSTab1->setCurrentIndex(2);
-    verificaRendicontoRiconosciuto(int(gruppo));
+    verificaRendiconto(int(gruppo), "Certificato");
     if (ui->chkNonRendicontato->isChecked())
         ui->cmbCausaleSoppr->setFocus();
     else
@@ -101,23 +101,6 @@ void Sez1_Consuntivo_P::caricaRiconosciutoSalvato(int g) {
     ui->txtAllM_R->setText(testoCampo(m_rsCorso->field("RiconAllM")));
     ui->txtAllF_R->setText(testoCampo(m_rsCorso->field("RiconAllF")));
     if (g_RilevaAssunzioni == QLatin1String("S")) ui->txtVA_R->setText(testoCampo(m_rsCorso->field("RiconVA")));
-}
-
-void Sez1_Consuntivo_P::verificaRendicontoRiconosciuto(int g) {
-    const GruppoSez1P gruppo = gruppoDi(g);
-    if (gruppo == GruppoSez1P::A || gruppo == GruppoSez1P::Nessuno) return;
-    Variabili& v = variabili();
-    const bool riaperta = gruppo == GruppoSez1P::P ? v.RiaperturaAutomatica : g_RiaperturaAutomatica;
-    if (riaperta) {
-        v.RiaperturaAutomatica = false;
-        return;
-    }
-    if (!testoUguale(m_rsCorso->field("Certificato"), QString()) || v.DatiCancellabili) return;
-    if (EsisteRecordRendiconto()) return;
-    kl::MsgBox(QStringLiteral("ANOMALIA: record di rendiconto non trovato. Contattare il servizio di assistenza "
-                              "V.M.T. riportando questo messaggio"),
-               kl::vbCritical, QStringLiteral("Impostazione Criteri di Rendiconto"));
-    kl::EndProgram();
 }
 
 void Sez1_Consuntivo_P::CopiaOreConsuntivoInRiconosciuto() {
