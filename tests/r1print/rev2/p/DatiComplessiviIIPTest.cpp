@@ -194,6 +194,20 @@ TEST_F(DatiComplessiviIIP, RowsPairedByMacroItemAndTheirBlanks) {
     EXPECT_EQ(row("E.  50,00"), "  | E.    | E.  50,00 | " + kPuntini12);
 }
 
+// Hours sums that are Null: a planned or declared one prints 0, a
+// recognised one the empty text, each counting 0 in its total; an
+// approved expected value that is one value per activity prints their sum.
+TEST_F(DatiComplessiviIIP, NullHoursAndASingleExpectedValue) {
+    prepare();
+    sql("UPDATE Corsi SET OreStage = Null, RendOreStage = Null, RiconOreStage = Null");
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 10");
+    sql("UPDATE Centri_di_Costo_Spese SET Concorre_Valore_Atteso = 'N'");
+    print();
+    EXPECT_EQ(row("600"), "600 | 250 | 0 | 850 | 590 | 260 | 0 | 850 | 580 | 260 | 840");
+    EXPECT_NEAR(fine(text("840")), statoIIP.XTotRicon, 0.01);
+    EXPECT_EQ(row("V.A."), "V.A. | 30 | " + kDots30 + " | " + kDots30);
+}
+
 TEST_F(DatiComplessiviIIP, ALongTableBreaksBeforeTheFootUnderThePagesOwnTitle) {
     prepare();
     aggiungiGruppi(25);
