@@ -173,7 +173,8 @@ TEST_F(DatiComplessiviIIP, TheDossiersTotalsOnTheLandscapeSheet) {
 // recognised total, whatever rows follow; a declared group without an
 // approved row shows an empty description and the blank approved cell; a
 // group without a Centri_di_Costo row prints its amounts and counts in no
-// total; a Null euro sum prints the blank cell.
+// total; a Null euro sum prints the blank cell; an approved group 17 prints
+// " approvato ".
 TEST_F(DatiComplessiviIIP, RowsPairedByMacroItemAndTheirBlanks) {
     prepare();
     sql("DELETE FROM Riconosciuti WHERE Cod_Gruppo_M = 12");
@@ -190,8 +191,14 @@ TEST_F(DatiComplessiviIIP, RowsPairedByMacroItemAndTheirBlanks) {
 
     device->clear();
     sql("UPDATE Consuntivi SET Totale_Spesa_Euro = Null WHERE Cod_Gruppo_M = 35");
+    // An approved private contribution (group 17) shows " approvato" and
+    // stays out of the approved total.
+    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 17, 0, 500)");
     print();
     EXPECT_EQ(row("E.  50,00"), "  | E.    | E.  50,00 | " + kPuntini12);
+    EXPECT_EQ(row(" approvato "), "Contributo privato |  approvato  | E.  2.000,00 | E.  2.000,00 | " + kPuntini12);
+    EXPECT_NEAR(fine(text(" approvato ")), statoIIP.XTotPrev, 0.01);
+    EXPECT_EQ(row("Totale"), "Totale | E.  49.900,00 | E.  34.600,00 | E.  30.200,00 | " + kPuntini12);
 }
 
 // Hours sums that are Null: a planned or declared one prints 0, a
