@@ -60,7 +60,8 @@ void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessi
     std::array<kl::Variant, 3> previste;
     std::unique_ptr<kl::Recordset> macro;
     const kl::Recordset* sorgente = &totale(s.rsTotOrePreventivo);
-    if (opzioni.macrocorsi && EsistonoMacrocorsi()) {
+    const bool macrocorsi = opzioni.macrocorsi && EsistonoMacrocorsi();
+    if (macrocorsi) {
         macro =
             sommeMacrocorsi(QStringLiteral("SUM(OreTeoria) AS TotOreTeoriaP, SUM(OrePratica) AS TotOrePraticaP, "
                                            "SUM(OreStage) AS TotOreStageP"));

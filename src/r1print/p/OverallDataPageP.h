@@ -18,6 +18,8 @@ struct OpzioniDatiComplessiviP {
     // signatures go whole to a new sheet rather than print wherever the
     // table ended (the P form's page keeps them below it).
     std::function<void(ModelloSez1&)> modello;
+    // The approved contributions (stage 18) beside the recognised ones.
+    bool contributiApprovati = true;
     // The planned hours and trainees and the approved costs of a dossier
     // with macro-courses are its macro-courses'; false: always the reported
     // activities' sums and their approved macro-items (QryMacrovoci).
@@ -35,8 +37,6 @@ struct OpzioniDatiComplessiviP {
     // The other co-financing summed over every activity of the dossier
     // rather than over its reported ones.
     bool altroCofinanziamentoDiOgniAttivita = false;
-    // The approved contributions (stage 18) beside the recognised ones.
-    bool contributiApprovati = true;
     // The reduced contributions print when a reported activity has a
     // characteristic certified "N" with a deduction of the dossier's
     // province and year above 0, rather than when one has a deduction
