@@ -68,20 +68,20 @@ void FinestraStampaR1::mostraTipoStampa() {
     tipo->repaint();
 }
 
-void FinestraStampaR1::MostraCriteriSelezionati() {
+void MostraCriteriSelezionatiR1(const kl::Window& finestra) {
     const std::pair<const char*, QString> etichette[] = {
         {"lblAnnoFormativo", g_AnnGestEsteso},   {"lblDirettiva", QString::number(g_CodDiret)},
         {"lblNumPratica", g_NumPratica},         {"lblNumDetermina", g_NumDetermina},
         {"lblDataDetermina", g_DataDetermina},   {"lblProgrConvenzione", QString::number(g_ProgrConvenzione)},
         {"lblConvenzioneRep", g_ConvenzioneRep}, {"LblObiettivo", g_Obiettivo},
     };
-    for (const auto& [nome, testo] : etichette) control<QLabel>(QString::fromLatin1(nome))->setText(testo);
+    for (const auto& [nome, testo] : etichette) finestra.control<QLabel>(QString::fromLatin1(nome))->setText(testo);
 }
 
 void FinestraStampaR1::stampa() {
     repaint();
     control<QPushButton>(QStringLiteral("CmdEsci"))->setIcon(Immagini::instance().immagine(QStringLiteral("imgExit")));
-    MostraCriteriSelezionati();
+    MostraCriteriSelezionatiR1(*this);
     kl::DoEvents();
     EseguiStampaR1({.stato = *stato_,
                     .report = CRStampa5C,

@@ -28,6 +28,12 @@
 // (lblAnnoFormativo ... LblObiettivo, LblTipStampa, LblStampaDi, PrgBar1,
 // CmdEsci), hands its print state to adottaStato and gives its own header
 // data, driver and blank module.
+// The working context in the labels of an R/1 print window's criteria
+// (lblAnnoFormativo, lblDirettiva, lblNumPratica, lblNumDetermina,
+// lblDataDetermina, lblProgrConvenzione, lblConvenzioneRep, LblObiettivo),
+// the directive and the convention number as plain numbers.
+void MostraCriteriSelezionatiR1(const kl::Window& finestra);
+
 class FinestraStampaR1 : public kl::Window, private R1Progress {
 public:
     // The print state the page routines share (mark, page number, rows).
@@ -57,7 +63,6 @@ private:
     void impostaAvanzamento(int percentuale) override;
 
     void stampa();
-    void MostraCriteriSelezionati();
     void mostraTipoStampa();
 
     std::unique_ptr<R1PageState> stato_;
