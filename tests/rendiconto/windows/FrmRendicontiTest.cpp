@@ -19,6 +19,7 @@
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/rev2/windows/StRendicontiII.h"
+#include "r1print/rev2/windows/StRendicontiII_P.h"
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "registers/courses/windows/AllGestione.h"
 #include "registers/windows/Frontespizio.h"
@@ -619,11 +620,32 @@ TEST_F(FrmRendicontiTest, TheSecondRevisionCommandOpensItsPrintWindow) {
     EXPECT_TRUE(FrmRendiconti::isLoaded());
 }
 
-TEST_F(FrmRendicontiTest, TheSecondRevisionWaitsForItsPLayoutWindow) {
+// A dossier of the P layout opens its own second-revision window, with the
+// same question and the same emptied print globals.
+TEST_F(FrmRendicontiTest, TheSecondRevisionOfThePLayoutOpensItsOwnWindow) {
     g_Decentrato = QStringLiteral("P");
     apri();
-    EXPECT_FALSE(c("CmdStIIR1")->isEnabled());
-    EXPECT_FALSE(c("lblStIIR1")->isEnabled());
+    EXPECT_TRUE(c("CmdStIIR1")->isEnabled());
+    EXPECT_TRUE(c("lblStIIR1")->isEnabled());
+    g_TipoStampa = QStringLiteral("Bozza");
+    g_SezioneDaStampare = QStringLiteral("Sez2");
+    bool aperta = false;
+    QString tipo = QStringLiteral("?"), sezione = QStringLiteral("?");
+    bool riceviAperte = false;
+    dialogs.expectMessage(kDomandaIIRevisione).withTitle("Stampa modello R1 seconda Revisione").answer(kl::Answer::Yes);
+    allApertura<StRendicontiII_P>(aperta, [&] {
+        tipo = g_TipoStampa;
+        sezione = g_SezioneDaStampare;
+        riceviAperte = g_dbVX7310 != nullptr;
+        EXPECT_FALSE(StRendicontiII::isLoaded());
+    });
+    c<QPushButton>("CmdStIIR1")->click();
+    dialogs.verify();
+    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(tipo.isEmpty());
+    EXPECT_TRUE(sezione.isEmpty());
+    EXPECT_TRUE(riceviAperte);
+    EXPECT_EQ(g_dbVX7310, nullptr);
     g_Decentrato = QStringLiteral("M");
 }
 
