@@ -20,7 +20,7 @@ FinestraStampaR1::~FinestraStampaR1() = default;
 
 void FinestraStampaR1::adottaStato(std::unique_ptr<R1PageState> stato) {
     stato_ = std::move(stato);
-    stato_->avanzamento = this;
+    stato_->avanzamento = &avanzamento_;
     on(control<QPushButton>(QStringLiteral("CmdEsci")), &QPushButton::clicked, [this] { unload(); });
 }
 
@@ -52,14 +52,14 @@ void FinestraStampaR1::onQueryUnload(bool& cancel, kl::UnloadMode) {
     if (stampaInCorso) cancel = true;
 }
 
-void FinestraStampaR1::impostaStato(const QString& testo) {
-    QLabel* stato = control<QLabel>(QStringLiteral("LblStampaDi"));
+void AvanzamentoFinestraR1::impostaStato(const QString& testo) {
+    QLabel* stato = finestra_.control<QLabel>(QStringLiteral("LblStampaDi"));
     stato->setText(testo);
     stato->repaint();
 }
 
-void FinestraStampaR1::impostaAvanzamento(int percentuale) {
-    control<QProgressBar>(QStringLiteral("PrgBar1"))->setValue(percentuale);
+void AvanzamentoFinestraR1::impostaAvanzamento(int percentuale) {
+    finestra_.control<QProgressBar>(QStringLiteral("PrgBar1"))->setValue(percentuale);
 }
 
 void FinestraStampaR1::mostraTipoStampa() {

@@ -34,7 +34,19 @@
 // the directive and the convention number as plain numbers.
 void MostraCriteriSelezionatiR1(const kl::Window& finestra);
 
-class FinestraStampaR1 : public kl::Window, private R1Progress {
+// The status line (LblStampaDi, repainted at once) and the progress bar
+// (PrgBar1) of an R/1 print window, as its print shows them.
+class AvanzamentoFinestraR1 : public R1Progress {
+public:
+    explicit AvanzamentoFinestraR1(const kl::Window& finestra) : finestra_(finestra) {}
+    void impostaStato(const QString& testo) override;
+    void impostaAvanzamento(int percentuale) override;
+
+private:
+    const kl::Window& finestra_;
+};
+
+class FinestraStampaR1 : public kl::Window {
 public:
     // The print state the page routines share (mark, page number, rows).
     const R1PageState& statoStampa() const { return *stato_; }
@@ -59,13 +71,11 @@ protected:
     void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
 
 private:
-    void impostaStato(const QString& testo) override;
-    void impostaAvanzamento(int percentuale) override;
-
     void stampa();
     void mostraTipoStampa();
 
     std::unique_ptr<R1PageState> stato_;
+    AvanzamentoFinestraR1 avanzamento_{*this};
     kl::ReportControl CRStampa5C;
     SoloPuntatore puntatore;
     bool stampaAvviata = false;

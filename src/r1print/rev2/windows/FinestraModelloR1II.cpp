@@ -3,8 +3,6 @@
 #include "r1print/rev2/DatiIntestazioneII.h"
 #include "r1print/rev2/StatoRendicontiII.h"
 
-#include "r1print/current/windows/R1PrintWindow.h"
-
 #include "core/Globals.h"
 #include "core/windows/Immagini.h"
 #include "core/windows/PrinterSetup.h"
@@ -16,7 +14,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 FinestraModelloR1II::FinestraModelloR1II(QWidget* parent) : kl::Window(parent) {}
@@ -25,7 +22,7 @@ FinestraModelloR1II::~FinestraModelloR1II() = default;
 
 void FinestraModelloR1II::adottaStato(R1PageState& stato) {
     stato_ = &stato;
-    stato_->avanzamento = this;
+    stato_->avanzamento = &avanzamento_;
     on(control<QPushButton>(QStringLiteral("CmdEsci")), &QPushButton::clicked, [this] { unload(); });
     on(control<QPushButton>(QStringLiteral("cmdStampa")), &QPushButton::clicked, [this] { cmdStampa_Click(); });
 }
@@ -103,16 +100,6 @@ void FinestraModelloR1II::cmdStampa_Click() {
     // The run's pages and statements are out: a PDF file is written now,
     // holding them all.
     ConcludiStampaSuFile();
-}
-
-void FinestraModelloR1II::impostaStato(const QString& testo) {
-    QLabel* stato = control<QLabel>(QStringLiteral("LblStampaDi"));
-    stato->setText(testo);
-    stato->repaint();
-}
-
-void FinestraModelloR1II::impostaAvanzamento(int percentuale) {
-    control<QProgressBar>(QStringLiteral("PrgBar1"))->setValue(percentuale);
 }
 
 void FinestraModelloR1II::CaricaComboAttivita() {

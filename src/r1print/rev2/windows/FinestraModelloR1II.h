@@ -1,7 +1,7 @@
 #pragma once
 
 #include "r1print/control/PrintWait.h"
-#include "r1print/kit/R1Progress.h"
+#include "r1print/current/windows/R1PrintWindow.h"
 
 #include "platform/report/ReportControl.h"
 #include "platform/ui/widgets/Window.h"
@@ -29,7 +29,7 @@ struct R1PageState;
 // lblAnnoFormativo ... LblObiettivo, LblTipStampa, LblStampaDi, PrgBar1),
 // hands its print state to adottaStato and gives its own print data, run and
 // statements.
-class FinestraModelloR1II : public kl::Window, private R1Progress {
+class FinestraModelloR1II : public kl::Window {
 public:
     // The activity chosen in CmbCorso, by the key its entry carries; none
     // for "Tutte le attività".
@@ -54,15 +54,13 @@ protected:
     void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
 
 private:
-    void impostaStato(const QString& testo) override;
-    void impostaAvanzamento(int percentuale) override;
-
     void preparaStampa();
     void mostraTipoStampa();
     void CaricaComboAttivita();
     void cmdStampa_Click();
 
     R1PageState* stato_ = nullptr;
+    AvanzamentoFinestraR1 avanzamento_{*this};
     kl::ReportControl CRStampa5C;
     SoloPuntatore puntatore;
     bool stampaInCorso = false;
