@@ -238,6 +238,17 @@ TEST_F(ModelloR1IIP, OneActivityChosenUnderEitherStructure) {
     EXPECT_EQ(sezioni().mid(0, 2), QStringList({"front", "sez2"}));
 }
 
+// The determination of the working context is compared without its
+// surrounding blanks.
+TEST_F(ModelloR1IIP, TheDeterminaComparedWithoutItsBlanks) {
+    g_NumDetermina = QStringLiteral("  ") + fx::kNumDetermina + QStringLiteral(" ");
+    run(QStringLiteral("Sez1"));
+    EXPECT_EQ(sezioni().value(0), "sez1");
+    run(QStringLiteral("Sez5a"));
+    EXPECT_EQ(sezioni().value(0), "5a");
+    g_NumDetermina = fx::kNumDetermina;
+}
+
 TEST_F(ModelloR1IIP, AStructureOtherThanSAndNEndsTheProgram) {
     g_StrutturaProgetto = QStringLiteral("X");
     expectStrutturaNonGestita(dialogs);
