@@ -224,8 +224,10 @@ TEST_F(ModelloR1IIP, OneActivityChosenUnderEitherStructure) {
     EXPECT_EQ(sezioni(), QStringList({"sez1", "interventi"}));
 
     // A Null principal, and a key the lookup does not find (its message
-    // first), print no activity page.
+    // first), print no activity page, not even that of a project whose
+    // principal is 0.
     sql("UPDATE Corsi SET IdCorsoPrincipale = Null WHERE IdAttivita = " + QString::number(fx::kCorsoAccorpato));
+    sql("UPDATE Corsi SET IdCorsoPrincipale = 0 WHERE IdAttivita = " + QString::number(fx::kCorso));
     dialogs.expectMessage(kSez1Vuota).withTitle("Stampa Sez.1");
     EXPECT_EQ(run(QStringLiteral("Sez1"), fx::kCorsoAccorpato), 0);
     dialogs.verify();
