@@ -1,5 +1,7 @@
 #include "r1print/p/OverallDataCostsP.h"
 
+#include "r1print/p/OverallDataPageP.h"
+
 #include "r1print/p/PFormState.h"
 #include "r1print/p/DossierFigures.h"
 #include "r1print/p/Sez1RowsP.h"
@@ -48,9 +50,9 @@ QString corsiDellaTabella() {
                                                      : QStringLiteral("Corsi.ProgrAccorp = 0");
 }
 
-std::unique_ptr<kl::Recordset> righeApprovate() {
+std::unique_ptr<kl::Recordset> righeApprovate(bool macrocorsi) {
     const QString corsi = corsiDellaTabella();
-    if (g_StrutturaProgetto == QLatin1String("S") && EsistonoMacrocorsi()) {
+    if (macrocorsi && g_StrutturaProgetto == QLatin1String("S") && EsistonoMacrocorsi()) {
         // The approved items of the macro-courses by the working context's
         // macro-item mapping.
         return snapshotAperto(
@@ -120,24 +122,34 @@ QString cellaImporto(const kl::Recordset& rs, double& totale) {
     return kEuroSpese + stampato.testo;
 }
 
-TotaliSpesaSez1P righeSpesa(PaginaSez1& pg) {
+TotaliSpesaSez1P righeSpesa(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzioni) {
     const StatoStampaR1P& s = static_cast<const StatoStampaR1P&>(pg.stato);
-    auto approvati = righeApprovate();
+    pg.y = kl::printer().currentY() + 113.4;
+    TotaliSpesaSez1P totali;
+    // The blank module's draft has no rows to show: the table's frame alone.
+    if (opzioni.moduloVuotoSenzaRighe && s.StampaBozza && g_StampaModuloVuoto) return totali;
+    auto approvati = righeApprovate(opzioni.macrocorsi);
     auto dichiarati = righeImporti("Consuntivi", "Rendicontato = 'S'");
     auto riconosciuti = righeImporti("Riconosciuti", "Certificato = 'S'");
     const bool autocertificato = g_Autocertificato == QLatin1String("S");
-    pg.y = kl::printer().currentY() + 113.4;
-    TotaliSpesaSez1P totali;
+    // A row without its lire (or, where the model says, its euro) has no
+    // amount to show.
+    const auto senzaImporto = [&pg](const kl::Recordset& riga) {
+        return riga.field(u"SommaDiTotale_Spesa").isNull() ||
+               (pg.modello.importoVuotoSeEuroNull && riga.field(u"SommaDiTotale_Spesa_Euro").isNull());
+    };
     for (; !dichiarati->eof(); dichiarati->moveNext()) {
         saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
         const int codice = gruppo(*dichiarati);
         const bool approvato = cercaGruppoSez1(*approvati, codice);
-        cellaSez1(pg, 0.7,
-                  approvato ? testoCampo(approvati->field(u"Descrizione")).left(20)
-                            : DescrizioneMacrovoce(QString::number(codice)),
-                  true);
+        QString descrizione;
+        if (approvato)
+            descrizione = testoCampo(approvati->field(u"Descrizione")).left(20);
+        else if (!opzioni.senzaApprovatoInBianco)
+            descrizione = DescrizioneMacrovoce(QString::number(codice));
+        cellaSez1(pg, 0.7, descrizione, true);
 
-        QString preventivo = QStringLiteral("   /   ");
+        QString preventivo = opzioni.senzaApprovatoInBianco ? QStringLiteral(" ") : QStringLiteral("   /   ");
         if (approvato) {
             const kl::Variant importo = approvati->field(u"SommaDiTot_Spesa");
             if (importo.isNull()) {
@@ -153,17 +165,19 @@ TotaliSpesaSez1P righeSpesa(PaginaSez1& pg) {
         cellaAncorataSez1(pg, s.XTotalePreventivo, preventivo, true);
 
         cellaAncorataSez1(pg, s.XTotaleConsuntivo,
-                          dichiarati->field(u"SommaDiTotale_Spesa").isNull()
-                              ? kEuroSpese + QStringLiteral(" ")
-                              : cellaImporto(*dichiarati, totali.consuntivo),
+                          senzaImporto(*dichiarati) ? kEuroSpese + QStringLiteral(" ")
+                                                    : cellaImporto(*dichiarati, totali.consuntivo),
                           true);
 
         // The recognised sums of the same group: by their position they
         // would pair with another group's row whenever a group has none.
-        const bool riconosciuto = autocertificato && cercaGruppoSez1(*riconosciuti, codice) &&
-                                  !riconosciuti->field(u"SommaDiTotale_Spesa").isNull();
-        cellaAncorataSez1(pg, s.XTotaleRiconosciuto,
-                          riconosciuto ? cellaImporto(*riconosciuti, totali.riconosciuto) : kPuntiniSpesaSez1, true);
+        QString cellaRiconosciuto = kPuntiniSpesaSez1;
+        if (autocertificato && cercaGruppoSez1(*riconosciuti, codice) &&
+            !riconosciuti->field(u"SommaDiTotale_Spesa").isNull())
+            cellaRiconosciuto = senzaImporto(*riconosciuti) ? kEuroSpese + QStringLiteral(" ")
+                                                            : cellaImporto(*riconosciuti, totali.riconosciuto);
+        cellaAncorataSez1(pg, s.XTotaleRiconosciuto, cellaRiconosciuto, !s.ColonnaIIRevisioneSez1);
+        if (s.ColonnaIIRevisioneSez1) cellaSez1(pg, 23.5, kPuntiniIIRevisione, true);
         pg.y += kPassoSez1;
     }
     return totali;
@@ -174,11 +188,24 @@ QString attivitaRendicontate(const QString& altro = QString()) {
            sqlTesto(g_NumPratica) + altro + QStringLiteral(")");
 }
 
-bool gestisceCommittenti() { return PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica); }
+// Whether a reported activity of the dossier has a characteristic certified
+// "N" with a deduction of the dossier's province and year above 0.
+bool caratteristicheRiduconoContributi() {
+    auto rs = snapshotAperto(
+        g_dbKL5500,
+        QStringLiteral("SELECT C.IdAttivita FROM Caratteristiche AS C INNER JOIN CaratteristicheDecurtazioni AS D ON "
+                       "(C.CodCaratteristica = D.CodCaratteristica AND C.CodArgomento = D.CodArgomento) WHERE "
+                       "C.IdAttivita ") +
+            attivitaRendicontate() + QStringLiteral(" AND D.SigProv = ") + sqlTesto(g_ProvPratica) +
+            QStringLiteral(" AND C.RispostaCertificata = 'N' AND D.AnnGest = ") + sqlTesto(g_AnnGest) +
+            QStringLiteral(" AND D.PercDecurtazione > 0"));
+    return !rs->eof();
+}
 
 // The recognised contributions of the reported courses of the final
 // report's types, each course's reduced by its deductions.
-void contributiDecurtati(const StatoStampaR1P& s) {
+void contributiDecurtati(StatoStampaR1P& s, PaginaSez1& pg) {
+    saltoSeBloccoOltreSez1(pg, 8 * kl::printer().textHeight());
     double pubblico = 0;
     double privato = 0;
     auto corsi = snapshotAperto(g_dbKL5500,
@@ -188,29 +215,38 @@ void contributiDecurtati(const StatoStampaR1P& s) {
                                     g_TipoAttRendiconto + QStringLiteral(" ORDER BY IdAttivita"));
     for (; !corsi->eof(); corsi->moveNext()) {
         const qint32 id = kl::CLng(corsi->field(u"IdAttivita"));
-        const qint32 principale = kl::CLng(corsi->field(u"IdCorsoPrincipale"));
+        // A course without its principal course has nothing of one to
+        // reduce by.
+        const qint32 principale = static_cast<qint32>(CampoInNumero(corsi->field(u"IdCorsoPrincipale")));
         const QString attivita = QStringLiteral("= ") + QString::number(id);
         pubblico += ApplicaDecurtazioniImporto(sommaAziendeSez1P("ContribPubblico", 60, attivita), id, principale);
         privato += ApplicaDecurtazioniImporto(sommaAziendeSez1P("ContribPrivato", 60, attivita), id, principale);
     }
-    stampaBloccoContributi(s, QStringLiteral("Contr. pubb. decurtato"), pubblico,
-                           QStringLiteral("Contr. priv. decurtato"), privato, colonnaRiconosciutoSez1P(s));
+    bloccoContributiDecurtatiSez1P(s, pubblico, privato);
     kl::printer().print(QString());
 }
 
-void contributi(const StatoStampaR1P& s) {
+void contributi(StatoStampaR1P& s, PaginaSez1& pg, const OpzioniDatiComplessiviP& opzioni) {
     kl::Printer& p = kl::printer();
+    saltoSeBloccoOltreSez1(pg, 7 * p.textHeight());
     const double cima = p.currentY();
     const QString attivita = attivitaRendicontate();
+    // The recognised block closes with its rule to the table's end.
+    ColonnaContributiSez1 riconosciuti = colonnaRiconosciutoSez1P(s);
+    riconosciuti.rigaACm = std::nullopt;
     stampaBloccoContributi(s, QStringLiteral("Contr. pubb. riconosciuto"),
                            sommaAziendeSez1P("ContribPubblico", 60, attivita),
                            QStringLiteral("Contr. priv. riconosciuto"),
-                           sommaAziendeSez1P("ContribPrivato", 60, attivita), colonnaRiconosciutoSez1P(s));
-    p.setCurrentY(cima);
-    stampaBloccoContributi(s, QStringLiteral("Contr. pubb. approvato"),
-                           sommaAziendeSez1P("ContribPubblico", 18, attivita), QStringLiteral("Contr. priv. approvato"),
-                           sommaAziendeSez1P("ContribPrivato", 18, attivita), colonnaPreventivoSez1P(s));
-    if (EsistonoDecurtazioni()) contributiDecurtati(s);
+                           sommaAziendeSez1P("ContribPrivato", 60, attivita), riconosciuti);
+    if (opzioni.contributiApprovati) {
+        p.setCurrentY(cima);
+        stampaBloccoContributi(s, QStringLiteral("Contr. pubb. approvato"),
+                               sommaAziendeSez1P("ContribPubblico", 18, attivita),
+                               QStringLiteral("Contr. priv. approvato"),
+                               sommaAziendeSez1P("ContribPrivato", 18, attivita), colonnaPreventivoSez1P(s));
+    }
+    if (opzioni.riduzioniDaCaratteristiche ? caratteristicheRiduconoContributi() : EsistonoDecurtazioni())
+        contributiDecurtati(s, pg);
 }
 
 }  // namespace
@@ -227,27 +263,45 @@ void testataDatiComplessivi(const R1PageState& stato) {
     p.setFontBold(false);
 }
 
-void StampaSpeseDatiComplessivi(PaginaSez1& pg) {
+void StampaSpeseDatiComplessivi(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzioni) {
     StatoStampaR1P& s = static_cast<StatoStampaR1P&>(pg.stato);
     kl::Printer& p = kl::printer();
-    const TotaliSpesaSez1P totali = righeSpesa(pg);
+    const TotaliSpesaSez1P totali = righeSpesa(pg, opzioni);
 
     // The dossier's other co-financing on the line after the last cost row.
     double altroCofinanziamento = 0;
-    if (gestisceCommittenti()) {
+    const bool committenti = gestisceCommittentiSez1(s);
+    if (committenti) {
+        const QString attivita = opzioni.altroCofinanziamentoDiOgniAttivita
+                                     ? QStringLiteral("IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = ") +
+                                           sqlTesto(g_NumPratica) + QStringLiteral(")")
+                                     : attivitaRendicontate();
         auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(AltroCof) AS totAltCof FROM AziendeCorsi WHERE "
                                                             "StatoAvanzamento = 60 AND IDATTIVITA ") +
-                                                 attivitaRendicontate());
+                                                 attivita);
         altroCofinanziamento = CampoInNumero(rs->field(u"totAltCof"));
-        stampaAltroCofinanziamento(s, altroCofinanziamento, s.XTotaleRiconosciuto);
     }
+    // On a model that keeps them whole, the other co-financing with the
+    // totals, the contributions and the signature blocks go to a new sheet
+    // rather than reach its foot; there the co-financing takes the first
+    // row and the totals the next.
+    const double riga = p.textHeight();
+    if (saltoSeBloccoOltreSez1(pg, pg.y - p.currentY() + riga + 0.1 * kTwipsPerCm)) {
+        pg.y = kYInizioSez1;
+        if (committenti && altroCofinanziamento != 0) pg.y += kPassoSez1;
+    }
+    if (committenti) stampaAltroCofinanziamento(s, altroCofinanziamento, s.XTotaleRiconosciuto);
     totaliSpesaSez1P(pg, totali, g_Autocertificato == QLatin1String("S") && !NessunaAttivitaCertificata(),
                      altroCofinanziamento);
 
-    // Asked again, as the page always has.
-    if (gestisceCommittenti()) contributi(s);
+    // Asked again, as the page always has (unless the state keeps the
+    // answer for the run).
+    if (gestisceCommittentiSez1(s)) contributi(s, pg, opzioni);
 
+    const bool revisore = g_Autocertificato == QLatin1String("S");
+    const double firme = 850.5 + 2 * riga + 567;
+    saltoSeBloccoOltreSez1(pg, revisore ? 2 * firme : firme);
     StampaFirmeSoggettoAttuatore(s.OffsetX, p.currentY() + 850.5, 567);
-    if (g_Autocertificato == QLatin1String("S")) StampaFirmeRevisore(s.OffsetX, p.currentY() + 850.5, 567);
-    SaltoPagina(s, true);
+    if (revisore) StampaFirmeRevisore(s.OffsetX, p.currentY() + 850.5, 567);
+    chiudiFoglioSez1(pg);
 }

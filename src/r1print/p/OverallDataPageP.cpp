@@ -56,11 +56,11 @@ void gruppoOre(const PaginaSez1& pg, const std::array<kl::Variant, 3>& valori, c
     cellaAncorataSez1(pg, colonne[3], QString::number(somma), fineRiga);
 }
 
-void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s) {
+void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessiviP& opzioni) {
     std::array<kl::Variant, 3> previste;
     std::unique_ptr<kl::Recordset> macro;
     const kl::Recordset* sorgente = &totale(s.rsTotOrePreventivo);
-    if (EsistonoMacrocorsi()) {
+    if (opzioni.macrocorsi && EsistonoMacrocorsi()) {
         macro =
             sommeMacrocorsi(QStringLiteral("SUM(OreTeoria) AS TotOreTeoriaP, SUM(OrePratica) AS TotOrePraticaP, "
                                            "SUM(OreStage) AS TotOreStageP"));
@@ -97,9 +97,9 @@ void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s) {
     }
 }
 
-void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s) {
+void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessiviP& opzioni) {
     kl::Variant previsti;
-    if (EsistonoMacrocorsi())
+    if (opzioni.macrocorsi && EsistonoMacrocorsi())
         previsti = sommeMacrocorsi(QStringLiteral("SUM(AllieviPrevisti) AS TotAllP"))->field(u"TotAllP");
     else
         previsti = totale(s.rsTotAllievi).field(u"TotAllP");
@@ -150,44 +150,50 @@ void rigaValoreAtteso(PaginaSez1& pg, const StatoStampaR1P& s) {
                       true);
 }
 
-// A bold label at 0.7 cm on the absolute line y, ending it.
-void etichetta(PaginaSez1& pg, double y, const QString& testo) {
+// A bold label at 0.7 cm on the absolute line y, ending it or not.
+void etichetta(PaginaSez1& pg, double y, const QString& testo, bool fineRiga = true) {
     kl::Printer& p = kl::printer();
     pg.y = y;
     p.setFontBold(true);
-    cellaSez1(pg, 0.7, testo, true);
+    cellaSez1(pg, 0.7, testo, fineRiga);
     p.setFontBold(false);
 }
 
 }  // namespace
 
-void StampaDatiComplessivi(StatoStampaR1P& stato) {
+void StampaDatiComplessivi(StatoStampaR1P& stato, const OpzioniDatiComplessiviP& opzioni) {
     kl::Printer& p = kl::printer();
     PaginaSez1 pg = paginaSez1P(stato, testataDatiComplessivi);
+    // The blocks below the table print wherever it ended, unless the form's
+    // model keeps them whole on the sheet.
+    pg.modello.blocchiInteriNelFoglio = false;
+    if (opzioni.modello) opzioni.modello(pg.modello);
 
-    ApriPaginaR1(stato, 0, -396.9);
+    apriPaginaSez1(stato, 0);
     testataDatiComplessivi(stato);
-    StampaTabellaOre(stato, true);
+    pg.modello.titoliColonne(stato, TitoliSez1::ConDurata);
 
     // Hours, and the first rule below them.
     pg.y = kYInizioSez1;
-    rigaOre(pg, stato);
+    rigaOre(pg, stato, opzioni);
     scendiSez1(0.1);
     const double y1 = p.currentY();
     rigaSez1(stato, y1);
 
     // Trainees under their titles, the four bars from the first rule.
     etichetta(pg, y1 + 113.4, QStringLiteral("Allievi"));
-    StampaTabellaAllievi(stato, y1 + 113.4);
+    pg.modello.titoliAllievi(stato, y1 + 113.4);
     pg.y = p.currentY() + 113.4;
-    rigaAllievi(pg, stato);
+    rigaAllievi(pg, stato, opzioni);
     chiudiAllieviSez1(stato, y1);
     const double y2 = p.currentY() - 5;
 
-    // The expected value on the line below its label.
-    etichetta(pg, y2 + 113.4,
-              g_RilevaAssunzioni == QLatin1String("S") ? QStringLiteral("Assunti") : QStringLiteral("V.A."));
-    pg.y = p.currentY();
+    // The expected value on the line below its label, or on the label's.
+    QString etichettaVA = opzioni.etichettaValoreAtteso;
+    if (etichettaVA.isEmpty())
+        etichettaVA = g_RilevaAssunzioni == QLatin1String("S") ? QStringLiteral("Assunti") : QStringLiteral("V.A.");
+    etichetta(pg, y2 + 113.4, etichettaVA, !opzioni.valoreAttesoSullaRigaEtichetta);
+    if (!opzioni.valoreAttesoSullaRigaEtichetta) pg.y = p.currentY();
     rigaValoreAtteso(pg, stato);
     scendiSez1(0.1);
     const double y3 = p.currentY();
@@ -198,5 +204,5 @@ void StampaDatiComplessivi(StatoStampaR1P& stato) {
     p.setFontBold(true);
     AggiornaAvanzamento(stato, 50);
     etichetta(pg, y3 + 56.7 + 113.4, QStringLiteral("Spesa"));
-    StampaSpeseDatiComplessivi(pg);
+    StampaSpeseDatiComplessivi(pg, opzioni);
 }

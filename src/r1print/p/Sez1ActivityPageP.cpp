@@ -70,8 +70,7 @@ void bloccoContributi(StatoStampaR1P& stato, PaginaSez1& pg, qint32 idAttivita, 
     const double y0 = p.currentY();
     // The recognised block closes with its rule to the table's end; the
     // reduced one stays in its column group.
-    const ColonnaContributiSez1 ridotti = colonnaRiconosciutoSez1P(stato);
-    ColonnaContributiSez1 destra = ridotti;
+    ColonnaContributiSez1 destra = colonnaRiconosciutoSez1P(stato);
     destra.rigaACm = std::nullopt;
     const double pubblico = sommaAziende("ContribPubblico", idAttivita, 60);
     const double privato = sommaAziende("ContribPrivato", idAttivita, 60);
@@ -89,20 +88,7 @@ void bloccoContributi(StatoStampaR1P& stato, PaginaSez1& pg, qint32 idAttivita, 
     const double fattore = CoefficienteDecurtazioneCaratteristiche(idAttivita);
     if (fattore == 1) return;
     saltoSeBloccoOltreSez1(pg, 9 * riga);
-    {
-        // The officials do not fill in the reduced contributions: no field
-        // of the " II Revisione" column beside them.
-        const bool colonna = stato.ColonnaIIRevisioneSez1;
-        stato.ColonnaIIRevisioneSez1 = false;
-        try {
-            stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. decurtato"), fattore * pubblico,
-                                   QStringLiteral("Contr. priv. decurtato"), fattore * privato, ridotti);
-        } catch (...) {
-            stato.ColonnaIIRevisioneSez1 = colonna;
-            throw;
-        }
-        stato.ColonnaIIRevisioneSez1 = colonna;
-    }
+    bloccoContributiDecurtatiSez1P(stato, fattore * pubblico, fattore * privato);
     elencoCaratteristiche(stato, idAttivita);
 }
 

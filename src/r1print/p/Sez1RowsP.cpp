@@ -24,8 +24,6 @@ namespace {
 StatoStampaR1P& statoP(const PaginaSez1& pagina) { return static_cast<StatoStampaR1P&>(pagina.stato); }
 
 const QString kPuntini = QStringLiteral(".....");
-// The field of the " II Revisione" column on a cost row.
-const QString kPuntiniIIRevisione = QStringLiteral("............");
 const QString kTrattini = QStringLiteral("---");
 
 void etichettaRiga(const PaginaSez1& pagina, const CorsoSez1P& corso, EtichettaSez1P etichetta) {
@@ -461,6 +459,21 @@ ColonnaContributiSez1 colonnaRiconosciutoSez1P(const StatoStampaR1P& stato) {
 
 ColonnaContributiSez1 colonnaPreventivoSez1P(const StatoStampaR1P& stato) {
     return {0.7, stato.XTotalePreventivo, 8.5, 0.7, 8.5};
+}
+
+void bloccoContributiDecurtatiSez1P(StatoStampaR1P& stato, double pubblico, double privato) {
+    // The officials do not fill in the reduced contributions: no field of
+    // the " II Revisione" column beside them.
+    const bool colonna = stato.ColonnaIIRevisioneSez1;
+    stato.ColonnaIIRevisioneSez1 = false;
+    try {
+        stampaBloccoContributi(stato, QStringLiteral("Contr. pubb. decurtato"), pubblico,
+                               QStringLiteral("Contr. priv. decurtato"), privato, colonnaRiconosciutoSez1P(stato));
+    } catch (...) {
+        stato.ColonnaIIRevisioneSez1 = colonna;
+        throw;
+    }
+    stato.ColonnaIIRevisioneSez1 = colonna;
 }
 
 void apriEsitiSez1P(PaginaSez1& pagina) {

@@ -27,6 +27,8 @@ kl::Variant campoSeRigaSez1P(const kl::Recordset& rs, const char* nome);
 // "E.  " before an amount, and the blank of a missing amount.
 inline const QString kEuroSez1P = QStringLiteral("E.  ");
 inline const QString kVuotoSez1P = QStringLiteral(" ");
+// The field of the " II Revisione" column on a cost row.
+inline const QString kPuntiniIIRevisione = QStringLiteral("............");
 
 // The rows the section-1 pages of the P form (a course with the courses
 // merged into it, a handicap intervention) share: every figure right-aligned
@@ -182,3 +184,9 @@ double sommaAziendeSez1P(const char* campo, int stato, const QString& attivita);
 // rule from 0.7 to 8.5 cm).
 ColonnaContributiSez1 colonnaRiconosciutoSez1P(const StatoStampaR1P& stato);
 ColonnaContributiSez1 colonnaPreventivoSez1P(const StatoStampaR1P& stato);
+
+// The block of the reduced contributions ("Contr. pubb. decurtato",
+// "Contr. priv. decurtato" and their sum) in the RICONOSCIUTO group, from
+// the printer's position: no field of the " II Revisione" column beside
+// it, whatever the state's table has.
+void bloccoContributiDecurtatiSez1P(StatoStampaR1P& stato, double pubblico, double privato);
