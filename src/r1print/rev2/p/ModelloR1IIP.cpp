@@ -1,5 +1,6 @@
 #include "r1print/rev2/p/ModelloR1IIP.h"
 
+#include "r1print/rev2/p/DatiComplessiviIIP.h"
 #include "r1print/rev2/p/PaginaIIP.h"
 #include "r1print/rev2/p/Sez1AttivitaIIP.h"
 #include "r1print/rev2/p/Sez1InterventoIIP.h"
@@ -20,7 +21,7 @@ public:
     void StampaSez1Attivita() override { ::StampaSez1Attivita(s); }
     void StampaSez1Intervento() override { ::StampaSez1Intervento(s); }
     void ApriTotaliDatiComplessivi() override { ::ApriTotaliDatiComplessivi(s); }
-    void StampaDatiComplessivi() override {}
+    void StampaDatiComplessivi() override { ::StampaDatiComplessivi(s); }
     void ChiudiTotaliDatiComplessivi() override { ::ChiudiTotaliDatiComplessivi(s); }
     void StampaSez2() override { ::StampaSez2(s); }
     void StSezione3_4() override { ::StSezione3_4(s); }

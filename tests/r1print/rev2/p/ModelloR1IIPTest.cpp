@@ -97,7 +97,7 @@ TEST_F(ModelloR1IIP, EachSectionKeyPrintsItsPagesInOrderWithTheirTextsAndPauses)
     } casi[] = {
         {"Frontespizio", {"front"}, {"Stampa FRONTESPIZIO in corso ..."}, 1},
         {"Sez1",
-         {"sez1", "interventi"},
+         {"sez1", "interventi", "complessivi"},
          {"Stampa SEZ.1 CONSUNTIVO ATTIVITA' FORM. in corso ...",
           "Stampa SEZ.1 CONSUNTIVO INTERVENTI HAND. in corso ...", "Stampa DATI COMPLESSIVI CONVENZIONE in corso ..."},
          2},
@@ -177,7 +177,7 @@ TEST_F(ModelloR1IIP, EmptySectionsGiveTheirMessagesAloneAndAreSkippedInTheWholeF
     const size_t mostrati = dialogs.shown().size();
     run(QString());
     EXPECT_EQ(dialogs.shown().size(), mostrati);
-    EXPECT_EQ(sezioni(), QStringList({"front", "sez1", "interventi", "sez34"}));
+    EXPECT_EQ(sezioni(), QStringList({"front", "sez1", "interventi", "complessivi", "sez34"}));
     EXPECT_EQ(pause, 5);
 }
 
@@ -205,7 +205,7 @@ TEST_F(ModelloR1IIP, OneActivityChosenUnderEitherStructure) {
     // Structure "N": the course chosen prints its own pages and trainees;
     // the merged course chosen prints no activity page.
     EXPECT_GE(run(QStringLiteral("Sez1"), fx::kCorso), 2);
-    EXPECT_EQ(sezioni(), QStringList({"sez1", "interventi"}));
+    EXPECT_EQ(sezioni(), QStringList({"sez1", "interventi", "complessivi"}));
     ASSERT_GE(run(QStringLiteral("Sez5a"), fx::kCorso), 1);
     for (const kl::RecordedText& t : texts())
         if (t.text.startsWith("Codice Attività : "))
@@ -221,7 +221,7 @@ TEST_F(ModelloR1IIP, OneActivityChosenUnderEitherStructure) {
             .arg(fx::kCorso)
             .arg(fx::kCorsoAccorpato));
     EXPECT_GE(run(QStringLiteral("Sez1"), fx::kCorsoAccorpato), 2);
-    EXPECT_EQ(sezioni(), QStringList({"sez1", "interventi"}));
+    EXPECT_EQ(sezioni(), QStringList({"sez1", "interventi", "complessivi"}));
 
     // A Null principal, and a key the lookup does not find (its message
     // first), print no activity page, not even that of a project whose
