@@ -240,6 +240,19 @@ TEST_F(ModelloR1IIP, OneActivityChosenUnderEitherStructure) {
     EXPECT_EQ(sezioni().mid(0, 2), QStringList({"front", "sez2"}));
 }
 
+// Under structure "S" the whole form prints the project's pages and every
+// section after them, in the same order.
+TEST_F(ModelloR1IIP, TheWholeFormUnderStructureS) {
+    g_StrutturaProgetto = QStringLiteral("S");
+    sql("UPDATE Corsi SET TipoAttivita = 'P' WHERE IdAttivita = " + QString::number(fx::kCorso));
+    const int pagine = run(QString());
+    EXPECT_EQ(sezioni(), QStringList({"front", "sez1", "interventi", "complessivi", "sez2", "sez34", "5a",
+                                      "committenti", "5b", "5c"}));
+    EXPECT_EQ(statoIIP.NumPagina, pagine + 1);
+    EXPECT_EQ(pause, 9);
+    expectOnPaperWithoutOverlaps(*device);
+}
+
 // The determination of the working context is compared without its
 // surrounding blanks.
 TEST_F(ModelloR1IIP, TheDeterminaComparedWithoutItsBlanks) {
