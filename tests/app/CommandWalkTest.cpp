@@ -264,8 +264,7 @@ QList<Group> groups() {
          {"UPDATE Direttiva SET Decentrato = 'P'"},
          {
              enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
-             off("FrmRendiconti", "CmdStIIR1",
-                 "the second revision of the P layout has no print window and print run yet (StRendicontiII_P)"),
+             opens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\""),
              opens("FrmRendiconti", "cmdAzInt",
                    "box \"Sezione non visualizzabile\": La risoluzione dello schermo (1024 x 767) non è sufficiente"),
              enters("FrmRendiconti", "cmdStampaInvia", "StTrasm"),

@@ -40,6 +40,10 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         static const QString folder = layOut({QStringLiteral("--older-p-layout")});
         return folder;
     }
+    if (sample == ProgramCopy::Sample::PLayout) {
+        static const QString folder = layOut({QStringLiteral("--p-layout")});
+        return folder;
+    }
     if (sample == ProgramCopy::Sample::CompleteFinalReport) {
         static const QString folder = layOut({QStringLiteral("--complete-final-report")});
         return folder;

@@ -19,9 +19,10 @@ public:
     // The sample folder copied: as laid out, with the sample course's
     // client companies (under a directive that manages them), or with the
     // dossier under a directive of the older section-1 rules and the M or
-    // the P layout, or with its final report completed for the definitive
-    // R/1 (make-sample-folder --complete-final-report).
-    enum class Sample { Plain, ClientCompanies, OlderRules, OlderPLayout, CompleteFinalReport };
+    // the P layout, or with its own directive laid out as P (--p-layout), or
+    // with its final report completed for the definitive R/1
+    // (make-sample-folder --complete-final-report).
+    enum class Sample { Plain, ClientCompanies, OlderRules, OlderPLayout, PLayout, CompleteFinalReport };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);
 

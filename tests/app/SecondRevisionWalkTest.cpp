@@ -1,5 +1,6 @@
 // The second-revision R/1 printed as a user prints it in the running program
-// on the sample folder (an M-layout dossier): the final report's "II
+// on the sample folder (its dossier of the M layout, and laid out as P): the
+// final report's "II
 // Revisione - Stampa Mod. R1", its question, the print window, its print
 // into a PDF file chosen as the printer, the quote-share statements after
 // the form, and the way back to the menu.
@@ -16,8 +17,10 @@ namespace {
 
 using kl::test::ProgramCopy;
 
-TEST(SecondRevisionWalk, TheFinalReportsCommandPrintsTheWholeFormToPdf) {
-    ProgramCopy copy;
+// The walk on a copy of the sample; the PDF file is kept under the name the
+// variable `tieni` gives, when set.
+void stampaLaSecondaRevisione(ProgramCopy::Sample sample, const char* tieni) {
+    ProgramCopy copy(sample);
     const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("seconda-revisione.pdf"));
     qputenv("KL_PDF_FILE", pdf.toUtf8());
     // In DEBUG the final report opens on the sample without the services:
@@ -43,8 +46,15 @@ TEST(SecondRevisionWalk, TheFinalReportsCommandPrintsTheWholeFormToPdf) {
     }
     EXPECT_FALSE(out.contains(QStringLiteral("StampaModelloR1 - "))) << out.toStdString();
     EXPECT_GT(QFile(pdf).size(), 50000);
-    if (qEnvironmentVariableIsSet("KL_KEEP_REV2_PROGRAM_PDF"))
-        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_REV2_PROGRAM_PDF"));
+    if (qEnvironmentVariableIsSet(tieni)) QFile::copy(pdf, qEnvironmentVariable(tieni));
+}
+
+TEST(SecondRevisionWalk, TheFinalReportsCommandPrintsTheWholeFormToPdf) {
+    stampaLaSecondaRevisione(ProgramCopy::Sample::Plain, "KL_KEEP_REV2_PROGRAM_PDF");
+}
+
+TEST(SecondRevisionWalk, ThePLayoutFormPrintsToPdfToo) {
+    stampaLaSecondaRevisione(ProgramCopy::Sample::PLayout, "KL_KEEP_REV2P_PROGRAM_PDF");
 }
 
 }  // namespace

@@ -38,22 +38,29 @@ enum class Passo {
     Fine
 };
 
-enum class Esito { Prosegui, AllaFine };
+enum class Esito { Prosegui, AllaFine, AllaSez2 };
 
 class Driver {
 public:
-    explicit Driver(StatoRendicontiII& stato) : s(stato), singola(!g_SezioneDaStampare.isEmpty()) {}
+    Driver(R1PageState& stato, std::optional<qint32> attivitaScelta, PagineModelloR1II& pagine,
+           const OpzioniModelloR1II& opzioni)
+        : s(stato), scelta(attivitaScelta), pagine(pagine), opzioni(opzioni), singola(!g_SezioneDaStampare.isEmpty()) {}
 
     void esegui(Passo inizio) {
         for (int p = static_cast<int>(inizio); p < static_cast<int>(Passo::Fine); ++p) {
-            if (passo(static_cast<Passo>(p)) == Esito::AllaFine) break;
+            const Esito esito = passo(static_cast<Passo>(p));
+            if (esito == Esito::AllaFine) break;
+            if (esito == Esito::AllaSez2) p = static_cast<int>(Passo::Sez2) - 1;
         }
         ImpostaStatoStampa(s, QStringLiteral("Stampa MOD. R/1 eseguita."));
         AggiornaAvanzamento(s, 0);
     }
 
 private:
-    StatoRendicontiII& s;
+    R1PageState& s;
+    const std::optional<qint32> scelta;
+    PagineModelloR1II& pagine;
+    const OpzioniModelloR1II& opzioni;
     const bool singola;
 
     Esito passo(Passo p) {
@@ -85,7 +92,7 @@ private:
     }
 
     Esito sezioneVuota(const QString& messaggio, const QString& titolo) {
-        s.RsSezione.reset();
+        s.rsStampa.reset();
         if (!singola) return Esito::Prosegui;
         kl::MsgBox(messaggio, kl::vbInformation, titolo);
         return Esito::AllaFine;
@@ -94,7 +101,7 @@ private:
     // Every row of RsSezione through a page, the bar following the 0-based
     // position of the row; then RsSezione is closed.
     void stampaRighe(const std::function<void()>& pagina) {
-        kl::Recordset& rs = *s.RsSezione;
+        kl::Recordset& rs = *s.rsStampa;
         rs.moveLast();
         const int righe = rs.recordCount();
         rs.moveFirst();
@@ -103,7 +110,7 @@ private:
             pagina();
             rs.moveNext();
         }
-        s.RsSezione.reset();
+        s.rsStampa.reset();
     }
 
     static void controllaStruttura() {
@@ -113,7 +120,7 @@ private:
 
     Esito frontespizio() {
         cornice(QStringLiteral("Stampa FRONTESPIZIO in corso ..."));
-        StampaFrontespizio(s);
+        pagine.StampaFrontespizio();
         AggiornaAvanzamento(s, 100);
         Attendi(1, kAttesaII);
         return singola ? Esito::AllaFine : Esito::Prosegui;
@@ -126,24 +133,26 @@ private:
         controllaStruttura();
         const bool progetti = g_StrutturaProgetto == QLatin1String("S");
         const QString tipo = progetti ? QStringLiteral("P") : QStringLiteral("C");
-        if (!s.AttivitaScelta) {
-            s.RsSezione = r1rows::sez1Attivita(tipo);
+        if (!scelta) {
+            s.rsStampa = r1rows::sez1Attivita(tipo);
         } else if (!progetti) {
-            s.RsSezione = r1rows::sez1AttivitaScelta(tipo, QStringLiteral("IdAttivita"), *s.AttivitaScelta);
+            s.rsStampa = r1rows::sez1AttivitaScelta(tipo, QStringLiteral("IdAttivita"), *scelta);
         } else {
             // A chosen activity without a principal course (Null, or a
             // failed lookup already reported) has no project to print.
-            const kl::Variant principale = RecuperaIdCorsoPrincipale(QString::number(*s.AttivitaScelta));
-            const qint32 chiave = principale.isNull() || principale.isEmpty() ? 0 : kl::CLng(principale);
-            s.RsSezione = r1rows::sez1AttivitaScelta(tipo, QStringLiteral("IdCorsoPrincipale"), chiave);
+            const kl::Variant principale = RecuperaIdCorsoPrincipale(QString::number(*scelta));
+            if (principale.isNull() || principale.isEmpty())
+                s.rsStampa.reset();
+            else
+                s.rsStampa =
+                    r1rows::sez1AttivitaScelta(tipo, QStringLiteral("IdCorsoPrincipale"), kl::CLng(principale));
         }
-        if (s.RsSezione->eof()) {
-            const Esito esito =
-                sezioneVuota(QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati Di Consuntivo"),
-                             QStringLiteral("Stampa Sez.1"));
+        if (!s.rsStampa || s.rsStampa->eof()) {
+            const Esito esito = sezioneVuota(opzioni.sez1Vuota, QStringLiteral("Stampa Sez.1"));
             if (esito == Esito::AllaFine) return esito;
+            if (opzioni.sez1VuotaPassaAllaSez2) return Esito::AllaSez2;
         } else {
-            stampaRighe([this] { StampaSez1Attivita(s); });
+            stampaRighe([this] { pagine.StampaSez1Attivita(); });
         }
         AggiornaAvanzamento(s, 100);
         Attendi(1, kAttesaII);
@@ -154,11 +163,11 @@ private:
         cornice(g_Autocertificato == QLatin1String("S")
                     ? QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO INT.HAND. in corso ...")
                     : QStringLiteral("Stampa SEZ.1 CONSUNTIVO INTERVENTI HAND. in corso ..."));
-        s.RsSezione = r1rows::sez1Interventi();
-        if (!s.RsSezione->eof())
-            stampaRighe([this] { StampaSez1Intervento(s); });
+        s.rsStampa = r1rows::sez1Interventi();
+        if (!s.rsStampa->eof())
+            stampaRighe([this] { pagine.StampaSez1Intervento(); });
         else
-            s.RsSezione.reset();
+            s.rsStampa.reset();
         AggiornaAvanzamento(s, 100);
         Attendi(1, kAttesaII);
         return Esito::Prosegui;
@@ -166,66 +175,66 @@ private:
 
     Esito datiComplessivi() {
         cornice(QStringLiteral("Stampa DATI COMPLESSIVI CONVENZIONE in corso ..."));
-        ApriTotaliDatiComplessivi(s);
-        if (!s.RsSezione->eof()) StampaDatiComplessivi(s);
-        ChiudiTotaliDatiComplessivi(s);
+        pagine.ApriTotaliDatiComplessivi();
+        if (!s.rsStampa->eof()) pagine.StampaDatiComplessivi();
+        pagine.ChiudiTotaliDatiComplessivi();
         return chiudiSezione();
     }
 
     Esito sez2() {
         cornice(QStringLiteral("Stampa SEZ.2 in corso ..."));
-        s.RsSezione = r1rows::sez2();
-        if (s.RsSezione->eof())
+        s.rsStampa = r1rows::sez2();
+        if (s.rsStampa->eof())
             return sezioneVuota(QStringLiteral("Non è ancora stata gestita la sez2 da rendiconto"),
                                 QStringLiteral("Stampa Sez.2"));
-        StampaSez2(s);
-        s.RsSezione.reset();
+        pagine.StampaSez2();
+        s.rsStampa.reset();
         return chiudiSezione();
     }
 
     Esito sez34() {
         cornice(QStringLiteral("Stampa SEZ.3-4 in corso ..."));
-        StSezione3_4(s);
+        pagine.StSezione3_4();
         return chiudiSezione();
     }
 
     Esito sez5A() {
         cornice(QStringLiteral("Stampa SEZ. 5-A ELENCO ALLIEVI in corso ..."));
-        s.RsSezione = s.AttivitaScelta ? r1rows::sez5AAttivita(*s.AttivitaScelta) : r1rows::sez5A();
+        s.rsStampa = scelta ? r1rows::sez5AAttivita(*scelta) : r1rows::sez5A();
         g_ContatoreStampaR1 = 1;
-        if (s.RsSezione->eof())
+        if (s.rsStampa->eof())
             return sezioneVuota(QStringLiteral("Nessun allievo è ancora stato associato a nessuna delle attività della "
                                                "pratica selezionata"),
                                 QStringLiteral("Stampa Sez.5-A"));
-        StampaElencoAllieviSez5A(s, 0);
-        s.RsSezione.reset();
+        pagine.StampaElencoAllievi();
+        s.rsStampa.reset();
         if (PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica))
-            StampaRiepilogoCommittentiSez5A(s, 0);
+            pagine.StampaRiepilogoCommittenti();
         return chiudiSezione();
     }
 
     Esito sez5B() {
         cornice(QStringLiteral("Stampa della Sez. 5-B ELENCO DOCENTI in corso ..."));
-        s.RsSezione = s.AttivitaScelta ? r1rows::sez5BAttivita(*s.AttivitaScelta) : r1rows::sez5B();
+        s.rsStampa = scelta ? r1rows::sez5BAttivita(*scelta) : r1rows::sez5B();
         g_ContatoreStampaR1 = 1;
-        if (s.RsSezione->eof())
+        if (s.rsStampa->eof())
             return sezioneVuota(QStringLiteral("Nessun docente è ancora stato associato a nessuna delle attività della "
                                                "pratica selezionata"),
                                 QStringLiteral("Stampa Sez.5-B"));
-        StampaSez5BDocenti(s, 0);
-        s.RsSezione.reset();
+        pagine.StampaElencoDocenti();
+        s.rsStampa.reset();
         return chiudiSezione();
     }
 
     Esito sez5C() {
         cornice(QStringLiteral("Stampa della Sez. 5-C ATTIVITA' NON RENDICONTATE in corso ..."));
         controllaStruttura();
-        s.RsSezione = r1rows::sez5C();
-        if (s.RsSezione->eof())
+        s.rsStampa = r1rows::sez5C();
+        if (s.rsStampa->eof())
             return sezioneVuota(QStringLiteral("Non sono presenti attività non rendicontate"),
                                 QStringLiteral("Stampa Sez.5C"));
-        StampaSez5CAttivitaNonRendicontate(s);
-        s.RsSezione.reset();
+        pagine.StampaAttivitaNonRendicontate();
+        s.rsStampa.reset();
         AggiornaAvanzamento(s, 100);
         Attendi(1, kAttesaII);
         return Esito::AllaFine;
@@ -242,9 +251,37 @@ Passo passoIniziale(const QString& sezione) {
     return Passo::Frontespizio;
 }
 
+// The M-layout form's pages.
+class PagineII : public PagineModelloR1II {
+public:
+    explicit PagineII(StatoRendicontiII& stato) : s(stato) {}
+    void StampaFrontespizio() override { ::StampaFrontespizio(s); }
+    void StampaSez1Attivita() override { ::StampaSez1Attivita(s); }
+    void StampaSez1Intervento() override { ::StampaSez1Intervento(s); }
+    void ApriTotaliDatiComplessivi() override { ::ApriTotaliDatiComplessivi(s); }
+    void StampaDatiComplessivi() override { ::StampaDatiComplessivi(s); }
+    void ChiudiTotaliDatiComplessivi() override { ::ChiudiTotaliDatiComplessivi(s); }
+    void StampaSez2() override { ::StampaSez2(s); }
+    void StSezione3_4() override { ::StSezione3_4(s); }
+    void StampaElencoAllievi() override { StampaElencoAllieviSez5A(s, 0); }
+    void StampaRiepilogoCommittenti() override { StampaRiepilogoCommittentiSez5A(s, 0); }
+    void StampaElencoDocenti() override { StampaSez5BDocenti(s, 0); }
+    void StampaAttivitaNonRendicontate() override { StampaSez5CAttivitaNonRendicontate(s); }
+
+private:
+    StatoRendicontiII& s;
+};
+
 }  // namespace
 
+void EseguiModelloR1II(R1PageState& stato, std::optional<qint32> attivitaScelta, PagineModelloR1II& pagine,
+                       const OpzioniModelloR1II& opzioni) {
+    stato.NumPagina = 1;
+    Driver(stato, attivitaScelta, pagine, opzioni).esegui(passoIniziale(g_SezioneDaStampare));
+}
+
 void StampaModelloR1(StatoRendicontiII& stato) {
-    stato.NumeroPagina = 1;
-    Driver(stato).esegui(passoIniziale(g_SezioneDaStampare));
+    PagineII pagine(stato);
+    EseguiModelloR1II(stato, stato.AttivitaScelta, pagine,
+                      {.sez1Vuota = QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati Di Consuntivo")});
 }

@@ -10,7 +10,7 @@ StatoRendicontiII::StatoRendicontiII() {
     ColonnaIIRevisioneSez1 = true;
 }
 
-void ImpostaTipoStampa(StatoRendicontiII& stato) {
+void ImpostaTipoStampa(R1PageState& stato) {
     stato.StampaBozza = g_TipoStampa == QLatin1String("Bozza");
-    stato.TipoStampaTesto = stato.StampaBozza ? QStringLiteral("BOZZA") : QStringLiteral("ORIGINALE");
+    stato.DicituraStampa = stato.StampaBozza ? QStringLiteral("BOZZA") : QStringLiteral("ORIGINALE");
 }

@@ -54,10 +54,11 @@ struct StatoRendicontiII : StatoRendiconti {
     double& XFineTotRiconosciuto = PosXTotRiconosciuto;
 };
 
-// The print kind of the window's load: g_TipoStampa "Bozza" (exact case)
+// The print kind of a second-revision window's load (both layouts):
+// g_TipoStampa "Bozza" (exact case)
 // sets StampaBozza and "BOZZA", every other kind (the empty one included)
 // clears it and sets "ORIGINALE".
-void ImpostaTipoStampa(StatoRendicontiII& stato);
+void ImpostaTipoStampa(R1PageState& stato);
 
 // The pause between this form's sections blocks the window for its second.
 inline constexpr AttesaR1 kAttesaII = AttesaR1::SenzaCedere;

@@ -24,6 +24,7 @@
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/rev2/windows/StRendicontiII.h"
+#include "r1print/rev2/windows/StRendicontiII_P.h"
 #include "receipts/ReceiptsLink.h"
 #include "selection/windows/Sez1_SelCorso.h"
 #include "services/windows/FrmAggTabDecod.h"
@@ -132,8 +133,8 @@ void FrmRendiconti::onLoad() {
                                                          {ui->CmdAggiorna, "imgScarica"}};
     for (const auto& [comando, figura] : figure) comando->setIcon(immagini.immagine(QLatin1String(figura)));
 
-    // The second revision's print window exists for the M layout only.
-    const bool secondaRevisione = g_Decentrato == QLatin1String("M");
+    // The second revision's print windows: the M and the P layout.
+    const bool secondaRevisione = g_Decentrato == QLatin1String("M") || g_Decentrato == QLatin1String("P");
     ui->CmdStIIR1->setEnabled(secondaRevisione);
     ui->lblStIIR1->setEnabled(secondaRevisione);
 }
@@ -157,7 +158,10 @@ void FrmRendiconti::CmdStIIR1_Click() {
     // whatever kind and section an earlier print-control window left.
     g_TipoStampa.clear();
     g_SezioneDaStampare.clear();
-    if (g_Decentrato == QLatin1String("M")) StRendicontiII::instance().showModal();
+    if (g_Decentrato == QLatin1String("M"))
+        StRendicontiII::instance().showModal();
+    else if (g_Decentrato == QLatin1String("P"))
+        StRendicontiII_P::instance().showModal();
 }
 
 void FrmRendiconti::onActivate() {

@@ -57,7 +57,8 @@
 //              final report is enabled again leaves it and ends with "Esci";
 //   secondarevisione  opens the final report from the menu, its "II
 //              Revisione - Stampa Mod. R1" (its question answered with the
-//              default button), and in the print window chooses the PDF
+//              default button), and in the print window (of the M or the P
+//              layout) chooses the PDF
 //              file named by KL_PDF_FILE as the printer, as the print
 //              dialog does, prints, tells the status line once the run has
 //              ended, leaves the window and the final report and ends with
@@ -483,13 +484,13 @@ private:
         } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 1) {
             next("final report up: opening the second revision");
             clickLater(button(*report, "CmdStIIR1"));
-        } else if (QWidget* window = modalNamed("StRendicontiII"); window && step_ == 2) {
+        } else if (QWidget* window = secondRevisionWindow(); window && step_ == 2) {
             say(QStringLiteral("print window up: %1").arg(window->windowTitle()));
             next("printing to the PDF file");
             kl::setPrinter(std::make_unique<kl::Printer>(
                 std::make_shared<kl::PdfPrintDevice>(qEnvironmentVariable("KL_PDF_FILE"))));
             clickLater(button(*window, "cmdStampa"));
-        } else if (QWidget* window = modalNamed("StRendicontiII"); window && step_ == 3 && ended(*window)) {
+        } else if (QWidget* window = secondRevisionWindow(); window && step_ == 3 && ended(*window)) {
             say(QStringLiteral("print window again: %1")
                     .arg(window->findChild<QLabel*>(QStringLiteral("LblStampaDi"))->text()));
             next("leaving the print window");
@@ -501,6 +502,12 @@ private:
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
+    }
+
+    // The second revision's print window of either layout.
+    static QWidget* secondRevisionWindow() {
+        QWidget* window = modalNamed("StRendicontiII");
+        return window ? window : modalNamed("StRendicontiII_P");
     }
 
     // The print window's run has ended: its status line says so and its

@@ -19,6 +19,7 @@
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/rev2/windows/StRendicontiII.h"
+#include "r1print/rev2/windows/StRendicontiII_P.h"
 #include "rendiconto/windows/FrmRendiconti.h"
 #include "registers/courses/windows/AllGestione.h"
 #include "registers/windows/Frontespizio.h"
@@ -51,6 +52,9 @@ const QStringList kComandiAttivi{"CmdFrontespizio", "cmdSez1",     "cmdSez2",   
 const QString kVersioneIllegibile =
     QStringLiteral("A causa di un errore nella risposta del server non è possibile stabilire se questa versione è");
 
+const QString kDomandaIIRevisione = QStringLiteral(
+    "Confermando l'operazione verrà effettuata la stampa del modello R1 relativo alla seconda revisione. Procedere?");
+
 class FrmRendicontiTest : public RendDownloadFixture {
 protected:
     void SetUp() override {
@@ -78,6 +82,35 @@ protected:
 
     // Loads and shows the window without waiting; its first activation runs.
     static void apri() { FrmRendiconti::instance().showModeless(); }
+
+    // Yes to the second revision's question after a single-section draft: the
+    // layout's print window opens with the print globals emptied and the receipts
+    // database open, which is closed when the window returns.
+    template <class Finestra>
+    void apreLaSecondaRevisione(const QString& sezioneLasciata) {
+        g_TipoStampa = QStringLiteral("Bozza");
+        g_SezioneDaStampare = sezioneLasciata;
+        bool aperta = false;
+        QString tipo = QStringLiteral("?"), sezione = QStringLiteral("?");
+        bool riceviAperte = false;
+        dialogs.expectMessage(kDomandaIIRevisione)
+            .withTitle("Stampa modello R1 seconda Revisione")
+            .answer(kl::Answer::Yes);
+        allApertura<Finestra>(aperta, [&] {
+            tipo = g_TipoStampa;
+            sezione = g_SezioneDaStampare;
+            riceviAperte = g_dbVX7310 != nullptr;
+        });
+        FrmRendiconti::instance().control<QPushButton>("CmdStIIR1")->click();
+        dialogs.verify();
+        EXPECT_TRUE(aperta);
+        EXPECT_TRUE(tipo.isEmpty());
+        EXPECT_TRUE(sezione.isEmpty());
+        EXPECT_TRUE(riceviAperte);
+        EXPECT_EQ(g_dbVX7310, nullptr);
+        EXPECT_TRUE(FrmRendiconti::isLoaded());
+    }
+
     template <class T = QWidget>
     static T* c(const QString& nome) {
         return FrmRendiconti::instance().control<T>(nome);
@@ -572,9 +605,6 @@ TEST_F(FrmRendicontiTest, ACleanUpThatEmptiesTheDossierClosesTheWindow) {
     EXPECT_EQ(rows("SELECT NumPratica FROM Impostazioni"), QStringList{"2009/0009"});
 }
 
-const QString kDomandaIIRevisione = QStringLiteral(
-    "Confermando l'operazione verrà effettuata la stampa del modello R1 relativo alla seconda revisione. Procedere?");
-
 // The second revision: asked first; the receipts database held by another
 // program; Yes opens it exclusively for the print window, with the print
 // globals of an earlier single-section draft emptied, and closes it after.
@@ -599,31 +629,18 @@ TEST_F(FrmRendicontiTest, TheSecondRevisionCommandOpensItsPrintWindow) {
         EXPECT_EQ(g_dbVX7310, nullptr);
     }
 
-    g_TipoStampa = QStringLiteral("Bozza");
-    g_SezioneDaStampare = QStringLiteral("ContoEconomico");
-    QString tipo = QStringLiteral("?"), sezione = QStringLiteral("?");
-    bool riceviAperte = false;
-    dialogs.expectMessage(kDomandaIIRevisione).answer(kl::Answer::Yes);
-    allApertura<StRendicontiII>(aperta, [&] {
-        tipo = g_TipoStampa;
-        sezione = g_SezioneDaStampare;
-        riceviAperte = g_dbVX7310 != nullptr;
-    });
-    c<QPushButton>("CmdStIIR1")->click();
-    dialogs.verify();
-    EXPECT_TRUE(aperta);
-    EXPECT_TRUE(tipo.isEmpty());
-    EXPECT_TRUE(sezione.isEmpty());
-    EXPECT_TRUE(riceviAperte);
-    EXPECT_EQ(g_dbVX7310, nullptr);
-    EXPECT_TRUE(FrmRendiconti::isLoaded());
+    apreLaSecondaRevisione<StRendicontiII>(QStringLiteral("ContoEconomico"));
 }
 
-TEST_F(FrmRendicontiTest, TheSecondRevisionWaitsForItsPLayoutWindow) {
+// A dossier of the P layout opens its own second-revision window, with the
+// same question and the same emptied print globals.
+TEST_F(FrmRendicontiTest, TheSecondRevisionOfThePLayoutOpensItsOwnWindow) {
     g_Decentrato = QStringLiteral("P");
     apri();
-    EXPECT_FALSE(c("CmdStIIR1")->isEnabled());
-    EXPECT_FALSE(c("lblStIIR1")->isEnabled());
+    EXPECT_TRUE(c("CmdStIIR1")->isEnabled());
+    EXPECT_TRUE(c("lblStIIR1")->isEnabled());
+    apreLaSecondaRevisione<StRendicontiII_P>(QStringLiteral("Sez2"));
+    EXPECT_FALSE(StRendicontiII::isLoaded());
     g_Decentrato = QStringLiteral("M");
 }
 

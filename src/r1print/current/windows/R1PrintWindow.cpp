@@ -20,7 +20,7 @@ FinestraStampaR1::~FinestraStampaR1() = default;
 
 void FinestraStampaR1::adottaStato(std::unique_ptr<R1PageState> stato) {
     stato_ = std::move(stato);
-    stato_->avanzamento = this;
+    stato_->avanzamento = &avanzamento_;
     on(control<QPushButton>(QStringLiteral("CmdEsci")), &QPushButton::clicked, [this] { unload(); });
 }
 
@@ -52,14 +52,14 @@ void FinestraStampaR1::onQueryUnload(bool& cancel, kl::UnloadMode) {
     if (stampaInCorso) cancel = true;
 }
 
-void FinestraStampaR1::impostaStato(const QString& testo) {
-    QLabel* stato = control<QLabel>(QStringLiteral("LblStampaDi"));
+void AvanzamentoFinestraR1::impostaStato(const QString& testo) {
+    QLabel* stato = finestra_.control<QLabel>(QStringLiteral("LblStampaDi"));
     stato->setText(testo);
     stato->repaint();
 }
 
-void FinestraStampaR1::impostaAvanzamento(int percentuale) {
-    control<QProgressBar>(QStringLiteral("PrgBar1"))->setValue(percentuale);
+void AvanzamentoFinestraR1::impostaAvanzamento(int percentuale) {
+    finestra_.control<QProgressBar>(QStringLiteral("PrgBar1"))->setValue(percentuale);
 }
 
 void FinestraStampaR1::mostraTipoStampa() {
@@ -68,20 +68,20 @@ void FinestraStampaR1::mostraTipoStampa() {
     tipo->repaint();
 }
 
-void FinestraStampaR1::MostraCriteriSelezionati() {
+void MostraCriteriSelezionatiR1(const kl::Window& finestra) {
     const std::pair<const char*, QString> etichette[] = {
         {"lblAnnoFormativo", g_AnnGestEsteso},   {"lblDirettiva", QString::number(g_CodDiret)},
         {"lblNumPratica", g_NumPratica},         {"lblNumDetermina", g_NumDetermina},
         {"lblDataDetermina", g_DataDetermina},   {"lblProgrConvenzione", QString::number(g_ProgrConvenzione)},
         {"lblConvenzioneRep", g_ConvenzioneRep}, {"LblObiettivo", g_Obiettivo},
     };
-    for (const auto& [nome, testo] : etichette) control<QLabel>(QString::fromLatin1(nome))->setText(testo);
+    for (const auto& [nome, testo] : etichette) finestra.control<QLabel>(QString::fromLatin1(nome))->setText(testo);
 }
 
 void FinestraStampaR1::stampa() {
     repaint();
     control<QPushButton>(QStringLiteral("CmdEsci"))->setIcon(Immagini::instance().immagine(QStringLiteral("imgExit")));
-    MostraCriteriSelezionati();
+    MostraCriteriSelezionatiR1(*this);
     kl::DoEvents();
     EseguiStampaR1({.stato = *stato_,
                     .report = CRStampa5C,

@@ -28,7 +28,25 @@
 // (lblAnnoFormativo ... LblObiettivo, LblTipStampa, LblStampaDi, PrgBar1,
 // CmdEsci), hands its print state to adottaStato and gives its own header
 // data, driver and blank module.
-class FinestraStampaR1 : public kl::Window, private R1Progress {
+// The working context in the labels of an R/1 print window's criteria
+// (lblAnnoFormativo, lblDirettiva, lblNumPratica, lblNumDetermina,
+// lblDataDetermina, lblProgrConvenzione, lblConvenzioneRep, LblObiettivo),
+// the directive and the convention number as plain numbers.
+void MostraCriteriSelezionatiR1(const kl::Window& finestra);
+
+// The status line (LblStampaDi, repainted at once) and the progress bar
+// (PrgBar1) of an R/1 print window, as its print shows them.
+class AvanzamentoFinestraR1 : public R1Progress {
+public:
+    explicit AvanzamentoFinestraR1(const kl::Window& finestra) : finestra_(finestra) {}
+    void impostaStato(const QString& testo) override;
+    void impostaAvanzamento(int percentuale) override;
+
+private:
+    const kl::Window& finestra_;
+};
+
+class FinestraStampaR1 : public kl::Window {
 public:
     // The print state the page routines share (mark, page number, rows).
     const R1PageState& statoStampa() const { return *stato_; }
@@ -53,14 +71,11 @@ protected:
     void onQueryUnload(bool& cancel, kl::UnloadMode mode) override;
 
 private:
-    void impostaStato(const QString& testo) override;
-    void impostaAvanzamento(int percentuale) override;
-
     void stampa();
-    void MostraCriteriSelezionati();
     void mostraTipoStampa();
 
     std::unique_ptr<R1PageState> stato_;
+    AvanzamentoFinestraR1 avanzamento_{*this};
     kl::ReportControl CRStampa5C;
     SoloPuntatore puntatore;
     bool stampaAvviata = false;
