@@ -208,4 +208,20 @@ TEST_F(Sez1_ConsuntivoOLDRiepilogoTest, TheRiconosciutoChecksOnTheQuoteShares) {
     dialogs.verify();
 }
 
+// A receipts database that cannot be read leaves no percentage standing:
+// the error is told, nothing may be saved, and the connection is closed.
+TEST_F(Sez1_ConsuntivoOLDRiepilogoTest, AReceiptsDatabaseThatCannotBeReadStopsTheRiconosciuto) {
+    apri(kCorsoAccorpato);
+    Sez1_ConsuntivoOLD& w = Sez1_ConsuntivoOLD::instance();
+    w.abilitaScheda(3, false);
+    for (const char* casella : {"txtDurata_R", "txtAllTot_R"}) c<QLineEdit>(casella)->setText("0");
+    sqlReceipts("DROP TABLE GiustifCorsi");
+    dialogs.expectMessageContaining("Sez1_ConsuntivoOLD (ControllaDatiRiconosciutoOLD) - ")
+        .withTitle("Verifica Dati")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_FALSE(w.controllaDatiRiconosciutoOLD());
+    dialogs.verify();
+    EXPECT_FALSE(g_cnVX7310);
+}
+
 }  // namespace sez1_old_riepilogo_test
