@@ -81,8 +81,8 @@ protected:
         sql("DELETE * FROM Corsi_Spese_Approvate");
         const bool intervento = id == kIntervento;
         for (const QString& voce :
-             {QStringLiteral("2, 1, 400, %1, 1000").arg(intervento ? 2 : 10), QStringLiteral("2, 2, 100, 0, 300"),
-              QStringLiteral("4, 1, 0, %1, 200").arg(intervento ? 1 : 5)})
+             {QStringLiteral("4, 1, 0, %1, 200").arg(intervento ? 1 : 5), QStringLiteral("2, 2, 100, 0, 300"),
+              QStringLiteral("2, 1, 400, %1, 1000").arg(intervento ? 2 : 10)})
             sql(QStringLiteral("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, Ore_Spesa, "
                                "Allievi_Valore, TotEuro, StatoAvanzamentoSpesa) VALUES (%1, %2, 18)")
                     .arg(id)
@@ -101,7 +101,7 @@ protected:
                         .arg(id)
                         .arg(v[0], v[1], importo));
         }
-        for (const char* riga : {"2, 1, 10, 400", "2, 2, 0, 100", "4, 1, 5, 0"})
+        for (const char* riga : {"4, 1, 5, 0", "2, 2, 0, 100", "2, 1, 10, 400"})
             sql(QStringLiteral("INSERT INTO Val_Att_e_Ore_Provvi (IdAttivita, AnnoSolare, Quadrimestre, Cod_Gruppo, "
                                "Cod_Spesa, Val_Att, Ore) VALUES (%1, 0, 60, %2)")
                     .arg(id)
