@@ -215,6 +215,11 @@ TEST_F(Sez1_ConsuntivoOLDControlliRTest, APrincipalCourse) {
              sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 800 WHERE Cod_Gruppo_M = 11");
              sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 250 WHERE Cod_Gruppo_M = 12");
          }},
+        {"the rideterminato tab closed asks no rideterminato",
+         [this] {
+             sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = Null, Val_Att = 99");
+             scrivi("lblTot_E_R_60", "");
+         }},
         {"a rideterminato value missing",
          [&] {
              rideterminato();
