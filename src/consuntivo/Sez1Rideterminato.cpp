@@ -57,7 +57,9 @@ QString EccedenzeRideterminato(qint32 IdAttivita) {
                        "Corsi_Spese_Approvate AS A INNER JOIN Val_Att_e_Ore_Provvi AS B ON (A.IdAttivita = "
                        "B.IdAttivita) AND (A.Cod_Gruppo = B.Cod_Gruppo) AND (A.Cod_Spesa = B.Cod_Spesa) WHERE "
                        "A.IdAttivita = ") +
-        QString::number(IdAttivita) + QStringLiteral(" AND (B.Ore > A.Ore_Spesa OR B.Val_Att > A.Allievi_Valore)"));
+        QString::number(IdAttivita) +
+        QStringLiteral(
+            " AND (B.Ore > A.Ore_Spesa OR B.Val_Att > A.Allievi_Valore) ORDER BY A.Cod_Gruppo, A.Cod_Spesa"));
     QString righe;
     for (; !rs->eof(); rs->moveNext())
         righe +=

@@ -30,7 +30,7 @@ void CopiaRideterminatoDaIstruttoria(qint32 IdAttivita);
 // The rideterminato items whose trainees or hours exceed the approved ones,
 // one line each ("Spesa 11-1 Allievi istruttoria: 10 Allievi riconosciuti:
 // 12 Ore istruttoria: ... Ore riconosciute: ...", CR LF ended; an empty
-// value adds nothing), in reading order; empty when none does.
+// value adds nothing), by item; empty when none does.
 QString EccedenzeRideterminato(qint32 IdAttivita);
 
 // Sum of Tot_Spesa over the rows of TabGrdMaturatoQR_Provvi whose item is

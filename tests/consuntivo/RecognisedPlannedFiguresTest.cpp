@@ -56,6 +56,10 @@ TEST_F(RecognisedPlannedFiguresTest, PlannedExpectedValue) {
     g_CodDiret = 13;
     EXPECT_EQ(ValoreAttesoPrevisto(kCorso, false), 0) << "directive 13 of 2009: no fallback";
     EXPECT_EQ(ValoreAttesoPrevisto(kCorso, true), 0) << "an intervention under 13-2009 takes the maxima";
+    g_AnnGest = QStringLiteral("2010");
+    EXPECT_EQ(ValoreAttesoPrevisto(kCorso, false), 0) << "2010 among the apprenticeship years";
+    EXPECT_EQ(ValoreAttesoPrevisto(kCorso, false, {.direttiva13Del2010 = false}), 15)
+        << "the older window counts only 2008 and 2009";
     g_AnnGest = QStringLiteral("2011");
     EXPECT_EQ(ValoreAttesoPrevisto(kCorso, false), 15);
 }
@@ -79,6 +83,48 @@ TEST_F(RecognisedPlannedFiguresTest, RecognisedMacroItemsAgainstMaturatoAndConsu
     sql("UPDATE Consuntivi SET Totale_Spesa_Euro = Null");
     EXPECT_TRUE(MacrovoceRiconosciutaOltreIlLimite(kCorso).endsWith("(E.0,00)."))
         << "a macro-item without a consuntivo admits nothing";
+}
+
+// The older window's comparison: every macro-item but 17.0, the first
+// exceeding one by macro-item reported on one line, and a figure missing
+// is an error of the check.
+TEST_F(RecognisedPlannedFiguresTest, RecognisedMacroItemsOfAnInterventionWithTheirFiguresRequired) {
+    const OpzioniMacrovociRiconosciute opzioni{.tranne17_0 = true, .importiNecessari = true};
+    for (const char* riga : {"17, 1, 10, 10, 11", "12, 1, 100, 100, 101", "17, 0, 10, 10, 99"}) {
+        const QStringList v = QString::fromLatin1(riga).split(QStringLiteral(", "));
+        sql(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, "
+                           "%1, %2, %3)")
+                .arg(v[0], v[1], v[2]));
+        for (const auto& [tabella, importo] : {std::pair{"Consuntivi", v[3]}, std::pair{"Riconosciuti_Provvi", v[4]}})
+            sql(QStringLiteral("INSERT INTO %1 (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES "
+                               "(1001, %2, %3, %4)")
+                    .arg(QLatin1String(tabella), v[0], v[1], importo));
+    }
+    EXPECT_EQ(MacrovoceRiconosciutaOltreIlLimite(kCorso, opzioni),
+              "Il totale riconosciuto sulla macrovoce 12.1 non può superare il minore tra gli importi a MATURATO e a "
+              "CONSUNTIVO per la stessa macrovoce (E.100,00).");
+    sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 100 WHERE Cod_Gruppo_M = 12");
+    EXPECT_TRUE(MacrovoceRiconosciutaOltreIlLimite(kCorso, opzioni).contains("macrovoce 17.1 non"))
+        << "17.1 is compared, 17.0 is not";
+    sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = 10 WHERE Cod_Gruppo_M = 17 AND Cod_Spesa_M = 1");
+    EXPECT_EQ(MacrovoceRiconosciutaOltreIlLimite(kCorso, opzioni), "");
+    sql("UPDATE Riconosciuti_Provvi SET Totale_Spesa_Euro = Null WHERE Cod_Gruppo_M = 12");
+    EXPECT_EQ(MacrovoceRiconosciutaOltreIlLimite(kCorso), "") << "the current window counts it 0";
+    EXPECT_EQ(errorNumberOf([&] { MacrovoceRiconosciutaOltreIlLimite(kCorso, opzioni); }), 94);
+    sql("DELETE * FROM Consuntivi WHERE Cod_Gruppo_M = 12");
+    EXPECT_EQ(errorNumberOf([&] { MacrovoceRiconosciutaOltreIlLimite(kCorso, opzioni); }), 3021);
+}
+
+// The public total of a statement leaves group 17 out and is taken to the
+// cent, halves to even; none is 0 unless it is required.
+TEST_F(RecognisedPlannedFiguresTest, PublicTotalOfAStatement) {
+    EXPECT_EQ(TotalePubblicoMacrovoci(QStringLiteral("Consuntivi"), kCorso), 0);
+    EXPECT_EQ(errorNumberOf([] { TotalePubblicoMacrovoci(QStringLiteral("Consuntivi"), kCorso, true); }), 94);
+    for (const char* riga : {"11, 1, 100.125", "12, 1, 20", "17, 1, 500"})
+        sql(QStringLiteral("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa_Euro) VALUES "
+                           "(1001, %1)")
+                .arg(QLatin1String(riga)));
+    EXPECT_DOUBLE_EQ(TotalePubblicoMacrovoci(QStringLiteral("Consuntivi"), kCorso, true), 120.12);
 }
 
 TEST_F(RecognisedPlannedFiguresTest, ApprovedTotalOfTheComputedGroups) {

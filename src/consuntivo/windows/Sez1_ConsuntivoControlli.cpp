@@ -8,9 +8,11 @@
 #include "consuntivo/ApprovedLookups.h"
 #include "consuntivo/RecognisedPlannedFigures.h"
 #include "consuntivo/RecognisedQuoteShareSums.h"
+#include "consuntivo/ReportableTrainees.h"
 #include "consuntivo/Sez1Activity.h"
 #include "consuntivo/Sez1FlatRateCif.h"
 #include "consuntivo/Sez1Rideterminato.h"
+#include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/DirectiveStructureMessage.h"
 #include "core/DirectiveYearRules.h"
@@ -138,14 +140,7 @@ bool Sez1_Consuntivo::ControllaDatiConsuntivo() {
     const auto valoreESpese = [&] {
         if (g_RilevaAssunzioni == QLatin1String("S") && ui->txtVA_C->text().isEmpty())
             return fallisce(QStringLiteral("Indicare il Valore Atteso a consuntivo"), ui->txtVA_C, true);
-        const QString colonna =
-            g_Valuta == QLatin1String("LIRE") ? QStringLiteral("Totale_Spesa") : QStringLiteral("Totale_Spesa_Euro");
-        const auto mancanti = snapshotLocale(
-            QStringLiteral("SELECT IdAttivita FROM Consuntivi_Provvi WHERE IdAttivita = ") +
-            QString::number(g_IdAttivita) + QStringLiteral(" AND ") + colonna + QStringLiteral(" IS NULL"));
-        const bool manca = !mancanti->eof();
-        mancanti->close();
-        if (manca)
+        if (TotaliSpesaMancanti(QStringLiteral("Consuntivi_Provvi"), g_IdAttivita))
             return fallisce(QStringLiteral("Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese'."),
                             ui->cmdIns_C, true);
         return true;
@@ -249,14 +244,7 @@ bool Sez1_Consuntivo::controlliRiconosciutoPerTipologia() {
     const auto valoreEImporti = [&] {
         if (g_RilevaAssunzioni == QLatin1String("S") && ui->txtVA_R->text().isEmpty())
             return errore3(QStringLiteral("Indicare il Valore Atteso a riconosciuto"), ui->txtVA_R);
-        const QString colonna =
-            g_Valuta == QLatin1String("LIRE") ? QStringLiteral("Totale_Spesa") : QStringLiteral("Totale_Spesa_Euro");
-        const auto mancanti = snapshotLocale(
-            QStringLiteral("SELECT IdAttivita FROM Riconosciuti_Provvi WHERE IdAttivita = ") +
-            QString::number(g_IdAttivita) + QStringLiteral(" AND ") + colonna + QStringLiteral(" IS NULL"));
-        const bool manca = !mancanti->eof();
-        mancanti->close();
-        if (manca)
+        if (TotaliSpesaMancanti(QStringLiteral("Riconosciuti_Provvi"), g_IdAttivita))
             return errore3(QStringLiteral("Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' a "
                                           "RICONOSCIUTO."),
                            ui->cmdIns_R);
@@ -289,18 +277,7 @@ bool Sez1_Consuntivo::controlliRiconosciutoPerTipologia() {
         return allievi() && allieviPrevisti();
     }
     if (handicap) {
-        const kl::Variant principale =
-            primoValoreONull(QStringLiteral("SELECT IdCorsoPrincipale FROM Corsi WHERE IdAttivita = ") +
-                             QString::number(g_IdCorsoPadre));
-        const auto riconosciuti = snapshotLocale(
-            QStringLiteral(
-                "SELECT Riconosciuti.Totale_Spesa_Euro FROM Riconosciuti INNER JOIN Corsi ON "
-                "Riconosciuti.IdAttivita = Corsi.IdAttivita WHERE Corsi.IdAttivita = Corsi.IdCorsoPrincipale "
-                "AND Corsi.IdCorsoPrincipale = ") +
-            (principale.isNull() ? QStringLiteral("Null") : QString::number(kl::CLng(principale))));
-        const bool padreRiconosciuto = !riconosciuti->eof();
-        riconosciuti->close();
-        if (!padreRiconosciuto)
+        if (!CorsoDiIntegrazioneRiconosciuto(g_IdCorsoPadre))
             return errore3(QStringLiteral(
                                "Per poter certificare un intervento handicap non soppresso, occorre che anche "
                                "il corso in cui si realizza l'integrazione risulti certificato non "
@@ -363,15 +340,8 @@ Sez1_Consuntivo::EsitoStadio Sez1_Consuntivo::controlliRiconosciutoImporti(qint1
                        eccedenze);
             return EsitoStadio::Fallisce;
         }
-        const auto pubblico = [](const char* tabella) {
-            const double somma = CampoInNumero(
-                primoValoreONull(QStringLiteral("SELECT Sum(Totale_Spesa_Euro) AS Totale FROM ") +
-                                 QLatin1String(tabella) + QStringLiteral(" WHERE IdAttivita = ") +
-                                 QString::number(g_IdAttivita) + QStringLiteral(" AND Cod_Gruppo_M <> 17")));
-            return somma != 0 ? kl::roundHalfEven(somma, 2) : somma;
-        };
-        const double consuntivo = pubblico("Consuntivi");
-        const double riconosciuto = pubblico("Riconosciuti_Provvi");
+        const double consuntivo = TotalePubblicoMacrovoci(QStringLiteral("Consuntivi"), g_IdAttivita);
+        const double riconosciuto = TotalePubblicoMacrovoci(QStringLiteral("Riconosciuti_Provvi"), g_IdAttivita);
         double limiteRideterminato = kl::roundHalfEven(rideterminato, 2);
         {
             ConnessioneVX7310Scope connessione;
@@ -411,23 +381,9 @@ Sez1_Consuntivo::EsitoStadio Sez1_Consuntivo::controlliRiconosciutoImporti(qint1
                            QString::number(ore) + QStringLiteral(")."),
                        nullptr, verifica);
     if (!AttivitaAzioneEsclusa(g_IdAttivita) && AllieviRendicontabili) {
-        const QString rendicontabili = ui->txtAllRendicontabili->text();
-        const qint16 nRendicontabili = kl::CInt(kl::Variant(CampoInNumero(kl::Variant(rendicontabili))));
-        const qint16 nRiconosciuti = kl::CInt(kl::Variant(CampoInNumero(kl::Variant(ui->txtAllTot_R->text()))));
-        if (rendicontabili.isEmpty() || rendicontabili == QLatin1String("0"))
-            return errore3(QStringLiteral("Occorre indicare il numero di allievi rendicontabili"),
-                           ui->txtAllRendicontabili, verifica);
-        if (nRiconosciuti < allieviPrevistiCorso && nRendicontabili != nRiconosciuti)
-            return errore3(QStringLiteral("Il numero di allievi Riconosciuti (") + ui->txtAllTot_R->text() +
-                               QStringLiteral(") è inferiore al numero di allievi a preventivo (") +
-                               QString::number(allieviPrevistiCorso) +
-                               QStringLiteral("), \r\nin questo caso il numero di allievi rendicontabili deve "
-                                              "coincidere con il numero di allievi riconosciuti."),
-                           ui->txtAllRendicontabili, QStringLiteral("Numero Allievi rendicontabili incoerente."));
-        if (nRiconosciuti >= allieviPrevistiCorso && nRendicontabili < nRiconosciuti)
-            return errore3(QStringLiteral("Il numero di allievi rendicontabili non puo' essere inferiore al numero "
-                                          "totale di allievi riconosciuti."),
-                           ui->txtAllRendicontabili, verifica);
+        const auto rifiuto = ControllaAllieviRendicontabili(ui->txtAllRendicontabili->text(), ui->txtAllTot_R->text(),
+                                                            allieviPrevistiCorso);
+        if (rifiuto) return errore3(rifiuto->messaggio, ui->txtAllRendicontabili, rifiuto->titolo);
     }
     return modulo82 ? EsitoStadio::Conclude : EsitoStadio::Prosegue;
 }

@@ -9,6 +9,7 @@
 #include "ui_Sez1_Consuntivo_P.h"
 
 #include "calc/ApprenticePresenceHours.h"
+#include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/Sez1FinalTables.h"
 #include "consuntivo/Sez1PActivity.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
@@ -229,10 +230,7 @@ bool Sez1_Consuntivo_P::controllaValoreAtteso(bool assunti) {
 }
 
 bool Sez1_Consuntivo_P::controllaSpese() {
-    const QString importo =
-        g_Valuta == QLatin1String("LIRE") ? QStringLiteral("Totale_Spesa") : QStringLiteral("Totale_Spesa_Euro");
-    if (contaRighe(QStringLiteral("SELECT IdAttivita FROM Consuntivi_Provvi WHERE IdAttivita = ") +
-                   QString::number(g_IdAttivita) + QStringLiteral(" AND ") + importo + QStringLiteral(" IS NULL")) > 0)
+    if (TotaliSpesaMancanti(QStringLiteral("Consuntivi_Provvi"), g_IdAttivita))
         return rifiuta(QStringLiteral("Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' della "
                                       "cartella CONSUNTIVO."),
                        ui->cmdIns_C);

@@ -7,6 +7,7 @@
 
 #include "ui_Sez1_Consuntivo_P.h"
 
+#include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/Sez1PActivity.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1PCourseFields.h"
@@ -142,10 +143,7 @@ bool Sez1_Consuntivo_P::controlliRiconosciutoPerGruppo(int g) {
             return rifiuta(QStringLiteral("Indicare il Valore Atteso a riconosciuto"), ui->txtVA_R, kSchedaR);
         }
     }
-    const QString importo =
-        g_Valuta == QLatin1String("LIRE") ? QStringLiteral("Totale_Spesa") : QStringLiteral("Totale_Spesa_Euro");
-    if (contaRighe(QStringLiteral("SELECT IdAttivita FROM Riconosciuti_Provvi WHERE IdAttivita = ") +
-                   QString::number(g_IdAttivita) + QStringLiteral(" AND ") + importo + QStringLiteral(" IS NULL")) > 0)
+    if (TotaliSpesaMancanti(QStringLiteral("Riconosciuti_Provvi"), g_IdAttivita))
         return rifiuta(QStringLiteral("Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese' a "
                                       "RICONOSCIUTO."),
                        ui->cmdIns_R, kSchedaR);
