@@ -16,7 +16,6 @@ void StampaDatiComplessivi(StatoRendicontiP& stato) {
             StampaIntestazioneAllievi(static_cast<StatoRendicontiP&>(s), y);
         };
     };
-    opzioni.allieviInBiancoSenzaCorsiRendicontati = false;
     opzioni.contributiApprovati = false;
     opzioni.numeriConSegno = true;
     StampaDatiComplessivi(static_cast<StatoStampaR1P&>(stato), opzioni);

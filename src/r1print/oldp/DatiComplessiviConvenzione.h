@@ -10,8 +10,7 @@ struct StatoRendicontiP;
 // this form's (StampaIntestazioneTabella, its continuation titles left
 // bold); the planned hours of the driver's totals, the declared hours, the
 // hour totals and the planned expected value print as numbers (after the
-// sign's blank); the declared trainees print their figures whatever the
-// courses reported; of the client companies only the recognised
+// sign's blank); of the client companies only the recognised
 // contributions print (and, under the deductions, the reduced ones). The
 // recognised costs pair with the declared ones by macro-item; a cost row
 // at 25 cm or lower goes on a new sheet under the page's own title and

@@ -113,7 +113,7 @@ void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessi
     }
 }
 
-void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessiviP& opzioni) {
+void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s) {
     kl::Variant previsti;
     if (EsistonoMacrocorsi())
         previsti = sommeMacrocorsi(QStringLiteral("SUM(AllieviPrevisti) AS TotAllP"))->field(u"TotAllP");
@@ -129,10 +129,7 @@ void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiCompl
             cellaAncorataSez1(pg, colonna, kTrattiniTotali);
             return;
         }
-        cellaAncorataSez1(pg, colonna,
-                          opzioni.allieviInBiancoSenzaCorsiRendicontati && NessunaAttivitaRendicontata()
-                              ? QStringLiteral("   ")
-                              : testoTotale(v));
+        cellaAncorataSez1(pg, colonna, NessunaAttivitaRendicontata() ? QStringLiteral("   ") : testoTotale(v));
         somma += CampoInNumero(v);
     };
     dichiarati(u"TotAllM", s.XMaschiConsuntivo);
@@ -203,7 +200,7 @@ void StampaDatiComplessivi(StatoStampaR1P& stato, const OpzioniDatiComplessiviP&
     etichetta(pg, y1 + 113.4, QStringLiteral("Allievi"));
     pg.modello.titoliAllievi(stato, y1 + 113.4);
     pg.y = p.currentY() + 113.4;
-    rigaAllievi(pg, stato, opzioni);
+    rigaAllievi(pg, stato);
     chiudiAllieviSez1(stato, y1);
     const double y2 = p.currentY() - 5;
 

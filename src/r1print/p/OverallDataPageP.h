@@ -11,9 +11,6 @@ struct OpzioniDatiComplessiviP {
     // Adjusts the page's model before anything prints: the hours frame's
     // titles of the first sheet and of a continuation sheet among them.
     std::function<void(ModelloSez1&)> modello;
-    // The declared male and female trainees print as three blanks when the
-    // dossier has no reported course.
-    bool allieviInBiancoSenzaCorsiRendicontati = true;
     // The client companies' approved contributions (stage 18) beside the
     // recognised ones.
     bool contributiApprovati = true;
