@@ -35,6 +35,9 @@ const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
 // A number as text in the general format; empty for Null.
 QString testoTotale(const kl::Variant& v) { return CampoInStringa(v, QStringLiteral("str")); }
 QString numero(double v) { return kl::CStr(kl::Variant(v)); }
+// A number as printing shows it: a blank for the sign of a positive one,
+// the figure, a trailing blank.
+QString numeroConSegno(double v) { return (v < 0 ? QString() : QStringLiteral(" ")) + numero(v) + QStringLiteral(" "); }
 
 // The macro-courses' sums, when the dossier has them, for the planned
 // hours and trainees.
@@ -58,13 +61,13 @@ void gruppoOre(const PaginaSez1& pg, const std::array<kl::Variant, 3>& valori, c
     qint32 somma = 0;
     for (int i = 0; i < 3; ++i) {
         if (numeri.valori)
-            cellaNumeroAncorataSez1(pg, colonne[i], CampoInNumero(valori[i]));
+            cellaAncorataSez1(pg, colonne[i], numeroConSegno(CampoInNumero(valori[i])));
         else
             cellaAncorataSez1(pg, colonne[i], testi[i]);
         if (kl::IsNumeric(valori[i])) somma += kl::CLng(valori[i]);
     }
     if (numeri.somma)
-        cellaNumeroAncorataSez1(pg, colonne[3], somma, fineRiga);
+        cellaAncorataSez1(pg, colonne[3], numeroConSegno(somma), fineRiga);
     else
         cellaAncorataSez1(pg, colonne[3], QString::number(somma), fineRiga);
 }
@@ -157,7 +160,7 @@ void rigaValoreAtteso(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDati
     if (s.ValoreAttesoPratica < 0)
         cellaAncorataSez1(pg, s.XTotalePreventivo, QStringLiteral("Diverso per centro di costo"));
     else if (opzioni.numeriConSegno)
-        cellaNumeroAncorataSez1(pg, s.XTotalePreventivo, s.ValoreAttesoPratica);
+        cellaAncorataSez1(pg, s.XTotalePreventivo, numeroConSegno(s.ValoreAttesoPratica));
     else
         cellaAncorataSez1(pg, s.XTotalePreventivo, numero(s.ValoreAttesoPratica));
     cellaAncorataSez1(pg, s.XTotaleConsuntivo, rileva ? testoTotale(va.field(u"TotRendVA")) : kPuntiniVASez1);

@@ -15,9 +15,9 @@ struct OpzioniDatiComplessiviP {
     // recognised ones.
     bool contributiApprovati = true;
     // The planned hours read from the driver's totals, the declared hours,
-    // the hour totals and the planned expected value print as numbers do
-    // (a blank for the sign, a trailing blank), placed where their plain
-    // figures would end on the column.
+    // the hour totals and the planned expected value print as numbers do:
+    // a blank for the sign, the figure, a trailing blank, the whole ending
+    // on the column.
     bool numeriConSegno = false;
 };
 

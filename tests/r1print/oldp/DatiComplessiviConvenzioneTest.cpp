@@ -84,7 +84,7 @@ TEST_F(DatiComplessiviConvenzione, TheHeadingHoursTraineesAndExpectedValueWithMa
     EXPECT_EQ(row("200"), "200 | 100 | 30 |  330  |  180  |  90  |  10  |  280  | 170 | 90 | 10 |  270 ");
     const kl::TextItem totalePrevisto = testo(QStringLiteral(" 330 "));
     EXPECT_NEAR(totalePrevisto.position.y(), 3345.3, 0.01);
-    EXPECT_NEAR(totalePrevisto.position.x(), finoA(statoP.ColPrevTotale, "330"), 0.01);
+    EXPECT_NEAR(totalePrevisto.position.x(), finoA(statoP.ColPrevTotale, " 330 "), 0.01);
     EXPECT_EQ(totalePrevisto.font, (kl::PrintFont{"Courier New", 8, false, false, false}));
     const kl::TextItem teoriaPrevista = testo(QStringLiteral("200"));
     EXPECT_NEAR(teoriaPrevista.position.x(), finoA(statoP.ColPrevTeoria, "200"), 0.01);
@@ -95,11 +95,11 @@ TEST_F(DatiComplessiviConvenzione, TheHeadingHoursTraineesAndExpectedValueWithMa
     EXPECT_TRUE(testo(QStringLiteral("Allievi")).font.bold);
     EXPECT_EQ(row("25"), "25 | 23 | 17 | 40 | 22 | 16 | 38");
     EXPECT_NEAR(testo(QStringLiteral("40")).position.x(), finoA(statoP.ColConsTotAllievi, "40"), 0.01);
-    // The expected value below its label: planned as a number where
-    // "15" would end, declared and recognised hirings as their texts.
+    // The expected value below its label: planned as a number ending on
+    // its column, declared and recognised hirings as their texts.
     EXPECT_EQ(row("Assunti"), "Assunti");
     EXPECT_EQ(row(" 15 "), " 15  | 130 | 28");
-    EXPECT_NEAR(testo(QStringLiteral(" 15 ")).position.x(), finoA(statoP.ColPrevTotale, "15"), 0.01);
+    EXPECT_NEAR(testo(QStringLiteral(" 15 ")).position.x(), finoA(statoP.ColPrevTotale, " 15 "), 0.01);
     EXPECT_GT(testo(QStringLiteral(" 15 ")).position.y(), testo(QStringLiteral("Assunti")).position.y());
 
     // Costs by macro-item from "Spesa" on, each cell ending on its column.
@@ -175,7 +175,7 @@ TEST_F(DatiComplessiviConvenzione, WithoutMacroCoursesAndACostTableOnTwoSheets) 
     // The planned hours of the reported courses and intervention, as
     // numbers.
     EXPECT_EQ(row(" 200 "), " 200  |  100  |  20  |  320  |  180  |  90  |  10  |  280  | 170 | 90 | 10 |  270 ");
-    EXPECT_NEAR(testo(QStringLiteral(" 200 ")).position.x(), finoA(statoP.ColPrevTeoria, "200"), 0.01);
+    EXPECT_NEAR(testo(QStringLiteral(" 200 ")).position.x(), finoA(statoP.ColPrevTeoria, " 200 "), 0.01);
     // The first sheet ends with its foot; the second repeats the page's own
     // title and identification line (no activity heading) and the hours
     // frame without its "Durata" titles, the rows going on from 59 mm.

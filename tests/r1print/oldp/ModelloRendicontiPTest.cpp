@@ -15,6 +15,10 @@
 #include "r1print/control/R1PrintGlobals.h"
 
 #include "core/Globals.h"
+#include "platform/print/PdfPrintDevice.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +228,31 @@ TEST_F(ModelloRendicontiP, TheDossiersExpectedValueIsMinusOneFromTheFirstActivit
     statoP.chiudiTotali();
     stampa(QStringLiteral("Sez1"));
     EXPECT_TRUE(find(page(jobWith(kGiroTitoloDati)), QStringLiteral(" 10 ")));
+}
+
+// A whole definitive run of the dossier with its client companies and a
+// reduction, to PDF: one sheet per job the recording printer counts.
+TEST_F(ModelloRendicontiP, AWholeRunAsPdf) {
+    dossier.addRecognisedClientCompaniesSample();
+    prepara();
+    sql("DELETE FROM AziendeCorsi");
+    company(kCorsoA, 1, 60, "4000", "1000", 50);
+    company(kCorsoB, 2, 60, "2000", "500", 50);
+    reduction(kCorsoB, 1, "Laboratorio attrezzato e accessibile", 80);
+    sql("UPDATE Corsi SET ImportoDecurtazioni = 10 WHERE IdAttivita = 2102");
+    stampa();
+    const size_t lavori = device->endedJobs().size();
+    const QString pdf = QDir(program.folder()).filePath("modello.pdf");
+    {
+        auto file = std::make_shared<kl::PdfPrintDevice>(pdf);
+        kl::ScopedPrinter toPdf(file);
+        StampaModelloR1(statoP);
+        file->finish();
+        EXPECT_EQ(file->pageCount(), static_cast<int>(lavori));
+    }
+    EXPECT_GT(QFile(pdf).size(), 20000);
+    if (qEnvironmentVariableIsSet("KL_KEEP_OLDP_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_OLDP_PDF") + QStringLiteral("/modello.pdf"));
 }
 
 }  // namespace
