@@ -121,13 +121,8 @@ TEST_F(DatiComplessiviConvenzione, TheHeadingHoursTraineesAndExpectedValueWithMa
 TEST_F(DatiComplessiviConvenzione, TheRecognisedAndReducedContributionsWithoutTheApprovedOnes) {
     dossier.addRecognisedClientCompaniesSample();
     prepara();
-    sql("DELETE FROM AziendeCorsi");
-    company(kCorsoA, 1, 60, "4000", "1000", 50);
-    company(kCorsoB, 2, 60, "2000", "500", 50);
+    recognisedCompaniesWithReduction();
     company(kCorsoA, 1, 18, "9000", "9000");
-    // Course B's characteristics leave 80 % of its contributions.
-    reduction(kCorsoB, 1, "Laboratorio attrezzato e accessibile", 80);
-    sql("UPDATE Corsi SET ImportoDecurtazioni = 10 WHERE IdAttivita = 2102");
     stampa();
     ASSERT_EQ(device->endedJobs().size(), 1u);
     // The other co-financing below the last cost row, in the recognised

@@ -24,17 +24,7 @@
 
 namespace {
 
-const QString kGiroFront = QStringLiteral("Stampa FRONTESPIZIO in corso ...");
-const QString kGiroSez1 = QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO ATT.FORM. in corso ...");
-const QString kGiroSez1H = QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO INT.HAND. in corso ...");
-const QString kGiroDati = QStringLiteral("Stampa DATI COMPLESSIVI CONVENZIONE in corso ...");
-const QString kGiroSez2 = QStringLiteral("Stampa SEZ.2 in corso ...");
-const QString kGiroSez34 = QStringLiteral("Stampa SEZ.3-4 in corso ...");
-const QString kGiroSez5A = QStringLiteral("Stampa SEZ. 5-A ELENCO ALLIEVI in corso ...");
-const QString kGiroSez5B = QStringLiteral("Stampa della Sez. 5-B ELENCO DOCENTI in corso ...");
-const QString kGiroSez5C = QStringLiteral("Stampa della Sez. 5-C ATTIVITA' NON RENDICONTATE in corso ...");
-const QString kGiroFine = QStringLiteral("Stampa MOD. R/1 eseguita.");
-const QString kGiroTitoloDati = QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE");
+const QString kTitoloDatiComplessivi = QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE");
 
 class ModelloRendicontiP : public PSez1MacroCoursePage {
 protected:
@@ -74,22 +64,25 @@ protected:
     // pages of the project's activities in `codici`'s order.
     void giroIntero(const QStringList& codici) {
         stampa();
-        EXPECT_EQ(log.stati(), QStringList({kGiroFront, kGiroSez1, kGiroSez1H, kGiroDati, kGiroSez2, kGiroSez34,
-                                            kGiroSez5A, kGiroSez5B, kGiroSez5C, kGiroFine}));
+        EXPECT_EQ(log.stati(),
+                  QStringList({passiR1::frontespizio, passiR1::sez1Riconosciuto, passiR1::sez1InterventiRiconosciuto,
+                               passiR1::datiComplessivi, passiR1::sez2, passiR1::sez34, passiR1::sez5A, passiR1::sez5B,
+                               passiR1::sez5C, passiR1::fine}));
         // Each page read its activity off the list the driver kept on it.
-        EXPECT_EQ(lavoriSotto(kGiroSez1), size_t(codici.size()));
+        EXPECT_EQ(lavoriSotto(passiR1::sez1Riconosciuto), size_t(codici.size()));
         EXPECT_EQ(codes().mid(0, codici.size()), codici);
         // The overall data open their section.
-        EXPECT_EQ(jobWith(kGiroTitoloDati), int(log.lavoriAllInizio.at(log.stati().indexOf(kGiroDati))));
-        for (const QString& sezione :
-             {kGiroFront, kGiroDati, kGiroSez2, kGiroSez34, kGiroSez5A, kGiroSez5B, kGiroSez5C})
+        EXPECT_EQ(jobWith(kTitoloDatiComplessivi),
+                  int(log.lavoriAllInizio.at(log.stati().indexOf(passiR1::datiComplessivi))));
+        for (const QString& sezione : {passiR1::frontespizio, passiR1::datiComplessivi, passiR1::sez2, passiR1::sez34,
+                                       passiR1::sez5A, passiR1::sez5B, passiR1::sez5C})
             EXPECT_GE(lavoriSotto(sezione), 1u) << sezione.toStdString();
         // The bar follows the one project; every section ends with a
         // blocking pause of one second (no naps the window answers in).
         const QString eventi = log.eventi.join(QLatin1Char('|'));
-        EXPECT_TRUE(eventi.contains("0|" + kGiroSez1 + "|0|100|pausa 1000|0|")) << eventi.toStdString();
+        EXPECT_TRUE(eventi.contains("0|" + passiR1::sez1Riconosciuto + "|0|100|pausa 1000|0|")) << eventi.toStdString();
         EXPECT_EQ(eventi.count(QStringLiteral("pausa 1000")), 9) << eventi.toStdString();
-        EXPECT_TRUE(eventi.endsWith(kGiroFine + "|0")) << eventi.toStdString();
+        EXPECT_TRUE(eventi.endsWith(passiR1::fine + "|0")) << eventi.toStdString();
         // The page numbers run from 1 across the sections; the lists and
         // the totals are closed.
         EXPECT_EQ(statoP.NumeroPagina, static_cast<int>(device->endedJobs().size()) + 1);
@@ -123,10 +116,15 @@ TEST_F(ModelloRendicontiP, EachSectionKeyEntersAndEndsWhereItShould) {
         const char* sezione;
         QStringList stati;
     } casi[] = {
-        {"Frontespizio", {kGiroFront, kGiroFine}}, {"Sez1", {kGiroSez1, kGiroSez1H, kGiroDati, kGiroFine}},
-        {"Sez2", {kGiroSez2, kGiroFine}},          {"Sez34", {kGiroSez34, kGiroFine}},
-        {"Sez5a", {kGiroSez5A, kGiroFine}},        {"Sez5b", {kGiroSez5B, kGiroFine}},
-        {"NonRend", {kGiroSez5C, kGiroFine}},      {"Sconosciuta", {kGiroFront, kGiroFine}},
+        {"Frontespizio", {passiR1::frontespizio, passiR1::fine}},
+        {"Sez1",
+         {passiR1::sez1Riconosciuto, passiR1::sez1InterventiRiconosciuto, passiR1::datiComplessivi, passiR1::fine}},
+        {"Sez2", {passiR1::sez2, passiR1::fine}},
+        {"Sez34", {passiR1::sez34, passiR1::fine}},
+        {"Sez5a", {passiR1::sez5A, passiR1::fine}},
+        {"Sez5b", {passiR1::sez5B, passiR1::fine}},
+        {"NonRend", {passiR1::sez5C, passiR1::fine}},
+        {"Sconosciuta", {passiR1::frontespizio, passiR1::fine}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.sezione);
@@ -176,18 +174,18 @@ TEST_F(ModelloRendicontiP, AnEmptySectionAloneSaysSoAndAWholeRunLeavesItOut) {
         stampa(QString::fromLatin1(c.sezione));
         dialogs.verify();
         EXPECT_TRUE(device->endedJobs().empty());
-        EXPECT_EQ(log.stati().last(), kGiroFine);
+        EXPECT_EQ(log.stati().last(), passiR1::fine);
     }
     // A whole run, now with every list empty, no project reported and no
     // final-report row: straight from section 1 to section 2 (no
     // interventions, no overall data), section 2 left out, no message.
     const size_t mostrati = dialogs.shown().size();
     stampa();
-    EXPECT_EQ(log.stati(), QStringList({kGiroFront, kGiroSez1, kGiroSez2, kGiroSez34, kGiroSez5A, kGiroSez5B,
-                                        kGiroSez5C, kGiroFine}));
-    EXPECT_EQ(lavoriSotto(kGiroSez1), 0u);
-    EXPECT_EQ(lavoriSotto(kGiroSez2), 0u);
-    EXPECT_EQ(lavoriSotto(kGiroSez34), 1u);
+    EXPECT_EQ(log.stati(), QStringList({passiR1::frontespizio, passiR1::sez1Riconosciuto, passiR1::sez2, passiR1::sez34,
+                                        passiR1::sez5A, passiR1::sez5B, passiR1::sez5C, passiR1::fine}));
+    EXPECT_EQ(lavoriSotto(passiR1::sez1Riconosciuto), 0u);
+    EXPECT_EQ(lavoriSotto(passiR1::sez2), 0u);
+    EXPECT_EQ(lavoriSotto(passiR1::sez34), 1u);
     EXPECT_EQ(dialogs.shown().size(), mostrati);
 }
 
@@ -197,7 +195,7 @@ TEST_F(ModelloRendicontiP, TheDebugRunModeOpensWithItsNoticeAndGoesOn) {
     dialogs.expectMessage(QStringLiteral("Salviamo l'Amazzonia (questo messaggio serve solo in Run Time)."));
     stampa(QStringLiteral("Frontespizio"));
     dialogs.verify();
-    EXPECT_EQ(log.stati(), QStringList({kGiroFront, kGiroFine}));
+    EXPECT_EQ(log.stati(), QStringList({passiR1::frontespizio, passiR1::fine}));
     EXPECT_EQ(device->endedJobs().size(), 1u);
 }
 
@@ -219,15 +217,15 @@ TEST_F(ModelloRendicontiP, TheDossiersExpectedValueIsMinusOneFromTheFirstActivit
     EXPECT_EQ(statoP.TotValoreAttesoPreventivo, -1);  // the later value not added to it
     statoP.chiudiTotali();
     stampa(QStringLiteral("Sez1"));
-    ASSERT_GE(jobWith(kGiroTitoloDati), 0);
-    EXPECT_TRUE(find(page(jobWith(kGiroTitoloDati)), QStringLiteral("Diverso per centro di costo")));
+    ASSERT_GE(jobWith(kTitoloDatiComplessivi), 0);
+    EXPECT_TRUE(find(page(jobWith(kTitoloDatiComplessivi)), QStringLiteral("Diverso per centro di costo")));
     // Without it, the other's value, printed as a number.
     sql("UPDATE Corsi SET TipoAttivita = 'C' WHERE IdAttivita = 2050");
     statoP.apriTotaliDatiComplessivi();
     EXPECT_EQ(statoP.TotValoreAttesoPreventivo, 10);
     statoP.chiudiTotali();
     stampa(QStringLiteral("Sez1"));
-    EXPECT_TRUE(find(page(jobWith(kGiroTitoloDati)), QStringLiteral(" 10 ")));
+    EXPECT_TRUE(find(page(jobWith(kTitoloDatiComplessivi)), QStringLiteral(" 10 ")));
 }
 
 // A whole definitive run of the dossier with its client companies and a
@@ -235,11 +233,7 @@ TEST_F(ModelloRendicontiP, TheDossiersExpectedValueIsMinusOneFromTheFirstActivit
 TEST_F(ModelloRendicontiP, AWholeRunAsPdf) {
     dossier.addRecognisedClientCompaniesSample();
     prepara();
-    sql("DELETE FROM AziendeCorsi");
-    company(kCorsoA, 1, 60, "4000", "1000", 50);
-    company(kCorsoB, 2, 60, "2000", "500", 50);
-    reduction(kCorsoB, 1, "Laboratorio attrezzato e accessibile", 80);
-    sql("UPDATE Corsi SET ImportoDecurtazioni = 10 WHERE IdAttivita = 2102");
+    recognisedCompaniesWithReduction();
     stampa();
     const size_t lavori = device->endedJobs().size();
     const QString pdf = QDir(program.folder()).filePath("modello.pdf");
