@@ -4,11 +4,9 @@
 // blank, the recognised and reduced contributions alone, and a cost table
 // that goes on on a second sheet under the page's own heading.
 
-#include "r1print/p/PProjectFixture.h"
+#include "ProgettoRendicontiPFixture.h"
 
 #include "r1print/oldp/DatiComplessiviConvenzione.h"
-#include "r1print/oldp/DatiStampa.h"
-#include "r1print/oldp/StatoRendicontiP.h"
 
 #include "core/Globals.h"
 #include "platform/print/PdfPrintDevice.h"
@@ -20,17 +18,11 @@
 
 namespace {
 
-const QString kTitolo = QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE");
+const QString& kTitolo = kTitoloDatiComplessiviP;
 
-class DatiComplessiviConvenzione : public PSez1MacroCoursePage {
+class DatiComplessiviConvenzione : public ProgettoRendicontiP {
 protected:
-    void prepara(bool macrocorsi = true) {
-        prepare(macrocorsi);
-        CaricaDatiStampa(statoP);
-        statoP.DescrizioneTipoStampa = QStringLiteral("ORIGINALE");
-        statoP.StampaBozza = false;
-        statoP.avanzamento = &progress;
-    }
+    void prepara(bool macrocorsi = true) { preparaProgetto(macrocorsi, progress); }
     // The page as the driver prints it, on the totals it opens.
     void stampa() {
         device->clear();
@@ -51,8 +43,6 @@ protected:
     static double finoA(double colonna, const QString& t) {
         return colonna - kl::textWidthTwips(t, {"Courier New", 8, false, false, false});
     }
-
-    StatoRendicontiP statoP;
 };
 
 TEST_F(DatiComplessiviConvenzione, TheHeadingHoursTraineesAndExpectedValueWithMacroCourses) {

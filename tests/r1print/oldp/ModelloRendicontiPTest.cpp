@@ -4,13 +4,11 @@
 // message and skip, the "DEBUG" notice, the blocking pauses, and the
 // expected value of the dossier when one activity has none.
 
-#include "r1print/p/PProjectFixture.h"
+#include "ProgettoRendicontiPFixture.h"
 
 #include "r1print/DriverLog.h"
 
-#include "r1print/oldp/DatiStampa.h"
 #include "r1print/oldp/ModelloRendicontiP.h"
-#include "r1print/oldp/StatoRendicontiP.h"
 
 #include "r1print/control/R1PrintGlobals.h"
 
@@ -24,17 +22,13 @@
 
 namespace {
 
-const QString kTitoloDatiComplessivi = QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE");
+const QString& kTitoloDatiComplessivi = kTitoloDatiComplessiviP;
 
-class ModelloRendicontiP : public PSez1MacroCoursePage {
+class ModelloRendicontiP : public ProgettoRendicontiP {
 protected:
     void prepara(bool macrocorsi = true) {
-        prepare(macrocorsi);
+        preparaProgetto(macrocorsi, log);
         sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
-        CaricaDatiStampa(statoP);
-        statoP.DescrizioneTipoStampa = QStringLiteral("ORIGINALE");
-        statoP.StampaBozza = false;
-        statoP.avanzamento = &log;
         statoP.NumeroPagina = 40;
     }
     ~ModelloRendicontiP() override {
@@ -93,7 +87,6 @@ protected:
         EXPECT_TRUE(dialogs.shown().empty());
     }
 
-    StatoRendicontiP statoP;
     DriverLog log{*device};
     kl::ScopedClock logClock{log};
 };
