@@ -221,6 +221,38 @@ TEST_F(ModelloRendicontiP, TheDossiersExpectedValueIsMinusOneFromTheFirstActivit
     EXPECT_TRUE(find(page(jobWith(kTitoloDatiComplessivi)), QStringLiteral(" 10 ")));
 }
 
+// Under the course structure section 1 prints the reported principal
+// courses' pages, no project's; 5-C lists the final report's activity
+// types only, so neither a project nor a macro-course not reported.
+TEST_F(ModelloRendicontiP, TheCourseStructureAndTheActivitiesNotReported) {
+    dossier
+        .addActivity({.idAttivita = 2300,
+                      .tipoAttivita = QStringLiteral("M"),
+                      .progrAttivita = 11,
+                      .idCorsoPrincipale = kProgetto,
+                      .denCorso = QStringLiteral("Macrocorso sospeso")})
+        .local.set("Rendicontato", "N");
+    dossier
+        .addActivity({.idAttivita = 2301,
+                      .tipoAttivita = QStringLiteral("P"),
+                      .progrAttivita = 12,
+                      .denCorso = QStringLiteral("Progetto sospeso")})
+        .local.set("Rendicontato", "N");
+    prepara();
+    g_StrutturaProgetto = QStringLiteral("N");
+    stampa(QStringLiteral("Sez1"));
+    EXPECT_GE(lavoriSotto(passiR1::sez1Riconosciuto), 1u);
+    ASSERT_FALSE(device->endedJobs().empty());
+    EXPECT_TRUE(jobText(0).contains(QStringLiteral("Operatore della ristorazione")));
+    for (int job = 0; job < int(device->endedJobs().size()); ++job)
+        EXPECT_FALSE(jobText(job).contains(QStringLiteral("Filiera agroalimentare"))) << job;
+    stampa(QStringLiteral("NonRend"));
+    ASSERT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_TRUE(find(page(0), QStringLiteral("Addetto alla panificazione")));
+    EXPECT_FALSE(find(page(0), QStringLiteral("Macrocorso sospeso")));
+    EXPECT_FALSE(find(page(0), QStringLiteral("Progetto sospeso")));
+}
+
 // A whole definitive run of the dossier with its client companies and a
 // reduction, to PDF: one sheet per job the recording printer counts.
 TEST_F(ModelloRendicontiP, AWholeRunAsPdf) {
