@@ -39,6 +39,7 @@ protected:
         g_SezioneDaStampare = sezione;
         log.eventi.clear();
         log.lavoriAllInizio.clear();
+        log.attese = 0;
         device->clear();
         StampaModelloR1(statoP);
     }
@@ -76,6 +77,7 @@ protected:
         const QString eventi = log.eventi.join(QLatin1Char('|'));
         EXPECT_TRUE(eventi.contains("0|" + passiR1::sez1Riconosciuto + "|0|100|pausa 1000|0|")) << eventi.toStdString();
         EXPECT_EQ(eventi.count(QStringLiteral("pausa 1000")), 9) << eventi.toStdString();
+        EXPECT_EQ(log.attese, 9);
         EXPECT_TRUE(eventi.endsWith(passiR1::fine + "|0")) << eventi.toStdString();
         // The page numbers run from 1 across the sections; the lists and
         // the totals are closed.
@@ -87,7 +89,15 @@ protected:
         EXPECT_TRUE(dialogs.shown().empty());
     }
 
-    DriverLog log{*device};
+    // The log, counting every wait the clock is asked for.
+    struct LogConAttese : DriverLog {
+        using DriverLog::DriverLog;
+        void sleep(qint64 ms) override {
+            ++attese;
+            DriverLog::sleep(ms);
+        }
+        int attese = 0;
+    } log{*device};
     kl::ScopedClock logClock{log};
 };
 
