@@ -175,6 +175,10 @@ TEST_F(DatiComplessiviConvenzione, WithoutMacroCoursesAndACostTableOnTwoSheets) 
     for (const kl::TextItem& t : page(1))
         if (t.text == QStringLiteral("E.  1,00")) primaRiga = std::min(primaRiga, t.position.y());
     EXPECT_NEAR(primaRiga, 3345.3, 0.01);
+    // This form's frame without its titles leaves bold on for the rows
+    // below it.
+    EXPECT_TRUE(testo(QStringLiteral("E.  1,00"), 1).font.bold);
+    EXPECT_FALSE(testo(QStringLiteral("E.  1,00"), 0).font.bold);
     for (const kl::TextItem& t : page(0))
         if (t.text == QStringLiteral("E.  1,00")) EXPECT_LT(t.position.y(), 14175.0);
     EXPECT_TRUE(find(page(1), QStringLiteral("Totale")));
