@@ -10,6 +10,21 @@
 #include <map>
 #include <vector>
 
+// The status lines of the R/1 print drivers' sections.
+namespace passiR1 {
+inline const QString frontespizio = QStringLiteral("Stampa FRONTESPIZIO in corso ...");
+inline const QString sez1Riconosciuto = QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO ATT.FORM. in corso ...");
+inline const QString sez1InterventiRiconosciuto =
+    QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO INT.HAND. in corso ...");
+inline const QString datiComplessivi = QStringLiteral("Stampa DATI COMPLESSIVI CONVENZIONE in corso ...");
+inline const QString sez2 = QStringLiteral("Stampa SEZ.2 in corso ...");
+inline const QString sez34 = QStringLiteral("Stampa SEZ.3-4 in corso ...");
+inline const QString sez5A = QStringLiteral("Stampa SEZ. 5-A ELENCO ALLIEVI in corso ...");
+inline const QString sez5B = QStringLiteral("Stampa della Sez. 5-B ELENCO DOCENTI in corso ...");
+inline const QString sez5C = QStringLiteral("Stampa della Sez. 5-C ATTIVITA' NON RENDICONTATE in corso ...");
+inline const QString fine = QStringLiteral("Stampa MOD. R/1 eseguita.");
+}  // namespace passiR1
+
 // Status lines, progress and pauses in order, each status line with the
 // number of print jobs ended when it was set.
 class DriverLog : public R1Progress, public kl::ManualClock {

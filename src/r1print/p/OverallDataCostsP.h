@@ -1,6 +1,7 @@
 #pragma once
 
-struct OpzioniDatiComplessiviP;
+#include "r1print/p/OverallDataPageP.h"
+
 struct PaginaSez1;
 struct R1PageState;
 
@@ -14,4 +15,4 @@ void testataDatiComplessivi(const R1PageState& stato);
 // macro-item, the other co-financing, the totals and the closing rules, the
 // contributions and reductions, the signature blocks and the page end.
 // `pagina` is the overall-data page on the P state, `opzioni` the page's.
-void StampaSpeseDatiComplessivi(PaginaSez1& pagina, const OpzioniDatiComplessiviP& opzioni);
+void StampaSpeseDatiComplessivi(PaginaSez1& pagina, const OpzioniDatiComplessiviP& opzioni = {});

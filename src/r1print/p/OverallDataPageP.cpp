@@ -35,6 +35,9 @@ const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
 // A number as text in the general format; empty for Null.
 QString testoTotale(const kl::Variant& v) { return CampoInStringa(v, QStringLiteral("str")); }
 QString numero(double v) { return kl::CStr(kl::Variant(v)); }
+// A number as printing shows it: a blank for the sign of a positive one,
+// the figure, a trailing blank.
+QString numeroConSegno(double v) { return (v < 0 ? QString() : QStringLiteral(" ")) + numero(v) + QStringLiteral(" "); }
 
 // The macro-courses' sums, when the dossier has them, for the planned
 // hours and trainees.
@@ -44,16 +47,29 @@ std::unique_ptr<kl::Recordset> sommeMacrocorsi(const QString& somme) {
                                           QStringLiteral(" AND TipoAttivita = 'M'"));
 }
 
+// How a group prints its figures: the values as their texts or as numbers
+// (CampoInNumero of each), the sum as its text or as a number.
+struct NumeriOre {
+    bool valori = false;
+    bool somma = false;
+};
+
 // A group's three hour cells and the whole sum of its numeric values, each
 // first taken to the nearest whole number.
 void gruppoOre(const PaginaSez1& pg, const std::array<kl::Variant, 3>& valori, const std::array<QString, 3>& testi,
-               const std::array<double, 4>& colonne, bool fineRiga) {
+               const std::array<double, 4>& colonne, bool fineRiga, NumeriOre numeri = {}) {
     qint32 somma = 0;
     for (int i = 0; i < 3; ++i) {
-        cellaAncorataSez1(pg, colonne[i], testi[i]);
+        if (numeri.valori)
+            cellaAncorataSez1(pg, colonne[i], numeroConSegno(CampoInNumero(valori[i])));
+        else
+            cellaAncorataSez1(pg, colonne[i], testi[i]);
         if (kl::IsNumeric(valori[i])) somma += kl::CLng(valori[i]);
     }
-    cellaAncorataSez1(pg, colonne[3], QString::number(somma), fineRiga);
+    if (numeri.somma)
+        cellaAncorataSez1(pg, colonne[3], numeroConSegno(somma), fineRiga);
+    else
+        cellaAncorataSez1(pg, colonne[3], QString::number(somma), fineRiga);
 }
 
 void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessiviP& opzioni) {
@@ -74,7 +90,8 @@ void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessi
     gruppoOre(pg, previste,
               {numero(CampoInNumero(previste[0])), numero(CampoInNumero(previste[1])),
                numero(CampoInNumero(previste[2]))},
-              {s.XTeoriaPreventivo, s.XPraticaPreventivo, s.XStagePreventivo, s.XTotalePreventivo}, false);
+              {s.XTeoriaPreventivo, s.XPraticaPreventivo, s.XStagePreventivo, s.XTotalePreventivo}, false,
+              {opzioni.numeriConSegno && !macrocorsi, opzioni.numeriConSegno});
 
     const kl::Recordset& c = totale(s.rsStampa);
     const std::array<kl::Variant, 3> dichiarate = {c.field(u"TotOreTeoriaC"), c.field(u"TotOrePraticaC"),
@@ -82,7 +99,8 @@ void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessi
     gruppoOre(pg, dichiarate,
               {numero(CampoInNumero(dichiarate[0])), numero(CampoInNumero(dichiarate[1])),
                numero(CampoInNumero(dichiarate[2]))},
-              {s.XTeoriaConsuntivo, s.XPraticaConsuntivo, s.XStageConsuntivo, s.XTotaleConsuntivo}, false);
+              {s.XTeoriaConsuntivo, s.XPraticaConsuntivo, s.XStageConsuntivo, s.XTotaleConsuntivo}, false,
+              {opzioni.numeriConSegno, opzioni.numeriConSegno});
 
     const kl::Recordset& r = totale(s.rsTotOreRiconosciuto);
     const std::array<kl::Variant, 3> riconosciute = {r.field(0), r.field(1), r.field(2)};
@@ -94,7 +112,7 @@ void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessi
     } else {
         gruppoOre(pg, riconosciute,
                   {testoTotale(riconosciute[0]), testoTotale(riconosciute[1]), testoTotale(riconosciute[2])}, colonneR,
-                  true);
+                  true, {false, opzioni.numeriConSegno});
     }
 }
 
@@ -136,12 +154,15 @@ void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiCompl
                       m.isNull() && f.isNull() ? kPuntiniTotali : numero(CampoInNumero(m) + CampoInNumero(f)), true);
 }
 
-void rigaValoreAtteso(PaginaSez1& pg, const StatoStampaR1P& s) {
+void rigaValoreAtteso(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessiviP& opzioni) {
     const bool rileva = g_RilevaAssunzioni == QLatin1String("S");
     const kl::Recordset& va = totale(s.rsTotValoreAtteso);
-    cellaAncorataSez1(pg, s.XTotalePreventivo,
-                      s.ValoreAttesoPratica >= 0 ? numero(s.ValoreAttesoPratica)
-                                                 : QStringLiteral("Diverso per centro di costo"));
+    if (s.ValoreAttesoPratica < 0)
+        cellaAncorataSez1(pg, s.XTotalePreventivo, QStringLiteral("Diverso per centro di costo"));
+    else if (opzioni.numeriConSegno)
+        cellaAncorataSez1(pg, s.XTotalePreventivo, numeroConSegno(s.ValoreAttesoPratica));
+    else
+        cellaAncorataSez1(pg, s.XTotalePreventivo, numero(s.ValoreAttesoPratica));
     cellaAncorataSez1(pg, s.XTotaleConsuntivo, rileva ? testoTotale(va.field(u"TotRendVA")) : kPuntiniVASez1);
     const kl::Variant riconosciuto = va.field(u"TotRiconVA");
     cellaAncorataSez1(pg, s.XTotaleRiconosciuto,
@@ -195,7 +216,7 @@ void StampaDatiComplessivi(StatoStampaR1P& stato, const OpzioniDatiComplessiviP&
         etichettaVA = g_RilevaAssunzioni == QLatin1String("S") ? QStringLiteral("Assunti") : QStringLiteral("V.A.");
     etichetta(pg, y2 + 113.4, etichettaVA, !opzioni.valoreAttesoSullaRigaEtichetta);
     if (!opzioni.valoreAttesoSullaRigaEtichetta) pg.y = p.currentY();
-    rigaValoreAtteso(pg, stato);
+    rigaValoreAtteso(pg, stato, opzioni);
     scendiSez1(0.1);
     const double y3 = p.currentY();
     rigaSez1(stato, y3);

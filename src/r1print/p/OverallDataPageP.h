@@ -16,7 +16,8 @@ struct OpzioniDatiComplessiviP {
     // titles print in regular type, whether a cost without its euro prints
     // the blank cell, and whether the totals, the contributions and the
     // signatures go whole to a new sheet rather than print wherever the
-    // table ended (the P form's page keeps them below it).
+    // table ended (the P form's page keeps them below it), and the hours
+    // frame's titles of the first sheet and of a continuation sheet.
     std::function<void(ModelloSez1&)> modello;
     // The approved contributions (stage 18) beside the recognised ones.
     bool contributiApprovati = true;
@@ -45,6 +46,11 @@ struct OpzioniDatiComplessiviP {
     // A draft of the blank module (StampaBozza with g_StampaModuloVuoto)
     // prints the cost table's frame without its rows.
     bool moduloVuotoSenzaRighe = false;
+    // The planned hours read from the driver's totals, the declared hours,
+    // the hour totals and the planned expected value print as numbers do:
+    // a blank for the sign, the figure, a trailing blank, the whole ending
+    // on the column.
+    bool numeriConSegno = false;
 };
 
 // The P form's page "DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"
@@ -66,5 +72,5 @@ struct OpzioniDatiComplessiviP {
 // the " II Revisione" column on the cost rows where the state's table has
 // it. A directive structure other than "S" and "N", and the trainee
 // deduction of a dossier without macro-courses, end the program; nothing
-// else is trapped. `opzioni` as the form gives them.
+// else is trapped. `opzioni` as the form gives them (none: the P form's page).
 void StampaDatiComplessivi(StatoStampaR1P& stato, const OpzioniDatiComplessiviP& opzioni = {});

@@ -11,6 +11,7 @@
 #include "r1print/oldp/DatiStampa.h"
 #include "r1print/oldp/PaginaMacrocorso.h"
 #include "r1print/oldp/StatoRendicontiP.h"
+#include "r1print/p/Sez1ProjectWalkP.h"
 
 #include "core/DossierMacroCourses.h"
 #include "core/Globals.h"
@@ -88,26 +89,9 @@ protected:
     void stampaProgetti() {
         CaricaDatiStampa(statoP);
         statoP.NumeroPagina = 3;
-        statoP.apriProgetti();
-        for (; !statoP.RsProgetti->eof(); statoP.RsProgetti->moveNext()) {
-            if (EsistonoMacrocorsi()) {
-                statoP.apriMacrocorsi();
-                for (; !statoP.RsMacrocorsi->eof(); statoP.RsMacrocorsi->moveNext()) {
-                    statoP.apriCorsiMacrocorso(true);
-                    for (; !statoP.RsCorsiComponenti->eof(); statoP.RsCorsiComponenti->moveNext())
-                        StampaSez1Macrocorso(statoP, idOf(*statoP.RsCorsiComponenti), QStringLiteral("C"));
-                    StampaSez1Macrocorso(statoP, idOf(*statoP.RsMacrocorsi), QStringLiteral("M"));
-                }
-                statoP.RsMacrocorsi.reset();
-            } else {
-                statoP.apriCorsiMacrocorso(false);
-                for (; !statoP.RsCorsiComponenti->eof(); statoP.RsCorsiComponenti->moveNext())
-                    StampaSez1Macrocorso(statoP, idOf(*statoP.RsCorsiComponenti), QStringLiteral("C"));
-            }
-            StampaSez1Macrocorso(statoP, idOf(*statoP.RsProgetti), QStringLiteral("P"));
-        }
-        statoP.RsProgetti.reset();
-        statoP.RsCorsiComponenti.reset();
+        StampaSez1Progetti(statoP, [](StatoStampaR1P& s, qint32 id, const QString& tipo) {
+            StampaSez1Macrocorso(static_cast<StatoRendicontiP&>(s), id, tipo);
+        });
     }
 
     StatoRendicontiP statoP;

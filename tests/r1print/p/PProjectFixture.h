@@ -3,6 +3,7 @@
 #include "PFormFixture.h"
 
 #include "r1print/p/Sez1MacroCoursePageP.h"
+#include "r1print/p/Sez1ProjectWalkP.h"
 
 #include "core/DossierMacroCourses.h"
 #include "core/Globals.h"
@@ -149,32 +150,27 @@ protected:
                 .arg(perc));
     }
 
+    // The reported courses' only client companies, recognised (stage 60):
+    // 4000 public, 1000 private and 50 other co-financing for course A,
+    // 2000, 500 and 50 for course B, whose characteristics leave 80 % of
+    // its contributions and which carries deductions.
+    void recognisedCompaniesWithReduction() {
+        sql("DELETE FROM AziendeCorsi");
+        company(kCorsoA, 1, 60, "4000", "1000", 50);
+        company(kCorsoB, 2, 60, "2000", "500", 50);
+        reduction(kCorsoB, 1, "Laboratorio attrezzato e accessibile", 80);
+        sql("UPDATE Corsi SET ImportoDecurtazioni = 10 WHERE IdAttivita = 2102");
+    }
+
     static qint32 idOf(const kl::Recordset& rs) { return kl::CLng(rs.field(u"IDAttivita")); }
 
     // Section 1 of the dossier as the driver walks it.
     void printProjects() {
         loadHeading();
         p.NumPagina = 3;
-        p.apriProgetti();
-        for (; !p.rsProgetti->eof(); p.rsProgetti->moveNext()) {
-            if (EsistonoMacrocorsi()) {
-                p.apriMacrocorsi();
-                for (; !p.rsMacrocorsi->eof(); p.rsMacrocorsi->moveNext()) {
-                    p.apriCorsiMacrocorso(true);
-                    for (; !p.rsCorsiMacrocorso->eof(); p.rsCorsiMacrocorso->moveNext())
-                        StampaSez1Macrocorso(p, idOf(*p.rsCorsiMacrocorso), QStringLiteral("C"));
-                    StampaSez1Macrocorso(p, idOf(*p.rsMacrocorsi), QStringLiteral("M"));
-                }
-                p.rsMacrocorsi.reset();
-            } else {
-                p.apriCorsiMacrocorso(false);
-                for (; !p.rsCorsiMacrocorso->eof(); p.rsCorsiMacrocorso->moveNext())
-                    StampaSez1Macrocorso(p, idOf(*p.rsCorsiMacrocorso), QStringLiteral("C"));
-            }
-            StampaSez1Macrocorso(p, idOf(*p.rsProgetti), QStringLiteral("P"));
-        }
-        p.rsProgetti.reset();
-        p.rsCorsiMacrocorso.reset();
+        StampaSez1Progetti(p, [](StatoStampaR1P& s, qint32 id, const QString& tipo) {
+            StampaSez1Macrocorso(s, id, tipo);
+        });
     }
 
     // The code line of each ended job, in printing order.
