@@ -206,6 +206,13 @@ double TotaleSpeseAttivita(qint32 IdAttivita, const QString& sorgente, const QSt
 // The trainees' row is the first by the work copy's key, for reading and writing alike.
 const QString kOrdineChiave = QStringLiteral(" ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M");
 
+bool TotaliSpesaMancanti(const QString& tabella, qint32 IdAttivita) {
+    const QString colonna =
+        g_Valuta == QLatin1String("LIRE") ? QStringLiteral("Totale_Spesa") : QStringLiteral("Totale_Spesa_Euro");
+    return contaRighe(QStringLiteral("SELECT IdAttivita FROM ") + tabella + QStringLiteral(" WHERE IdAttivita = ") +
+                      numero(IdAttivita) + QStringLiteral(" AND ") + colonna + QStringLiteral(" IS NULL")) > 0;
+}
+
 int LeggiNumAllievi(const QString& tabella) {
     const kl::Variant valore = primoValoreONull(QStringLiteral("SELECT NumAllievi FROM ") + tabella +
                                                 QStringLiteral(" WHERE NumAllievi IS NOT NULL") + kOrdineChiave);

@@ -66,6 +66,11 @@ void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia, const O
 // unless tutte, an empty amount counting 0.
 double TotaleSpeseAttivita(qint32 IdAttivita, const QString& sorgente, const QString& valuta, bool tutte);
 
+// Some row of the activity in a statement work copy (Consuntivi_Provvi,
+// Riconosciuti_Provvi) lacks its total in the working currency:
+// Totale_Spesa when g_Valuta is "LIRE", Totale_Spesa_Euro otherwise.
+bool TotaliSpesaMancanti(const QString& tabella, qint32 IdAttivita);
+
 // The private-contribution trainees of a work copy: NumAllievi of its first
 // row (by key) where it is not Null; 0 when there is none.
 int LeggiNumAllievi(const QString& tabella);

@@ -134,6 +134,12 @@ public:
     void cmdCopia_R_Click();
     void cmd_RiepilogoPercent_Click();
 
+    // The checks before the riconosciuto is saved
+    // (Sez1_ConsuntivoOLDControlliR.cpp): true when it may be saved;
+    // otherwise the failure was told and the focus left on the control to
+    // correct.
+    bool controllaDatiRiconosciutoOLD();
+
     // Commands.
     void CmdAnnul_Click();
     void ChiudiSezioneConsuntivo();
