@@ -91,8 +91,6 @@ void Sez1_ConsuntivoOLD::onLoad() {
                                     kl::pixelsToTwipsX(spese->width()), valoreAtteso ? 2700 : 3540);
     }
     const bool riconosciuto = g_ModoSezione == kModoRiconosciutoOLD;
-    // The riconosciuto's confirmation is not part of this window yet.
-    ui->CmdConfer->setEnabled(g_ModoSezione == kModoConsuntivoOLD);
     if (g_ModoSezione == kModoConsuntivoOLD || riconosciuto) {
         setWindowTitle(riconosciuto ? QStringLiteral("Sez. 1 - Dati Riconosciuto Certificato")
                                     : QStringLiteral("Sez. 1 - Dati di Consuntivo"));

@@ -199,6 +199,9 @@ private:
 
     // Saving at riconosciuto (Sez1_ConsuntivoOLDSalvaRiconosciuto.cpp).
     kl::Variant allieviRendicontabili(bool ritirata) const;
+    // "Conferma" at riconosciuto: the rideterminato refreshed, the checks,
+    // then the saves; the window closes once they are made.
+    void confermaRiconosciuto();
 
     std::unique_ptr<Ui::Sez1_ConsuntivoOLD> ui;
     SelectorActivation attivazione_;

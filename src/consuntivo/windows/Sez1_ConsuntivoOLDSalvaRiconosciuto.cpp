@@ -82,3 +82,13 @@ void Sez1_ConsuntivoOLD::SalvaConfermaRiconosciuto() {
         SalvaRideterminato();
     });
 }
+
+// A check that fails, or a save that fails (told once by the handler's
+// guard), leaves the window open with what was typed.
+void Sez1_ConsuntivoOLD::confermaRiconosciuto() {
+    AggiornaMaturatoQR();
+    if (!controllaDatiRiconosciutoOLD()) return;
+    SalvaConfermaRiconosciuto();
+    g_RiapriConsuntivo = false;
+    unload();
+}

@@ -303,4 +303,41 @@ TEST_F(Sez1_ConsuntivoOLDRideterminatoTest, ASaveFailingHalfWayKeepsEverything) 
     EXPECT_EQ(salvati().first(), "581|5|6|4|S|N|0|<null>|500");
 }
 
+// "Conferma" refreshes the rideterminato, checks and saves the three
+// together: one failing half-way (the period-60 rows refused) is told
+// once and leaves the course row, the recognised rows and the period's
+// rows as stored, the window open on its record as stored; once the
+// failure is gone the same confirmation saves and closes the window.
+TEST_F(Sez1_ConsuntivoOLDRideterminatoTest, TheConfirmationSavesTogetherOrNotAtAll) {
+    Sez1_ConsuntivoOLD& w = apriConScheda();
+    // Within the approval, for the checks.
+    sql("UPDATE Corsi_Spese_Approvate SET Ore_Spesa = 10 WHERE Cod_Gruppo = 5");
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Val_Att = 0");
+    sql("UPDATE Val_Att_e_Ore_Provvi SET Ore = 200 WHERE Cod_Gruppo = 2 AND Cod_Spesa = 1");
+    const QStringList prima = salvati();
+    auto* conferma = c<QPushButton>("CmdConfer");
+    ASSERT_TRUE(conferma->isEnabled());
+    {
+        kl::db::StatementFailure guasto("INSERT INTO Val_Att_e_Ore SELECT", 0, 3035,
+                                        kl::db::StatementFailure::Level::Program);
+        dialogs.expectMessageContaining("System resource exceeded").withIcon(kl::Icon::Critical);
+        conferma->click();
+        dialogs.verify();
+        EXPECT_TRUE(guasto.fired());
+    }
+    ASSERT_TRUE(Sez1_ConsuntivoOLD::isLoaded());
+    EXPECT_EQ(salvati(), prima);
+    EXPECT_EQ(kl::CStr(w.corso()->field("Certificato")), "") << "the record as stored";
+    EXPECT_EQ(testo("lblTot_E_R_60"), "320,00") << "refreshed by the confirmation";
+    EXPECT_TRUE(g_RiapriConsuntivo);
+
+    conferma->click();
+    dialogs.verify();
+    EXPECT_FALSE(Sez1_ConsuntivoOLD::isLoaded());
+    EXPECT_FALSE(g_RiapriConsuntivo);
+    EXPECT_EQ(salvati().first(), "581|5|6|4|S|N|0|<null>|320");
+    EXPECT_EQ(righe("SELECT Ore FROM Val_Att_e_Ore WHERE Quadrimestre = 60 AND Cod_Gruppo = 2 AND Cod_Spesa = 1"),
+              QStringList{"200"});
+}
+
 }  // namespace sez1_old_rideterminato_test
