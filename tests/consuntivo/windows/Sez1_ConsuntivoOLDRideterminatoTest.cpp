@@ -7,9 +7,11 @@
 #include "consuntivo/windows/ImputaCons.h"
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
+#include "platform/base/EndProgram.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/StatementFailure.h"
+#include "platform/ui/RunMode.h"
 #include "support/fixtures/FixtureDossier.h"
 
 #include <QAbstractItemModel>
@@ -185,6 +187,44 @@ TEST_F(Sez1_ConsuntivoOLDRideterminatoTest, TheGridAndTotalsOfTheTab) {
     w.AggiornaMaturatoQR();
     w.SSTab1_Click();
     EXPECT_EQ(testo("lblTot_E_R_60"), "500,00");
+}
+
+// A failure of the load is told with the load's name and ends it: the
+// rows added stay and the private amount keeps its text; in the "DEBUG"
+// run mode the load is offered again. Item 17-1 counted by trainees
+// (code 14) ends the program when the tab is chosen.
+TEST_F(Sez1_ConsuntivoOLDRideterminatoTest, TheLoadsFailuresAndTheStopOnTheCountingCode) {
+    Sez1_ConsuntivoOLD& w = apriConScheda();
+    c<QLineEdit>("txtImpPrivRideterm60")->setText(QStringLiteral("prima"));
+    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 0 WHERE Cod_Gruppo <> 17");
+    const QString errore = QStringLiteral("Maturato Rideterminato (CaricaMaturatoQR) - 11 - Division by zero");
+    dialogs.expectMessage(errore).withTitle("Contattare il V.M.T.").withIcon(kl::Icon::Critical);
+    schede()->setCurrentIndex(3);
+    dialogs.verify();
+    EXPECT_EQ(maturato()->rowCount(), 4);
+    EXPECT_EQ(testo("txtImpPrivRideterm60"), "prima");
+
+    g_ModoEsecuzione = QStringLiteral("DEBUG");
+    dialogs.expectMessage(errore);
+    dialogs.expectMessage("RESUME").answer(kl::Answer::Ok);
+    dialogs.expectMessage(errore);
+    dialogs.expectMessage("RESUME").answer(kl::Answer::Cancel);
+    w.AggiornaMaturatoQR();
+    dialogs.verify();
+    EXPECT_EQ(maturato()->rowCount(), 4) << "laid out again at each attempt";
+    g_ModoEsecuzione.clear();
+
+    sql("UPDATE Corsi SET ConteggioContrPrivato = 14 WHERE IdAttivita = 1001");
+    c<QLineEdit>("txtNumAllContPrivRicon")->setText(QStringLiteral("5"));
+    dialogs
+        .expectMessage(
+            "Per l'attività selezionata il codice conteggio contributo privato è errato.\r\nNon è possibile "
+            "proseguire nell'utilizzo dell'applicativo.")
+        .withTitle("Parametri errati nel codice conteggio contributo privato.");
+    schede()->setCurrentIndex(2);
+    schede()->setCurrentIndex(3);
+    dialogs.verify();
+    EXPECT_TRUE(kl::programEnded());
 }
 
 // The entry: an empty grid is refused; "CONFERMA" writes the values, puts
