@@ -28,10 +28,6 @@ namespace sez1_old_rideterminato_test {
 
 using namespace kl::test::fixture;
 
-const QString kSupera =
-    "Il valore delle ore o degli allievi specificato supera quello inserito nella dichiarazione di chiusura.\r\n"
-    "Sarà necessario compilare la sezione 'Riconosciuto Spese' per poter rideterminare il maturato pubblico.";
-
 // The principal course reported (580 hours at closing) and not yet
 // certified, at riconosciuto. Its items accrue by hours at 1 euro an hour
 // (code 13); the approved public total is 1000 (400 + 200 + 300 + 100), and
