@@ -149,6 +149,10 @@ TEST_F(Sez1_ConsuntivoOLDRideterminatoTest, TheGridAndTotalsOfTheTab) {
     EXPECT_EQ(valori()->currentIndex().row(), 0);
     for (int colonna = 0; colonna < 17; ++colonna)
         EXPECT_EQ(valori()->isColumnHidden(colonna), colonna < 11 || colonna == 12) << colonna;
+    for (int colonna : {11, 13, 14})
+        EXPECT_EQ(valori()->model()->headerData(colonna, Qt::Horizontal).toString().trimmed(), "") << colonna;
+    EXPECT_EQ(valori()->model()->headerData(16, Qt::Horizontal).toString(), "Ore");
+    EXPECT_EQ(valori()->model()->headerData(15, Qt::Horizontal).toString(), "V.A.");
     const QHeaderView* testata = valori()->horizontalHeader();
     EXPECT_LT(testata->visualIndex(16), testata->visualIndex(15)) << "the hours before the value";
     EXPECT_EQ(testo("lblTot_E_R_60"), "") << "nothing computed at the loading";
