@@ -33,6 +33,17 @@ double regola15(double pubblico, double totalePubblico, double totEuro) {
     return arrotondaImporto(kl::divide(pubblico, totalePubblico) * totEuro);
 }
 
+// The activity's funding row: its first approved row of a private group
+// (Concorre_Fonti "S") by group, item and stage; none leaves the snapshot
+// at its end.
+std::unique_ptr<kl::Recordset> rigaFinanziamento(qint32 idAttivita) {
+    return snapshotLocale(
+        QStringLiteral("SELECT A.Allievi_Valore, A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN "
+                       "Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "
+                       "A.IdAttivita = ") +
+        numPrivato(idAttivita) + QStringLiteral(" ORDER BY A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"));
+}
+
 // The closing calculators; `pubblicoChiusura` gives the public maturato.
 double contrPrivatoChiusura(qint32 idAttivita, double (*pubblicoChiusura)(qint32)) {
     // Several private rows can be declared or approved: the first by key counts.
@@ -45,11 +56,7 @@ double contrPrivatoChiusura(qint32 idAttivita, double (*pubblicoChiusura)(qint32
     const int codice = codiceConteggio(idAttivita);
     if (codice != 14 && codice != 15 && codice != 99) return 0;
     if (codice == 14 && valore == 0) return 0;
-    const auto approvato = snapshotLocale(
-        QStringLiteral("SELECT A.Allievi_Valore, A.TotEuro FROM Corsi_Spese_Approvate AS A INNER JOIN "
-                       "Centri_di_Costo AS CC ON A.Cod_Gruppo = CC.Cod_Gruppo WHERE CC.Concorre_Fonti = 'S' AND "
-                       "A.IdAttivita = ") +
-        numPrivato(idAttivita) + QStringLiteral(" ORDER BY A.Cod_Gruppo, A.Cod_Spesa, A.StatoAvanzamentoSpesa"));
+    const auto approvato = rigaFinanziamento(idAttivita);
     if (codice == 14) return regola14(valore, approvato->field(u"Allievi_Valore"), approvato->field(u"TotEuro"));
     const double totEuro = kl::CDbl(approvato->field(u"TotEuro"));
     if (codice == 99) return totEuro;
@@ -135,6 +142,43 @@ double CalcolaContrPrivato580(qint32 IdAttivita) {
         kl::MsgBox(e.numberAndDescription());
         return 0;
     }
+}
+
+double CalcolaContrPrivatoRideterminato(qint32 IdAttivita, const QString& allieviRiconosciuti,
+                                        const std::optional<double>& totalePubblico) {
+    const auto voci =
+        snapshotLocale(QStringLiteral("SELECT Cod_Spesa FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 17 AND "
+                                      "IdAttivita = ") +
+                       numPrivato(IdAttivita) + QStringLiteral(" ORDER BY Cod_Spesa, StatoAvanzamentoSpesa"));
+    double totale = 0;
+    for (; !voci->eof(); voci->moveNext()) {
+        const int spesa = kl::CLng(voci->field(u"Cod_Spesa"));
+        int regola = codiceConteggio(IdAttivita);
+        if (spesa == 3 || spesa == 4) regola = 14;
+        if (regola == 14 && spesa == 1) {
+            if (kl::rawCommandLine() != QLatin1String("DEBUG")) {
+                kl::MsgBox(QStringLiteral("Per l'attività selezionata il codice conteggio contributo privato è "
+                                          "errato.\r\nNon è possibile proseguire nell'utilizzo dell'applicativo."),
+                           kl::vbCritical, QStringLiteral("Parametri errati nel codice conteggio contributo privato."));
+                kl::EndProgram();
+            }
+            regola = 15;
+        }
+        if (regola == 14) {
+            const qint16 allievi = kl::CInt(kl::Variant(allieviRiconosciuti));
+            if (allievi == 0) continue;
+            const auto finanziamento = rigaFinanziamento(IdAttivita);
+            totale += regola14(allievi, finanziamento->field(u"Allievi_Valore"), finanziamento->field(u"TotEuro"));
+        } else if (regola == 15) {
+            const auto finanziamento = rigaFinanziamento(IdAttivita);
+            const double totEuro = kl::CDbl(finanziamento->field(u"TotEuro"));
+            totale += regola15(totalePubblico.value_or(0), TotaleApprovatoPubblico(IdAttivita), totEuro);
+        } else if (regola == 99) {
+            totale += kl::CDbl(rigaFinanziamento(IdAttivita)->field(u"TotEuro"));
+        }
+    }
+    voci->close();
+    return totale;
 }
 
 bool LeggiConcorreFonti(int Cod_Gruppo) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 // The private contribution of an activity: the accrued share of its approved
 // amounts in private groups (Centri_di_Costo.Concorre_Fonti "S"), by the
@@ -40,6 +43,28 @@ double CalcolaContrPrivato(qint32 IdAttivita);
 // (CalcolaMaturatoPubblicoChiusura580); traps every error, shows
 // "number - description" and gives 0.
 double CalcolaContrPrivato580(qint32 IdAttivita);
+
+// The private contribution of a re-determined public maturato (the older
+// section-1 window's rideterminato), summed over the activity's approved
+// rows of group 17 (every stage, by item), each by the activity's code, 14
+// for items 17-3 and 17-4:
+//   14  the recognised trainee parameter n (`allieviRiconosciuti` as a
+//       16-bit whole number: an empty or non-numeric text raises 13); n = 0
+//       adds nothing, otherwise Round(n / A x E, 2)
+//   15  Round(R / S x E, 2), R the re-determined public total (0 without
+//       one), S TotaleApprovatoPubblico
+//   99  E as stored, unrounded
+//   other codes  nothing.
+// A and E are Allievi_Valore and TotEuro of the funding row, the activity's
+// first approved row of a private group by group, item and stage, read only
+// where a rule needs it. Item 17-1 under code 14 is a fault of the dossier's
+// parameters: "Parametri errati nel codice conteggio contributo privato."
+// (critical) and the program ends (kl::ProgramEnded); with the command line
+// exactly "DEBUG" it goes by 15. Errors reach the caller: no funding row
+// (3021), an empty code or Allievi_Valore (94), a zero divisor, no public
+// approved row (94).
+double CalcolaContrPrivatoRideterminato(qint32 IdAttivita, const QString& allieviRiconosciuti,
+                                        const std::optional<double>& totalePubblico);
 
 // Concorre_Fonti of the group is "S" (empty: false). A group missing from
 // Centri_di_Costo raises 3021.

@@ -16,24 +16,26 @@
 
 namespace {
 
-bool tipologiaConSpese() {
+bool tipologiaConSpese(TipologieConSpese quali) {
     static const QStringList tipologie{QStringLiteral("CORSO PRINCIPALE"),   QStringLiteral("CORSO DI PROGETTO"),
                                        QStringLiteral("PROGETTO"),           QStringLiteral("PROGETTOtipo82"),
                                        QStringLiteral("CORSO ACCORPATO"),    QStringLiteral("MODULOtipo82"),
                                        QStringLiteral("INTERVENTO HANDICAP")};
-    return tipologie.contains(g_TipologiaCorso);
+    static const QStringList precedenti{QStringLiteral("CORSO PRINCIPALE"), QStringLiteral("CORSO DI PROGETTO"),
+                                        QStringLiteral("CORSO ACCORPATO"), QStringLiteral("INTERVENTO HANDICAP")};
+    return (quali == TipologieConSpese::Precedenti ? precedenti : tipologie).contains(g_TipologiaCorso);
 }
 
 void esegui(const QString& istruzione) { g_dbKL5500->execute(istruzione, kl::FailOnError); }
 
 QString attivita(qint32 id) { return QStringLiteral(" WHERE IdAttivita = ") + QString::number(id); }
 
-void salvaSpese(const QString& tabella, qint32 id, bool ritirata) {
+void salvaSpese(const QString& tabella, qint32 id, bool ritirata, TipologieConSpese quali) {
     kl::Transaction t(*g_dbKL5500);
     if (ritirata) {
         esegui(QStringLiteral("DELETE * FROM ") + tabella + attivita(id));
         esegui(QStringLiteral("DELETE * FROM TblMaturati") + attivita(id));
-    } else if (tipologiaConSpese()) {
+    } else if (tipologiaConSpese(quali)) {
         esegui(QStringLiteral("DELETE * FROM ") + tabella + attivita(id));
         esegui(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" SELECT * FROM ") + tabella +
                QStringLiteral("_Provvi") + attivita(id));
@@ -44,11 +46,11 @@ void salvaSpese(const QString& tabella, qint32 id, bool ritirata) {
 }  // namespace
 
 void SalvaConsuntivi(qint32 IdAttivita, bool ritirata) {
-    salvaSpese(QStringLiteral("Consuntivi"), IdAttivita, ritirata);
+    salvaSpese(QStringLiteral("Consuntivi"), IdAttivita, ritirata, TipologieConSpese::Tutte);
 }
 
-void SalvaRiconosciuti(qint32 IdAttivita, bool ritirata) {
-    salvaSpese(QStringLiteral("Riconosciuti"), IdAttivita, ritirata);
+void SalvaRiconosciuti(qint32 IdAttivita, bool ritirata, TipologieConSpese quali) {
+    salvaSpese(QStringLiteral("Riconosciuti"), IdAttivita, ritirata, quali);
 }
 
 void SalvaRideterminatoValAttOre(qint32 IdAttivita, bool completo, const kl::Variant& totalePubblicoEuro) {

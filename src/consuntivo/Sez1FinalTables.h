@@ -13,6 +13,11 @@
 // "CORSO ACCORPATO", "MODULOtipo82", "INTERVENTO HANDICAP"; any other kind
 // keeps its final rows. Database errors reach the caller.
 
+// The kinds whose spending rows are copied: all those above, or only the
+// four kinds of the older M-layout window ("CORSO PRINCIPALE", "CORSO DI
+// PROGETTO", "CORSO ACCORPATO", "INTERVENTO HANDICAP").
+enum class TipologieConSpese { Tutte, Precedenti };
+
 // Consuntivi from Consuntivi_Provvi. A withdrawn activity only loses its
 // Consuntivi and TblMaturati rows, whatever its kind.
 void SalvaConsuntivi(qint32 IdAttivita, bool ritirata);
@@ -20,7 +25,7 @@ void SalvaConsuntivi(qint32 IdAttivita, bool ritirata);
 // the work copy's original euro amounts of a flat-rate CIF recalculation,
 // so that the recalculation can still be undone once the statement is
 // reopened; their reduced euro amount is empty.
-void SalvaRiconosciuti(qint32 IdAttivita, bool ritirata);
+void SalvaRiconosciuti(qint32 IdAttivita, bool ritirata, TipologieConSpese quali = TipologieConSpese::Tutte);
 
 // The rideterminato rows (AnnoSolare 0, Quadrimestre 60) of Val_Att_e_Ore
 // replaced by the work copy's when the rideterminato is complete (the

@@ -36,18 +36,6 @@ void creaSeManca(const QString& tabella) {
     if (!EsisteTabella(tabella) && !CreaTabGrdMaturatoQR(tabella)) kl::EndProgram();
 }
 
-// The build run under the trap of the maturato rideterminato; false after
-// the message (and the retries the "DEBUG" run mode offers).
-bool sottoTrappola(const std::function<void()>& passi) {
-    kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
-    retry.onError([](const kl::AppError& e) {
-        kl::MsgBox(QStringLiteral("Maturato Rideterminato (CaricaMaturatoQR) - ") + QString::number(e.number()) +
-                       QStringLiteral(" - ") + e.description(),
-                   kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
-    });
-    return retry.run(passi);
-}
-
 // The maturato is reduced to direct costs: the dossier chose the flat-rate
 // CIF and the activity carries its own quote shares (or is merged on an L2
 // directive). Asked of the receipts database once for all the items.
@@ -81,21 +69,10 @@ void AggiornaQuoteAziendeRideterminato(qint32 IdAttivita) {
 void righeMaturato(qint32 IdAttivita, bool riduzione) {
     kl::Database& db = databaseAperto(g_dbKL5500);
     db.execute(QStringLiteral("DELETE FROM ") + kProvvi, kl::FailOnError);
-    const auto voci = snapshotLocale(
-        QStringLiteral("SELECT A.*, C.Parametro_Spesa, C.Euro, B.TipoAttivita FROM Qry_Val_Att_e_Ore_provvi A, Corsi "
-                       "B, Corsi_Spese_Approvate C, Centri_di_Costo D WHERE A.IdAttivita = B.IdAttivita AND "
-                       "A.IdAttivita = C.IdAttivita AND A.Cod_Gruppo = C.Cod_Gruppo AND A.Cod_Spesa = C.Cod_Spesa AND "
-                       "A.IdAttivita=") +
-        QString::number(IdAttivita) +
-        QStringLiteral(" AND A.AnnoSolare=0 AND A.Quadrimestre=60 AND C.StatoAvanzamentoSpesa=18 AND "
-                       "A.Cod_Gruppo=D.Cod_Gruppo AND D.Concorre_Fonti <>'S'"));
     const auto provvi = db.openRecordset(kProvvi, kl::RecordsetType::Dynaset);
-    for (; !voci->eof(); voci->moveNext()) {
-        const int gruppo = kl::CLng(voci->field(u"Cod_Gruppo"));
-        const int spesa = kl::CLng(voci->field(u"Cod_Spesa"));
-        double pieno =
-            CalcolaMaturatoPerTipoProvvi(IdAttivita, 0, 60, gruppo, spesa, kl::CStr(voci->field(u"TipoAttivita")));
-        const double approvato = LeggiTotEuroApprovato(IdAttivita, quint8(gruppo), quint8(spesa));
+    PercorriVociMaturatoQR(IdAttivita, [&](const VoceMaturatoQR& voce) {
+        double pieno = voce.maturato;
+        const double approvato = LeggiTotEuroApprovato(IdAttivita, quint8(voce.gruppo), quint8(voce.spesa));
         // Strictly less than 0.05: a difference of 0.05 itself, which the
         // doubles may hold a hair below it, keeps the maturato; 0.048 does not.
         if (sottoCentesimi(pieno, approvato, 5)) pieno = approvato;
@@ -103,27 +80,62 @@ void righeMaturato(qint32 IdAttivita, bool riduzione) {
         provvi->setField(u"IdAttivita", IdAttivita);
         provvi->setField(u"Periodo", 60);
         provvi->setField(u"AnnoSolare", 0);
-        provvi->setField(u"Cod_Gruppo", gruppo);
-        provvi->setField(u"Cod_Spesa", spesa);
-        provvi->setField(u"Descr_Breve", voci->field(u"Descr_Breve"));
-        provvi->setField(u"parametroEuro", voci->field(u"Euro"));
-        provvi->setField(u"Ore", voci->field(u"Ore"));
-        provvi->setField(u"Val_Att", voci->field(u"Val_Att"));
+        provvi->setField(u"Cod_Gruppo", voce.gruppo);
+        provvi->setField(u"Cod_Spesa", voce.spesa);
+        provvi->setField(u"Descr_Breve", voce.descrizione);
+        provvi->setField(u"parametroEuro", voce.parametroEuro);
+        provvi->setField(u"Ore", voce.ore);
+        provvi->setField(u"Val_Att", voce.valoreAtteso);
         provvi->setField(u"Tot_Spesa", riduzione ? pieno / 1.2 : pieno);
         provvi->setField(u"Tot_SpesaPieno", pieno);
         provvi->update();
-    }
+    });
     provvi->close();
 }
 
 }  // namespace
+
+bool SottoTrappolaMaturatoQR(const std::function<void()>& passi) {
+    kl::DebugRetry retry(QStringLiteral("RESUME"), kl::DebugRetry::When::RunModeIsDebug);
+    retry.onError([](const kl::AppError& e) {
+        kl::MsgBox(QStringLiteral("Maturato Rideterminato (CaricaMaturatoQR) - ") + QString::number(e.number()) +
+                       QStringLiteral(" - ") + e.description(),
+                   kl::vbCritical, QStringLiteral("Contattare il V.M.T."));
+    });
+    return retry.run(passi);
+}
+
+void PercorriVociMaturatoQR(qint32 IdAttivita, const std::function<void(const VoceMaturatoQR&)>& visita) {
+    const auto voci = snapshotLocale(
+        QStringLiteral("SELECT A.*, C.Parametro_Spesa, C.Euro, B.TipoAttivita FROM Qry_Val_Att_e_Ore_provvi A, Corsi "
+                       "B, Corsi_Spese_Approvate C, Centri_di_Costo D WHERE A.IdAttivita = B.IdAttivita AND "
+                       "A.IdAttivita = C.IdAttivita AND A.Cod_Gruppo = C.Cod_Gruppo AND A.Cod_Spesa = C.Cod_Spesa AND "
+                       "A.IdAttivita=") +
+        QString::number(IdAttivita) +
+        QStringLiteral(" AND A.AnnoSolare=0 AND A.Quadrimestre=60 AND C.StatoAvanzamentoSpesa=18 AND "
+                       "A.Cod_Gruppo=D.Cod_Gruppo AND D.Concorre_Fonti <>'S' ORDER BY A.Cod_Gruppo, A.Cod_Spesa"));
+    for (; !voci->eof(); voci->moveNext()) {
+        VoceMaturatoQR voce;
+        voce.gruppo = kl::CLng(voci->field(u"Cod_Gruppo"));
+        voce.spesa = kl::CLng(voci->field(u"Cod_Spesa"));
+        voce.descrizione = voci->field(u"Descr_Breve");
+        voce.parametroLire = voci->field(u"Parametro_Spesa");
+        voce.parametroEuro = voci->field(u"Euro");
+        voce.ore = voci->field(u"Ore");
+        voce.valoreAtteso = voci->field(u"Val_Att");
+        voce.maturato = CalcolaMaturatoPerTipoProvvi(IdAttivita, 0, 60, voce.gruppo, voce.spesa,
+                                                     kl::CStr(voci->field(u"TipoAttivita")));
+        visita(voce);
+    }
+    voci->close();
+}
 
 MaturatoQR CostruisciMaturatoQR(qint32 IdAttivita, const CaselleRideterminato& caselle) {
     creaSeManca(kProvvi);
     creaSeManca(QStringLiteral("TabGrdMaturatoQR"));
     MaturatoQR risultato;
     bool incoerenti = false;
-    const bool fatto = sottoTrappola([&] {
+    const bool fatto = SottoTrappolaMaturatoQR([&] {
         incoerenti = caselle.aziendeGestite && !ControllaAllieviCommittenti(IdAttivita);
         if (incoerenti) {
             databaseAperto(g_dbKL5500).execute(QStringLiteral("DELETE FROM ") + kProvvi, kl::FailOnError);
@@ -170,7 +182,7 @@ bool CostruisciMaturatoQRProgetto(qint32 IdProgetto) {
     creaSeManca(QStringLiteral("TabGrdMaturatoQR"));
     kl::Database& db = databaseAperto(g_dbKL5500);
     // A retry starts the build again from an empty work table.
-    return sottoTrappola([&] {
+    return SottoTrappolaMaturatoQR([&] {
         db.execute(QStringLiteral("DELETE FROM ") + kProvvi, kl::FailOnError);
         const auto provvi = db.openRecordset(kProvvi, kl::RecordsetType::Dynaset);
         const auto edizioni = snapshotLocale(

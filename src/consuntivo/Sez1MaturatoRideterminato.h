@@ -1,8 +1,11 @@
 #pragma once
 
 #include "consuntivo/Sez1Gating.h"
+#include "platform/base/Variant.h"
 
 #include <QtGlobal>
+
+#include <functional>
 
 // The maturato rideterminato of the section-1 window (period 60, year 0):
 // one row per spending item in the work table TabGrdMaturatoQR_Provvi,
@@ -14,6 +17,30 @@
 // Any other error is trapped: "Maturato Rideterminato (CaricaMaturatoQR) - "
 // number " - " description (critical, "Contattare il V.M.T."); in the
 // "DEBUG" run mode the build is offered again, a bounded number of times.
+
+// The steps of a maturato rideterminato run under its trap: an error is
+// told as above and, in the "DEBUG" run mode, the steps are offered again.
+// False when they did not complete.
+bool SottoTrappolaMaturatoQR(const std::function<void()>& passi);
+
+// One item of the activity's rideterminato that has a public maturato: in
+// Qry_Val_Att_e_Ore_Provvi (year 0, period 60), approved at stage 18 and of
+// a group whose Concorre_Fonti is not "S"; with its approved parameters and
+// its maturato (CalcolaMaturatoPerTipoProvvi with the activity's
+// TipoAttivita), in euro and unrounded.
+struct VoceMaturatoQR {
+    int gruppo = 0, spesa = 0;
+    kl::Variant descrizione;    // Descr_Breve
+    kl::Variant parametroLire;  // Parametro_Spesa
+    kl::Variant parametroEuro;  // Euro
+    kl::Variant ore, valoreAtteso;
+    double maturato = 0;
+};
+
+// Each such item by group and item, one at a time: an error stops the walk
+// with the items visited before it already handed over. Errors reach the
+// caller.
+void PercorriVociMaturatoQR(qint32 IdAttivita, const std::function<void(const VoceMaturatoQR&)>& visita);
 
 enum class EsitoMaturatoQR {
     Fatto,

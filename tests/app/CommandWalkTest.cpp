@@ -196,10 +196,14 @@ QList<Group> groups() {
          }},
         // A dossier under the older section-1 rules: section 1 in the older
         // window, in both modes.
+        // The sample keeps its statements on macro-item 0 of each group,
+        // while its directive's macro-items (CdC_Ms), by which the
+        // riconosciuto is checked against the maturato, are item 1.
         {"older rules",
          ProgramCopy::Sample::OlderRules,
          kScreen,
-         {"UPDATE Direttiva SET Autocertificato = 'S'"},
+         {"UPDATE Direttiva SET Autocertificato = 'S'", "UPDATE Consuntivi SET Cod_Spesa_M = 1",
+          "UPDATE Riconosciuti SET Cod_Spesa_M = 1"},
          {
              enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
              enters("FrmRendiconti", "cmdSez1", "Sez1_SelCorso"),
@@ -216,8 +220,10 @@ QList<Group> groups() {
              enters("Riconosciuto", "cmdRiconosciuto", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),
              enters("Sez1_SelCorso", "CmdConfer", "Sez1_ConsuntivoOLD"),
-             off("Sez1_ConsuntivoOLD", "CmdConfer",
-                 "at riconosciuto the older window's checks, saving and rideterminato tab are not built yet"),
+             // The sample's riconosciuto passes its checks and is saved;
+             // then it can be deleted.
+             opens("Sez1_ConsuntivoOLD", "CmdConfer", "closed Sez1_ConsuntivoOLD"),
+             enters("Sez1_SelCorso", "CmdConfer", "Sez1_ConsuntivoOLD"),
              opens("Sez1_ConsuntivoOLD", "cmdCancella", "box \"Cancella Dati di Riconosciuto\"", "No"),
              leave("Sez1_ConsuntivoOLD"),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),

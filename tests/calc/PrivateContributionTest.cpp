@@ -6,6 +6,8 @@
 #include "platform/base/EndProgram.h"
 #include "platform/ui/RunMode.h"
 
+#include <optional>
+
 namespace {
 
 // Course 3001 under structure "S" with one public item, 30.4 (code 4:
@@ -23,6 +25,11 @@ protected:
         approvata(kCorso, 17, 2, 0, 1000, 0, 18, "12");
         dichiarata(kCorso, 2009, 1, 17, 2, "7", "0");
         dichiarata(kCorso, 2009, 1, 17, 2, "7", "0", "Val_Att_e_Ore_Provvi");
+    }
+    // The private approval as the set-up leaves it: 17.2 alone.
+    void ripristina() {
+        sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 17");
+        approvata(kCorso, 17, 2, 0, 1000, 0, 18, "12");
     }
     void codice(int valore) {
         sql(QStringLiteral("UPDATE Corsi SET ConteggioContrPrivato = %1 WHERE IdAttivita = 3001").arg(valore));
@@ -146,6 +153,90 @@ TEST_F(PrivateContributionTest, ThePublicMaturatoReportsItsErrorsAndGivesZero) {
     // An item whose group has no funding flag is left out.
     sql("UPDATE Centri_di_Costo SET Concorre_Fonti = Null WHERE Cod_Gruppo = 30");
     EXPECT_DOUBLE_EQ(CalcolaMaturatoPubblico(kCorso, 2009, 1), 0);
+}
+
+// The older window's re-determined contribution: every approved row of
+// group 17 by its rule, each valued on the funding row (17.2: 12 trainees,
+// 1000 euro) whatever its own approval; public approved total 360.
+TEST_F(PrivateContributionTest, TheRedeterminedContributionByTheFundingRow) {
+    struct Caso {
+        const char* nome;
+        int codice;
+        const char* allievi;
+        std::optional<double> pubblico;
+        const char* sql;
+        double atteso;
+    };
+    for (const Caso& c : {
+             Caso{"14: 6 / 12 x 1000", 14, "6", std::nullopt, nullptr, 500},
+             Caso{"14 with no trainees", 14, "0", std::nullopt, nullptr, 0},
+             Caso{"14 rounded half to even", 14, "1", std::nullopt,
+                  "UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 8, TotEuro = 9 WHERE Cod_Gruppo = 17", 1.12},
+             Caso{"15: 120 / 360 x 1000", 15, "", 120, nullptr, 333.33},
+             Caso{"15 without a public total", 15, "", std::nullopt, nullptr, 0},
+             Caso{"99 unrounded", 99, "", std::nullopt,
+                  "UPDATE Corsi_Spese_Approvate SET TotEuro = 1000.005 WHERE Cod_Gruppo = 17", 1000.005},
+             Caso{"another code", 98, "", 120, nullptr, 0},
+             // 17.3 by trainees on the funding row (its own would give 600).
+             Caso{"17.3 always by trainees", 99, "6", std::nullopt,
+                  "INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+                  "Allievi_Valore, TotEuro) VALUES (3001, 17, 3, 18, 6, 600)",
+                  1500},
+             Caso{"two approved rows add twice", 14, "6", std::nullopt,
+                  "INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+                  "Allievi_Valore, TotEuro) VALUES (3001, 17, 2, 30, 1, 1)",
+                  1000},
+             Caso{"no approved row of group 17", 99, "", std::nullopt,
+                  "DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 17", 0},
+         }) {
+        SCOPED_TRACE(c.nome);
+        ripristina();
+        codice(c.codice);
+        if (c.sql) sql(QString::fromLatin1(c.sql));
+        EXPECT_DOUBLE_EQ(CalcolaContrPrivatoRideterminato(kCorso, QString::fromLatin1(c.allievi), c.pubblico),
+                         c.atteso);
+    }
+}
+
+// What the older window's maturato load traps and tells; item 17.1 under
+// code 14 ends the program, or goes by rule 15 with the command line
+// "DEBUG".
+TEST_F(PrivateContributionTest, TheRedeterminedContributionsFailures) {
+    const auto numero = [](const char* allievi, std::optional<double> pubblico = std::nullopt) {
+        return errorNumberOf([=] { CalcolaContrPrivatoRideterminato(3001, QString::fromLatin1(allievi), pubblico); });
+    };
+    approvata(kCorso, 17, 1, 0, 1000, 0, 18, "12");
+    codice(14);
+    dialogs
+        .expectMessage(
+            "Per l'attività selezionata il codice conteggio contributo privato è errato.\r\nNon è possibile "
+            "proseguire nell'utilizzo dell'applicativo.")
+        .withTitle("Parametri errati nel codice conteggio contributo privato.")
+        .withIcon(kl::Icon::Critical);
+    EXPECT_THROW(CalcolaContrPrivatoRideterminato(kCorso, "6", 120), kl::ProgramEnded);
+    dialogs.verify();
+    kl::forgetProgramEnd();
+    kl::setRawCommandLine("DEBUG");
+    // 17.1 by rule 15 (333.33), 17.2 by trainees (500).
+    EXPECT_DOUBLE_EQ(CalcolaContrPrivatoRideterminato(kCorso, "6", 120), 833.33);
+    kl::setRawCommandLine(QString());
+    sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 17 AND Cod_Spesa = 1");
+
+    codice(14);
+    EXPECT_EQ(numero(""), kl::err::TypeMismatch);
+    EXPECT_EQ(numero("due"), kl::err::TypeMismatch);
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0 WHERE Cod_Gruppo = 17");
+    EXPECT_EQ(numero("3"), kl::err::DivisionByZero);
+    codice(15);
+    sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 0 WHERE Cod_Gruppo = 30");
+    EXPECT_EQ(numero("", 120), kl::err::DivisionByZero);
+    sql("DELETE * FROM Corsi_Spese_Approvate WHERE Cod_Gruppo = 30");
+    EXPECT_EQ(numero("", 120), kl::err::InvalidUseOfNull) << "no public approved row";
+    // The funding row is read only where a rule needs it.
+    sql("UPDATE Centri_di_Costo SET Concorre_Fonti = 'N' WHERE Cod_Gruppo = 17");
+    EXPECT_EQ(numero("", 120), 3021);
+    codice(14);
+    EXPECT_EQ(numero("0"), 0) << "no trainees: nothing read";
 }
 
 TEST_F(PrivateContributionTest, WhetherAGroupIsPrivate) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Globals.h"
+#include "core/LocalReads.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/base/VbConvert.h"
@@ -12,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -51,6 +53,23 @@ struct ModificaCorso {
 // 16 bits (halves to even; a text beyond them raises the overflow).
 inline kl::Variant conteggio(const QLineEdit* casella) {
     return kl::Variant(casella->text().isEmpty() ? qint16(0) : kl::CInt(kl::Variant(casella->text())));
+}
+
+// The suppression cause (its code: the item's first three characters) and
+// date of a withdrawn activity that may be reported.
+inline void causaleSoppressione(kl::Recordset& rs, const QString& voce, const kl::Variant& data) {
+    rs.setField("CausaleSoppressione", kl::Variant(voce.left(3).trimmed()));
+    rs.setField("DataSoppressione", data);
+}
+
+// The parent course's (g_IdCorsoPadre) fields copied onto the intervention;
+// a parent gone raises 3021.
+inline void daCorsoPadre(kl::Recordset& rs, const QStringList& campi) {
+    const auto padre =
+        snapshotLocale(QStringLiteral("SELECT ") + campi.join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM Corsi WHERE IdAttivita = ") + QString::number(g_IdCorsoPadre));
+    for (const QString& campo : campi) rs.setField(campo, padre->field(campo));
+    padre->close();
 }
 
 // The three boxes of a date as one text, day/month/year.

@@ -32,8 +32,8 @@
 
 namespace {
 
-const QString kConsuntivo = QStringLiteral("CONSUNTIVO");
-const QString kRiconosciuto = QStringLiteral("RICONOSCIUTO");
+const QString kModoConsuntivoOLD = QStringLiteral("CONSUNTIVO");
+const QString kModoRiconosciutoOLD = QStringLiteral("RICONOSCIUTO");
 
 }  // namespace
 
@@ -57,9 +57,8 @@ Sez1_ConsuntivoOLD::Sez1_ConsuntivoOLD()
     on(ui->cmdCancella, &QPushButton::clicked, [this] { cmdCancella_Click(); });
     on(ui->cmdCopia_R, &QPushButton::clicked, [this] { cmdCopia_R_Click(); });
     on(ui->cmd_RiepilogoPercent, &QPushButton::clicked, [this] { cmd_RiepilogoPercent_Click(); });
-    // The rideterminato commands are not part of this window yet: their
-    // button stays disabled.
-    ui->cmdIns_60->setEnabled(false);
+    on(ui->cmdIns_60, &QPushButton::clicked, [this] { cmdIns_60_Click(); });
+    on(ui->SSTab1, &QTabWidget::currentChanged, [this] { SSTab1_Click(); });
 }
 
 Sez1_ConsuntivoOLD::~Sez1_ConsuntivoOLD() = default;
@@ -91,10 +90,8 @@ void Sez1_ConsuntivoOLD::onLoad() {
             kl::Window::moveInTwips(*spese, kl::pixelsToTwipsX(spese->x()), valoreAtteso ? 2040 : 1200,
                                     kl::pixelsToTwipsX(spese->width()), valoreAtteso ? 2700 : 3540);
     }
-    const bool riconosciuto = g_ModoSezione == kRiconosciuto;
-    // The riconosciuto's confirmation is not part of this window yet.
-    ui->CmdConfer->setEnabled(g_ModoSezione == kConsuntivo);
-    if (g_ModoSezione == kConsuntivo || riconosciuto) {
+    const bool riconosciuto = g_ModoSezione == kModoRiconosciutoOLD;
+    if (g_ModoSezione == kModoConsuntivoOLD || riconosciuto) {
         setWindowTitle(riconosciuto ? QStringLiteral("Sez. 1 - Dati Riconosciuto Certificato")
                                     : QStringLiteral("Sez. 1 - Dati di Consuntivo"));
         for (int scheda : {2, 3}) {
@@ -143,13 +140,13 @@ void Sez1_ConsuntivoOLD::primaAttivazione() {
         TipologiaCorsoSez1(rsCorsi->field("TipoAttivita"), rsCorsi->field("ProgrAccorp"), g_TipologiaCorso);
     AttivitaRendicontabile =
         AttivitaRendicontabileSez1(g_TipologiaCorso, g_IdAttivita, g_IdCorsoPrincipaleCorrente, g_IdCorsoPadre);
-    if (g_ModoSezione == kConsuntivo) {
+    if (g_ModoSezione == kModoConsuntivoOLD) {
         CaricaSez1ConsuntivoOLD();
         for (QWidget* c :
              {static_cast<QWidget*>(ui->txtAllRendicontabili), static_cast<QWidget*>(ui->lblAllRendicontabili),
               static_cast<QWidget*>(ui->cmd_RiepilogoPercent)})
             c->setVisible(false);
-    } else if (g_ModoSezione == kRiconosciuto) {
+    } else if (g_ModoSezione == kModoRiconosciutoOLD) {
         CaricaSez1ConsuntivoOLD();
         for (QWidget* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) c->setEnabled(false);
         ui->lblFineCorso->setVisible(false);
@@ -177,7 +174,7 @@ void Sez1_ConsuntivoOLD::applicaStatiSolaLettura() {
     }
     // Asked whatever the mode, as the consuntivo's closing is judged on it.
     const bool tutteDecise = AttivitaNonRendicontateCommittenti();
-    if (g_ModoSezione == kConsuntivo && (g_RevisoreRichiesto || g_ConsuntivoStampato) && tutteDecise) {
+    if (g_ModoSezione == kModoConsuntivoOLD && (g_RevisoreRichiesto || g_ConsuntivoStampato) && tutteDecise) {
         ui->SSTab1->setCurrentIndex(0);
         bloccaFinestra();
     }
@@ -223,7 +220,7 @@ void Sez1_ConsuntivoOLD::impostaCancellazione(bool abilitata) {
 
 void Sez1_ConsuntivoOLD::CmdAnnul_Click() {
     if (ui->CmdAnnul->text() != QLatin1String("Esci")) {
-        const bool riconosciuto = g_ModoSezione == kRiconosciuto;
+        const bool riconosciuto = g_ModoSezione == kModoRiconosciutoOLD;
         if (kl::MsgBox(QStringLiteral("Confermi annullamento dell'operazione ?"), kl::vbYesNo,
                        riconosciuto ? QStringLiteral("Sez.1 - Dati Riconosciuto")
                                     : QStringLiteral("Sez.1 - Dati di Consuntivo")) != kl::Answer::Yes)
@@ -235,9 +232,9 @@ void Sez1_ConsuntivoOLD::CmdAnnul_Click() {
 
 void Sez1_ConsuntivoOLD::onUnload(bool& cancel) {
     (void)cancel;  // the closing is never refused
-    if (g_ModoSezione == kConsuntivo)
+    if (g_ModoSezione == kModoConsuntivoOLD)
         ChiudiSezioneConsuntivo();
-    else if (g_ModoSezione == kRiconosciuto)
+    else if (g_ModoSezione == kModoRiconosciutoOLD)
         ChiudiSezioneRiconosciuto();
 }
 

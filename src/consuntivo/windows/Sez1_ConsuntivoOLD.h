@@ -103,6 +103,31 @@ public:
     void CancellaConsuntivoOLD();
     void CancellaRiconosciutoOLD();
 
+    // The tab "RICONOSCIUTO SPESE" (Sez1_ConsuntivoOLDRideterminato.cpp):
+    // the values of period 60, the public maturato they re-determine, its
+    // total and the private contribution that follows. Everything is
+    // computed only while the tab is enabled.
+    void CaricaGrigliaRideterminato();
+    void cmdIns_60_Click();
+    void SSTab1_Click();
+    void AggiornaMaturatoQR();
+    void ControllaValoriECaricaMaturatoQR();
+    void CaricaMaturatoQR();
+    double CalcolaContrPrivatoRideterminato();
+    void SalvaRideterminato();
+    // The re-determined public total in euro that lblTot_E_R_60 shows,
+    // unformatted; Null while the label is empty.
+    const kl::Variant& totaleRideterminatoEuro() const { return TotaleRideterminatoEuro; }
+
+    // Saving at riconosciuto (Sez1_ConsuntivoOLDSalvaRiconosciuto.cpp): the
+    // course row, the recognised amounts and the rideterminato of period
+    // 60, the three in one transaction (SalvaConfermaRiconosciuto): a
+    // failure saves nothing, reads the course row again as stored and
+    // reaches the caller.
+    void SalvaDatiRiconosciutoOLD();
+    void SalvaRiconosciutiOLD();
+    void SalvaConfermaRiconosciuto();
+
     // The recognised private contribution, the copy from the consuntivo and
     // the percentage summary (Sez1_ConsuntivoOLDSpese.cpp).
     void CalcolaContrPrivatoRiconosciuto();
@@ -169,11 +194,21 @@ private:
     void cmdIns_R_Click();
     void cmdCompAut_Click();
 
+    // Rideterminato (Sez1_ConsuntivoOLDRideterminato.cpp).
+    void impostaTotaleRideterminato(const kl::Variant& totaleEuro);
+
+    // Saving at riconosciuto (Sez1_ConsuntivoOLDSalvaRiconosciuto.cpp).
+    kl::Variant allieviRendicontabili(bool ritirata) const;
+    // "Conferma" at riconosciuto: the rideterminato refreshed, the checks,
+    // then the saves; the window closes once they are made.
+    void confermaRiconosciuto();
+
     std::unique_ptr<Ui::Sez1_ConsuntivoOLD> ui;
     SelectorActivation attivazione_;
     std::unique_ptr<kl::Recordset> rsCorsi;
     std::unique_ptr<DeclarationGrid> speseConsuntivo_;
     std::unique_ptr<DeclarationGrid> speseRiconosciuto_;
+    std::unique_ptr<DeclarationGrid> speseRideterminato_;
     std::array<bool, 4> schedeAbilitate_{true, true, true, true};
     // The last text of each trainee box within the 16-bit counts, put back
     // when a typed value or the total passes 32767.
@@ -186,4 +221,5 @@ private:
     bool DatiModificati = false;
     qint16 ContestoAiuto = 0;
     bool GestioneAllieviRendicontabili = false;
+    kl::Variant TotaleRideterminatoEuro = kl::Variant::null();
 };

@@ -68,9 +68,11 @@ QString messaggioPadreMancanteOLD() {
 
 using namespace sez1_old_conferma;
 
-// Riconosciuto's confirmation is not part of this window yet: its button
-// is disabled in that mode.
 void Sez1_ConsuntivoOLD::CmdConfer_Click() {
+    if (g_ModoSezione == QLatin1String("RICONOSCIUTO")) {
+        confermaRiconosciuto();
+        return;
+    }
     if (g_ModoSezione != QLatin1String("CONSUNTIVO")) return;
     if (!ControllaDatiConsuntivoOLD()) return;
     sez1_consuntivo_window::salvaInUnaTransazione(*rsCorsi, g_IdAttivita, [this] {

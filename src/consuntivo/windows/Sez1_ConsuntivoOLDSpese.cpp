@@ -11,6 +11,7 @@
 #include "consuntivo/Sez1PrivateRow.h"
 #include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/Sez1StatementFill.h"
+#include "consuntivo/windows/Sez1RideterminatoGrid.h"
 #include "consuntivo/windows/Sez1SpendingEntry.h"
 #include "consuntivo/windows/Sez1StatusLabels.h"
 #include "core/ActivityLookups.h"
@@ -59,6 +60,8 @@ bool contributoConParametro(const kl::Variant& conteggio) {
 void Sez1_ConsuntivoOLD::preparaGriglie() {
     speseConsuntivo_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_C);
     speseRiconosciuto_ = std::make_unique<DeclarationGrid>(ui->GridSpese_R);
+    speseRideterminato_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_60);
+    PreparaGrigliaRideterminatoSez1(*speseRideterminato_, false);
     for (DeclarationGrid* g : {speseConsuntivo_.get(), speseRiconosciuto_.get()}) {
         g->mostraSolo(
             {QStringLiteral("Descrizione"), QStringLiteral("Totale_Spesa"), QStringLiteral("Totale_Spesa_Euro")});
@@ -111,6 +114,7 @@ void Sez1_ConsuntivoOLD::CaricaGrigliaSpeseRiconosciuto() {
         ui->txtNumAllContPriv->setText(QString::number(LeggiNumAllievi(QStringLiteral("Consuntivi_Provvi"))));
         ui->txtNumAllContPrivRicon->setText(QString::number(LeggiNumAllievi(QStringLiteral("Riconosciuti_Provvi"))));
     }
+    CaricaGrigliaRideterminato();
 }
 
 void Sez1_ConsuntivoOLD::mostraTotaliConsuntivo() {

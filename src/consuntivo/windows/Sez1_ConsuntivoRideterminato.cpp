@@ -10,7 +10,7 @@
 #include "consuntivo/Sez1Rideterminato.h"
 #include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/Sez1StatementFill.h"
-#include "consuntivo/windows/ImputaCons.h"
+#include "consuntivo/windows/Sez1RideterminatoGrid.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "calc/PeriodMaturato.h"
 #include "core/Globals.h"
@@ -32,18 +32,7 @@ using namespace sez1_consuntivo_window;
 void Sez1_Consuntivo::CaricaGrigliaRideterminato() {
     if (AttivitaConAccorpatiDaConsiderare(g_IdAttivita) && EsistonoOreRideterminatoMancanti(g_IdAttivita))
         AzzeraValoriRideterminato(g_IdAttivita);
-    speseRideterminato_->imposta(QStringLiteral("SELECT * FROM Qry_Val_Att_e_Ore_Provvi WHERE IdAttivita = ") +
-                                 QString::number(g_IdAttivita) +
-                                 QStringLiteral(" AND AnnoSolare = 0 AND Quadrimestre = 60 ORDER BY Cod_Gruppo, "
-                                                "Cod_Spesa"));
-    // The stored query gives the value (15) before the hours (16): the grid
-    // shows the hours first.
-    QHeaderView* intestazione = ui->dbGridSpese_60->horizontalHeader();
-    if (intestazione->count() > 16 && intestazione->visualIndex(15) < intestazione->visualIndex(16))
-        intestazione->moveSection(intestazione->visualIndex(16), intestazione->visualIndex(15));
-    const int larghezze[] = {741, 741, 6879, 1402, 1402};
-    const int colonne[] = {11, 13, 14, 15, 16};
-    for (int i = 0; i < 5; ++i) ui->dbGridSpese_60->setColumnWidth(colonne[i], kl::twipsToPixelsX(larghezze[i]));
+    CaricaGrigliaRideterminatoSez1(*speseRideterminato_, g_IdAttivita, {741, 741, 6879, 1402, 1402});
 }
 
 void Sez1_Consuntivo::AggiornaSchedaRideterminato() {
@@ -124,27 +113,13 @@ void Sez1_Consuntivo::SSTab1_Click() {
 }
 
 void Sez1_Consuntivo::cmdIns_60_Click() {
-    DeclarationGrid& g = *speseRideterminato_;
-    if (g.cellaCorrente(0).isNull()) {
-        kl::MsgBox(QStringLiteral("Selezionare una riga dalla tabella."), kl::vbCritical,
-                   QStringLiteral("Inserisci/Modifica"));
-        return;
-    }
-    g_Provenienza = QStringLiteral("RICONOSCIUTORIDETERMINATO");
-    ApertoreImputaCons apertore;
-    apertore.cellaSpesa = [&g](int colonna) { return g.cellaCorrente(colonna); };
     // The consuntivo grid's record stays on its first row until one is
     // chosen: its activity is the window's.
-    apertore.cellaMacroVoce = [this](int colonna) {
+    const auto cellaMacroVoce = [this](int colonna) {
         const kl::Variant corrente = speseConsuntivo_->cellaCorrente(colonna);
         return corrente.isNull() ? speseConsuntivo_->cella(0, colonna) : corrente;
     };
-    ImputaCons::mostra(apertore);
-    if (g_conferma != QLatin1String("CONFERMA")) return;
-    const int gruppo = kl::CByte(g.cellaCorrente(11));
-    const int spesa = kl::CByte(g.cellaCorrente(13));
-    g.aggiorna();
-    g.posiziona({{0, double(g_IdAttivita)}, {11, double(gruppo)}, {13, double(spesa)}});
+    if (!ImputaRideterminatoSez1(*speseRideterminato_, g_IdAttivita, cellaMacroVoce)) return;
     AggiornaSchedaRideterminato();
     VerificaConcorreFonti(g_IdAttivita);
 }

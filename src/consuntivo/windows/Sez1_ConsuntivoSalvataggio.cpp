@@ -45,22 +45,6 @@ kl::Variant dataDa(const QLineEdit* gg, const QLineEdit* mm, const QLineEdit* aa
     return kl::CDate(kl::Variant(gg->text() + u'/' + mm->text() + u'/' + aa->text()));
 }
 
-// The suppression cause (its code: the item's first three characters) and
-// date of a withdrawn activity that may be reported.
-void causaleSoppressione(kl::Recordset& rs, const QString& voce, const kl::Variant& data) {
-    rs.setField("CausaleSoppressione", kl::Variant(voce.left(3).trimmed()));
-    rs.setField("DataSoppressione", data);
-}
-
-// The parent course's fields copied onto the intervention.
-void daCorsoPadre(kl::Recordset& rs, const QStringList& campi) {
-    const auto padre =
-        snapshotLocale(QStringLiteral("SELECT ") + campi.join(QStringLiteral(", ")) +
-                       QStringLiteral(" FROM Corsi WHERE IdAttivita = ") + QString::number(g_IdCorsoPadre));
-    for (const QString& campo : campi) rs.setField(campo, padre->field(campo));
-    padre->close();
-}
-
 }  // namespace
 
 void Sez1_Consuntivo::SalvaDatiConsuntivo() {

@@ -15,6 +15,7 @@
 #include "consuntivo/windows/Sez1SpendingEntry.h"
 #include "consuntivo/windows/Sez1StatusLabels.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "consuntivo/windows/Sez1RideterminatoGrid.h"
 #include "core/ActivityLookups.h"
 #include "core/Globals.h"
 #include "core/LireEuro.h"
@@ -55,10 +56,7 @@ void Sez1_Consuntivo::preparaGriglie() {
         g->formato(QStringLiteral("Totale_Spesa_Euro"), QStringLiteral("Standard"));
     }
     speseRideterminato_ = std::make_unique<DeclarationGrid>(ui->dbGridSpese_60);
-    speseRideterminato_->mostraSolo({QStringLiteral("Cod_Gruppo"), QStringLiteral("Cod_Spesa"),
-                                     QStringLiteral("Descr_Breve"), QStringLiteral("Ore"), QStringLiteral("Val_Att")});
-    speseRideterminato_->intestazione(QStringLiteral("Ore"), QStringLiteral("Ore"));
-    speseRideterminato_->intestazione(QStringLiteral("Val_Att"), QStringLiteral("V.A."));
+    PreparaGrigliaRideterminatoSez1(*speseRideterminato_);
 }
 
 void Sez1_Consuntivo::PreparaConsuntiviProvvi(const QString& modo) {

@@ -42,6 +42,7 @@ public:
     // Hides every column but these.
     void mostraSolo(const QSet<QString>& campi);
 
+    QTableView* vista() const { return vista_; }
     int righe() const;
     bool vuota() const { return righe() == 0; }
     QString sorgente() const { return sorgente_; }

@@ -32,4 +32,9 @@ protected:
     static void scriviEdEsci(const char* nome, const QString& valore);
     // The rows of a select, one line each ("|" between cells).
     static QStringList righe(const QString& select);
+
+    // The notice that opens the tab "RICONOSCIUTO SPESE".
+    static inline const QString kSupera = QStringLiteral(
+        "Il valore delle ore o degli allievi specificato supera quello inserito nella dichiarazione di chiusura.\r\n"
+        "Sarà necessario compilare la sezione 'Riconosciuto Spese' per poter rideterminare il maturato pubblico.");
 };

@@ -29,10 +29,6 @@ const QString kNonIniziata =
 const QString kTrasmesso =
     "Per l'attività selezionata è già stato stampato il mod. R/1 in definitivo.\r\nNon sarà pertanto possibile "
     "apportare alcuna modifica alla situazione di rendiconto già dichiarata/certificata";
-const QString kSupera =
-    "Il valore delle ore o degli allievi specificato supera quello inserito nella dichiarazione di chiusura.\r\n"
-    "Sarà necessario compilare la sezione 'Riconosciuto Spese' per poter rideterminare il maturato pubblico.";
-
 // The fixture dossier with the withdrawal causes the window offers, one it
 // does not, and the principal course's closing declaration: 5 + 6
 // trainees, 580 hours and an expected value of 15 on item 2-1, and the
