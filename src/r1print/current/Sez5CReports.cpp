@@ -103,16 +103,22 @@ double ContaQuoteQuietanzate(AttesaStampa& attesa) {
     return kl::CDbl(conteggio->field("NumRecord"));
 }
 
-void StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     attesa.Clessidra(true);
     kl::DoEvents();
-    CalcolaSommeVociCorsi(QStringLiteral("Quietanzati"));
+    // The reports read the sums: after a failed rebuild (told by it) they
+    // would print the sums of an earlier print.
+    if (!CalcolaSommeVociCorsi(QStringLiteral("Quietanzati"))) {
+        fineCoppie(attesa);
+        return false;
+    }
     {
         const auto elenco = coppie(QStringLiteral("QryRiepilogo"), true);
         stampaCoppie(*elenco, QStringLiteral("StampaSez5C"), crStampa);
     }
     fineCoppie(attesa);
     messaggioQuoteParte();
+    return true;
 }
 
 bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
@@ -227,8 +233,8 @@ void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, Riepil
                        kl::vbInformation, kTitoloTabelle);
             return;
         }
-    } else {
-        StampaSez5CQuoteParte(crStampa, attesa);
+    } else if (!StampaSez5CQuoteParte(crStampa, attesa)) {
+        return;
     }
     StampaContoEconomicoR1(crStampa, attesa, mnopq);
     if (g_VociSpesaValide == QLatin1String("mnopq") || g_VociSpesaValide == QLatin1String("abcde")) {

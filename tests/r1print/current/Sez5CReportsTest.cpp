@@ -14,6 +14,7 @@
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportRun.h"
@@ -42,8 +43,9 @@ public:
     QStringList changes;
 };
 
-const char* const kPaidPairFormula = "{QryRiepilogo.IdAttivita} = %1 AND NOT IsNull({QryRiepilogo.DataQuietanza}) and "
-                                     "{QryRiepilogo.PartnerCodFiscale} = %2";
+const char* const kPaidPairFormula =
+    "{QryRiepilogo.IdAttivita} = %1 AND NOT IsNull({QryRiepilogo.DataQuietanza}) and "
+    "{QryRiepilogo.PartnerCodFiscale} = %2";
 
 QString pairFormula(int idAttivita, const QString& partner) {
     return QString::fromLatin1(kPaidPairFormula).arg(idAttivita).arg(partner);
@@ -109,8 +111,9 @@ TEST_F(Sez5CReports, OneRunPerActivityAndPartnerOfThePaidQuoteShares) {
     prepara();
     addPartnerReceipt("000007", fx::kCorso, "RSSMRA70A01H501U", 300);
     // An unpaid receipt's pair gets no run.
-    sqlReceipts("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
-                "PartnerCodFiscale) VALUES ('A', 417, '000008', 1, '9999', 'NONPAGATO')");
+    sqlReceipts(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
+        "PartnerCodFiscale) VALUES ('A', 417, '000008', 1, '9999', 'NONPAGATO')");
     addShare("000008", "9999", fx::kCorsoAccorpato, 50);
     dialogs.expectMessage("Stampa effettuata.").withIcon(kl::Icon::Information).withTitle("Stampa Quote Parte");
 
@@ -152,6 +155,22 @@ TEST_F(Sez5CReports, AFailedSecondRunStopsTheLoop) {
     EXPECT_FALSE(g_StampaInCorso);
 }
 
+// The reports would print the sums of an earlier print: a failed rebuild
+// (told by it) ends the whole set before its first report.
+TEST_F(Sez5CReports, AFailedRebuildOfThePrintSumsStopsTheSet) {
+    prepara();
+    kl::db::StatementFailure failure("SET TotDocVid = ", 1, 3035, kl::db::StatementFailure::Level::Program);
+    dialogs.expectMessageContaining("3035 - ");
+
+    StampaReportSez5C(crStampa, pointer);
+
+    dialogs.verify();
+    EXPECT_TRUE(failure.fired());
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_EQ(pointer.changes, QStringList({"clessidra", "clessidra", "normale"}));
+}
+
 TEST_F(Sez5CReports, NoPairToPrintSpeaksOfThisPrint) {
     prepara();
     sqlReceipts("UPDATE ElencoGiustif SET DataQuietanza = Null");
@@ -179,8 +198,9 @@ TEST_F(Sez5CReports, TheCountTakesThePaidRowsOfAllSevenKeyValues) {
 TEST_F(Sez5CReports, TheWholeSetInItsOrderWithItsFormulasAndDataFiles) {
     prepara();
     // Two CIF years of the dossier's quote shares besides "0000" and "9999".
-    sqlReceipts("INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, CodVoceSpesa, "
-                "CodSottoVoceSpesa, QuotaParteEuro) VALUES ('A', 417, '000009', '2008', 'e', 1, 80)");
+    sqlReceipts(
+        "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, CodVoceSpesa, "
+        "CodSottoVoceSpesa, QuotaParteEuro) VALUES ('A', 417, '000009', '2008', 'e', 1, 80)");
     addShare("000004", "2009", fx::kCorso, 120);
     addShare("000009", "2008", fx::kCorso, 80);
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
@@ -198,8 +218,9 @@ TEST_F(Sez5CReports, TheWholeSetInItsOrderWithItsFormulasAndDataFiles) {
     EXPECT_EQ(runs[2].dataFile, g_PathMdb);
     EXPECT_EQ(runs[3].formula, "{QryRiepilogoCifSede.AnnualitaCIF} = '2008'");
     EXPECT_EQ(runs[4].formula, "{QryRiepilogoCifSede.AnnualitaCIF} = '2009'");
-    EXPECT_EQ(runs[5].formula, "{QryRiepilogo.ProgrGiustificativo} = '000000' and {QryRiepilogo.NumPratica} = "
-                               "'2009/1234'");
+    EXPECT_EQ(runs[5].formula,
+              "{QryRiepilogo.ProgrGiustificativo} = '000000' and {QryRiepilogo.NumPratica} = "
+              "'2009/1234'");
     for (size_t i : {0, 1, 3, 4, 5}) EXPECT_EQ(runs[i].dataFile, g_PathMdbVX7310) << i;
     ASSERT_EQ(device->endedJobs().size(), 6u);
     // The year's page lists the seat's CIF share of that year only.
@@ -236,9 +257,10 @@ TEST_F(Sez5CReports, ThousandPaidRowsPrintWithoutAskingAThousandAndOneAsk) {
                                       "#06/01/2009#, '9999')")
                            .arg(progr),
                        kl::FailOnError);
-            vx.execute(QStringLiteral("INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, "
-                                      "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, "
-                                      "'%1', 1002, 'b', 2, 1, '9999')")
+            vx.execute(QStringLiteral(
+                           "INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, "
+                           "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, "
+                           "'%1', 1002, 'b', 2, 1, '9999')")
                            .arg(progr),
                        kl::FailOnError);
         }
@@ -273,8 +295,10 @@ TEST_F(Sez5CReports, TheSummaryByDirective) {
         bool sulLocale;
     };
     const Caso casi[] = {
-        {"abcde", false, "StampaSez5C_Riepilogo", true},   {"fghil", false, "StampaSez5C_RiepilogoB", true},
-        {"mnopq", false, "StampaSez5C_RiepilogoC", false}, {"abcde", true, "StampaSez5C_RiepilogoC", false},
+        {"abcde", false, "StampaSez5C_Riepilogo", true},
+        {"fghil", false, "StampaSez5C_RiepilogoB", true},
+        {"mnopq", false, "StampaSez5C_RiepilogoC", false},
+        {"abcde", true, "StampaSez5C_RiepilogoC", false},
         {"vwxyz", false, "", false},
     };
     for (const Caso& c : casi) {
@@ -364,14 +388,16 @@ TEST_F(Sez5CReports, ADamagedSubItemTableEndsTheSetAndTheCopysSet) {
     prepara(/*associati=*/true);
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
     dialogs
-        .expectMessage("La tabella delle SottoVoci di Spesa di VX7310 utilizzata nella stampa risulta danneggiata.\n"
-                       "Occorre uscire da KL5500 e riavviare VX7310 che correggerà in automatico la tabella o fornirà "
-                       "ulteriori indicazioni su come procedere.")
+        .expectMessage(
+            "La tabella delle SottoVoci di Spesa di VX7310 utilizzata nella stampa risulta danneggiata.\n"
+            "Occorre uscire da KL5500 e riavviare VX7310 che correggerà in automatico la tabella o fornirà "
+            "ulteriori indicazioni su come procedere.")
         .withIcon(kl::Icon::Information)
         .withTitle("Controllo tabelle VX7310");
     dialogs
-        .expectMessage("La base dati di VX7310 è stata chiusa: le stampe successive della Sez. 5-C non vengono "
-                       "eseguite.")
+        .expectMessage(
+            "La base dati di VX7310 è stata chiusa: le stampe successive della Sez. 5-C non vengono "
+            "eseguite.")
         .withTitle("Controllo tabelle VX7310");
 
     StampaReportSez5C(crStampa, pointer);
