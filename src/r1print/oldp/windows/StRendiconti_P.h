@@ -1,0 +1,56 @@
+#pragma once
+
+#include "r1print/current/windows/R1PrintWindow.h"
+#include "r1print/oldp/StatoRendicontiP.h"
+
+#include "platform/ui/widgets/Form.h"
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class StRendiconti_P;
+}
+
+// The print window of the older P-layout R/1 ("Stampa Mod. R/1
+// Trasmissione Rendiconto", FinestraStampaR1): its header data are
+// CaricaDatiStampa's, followed by the trainee values of the plans from
+// their macro-courses (a dossier with macro-courses); its pages this form's
+// driver on StatoRendicontiP; its blank module the P templates
+// ("ModelloR1-noChiusura[_C].doc") with the form's blocking pause; its
+// "mnopq" summary the B one.
+class StRendiconti_P : public kl::Form<StRendiconti_P, FinestraStampaR1> {
+    Q_OBJECT
+public:
+    StRendiconti_P();
+    ~StRendiconti_P() override;
+
+    const StatoRendicontiP& statoRendicontiP() const {
+        return static_cast<const StatoRendicontiP&>(FinestraStampaR1::statoStampa());
+    }
+
+    // The driver the window prints the model with; tests put a recording
+    // one in its place for their lifetime.
+    using ModelloR1P = std::function<void(StatoRendicontiP&)>;
+    class ModelloSostituito {
+    public:
+        explicit ModelloSostituito(ModelloR1P modello);
+        ~ModelloSostituito();
+        ModelloSostituito(const ModelloSostituito&) = delete;
+        ModelloSostituito& operator=(const ModelloSostituito&) = delete;
+
+    private:
+        ModelloR1P precedente;
+    };
+
+protected:
+    void caricaDatiIntestazione() override;
+    void stampaModello() override;
+    void stampaModuloVuoto() override;
+    RiepilogoMnopq riepilogoMnopq() const override { return RiepilogoMnopq::TotaliB; }
+
+private:
+    StatoRendicontiP& statoP() { return static_cast<StatoRendicontiP&>(stato()); }
+
+    std::unique_ptr<Ui::StRendiconti_P> ui;
+};

@@ -1,0 +1,374 @@
+// The print window of the older P-layout R/1 on a project-structured
+// dossier: what each print kind prints and asks (the blank module, the
+// drafts, the preview, the definitive print with its copy or not, a kind it
+// does not know), the 1000-receipt question answered both ways, the report
+// set stopped by a failed rebuild of the print sums, and errors of the print
+// and of the blank module.
+
+#include "r1print/R1PrintFolder.h"
+#include "r1print/p/PProjectFixture.h"
+
+#include "r1print/control/R1PrintGlobals.h"
+#include "r1print/oldp/windows/StRendiconti_P.h"
+
+#include "core/Globals.h"
+#include "platform/base/AppError.h"
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/StatementFailure.h"
+#include "platform/db/Transaction.h"
+#include "platform/print/CurrentPrinter.h"
+#include "platform/report/ReportRun.h"
+#include "platform/ui/widgets/Forms.h"
+#include "receipts/ReceiptsDatabaseCheck.h"
+#include "receipts/ReceiptsLink.h"
+#include "support/fixtures/DatabaseListing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QStringList kReport{"StampaSez5C",
+                          "StampaSez5Cassoc",
+                          "StampaSez5C_Riepilogo",
+                          "StampaSez5C_RiepilogoB",
+                          "StampaSez5C_RiepilogoC",
+                          "StampaQP_CIFsede",
+                          "StR1Sez5C_CIF"};
+
+const char* const kCopia = "Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?";
+const char* const kMolte = "Il numero di pagine da stampare è elevato.\nSi desidera effettuare comunque la stampa?";
+
+// A message the window shows, with the user's answer.
+struct Messaggio {
+    QString testo;
+    kl::Answer risposta = kl::Answer::Ok;
+};
+
+class StRendicontiPVecchio : public PSez1MacroCoursePage {
+protected:
+    ~StRendicontiPVecchio() override {
+        kl::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kl::report::setReportRunWatcher(previousWatcher);
+        g_TipoStampa.clear();
+        g_SezioneDaStampare.clear();
+        g_StampaModuloVuoto = false;
+        g_VociSpesaValide.clear();
+        g_StampaInCorso = false;
+        g_ParametriReport.clear();
+        g_ConvenzioneRep.clear();
+        g_PathMdb.clear();
+    }
+
+    // The project dossier with its macro-course, the reports and blank
+    // modules in the program folder, the receipts database open as the
+    // opener of a definitive print leaves it, sub-items not associated.
+    void prepara() {
+        prepare();
+        sql("UPDATE Direttiva SET ObbligoChiusura = 'N'");
+        copiaFileStampaR1(program.folder());
+        sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
+        ApriDbVX7310();
+        g_PathMdb = g_dbKL5500->name();
+        g_VociSpesaValide = QStringLiteral("abcde");
+        g_ConvenzioneRep = g_NumProtAtto;
+        previousWatcher = kl::report::setReportRunWatcher([this](const kl::report::ReportRequest& r) {
+            eseguiti.append(QFileInfo(r.reportFile).completeBaseName());
+        });
+    }
+
+    StRendiconti_P& apri(const QString& tipo, const QString& sezione = QString(), bool vuoto = false) {
+        g_TipoStampa = tipo;
+        g_SezioneDaStampare = sezione;
+        g_StampaModuloVuoto = vuoto;
+        StRendiconti_P& f = StRendiconti_P::instance();
+        f.showModeless();
+        return f;
+    }
+    static QString testo(const char* controllo) {
+        return StRendiconti_P::instance().control<QLabel>(controllo)->text();
+    }
+    static QPushButton* esci() { return StRendiconti_P::instance().control<QPushButton>("CmdEsci"); }
+    static bool puntatoreNormale() { return QGuiApplication::overrideCursor() == nullptr; }
+    void chiudi() {
+        StRendiconti_P::instance().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void attendi(const QList<Messaggio>& messaggi) {
+        for (const Messaggio& m : messaggi) dialogs.expectMessage(m.testo).answer(m.risposta);
+    }
+
+    // Each ended job: a report by its name, a page of the model by the
+    // text the driver printed on it.
+    QStringList lavori() const {
+        QStringList out;
+        const auto testi = device->texts();
+        for (int j = 0; j < int(device->endedJobs().size()); ++j) {
+            QStringList lavoro;
+            for (const kl::RecordedText& t : testi)
+                if (t.job == j) lavoro.append(t.text);
+            QString nome = lavoro.value(0);
+            for (const QString& r : kReport)
+                if (lavoro.contains(r)) nome = r;
+            out.append(nome);
+        }
+        return out;
+    }
+
+    // The paid quote-share rows of the dossier made exactly `numero`.
+    void quoteQuietanzate(int numero) {
+        kl::Database& vx = *g_cnVX7310;
+        const int presenti = kl::CInt(vx.openRecordset(QStringLiteral("SELECT Count(*) AS N FROM QryRiepilogo WHERE "
+                                                                      "NumPratica = '2009/1234' AND DataQuietanza IS "
+                                                                      "NOT NULL"))
+                                          ->field("N"));
+        ASSERT_LE(presenti, numero);
+        kl::Transaction t(vx);
+        for (int i = presenti; i < numero; ++i) {
+            const QString progr = QStringLiteral("1%1").arg(i, 5, 10, QLatin1Char('0'));
+            vx.execute(QStringLiteral("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, "
+                                      "TipoGiustif, DataQuietanza, AnnualitaCif) VALUES ('A', 417, '%1', 2, "
+                                      "#06/01/2009#, '9999')")
+                           .arg(progr),
+                       kl::FailOnError);
+            vx.execute(QStringLiteral(
+                           "INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, "
+                           "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, "
+                           "'%1', 1002, 'b', 2, 1, '9999')")
+                           .arg(progr),
+                       kl::FailOnError);
+        }
+        t.commit();
+    }
+
+    QStringList eseguiti;
+    kl::report::ReportRunWatcher previousWatcher;
+    // What the window handed its driver at each run: the mark, whether it
+    // is a draft, and the dossier of the print data loaded before.
+    QStringList modelli;
+    StRendiconti_P::ModelloSostituito modello{[this](StatoRendicontiP& s) {
+        modelli.append(s.DescrizioneTipoStampa + (s.StampaBozza ? " bozza " : " definitivo ") + s.DatiStampa[0]);
+        kl::printer().print(s.DescrizioneTipoStampa);
+        kl::printer().endDoc();
+    }};
+};
+
+const QString kEffettuata = QStringLiteral("Stampa effettuata.");
+
+TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
+    prepara();
+    const QStringList set{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StR1Sez5C_CIF"};
+    const QList<Messaggio> messaggiSet{{kEffettuata}, {kEffettuata}};
+    const struct Caso {
+        const char* tipo;
+        bool vuoto;
+        const char* sezione;
+        const char* dicitura;
+        QList<Messaggio> messaggi;
+        QStringList modelli;
+        QStringList lavori;
+    } casi[] = {
+        {"Definitiva",
+         false,
+         "",
+         "COPIA",
+         messaggiSet + QList<Messaggio>{{kCopia, kl::Answer::Yes}} + messaggiSet,
+         {"ORIGINALE definitivo 2009/1234", "COPIA definitivo 2009/1234"},
+         QStringList{"ORIGINALE"} + set + QStringList{"COPIA"} + set},
+        {"Definitiva",
+         false,
+         "",
+         "ORIGINALE",
+         messaggiSet + QList<Messaggio>{{kCopia, kl::Answer::No}},
+         {"ORIGINALE definitivo 2009/1234"},
+         QStringList{"ORIGINALE"} + set},
+        // The section the driver leaves to the window: the reports and the
+        // copy all the same.
+        {"Definitiva",
+         false,
+         "ContoEconomico",
+         "ORIGINALE",
+         messaggiSet + QList<Messaggio>{{kCopia, kl::Answer::No}},
+         {"ORIGINALE definitivo 2009/1234"},
+         QStringList{"ORIGINALE"} + set},
+        {"SEZIONI-COMPILATE",
+         false,
+         "",
+         "SEZIONI-COMPILATE",
+         {},
+         {"SEZIONI-COMPILATE bozza 2009/1234"},
+         {"SEZIONI-COMPILATE"}},
+        {"BOZZA-SINGOLA", false, "Sez34", "BOZZA-SINGOLA", {}, {"BOZZA-SINGOLA bozza 2009/1234"}, {"BOZZA-SINGOLA"}},
+        {"BOZZA-SINGOLA",
+         false,
+         "ContoEconomico",
+         "BOZZA-SINGOLA",
+         {{kEffettuata}},
+         {"BOZZA-SINGOLA bozza 2009/1234"},
+         {"BOZZA-SINGOLA", "StampaSez5C_Riepilogo"}},
+        {"ANTEPRIMA", false, "Sez1", "ANTEPRIMA", {}, {}, {}},
+        {"ANTEPRIMA", false, "ContoEconomico", "ANTEPRIMA", {{kEffettuata}}, {}, {"StampaSez5C_Riepilogo"}},
+        {"Bozza", false, "", "BOZZA", {{"TipoStampa = Bozza"}}, {}, {}},
+        {"MODULO-VUOTO", false, "", "MODULO-VUOTO", {{"TipoStampa = MODULO-VUOTO"}}, {}, {}},
+        // A kind outside the list: both messages, then nothing at all.
+        {"definitiva", false, "", "", {{"TipoStampa non previsto"}, {"TipoStampa = definitiva"}}, {}, {}},
+        // The blank module whatever the kind: the self-certified template.
+        {"Definitiva", true, "", "BOZZA VUOTA", {}, {}, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.tipo << (c.vuoto ? " vuoto " : " ") << c.sezione);
+        device->clear();
+        eseguiti.clear();
+        modelli.clear();
+        attendi(c.messaggi);
+        StRendiconti_P& f = apri(c.tipo, c.sezione, c.vuoto);
+        dialogs.verify();
+        EXPECT_EQ(modelli, c.modelli);
+        EXPECT_EQ(f.statoRendicontiP().DescrizioneTipoStampa, c.dicitura);
+        EXPECT_EQ(testo("LblTipStampa"), QStringLiteral("Tipo stampa : ") + c.dicitura);
+        const QStringList stampati = lavori();
+        if (c.vuoto) {
+            ASSERT_EQ(stampati.size(), 1);
+            // The P layout's self-certified template.
+            const QString modulo = device->textStrings().join(QLatin1Char('\n'));
+            EXPECT_TRUE(modulo.contains("Codice macrocorso / progetto"));
+            EXPECT_TRUE(modulo.contains("Firma Revisore"));
+            EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+        } else {
+            EXPECT_EQ(stampati, c.lavori);
+        }
+        EXPECT_EQ(eseguiti, c.lavori.filter(QRegularExpression("^St")));
+        // The blank module loads no print data.
+        EXPECT_EQ(f.statoRendicontiP().DatiStampa[0].isEmpty(), c.vuoto);
+        EXPECT_EQ(testo("lblNumPratica"), g_NumPratica);
+        EXPECT_TRUE(esci()->isEnabled());
+        EXPECT_TRUE(puntatoreNormale());
+        chiudi();
+    }
+}
+
+// Above 1000 paid quote-share rows the user is asked before the set, after
+// the original and after its copy; No skips the set only, with the normal
+// pointer back before the copy is offered.
+TEST_F(StRendicontiPVecchio, TheReceiptQuestionAtAThousandAndAThousandAndOne) {
+    prepara();
+    g_VociSpesaValide = QStringLiteral("fghil");  // no CIF reports
+    const QStringList set{"StampaSez5C", "StampaSez5C", "StampaSez5C_RiepilogoB"};
+    const struct {
+        int righe;
+        std::optional<kl::Answer> risposta;
+        QStringList lavori;
+    } casi[] = {
+        {1000, std::nullopt, QStringList{"ORIGINALE"} + set + QStringList{"COPIA"} + set},
+        {1001, kl::Answer::Yes, QStringList{"ORIGINALE"} + set + QStringList{"COPIA"} + set},
+        {1001, kl::Answer::No, {"ORIGINALE", "COPIA"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.righe << " " << (c.risposta ? int(*c.risposta) : -1));
+        quoteQuietanzate(c.righe);
+        device->clear();
+        eseguiti.clear();
+        for (int volta = 0; volta < 2; ++volta) {
+            if (c.risposta) {
+                dialogs.expectMessage(kMolte)
+                    .withTitle("Conferma stampa quote parte")
+                    .withButtons(kl::Buttons::YesNo)
+                    .answer(*c.risposta);
+            }
+            if (c.risposta != kl::Answer::No) attendi({{kEffettuata}, {kEffettuata}});
+            if (volta == 0)
+                dialogs.expectMessage(kCopia).answer(kl::Answer::Yes).andDo([] { EXPECT_TRUE(puntatoreNormale()); });
+        }
+        apri("Definitiva");
+        dialogs.verify();
+        EXPECT_EQ(lavori(), c.lavori);
+        EXPECT_TRUE(puntatoreNormale());
+        chiudi();
+    }
+}
+
+// A failed rebuild of the print sums (told by it) prints no report of the
+// set; the copy is still offered.
+TEST_F(StRendicontiPVecchio, AFailedRebuildOfThePrintSumsStopsTheReports) {
+    prepara();
+    kl::db::StatementFailure failure("SET TotDocVid = ", 1, 3035, kl::db::StatementFailure::Level::Program);
+    dialogs.expectMessageContaining("3035 - ");
+    dialogs.expectMessage(kCopia).answer(kl::Answer::No);
+    apri("Definitiva");
+    dialogs.verify();
+    EXPECT_TRUE(failure.fired());
+    EXPECT_EQ(lavori(), QStringList({"ORIGINALE"}));
+    EXPECT_TRUE(eseguiti.isEmpty());
+    EXPECT_TRUE(puntatoreNormale());
+    EXPECT_TRUE(esci()->isEnabled());
+}
+
+// The print data are loaded, and the plans' trainee values taken from their
+// macro-courses, before the driver runs.
+TEST_F(StRendicontiPVecchio, ThePlansTraineeValuesComeFromTheirMacroCoursesFirst) {
+    prepara();
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 7 WHERE IdAttivita = 2100");
+    sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0 WHERE IdAttivita = 2000");
+    QString valore;
+    StRendiconti_P::ModelloSostituito lettura([&](StatoRendicontiP&) {
+        valore = kl::test::rowLines(*g_dbKL5500,
+                                    "SELECT Allievi_Valore FROM Corsi_Spese_Approvate WHERE "
+                                    "IdAttivita = 2000")
+                     .join("|");
+    });
+    apri("SEZIONI-COMPILATE");
+    dialogs.verify();
+    EXPECT_EQ(valore, "28");
+}
+
+// An error of the print is shown by the window's guard: the open page is
+// thrown away and nothing more is printed or asked.
+TEST_F(StRendicontiPVecchio, AnErrorOfThePrintStopsIt) {
+    prepara();
+    StRendiconti_P::ModelloSostituito guasto([](StatoRendicontiP& s) {
+        kl::printer().print(s.DescrizioneTipoStampa);
+        kl::printer().endDoc();
+        kl::printer().print(s.DescrizioneTipoStampa);
+        throw kl::AppError(3078, QStringLiteral("Tabella QryOperRend non trovata"));
+    });
+    dialogs.expectMessageContaining("Tabella QryOperRend non trovata").withIcon(kl::Icon::Critical);
+    apri("Definitiva");
+    dialogs.verify();
+    EXPECT_EQ(lavori(), QStringList({"ORIGINALE"}));
+    EXPECT_EQ(device->discardedJobs().size(), 1u);
+    EXPECT_FALSE(kl::printer().jobOpen());
+    EXPECT_TRUE(eseguiti.isEmpty());
+    EXPECT_TRUE(puntatoreNormale());
+    EXPECT_TRUE(esci()->isEnabled());
+}
+
+// The blank module without its template: the word processor's error, no
+// page, the normal pointer back and the window left to its exit button.
+TEST_F(StRendicontiPVecchio, TheBlankModuleWithoutItsTemplate) {
+    prepara();
+    g_Autocertificato = QStringLiteral("N");
+    ASSERT_TRUE(QFile::remove(QDir(program.folder()).filePath("ModelloR1-noChiusura.doc")));
+    dialogs.expectMessageContaining("Errore 53\r\n").withTitle("Errore in fase di stampa").withIcon(kl::Icon::Critical);
+    apri("SEZIONI-COMPILATE", QString(), true);
+    dialogs.verify();
+    EXPECT_TRUE(modelli.isEmpty());
+    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_EQ(testo("LblStampaDi"), "Stampa FRONTESPIZIO in corso ...");
+    EXPECT_TRUE(puntatoreNormale());
+    EXPECT_TRUE(esci()->isEnabled());
+}
+
+}  // namespace
