@@ -43,9 +43,9 @@ enum class Passo {
     Fine
 };
 
-// What a step leaves to the driver: the next step, the end status (a
-// single section done or empty) or an immediate return.
-enum class Esito { Prosegui, AllaFine, Esci };
+// What a step leaves to the driver: the next step, section 2, the end
+// status (a single section done or empty) or an immediate return.
+enum class Esito { Prosegui, SaltaASez2, AllaFine, Esci };
 
 class Driver {
 public:
@@ -57,6 +57,7 @@ public:
             const Esito esito = passo(static_cast<Passo>(p));
             if (esito == Esito::Esci) return;
             if (esito == Esito::AllaFine) break;
+            if (esito == Esito::SaltaASez2) p = static_cast<int>(Passo::Sez2) - 1;
         }
         ImpostaStatoStampa(s, QStringLiteral("Stampa MOD. R/1 eseguita."));
         AggiornaAvanzamento(s, 0);
@@ -138,6 +139,13 @@ private:
         ImpostaStatoStampa(s, g_Autocertificato != QLatin1String("S")
                                   ? QStringLiteral("Stampa SEZ.1 CONSUNTIVO ATTIVITA' FORM. in corso ...")
                                   : QStringLiteral("Stampa SEZ.1 CONSUNTIVO/RICONOSCIUTO ATT.FORM. in corso ..."));
+        if (g_StrutturaProgetto == QLatin1String("S") && m.sez1Progetti) {
+            if (!m.sez1Progetti(s)) return sez1Vuota();
+            AggiornaAvanzamento(s, 100);
+            pausa();
+            AggiornaAvanzamento(s, 0);
+            return Esito::Prosegui;
+        }
         QString tipo;
         if (g_StrutturaProgetto == QLatin1String("S") || (m.progettiL2OperazioniP && DirettivaL2OperazioniP()))
             tipo = QStringLiteral("P");
@@ -148,16 +156,22 @@ private:
         s.rsStampa = r1rows::sez1Attivita(tipo);
         if (m.avvisiRigaComandoDebug && kl::rawCommandLine() == QLatin1String("DEBUG"))
             kl::MsgBox(QStringLiteral("La connessione a VX7310 è aperta in modalità DAO "), kl::vbOKOnly);
-        if (s.rsStampa->eof() && singola) {
+        if (s.rsStampa->eof() && (singola || m.sez1VuotaSaltaASez2)) {
             s.rsStampa.reset();
-            return sezioneVuota(QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati Di Consuntivo"),
-                                QStringLiteral("Stampa Sez.1"));
+            return sez1Vuota();
         }
         stampaRighe(m.sez1Attivita);
         AggiornaAvanzamento(s, 100);
         pausa();
         AggiornaAvanzamento(s, 0);
         return Esito::Prosegui;
+    }
+
+    // Section 1 without an activity: alone, its message; in a whole print,
+    // on to what the model says.
+    Esito sez1Vuota() {
+        if (!singola && m.sez1VuotaSaltaASez2) return Esito::SaltaASez2;
+        return sezioneVuota(m.messaggioSez1Vuota, QStringLiteral("Stampa Sez.1"));
     }
 
     Esito sez1Interventi() {
@@ -251,7 +265,7 @@ private:
         ImpostaStatoStampa(s, QStringLiteral("Stampa della Sez. 5-C ATTIVITA' NON RENDICONTATE in corso ..."));
         if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
             strutturaDirettivaNonGestita();
-        s.rsStampa = r1rows::sez5C();
+        s.rsStampa = r1rows::sez5C(m.sez5CTipiDelRendiconto);
         if (s.rsStampa->eof()) {
             s.rsStampa.reset();
             return sezioneVuota(QStringLiteral("Non sono presenti attività non rendicontate"),
@@ -322,10 +336,13 @@ ModelloR1 ModelloR1Corrente() {
 void StampaModelloR1(R1PageState& stato) { StampaModelloR1(stato, ModelloR1Corrente()); }
 
 void StampaModelloR1(R1PageState& stato, const ModelloR1& modello) {
-    if (g_ModoEsecuzione == QLatin1String("DEBUG") &&
-        kl::MsgBox(QStringLiteral("Vuoi stampare solo la sezione 5C?"), kl::vbYesNo, QStringLiteral("quote parte")) ==
-            kl::Answer::Yes)
-        return;
+    if (g_ModoEsecuzione == QLatin1String("DEBUG")) {
+        if (!modello.avvisoAperturaDebug.isEmpty())
+            kl::MsgBox(modello.avvisoAperturaDebug, kl::vbOKOnly);
+        else if (kl::MsgBox(QStringLiteral("Vuoi stampare solo la sezione 5C?"), kl::vbYesNo,
+                            QStringLiteral("quote parte")) == kl::Answer::Yes)
+            return;
+    }
     stato.NumPagina = 1;
     if (g_SezioneDaStampare == QLatin1String("ContoEconomico")) return;
     Driver(stato, modello).esegui(passoIniziale(g_SezioneDaStampare));

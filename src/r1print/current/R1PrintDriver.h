@@ -2,6 +2,8 @@
 
 #include "r1print/kit/R1PagePrimitives.h"
 
+#include <QString>
+
 #include <functional>
 
 struct R1PageState;
@@ -27,6 +29,24 @@ struct ModelloR1 {
     bool progettiL2OperazioniP = true;
     // How the one-second pauses between sections spend their time.
     AttesaR1 attesa = AttesaR1::CedendoIlCiclo;
+    // In the "DEBUG" run mode the run opens with this notice (OK only) and
+    // goes on; empty: it asks whether to print only section 5-C and stops
+    // on Yes.
+    QString avvisoAperturaDebug;
+    // The message of section 1 printed alone without an activity.
+    QString messaggioSez1Vuota = QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati Di Consuntivo");
+    // A whole print whose section 1 has no activity goes straight on to
+    // section 2, leaving out the interventions and the overall data.
+    bool sez1VuotaSaltaASez2 = false;
+    // Under structure "S" section 1 is this walk of the projects: it opens,
+    // positions and closes its lists itself and tells whether the dossier
+    // had a project to print. None: the "P" activities through
+    // sez1Attivita.
+    std::function<bool(R1PageState&)> sez1Progetti;
+    // Section 5-C lists the final report's activity types
+    // (g_TipoAttRendiconto) instead of leaving out the projects of a
+    // project structure.
+    bool sez5CTipiDelRendiconto = false;
 };
 
 // The current M layout's pages and choices.

@@ -85,6 +85,12 @@ void cellaAncorataSez1(const PaginaSez1& pagina, double ancora, const QString& t
     cella(StampaAllineato(testo, ancora, QStringLiteral("dx")), pagina.y, testo, fineRiga);
 }
 
+void cellaNumeroAncorataSez1(const PaginaSez1& pagina, double ancora, double numero, bool fineRiga) {
+    const QString testo = kl::CStr(kl::Variant(numero));
+    cella(StampaAllineato(testo, ancora, QStringLiteral("dx")), pagina.y,
+          (numero < 0 ? QString() : QStringLiteral(" ")) + testo + QStringLiteral(" "), fineRiga);
+}
+
 void scendiSez1(double cm) {
     kl::Printer& p = kl::printer();
     p.setCurrentY(p.currentY() + cm * kTwipsPerCm);

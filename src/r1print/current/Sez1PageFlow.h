@@ -125,6 +125,10 @@ bool gestisceCommittentiSez1(R1PageState& stato);
 void cellaSez1(const PaginaSez1& pagina, double cm, const QString& testo, bool fineRiga = false);
 // A cell ending on an anchor (twips) at y.
 void cellaAncorataSez1(const PaginaSez1& pagina, double ancora, const QString& testo, bool fineRiga = false);
+// A number's cell placed as its plain text ends on the anchor and printed
+// as printing shows a number: a blank for the sign of a positive one, the
+// figure, a trailing blank.
+void cellaNumeroAncorataSez1(const PaginaSez1& pagina, double ancora, double numero, bool fineRiga = false);
 
 // Moves the printer down by the given centimetres from its current y.
 void scendiSez1(double cm);

@@ -198,7 +198,7 @@ void contributiDecurtati(const StatoStampaR1P& s) {
     kl::printer().print(QString());
 }
 
-void contributi(const StatoStampaR1P& s) {
+void contributi(const StatoStampaR1P& s, bool approvati) {
     kl::Printer& p = kl::printer();
     const double cima = p.currentY();
     const QString attivita = attivitaRendicontate();
@@ -206,10 +206,13 @@ void contributi(const StatoStampaR1P& s) {
                            sommaAziendeSez1P("ContribPubblico", 60, attivita),
                            QStringLiteral("Contr. priv. riconosciuto"),
                            sommaAziendeSez1P("ContribPrivato", 60, attivita), colonnaRiconosciutoSez1P(s));
-    p.setCurrentY(cima);
-    stampaBloccoContributi(s, QStringLiteral("Contr. pubb. approvato"),
-                           sommaAziendeSez1P("ContribPubblico", 18, attivita), QStringLiteral("Contr. priv. approvato"),
-                           sommaAziendeSez1P("ContribPrivato", 18, attivita), colonnaPreventivoSez1P(s));
+    if (approvati) {
+        p.setCurrentY(cima);
+        stampaBloccoContributi(s, QStringLiteral("Contr. pubb. approvato"),
+                               sommaAziendeSez1P("ContribPubblico", 18, attivita),
+                               QStringLiteral("Contr. priv. approvato"),
+                               sommaAziendeSez1P("ContribPrivato", 18, attivita), colonnaPreventivoSez1P(s));
+    }
     if (EsistonoDecurtazioni()) contributiDecurtati(s);
 }
 
@@ -227,7 +230,7 @@ void testataDatiComplessivi(const R1PageState& stato) {
     p.setFontBold(false);
 }
 
-void StampaSpeseDatiComplessivi(PaginaSez1& pg) {
+void StampaSpeseDatiComplessivi(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzioni) {
     StatoStampaR1P& s = static_cast<StatoStampaR1P&>(pg.stato);
     kl::Printer& p = kl::printer();
     const TotaliSpesaSez1P totali = righeSpesa(pg);
@@ -245,7 +248,7 @@ void StampaSpeseDatiComplessivi(PaginaSez1& pg) {
                      altroCofinanziamento);
 
     // Asked again, as the page always has.
-    if (gestisceCommittenti()) contributi(s);
+    if (gestisceCommittenti()) contributi(s, opzioni.contributiApprovati);
 
     StampaFirmeSoggettoAttuatore(s.OffsetX, p.currentY() + 850.5, 567);
     if (g_Autocertificato == QLatin1String("S")) StampaFirmeRevisore(s.OffsetX, p.currentY() + 850.5, 567);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/p/OverallDataPageP.h"
+
 struct PaginaSez1;
 struct R1PageState;
 
@@ -12,5 +14,6 @@ void testataDatiComplessivi(const R1PageState& stato);
 // The page from the line after "Spesa" to its end: the cost rows by
 // macro-item, the other co-financing, the totals and the closing rules, the
 // contributions and reductions, the signature blocks and the page end.
-// `pagina` is the overall-data page on the P state.
-void StampaSpeseDatiComplessivi(PaginaSez1& pagina);
+// `pagina` is the overall-data page on the P state; of `opzioni` it reads
+// whether the approved contributions print.
+void StampaSpeseDatiComplessivi(PaginaSez1& pagina, const OpzioniDatiComplessiviP& opzioni = {});

@@ -44,23 +44,37 @@ std::unique_ptr<kl::Recordset> sommeMacrocorsi(const QString& somme) {
                                           QStringLiteral(" AND TipoAttivita = 'M'"));
 }
 
+// How a group prints its figures: the values as their texts or as numbers
+// (CampoInNumero of each), the sum as its text or as a number.
+struct NumeriOre {
+    bool valori = false;
+    bool somma = false;
+};
+
 // A group's three hour cells and the whole sum of its numeric values, each
 // first taken to the nearest whole number.
 void gruppoOre(const PaginaSez1& pg, const std::array<kl::Variant, 3>& valori, const std::array<QString, 3>& testi,
-               const std::array<double, 4>& colonne, bool fineRiga) {
+               const std::array<double, 4>& colonne, bool fineRiga, NumeriOre numeri = {}) {
     qint32 somma = 0;
     for (int i = 0; i < 3; ++i) {
-        cellaAncorataSez1(pg, colonne[i], testi[i]);
+        if (numeri.valori)
+            cellaNumeroAncorataSez1(pg, colonne[i], CampoInNumero(valori[i]));
+        else
+            cellaAncorataSez1(pg, colonne[i], testi[i]);
         if (kl::IsNumeric(valori[i])) somma += kl::CLng(valori[i]);
     }
-    cellaAncorataSez1(pg, colonne[3], QString::number(somma), fineRiga);
+    if (numeri.somma)
+        cellaNumeroAncorataSez1(pg, colonne[3], somma, fineRiga);
+    else
+        cellaAncorataSez1(pg, colonne[3], QString::number(somma), fineRiga);
 }
 
-void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s) {
+void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessiviP& opzioni) {
     std::array<kl::Variant, 3> previste;
     std::unique_ptr<kl::Recordset> macro;
     const kl::Recordset* sorgente = &totale(s.rsTotOrePreventivo);
-    if (EsistonoMacrocorsi()) {
+    const bool macrocorsi = EsistonoMacrocorsi();
+    if (macrocorsi) {
         macro =
             sommeMacrocorsi(QStringLiteral("SUM(OreTeoria) AS TotOreTeoriaP, SUM(OrePratica) AS TotOrePraticaP, "
                                            "SUM(OreStage) AS TotOreStageP"));
@@ -73,7 +87,8 @@ void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s) {
     gruppoOre(pg, previste,
               {numero(CampoInNumero(previste[0])), numero(CampoInNumero(previste[1])),
                numero(CampoInNumero(previste[2]))},
-              {s.XTeoriaPreventivo, s.XPraticaPreventivo, s.XStagePreventivo, s.XTotalePreventivo}, false);
+              {s.XTeoriaPreventivo, s.XPraticaPreventivo, s.XStagePreventivo, s.XTotalePreventivo}, false,
+              {opzioni.numeriConSegno && !macrocorsi, opzioni.numeriConSegno});
 
     const kl::Recordset& c = totale(s.rsStampa);
     const std::array<kl::Variant, 3> dichiarate = {c.field(u"TotOreTeoriaC"), c.field(u"TotOrePraticaC"),
@@ -81,7 +96,8 @@ void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s) {
     gruppoOre(pg, dichiarate,
               {numero(CampoInNumero(dichiarate[0])), numero(CampoInNumero(dichiarate[1])),
                numero(CampoInNumero(dichiarate[2]))},
-              {s.XTeoriaConsuntivo, s.XPraticaConsuntivo, s.XStageConsuntivo, s.XTotaleConsuntivo}, false);
+              {s.XTeoriaConsuntivo, s.XPraticaConsuntivo, s.XStageConsuntivo, s.XTotaleConsuntivo}, false,
+              {opzioni.numeriConSegno, opzioni.numeriConSegno});
 
     const kl::Recordset& r = totale(s.rsTotOreRiconosciuto);
     const std::array<kl::Variant, 3> riconosciute = {r.field(0), r.field(1), r.field(2)};
@@ -93,11 +109,11 @@ void rigaOre(PaginaSez1& pg, const StatoStampaR1P& s) {
     } else {
         gruppoOre(pg, riconosciute,
                   {testoTotale(riconosciute[0]), testoTotale(riconosciute[1]), testoTotale(riconosciute[2])}, colonneR,
-                  true);
+                  true, {false, opzioni.numeriConSegno});
     }
 }
 
-void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s) {
+void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessiviP& opzioni) {
     kl::Variant previsti;
     if (EsistonoMacrocorsi())
         previsti = sommeMacrocorsi(QStringLiteral("SUM(AllieviPrevisti) AS TotAllP"))->field(u"TotAllP");
@@ -113,7 +129,10 @@ void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s) {
             cellaAncorataSez1(pg, colonna, kTrattiniTotali);
             return;
         }
-        cellaAncorataSez1(pg, colonna, NessunaAttivitaRendicontata() ? QStringLiteral("   ") : testoTotale(v));
+        cellaAncorataSez1(pg, colonna,
+                          opzioni.allieviInBiancoSenzaCorsiRendicontati && NessunaAttivitaRendicontata()
+                              ? QStringLiteral("   ")
+                              : testoTotale(v));
         somma += CampoInNumero(v);
     };
     dichiarati(u"TotAllM", s.XMaschiConsuntivo);
@@ -135,12 +154,15 @@ void rigaAllievi(PaginaSez1& pg, const StatoStampaR1P& s) {
                       m.isNull() && f.isNull() ? kPuntiniTotali : numero(CampoInNumero(m) + CampoInNumero(f)), true);
 }
 
-void rigaValoreAtteso(PaginaSez1& pg, const StatoStampaR1P& s) {
+void rigaValoreAtteso(PaginaSez1& pg, const StatoStampaR1P& s, const OpzioniDatiComplessiviP& opzioni) {
     const bool rileva = g_RilevaAssunzioni == QLatin1String("S");
     const kl::Recordset& va = totale(s.rsTotValoreAtteso);
-    cellaAncorataSez1(pg, s.XTotalePreventivo,
-                      s.ValoreAttesoPratica >= 0 ? numero(s.ValoreAttesoPratica)
-                                                 : QStringLiteral("Diverso per centro di costo"));
+    if (s.ValoreAttesoPratica < 0)
+        cellaAncorataSez1(pg, s.XTotalePreventivo, QStringLiteral("Diverso per centro di costo"));
+    else if (opzioni.numeriConSegno)
+        cellaNumeroAncorataSez1(pg, s.XTotalePreventivo, s.ValoreAttesoPratica);
+    else
+        cellaAncorataSez1(pg, s.XTotalePreventivo, numero(s.ValoreAttesoPratica));
     cellaAncorataSez1(pg, s.XTotaleConsuntivo, rileva ? testoTotale(va.field(u"TotRendVA")) : kPuntiniVASez1);
     const kl::Variant riconosciuto = va.field(u"TotRiconVA");
     cellaAncorataSez1(pg, s.XTotaleRiconosciuto,
@@ -161,26 +183,27 @@ void etichetta(PaginaSez1& pg, double y, const QString& testo) {
 
 }  // namespace
 
-void StampaDatiComplessivi(StatoStampaR1P& stato) {
+void StampaDatiComplessivi(StatoStampaR1P& stato, const OpzioniDatiComplessiviP& opzioni) {
     kl::Printer& p = kl::printer();
     PaginaSez1 pg = paginaSez1P(stato, testataDatiComplessivi);
+    if (opzioni.modello) opzioni.modello(pg.modello);
 
     ApriPaginaR1(stato, 0, -396.9);
     testataDatiComplessivi(stato);
-    StampaTabellaOre(stato, true);
+    pg.modello.titoliColonne(stato, TitoliSez1::ConDurata);
 
     // Hours, and the first rule below them.
     pg.y = kYInizioSez1;
-    rigaOre(pg, stato);
+    rigaOre(pg, stato, opzioni);
     scendiSez1(0.1);
     const double y1 = p.currentY();
     rigaSez1(stato, y1);
 
     // Trainees under their titles, the four bars from the first rule.
     etichetta(pg, y1 + 113.4, QStringLiteral("Allievi"));
-    StampaTabellaAllievi(stato, y1 + 113.4);
+    pg.modello.titoliAllievi(stato, y1 + 113.4);
     pg.y = p.currentY() + 113.4;
-    rigaAllievi(pg, stato);
+    rigaAllievi(pg, stato, opzioni);
     chiudiAllieviSez1(stato, y1);
     const double y2 = p.currentY() - 5;
 
@@ -188,7 +211,7 @@ void StampaDatiComplessivi(StatoStampaR1P& stato) {
     etichetta(pg, y2 + 113.4,
               g_RilevaAssunzioni == QLatin1String("S") ? QStringLiteral("Assunti") : QStringLiteral("V.A."));
     pg.y = p.currentY();
-    rigaValoreAtteso(pg, stato);
+    rigaValoreAtteso(pg, stato, opzioni);
     scendiSez1(0.1);
     const double y3 = p.currentY();
     rigaSez1(stato, y3);
@@ -198,5 +221,5 @@ void StampaDatiComplessivi(StatoStampaR1P& stato) {
     p.setFontBold(true);
     AggiornaAvanzamento(stato, 50);
     etichetta(pg, y3 + 56.7 + 113.4, QStringLiteral("Spesa"));
-    StampaSpeseDatiComplessivi(pg);
+    StampaSpeseDatiComplessivi(pg, opzioni);
 }

@@ -6,6 +6,7 @@
 #include "r1print/p/Sez1ActivityPageP.h"
 #include "r1print/p/Sez1InterventionPageP.h"
 #include "r1print/p/Sez1MacroCoursePageP.h"
+#include "r1print/p/Sez1ProjectWalkP.h"
 #include "r1print/p/Sez5ListsP.h"
 
 #include "r1print/control/CheckListPrint.h"
@@ -19,9 +20,7 @@
 #include "core/ClientCompanyPredicates.h"
 #include "core/DirectivePredicates.h"
 #include "core/DirectiveStructureMessage.h"
-#include "core/DossierMacroCourses.h"
 #include "core/Globals.h"
-#include "platform/base/VbConvert.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/RunMode.h"
 
@@ -46,8 +45,6 @@ enum class Passo {
 // What a step leaves to the driver: the next step, a later step, the end
 // status (a single section done or empty) or an immediate return.
 enum class Esito { Prosegui, SaltaASez2, AllaFine, Esci };
-
-qint32 idAttivita(const kl::Recordset& rs) { return kl::CLng(rs.field(u"IDAttivita")); }
 
 class DriverP {
 public:
@@ -139,27 +136,6 @@ private:
                             QStringLiteral("Stampa Sez.1"), Esito::SaltaASez2);
     }
 
-    // A project's pages: its courses (by macro-course when the dossier has
-    // any, each macro-course after its courses), then the project.
-    void progetto() {
-        if (EsistonoMacrocorsi()) {
-            s.apriMacrocorsi();
-            for (; !s.rsMacrocorsi->eof(); s.rsMacrocorsi->moveNext()) {
-                s.apriCorsiMacrocorso(true);
-                for (; !s.rsCorsiMacrocorso->eof(); s.rsCorsiMacrocorso->moveNext())
-                    StampaSez1Macrocorso(s, idAttivita(*s.rsCorsiMacrocorso), QStringLiteral("C"));
-                StampaSez1Macrocorso(s, idAttivita(*s.rsMacrocorsi), QStringLiteral("M"));
-            }
-            s.rsMacrocorsi.reset();
-        } else {
-            s.apriCorsiMacrocorso(false);
-            for (; !s.rsCorsiMacrocorso->eof(); s.rsCorsiMacrocorso->moveNext())
-                StampaSez1Macrocorso(s, idAttivita(*s.rsCorsiMacrocorso), QStringLiteral("C"));
-        }
-        s.rsCorsiMacrocorso.reset();
-        StampaSez1Macrocorso(s, idAttivita(*s.rsProgetti), QStringLiteral("P"));
-    }
-
     Esito sez1Attivita() {
         AggiornaAvanzamento(s, 0);
         ImpostaStatoStampa(s, g_Autocertificato == QLatin1String("S")
@@ -174,13 +150,10 @@ private:
             stampaRighe(*s.rsStampa, [this] { StampaSez1Attivita(s); });
             s.rsStampa.reset();
         } else if (g_StrutturaProgetto == QLatin1String("S")) {
-            s.apriProgetti();
-            if (s.rsProgetti->eof()) {
-                s.rsProgetti.reset();
+            if (!StampaSez1Progetti(s, [](StatoStampaR1P& stato, qint32 id, const QString& tipo) {
+                    StampaSez1Macrocorso(stato, id, tipo);
+                }))
                 return nessunaAttivita();
-            }
-            stampaRighe(*s.rsProgetti, [this] { progetto(); });
-            s.rsProgetti.reset();
         } else {
             strutturaDirettivaNonGestita();
         }
