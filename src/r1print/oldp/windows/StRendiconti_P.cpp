@@ -4,24 +4,11 @@
 
 #include "r1print/kit/R1BlankModule.h"
 #include "r1print/oldp/DatiStampa.h"
+#include "r1print/oldp/ModelloRendicontiP.h"
 #include "r1print/p/PFormOptions.h"
 
 #include "calc/AggregatedCourses.h"
 #include "core/DossierMacroCourses.h"
-
-namespace {
-
-StRendiconti_P::ModelloR1P& modelloInUso() {
-    static StRendiconti_P::ModelloR1P modello;
-    return modello;
-}
-
-}  // namespace
-
-StRendiconti_P::ModelloSostituito::ModelloSostituito(ModelloR1P modello)
-    : precedente(std::exchange(modelloInUso(), std::move(modello))) {}
-
-StRendiconti_P::ModelloSostituito::~ModelloSostituito() { modelloInUso() = std::move(precedente); }
 
 StRendiconti_P::StRendiconti_P() : ui(std::make_unique<Ui::StRendiconti_P>()) {
     ui->setupUi(this);
@@ -37,6 +24,6 @@ void StRendiconti_P::caricaDatiIntestazione() {
     if (EsistonoMacrocorsi()) AggiornaAllieviValoreMacrocorsi();
 }
 
-void StRendiconti_P::stampaModello() { modelloInUso()(statoP()); }
+void StRendiconti_P::stampaModello() { StampaModelloR1(statoP()); }
 
 void StRendiconti_P::stampaModuloVuoto() { StampaModuloVuotoR1(statoP().avanzamento, ModuloVuotoP()); }

@@ -5,7 +5,6 @@
 
 #include "platform/ui/widgets/Form.h"
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -28,20 +27,6 @@ public:
     const StatoRendicontiP& statoRendicontiP() const {
         return static_cast<const StatoRendicontiP&>(FinestraStampaR1::statoStampa());
     }
-
-    // The driver the window prints the model with; tests put a recording
-    // one in its place for their lifetime.
-    using ModelloR1P = std::function<void(StatoRendicontiP&)>;
-    class ModelloSostituito {
-    public:
-        explicit ModelloSostituito(ModelloR1P modello);
-        ~ModelloSostituito();
-        ModelloSostituito(const ModelloSostituito&) = delete;
-        ModelloSostituito& operator=(const ModelloSostituito&) = delete;
-
-    private:
-        ModelloR1P precedente;
-    };
 
 protected:
     void caricaDatiIntestazione() override;

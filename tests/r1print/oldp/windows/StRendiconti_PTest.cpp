@@ -111,19 +111,22 @@ protected:
         for (const Messaggio& m : messaggi) dialogs.expectMessage(m.testo).answer(m.risposta);
     }
 
-    // Each ended job: a report by its name, a page of the model by the
-    // text the driver printed on it.
+    // Each ended job: a report by its name, the pages of the model by
+    // their mark (the run of pages of one mark as one entry).
     QStringList lavori() const {
+        static const QStringList marche{"ORIGINALE", "COPIA", "SEZIONI-COMPILATE", "BOZZA-SINGOLA"};
         QStringList out;
         const auto testi = device->texts();
         for (int j = 0; j < int(device->endedJobs().size()); ++j) {
             QStringList lavoro;
             for (const kl::RecordedText& t : testi)
                 if (t.job == j) lavoro.append(t.text);
-            QString nome = lavoro.value(0);
+            QString nome = QStringLiteral("?");
+            for (const QString& m : marche)
+                if (lavoro.contains(m)) nome = m;
             for (const QString& r : kReport)
                 if (lavoro.contains(r)) nome = r;
-            out.append(nome);
+            if (!marche.contains(nome) || out.isEmpty() || out.last() != nome) out.append(nome);
         }
         return out;
     }
@@ -156,14 +159,6 @@ protected:
 
     QStringList eseguiti;
     kl::report::ReportRunWatcher previousWatcher;
-    // What the window handed its driver at each run: the mark, whether it
-    // is a draft, and the dossier of the print data loaded before.
-    QStringList modelli;
-    StRendiconti_P::ModelloSostituito modello{[this](StatoRendicontiP& s) {
-        modelli.append(s.DescrizioneTipoStampa + (s.StampaBozza ? " bozza " : " definitivo ") + s.DatiStampa[0]);
-        kl::printer().print(s.DescrizioneTipoStampa);
-        kl::printer().endDoc();
-    }};
 };
 
 const QString kEffettuata = QStringLiteral("Stampa effettuata.");
@@ -178,65 +173,35 @@ TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
         const char* sezione;
         const char* dicitura;
         QList<Messaggio> messaggi;
-        QStringList modelli;
         QStringList lavori;
     } casi[] = {
-        {"Definitiva",
-         false,
-         "",
-         "COPIA",
-         messaggiSet + QList<Messaggio>{{kCopia, kl::Answer::Yes}} + messaggiSet,
-         {"ORIGINALE definitivo 2009/1234", "COPIA definitivo 2009/1234"},
+        {"Definitiva", false, "", "COPIA", messaggiSet + QList<Messaggio>{{kCopia, kl::Answer::Yes}} + messaggiSet,
          QStringList{"ORIGINALE"} + set + QStringList{"COPIA"} + set},
-        {"Definitiva",
-         false,
-         "",
-         "ORIGINALE",
-         messaggiSet + QList<Messaggio>{{kCopia, kl::Answer::No}},
-         {"ORIGINALE definitivo 2009/1234"},
+        {"Definitiva", false, "", "ORIGINALE", messaggiSet + QList<Messaggio>{{kCopia, kl::Answer::No}},
          QStringList{"ORIGINALE"} + set},
-        // The section the driver leaves to the window: the reports and the
-        // copy all the same.
-        {"Definitiva",
-         false,
-         "ContoEconomico",
-         "ORIGINALE",
-         messaggiSet + QList<Messaggio>{{kCopia, kl::Answer::No}},
-         {"ORIGINALE definitivo 2009/1234"},
-         QStringList{"ORIGINALE"} + set},
-        {"SEZIONI-COMPILATE",
-         false,
-         "",
-         "SEZIONI-COMPILATE",
-         {},
-         {"SEZIONI-COMPILATE bozza 2009/1234"},
-         {"SEZIONI-COMPILATE"}},
-        {"BOZZA-SINGOLA", false, "Sez34", "BOZZA-SINGOLA", {}, {"BOZZA-SINGOLA bozza 2009/1234"}, {"BOZZA-SINGOLA"}},
-        {"BOZZA-SINGOLA",
-         false,
-         "ContoEconomico",
-         "BOZZA-SINGOLA",
-         {{kEffettuata}},
-         {"BOZZA-SINGOLA bozza 2009/1234"},
-         {"BOZZA-SINGOLA", "StampaSez5C_Riepilogo"}},
-        {"ANTEPRIMA", false, "Sez1", "ANTEPRIMA", {}, {}, {}},
-        {"ANTEPRIMA", false, "ContoEconomico", "ANTEPRIMA", {{kEffettuata}}, {}, {"StampaSez5C_Riepilogo"}},
-        {"Bozza", false, "", "BOZZA", {{"TipoStampa = Bozza"}}, {}, {}},
-        {"MODULO-VUOTO", false, "", "MODULO-VUOTO", {{"TipoStampa = MODULO-VUOTO"}}, {}, {}},
+        // The section the driver leaves to the window: no page, yet the
+        // reports and the copy all the same.
+        {"Definitiva", false, "ContoEconomico", "ORIGINALE", messaggiSet + QList<Messaggio>{{kCopia, kl::Answer::No}},
+         set},
+        {"SEZIONI-COMPILATE", false, "", "SEZIONI-COMPILATE", {}, {"SEZIONI-COMPILATE"}},
+        {"BOZZA-SINGOLA", false, "Sez34", "BOZZA-SINGOLA", {}, {"BOZZA-SINGOLA"}},
+        {"BOZZA-SINGOLA", false, "ContoEconomico", "BOZZA-SINGOLA", {{kEffettuata}}, {"StampaSez5C_Riepilogo"}},
+        {"ANTEPRIMA", false, "Sez1", "ANTEPRIMA", {}, {}},
+        {"ANTEPRIMA", false, "ContoEconomico", "ANTEPRIMA", {{kEffettuata}}, {"StampaSez5C_Riepilogo"}},
+        {"Bozza", false, "", "BOZZA", {{"TipoStampa = Bozza"}}, {}},
+        {"MODULO-VUOTO", false, "", "MODULO-VUOTO", {{"TipoStampa = MODULO-VUOTO"}}, {}},
         // A kind outside the list: both messages, then nothing at all.
-        {"definitiva", false, "", "", {{"TipoStampa non previsto"}, {"TipoStampa = definitiva"}}, {}, {}},
+        {"definitiva", false, "", "", {{"TipoStampa non previsto"}, {"TipoStampa = definitiva"}}, {}},
         // The blank module whatever the kind: the self-certified template.
-        {"Definitiva", true, "", "BOZZA VUOTA", {}, {}, {}},
+        {"Definitiva", true, "", "BOZZA VUOTA", {}, {}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.tipo << (c.vuoto ? " vuoto " : " ") << c.sezione);
         device->clear();
         eseguiti.clear();
-        modelli.clear();
         attendi(c.messaggi);
         StRendiconti_P& f = apri(c.tipo, c.sezione, c.vuoto);
         dialogs.verify();
-        EXPECT_EQ(modelli, c.modelli);
         EXPECT_EQ(f.statoRendicontiP().DescrizioneTipoStampa, c.dicitura);
         EXPECT_EQ(testo("LblTipStampa"), QStringLiteral("Tipo stampa : ") + c.dicitura);
         const QStringList stampati = lavori();
@@ -251,8 +216,10 @@ TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
             EXPECT_EQ(stampati, c.lavori);
         }
         EXPECT_EQ(eseguiti, c.lavori.filter(QRegularExpression("^St")));
-        // The blank module loads no print data.
+        // The blank module loads no print data; the pages' heading data are
+        // the dossier's.
         EXPECT_EQ(f.statoRendicontiP().DatiStampa[0].isEmpty(), c.vuoto);
+        if (!c.vuoto) EXPECT_EQ(f.statoRendicontiP().DatiStampa[0], g_NumPratica);
         EXPECT_EQ(testo("lblNumPratica"), g_NumPratica);
         EXPECT_TRUE(esci()->isEnabled());
         EXPECT_TRUE(puntatoreNormale());
@@ -316,41 +283,33 @@ TEST_F(StRendicontiPVecchio, AFailedRebuildOfThePrintSumsStopsTheReports) {
     EXPECT_TRUE(esci()->isEnabled());
 }
 
-// The print data are loaded, and the plans' trainee values taken from their
-// macro-courses, before the driver runs.
-TEST_F(StRendicontiPVecchio, ThePlansTraineeValuesComeFromTheirMacroCoursesFirst) {
+// The plans' trainee values are taken from their macro-courses for the
+// print.
+TEST_F(StRendicontiPVecchio, ThePlansTraineeValuesComeFromTheirMacroCourses) {
     prepara();
     sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 7 WHERE IdAttivita = 2100");
     sql("UPDATE Corsi_Spese_Approvate SET Allievi_Valore = 0 WHERE IdAttivita = 2000");
-    QString valore;
-    StRendiconti_P::ModelloSostituito lettura([&](StatoRendicontiP&) {
-        valore = kl::test::rowLines(*g_dbKL5500,
-                                    "SELECT Allievi_Valore FROM Corsi_Spese_Approvate WHERE "
-                                    "IdAttivita = 2000")
-                     .join("|");
-    });
     apri("SEZIONI-COMPILATE");
     dialogs.verify();
-    EXPECT_EQ(valore, "28");
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
+                                 "SELECT Allievi_Valore FROM Corsi_Spese_Approvate WHERE IdAttivita = 2000"),
+              QStringList({"28"}));
 }
 
 // An error of the print is shown by the window's guard: the open page is
 // thrown away and nothing more is printed or asked.
 TEST_F(StRendicontiPVecchio, AnErrorOfThePrintStopsIt) {
     prepara();
-    StRendiconti_P::ModelloSostituito guasto([](StatoRendicontiP& s) {
-        kl::printer().print(s.DescrizioneTipoStampa);
-        kl::printer().endDoc();
-        kl::printer().print(s.DescrizioneTipoStampa);
-        throw kl::AppError(3078, QStringLiteral("Tabella QryOperRend non trovata"));
-    });
-    dialogs.expectMessageContaining("Tabella QryOperRend non trovata").withIcon(kl::Icon::Critical);
+    // The macro-item totals are read halfway down the section-1 pages.
+    sql("DROP TABLE TblMaturati");
+    dialogs.expectMessageContaining("TblMaturati").withIcon(kl::Icon::Critical);
     apri("Definitiva");
     dialogs.verify();
     EXPECT_EQ(lavori(), QStringList({"ORIGINALE"}));
     EXPECT_EQ(device->discardedJobs().size(), 1u);
     EXPECT_FALSE(kl::printer().jobOpen());
     EXPECT_TRUE(eseguiti.isEmpty());
+    EXPECT_NE(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
     EXPECT_TRUE(puntatoreNormale());
     EXPECT_TRUE(esci()->isEnabled());
 }
@@ -364,7 +323,6 @@ TEST_F(StRendicontiPVecchio, TheBlankModuleWithoutItsTemplate) {
     dialogs.expectMessageContaining("Errore 53\r\n").withTitle("Errore in fase di stampa").withIcon(kl::Icon::Critical);
     apri("SEZIONI-COMPILATE", QString(), true);
     dialogs.verify();
-    EXPECT_TRUE(modelli.isEmpty());
     EXPECT_TRUE(device->endedJobs().empty());
     EXPECT_EQ(testo("LblStampaDi"), "Stampa FRONTESPIZIO in corso ...");
     EXPECT_TRUE(puntatoreNormale());
