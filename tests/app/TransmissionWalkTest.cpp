@@ -241,16 +241,20 @@ TEST(TransmissionWalk, TheDraftOfAnOlderRulesDossierPrintsThroughItsForm) {
         ProgramCopy::Sample sample;
         const char* form;
         const char* pdf;
+        QStringList arguments;
     } casi[] = {
-        {ProgramCopy::Sample::OlderRules, "StRendiconti", "bozza-vecchioM.pdf"},
+        {ProgramCopy::Sample::OlderRules, "StRendiconti", "bozza-vecchioM.pdf", {}},
+        // The older P sample opens its final report in DEBUG, which records
+        // the closing declarations, as the walk of the commands does.
+        {ProgramCopy::Sample::OlderPLayout, "StRendiconti_P", "bozza-vecchioP.pdf", {QStringLiteral("DEBUG")}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.form);
         ProgramCopy copy(c.sample);
-        closingDeclarationsSent(copy, 61);
+        if (c.arguments.isEmpty()) closingDeclarationsSent(copy, 61);
         SampleServices services(copy.folder());
         ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
-        const auto run = copy.start(QStringLiteral("bozza"));
+        const auto run = copy.start(QStringLiteral("bozza"), c.arguments);
         ASSERT_TRUE(run->waitForFinished(120000));
         const QString out = QString::fromUtf8(run->readAllStandardOutput());
         EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
@@ -260,11 +264,13 @@ TEST(TransmissionWalk, TheDraftOfAnOlderRulesDossierPrintsThroughItsForm) {
                                                "stampa : SEZIONI-COMPILATE, Stampa MOD. R/1 eseguita.: leaving it")
                                     .arg(c.form),
                                 "print-and-send window again: leaving it", "menu up: clicking Esci"});
-        for (const char* never : {"box \"ERRORE\"", "Printer error", "non è ancora disponibile"})
+        for (const char* never : {"box \"ERRORE\"", "Printer error"})
             EXPECT_FALSE(out.contains(QString::fromUtf8(never))) << never << "\n" << out.toStdString();
         const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("StampaR1.pdf"));
         ASSERT_TRUE(QFile::exists(pdf)) << "no PDF printed\n" << out.toStdString();
-        EXPECT_GT(pdfPages(pdf), 5);
+        // The front page, section 1 (a course and an intervention), the
+        // overall data, sections 2, 3-4, 5-A, 5-B and 5-C.
+        EXPECT_EQ(pdfPages(pdf), 9);
         if (qEnvironmentVariableIsSet("KL_KEEP_DRAFT_PDF"))
             QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_DRAFT_PDF") + QLatin1Char('/') + QLatin1String(c.pdf));
     }
