@@ -414,8 +414,11 @@ private:
         return window.findChild<QPushButton*>(QLatin1String(name));
     }
 
-    void definitiveStep() {
-        tellNewWindow();
+    // Steps 0 to 3 of the scripts that print from the print-and-send window:
+    // the final report from the menu, its print-and-send window, and there
+    // the printer set to the PDF file "StampaR1.pdf" of the program folder.
+    // True when it took this tick.
+    bool toPrintAndSendOnPdf() {
         if (step_ == 0 && menuUp()) {
             next("menu up: opening the final report");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdRendiconto")));
@@ -428,7 +431,16 @@ private:
         } else if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
                    dialog && step_ == 3) {
             printToFile(*dialog);
-        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 4) {
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void definitiveStep() {
+        tellNewWindow();
+        if (toPrintAndSendOnPdf()) return;
+        if (QWidget* window = modalNamed("StTrasm"); window && step_ == 4) {
             next("print-and-send window up: definitive print and send");
             clickLater(button(*window, "cmdInvia1"));
         } else if (QWidget* send = modalNamed("Invia"); send && step_ == 5 && printing_ == 0) {
@@ -473,19 +485,8 @@ private:
     }
 
     void draftStep() {
-        if (step_ == 0 && menuUp()) {
-            next("menu up: opening the final report");
-            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdRendiconto")));
-        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 1) {
-            next("final report up: opening the print-and-send window");
-            clickLater(button(*report, "cmdStampaInvia"));
-        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 2) {
-            next("print-and-send window up: choosing the printer");
-            clickLater(button(*window, "cmdImpostaPrinter"));
-        } else if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-                   dialog && step_ == 3) {
-            printToFile(*dialog);
-        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 4) {
+        if (toPrintAndSendOnPdf()) return;
+        if (QWidget* window = modalNamed("StTrasm"); window && step_ == 4) {
             next("print-and-send window up: draft print");
             clickLater(button(*window, "cmdStBozza"));
         } else if (QWidget* print = QApplication::activeModalWidget();

@@ -4,6 +4,7 @@
 // variants, the CIF years, the sub-item switch and its restore, and the
 // "DEBUG" snapshots of the associated print sums.
 
+#include "r1print/PaidQuoteShares.h"
 #include "r1print/R1Fixture.h"
 #include "r1print/ReportRunLog.h"
 
@@ -15,7 +16,6 @@
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
-#include "platform/db/Transaction.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportRun.h"
 #include "platform/ui/RunMode.h"
@@ -247,25 +247,7 @@ TEST_F(Sez5CReports, ThousandPaidRowsPrintWithoutAskingAThousandAndOneAsk) {
     prepara();
     sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
     // 996 more paid rows: 1000 with the sample's four.
-    kl::Database& vx = *g_cnVX7310;
-    {
-        kl::Transaction t(vx);
-        for (int i = 0; i < 996; ++i) {
-            const QString progr = QStringLiteral("1%1").arg(i, 5, 10, QLatin1Char('0'));
-            vx.execute(QStringLiteral("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, "
-                                      "TipoGiustif, DataQuietanza, AnnualitaCif) VALUES ('A', 417, '%1', 2, "
-                                      "#06/01/2009#, '9999')")
-                           .arg(progr),
-                       kl::FailOnError);
-            vx.execute(QStringLiteral(
-                           "INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, "
-                           "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, "
-                           "'%1', 1002, 'b', 2, 1, '9999')")
-                           .arg(progr),
-                       kl::FailOnError);
-        }
-        t.commit();
-    }
+    AggiungiQuoteQuietanzate(*g_cnVX7310, 996);
     g_VociSpesaValide = QStringLiteral("fghil");  // no CIF reports
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");

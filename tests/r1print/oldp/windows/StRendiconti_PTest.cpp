@@ -5,7 +5,8 @@
 // set stopped by a failed rebuild of the print sums, and errors of the print
 // and of the blank module.
 
-#include "r1print/R1PrintFolder.h"
+#include "r1print/PaidQuoteShares.h"
+#include "r1print/R1PrintWindowTest.h"
 #include "r1print/p/PProjectFixture.h"
 
 #include "r1print/control/R1PrintGlobals.h"
@@ -16,7 +17,6 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/StatementFailure.h"
-#include "platform/db/Transaction.h"
 #include "platform/print/CurrentPrinter.h"
 #include "platform/report/ReportRun.h"
 #include "platform/ui/widgets/Forms.h"
@@ -39,14 +39,6 @@
 
 namespace {
 
-const QStringList kReport{"StampaSez5C",
-                          "StampaSez5Cassoc",
-                          "StampaSez5C_Riepilogo",
-                          "StampaSez5C_RiepilogoB",
-                          "StampaSez5C_RiepilogoC",
-                          "StampaQP_CIFsede",
-                          "StR1Sez5C_CIF"};
-
 const char* const kCopia = "Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?";
 const char* const kMolte = "Il numero di pagine da stampare è elevato.\nSi desidera effettuare comunque la stampa?";
 
@@ -56,51 +48,16 @@ struct Messaggio {
     kl::Answer risposta = kl::Answer::Ok;
 };
 
-class StRendicontiPVecchio : public PSez1MacroCoursePage {
+class StRendicontiPVecchio : public R1PrintWindowTest<PSez1MacroCoursePage, StRendiconti_P> {
 protected:
-    ~StRendicontiPVecchio() override {
-        kl::Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        kl::report::setReportRunWatcher(previousWatcher);
-        g_TipoStampa.clear();
-        g_SezioneDaStampare.clear();
-        g_StampaModuloVuoto = false;
-        g_VociSpesaValide.clear();
-        g_StampaInCorso = false;
-        g_ParametriReport.clear();
-        g_ConvenzioneRep.clear();
-        g_PathMdb.clear();
-    }
-
-    // The project dossier with its macro-course, the reports and blank
-    // modules in the program folder, the receipts database open as the
-    // opener of a definitive print leaves it, sub-items not associated.
+    // The project dossier with its macro-course under the older rules,
+    // printed as the window prints it.
     void prepara() {
         prepare();
         sql("UPDATE Direttiva SET ObbligoChiusura = 'N'");
-        copiaFileStampaR1(program.folder());
-        sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
-        ApriDbVX7310();
-        g_PathMdb = g_dbKL5500->name();
-        g_VociSpesaValide = QStringLiteral("abcde");
+        preparaStampaR1();
         g_ConvenzioneRep = g_NumProtAtto;
-        previousWatcher = kl::report::setReportRunWatcher([this](const kl::report::ReportRequest& r) {
-            eseguiti.append(QFileInfo(r.reportFile).completeBaseName());
-        });
     }
-
-    StRendiconti_P& apri(const QString& tipo, const QString& sezione = QString(), bool vuoto = false) {
-        g_TipoStampa = tipo;
-        g_SezioneDaStampare = sezione;
-        g_StampaModuloVuoto = vuoto;
-        StRendiconti_P& f = StRendiconti_P::instance();
-        f.showModeless();
-        return f;
-    }
-    static QString testo(const char* controllo) {
-        return StRendiconti_P::instance().control<QLabel>(controllo)->text();
-    }
-    static QPushButton* esci() { return StRendiconti_P::instance().control<QPushButton>("CmdEsci"); }
     static bool puntatoreNormale() { return QGuiApplication::overrideCursor() == nullptr; }
     void chiudi() {
         StRendiconti_P::instance().unload();
@@ -116,15 +73,11 @@ protected:
     QStringList lavori() const {
         static const QStringList marche{"ORIGINALE", "COPIA", "SEZIONI-COMPILATE", "BOZZA-SINGOLA"};
         QStringList out;
-        const auto testi = device->texts();
-        for (int j = 0; j < int(device->endedJobs().size()); ++j) {
-            QStringList lavoro;
-            for (const kl::RecordedText& t : testi)
-                if (t.job == j) lavoro.append(t.text);
+        for (const QStringList& lavoro : testiDeiLavori()) {
             QString nome = QStringLiteral("?");
             for (const QString& m : marche)
                 if (lavoro.contains(m)) nome = m;
-            for (const QString& r : kReport)
+            for (const QString& r : kReportSez5C)
                 if (lavoro.contains(r)) nome = r;
             if (!marche.contains(nome) || out.isEmpty() || out.last() != nome) out.append(nome);
         }
@@ -139,26 +92,8 @@ protected:
                                                                       "NOT NULL"))
                                           ->field("N"));
         ASSERT_LE(presenti, numero);
-        kl::Transaction t(vx);
-        for (int i = presenti; i < numero; ++i) {
-            const QString progr = QStringLiteral("1%1").arg(i, 5, 10, QLatin1Char('0'));
-            vx.execute(QStringLiteral("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, "
-                                      "TipoGiustif, DataQuietanza, AnnualitaCif) VALUES ('A', 417, '%1', 2, "
-                                      "#06/01/2009#, '9999')")
-                           .arg(progr),
-                       kl::FailOnError);
-            vx.execute(QStringLiteral(
-                           "INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, "
-                           "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, "
-                           "'%1', 1002, 'b', 2, 1, '9999')")
-                           .arg(progr),
-                       kl::FailOnError);
-        }
-        t.commit();
+        AggiungiQuoteQuietanzate(vx, numero - presenti, presenti);
     }
-
-    QStringList eseguiti;
-    kl::report::ReportRunWatcher previousWatcher;
 };
 
 const QString kEffettuata = QStringLiteral("Stampa effettuata.");
@@ -214,6 +149,16 @@ TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
             EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
         } else {
             EXPECT_EQ(stampati, c.lavori);
+        }
+        // The copy is the whole model again.
+        if (c.lavori.contains("COPIA")) {
+            const auto pagine = [this](const char* marca) {
+                int n = 0;
+                for (const QStringList& lavoro : testiDeiLavori()) n += lavoro.contains(marca);
+                return n;
+            };
+            EXPECT_GT(pagine("ORIGINALE"), 5);
+            EXPECT_EQ(pagine("COPIA"), pagine("ORIGINALE"));
         }
         EXPECT_EQ(eseguiti, c.lavori.filter(QRegularExpression("^St")));
         // The blank module loads no print data; the pages' heading data are
