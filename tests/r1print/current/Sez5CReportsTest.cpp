@@ -95,6 +95,18 @@ protected:
                         .arg(annualita));
     }
 
+    // Tutoring is printed under item "d"; no sub-item under its own item,
+    // and the table of the receipts program has its 200 rows.
+    void tutoraggioSottoD() {
+        sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
+        sqlReceipts(
+            "UPDATE SottoVociSpesa SET AssocVoceSpesa = 'd' WHERE CodVoceSpesa = 'b' AND CodSottoVoceSpesa = 2");
+        for (int i = 0; i < 200; ++i)
+            sqlReceipts(QStringLiteral("INSERT INTO SottoVociSpesa (CodVoceSpesa, CodSottoVoceSpesa, Descrizione, "
+                                       "AssocVoceSpesa) VALUES ('z', %1, 'Riempitivo', '')")
+                            .arg(i % 250));
+    }
+
     QStringList reports() const { return registro.reports(); }
     QStringList receipts(const QString& select) { return kl::test::rowLines(*g_dbVX7310, select); }
 
@@ -169,6 +181,25 @@ TEST_F(Sez5CReports, AFailedRebuildOfThePrintSumsStopsTheSet) {
     EXPECT_TRUE(runs.empty());
     EXPECT_TRUE(device->endedJobs().empty());
     EXPECT_EQ(pointer.changes, QStringList({"clessidra", "clessidra", "normale"}));
+}
+
+// The same for the associated sums: the sub-items are put back all the
+// same.
+TEST_F(Sez5CReports, AFailedRebuildOfTheAssociatedSumsStopsTheSet) {
+    prepara(/*associati=*/true);
+    tutoraggioSottoD();
+    const QString sottoVoci = QStringLiteral("SELECT * FROM SottoVociSpesa ORDER BY CodVoceSpesa, CodSottoVoceSpesa");
+    const QStringList prima = receipts(sottoVoci);
+    kl::db::StatementFailure failure("DELETE * FROM SommaVociCorsi", 0, 3035, kl::db::StatementFailure::Level::Program);
+    dialogs.expectMessageContaining("3035 - ");
+
+    StampaReportSez5C(crStampa, pointer);
+
+    dialogs.verify();
+    EXPECT_TRUE(failure.fired());
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(receipts(sottoVoci), prima);
+    EXPECT_EQ(pointer.changes.last(), "normale");
 }
 
 TEST_F(Sez5CReports, NoPairToPrintSpeaksOfThisPrint) {
@@ -327,14 +358,7 @@ TEST_F(Sez5CReports, TheIncomeStatementsFiveParameters) {
 
 TEST_F(Sez5CReports, AssociatedSubItemsAreSwitchedForThePrintAndPutBack) {
     prepara(/*associati=*/true);
-    // Tutoring is printed under item "d"; no sub-item under its own item,
-    // and the table of the receipts program has its 200 rows.
-    sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
-    sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = 'd' WHERE CodVoceSpesa = 'b' AND CodSottoVoceSpesa = 2");
-    for (int i = 0; i < 200; ++i)
-        sqlReceipts(QStringLiteral("INSERT INTO SottoVociSpesa (CodVoceSpesa, CodSottoVoceSpesa, Descrizione, "
-                                   "AssocVoceSpesa) VALUES ('z', %1, 'Riempitivo', '')")
-                        .arg(i % 250));
+    tutoraggioSottoD();
     const QString sottoVoci = QStringLiteral("SELECT * FROM SottoVociSpesa ORDER BY CodVoceSpesa, CodSottoVoceSpesa");
     const QStringList prima = receipts(sottoVoci);
     QStringList durante;
