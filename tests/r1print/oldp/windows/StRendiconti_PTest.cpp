@@ -135,6 +135,7 @@ TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
         device->clear();
         eseguiti.clear();
         attendi(c.messaggi);
+        const qint64 prima = clock.elapsedMs();
         StRendiconti_P& f = apri(c.tipo, c.sezione, c.vuoto);
         dialogs.verify();
         EXPECT_EQ(f.statoRendicontiP().DescrizioneTipoStampa, c.dicitura);
@@ -147,6 +148,8 @@ TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
             EXPECT_TRUE(modulo.contains("Codice macrocorso / progetto"));
             EXPECT_TRUE(modulo.contains("Firma Revisore"));
             EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
+            // Its one-second pause on the program's clock.
+            EXPECT_EQ(clock.elapsedMs() - prima, 1000);
         } else {
             EXPECT_EQ(stampati, c.lavori);
         }
