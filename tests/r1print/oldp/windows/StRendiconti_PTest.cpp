@@ -1,9 +1,9 @@
 // The print window of the older P-layout R/1 on a project-structured
 // dossier: what each print kind prints and asks (the blank module, the
 // drafts, the preview, the definitive print with its copy or not, a kind it
-// does not know), the 1000-receipt question answered both ways, the report
-// set stopped by a failed rebuild of the print sums, and errors of the print
-// and of the blank module.
+// does not know), the summary of the chart "mnopq", the 1000-receipt
+// question answered both ways, the report set stopped by a failed rebuild
+// of the print sums, and errors of the print and of the blank module.
 
 #include "r1print/PaidQuoteShares.h"
 #include "r1print/R1PrintWindowTest.h"
@@ -173,6 +173,24 @@ TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
         EXPECT_TRUE(puntatoreNormale());
         chiudi();
     }
+}
+
+// The chart "mnopq" sums up its general and trainee totals ("...B"), in a
+// draft and after the original alike.
+TEST_F(StRendicontiPVecchio, TheSummaryOfTheChartMnopqIsTheTotalsB) {
+    prepara();
+    g_VociSpesaValide = QStringLiteral("mnopq");
+    attendi({{kEffettuata}});
+    apri("ANTEPRIMA", "ContoEconomico");
+    dialogs.verify();
+    EXPECT_EQ(eseguiti, QStringList({"StampaSez5C_RiepilogoB"}));
+    chiudi();
+
+    eseguiti.clear();
+    attendi({{kEffettuata}, {kEffettuata}, {kCopia, kl::Answer::No}});
+    apri("Definitiva", "ContoEconomico");
+    dialogs.verify();
+    EXPECT_EQ(eseguiti, QStringList({"StampaSez5C", "StampaSez5C", "StampaSez5C_RiepilogoB", "StR1Sez5C_CIF"}));
 }
 
 // Above 1000 paid quote-share rows the user is asked before the set, after
