@@ -77,9 +77,6 @@ void PrintTo(const Group& group, std::ostream* os) { *os << group.name; }
 
 const QSize kScreen(1024, 768);
 
-const char* const kFormeR1 =
-    "the older P-layout R/1 print form (StRendiconti_P) is not built yet (issues of subsystem 40)";
-
 QList<Group> groups() {
     return {
         {"main menu",
@@ -255,11 +252,9 @@ QList<Group> groups() {
              leave("Sez1_Consuntivo_P"),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
              opens("Riconosciuto", "CmdEsci", "closed Riconosciuto"),
+             // The draft print through the older P form.
              enters("FrmRendiconti", "cmdStampaInvia", "StTrasm"),
-             refuses("StTrasm", "cmdStBozza", "box \"Stampa Mod. R/1\": Per la pratica 2009/1234 il modulo di stampa",
-                     kFormeR1),
-             refuses("StTrasm", "cmdInvia1", "box \"Stampa Mod. R/1\": Per la pratica 2009/1234 il modulo di stampa",
-                     kFormeR1),
+             opens("StTrasm", "cmdStBozza", "window StRendiconti_P \"Stampa Mod. R/1 Trasmissione Rendiconto\""),
              leave("StTrasm"),
              opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
          }},

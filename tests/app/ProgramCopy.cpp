@@ -117,17 +117,17 @@ std::unique_ptr<QProcess> ProgramCopy::start(const QString& script, const QStrin
     return run;
 }
 
-void closingDeclarationsSent(const ProgramCopy& copy) {
+void closingDeclarationsSent(const ProgramCopy& copy, int codDiret) {
     const auto local = ProgramFolderBuilder(copy.folder()).openLocal();
     local->execute(QStringLiteral("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo, Euro) "
                                   "VALUES (1004, '2009', 99, 0, 0)"),
                    kl::FailOnError);
     for (const char* table : {"Stampati (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
-                              "NumPratica, DataStampa) VALUES ('A', 417, '2009', 'C', 60, '2009', '2009/1234', "
+                              "NumPratica, DataStampa) VALUES ('A', 417, '2009', 'C', %1, '2009', '2009/1234', "
                               "'01/12/2009')",
                               "Trasmessi (GrupOpe, Operatore, AnnoSolare, Quadrimestre, CodDiret, AnnGest, "
-                              "NumPratica, NumTrasm) VALUES ('A', 417, '2009', 'C', 60, '2009', '2009/1234', 1)"})
-        local->execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(table), kl::FailOnError);
+                              "NumPratica, NumTrasm) VALUES ('A', 417, '2009', 'C', %1, '2009', '2009/1234', 1)"})
+        local->execute(QStringLiteral("INSERT INTO ") + QString::fromLatin1(table).arg(codDiret), kl::FailOnError);
 }
 
 }  // namespace kl::test

@@ -45,6 +45,8 @@ private:
 // The closing declarations of every activity sent (the sample keeps none
 // for the course left out of the report, 1004), as the final report asks
 // before it opens.
-void closingDeclarationsSent(const ProgramCopy& copy);
+// `codDiret` is the directive of the sample's dossier (61 for the samples
+// under the older rules).
+void closingDeclarationsSent(const ProgramCopy& copy, int codDiret = 60);
 
 }  // namespace kl::test

@@ -232,4 +232,48 @@ TEST(TransmissionWalk, TheCompletedSampleDossierPassesTheChecksAndPrintsItsDefin
     EXPECT_TRUE(QDir(copy.folder() + "/Trasmissioni").entryList({"KL5500_R1*"}, QDir::Files).isEmpty());
 }
 
+// The draft print from the print-and-send window of a dossier under the
+// older rules, of each layout: the form of the layout comes up and prints
+// its R/1 to the PDF file the user chose (kept in the folder named by
+// KL_KEEP_DRAFT_PDF, for a look).
+TEST(TransmissionWalk, TheDraftOfAnOlderRulesDossierPrintsThroughItsForm) {
+    const struct {
+        ProgramCopy::Sample sample;
+        const char* form;
+        const char* pdf;
+        QStringList arguments;
+    } casi[] = {
+        {ProgramCopy::Sample::OlderRules, "StRendiconti", "bozza-vecchioM.pdf", {}},
+        // The older P sample opens its final report in DEBUG, which records
+        // the closing declarations, as the walk of the commands does.
+        {ProgramCopy::Sample::OlderPLayout, "StRendiconti_P", "bozza-vecchioP.pdf", {QStringLiteral("DEBUG")}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.form);
+        ProgramCopy copy(c.sample);
+        if (c.arguments.isEmpty()) closingDeclarationsSent(copy, 61);
+        SampleServices services(copy.folder());
+        ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
+        const auto run = copy.start(QStringLiteral("bozza"), c.arguments);
+        ASSERT_TRUE(run->waitForFinished(120000));
+        const QString out = QString::fromUtf8(run->readAllStandardOutput());
+        EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
+        expectSaidInOrder(out, {"print-and-send window up: choosing the printer",
+                                "print dialog up: printing to a PDF file", "print-and-send window up: draft print",
+                                QStringLiteral("R/1 print window %1 \"Stampa Mod. R/1 Trasmissione Rendiconto\": Tipo "
+                                               "stampa : SEZIONI-COMPILATE, Stampa MOD. R/1 eseguita.: leaving it")
+                                    .arg(c.form),
+                                "print-and-send window again: leaving it", "menu up: clicking Esci"});
+        for (const char* never : {"box \"ERRORE\"", "Printer error"})
+            EXPECT_FALSE(out.contains(QString::fromUtf8(never))) << never << "\n" << out.toStdString();
+        const QString pdf = QDir(copy.folder()).filePath(QStringLiteral("StampaR1.pdf"));
+        ASSERT_TRUE(QFile::exists(pdf)) << "no PDF printed\n" << out.toStdString();
+        // The front page, section 1 (a course and an intervention), the
+        // overall data, sections 2, 3-4, 5-A, 5-B and 5-C.
+        EXPECT_EQ(pdfPages(pdf), 9);
+        if (qEnvironmentVariableIsSet("KL_KEEP_DRAFT_PDF"))
+            QFile::copy(pdf, qEnvironmentVariable("KL_KEEP_DRAFT_PDF") + QLatin1Char('/') + QLatin1String(c.pdf));
+    }
+}
+
 }  // namespace

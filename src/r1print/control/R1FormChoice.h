@@ -22,13 +22,3 @@ ModuloStampaR1 ScegliModuloStampaR1(bool obbligoChiusura, bool sezioneVAOre, con
 // integer, which raises 13 when it is not a number; DirettivaConSezioneVAOre),
 // with g_Decentrato. Database errors reach the caller.
 ModuloStampaR1 ModuloStampaR1Corrente();
-
-// The print forms the program holds: a form joins them when its window is
-// built. A layout without a form (Nessuno) needs none.
-bool ModuloStampaR1Presente(ModuloStampaR1 modulo);
-
-// The working context's dossier can print its R/1 (ModuloStampaR1Corrente
-// is held, or its layout has none). Otherwise the user is told that the
-// dossier's R/1 form is not available yet (information icon, title "Stampa
-// Mod. R/1") and the answer is False: nothing is to be printed or sent.
-bool ModuloStampaR1CorrentePresente();

@@ -103,16 +103,22 @@ double ContaQuoteQuietanzate(AttesaStampa& attesa) {
     return kl::CDbl(conteggio->field("NumRecord"));
 }
 
-void StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     attesa.Clessidra(true);
     kl::DoEvents();
-    CalcolaSommeVociCorsi(QStringLiteral("Quietanzati"));
+    // The reports read the sums: after a failed rebuild (told by it) they
+    // would print the sums of an earlier print.
+    if (!CalcolaSommeVociCorsi(QStringLiteral("Quietanzati"))) {
+        fineCoppie(attesa);
+        return false;
+    }
     {
         const auto elenco = coppie(QStringLiteral("QryRiepilogo"), true);
         stampaCoppie(*elenco, QStringLiteral("StampaSez5C"), crStampa);
     }
     fineCoppie(attesa);
     messaggioQuoteParte();
+    return true;
 }
 
 bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
@@ -122,22 +128,27 @@ bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     const auto ripristina = [] {
         CopiaTabella(QStringLiteral("SottoVociSpesa"), QStringLiteral("SottoVociSpesaOriginale"));
     };
+    // The reports read the sums: after a failed rebuild (told by it) they
+    // would print the sums of an earlier print.
+    bool somme = false;
     try {
-        CalcolaSommeVociCorsiAssoc();
-        const auto elenco = coppie(QStringLiteral("QryRiepilogoAssoc"), false);
-        int numero = 0;
-        if (!elenco->eof()) {
-            elenco->moveLast();
-            numero = elenco->recordCount();
-            elenco->moveFirst();
+        somme = CalcolaSommeVociCorsiAssoc();
+        if (somme) {
+            const auto elenco = coppie(QStringLiteral("QryRiepilogoAssoc"), false);
+            int numero = 0;
+            if (!elenco->eof()) {
+                elenco->moveLast();
+                numero = elenco->recordCount();
+                elenco->moveFirst();
+            }
+            if (numero > 10)
+                MsgDebug(QStringLiteral("Il numero di record è ") + QString::number(numero) +
+                         QStringLiteral(" stampare 10 report alla volta (ovvero attendere che tutti i processi di "
+                                        "stampa siano conclusi"));
+            stampaCoppie(*elenco, QStringLiteral("StampaSez5Cassoc"), crStampa);
         }
-        if (numero > 10)
-            MsgDebug(QStringLiteral("Il numero di record è ") + QString::number(numero) +
-                     QStringLiteral(" stampare 10 report alla volta (ovvero attendere che tutti i processi di stampa "
-                                    "siano conclusi"));
-        stampaCoppie(*elenco, QStringLiteral("StampaSez5Cassoc"), crStampa);
         fineCoppie(attesa);
-        messaggioQuoteParte();
+        if (somme) messaggioQuoteParte();
     } catch (...) {
         // Nothing that may yield (and so end the program) before the copy
         // back.
@@ -146,7 +157,7 @@ bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
         throw;
     }
     ripristina();
-    if (EsistonoSottoVociAutoassociate()) return true;
+    if (EsistonoSottoVociAutoassociate()) return somme;
     kl::MsgBox(QStringLiteral("La tabella delle SottoVoci di Spesa di VX7310 utilizzata nella stampa risulta "
                               "danneggiata.") +
                    u'\n' +
@@ -222,13 +233,14 @@ void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, Riepil
     }
     if (EsistonoSottoVociAssociate()) {
         if (!StampaSez5CAssociate(crStampa, attesa)) {
-            kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe successive della Sez. 5-C "
-                                      "non vengono eseguite."),
-                       kl::vbInformation, kTitoloTabelle);
+            if (!g_dbVX7310 || !g_dbVX7310->isOpen())
+                kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe successive della Sez. 5-C "
+                                          "non vengono eseguite."),
+                           kl::vbInformation, kTitoloTabelle);
             return;
         }
-    } else {
-        StampaSez5CQuoteParte(crStampa, attesa);
+    } else if (!StampaSez5CQuoteParte(crStampa, attesa)) {
+        return;
     }
     StampaContoEconomicoR1(crStampa, attesa, mnopq);
     if (g_VociSpesaValide == QLatin1String("mnopq") || g_VociSpesaValide == QLatin1String("abcde")) {

@@ -31,8 +31,10 @@ double ContaQuoteQuietanzate(AttesaStampa& attesa);
 // (by IdAttivita), after the print sums (CalcolaSommeVociCorsi); the first
 // failed run stops the loop. Ends with "Stampa effettuata." or "La stampa
 // non è avvenuta correttamente, riprovare." (title "Stampa Quote Parte");
-// with no pair to print, "Stampa effettuata.".
-void StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa);
+// with no pair to print, "Stampa effettuata.". False, with no run and no
+// closing message, when the sums could not be rebuilt (the rebuild has
+// told why); the normal pointer is back either way.
+bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa);
 
 // The same on the associated sub-items ("StampaSez5Cassoc", one run per
 // activity and partner of QryRiepilogoAssoc, paid or not; the formula keeps
@@ -43,7 +45,8 @@ void StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa);
 // checked (EsistonoSottoVociAutoassociate): false, after the message
 // "La tabella delle SottoVoci di Spesa di VX7310 ... danneggiata." (title
 // "Controllo tabelle VX7310"), when it is damaged; the check has then
-// closed g_dbVX7310.
+// closed g_dbVX7310. False too, with no run and no closing message, when
+// the print sums could not be rebuilt (the rebuild has told why).
 bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa);
 
 // The summary: "StampaSez5C_RiepilogoC" with its five parameters for a
@@ -75,7 +78,9 @@ void StampaSez5CCif(kl::ReportControl& crStampa);
 // elevato." ..., title "Conferma stampa quote parte"; No: nothing printed,
 // the normal pointer back); then the quote shares (associated sub-items
 // when EsistonoSottoVociAssociate), the summary, and for the charts "mnopq"
-// and "abcde" the CIF years and the flat-rate CIF report. A damaged
+// and "abcde" the CIF years and the flat-rate CIF report. A failed rebuild
+// of the print sums (plain or associated) ends the set before its first
+// report. A damaged
 // sub-item table ends the set there: its check has closed the receipts
 // database, and a second message says that the reports after it are not
 // printed ("La base dati di VX7310 è stata chiusa: le stampe successive

@@ -6,7 +6,6 @@
 #include "maintenance/ApprovedExpenseReload.h"
 #include "maintenance/ReloadMessages.h"
 #include "platform/ui/Dialogs.h"
-#include "r1print/control/R1FormChoice.h"
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/gate/CompletenessChecks.h"
 #include "r1print/gate/QuoteShareChecks.h"
@@ -110,9 +109,6 @@ bool controlliPrimaDellInvio(FinestraCancello& finestra) {
 }  // namespace
 
 void StampaDefinitivaETrasmissione(FinestraCancello& finestra) {
-    // A dossier whose R/1 form the program does not hold would be sent and
-    // frozen with nothing printed: it stops before anything is asked.
-    if (!ModuloStampaR1CorrentePresente()) return;
     // The receipts database is let go however the gate ends.
     ChiusuraConnessioneVX7310 chiusura;
     struct ChiusuraDb {

@@ -22,10 +22,9 @@ public:
 
 // The definitive print and send of the final report (the command
 // "Stampa Definitivo Trasmissione Dati"). In order, the first refusal
-// ending it with its message: a dossier whose R/1 form the program does not
-// hold yet (ModuloStampaR1CorrentePresente); the quote shares of unpaid
-// receipts; the operator code (refused: g_InvioDaStTrasm False); the
-// central state, which only sets g_InvioDaStTrasm. A transmitted final
+// ending it with its message: the quote shares of unpaid receipts; the
+// operator code (refused: g_InvioDaStTrasm False); the central state, which
+// only sets g_InvioDaStTrasm. A transmitted final
 // report then goes straight to the print kind "Definitiva" and the send
 // window. Otherwise: the approved expenses downloaded and unchanged; the
 // receipts database held exclusively while the partners and delegable

@@ -4,11 +4,6 @@
 
 struct StatoRendicontiP;
 
-// The older P-layout form's dossier print data: the activities counted are
-// the principal rows (ProgrAccorp 0) under every directive, and the
-// determination is g_NumDetermina trimmed of its blanks, compared as text.
-OpzioniDatiIntestazioneR1 OpzioniDatiStampa();
-
 // Loads DatiStampa, entries 0 to 100, every one emptied first (an entry whose
 // source is Null stays empty): 0 g_NumPratica; 1-5, 31, 32 the operator and
 // the reporting seat of the dossier's first QryOperRend row; 6 and 10

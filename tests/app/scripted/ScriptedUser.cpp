@@ -47,6 +47,13 @@
 //              and leaves it and the print window; once the print-and-send
 //              window is back leaves it and the final report and ends with
 //              "Esci";
+//   bozza      opens the final report from the menu, its print-and-send
+//              window, chooses there to print to the PDF file
+//              "StampaR1.pdf" of the program folder, then "Stampa Bozza"
+//              (its boxes answered with their default buttons); tells the
+//              R/1 print window that comes up, and what it shows once its
+//              print has ended, and leaves it, the print-and-send window and
+//              the final report, and ends with "Esci";
 //   importa    opens the import from the menu, chooses the file named by
 //              KL_IMPORT_FILE in its file dialog, tells the choice, imports
 //              it (its boxes answered with their default buttons) and once
@@ -170,6 +177,8 @@ private:
             transmissionStep();
         } else if (script_ == u"definitiva") {
             definitiveStep();
+        } else if (script_ == u"bozza") {
+            draftStep();
         } else if (script_ == u"secondarevisione") {
             secondRevisionStep();
         } else if (script_ == u"riscarico") {
@@ -406,8 +415,11 @@ private:
         return window.findChild<QPushButton*>(QLatin1String(name));
     }
 
-    void definitiveStep() {
-        tellNewWindow();
+    // Steps 0 to 3 of the scripts that print from the print-and-send window:
+    // the final report from the menu, its print-and-send window, and there
+    // the printer set to the PDF file "StampaR1.pdf" of the program folder.
+    // True when it took this tick.
+    bool toPrintAndSendOnPdf() {
         if (step_ == 0 && menuUp()) {
             next("menu up: opening the final report");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdRendiconto")));
@@ -420,7 +432,16 @@ private:
         } else if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
                    dialog && step_ == 3) {
             printToFile(*dialog);
-        } else if (QWidget* window = modalNamed("StTrasm"); window && step_ == 4) {
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void definitiveStep() {
+        tellNewWindow();
+        if (toPrintAndSendOnPdf()) return;
+        if (QWidget* window = modalNamed("StTrasm"); window && step_ == 4) {
             next("print-and-send window up: definitive print and send");
             clickLater(button(*window, "cmdInvia1"));
         } else if (QWidget* send = modalNamed("Invia"); send && step_ == 5 && printing_ == 0) {
@@ -462,6 +483,46 @@ private:
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
+    }
+
+    void draftStep() {
+        if (toPrintAndSendOnPdf()) return;
+        if (QWidget* window = modalNamed("StTrasm"); window && step_ == 4) {
+            next("print-and-send window up: draft print");
+            clickLater(button(*window, "cmdStBozza"));
+        } else if (QWidget* print = QApplication::activeModalWidget();
+                   print && step_ == 5 && print->objectName().startsWith(QLatin1String("StRendiconti")) &&
+                   printEnded(*print)) {
+            ++step_;
+            const auto* status = print->findChild<QLabel*>(QStringLiteral("LblStampaDi"));
+            const auto* kind = print->findChild<QLabel*>(QStringLiteral("LblTipStampa"));
+            say(QStringLiteral("R/1 print window %1 \"%2\": %3, %4: leaving it")
+                    .arg(print->objectName(), print->windowTitle(), kind ? kind->text().simplified() : QString(),
+                         status ? status->text().simplified() : QString()));
+            clickLater(button(*print, "CmdEsci"));
+        } else if (QWidget* window = modalNamed("StTrasm"); window && (step_ == 5 || step_ == 6) && ++idle_ > 50) {
+            // Back without a print window (refused), or after it: its return
+            // command is tried again every second until the window goes.
+            idle_ = 0;
+            if (!leaving_) say(QStringLiteral("print-and-send window again: leaving it"));
+            leaving_ = true;
+            step_ = 6;
+            clickLater(button(*window, "cmdRitorna"));
+        } else if (QWidget* report = modalNamed("FrmRendiconti"); report && step_ == 6 && leaving_) {
+            next("leaving the final report");
+            report->close();
+        } else if (step_ == 7 && menuUp()) {
+            next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
+    // An R/1 print window whose print has ended: its exit is enabled after
+    // a status line was set (the exit is enabled too before the print has
+    // started).
+    static bool printEnded(QWidget& print) {
+        auto* status = print.findChild<QLabel*>(QStringLiteral("LblStampaDi"));
+        return status && !status->text().isEmpty() && button(print, "CmdEsci") && button(print, "CmdEsci")->isEnabled();
     }
 
     // "Print to File (PDF)" chosen in the print dialog, into the file

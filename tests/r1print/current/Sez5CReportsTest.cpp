@@ -4,6 +4,7 @@
 // variants, the CIF years, the sub-item switch and its restore, and the
 // "DEBUG" snapshots of the associated print sums.
 
+#include "r1print/PaidQuoteShares.h"
 #include "r1print/R1Fixture.h"
 #include "r1print/ReportRunLog.h"
 
@@ -14,7 +15,7 @@
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportRun.h"
 #include "platform/ui/RunMode.h"
@@ -42,8 +43,9 @@ public:
     QStringList changes;
 };
 
-const char* const kPaidPairFormula = "{QryRiepilogo.IdAttivita} = %1 AND NOT IsNull({QryRiepilogo.DataQuietanza}) and "
-                                     "{QryRiepilogo.PartnerCodFiscale} = %2";
+const char* const kPaidPairFormula =
+    "{QryRiepilogo.IdAttivita} = %1 AND NOT IsNull({QryRiepilogo.DataQuietanza}) and "
+    "{QryRiepilogo.PartnerCodFiscale} = %2";
 
 QString pairFormula(int idAttivita, const QString& partner) {
     return QString::fromLatin1(kPaidPairFormula).arg(idAttivita).arg(partner);
@@ -93,6 +95,18 @@ protected:
                         .arg(annualita));
     }
 
+    // Tutoring is printed under item "d"; no sub-item under its own item,
+    // and the table of the receipts program has its 200 rows.
+    void tutoraggioSottoD() {
+        sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
+        sqlReceipts(
+            "UPDATE SottoVociSpesa SET AssocVoceSpesa = 'd' WHERE CodVoceSpesa = 'b' AND CodSottoVoceSpesa = 2");
+        for (int i = 0; i < 200; ++i)
+            sqlReceipts(QStringLiteral("INSERT INTO SottoVociSpesa (CodVoceSpesa, CodSottoVoceSpesa, Descrizione, "
+                                       "AssocVoceSpesa) VALUES ('z', %1, 'Riempitivo', '')")
+                            .arg(i % 250));
+    }
+
     QStringList reports() const { return registro.reports(); }
     QStringList receipts(const QString& select) { return kl::test::rowLines(*g_dbVX7310, select); }
 
@@ -109,8 +123,9 @@ TEST_F(Sez5CReports, OneRunPerActivityAndPartnerOfThePaidQuoteShares) {
     prepara();
     addPartnerReceipt("000007", fx::kCorso, "RSSMRA70A01H501U", 300);
     // An unpaid receipt's pair gets no run.
-    sqlReceipts("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
-                "PartnerCodFiscale) VALUES ('A', 417, '000008', 1, '9999', 'NONPAGATO')");
+    sqlReceipts(
+        "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, AnnualitaCif, "
+        "PartnerCodFiscale) VALUES ('A', 417, '000008', 1, '9999', 'NONPAGATO')");
     addShare("000008", "9999", fx::kCorsoAccorpato, 50);
     dialogs.expectMessage("Stampa effettuata.").withIcon(kl::Icon::Information).withTitle("Stampa Quote Parte");
 
@@ -152,6 +167,41 @@ TEST_F(Sez5CReports, AFailedSecondRunStopsTheLoop) {
     EXPECT_FALSE(g_StampaInCorso);
 }
 
+// The reports would print the sums of an earlier print: a failed rebuild
+// (told by it) ends the whole set before its first report.
+TEST_F(Sez5CReports, AFailedRebuildOfThePrintSumsStopsTheSet) {
+    prepara();
+    kl::db::StatementFailure failure("SET TotDocVid = ", 1, 3035, kl::db::StatementFailure::Level::Program);
+    dialogs.expectMessageContaining("3035 - ");
+
+    StampaReportSez5C(crStampa, pointer);
+
+    dialogs.verify();
+    EXPECT_TRUE(failure.fired());
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(device->endedJobs().empty());
+    EXPECT_EQ(pointer.changes, QStringList({"clessidra", "clessidra", "normale"}));
+}
+
+// The same for the associated sums: the sub-items are put back all the
+// same.
+TEST_F(Sez5CReports, AFailedRebuildOfTheAssociatedSumsStopsTheSet) {
+    prepara(/*associati=*/true);
+    tutoraggioSottoD();
+    const QString sottoVoci = QStringLiteral("SELECT * FROM SottoVociSpesa ORDER BY CodVoceSpesa, CodSottoVoceSpesa");
+    const QStringList prima = receipts(sottoVoci);
+    kl::db::StatementFailure failure("DELETE * FROM SommaVociCorsi", 0, 3035, kl::db::StatementFailure::Level::Program);
+    dialogs.expectMessageContaining("3035 - ");
+
+    StampaReportSez5C(crStampa, pointer);
+
+    dialogs.verify();
+    EXPECT_TRUE(failure.fired());
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(receipts(sottoVoci), prima);
+    EXPECT_EQ(pointer.changes.last(), "normale");
+}
+
 TEST_F(Sez5CReports, NoPairToPrintSpeaksOfThisPrint) {
     prepara();
     sqlReceipts("UPDATE ElencoGiustif SET DataQuietanza = Null");
@@ -179,8 +229,9 @@ TEST_F(Sez5CReports, TheCountTakesThePaidRowsOfAllSevenKeyValues) {
 TEST_F(Sez5CReports, TheWholeSetInItsOrderWithItsFormulasAndDataFiles) {
     prepara();
     // Two CIF years of the dossier's quote shares besides "0000" and "9999".
-    sqlReceipts("INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, CodVoceSpesa, "
-                "CodSottoVoceSpesa, QuotaParteEuro) VALUES ('A', 417, '000009', '2008', 'e', 1, 80)");
+    sqlReceipts(
+        "INSERT INTO GiustifSede (GrupOpe, Operatore, ProgrGiustificativo, AnnualitaCif, CodVoceSpesa, "
+        "CodSottoVoceSpesa, QuotaParteEuro) VALUES ('A', 417, '000009', '2008', 'e', 1, 80)");
     addShare("000004", "2009", fx::kCorso, 120);
     addShare("000009", "2008", fx::kCorso, 80);
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
@@ -198,8 +249,9 @@ TEST_F(Sez5CReports, TheWholeSetInItsOrderWithItsFormulasAndDataFiles) {
     EXPECT_EQ(runs[2].dataFile, g_PathMdb);
     EXPECT_EQ(runs[3].formula, "{QryRiepilogoCifSede.AnnualitaCIF} = '2008'");
     EXPECT_EQ(runs[4].formula, "{QryRiepilogoCifSede.AnnualitaCIF} = '2009'");
-    EXPECT_EQ(runs[5].formula, "{QryRiepilogo.ProgrGiustificativo} = '000000' and {QryRiepilogo.NumPratica} = "
-                               "'2009/1234'");
+    EXPECT_EQ(runs[5].formula,
+              "{QryRiepilogo.ProgrGiustificativo} = '000000' and {QryRiepilogo.NumPratica} = "
+              "'2009/1234'");
     for (size_t i : {0, 1, 3, 4, 5}) EXPECT_EQ(runs[i].dataFile, g_PathMdbVX7310) << i;
     ASSERT_EQ(device->endedJobs().size(), 6u);
     // The year's page lists the seat's CIF share of that year only.
@@ -226,24 +278,7 @@ TEST_F(Sez5CReports, ThousandPaidRowsPrintWithoutAskingAThousandAndOneAsk) {
     prepara();
     sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
     // 996 more paid rows: 1000 with the sample's four.
-    kl::Database& vx = *g_cnVX7310;
-    {
-        kl::Transaction t(vx);
-        for (int i = 0; i < 996; ++i) {
-            const QString progr = QStringLiteral("1%1").arg(i, 5, 10, QLatin1Char('0'));
-            vx.execute(QStringLiteral("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, "
-                                      "TipoGiustif, DataQuietanza, AnnualitaCif) VALUES ('A', 417, '%1', 2, "
-                                      "#06/01/2009#, '9999')")
-                           .arg(progr),
-                       kl::FailOnError);
-            vx.execute(QStringLiteral("INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, "
-                                      "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, "
-                                      "'%1', 1002, 'b', 2, 1, '9999')")
-                           .arg(progr),
-                       kl::FailOnError);
-        }
-        t.commit();
-    }
+    AggiungiQuoteQuietanzate(*g_cnVX7310, 996);
     g_VociSpesaValide = QStringLiteral("fghil");  // no CIF reports
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
@@ -273,8 +308,10 @@ TEST_F(Sez5CReports, TheSummaryByDirective) {
         bool sulLocale;
     };
     const Caso casi[] = {
-        {"abcde", false, "StampaSez5C_Riepilogo", true},   {"fghil", false, "StampaSez5C_RiepilogoB", true},
-        {"mnopq", false, "StampaSez5C_RiepilogoC", false}, {"abcde", true, "StampaSez5C_RiepilogoC", false},
+        {"abcde", false, "StampaSez5C_Riepilogo", true},
+        {"fghil", false, "StampaSez5C_RiepilogoB", true},
+        {"mnopq", false, "StampaSez5C_RiepilogoC", false},
+        {"abcde", true, "StampaSez5C_RiepilogoC", false},
         {"vwxyz", false, "", false},
     };
     for (const Caso& c : casi) {
@@ -321,14 +358,7 @@ TEST_F(Sez5CReports, TheIncomeStatementsFiveParameters) {
 
 TEST_F(Sez5CReports, AssociatedSubItemsAreSwitchedForThePrintAndPutBack) {
     prepara(/*associati=*/true);
-    // Tutoring is printed under item "d"; no sub-item under its own item,
-    // and the table of the receipts program has its 200 rows.
-    sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
-    sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = 'd' WHERE CodVoceSpesa = 'b' AND CodSottoVoceSpesa = 2");
-    for (int i = 0; i < 200; ++i)
-        sqlReceipts(QStringLiteral("INSERT INTO SottoVociSpesa (CodVoceSpesa, CodSottoVoceSpesa, Descrizione, "
-                                   "AssocVoceSpesa) VALUES ('z', %1, 'Riempitivo', '')")
-                        .arg(i % 250));
+    tutoraggioSottoD();
     const QString sottoVoci = QStringLiteral("SELECT * FROM SottoVociSpesa ORDER BY CodVoceSpesa, CodSottoVoceSpesa");
     const QStringList prima = receipts(sottoVoci);
     QStringList durante;
@@ -364,14 +394,16 @@ TEST_F(Sez5CReports, ADamagedSubItemTableEndsTheSetAndTheCopysSet) {
     prepara(/*associati=*/true);
     dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
     dialogs
-        .expectMessage("La tabella delle SottoVoci di Spesa di VX7310 utilizzata nella stampa risulta danneggiata.\n"
-                       "Occorre uscire da KL5500 e riavviare VX7310 che correggerà in automatico la tabella o fornirà "
-                       "ulteriori indicazioni su come procedere.")
+        .expectMessage(
+            "La tabella delle SottoVoci di Spesa di VX7310 utilizzata nella stampa risulta danneggiata.\n"
+            "Occorre uscire da KL5500 e riavviare VX7310 che correggerà in automatico la tabella o fornirà "
+            "ulteriori indicazioni su come procedere.")
         .withIcon(kl::Icon::Information)
         .withTitle("Controllo tabelle VX7310");
     dialogs
-        .expectMessage("La base dati di VX7310 è stata chiusa: le stampe successive della Sez. 5-C non vengono "
-                       "eseguite.")
+        .expectMessage(
+            "La base dati di VX7310 è stata chiusa: le stampe successive della Sez. 5-C non vengono "
+            "eseguite.")
         .withTitle("Controllo tabelle VX7310");
 
     StampaReportSez5C(crStampa, pointer);

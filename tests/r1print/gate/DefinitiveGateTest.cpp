@@ -129,45 +129,30 @@ TEST_F(DefinitiveGateTest, ACompleteReportReachesTheSendWindowAfterEveryCheck) {
     expectReleased();
 }
 
-// A dossier whose R/1 form the program does not hold yet would be sent and
-// frozen with nothing printed: the gate stops before any call, with its
-// message; a dossier of a current form (M or P) goes on to the checks (here
-// up to its closing declarations, which the fixture has not made), one of
-// the older M form through them to the send window.
-TEST_F(DefinitiveGateTest, ADossierWithoutItsR1FormStopsBeforeAnyCall) {
+// A dossier of either layout, current or older form, goes on to the checks
+// (here, under a directive that requires them, up to its closing
+// declarations, which the fixture has not made; otherwise through them to
+// the send window).
+TEST_F(DefinitiveGateTest, EveryFormsDossierGoesOnToTheChecks) {
     const struct {
         const char* layout;
         const char* obbligoChiusura;
-        bool presente;
-    } casi[] = {{"P", "S", true}, {"P", "N", false}, {"M", "N", true}, {"M", "S", true}};
+    } casi[] = {{"P", "S"}, {"P", "N"}, {"M", "N"}, {"M", "S"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.layout) + c.obbligoChiusura);
         finestra.chiamate.clear();
         g_Decentrato = c.layout;
         sql(QString("UPDATE Direttiva SET ObbligoChiusura = '%1'").arg(c.obbligoChiusura));
         const bool chiusura = QString(c.obbligoChiusura) == "S";
-        if (c.presente) {
-            expectSpese();
-            expectCompletezza();
-            if (chiusura)
-                dialogs.expectMessageContaining(
-                    "Non risultano essere state gestite tutte le dichiarazioni di chiusura.");
-        } else {
-            dialogs
-                .expectMessage(
-                    "Per la pratica 2009/1234 il modulo di stampa del Mod. R/1 non è ancora disponibile "
-                    "in questa versione dell'applicativo.\r\nNon è possibile stampare il modello né "
-                    "trasmettere il rendiconto.")
-                .withTitle("Stampa Mod. R/1")
-                .withIcon(kl::Icon::Information);
-        }
+        expectSpese();
+        expectCompletezza();
+        if (chiusura)
+            dialogs.expectMessageContaining("Non risultano essere state gestite tutte le dichiarazioni di chiusura.");
         StampaDefinitivaETrasmissione(finestra);
         dialogs.verify();
         const QStringList controlli{"codice", "stato", "spese", "partner", "sblocco"};
-        EXPECT_EQ(finestra.chiamate, !c.presente ? QStringList()
-                                     : chiusura  ? controlli
-                                                 : controlli + QStringList{"Invia"});
-        EXPECT_EQ(g_TipoStampa, c.presente ? "Definitiva" : "");
+        EXPECT_EQ(finestra.chiamate, chiusura ? controlli : controlli + QStringList{"Invia"});
+        EXPECT_EQ(g_TipoStampa, "Definitiva");
         g_TipoStampa.clear();
         expectReleased();
     }

@@ -3,9 +3,8 @@
 // Shows, modally, the window that prints the "Mod. R/1" of the working
 // context's dossier (ModuloStampaR1Corrente) and returns when the user has
 // closed it; the print globals (g_TipoStampa, g_SezioneDaStampare,
-// g_StampaModuloVuoto) are set beforehand and left unchanged. A form the
-// program does not hold yet (ModuloStampaR1Presente) is reported to the
-// user and nothing is shown; a layout other than "M" and "P" shows nothing.
+// g_StampaModuloVuoto) are set beforehand and left unchanged. A layout
+// other than "M" and "P" shows nothing.
 // Errors of the choice or of the form's loading reach the caller.
 void StampaR1_M_P_NEW();
 

@@ -4,12 +4,6 @@
 
 struct StatoStampaIIP;
 
-// This form's print data: the activities counted are the principal rows
-// (ProgrAccorp 0) under every directive, the determination is compared as
-// text without its surrounding blanks, and a dossier without its QryOperRend
-// row leaves every entry of the row empty, 17 and 26 included.
-OpzioniDatiIntestazioneR1 OpzioniDatiStampa();
-
 // Rebuilds DatiStampa from scratch (CaricaDatiIntestazioneR1 with this
 // form's options): 0 g_NumPratica; 1-5, 31, 32 the operator and the legal
 // seat of the dossier's first QryOperRend row, its telephone and fax as the

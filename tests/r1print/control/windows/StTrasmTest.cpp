@@ -11,6 +11,7 @@
 #include "r1print/control/windows/StTrasm.h"
 #include "r1print/current/windows/StRendiconti_M_NEW.h"
 #include "r1print/oldm/windows/StRendiconti.h"
+#include "r1print/oldp/windows/StRendiconti_P.h"
 #include "r1print/p/windows/StRendiconti_P_NEW.h"
 
 #include "core/Globals.h"
@@ -330,30 +331,16 @@ TEST_F(StTrasmTest, ADraftOfAllSectionsPrintsThroughTheCurrentForm) {
     EXPECT_FALSE(device->endedJobs().empty());
     EXPECT_FALSE(StRendiconti_M_NEW::isLoaded());
 
-    // The older forms are not part of the program yet: the user is told so
-    // and nothing prints.
-    const struct {
-        const char* layout;
-        const char* obbligoChiusura;
-    } assenti[] = {{"P", "N"}};
-    for (const auto& a : assenti) {
-        SCOPED_TRACE(std::string(a.layout) + a.obbligoChiusura);
-        device->clear();
-        g_Decentrato = a.layout;
-        sql(QString("UPDATE Direttiva SET ObbligoChiusura = '%1'").arg(a.obbligoChiusura));
-        dialogs
-            .expectMessage(
-                "Per la pratica 2009/1234 il modulo di stampa del Mod. R/1 non è ancora disponibile in "
-                "questa versione dell'applicativo.\r\nNon è possibile stampare il modello né "
-                "trasmettere il rendiconto.")
-            .withTitle("Stampa Mod. R/1")
-            .withIcon(kl::Icon::Information);
-        c<QPushButton>("cmdStBozza")->click();
-        dialogs.verify();
-        EXPECT_FALSE(StRendiconti_M_NEW::isLoaded());
-        EXPECT_TRUE(device->endedJobs().empty());
-        EXPECT_TRUE(StTrasm::isLoaded());
-    }
+    // Under the older rules the P layout prints through the older P form's
+    // window.
+    device->clear();
+    sql("UPDATE Direttiva SET ObbligoChiusura = 'N'");
+    chiudiModuloAStampaFinita<StRendiconti_P>(mostrato);
+    c<QPushButton>("cmdStBozza")->click();
+    EXPECT_TRUE(mostrato);
+    EXPECT_FALSE(StRendiconti_P_NEW::isLoaded());
+    EXPECT_TRUE(printed("SEZIONI-COMPILATE"));
+    EXPECT_TRUE(StTrasm::isLoaded());
 }
 
 // An M-layout directive under the older rules prints its draft through the

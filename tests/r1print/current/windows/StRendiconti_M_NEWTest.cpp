@@ -5,7 +5,7 @@
 // R/1 as one PDF.
 
 #include "r1print/R1Fixture.h"
-#include "r1print/R1PrintFolder.h"
+#include "r1print/R1PrintWindowTest.h"
 
 #include "r1print/control/R1PrintGlobals.h"
 #include "r1print/current/windows/StRendiconti_M_NEW.h"
@@ -31,73 +31,25 @@
 
 namespace {
 
-const QStringList kReport{"StampaSez5C",
-                          "StampaSez5Cassoc",
-                          "StampaSez5C_Riepilogo",
-                          "StampaSez5C_RiepilogoB",
-                          "StampaSez5C_RiepilogoC",
-                          "StampaQP_CIFsede",
-                          "StR1Sez5C_CIF"};
-
-class StRendicontiTest : public R1Fixture {
+class StRendicontiTest : public R1PrintWindowTest<R1Fixture, StRendiconti_M_NEW> {
 protected:
-    ~StRendicontiTest() override {
-        kl::Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        kl::report::setReportRunWatcher(previousWatcher);
-        g_TipoStampa.clear();
-        g_SezioneDaStampare.clear();
-        g_StampaModuloVuoto = false;
-        g_VociSpesaValide.clear();
-        g_StampaInCorso = false;
-        g_ParametriReport.clear();
-        g_ConvenzioneRep.clear();
-        g_PathMdb.clear();
-    }
-
-    // The sample dossier with its section-2 text, its reports and blank
-    // modules in the program folder, the receipts database open as the
-    // opener of a definitive print leaves it, sub-items not associated.
+    // The sample dossier with its section-2 text, printed as the window
+    // prints it.
     void prepara() {
         buildR1();
         sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
-        copiaFileStampaR1(program.folder());
-        sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
-        ApriDbVX7310();
-        g_PathMdb = g_dbKL5500->name();  // the summaries' data file
-        g_VociSpesaValide = QStringLiteral("abcde");
+        preparaStampaR1();
         g_AnnGestEsteso = QStringLiteral("2008/2009");
         g_ConvenzioneRep = g_NumProtAtto;
-        previousWatcher = kl::report::setReportRunWatcher([this](const kl::report::ReportRequest& r) {
-            eseguiti.append(QFileInfo(r.reportFile).completeBaseName());
-        });
     }
-
-    // Shows the window as its opener does: its first activation prints.
-    StRendiconti_M_NEW& apri(const QString& tipo, const QString& sezione = QString(), bool vuoto = false) {
-        g_TipoStampa = tipo;
-        g_SezioneDaStampare = sezione;
-        g_StampaModuloVuoto = vuoto;
-        StRendiconti_M_NEW& f = StRendiconti_M_NEW::instance();
-        f.showModeless();
-        return f;
-    }
-    static QString testo(const char* controllo) {
-        return StRendiconti_M_NEW::instance().control<QLabel>(controllo)->text();
-    }
-    static QPushButton* esci() { return StRendiconti_M_NEW::instance().control<QPushButton>("CmdEsci"); }
 
     // Each ended job: a report by its name, an R/1 job by its mark and the
     // page numbers it printed.
     QStringList lavori() const {
         QStringList out;
-        const auto testi = device->texts();
-        for (int j = 0; j < int(device->endedJobs().size()); ++j) {
-            QStringList lavoro;
-            for (const kl::RecordedText& t : testi)
-                if (t.job == j) lavoro.append(t.text);
+        for (const QStringList& lavoro : testiDeiLavori()) {
             QString nome;
-            for (const QString& r : kReport)
+            for (const QString& r : kReportSez5C)
                 if (lavoro.contains(r)) nome = r;
             if (nome.isEmpty()) {
                 nome = lavoro.contains("COPIA") ? "COPIA" : lavoro.contains("ORIGINALE") ? "ORIGINALE" : "?";
@@ -108,9 +60,6 @@ protected:
         }
         return out;
     }
-
-    QStringList eseguiti;
-    kl::report::ReportRunWatcher previousWatcher;
 };
 
 TEST_F(StRendicontiTest, EachPrintKindItsMarkAndWhatItPrints) {

@@ -4,7 +4,7 @@
 // reports and its copy, and the whole original as one PDF.
 
 #include "r1print/R1Fixture.h"
-#include "r1print/R1PrintFolder.h"
+#include "r1print/R1PrintWindowTest.h"
 
 #include "r1print/oldm/StatoRendiconti.h"
 #include "r1print/oldm/windows/StRendiconti.h"
@@ -33,71 +33,26 @@ namespace {
 
 namespace fx = kl::test::fixture;
 
-const QStringList kReport{"StampaSez5C",
-                          "StampaSez5Cassoc",
-                          "StampaSez5C_Riepilogo",
-                          "StampaSez5C_RiepilogoB",
-                          "StampaSez5C_RiepilogoC",
-                          "StampaQP_CIFsede",
-                          "StR1Sez5C_CIF"};
-
-class StRendicontiVecchio : public R1Fixture {
+class StRendicontiVecchio : public R1PrintWindowTest<R1Fixture, StRendiconti> {
 protected:
-    ~StRendicontiVecchio() override {
-        kl::Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        kl::report::setReportRunWatcher(previousWatcher);
-        g_TipoStampa.clear();
-        g_SezioneDaStampare.clear();
-        g_StampaModuloVuoto = false;
-        g_VociSpesaValide.clear();
-        g_StampaInCorso = false;
-        g_ParametriReport.clear();
-        g_ConvenzioneRep.clear();
-        g_PathMdb.clear();
-    }
-
     // The sample dossier with its closing declarations and section-2 text,
-    // its reports and blank modules in the program folder, the receipts
-    // database open as the opener of a definitive print leaves it.
+    // printed as the window prints it.
     void prepara() {
         dossier.addConfirmedClosingDeclarationsSample();
         buildR1();
         for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
         sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
-        copiaFileStampaR1(program.folder());
-        sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
-        ApriDbVX7310();
-        g_PathMdb = g_dbKL5500->name();
-        g_VociSpesaValide = QStringLiteral("abcde");
+        preparaStampaR1();
         g_AnnGestEsteso = QStringLiteral("2008/2009");
         g_ConvenzioneRep = g_NumProtAtto;
-        previousWatcher = kl::report::setReportRunWatcher([this](const kl::report::ReportRequest& r) {
-            eseguiti.append(QFileInfo(r.reportFile).completeBaseName());
-        });
     }
-
-    StRendiconti& apri(const QString& tipo, const QString& sezione = QString(), bool vuoto = false) {
-        g_TipoStampa = tipo;
-        g_SezioneDaStampare = sezione;
-        g_StampaModuloVuoto = vuoto;
-        StRendiconti& f = StRendiconti::instance();
-        f.showModeless();
-        return f;
-    }
-    static QString testo(const char* controllo) { return StRendiconti::instance().control<QLabel>(controllo)->text(); }
-    static QPushButton* esci() { return StRendiconti::instance().control<QPushButton>("CmdEsci"); }
 
     // Each ended job: a report by its name, an R/1 job by its mark.
     QStringList lavori() const {
         QStringList out;
-        const auto testi = device->texts();
-        for (int j = 0; j < int(device->endedJobs().size()); ++j) {
-            QStringList lavoro;
-            for (const kl::RecordedText& t : testi)
-                if (t.job == j) lavoro.append(t.text);
+        for (const QStringList& lavoro : testiDeiLavori()) {
             QString nome = QStringLiteral("?");
-            for (const QString& r : kReport)
+            for (const QString& r : kReportSez5C)
                 if (lavoro.contains(r)) nome = r;
             if (nome == "?")
                 nome = lavoro.contains("COPIA") ? "COPIA" : lavoro.contains("ORIGINALE") ? "ORIGINALE" : "?";
@@ -105,9 +60,6 @@ protected:
         }
         return out;
     }
-
-    QStringList eseguiti;
-    kl::report::ReportRunWatcher previousWatcher;
 };
 
 TEST_F(StRendicontiVecchio, EachPrintKindItsMarkAndWhatItPrints) {

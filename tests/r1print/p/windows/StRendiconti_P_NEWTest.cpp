@@ -4,7 +4,7 @@
 // copy from page 1, an error in the middle of section 1, and the whole
 // original as one PDF.
 
-#include "r1print/R1PrintFolder.h"
+#include "r1print/R1PrintWindowTest.h"
 #include "r1print/p/PProjectFixture.h"
 
 #include "r1print/control/R1PrintGlobals.h"
@@ -29,68 +29,23 @@
 
 namespace {
 
-class StRendicontiPTest : public PSez1MacroCoursePage {
+class StRendicontiPTest : public R1PrintWindowTest<PSez1MacroCoursePage, StRendiconti_P_NEW> {
 protected:
-    ~StRendicontiPTest() override {
-        kl::Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        kl::report::setReportRunWatcher(previousWatcher);
-        g_TipoStampa.clear();
-        g_SezioneDaStampare.clear();
-        g_StampaModuloVuoto = false;
-        g_VociSpesaValide.clear();
-        g_StampaInCorso = false;
-        g_ParametriReport.clear();
-        g_ConvenzioneRep.clear();
-        g_PathMdb.clear();
-    }
-
-    // The project dossier with its section-2 text, the reports and blank
-    // modules in the program folder, the receipts database open as the
-    // opener of a definitive print leaves it, sub-items not associated.
+    // The project dossier with its section-2 text, printed as the window
+    // prints it.
     void prepara() {
         prepare();
         sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
-        copiaFileStampaR1(program.folder());
-        sqlReceipts("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
-        ApriDbVX7310();
-        g_PathMdb = g_dbKL5500->name();
-        g_VociSpesaValide = QStringLiteral("abcde");
-        previousWatcher = kl::report::setReportRunWatcher([this](const kl::report::ReportRequest& r) {
-            eseguiti.append(QFileInfo(r.reportFile).completeBaseName());
-        });
-    }
-
-    StRendiconti_P_NEW& apri(const QString& tipo, const QString& sezione = QString(), bool vuoto = false) {
-        g_TipoStampa = tipo;
-        g_SezioneDaStampare = sezione;
-        g_StampaModuloVuoto = vuoto;
-        StRendiconti_P_NEW& f = StRendiconti_P_NEW::instance();
-        f.showModeless();
-        return f;
-    }
-    static QString testo(const char* controllo) {
-        return StRendiconti_P_NEW::instance().control<QLabel>(controllo)->text();
+        preparaStampaR1();
     }
 
     // Each ended job: a report by its name, an R/1 page by its mark, the
     // kind of its section-1 activity (if any) and its page number.
     QStringList lavori() const {
-        static const QStringList report{"StampaSez5C",
-                                        "StampaSez5Cassoc",
-                                        "StampaSez5C_Riepilogo",
-                                        "StampaSez5C_RiepilogoB",
-                                        "StampaSez5C_RiepilogoC",
-                                        "StampaQP_CIFsede",
-                                        "StR1Sez5C_CIF"};
         QStringList out;
-        const auto testi = device->texts();
-        for (int j = 0; j < int(device->endedJobs().size()); ++j) {
-            QStringList lavoro;
-            for (const kl::RecordedText& t : testi)
-                if (t.job == j) lavoro.append(t.text);
+        for (const QStringList& lavoro : testiDeiLavori()) {
             QString nome;
-            for (const QString& r : report)
+            for (const QString& r : kReportSez5C)
                 if (lavoro.contains(r)) nome = r;
             if (nome.isEmpty()) {
                 nome = lavoro.contains("COPIA") ? "COPIA" : lavoro.contains("ORIGINALE") ? "ORIGINALE" : "?";
@@ -103,9 +58,6 @@ protected:
         }
         return out;
     }
-
-    QStringList eseguiti;
-    kl::report::ReportRunWatcher previousWatcher;
 };
 
 TEST_F(StRendicontiPTest, PrintKindsThatPrintNoModel) {
