@@ -55,7 +55,8 @@ void stampaPartner(kl::ReportControl& crStampa, const QString& query, const QStr
     // Set before the loop as well: an activity without partners is told
     // the outcome of this print, not of an earlier one.
     g_StampaInCorso = true;
-    const QString modo = g_ModoEsecuzione == QLatin1String("DEBUG") ? QStringLiteral("ANTEPRIMA") : QStringLiteral("Stampa");
+    const QString modo =
+        g_ModoEsecuzione == QLatin1String("DEBUG") ? QStringLiteral("ANTEPRIMA") : QStringLiteral("Stampa");
     const auto elenco = partner(query);
     for (; !elenco->eof(); elenco->moveNext()) {
         g_StampaInCorso = true;
@@ -76,6 +77,13 @@ void messaggio() {
         kl::MsgBox(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical, kTitolo);
 }
 
+// The end of a draft that printed nothing because its sums could not be
+// rebuilt: the rebuild has told why, so no closing message.
+void fineSenzaStampa() {
+    PuntatoreNormale();
+    kl::DoEvents();
+}
+
 }  // namespace draft_prints
 
 using namespace draft_prints;
@@ -83,7 +91,12 @@ using namespace draft_prints;
 void StampaBozzaSez5C(kl::ReportControl& crStampa) {
     PuntatoreAttesa();
     kl::DoEvents();
-    CalcolaSommeVociCorsi(QStringLiteral("Quietanzati"));
+    // The drafts read the sums: after a failed rebuild (told by it) they
+    // would print the sums of an earlier print.
+    if (!CalcolaSommeVociCorsi(QStringLiteral("Quietanzati"))) {
+        fineSenzaStampa();
+        return;
+    }
     stampaPartner(crStampa, QStringLiteral("QryRiepilogo"), QStringLiteral("StampaSez5Cbozza"), formulaBozza);
     messaggio();
 }
@@ -94,17 +107,24 @@ void StampaBozzaSez5CAssoc(kl::ReportControl& crStampa) {
     PreparaSottoVociAssociate();
     // From here on SottoVociSpesa holds the associated sub-items: the
     // receipts program's own rows go back however the print ends.
+    // The drafts read the sums: after a failed rebuild (told by it) they
+    // would print the sums of an earlier print.
+    bool somme = false;
     try {
-        CalcolaSommeVociCorsiAssoc();
-        stampaPartner(crStampa, QStringLiteral("QryRiepilogoAssoc"), QStringLiteral("StampaSez5CbozzaAssoc"),
-                      formulaBozzaAssoc);
+        somme = CalcolaSommeVociCorsiAssoc();
+        if (somme)
+            stampaPartner(crStampa, QStringLiteral("QryRiepilogoAssoc"), QStringLiteral("StampaSez5CbozzaAssoc"),
+                          formulaBozzaAssoc);
     } catch (...) {
         CopiaTabella(QStringLiteral("SottoVociSpesa"), QStringLiteral("SottoVociSpesaOriginale"));
         PuntatoreNormale();
         throw;
     }
     CopiaTabella(QStringLiteral("SottoVociSpesa"), QStringLiteral("SottoVociSpesaOriginale"));
-    messaggio();
+    if (somme)
+        messaggio();
+    else
+        fineSenzaStampa();
 }
 
 void StampaRiepilogoSez5C(kl::ReportControl& crStampa) {
@@ -123,7 +143,7 @@ void StampaRiepilogoSez5C(kl::ReportControl& crStampa) {
     } else if (g_VociSpesaValide == QLatin1String("fghil") || g_VociSpesaValide == QLatin1String("mnopq")) {
         g_TipoStampa = QStringLiteral("BOZZA");
         CaricaTotaliSpeseGeneraliAllieviB(g_VociSpesaValide == QLatin1String("fghil") ? QStringLiteral("l")
-                                                                                       : QStringLiteral("q"));
+                                                                                      : QStringLiteral("q"));
         StampaReportDB(QStringLiteral("StampaSez5C_RiepilogoB"), QString(), crStampa);
     } else {
         stampato = false;

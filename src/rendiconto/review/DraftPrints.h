@@ -20,14 +20,16 @@ class ReportControl;
 // effettuata." or "La stampa non è avvenuta correttamente, riprovare."
 // (title "Stampa Quote Parte") by this print's own outcome: an activity
 // without partner rows prints nothing and is told "Stampa effettuata.".
-// Database errors reach the caller.
+// When the sums cannot be rebuilt (the rebuild has told why) no draft runs
+// and no closing message follows; the normal pointer is back. Database
+// errors reach the caller.
 void StampaBozzaSez5C(kl::ReportControl& crStampa);
 
 // The same on the associated items: PreparaSottoVociAssociate, the sums
 // CalcolaSommeVociCorsiAssoc, "StampaSez5CbozzaAssoc" per partner of
-// QryRiepilogoAssoc; SottoVociSpesa is copied back from
-// SottoVociSpesaOriginale however the print ends (an error reaches the
-// caller after the copy).
+// QryRiepilogoAssoc, no draft after a failed rebuild of the sums;
+// SottoVociSpesa is copied back from SottoVociSpesaOriginale however the
+// print ends (an error reaches the caller after the copy).
 void StampaBozzaSez5CAssoc(kl::ReportControl& crStampa);
 
 // The summary, on the printer: for a directive that regroups its items

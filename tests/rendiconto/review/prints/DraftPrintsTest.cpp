@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
+#include "platform/db/StatementFailure.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRun.h"
@@ -38,14 +39,16 @@ public:
 };
 
 QString formula(int idAttivita, const QString& partner) {
-    return QStringLiteral("{QryRiepilogo.IdAttivita} = %1 AND {QryRiepilogo.PartnerCodFiscale} = %2 AND NOT "
-                          "IsNull({QryRiepilogo.DataQuietanza})")
+    return QStringLiteral(
+               "{QryRiepilogo.IdAttivita} = %1 AND {QryRiepilogo.PartnerCodFiscale} = %2 AND NOT "
+               "IsNull({QryRiepilogo.DataQuietanza})")
         .arg(idAttivita)
         .arg(partner);
 }
 QString formulaAssoc(int idAttivita, const QString& partner) {
-    return QStringLiteral("{QryRiepilogo.IdAttivita} = %1 AND NOT IsNull({QryRiepilogo.DataQuietanza}) AND "
-                          "{QryRiepilogo.PartnerCodFiscale} = %2")
+    return QStringLiteral(
+               "{QryRiepilogo.IdAttivita} = %1 AND NOT IsNull({QryRiepilogo.DataQuietanza}) AND "
+               "{QryRiepilogo.PartnerCodFiscale} = %2")
         .arg(idAttivita)
         .arg(partner);
 }
@@ -79,15 +82,15 @@ protected:
     // A paid receipt of a partner with a share on an activity.
     void ricevutaPartner(const QString& progr, int idAttivita, const QString& partner) {
         vx(QStringLiteral("INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
-                                   "Descrizione, DataQuietanza, AnnualitaCif, PartnerCodFiscale, PartnerDenom, "
-                                   "ImportoTotaleEuro) VALUES ('A', 417, '%1', 1, 'Consulenza del partner', "
-                                   "#05/10/2009#, '9999', '%2', 'Partner di progetto', 300)")
-                        .arg(progr, QString(partner).replace("'", "''")));
+                          "Descrizione, DataQuietanza, AnnualitaCif, PartnerCodFiscale, PartnerDenom, "
+                          "ImportoTotaleEuro) VALUES ('A', 417, '%1', 1, 'Consulenza del partner', "
+                          "#05/10/2009#, '9999', '%2', 'Partner di progetto', 300)")
+               .arg(progr, QString(partner).replace("'", "''")));
         vx(QStringLiteral("INSERT INTO GiustifCorsi (GrupOpe, Operatore, ProgrGiustificativo, IdAttivita, "
-                                   "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, "
-                                   "'%1', %2, 'b', 1, 300, '9999')")
-                        .arg(progr)
-                        .arg(idAttivita));
+                          "CodVoceSpesa, CodSottoVoceSpesa, QuotaParteEuro, AnnualitaCIF) VALUES ('A', 417, "
+                          "'%1', %2, 'b', 1, 300, '9999')")
+               .arg(progr)
+               .arg(idAttivita));
     }
     // SQL on the receipts database as the prints hold it.
     static void vx(const QString& statement) { g_dbVX7310->execute(statement, kl::FailOnError); }
@@ -183,6 +186,42 @@ TEST_F(DraftPrints, TheAssociatedDraftPutsTheSubItemsBackOnEveryWayOut) {
     crashAt = 1;
     EXPECT_THROW(StampaBozzaSez5CAssoc(crStampa), std::runtime_error);
     EXPECT_EQ(receipts(sottoVoci), prima);
+}
+
+// The drafts would print the sums of an earlier print: a failed rebuild
+// (told by it) prints no draft and no closing message; the associated
+// draft puts the sub-items back all the same.
+TEST_F(DraftPrints, AFailedRebuildOfTheSumsPrintsNoDraft) {
+    struct Caso {
+        bool associati;
+        const char* frammento;  // the rebuild's statement that fails
+        int saltati;
+    };
+    const Caso casi[] = {
+        {false, "SET TotDocVid = ", 1},
+        {true, "DELETE * FROM SommaVociCorsi", 0},
+    };
+    prepara(/*associati=*/true);
+    ricevutaPartner("000007", fx::kCorso, "RSSMRA");
+    vx("UPDATE SottoVociSpesa SET AssocVoceSpesa = ''");
+    vx("UPDATE SottoVociSpesa SET AssocVoceSpesa = 'd' WHERE CodVoceSpesa = 'b' AND CodSottoVoceSpesa = 2");
+    const QString sottoVoci = QStringLiteral("SELECT * FROM SottoVociSpesa ORDER BY CodVoceSpesa, CodSottoVoceSpesa");
+    const QStringList prima = receipts(sottoVoci);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.associati ? "associated" : "plain");
+        kl::db::StatementFailure failure(c.frammento, c.saltati, 3035, kl::db::StatementFailure::Level::Program);
+        dialogs.expectMessageContaining("3035 - ");
+
+        if (c.associati)
+            StampaBozzaSez5CAssoc(crStampa);
+        else
+            StampaBozzaSez5C(crStampa);
+
+        dialogs.verify();
+        EXPECT_TRUE(failure.fired());
+        EXPECT_TRUE(runs.empty());
+        EXPECT_EQ(receipts(sottoVoci), prima);
+    }
 }
 
 TEST_F(DraftPrints, TheSummaryByChart) {
