@@ -283,23 +283,17 @@ void StampaSpeseDatiComplessivi(PaginaSez1& pg, const OpzioniDatiComplessiviP& o
     }
     // On a model that keeps them whole, the other co-financing with the
     // totals, the contributions and the signature blocks go to a new sheet
-    // rather than reach its foot; there the co-financing takes the first
-    // row and the totals the next.
-    const double riga = p.textHeight();
-    if (saltoSeBloccoOltreSez1(pg, pg.y - p.currentY() + riga + 0.1 * kTwipsPerCm)) {
-        pg.y = kYInizioSez1;
-        if (committenti && altroCofinanziamento != 0) pg.y += kPassoSez1;
-    }
-    if (committenti) stampaAltroCofinanziamento(s, altroCofinanziamento, s.XTotaleRiconosciuto);
-    totaliSpesaSez1P(pg, totali, g_Autocertificato == QLatin1String("S") && !NessunaAttivitaCertificata(),
-                     altroCofinanziamento);
+    // rather than reach its foot.
+    altroCofinanziamentoETotaliSez1P(pg, totali,
+                                     g_Autocertificato == QLatin1String("S") && !NessunaAttivitaCertificata(),
+                                     altroCofinanziamento);
 
     // Asked again, as the page always has (unless the state keeps the
     // answer for the run).
     if (gestisceCommittentiSez1(s)) contributi(s, pg, opzioni);
 
     const bool revisore = g_Autocertificato == QLatin1String("S");
-    const double firme = 850.5 + 2 * riga + 567;
+    const double firme = 850.5 + 2 * p.textHeight() + 567;
     saltoSeBloccoOltreSez1(pg, revisore ? 2 * firme : firme);
     StampaFirmeSoggettoAttuatore(s.OffsetX, p.currentY() + 850.5, 567);
     if (revisore) StampaFirmeRevisore(s.OffsetX, p.currentY() + 850.5, 567);

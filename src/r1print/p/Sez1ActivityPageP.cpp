@@ -151,14 +151,11 @@ void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzio
                                                             "WHERE StatoAvanzamento = 60 AND IDATTIVITA ") +
                                                  attivita);
         altroCofinanziamento = CampoInNumero(rs->field(u"totAltCof"));
-        stampaAltroCofinanziamento(stato, altroCofinanziamento, stato.XTotaleRiconosciuto);
     }
-    // On a model that keeps them whole, the totals, the contributions, the
-    // signatures and the officials' block each go to a new sheet rather
-    // than reach its foot.
-    const double riga = p.textHeight();
-    if (saltoSeBloccoOltreSez1(pg, pg.y - p.currentY() + riga + 0.1 * kTwipsPerCm)) pg.y = kYInizioSez1;
-    totaliSpesaSez1P(pg, totali, riconosciutoVisibile, altroCofinanziamento);
+    // On a model that keeps them whole, the other co-financing with the
+    // totals, the contributions, the signatures and the officials' block
+    // each go to a new sheet rather than reach its foot.
+    altroCofinanziamentoETotaliSez1P(pg, totali, riconosciutoVisibile, altroCofinanziamento);
 
     const bool contributi = opzioni.committentiDellaPratica
                                 ? committentiPratica
@@ -166,6 +163,7 @@ void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzio
     if (contributi) bloccoContributi(stato, pg, idCorso, opzioni.contributiApprovati);
 
     // Signatures and the officials' outcome rows, one per course of the page.
+    const double riga = p.textHeight();
     saltoSeBloccoOltreSez1(pg, 850.5 + 2 * riga + 567);
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
     saltoSeBloccoOltreSez1(pg, 1.5 * kTwipsPerCm + 100 + 3 * riga);

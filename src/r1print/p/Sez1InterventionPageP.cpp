@@ -46,12 +46,12 @@ void StampaSez1Intervento(StatoStampaR1P& stato, const OpzioniSez1InterventoP& o
     apriSpesaSez1(pg);
     const TotaliSpesaSez1P totali =
         righeSpesaSez1P(pg, id, riconosciutoVisibile, RiconosciutoSez1P::DalleLire, {}, opzioni.senzaApprovato);
-    // On a model that keeps them whole, the totals, the signatures and the
-    // officials' block each go to a new sheet rather than reach its foot.
-    const double riga = p.textHeight();
-    if (saltoSeBloccoOltreSez1(pg, pg.y - p.currentY() + riga + 0.1 * kTwipsPerCm)) pg.y = kYInizioSez1;
-    totaliSpesaSez1P(pg, totali, riconosciutoVisibile, 0);
+    // On a model that keeps them whole, the totals (an intervention has no
+    // other co-financing), the signatures and the officials' block each go
+    // to a new sheet rather than reach its foot.
+    altroCofinanziamentoETotaliSez1P(pg, totali, riconosciutoVisibile, 0);
 
+    const double riga = p.textHeight();
     saltoSeBloccoOltreSez1(pg, 850.5 + 2 * riga + 567);
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);
     saltoSeBloccoOltreSez1(pg, 1.5 * kTwipsPerCm + 100 + 3 * riga);

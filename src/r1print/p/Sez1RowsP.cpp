@@ -443,6 +443,19 @@ void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, 
     rigaSez1(pagina.stato, y);
 }
 
+void altroCofinanziamentoETotaliSez1P(PaginaSez1& pagina, const TotaliSpesaSez1P& totali, bool riconosciutoVisibile,
+                                      double altroCofinanziamento) {
+    kl::Printer& p = kl::printer();
+    // The totals row with its 0.1 cm to the closing rule, from y.
+    if (saltoSeBloccoOltreSez1(pagina, pagina.y - p.currentY() + p.textHeight() + 0.1 * kTwipsPerCm)) {
+        pagina.y = kYInizioSez1;
+        if (altroCofinanziamento != 0) pagina.y += kPassoSez1;
+    }
+    const StatoStampaR1P& s = statoP(pagina);
+    stampaAltroCofinanziamento(s, altroCofinanziamento, s.XTotaleRiconosciuto);
+    totaliSpesaSez1P(pagina, totali, riconosciutoVisibile, altroCofinanziamento);
+}
+
 double sommaAziendeSez1P(const char* campo, int stato, const QString& attivita) {
     auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(%1) AS Somma FROM AziendeCorsi WHERE "
                                                         "StatoAvanzamento = %2 AND IDATTIVITA ")

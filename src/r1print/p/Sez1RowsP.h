@@ -168,6 +168,15 @@ TotaliSpesaSez1P righeSpesaSez1P(PaginaSez1& pagina, qint32 idAttivita, bool ric
 void totaliSpesaSez1P(const PaginaSez1& pagina, const TotaliSpesaSez1P& totali, bool riconosciutoVisibile,
                       double altroCofinanziamento);
 
+// After the last cost row: the other co-financing line on the printer's
+// line (stampaAltroCofinanziamento on the RICONOSCIUTO total's anchor;
+// nothing for 0, as when the client companies are not managed), then the
+// totals row at y. On a model that keeps blocks whole, the two go together
+// to a new sheet rather than reach its foot: there the co-financing takes
+// the first row and the totals the next.
+void altroCofinanziamentoETotaliSez1P(PaginaSez1& pagina, const TotaliSpesaSez1P& totali, bool riconosciutoVisibile,
+                                      double altroCofinanziamento);
+
 // The officials' area of a page: the rule 0.7 cm below the printer, its
 // caption, the six outcome headings in bold and y 0.6 cm below them.
 void apriEsitiSez1P(PaginaSez1& pagina);

@@ -250,7 +250,8 @@ TEST_F(PSez1ActivityBreaks, TheBlocksBelowTheTableNeverPrintOverThePageFoot) {
         for (const kl::TextItem& t : page(int(job))) {
             if (t.position.y() < piede - 1) continue;
             // On the foot's row: only the page number and the version.
-            EXPECT_TRUE(t.text == "Pag." || t.text.startsWith("(Ver.") || t.text.trimmed().toInt() > 0)
+            EXPECT_TRUE(t.text == "Pag." || t.text.startsWith("Totale cost") || t.text.startsWith("(Ver.") ||
+                        t.text.trimmed().toInt() > 0)
                 << t.text.toStdString() << " at " << t.position.y();
         }
         // Every other line ends above the foot's row.
@@ -355,9 +356,9 @@ TEST_F(PSez1ActivityPage, NoDeclaredMacroItemPrintsZeroTotals) {
 // The sample's client companies of the course, at stages 18, 40 and 60.
 class PSez1ActivityCompanies : public PSez1ActivityPage {
 protected:
-    void prepareCompanies() {
+    void prepareCompanies(int accorpati = 0) {
         dossier.addRecognisedClientCompaniesSample();
-        prepare();
+        prepare(accorpati);
         g_Autocertificato = QStringLiteral("S");
     }
     void reductions(std::initializer_list<std::tuple<int, const char*, const char*, double>> righe) {
@@ -407,6 +408,41 @@ TEST_F(PSez1ActivityCompanies, ContributionsRecognisedApprovedAndReduced) {
     EXPECT_FALSE(all.contains("Senza percentuale"));
     // Approved and recognised columns close at the same height.
     EXPECT_EQ(barsAt(0, 0.7 * 567).size(), 1u);
+    expectOnPaperWithoutOverlaps(*device);
+}
+
+// A cost table that ends just above the sheet's foot: the other
+// co-financing goes with the totals it is added into to the next sheet, on
+// its first row, the totals on the next; the sheet before prints as it
+// would without any co-financing.
+TEST_F(PSez1ActivityCompanies, OnAFullSheetTheOtherCoFinancingGoesWithTheTotals) {
+    prepareCompanies(4);
+    // Four more declared macro-items fill the sheet to its last row.
+    for (int gruppo = 40; gruppo < 44; ++gruppo)
+        sql(QStringLiteral("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, "
+                           "Totale_Spesa, Totale_Spesa_Euro) VALUES (1001, %1, 0, 1001, 19362.7, 10)")
+                .arg(gruppo));
+    const auto primoFoglio = [this] {
+        QStringList righe;
+        for (const kl::TextItem& t : page(0))
+            righe << QStringLiteral("%1 @ %2, %3").arg(t.text).arg(t.position.x()).arg(t.position.y());
+        return righe;
+    };
+    sql("UPDATE AziendeCorsi SET AltroCof = 0");
+    print();
+    ASSERT_GE(device->endedJobs().size(), 2u);
+    ASSERT_NEAR(yOf("Totale", 1), 3345.3, 0.01) << "the totals do not fit the first sheet";
+    const QStringList senzaCofinanziamento = primoFoglio();
+
+    device->clear();
+    sql("UPDATE AziendeCorsi SET AltroCof = 75 WHERE StatoAvanzamento = 60");
+    print();
+    EXPECT_EQ(primoFoglio(), senzaCofinanziamento);
+    EXPECT_EQ(find(page(0), "Altro Cof.to"), nullptr);
+    EXPECT_NEAR(yOf("Altro Cof.to", 1), 3345.3, 0.01);
+    EXPECT_EQ(row("Altro Cof.to", 0, 1), "Altro Cof.to | E.  150,00");
+    EXPECT_NEAR(yOf("Totale", 1), 3345.3 + 396.9, 0.01);
+    EXPECT_EQ(row("Totale", 0, 1), "Totale | E.  47.500,00 | E.  32.300,00 | E.  31.700,00");
     expectOnPaperWithoutOverlaps(*device);
 }
 
