@@ -2,8 +2,9 @@
 
 struct StatoStampaR1P;
 
-// The print driver of the P-layout R/1: prints the model's sections in
-// their fixed order (front page; section 1 by course under a course
+// The print driver of the P-layout R/1: the shared R/1 driver
+// (R1PrintDriver.h) on this form's pages and choices. It prints the
+// model's sections in their fixed order (front page; section 1 by course under a course
 // structure, or by project under a project structure, each project's
 // courses before their macro-course and every macro-course before the
 // project; the handicap interventions; the overall data; section 2;
