@@ -196,7 +196,12 @@ private:
         s.rsAllieviRiconosciuti.reset();
         s.rsTotaliVA.reset();
         m.chiudiTotaliDatiComplessivi(s);
-        return chiudiSezione();
+        const Esito esito = chiudiSezione();
+        if (esito == Esito::Prosegui && !m.domandaDebugDopoDatiComplessivi.isEmpty() &&
+            kl::rawCommandLine() == QLatin1String("DEBUG") &&
+            kl::MsgBox(m.domandaDebugDopoDatiComplessivi, kl::vbYesNo, QString()) == kl::Answer::Yes)
+            return Esito::Esci;
+        return esito;
     }
 
     Esito sez2() {
@@ -209,8 +214,10 @@ private:
         s.rsStampa = r1rows::sez2();
         if (s.rsStampa->eof()) {
             // A whole print of a dossier whose section 2 was never written
-            // has no text to print: the section is left out.
+            // has no text to print: the section is left out, or ended all
+            // the same where the model says so.
             s.rsStampa.reset();
+            if (!singola && m.sez2SenzaRigaChiudeLaSezione) return chiudiSezione();
             return sezioneVuota(QStringLiteral("Non è ancora stata gestita la sez2 da rendiconto"),
                                 QStringLiteral("Stampa Sez.2"));
         }
@@ -263,7 +270,8 @@ private:
     Esito sez5C() {
         AggiornaAvanzamento(s, 0);
         ImpostaStatoStampa(s, QStringLiteral("Stampa della Sez. 5-C ATTIVITA' NON RENDICONTATE in corso ..."));
-        if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
+        if (m.sez5CControllaStruttura && g_StrutturaProgetto != QLatin1String("S") &&
+            g_StrutturaProgetto != QLatin1String("N"))
             strutturaDirettivaNonGestita();
         s.rsStampa = r1rows::sez5C(m.sez5CTipiDelRendiconto);
         if (s.rsStampa->eof()) {
@@ -336,7 +344,7 @@ ModelloR1 ModelloR1Corrente() {
 void StampaModelloR1(R1PageState& stato) { StampaModelloR1(stato, ModelloR1Corrente()); }
 
 void StampaModelloR1(R1PageState& stato, const ModelloR1& modello) {
-    if (g_ModoEsecuzione == QLatin1String("DEBUG")) {
+    if (modello.aperturaModoDebug && g_ModoEsecuzione == QLatin1String("DEBUG")) {
         if (!modello.avvisoAperturaDebug.isEmpty())
             kl::MsgBox(modello.avvisoAperturaDebug, kl::vbOKOnly);
         else if (kl::MsgBox(QStringLiteral("Vuoi stampare solo la sezione 5C?"), kl::vbYesNo,

@@ -33,11 +33,21 @@ struct ModelloR1 {
     // goes on; empty: it asks whether to print only section 5-C and stops
     // on Yes.
     QString avvisoAperturaDebug;
+    // Whether the "DEBUG" run mode opens the run so; false: that run mode
+    // changes nothing here.
+    bool aperturaModoDebug = true;
+    // With the command line exactly "DEBUG" a whole print asks this (Yes,
+    // No) after the overall data and its pause, and returns at once on Yes;
+    // empty: nothing is asked.
+    QString domandaDebugDopoDatiComplessivi;
     // The message of section 1 printed alone without an activity.
     QString messaggioSez1Vuota = QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati Di Consuntivo");
     // A whole print whose section 1 has no activity goes straight on to
     // section 2, leaving out the interventions and the overall data.
     bool sez1VuotaSaltaASez2 = false;
+    // A whole print of a dossier without a section-2 row still ends the
+    // section (the bar at 100 and the pause) instead of going straight on.
+    bool sez2SenzaRigaChiudeLaSezione = false;
     // Under structure "S" section 1 is this walk of the projects: it opens,
     // positions and closes its lists itself and tells whether the dossier
     // had a project to print. None: the "P" activities through
@@ -47,6 +57,9 @@ struct ModelloR1 {
     // (g_TipoAttRendiconto) instead of leaving out the projects of a
     // project structure.
     bool sez5CTipiDelRendiconto = false;
+    // Section 5-C ends the program on a directive structure other than "S"
+    // and "N".
+    bool sez5CControllaStruttura = true;
 };
 
 // The current M layout's pages and choices.

@@ -6,6 +6,7 @@
 
 #include "RendicontiFixture.h"
 
+#include "r1print/EmptySections.h"
 #include "r1print/oldm/DatiComplessivi.h"
 #include "r1print/oldm/DatiRendiconto.h"
 #include "r1print/oldm/ModelloRendiconti.h"
@@ -138,32 +139,28 @@ TEST_F(ModelloRendiconti, EachSectionChoiceEntersAndEndsWhereItShould) {
 
 TEST_F(ModelloRendiconti, ASingleSectionWithoutRowsSaysSoAndPrintsNothing) {
     prepara();
-    const struct {
-        const char* sezione;
-        const char* prima;  // what empties the section
-        const char* titolo;
-        const char* testo;
-    } casi[] = {
-        {"Sez5a", "DELETE FROM AllieviIscrizioni", "Stampa Sez.5-A",
-         "Nessun allievo è ancora stato associato a nessuna delle attività della pratica selezionata"},
-        {"Sez5b", "DELETE FROM DocentiCorsi", "Stampa Sez.5-B",
-         "Nessun docente è ancora stato associato a nessuna delle attività della pratica selezionata"},
-        {"NonRend", "UPDATE Corsi SET Rendicontato = 'S'", "Stampa Sez.5C",
-         "Non sono presenti attività non rendicontate"},
-        {"Sez2", "DELETE FROM Rendiconti", "Stampa Sez.2", "Non è ancora stata gestita la sez2 da rendiconto"},
-        {"Sez1", "UPDATE Corsi SET Rendicontato = 'N'", "Stampa Sez.1",
-         "Nessuna attività rendicontata in Sez.1 - Dati Di Consuntivo"},
-    };
-    for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.sezione);
-        sql(caso.prima);
-        g_SezioneDaStampare = caso.sezione;
-        dialogs.expectMessage(caso.testo).withTitle(caso.titolo).withIcon(kl::Icon::Information);
-        stampa();
-        dialogs.verify();
-        EXPECT_TRUE(device->endedJobs().empty());
-        EXPECT_EQ(registro.stati.last(), kPassoFine);
-    }
+    stampaSezioniVuote(
+        dialogs,
+        {
+            {"Sez5a", "Stampa Sez.5-A",
+             "Nessun allievo è ancora stato associato a nessuna delle attività della pratica selezionata",
+             "DELETE FROM AllieviIscrizioni"},
+            {"Sez5b", "Stampa Sez.5-B",
+             "Nessun docente è ancora stato associato a nessuna delle attività della pratica selezionata",
+             "DELETE FROM DocentiCorsi"},
+            {"NonRend", "Stampa Sez.5C", "Non sono presenti attività non rendicontate",
+             "UPDATE Corsi SET Rendicontato = 'S'"},
+            {"Sez2", "Stampa Sez.2", "Non è ancora stata gestita la sez2 da rendiconto", "DELETE FROM Rendiconti"},
+            {"Sez1", "Stampa Sez.1", "Nessuna attività rendicontata in Sez.1 - Dati Di Consuntivo",
+             "UPDATE Corsi SET Rendicontato = 'N'"},
+        },
+        [this](const char* svuota) { sql(svuota); },
+        [this](const QString& sezione) {
+            g_SezioneDaStampare = sezione;
+            stampa();
+            EXPECT_TRUE(device->endedJobs().empty());
+            EXPECT_EQ(registro.stati.last(), kPassoFine);
+        });
     // A whole run of a dossier without its final-report row leaves
     // section 2 out and goes on.
     g_SezioneDaStampare.clear();

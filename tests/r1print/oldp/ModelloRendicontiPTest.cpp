@@ -7,6 +7,7 @@
 #include "ProgettoRendicontiPFixture.h"
 
 #include "r1print/DriverLog.h"
+#include "r1print/EmptySections.h"
 
 #include "r1print/oldp/ModelloRendicontiP.h"
 
@@ -152,33 +153,27 @@ TEST_F(ModelloRendicontiP, EachSectionKeyEntersAndEndsWhereItShould) {
 
 TEST_F(ModelloRendicontiP, AnEmptySectionAloneSaysSoAndAWholeRunLeavesItOut) {
     prepara();
-    const struct {
-        const char* sezione;
-        const char* svuota;
-        const char* titolo;
-        const char* testo;
-    } casi[] = {
-        {"Sez5a", "DELETE FROM AllieviIscrizioni", "Stampa Sez.5-A",
-         "Nessun allievo è ancora stato associato a nessuna delle attività della pratica selezionata"},
-        {"Sez5b", "DELETE FROM DocentiCorsi", "Stampa Sez.5-B",
-         "Nessun docente è ancora stato associato a nessuna delle attività della pratica selezionata"},
-        {"NonRend", "UPDATE Corsi SET Rendicontato = 'S'", "Stampa Sez.5C",
-         "Non sono presenti attività non rendicontate"},
-        {"Sez2", "DELETE FROM Rendiconti", "Stampa Sez.2", "Non è ancora stata gestita la sez2 da rendiconto"},
-        {"Sez1", "UPDATE Corsi SET Rendicontato = 'N' WHERE TipoAttivita = 'P'", "Stampa Sez.1",
-         "Nessuna attività rendicontata in Sez.1 - Dati di Consuntivo"},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.sezione);
-        sql(c.svuota);
-        dialogs.expectMessage(QString::fromUtf8(c.testo))
-            .withTitle(QString::fromUtf8(c.titolo))
-            .withIcon(kl::Icon::Information);
-        stampa(QString::fromLatin1(c.sezione));
-        dialogs.verify();
-        EXPECT_TRUE(device->endedJobs().empty());
-        EXPECT_EQ(log.stati().last(), passiR1::fine);
-    }
+    stampaSezioniVuote(
+        dialogs,
+        {
+            {"Sez5a", "Stampa Sez.5-A",
+             "Nessun allievo è ancora stato associato a nessuna delle attività della pratica selezionata",
+             "DELETE FROM AllieviIscrizioni"},
+            {"Sez5b", "Stampa Sez.5-B",
+             "Nessun docente è ancora stato associato a nessuna delle attività della pratica selezionata",
+             "DELETE FROM DocentiCorsi"},
+            {"NonRend", "Stampa Sez.5C", "Non sono presenti attività non rendicontate",
+             "UPDATE Corsi SET Rendicontato = 'S'"},
+            {"Sez2", "Stampa Sez.2", "Non è ancora stata gestita la sez2 da rendiconto", "DELETE FROM Rendiconti"},
+            {"Sez1", "Stampa Sez.1", "Nessuna attività rendicontata in Sez.1 - Dati di Consuntivo",
+             "UPDATE Corsi SET Rendicontato = 'N' WHERE TipoAttivita = 'P'"},
+        },
+        [this](const char* svuota) { sql(svuota); },
+        [this](const QString& sezione) {
+            stampa(sezione);
+            EXPECT_TRUE(device->endedJobs().empty());
+            EXPECT_EQ(log.stati().last(), passiR1::fine);
+        });
     // A whole run, now with every list empty, no project reported and no
     // final-report row: straight from section 1 to section 2 (no
     // interventions, no overall data), section 2 left out, no message.

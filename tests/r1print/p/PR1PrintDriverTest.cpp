@@ -134,4 +134,45 @@ TEST_F(PR1PrintDriver, TheDebugCommandLineMayStopAfterSectionOne) {
     EXPECT_EQ(log.stati().last(), kFine);
 }
 
+// Where the form's run differs from the other R/1 forms': the "DEBUG"
+// stop is asked only of a whole print and No goes on; the "DEBUG" run mode
+// asks nothing first; section 5-C lists the final report's types whatever
+// the structure; a whole print without the section-2 row still ends that
+// section with its pause.
+TEST_F(PR1PrintDriver, TheFormsOwnRunChoices) {
+    prepara();
+    kl::setRawCommandLine(QStringLiteral("DEBUG"));
+    stampa(QStringLiteral("Sez1"));
+    EXPECT_EQ(log.stati().last(), kFine);
+    dialogs.expectMessage(QStringLiteral("Vuoi stampare solo Intestazione e Sezioni 1?")).answer(kl::Answer::No);
+    stampa();
+    dialogs.verify();
+    EXPECT_EQ(log.stati(), QStringList({kFront, kSez1, kSez1H, kDati, kSez2, kSez34, kSez5A, kSez5B, kSez5C, kFine}));
+    kl::setRawCommandLine(QString());
+
+    g_ModoEsecuzione = QStringLiteral("DEBUG");
+    stampa(QStringLiteral("Frontespizio"));
+    g_ModoEsecuzione.clear();
+    EXPECT_EQ(log.stati(), QStringList({kFront, kFine}));
+    EXPECT_EQ(device->endedJobs().size(), 1u);
+
+    const QString struttura = g_StrutturaProgetto;
+    g_StrutturaProgetto = QStringLiteral("X");
+    stampa(QStringLiteral("NonRend"));
+    g_StrutturaProgetto = struttura;
+    EXPECT_EQ(log.stati(), QStringList({kSez5C, kFine}));
+    EXPECT_FALSE(device->endedJobs().empty());
+
+    sql("DELETE FROM Rendiconti");
+    stampa();
+    const QString eventi = log.eventi.join(QLatin1Char('|'));
+    EXPECT_TRUE(eventi.contains("0|" + kSez2 + "|100|pausa 1000|0|" + kSez34)) << eventi.toStdString();
+    EXPECT_EQ(log.lavoriPerStato().at(kSez2), 0u);
+    dialogs.expectMessage(QStringLiteral("Non è ancora stata gestita la sez2 da rendiconto"))
+        .withTitle(QStringLiteral("Stampa Sez.2"));
+    stampa(QStringLiteral("Sez2"));
+    dialogs.verify();
+    EXPECT_EQ(log.stati(), QStringList({kSez2, kFine}));
+}
+
 }  // namespace

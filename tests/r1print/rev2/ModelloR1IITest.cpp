@@ -5,6 +5,7 @@
 
 #include "RendicontiIIFixture.h"
 
+#include "r1print/EmptySections.h"
 #include "r1print/rev2/DatiIntestazioneII.h"
 #include "r1print/rev2/ModelloR1II.h"
 
@@ -107,26 +108,20 @@ TEST_F(ModelloR1II, EmptySectionsGiveTheirMessagesAloneAndAreSkippedInTheWholeFo
     sql("DELETE FROM AllieviIscrizioni");
     sql("DELETE FROM DocentiCorsi");
     sql("UPDATE Corsi SET Rendicontato = 'S' WHERE Rendicontato = 'N'");
-    const struct {
-        const char* chiave;
-        const char* messaggio;
-        const char* titolo;
-    } casi[] = {
-        {"Sez5a", "Nessun allievo è ancora stato associato a nessuna delle attività della pratica selezionata",
-         "Stampa Sez.5-A"},
-        {"Sez5b", "Nessun docente è ancora stato associato a nessuna delle attività della pratica selezionata",
-         "Stampa Sez.5-B"},
-        {"NonRend", "Non sono presenti attività non rendicontate", "Stampa Sez.5C"},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.chiave);
-        dialogs.expectMessage(QString::fromUtf8(c.messaggio))
-            .withTitle(QString::fromLatin1(c.titolo))
-            .withIcon(kl::Icon::Information);
-        EXPECT_EQ(run(QString::fromLatin1(c.chiave)), 0);
-        dialogs.verify();
-        EXPECT_EQ(stati().last(), kFine);
-    }
+    stampaSezioniVuote(
+        dialogs,
+        {
+            {"Sez5a", "Stampa Sez.5-A",
+             "Nessun allievo è ancora stato associato a nessuna delle attività della pratica selezionata"},
+            {"Sez5b", "Stampa Sez.5-B",
+             "Nessun docente è ancora stato associato a nessuna delle attività della pratica selezionata"},
+            {"NonRend", "Stampa Sez.5C", "Non sono presenti attività non rendicontate"},
+        },
+        [this](const char* svuota) { sql(svuota); },
+        [this](const QString& sezione) {
+            EXPECT_EQ(run(sezione), 0);
+            EXPECT_EQ(stati().last(), kFine);
+        });
     // The whole form goes on without them, and without their pauses.
     const size_t mostrati = dialogs.shown().size();
     run(QString());
