@@ -10,6 +10,7 @@
 
 #include "calc/ApprenticePresenceHours.h"
 #include "consuntivo/Sez1FinalTables.h"
+#include "consuntivo/Sez1StatementCopies.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
 #include "core/ClientCompanyPredicates.h"
@@ -142,11 +143,7 @@ bool Sez1_ConsuntivoOLD::ControllaDatiConsuntivoOLD() {
     if (corsoOLD(t) || intervento) {
         if (g_RilevaAssunzioni == QLatin1String("S") && ui->txtVA_C->text().isEmpty())
             return rifiuta(QStringLiteral("Indicare il Valore Atteso a consuntivo"), ui->txtVA_C);
-        const QString importo =
-            g_Valuta == QLatin1String("LIRE") ? QStringLiteral("Totale_Spesa") : QStringLiteral("Totale_Spesa_Euro");
-        if (contaRighe(QStringLiteral("SELECT IdAttivita FROM Consuntivi_Provvi WHERE IdAttivita = ") +
-                       QString::number(g_IdAttivita) + QStringLiteral(" AND ") + importo + QStringLiteral(" IS NULL")) >
-            0)
+        if (TotaliSpesaMancanti(QStringLiteral("Consuntivi_Provvi"), g_IdAttivita))
             return rifiuta(QStringLiteral("Uno o più Totali di Spesa non sono stati indicati nella sezione 'Spese'."),
                            ui->cmdIns_C);
     }
