@@ -166,6 +166,22 @@ TEST_F(ModelloR1II, OneActivityChosenUnderEitherStructure) {
     g_StrutturaProgetto = QStringLiteral("N");
 }
 
+TEST_F(ModelloR1II, OpensWithTheBarBeforeTheStatusAndPrintsNoCheckListsAfter5C) {
+    for (const char* chiave : {"", "NonRend"}) {
+        SCOPED_TRACE(chiave);
+        sql("UPDATE Direttiva SET CheckList = 'N'");
+        const int pagine = run(QString::fromLatin1(chiave));
+        const QStringList eventi = progress.eventi;
+        // A directive with check lists changes nothing of the run.
+        sql("UPDATE Direttiva SET CheckList = 'S'");
+        EXPECT_EQ(run(QString::fromLatin1(chiave)), pagine);
+        EXPECT_EQ(progress.eventi, eventi);
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    run(QString());
+    EXPECT_EQ(progress.eventi.mid(0, 2), QStringList({"barra: 0", "stato: Stampa FRONTESPIZIO in corso ..."}));
+}
+
 TEST_F(ModelloR1II, AStructureOtherThanSAndNEndsTheProgram) {
     g_StrutturaProgetto = QStringLiteral("X");
     expectStrutturaNonGestita(dialogs);

@@ -147,6 +147,22 @@ TEST_F(ModelloR1IIP, EachSectionKeyPrintsItsPagesInOrderWithTheirTextsAndPauses)
     expectOnPaperWithoutOverlaps(*device);
 }
 
+TEST_F(ModelloR1IIP, OpensWithTheBarBeforeTheStatusAndPrintsNoCheckListsAfter5C) {
+    for (const char* chiave : {"", "NonRend"}) {
+        SCOPED_TRACE(chiave);
+        sql("UPDATE Direttiva SET CheckList = 'N'");
+        const int pagine = run(QString::fromLatin1(chiave));
+        const QStringList eventi = progress.eventi;
+        // A directive with check lists changes nothing of the run.
+        sql("UPDATE Direttiva SET CheckList = 'S'");
+        EXPECT_EQ(run(QString::fromLatin1(chiave)), pagine);
+        EXPECT_EQ(progress.eventi, eventi);
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+    run(QString());
+    EXPECT_EQ(progress.eventi.mid(0, 2), QStringList({"barra: 0", "stato: Stampa FRONTESPIZIO in corso ..."}));
+}
+
 TEST_F(ModelloR1IIP, EmptySectionsGiveTheirMessagesAloneAndAreSkippedInTheWholeForm) {
     sql("DELETE FROM AllieviIscrizioni");
     sql("DELETE FROM DocentiCorsi");
