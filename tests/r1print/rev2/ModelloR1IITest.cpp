@@ -6,6 +6,7 @@
 #include "RendicontiIIFixture.h"
 
 #include "r1print/EmptySections.h"
+#include "r1print/rev2/AperturaSenzaCheckListII.h"
 #include "r1print/rev2/DatiIntestazioneII.h"
 #include "r1print/rev2/ModelloR1II.h"
 
@@ -167,19 +168,9 @@ TEST_F(ModelloR1II, OneActivityChosenUnderEitherStructure) {
 }
 
 TEST_F(ModelloR1II, OpensWithTheBarBeforeTheStatusAndPrintsNoCheckListsAfter5C) {
-    for (const char* chiave : {"", "NonRend"}) {
-        SCOPED_TRACE(chiave);
-        sql("UPDATE Direttiva SET CheckList = 'N'");
-        const int pagine = run(QString::fromLatin1(chiave));
-        const QStringList eventi = progress.eventi;
-        // A directive with check lists changes nothing of the run.
-        sql("UPDATE Direttiva SET CheckList = 'S'");
-        EXPECT_EQ(run(QString::fromLatin1(chiave)), pagine);
-        EXPECT_EQ(progress.eventi, eventi);
-        EXPECT_TRUE(dialogs.shown().empty());
-    }
-    run(QString());
-    EXPECT_EQ(progress.eventi.mid(0, 2), QStringList({"barra: 0", "stato: Stampa FRONTESPIZIO in corso ..."}));
+    expectAperturaESenzaCheckList(
+        dialogs, progress.eventi, [this](const char* istruzione) { sql(istruzione); },
+        [this](const QString& sezione) { return run(sezione); });
 }
 
 TEST_F(ModelloR1II, AStructureOtherThanSAndNEndsTheProgram) {
