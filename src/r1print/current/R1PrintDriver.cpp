@@ -126,8 +126,9 @@ private:
     }
 
     Esito frontespizio() {
+        if (m.frontespizioBarraPrimaDelloStato) AggiornaAvanzamento(s, 0);
         ImpostaStatoStampa(s, QStringLiteral("Stampa FRONTESPIZIO in corso ..."));
-        AggiornaAvanzamento(s, 0);
+        if (!m.frontespizioBarraPrimaDelloStato) AggiornaAvanzamento(s, 0);
         m.frontespizio(s);
         AggiornaAvanzamento(s, 100);
         pausa();
@@ -153,14 +154,14 @@ private:
             tipo = QStringLiteral("C");
         else
             strutturaDirettivaNonGestita();
-        s.rsStampa = r1rows::sez1Attivita(tipo);
+        s.rsStampa = m.righeSez1 ? m.righeSez1(tipo) : r1rows::sez1Attivita(tipo);
         if (m.avvisiRigaComandoDebug && kl::rawCommandLine() == QLatin1String("DEBUG"))
             kl::MsgBox(QStringLiteral("La connessione a VX7310 è aperta in modalità DAO "), kl::vbOKOnly);
-        if (s.rsStampa->eof() && (singola || m.sez1VuotaSaltaASez2)) {
+        if ((!s.rsStampa || s.rsStampa->eof()) && (singola || m.sez1VuotaSaltaASez2)) {
             s.rsStampa.reset();
             return sez1Vuota();
         }
-        stampaRighe(m.sez1Attivita);
+        if (s.rsStampa) stampaRighe(m.sez1Attivita);
         AggiornaAvanzamento(s, 100);
         pausa();
         AggiornaAvanzamento(s, 0);
@@ -236,7 +237,7 @@ private:
     Esito sez5A() {
         AggiornaAvanzamento(s, 0);
         ImpostaStatoStampa(s, QStringLiteral("Stampa SEZ. 5-A ELENCO ALLIEVI in corso ..."));
-        s.rsStampa = r1rows::sez5A();
+        s.rsStampa = m.righeSez5A ? m.righeSez5A() : r1rows::sez5A();
         g_ContatoreStampaR1 = 1;
         if (s.rsStampa->eof()) {
             s.rsStampa.reset();
@@ -254,7 +255,7 @@ private:
     Esito sez5B() {
         AggiornaAvanzamento(s, 0);
         ImpostaStatoStampa(s, QStringLiteral("Stampa della Sez. 5-B ELENCO DOCENTI in corso ..."));
-        s.rsStampa = r1rows::sez5B();
+        s.rsStampa = m.righeSez5B ? m.righeSez5B() : r1rows::sez5B();
         g_ContatoreStampaR1 = 1;
         if (s.rsStampa->eof()) {
             s.rsStampa.reset();
@@ -288,7 +289,7 @@ private:
     }
 
     Esito checkList() {
-        if (DirettivaConCheckList(g_CodDiret, g_AnnGest.toInt())) {
+        if (m.checkListDopoSez5C && DirettivaConCheckList(g_CodDiret, g_AnnGest.toInt())) {
             ImpostaStatoStampa(s, QStringLiteral("Stampa Chek List in corso ..."));
             AggiornaAvanzamento(s, 0);
             StampaCheckListPratica(g_NumPratica, QStringLiteral("R"), g_TipoStampa);
@@ -352,6 +353,6 @@ void StampaModelloR1(R1PageState& stato, const ModelloR1& modello) {
             return;
     }
     stato.NumPagina = 1;
-    if (g_SezioneDaStampare == QLatin1String("ContoEconomico")) return;
+    if (modello.contoEconomicoSenzaStampa && g_SezioneDaStampare == QLatin1String("ContoEconomico")) return;
     Driver(stato, modello).esegui(passoIniziale(g_SezioneDaStampare));
 }

@@ -2,9 +2,12 @@
 
 #include "r1print/kit/R1PagePrimitives.h"
 
+#include "platform/db/Recordset.h"
+
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct R1PageState;
 
@@ -60,6 +63,21 @@ struct ModelloR1 {
     // Section 5-C ends the program on a directive structure other than "S"
     // and "N".
     bool sez5CControllaStruttura = true;
+    // Opens the section-1 rows of the activity type ("P" or "C"); no
+    // recordset: nothing to print. None: every reported activity of the
+    // type.
+    std::function<std::unique_ptr<kl::Recordset>(const QString& tipo)> righeSez1;
+    // Open the rows of sections 5-A and 5-B; none: the whole dossier's.
+    std::function<std::unique_ptr<kl::Recordset>()> righeSez5A, righeSez5B;
+    // The front page sets its bar at 0 before its status line instead of
+    // after it.
+    bool frontespizioBarraPrimaDelloStato = false;
+    // The operations' check lists follow section 5-C.
+    bool checkListDopoSez5C = true;
+    // The section "ContoEconomico" prints nothing (the window prints its
+    // summary); false: it is a key like any other not known, the front page
+    // only.
+    bool contoEconomicoSenzaStampa = true;
 };
 
 // The current M layout's pages and choices.
@@ -68,10 +86,11 @@ ModelloR1 ModelloR1Corrente();
 // The print driver of the current M-layout R/1: prints the model's sections
 // in their fixed order (front page, section 1 activities and handicap
 // interventions, overall data, section 2, sections 3-4, 5-A with its
-// client-company summary, 5-B, 5-C, the operations' check lists), all of
-// them when g_SezioneDaStampare is empty, else from the named one to its
-// end ("Frontespizio" or any value not known: the front page only;
-// "ContoEconomico": nothing, the window prints its summary). Each section
+// client-company summary, 5-B, 5-C, the operations' check lists where the
+// model has them), all of them when g_SezioneDaStampare is empty, else from
+// the named one to its end ("Frontespizio" or any value not known: the front
+// page only; "ContoEconomico": nothing where the model says so, the window
+// prints its summary). Each section
 // shows its status line, opens its rows in rsStampa, hands them to its
 // page routine, sets the progress bar and pauses one second before the
 // next. A single section without rows shows its information message. Ends

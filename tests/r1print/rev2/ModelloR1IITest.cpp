@@ -6,6 +6,7 @@
 #include "RendicontiIIFixture.h"
 
 #include "r1print/EmptySections.h"
+#include "r1print/rev2/AperturaSenzaCheckListII.h"
 #include "r1print/rev2/DatiIntestazioneII.h"
 #include "r1print/rev2/ModelloR1II.h"
 
@@ -164,6 +165,12 @@ TEST_F(ModelloR1II, OneActivityChosenUnderEitherStructure) {
     EXPECT_EQ(run(QStringLiteral("Sez1")), 0);
     dialogs.verify();
     g_StrutturaProgetto = QStringLiteral("N");
+}
+
+TEST_F(ModelloR1II, OpensWithTheBarBeforeTheStatusAndPrintsNoCheckListsAfter5C) {
+    expectAperturaESenzaCheckList(
+        dialogs, progress.eventi, [this](const char* istruzione) { sql(istruzione); },
+        [this](const QString& sezione) { return run(sezione); });
 }
 
 TEST_F(ModelloR1II, AStructureOtherThanSAndNEndsTheProgram) {

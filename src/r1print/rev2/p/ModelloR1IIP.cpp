@@ -14,31 +14,25 @@
 
 namespace {
 
-class PagineIIP : public PagineModelloR1II {
-public:
-    explicit PagineIIP(StatoStampaIIP& stato) : s(stato) {}
-    void StampaFrontespizio() override { ::StampaFrontespizio(s); }
-    void StampaSez1Attivita() override { ::StampaSez1Attivita(s); }
-    void StampaSez1Intervento() override { ::StampaSez1Intervento(s); }
-    void ApriTotaliDatiComplessivi() override { ::ApriTotaliDatiComplessivi(s); }
-    void StampaDatiComplessivi() override { ::StampaDatiComplessivi(s); }
-    void ChiudiTotaliDatiComplessivi() override { ::ChiudiTotaliDatiComplessivi(s); }
-    void StampaSez2() override { ::StampaSez2(s); }
-    void StSezione3_4() override { ::StSezione3_4(s); }
-    void StampaElencoAllievi() override { StampaSez5AAllievi(s, 0); }
-    void StampaRiepilogoCommittenti() override { ::StampaRiepilogoCommittenti(s, 0); }
-    void StampaElencoDocenti() override { StampaSez5BDocenti(s, 0); }
-    void StampaAttivitaNonRendicontate() override { StampaSez5C(s); }
-
-private:
-    StatoStampaIIP& s;
-};
+StatoStampaIIP& statoIIP(R1PageState& stato) { return static_cast<StatoStampaIIP&>(stato); }
 
 }  // namespace
 
 void StampaModelloR1(StatoStampaIIP& stato) {
-    PagineIIP pagine(stato);
-    EseguiModelloR1II(stato, stato.AttivitaScelta, pagine,
-                      {.sez1Vuota = QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati di Consuntivo"),
-                       .sez1VuotaPassaAllaSez2 = true});
+    ModelloR1 m = ModelloR1SecondaRevisione(stato.AttivitaScelta);
+    m.frontespizio = [](R1PageState& s) { ::StampaFrontespizio(statoIIP(s)); };
+    m.sez1Attivita = [](R1PageState& s) { ::StampaSez1Attivita(statoIIP(s)); };
+    m.sez1Intervento = [](R1PageState& s) { ::StampaSez1Intervento(statoIIP(s)); };
+    m.totaliDatiComplessivi = [](R1PageState& s) { ::ApriTotaliDatiComplessivi(statoIIP(s)); };
+    m.datiComplessivi = [](R1PageState& s) { ::StampaDatiComplessivi(statoIIP(s)); };
+    m.chiudiTotaliDatiComplessivi = [](R1PageState& s) { ::ChiudiTotaliDatiComplessivi(statoIIP(s)); };
+    m.sez2 = [](R1PageState& s) { ::StampaSez2(statoIIP(s)); };
+    m.sez34 = [](R1PageState& s) { ::StSezione3_4(statoIIP(s)); };
+    m.sez5A = [](R1PageState& s) { StampaSez5AAllievi(statoIIP(s), 0); };
+    m.riepilogoCommittenti = [](R1PageState& s) { ::StampaRiepilogoCommittenti(statoIIP(s), 0); };
+    m.sez5B = [](R1PageState& s) { StampaSez5BDocenti(statoIIP(s), 0); };
+    m.sez5C = [](R1PageState& s) { StampaSez5C(statoIIP(s)); };
+    m.messaggioSez1Vuota = QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati di Consuntivo");
+    m.sez1VuotaSaltaASez2 = true;
+    StampaModelloR1(stato, m);
 }

@@ -8,6 +8,7 @@
 #include "StampaIIPFixture.h"
 
 #include "r1print/EmptySections.h"
+#include "r1print/rev2/AperturaSenzaCheckListII.h"
 #include "r1print/rev2/p/DatiStampaIIP.h"
 #include "r1print/rev2/p/ModelloR1IIP.h"
 
@@ -145,6 +146,12 @@ TEST_F(ModelloR1IIP, EachSectionKeyPrintsItsPagesInOrderWithTheirTextsAndPauses)
     EXPECT_EQ(statoIIP.NumPagina, pagine + 1);
     EXPECT_EQ(progress.eventi.last(), "barra: 0");
     expectOnPaperWithoutOverlaps(*device);
+}
+
+TEST_F(ModelloR1IIP, OpensWithTheBarBeforeTheStatusAndPrintsNoCheckListsAfter5C) {
+    expectAperturaESenzaCheckList(
+        dialogs, progress.eventi, [this](const char* istruzione) { sql(istruzione); },
+        [this](const QString& sezione) { return run(sezione); });
 }
 
 TEST_F(ModelloR1IIP, EmptySectionsGiveTheirMessagesAloneAndAreSkippedInTheWholeForm) {
