@@ -31,9 +31,12 @@ bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& n
                        {QStringLiteral("Caricamento RenIscriAZ.tx1  -  Iscrizione Allievi Committenti")},
                        [&](const rendiconto::Campi& c) {
                            const QString idAttivita = rendiconto::intero(c[0]);
+                           // A line without a company writes nothing: its
+                           // enrolment is not looked for.
+                           if (c[2].isEmpty()) return;
                            const auto chiave = rendiconto::chiaveCriterio({idAttivita}, {senzaSpaziAgliEstremi(c[1])});
                            const auto iscrizione = chiave ? righe.trova(*iscrizioni, *chiave) : std::nullopt;
-                           if (!iscrizione || c[2].isEmpty()) return;
+                           if (!iscrizione) return;
                            // The company's code is the same for every activity
                            // that lists it: one known for any activity is taken.
                            const QString ip = senzaSpaziAgliEstremi(c[2]);

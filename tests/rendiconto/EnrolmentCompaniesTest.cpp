@@ -64,6 +64,13 @@ TEST_F(EnrolmentCompaniesTest, FailuresChangeNothing) {
     EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaIscriAZ - 13 - "))
         << contesto.ErroreCaricamento.toStdString();
     EXPECT_EQ(picture(), before);
+    // A line naming no company still has its activity read.
+    download("RenIscriAZ.tx1",
+             {{"1001", kRossi.codFiscale, "AB", "12", "3"}, {"1001x", kRossi.codFiscale, "", "", ""}});
+    EXPECT_FALSE(CaricaIscriAzi(contesto));
+    EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaIscriAZ - 13 - "))
+        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(picture(), before);
     g_ModoEsecuzione = "DEBUG";
     download("RenIscriAZ.tx1", {{"y", kRossi.codFiscale, "AB", "12", "3"}});
     dialogs.expectMessageContaining("CaricaIscriAZ - 13 - ").answer(kl::Answer::Ok).andDo([&] {
