@@ -110,7 +110,7 @@ bool CancellaIscriAllievi(ContestoCaricamentoRend& contesto) {
 bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni& opzioni) {
     return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), opzioni.ritenta, [&] {
         auto iscrizioni = g_dbKL5500->openRecordset(opzioni.tabella, kl::RecordsetType::Dynaset);
-        const auto corsi = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Snapshot);
+        const auto corsi = rendiconto::idCorsiMemorizzati();
         // The enrolment of a line and its course are found by their keys
         // among the rows read once; an activity is marked ended once, as
         // marking it again changes nothing.
