@@ -21,7 +21,13 @@ bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& n
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                                              rendiconto::RitentaInDebug::Messaggio::Errore};
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
-        auto iscrizioni = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
+        // Only the columns looked at or written are read.
+        auto iscrizioni =
+            g_dbKL5500
+                ->openRecordset(QStringLiteral(
+                                    "SELECT IdAttivita, CodFiscale, AzIpAddress, AzCodice, AzCompSubCodice FROM ") +
+                                    tabella,
+                                kl::RecordsetType::Dynaset);
         // The enrolment of a line is found by its key among the rows read
         // once.
         rendiconto::RigheChiave righe(
