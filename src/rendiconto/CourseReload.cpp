@@ -99,7 +99,14 @@ bool aggiornaCorsi(ContestoCaricamentoRend& contesto, const QString& nome, bool 
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::RigaDiComando};
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
         Conteggi conteggi;
-        auto rs = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
+        // Only the columns looked at or written are read (those of the
+        // suppression's question too).
+        auto rs = g_dbKL5500->openRecordset(
+            QStringLiteral("SELECT IdAttivita, NumPratica, RendicontoTrasmesso, Rendicontato, Certificato, "
+                           "StatoAvanzamento, TipoAttivita, CausaleSoppressione, ProgrAttivita, AnnoInizio, "
+                           "ProgrAccorp, DenCorso, DataInizio, FineCorso, DataFine, AllieviPrevisti, CodDiret, "
+                           "AnnGest, CommittentiGestiti, CommittentiGestitiRicon FROM Corsi"),
+            kl::RecordsetType::Dynaset);
         // The activity of a line is found by its key among the rows read
         // once.
         rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
