@@ -372,6 +372,12 @@ void Recordset::update() {
     }
     d->editMode = EditMode::None;
     d->wrote(before);
+    // The edit buffer is not read again before the next AddNew or Edit: its
+    // texts and bytes are let go now, so that those it shares (a loader's
+    // fields) can take their next values in place.
+    for (Variant& v : d->buffer) {
+        if (!holdsNoData(v)) placeNull(v);
+    }
 }
 
 void Recordset::cancelUpdate() {
