@@ -363,6 +363,7 @@ void Recordset::setField(int index, const Variant& value) {
 void Recordset::update() {
     d->requireOpen();
     if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
+    if (d->editMode == EditMode::Add) d->syncGeneration();  // the rows read, as they stand before the row is added
     const quint64 before = d->core->localStamp();
     if (d->editMode == EditMode::Add) {
         insertRow(*d);
