@@ -47,6 +47,10 @@ bool DirettivaGestisceCommittenti(quint8 CodDiret, const QString& AnnGest) {
 bool DirettivaCorrenteGestisceCommittenti() { return DirettivaGestisceCommittenti(g_CodDiret, g_AnnGest); }
 
 bool PraticaGestisceCommittenti(quint8 CodDiret, int AnnGest, const QString& NumPratica) {
+    return PraticaGestisceCommittentiNota(CodDiret, AnnGest, NumPratica).value_or(false);
+}
+
+std::optional<bool> PraticaGestisceCommittentiNota(quint8 CodDiret, int AnnGest, const QString& NumPratica) {
     const QString annGest = QString::number(AnnGest);
     const auto rs = snapshotLocale(sqlGestioneCommittenti(CodDiret, annGest));
     if (rs->eof()) {
@@ -54,7 +58,7 @@ bool PraticaGestisceCommittenti(quint8 CodDiret, int AnnGest, const QString& Num
         kl::MsgBox(QStringLiteral("La tabella delle direttive non è aggiornata, effettuare l'aggiornamento delle "
                                   "tabelle di decodifica"),
                    kl::vbInformation, QStringLiteral("Dati mancanti"));
-        return false;
+        return std::nullopt;
     }
     const bool gestite = valoreS(rs->field(QStringLiteral("GestioneCommittenti")));
     rs->close();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Whether client companies ("committenti") share the amounts: by directive
 // (GestioneCommittenti "S"), by dossier and by activity (vouchers,
 // CodPercorso 3, have none). Database errors reach the caller unless said
@@ -17,6 +19,8 @@ bool DirettivaCorrenteGestisceCommittenti();
 // A missing directive shows "La tabella delle direttive non è aggiornata..."
 // (title "Dati mancanti") and answers False.
 bool PraticaGestisceCommittenti(quint8 CodDiret, int AnnGest, const QString& NumPratica);
+// The same, none when the directive is missing (its message shown).
+std::optional<bool> PraticaGestisceCommittentiNota(quint8 CodDiret, int AnnGest, const QString& NumPratica);
 
 // The directive manages client companies and the activity is not a voucher
 // (a Null CodPercorso counts as not a voucher). A missing directive row or

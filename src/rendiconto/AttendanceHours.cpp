@@ -39,7 +39,11 @@ bool CaricaOrePresenzaModuli(ContestoCaricamentoRend& contesto) {
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                                              rendiconto::RitentaInDebug::Messaggio::Testo, QStringLiteral("resume")};
     return rendiconto::esegui(contesto, QStringLiteral("CaricaOrePresenzaModuli"), ritenta, [&] {
-        auto iscrizioni = g_dbKL5500->openRecordset(QStringLiteral("AllieviIscrizioni"), kl::RecordsetType::Dynaset);
+        // Only the columns looked at or written are read.
+        auto iscrizioni = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita, CodFiscale, Ritirato, "
+                                                                   "OreAssenzaAnnue, OreRiduzione, OreCredForm, "
+                                                                   "OreModulo, OrePresenza FROM AllieviIscrizioni"),
+                                                    kl::RecordsetType::Dynaset);
         // The first enrolment of the line's activity and tax code that is
         // not withdrawn ("Ritirato = False": 0) and has its absence hours,
         // found by its key among the rows read once.

@@ -16,12 +16,15 @@ using rendiconto::Campi;
 
 // Runs `riga` on each record of the file with the Corsi row of its field 1
 // current, and whether there is one (false when the activity is not
-// local). The row is found by its key among the rows read once.
+// local). The row is found by its key among the rows read once; only the
+// courses' columns `colonne` (after IdAttivita) are read.
 bool suCorsi(ContestoCaricamentoRend& contesto, const QString& nome, const rendiconto::RitentaInDebug& ritenta,
-             const QString& file, const QString& didascalia,
+             const QString& file, const QString& didascalia, const QString& colonne,
              const std::function<void(kl::Recordset& rs, bool trovato, const Campi& c)>& riga) {
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
-        auto rs = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
+        auto rs =
+            g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita, ") + colonne + QStringLiteral(" FROM Corsi"),
+                                      kl::RecordsetType::Dynaset);
         rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});
         rendiconto::scorriFile(contesto, file, {didascalia}, [&](const Campi& c) {
             const auto chiave = rendiconto::chiaveCriterio({caricamento::numeroCriterio(c[0])});
@@ -40,7 +43,7 @@ bool AggiornaCodiceCUP(ContestoCaricamentoRend& contesto) {
     return suCorsi(contesto, QStringLiteral("AggiornaCodiceCUP"), {rendiconto::RitentaInDebug::Prova::RigaDiComando},
                    QStringLiteral("RenCodiceCUP.tx1"),
                    QStringLiteral("Caricamento RenCodiceCUP.tx1  -  Aggiornamento Codice CUP"),
-                   [](kl::Recordset& rs, bool trovato, const Campi& c) {
+                   QStringLiteral("CodiceCUP"), [](kl::Recordset& rs, bool trovato, const Campi& c) {
                        if (!trovato) return;
                        rs.edit();
                        rs.setField(u"CodiceCUP", kl::Variant(c[3]));
@@ -52,6 +55,7 @@ bool AggiornaCorsiCodPercorso(ContestoCaricamentoRend& contesto) {
     int avvisi = 0;
     return suCorsi(contesto, QStringLiteral("AggiornaCorsiCodPercorso"), {}, QStringLiteral("CorsiCodPercorso.txt"),
                    QStringLiteral("Caricamento CorsiCodPercorso.txt  -  Aggiornamento Corsi"),
+                   QStringLiteral("CodPercorso, Rendicontato"),
                    [&avvisi](kl::Recordset& rs, bool trovato, const Campi& c) {
                        if (!trovato) {
                            kl::MsgBox(QStringLiteral("L'attività ") + c[0] +

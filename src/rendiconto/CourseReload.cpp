@@ -18,6 +18,10 @@
 #include "services/CourseLoader.h"
 #include "services/LoaderRun.h"
 
+#include <map>
+#include <optional>
+#include <utility>
+
 namespace {
 
 void scriviSoppressione(kl::Recordset& rs, const rendiconto::Campi& c) {
@@ -42,9 +46,28 @@ void scriviFineCorso(kl::Recordset& rs, const rendiconto::Campi& c) {
     if (scriviData) rs.setField(u"DataFine", ConvertiValore(c[5], QStringLiteral("D")));
 }
 
-void scriviCommittenti(kl::Recordset& rs, const rendiconto::Campi& c, bool modoConserva) {
-    const bool gestiti = PraticaGestisceCommittenti(static_cast<quint8>(kl::CByte(rs.field(u"CodDiret"))),
-                                                    kl::CInt(rs.field(u"AnnGest")), g_NumPratica);
+// Whether the dossier manages client companies, by directive and year. The
+// reload writes none of the directives, nor the courses' dossier, type or
+// path, so the answer stands for the whole reload and is asked once for
+// each; a missing directive is told again each time it is asked.
+class GestioneCommittenti {
+public:
+    bool operator()(quint8 diret, int anno) {
+        const std::pair<quint8, int> chiave(diret, anno);
+        if (const auto nota = note_.find(chiave); nota != note_.end()) return nota->second;
+        const std::optional<bool> risposta = PraticaGestisceCommittentiNota(diret, anno, g_NumPratica);
+        if (risposta) note_.emplace(chiave, *risposta);
+        return risposta.value_or(false);
+    }
+
+private:
+    std::map<std::pair<quint8, int>, bool> note_;
+};
+
+void scriviCommittenti(kl::Recordset& rs, const rendiconto::Campi& c, bool modoConserva,
+                       GestioneCommittenti& gestione) {
+    const bool gestiti =
+        gestione(static_cast<quint8>(kl::CByte(rs.field(u"CodDiret"))), kl::CInt(rs.field(u"AnnGest")));
     if (!gestiti) {
         rs.setField(u"CommittentiGestiti", kl::Variant(QStringLiteral("N")));
         rs.setField(u"CommittentiGestitiRicon", kl::Variant(QStringLiteral("N")));
@@ -69,6 +92,7 @@ void scriviCommittenti(kl::Recordset& rs, const rendiconto::Campi& c, bool modoC
 struct Conteggi {
     int rendicontati = 0;
     int certificati = 0;
+    GestioneCommittenti gestione;
 };
 
 void aggiornaAttivita(kl::Recordset& rs, const rendiconto::Campi& c, bool modoConserva, Conteggi& conteggi) {
@@ -91,7 +115,7 @@ void aggiornaAttivita(kl::Recordset& rs, const rendiconto::Campi& c, bool modoCo
         rs.setField(u"Rendicontato", kl::Variant(QString()));
         rs.setField(u"Certificato", kl::Variant(QString()));
     }
-    scriviCommittenti(rs, c, modoConserva);
+    scriviCommittenti(rs, c, modoConserva, conteggi.gestione);
     rs.update();
 }
 
@@ -99,7 +123,14 @@ bool aggiornaCorsi(ContestoCaricamentoRend& contesto, const QString& nome, bool 
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::RigaDiComando};
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
         Conteggi conteggi;
-        auto rs = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Dynaset);
+        // Only the columns looked at or written are read (those of the
+        // suppression's question too).
+        auto rs = g_dbKL5500->openRecordset(
+            QStringLiteral("SELECT IdAttivita, NumPratica, RendicontoTrasmesso, Rendicontato, Certificato, "
+                           "StatoAvanzamento, TipoAttivita, CausaleSoppressione, ProgrAttivita, AnnoInizio, "
+                           "ProgrAccorp, DenCorso, DataInizio, FineCorso, DataFine, AllieviPrevisti, CodDiret, "
+                           "AnnGest, CommittentiGestiti, CommittentiGestitiRicon FROM Corsi"),
+            kl::RecordsetType::Dynaset);
         // The activity of a line is found by its key among the rows read
         // once.
         rendiconto::RigheChiave righe({QStringLiteral("IdAttivita")});

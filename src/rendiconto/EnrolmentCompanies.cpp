@@ -21,7 +21,13 @@ bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& n
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                                              rendiconto::RitentaInDebug::Messaggio::Errore};
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
-        auto iscrizioni = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
+        // Only the columns looked at or written are read.
+        auto iscrizioni =
+            g_dbKL5500
+                ->openRecordset(QStringLiteral(
+                                    "SELECT IdAttivita, CodFiscale, AzIpAddress, AzCodice, AzCompSubCodice FROM ") +
+                                    tabella,
+                                kl::RecordsetType::Dynaset);
         // The enrolment of a line is found by its key among the rows read
         // once.
         rendiconto::RigheChiave righe(
@@ -31,9 +37,12 @@ bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& n
                        {QStringLiteral("Caricamento RenIscriAZ.tx1  -  Iscrizione Allievi Committenti")},
                        [&](const rendiconto::Campi& c) {
                            const QString idAttivita = rendiconto::intero(c[0]);
+                           // A line without a company writes nothing: its
+                           // enrolment is not looked for.
+                           if (c[2].isEmpty()) return;
                            const auto chiave = rendiconto::chiaveCriterio({idAttivita}, {senzaSpaziAgliEstremi(c[1])});
                            const auto iscrizione = chiave ? righe.trova(*iscrizioni, *chiave) : std::nullopt;
-                           if (!iscrizione || c[2].isEmpty()) return;
+                           if (!iscrizione) return;
                            // The company's code is the same for every activity
                            // that lists it: one known for any activity is taken.
                            const QString ip = senzaSpaziAgliEstremi(c[2]);

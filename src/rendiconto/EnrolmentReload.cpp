@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 using rendiconto::Campi;
@@ -45,8 +47,35 @@ bool cancella(ContestoCaricamentoRend& contesto, const QString& nome, bool soloN
     });
 }
 
-void marcaFineCorso(const QString& id) {
+// The courses that interventions name as theirs (IdCorsoPadre of the rows
+// of type 'I'), read once: none when one of them is no whole number, so
+// that every course's interventions are then looked for.
+std::optional<QSet<qint64>> padriDegliInterventi() {
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdCorsoPadre FROM Corsi WHERE TipoAttivita='I'"),
+                                              kl::RecordsetType::Snapshot);
+    QSet<qint64> padri;
+    for (; !rs->eof(); rs->moveNext()) {
+        const kl::Variant padre = rs->field(0);
+        switch (padre.type()) {
+        case kl::Variant::Type::Null: break;
+        case kl::Variant::Type::Byte:
+        case kl::Variant::Type::Integer:
+        case kl::Variant::Type::Long: padri.insert(padre.integerValue()); break;
+        default: return std::nullopt;
+        }
+    }
+    return padri;
+}
+
+// The course ends, and its interventions with it. The courses and their
+// interventions are as they were when the load began (only their end is
+// written meanwhile): the interventions are looked for only for a course
+// that one of them names, as for another the statement would change
+// nothing.
+void marcaFineCorso(const QString& id, std::optional<std::optional<QSet<qint64>>>& padri) {
     g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET FineCorso=True WHERE IdAttivita=") + id, kl::FailOnError);
+    if (!padri) padri = padriDegliInterventi();
+    if (*padri && !(*padri)->contains(id.toLongLong())) return;
     g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET FineCorso=True WHERE TipoAttivita='I' AND IdCorsoPadre=") + id,
                         kl::FailOnError);
 }
@@ -110,7 +139,7 @@ bool CancellaIscriAllievi(ContestoCaricamentoRend& contesto) {
 bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni& opzioni) {
     return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), opzioni.ritenta, [&] {
         auto iscrizioni = g_dbKL5500->openRecordset(opzioni.tabella, kl::RecordsetType::Dynaset);
-        const auto corsi = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Snapshot);
+        const auto corsi = rendiconto::idCorsiMemorizzati();
         // The enrolment of a line and its course are found by their keys
         // among the rows read once; an activity is marked ended once, as
         // marking it again changes nothing.
@@ -118,12 +147,13 @@ bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni
             rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
         QSet<QString> finite;
+        std::optional<std::optional<QSet<qint64>>> padri;
         rendiconto::scorriFile(contesto, opzioni.nomeFile,
                                {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
                                [&](const Campi& c) {
                                    const QString id = idAttivita(c);
                                    if (!finite.contains(id)) {
-                                       marcaFineCorso(id);
+                                       marcaFineCorso(id, padri);
                                        finite.insert(id);
                                    }
                                    const QString codFiscale = senzaSpaziAgliEstremi(c[1]);

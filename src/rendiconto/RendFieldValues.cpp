@@ -13,7 +13,11 @@ kl::Variant senzaSpazi(const QString& campo) { return kl::Variant(senzaSpaziAgli
 
 kl::Variant testoS(const QString& campo) { return ConvertiValore(campo, QStringLiteral("S")); }
 
-QString intero(const QString& campo) { return QString::number(kl::CLng(caricamento::inLong(campo))); }
+QString intero(const QString& campo) {
+    // Plain digits without a leading zero are already the number as written.
+    if (valoreDiCifre(campo) && (campo.size() == 1 || campo.front() != u'0')) return campo;
+    return QString::number(kl::CLng(caricamento::inLong(campo)));
+}
 
 QString colonna(const kl::Recordset& rs, const char16_t* nome) {
     return VarianteInStringa(rs.field(QStringView(nome)));

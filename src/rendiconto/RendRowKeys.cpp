@@ -1,6 +1,8 @@
 #include "rendiconto/RendRowKeys.h"
 
+#include "core/Globals.h"
 #include "core/ValueConversions.h"
+#include "platform/db/Database.h"
 #include "platform/db/ValueRules.h"
 
 namespace rendiconto {
@@ -16,6 +18,10 @@ std::optional<Chiave> chiaveCriterio(const QStringList& numeri, std::initializer
         valori.push_back(ricarica_scarico::senzaSegnoDelloZero(*n));
     }
     return ricarica_scarico::chiaveConTesti(std::move(valori), testi);
+}
+
+std::unique_ptr<kl::Recordset> idCorsiMemorizzati() {
+    return g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita FROM Corsi"), kl::RecordsetType::Snapshot);
 }
 
 }  // namespace rendiconto

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 // The rows the final-report loaders look up line by line, found by their
@@ -22,5 +23,10 @@ using ricarica_scarico::RigheChiave;
 // caricamento::numeroCriterio), the texts as it quotes them (before their
 // quotes are doubled). None when a literal is no number: no row matches.
 std::optional<Chiave> chiaveCriterio(const QStringList& numeri, std::initializer_list<QString> testi = {});
+
+// The stored courses' activity ids, for a loader that only asks whether a
+// line's course is stored (RigheChiave on "IdAttivita"): the other columns
+// of the courses are not read.
+std::unique_ptr<kl::Recordset> idCorsiMemorizzati();
 
 }  // namespace rendiconto

@@ -68,7 +68,7 @@ bool CaricaDocenzeR140(ContestoCaricamentoRend& contesto, const QString& nomeFil
                                              rendiconto::RitentaInDebug::Messaggio::Testo, QStringLiteral("resume")};
     return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), ritenta, [&] {
         auto docenze = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
-        const auto corsi = g_dbKL5500->openRecordset(QStringLiteral("Corsi"), kl::RecordsetType::Snapshot);
+        const auto corsi = rendiconto::idCorsiMemorizzati();
         // The teaching of a line and its course are found by their keys
         // among the rows read once.
         rendiconto::RigheChiave righeDocenze(

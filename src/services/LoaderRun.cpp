@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/Globals.h"
 #include "core/LineInput.h"
+#include "core/ValueConversions.h"
 #include "platform/base/AppError.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/TextFile.h"
@@ -128,17 +129,25 @@ double numeroConPunto(const QString& campo) {
     return valore;
 }
 
+// A field of plain digits (the usual one) is its own value, read without
+// the general conversions when it is within the type's range; any other
+// field keeps their rules and errors.
 kl::Variant inLong(const QString& campo) {
+    if (const std::optional<double> cifre = valoreDiCifre(campo)) return kl::Variant::fromLong(qint32(*cifre));
     numero(campo);
     return kl::Variant::fromLong(kl::CLng(kl::Variant(campo)));
 }
 
 kl::Variant inIntero(const QString& campo) {
+    if (const std::optional<double> cifre = valoreDiCifre(campo); cifre && *cifre <= 32767)
+        return kl::Variant::fromInteger(qint16(*cifre));
     numero(campo);
     return kl::Variant::fromInteger(kl::CInt(kl::Variant(campo)));
 }
 
 kl::Variant inByte(const QString& campo) {
+    if (const std::optional<double> cifre = valoreDiCifre(campo); cifre && *cifre <= 255)
+        return kl::Variant::fromByte(quint8(*cifre));
     numero(campo);
     return kl::Variant::fromByte(kl::CByte(kl::Variant(campo)));
 }

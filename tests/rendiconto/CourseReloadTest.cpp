@@ -150,6 +150,24 @@ TEST_F(CourseReloadTest, ClientCompanyConfirmations) {
               (QStringList{"1001|N|N", "1005|S|S"}));
 }
 
+// A directive missing from its table is told for every course of it.
+TEST_F(CourseReloadTest, AMissingDirectiveIsToldForEachCourse) {
+    addActivity(1005, "P");
+    build();
+    sql("DELETE * FROM Direttiva");
+    for (int i = 0; i < 2; ++i)
+        dialogs
+            .expectMessage(
+                "La tabella delle direttive non è aggiornata, effettuare l'aggiornamento delle tabelle di decodifica")
+            .withTitle("Dati mancanti");
+    renCorsi({{"1001", "C", "40", "", "", "", "1", ""}, {"1005", "P", "40", "", "", "", "1", ""}});
+    ASSERT_TRUE(AggiornaCorsi(contesto)) << contesto.ErroreCaricamento.toStdString();
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT IdAttivita, CommittentiGestiti, CommittentiGestitiRicon FROM Corsi WHERE IdAttivita IN "
+                   "(1001, 1005) ORDER BY IdAttivita"),
+              (QStringList{"1001|N|N", "1005|N|N"}));
+}
+
 // A failure changes nothing and names the loader, the number and the
 // description.
 TEST_F(CourseReloadTest, AFailureChangesNothing) {

@@ -58,12 +58,17 @@ TEST_F(EnrolmentCompaniesTest, TheCompanyMustBeKnownForSomeActivity) {
 
 TEST_F(EnrolmentCompaniesTest, FailuresChangeNothing) {
     const QString before = picture();
-    download("RenIscriAZ.tx1",
-             {{"1001", kRossi.codFiscale, "AB", "12", "3"}, {"1001", kRossi.codFiscale, "AB", "x", "3"}});
-    EXPECT_FALSE(CaricaIscriAzi(contesto));
-    EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaIscriAZ - 13 - "))
-        << contesto.ErroreCaricamento.toStdString();
-    EXPECT_EQ(picture(), before);
+    // A bad company code; an activity that is no number on a line naming no
+    // company (its activity is still read).
+    for (const QStringList& bad : {QStringList{"1001", kRossi.codFiscale, "AB", "x", "3"},
+                                   QStringList{"1001x", kRossi.codFiscale, "", "", ""}}) {
+        SCOPED_TRACE(bad.join('|').toStdString());
+        download("RenIscriAZ.tx1", {{"1001", kRossi.codFiscale, "AB", "12", "3"}, bad});
+        EXPECT_FALSE(CaricaIscriAzi(contesto));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaIscriAZ - 13 - "))
+            << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(picture(), before);
+    }
     g_ModoEsecuzione = "DEBUG";
     download("RenIscriAZ.tx1", {{"y", kRossi.codFiscale, "AB", "12", "3"}});
     dialogs.expectMessageContaining("CaricaIscriAZ - 13 - ").answer(kl::Answer::Ok).andDo([&] {

@@ -63,6 +63,29 @@ TEST_F(EnrolmentReloadTest, EndedCoursesKeepTheirEnrolmentsOthersAreReplaced) {
                                              "Caricamento RenIscri.tx1  -  Iscrizione Allievi"}));
 }
 
+// A listed course's interventions end with it, whatever the letter case of
+// their type; those of a course not listed stay as they were.
+TEST_F(EnrolmentReloadTest, TheInterventionsOfAListedCourseEndWithIt) {
+    struct Case {
+        const char* tipo;
+        const char* listed;
+        QStringList ends;
+    };
+    const Case cases[] = {
+        {"I", "1002", {"1001|N", "1002|S", "1003|N"}},
+        {"I", "1001", {"1001|S", "1002|N", "1003|S"}},
+        {"i", "1001", {"1001|S", "1002|N", "1003|S"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.listed);
+        sql("UPDATE Corsi SET FineCorso = False");
+        sql(QStringLiteral("UPDATE Corsi SET TipoAttivita = '%1' WHERE IdAttivita = 1003").arg(c.tipo));
+        download("RenIscri.tx1", {iscrizione(c.listed, kRossi.codFiscale, "S", "I")});
+        ASSERT_TRUE(CaricaIscri(contesto)) << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(fineCorso(), c.ends);
+    }
+}
+
 // The auditor request's pass deletes the enrolments of every listed
 // activity, ended or not; the older load pass reads no withdrawal mark.
 TEST_F(EnrolmentReloadTest, TheReDownloadReplacesEveryListedActivity) {

@@ -8,9 +8,11 @@
 #include "rendiconto/EnrolmentChangeList.h"
 #include "rendiconto/EnrolmentCompanies.h"
 #include "rendiconto/EnrolmentReload.h"
+#include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendicontoGlobals.h"
 #include "rendiconto/TeacherReload.h"
 #include "rendiconto/TraineeReload.h"
+#include "support/ErrorNumber.h"
 
 #include <functional>
 
@@ -115,6 +117,17 @@ TEST_F(LineRowKeysTest, ATaxCodeIsFoundWhateverItsLettersCaseButNotWithAnotherBl
         else
             EXPECT_EQ(rows(c.query), c.expected);
     }
+}
+
+// A line's activity as the loaders write it into their statements and
+// searches: the whole number the field writes.
+TEST(RendActivityField, IsWrittenAsItsWholeNumber) {
+    const QPair<QString, QString> cases[] = {
+        {"1001", "1001"}, {"01001", "1001"}, {"0", "0"}, {" 7 ", "7"}, {"2,5", "2"}, {"-4", "-4"},
+    };
+    for (const auto& [field, written] : cases) EXPECT_EQ(rendiconto::intero(field), written) << field.toStdString();
+    EXPECT_EQ(kl::test::errorNumberOf([] { rendiconto::intero("x"); }), 13);
+    EXPECT_EQ(kl::test::errorNumberOf([] { rendiconto::intero("2147483648"); }), 6);
 }
 
 }  // namespace

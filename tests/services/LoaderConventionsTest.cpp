@@ -145,3 +145,44 @@ TEST_F(LoaderConventionsTest, FilesSetAsideSkipTheMissingOnes) {
 }
 
 }  // namespace
+
+// A number field as the loaders write it into a Long, Integer or Byte
+// field: plain digits and any other writing alike, the type's range and a
+// field that is no number refused.
+TEST(LoaderFieldValues, WholeNumberFieldsAreReadByTheNumberRules) {
+    using T = kl::Variant::Type;
+    struct Case {
+        const char* field;
+        kl::Variant (*read)(const QString&);
+        T type;
+        double value;  // or the error raised
+    };
+    const Case cases[] = {
+        {"7", caricamento::inLong, T::Long, 7},
+        {"007", caricamento::inLong, T::Long, 7},
+        {"999999999", caricamento::inLong, T::Long, 999999999},
+        {"2147483647", caricamento::inLong, T::Long, 2147483647},
+        {"2147483648", caricamento::inLong, T::Empty, 6},
+        {" 12 ", caricamento::inLong, T::Long, 12},
+        {"2,5", caricamento::inLong, T::Long, 2},
+        {"", caricamento::inLong, T::Empty, 13},
+        {"x", caricamento::inLong, T::Empty, 13},
+        {"32767", caricamento::inIntero, T::Integer, 32767},
+        {"32768", caricamento::inIntero, T::Empty, 6},
+        {"00040", caricamento::inIntero, T::Integer, 40},
+        {"-3", caricamento::inIntero, T::Integer, -3},
+        {"255", caricamento::inByte, T::Byte, 255},
+        {"256", caricamento::inByte, T::Empty, 6},
+        {"0", caricamento::inByte, T::Byte, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        if (c.type == T::Empty) {
+            EXPECT_EQ(errorNumberOf([&] { c.read(QString::fromLatin1(c.field)); }), int(c.value));
+            continue;
+        }
+        const kl::Variant v = c.read(QString::fromLatin1(c.field));
+        EXPECT_EQ(v.type(), c.type);
+        EXPECT_EQ(v.numberValue(), c.value);
+    }
+}

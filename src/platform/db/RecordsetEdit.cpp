@@ -166,12 +166,22 @@ QString keyCondition(const RecordsetState& s, const RsSource& source) {
     return keys.join(QStringLiteral(" AND "));
 }
 
+// A value as it was read, bound to find the row and check that it still
+// holds it: a text of ASCII straight from the row store (its bytes are what the text
+// would be bound as), anything else through its Variant.
+void bindRead(db::SqlStatement& st, int position, const RecordsetState& s, const db::RsRow& row, int column) {
+    if (const auto ascii = s.store.asciiText(row.cells, column))
+        st.bindAscii(position, *ascii);
+    else
+        st.bind(position, s.value(row, column));
+}
+
 void bindKey(const RecordsetState& s, db::SqlStatement& st, int first, const RsSource& source, const db::RsRow& row) {
     if (source.byRowid) {
         st.bind(first, Variant(row.rowid));
         return;
     }
-    for (int k = 0; k < source.keyColumns.size(); ++k) st.bind(first + k, s.value(row, source.keyColumns[k]));
+    for (int k = 0; k < source.keyColumns.size(); ++k) bindRead(st, first + k, s, row, source.keyColumns[k]);
 }
 
 // Whether the value read can be compared with what is stored: a Single is
@@ -221,7 +231,7 @@ void updateRow(RecordsetState& s) {
         for (int k = 0; k < count; ++k) st.bind(k + 1, s.buffer[changed[k]]);
         bindKey(s, st, count + 1, source, row);
         const int firstOriginal = count + 1 + (source.byRowid ? 1 : int(source.keyColumns.size()));
-        for (int k = 0; k < count; ++k) st.bind(firstOriginal + k, s.value(row, changed[k]));
+        for (int k = 0; k < count; ++k) bindRead(st, firstOriginal + k, s, row, changed[k]);
         st.run();
         const int updated = sqlite3_changes(s.core->handle());
         st.reset();
@@ -353,6 +363,7 @@ void Recordset::setField(int index, const Variant& value) {
 void Recordset::update() {
     d->requireOpen();
     if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
+    if (d->editMode == EditMode::Add) d->syncGeneration();  // the rows read, as they stand before the row is added
     const quint64 before = d->core->localStamp();
     if (d->editMode == EditMode::Add) {
         insertRow(*d);
@@ -362,6 +373,12 @@ void Recordset::update() {
     }
     d->editMode = EditMode::None;
     d->wrote(before);
+    // The edit buffer is not read again before the next AddNew or Edit: its
+    // texts and bytes are let go now, so that those it shares (a loader's
+    // fields) can take their next values in place.
+    for (Variant& v : d->buffer) {
+        if (!holdsNoData(v)) placeNull(v);
+    }
 }
 
 void Recordset::cancelUpdate() {

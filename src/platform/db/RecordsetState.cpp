@@ -172,6 +172,7 @@ void RecordsetState::loadRows(SqlStatement& st) {
     store = RowStore(fieldTypes());
     ++generation;
     generationStamp = stamp;
+    generationLogged = core->changes().position();
     loadStamp = stamp;
     rowidsAscending = rowidFirst;
     qint64 lastRowid = 0;
@@ -217,6 +218,7 @@ void RecordsetState::loadMembership() {
     membershipLogged = core->changes().position();
     ++generation;
     generationStamp = membershipStamp;
+    generationLogged = membershipLogged;
     loadStamp = membershipStamp;
 }
 
@@ -290,6 +292,19 @@ void RecordsetState::wrote(quint64 localBefore) {
     // read again.
     if (!rowsDistinct()) ++generation;
     generationStamp.local = now;
+    generationLogged = core->changes().position();
+}
+
+bool RecordsetState::rowsUnchangedUntil(const Stamp& now) {
+    if (type != RecordsetType::Dynaset || rowidTable < 0 || !rowsDistinct() || now.version != generationStamp.version)
+        return false;
+    if (std::any_of(columns.begin(), columns.end(), [](const RsColumn& c) { return c.source != 0; })) return false;
+    const auto changes = core->changes().since(generationLogged);
+    // Every change of the stamp is a row the log names (none of the
+    // catalogue's, which the log does not tell).
+    if (!changes || quint64(changes->size()) != now.local - generationStamp.local) return false;
+    return std::none_of(changes->begin(), changes->end(),
+                        [&](const RowChangeLog::Change& c) { return c.table == rowidTable; });
 }
 
 }  // namespace kl::db

@@ -169,6 +169,8 @@ struct RecordsetState {
     // generation, a change by this recordset alone keeps it.
     quint32 generation = 1;
     Stamp generationStamp;
+    // Where the change log stood at `generationStamp`.
+    quint64 generationLogged = 0;
     // The stamp when the rows were read from the select.
     Stamp loadStamp;
     // Searches prepared before, by criteria text (RecordsetFind.cpp).
@@ -216,12 +218,14 @@ struct RecordsetState {
     // table columns again (dynasets).
     void refreshRow(int index);
     bool stale(const RsRow& row) const { return !row.loaded() || row.generation != generation; }
-    // Probes the database's stamp; a new generation when it moved.
+    // Probes the database's stamp; a new generation when it moved, unless
+    // the rows read cannot have changed meanwhile (rowsUnchangedUntil).
     void syncGeneration() {
         const Stamp now = currentStamp(*core);
         if (now == generationStamp) return;
-        ++generation;
+        if (!rowsUnchangedUntil(now)) ++generation;
         generationStamp = now;
+        generationLogged = core->changes().position();
     }
     // Whether a write by this recordset can change only the row it wrote:
     // each row is a distinct row of one table.
@@ -270,6 +274,11 @@ private:
     std::vector<ColumnRule> rules;
     std::vector<int> booleans;
     void workOutRules();
+    // Whether the stamp moved from `generationStamp` to `now` by changes of
+    // this connection alone, each of a row of another table, as its change
+    // log tells: the rows of a dynaset of plain columns of one table are
+    // then still what the table holds.
+    bool rowsUnchangedUntil(const Stamp& now);
     [[noreturn]] void raiseClosed() const;
     RsRow& currentRowAgain();
     void checkTableMembership();

@@ -4,8 +4,10 @@
 #include "platform/db/BlockPool.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -65,6 +67,14 @@ public:
         case Variant::Type::Currency: return Variant::fromCurrencyScaled(c.i);
         default: return valueOf(c);
         }
+    }
+    // The bytes of a text whose characters are all ASCII (they are then
+    // its UTF-8 and its Latin-1 alike); none for any other value. The bytes
+    // stay valid until the row store changes.
+    Q_ALWAYS_INLINE std::optional<QByteArrayView> asciiText(int row, int column) const {
+        const Cell& c = cell(row, column);
+        if (c.type != Variant::Type::String || !(c.length & kAsciiText)) return std::nullopt;
+        return QByteArrayView(textData(c), qsizetype(textLength(c)));
     }
     // 6 (overflow) when a value of the row is outside its field type's range.
     void requireInRange(int row) const;

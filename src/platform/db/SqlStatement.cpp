@@ -114,6 +114,22 @@ void SqlStatement::bindText(int position, QStringView text) {
     if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
 }
 
+void SqlStatement::bindAscii(int position, QByteArrayView ascii) {
+    forgetKept(position);
+    int rc = SQLITE_OK;
+    if (position < 1) {
+        rc = sqlite3_bind_text(stmt_, position, "", 0, SQLITE_STATIC);
+    } else {
+        // In the position's own buffer, as bindString makes an ASCII text.
+        if (texts_.size() < size_t(position)) texts_.resize(size_t(position));
+        QByteArray& text = texts_[size_t(position - 1)];
+        text.resize(ascii.size());
+        std::copy(ascii.begin(), ascii.end(), text.data());
+        rc = sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()), SQLITE_STATIC);
+    }
+    if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
+}
+
 void SqlStatement::bindAndKeep(int position, const Variant& v, Kept now) {
     if (now.kind == Kept::Unknown || position < 1) return bind(position, v);
     if (kept_.size() < size_t(position)) kept_.resize(size_t(position));

@@ -3,6 +3,7 @@
 #include "platform/base/Variant.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -39,6 +40,9 @@ public:
     void bind(int position, const Variant& value);
     // A text, as bind() binds it, made in place when it is short and ASCII.
     void bindText(int position, QStringView text);
+    // Binds a text of ASCII characters given as its bytes, as bindText
+    // binds the same text.
+    void bindAscii(int position, QByteArrayView ascii);
     void bindAll(const QList<Variant>& values);
     // Binds as bind() does, unless the position still holds the same
     // number or Null from the last call of bindKept: SQLite keeps a

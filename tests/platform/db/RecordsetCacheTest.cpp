@@ -123,6 +123,41 @@ TEST_F(RecordsetCacheTest, FindAndRowsSeeChangesMadeThroughOtherRecordsetsAndSql
     EXPECT_EQ(join->field("Stato").stringValue(), "X");
 }
 
+// A dynaset of one table keeps the rows it read over SQL changes of other
+// tables only: a change of its own table made after them, or after its own
+// addition, still shows.
+TEST_F(RecordsetCacheTest, ADynasetSeesItsTablesChangesAfterOtherTablesChanged) {
+    auto rs = db->openRecordset("SELECT * FROM Corsi ORDER BY IdAttivita", RecordsetType::Dynaset);
+    const auto ore = [&] { return rs->field("Ore").integerValue(); };
+    db->execute("UPDATE Pratiche SET Stato = 'B'", kl::FailOnError);
+    rs->moveNext();
+    EXPECT_EQ(ore(), 20);
+    db->execute("UPDATE Corsi SET Ore = 5 WHERE IdAttivita = 30", kl::FailOnError);
+    rs->moveNext();
+    EXPECT_EQ(ore(), 5) << "its table changed after another one";
+
+    db->execute("UPDATE Pratiche SET Stato = 'D'", kl::FailOnError);
+    rs->addNew();
+    rs->setField("IdAttivita", 50);
+    rs->setField("NumPratica", "P10");
+    rs->setField("Ore", 50);
+    rs->update();
+    db->execute("UPDATE Corsi SET Ore = 7 WHERE IdAttivita = 10", kl::FailOnError);
+    rs->moveFirst();
+    EXPECT_EQ(ore(), 7) << "its table changed after its own addition";
+
+    db->execute("UPDATE Pratiche SET Stato = 'E'", kl::FailOnError);
+    db->execute("DELETE * FROM Corsi WHERE IdAttivita = 20", kl::FailOnError);
+    rs->moveNext();
+    EXPECT_EQ(errorOf([&] { ore(); }), kl::dberr::RecordDeleted);
+    db->execute("CREATE TABLE Altra (Id LONG)", kl::FailOnError);
+    db->execute("UPDATE Corsi SET Ore = 9 WHERE IdAttivita = 40", kl::FailOnError);
+    rs->moveLast();
+    EXPECT_EQ(ore(), 50);
+    rs->movePrevious();
+    EXPECT_EQ(ore(), 9) << "its table changed after the catalogue";
+}
+
 // The edit buffer holds the row as it was at Edit: a change made meanwhile
 // by SQL shows only once the edit ends, even when a failed Update read the
 // row again.

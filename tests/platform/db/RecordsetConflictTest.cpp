@@ -80,3 +80,36 @@ TEST_F(RecordsetConflictTest, ASingleReadAsAFloatIsNoConflict) {
     rs->update();
     EXPECT_FLOAT_EQ(float(rs->field("Peso").numberValue()), 0.5f);
 }
+
+// A text read is compared as it was read, whatever its characters: an empty
+// one as an empty text (not Null), one of ASCII or not alike.
+TEST_F(RecordsetConflictTest, ATextReadIsComparedAsItWasRead) {
+    struct Case {
+        const char* stored;
+        const char* meanwhile;  // written through the other handle, or none
+        bool conflict;
+    };
+    const Case cases[] = {
+        {"Uno", nullptr, false}, {"Uno", "Due", true},      {"", nullptr, false},
+        {"", "Due", true},       {"Città", nullptr, false}, {"Città", "Due", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " / " + (c.meanwhile ? c.meanwhile : "-"));
+        kl::db::execSql(db->core()->handle(),
+                        QStringLiteral("UPDATE Corsi SET DenCorso = '%1' WHERE IdAttivita = 1").arg(c.stored));
+        auto rs = db->openRecordset("SELECT * FROM Corsi WHERE IdAttivita = 1", RecordsetType::Dynaset);
+        rs->edit();
+        rs->setField("DenCorso", QStringLiteral("Tre"));
+        if (c.meanwhile)
+            altro->execute(QStringLiteral("UPDATE Corsi SET DenCorso = '%1' WHERE IdAttivita = 1").arg(c.meanwhile),
+                           kl::FailOnError);
+        if (c.conflict) {
+            EXPECT_EQ(errorOf([&] { rs->update(); }), kl::dberr::RowChangedSinceRead);
+            rs->cancelUpdate();
+            EXPECT_EQ(riga(), QStringLiteral("%1 10 Null").arg(c.meanwhile));
+        } else {
+            rs->update();
+            EXPECT_EQ(riga(), "Tre 10 Null");
+        }
+    }
+}
