@@ -193,14 +193,10 @@ QList<Group> groups() {
          }},
         // A dossier under the older section-1 rules: section 1 in the older
         // window, in both modes.
-        // The sample keeps its statements on macro-item 0 of each group,
-        // while its directive's macro-items (CdC_Ms), by which the
-        // riconosciuto is checked against the maturato, are item 1.
         {"older rules",
          ProgramCopy::Sample::OlderRules,
          kScreen,
-         {"UPDATE Direttiva SET Autocertificato = 'S'", "UPDATE Consuntivi SET Cod_Spesa_M = 1",
-          "UPDATE Riconosciuti SET Cod_Spesa_M = 1"},
+         {"UPDATE Direttiva SET Autocertificato = 'S'"},
          {
              enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
              enters("FrmRendiconti", "cmdSez1", "Sez1_SelCorso"),
@@ -231,7 +227,10 @@ QList<Group> groups() {
              leave("StTrasm"),
              opens("FrmRendiconti", "CmdEsci", "closed FrmRendiconti"),
          }},
-        // A dossier of the P layout under the older section-1 rules.
+        // A dossier of the P layout under the older section-1 rules. Its
+        // final report opens in the normal run mode too (the draft print's
+        // walk); DEBUG opens its auditor phase, which the normal mode refuses
+        // until the auditor has been asked for through the region's services.
         {"older rules, P layout",
          ProgramCopy::Sample::OlderPLayout,
          kScreen,
@@ -241,7 +240,11 @@ QList<Group> groups() {
              enters("FrmRendiconti", "cmdSez1", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),
              enters("Sez1_SelCorso", "CmdConfer", "Sez1_Consuntivo_P"),
-             opens("Sez1_Consuntivo_P", "CmdConfer", "box \"Verifica Dati\": La durata dell'attività formativa"),
+             // The sample's consuntivo, within its budget hours, passes its
+             // checks and is saved; then it can be deleted.
+             opens("Sez1_Consuntivo_P", "CmdConfer", "closed Sez1_Consuntivo_P"),
+             enters("Sez1_SelCorso", "CmdConfer", "Sez1_Consuntivo_P"),
+             opens("Sez1_Consuntivo_P", "cmdCancella", "box \"Cancella Dati di Consuntivo\"", "No"),
              leave("Sez1_Consuntivo_P"),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),

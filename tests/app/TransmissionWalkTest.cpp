@@ -241,20 +241,17 @@ TEST(TransmissionWalk, TheDraftOfAnOlderRulesDossierPrintsThroughItsForm) {
         ProgramCopy::Sample sample;
         const char* form;
         const char* pdf;
-        QStringList arguments;
     } casi[] = {
-        {ProgramCopy::Sample::OlderRules, "StRendiconti", "bozza-vecchioM.pdf", {}},
-        // The older P sample opens its final report in DEBUG, which records
-        // the closing declarations, as the walk of the commands does.
-        {ProgramCopy::Sample::OlderPLayout, "StRendiconti_P", "bozza-vecchioP.pdf", {QStringLiteral("DEBUG")}},
+        {ProgramCopy::Sample::OlderRules, "StRendiconti", "bozza-vecchioM.pdf"},
+        {ProgramCopy::Sample::OlderPLayout, "StRendiconti_P", "bozza-vecchioP.pdf"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.form);
         ProgramCopy copy(c.sample);
-        if (c.arguments.isEmpty()) closingDeclarationsSent(copy, 61);
+        closingDeclarationsSent(copy, 61);
         SampleServices services(copy.folder());
         ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
-        const auto run = copy.start(QStringLiteral("bozza"), c.arguments);
+        const auto run = copy.start(QStringLiteral("bozza"));
         ASSERT_TRUE(run->waitForFinished(120000));
         const QString out = QString::fromUtf8(run->readAllStandardOutput());
         EXPECT_EQ(run->exitCode(), 0) << out.toStdString();

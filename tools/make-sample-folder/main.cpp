@@ -7,16 +7,20 @@
 // upgrade, the sample dossier with its final report in both (its closing
 // declarations confirmed, so that section 1 rebuilds their maturato, and the
 // course's receipts matching its consuntivo, so that section 1 saves), and
-// the logo of the dossier's province (TO.gif, written when missing). A folder that already holds any of the three files
-// is left alone, so the run command can call this every time; --force makes
-// them anew (the user's changes to them are lost). --client-companies gives
+// the logo of the dossier's province (TO.gif, written when missing). The
+// directive's macro-items are those its statements stand on. A folder that
+// already holds any of the three files is left alone, so the run command can
+// call this every time; --force makes them anew (the user's changes to them
+// are lost). --client-companies gives
 // the dossier's course two client companies at riconosciuto, under a
 // directive that manages client companies (which then also asks for the
 // companies' trainees in the course's expense declaration). --older-p-layout
 // puts the sample dossier under directive 61 of 2009, which follows the
 // older section-1 rules, laid out as "P": section 1 of its final report
 // then opens the P-layout window. --p-layout lays out the sample's own
-// directive (current rules) as "P": its R/1 then prints on the P form.
+// directive (current rules) as "P": its R/1 then prints on the P form. A
+// sample of the P layout gives its activities their budget hours, without
+// which its final report does not open.
 // --complete-final-report completes the dossier's final report (the merged
 // course's trainees and teacher, every closing declaration sent, the
 // receipts and recognised quote shares that make up each activity's
@@ -131,11 +135,13 @@ int main(int argc, char* argv[]) {
         kl::test::FixtureDossier dossier = kl::test::FixtureDossier::sample();
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
+        dossier.alignMacroItemsWithStatementsSample();
         if (parser.isSet(completo)) dossier.addCompleteFinalReportSample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
         if (parser.isSet(regolePrecedenti)) dossier.underDirective(61, QStringLiteral("M"));
         if (parser.isSet(vecchioP)) dossier.underDirective(61, QStringLiteral("P"));
         if (parser.isSet(layoutP)) dossier.underDirective(kl::test::fixture::kCodDiret, QStringLiteral("P"));
+        if (parser.isSet(vecchioP) || parser.isSet(layoutP)) dossier.addBudgetHoursSample();
         const QStringList leftOut = program.build(dossier);
         // The sample directive carries the structure code and the way its
         // operations are made that a download of the decoding tables gives
