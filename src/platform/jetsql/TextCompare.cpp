@@ -23,10 +23,14 @@ QString withoutAccents(const QString& s) {
 int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
 int compareUtf8(const unsigned char* a, int na, const unsigned char* b, int nb) {
+    // The same bytes are the same text, whatever they hold: the usual case
+    // of a value checked against what was read.
+    if (na == nb && (na == 0 || std::memcmp(a, b, size_t(na)) == 0)) return 0;
     // Plain ASCII on both sides, the usual case, needs no conversion.
     const int n = qMin(na, nb);
     for (int i = 0; i < n; ++i) {
         const unsigned char ca = a[i], cb = b[i];
+        if (ca == cb && ca < 0x80) continue;
         if ((ca | cb) & 0x80) {
             return compareText(QString::fromUtf8(reinterpret_cast<const char*>(a), na),
                                QString::fromUtf8(reinterpret_cast<const char*>(b), nb));

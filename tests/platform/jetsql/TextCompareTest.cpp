@@ -1,6 +1,7 @@
 // The engine's text comparison and LIKE, as the collation and jet_like use them.
 
 #include "platform/jetsql/JetSql.h"
+#include "platform/jetsql/TextCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,56 @@ TEST(JetText, EqualKeysExactlyForTextsTheComparisonTakesAsEqual) {
         }
     }
     EXPECT_EQ(textEqualityKey("Rossi Mario"), "rossi mario");
+}
+
+// The collation SQLite calls gives the comparison's order: the same bytes,
+// texts alike up to a difference of case or accent, and texts whose equal
+// bytes run into an accented letter.
+TEST(JetText, TheCollationOrdersAsTheComparison) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    kl::jet::registerCollation(db);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT CASE WHEN ?1 = ?2 COLLATE JETTEXT THEN 0 WHEN ?1 < ?2 COLLATE JETTEXT "
+                                 "THEN -1 ELSE 1 END",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;
+    };
+    const Case cases[] = {
+        {"RSSMRA80A01L219X", "RSSMRA80A01L219X", 0},
+        {"Rossi", "ROSSI", 0},
+        {"rossi", "rossj", -1},
+        {"ROSSJ", "rossi", 1},
+        {"ab", "abc", -1},
+        {"abc", "AB", 1},
+        {"", "", 0},
+        {"", "a", -1},
+        {"città", "città", 0},
+        {"città", "CITTÀ", 0},
+        {"cittàa", "cittàB", -1},
+        {"citta", "città", -1},
+        {"città", "cittb", -1},
+        {"é", "e", 1},
+        {"É", "f", -1},
+        {"Ærø", "æRØ", 0},
+        {"a\tb", "A\tB", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        sqlite3_bind_text(st, 1, c.a, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, c.b, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), c.order);
+        EXPECT_EQ(c.order, compareText(QString::fromUtf8(c.a), QString::fromUtf8(c.b)));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 }
 
 TEST(JetText, LikePatterns) {
