@@ -5,6 +5,7 @@
 #include "platform/jetsql/JetSql.h"
 #include "platform/jetsql/TextCompare.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -134,10 +135,11 @@ QString textEqualityKey(const QString& text) {
         if (prima < 0 && c[i] >= u'A' && c[i] <= u'Z') prima = i;
     }
     if (prima < 0) return text;
-    QString chiave = text;
+    // Written once into new storage, rather than copied and then folded.
+    QString chiave(n, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(chiave.data());
-    for (qsizetype i = prima; i < n; ++i)
-        if (d[i] >= u'A' && d[i] <= u'Z') d[i] = char16_t(d[i] + 32);
+    std::copy(c, c + prima, d);
+    for (qsizetype i = prima; i < n; ++i) d[i] = (c[i] >= u'A' && c[i] <= u'Z') ? char16_t(c[i] + 32) : c[i];
     return chiave;
 }
 
