@@ -25,8 +25,8 @@ int entro16Bit(int valore) {
 }
 
 // A stored hour column: Null as 0, rounded half to even, 16 bits.
-int oreMemorizzate(const kl::Recordset& rs, const char16_t* colonna) {
-    return kl::CInt(kl::Variant(CampoInNumero(rs.field(QStringView(colonna)))));
+int oreMemorizzate(const kl::Recordset& rs, int colonna) {
+    return kl::CInt(kl::Variant(CampoInNumero(rs.field(colonna))));
 }
 
 }  // namespace
@@ -44,6 +44,12 @@ bool CaricaOrePresenzaModuli(ContestoCaricamentoRend& contesto) {
                                                                    "OreAssenzaAnnue, OreRiduzione, OreCredForm, "
                                                                    "OreModulo, OrePresenza FROM AllieviIscrizioni"),
                                                     kl::RecordsetType::Dynaset);
+        // The columns of every line, found once by name.
+        const int colOreAssenzaAnnue = iscrizioni->fieldIndex(u"OreAssenzaAnnue");
+        const int colOreRiduzione = iscrizioni->fieldIndex(u"OreRiduzione");
+        const int colOreCredForm = iscrizioni->fieldIndex(u"OreCredForm");
+        const int colOreModulo = iscrizioni->fieldIndex(u"OreModulo");
+        const int colOrePresenza = iscrizioni->fieldIndex(u"OrePresenza");
         // The first enrolment of the line's activity and tax code that is
         // not withdrawn ("Ritirato = False": 0) and has its absence hours,
         // found by its key among the rows read once.
@@ -62,14 +68,14 @@ bool CaricaOrePresenzaModuli(ContestoCaricamentoRend& contesto) {
                                    iscrizioni->setBookmark(*iscrizione);
                                    const int oreModulo = kl::CInt(kl::Variant(c[4]));
                                    const int presenza =
-                                       OrePresenzaDelModulo(oreModulo, oreMemorizzate(*iscrizioni, u"OreRiduzione"),
-                                                            oreMemorizzate(*iscrizioni, u"OreAssenzaAnnue"),
-                                                            oreMemorizzate(*iscrizioni, u"OreCredForm"));
+                                       OrePresenzaDelModulo(oreModulo, oreMemorizzate(*iscrizioni, colOreRiduzione),
+                                                            oreMemorizzate(*iscrizioni, colOreAssenzaAnnue),
+                                                            oreMemorizzate(*iscrizioni, colOreCredForm));
                                    iscrizioni->edit();
-                                   iscrizioni->setField(u"OreModulo",
+                                   iscrizioni->setField(colOreModulo,
                                                         kl::Variant::fromInteger(static_cast<qint16>(oreModulo)));
                                    if (presenza >= 0)
-                                       iscrizioni->setField(u"OrePresenza",
+                                       iscrizioni->setField(colOrePresenza,
                                                             kl::Variant::fromInteger(static_cast<qint16>(presenza)));
                                    else if (g_ModoEsecuzione == QLatin1String("DEBUG"))
                                        kl::MsgBox(QStringLiteral("Il numero di ore di presenza risulta negativo."));
