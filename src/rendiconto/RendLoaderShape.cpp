@@ -1,6 +1,7 @@
 #include "rendiconto/RendLoaderShape.h"
 
 #include "core/BlankTrim.h"
+#include "core/LineViews.h"
 #include "core/ProgramFolder.h"
 #include "core/Globals.h"
 #include "platform/base/AppError.h"
@@ -37,7 +38,8 @@ bool esegui(ContestoCaricamentoRend& contesto, const QString& nome, const Ritent
 
 void scorriFile(ContestoCaricamentoRend& contesto, const QString& percorso, const Scorrimento& modo,
                 const std::function<void(const Campi& campi)>& riga) {
-    const QStringList linee = caricamento::righe(kl::inProgramFolder(percorso));
+    // The file's text is decoded once and its lines are views into it.
+    const VisteRighe linee = caricamento::righeViste(kl::inProgramFolder(percorso));
     AvanzamentoRendiconto& barra = contesto.avanzamento;
     if (modo.dimensionaBarra) {
         barra.impostaMassimo(static_cast<int>(std::clamp<qsizetype>(linee.size(), 1, std::numeric_limits<int>::max())));
@@ -45,8 +47,11 @@ void scorriFile(ContestoCaricamentoRend& contesto, const QString& percorso, cons
     }
     if (!modo.didascalia.isNull()) barra.impostaDidascalia(modo.didascalia);
     barra.ridisegnaAttesa();
-    for (const QString& linea : linee) {
-        ScomponiRecordRendiconti(contesto, modo.togliSpazi ? senzaSpaziAgliEstremi(linea) : linea);
+    for (const QStringView linea : linee) {
+        // The reader is lent the line (blanks cut or not) in the file's
+        // text, without a copy of its own.
+        const QStringView letta = modo.togliSpazi ? senzaSpaziAgliEstremi(linea) : linea;
+        ScomponiRecordRendiconti(contesto, QString::fromRawData(letta.constData(), letta.size()));
         avanzaBarra(barra);
         riga(contesto.CampiRecordRend);
     }
