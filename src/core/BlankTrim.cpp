@@ -17,6 +17,9 @@ std::pair<qsizetype, qsizetype> senzaSpazi(QStringView testo) {
 
 QString senzaSpaziAgliEstremi(const QString& testo) {
     const auto [inizio, lunghezza] = senzaSpazi(testo);
+    // Most fields have no blank at either end: the text itself, as mid
+    // gives it for the whole text (a null text stays null), without its call.
+    if (lunghezza == testo.size()) return testo;
     return testo.mid(inizio, lunghezza);
 }
 

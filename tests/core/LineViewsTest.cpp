@@ -78,6 +78,40 @@ TEST(VisteRigheTest, AnEmptyFileAndBytesWithoutStorageHaveNoLines) {
     EXPECT_TRUE(VisteRighe(QString()).isEmpty());
 }
 
+// A text without its end blanks is the piece QString::mid gives of it
+// (the text itself when nothing is cut: a null text stays null, an empty
+// one empty), the piece the view of it is cut to.
+TEST(VisteRigheTest, ATextsEndBlanksAreCutAsFromItsView) {
+    const QString testi[] = {
+        QString(),
+        "",
+        " ",
+        "   ",
+        "a",
+        " a",
+        "a ",
+        "  a b  ",
+        "\ta\t",
+        " \ta\t ",
+        "\r\n",
+        " \r\n ",
+        "\u00a0a\u00a0",
+        " caff\u00e8 ",
+        "\u20ac",
+        QString(40000, u'x') + ' ',
+    };
+    for (const QString& testo : testi) {
+        SCOPED_TRACE(testo.left(20).toStdString());
+        const QStringView vista = senzaSpaziAgliEstremi(QStringView(testo));
+        const qsizetype inizio = testo.isNull() ? 0 : vista.constData() - testo.constData();
+        const QString atteso = testo.mid(inizio, vista.size());
+        const QString tagliato = senzaSpaziAgliEstremi(testo);
+        EXPECT_EQ(tagliato, atteso);
+        EXPECT_EQ(tagliato.isNull(), atteso.isNull());
+        EXPECT_EQ(tagliato, vista.toString());
+    }
+}
+
 TEST(VisteRigheTest, ARecordLineCutFromAViewIsCutAsItsOwnText) {
     // A line that is not closed ends at its own end, whatever follows it in
     // the text; blanks at its ends are cut as from a text of its own.
