@@ -1,7 +1,6 @@
 #include "rendiconto/RendFieldValues.h"
 
 #include "core/BlankTrim.h"
-#include "core/FieldProcedures.h"
 #include "core/ValueConversions.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"
@@ -11,7 +10,12 @@ namespace rendiconto {
 
 kl::Variant senzaSpazi(const QString& campo) { return kl::Variant(senzaSpaziAgliEstremi(campo)); }
 
-kl::Variant testoS(const QString& campo) { return ConvertiValore(campo, QStringLiteral("S")); }
+kl::Variant testoS(const QString& campo) {
+    // ConvertiValore's rule for "S" (Null for an empty field), without its
+    // look-up of the type on every field.
+    if (campo.isEmpty()) return kl::Variant::null();
+    return kl::Variant(senzaSpaziAgliEstremi(campo));
+}
 
 QString intero(const QString& campo) {
     // Plain digits without a leading zero are already the number as written.

@@ -3,6 +3,7 @@
 // one with a blank at an end (kept in the row) is another.
 
 #include "RendFixture.h"
+#include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "rendiconto/AttendanceHours.h"
 #include "rendiconto/EnrolmentChangeList.h"
@@ -128,6 +129,23 @@ TEST(RendActivityField, IsWrittenAsItsWholeNumber) {
     for (const auto& [field, written] : cases) EXPECT_EQ(rendiconto::intero(field), written) << field.toStdString();
     EXPECT_EQ(kl::test::errorNumberOf([] { rendiconto::intero("x"); }), 13);
     EXPECT_EQ(kl::test::errorNumberOf([] { rendiconto::intero("2147483648"); }), 6);
+}
+
+// A text field as the loaders write it: the same value, type and null-ness
+// as the field conversion of type "S" gives, which it stands for.
+TEST(RendTextField, IsTheTextConversionOfTheField) {
+    const QString cases[] = {
+        QString(),   "",       " ",           "   ",           "Rossi",    "  Rossi ", "De Luca",
+        "\tRossi\t", " \r\n ", "Citt\u00e0 ", "\u00a0x\u00a0", "\u20ac 5", "#",        QString(300, u'x') + ' ',
+    };
+    for (const QString& field : cases) {
+        SCOPED_TRACE(field.toStdString());
+        const kl::Variant general = ConvertiValore(field, "S");
+        const kl::Variant written = rendiconto::testoS(field);
+        EXPECT_EQ(written.type(), general.type());
+        EXPECT_EQ(written, general);
+        EXPECT_EQ(written.stringValue().isNull(), general.stringValue().isNull());
+    }
 }
 
 }  // namespace
