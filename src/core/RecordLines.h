@@ -3,8 +3,14 @@
 #include <QString>
 #include <QStringView>
 
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Record lines: one record per text line, every field between "#" and the
 // fields separated by "," ("#A#,#12.50#,##"). Files written for
@@ -42,7 +48,7 @@ inline void copiaCampo(QString& campo, QStringView pezzo) {
     if (n == 0) return;
     char16_t* const destinazione = reinterpret_cast<char16_t*>(campo.data());
     const char16_t* const origine = pezzo.utf16();
-    for (qsizetype i = 0; i < n; ++i) destinazione[i] = origine[i];
+    std::memcpy(destinazione, origine, size_t(n) * sizeof(char16_t));
 }
 
 // Empties the entries from `da` on.
@@ -64,11 +70,22 @@ void riempiCampi(std::span<QString> campi, Leggi&& leggi) {
 }
 
 // The position of the first "#" of the line at `da` or after, or -1: a
-// field's closing "#" is a few characters on, searched without a call.
+// field's closing "#" is a few characters on, searched without a call,
+// eight characters at a time while eight are left, then one at a time.
 inline qsizetype chiusuraCampo(QStringView riga, qsizetype da) {
-    const QChar* const inizio = riga.constData();
+    const char16_t* const inizio = riga.utf16();
     const qsizetype fine = riga.size();
-    for (qsizetype i = da; i < fine; ++i) {
+    qsizetype i = da;
+#if defined(__SSE2__)
+    const __m128i cancelletto = _mm_set1_epi16(u'#');
+    for (; i + 8 <= fine; i += 8) {
+        const __m128i otto = _mm_loadu_si128(reinterpret_cast<const __m128i*>(inizio + i));
+        // Two bits per character equal to "#", the lowest for the first.
+        const unsigned uguali = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(otto, cancelletto)));
+        if (uguali != 0) return i + qsizetype(std::countr_zero(uguali) / 2);
+    }
+#endif
+    for (; i < fine; ++i) {
         if (inizio[i] == u'#') return i;
     }
     return -1;

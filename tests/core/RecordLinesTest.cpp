@@ -89,6 +89,40 @@ TEST_F(ScomponiRecordTest, EachLineLeavesNothingOfTheOneBefore) {
     expectFields({"B"});
 }
 
+// The closing "#" of a field is found eight characters at a time: it is
+// the first "#" from the start as the general search finds it, wherever it
+// falls in or after a block of eight, also among characters that share a
+// byte with "#" (U+2300, U+0123, U+2323) and non-ASCII ones.
+TEST(ChiusuraCampo, IsTheFirstHashAsTheGeneralSearchFindsIt) {
+    const QString riempimenti[] = {"a",
+                                   QString(QChar(0x2300)),
+                                   QString(QChar(0x0123)),
+                                   QString(QChar(0x2323)),
+                                   QString(QChar(0x00E8)),
+                                   QString(QChar(0x20AC))};
+    for (const QString& riempimento : riempimenti) {
+        for (int lunghezza = 0; lunghezza <= 26; ++lunghezza) {
+            // No "#", one "#" at each place, and two "#" a place apart.
+            QList<QString> righe{riempimento.repeated(lunghezza)};
+            for (int k = 0; k < lunghezza; ++k) {
+                QString una = riempimento.repeated(lunghezza);
+                una[k] = u'#';
+                righe << una;
+                if (k + 2 < lunghezza) {
+                    una[k + 2] = u'#';
+                    righe << una;
+                }
+            }
+            for (const QString& riga : righe) {
+                for (int da = 0; da <= lunghezza + 1; ++da) {
+                    SCOPED_TRACE(riga.toStdString() + " from " + std::to_string(da));
+                    EXPECT_EQ(chiusuraCampo(riga, da), QStringView(riga).indexOf(u'#', da));
+                }
+            }
+        }
+    }
+}
+
 TEST(RigaFineFile, TrueOnlyWhenTheLastLineIsTheClosingRecord) {
     TempFolder folder;
     EXPECT_TRUE(RigaFineFile(folder.writeText("ok.txt", "#D#,#1#\n#Z#,#EOF#\n")));
