@@ -40,8 +40,7 @@ void ScomponiRecordIn(std::span<QString> campi, QStringView riga, RegoleScomposi
 // Sets a field's entry to a piece of a line as QString::mid gives it (an
 // empty piece is an empty text, never a null one), in the entry's own
 // storage when it is not shared and has room: a loader's entries take one
-// line's fields after another without a new text for each. A field is a
-// few characters: they are copied in line, without a call.
+// line's fields after another without a new text for each.
 inline void copiaCampo(QString& campo, QStringView pezzo) {
     const qsizetype n = pezzo.size();
     if (campo.size() != n || !campo.isDetached()) campo.resize(n);
