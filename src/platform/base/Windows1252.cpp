@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kl::windows1252 {
 
 namespace {
@@ -31,12 +35,22 @@ const QHash<char16_t, char>& reverseHigh() {
 }  // namespace
 
 bool isLatin1(QByteArrayView bytes) {
-    // Eight bytes at a time: a byte 0x80-0x9F is one whose top three bits
-    // are 100, made a zero byte here and found by the usual zero-byte test
-    // (exact as to whether there is one).
-    constexpr quint64 kUni = 0x0101010101010101ULL, kAlti = 0x8080808080808080ULL, kTre = 0xE0E0E0E0E0E0E0E0ULL;
+    // A byte 0x80-0x9F is one whose top three bits are 100. Sixteen bytes
+    // at a time compared as such, then eight at a time: made a zero byte
+    // and found by the usual zero-byte test (exact as to whether there is
+    // one); the last few one by one.
     const char* p = bytes.data();
     qsizetype n = bytes.size();
+#if defined(__SSE2__)
+    const __m128i treAlti = _mm_set1_epi8(char(0xE0)), alto = _mm_set1_epi8(char(0x80));
+    __m128i trovati16 = _mm_setzero_si128();
+    for (; n >= 16; p += 16, n -= 16) {
+        const __m128i sedici = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        trovati16 = _mm_or_si128(trovati16, _mm_cmpeq_epi8(_mm_and_si128(sedici, treAlti), alto));
+    }
+    if (_mm_movemask_epi8(trovati16) != 0) return false;
+#endif
+    constexpr quint64 kUni = 0x0101010101010101ULL, kAlti = 0x8080808080808080ULL, kTre = 0xE0E0E0E0E0E0E0E0ULL;
     quint64 trovati = 0;
     for (; n >= 8; p += 8, n -= 8) {
         quint64 w;

@@ -77,6 +77,27 @@ TEST_F(TextFileTest, ReadingAcceptsEveryLineEnd) {
     EXPECT_EQ(kl::textfile::readAll(path("mixed.txt")), "a\r\nb\nc\rd");
 }
 
+// Bytes are Latin-1 as the code page reads them unless one is 0x80-0x9F:
+// every byte at every place of runs up to past two blocks of sixteen and
+// the eight-byte words after them, among ASCII and among accented letters.
+TEST_F(TextFileTest, BytesAreLatin1UnlessOneIsBetween80And9F) {
+    for (const char riempimento : {'a', '\xE9'}) {
+        for (int lunghezza = 0; lunghezza <= 41; ++lunghezza) {
+            QByteArray bytes(lunghezza, riempimento);
+            EXPECT_TRUE(kl::windows1252::isLatin1(bytes)) << lunghezza;
+            for (int k = 0; k < lunghezza; ++k) {
+                for (int b = 0; b < 256; ++b) {
+                    bytes[k] = static_cast<char>(b);
+                    ASSERT_EQ(kl::windows1252::isLatin1(bytes), b < 0x80 || b > 0x9F)
+                        << "byte " << b << " at " << k << " of " << lunghezza;
+                }
+                bytes[k] = riempimento;
+            }
+        }
+    }
+    EXPECT_TRUE(kl::windows1252::isLatin1(QByteArrayView()));
+}
+
 TEST_F(TextFileTest, LinesReadFromBytesAreTheLinesOfTheDecodedText) {
     // Each byte decodes alike wherever it stands, alone or in a long run.
     QByteArray all;
