@@ -45,7 +45,9 @@ inline void copiaCampo(QString& campo, QStringView pezzo) {
     const qsizetype n = pezzo.size();
     if (campo.size() != n || !campo.isDetached()) campo.resize(n);
     if (n == 0) return;
-    char16_t* const destinazione = reinterpret_cast<char16_t*>(campo.data());
+    // Not shared and of the right size by now: written without data()'s
+    // second look at whether it is shared.
+    char16_t* const destinazione = campo.data_ptr().data();
     const char16_t* const origine = pezzo.utf16();
     std::memcpy(destinazione, origine, size_t(n) * sizeof(char16_t));
 }
