@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -30,15 +31,24 @@ bool cancella(ContestoCaricamentoRend& contesto, const QString& nome, bool soloN
         // An activity listed again is skipped: its course's flag is as it
         // was, and its enrolments are gone already.
         QSet<QString> viste;
+        // Whether a course has ended is read once for all of them, at the
+        // first activity, and each activity's course found by its key: the
+        // pass deletes only enrolments, so the courses stay as read.
+        std::unique_ptr<kl::Recordset> corsi;
+        rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
         rendiconto::scorriFile(contesto, kFileIscrizioni, {kDidascaliaCancella}, [&](const Campi& c) {
             const QString id = idAttivita(c);
             if (viste.contains(id)) return;
             viste.insert(id);
             if (soloNonFiniti) {
-                const auto corso =
-                    g_dbKL5500->openRecordset(QStringLiteral("SELECT FineCorso FROM Corsi WHERE IdAttivita=") + id,
-                                              kl::RecordsetType::Snapshot);
-                if (corso->eof() || kl::CBool(corso->field(u"FineCorso"))) return;
+                if (!corsi)
+                    corsi = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita, FineCorso FROM Corsi"),
+                                                      kl::RecordsetType::Snapshot);
+                const auto chiave = rendiconto::chiaveCriterio({id});
+                const auto corso = chiave ? righeCorsi.trova(*corsi, *chiave) : std::nullopt;
+                if (!corso) return;
+                corsi->setBookmark(*corso);
+                if (kl::CBool(corsi->field(u"FineCorso"))) return;
             }
             g_dbKL5500->execute(QStringLiteral("DELETE * FROM AllieviIscrizioni WHERE IdAttivita=") + id,
                                 kl::FailOnError);
