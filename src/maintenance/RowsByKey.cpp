@@ -22,9 +22,40 @@ size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
     return size_t(h);
 }
 
+namespace {
+
+char16_t minuscolaAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+// Texts a key holds are equal, their letters A-Z taken as a-z.
+bool stessoTestoDellaChiave(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    const auto* x = reinterpret_cast<const char16_t*>(a.utf16());
+    const auto* y = reinterpret_cast<const char16_t*>(b.utf16());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (x[i] != y[i] && minuscolaAscii(x[i]) != minuscolaAscii(y[i])) return false;
+    }
+    return true;
+}
+
+// A hash of a key's text as stessoTestoDellaChiave compares it.
+size_t hashDelTesto(const QString& testo) {
+    quint64 h = quint64(testo.size());
+    for (const QChar c : testo) h = (h ^ minuscolaAscii(c.unicode())) * 0x100000001b3ULL;
+    return size_t(h);
+}
+
+}  // namespace
+
+QString testoDellaChiave(const QString& testo) {
+    for (const QChar c : testo) {
+        if (c.unicode() >= 0x80) return kl::db::textKey(testo);
+    }
+    return testo;
+}
+
 Chiave chiaveConTesti(ChiaveNumerica numeri, std::initializer_list<QString> testi) {
     Chiave chiave(std::move(numeri));
-    for (const QString& testo : testi) chiave.testi.push_back(kl::db::textKey(testo));
+    for (const QString& testo : testi) chiave.testi.push_back(testoDellaChiave(testo));
     return chiave;
 }
 
@@ -71,7 +102,7 @@ std::optional<ChiaveNumerica> chiaveDeiCampi(std::span<const QString> campi,
 
 size_t RigheChiave::Tabella::hashDi(const Chiave& chiave) {
     size_t h = HashChiave()(chiave.numeri);
-    for (const QString& testo : chiave.testi) h = (h ^ qHash(testo)) * 0x9e3779b97f4a7c15ULL;
+    for (const QString& testo : chiave.testi) h = (h ^ hashDelTesto(testo)) * 0x9e3779b97f4a7c15ULL;
     return h;
 }
 
@@ -81,11 +112,12 @@ size_t RigheChiave::Tabella::posto(const Chiave& chiave, size_t hash) const {
         const Posto& p = posti_[i];
         if (!p.pieno) return i;
         // Numbers equal as the key's comparison takes them (== on each),
-        // texts already in the comparison's form.
+        // texts in the key's form (testoDellaChiave).
         if (p.hash == hash && p.lunghezza == quint32(chiave.numeri.size()) &&
             p.quantiTesti == quint32(chiave.testi.size()) &&
             std::equal(chiave.numeri.begin(), chiave.numeri.end(), numeri_.begin() + qsizetype(p.inizio)) &&
-            std::equal(chiave.testi.begin(), chiave.testi.end(), testi_.begin() + qsizetype(p.inizioTesti)))
+            std::equal(chiave.testi.begin(), chiave.testi.end(), testi_.begin() + qsizetype(p.inizioTesti),
+                       stessoTestoDellaChiave))
             return i;
     }
 }
@@ -155,7 +187,7 @@ std::optional<Chiave> RigheChiave::chiaveDi(kl::Recordset& rs) {
     for (const QString& colonna : colonne_.testi) {
         const kl::Variant v = valore(colonna);
         if (v.isNull()) return std::nullopt;
-        chiave.testi.push_back(kl::db::textKey(v.isString() ? v.stringValue() : kl::db::textForField(v)));
+        chiave.testi.push_back(testoDellaChiave(v.isString() ? v.stringValue() : kl::db::textForField(v)));
     }
     for (const QString& colonna : colonne_.nonNulle) {
         if (valore(colonna).isNull()) return std::nullopt;

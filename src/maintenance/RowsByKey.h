@@ -27,9 +27,14 @@ struct HashChiave {
     size_t operator()(const ChiaveNumerica& chiave) const noexcept;
 };
 
-// The texts of a key, each as the database's comparison takes it
-// (kl::db::textKey: letter case aside), in the order of the text columns.
+// The texts of a key (testoDellaChiave), in the order of the text columns.
 using TestiChiave = QVarLengthArray<QString, 3>;
+// A text as a key holds it: plain ASCII as it is, any other text as the
+// database's key for equal texts (kl::db::textKey, which holds no capital
+// A-Z). Two keys' texts, compared and hashed with their letters A-Z taken
+// as a-z, are then equal exactly when the database takes the texts as
+// equal; the usual ASCII text is kept without a folded copy.
+QString testoDellaChiave(const QString& testo);
 
 // A key of numbers and texts: a condition "A = 12 AND C = 'x'" matches the
 // rows whose number columns hold the numbers and whose text columns hold

@@ -137,8 +137,8 @@ TEST(RigheChiaveTest, AKeyOfNumbersAndTextsFindsTheRowTheConditionFinds) {
     auto db = kl::Database::create(dir.filePath(QStringLiteral("ricerche.mdb")));
     scriviRigheDiRicerca(*db);
     const QStringList id{"1", "2", "3", "4", "-1", "1.0", "5"};
-    const QStringList cf{"abc",     "ABC", "abc ", " abc", "ÀBC", "àbc", "Abc", "0123", "123",
-                         "o'brien", "ss",  "SS",   "ß",    "k",   "K",   "",    "x"};
+    const QStringList cf{"abc", "ABC", "abc ", " abc", "ÀBC", "àbc", "Abc",     "0123", "123", "o'brien", "ss",
+                         "SS",  "ß",   "k",    "K",    "",    "x",   "O'BRIEN", "àBC",  "ÀbC", "\u212A",  "ABC\u212A"};
     for (const auto tipo : {kl::RecordsetType::Dynaset, kl::RecordsetType::Snapshot}) {
         for (const bool filtro : {false, true}) {
             SCOPED_TRACE(filtro ? "withdrawn and hours in the condition" : "activity and tax code");
