@@ -8,18 +8,29 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace ricarica_scarico {
 
-size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
-    quint64 h = quint64(chiave.size());
-    for (const double n : chiave) h = (h ^ std::bit_cast<quint64>(n)) * 0x9e3779b97f4a7c15ULL;
+namespace {
+
+// The final step of a 64-bit MurmurHash: every bit of the word reaches the
+// low bits a table's place is taken from.
+size_t mescola(quint64 h) {
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
     h ^= h >> 33;
     h *= 0xc4ceb9fe1a85ec53ULL;
     h ^= h >> 33;
     return size_t(h);
+}
+
+}  // namespace
+
+size_t HashChiave::operator()(const ChiaveNumerica& chiave) const noexcept {
+    quint64 h = quint64(chiave.size());
+    for (const double n : chiave) h = (h ^ std::bit_cast<quint64>(n)) * 0x9e3779b97f4a7c15ULL;
+    return mescola(h);
 }
 
 namespace {
@@ -37,11 +48,22 @@ bool stessoTestoDellaChiave(const QString& a, const QString& b) {
     return true;
 }
 
-// A hash of a key's text as stessoTestoDellaChiave compares it.
+// A hash of a key's text as stessoTestoDellaChiave compares it: each
+// character with its bit 0x20 set (A-Z as a-z; a few other characters then
+// share a hash, never a key), four characters to a word.
 size_t hashDelTesto(const QString& testo) {
-    quint64 h = quint64(testo.size());
-    for (const QChar c : testo) h = (h ^ minuscolaAscii(c.unicode())) * 0x100000001b3ULL;
-    return size_t(h);
+    constexpr quint64 kMinuscole = 0x0020'0020'0020'0020ULL;
+    const char16_t* c = reinterpret_cast<const char16_t*>(testo.utf16());
+    const qsizetype n = testo.size();
+    quint64 h = quint64(n);
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 quattro;
+        std::memcpy(&quattro, c + i, sizeof quattro);
+        h = (h ^ (quattro | kMinuscole)) * 0x9e3779b97f4a7c15ULL;
+    }
+    for (; i < n; ++i) h = (h ^ quint64(c[i] | 0x20)) * 0x9e3779b97f4a7c15ULL;
+    return mescola(h);
 }
 
 }  // namespace
