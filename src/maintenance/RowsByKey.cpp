@@ -193,28 +193,36 @@ bool RigheChiave::trovaPosizioni(kl::Recordset& rs) {
 }
 
 std::optional<Chiave> RigheChiave::chiaveDi(kl::Recordset& rs) {
+    // Filled in place and returned as it is (a key holds its numbers and
+    // texts without an allocation, so moving it would copy them one by
+    // one).
+    std::optional<Chiave> chiave(std::in_place);
+    if (!leggiChiave(rs, *chiave)) chiave.reset();
+    return chiave;
+}
+
+bool RigheChiave::leggiChiave(kl::Recordset& rs, Chiave& chiave) {
     const bool perPosizione = trovaPosizioni(rs);
     // A missing column raises here, read by its name.
     qsizetype k = 0;
     const auto valore = [&](const QString& colonna) {
         return perPosizione ? rs.field(posizioni_[size_t(k++)]) : rs.field(colonna);
     };
-    Chiave chiave;
     chiave.numeri.reserve(colonne_.numeri.size());
     for (const QString& colonna : colonne_.numeri) {
         const kl::Variant v = valore(colonna);
-        if (v.isNull() || v.isString()) return std::nullopt;
+        if (v.isNull() || v.isString()) return false;
         chiave.numeri.push_back(senzaSegnoDelloZero(v.numberValue()));
     }
     for (const QString& colonna : colonne_.testi) {
         const kl::Variant v = valore(colonna);
-        if (v.isNull()) return std::nullopt;
+        if (v.isNull()) return false;
         chiave.testi.push_back(testoDellaChiave(v.isString() ? v.stringValue() : kl::db::textForField(v)));
     }
     for (const QString& colonna : colonne_.nonNulle) {
-        if (valore(colonna).isNull()) return std::nullopt;
+        if (valore(colonna).isNull()) return false;
     }
-    return chiave;
+    return true;
 }
 
 std::optional<kl::Bookmark> RigheChiave::trova(kl::Recordset& rs, const Chiave& chiave) {

@@ -191,6 +191,8 @@ private:
     // missing.
     bool trovaPosizioni(kl::Recordset& rs);
     std::optional<Chiave> chiaveDi(kl::Recordset& rs);
+    // The current row's key into `chiave`; false when it has none.
+    bool leggiChiave(kl::Recordset& rs, Chiave& chiave);
     // The key an added row is told under, before its update.
     std::optional<Chiave> chiaveAggiunta(kl::Recordset& rs, const std::optional<Chiave>& chiave, bool scritta);
 

@@ -12,15 +12,19 @@ namespace rendiconto {
 namespace {
 
 std::optional<Chiave> chiaveDelCriterio(std::span<const QString> numeri, std::initializer_list<QString> testi) {
-    // Built in place: a key holds its numbers and texts without an
-    // allocation, and moving it would copy them one by one.
+    // Built in place and returned as it is, also when it is none (a key
+    // holds its numbers and texts without an allocation, so moving it
+    // would copy them one by one).
     std::optional<Chiave> chiave(std::in_place);
     for (const QString& letterale : numeri) {
         // A literal of plain digits (the usual one) is its own value, read
         // without the general rules.
         std::optional<double> n = valoreDiCifre(letterale);
         if (!n) n = kl::db::parseNumberText(letterale);
-        if (!n) return std::nullopt;
+        if (!n) {
+            chiave.reset();
+            return chiave;
+        }
         chiave->numeri.push_back(ricarica_scarico::senzaSegnoDelloZero(*n));
     }
     for (const QString& testo : testi) chiave->testi.push_back(ricarica_scarico::testoDellaChiave(testo));
