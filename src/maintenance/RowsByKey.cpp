@@ -173,7 +173,7 @@ RigheChiave::RigheChiave(ColonneChiave colonne) : colonne_(std::move(colonne)) {
 
 bool RigheChiave::trovaPosizioni(kl::Recordset& rs) {
     if (!posizioni_.empty()) return true;
-    bool esatte = colonne_.testi.isEmpty() && colonne_.nonNulle.isEmpty();
+    bool esatte = colonne_.nonNulle.isEmpty();
     for (const QStringList* elenco : {&colonne_.numeri, &colonne_.testi, &colonne_.nonNulle}) {
         for (const QString& colonna : *elenco) {
             const int posizione = rs.fieldIndex(colonna);
@@ -182,10 +182,13 @@ bool RigheChiave::trovaPosizioni(kl::Recordset& rs) {
                 return false;
             }
             posizioni_.push_back(posizione);
-            if (elenco != &colonne_.numeri) continue;
             const int tipo = rs.fieldType(posizione);
-            esatte = esatte && (tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long ||
-                                tipo == kl::dbType::Currency || tipo == kl::dbType::Double);
+            if (elenco == &colonne_.numeri)
+                esatte =
+                    esatte && (tipo == kl::dbType::Byte || tipo == kl::dbType::Integer || tipo == kl::dbType::Long ||
+                               tipo == kl::dbType::Currency || tipo == kl::dbType::Double);
+            else if (elenco == &colonne_.testi)
+                esatte = esatte && (tipo == kl::dbType::Text || tipo == kl::dbType::Memo);
         }
     }
     esatte_ = esatte;
@@ -250,7 +253,8 @@ void RigheChiave::scrivi(kl::Recordset& rs, const QStringList& letterali,
 std::optional<Chiave> RigheChiave::chiaveAggiunta(kl::Recordset& rs, const std::optional<Chiave>& chiave,
                                                   bool scritta) {
     // An added row is told under its key as the row holds it; digits
-    // written into number columns that hold them exactly are that key (a
+    // written into number columns that hold them exactly, and texts into
+    // text columns (which hold a text as it is given), are that key (a
     // value they cannot hold raised while the fields were set).
     if (scritta && chiave && trovaPosizioni(rs) && esatte_) return chiave;
     return chiaveDi(rs);

@@ -118,10 +118,12 @@ public:
     // is updated.
     void scrivi(kl::Recordset& rs, const QStringList& letterali, const std::function<void(kl::Recordset&)>& campi);
     // The same for a key already known (none: no row has it). `scritta`:
-    // `campi` writes the key's own numbers, as they are, into the key
-    // columns (fields of plain digits); when those columns hold numbers
-    // that take such values unchanged, the added row's key is this one
-    // without reading it back from the row.
+    // `campi` writes the key's own values into the key columns, its
+    // numbers as they are (fields of plain digits, or values equal to
+    // them) and its texts as the key was made from them; when the number
+    // columns hold such numbers unchanged and the text columns are Text or
+    // Memo, the added row's key is this one without reading it back from
+    // the row.
     template <typename Campi>
     void scrivi(kl::Recordset& rs, const std::optional<Chiave>& chiave, Campi&& campi, bool scritta = false) {
         scriviSe(
@@ -200,8 +202,9 @@ private:
     // The positions of the number columns, then of the text columns, then
     // of the columns that must be filled.
     std::vector<int> posizioni_;
-    // Every key column is a number column of a type that holds a value of
-    // up to nine digits exactly (Byte, Integer, Long, Currency, Double).
+    // Every number column of the key is of a type that holds a value of up
+    // to nine digits exactly (Byte, Integer, Long, Currency, Double), every
+    // text column is Text or Memo, and no column must merely be filled.
     bool esatte_ = false;
     std::optional<Tabella> righe_;
 };

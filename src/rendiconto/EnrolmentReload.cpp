@@ -175,7 +175,10 @@ bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni
         const auto corsi = rendiconto::idCorsiMemorizzati();
         // The enrolment of a line and its course are found by their keys
         // among the rows read once; an activity is marked ended once, as
-        // marking it again changes nothing.
+        // marking it again changes nothing. An added enrolment is told
+        // under the line's key: its activity is written as the number the
+        // key was read from (field 1 as a Long) and its tax code as the key
+        // has it.
         rendiconto::RigheChiave righeIscrizioni(
             rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
@@ -194,16 +197,16 @@ bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni
                                        const auto corso = rendiconto::chiaveCriterio({id});
                                        return corso && righeCorsi.trova(*corsi, *corso).has_value();
                                    };
-                                   righeIscrizioni.scriviSe(*iscrizioni, rendiconto::chiaveCriterio({id}, {codFiscale}),
-                                                            corsoLocale, [&](kl::Recordset& rs) {
-                                                                if (rs.editMode() == kl::EditMode::Add) {
-                                                                    rs.setField(colonne.idAttivita,
-                                                                                caricamento::inLong(c[0]));
-                                                                    rs.setField(colonne.codFiscale,
-                                                                                kl::Variant(codFiscale));
-                                                                }
-                                                                scriviIscrizione(rs, colonne, c, opzioni.conRitiro);
-                                                            });
+                                   righeIscrizioni.scriviSe(
+                                       *iscrizioni, rendiconto::chiaveCriterio({id}, {codFiscale}), corsoLocale,
+                                       [&](kl::Recordset& rs) {
+                                           if (rs.editMode() == kl::EditMode::Add) {
+                                               rs.setField(colonne.idAttivita, caricamento::inLong(c[0]));
+                                               rs.setField(colonne.codFiscale, kl::Variant(codFiscale));
+                                           }
+                                           scriviIscrizione(rs, colonne, c, opzioni.conRitiro);
+                                       },
+                                       /*scritta=*/true);
                                });
         iscrizioni->close();
         return true;

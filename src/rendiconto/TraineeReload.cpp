@@ -71,18 +71,23 @@ bool CaricaAnagrafeAllievi(ContestoCaricamentoRend& contesto, const OpzioniAnagr
         // The trainee of a line is found by the tax code among the rows
         // read once.
         rendiconto::RigheChiave righe(rendiconto::ColonneChiave{{}, {QStringLiteral("CodFiscale")}, {}});
+        // An added trainee is told under the line's key, as its tax code is
+        // written as the key has it.
         rendiconto::scorriFile(contesto, opzioni.nomeFile, modo, [&](const Campi& c) {
             const QString codFiscale = senzaSpaziAgliEstremi(c[0]);
-            righe.scrivi(*rs, rendiconto::chiaveCriterio({}, {codFiscale}), [&](kl::Recordset& riga) {
-                if (riga.editMode() == kl::EditMode::Add) {
-                    if (opzioni.elencaNuovi)
-                        g_ElencoAllieviNuovi += QStringLiteral("viduv allievo:  ") + senzaSpaziAgliEstremi(c[1]) +
-                                                QStringLiteral(" - ") + senzaSpaziAgliEstremi(c[2]) +
-                                                QStringLiteral(" - ") + codFiscale + kACapo;
-                    riga.setField(colonne.codFiscale, kl::Variant(codFiscale));
-                }
-                scriviAllievo(riga, colonne, c, opzioni.lunghezzaNome);
-            });
+            righe.scrivi(
+                *rs, rendiconto::chiaveCriterio({}, {codFiscale}),
+                [&](kl::Recordset& riga) {
+                    if (riga.editMode() == kl::EditMode::Add) {
+                        if (opzioni.elencaNuovi)
+                            g_ElencoAllieviNuovi += QStringLiteral("viduv allievo:  ") + senzaSpaziAgliEstremi(c[1]) +
+                                                    QStringLiteral(" - ") + senzaSpaziAgliEstremi(c[2]) +
+                                                    QStringLiteral(" - ") + codFiscale + kACapo;
+                        riga.setField(colonne.codFiscale, kl::Variant(codFiscale));
+                    }
+                    scriviAllievo(riga, colonne, c, opzioni.lunghezzaNome);
+                },
+                /*scritta=*/true);
         });
         rs->close();
         return true;
