@@ -45,6 +45,17 @@ QStringList righeDi(kl::Database& db, const QString& tabella) {
     return righe;
 }
 
+// A table of a key column A of this type and a value B, with a row before
+// the load (A = `prima`, B = 0): the first line's look-up reads it.
+void creaTabella(kl::Database& db, const QString& tabella, const char* tipo, const char* prima) {
+    db.execute(QStringLiteral("CREATE TABLE ") + tabella + QStringLiteral(" (A ") + QLatin1String(tipo) +
+                   QStringLiteral(", B LONG)"),
+               kl::FailOnError);
+    db.execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (A, B) VALUES ('") + QLatin1String(prima) +
+                   QStringLiteral("', 0)"),
+               kl::FailOnError);
+}
+
 TEST(RigheChiaveTest, AddedRowsAreFoundByTheKeyTheyHoldWhateverTheColumnsType) {
     QTemporaryDir dir;
     auto db = kl::Database::create(dir.filePath(QStringLiteral("righe.mdb")));
@@ -73,12 +84,7 @@ TEST(RigheChiaveTest, AddedRowsAreFoundByTheKeyTheyHoldWhateverTheColumnsType) {
         ++numero;
         for (const bool scritta : {false, true}) {
             const QString tabella = QStringLiteral("T%1_%2").arg(numero).arg(scritta ? 1 : 0);
-            db->execute(QStringLiteral("CREATE TABLE ") + tabella + QStringLiteral(" (A ") + QLatin1String(caso.tipo) +
-                            QStringLiteral(", B LONG)"),
-                        kl::FailOnError);
-            // A row before the load: the first line's look-up reads it.
-            db->execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (A, B) VALUES ('5', 0)"),
-                        kl::FailOnError);
+            creaTabella(*db, tabella, caso.tipo, "5");
             carica(*db, tabella, linee, scritta);
             EXPECT_EQ(righeDi(*db, tabella), caso.attese) << (scritta ? "keys from the digits" : "keys read back");
         }
@@ -109,11 +115,7 @@ TEST(RigheChiaveTest, AddedRowsKeyedByATextAreFoundAsTheirKeyReadBack) {
         QStringList perScritta[2];
         for (const bool scritta : {false, true}) {
             const QString tabella = QStringLiteral("S%1_%2").arg(numero).arg(scritta ? 1 : 0);
-            db->execute(QStringLiteral("CREATE TABLE ") + tabella + QStringLiteral(" (A ") + QLatin1String(caso.tipo) +
-                            QStringLiteral(", B LONG)"),
-                        kl::FailOnError);
-            db->execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (A, B) VALUES ('8', 0)"),
-                        kl::FailOnError);
+            creaTabella(*db, tabella, caso.tipo, "8");
             auto rs = db->openRecordset(tabella, kl::RecordsetType::Dynaset);
             RigheChiave righe(ColonneChiave{{}, {QStringLiteral("A")}, {}});
             for (const QStringList& linea : *caso.linee) {
