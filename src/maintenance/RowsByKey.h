@@ -27,9 +27,14 @@ struct HashChiave {
     size_t operator()(const ChiaveNumerica& chiave) const noexcept;
 };
 
-// The texts of a key, each as the database's comparison takes it
-// (kl::db::textKey: letter case aside), in the order of the text columns.
+// The texts of a key (testoDellaChiave), in the order of the text columns.
 using TestiChiave = QVarLengthArray<QString, 3>;
+// A text as a key holds it: plain ASCII as it is, any other text as the
+// database's key for equal texts (kl::db::textKey, which holds no capital
+// A-Z). Two keys' texts, compared and hashed with their letters A-Z taken
+// as a-z, are then equal exactly when the database takes the texts as
+// equal; the usual ASCII text is kept without a folded copy.
+QString testoDellaChiave(const QString& testo);
 
 // A key of numbers and texts: a condition "A = 12 AND C = 'x'" matches the
 // rows whose number columns hold the numbers and whose text columns hold
@@ -113,10 +118,12 @@ public:
     // is updated.
     void scrivi(kl::Recordset& rs, const QStringList& letterali, const std::function<void(kl::Recordset&)>& campi);
     // The same for a key already known (none: no row has it). `scritta`:
-    // `campi` writes the key's own numbers, as they are, into the key
-    // columns (fields of plain digits); when those columns hold numbers
-    // that take such values unchanged, the added row's key is this one
-    // without reading it back from the row.
+    // `campi` writes the key's own values into the key columns, its
+    // numbers as they are (fields of plain digits, or values equal to
+    // them) and its texts as the key was made from them; when the number
+    // columns hold such numbers unchanged and the text columns are Text or
+    // Memo, the added row's key is this one without reading it back from
+    // the row.
     template <typename Campi>
     void scrivi(kl::Recordset& rs, const std::optional<Chiave>& chiave, Campi&& campi, bool scritta = false) {
         scriviSe(
@@ -186,6 +193,8 @@ private:
     // missing.
     bool trovaPosizioni(kl::Recordset& rs);
     std::optional<Chiave> chiaveDi(kl::Recordset& rs);
+    // The current row's key into `chiave`; false when it has none.
+    bool leggiChiave(kl::Recordset& rs, Chiave& chiave);
     // The key an added row is told under, before its update.
     std::optional<Chiave> chiaveAggiunta(kl::Recordset& rs, const std::optional<Chiave>& chiave, bool scritta);
 
@@ -193,8 +202,9 @@ private:
     // The positions of the number columns, then of the text columns, then
     // of the columns that must be filled.
     std::vector<int> posizioni_;
-    // Every key column is a number column of a type that holds a value of
-    // up to nine digits exactly (Byte, Integer, Long, Currency, Double).
+    // Every number column of the key is of a type that holds a value of up
+    // to nine digits exactly (Byte, Integer, Long, Currency, Double), every
+    // text column is Text or Memo, and no column must merely be filled.
     bool esatte_ = false;
     std::optional<Tabella> righe_;
 };

@@ -3,6 +3,7 @@
 #include "core/BlankTrim.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
+#include "core/ValueConversions.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -24,12 +25,35 @@ int entro16Bit(int valore) {
     return valore;
 }
 
-// A stored hour column: Null as 0, rounded half to even, 16 bits.
-int oreMemorizzate(const kl::Recordset& rs, int colonna) {
-    return kl::CInt(kl::Variant(CampoInNumero(rs.field(colonna))));
-}
+int oreMemorizzate(const kl::Recordset& rs, int colonna) { return OreMemorizzate(rs.field(colonna)); }
 
 }  // namespace
+
+int OreMemorizzate(const kl::Variant& valore) {
+    // A whole number within 16 bits, as the Integer columns hold, is its
+    // own value; any other value takes the general conversions and their
+    // errors.
+    switch (valore.type()) {
+    case kl::Variant::Type::Byte:
+    case kl::Variant::Type::Integer:
+    case kl::Variant::Type::Long:
+        if (valore.integerValue() >= std::numeric_limits<qint16>::min() &&
+            valore.integerValue() <= std::numeric_limits<qint16>::max())
+            return int(valore.integerValue());
+        break;
+    default: break;
+    }
+    return kl::CInt(kl::Variant(CampoInNumero(valore)));
+}
+
+std::optional<int> OreDelModulo(const QString& campo) {
+    // Plain digits within 16 bits (the usual field) are their own value.
+    if (const std::optional<double> cifre = valoreDiCifre(campo); cifre && *cifre <= std::numeric_limits<qint16>::max())
+        return int(*cifre);
+    const kl::Variant valore(campo);
+    if (!kl::IsNumeric(valore)) return std::nullopt;
+    return kl::CInt(valore);
+}
 
 int OrePresenzaDelModulo(int oreModulo, int oreRiduzione, int oreAssenza, int oreCredito) {
     return entro16Bit(entro16Bit(oreModulo - oreRiduzione) - entro16Bit(oreAssenza - oreCredito));
@@ -64,9 +88,11 @@ bool CaricaOrePresenzaModuli(ContestoCaricamentoRend& contesto) {
                                        rendiconto::chiaveCriterio({rendiconto::intero(c[0]), QStringLiteral("0")},
                                                                   {senzaSpaziAgliEstremi(c[3])});
                                    const auto iscrizione = chiave ? righe.trova(*iscrizioni, *chiave) : std::nullopt;
-                                   if (!iscrizione || !kl::IsNumeric(kl::Variant(c[4]))) return;
+                                   if (!iscrizione) return;
+                                   const std::optional<int> ore = OreDelModulo(c[4]);
+                                   if (!ore) return;
+                                   const int oreModulo = *ore;
                                    iscrizioni->setBookmark(*iscrizione);
-                                   const int oreModulo = kl::CInt(kl::Variant(c[4]));
                                    const int presenza =
                                        OrePresenzaDelModulo(oreModulo, oreMemorizzate(*iscrizioni, colOreRiduzione),
                                                             oreMemorizzate(*iscrizioni, colOreAssenzaAnnue),

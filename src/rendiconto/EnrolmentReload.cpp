@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -30,15 +31,24 @@ bool cancella(ContestoCaricamentoRend& contesto, const QString& nome, bool soloN
         // An activity listed again is skipped: its course's flag is as it
         // was, and its enrolments are gone already.
         QSet<QString> viste;
+        // Whether a course has ended is read once for all of them, at the
+        // first activity, and each activity's course found by its key: the
+        // pass deletes only enrolments, so the courses stay as read.
+        std::unique_ptr<kl::Recordset> corsi;
+        rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
         rendiconto::scorriFile(contesto, kFileIscrizioni, {kDidascaliaCancella}, [&](const Campi& c) {
             const QString id = idAttivita(c);
             if (viste.contains(id)) return;
             viste.insert(id);
             if (soloNonFiniti) {
-                const auto corso =
-                    g_dbKL5500->openRecordset(QStringLiteral("SELECT FineCorso FROM Corsi WHERE IdAttivita=") + id,
-                                              kl::RecordsetType::Snapshot);
-                if (corso->eof() || kl::CBool(corso->field(u"FineCorso"))) return;
+                if (!corsi)
+                    corsi = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita, FineCorso FROM Corsi"),
+                                                      kl::RecordsetType::Snapshot);
+                const auto chiave = rendiconto::chiaveCriterio({id});
+                const auto corso = chiave ? righeCorsi.trova(*corsi, *chiave) : std::nullopt;
+                if (!corso) return;
+                corsi->setBookmark(*corso);
+                if (kl::CBool(corsi->field(u"FineCorso"))) return;
             }
             g_dbKL5500->execute(QStringLiteral("DELETE * FROM AllieviIscrizioni WHERE IdAttivita=") + id,
                                 kl::FailOnError);
@@ -90,12 +100,34 @@ QString esitoDelCodice(const QString& codice, bool* noto) {
     return esiti.value(codice);
 }
 
+// The enrolment columns a line writes or looks at, found once by name for
+// all the lines (-1 for a column the table lacks: writing or reading it
+// raises 3265, as its name would).
+struct ColonneIscrizione {
+    explicit ColonneIscrizione(const kl::Recordset& rs)
+        : idAttivita(rs.fieldIndex(u"IdAttivita")),
+          codFiscale(rs.fieldIndex(u"CodFiscale")),
+          ritirato(rs.fieldIndex(u"Ritirato")),
+          ammesso(rs.fieldIndex(u"Ammesso")),
+          esitoFinale(rs.fieldIndex(u"EsitoFinale")),
+          uditore(rs.fieldIndex(u"Uditore")),
+          costoOrario(rs.fieldIndex(u"CostoOrario")),
+          costoOrarioEuro(rs.fieldIndex(u"CostoOrarioEuro")),
+          phaisingOut(rs.fieldIndex(u"PhaisingOut")),
+          oreAssenzaAnnue(rs.fieldIndex(u"OreAssenzaAnnue")),
+          oreCredForm(rs.fieldIndex(u"OreCredForm")),
+          oreRiduzione(rs.fieldIndex(u"OreRiduzione")),
+          descArticolo(rs.fieldIndex(u"DescArticolo")) {}
+    int idAttivita, codFiscale, ritirato, ammesso, esitoFinale, uditore, costoOrario, costoOrarioEuro, phaisingOut,
+        oreAssenzaAnnue, oreCredForm, oreRiduzione, descArticolo;
+};
+
 // The final data of one record; `conRitiro` reads the withdrawal mark of
 // field 12.
-void scriviEsito(kl::Recordset& rs, const Campi& c, bool conRitiro) {
+void scriviEsito(kl::Recordset& rs, const ColonneIscrizione& col, const Campi& c, bool conRitiro) {
     const bool ritiro = conRitiro && !c[11].isEmpty();
     const bool ammesso = senzaSpaziAgliEstremi(c[3]) == QLatin1String("S");
-    rs.setField(u"Ritirato", kl::Variant(senzaSpaziAgliEstremi(c[2]) == QLatin1String("S") || ritiro));
+    rs.setField(col.ritirato, kl::Variant(senzaSpaziAgliEstremi(c[2]) == QLatin1String("S") || ritiro));
     QString valoreAmmesso = QStringLiteral("N");
     if (ammesso)
         valoreAmmesso = QStringLiteral("S");
@@ -103,27 +135,27 @@ void scriviEsito(kl::Recordset& rs, const Campi& c, bool conRitiro) {
         valoreAmmesso.clear();
     else if (conRitiro && !c[4].isEmpty())
         valoreAmmesso = QStringLiteral("S");
-    rs.setField(u"Ammesso", kl::Variant(valoreAmmesso));
+    rs.setField(col.ammesso, kl::Variant(valoreAmmesso));
     bool noto = false;
     const QString esito = esitoDelCodice(senzaSpaziAgliEstremi(c[4]), &noto);
     if (ritiro)
-        rs.setField(u"EsitoFinale", kl::Variant(QString()));
+        rs.setField(col.esitoFinale, kl::Variant(QString()));
     else if (noto)
-        rs.setField(u"EsitoFinale", kl::Variant(esito));
+        rs.setField(col.esitoFinale, kl::Variant(esito));
 }
 
-void scriviIscrizione(kl::Recordset& rs, const Campi& c, bool conRitiro) {
-    scriviEsito(rs, c, conRitiro);
-    rs.setField(u"Uditore", kl::Variant(senzaSpaziAgliEstremi(c[5]) == QLatin1String("S")));
-    if (rs.field(u"CostoOrario").isNull()) rs.setField(u"CostoOrario", kl::Variant(0.0));
-    if (rs.field(u"CostoOrarioEuro").isNull()) rs.setField(u"CostoOrarioEuro", kl::Variant(0.0));
-    if (rs.field(u"PhaisingOut").isNull()) rs.setField(u"PhaisingOut", kl::Variant(QString()));
-    rs.setField(u"OreAssenzaAnnue", caricamento::inIntero(c[6]));
-    rs.setField(u"OreCredForm", caricamento::inIntero(c[7]));
-    rs.setField(u"OreRiduzione", caricamento::inIntero(c[8]));
+void scriviIscrizione(kl::Recordset& rs, const ColonneIscrizione& col, const Campi& c, bool conRitiro) {
+    scriviEsito(rs, col, c, conRitiro);
+    rs.setField(col.uditore, kl::Variant(senzaSpaziAgliEstremi(c[5]) == QLatin1String("S")));
+    if (rs.field(col.costoOrario).isNull()) rs.setField(col.costoOrario, kl::Variant(0.0));
+    if (rs.field(col.costoOrarioEuro).isNull()) rs.setField(col.costoOrarioEuro, kl::Variant(0.0));
+    if (rs.field(col.phaisingOut).isNull()) rs.setField(col.phaisingOut, kl::Variant(QString()));
+    rs.setField(col.oreAssenzaAnnue, caricamento::inIntero(c[6]));
+    rs.setField(col.oreCredForm, caricamento::inIntero(c[7]));
+    rs.setField(col.oreRiduzione, caricamento::inIntero(c[8]));
     static const QStringList articoli = {QStringLiteral("17"), QStringLiteral("18"), QStringLiteral("19"),
                                          QStringLiteral("20")};
-    rs.setField(u"DescArticolo", kl::Variant(articoli.contains(c[9]) ? c[10] : QString()));
+    rs.setField(col.descArticolo, kl::Variant(articoli.contains(c[9]) ? c[10] : QString()));
 }
 
 }  // namespace
@@ -139,10 +171,14 @@ bool CancellaIscriAllievi(ContestoCaricamentoRend& contesto) {
 bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni& opzioni) {
     return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), opzioni.ritenta, [&] {
         auto iscrizioni = g_dbKL5500->openRecordset(opzioni.tabella, kl::RecordsetType::Dynaset);
+        const ColonneIscrizione colonne(*iscrizioni);
         const auto corsi = rendiconto::idCorsiMemorizzati();
         // The enrolment of a line and its course are found by their keys
         // among the rows read once; an activity is marked ended once, as
-        // marking it again changes nothing.
+        // marking it again changes nothing. An added enrolment is told
+        // under the line's key: its activity is written as the number the
+        // key was read from (field 1 as a Long) and its tax code as the key
+        // has it.
         rendiconto::RigheChiave righeIscrizioni(
             rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
@@ -161,15 +197,16 @@ bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni
                                        const auto corso = rendiconto::chiaveCriterio({id});
                                        return corso && righeCorsi.trova(*corsi, *corso).has_value();
                                    };
-                                   righeIscrizioni.scriviSe(*iscrizioni, rendiconto::chiaveCriterio({id}, {codFiscale}),
-                                                            corsoLocale, [&](kl::Recordset& rs) {
-                                                                if (rs.editMode() == kl::EditMode::Add) {
-                                                                    rs.setField(u"IdAttivita",
-                                                                                caricamento::inLong(c[0]));
-                                                                    rs.setField(u"CodFiscale", kl::Variant(codFiscale));
-                                                                }
-                                                                scriviIscrizione(rs, c, opzioni.conRitiro);
-                                                            });
+                                   righeIscrizioni.scriviSe(
+                                       *iscrizioni, rendiconto::chiaveCriterio({id}, {codFiscale}), corsoLocale,
+                                       [&](kl::Recordset& rs) {
+                                           if (rs.editMode() == kl::EditMode::Add) {
+                                               rs.setField(colonne.idAttivita, caricamento::inLong(c[0]));
+                                               rs.setField(colonne.codFiscale, kl::Variant(codFiscale));
+                                           }
+                                           scriviIscrizione(rs, colonne, c, opzioni.conRitiro);
+                                       },
+                                       /*scritta=*/true);
                                });
         iscrizioni->close();
         return true;

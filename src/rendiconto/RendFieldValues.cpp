@@ -27,15 +27,28 @@ QString colonna(const kl::Recordset& rs, const char16_t* nome) {
     return VarianteInStringa(rs.field(QStringView(nome)));
 }
 
+ColonneNascita::ColonneNascita(const kl::Recordset& rs)
+    : giorno(rs.fieldIndex(u"DataNascGG")),
+      mese(rs.fieldIndex(u"DataNascMM")),
+      anno(rs.fieldIndex(u"DataNascAAAA")),
+      comune(rs.fieldIndex(u"ComuneNasc")),
+      estero(rs.fieldIndex(u"EsteroNasc")),
+      cittaEstera(rs.fieldIndex(u"CittaEsteraNasc")),
+      sesso(rs.fieldIndex(u"Sesso")) {}
+
 void scriviNascitaESesso(kl::Recordset& rs, std::span<const QString> c) {
+    scriviNascitaESesso(rs, ColonneNascita(rs), c);
+}
+
+void scriviNascitaESesso(kl::Recordset& rs, const ColonneNascita& colonne, std::span<const QString> c) {
     const QString nascita = senzaSpaziAgliEstremi(c[3]);
-    rs.setField(u"DataNascGG", kl::Variant(nascita.left(2)));
-    rs.setField(u"DataNascMM", kl::Variant(nascita.mid(2, 2)));
-    rs.setField(u"DataNascAAAA", kl::Variant(nascita.right(4)));
-    rs.setField(u"ComuneNasc", testoS(c[4]));
-    rs.setField(u"EsteroNasc", testoS(c[5]));
-    rs.setField(u"CittaEsteraNasc", testoS(c[6]));
-    rs.setField(u"Sesso", senzaSpazi(c[7]));
+    rs.setField(colonne.giorno, kl::Variant(nascita.left(2)));
+    rs.setField(colonne.mese, kl::Variant(nascita.mid(2, 2)));
+    rs.setField(colonne.anno, kl::Variant(nascita.right(4)));
+    rs.setField(colonne.comune, testoS(c[4]));
+    rs.setField(colonne.estero, testoS(c[5]));
+    rs.setField(colonne.cittaEstera, testoS(c[6]));
+    rs.setField(colonne.sesso, senzaSpazi(c[7]));
 }
 
 }  // namespace rendiconto

@@ -22,6 +22,7 @@ using ricarica_scarico::RigheChiave;
 // as the condition's literals write them (rendiconto::intero,
 // caricamento::numeroCriterio), the texts as it quotes them (before their
 // quotes are doubled). None when a literal is no number: no row matches.
+std::optional<Chiave> chiaveCriterio(std::initializer_list<QString> numeri, std::initializer_list<QString> testi = {});
 std::optional<Chiave> chiaveCriterio(const QStringList& numeri, std::initializer_list<QString> testi = {});
 
 // The stored courses' activity ids, for a loader that only asks whether a

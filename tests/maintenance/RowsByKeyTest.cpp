@@ -45,6 +45,17 @@ QStringList righeDi(kl::Database& db, const QString& tabella) {
     return righe;
 }
 
+// A table of a key column A of this type and a value B, with a row before
+// the load (A = `prima`, B = 0): the first line's look-up reads it.
+void creaTabella(kl::Database& db, const QString& tabella, const char* tipo, const char* prima) {
+    db.execute(QStringLiteral("CREATE TABLE ") + tabella + QStringLiteral(" (A ") + QLatin1String(tipo) +
+                   QStringLiteral(", B LONG)"),
+               kl::FailOnError);
+    db.execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (A, B) VALUES ('") + QLatin1String(prima) +
+                   QStringLiteral("', 0)"),
+               kl::FailOnError);
+}
+
 TEST(RigheChiaveTest, AddedRowsAreFoundByTheKeyTheyHoldWhateverTheColumnsType) {
     QTemporaryDir dir;
     auto db = kl::Database::create(dir.filePath(QStringLiteral("righe.mdb")));
@@ -73,15 +84,53 @@ TEST(RigheChiaveTest, AddedRowsAreFoundByTheKeyTheyHoldWhateverTheColumnsType) {
         ++numero;
         for (const bool scritta : {false, true}) {
             const QString tabella = QStringLiteral("T%1_%2").arg(numero).arg(scritta ? 1 : 0);
-            db->execute(QStringLiteral("CREATE TABLE ") + tabella + QStringLiteral(" (A ") + QLatin1String(caso.tipo) +
-                            QStringLiteral(", B LONG)"),
-                        kl::FailOnError);
-            // A row before the load: the first line's look-up reads it.
-            db->execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (A, B) VALUES ('5', 0)"),
-                        kl::FailOnError);
+            creaTabella(*db, tabella, caso.tipo, "5");
             carica(*db, tabella, linee, scritta);
             EXPECT_EQ(righeDi(*db, tabella), caso.attese) << (scritta ? "keys from the digits" : "keys read back");
         }
+    }
+}
+
+// A load of rows keyed by a text column: an added row's key taken as
+// written finds the rows that its key read back from the row finds, for a
+// text or memo column (which holds the text as given) and for a number
+// column (which holds "0007" as 7, so the key is read back from it).
+TEST(RigheChiaveTest, AddedRowsKeyedByATextAreFoundAsTheirKeyReadBack) {
+    QTemporaryDir dir;
+    auto db = kl::Database::create(dir.filePath(QStringLiteral("testi.mdb")));
+    const QList<QStringList> cifre{{"7", "1"},  {"0007", "2"}, {"7", "3"},    {" 7", "4"},
+                                   {"07", "5"}, {"8", "6"},    {"0007", "7"}, {" 7", "8"}};
+    QList<QStringList> testi = cifre;
+    testi << QStringList{"a7", "9"} << QStringList{"A7", "10"} << QStringList{"à7", "11"} << QStringList{"À7 ", "12"}
+          << QStringList{"À7", "13"} << QStringList{"", "14"} << QStringList{"ß", "15"} << QStringList{"SS", "16"};
+    struct Caso {
+        const char* tipo;
+        const QList<QStringList>* linee;
+    };
+    const Caso casi[] = {{"TEXT(20)", &testi}, {"MEMO", &testi}, {"LONG", &cifre}, {"DOUBLE", &cifre}};
+    int numero = 0;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.tipo);
+        ++numero;
+        QStringList perScritta[2];
+        for (const bool scritta : {false, true}) {
+            const QString tabella = QStringLiteral("S%1_%2").arg(numero).arg(scritta ? 1 : 0);
+            creaTabella(*db, tabella, caso.tipo, "8");
+            auto rs = db->openRecordset(tabella, kl::RecordsetType::Dynaset);
+            RigheChiave righe(ColonneChiave{{}, {QStringLiteral("A")}, {}});
+            for (const QStringList& linea : *caso.linee) {
+                righe.scrivi(
+                    *rs, ricarica_scarico::chiaveConTesti({}, {linea[0]}),
+                    [&](kl::Recordset& riga) {
+                        if (riga.editMode() == kl::EditMode::Add) riga.setField(u"A", kl::Variant(linea[0]));
+                        riga.setField(u"B", kl::Variant(linea[1]));
+                    },
+                    scritta);
+            }
+            rs->close();
+            perScritta[scritta ? 1 : 0] = righeDi(*db, tabella);
+        }
+        EXPECT_EQ(perScritta[1], perScritta[0]);
     }
 }
 
@@ -137,8 +186,8 @@ TEST(RigheChiaveTest, AKeyOfNumbersAndTextsFindsTheRowTheConditionFinds) {
     auto db = kl::Database::create(dir.filePath(QStringLiteral("ricerche.mdb")));
     scriviRigheDiRicerca(*db);
     const QStringList id{"1", "2", "3", "4", "-1", "1.0", "5"};
-    const QStringList cf{"abc",     "ABC", "abc ", " abc", "ÀBC", "àbc", "Abc", "0123", "123",
-                         "o'brien", "ss",  "SS",   "ß",    "k",   "K",   "",    "x"};
+    const QStringList cf{"abc", "ABC", "abc ", " abc", "ÀBC", "àbc", "Abc",     "0123", "123", "o'brien", "ss",
+                         "SS",  "ß",   "k",    "K",    "",    "x",   "O'BRIEN", "àBC",  "ÀbC", "\u212A",  "ABC\u212A"};
     for (const auto tipo : {kl::RecordsetType::Dynaset, kl::RecordsetType::Snapshot}) {
         for (const bool filtro : {false, true}) {
             SCOPED_TRACE(filtro ? "withdrawn and hours in the condition" : "activity and tax code");
@@ -166,10 +215,9 @@ TEST(RigheChiaveTest, AKeyOfNumbersAndTextsFindsTheRowTheConditionFinds) {
     }
 }
 
-// A load by key and a load by search, line after line on twin tables (the
-// row found edited, else one added with the line's key), leave the same
-// rows: rows added under one letter case are found under another.
-TEST(RigheChiaveTest, ALoadByKeyWritesTheRowsALoadBySearchWrites) {
+// The load of the test below, the added rows' keys taken as written or
+// read back.
+void caricaPerChiaveEPerRicerca(bool scritta) {
     QTemporaryDir dir;
     auto db = kl::Database::create(dir.filePath(QStringLiteral("carichi.mdb")));
     scriviRigheDiRicerca(*db);
@@ -184,9 +232,11 @@ TEST(RigheChiaveTest, ALoadByKeyWritesTheRowsALoadBySearchWrites) {
     int numero = 100;
     for (const auto& [n, t] : linee) {
         ++numero;
+        const auto numeri = ricarica_scarico::chiaveDeiLetterali({n});
         const auto scrivi = [&](kl::Recordset& rs) {
             if (rs.editMode() == kl::EditMode::Add) {
-                rs.setField(u"Id", kl::Variant(n));
+                // Taken as written, the key's own number is written.
+                rs.setField(u"Id", scritta ? kl::Variant(numeri->front()) : kl::Variant(n));
                 rs.setField(u"Cf", kl::Variant(t));
             }
             rs.setField(u"Pos", kl::Variant(numero));
@@ -198,8 +248,7 @@ TEST(RigheChiaveTest, ALoadByKeyWritesTheRowsALoadBySearchWrites) {
             perRicerca->edit();
         scrivi(*perRicerca);
         perRicerca->update();
-        righe.scrivi(*perChiave, ricarica_scarico::chiaveConTesti(*ricarica_scarico::chiaveDeiLetterali({n}), {t}),
-                     scrivi);
+        righe.scrivi(*perChiave, ricarica_scarico::chiaveConTesti(*numeri, {t}), scrivi, scritta);
     }
     const auto tutte = [&](const QString& tabella) {
         QStringList righeTabella;
@@ -215,6 +264,17 @@ TEST(RigheChiaveTest, ALoadByKeyWritesTheRowsALoadBySearchWrites) {
     EXPECT_EQ(tutte(QStringLiteral("U")), tutte(QStringLiteral("T")));
     // Six lines added a row, the others found one (stored or added before).
     EXPECT_EQ(tutte(QStringLiteral("T")).size(), 26);
+}
+
+// A load by key and a load by search, line after line on twin tables (the
+// row found edited, else one added with the line's key), leave the same
+// rows: rows added under one letter case are found under another, whether
+// an added row's key is read back from it or taken as written.
+TEST(RigheChiaveTest, ALoadByKeyWritesTheRowsALoadBySearchWrites) {
+    for (const bool scritta : {false, true}) {
+        SCOPED_TRACE(scritta ? "keys as written" : "keys read back");
+        caricaPerChiaveEPerRicerca(scritta);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The module and presence hours of the final-report load.
 
 #include "RendFixture.h"
+#include "core/FieldProcedures.h"
+#include "platform/base/VbConvert.h"
 #include "platform/ui/RunMode.h"
 #include "rendiconto/AttendanceHours.h"
 
@@ -29,6 +31,63 @@ protected:
         return {id, "x", "y", " " + p.codFiscale, h};
     }
 };
+
+// The hours a value or field gives, or the error number it raises.
+template <typename Lettura>
+QString esito(Lettura&& lettura) {
+    QString valore;
+    const int errore = kl::test::errorNumberOf([&] { valore = lettura(); });
+    return errore ? QStringLiteral("error %1").arg(errore) : valore;
+}
+
+// A stored hour column read directly when it holds a whole number within
+// 16 bits reads as the general conversions read it, at those limits and
+// past them, and for every other kind of value.
+TEST(OreMemorizzateTest, ReadAsTheGeneralConversions) {
+    const kl::Variant valori[] = {kl::Variant::null(),
+                                  kl::Variant::fromByte(0),
+                                  kl::Variant::fromByte(255),
+                                  kl::Variant::fromInteger(-32768),
+                                  kl::Variant::fromInteger(32767),
+                                  kl::Variant::fromInteger(-1),
+                                  kl::Variant::fromLong(32767),
+                                  kl::Variant::fromLong(32768),
+                                  kl::Variant::fromLong(-32768),
+                                  kl::Variant::fromLong(-32769),
+                                  kl::Variant(2.5),
+                                  kl::Variant(3.5),
+                                  kl::Variant(-0.5),
+                                  kl::Variant(40000.0),
+                                  kl::Variant::fromSingle(1.5f),
+                                  kl::Variant::fromCurrency(7.5),
+                                  kl::Variant(true),
+                                  kl::Variant(false),
+                                  kl::Variant(QStringLiteral("12")),
+                                  kl::Variant(QStringLiteral(" 12,5 ")),
+                                  kl::Variant(QStringLiteral("abc")),
+                                  kl::Variant(QString()),
+                                  kl::Variant(QStringLiteral("40000"))};
+    for (const kl::Variant& v : valori) {
+        const QString generale = esito([&] { return QString::number(kl::CInt(kl::Variant(CampoInNumero(v)))); });
+        EXPECT_EQ(esito([&] { return QString::number(OreMemorizzate(v)); }), generale) << kl::CStr(v).toStdString();
+    }
+}
+
+// A line's module hours read directly when they are plain digits within 16
+// bits read as IsNumeric and CInt read them, for every other field too.
+TEST(OreDelModuloTest, ReadAsIsNumericAndCInt) {
+    const QString campi[] = {"0",         "7",          "300", "0300", "000000300", "32767", "32768",  "40000",
+                             "999999999", "1000000000", "",    " 300", "300 ",      "3,5",   "2,5",    "3.5",
+                             "-5",        "+5",         "abc", "1e3",  "٣",         "12a",   "-32768", "-32769"};
+    for (const QString& campo : campi) {
+        const auto leggi = [](const std::optional<int>& ore) { return ore ? QString::number(*ore) : QString("none"); };
+        const QString generale = esito([&] {
+            const kl::Variant v(campo);
+            return kl::IsNumeric(v) ? QString::number(kl::CInt(v)) : QStringLiteral("none");
+        });
+        EXPECT_EQ(esito([&] { return leggi(OreDelModulo(campo)); }), generale) << campo.toStdString();
+    }
+}
 
 TEST(OrePresenzaDelModuloTest, HoursLessReductionLessAbsenceNetOfCredit) {
     EXPECT_EQ(OrePresenzaDelModulo(100, 10, 20, 5), 75);

@@ -133,4 +133,23 @@ TEST_F(EnrolmentReloadTest, FailuresChangeNothing) {
     EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CancellaIscriAllievi - 53 - "));
 }
 
+// A table that lacks a column the lines write or look at fails with 3265,
+// whichever column it is, and changes nothing.
+TEST_F(EnrolmentReloadTest, ATableLackingAColumnFails) {
+    download("RenIscri.tx1", {iscrizione("1001", "NRIPLA80A01L219Q", "", "A", "X")});
+    for (const char* colonna : {"CodFiscale", "Ritirato", "CostoOrario", "OreRiduzione", "DescArticolo"}) {
+        SCOPED_TRACE(colonna);
+        sql("SELECT * INTO Ridotte FROM AllieviIscrizioni");
+        sql(QStringLiteral("ALTER TABLE Ridotte DROP COLUMN ") + colonna);
+        const QString before = picture();
+        OpzioniIscrizioni opzioni;
+        opzioni.tabella = QStringLiteral("Ridotte");
+        EXPECT_FALSE(CaricaIscrizioni(contesto, opzioni));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaIscri - 3265 - "))
+            << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(picture(), before);
+        sql("DROP TABLE Ridotte");
+    }
+}
+
 }  // namespace

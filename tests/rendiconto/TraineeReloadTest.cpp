@@ -71,4 +71,26 @@ TEST_F(TraineeReloadTest, AFailureChangesNothing) {
     EXPECT_EQ(picture(), before);
 }
 
+// A register that lacks a column the lines write fails with 3265 at the
+// first line that writes it, whichever column it is, and changes nothing.
+TEST_F(TraineeReloadTest, ARegisterLackingAColumnFails) {
+    download("RenAnag.tx1", {{"BNCLGU90B02A479Y", "Bianchi", "Luigi", "02021990", "A479", "", "", "M", "I", "000",
+                              "A479", "", "", "Via Po 2", "10100", "011", "7654321", "S"}});
+    for (const char* colonna : {"CodFiscale", "Cognome", "DataNascGG", "Sesso", "Nazionalita", "ConsensoInternet"}) {
+        SCOPED_TRACE(colonna);
+        sql("SELECT * INTO Ridotti FROM AllieviAnagrafica");
+        sql(QStringLiteral("ALTER TABLE Ridotti DROP COLUMN ") + colonna);
+        const QString before = picture();
+        OpzioniAnagrafeAllievi opzioni;
+        opzioni.nome = QStringLiteral("Ridotti");
+        opzioni.nomeFile = QStringLiteral("RenAnag.tx1");
+        opzioni.tabella = QStringLiteral("Ridotti");
+        EXPECT_FALSE(CaricaAnagrafeAllievi(contesto, opzioni));
+        EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("Ridotti - 3265 - "))
+            << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(picture(), before);
+        sql("DROP TABLE Ridotti");
+    }
+}
+
 }  // namespace
