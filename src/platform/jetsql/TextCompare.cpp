@@ -124,22 +124,55 @@ bool matchesOne(const PatternItem& item, QChar c) {
 
 }  // namespace
 
+namespace {
+
+// Four UTF-16 units at a time, one per 16-bit lane of a word: no lane
+// carries into the next while every unit is ASCII (below 0x80).
+constexpr quint64 kLanes = 0x0001000100010001ull;
+constexpr quint64 kBeyondAscii = 0xFF80 * kLanes;
+
+quint64 unitsAt(const char16_t* p) {
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// 0x80 in each lane holding 'A' to 'Z' (of lanes that are all ASCII): the
+// unit plus 0x3F reaches 0x80 from 'A' on, plus 0x25 from '[' on.
+quint64 capitalsIn(quint64 w) { return (w + 0x3F * kLanes) & ~(w + 0x25 * kLanes) & (0x80 * kLanes); }
+
+// The lanes' capitals made small: 0x20 added to each.
+quint64 folded(quint64 w) { return w + (capitalsIn(w) >> 2); }
+
+}  // namespace
+
 QString textEqualityKey(const QString& text) {
     // Plain ASCII, the usual case, folds to its lower case; a text with no
     // capital letter is its own key, shared without a copy.
     const char16_t* c = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
-    qsizetype prima = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (c[i] >= 0x80) return text.toCaseFolded();
-        if (prima < 0 && c[i] >= u'A' && c[i] <= u'Z') prima = i;
+    quint64 units = 0;
+    quint64 capitals = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const quint64 w = unitsAt(c + i);
+        units |= w;
+        capitals |= capitalsIn(w);
     }
-    if (prima < 0) return text;
+    for (; i < n; ++i) {
+        units |= c[i];
+        capitals |= capitalsIn(c[i]);
+    }
+    if (units & kBeyondAscii) return text.toCaseFolded();
+    if (capitals == 0) return text;
     // Written once into new storage, rather than copied and then folded.
     QString chiave(n, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(chiave.data());
-    std::copy(c, c + prima, d);
-    for (qsizetype i = prima; i < n; ++i) d[i] = (c[i] >= u'A' && c[i] <= u'Z') ? char16_t(c[i] + 32) : c[i];
+    for (i = 0; i + 4 <= n; i += 4) {
+        const quint64 w = folded(unitsAt(c + i));
+        std::memcpy(d + i, &w, sizeof w);
+    }
+    for (; i < n; ++i) d[i] = char16_t(folded(c[i]));
     return chiave;
 }
 
