@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetState.h"
 #include "platform/db/SchemaSql.h"
 #include "platform/db/SelectWords.h"
+#include "platform/db/StatementShapes.h"
 #include "platform/db/ValueRules.h"
 
 #include <QRegularExpression>
@@ -314,6 +315,57 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
     return std::make_unique<Recordset>(std::move(s));
 }
 
+// Proves a shape on two translations of its select with stand-in values:
+// they must differ in nothing but those values, each standing as a value,
+// and putting the select's own literals back must give its own translation.
+void makeSelectShape(DbCore& core, SelectShapes::Entry& entry, const StatementShape& shape, const QString& source,
+                     const jet::Translation& t) {
+    entry.refused = true;
+    if (t.kind != jet::StatementKind::Select) return;
+    const int first = int(t.parameters.size()) + 1;
+    QString made[2];
+    for (int set = 0; set < 2; ++set) {
+        const QStringList standIns = shape.standIns(set);
+        jet::Translation other;
+        try {
+            JetSchema schema(core);
+            other = jet::translate(shape.with(source, standIns), schema);
+            if (schema.readOtherFiles()) return;
+        } catch (const AppError&) {
+            return;
+        }
+        if (other.kind != t.kind || other.parameters != t.parameters || other.columnTypes != t.columnTypes) return;
+        made[set] = other.sql;
+        if (!parameterize(made[set], shape.literals, standIns, first)) return;
+    }
+    if (made[0] != made[1] || withLiterals(made[0], shape.literals, source, first) != t.sql) return;
+    jet::Translation kept = t;
+    kept.sql = made[0];
+    entry.made = std::move(kept);
+    entry.first = first;
+    entry.refused = false;
+}
+
+// The translation of a select written in the dialect: by its shape once the
+// shape is proven, else by the translator (and its errors).
+jet::Translation translatedSelect(DbCore& core, SqlRunner& runner, const QString& source) {
+    const std::optional<StatementShape> shape = StatementShape::of(source);
+    if (!shape) return runner.translate(source);
+    SelectShapes& shapes = core.selectShapes();
+    shapes.checkVersion(core.dataVersion());
+    if (const SelectShapes::Entry& known = shapes.entry(shape->key); known.made) {
+        jet::Translation t = *known.made;
+        t.sql = withLiterals(t.sql, shape->literals, source, known.first);
+        return t;
+    }
+    jet::Translation t = runner.translate(source);
+    // Looked for again: translating may have attached a file, which starts
+    // the shapes again.
+    SelectShapes::Entry* entry = shapes.find(shape->key);
+    if (entry && !entry->refused && ++entry->seen >= 2) makeSelectShape(core, *entry, *shape, source, t);
+    return t;
+}
+
 }  // namespace
 
 bool isBareName(QStringView source) {
@@ -362,13 +414,24 @@ std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, 
         }
     }
     if (isBareName(name)) raiseDbError(dberr::InputTableNotFound, name);
-    const jet::Translation t = runner.translate(source);
+    const jet::Translation t = translatedSelect(*core, runner, source);
     try {
         return openTranslated(core, t, type, options, parameters);
     } catch (AppError& e) {
         e.addDetail(SqlRunner::writtenLine(source));
         throw;
     }
+}
+
+SelectShapes::Entry& SelectShapes::entry(const QString& key) {
+    if (const auto it = entries_.find(key); it != entries_.end()) return it.value();
+    if (entries_.size() >= kMaxKept) entries_.clear();
+    return entries_[key];
+}
+
+SelectShapes::Entry* SelectShapes::find(const QString& key) {
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it.value();
 }
 
 }  // namespace kl::db
