@@ -29,7 +29,16 @@ int compareUtf8(const unsigned char* a, int na, const unsigned char* b, int nb) 
     if (na == nb && (na == 0 || std::memcmp(a, b, size_t(na)) == 0)) return 0;
     // Plain ASCII on both sides, the usual case, needs no conversion.
     const int n = qMin(na, nb);
-    for (int i = 0; i < n; ++i) {
+    // Keys alike in their first characters (codes, names of one family):
+    // equal ASCII bytes are passed over eight at a time.
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 wa, wb;
+        std::memcpy(&wa, a + i, 8);
+        std::memcpy(&wb, b + i, 8);
+        if (wa != wb || (wa & 0x8080808080808080ull)) break;
+    }
+    for (; i < n; ++i) {
         const unsigned char ca = a[i], cb = b[i];
         if (ca == cb && ca < 0x80) continue;
         if ((ca | cb) & 0x80) {

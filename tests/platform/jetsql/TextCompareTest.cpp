@@ -92,6 +92,16 @@ TEST(JetText, TheCollationOrdersAsTheComparison) {
         {"É", "f", -1},
         {"Ærø", "æRØ", 0},
         {"a\tb", "A\tB", 0},
+        // Alike in a first group of eight bytes or more.
+        {"RSSMRA80A01L219X", "RSSMRA80A01L219Y", -1},
+        {"RSSMRA80A01L219x", "rssmra80a01l219X", 0},
+        {"abcdefgh", "ABCDEFGH", 0},
+        {"12345678A", "12345678b", -1},
+        {"abcdefghijklmnop", "abcdefghijklmnopq", -1},
+        {"ABCDEFGHè", "ABCDEFGHe", 1},
+        {"ABCDEFGè1", "ABCDEFGè2", -1},
+        {"ABCDEFGèA", "abcdefgÈa", 0},
+        {"abcdefghé", "abcdefghf", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
