@@ -232,7 +232,9 @@ int RowStore::addRow(sqlite3_stmt* st, int first) {
     return rows_++;
 }
 
-void RowStore::appendText(Cell& c, const char* utf8, size_t length, bool ascii) {
+// Inlined: it runs for every text of every row read, and the call itself
+// cost a third of it.
+Q_ALWAYS_INLINE void RowStore::appendText(Cell& c, const char* utf8, size_t length, bool ascii) {
     c.length = quint32(length) | (ascii ? kAsciiText : 0);
     c.type = Variant::Type::String;
     if (length == 0) {
@@ -253,7 +255,8 @@ void RowStore::appendText(Cell& c, const char* utf8, size_t length, bool ascii) 
     textUsed_ += length;
 }
 
-void RowStore::setText(Cell& c, const char* utf8, int length, bool ascii) {
+// Inlined for the same reason, once per text written.
+Q_ALWAYS_INLINE void RowStore::setText(Cell& c, const char* utf8, int length, bool ascii) {
     const size_t n = size_t(length);
     // A text written again reuses its place when the new one fits in it.
     const bool reuse = n > 0 && c.type == Variant::Type::String && textLength(c) >= n;
