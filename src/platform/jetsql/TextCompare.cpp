@@ -158,7 +158,7 @@ quint64 folded(quint64 w) { return w + (capitalsIn(w) >> 2); }
 QString textEqualityKey(const QString& text) {
     // Plain ASCII, the usual case, folds to its lower case; a text with no
     // capital letter is its own key, shared without a copy.
-    const char16_t* c = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
     quint64 units = 0;
     quint64 capitals = 0;
