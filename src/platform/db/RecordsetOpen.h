@@ -44,6 +44,13 @@ public:
         // The translation with literal i as the parameter ?(first + i).
         std::optional<jet::Translation> made;
         int first = 1;
+        // Per literal: whether the translation holds it.
+        QList<bool> used;
+        // For selects read through once (snapshots): the translation
+        // prepared once, the literals bound as values. Kept only when its
+        // columns are those of the select's own statement.
+        std::shared_ptr<SqlStatement> statement;
+        bool unprepared = false;
     };
     // The entry of a shape, made when first asked for.
     Entry& entry(const QString& key);

@@ -285,10 +285,11 @@ TEST_F(StatementShapesTest, SearchesThatDifferInTheirValuesFindWhatEachFindsOnIt
 // What a recordset opened on a select shows: its fields, its rows with each
 // value's type, and the rows it shows after a requery; or the error opening
 // it raises.
-std::string seenThrough(Database& db, const QString& sql, const kl::Parameters& parameters = {}) {
+std::string seenThrough(Database& db, const QString& sql, const kl::Parameters& parameters = {},
+                        RecordsetType type = RecordsetType::Dynaset) {
     std::string out;
     try {
-        auto rs = db.openRecordset(sql, RecordsetType::Dynaset, 0, parameters);
+        auto rs = db.openRecordset(sql, type, 0, parameters);
         for (int pass = 0; pass < 2; ++pass) {
             for (int i = 0; i < rs->fieldCount(); ++i) {
                 out += rs->fieldName(i).toStdString() + ':' + std::to_string(rs->fieldType(i)) + ':' +
@@ -316,7 +317,8 @@ std::string seenThrough(Database& db, const QString& sql, const kl::Parameters& 
 // when translated on its own (the shapes forgotten just before), for texts
 // with quotes, empty or accented, numbers with leading zeros or a sign,
 // values in the select list, in an IN list, in a LIKE pattern, beside a
-// declared parameter, a date and TOP, and a text compared with a number.
+// declared parameter, a date and TOP, a text compared with a number, and a
+// division by zero.
 TEST_F(StatementShapesTest, SelectsOfOneShapeShowWhatEachShowsOnItsOwn) {
     for (int i = 1; i <= 4; ++i) {
         db->execute(QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso, Ore, DataInizio) VALUES (%1, "
@@ -344,30 +346,36 @@ TEST_F(StatementShapesTest, SelectsOfOneShapeShowWhatEachShowsOnItsOwn) {
         {"SELECT IdAttivita FROM Corsi WHERE DataInizio = #1/2/2010# AND IdAttivita = %1", {"1", "2", "3", "2"}},
         {"SELECT IdAttivita FROM Corsi WHERE Ore = '%1'", {"10", "20", "x", "30"}},
         {"SELECT IdAttivita FROM Corsi WHERE Manca = %1", {"1", "2", "3"}},
+        {"SELECT IdAttivita FROM Corsi WHERE IdAttivita / %1 > 1", {"1", "2", "0", "3", "0"}},
+    };
+    // Each select of a case, opened after two of them: a dynaset and a
+    // snapshot (which reads through the shape's statement, prepared once).
+    const auto compare = [&](const std::vector<QString>& selects, const kl::Parameters& p) {
+        for (const RecordsetType type : {RecordsetType::Dynaset, RecordsetType::Snapshot}) {
+            db->core()->selectShapes().clear();
+            for (size_t i = 0; i < 2; ++i) seenThrough(*db, selects[i], p, type);
+            std::vector<std::string> shaped;
+            for (const QString& sql : selects) shaped.push_back(seenThrough(*db, sql, p, type));
+            for (size_t i = 0; i < selects.size(); ++i) {
+                SCOPED_TRACE(selects[i].toStdString() + (type == RecordsetType::Snapshot ? " snapshot" : " dynaset"));
+                db->core()->selectShapes().clear();
+                EXPECT_EQ(shaped[i], seenThrough(*db, selects[i], p, type));
+            }
+        }
     };
     for (const Case& c : cases) {
-        for (const char* value : c.values) {
-            const QString sql = QString::fromUtf8(c.select).arg(QString::fromUtf8(value));
-            SCOPED_TRACE(sql.toStdString());
-            const std::string shaped = seenThrough(*db, sql);
-            db->core()->selectShapes().clear();
-            EXPECT_EQ(shaped, seenThrough(*db, sql));
-            // Seen twice again, so that the next one is shaped.
-            seenThrough(*db, sql);
-        }
+        std::vector<QString> selects;
+        for (const char* value : c.values) selects.push_back(QString::fromUtf8(c.select).arg(QString::fromUtf8(value)));
+        compare(selects, {});
     }
     // A declared parameter before the values.
     const QString declared = QStringLiteral(
         "PARAMETERS P Long; SELECT IdAttivita FROM Corsi WHERE IdAttivita = P OR "
         "Ore = %1 ORDER BY IdAttivita");
-    for (const int ore : {10, 20, 30, 40, 99}) {
-        SCOPED_TRACE(ore);
-        const kl::Parameters p{{QStringLiteral("P"), kl::Variant::fromLong(ore / 10 + 1)}};
-        const std::string shaped = seenThrough(*db, declared.arg(ore), p);
-        db->core()->selectShapes().clear();
-        EXPECT_EQ(shaped, seenThrough(*db, declared.arg(ore), p));
-        seenThrough(*db, declared.arg(ore), p);
-    }
+    std::vector<QString> selects;
+    for (const int ore : {10, 20, 30, 40, 99}) selects.push_back(declared.arg(ore));
+    compare(selects, {{QStringLiteral("P"), kl::Variant::fromLong(2)}});
+    compare(selects, {});
 }
 
 // A shape is forgotten with the catalogue it was translated against: after
@@ -380,8 +388,10 @@ TEST_F(StatementShapesTest, ASelectsShapeIsForgottenWhenTheTablesChange) {
         auto d = createDb(file);
         std::vector<std::string> seen;
         const auto open = [&](const char* value) {
-            if (onItsOwn) d->core()->selectShapes().clear();
-            seen.push_back(seenThrough(*d, select.arg(QString::fromUtf8(value))));
+            for (const RecordsetType type : {RecordsetType::Dynaset, RecordsetType::Snapshot}) {
+                if (onItsOwn) d->core()->selectShapes().clear();
+                seen.push_back(seenThrough(*d, select.arg(QString::fromUtf8(value)), {}, type));
+            }
         };
         const auto inOther = [&](const char* first, const char* second) {
             auto other = Database::open(path(file));
