@@ -7,6 +7,7 @@
 #include "platform/db/InterruptedWrite.h"
 #include "platform/db/PasswordHash.h"
 #include "platform/db/QueryWords.h"
+#include "platform/db/RecordsetOpen.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/TranslationCache.h"
@@ -108,6 +109,7 @@ std::shared_ptr<DbCore> DbCore::create(const QString& path, const QString& passw
 
 DbCore::DbCore()
     : translations_(std::make_unique<TranslationCache>()),
+      selectShapes_(std::make_unique<SelectShapes>()),
       queryWords_(std::make_unique<QueryWordsCache>()),
       fieldRules_(std::make_unique<FieldRules>(*this)) {}
 
@@ -187,6 +189,7 @@ void DbCore::catalogueChanged() {
     fieldNames_.clear();
     changes_.breakHere();
     translations_->clear();
+    selectShapes_->clear();
     fieldRules_->clear();
 }
 

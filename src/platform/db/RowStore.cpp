@@ -45,6 +45,19 @@ bool rowTextIsAscii(const char* p, size_t n) {
     return (any & 0x80) == 0;
 }
 
+// The characters of a text as bytes, in one pass, when they are all ASCII
+// and fit in `room`.
+bool asciiBytes(QStringView text, char* out, qsizetype room) {
+    if (text.size() > room) return false;
+    const char16_t* units = text.utf16();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        any |= units[i];
+        out[i] = char(units[i]);
+    }
+    return any < 0x80;
+}
+
 }  // namespace
 
 RowStore::RowStore(int columns) : RowStore(std::vector<int>(size_t(std::max(columns, 0)), 0)) {}
@@ -168,6 +181,10 @@ int RowStore::addRow(sqlite3_stmt* st, int first) {
         // serves one thread, so the unprotected value is safe to read.
         sqlite3_value* value = sqlite3_column_value(st, first + column);
         const int storage = sqlite3_value_type(value);
+        if (storage == SQLITE_NULL) {  // Null in a field of any type
+            c.type = Variant::Type::Null;
+            continue;
+        }
         const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
         switch (reads[column]) {
         case Read::Whole8:
@@ -200,7 +217,12 @@ int RowStore::addRow(sqlite3_stmt* st, int first) {
             continue;
         case Read::Text:
             if (storage != SQLITE_TEXT) break;
-            appendText(c, reinterpret_cast<const char*>(sqlite3_value_text(value)), size_t(sqlite3_value_bytes(value)));
+            {
+                const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                const size_t length = size_t(sqlite3_value_bytes(value));
+                appendText(c, text, length, rowTextIsAscii(text, length));
+                continue;
+            }
             continue;
         case Read::AsHeld: break;
         }
@@ -210,8 +232,10 @@ int RowStore::addRow(sqlite3_stmt* st, int first) {
     return rows_++;
 }
 
-void RowStore::appendText(Cell& c, const char* utf8, size_t length) {
-    c.length = quint32(length) | (rowTextIsAscii(utf8, length) ? kAsciiText : 0);
+// Inlined: it runs for every text of every row read, and the call itself
+// cost a third of it.
+Q_ALWAYS_INLINE void RowStore::appendText(Cell& c, const char* utf8, size_t length, bool ascii) {
+    c.length = quint32(length) | (ascii ? kAsciiText : 0);
     c.type = Variant::Type::String;
     if (length == 0) {
         c.i = 0;
@@ -231,12 +255,13 @@ void RowStore::appendText(Cell& c, const char* utf8, size_t length) {
     textUsed_ += length;
 }
 
-void RowStore::setText(Cell& c, const char* utf8, int length) {
+// Inlined for the same reason, once per text written.
+Q_ALWAYS_INLINE void RowStore::setText(Cell& c, const char* utf8, int length, bool ascii) {
     const size_t n = size_t(length);
     // A text written again reuses its place when the new one fits in it.
     const bool reuse = n > 0 && c.type == Variant::Type::String && textLength(c) >= n;
-    if (!reuse) return appendText(c, utf8, n);
-    c.length = quint32(n) | (rowTextIsAscii(utf8, n) ? kAsciiText : 0);
+    if (!reuse) return appendText(c, utf8, n, ascii);
+    c.length = quint32(n) | (ascii ? kAsciiText : 0);
     if (c.i < 0) {
         longTexts_[size_t(-c.i - 1)] = QByteArray(utf8, length);
     } else {
@@ -266,14 +291,9 @@ void RowStore::setHeld(Cell& c, const Variant& v) {
         // made in place, without a converted copy on the heap.
         const QString& text = v.stringValue();
         char ascii[64];
-        if (text.size() <= qsizetype(sizeof ascii) &&
-            std::none_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() >= 0x80; })) {
-            std::transform(text.begin(), text.end(), ascii, [](QChar ch) { return char(ch.unicode()); });
-            setText(c, ascii, int(text.size()));
-            return;
-        }
+        if (asciiBytes(text, ascii, qsizetype(sizeof ascii))) return setText(c, ascii, int(text.size()), true);
         const QByteArray utf8 = text.toUtf8();
-        setText(c, utf8.constData(), int(utf8.size()));
+        setText(c, utf8.constData(), int(utf8.size()), rowTextIsAscii(utf8.constData(), size_t(utf8.size())));
         return;
     }
     setBytes(c, QByteArray(v.bytesValue()));
@@ -364,7 +384,8 @@ void RowStore::readValue(Cell& c, sqlite3_value* value, int fieldType) {
     }
     default: {
         const char* p = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return setText(c, p, sqlite3_value_bytes(value));
+        const int length = sqlite3_value_bytes(value);
+        return setText(c, p, length, rowTextIsAscii(p, size_t(length)));
     }
     }
 }

@@ -128,9 +128,10 @@ private:
     // A date, a text, bytes, or a value out of its type's range.
     Variant valueOf(const Cell& c) const;
     static void outOfRange(Cell& c);
-    void setText(Cell& c, const char* utf8, int length);
+    // `ascii`: whether the bytes are all ASCII.
+    void setText(Cell& c, const char* utf8, int length, bool ascii);
     // A text in a cell that holds none yet.
-    void appendText(Cell& c, const char* utf8, size_t length);
+    void appendText(Cell& c, const char* utf8, size_t length, bool ascii);
     const char* textData(const Cell& c) const;
     void setBytes(Cell& c, QByteArray&& bytes);
     void release();

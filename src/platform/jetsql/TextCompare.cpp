@@ -29,7 +29,16 @@ int compareUtf8(const unsigned char* a, int na, const unsigned char* b, int nb) 
     if (na == nb && (na == 0 || std::memcmp(a, b, size_t(na)) == 0)) return 0;
     // Plain ASCII on both sides, the usual case, needs no conversion.
     const int n = qMin(na, nb);
-    for (int i = 0; i < n; ++i) {
+    // Keys alike in their first characters (codes, names of one family):
+    // equal ASCII bytes are passed over eight at a time.
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 wa, wb;
+        std::memcpy(&wa, a + i, 8);
+        std::memcpy(&wb, b + i, 8);
+        if (wa != wb || (wa & 0x8080808080808080ull)) break;
+    }
+    for (; i < n; ++i) {
         const unsigned char ca = a[i], cb = b[i];
         if (ca == cb && ca < 0x80) continue;
         if ((ca | cb) & 0x80) {
@@ -124,22 +133,55 @@ bool matchesOne(const PatternItem& item, QChar c) {
 
 }  // namespace
 
+namespace {
+
+// Four UTF-16 units at a time, one per 16-bit lane of a word: no lane
+// carries into the next while every unit is ASCII (below 0x80).
+constexpr quint64 kLanes = 0x0001000100010001ull;
+constexpr quint64 kBeyondAscii = 0xFF80 * kLanes;
+
+quint64 unitsAt(const char16_t* p) {
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// 0x80 in each lane holding 'A' to 'Z' (of lanes that are all ASCII): the
+// unit plus 0x3F reaches 0x80 from 'A' on, plus 0x25 from '[' on.
+quint64 capitalsIn(quint64 w) { return (w + 0x3F * kLanes) & ~(w + 0x25 * kLanes) & (0x80 * kLanes); }
+
+// The lanes' capitals made small: 0x20 added to each.
+quint64 folded(quint64 w) { return w + (capitalsIn(w) >> 2); }
+
+}  // namespace
+
 QString textEqualityKey(const QString& text) {
     // Plain ASCII, the usual case, folds to its lower case; a text with no
     // capital letter is its own key, shared without a copy.
-    const char16_t* c = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
-    qsizetype prima = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (c[i] >= 0x80) return text.toCaseFolded();
-        if (prima < 0 && c[i] >= u'A' && c[i] <= u'Z') prima = i;
+    quint64 units = 0;
+    quint64 capitals = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const quint64 w = unitsAt(c + i);
+        units |= w;
+        capitals |= capitalsIn(w);
     }
-    if (prima < 0) return text;
+    for (; i < n; ++i) {
+        units |= c[i];
+        capitals |= capitalsIn(c[i]);
+    }
+    if (units & kBeyondAscii) return text.toCaseFolded();
+    if (capitals == 0) return text;
     // Written once into new storage, rather than copied and then folded.
     QString chiave(n, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(chiave.data());
-    std::copy(c, c + prima, d);
-    for (qsizetype i = prima; i < n; ++i) d[i] = (c[i] >= u'A' && c[i] <= u'Z') ? char16_t(c[i] + 32) : c[i];
+    for (i = 0; i + 4 <= n; i += 4) {
+        const quint64 w = folded(unitsAt(c + i));
+        std::memcpy(d + i, &w, sizeof w);
+    }
+    for (; i < n; ++i) d[i] = char16_t(folded(c[i]));
     return chiave;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/db/RowStore.h"
 
+#include "platform/base/AppError.h"
 #include "platform/db/DbConstants.h"
 
 #include <sqlite3.h>
@@ -168,4 +169,119 @@ TEST(RowStore, ARowAddedFromValuesHoldsWhatSettingEachValueGives) {
                 << r << ' ' << c;
         }
     }
+}
+
+namespace {
+
+// A cell's value as a comparable text: its Variant, or the error reading it
+// raises; and whether the store knows its text as ASCII bytes.
+std::string described(const RowStore& store, int row, int column) {
+    std::string out;
+    try {
+        const Variant v = store.get(row, column);
+        out = std::to_string(int(v.type())) + ':' + v.debugString().toStdString();
+    } catch (const kl::AppError& e) {
+        out = "error " + std::to_string(e.number());
+    }
+    if (const auto ascii = store.asciiText(row, column)) out += " ascii:" + ascii->toByteArray().toStdString();
+    return out;
+}
+
+}  // namespace
+
+// A row read from a statement in one go holds what reading each value by
+// itself gives: Null, whole numbers in and out of each type's range, reals,
+// ASCII and accented texts and bytes, in a field of each type.
+TEST(RowStore, ARowReadWholeHoldsWhatReadingEachValueGives) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    const char* const values[] = {"NULL",
+                                  "0",
+                                  "255",
+                                  "256",
+                                  "-32769",
+                                  "70000",
+                                  "-1",
+                                  "3000000000",
+                                  "0.5",
+                                  "-2.5e300",
+                                  "1e308",
+                                  "''",
+                                  "'abc'",
+                                  "'città'",
+                                  "x'0102'",
+                                  "'12'",
+                                  "printf('%.64c', 'a')",
+                                  "printf('%.65c', 'a')",
+                                  "printf('%.63c', 'a') || 'è'"};
+    std::string select = "SELECT ";
+    for (const char* v : values) select += std::string(v) + ", ";
+    select.resize(select.size() - 2);
+    const std::vector<int> types{0,
+                                 kl::dbType::Boolean,
+                                 kl::dbType::Byte,
+                                 kl::dbType::Integer,
+                                 kl::dbType::Long,
+                                 kl::dbType::Currency,
+                                 kl::dbType::Single,
+                                 kl::dbType::Double,
+                                 kl::dbType::Date,
+                                 kl::dbType::Text,
+                                 kl::dbType::LongBinary,
+                                 kl::dbType::Memo};
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, select.c_str(), -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const int n = int(std::size(values));
+    for (const int type : types) {
+        RowStore store(std::vector<int>(size_t(n), type));
+        const int whole = store.addRow(st, 0);
+        const int byValue = store.addRow();
+        for (int c = 0; c < n; ++c) store.setFromStatement(byValue, c, st, c);
+        for (int c = 0; c < n; ++c) {
+            SCOPED_TRACE(std::to_string(type) + " " + values[c]);
+            EXPECT_EQ(described(store, whole, c), described(store, byValue, c));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// A text set from a value is known as ASCII exactly when it is, however
+// long it is and whatever it replaces: as a text read from a statement is.
+TEST(RowStore, ATextSetIsKnownAsAsciiAsOneRead) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ?1", -1, &st, nullptr), SQLITE_OK);
+    QList<QString> texts;
+    for (const int length : {0, 1, 7, 8, 63, 64, 65, 200}) {
+        texts << QString(length, u'a');
+        if (length == 0) continue;
+        for (const int at : {0, length - 1}) {
+            QString accented(length, u'A');
+            accented[at] = QChar(0x00E8);
+            texts << accented;
+        }
+    }
+    const QList<Variant> before{Variant::null(), Variant(QString()), Variant("x"), Variant(QString(300, u'z')),
+                                Variant(QStringLiteral("è"))};
+    RowStore store(std::vector<int>{kl::dbType::Text});
+    for (const QString& text : texts) {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(st, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        const int read = store.addRow(st, 0);
+        sqlite3_reset(st);
+        for (const Variant& old : before) {
+            SCOPED_TRACE(text.toStdString() + " over " + old.debugString().toStdString());
+            const int set = store.addRow();
+            store.set(set, 0, old);
+            store.set(set, 0, Variant(text));
+            EXPECT_EQ(described(store, set, 0), described(store, read, 0));
+            EXPECT_EQ(store.get(set, 0), Variant(text));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 }

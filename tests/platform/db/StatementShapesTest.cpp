@@ -7,6 +7,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/DbCore.h"
+#include "platform/db/RecordsetOpen.h"
 #include "platform/db/StatementShapes.h"
 
 #include <sqlite3.h>
@@ -279,6 +280,148 @@ TEST_F(StatementShapesTest, SearchesThatDifferInTheirValuesFindWhatEachFindsOnIt
         EXPECT_EQ(errorOf([&] { rs->findFirst("Ore = 'venti'"); }), 3464);
         EXPECT_EQ(errorOf([&] { rs->findFirst("Ore = 'trenta'"); }), 3464);
     }
+}
+
+// What a recordset opened on a select shows: its fields, its rows with each
+// value's type, and the rows it shows after a requery; or the error opening
+// it raises.
+std::string seenThrough(Database& db, const QString& sql, const kl::Parameters& parameters = {},
+                        RecordsetType type = RecordsetType::Dynaset) {
+    std::string out;
+    try {
+        auto rs = db.openRecordset(sql, type, 0, parameters);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < rs->fieldCount(); ++i) {
+                out += rs->fieldName(i).toStdString() + ':' + std::to_string(rs->fieldType(i)) + ':' +
+                       std::to_string(rs->fieldSize(i)) + ' ';
+            }
+            for (; !rs->eof(); rs->moveNext()) {
+                out += '\n';
+                for (int i = 0; i < rs->fieldCount(); ++i) {
+                    const kl::Variant v = rs->field(i);
+                    out += std::to_string(int(v.type())) + '=' + v.debugString().toStdString() + ' ';
+                }
+            }
+            out += "\n--\n";
+            rs->requery();
+        }
+    } catch (const kl::AppError& e) {
+        out = "error " + std::to_string(e.number()) + ' ' + e.description().toStdString() + " | " +
+              e.detail().toStdString();
+    }
+    return out;
+}
+
+// Selects that differ only in their values, opened again and again, are
+// translated through their shape from the third on: each shows what it shows
+// when translated on its own (the shapes forgotten just before), for texts
+// with quotes, empty or accented, numbers with leading zeros or a sign,
+// values in the select list, in an IN list, in a LIKE pattern, beside a
+// declared parameter, a date and TOP, a text compared with a number, and a
+// division by zero.
+TEST_F(StatementShapesTest, SelectsOfOneShapeShowWhatEachShowsOnItsOwn) {
+    for (int i = 1; i <= 4; ++i) {
+        db->execute(QStringLiteral("INSERT INTO Corsi (IdAttivita, NumPratica, DenCorso, Ore, DataInizio) VALUES (%1, "
+                                   "'%2', 'Corso %1', %3, #1/%1/2010#)")
+                        .arg(i)
+                        .arg(i == 2   ? "P''1"
+                             : i == 3 ? "citt\u00e0"
+                                      : "P1")
+                        .arg(i * 10),
+                    kl::FailOnError);
+    }
+    struct Case {
+        const char* select;  // %1 where the values go
+        std::vector<const char*> values;
+    };
+    const Case cases[] = {
+        {"SELECT DenCorso, Ore FROM Corsi WHERE IdAttivita = %1", {"1", "2", "3", "007", "0", "99", "4"}},
+        {"SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1'", {"P1", "P''1", "", "citt\u00e0", "CITT\u00c0", "p1"}},
+        {"SELECT IdAttivita FROM Corsi WHERE NumPratica = \"%1\"", {"P1", "P'1", "x\"\"y", "P1"}},
+        {"SELECT %1 AS N, IdAttivita + %1, '%1' & DenCorso FROM Corsi WHERE IdAttivita = -%1 OR Ore > %1",
+         {"5", "12", "35", "0"}},
+        {"SELECT IdAttivita FROM Corsi WHERE IdAttivita IN (%1, 3) ORDER BY 1", {"1", "2", "4", "3"}},
+        {"SELECT TOP %1 IdAttivita FROM Corsi ORDER BY IdAttivita", {"1", "2", "3", "1"}},
+        {"SELECT IdAttivita FROM Corsi WHERE DenCorso LIKE '%1'", {"Corso*", "*1", "corso ?", "[!C]*", "Corso 2"}},
+        {"SELECT IdAttivita FROM Corsi WHERE DataInizio = #1/2/2010# AND IdAttivita = %1", {"1", "2", "3", "2"}},
+        {"SELECT IdAttivita FROM Corsi WHERE Ore = '%1'", {"10", "20", "x", "30"}},
+        {"SELECT IdAttivita FROM Corsi WHERE Manca = %1", {"1", "2", "3"}},
+        {"SELECT IdAttivita FROM Corsi WHERE IdAttivita / %1 > 1", {"1", "2", "0", "3", "0"}},
+    };
+    // Each select of a case, opened after two of them: a dynaset and a
+    // snapshot (which reads through the shape's statement, prepared once).
+    const auto compare = [&](const std::vector<QString>& selects, const kl::Parameters& p) {
+        for (const RecordsetType type : {RecordsetType::Dynaset, RecordsetType::Snapshot}) {
+            db->core()->selectShapes().clear();
+            for (size_t i = 0; i < 2; ++i) seenThrough(*db, selects[i], p, type);
+            std::vector<std::string> shaped;
+            for (const QString& sql : selects) shaped.push_back(seenThrough(*db, sql, p, type));
+            for (size_t i = 0; i < selects.size(); ++i) {
+                SCOPED_TRACE(selects[i].toStdString() + (type == RecordsetType::Snapshot ? " snapshot" : " dynaset"));
+                db->core()->selectShapes().clear();
+                EXPECT_EQ(shaped[i], seenThrough(*db, selects[i], p, type));
+            }
+        }
+    };
+    for (const Case& c : cases) {
+        std::vector<QString> selects;
+        for (const char* value : c.values) selects.push_back(QString::fromUtf8(c.select).arg(QString::fromUtf8(value)));
+        compare(selects, {});
+    }
+    // A declared parameter before the values.
+    const QString declared = QStringLiteral(
+        "PARAMETERS P Long; SELECT IdAttivita FROM Corsi WHERE IdAttivita = P OR "
+        "Ore = %1 ORDER BY IdAttivita");
+    std::vector<QString> selects;
+    for (const int ore : {10, 20, 30, 40, 99}) selects.push_back(declared.arg(ore));
+    compare(selects, {{QStringLiteral("P"), kl::Variant::fromLong(2)}});
+    compare(selects, {});
+}
+
+// A shape is forgotten with the catalogue it was translated against: after
+// a change made through this connection or committed by another, the
+// selects show what they show when each is translated on its own (the same
+// steps on a file of its own, the shapes forgotten before every select).
+TEST_F(StatementShapesTest, ASelectsShapeIsForgottenWhenTheTablesChange) {
+    const QString select = QStringLiteral("SELECT * FROM Altri WHERE Nome = '%1'");
+    const auto steps = [&](const QString& file, bool onItsOwn) {
+        auto d = createDb(file);
+        std::vector<std::string> seen;
+        const auto open = [&](const char* value) {
+            for (const RecordsetType type : {RecordsetType::Dynaset, RecordsetType::Snapshot}) {
+                if (onItsOwn) d->core()->selectShapes().clear();
+                seen.push_back(seenThrough(*d, select.arg(QString::fromUtf8(value)), {}, type));
+            }
+        };
+        const auto inOther = [&](const char* first, const char* second) {
+            auto other = Database::open(path(file));
+            other->execute(first, kl::FailOnError);
+            if (second) other->execute(second, kl::FailOnError);
+        };
+        const std::function<void()> changes[] = {
+            [&] { d->execute("ALTER TABLE Altri ADD COLUMN Nuovo TEXT(5)", kl::FailOnError); },
+            [&] { d->execute("DROP TABLE Altri", kl::FailOnError); },
+            [&] {
+                d->execute("DROP TABLE Altri", kl::FailOnError);
+                d->execute("CREATE TABLE Altri (Nome LONG)", kl::FailOnError);
+            },
+            // Last: this connection's catalogue then lags behind the file's.
+            [&] { inOther("ALTER TABLE Altri ADD COLUMN Nuovo DOUBLE", "UPDATE Altri SET Nuovo = 2.5"); },
+        };
+        for (const auto& change : changes) {
+            if (d->tableDefs().contains("Altri")) d->execute("DROP TABLE Altri", kl::FailOnError);
+            d->execute("CREATE TABLE Altri (IdAttivita LONG, Nome TEXT(10))", kl::FailOnError);
+            d->execute("INSERT INTO Altri (IdAttivita, Nome) VALUES (1, 'uno')", kl::FailOnError);
+            for (const char* value : {"a", "b", "uno"}) open(value);
+            change();
+            for (const char* value : {"UNO", "Uno", "x"}) open(value);
+        }
+        return seen;
+    };
+    const std::vector<std::string> shaped = steps(QStringLiteral("shaped.mdb"), false);
+    const std::vector<std::string> alone = steps(QStringLiteral("alone.mdb"), true);
+    ASSERT_EQ(shaped.size(), alone.size());
+    for (size_t i = 0; i < shaped.size(); ++i) EXPECT_EQ(shaped[i], alone[i]) << "select " << i;
 }
 
 }  // namespace

@@ -39,6 +39,23 @@ TEST(JetText, EqualKeysExactlyForTextsTheComparisonTakesAsEqual) {
     EXPECT_EQ(textEqualityKey("Rossi Mario"), "rossi mario");
 }
 
+// The key of a text, read four characters at a time, is the text's case
+// folding: at every length around a group of four, with the letters and the
+// characters either side of the capitals and small letters, and with a
+// character beyond ASCII at the start, inside a group, or in the last few.
+TEST(JetText, TheKeyIsTheCaseFolding) {
+    const char16_t* const testi[] =
+        {u"",        u"A",         u"z",          u"@[`{",          u"AZaz",          u"@AZ[`az{",
+         u"ABCDE",   u"abcdeF",    u"0123456",    u"\x7F\x7F\x7FZ", u"ROSSI MARIO",   u"rossi mario",
+         u"Ä",       u"\u00C4BCD", u"AB\u00C4D",  u"ABCD\u00C4",    u"ABCDEFG\u00C4", u"\u0080A",
+         u"A\u00FF", u"\u212Abcd", u"ABCD\u0130", u"\uFFFFABC",     u"\U0001F600Ab"};
+    for (const char16_t* t : testi) {
+        const QString text = QString::fromUtf16(t);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(textEqualityKey(text), text.toCaseFolded());
+    }
+}
+
 // The collation SQLite calls gives the comparison's order: the same bytes,
 // texts alike up to a difference of case or accent, and texts whose equal
 // bytes run into an accented letter.
@@ -75,6 +92,16 @@ TEST(JetText, TheCollationOrdersAsTheComparison) {
         {"É", "f", -1},
         {"Ærø", "æRØ", 0},
         {"a\tb", "A\tB", 0},
+        // Alike in a first group of eight bytes or more.
+        {"RSSMRA80A01L219X", "RSSMRA80A01L219Y", -1},
+        {"RSSMRA80A01L219x", "rssmra80a01l219X", 0},
+        {"abcdefgh", "ABCDEFGH", 0},
+        {"12345678A", "12345678b", -1},
+        {"abcdefghijklmnop", "abcdefghijklmnopq", -1},
+        {"ABCDEFGHè", "ABCDEFGHe", 1},
+        {"ABCDEFGè1", "ABCDEFGè2", -1},
+        {"ABCDEFGèA", "abcdefgÈa", 0},
+        {"abcdefghé", "abcdefghf", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
