@@ -99,11 +99,22 @@ bool isAscii(QStringView s) {
     return std::none_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x80; });
 }
 
-// Whether bytes are the UTF-8 of an ASCII text (a byte of a longer
-// character never equals a character below 0x80).
-bool sameAscii(const QByteArray& bytes, QStringView ascii) {
-    return bytes.size() == ascii.size() && std::equal(ascii.begin(), ascii.end(), bytes.begin(),
-                                                      [](QChar c, char b) { return c.unicode() == uchar(b); });
+// Writes an ASCII text over the bytes held, from the first that differs;
+// false when they held it already.
+bool writeAscii(QByteArray& bytes, QStringView ascii) {
+    const auto toByte = [](QChar c) { return char(c.unicode()); };
+    if (bytes.size() != ascii.size()) {
+        bytes.resize(ascii.size());
+        std::transform(ascii.begin(), ascii.end(), bytes.data(), toByte);
+        return true;
+    }
+    // A byte of a longer character never equals a character below 0x80.
+    const auto [from, at] = std::mismatch(ascii.begin(), ascii.end(), bytes.cbegin(),
+                                          [](QChar c, char b) { return c.unicode() == uchar(b); });
+    if (from == ascii.end()) return false;
+    const qsizetype offset = at - bytes.cbegin();
+    std::transform(from, ascii.end(), bytes.data() + offset, toByte);
+    return true;
 }
 
 }  // namespace
@@ -115,23 +126,23 @@ int SqlStatement::bindString(int position, QStringView s) {
     // lives until the position is bound again or the statement finalized.
     // A text with surrogates keeps SQLite's own conversion, so that an
     // unpaired one is stored as before.
-    if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); })) {
+    const bool ascii = isAscii(s);
+    if (!ascii && std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); })) {
         forgetKept(position);
         return sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
     }
     if (position < 1) return sqlite3_bind_text(stmt_, position, "", 0, SQLITE_STATIC);
     if (texts_.size() < size_t(position)) texts_.resize(size_t(position));
     QByteArray& text = texts_[size_t(position - 1)];
-    if (isAscii(s)) {
-        // A statement run again and again often binds a text the position
-        // still holds (a dossier's code, an empty field): SQLite has it.
-        if (!stepped_ && size_t(position - 1) < kept_.size() && kept_[size_t(position - 1)].kind == Kept::Text &&
-            sameAscii(text, s))
-            return SQLITE_OK;
+    if (ascii) {
         // Written over in its own storage once it has room: no allocation
-        // when a statement is run again and again.
-        text.resize(s.size());
-        std::transform(s.begin(), s.end(), text.data(), [](QChar c) { return char(c.unicode()); });
+        // when a statement is run again and again. Such a statement often
+        // binds a text the position still holds (a dossier's code, an empty
+        // field): SQLite has it already, unless the statement was stepped
+        // since its reset (SQLite refuses the bind then, and must be asked).
+        const bool held =
+            !stepped_ && size_t(position - 1) < kept_.size() && kept_[size_t(position - 1)].kind == Kept::Text;
+        if (!writeAscii(text, s) && held) return SQLITE_OK;
     } else {
         text = s.toUtf8();
     }
