@@ -173,7 +173,7 @@ void bindRead(db::SqlStatement& st, int position, const RecordsetState& s, const
     if (const auto ascii = s.store.asciiText(row.cells, column))
         st.bindAscii(position, *ascii);
     else
-        st.bind(position, s.value(row, column));
+        st.bindKept(position, s.value(row, column));
 }
 
 void bindKey(const RecordsetState& s, db::SqlStatement& st, int first, const RsSource& source, const db::RsRow& row) {
@@ -228,7 +228,7 @@ void updateRow(RecordsetState& s) {
         }
         db::SqlStatement& st = it->statement;
         const int count = int(changed.size());
-        for (int k = 0; k < count; ++k) st.bind(k + 1, s.buffer[changed[k]]);
+        for (int k = 0; k < count; ++k) st.bindKept(k + 1, s.buffer[changed[k]]);
         bindKey(s, st, count + 1, source, row);
         const int firstOriginal = count + 1 + (source.byRowid ? 1 : int(source.keyColumns.size()));
         for (int k = 0; k < count; ++k) bindRead(st, firstOriginal + k, s, row, changed[k]);

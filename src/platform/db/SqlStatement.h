@@ -47,11 +47,13 @@ public:
     // Binds as bind() does, unless the position still holds the same
     // number or Null from the last call of bindKept: SQLite keeps a
     // statement's bindings when it is reset, so a statement run again and
-    // again (a recordset's insert) hands over only the values that changed.
-    // (Texts are kept whichever way they are bound: see bindString.)
+    // again (a recordset's insert or update) hands over only the values that
+    // changed. A statement stepped since its reset is always bound, so that
+    // SQLite refuses it as it refuses any bind then. (Texts are kept
+    // whichever way they are bound: see bindString.)
     Q_ALWAYS_INLINE void bindKept(int position, const Variant& value) {
         const Kept now = keptOf(value);
-        if (now.kind != Kept::Unknown && size_t(position - 1) < kept_.size()) {
+        if (now.kind != Kept::Unknown && !stepped_ && size_t(position - 1) < kept_.size()) {
             const Kept& kept = kept_[size_t(position - 1)];
             if (kept.kind == now.kind && kept.bits == now.bits) return;
         }

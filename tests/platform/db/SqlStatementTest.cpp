@@ -230,8 +230,8 @@ TEST(SqlStatement, TextsBoundAgainStoreWhatFreshBindingsStore) {
 }
 
 // SQLite refuses a binding while a statement is stepped and not reset, even
-// of the text the position holds, so that the caller learns of it.
-TEST(SqlStatement, ATextBoundAgainBeforeAResetIsRefused) {
+// of the text or number the position holds, so that the caller learns of it.
+TEST(SqlStatement, AValueBoundAgainBeforeAResetIsRefused) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
     {
@@ -244,6 +244,10 @@ TEST(SqlStatement, ATextBoundAgainBeforeAResetIsRefused) {
         EXPECT_FALSE(st.step());  // run to its end, not reset
         EXPECT_THROW(st.bind(1, Variant(QStringLiteral("abc"))), kl::AppError);
         EXPECT_THROW(st.bindAscii(1, "abc"), kl::AppError);
+        st.reset();
+        st.bindKept(1, Variant(7));
+        ASSERT_TRUE(st.step());
+        EXPECT_THROW(st.bindKept(1, Variant(7)), kl::AppError);
         st.reset();
         st.bindText(1, u"abc");
         ASSERT_TRUE(st.step());
