@@ -99,22 +99,15 @@ bool isAscii(QStringView s) {
     return std::none_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x80; });
 }
 
-// Writes an ASCII text over the bytes held, from the first that differs;
-// false when they held it already.
-bool writeAscii(QByteArray& bytes, QStringView ascii) {
-    const auto toByte = [](QChar c) { return char(c.unicode()); };
-    if (bytes.size() != ascii.size()) {
-        bytes.resize(ascii.size());
-        std::transform(ascii.begin(), ascii.end(), bytes.data(), toByte);
-        return true;
-    }
-    // A byte of a longer character never equals a character below 0x80.
-    const auto [from, at] = std::mismatch(ascii.begin(), ascii.end(), bytes.cbegin(),
-                                          [](QChar c, char b) { return c.unicode() == uchar(b); });
-    if (from == ascii.end()) return false;
-    const qsizetype offset = at - bytes.cbegin();
-    std::transform(from, ascii.end(), bytes.data() + offset, toByte);
-    return true;
+// How many characters at the start of a text are ASCII and held already, as
+// its UTF-8, by bytes of the same length (a byte of a longer character is
+// never below 0x80).
+qsizetype asciiHeld(const QByteArray& bytes, QStringView s) {
+    if (bytes.size() != s.size()) return 0;
+    const auto first = std::mismatch(s.begin(), s.end(), bytes.cbegin(), [](QChar c, char b) {
+                           return c.unicode() == uchar(b) && uchar(b) < 0x80;
+                       }).first;
+    return first - s.begin();
 }
 
 }  // namespace
@@ -126,25 +119,34 @@ int SqlStatement::bindString(int position, QStringView s) {
     // lives until the position is bound again or the statement finalized.
     // A text with surrogates keeps SQLite's own conversion, so that an
     // unpaired one is stored as before.
-    const bool ascii = isAscii(s);
+    QByteArray* text = nullptr;
+    qsizetype held = 0;
+    if (position >= 1) {
+        if (texts_.size() < size_t(position)) texts_.resize(size_t(position));
+        text = &texts_[size_t(position - 1)];
+        // A statement run again and again often binds a text the position
+        // still holds (a dossier's code, an empty field): SQLite has it
+        // already, unless the statement was stepped since its reset (SQLite
+        // refuses the bind then, and must be asked).
+        held = asciiHeld(*text, s);
+        if (held == s.size() && text->size() == s.size() && !stepped_ && size_t(position - 1) < kept_.size() &&
+            kept_[size_t(position - 1)].kind == Kept::Text)
+            return SQLITE_OK;
+    }
+    const bool ascii = isAscii(s.sliced(held));
     if (!ascii && std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); })) {
         forgetKept(position);
         return sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
     }
     if (position < 1) return sqlite3_bind_text(stmt_, position, "", 0, SQLITE_STATIC);
-    if (texts_.size() < size_t(position)) texts_.resize(size_t(position));
-    QByteArray& text = texts_[size_t(position - 1)];
     if (ascii) {
-        // Written over in its own storage once it has room: no allocation
-        // when a statement is run again and again. Such a statement often
-        // binds a text the position still holds (a dossier's code, an empty
-        // field): SQLite has it already, unless the statement was stepped
-        // since its reset (SQLite refuses the bind then, and must be asked).
-        const bool held =
-            !stepped_ && size_t(position - 1) < kept_.size() && kept_[size_t(position - 1)].kind == Kept::Text;
-        if (!writeAscii(text, s) && held) return SQLITE_OK;
+        // Written over in its own storage once it has room (no allocation
+        // when a statement is run again and again), from the first
+        // character it did not hold.
+        if (text->size() != s.size()) text->resize(s.size());
+        std::transform(s.begin() + held, s.end(), text->data() + held, [](QChar c) { return char(c.unicode()); });
     } else {
-        text = s.toUtf8();
+        *text = s.toUtf8();
     }
     return bindInPlace(position);
 }
