@@ -29,10 +29,11 @@ namespace {
 // Qt's out-of-line assignments of its text and bytes even when both are
 // empty, as they are for numbers; the slot is remade in place instead. A
 // slot that holds neither a text nor bytes has nothing to release: it is
-// written over without being destroyed first.
+// written over without being destroyed first. (Inlined: a field set by
+// its value is the commonest call of a load.)
 bool holdsNoData(const Variant& v) { return v.type() != Variant::Type::String && v.type() != Variant::Type::Binary; }
 
-void place(Variant& slot, const Variant& value) {
+Q_ALWAYS_INLINE void place(Variant& slot, const Variant& value) {
     if (&slot == &value) return;
     if (!holdsNoData(slot)) std::destroy_at(&slot);
     std::construct_at(&slot, value);
@@ -173,7 +174,7 @@ void bindRead(db::SqlStatement& st, int position, const RecordsetState& s, const
     if (const auto ascii = s.store.asciiText(row.cells, column))
         st.bindAscii(position, *ascii);
     else
-        st.bind(position, s.value(row, column));
+        st.bindKept(position, s.value(row, column));
 }
 
 void bindKey(const RecordsetState& s, db::SqlStatement& st, int first, const RsSource& source, const db::RsRow& row) {
@@ -228,7 +229,7 @@ void updateRow(RecordsetState& s) {
         }
         db::SqlStatement& st = it->statement;
         const int count = int(changed.size());
-        for (int k = 0; k < count; ++k) st.bind(k + 1, s.buffer[changed[k]]);
+        for (int k = 0; k < count; ++k) st.bindKept(k + 1, s.buffer[changed[k]]);
         bindKey(s, st, count + 1, source, row);
         const int firstOriginal = count + 1 + (source.byRowid ? 1 : int(source.keyColumns.size()));
         for (int k = 0; k < count; ++k) bindRead(st, firstOriginal + k, s, row, changed[k]);
@@ -313,18 +314,13 @@ void Recordset::edit() {
     d->editMode = EditMode::InProgress;
 }
 
-void Recordset::setField(QAnyStringView name, const Variant& value) {
-    d->requireOpen();
-    const int i = fieldIndex(name);
-    if (i < 0) raiseDbError(dberr::ItemNotFound);
-    setField(i, value);
-}
+namespace {
 
-void Recordset::setField(int index, const Variant& value) {
-    d->requireOpen();
-    if (index < 0 || index >= int(d->columns.size())) raiseDbError(dberr::ItemNotFound);
-    if (d->editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
-    const RsColumn& column = d->columns[index];
+// Puts a value into the edit buffer at the index of one of the recordset's
+// fields, by the field's rules.
+Q_ALWAYS_INLINE void assignField(RecordsetState& s, int index, const Variant& value) {
+    if (s.editMode == EditMode::None) raiseDbError(dberr::UpdateWithoutEdit);
+    const RsColumn& column = s.columns[index];
     if (column.source < 0) raiseDbError(dberr::FieldNotUpdatable);
     const auto requireFits = [&](const Variant& v) {
         if (column.type == dbType::Text && column.size > 0 && v.isString() && v.stringValue().size() > column.size)
@@ -335,13 +331,13 @@ void Recordset::setField(int index, const Variant& value) {
         if (value.type() == Variant::Type::Double) {
             // The commonest: made afresh from its number, without Variant's
             // out-of-line copy.
-            Variant& slot = d->buffer[index];
+            Variant& slot = s.buffer[index];
             const double number = value.doubleValue();
             if (!holdsNoData(slot)) std::destroy_at(&slot);
             ::new (static_cast<void*>(&slot)) Variant(number);
         } else {
             requireFits(value);
-            place(d->buffer[index], value);
+            place(s.buffer[index], value);
         }
     } else if (column.type >= dbType::Boolean && column.type <= dbType::Date) {
         // A Yes/No, number or date field: the converted value holds no text
@@ -350,14 +346,29 @@ void Recordset::setField(int index, const Variant& value) {
         alignas(Variant) std::byte raw[sizeof(Variant)];
         Variant* converted = ::new (static_cast<void*>(raw)) Variant(db::convertForField(value, column.type));
         Q_ASSERT(holdsNoData(*converted));
-        place(d->buffer[index], std::move(*converted));
+        place(s.buffer[index], std::move(*converted));
     } else {
         Variant converted = db::convertForField(value, column.type);
         requireFits(converted);
-        place(d->buffer[index], std::move(converted));
+        place(s.buffer[index], std::move(converted));
     }
-    d->buffered[index] = true;
-    d->changed[index] = true;
+    s.buffered[index] = true;
+    s.changed[index] = true;
+}
+
+}  // namespace
+
+void Recordset::setField(QAnyStringView name, const Variant& value) {
+    d->requireOpen();
+    const int i = fieldIndex(name);
+    if (i < 0) raiseDbError(dberr::ItemNotFound);
+    assignField(*d, i, value);
+}
+
+void Recordset::setField(int index, const Variant& value) {
+    d->requireOpen();
+    if (index < 0 || index >= int(d->columns.size())) raiseDbError(dberr::ItemNotFound);
+    assignField(*d, index, value);
 }
 
 void Recordset::update() {

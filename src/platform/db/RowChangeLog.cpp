@@ -51,31 +51,28 @@ void RowChangeLog::breakHere() {
     changes_.clear();
     trusted_ = base_;
     reported_ = 0;
-    lastSchema_ = lastTable_ = nullptr;
-    lastId_ = -1;
+    for (Recent& recent : recent_) recent.id = -1;
 }
 
 int RowChangeLog::idOf(const char* schema, const char* table) {
-    if (schema == lastSchema_ && table == lastTable_ && lastId_ >= 0) {
-        // SQLite may reuse the same memory for another name: the names are
-        // compared in place, without a copy per reported row.
-        const size_t schemaLength = std::strlen(schema);
-        const size_t tableLength = std::strlen(table);
-        const char* last = lastName_.constData();
-        if (size_t(lastName_.size()) == schemaLength + 1 + tableLength &&
-            std::memcmp(last, schema, schemaLength) == 0 && last[schemaLength] == '\n' &&
-            std::memcmp(last + schemaLength + 1, table, tableLength) == 0) {
-            return lastId_;
-        }
+    // SQLite may reuse the same memory for another name: the names are
+    // compared in place, without a copy per reported row.
+    for (const Recent& recent : recent_) {
+        if (recent.table == table && recent.schema == schema && recent.id >= 0 &&
+            std::strcmp(table, recent.tableName.constData()) == 0 &&
+            std::strcmp(schema, recent.schemaName.constData()) == 0)
+            return recent.id;
     }
-    lastSchema_ = schema;
-    lastTable_ = table;
-    lastName_ = QByteArray(schema) + '\n' + QByteArray(table);
-    const QByteArray key = lastName_.toLower();
+    Recent& recent = recent_[nextRecent_++ % kRecent];
+    recent.schema = schema;
+    recent.table = table;
+    recent.schemaName = QByteArray(schema);
+    recent.tableName = QByteArray(table);
+    const QByteArray key = keyOf(recent.schemaName, recent.tableName);
     auto it = ids_.constFind(key);
     if (it == ids_.constEnd()) it = ids_.insert(key, int(ids_.size()));
-    lastId_ = it.value();
-    return lastId_;
+    recent.id = it.value();
+    return recent.id;
 }
 
 void RowChangeLog::onUpdate(void* self, int op, const char* schema, const char* table, long long rowid) {

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -75,11 +77,19 @@ private:
     qint64 reported_ = 0;
     qint64 counted_ = 0;
     QHash<QByteArray, int> ids_;  // "schema\ntable", lower case
-    // The table of the last report, by SQLite's own name pointers.
-    const char* lastSchema_ = nullptr;
-    const char* lastTable_ = nullptr;
-    QByteArray lastName_;
-    int lastId_ = -1;
+    // The tables of the last reports, by SQLite's own name pointers, with
+    // the names they pointed to: a statement's rows often alternate between
+    // a few tables (a trigger's, an index's table and its own).
+    struct Recent {
+        const char* schema = nullptr;
+        const char* table = nullptr;
+        QByteArray schemaName;
+        QByteArray tableName;
+        int id = -1;
+    };
+    static constexpr size_t kRecent = 4;
+    std::array<Recent, kRecent> recent_;
+    size_t nextRecent_ = 0;
 };
 
 }  // namespace kl::db

@@ -45,6 +45,7 @@ SqlStatement::SqlStatement(sqlite3* db, const QString& sql, const QString& elabo
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)),
       stmt_(std::exchange(other.stmt_, nullptr)),
+      stepped_(std::exchange(other.stepped_, false)),
       kept_(std::exchange(other.kept_, {})),
       texts_(std::exchange(other.texts_, {})) {}
 
@@ -53,6 +54,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
         sqlite3_finalize(stmt_);
         db_ = std::exchange(other.db_, nullptr);
         stmt_ = std::exchange(other.stmt_, nullptr);
+        stepped_ = std::exchange(other.stepped_, false);
         kept_ = std::exchange(other.kept_, {});
         texts_ = std::exchange(other.texts_, {});
     }
@@ -62,8 +64,14 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
 SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
 
 void SqlStatement::bind(int position, const Variant& v) {
-    forgetKept(position);
     int rc = SQLITE_OK;
+    if (v.type() == Variant::Type::String) {
+        // A text keeps its own record of what the position holds.
+        rc = bindString(position, v.stringValue());
+        if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
+        return;
+    }
+    forgetKept(position);
     switch (v.type()) {
     case Variant::Type::Empty:
     case Variant::Type::Null: rc = sqlite3_bind_null(stmt_, position); break;
@@ -75,7 +83,7 @@ void SqlStatement::bind(int position, const Variant& v) {
     case Variant::Type::Double:
     case Variant::Type::Currency:
     case Variant::Type::Date: rc = sqlite3_bind_double(stmt_, position, v.numberValue()); break;
-    case Variant::Type::String: rc = bindString(position, v.stringValue()); break;
+    case Variant::Type::String: break;
     case Variant::Type::Binary: {
         const QByteArray& b = v.bytesValue();
         rc = sqlite3_bind_blob(stmt_, position, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -85,6 +93,25 @@ void SqlStatement::bind(int position, const Variant& v) {
     if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
 }
 
+namespace {
+
+bool isAscii(QStringView s) {
+    return std::none_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x80; });
+}
+
+// How many characters at the start of a text are ASCII and held already, as
+// its UTF-8, by bytes of the same length (a byte of a longer character is
+// never below 0x80).
+qsizetype asciiHeld(const QByteArray& bytes, QStringView s) {
+    if (bytes.size() != s.size()) return 0;
+    const auto first = std::mismatch(s.begin(), s.end(), bytes.cbegin(), [](QChar c, char b) {
+                           return c.unicode() == uchar(b) && uchar(b) < 0x80;
+                       }).first;
+    return first - s.begin();
+}
+
+}  // namespace
+
 int SqlStatement::bindString(int position, QStringView s) {
     // The files hold UTF-8: a text handed over as UTF-8 spares SQLite its
     // slower conversion at each step. It is made in the position's own
@@ -92,40 +119,67 @@ int SqlStatement::bindString(int position, QStringView s) {
     // lives until the position is bound again or the statement finalized.
     // A text with surrogates keeps SQLite's own conversion, so that an
     // unpaired one is stored as before.
-    if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); }))
-        return sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
-    if (position < 1) return sqlite3_bind_text(stmt_, position, "", 0, SQLITE_STATIC);
-    if (texts_.size() < size_t(position)) texts_.resize(size_t(position));
-    QByteArray& text = texts_[size_t(position - 1)];
-    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x80; })) {
-        // Written over in its own storage once it has room: no allocation
-        // when a statement is run again and again.
-        text.resize(s.size());
-        std::transform(s.begin(), s.end(), text.data(), [](QChar c) { return char(c.unicode()); });
-    } else {
-        text = s.toUtf8();
+    QByteArray* text = nullptr;
+    qsizetype held = 0;
+    if (position >= 1) {
+        if (texts_.size() < size_t(position)) texts_.resize(size_t(position));
+        text = &texts_[size_t(position - 1)];
+        // A statement run again and again often binds a text the position
+        // still holds (a dossier's code, an empty field): SQLite has it
+        // already, unless the statement was stepped since its reset (SQLite
+        // refuses the bind then, and must be asked).
+        held = asciiHeld(*text, s);
+        if (held == s.size() && text->size() == s.size() && !stepped_ && size_t(position - 1) < kept_.size() &&
+            kept_[size_t(position - 1)].kind == Kept::Text)
+            return SQLITE_OK;
     }
-    return sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()), SQLITE_STATIC);
+    const bool ascii = isAscii(s.sliced(held));
+    if (!ascii && std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); })) {
+        forgetKept(position);
+        return sqlite3_bind_text16(stmt_, position, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+    }
+    if (position < 1) return sqlite3_bind_text(stmt_, position, "", 0, SQLITE_STATIC);
+    if (ascii) {
+        // Written over in its own storage once it has room (no allocation
+        // when a statement is run again and again), from the first
+        // character it did not hold.
+        if (text->size() != s.size()) text->resize(s.size());
+        std::transform(s.begin() + held, s.end(), text->data() + held, [](QChar c) { return char(c.unicode()); });
+    } else {
+        *text = s.toUtf8();
+    }
+    return bindInPlace(position);
+}
+
+int SqlStatement::bindInPlace(int position) {
+    if (kept_.size() < size_t(position)) kept_.resize(size_t(position));
+    Kept& kept = kept_[size_t(position - 1)];
+    const QByteArray& text = texts_[size_t(position - 1)];
+    const int rc = sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()), SQLITE_STATIC);
+    kept.kind = rc == SQLITE_OK ? Kept::Text : Kept::Unknown;
+    return rc;
 }
 
 void SqlStatement::bindText(int position, QStringView text) {
-    forgetKept(position);
     const int rc = bindString(position, text);
     if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
 }
 
 void SqlStatement::bindAscii(int position, QByteArrayView ascii) {
-    forgetKept(position);
     int rc = SQLITE_OK;
     if (position < 1) {
         rc = sqlite3_bind_text(stmt_, position, "", 0, SQLITE_STATIC);
     } else {
-        // In the position's own buffer, as bindString makes an ASCII text.
+        // In the position's own buffer, as bindString makes an ASCII text,
+        // and not again when the position holds it (as bindString).
         if (texts_.size() < size_t(position)) texts_.resize(size_t(position));
         QByteArray& text = texts_[size_t(position - 1)];
+        if (!stepped_ && size_t(position - 1) < kept_.size() && kept_[size_t(position - 1)].kind == Kept::Text &&
+            QByteArrayView(text) == ascii)
+            return;
         text.resize(ascii.size());
         std::copy(ascii.begin(), ascii.end(), text.data());
-        rc = sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()), SQLITE_STATIC);
+        rc = bindInPlace(position);
     }
     if (rc != SQLITE_OK) throw failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
 }
@@ -153,11 +207,13 @@ void SqlStatement::bindAll(const QList<Variant>& values) {
 int SqlStatement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 
 bool SqlStatement::step() {
+    stepped_ = true;
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     const AppError e = failureOf(sqliteError(db_, rc), optionalText(sqlite3_sql(stmt_)));
     sqlite3_reset(stmt_);
+    stepped_ = false;
     throw e;
 }
 
@@ -166,7 +222,10 @@ void SqlStatement::run() {
     }
 }
 
-void SqlStatement::reset() { sqlite3_reset(stmt_); }
+void SqlStatement::reset() {
+    sqlite3_reset(stmt_);
+    stepped_ = false;
+}
 
 int SqlStatement::columnCount() const { return sqlite3_column_count(stmt_); }
 

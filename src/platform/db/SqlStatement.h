@@ -47,10 +47,13 @@ public:
     // Binds as bind() does, unless the position still holds the same
     // number or Null from the last call of bindKept: SQLite keeps a
     // statement's bindings when it is reset, so a statement run again and
-    // again (a recordset's insert) hands over only the values that changed.
+    // again (a recordset's insert or update) hands over only the values that
+    // changed. A statement stepped since its reset is always bound, so that
+    // SQLite refuses it as it refuses any bind then. (Texts are kept
+    // whichever way they are bound: see bindString.)
     Q_ALWAYS_INLINE void bindKept(int position, const Variant& value) {
         const Kept now = keptOf(value);
-        if (now.kind != Kept::Unknown && size_t(position - 1) < kept_.size()) {
+        if (now.kind != Kept::Unknown && !stepped_ && size_t(position - 1) < kept_.size()) {
             const Kept& kept = kept_[size_t(position - 1)];
             if (kept.kind == now.kind && kept.bits == now.bits) return;
         }
@@ -80,7 +83,10 @@ public:
     Variant value(int i) const;
 
 private:
-    // SQLite's result code.
+    // SQLite's result code. A text whose UTF-8 the position already holds in
+    // place is not handed over again, as long as the statement has not been
+    // stepped since it was reset (SQLite refuses a bind then, and must still
+    // be asked).
     int bindString(int position, QStringView text);
     void forgetKept(int position) {
         if (size_t(position - 1) < kept_.size()) kept_[size_t(position - 1)].kind = Kept::Unknown;
@@ -88,11 +94,15 @@ private:
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    // Whether sqlite3_step ran since the statement was made or reset.
+    bool stepped_ = false;
     // What bindKept last bound at each position: Null, a whole number or a
-    // double (its bits), or Unknown (a text, bytes, or a bind by another way).
-    // (Currency apart from the whole numbers: it is bound scaled down.)
+    // double (its bits); or Text: the position's buffer in texts_, bound in
+    // place (by any of the ways that bind a text); or Unknown (bytes, a text
+    // SQLite copied, or a bind by another way). (Currency apart from the
+    // whole numbers: it is bound scaled down.)
     struct Kept {
-        enum Kind : quint8 { Unknown, Null, Whole, Real, Currency } kind = Unknown;
+        enum Kind : quint8 { Unknown, Null, Whole, Real, Currency, Text } kind = Unknown;
         quint64 bits = 0;
     };
     static Q_ALWAYS_INLINE Kept keptOf(const Variant& v) {
@@ -112,6 +122,9 @@ private:
         }
     }
     void bindAndKeep(int position, const Variant& value, Kept now);
+    // Binds the position's own buffer in place (SQLite's result code) and
+    // keeps it as Text when SQLite took it.
+    int bindInPlace(int position);
     std::vector<Kept> kept_;
     // The UTF-8 of the text bound at each position, which SQLite reads in
     // place: kept until the position is bound again or the statement is

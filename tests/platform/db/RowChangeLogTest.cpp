@@ -74,3 +74,48 @@ TEST(RowChangeLog, TellsTheChangedRowsUntilAStatementsRowsDifferFromItsCount) {
     log.detach();
     sqlite3_close(db);
 }
+
+// Each change is logged under its own table (as tableId names it, letter case
+// aside), when a statement's rows go round more tables than the log keeps in
+// mind, and when a table dropped is followed by a new one whose name SQLite
+// may keep where the old one was.
+TEST(RowChangeLog, EachChangeIsLoggedUnderItsTable) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    exec(db,
+         "CREATE TABLE T (Id INTEGER PRIMARY KEY); CREATE TABLE U (Id INTEGER PRIMARY KEY);"
+         "CREATE TABLE W (Id INTEGER PRIMARY KEY); CREATE TABLE X (Id INTEGER PRIMARY KEY);"
+         "CREATE TABLE Y (Id INTEGER PRIMARY KEY);"
+         "CREATE TRIGGER Fan AFTER INSERT ON T BEGIN INSERT INTO U VALUES (NEW.Id); INSERT INTO W VALUES (NEW.Id);"
+         "INSERT INTO X VALUES (NEW.Id); INSERT INTO Y VALUES (NEW.Id); END");
+    RowChangeLog log;
+    log.attach(db);
+    const auto tables = [&](quint64 from) {
+        QStringList out;
+        const auto changes = log.since(from);
+        if (!changes) return QStringLiteral("cannot say");
+        const QStringList names{"T", "U", "V", "W", "X", "Y"};
+        for (const RowChangeLog::Change& c : *changes) {
+            QString name = QStringLiteral("?");
+            for (const QString& n : names) {
+                if (log.tableId(QStringLiteral("main"), n) == c.table) name = n;
+            }
+            out << QStringLiteral("%1%2").arg(name).arg(c.rowid);
+        }
+        return out.join(u' ');
+    };
+    quint64 from = log.position();
+    exec(db, "INSERT INTO T VALUES (1), (2)");
+    EXPECT_EQ(tables(from), "T1 U1 W1 X1 Y1 T2 U2 W2 X2 Y2");
+    EXPECT_EQ(log.tableId(QStringLiteral("MAIN"), QStringLiteral("t")), log.tableId(QStringLiteral("main"), "T"));
+
+    exec(db,
+         "DROP TRIGGER Fan; DROP TABLE U; CREATE TABLE V (Id INTEGER PRIMARY KEY);"
+         "CREATE TRIGGER Fan AFTER INSERT ON T BEGIN INSERT INTO V VALUES (NEW.Id); INSERT INTO W VALUES (NEW.Id); "
+         "END");
+    from = log.position();
+    exec(db, "INSERT INTO T VALUES (3)");
+    EXPECT_EQ(tables(from), "T3 V3 W3");
+    log.detach();
+    sqlite3_close(db);
+}

@@ -1,5 +1,7 @@
 #include "platform/db/SqlStatement.h"
 
+#include "platform/base/AppError.h"
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -151,5 +153,105 @@ TEST(SqlStatement, KeptBindingsStoreWhatFreshBindingsStore) {
     EXPECT_EQ(rows("Kept"), expected);
     kept = SqlStatement();
     fresh = SqlStatement();
+    sqlite3_close(db);
+}
+
+// A text bound to a position that already holds it is not handed to SQLite
+// again. Whatever came before (the same text by another way, a text of the
+// same length, a number, Null, bytes, a text SQLite copied itself, a
+// non-ASCII text), the statement stores what a fresh binding stores.
+TEST(SqlStatement, TextsBoundAgainStoreWhatFreshBindingsStore) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    enum Way { ByVariant, ByText, ByAscii, ByKept };
+    struct Step {
+        Way way;
+        Variant value;
+    };
+    const auto text = [](const char16_t* t) { return Variant(QString::fromUtf16(t)); };
+    const QList<Step> steps{
+        {ByVariant, text(u"abc")},
+        {ByVariant, text(u"abc")},
+        {ByText, text(u"abc")},
+        {ByAscii, text(u"abc")},
+        {ByKept, text(u"abc")},
+        {ByVariant, text(u"abd")},
+        {ByVariant, text(u"ab")},
+        {ByVariant, text(u"")},
+        {ByVariant, Variant(QString())},
+        {ByAscii, text(u"")},
+        {ByVariant, Variant::null()},
+        {ByVariant, text(u"")},
+        {ByKept, Variant(5)},
+        {ByVariant, text(u"5")},
+        {ByKept, Variant(5)},
+        {ByText, text(u"5")},
+        {ByVariant, text(u"citt\u00e0")},
+        {ByVariant, text(u"citt\u00e0")},
+        {ByVariant, text(u"\u00e9")},
+        {ByVariant, text(u"\u00c3\u00a9")},
+        {ByVariant, text(u"\u00e9")},
+        {ByVariant, text(u"abc")},
+        {ByVariant, text(u"a\U0001F600b")},
+        {ByVariant, text(u"abc")},
+        {ByVariant, text(u"a\U0001F600b")},
+        {ByVariant, text(u"a\U0001F600b")},
+        {ByVariant, text(u"abc")},
+        {ByVariant, Variant(QByteArray("abc"))},
+        {ByVariant, text(u"abc")},
+        {ByAscii, text(u"abc")},
+        {ByKept, Variant(7)},
+        {ByAscii, text(u"abc")},
+        {ByVariant, text(u"  ")},
+        {ByText, text(u"  ")},
+        {ByVariant, Variant::null()},
+    };
+    const QString sql = QStringLiteral("SELECT typeof(?1) || ':' || hex(?1)");
+    const auto fresh = [&](const Variant& value) {
+        SqlStatement st(db, sql);
+        st.bind(1, value);
+        return st.step() ? st.text(0) : QString();
+    };
+    SqlStatement again(db, sql);
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        switch (step.way) {
+        case ByVariant: again.bind(1, step.value); break;
+        case ByText: again.bindText(1, step.value.stringValue()); break;
+        case ByAscii: again.bindAscii(1, step.value.stringValue().toLatin1()); break;
+        case ByKept: again.bindKept(1, step.value); break;
+        }
+        ASSERT_TRUE(again.step());
+        EXPECT_EQ(again.text(0), fresh(step.value)) << "step " << i;
+        again.reset();
+    }
+    again = SqlStatement();
+    sqlite3_close(db);
+}
+
+// SQLite refuses a binding while a statement is stepped and not reset, even
+// of the text or number the position holds, so that the caller learns of it.
+TEST(SqlStatement, AValueBoundAgainBeforeAResetIsRefused) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    {
+        SqlStatement st(db, QStringLiteral("SELECT ?1"));
+        st.bind(1, Variant(QStringLiteral("abc")));
+        ASSERT_TRUE(st.step());  // a row is waiting
+        EXPECT_THROW(st.bind(1, Variant(QStringLiteral("abc"))), kl::AppError);
+        EXPECT_THROW(st.bindText(1, u"abc"), kl::AppError);
+        EXPECT_THROW(st.bindAscii(1, "abc"), kl::AppError);
+        EXPECT_FALSE(st.step());  // run to its end, not reset
+        EXPECT_THROW(st.bind(1, Variant(QStringLiteral("abc"))), kl::AppError);
+        EXPECT_THROW(st.bindAscii(1, "abc"), kl::AppError);
+        st.reset();
+        st.bindKept(1, Variant(7));
+        ASSERT_TRUE(st.step());
+        EXPECT_THROW(st.bindKept(1, Variant(7)), kl::AppError);
+        st.reset();
+        st.bindText(1, u"abc");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.text(0), QStringLiteral("abc"));
+    }
     sqlite3_close(db);
 }
