@@ -7,7 +7,6 @@
 #include "platform/db/InterruptedWrite.h"
 #include "platform/db/PasswordHash.h"
 #include "platform/db/QueryWords.h"
-#include "platform/db/RecordsetOpen.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqliteErrors.h"
 #include "platform/db/TranslationCache.h"
@@ -109,7 +108,6 @@ std::shared_ptr<DbCore> DbCore::create(const QString& path, const QString& passw
 
 DbCore::DbCore()
     : translations_(std::make_unique<TranslationCache>()),
-      selectShapes_(std::make_unique<SelectShapes>()),
       queryWords_(std::make_unique<QueryWordsCache>()),
       fieldRules_(std::make_unique<FieldRules>(*this)) {}
 
@@ -189,7 +187,6 @@ void DbCore::catalogueChanged() {
     fieldNames_.clear();
     changes_.breakHere();
     translations_->clear();
-    selectShapes_->clear();
     fieldRules_->clear();
 }
 

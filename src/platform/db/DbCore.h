@@ -20,7 +20,6 @@ namespace kl::db {
 
 class FieldRules;
 class QueryWordsCache;
-class SelectShapes;
 class SqlStatement;
 class TranslationCache;
 
@@ -77,8 +76,6 @@ public:
     quint64 schemaGeneration() const { return schemaGeneration_; }
     // Translations of the dialect, kept while the schema stands.
     TranslationCache& translations() { return *translations_; }
-    // The shapes of the selects recordsets are opened on, kept likewise.
-    SelectShapes& selectShapes() { return *selectShapes_; }
     // The words of stored queries' texts, for finding the queries that name
     // a table or query.
     QueryWordsCache& queryWords() { return *queryWords_; }
@@ -169,7 +166,6 @@ private:
     bool heldAlone_ = false;
     quint64 schemaGeneration_ = 0;
     std::unique_ptr<TranslationCache> translations_;
-    std::unique_ptr<SelectShapes> selectShapes_;
     std::unique_ptr<QueryWordsCache> queryWords_;
     QHash<QString, QString> attachedByPath_;     // canonical path → alias
     std::map<QString, FileLock> attachedLocks_;  // canonical path → its lock

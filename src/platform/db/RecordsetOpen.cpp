@@ -8,12 +8,9 @@
 #include "platform/db/RecordsetState.h"
 #include "platform/db/SchemaSql.h"
 #include "platform/db/SelectWords.h"
-#include "platform/db/StatementFailure.h"
-#include "platform/db/StatementShapes.h"
 #include "platform/db/ValueRules.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSet>
 #include <sqlite3.h>
 
@@ -272,11 +269,9 @@ std::unique_ptr<Recordset> openTable(const std::shared_ptr<DbCore>& core, const 
     return std::make_unique<Recordset>(std::move(s));
 }
 
-// `given`: the select prepared already (a snapshot's, of a proven shape),
-// with its literals bound; it is reset when its rows are read.
 std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const QString& sql, const QStringList& names,
                                       const Parameters& parameters, RecordsetType type, bool readOnly, bool rowidFirst,
-                                      const QStringList& types = {}, SqlStatement* given = nullptr) {
+                                      const QStringList& types = {}) {
     auto s = std::make_unique<RecordsetState>();
     s->core = core;
     s->type = type == RecordsetType::Dynaset ? RecordsetType::Dynaset : RecordsetType::Snapshot;
@@ -301,129 +296,22 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
         } catch (const AppError&) {
         }
     }
-    if (!st.valid() && !given) st = prepare(*core, sql, names, parameters);
-    // Reset when its rows are read, or when reading them failed.
-    const auto resetGiven = qScopeGuard([given] {
-        if (given) given->reset();
-    });
-    if (given) SqlRunner::bindParameters(*given, names, parameters);
-    SqlStatement& read = given ? *given : st;
+    if (!st.valid()) st = prepare(*core, sql, names, parameters);
     s->selectSql = used;
     s->rowidFirst = rowidFirst;
     if (rowidFirst) {
         // The rowids are those of the one table the columns come from.
-        for (int i = 1; i < read.columnCount() && s->rowidTable < 0; ++i) {
-            if (!read.originTable(i).isEmpty())
-                s->rowidTable = core->changes().tableId(read.originSchema(i), read.originTable(i));
+        for (int i = 1; i < st.columnCount() && s->rowidTable < 0; ++i) {
+            if (!st.originTable(i).isEmpty())
+                s->rowidTable = core->changes().tableId(st.originSchema(i), st.originTable(i));
         }
     }
     const int first = rowidFirst ? 1 : 0;
-    const std::vector<ColumnOrigin> origins = originsOf(read, first, schema);
-    describeColumns(*s, read, first, origins, types);
-    if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, read, origins);
-    s->loadRows(read);
+    const std::vector<ColumnOrigin> origins = originsOf(st, first, schema);
+    describeColumns(*s, st, first, origins, types);
+    if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, st, origins);
+    s->loadRows(st);
     return std::make_unique<Recordset>(std::move(s));
-}
-
-// Proves a shape on two translations of its select with stand-in values:
-// they must differ in nothing but those values, each standing as a value,
-// and putting the select's own literals back must give its own translation.
-void makeSelectShape(DbCore& core, SelectShapes::Entry& entry, const StatementShape& shape, const QString& source,
-                     const jet::Translation& t) {
-    entry.refused = true;
-    if (t.kind != jet::StatementKind::Select) return;
-    const int first = int(t.parameters.size()) + 1;
-    QString made[2];
-    for (int set = 0; set < 2; ++set) {
-        const QStringList standIns = shape.standIns(set);
-        jet::Translation other;
-        try {
-            JetSchema schema(core);
-            other = jet::translate(shape.with(source, standIns), schema);
-            if (schema.readOtherFiles()) return;
-        } catch (const AppError&) {
-            return;
-        }
-        if (other.kind != t.kind || other.parameters != t.parameters || other.columnTypes != t.columnTypes) return;
-        made[set] = other.sql;
-        if (!parameterize(made[set], shape.literals, standIns, first, set == 0 ? &entry.used : nullptr)) return;
-    }
-    if (made[0] != made[1] || withLiterals(made[0], shape.literals, source, first) != t.sql) return;
-    jet::Translation kept = t;
-    kept.sql = made[0];
-    entry.made = std::move(kept);
-    entry.first = first;
-    entry.refused = false;
-}
-
-// The translation of a select written in the dialect: by its shape once the
-// shape is proven, else by the translator (and its errors).
-jet::Translation translatedSelect(DbCore& core, SqlRunner& runner, const QString& source,
-                                  const std::optional<StatementShape>& shape) {
-    if (!shape) return runner.translate(source);
-    SelectShapes& shapes = core.selectShapes();
-    shapes.checkVersion(core.dataVersion());
-    if (const SelectShapes::Entry& known = shapes.entry(shape->key); known.made) {
-        jet::Translation t = *known.made;
-        t.sql = withLiterals(t.sql, shape->literals, source, known.first);
-        return t;
-    }
-    jet::Translation t = runner.translate(source);
-    // Looked for again: translating may have attached a file, which starts
-    // the shapes again.
-    SelectShapes::Entry* entry = shapes.find(shape->key);
-    if (entry && !entry->refused && ++entry->seen >= 2) makeSelectShape(core, *entry, *shape, source, t);
-    return t;
-}
-
-// Whether two statements give the same columns: names, declared types and
-// origins.
-bool sameColumns(const SqlStatement& a, const SqlStatement& b) {
-    if (a.columnCount() != b.columnCount()) return false;
-    for (int i = 0; i < a.columnCount(); ++i) {
-        if (a.columnName(i) != b.columnName(i) || a.declaredType(i) != b.declaredType(i) ||
-            a.originSchema(i) != b.originSchema(i) || a.originTable(i) != b.originTable(i) ||
-            a.originColumn(i) != b.originColumn(i))
-            return false;
-    }
-    return true;
-}
-
-// A snapshot of a select whose shape is proven, read through the shape's
-// statement prepared once, the select's literals bound in their places;
-// none when that cannot be done, and then also when reading fails: the
-// select is then opened on its own statement, whose errors are its own.
-std::unique_ptr<Recordset> openThroughShape(const std::shared_ptr<DbCore>& core, const jet::Translation& t,
-                                            const StatementShape& shape, const QString& source, int options,
-                                            const Parameters& parameters) {
-    SelectShapes::Entry* entry = core->selectShapes().find(shape.key);
-    if (!entry || !entry->made || entry->unprepared || StatementFailure::armed()) return nullptr;
-    if (!entry->statement) {
-        // The first time: kept only when its columns are the select's own
-        // (a literal in the select list names its column).
-        try {
-            auto made = std::make_shared<SqlStatement>(core->handle(), entry->made->sql);
-            if (!sameColumns(*made, SqlStatement(core->handle(), t.sql))) {
-                entry->unprepared = true;
-                return nullptr;
-            }
-            entry->statement = std::move(made);
-        } catch (const AppError&) {
-            entry->unprepared = true;
-            return nullptr;
-        }
-    }
-    SqlStatement& st = *entry->statement;
-    try {
-        st.reset();
-        for (qsizetype i = 0; i < shape.literals.size(); ++i) {
-            if (entry->used.value(i)) st.bind(entry->first + int(i), valueOf(shape.literals[i], source));
-        }
-        return openSelect(core, t.sql, t.parameters, parameters, RecordsetType::Snapshot, (options & ReadOnly) != 0,
-                          false, t.columnTypes, &st);
-    } catch (const AppError&) {
-        return nullptr;
-    }
 }
 
 }  // namespace
@@ -474,28 +362,13 @@ std::unique_ptr<Recordset> openRecordsetOn(const std::shared_ptr<DbCore>& core, 
         }
     }
     if (isBareName(name)) raiseDbError(dberr::InputTableNotFound, name);
-    const std::optional<StatementShape> shape = StatementShape::of(source);
-    const jet::Translation t = translatedSelect(*core, runner, source, shape);
+    const jet::Translation t = runner.translate(source);
     try {
-        if (shape && type != RecordsetType::Dynaset) {
-            if (auto rs = openThroughShape(core, t, *shape, source, options, parameters)) return rs;
-        }
         return openTranslated(core, t, type, options, parameters);
     } catch (AppError& e) {
         e.addDetail(SqlRunner::writtenLine(source));
         throw;
     }
-}
-
-SelectShapes::Entry& SelectShapes::entry(const QString& key) {
-    if (const auto it = entries_.find(key); it != entries_.end()) return it.value();
-    if (entries_.size() >= kMaxKept) entries_.clear();
-    return entries_[key];
-}
-
-SelectShapes::Entry* SelectShapes::find(const QString& key) {
-    const auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : &it.value();
 }
 
 }  // namespace kl::db
