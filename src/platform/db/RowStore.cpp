@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -45,13 +46,31 @@ bool rowTextIsAscii(const char* p, size_t n) {
     return (any & 0x80) == 0;
 }
 
-// The characters of a text as bytes, in one pass, when they are all ASCII
-// and fit in `room`.
-bool asciiBytes(QStringView text, char* out, qsizetype room) {
-    if (text.size() > room) return false;
-    const char16_t* units = text.utf16();
+// Narrows a text's characters into `out` (room for all of them) and says
+// whether they were all ASCII: `out` then holds the text's UTF-8, and is
+// of no use otherwise. On a little-endian machine four characters go at a
+// time, the last four overlapping those before: a group is ASCII when no
+// unit has a bit above 0x7F, and its bytes are the low bytes of its units.
+Q_ALWAYS_INLINE bool narrowAscii(const char16_t* units, size_t n, char* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n >= 4) {
+            constexpr quint64 kBeyondAscii = 0xFF80FF80FF80FF80ull;
+            quint64 any = 0;
+            const auto four = [&](size_t i) {
+                quint64 w = 0;
+                std::memcpy(&w, units + i, sizeof w);
+                any |= w;
+                w = (w | (w >> 8)) & 0x0000FFFF0000FFFFull;
+                const quint32 bytes = quint32(w | (w >> 16));
+                std::memcpy(out + i, &bytes, sizeof bytes);
+            };
+            for (size_t i = 0; i + 4 < n; i += 4) four(i);
+            four(n - 4);
+            return (any & kBeyondAscii) == 0;
+        }
+    }
     char16_t any = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         any |= units[i];
         out[i] = char(units[i]);
     }
@@ -286,17 +305,36 @@ void RowStore::setBytes(Cell& c, QByteArray&& bytes) {
 }
 
 void RowStore::setHeld(Cell& c, const Variant& v) {
-    if (v.type() == Variant::Type::String) {
-        // A short ASCII text (most of what a row holds) is its own UTF-8:
-        // made in place, without a converted copy on the heap.
-        const QString& text = v.stringValue();
-        char ascii[64];
-        if (asciiBytes(text, ascii, qsizetype(sizeof ascii))) return setText(c, ascii, int(text.size()), true);
-        const QByteArray utf8 = text.toUtf8();
-        setText(c, utf8.constData(), int(utf8.size()), rowTextIsAscii(utf8.constData(), size_t(utf8.size())));
-        return;
+    if (v.type() != Variant::Type::String) return setBytes(c, QByteArray(v.bytesValue()));
+    const QString& text = v.stringValue();
+    const size_t n = size_t(text.size());
+    if (n == 0) return appendText(c, "", 0, true);
+    // An ASCII text (most of what a row holds) is its own UTF-8: it is
+    // narrowed straight into the place it takes, as setText would choose
+    // it, without a converted copy. Any other text is written over that
+    // place again below (or given another).
+    const bool reuse = c.type == Variant::Type::String && textLength(c) >= n;
+    if (reuse && c.i >= 0) {
+        char* place = textBlocks_[size_t(c.i) / BlockPool::kBlockSize] + size_t(c.i) % BlockPool::kBlockSize;
+        if (narrowAscii(reinterpret_cast<const char16_t*>(text.constData()), n, place)) {
+            c.length = quint32(n) | kAsciiText;
+            return;
+        }
+    } else if (!reuse && n <= BlockPool::kBlockSize) {
+        if (textUsed_ + n > BlockPool::kBlockSize) {
+            textBlocks_.push_back(static_cast<char*>(BlockPool::take()));
+            textUsed_ = 0;
+        }
+        if (narrowAscii(reinterpret_cast<const char16_t*>(text.constData()), n, textBlocks_.back() + textUsed_)) {
+            c.length = quint32(n) | kAsciiText;
+            c.type = Variant::Type::String;
+            c.i = qint64((textBlocks_.size() - 1) * BlockPool::kBlockSize + textUsed_);
+            textUsed_ += n;
+            return;
+        }
     }
-    setBytes(c, QByteArray(v.bytesValue()));
+    const QByteArray utf8 = text.toUtf8();
+    setText(c, utf8.constData(), int(utf8.size()), rowTextIsAscii(utf8.constData(), size_t(utf8.size())));
 }
 
 // A value the file holds beyond its field type's range (a Currency past

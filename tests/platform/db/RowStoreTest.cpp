@@ -255,19 +255,43 @@ TEST(RowStore, ATextSetIsKnownAsAsciiAsOneRead) {
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ?1", -1, &st, nullptr), SQLITE_OK);
     QList<QString> texts;
-    for (const int length : {0, 1, 7, 8, 63, 64, 65, 200}) {
+    for (const int length : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 63, 64, 65, 200}) {
         texts << QString(length, u'a');
         if (length == 0) continue;
-        for (const int at : {0, length - 1}) {
-            QString accented(length, u'A');
-            accented[at] = QChar(0x00E8);
-            texts << accented;
+        // Texts are narrowed four characters at a time: one beyond ASCII is
+        // put first, last, and at each place of a group, with the units
+        // whose low byte is ASCII or zero and those just either side of it.
+        for (const int at : {0, 1, 2, 3, length / 2, length - 1}) {
+            if (at >= length) continue;
+            for (const char16_t unit : {u'\u00E8', u'\u0080', u'\u00FF', u'\u0100', u'\u0141', u'\uFF41', u'\u20AC'}) {
+                QString accented(length, u'A');
+                accented[at] = QChar(unit);
+                texts << accented;
+            }
+            QString delete_(length, u'a');
+            delete_[at] = QChar(0x7F);
+            texts << delete_;
+        }
+        if (length >= 2) {
+            QString surrogates(length, u'b');
+            surrogates[length - 2] = QChar(0xD83D);
+            surrogates[length - 1] = QChar(0xDE00);
+            texts << surrogates;
         }
     }
-    const QList<Variant> before{Variant::null(), Variant(QString()), Variant("x"), Variant(QString(300, u'z')),
+    // The first text nearly fills a block of the store, so that the texts
+    // set after it start a new one; the text longer than a block is kept
+    // apart.
+    const QList<Variant> before{Variant(QString(65530, u'v')),
+                                Variant::null(),
+                                Variant(QString()),
+                                Variant("x"),
+                                Variant(QString(12, u'y')),
+                                Variant(QString(300, u'z')),
+                                Variant(QString(70000, u'w')),
                                 Variant(QStringLiteral("è"))};
-    RowStore store(std::vector<int>{kl::dbType::Text});
     for (const QString& text : texts) {
+        RowStore store(std::vector<int>{kl::dbType::Text});
         const QByteArray utf8 = text.toUtf8();
         sqlite3_bind_text(st, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
