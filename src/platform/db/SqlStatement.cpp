@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include <limits>
 #include <utility>
@@ -104,10 +106,26 @@ bool isAscii(QStringView s) {
 // never below 0x80).
 qsizetype asciiHeld(const QByteArray& bytes, QStringView s) {
     if (bytes.size() != s.size()) return 0;
-    const auto first = std::mismatch(s.begin(), s.end(), bytes.cbegin(), [](QChar c, char b) {
-                           return c.unicode() == uchar(b) && uchar(b) < 0x80;
-                       }).first;
-    return first - s.begin();
+    const char16_t* units = s.utf16();
+    const char* held = bytes.constData();
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four at a time while they agree: the four bytes, widened to the
+        // units they stand for, equal the four units.
+        for (; i + 4 <= n; i += 4) {
+            quint32 four = 0;
+            std::memcpy(&four, held + i, sizeof four);
+            quint64 wide = four;
+            wide = (wide | (wide << 16)) & 0x0000FFFF0000FFFFull;
+            wide = (wide | (wide << 8)) & 0x00FF00FF00FF00FFull;
+            quint64 same = 0;
+            std::memcpy(&same, units + i, sizeof same);
+            if (wide != same || (four & 0x80808080u) != 0) break;
+        }
+    }
+    while (i < n && units[i] == uchar(held[i]) && uchar(held[i]) < 0x80) ++i;
+    return i;
 }
 
 }  // namespace

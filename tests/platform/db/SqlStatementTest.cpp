@@ -204,6 +204,22 @@ TEST(SqlStatement, TextsBoundAgainStoreWhatFreshBindingsStore) {
         {ByAscii, text(u"abc")},
         {ByVariant, text(u"  ")},
         {ByText, text(u"  ")},
+        // Held texts are compared four characters at a time: texts of the
+        // same length that differ in each group, in the tail, in a unit
+        // whose low byte is the byte held, or in bytes held beyond ASCII.
+        {ByVariant, text(u"abcdefghi")},
+        {ByVariant, text(u"abcdefghi")},
+        {ByVariant, text(u"abcdefghj")},
+        {ByVariant, text(u"abcdXfghj")},
+        {ByVariant, text(u"abcdXfgYj")},
+        {ByText, text(u"Zbcd")},
+        {ByText, text(u"Zbcd")},
+        {ByText, text(u"\u015abcd")},
+        {ByText, text(u"Zbcd")},
+        {ByVariant, text(u"\u00e9\u00e9")},
+        {ByVariant, text(u"\u00c3\u00a9\u00c3\u00a9")},
+        {ByVariant, text(u"abcdefgh")},
+        {ByVariant, text(u"abcdefgH")},
         {ByVariant, Variant::null()},
     };
     const QString sql = QStringLiteral("SELECT typeof(?1) || ':' || hex(?1)");
