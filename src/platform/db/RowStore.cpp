@@ -46,26 +46,28 @@ bool rowTextIsAscii(const char* p, size_t n) {
     return (any & 0x80) == 0;
 }
 
+// Four UTF-16 units (a little-endian word) narrowed to their low bytes;
+// returns the word, whose units are ASCII when no bit above 0x7F is set.
+Q_ALWAYS_INLINE quint64 narrowFour(const char16_t* units, char* out) {
+    quint64 w = 0;
+    std::memcpy(&w, units, sizeof w);
+    quint64 packed = (w | (w >> 8)) & 0x0000FFFF0000FFFFull;
+    const quint32 bytes = quint32(packed | (packed >> 16));
+    std::memcpy(out, &bytes, sizeof bytes);
+    return w;
+}
+
 // Narrows a text's characters into `out` (room for all of them) and says
 // whether they were all ASCII: `out` then holds the text's UTF-8, and is
 // of no use otherwise. On a little-endian machine four characters go at a
-// time, the last four overlapping those before: a group is ASCII when no
-// unit has a bit above 0x7F, and its bytes are the low bytes of its units.
+// time, the last four overlapping those before.
 Q_ALWAYS_INLINE bool narrowAscii(const char16_t* units, size_t n, char* out) {
     if constexpr (std::endian::native == std::endian::little) {
         if (n >= 4) {
             constexpr quint64 kBeyondAscii = 0xFF80FF80FF80FF80ull;
             quint64 any = 0;
-            const auto four = [&](size_t i) {
-                quint64 w = 0;
-                std::memcpy(&w, units + i, sizeof w);
-                any |= w;
-                w = (w | (w >> 8)) & 0x0000FFFF0000FFFFull;
-                const quint32 bytes = quint32(w | (w >> 16));
-                std::memcpy(out + i, &bytes, sizeof bytes);
-            };
-            for (size_t i = 0; i + 4 < n; i += 4) four(i);
-            four(n - 4);
+            for (size_t i = 0; i + 4 < n; i += 4) any |= narrowFour(units + i, out + i);
+            any |= narrowFour(units + n - 4, out + n - 4);
             return (any & kBeyondAscii) == 0;
         }
     }
