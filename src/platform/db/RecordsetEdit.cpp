@@ -189,6 +189,19 @@ void bindKey(const RecordsetState& s, db::SqlStatement& st, int first, const RsS
 // read narrowed to a float, which a stored double need not equal.
 bool comparable(const db::RsColumn& column) { return column.type != dbType::Single; }
 
+// The source's columns that the edit changed, in their order. Written
+// through the list's storage: an append per column is a call of Qt's own.
+void changedOf(const RecordsetState& s, const RsSource& source, QList<int>& changed) {
+    changed.clear();  // no longer shared with an update statement's list
+    changed.resize(source.columns.size());
+    int* out = changed.data();
+    qsizetype count = 0;
+    for (const int c : source.columns) {
+        if (s.changed[c]) out[count++] = c;
+    }
+    changed.resize(count);
+}
+
 void updateRow(RecordsetState& s) {
     db::RsRow& row = s.rows[s.pos];
     // A row of several tables is written whole or not at all: a conflict
@@ -202,10 +215,7 @@ void updateRow(RecordsetState& s) {
     if (written > 1) insieme.emplace(*s.core);
     for (auto& source : s.sources) {
         QList<int>& changed = s.changedColumns;
-        changed.clear();
-        for (const int c : std::as_const(source.columns)) {
-            if (s.changed[c]) changed << c;
-        }
+        changedOf(s, source, changed);
         if (changed.isEmpty()) continue;
         checkRules(s, source, changed);
         auto it = std::find_if(source.updates.begin(), source.updates.end(),
