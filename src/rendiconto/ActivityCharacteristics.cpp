@@ -18,11 +18,22 @@ namespace {
 
 using rendiconto::Campi;
 
+// The ASCII digits of `testo` from `da` up to a character that is not one,
+// at most `massimo` of them; -1 when there is none or more follow.
+int cifre(QStringView testo, qsizetype& da, int massimo) {
+    int valore = 0, lette = 0;
+    while (da < testo.size() && testo[da] >= u'0' && testo[da] <= u'9') {
+        if (++lette > massimo) return -1;
+        valore = valore * 10 + (testo[da++].unicode() - u'0');
+    }
+    return lette == 0 ? -1 : valore;
+}
+
 // A date the service writes day/month/year; an empty field is no date.
 kl::Variant dataGiornoMeseAnno(const QString& campo) {
     const QString testo = campo.trimmed();
     if (testo.isEmpty()) return kl::Variant::null();
-    const QDate data = QDate::fromString(testo, QStringLiteral("d/M/yyyy"));
+    const QDate data = dataDaGiornoMeseAnno(testo);
     if (!data.isValid()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("AggVerbali"));
     return kl::Variant(data);
 }
@@ -95,6 +106,28 @@ bool carica(ContestoCaricamentoRend& contesto, const QString& nome, const rendic
 }
 
 }  // namespace
+
+QDate dataDaGiornoMeseAnno(const QString& testo) {
+    // The service writes its dates as one or two digits of day and month and
+    // four of year: those are read directly, as the general parse costs more
+    // than the rest of a line. Anything else, and a day the calendar lacks,
+    // goes to the general parse, which has the last word on what is a date.
+    qsizetype i = 0;
+    const int giorno = cifre(testo, i, 2);
+    if (giorno >= 0 && i < testo.size() && testo[i] == u'/') {
+        ++i;
+        const int mese = cifre(testo, i, 2);
+        if (mese >= 0 && i < testo.size() && testo[i] == u'/') {
+            const qsizetype inizioAnno = ++i;
+            const int anno = cifre(testo, i, 4);
+            if (anno >= 0 && i == testo.size() && i - inizioAnno == 4) {
+                const QDate data(anno, mese, giorno);
+                if (data.isValid()) return data;
+            }
+        }
+    }
+    return QDate::fromString(testo, QStringLiteral("d/M/yyyy"));
+}
 
 bool AggCaratteristiche(ContestoCaricamentoRend& contesto, const QString& percorso, const QString& tabella) {
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class ContestoCaricamentoRend;
+
+// A date written day/month/year ("d/M/yyyy", as QDate::fromString reads it);
+// an invalid date when the text is none.
+QDate dataDaGiornoMeseAnno(const QString& testo);
 
 // The activity characteristics of the final-report load: the file `percorso`
 // (full path, the program folder's "caratteristiche.txt") into `tabella`

@@ -92,4 +92,62 @@ TEST_F(CharacteristicsTest, InspectionReportsInsertedAndOverwritten) {
     }
 }
 
+// The direct reading of the report date gives what the general parse gives,
+// on every day and month around the calendar's limits and on malformed text.
+TEST(InspectionReportDate, DirectReadingMatchesTheGeneralParse) {
+    QStringList texts{"",
+                      " ",
+                      "1/1/24",
+                      "1/1/02024",
+                      "001/1/2024",
+                      "1/001/2024",
+                      " 1/1/2024",
+                      "1/1/2024 ",
+                      "1-1-2024",
+                      "1.1.2024",
+                      "+1/1/2024",
+                      "1/+1/2024",
+                      "1/1/+2024",
+                      "1/1/-2024",
+                      "-1/1/2024",
+                      "1//2024",
+                      "1/1/",
+                      "/1/2024",
+                      "1/1",
+                      "1/1/2024/",
+                      "a/b/cccc",
+                      "1/1/20x4",
+                      "1 /1/2024",
+                      "1/ 1/2024",
+                      "1/1/ 2024",
+                      "29/2/2023",
+                      "29/2/2024",
+                      "29/2/1900",
+                      "29/2/2000",
+                      "31/4/2024",
+                      "31/12/9999",
+                      "1/1/0000",
+                      "1/1/0001",
+                      "0/0/0000",
+                      "99/99/9999",
+                      "1/1/10000",
+                      "\u0661/\u0661/\u0662\u0660\u0662\u0664",
+                      "\uff11/\uff11/\uff12\uff10\uff12\uff14",
+                      "1/1/2024\u00a0",
+                      "\u00e81/1/2024"};
+    for (const char* anno : {"0001", "1582", "1900", "1999", "2000", "2023", "2024", "9999"}) {
+        for (int giorno = 0; giorno <= 32; ++giorno) {
+            for (int mese = 0; mese <= 13; ++mese) {
+                texts
+                    << QStringLiteral("%1/%2/%3").arg(giorno).arg(mese).arg(anno)
+                    << QStringLiteral("%1/%2/%3").arg(giorno, 2, 10, QChar('0')).arg(mese, 2, 10, QChar('0')).arg(anno);
+            }
+        }
+    }
+    for (const QString& text : texts) {
+        EXPECT_EQ(dataDaGiornoMeseAnno(text), QDate::fromString(text, QStringLiteral("d/M/yyyy")))
+            << text.toStdString();
+    }
+}
+
 }  // namespace

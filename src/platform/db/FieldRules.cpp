@@ -52,7 +52,9 @@ struct FieldRules::Table {
     // slots of an open-addressed table (-1 empty), found without folding
     // and without QHash's hashing of a whole QString.
     std::vector<int> byDefinedName;
-    std::vector<BareName> bareUse;  // per field: where its name may stand without brackets
+    // Per field: where its name may stand without brackets, asked only of
+    // the names the simple writes use (empty until then).
+    mutable std::vector<std::optional<BareName>> bareUse;
     bool anyRuled = false;
     // The last table name written without brackets in a simple write, and
     // whether it is a reserved word.
@@ -541,7 +543,6 @@ const FieldRules::Table& FieldRules::tableOf(const TableInfo& info) {
         table->defaults << defaultValue;
         table->quotedNames << quoteName(fi.name);
         table->names << fi.name;
-        table->bareUse.push_back(bareNameUse(fi.name));
         table->anyRuled = table->anyRuled || ruled;
         fields_.push_back(std::move(f));
     }
@@ -575,7 +576,10 @@ int FieldRules::fieldPosition(const TableInfo& info, QStringView name, BareName 
     const int i = table.fieldIndex(name);
     if (i < 0 || use == BareName::Refused) return i;
     // Letter case aside, the name written is the field's own.
-    return int(table.bareUse[size_t(i)]) >= int(use) ? i : -1;
+    if (table.bareUse.empty()) table.bareUse.resize(table.names.size());
+    auto& known = table.bareUse[size_t(i)];
+    if (!known) known = bareNameUse(table.names[i]);
+    return int(*known) >= int(use) ? i : -1;
 }
 
 bool FieldRules::literalsStand(const TableInfo& info, const SimpleWrite& write, std::span<const int> positions) {

@@ -73,6 +73,16 @@ QString SchemaEditor::defaultSql(const FieldInfo& field) const {
     if (!formula) {
         if (const auto n = parseNumberText(expr)) return QString::number(*n, 'g', 17);
     }
+    // The constants most fields default to, as the translation writes them:
+    // translating and proving them again for every table costs more than
+    // the rest of reading the table's rules.
+    if (word == QLatin1String("false")) return QStringLiteral("0");
+    if (word == QLatin1String("true")) return QStringLiteral("-1");
+    if (word == QLatin1String("\"\"") || word == QLatin1String("''")) return QStringLiteral("''");
+    return translatedDefault(expr);
+}
+
+QString SchemaEditor::translatedDefault(const QString& expr) const {
     try {
         JetSchema schema(core_);
         const QString sql = jet::translateExpression(expr, schema);

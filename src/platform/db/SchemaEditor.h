@@ -60,6 +60,9 @@ public:
     // none or it is not a constant the file can hold. A bare word given to a
     // text field is that text, as the engine reads it.
     QString defaultSql(const FieldInfo& field) const;
+    // The general reading of a default's expression (without its "="): its
+    // translation, when SQLite takes that as a constant; else empty.
+    QString translatedDefault(const QString& expr) const;
 
 private:
     void validate(const TableInfo& table, const Catalog& catalog, qint64 ignoreId,

@@ -3,6 +3,7 @@
 #include "platform/db/CatalogStore.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/JetSchema.h"
+#include "platform/db/SchemaEditor.h"
 #include "platform/db/SchemaSql.h"
 
 using namespace kltest;
@@ -292,6 +293,33 @@ TEST_F(DbTest, WhatTheTranslatorIsToldFollowsTheCatalogue) {
     auto td = db->tableDefs()["Altra"];
     td->setName("Nuova");
     EXPECT_EQ(askedOf(kept), askedOf(kl::db::JetSchema(*core))) << "renamed";
+}
+
+// The constants read without the translator are read as it reads them, in
+// any letter case, as a formula or not, and for fields of every kind that
+// does not take a bare word as its text.
+TEST_F(DbTest, DefaultConstantsReadAsTheTranslatorReadsThem) {
+    auto db = createDb();
+    makeCorsi(*db);
+    const kl::db::SchemaEditor editor(*db->core());
+    const char* const expressions[] = {"False", "false",    "FALSE",       "True", "TRUE",  "tRuE",  "\"\"",
+                                       "''",    " False ",  "\"\"\"\"",    "''''", "\"x\"", "'x'",   "Falsey",
+                                       "True1", "Not True", "\"\" & \"\"", "\"",   "'",     "Campo", "Null"};
+    for (const int type : {kl::dbType::Boolean, kl::dbType::Long, kl::dbType::Double, kl::dbType::Date,
+                           kl::dbType::Text, kl::dbType::Memo}) {
+        for (const char* expression : expressions) {
+            for (const bool formula : {false, true}) {
+                // A bare word given to a text field is that text.
+                if (!formula && (type == kl::dbType::Text || type == kl::dbType::Memo)) continue;
+                kl::db::FieldInfo field;
+                field.name = "Campo";
+                field.type = type;
+                field.defaultValue = (formula ? "=" : "") + QString::fromUtf8(expression);
+                EXPECT_EQ(editor.defaultSql(field), editor.translatedDefault(QString::fromUtf8(expression).trimmed()))
+                    << type << " " << field.defaultValue.toStdString();
+            }
+        }
+    }
 }
 
 // Names are alike as Qt's comparison ignoring letter case finds them, for
