@@ -1,6 +1,13 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 set(KL_WARNINGS -Wall -Wextra)
+# The test command builds with it, so a new warning fails the build there;
+# the run command leaves it off, so a newer compiler's new warnings do not
+# keep a user from starting the program.
+option(KL_WERROR "Fail the build on a warning in the project's own code" OFF)
+if(KL_WERROR)
+  list(APPEND KL_WARNINGS -Werror)
+endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/KlWidgetsRule.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/KlLayersRule.cmake")
@@ -95,6 +102,12 @@ endfunction()
 option(KL_PCH "Precompile the Qt, standard-library and test-framework headers" ON)
 option(KL_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 set(KL_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+# In a unity batch every source is an included file, and GCC then warns of
+# each class built on a type of the file's anonymous namespace (a test
+# fixture and its TEST_F cases): code that draws no warning compiled alone.
+if(KL_UNITY_BUILD)
+  list(APPEND KL_WARNINGS -Wno-subobject-linkage)
+endif()
 
 # The precompiled headers come in three kinds, each compiled once by a host
 # target and reused by every target of its kind: logic code sees only QtCore,
@@ -234,7 +247,10 @@ function(_kl_apply_kinds)
     if(_kind STREQUAL "test")
       target_compile_options(${_t} PRIVATE ${KL_TEST_COMPILE_OPTIONS})
     endif()
-    if(KL_PCH)
+    # A target compiled with other Qt definitions could not use the shared
+    # headers: the compiler would skip them, with a warning.
+    get_target_property(_defs ${_t} COMPILE_DEFINITIONS)
+    if(KL_PCH AND NOT "QT_USE_QSTRINGBUILDER" IN_LIST _defs)
       _kl_pch_host(${_kind})
       target_precompile_headers(${_t} REUSE_FROM kl_pch_${_kind})
     endif()

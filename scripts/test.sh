@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Line tables are all the debug information a failing test's backtrace
 # needs; full information costs a quarter more build time.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKL_DEBUG_INFO=lines
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKL_DEBUG_INFO=lines -DKL_WERROR=ON
 cmake --build build -j "$(nproc)"
 cd build
 set +e

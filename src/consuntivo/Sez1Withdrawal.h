@@ -17,10 +17,10 @@ struct RitiroCorso {
     // The suppression cause (the chosen item: its code is the first three
     // characters) and date, for an activity that may be reported; none
     // leaves both as they are.
-    std::optional<QString> causale;
-    kl::Variant dataSoppressione;
+    std::optional<QString> causale{};
+    kl::Variant dataSoppressione{};
     // The declared figures emptied (Null).
-    QStringList campiDichiarati;
+    QStringList campiDichiarati{};
 };
 
 // Writes the withdrawal on the course row being edited (`rs`, in its edit

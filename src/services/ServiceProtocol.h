@@ -142,7 +142,7 @@ enum class InterruttoreTest {
 };
 
 struct ServizioCentrale {
-    QString chiave;  // the INI key, "VERSIONE", "DATASISTEMA" ...
+    QString chiave{};  // the INI key, "VERSIONE", "DATASISTEMA" ...
     TipoServizio tipo = TipoServizio::Diretto;
     InterruttoreTest test = InterruttoreTest::Nessuno;
     bool identita = false;  // the query ends with "&brina_id=" and the identity
@@ -152,7 +152,7 @@ struct ServizioCentrale {
     // A service whose test databases ("A", "B", "C") are reached otherwise
     // than its production: the key of the test twin (without "test") and
     // the way it is posted. Empty key: `chiave`, posted as `tipo`.
-    QString chiaveTest;
+    QString chiaveTest{};
     TipoServizio tipoTest = TipoServizio::Ponte;
     // The test-database choice's empty answer (its Cancel) stops the call
     // (the destination not ready, nothing more said) instead of asking

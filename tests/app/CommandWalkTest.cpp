@@ -53,10 +53,6 @@ struct Row {
 Row opens(const char* window, const char* control, const char* shows, const char* answer = nullptr) {
     return {window, control, shows, nullptr, Does::Clicks, answer};
 }
-Row off(const char* window, const char* control, const char* reason) { return {window, control, "", reason}; }
-Row refuses(const char* window, const char* control, const char* shows, const char* reason) {
-    return {window, control, shows, reason};
-}
 Row enters(const char* window, const char* control, const char* into, const char* answer = nullptr) {
     return {window, control, into, nullptr, Does::Enters, answer};
 }

@@ -15,12 +15,14 @@ protected:
                                         {"", "N"},        {"RITIRATO", "N"},
                                         {"IDONEO", "S"}};
         int n = 0;
-        for (const auto& esito : esiti)
+        for (const auto& esito : esiti) {
+            const int i = n++;
             sql(QStringLiteral("INSERT INTO AllieviIscrizioni (IdAttivita, CodFiscale, EsitoFinale, Ammesso) VALUES "
                                "(%1, 'X%2', '%3', '%4')")
-                    .arg(n % 2 ? 1001 : 9999)
-                    .arg(n++)
+                    .arg(i % 2 ? 1001 : 9999)
+                    .arg(i)
                     .arg(QLatin1String(esito[0]), QLatin1String(esito[1])));
+        }
     }
     QStringList ammessi() {
         return rows(

@@ -74,9 +74,9 @@ TEST_F(TraineeTeacherChecksTest, CoursesExaminedByStructureAndDirective) {
         EXPECT_EQ(AnomaliaCorsiSenzaAllievi(), c.reported ? kSenzaAllievi + line : QString()) << label.toStdString();
         // The other directives' teacher step keeps the full filter, which
         // names the directive of the rows (60).
-        if (c.codDiret != 5)
+        if (c.codDiret != 5) {
             EXPECT_EQ(AnomaliaCorsiSenzaDocenti(), c.reported ? kSenzaDocenti + line : QString())
-                << label.toStdString();
+                << label.toStdString(); }
         g_CodDiret = codDiret;
         undo.rollback();
     }

@@ -47,10 +47,10 @@ TEST_F(DossierLoadDriverTest, AWholeDownloadIsCommittedAndFiledAway) {
 
 TEST_F(DossierLoadDriverTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
     struct Case {
-        const char* what;
-        std::function<void()> guasto;
-        QString errore;          // the failure text ending the message
-        QString primoMessaggio;  // the work-table load's own message, when it fails
+        const char* what{};
+        std::function<void()> guasto{};
+        QString errore{};  // the failure text ending the message
+        QString primoMessaggio{};  // the work-table load's own message, when it fails
     };
     const QList<Case> cases{
         {"1 empty operator file", [this] { downloadRaw("kl_oper.txt", {}); },

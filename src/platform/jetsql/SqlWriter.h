@@ -65,17 +65,17 @@ public:
 private:
     enum class Context { Value, Condition };
     struct CoreOut {
-        QString sql;  // without ORDER BY / LIMIT
-        QStringList columns;
-        QStringList types;
+        QString sql{};  // without ORDER BY / LIMIT
+        QStringList columns{};
+        QStringList types{};
         bool columnsKnown = true;
-        Scope scope;
-        std::optional<qint64> top;
+        Scope scope{};
+        std::optional<qint64> top{};
         bool topPercent = false;
         bool distinct = false;
         // sql = select + from: "SELECT [DISTINCT] list" and " FROM ... HAVING ..."
-        QString select;
-        QString from;
+        QString select{};
+        QString from{};
     };
     // One output column of a SELECT list item as it is being named.
     struct OutColumn {

@@ -38,7 +38,7 @@ struct ModelloSez1 {
     std::function<void(R1PageState&, TitoliSez1)> titoliColonne = {};
     std::function<void(R1PageState&, double)> titoliAllievi = {};
     // The end of each sheet; none: SaltoPagina with rigaAFinePagina.
-    std::function<void(R1PageState&)> fineFoglio;
+    std::function<void(R1PageState&)> fineFoglio{};
     // A row whose y / 56.7 reaches this goes to a new sheet.
     double decimiFondo = 250;
     // After column titles without their "Durata" row the rows print in

@@ -112,7 +112,7 @@ struct OpzioniElencoSez5 {
     bool barraTelefono = false;
     // Who is asked on a page that a change of activity or group, or the end
     // of the list, closes before it is full; by default as `domanda`.
-    std::optional<DomandaStampa> domandaPaginaNonPiena;
+    std::optional<DomandaStampa> domandaPaginaNonPiena{};
 };
 
 // An amount as the lists print it: Format with `formato`, padded on its left

@@ -45,15 +45,15 @@ PaginaSez1 paginaSez1P(StatoStampaR1P& stato, std::function<void(const R1PageSta
 // A row of Corsi as the pages read it.
 struct CorsoSez1P {
     qint32 id = 0;
-    kl::Variant progrAccorp;
-    kl::Variant rendOreTeoria, rendOrePratica, rendOreStage;
-    kl::Variant riconOreTeoria, riconOrePratica, riconOreStage;
-    kl::Variant rendAllM, rendAllF, riconAllM, riconAllF;
-    kl::Variant rendVA, riconVA, certificato;
+    kl::Variant progrAccorp{};
+    kl::Variant rendOreTeoria{}, rendOrePratica{}, rendOreStage{};
+    kl::Variant riconOreTeoria{}, riconOrePratica{}, riconOreStage{};
+    kl::Variant rendAllM{}, rendAllF{}, riconAllM{}, riconAllF{};
+    kl::Variant rendVA{}, riconVA{}, certificato{};
     // The planned hours (theory, practice, placement) when they are not the
     // row's own (a project sums them over its parts); none: read from Corsi
     // by id.
-    std::optional<std::array<kl::Variant, 3>> orePreviste;
+    std::optional<std::array<kl::Variant, 3>> orePreviste{};
     // A project ("P") among the rows of a project-structured directive: its
     // hours and trainees print "---".
     bool progetto = false;

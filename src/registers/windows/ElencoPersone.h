@@ -24,18 +24,18 @@ class ElencoPersone : public kl::Window {
     Q_OBJECT
 protected:
     struct Opzioni {
-        QString titolo;
+        QString titolo{};
         int aiuto = 0;
-        QString sorgente;        // the rows: CodFiscale, Cognome, Nome
-        QString nessunoTrovato;  // when no surname matches
-        QString selezionare;     // "Conferma" without a current row
+        QString sorgente{};  // the rows: CodFiscale, Cognome, Nome
+        QString nessunoTrovato{};  // when no surname matches
+        QString selezionare{};  // "Conferma" without a current row
         // The column that identifies a person, which the list opens on and
         // hands back, and the global it travels in; without one, the tax
         // code (column 0) with the names, in g_PersonaScelta.
         int chiave = 0;
         QString* scelta = nullptr;
         // The columns' widths in twips, and a column kept hidden (-1: none).
-        QList<int> larghezze;
+        QList<int> larghezze{};
         int nascosta = -1;
     };
 

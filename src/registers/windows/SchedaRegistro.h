@@ -41,35 +41,35 @@ public:
 
 protected:
     struct Opzioni {
-        QString tabella;            // "AllieviAnagrafica"
-        QString sorgente;           // the register in its order
-        QString tabellaIscrizioni;  // "AllieviIscrizioni"
+        QString tabella{};  // "AllieviAnagrafica"
+        QString sorgente{};  // the register in its order
+        QString tabellaIscrizioni{};  // "AllieviIscrizioni"
         int aiuto = 0;
-        QString nomeSalva;  // the store's name in its error message
-        QString nessuno;    // the empty-register question
-        QString titoloNessunoApertura;
-        QString titoloNessunoCancellazione;
-        QString domandaCancellazione;
-        QString titoloDomandaCancellazione;
-        QString rifiutoCancellazione;  // an enrolled person
-        QString titoloRifiutoCancellazione;
-        QString inserito;  // after a successful insert
-        QString titoloInserito;
-        QString rifiutoModifica;  // the save of an enrolled person
-        QString titoloGestione;
+        QString nomeSalva{};  // the store's name in its error message
+        QString nessuno{};  // the empty-register question
+        QString titoloNessunoApertura{};
+        QString titoloNessunoCancellazione{};
+        QString domandaCancellazione{};
+        QString titoloDomandaCancellazione{};
+        QString rifiutoCancellazione{};  // an enrolled person
+        QString titoloRifiutoCancellazione{};
+        QString inserito{};  // after a successful insert
+        QString titoloInserito{};
+        QString rifiutoModifica{};  // the save of an enrolled person
+        QString titoloGestione{};
         // The move guard's refusal for an enrolled person, from the stored
         // surname and name; without it the guard drops the edits silently.
-        std::function<QString(const QString& cognome, const QString& nome)> rifiutoSpostamento;
+        std::function<QString(const QString& cognome, const QString& nome)> rifiutoSpostamento{};
         // Shows the register's search list modally (g_PersonaScelta set).
-        std::function<void()> mostraElenco;
+        std::function<void()> mostraElenco{};
         // The column that identifies a person: the rows are found again,
         // chosen in the list and deleted by it.
         QString chiave = QStringLiteral("CodFiscale");
         // Whether the person with that key may not be changed, and whether
         // it may not be deleted; without them, a person enrolled in
         // tabellaIscrizioni may be neither.
-        std::function<bool(const QString& chiave)> bloccato;
-        std::function<bool(const QString& chiave)> associato;
+        std::function<bool(const QString& chiave)> bloccato{};
+        std::function<bool(const QString& chiave)> associato{};
         // When given, the save of a person who may not be changed asks this
         // (Yes and No, no icon) and stores on Yes, in place of the refusal.
         QString domandaModificaIscritto{};

@@ -28,9 +28,9 @@ protected:
     }
 
     struct Ricevuta {
-        QString progr;
-        int tipo;
-        bool pagata;
+        QString progr{};
+        int tipo{};
+        bool pagata{};
     };
     struct Quota {
         QString progr;

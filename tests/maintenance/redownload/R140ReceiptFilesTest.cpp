@@ -15,16 +15,16 @@ using kl::test::fixture::kCorso;
 // the taxable amount), and the credit-note reference when given.
 struct Ricevuta {
     QString operatore = "417";
-    QString centrale;
+    QString centrale{};
     QString tipo = "1";
-    QString fattura;
+    QString fattura{};
     QString descrizione = "Acquisto";
     QString data = "15/03/2009";
     QString riferimento = "Fornitore";
     QString codFisc = "RSSMRA";
-    QString quietanza;
+    QString quietanza{};
     QString totale = "10.00";
-    QString accFattura, accData, accCodFisc;
+    QString accFattura{}, accData{}, accCodFisc{};
 };
 QString riga(const Ricevuta& r) {
     return recordScarico({{2, "A"},           {3, r.operatore}, {4, r.centrale},    {5, r.tipo},     {6, r.fattura},

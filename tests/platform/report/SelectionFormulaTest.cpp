@@ -83,7 +83,7 @@ TEST(SelectionFormula, TranslatesToConditionWithBoundValues) {
 }
 
 TEST(SelectionFormula, FormulaTextIsOneLiteralWhateverTheValue) {
-    for (const QString value : {QString(), QStringLiteral("2009/1234"), QStringLiteral("O'Brien"),
+    for (const QString& value : {QString(), QStringLiteral("2009/1234"), QStringLiteral("O'Brien"),
                                 QStringLiteral("x' or '1'='1"), QStringLiteral("''"), QStringLiteral("a\"b")}) {
         SCOPED_TRACE(value.toStdString());
         const auto result =

@@ -364,7 +364,7 @@ TEST_F(Sez1AttivitaIILunga, ALongActivityBreaksBeforeTheFoot) {
     EXPECT_TRUE(prima.contains("Progr.  19"));
     EXPECT_FALSE(prima.contains("Progr.  20"));
     for (const kl::TextItem& t : device->endedJobs().at(0).pages.at(0).texts()) {
-        if (t.text.startsWith("Progr.")) EXPECT_LT(t.position.y(), 195 * 56.7) << t.text.toStdString();
+        if (t.text.startsWith("Progr.")) { EXPECT_LT(t.position.y(), 195 * 56.7) << t.text.toStdString(); }
     }
     const QStringList seconda = jobTexts(1);
     EXPECT_TRUE(seconda.contains("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE"));

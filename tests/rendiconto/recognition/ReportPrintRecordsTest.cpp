@@ -85,7 +85,7 @@ TEST_F(ReportPrintRecordsTest, TheCheckDataNeedTheirRequiredFieldsAndAClosedReco
             EXPECT_EQ(testi(dati), (QStringList{"20/05/2010", "20/05/2010", "25", "18", "", "", "", "", ""}));
         else
             EXPECT_EQ(testi(dati), QStringList(9, "x"));  // left untouched
-        if (!k.esito && !k.messaggio.isEmpty()) EXPECT_TRUE(f.risposta.isEmpty());
+        if (!k.esito && !k.messaggio.isEmpty()) { EXPECT_TRUE(f.risposta.isEmpty()); }
     }
 }
 

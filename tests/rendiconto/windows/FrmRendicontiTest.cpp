@@ -191,7 +191,7 @@ TEST_F(FrmRendicontiTest, TheProvinceBoxShowsOnlyAProvinceOtherThanTheRegion) {
         apri();
         for (const char* nome : {"Shape4", "Label1", "lblProvPratica"})
             EXPECT_EQ(c(nome)->isVisible(), p.visibile) << nome;
-        if (p.visibile) EXPECT_EQ(c<QLabel>("lblProvPratica")->text(), "TO");
+        if (p.visibile) { EXPECT_EQ(c<QLabel>("lblProvPratica")->text(), "TO"); }
         FrmRendiconti::instance().unload();
     }
 }
@@ -611,7 +611,6 @@ TEST_F(FrmRendicontiTest, ACleanUpThatEmptiesTheDossierClosesTheWindow) {
 TEST_F(FrmRendicontiTest, TheSecondRevisionCommandOpensItsPrintWindow) {
     apri();
     EXPECT_TRUE(c("lblStIIR1")->isEnabled());
-    bool aperta = false;
 
     // A window shown modally would hold the click: these return at once.
     dialogs.expectMessage(kDomandaIIRevisione).withTitle("Stampa modello R1 seconda Revisione").answer(kl::Answer::No);

@@ -17,8 +17,6 @@ struct RowCase {
     int error;  // 0: accepted
 };
 
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.label; }
-
 #define AZ_COLS                                                                                             \
     "INSERT INTO AziendeCorsi (IdAttivita, NumPratica, AnnGest, AzIpAddress, AzCodice, AzGruppoOperatore, " \
     "AzCodOperatore, AzCompSubCodice, StatoAvanzamento, AzDenominazione, ContribPubblico) VALUES "

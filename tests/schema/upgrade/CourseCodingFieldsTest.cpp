@@ -47,10 +47,10 @@ TEST_F(CourseCodingFieldsTest, CodesBecomeTenCharactersWithKeysAndRelationsRebui
     AggiornaCodiciAsseMisuraAzione();
 
     const QString text10 = " type 10 size 10 req 0 zl 1 def []";
-    for (const QString& f : {"CodAsse", "CodMisura", "CodAzione"}) EXPECT_EQ(field("Corsi", f), f + text10);
+    for (const QString& f : QStringList{"CodAsse", "CodMisura", "CodAzione"}) EXPECT_EQ(field("Corsi", f), f + text10);
     EXPECT_EQ(field("Asse", "CodAsse"), "CodAsse" + text10);
-    for (const QString& f : {"CodAsse", "CodMisura"}) EXPECT_EQ(field("Misura", f), f + text10);
-    for (const QString& f : {"CodAsse", "CodMisura", "CodAzione"}) EXPECT_EQ(field("Azione", f), f + text10);
+    for (const QString& f : QStringList{"CodAsse", "CodMisura"}) EXPECT_EQ(field("Misura", f), f + text10);
+    for (const QString& f : QStringList{"CodAsse", "CodMisura", "CodAzione"}) EXPECT_EQ(field("Azione", f), f + text10);
     EXPECT_EQ(columns("Corsi"), corsiColumns) << "each field keeps its place";
     EXPECT_EQ(rows("SELECT IdAttivita, CodAsse, CodMisura, CodAzione FROM Corsi ORDER BY IdAttivita"), codes);
     EXPECT_EQ(rows("SELECT * FROM Azione"), azioni);

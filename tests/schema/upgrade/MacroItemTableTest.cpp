@@ -51,7 +51,7 @@ TEST_F(MacroItemTableTest, AMissingTableIsCreatedEmptyThenLeftAlone) {
 }
 
 TEST_F(MacroItemTableTest, AnOlderTableIsDroppedWithItsRows) {
-    for (const QString& codDiret : {"CodDirettiva", "coddiret"}) {
+    for (const QString& codDiret : QStringList{"CodDirettiva", "coddiret"}) {
         SCOPED_TRACE(codDiret.toStdString());
         if (db().tableDefs().contains("CdC_Ms")) db().tableDefs().remove("CdC_Ms");
         sql("CREATE TABLE CdC_Ms (" + codDiret + " BYTE, Cod_Gruppo BYTE, Cod_Spesa BYTE)");

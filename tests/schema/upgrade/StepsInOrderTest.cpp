@@ -40,7 +40,7 @@ TEST_F(StepsInOrderTest, ASecondStartChangesNothing) {
     EXPECT_NE(upgraded, installed);
     // The stored queries the steps rewrote still open on the new structure.
     for (const QString& q :
-         {"Qry_Spese_Sostenute", "Qry_Stampa2C", "Qry_Corsi_Spese_Approvate", "QuerySituazioneCorsi"})
+         QStringList{"Qry_Spese_Sostenute", "Qry_Stampa2C", "Qry_Corsi_Spese_Approvate", "QuerySituazioneCorsi"})
         EXPECT_NO_THROW(rows("SELECT * FROM " + q)) << q.toStdString();
     EXPECT_EQ(columns("QuerySituazioneCorsi").last(), "IdAttivita");
 

@@ -124,7 +124,7 @@ TEST_F(StRendicontiVecchio, ADefinitivePrintItsReportsAndItsCopyOrNot) {
             dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
             dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
         }
-        StRendiconti& f = apri("Definitiva");
+        apri("Definitiva");
         dialogs.verify();
         const QStringList report{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StR1Sez5C_CIF"};
         const QStringList stampati = lavori();
