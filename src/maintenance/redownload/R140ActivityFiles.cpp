@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "maintenance/closing/ClosingFiles.h"
-#include "maintenance/redownload/R140DossierActivities.h"
+#include "rendiconto/DossierActivities.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
 #include "maintenance/closing/ClosingFiles.h"
-#include "maintenance/redownload/R140DossierActivities.h"
+#include "rendiconto/DossierActivities.h"
 #include "maintenance/redownload/R140RecordLoader.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Recordset.h"

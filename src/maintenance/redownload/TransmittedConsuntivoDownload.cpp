@@ -190,7 +190,8 @@ void Scarico::locale() {
     CalcolaOrePresenzaPratica(true);
     carica(CaricaFreqAziR140(c, QStringLiteral("R140_FREQ_AZI.txt"), QStringLiteral("AllieviIscrizioni")));
     carica(CaricaDocentiR140(c, QStringLiteral("R140_DOCENTI.txt"), QStringLiteral("DocentiAnagrafica")));
-    carica(CaricaDocenzeR140(c, QStringLiteral("R140_DOCENZE.txt"), QStringLiteral("DocentiCorsi")));
+    carica(CaricaDocenzeR140(c, QStringLiteral("R140_DOCENZE.txt"), QStringLiteral("DocentiCorsi"),
+                             AttivitaRicaricate::DellaPratica));
     carica(CaricaAttAziR140(c, QStringLiteral("R140_ATT_AZI.txt"), QStringLiteral("AziendeCorsi")));
     carica(CaricaConsuntiviATTR140(c, QStringLiteral("R140_SPESE_ATT.txt"), QStringLiteral("ConsuntiviAttivita")));
     carica(CaricaConsuntiviAZIR140(c, QStringLiteral("R140_SPESE_AZI.txt"), QStringLiteral("ConsuntiviAzienda")));
