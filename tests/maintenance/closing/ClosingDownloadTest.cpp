@@ -95,6 +95,14 @@ protected:
             .withButtons(kl::Buttons::YesNo)
             .answer(kl::Answer::Yes);
     }
+    // The boxes of a download that completes: the maturato recomputation
+    // runs on the reloaded item, and the fixture's closing items have no
+    // counting code, which its engine reports.
+    void fino_al_successo() {
+        dialogs.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
+        dialogs.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.")
+            .withTitle("Gestione scarico DPS99");
+    }
     // Both databases as pictures, every handle closed, then reopened.
     QString picture() {
         ChiudiConnessioneVX7310();
@@ -112,15 +120,8 @@ protected:
         return righe;
     }
 
-    // Both database files, every handle closed, then the local one
-    // reopened.
     QPair<QByteArray, QByteArray> basiDati() {
-        ChiudiConnessioneVX7310();
-        g_dbKL5500->close();
-        QPair<QByteArray, QByteArray> b{fileBytes(program.localDatabasePath()),
-                                        fileBytes(program.receiptsDatabasePath())};
-        g_dbKL5500->reopen();
-        return b;
+        return databaseFiles(program.localDatabasePath(), program.receiptsDatabasePath());
     }
 
     ClockWithHook orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
@@ -131,11 +132,7 @@ TEST_F(ClosingDownloadTest, AFullDownloadReloadsBothDatabasesAndRecordsTheClosin
     controllo();
     scarico();
     fino_alla_conferma();
-    // The maturato recomputation runs on the reloaded item: the fixture's
-    // closing items have no counting code, which its engine reports.
-    dialogs.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
-    dialogs.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.")
-        .withTitle("Gestione scarico DPS99");
+    fino_al_successo();
     ScaricaDPSChiusura(finestra, stato);
     dialogs.verify();
 
@@ -312,14 +309,8 @@ TEST_F(ClosingDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
     dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
     ScaricaDPSChiusura(finestra, stato);
     dialogs.verify();
-    ASSERT_TRUE(altra.tried());
-    EXPECT_TRUE(altra.refused());
-    altra.leave();
-    ASSERT_TRUE(stato.CopieEseguite);
-    const auto dopo = basiDati();
-    EXPECT_TRUE(dopo.first == fileBytes(stato.CopiaKL5500)) << "KL5500.mdb is its copy";
-    EXPECT_TRUE(dopo.second == fileBytes(stato.CopiaVX7310)) << "the receipts database is its copy";
-    OtherWorkstation poi(program.receiptsDatabasePath(), program.receiptsPassword());
+    expectRefusedThenBothFilesBack(altra, stato, program.localDatabasePath(), program.receiptsDatabasePath(),
+                                   program.receiptsPassword());
 }
 
 // Another workstation that tries to connect between the copy of the
@@ -332,9 +323,7 @@ TEST_F(ClosingDownloadTest, AnotherWorkstationConnectingDuringTheCopiesIsRefused
     orologio.hookAfterFile(QFileInfo(program.receiptsDatabasePath()).absolutePath(), "*-acqDPS99-VX7310-*.MDB",
                            [&] { altra.tryNow(); });
     fino_alla_conferma();
-    dialogs.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
-    dialogs.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.")
-        .withTitle("Gestione scarico DPS99");
+    fino_al_successo();
     ScaricaDPSChiusura(finestra, stato);
     dialogs.verify();
     ASSERT_TRUE(altra.tried());

@@ -4,11 +4,18 @@
 // tested against: another workstation trying to connect to the receipts
 // database at a chosen moment of the run.
 
+#include "core/Globals.h"
+#include "core/ReceiptsConnection.h"
+#include "maintenance/closing/DownloadRestore.h"
 #include "platform/base/Clock.h"
+#include "platform/db/Database.h"
 #include "support/fixtures/OtherWorkstation.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -74,6 +81,32 @@ private:
 inline QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The local and the receipts database files as they are, every handle of
+// the program on them closed first, then the local database reopened.
+inline QPair<QByteArray, QByteArray> databaseFiles(const QString& local, const QString& receipts) {
+    ChiudiConnessioneVX7310();
+    g_dbKL5500->close();
+    QPair<QByteArray, QByteArray> files{fileBytes(local), fileBytes(receipts)};
+    g_dbKL5500->reopen();
+    return files;
+}
+
+// What a failed run leaves when it held the receipts database while
+// another workstation tried to connect: the attempt refused, both files put
+// back as they were copied, byte for byte, and the receipts database free
+// for another workstation once the run is over.
+inline void expectRefusedThenBothFilesBack(OtherWorkstationAttempt& attempt, const CopieScarico& copies,
+                                           const QString& local, const QString& receipts, const QString& password) {
+    ASSERT_TRUE(attempt.tried()) << "the other workstation never tried";
+    EXPECT_TRUE(attempt.refused());
+    attempt.leave();
+    ASSERT_TRUE(copies.CopieEseguite);
+    const auto files = databaseFiles(local, receipts);
+    EXPECT_TRUE(files.first == fileBytes(copies.CopiaKL5500)) << "KL5500.mdb is its copy";
+    EXPECT_TRUE(files.second == fileBytes(copies.CopiaVX7310)) << "the receipts database is its copy";
+    OtherWorkstation later(receipts, password);
 }
 
 }  // namespace kl::test

@@ -153,11 +153,7 @@ protected:
     // database reopened.
     QByteArray file(const QString& percorso) { return fileBytes(percorso); }
     QPair<QByteArray, QByteArray> basiDati() {
-        ChiudiConnessioneVX7310();
-        g_dbKL5500->close();
-        QPair<QByteArray, QByteArray> b{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
-        g_dbKL5500->reopen();
-        return b;
+        return databaseFiles(program.localDatabasePath(), program.receiptsDatabasePath());
     }
     QStringList archivio() const { return QDir(program.folder() + "/scaricoR140").entryList(QDir::Files, QDir::Name); }
     QStringList copie() const { return QDir(program.folder()).entryList({"*-acqR140-*"}, QDir::Files, QDir::Name); }
@@ -266,14 +262,8 @@ TEST_F(TransmittedConsuntivoDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothF
     dialogs.expectMessageContaining("").withTitle("Ripristino basi dati");
     ScaricaConsuntivoTrasmesso(rend, stato);
     dialogs.verify();
-    ASSERT_TRUE(altra.tried());
-    EXPECT_TRUE(altra.refused());
-    altra.leave();
-    ASSERT_TRUE(stato.CopieEseguite);
-    const auto dopo = basiDati();
-    EXPECT_TRUE(dopo.first == file(stato.CopiaKL5500)) << "KL5500.mdb is its copy";
-    EXPECT_TRUE(dopo.second == file(stato.CopiaVX7310)) << "the receipts database is its copy";
-    OtherWorkstation poi(program.receiptsDatabasePath(), program.receiptsPassword());
+    expectRefusedThenBothFilesBack(altra, stato, program.localDatabasePath(), program.receiptsDatabasePath(),
+                                   program.receiptsPassword());
 }
 
 // Refusals before the copies change nothing and make no copy.
