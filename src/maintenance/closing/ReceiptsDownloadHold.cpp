@@ -27,8 +27,6 @@ void PresaEsclusivaScarico::prendiDalControllo() {
     presa_ = std::exchange(g_cnVX7310, nullptr);
 }
 
-bool PresaEsclusivaScarico::tenuta() const { return presa_ && presa_->isOpen(); }
-
 void PresaEsclusivaScarico::rilascia() noexcept {
     if (!presa_) return;
     try {

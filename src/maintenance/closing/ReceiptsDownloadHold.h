@@ -31,7 +31,6 @@ public:
     // (VerificaAperturaDB) left open in g_cnVX7310, which is left empty:
     // the file is never free in between.
     void prendiDalControllo();
-    bool tenuta() const;
     // Lets the file go; nothing when it is not held.
     void rilascia() noexcept;
 

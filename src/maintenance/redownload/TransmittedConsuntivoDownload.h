@@ -15,10 +15,10 @@ struct CopieScarico;
 // or someone else uses the receipts database. Then holds the receipts
 // database exclusively (CopieScarico::tenuta) from the access check until
 // the run ends or both files are back, copies both database files,
-// downloads the fourteen record files
-// and reloads the receipts database (quote shares of the dossier removed,
-// receipts, quote and CIF shares, availability, mark, flat-rate CIF
-// receipts, shares locked as printed) in one transaction and the local one
+// downloads the fourteen record files and reloads the receipts database
+// (quote shares of the dossier removed, receipts, quote and CIF shares,
+// availability, mark, flat-rate CIF receipts, shares locked as printed) in
+// one transaction and the local one
 // (header, courses, consuntivo, trainees, enrolments, presence hours,
 // companies of enrolments, teachers, client companies, consuntivo by
 // activity and company, activities with consuntivo reported) in another,
