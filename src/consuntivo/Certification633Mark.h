@@ -7,8 +7,9 @@
 // The certification mark (Corsi.Certificato633) that the riconosciuto
 // confirmation sets on the activity in the receipts database, on a shared
 // connection ("MULTIUTENZA") opened and closed here, in a transaction of
-// its own committed before the local saves. Should those fail, the mark is
-// put back as it was. Errors reach the caller, the connection closed.
+// its own, once the local saves are done and before they are committed.
+// Should the commit fail, the mark is put back as it was. Errors reach the
+// caller, the connection closed.
 
 // Sets the mark to "S"; returns the value it had (Null included).
 kl::Variant SegnaCertificato633(qint32 IdAttivita);

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "rendiconto/DossierActivities.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -72,9 +73,13 @@ bool CaricaAttAziR140(ContestoCaricamentoRend& contesto, const QString& nomeFile
                                   {}});
     const QString didascalia =
         QStringLiteral("Caricamento ") + nomeFile + QStringLiteral("  -  Aggiornamento Aziende Consuntivo");
+    // The transmitted consuntivo's file: only the dossier's companies.
+    const RegolaAttivitaRicarica regola(AttivitaRicaricate::DellaPratica);
     return rendiconto::
         caricaConConteggioR140(contesto, nomeFile, tabella, didascalia, [&](kl::Recordset& aziende, const Campi& c) {
-            const QStringList numeri{rendiconto::intero(c[1]), rendiconto::intero(c[12]), rendiconto::intero(c[16]),
+            const QString idAttivita = rendiconto::intero(c[1]);
+            if (!regola.ammette(contesto, QStringLiteral("CaricaAttAziR140"), idAttivita.toLongLong())) return false;
+            const QStringList numeri{idAttivita, rendiconto::intero(c[12]), rendiconto::intero(c[16]),
                                      QStringLiteral("40")};
             const auto chiave = rendiconto::chiaveCriterio(numeri, {c[11]});
             const auto azienda = chiave ? righe.trova(aziende, *chiave) : std::nullopt;

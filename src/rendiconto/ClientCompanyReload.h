@@ -28,7 +28,8 @@ bool AggAziendeCorsi(ContestoCaricamentoRend& contesto, const QString& percorso,
 // PercMinPrivato (19), CofRedditoAllievi and AltroCof (26, 27, when not
 // empty). A company without its stage-40 row refuses the whole file: the
 // message "Caricamento Dati Aziende-Corsi." and false, ErroreCaricamento
-// untouched. On an error false with "CaricaAttAziR140 - " + number + " - " +
+// untouched. So does a line of another dossier's activity, as the
+// re-download refuses it (RegolaAttivitaRicarica). On an error false with "CaricaAttAziR140 - " + number + " - " +
 // description; nothing changed. In the "DEBUG" run mode a failure shows that
 // text and runs the load again (bounded).
 bool CaricaAttAziR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella);

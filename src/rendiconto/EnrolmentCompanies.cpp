@@ -17,7 +17,7 @@ bool CaricaIscriAzi(ContestoCaricamentoRend& contesto) {
 }
 
 bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& nome, const QString& nomeFile,
-                             const QString& tabella) {
+                             const QString& tabella, AttivitaRicaricate attivita) {
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                                              rendiconto::RitentaInDebug::Messaggio::Errore};
     return rendiconto::esegui(contesto, nome, ritenta, [&] {
@@ -28,42 +28,43 @@ bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& n
                                     "SELECT IdAttivita, CodFiscale, AzIpAddress, AzCodice, AzCompSubCodice FROM ") +
                                     tabella,
                                 kl::RecordsetType::Dynaset);
+        const RegolaAttivitaRicarica regola(attivita);
         // The enrolment of a line is found by its key among the rows read
         // once.
         rendiconto::RigheChiave righe(
             rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
-        rendiconto::
-            scorriFile(contesto, nomeFile,
-                       {QStringLiteral("Caricamento RenIscriAZ.tx1  -  Iscrizione Allievi Committenti")},
-                       [&](const rendiconto::Campi& c) {
-                           const QString idAttivita = rendiconto::intero(c[0]);
-                           // A line without a company writes nothing: its
-                           // enrolment is not looked for.
-                           if (c[2].isEmpty()) return;
-                           const auto chiave = rendiconto::chiaveCriterio({idAttivita}, {senzaSpaziAgliEstremi(c[1])});
-                           const auto iscrizione = chiave ? righe.trova(*iscrizioni, *chiave) : std::nullopt;
-                           if (!iscrizione) return;
-                           // The company's code is the same for every activity
-                           // that lists it: one known for any activity is taken.
-                           const QString ip = senzaSpaziAgliEstremi(c[2]);
-                           const QString codice = rendiconto::intero(c[3]);
-                           const QString sub = rendiconto::intero(c[4]);
-                           const auto azienda =
-                               g_dbKL5500
-                                   ->openRecordset(QStringLiteral(
-                                                       "SELECT AzIpAddress FROM AziendeCorsi WHERE AzIpAddress=") +
-                                                       sqlTesto(ip) + QStringLiteral(" AND AzCodice=") + codice +
-                                                       QStringLiteral(" AND AzCompSubCodice=") + sub,
-                                                   kl::RecordsetType::Snapshot);
-                           if (azienda->eof()) return;
-                           iscrizioni->setBookmark(*iscrizione);
-                           iscrizioni->edit();
-                           iscrizioni->setField(u"AzIpAddress", kl::Variant(ip));
-                           iscrizioni->setField(u"AzCodice", kl::Variant::fromLong(codice.toInt()));
-                           iscrizioni->setField(u"AzCompSubCodice", kl::Variant::fromLong(sub.toInt()));
-                           iscrizioni->update();
-                       });
+        const bool intero = rendiconto::scorriFileFinoARifiuto(
+            contesto, nomeFile, {QStringLiteral("Caricamento RenIscriAZ.tx1  -  Iscrizione Allievi Committenti")},
+            [&](const rendiconto::Campi& c) {
+                const QString idAttivita = rendiconto::intero(c[0]);
+                if (!regola.ammette(contesto, nome, idAttivita.toLongLong())) return false;
+                // A line without a company writes nothing: its enrolment is
+                // not looked for.
+                if (c[2].isEmpty()) return true;
+                const auto chiave = rendiconto::chiaveCriterio({idAttivita}, {senzaSpaziAgliEstremi(c[1])});
+                const auto iscrizione = chiave ? righe.trova(*iscrizioni, *chiave) : std::nullopt;
+                if (!iscrizione) return true;
+                // The company's code is the same for every activity that
+                // lists it: one known for any activity is taken.
+                const QString ip = senzaSpaziAgliEstremi(c[2]);
+                const QString codice = rendiconto::intero(c[3]);
+                const QString sub = rendiconto::intero(c[4]);
+                const auto azienda =
+                    g_dbKL5500->openRecordset(QStringLiteral(
+                                                  "SELECT AzIpAddress FROM AziendeCorsi WHERE AzIpAddress=") +
+                                                  sqlTesto(ip) + QStringLiteral(" AND AzCodice=") + codice +
+                                                  QStringLiteral(" AND AzCompSubCodice=") + sub,
+                                              kl::RecordsetType::Snapshot);
+                if (azienda->eof()) return true;
+                iscrizioni->setBookmark(*iscrizione);
+                iscrizioni->edit();
+                iscrizioni->setField(u"AzIpAddress", kl::Variant(ip));
+                iscrizioni->setField(u"AzCodice", kl::Variant::fromLong(codice.toInt()));
+                iscrizioni->setField(u"AzCompSubCodice", kl::Variant::fromLong(sub.toInt()));
+                iscrizioni->update();
+                return true;
+            });
         iscrizioni->close();
-        return true;
+        return intero;
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rendiconto/DossierActivities.h"
+
 #include <QString>
 
 class ContestoCaricamentoRend;
@@ -18,6 +20,7 @@ bool CaricaIscriAzi(ContestoCaricamentoRend& contesto);
 
 // The same load of the file `nomeFile` (a name of the program folder) into
 // `tabella`, failing as `nome` + " - ...": the transmitted consuntivo's
-// R140_FREQ_AZI.txt has the same layout.
+// R140_FREQ_AZI.txt has the same layout. `attivita`: the activities whose
+// lines are written (RegolaAttivitaRicarica).
 bool CaricaAziendeIscrizioni(ContestoCaricamentoRend& contesto, const QString& nome, const QString& nomeFile,
-                             const QString& tabella);
+                             const QString& tabella, AttivitaRicaricate attivita = AttivitaRicaricate::Tutte);

@@ -82,11 +82,14 @@ std::optional<QSet<qint64>> padriDegliInterventi() {
 // written meanwhile): the interventions are looked for only for a course
 // that one of them names, as for another the statement would change
 // nothing.
-void marcaFineCorso(const QString& id, std::optional<std::optional<QSet<qint64>>>& padri) {
-    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET FineCorso=True WHERE IdAttivita=") + id, kl::FailOnError);
+// `soloAmmessi` keeps both statements to the rows the load may write.
+void marcaFineCorso(const QString& id, std::optional<std::optional<QSet<qint64>>>& padri, const QString& soloAmmessi) {
+    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET FineCorso=True WHERE IdAttivita=") + id + soloAmmessi,
+                        kl::FailOnError);
     if (!padri) padri = padriDegliInterventi();
     if (*padri && !(*padri)->contains(id.toLongLong())) return;
-    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET FineCorso=True WHERE TipoAttivita='I' AND IdCorsoPadre=") + id,
+    g_dbKL5500->execute(QStringLiteral("UPDATE Corsi SET FineCorso=True WHERE TipoAttivita='I' AND IdCorsoPadre=") +
+                            id + soloAmmessi,
                         kl::FailOnError);
 }
 
@@ -184,32 +187,40 @@ bool CaricaIscrizioni(ContestoCaricamentoRend& contesto, const OpzioniIscrizioni
         rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
         QSet<QString> finite;
         std::optional<std::optional<QSet<qint64>>> padri;
-        rendiconto::scorriFile(contesto, opzioni.nomeFile,
-                               {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
-                               [&](const Campi& c) {
-                                   const QString id = idAttivita(c);
-                                   if (!finite.contains(id)) {
-                                       marcaFineCorso(id, padri);
-                                       finite.insert(id);
-                                   }
-                                   const QString codFiscale = senzaSpaziAgliEstremi(c[1]);
-                                   const auto corsoLocale = [&] {
-                                       const auto corso = rendiconto::chiaveCriterio({id});
-                                       return corso && righeCorsi.trova(*corsi, *corso).has_value();
-                                   };
-                                   righeIscrizioni.scriviSe(
-                                       *iscrizioni, rendiconto::chiaveCriterio({id}, {codFiscale}), corsoLocale,
-                                       [&](kl::Recordset& rs) {
-                                           if (rs.editMode() == kl::EditMode::Add) {
-                                               rs.setField(colonne.idAttivita, caricamento::inLong(c[0]));
-                                               rs.setField(colonne.codFiscale, kl::Variant(codFiscale));
-                                           }
-                                           scriviIscrizione(rs, colonne, c, opzioni.conRitiro);
-                                       },
-                                       /*scritta=*/true);
-                               });
+        const RegolaAttivitaRicarica regola(opzioni.attivita);
+        const bool intero =
+            rendiconto::scorriFileFinoARifiuto(contesto, opzioni.nomeFile,
+                                               {QStringLiteral("Caricamento RenIscri.tx1  -  Iscrizione Allievi")},
+                                               [&](const Campi& c) {
+                                                   const QString id = idAttivita(c);
+                                                   if (!regola.ammette(contesto, QStringLiteral("CaricaIscri"),
+                                                                       id.toLongLong()))
+                                                       return false;
+                                                   if (!finite.contains(id)) {
+                                                       marcaFineCorso(id, padri, regola.soloCorsiAmmessi());
+                                                       finite.insert(id);
+                                                   }
+                                                   const QString codFiscale = senzaSpaziAgliEstremi(c[1]);
+                                                   const auto corsoLocale = [&] {
+                                                       const auto corso = rendiconto::chiaveCriterio({id});
+                                                       return corso && righeCorsi.trova(*corsi, *corso).has_value();
+                                                   };
+                                                   righeIscrizioni.scriviSe(
+                                                       *iscrizioni, rendiconto::chiaveCriterio({id}, {codFiscale}),
+                                                       corsoLocale,
+                                                       [&](kl::Recordset& rs) {
+                                                           if (rs.editMode() == kl::EditMode::Add) {
+                                                               rs.setField(colonne.idAttivita,
+                                                                           caricamento::inLong(c[0]));
+                                                               rs.setField(colonne.codFiscale, kl::Variant(codFiscale));
+                                                           }
+                                                           scriviIscrizione(rs, colonne, c, opzioni.conRitiro);
+                                                       },
+                                                       /*scritta=*/true);
+                                                   return true;
+                                               });
         iscrizioni->close();
-        return true;
+        return intero;
     });
 }
 

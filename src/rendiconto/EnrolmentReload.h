@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rendiconto/DossierActivities.h"
 #include "rendiconto/RendLoaderShape.h"
 
 #include <QString>
@@ -51,6 +52,9 @@ struct OpzioniIscrizioni {
     QString tabella = QStringLiteral("AllieviIscrizioni");
     // The withdrawal mark of field 12 is read.
     bool conRitiro = true;
+    // The activities whose lines are written (RegolaAttivitaRicarica); the
+    // end of a course is marked only on the rows they allow.
+    AttivitaRicaricate attivita = AttivitaRicaricate::Tutte;
     rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                                        rendiconto::RitentaInDebug::Messaggio::Nessuno};
 };

@@ -57,24 +57,29 @@ void scorriFile(ContestoCaricamentoRend& contesto, const QString& percorso, cons
     }
 }
 
+bool scorriFileFinoARifiuto(ContestoCaricamentoRend& contesto, const QString& percorso, const Scorrimento& modo,
+                            const std::function<bool(const Campi& campi)>& riga) {
+    struct Fermata {};
+    try {
+        scorriFile(contesto, percorso, modo, [&](const Campi& campi) {
+            if (!riga(campi)) throw Fermata{};
+        });
+    } catch (const Fermata&) {
+        return false;
+    }
+    return true;
+}
+
 bool caricaConConteggioR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella,
                             const QString& didascalia,
                             const std::function<bool(kl::Recordset& rs, const Campi& campi)>& riga) {
     const RitentaInDebug ritenta{RitentaInDebug::Prova::ModoEsecuzione, RitentaInDebug::Messaggio::Errore};
     return esegui(contesto, QStringLiteral("CaricaAttAziR140"), ritenta, [&] {
         auto rs = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
-        // A refused line ends the walk: the lines after it are not read.
-        struct Fermata {};
-        try {
-            scorriFile(contesto, nomeFile, {didascalia}, [&](const Campi& campi) {
-                if (!riga(*rs, campi)) throw Fermata{};
-            });
-        } catch (const Fermata&) {
-            rs->close();
-            return false;
-        }
+        const bool intero = scorriFileFinoARifiuto(contesto, nomeFile, {didascalia},
+                                                   [&](const Campi& campi) { return riga(*rs, campi); });
         rs->close();
-        return true;
+        return intero;
     });
 }
 

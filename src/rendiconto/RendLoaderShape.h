@@ -66,6 +66,11 @@ struct Scorrimento {
 void scorriFile(ContestoCaricamentoRend& contesto, const QString& percorso, const Scorrimento& modo,
                 const std::function<void(const Campi& campi)>& riga);
 
+// scorriFile whose `riga` may refuse a line (false: it has told why): the
+// walk ends there, the lines after it unread, and gives false.
+bool scorriFileFinoARifiuto(ContestoCaricamentoRend& contesto, const QString& percorso, const Scorrimento& modo,
+                            const std::function<bool(const Campi& campi)>& riga);
+
 // The frame of the transmitted consuntivo's loaders that count their lines
 // first: opens `tabella` of g_dbKL5500 (a dynaset), walks `nomeFile`
 // (scorriFile: the bar from 1 to the count, `didascalia`, lines split as

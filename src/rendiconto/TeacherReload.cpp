@@ -7,6 +7,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "rendiconto/DossierActivities.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"
@@ -63,41 +64,51 @@ bool CaricaDocentiR140(ContestoCaricamentoRend& contesto, const QString& nomeFil
     });
 }
 
-bool CaricaDocenzeR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella) {
+bool CaricaDocenzeR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella,
+                       AttivitaRicaricate attivita) {
     const rendiconto::RitentaInDebug ritenta{rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                                              rendiconto::RitentaInDebug::Messaggio::Testo, QStringLiteral("resume")};
     return rendiconto::esegui(contesto, QStringLiteral("CaricaIscri"), ritenta, [&] {
         auto docenze = g_dbKL5500->openRecordset(tabella, kl::RecordsetType::Dynaset);
         const auto corsi = rendiconto::idCorsiMemorizzati();
+        const RegolaAttivitaRicarica regola(attivita);
         // The teaching of a line and its course are found by their keys
         // among the rows read once.
         rendiconto::RigheChiave righeDocenze(
             rendiconto::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}});
         rendiconto::RigheChiave righeCorsi({QStringLiteral("IdAttivita")});
-        rendiconto::scorriFile(contesto, nomeFile,
-                               {QStringLiteral("Caricamento file ") + nomeFile + QStringLiteral(" Docenze")},
-                               [&](const Campi& c) {
-                                   const QString idAttivita = rendiconto::intero(c[0]);
-                                   const QString codFiscale = senzaSpaziAgliEstremi(c[1]);
-                                   const auto corsoLocale = [&] {
-                                       const auto corso = rendiconto::chiaveCriterio({idAttivita});
-                                       return corso && righeCorsi.trova(*corsi, *corso).has_value();
-                                   };
-                                   righeDocenze.scriviSe(*docenze,
-                                                         rendiconto::chiaveCriterio({idAttivita}, {codFiscale}),
-                                                         corsoLocale, [&](kl::Recordset& riga) {
-                                                             if (riga.editMode() == kl::EditMode::Add) {
-                                                                 riga.setField(u"IdAttivita",
-                                                                               caricamento::inLong(c[0]));
-                                                                 riga.setField(u"CodFiscale", kl::Variant(codFiscale));
-                                                             }
-                                                             if (!c[3].isEmpty() &&
-                                                                 CampoInNumero(riga.field(u"OreDocenza")) == 0)
-                                                                 riga.setField(u"OreDocenza",
-                                                                               caricamento::inIntero(c[3]));
-                                                         });
-                               });
+        const bool intero =
+            rendiconto::scorriFileFinoARifiuto(contesto, nomeFile,
+                                               {QStringLiteral("Caricamento file ") + nomeFile +
+                                                QStringLiteral(" Docenze")},
+                                               [&](const Campi& c) {
+                                                   const QString idAttivita = rendiconto::intero(c[0]);
+                                                   if (!regola.ammette(contesto, QStringLiteral("CaricaIscri"),
+                                                                       idAttivita.toLongLong()))
+                                                       return false;
+                                                   const QString codFiscale = senzaSpaziAgliEstremi(c[1]);
+                                                   const auto corsoLocale = [&] {
+                                                       const auto corso = rendiconto::chiaveCriterio({idAttivita});
+                                                       return corso && righeCorsi.trova(*corsi, *corso).has_value();
+                                                   };
+                                                   righeDocenze
+                                                       .scriviSe(*docenze,
+                                                                 rendiconto::chiaveCriterio({idAttivita}, {codFiscale}),
+                                                                 corsoLocale, [&](kl::Recordset& riga) {
+                                                                     if (riga.editMode() == kl::EditMode::Add) {
+                                                                         riga.setField(u"IdAttivita",
+                                                                                       caricamento::inLong(c[0]));
+                                                                         riga.setField(u"CodFiscale",
+                                                                                       kl::Variant(codFiscale));
+                                                                     }
+                                                                     if (!c[3].isEmpty() &&
+                                                                         CampoInNumero(riga.field(u"OreDocenza")) == 0)
+                                                                         riga.setField(u"OreDocenza",
+                                                                                       caricamento::inIntero(c[3]));
+                                                                 });
+                                                   return true;
+                                               });
         docenze->close();
-        return true;
+        return intero;
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rendiconto/DossierActivities.h"
+
 #include <QString>
 
 class ContestoCaricamentoRend;
@@ -28,8 +30,10 @@ bool CaricaDocentiR140(ContestoCaricamentoRend& contesto, const QString& nomeFil
 // the row of field 1 (IdAttivita, 32 bits) and field 2 (the tax code
 // without blanks around it) is edited, or added when the activity is in
 // Corsi (else the line is skipped); OreDocenza takes field 4 (16 bits) only
-// when field 4 is not empty and the row's hours are Null or 0.
+// when field 4 is not empty and the row's hours are Null or 0. `attivita`:
+// the activities whose lines are written (RegolaAttivitaRicarica).
 // True when every line was loaded; on false nothing changed and
 // ErroreCaricamento is "CaricaIscri - " + number + " - " + description. In
 // the "DEBUG" run mode a failure offers "resume" (bounded).
-bool CaricaDocenzeR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella);
+bool CaricaDocenzeR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella,
+                       AttivitaRicaricate attivita = AttivitaRicaricate::Tutte);

@@ -208,4 +208,25 @@ TEST_F(ClientCompanyReloadTest, TheConsuntivoStageFigures) {
     EXPECT_EQ(picture(), before);
 }
 
+// The transmitted consuntivo's companies are the dossier's: a line of
+// another dossier's activity refuses the file, that dossier's stage-40 row
+// unchanged.
+TEST_F(ClientCompanyReloadTest, TheConsuntivoStageFiguresOfAnotherDossierAreRefused) {
+    sql("INSERT INTO Corsi (IdAttivita, TipoAttivita, NumPratica, GrupOpe, Operatore, AnnGest, CodDiret, "
+        "ConteggioContrPrivato) VALUES (2001, 'C', '2009/9999', 'A', 417, '2009', 60, 0)");
+    sql("INSERT INTO AziendeCorsi (IdAttivita, NumPratica, AnnGest, AzIpAddress, AzCodice, AzGruppoOperatore, "
+        "AzCodOperatore, AzCompSubCodice, StatoAvanzamento) VALUES (2001, '2009/9999', '2009', '10.0.0.1', 55, 'A', "
+        "417, 0, 40)");
+    const QString before = picture();
+    const QString rifiuto =
+        "L'attività 2001 non è presente nella base dati locale della pratica 2009/1234. Prima di effettuare lo "
+        "scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica.";
+    download("R140_ATT_AZI.txt", {consuntivo("2001", "55", "700.25", "12.5")});
+    dialogs.expectMessage(rifiuto).withTitle("Caricamento Dati Consuntivo.");
+    EXPECT_FALSE(CaricaAttAziR140(contesto, "R140_ATT_AZI.txt", "AziendeCorsi"));
+    dialogs.verify();
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaAttAziR140 - " + rifiuto);
+    EXPECT_EQ(picture(), before);
+}
+
 }  // namespace

@@ -81,23 +81,25 @@ void Sez1_Consuntivo::confermaRiconosciuto() {
     const bool ritirata = ui->chkNonRendicontato->isChecked();
     if (!ritirata) AggiornaSchedaRideterminato();
     if (!ControllaDatiRiconosciuto()) return;
-    // The receipts database's mark first, in its own transaction; should
-    // the local saves fail, it is put back as it was.
+    // The local saves first, then the receipts database's mark (in its own
+    // transaction), then the local commit: a save that fails, or a mark
+    // that the receipts database refuses, leaves neither database changed.
+    // Only a commit failing after the mark needs the mark put back.
+    kl::Transaction t(*g_dbKL5500);
+    SalvaDatiRiconosciuto();
+    SalvaRiconosciuti(g_IdAttivita, ritirata);
+    if (!ritirata) {
+        SalvaRideterminatoValAttOre(g_IdAttivita, schedaAbilitata(3), TotRideterminatoPubblicoEuro);
+        SalvaGrdMaturatoQR60(g_IdAttivita);
+    }
+    // The trainees the operator entered, once saved, against those the
+    // companies' split of the riconosciuto was made on: a change makes the
+    // split to be compiled again.
+    SalvaAziendeCorsiDichiarazioni60(g_IdAttivita);
+    if (AllieviAziendeCorsiDiversi(g_IdAttivita)) AzzeraCommittentiGestitiRicon(g_IdAttivita);
+    AllineaAziendeCorsiDichiarazionieAziendeCorsiStato60(g_IdAttivita);
     const kl::Variant marcaPrecedente = SegnaCertificato633(g_IdAttivita);
     try {
-        kl::Transaction t(*g_dbKL5500);
-        SalvaDatiRiconosciuto();
-        SalvaRiconosciuti(g_IdAttivita, ritirata);
-        if (!ritirata) {
-            SalvaRideterminatoValAttOre(g_IdAttivita, schedaAbilitata(3), TotRideterminatoPubblicoEuro);
-            SalvaGrdMaturatoQR60(g_IdAttivita);
-        }
-        // The trainees the operator entered, once saved, against those the
-        // companies' split of the riconosciuto was made on: a change makes
-        // the split to be compiled again.
-        SalvaAziendeCorsiDichiarazioni60(g_IdAttivita);
-        if (AllieviAziendeCorsiDiversi(g_IdAttivita)) AzzeraCommittentiGestitiRicon(g_IdAttivita);
-        AllineaAziendeCorsiDichiarazionieAziendeCorsiStato60(g_IdAttivita);
         t.commit();
     } catch (const kl::AppError&) {
         RipristinaCertificato633(g_IdAttivita, marcaPrecedente);

@@ -15,6 +15,7 @@
 #include "maintenance/closing/LocalLoaders.h"
 #include "maintenance/closing/ReceiptAvailability.h"
 #include "maintenance/closing/ReceiptLoaders.h"
+#include "maintenance/closing/ReceiptsDownloadHold.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
@@ -58,8 +59,9 @@ auto passo(F&& istruzione) {
     }
 }
 
-// Steps 2 to 8: True when the download may go on.
-bool controlli(FinestraServizi& finestra) {
+// Steps 2 to 8: True when the download may go on, the receipts database
+// held by the run.
+bool controlli(FinestraServizi& finestra, CopieScaricoChiusura& copie) {
     if (!passo([] { return DirettivaObbligoChiusura(g_CodDiret, g_AnnGest.toInt()); })) {
         rifiuto(finestra, QStringLiteral("Scarico dati non previsto."),
                 {QStringLiteral("La pratica selezionata non prevede l'obbligo della dichiarazione di chiusura."),
@@ -101,31 +103,15 @@ bool controlli(FinestraServizi& finestra) {
                  QStringLiteral("sono assenti oppure incompleti."), kAssistenza});
         return false;
     }
-    const kl::Answer conferma =
-        kl::MsgBox(righeMessaggio(
-                       {QStringLiteral("Proseguendo in questa operazione i dati della dichiarazione di spesa"),
-                        QStringLiteral("di chiusura della pratica ") + g_NumPratica +
-                            QStringLiteral(" eventualmente presenti nelle basi dati locali,"),
-                        QStringLiteral("ivi comprese le quote parte presenti nella base dati di VX7310,"),
-                        QStringLiteral("dovranno essere rimossi per poter essere 'allineati'."),
-                        QStringLiteral("(verranno create copie di backup dei file KL5500.mdb e TenutaDoc.mdb"),
-                        QStringLiteral("in modo da poterle ripristinare in caso di anomalia."),
-                        QStringLiteral(
-                            "Si fa presente che in questa fase nessun altro utente deve essere connesso alla base "
-                            "dati di VX7310."),
-                        QStringLiteral("Proseguire?")}),
-                   kl::vbYesNo, QStringLiteral("Conferma scarico dati DPS."));
-    if (conferma != kl::Answer::Yes) {
+    if (!ConfermaScaricoEsclusivo(QStringLiteral("Conferma scarico dati DPS."),
+                                  QStringLiteral(
+                                      "Proseguendo in questa operazione i dati della dichiarazione di spesa"),
+                                  QStringLiteral("di chiusura della pratica ") + g_NumPratica +
+                                      QStringLiteral(" eventualmente presenti nelle basi dati locali,"),
+                                  copie.tenuta)) {
         FineScarico(finestra);
         return false;
     }
-    if (!VerificaAperturaDB()) {
-        rifiuto(finestra, QStringLiteral("Accesso a VX7310 non esclusivo"),
-                {QStringLiteral("Altri utenti sono connessi agli archivi di VX7310. E' necessario farli disconnettere "
-                                "prima di rieseguire l'operazione.")});
-        return false;
-    }
-    ChiudiConnessioneVX7310();
     return true;
 }
 
@@ -152,7 +138,7 @@ void copie(CopieScaricoChiusura& copie) {
 
 // A loading step of one database: false hands over to
 // GestisciAnomaliaCaricamento.
-bool caricamento(FinestraServizi& finestra, const CopieScaricoChiusura& stato, const QString& operazione,
+bool caricamento(FinestraServizi& finestra, CopieScaricoChiusura& stato, const QString& operazione,
                  const std::initializer_list<std::function<bool()>>& passi) {
     for (const auto& p : passi) {
         if (!passo(p)) {
@@ -166,7 +152,7 @@ bool caricamento(FinestraServizi& finestra, const CopieScaricoChiusura& stato, c
 
 void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     stato.CopieEseguite = false;
-    if (!controlli(finestra)) return;
+    if (!controlli(finestra, stato)) return;
     copie(stato);
     passo([] { SpostaFileScaricoDPS99(QStringLiteral("del")); });
     if (!RichiediDatiDPSChiusura(finestra, QStringLiteral("scarico"))) {
@@ -240,6 +226,7 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
     passo([] { ControllaMaturatoDPS99Pratica(); });
     passo([] { SpostaFileScaricoDPS99(QStringLiteral(".car")); });
     ChiudiConnessioneVX7310();
+    stato.tenuta.rilascia();
     FineScarico(finestra);
     kl::MsgBox(QStringLiteral("Operazione di scarico ed aggiornamento effettuata con successo."), kl::vbInformation,
                QStringLiteral("Gestione scarico DPS99"));
@@ -248,6 +235,8 @@ void scarica(FinestraServizi& finestra, CopieScaricoChiusura& stato) {
 }  // namespace
 
 void ScaricaDPSChiusura(FinestraServizi& finestra, CopieScaricoChiusura& copie) {
+    // However the run ends, the receipts database is free again afterwards.
+    const RilascioAFineScarico rilascio(copie.tenuta);
     bool interrotto = false;
     try {
         scarica(finestra, copie);

@@ -17,11 +17,13 @@ using CopieScaricoChiusura = CopieScarico;
 // Refuses, changing nothing, when the directive has no closing obligation,
 // the closing was transmitted from here, the archives do not hold it, the
 // check request fails, the control file is incomplete, the user does not
-// confirm or someone else uses the receipts database. Then copies both
-// databases, downloads the six files, reloads the receipts database
-// (receipts, quote shares, CIF shares, availability, mark, collective CIF
-// receipts) and the local one (period-99 rows), records the closing as
-// printed and transmitted, recomputes the maturati and archives the files
+// confirm or someone else uses the receipts database. Then holds the
+// receipts database exclusively (CopieScarico::tenuta) until the run ends
+// or both files are back, copies both databases, downloads the six files,
+// reloads the receipts database (receipts, quote shares, CIF shares,
+// availability, mark, collective CIF receipts) and the local one (period-99
+// rows), records the closing as printed and transmitted, recomputes the
+// maturati and archives the files
 // in "scaricoDPS99" as ".car". Any failure after the copies puts both
 // databases back from them (and the files go there as ".bad" when a
 // loading step failed).

@@ -3,13 +3,18 @@
 #include "core/DossierFileName.h"
 #include "core/Globals.h"
 #include "core/MessageLines.h"
+#include "core/ReceiptsConnection.h"
 #include "maintenance/DatabaseBackups.h"
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
+#include "platform/db/DatabaseFiles.h"
+#include "platform/db/DbErrors.h"
 #include "platform/ui/Dialogs.h"
+#include "receipts/ReceiptsLink.h"
 #include "services/ServiceProtocol.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QString& tipo) {
     const QDateTime adesso = kl::clock().now();
@@ -18,9 +23,47 @@ QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QS
            QLatin1Char('-') + adesso.toString(QStringLiteral("hh.mm.ss")) + QStringLiteral(".MDB");
 }
 
-void RipristinaCopieScarico(const CopieScarico& copie) {
+namespace {
+
+// While another workstation holds the receipts database: the user has it
+// disconnect and tries again, or gives up.
+bool riprovaRipristino(const CopieScarico& copie) {
+    return kl::MsgBox(righeMessaggio({TestoAccessoNonEsclusivo(),
+                                      QStringLiteral("Le basi dati non sono ancora state ripristinate: scegliere "
+                                                     "Riprova quando nessun altro utente è connesso, Annulla per "
+                                                     "lasciarle come sono."),
+                                      QStringLiteral("Si ricorda che la copia di backup è contenuta nei seguenti "
+                                                     "file."),
+                                      copie.CopiaVX7310, copie.CopiaKL5500}),
+                      kl::vbRetryCancel | kl::vbExclamation, TitoloAccessoNonEsclusivo()) == kl::Answer::Retry;
+}
+
+// The receipts database put back alone, every handle of the program on it
+// closed first; true when it is back (or has no copy). On false the
+// failure is in `errori` and the handles are open again, nothing replaced.
+bool ripristinaRicevute(CopieScarico& copie, QString* errori) {
+    for (;;) {
+        copie.tenuta.rilascia();
+        try {
+            ChiudiDbVX7310();
+            ChiudiConnessioneVX7310();
+            if (QFileInfo::exists(copie.CopiaVX7310)) kl::restoreDatabase(copie.CopiaVX7310, g_PathMdbVX7310);
+            return true;
+        } catch (const kl::AppError& e) {
+            if (e.number() == kl::dberr::DatabaseOpenedExclusively && riprovaRipristino(copie)) continue;
+            *errori = g_PathMdbVX7310 + QStringLiteral(": ") + e.numberAndDescription();
+            QString riapertura;
+            if (!ripristinaDDBB(QString(), QString(), &riapertura)) *errori += QLatin1Char('\n') + riapertura;
+            return false;
+        }
+    }
+}
+
+}  // namespace
+
+void RipristinaCopieScarico(CopieScarico& copie) {
     QString errori;
-    if (ripristinaDDBB(copie.CopiaKL5500, copie.CopiaVX7310, &errori)) return;
+    if (ripristinaRicevute(copie, &errori) && ripristinaDDBB(copie.CopiaKL5500, QString(), &errori)) return;
     kl::MsgBox(righeMessaggio({QStringLiteral("Il ripristino delle basi dati non è riuscito:"), errori,
                                QStringLiteral("Le copie di backup sono rimaste nei seguenti file."), copie.CopiaVX7310,
                                copie.CopiaKL5500}),
@@ -58,7 +101,7 @@ void FineScarico(FinestraServizi& finestra) {
     PuntatoreNormale();
 }
 
-void GestisciAnomaliaCaricamento(FinestraServizi& finestra, const CopieScarico& copie, const QString& operazione,
+void GestisciAnomaliaCaricamento(FinestraServizi& finestra, CopieScarico& copie, const QString& operazione,
                                  const std::function<void()>& spostaFileScartati) {
     kl::MsgBox(righeMessaggio({QStringLiteral("L'operazione di ") + operazione + QStringLiteral(" per la pratica"),
                                g_NumPratica + QStringLiteral("  non è andato a buon fine."),

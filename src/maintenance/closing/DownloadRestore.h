@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maintenance/closing/ClosingFiles.h"
+#include "maintenance/closing/ReceiptsDownloadHold.h"
 
 #include <QString>
 
@@ -20,6 +21,9 @@ struct CopieScarico {
     QString CopiaVX7310;  // beside the receipts database
     QString CopiaKL5500;  // in the program folder
     bool CopieEseguite = false;
+    // The receipts database held from the access check until the run ends
+    // or both files are back (let go by RipristinaCopieScarico).
+    PresaEsclusivaScarico tenuta;
 };
 
 // The name of a copy: `cartella`, "/", the dossier through SostituisciBarre,
@@ -28,10 +32,16 @@ struct CopieScarico {
 // writes it ("09.05.07": a "." is valid in a file name), ".MDB".
 QString NomeCopiaScarico(const QString& cartella, const QString& sigla, const QString& tipo);
 
-// Both databases put back from the copies (ripristinaDDBB, every handle
-// closed first); a restore that did not succeed is said (critical icon,
-// "Ripristino basi dati"), so the user knows to put the copies back by hand.
-void RipristinaCopieScarico(const CopieScarico& copie);
+// Both databases put back from the copies, every handle closed first, the
+// run's hold included; then KL5500.mdb is open again and g_cnVX7310 shared.
+// The receipts database goes first, alone: it is the one another
+// workstation may hold, and while one does ("Accesso a VX7310 non
+// esclusivo", exclamation icon, Retry/Cancel) nothing has been put back,
+// so that the two are never left one restored and one not. Retry tries
+// again; Cancel, or any other failure, leaves both files as they are. A
+// restore that did not succeed is said (critical icon, "Ripristino basi
+// dati"), so the user knows to put the copies back by hand.
+void RipristinaCopieScarico(CopieScarico& copie);
 
 // The notice before a restore after a failed step ("Ripristino basi dati").
 void AvvisoRipristinoBasiDati(const CopieScarico& copie);
@@ -60,5 +70,5 @@ void FineScarico(FinestraServizi& finestra);
 // operazione), the restore notice, both databases put back from the copies,
 // `spostaFileScartati` (the download's files filed as ".bad"), the wait
 // panel hidden. An error of the files' move reaches the caller.
-void GestisciAnomaliaCaricamento(FinestraServizi& finestra, const CopieScarico& copie, const QString& operazione,
+void GestisciAnomaliaCaricamento(FinestraServizi& finestra, CopieScarico& copie, const QString& operazione,
                                  const std::function<void()>& spostaFileScartati);

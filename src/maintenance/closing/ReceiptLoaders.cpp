@@ -202,6 +202,7 @@ private:
     QHash<QString, GiustificativoMarcato> marcati_;
 };
 
+// An annuality of no year ("", "0", "00", "0000") is written "0000".
 QString annualitaScritta(const QString& anno) { return kl::Val(anno) == 0 ? QStringLiteral("0000") : anno; }
 
 bool esisteCollettivo(const QString& anno) {
@@ -225,8 +226,9 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, c
     QString anno;
     if (campo(4) == QLatin1String("000000")) {
         numero = campo(4);
-        const QString& annoCampo = campo(opzioni.campoAnnualita);
-        anno = annoCampo == QLatin1String("0") ? QStringLiteral("0000") : annoCampo;
+        // The annuality as the share is stored with it, so that the
+        // collective receipt looked for, or created, is the share's.
+        anno = annualitaScritta(campo(opzioni.campoAnnualita));
         if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
     } else {
         const GiustificativoMarcato marcato = marcati.di(campo(4));

@@ -2,10 +2,10 @@
 
 #include "core/Globals.h"
 #include "maintenance/closing/ClosingFiles.h"
-#include "maintenance/redownload/R140DossierActivities.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "rendiconto/DossierActivities.h"
 #include "rendiconto/RendFieldValues.h"
 #include "rendiconto/RendLoaderShape.h"
 #include "rendiconto/RendRowKeys.h"

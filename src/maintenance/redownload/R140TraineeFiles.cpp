@@ -22,9 +22,11 @@ bool CaricaFrequenzeR140(ContestoCaricamentoRend& contesto, const QString& nomeF
     opzioni.tabella = tabella;
     opzioni.ritenta = {rendiconto::RitentaInDebug::Prova::ModoEsecuzione,
                        rendiconto::RitentaInDebug::Messaggio::Errore};
+    opzioni.attivita = AttivitaRicaricate::DellaPratica;
     return CaricaIscrizioni(contesto, opzioni);
 }
 
 bool CaricaFreqAziR140(ContestoCaricamentoRend& contesto, const QString& nomeFile, const QString& tabella) {
-    return CaricaAziendeIscrizioni(contesto, QStringLiteral("CaricaFreqAziR140"), nomeFile, tabella);
+    return CaricaAziendeIscrizioni(contesto, QStringLiteral("CaricaFreqAziR140"), nomeFile, tabella,
+                                   AttivitaRicaricate::DellaPratica);
 }

@@ -8,7 +8,9 @@ class ContestoCaricamentoRend;
 // of the same layouts (rendiconto/TraineeReload.h, EnrolmentReload.h,
 // EnrolmentCompanies.h) with the transmitted files' differences. Each is
 // one transaction: on false nothing was written and ErroreCaricamento
-// holds the failure.
+// holds the failure. The enrolment loaders write only the working
+// dossier's rows: a line of another dossier's activity refuses the file
+// (RegolaAttivitaRicarica, AttivitaRicaricate::DellaPratica).
 
 // R140_ALLIEVI.txt into `tabella` (AllieviAnagrafica), as CaricaAnag: the
 // first name whole, the bar left as the step before set it, the caption

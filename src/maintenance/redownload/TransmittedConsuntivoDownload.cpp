@@ -10,6 +10,7 @@
 #include "maintenance/closing/DownloadRestore.h"
 #include "maintenance/closing/ReceiptAvailability.h"
 #include "maintenance/closing/ReceiptLoaders.h"
+#include "maintenance/closing/ReceiptsDownloadHold.h"
 #include "maintenance/redownload/ConsuntivoAgreement.h"
 #include "maintenance/redownload/R140ActivityFiles.h"
 #include "maintenance/redownload/R140ConsuntivoFiles.h"
@@ -115,33 +116,11 @@ bool Scarico::controlli() {
         return false;
     }
     avanza(barra);
-    const kl::Answer conferma =
-        kl::MsgBox(righeMessaggio(
-                       {QStringLiteral("Proseguendo in questa operazione i dati di Consuntivo"),
-                        QStringLiteral("della pratica ") + g_NumPratica +
-                            QStringLiteral(" eventualmente presenti nelle basi dati locali,"),
-                        QStringLiteral("ivi comprese le quote parte presenti nella base dati di VX7310,"),
-                        QStringLiteral("dovranno essere rimossi per poter essere 'allineati'."),
-                        QStringLiteral("(verranno create copie di backup dei file KL5500.mdb e TenutaDoc.mdb"),
-                        QStringLiteral("in modo da poterle ripristinare in caso di anomalia."),
-                        QStringLiteral(
-                            "Si fa presente che in questa fase nessun altro utente deve essere connesso alla base "
-                            "dati di VX7310."),
-                        QStringLiteral("Proseguire?")}),
-                   kl::vbYesNo, QStringLiteral("Conferma scarico dati Consuntivo."));
-    if (conferma != kl::Answer::Yes) return false;
-    if (!VerificaAperturaDB()) {
-        informa(QStringLiteral("Accesso a VX7310 non esclusivo"),
-                {QStringLiteral("Altri utenti sono connessi agli archivi di VX7310. E' necessario farli disconnettere "
-                                "prima di rieseguire l'operazione.")});
-        return false;
-    }
-    // The exclusive hold passes to the whole-table handle before the probe's
-    // connection is closed: no other workstation can connect from here to
-    // the end of the receipts reload.
-    ApriDbVX7310();
-    ChiudiConnessioneVX7310();
-    return true;
+    return ConfermaScaricoEsclusivo(QStringLiteral("Conferma scarico dati Consuntivo."),
+                                    QStringLiteral("Proseguendo in questa operazione i dati di Consuntivo"),
+                                    QStringLiteral("della pratica ") + g_NumPratica +
+                                        QStringLiteral(" eventualmente presenti nelle basi dati locali,"),
+                                    copie_.tenuta);
 }
 
 void Scarico::copie() {
@@ -161,6 +140,7 @@ void Scarico::anomaliaCaricamento(const QString& passo) {
 
 void Scarico::ricevute() {
     AvanzamentoRendiconto& barra = contesto_.avanzamento;
+    ApriDbVX7310();
     kl::Transaction transazione(*g_dbVX7310);
     avanza(barra);
     if (!CancellaQuoteParteDPS99(g_NumPratica)) fallisce(kPassoRicevute);
@@ -210,7 +190,8 @@ void Scarico::locale() {
     CalcolaOrePresenzaPratica(true);
     carica(CaricaFreqAziR140(c, QStringLiteral("R140_FREQ_AZI.txt"), QStringLiteral("AllieviIscrizioni")));
     carica(CaricaDocentiR140(c, QStringLiteral("R140_DOCENTI.txt"), QStringLiteral("DocentiAnagrafica")));
-    carica(CaricaDocenzeR140(c, QStringLiteral("R140_DOCENZE.txt"), QStringLiteral("DocentiCorsi")));
+    carica(CaricaDocenzeR140(c, QStringLiteral("R140_DOCENZE.txt"), QStringLiteral("DocentiCorsi"),
+                             AttivitaRicaricate::DellaPratica));
     carica(CaricaAttAziR140(c, QStringLiteral("R140_ATT_AZI.txt"), QStringLiteral("AziendeCorsi")));
     carica(CaricaConsuntiviATTR140(c, QStringLiteral("R140_SPESE_ATT.txt"), QStringLiteral("ConsuntiviAttivita")));
     carica(CaricaConsuntiviAZIR140(c, QStringLiteral("R140_SPESE_AZI.txt"), QStringLiteral("ConsuntiviAzienda")));
@@ -247,6 +228,7 @@ void Scarico::esegui() {
     g_RevisoreRichiesto = EsisteRichiestaRevisore(g_NumPratica);
     g_ConsuntivoStampato = EsisteConsuntivoStampato(g_NumPratica);
     g_ConsuntivoTrasmesso = EsisteConsuntivoTrasmesso(g_NumPratica);
+    copie_.tenuta.rilascia();
     informa(QStringLiteral("Scarico Dati Consuntivo - Operazione completata"),
             {QStringLiteral("L' operazione di acquisizione è stata ultimata con successo.")});
 }
@@ -273,6 +255,7 @@ void Scarico::riprendiDopoErrore(const kl::AppError& errore) {
     });
     MostraAnomaliaScarico(errore);
     riapri([] { ChiudiDbVX7310(); });
+    copie_.tenuta.rilascia();
     riapri([] {
         if (!g_cnVX7310 || !g_cnVX7310->isOpen()) ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
     });
@@ -281,6 +264,8 @@ void Scarico::riprendiDopoErrore(const kl::AppError& errore) {
 }  // namespace
 
 void ScaricaConsuntivoTrasmesso(FinestraRendiconti& finestra, CopieScarico& copie) {
+    // However the run ends, the receipts database is free again afterwards.
+    const RilascioAFineScarico rilascio(copie.tenuta);
     Scarico scarico(finestra, copie);
     try {
         try {

@@ -13,11 +13,12 @@ struct CopieScarico;
 // control file (the file of an earlier run is removed first), the control
 // file says the data are missing or incomplete, the user does not confirm,
 // or someone else uses the receipts database. Then holds the receipts
-// database exclusively (g_dbVX7310) from the access check to the end of its
-// reload, copies both database files, downloads the fourteen record files
-// and reloads the receipts database (quote shares of the dossier removed,
-// receipts, quote and CIF shares, availability, mark, flat-rate CIF
-// receipts, shares locked as printed) in one transaction and the local one
+// database exclusively (CopieScarico::tenuta) from the access check until
+// the run ends or both files are back, copies both database files,
+// downloads the fourteen record files and reloads the receipts database
+// (quote shares of the dossier removed, receipts, quote and CIF shares,
+// availability, mark, flat-rate CIF receipts, shares locked as printed) in
+// one transaction and the local one
 // (header, courses, consuntivo, trainees, enrolments, presence hours,
 // companies of enrolments, teachers, client companies, consuntivo by
 // activity and company, activities with consuntivo reported) in another,

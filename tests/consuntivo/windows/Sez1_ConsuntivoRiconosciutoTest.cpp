@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1110,9 +1111,11 @@ TEST_F(Sez1_ConsuntivoImportiTest, TheReceiptsDatabaseLockedStopsTheSave) {
     chiudi();
 }
 
-// A riconosciuto confirmation whose local saves fail puts the receipts
-// database's certification mark back and writes nothing locally.
-TEST_F(Sez1_ConsuntivoImportiTest, AFailedConfirmationPutsTheMarkBack) {
+// A riconosciuto confirmation whose local saves fail writes nothing
+// locally and never writes the receipts database's certification mark: its
+// file is left byte for byte as it was, so no mark can stay behind, also
+// when another user takes the file exclusively meanwhile.
+TEST_F(Sez1_ConsuntivoImportiTest, AFailedConfirmationLeavesNoMark) {
     apriConZeri();
     pubblici(600, 0, 800);
     ricevute("UPDATE Corsi SET Certificato633 = 'N' WHERE IdAttivita = 1001");
@@ -1125,12 +1128,22 @@ TEST_F(Sez1_ConsuntivoImportiTest, AFailedConfirmationPutsTheMarkBack) {
         ChiudiConnessioneVX7310();
         return valore;
     };
+    const auto fileRicevute = [this] {
+        ChiudiConnessioneVX7310();
+        QFile f(program.receiptsDatabasePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     const QStringList prima = righeTesto("SELECT Certificato, RiconOre FROM Corsi WHERE IdAttivita = 1001");
     sql("ALTER TABLE Riconosciuti_Provvi ADD COLUMN Estranea INTEGER");
+    // The checks read the receipts database (and may write its work
+    // tables): the file as they leave it.
+    ASSERT_TRUE(Sez1_Consuntivo::instance().ControllaDatiRiconosciuto());
+    const QByteArray ricevutePrima = fileRicevute();
     g_RiapriConsuntivo = true;
     dialogs.expectMessageContaining("Sez1_Consuntivo (CmdConfer_Click) - ");
     c<QPushButton>("CmdConfer")->click();
     dialogs.verify();
+    EXPECT_TRUE(fileRicevute() == ricevutePrima) << "the receipts database was written";
     EXPECT_EQ(marca(), "N");
     EXPECT_EQ(righeTesto("SELECT Certificato, RiconOre FROM Corsi WHERE IdAttivita = 1001"), prima);
     EXPECT_TRUE(righeTesto("SELECT * FROM Riconosciuti WHERE IdAttivita = 1001").isEmpty());

@@ -5,16 +5,20 @@
 
 #include "../../services/ServiceCallFixture.h"
 #include "ClosingFixture.h"
+#include "OtherWorkstationAttempt.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
 #include "platform/base/Clock.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseFiles.h"
 #include "support/fixtures/DatabaseListing.h"
 #include "support/fixtures/OtherWorkstation.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -91,6 +95,14 @@ protected:
             .withButtons(kl::Buttons::YesNo)
             .answer(kl::Answer::Yes);
     }
+    // The boxes of a download that completes: the maturato recomputation
+    // runs on the reloaded item, and the fixture's closing items have no
+    // counting code, which its engine reports.
+    void fino_al_successo() {
+        dialogs.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
+        dialogs.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.")
+            .withTitle("Gestione scarico DPS99");
+    }
     // Both databases as pictures, every handle closed, then reopened.
     QString picture() {
         ChiudiConnessioneVX7310();
@@ -108,7 +120,11 @@ protected:
         return righe;
     }
 
-    kl::ManualClock orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
+    QPair<QByteArray, QByteArray> basiDati() {
+        return databaseFiles(program.localDatabasePath(), program.receiptsDatabasePath());
+    }
+
+    ClockWithHook orologio{QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7))};
     CopieScaricoChiusura stato;
 };
 
@@ -116,11 +132,7 @@ TEST_F(ClosingDownloadTest, AFullDownloadReloadsBothDatabasesAndRecordsTheClosin
     controllo();
     scarico();
     fino_alla_conferma();
-    // The maturato recomputation runs on the reloaded item: the fixture's
-    // closing items have no counting code, which its engine reports.
-    dialogs.expectMessageContaining("codice conteggio  sulla spesa 2.1 non riconosciuto");
-    dialogs.expectMessage("Operazione di scarico ed aggiornamento effettuata con successo.")
-        .withTitle("Gestione scarico DPS99");
+    fino_al_successo();
     ScaricaDPSChiusura(finestra, stato);
     dialogs.verify();
 
@@ -279,6 +291,95 @@ TEST_F(ClosingDownloadTest, AFailureAfterTheCopiesRestoresBothDatabasesAndKeepsT
         EXPECT_TRUE(archivio().contains("PROVVI_SPESA.bad"));
         EXPECT_TRUE(g_dbKL5500->isOpen());
         QDir(program.folder() + "/scaricoDPS99").removeRecursively();
+    }
+}
+
+// From the access check until both files are back the receipts database
+// is held: another workstation that tries to connect while the failure of
+// the local phase is being told is refused, so that the restore puts back
+// both files; once the run is over it may connect.
+TEST_F(ClosingDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
+    controllo();
+    scarico("PROVVI_SPESA.txt", {"#A#,#417#,#C1"});
+    OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
+    fino_alla_conferma();
+    dialogs.expectMessageContaining("Caricamento dati KL5500 per la pratica")
+        .withTitle("Anomalia Caricamento dati KL5500")
+        .andDo([&] { altra.tryNow(); });
+    dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    expectRefusedThenBothFilesBack(altra, stato, program.localDatabasePath(), program.receiptsDatabasePath(),
+                                   program.receiptsPassword());
+}
+
+// Another workstation that tries to connect between the copy of the
+// receipts database and the copy of the local one is refused: the download
+// goes on to its end.
+TEST_F(ClosingDownloadTest, AnotherWorkstationConnectingDuringTheCopiesIsRefused) {
+    controllo();
+    scarico();
+    OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
+    orologio.hookAfterFile(QFileInfo(program.receiptsDatabasePath()).absolutePath(), "*-acqDPS99-VX7310-*.MDB",
+                           [&] { altra.tryNow(); });
+    fino_alla_conferma();
+    fino_al_successo();
+    ScaricaDPSChiusura(finestra, stato);
+    dialogs.verify();
+    ASSERT_TRUE(altra.tried());
+    EXPECT_TRUE(altra.refused());
+    EXPECT_EQ(rows("SELECT Quadrimestre FROM Trasmessi WHERE Quadrimestre = 'C'"), QStringList({"C"}));
+    OtherWorkstation poi(program.receiptsDatabasePath(), program.receiptsPassword());
+}
+
+// A restore that meets another workstation holding the receipts database
+// puts back nothing while it is held: the user has it disconnect and tries
+// again, and both files come back; or gives up, and both stay as they are.
+TEST_F(ClosingDownloadTest, ARestoreMeetingAHolderOffersARetryAndRestoresBothOrNeither) {
+    for (const bool riprova : {true, false}) {
+        SCOPED_TRACE(riprova ? "retry" : "cancel");
+        ChiudiConnessioneVX7310();
+        stato = CopieScaricoChiusura{};
+        stato.CopiaVX7310 = program.folder() + (riprova ? "/riprova-VX7310.MDB" : "/annulla-VX7310.MDB");
+        stato.CopiaKL5500 = program.folder() + (riprova ? "/riprova-KL5500.MDB" : "/annulla-KL5500.MDB");
+        kl::copyDatabase(program.receiptsDatabasePath(), stato.CopiaVX7310);
+        g_dbKL5500->close();
+        kl::copyDatabase(program.localDatabasePath(), stato.CopiaKL5500);
+        g_dbKL5500->reopen();
+        stato.CopieEseguite = true;
+        sql("DELETE * FROM Corsi_Spese_Approvate");
+        ApriConnessioneVX7310("MULTIUTENZA");
+        g_cnVX7310->execute("DELETE * FROM GiustifCorsi", kl::FailOnError);
+        const auto cambiate = basiDati();
+        ASSERT_FALSE(cambiate.first == fileBytes(stato.CopiaKL5500));
+        ASSERT_FALSE(cambiate.second == fileBytes(stato.CopiaVX7310));
+
+        std::optional<OtherWorkstation> altra;
+        altra.emplace(program.receiptsDatabasePath(), program.receiptsPassword());
+        dialogs
+            .expectMessageContaining(
+                "Altri utenti sono connessi agli archivi di VX7310. E' necessario farli "
+                "disconnettere prima di rieseguire l'operazione.\r\nLe basi dati non sono ancora "
+                "state ripristinate")
+            .withTitle("Accesso a VX7310 non esclusivo")
+            .withButtons(kl::Buttons::RetryCancel)
+            .withIcon(kl::Icon::Exclamation)
+            .answer(riprova ? kl::Answer::Retry : kl::Answer::Cancel)
+            .andDo([&] {
+                if (riprova) altra.reset();
+            });
+        if (!riprova)
+            dialogs.expectMessageContaining("Il ripristino delle basi dati non è riuscito:")
+                .withTitle("Ripristino basi dati")
+                .withIcon(kl::Icon::Critical);
+        RipristinaCopieScarico(stato);
+        dialogs.verify();
+        altra.reset();
+        EXPECT_TRUE(g_dbKL5500->isOpen());
+        EXPECT_TRUE(g_cnVX7310 && g_cnVX7310->isOpen());
+        const auto dopo = basiDati();
+        EXPECT_TRUE(dopo.first == (riprova ? fileBytes(stato.CopiaKL5500) : cambiate.first));
+        EXPECT_TRUE(dopo.second == (riprova ? fileBytes(stato.CopiaVX7310) : cambiate.second));
     }
 }
 

@@ -188,6 +188,30 @@ TEST_F(R140ReceiptFilesTest, SharesFindTheirReceiptsThroughTheMark) {
     EXPECT_TRUE(caricaSede());
 }
 
+// A flat-rate share belongs to the collective receipt of its own
+// annuality: the receipt looked for, or created, carries the annuality the
+// share is stored with, whatever field 23 writes for "no year".
+TEST_F(R140ReceiptFilesTest, AFlatRateShareAndItsReceiptHaveOneAnnuality) {
+    const struct {
+        const char* campo23;
+        const char* annualita;
+    } casi[] = {{"", "0000"}, {"0", "0000"}, {"00", "0000"}, {"2009", "2009"}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.campo23);
+        for (const char* tabella : {"GiustifCorsi", "ElencoGiustif"})
+            g_dbVX7310->execute(QStringLiteral("DELETE * FROM ") + tabella, kl::FailOnError);
+        writeFile("R140_QQPP.txt", {quota("000000", "7.25", caso.campo23)});
+        ASSERT_TRUE(caricaQuote()) << contesto.ErroreCaricamento.toStdString();
+        EXPECT_EQ(receiptRows("SELECT GiustifCorsi.AnnualitaCif, ElencoGiustif.AnnualitaCif FROM GiustifCorsi LEFT "
+                              "JOIN ElencoGiustif ON GiustifCorsi.ProgrGiustificativo = "
+                              "ElencoGiustif.ProgrGiustificativo AND GiustifCorsi.AnnualitaCif = "
+                              "ElencoGiustif.AnnualitaCif"),
+                  QStringList{QString(caso.annualita) + "|" + caso.annualita});
+        EXPECT_EQ(receiptRows("SELECT AnnualitaCif FROM ElencoGiustif"), QStringList{caso.annualita})
+            << "one collective receipt, the share's";
+    }
+}
+
 // The receipts phase of a reload end to end: what each reloaded receipt
 // still has available, the mark gone, the flat-rate receipts aligned.
 TEST_F(R140ReceiptFilesTest, TheReloadedReceiptsGetTheirAvailabilityAndLoseTheMark) {

@@ -6,6 +6,9 @@
 #include "../../rendiconto/RendFixture.h"
 #include "core/Globals.h"
 #include "platform/ui/RunMode.h"
+#include "rendiconto/TeacherReload.h"
+
+#include <functional>
 
 namespace {
 
@@ -127,6 +130,64 @@ TEST_F(R140TraineeFilesTest, EnrolmentsCompanies) {
     download("R140_FREQ_AZI.txt", {{"uno", kRossi.codFiscale, "AB", "12", "3"}});
     EXPECT_FALSE(CaricaFreqAziR140(contesto, "R140_FREQ_AZI.txt", "AllieviIscrizioni"));
     EXPECT_EQ(contesto.ErroreCaricamento, "CaricaFreqAziR140 - 13 - Type mismatch");
+}
+
+// The re-download writes only the dossier's rows: a line of the
+// enrolments, teaching or enrolment companies that names an activity of
+// another dossier refuses the whole file, as the other loaders of the
+// re-download refuse it, and that dossier's rows - its enrolment, its end
+// and its intervention's, its teachers - stay as they were.
+TEST_F(R140TraineeFilesTest, ALineOfAnotherDossiersActivityRefusesTheFile) {
+    // 2003: an intervention of the other dossier that names this dossier's
+    // course as its own.
+    for (const char* riga : {"2001, 'C', Null", "2002, 'I', 2001", "2003, 'I', 1001"})
+        sql(QString("INSERT INTO Corsi (IdAttivita, TipoAttivita, IdCorsoPadre, NumPratica, GrupOpe, Operatore, "
+                    "AnnGest, CodDiret, FineCorso, ConteggioContrPrivato) VALUES (%1, '2009/9999', 'A', 417, '2009', "
+                    "60, False, 0)")
+                .arg(riga));
+    sql("INSERT INTO AllieviIscrizioni (IdAttivita, CodFiscale) VALUES (2001, '" + kBianchi.codFiscale + "')");
+    sql("INSERT INTO AziendeCorsi (IdAttivita, NumPratica, AnnGest, AzIpAddress, AzCodice, AzGruppoOperatore, "
+        "AzCodOperatore, AzCompSubCodice, StatoAvanzamento) VALUES (2001, '2009/9999', '2009', 'AB', 12, 'A', 417, "
+        "3, 60)");
+    const QString rifiuto =
+        "L'attività 2001 non è presente nella base dati locale della pratica 2009/1234. Prima di effettuare lo "
+        "scarico dei dati di Consuntivo è necessario procedere allo scarico della pratica.";
+    const struct {
+        const char* file;
+        QList<QStringList> righe;
+        std::function<bool()> carica;
+        QString etichetta;
+    } casi[] = {
+        {"R140_FREQUENZE.txt",
+         {frequenza("1001", kRossi.codFiscale, "I", ""), frequenza("2001", kRossi.codFiscale, "I", "")},
+         [&] { return CaricaFrequenzeR140(contesto, "R140_FREQUENZE.txt", "AllieviIscrizioni"); },
+         "CaricaIscri - "},
+        {"R140_DOCENZE.txt",
+         {{"1001", kVerdi.codFiscale, "", "10"}, {"2001", kVerdi.codFiscale, "", "10"}},
+         [&] {
+             return CaricaDocenzeR140(contesto, "R140_DOCENZE.txt", "DocentiCorsi", AttivitaRicaricate::DellaPratica);
+         },
+         "CaricaIscri - "},
+        {"R140_FREQ_AZI.txt",
+         {{"2001", kBianchi.codFiscale, "AB", "12", "3"}},
+         [&] { return CaricaFreqAziR140(contesto, "R140_FREQ_AZI.txt", "AllieviIscrizioni"); },
+         "CaricaFreqAziR140 - "},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.file);
+        const QString prima = picture();
+        download(caso.file, caso.righe);
+        dialogs.expectMessage(rifiuto).withTitle("Caricamento Dati Consuntivo.").withIcon(kl::Icon::Information);
+        EXPECT_FALSE(caso.carica());
+        dialogs.verify();
+        EXPECT_EQ(contesto.ErroreCaricamento, caso.etichetta + rifiuto);
+        EXPECT_EQ(picture(), prima);
+    }
+    download("R140_FREQUENZE.txt", {frequenza("1001", kRossi.codFiscale, "I", "")});
+    ASSERT_TRUE(CaricaFrequenzeR140(contesto, "R140_FREQUENZE.txt", "AllieviIscrizioni"))
+        << contesto.ErroreCaricamento.toStdString();
+    EXPECT_EQ(rows("SELECT IdAttivita, FineCorso FROM Corsi WHERE IdAttivita IN (1001, 2001, 2002, 2003) ORDER BY 1"),
+              (QStringList{"1001|True", "2001|False", "2002|False", "2003|False"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "../../services/ServiceCallFixture.h"
 #include "../closing/ClosingFixture.h"
+#include "../closing/OtherWorkstationAttempt.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReceiptsConnection.h"
@@ -150,16 +151,9 @@ protected:
     }
     // The bytes of both database files, every handle closed, then the local
     // database reopened.
-    QByteArray file(const QString& percorso) {
-        QFile f(percorso);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray file(const QString& percorso) { return fileBytes(percorso); }
     QPair<QByteArray, QByteArray> basiDati() {
-        ChiudiConnessioneVX7310();
-        g_dbKL5500->close();
-        QPair<QByteArray, QByteArray> b{file(program.localDatabasePath()), file(program.receiptsDatabasePath())};
-        g_dbKL5500->reopen();
-        return b;
+        return databaseFiles(program.localDatabasePath(), program.receiptsDatabasePath());
     }
     QStringList archivio() const { return QDir(program.folder() + "/scaricoR140").entryList(QDir::Files, QDir::Name); }
     QStringList copie() const { return QDir(program.folder()).entryList({"*-acqR140-*"}, QDir::Files, QDir::Name); }
@@ -239,24 +233,37 @@ TEST_F(TransmittedConsuntivoDownloadTest, TheReceiptsDatabaseStaysHeldWhileTheDo
     // The fetch answered late.
     ritardo = std::chrono::milliseconds(1500);
     scarico();
-    std::optional<bool> rifiutata;
+    OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
     dialogs.expectMessageContaining("Proseguendo in questa operazione").answer(kl::Answer::Yes).andDo([&] {
-        QTimer::singleShot(200, [&] {
-            try {
-                OtherWorkstation altra(program.receiptsDatabasePath(), program.receiptsPassword());
-                rifiutata = false;
-            } catch (const std::runtime_error&) {
-                rifiutata = true;
-            }
-        });
+        QTimer::singleShot(200, [&] { altra.tryNow(); });
     });
     dialogs.expectMessageContaining("calcolo automatico delle ore di presenza");
     dialogs.expectMessageContaining("").withTitle("Scarico Dati Consuntivo - Operazione completata");
     ScaricaConsuntivoTrasmesso(rend, stato);
     dialogs.verify();
-    ASSERT_TRUE(rifiutata.has_value()) << "the other workstation never tried";
-    EXPECT_TRUE(*rifiutata);
+    ASSERT_TRUE(altra.tried()) << "the other workstation never tried";
+    EXPECT_TRUE(altra.refused());
+    altra.leave();
     OtherWorkstation dopo(program.receiptsDatabasePath(), program.receiptsPassword());
+}
+
+// The receipts database stays held until both files are back: another
+// workstation that tries to connect while the presence hours' notice is up
+// is refused, so that the agreement check's failure puts back both files;
+// once the run is over it may connect.
+TEST_F(TransmittedConsuntivoDownloadTest, TheReceiptsDatabaseStaysHeldUntilBothFilesAreBack) {
+    controllo();
+    scarico("600.01");
+    OtherWorkstationAttempt altra(program.receiptsDatabasePath(), program.receiptsPassword());
+    conferma();
+    dialogs.expectMessageContaining("calcolo automatico delle ore di presenza").andDo([&] { altra.tryNow(); });
+    dialogs.expectMessageContaining("").withTitle(
+        "Anomalia Verifica Coerenza dati Consuntivo su KL5500 e QQPP su VX7310");
+    dialogs.expectMessageContaining("").withTitle("Ripristino basi dati");
+    ScaricaConsuntivoTrasmesso(rend, stato);
+    dialogs.verify();
+    expectRefusedThenBothFilesBack(altra, stato, program.localDatabasePath(), program.receiptsDatabasePath(),
+                                   program.receiptsPassword());
 }
 
 // Refusals before the copies change nothing and make no copy.

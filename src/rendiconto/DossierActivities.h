@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -37,3 +38,30 @@ bool RifiutaAttivitaR140(ContestoCaricamentoRend& contesto, const QString& etich
 
 // The same for another reason `testo`.
 bool RifiutaR140(ContestoCaricamentoRend& contesto, const QString& etichetta, const QString& testo);
+
+// Which activities the lines of a reload may write: every stored one (the
+// final report's download), or only the working dossier's (the transmitted
+// consuntivo's re-download, which never writes a row of another dossier).
+enum class AttivitaRicaricate { Tutte, DellaPratica };
+
+// The rule of AttivitaRicaricate for the loaders the two downloads share,
+// read once when a load begins. Under DellaPratica a line whose activity
+// another dossier holds is refused as the re-download refuses any line
+// outside the dossier (RifiutaAttivitaR140): the load fails, nothing of it
+// is kept. A line of an activity that no dossier holds is left to the
+// loader, which skips it.
+class RegolaAttivitaRicarica {
+public:
+    explicit RegolaAttivitaRicarica(AttivitaRicaricate quali);
+
+    // False when the line of `idAttivita` is refused (told, and left in
+    // ErroreCaricamento after `etichetta`).
+    bool ammette(ContestoCaricamentoRend& contesto, const QString& etichetta, qint64 idAttivita) const;
+    // What keeps a statement on Corsi to the dossier's rows: " AND
+    // NumPratica = '...'" under DellaPratica, else nothing.
+    QString soloCorsiAmmessi() const;
+
+private:
+    bool dellaPratica_ = false;
+    QSet<qint64> altrePratiche_;
+};

@@ -1,4 +1,4 @@
-#include "maintenance/redownload/R140DossierActivities.h"
+#include "rendiconto/DossierActivities.h"
 
 #include "core/Globals.h"
 #include "core/SqlLiterals.h"
@@ -38,4 +38,24 @@ bool RifiutaAttivitaR140(ContestoCaricamentoRend& contesto, const QString& etich
                            QStringLiteral(" non è presente nella base dati locale della pratica ") + g_NumPratica +
                            QStringLiteral(". Prima di effettuare lo scarico dei dati di Consuntivo è necessario "
                                           "procedere allo scarico della pratica."));
+}
+
+RegolaAttivitaRicarica::RegolaAttivitaRicarica(AttivitaRicaricate quali)
+    : dellaPratica_(quali == AttivitaRicaricate::DellaPratica) {
+    if (!dellaPratica_) return;
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE NumPratica <> ") +
+                                                  sqlTesto(g_NumPratica) + QStringLiteral(" OR NumPratica Is Null"),
+                                              kl::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) altrePratiche_.insert(kl::CLng(rs->field(0)));
+    rs->close();
+}
+
+bool RegolaAttivitaRicarica::ammette(ContestoCaricamentoRend& contesto, const QString& etichetta,
+                                     qint64 idAttivita) const {
+    if (!altrePratiche_.contains(idAttivita)) return true;
+    return RifiutaAttivitaR140(contesto, etichetta, static_cast<qint32>(idAttivita));
+}
+
+QString RegolaAttivitaRicarica::soloCorsiAmmessi() const {
+    return dellaPratica_ ? QStringLiteral(" AND NumPratica = ") + sqlTesto(g_NumPratica) : QString();
 }
