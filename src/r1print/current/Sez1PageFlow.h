@@ -41,6 +41,10 @@ struct ModelloSez1 {
     std::function<void(R1PageState&)> fineFoglio;
     // A row whose y / 56.7 reaches this goes to a new sheet.
     double decimiFondo = 250;
+    // The row's whole line must end above decimiFondo (a foot printed
+    // there): a row goes to a new sheet when its y plus the height of a
+    // line reaches it.
+    bool rigaInteraSopraFondo = false;
     // After column titles without their "Durata" row the rows print in
     // regular type (the titles leave bold on otherwise).
     bool titoliInTondo = false;
