@@ -79,6 +79,7 @@ struct PaginaSez1 {
     R1PageState& stato;
     // The heading the page repeats after a page break.
     std::function<void(const R1PageState&)> testata;
+    // serves: YRiga
     double y = 0;  // running position, absolute twips
     ModelloSez1 modello;
 };

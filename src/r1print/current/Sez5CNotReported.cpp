@@ -54,6 +54,7 @@ void StampaTestataSez5C(R1PageState& stato) {
     p.setFontBold(false);
 }
 
+// serves: ChiudiPaginaSez5
 void SaltoPaginaSez5(R1PageState& stato, double xNumero) {
     stato.OffsetX = 0;
     r1Riga(stato, 0, 24.9, 19.5, 24.94);

@@ -36,6 +36,7 @@ void ChiudiLavoroR1(DomandaStampa domanda) {
     kl::printer().endDoc();
 }
 
+// serves: NumeraPagina
 void SaltoPagina(R1PageState& stato, bool ConRiga) {
     if (ConRiga) r1Riga(stato, 0, 26.40, 19.50, 26.44);
     StampaPiedePaginaR1(stato, PiedePaginaR1{});
