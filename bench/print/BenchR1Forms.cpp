@@ -33,6 +33,7 @@
 #include "platform/print/PdfPrintDevice.h"
 #include "platform/ui/Dialogs.h"
 #include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/FixtureWorkingContext.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
 
 #include <QTemporaryDir>
@@ -40,10 +41,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
-
-namespace fx = kl::test::fixture;
 
 class NoProgress : public R1Progress {
 public:
@@ -73,18 +73,7 @@ struct FormFolder {
         g_dbKL5500 = program.openLocal();
         g_cnVX7310 = program.openReceipts();
         g_PathMdbVX7310 = program.receiptsDatabasePath();
-        g_GrupOpe = fx::kGrupOpe;
-        g_Operatore = fx::kOperatore;
-        g_DenominazioneOperatore = fx::kDenominazione;
-        g_CodDiret = fx::kCodDiret;
-        g_AnnGest = fx::kAnnGest;
-        g_AnnoSolare = fx::kAnnoSolare;
-        g_Quadrimestre = fx::kQuadrimestre;
-        g_QuadrimestreNum = 1;
-        g_NumPratica = fx::kNumPratica;
-        g_NumDetermina = fx::kNumDetermina;
-        g_DataDetermina = fx::kDataDetermina;
-        g_TipoAttRendiconto = QStringLiteral("( 'C', 'I' )");
+        kl::test::useFixtureWorkingContext();
         g_Versione = QStringLiteral("Ver. 3.5.9");
         g_StrutturaProgetto = QStringLiteral("N");
         g_Autocertificato = QStringLiteral("N");
@@ -110,46 +99,57 @@ void draft(Stato& stato, NoProgress& progress) {
     stato.avanzamento = &progress;
 }
 
-const std::function<void(NoProgress&)> kForms[] = {
-    [](NoProgress& progress) {  // current M
-        R1PageState stato;
-        draft(stato, progress);
-        CaricaDatiIntestazioneR1(stato);
-        StampaModelloR1(stato);
-    },
-    [](NoProgress& progress) {  // current P
-        StatoStampaR1P stato;
-        draft(stato, progress);
-        CaricaDatiIntestazioneR1(stato, OpzioniDatiIntestazioneP());
-        StampaModelloR1(stato);
-    },
-    [](NoProgress& progress) {  // older M
-        StatoRendiconti stato;
-        draft(stato, progress);
-        CaricaDatiRendiconto(stato);
-        StampaModelloR1(stato);
-    },
-    [](NoProgress& progress) {  // older P
-        StatoRendicontiP stato;
-        CaricaDatiStampa(stato);
-        draft(stato, progress);
-        StampaModelloR1(stato);
-    },
-    [](NoProgress& progress) {  // second revision, M
-        StatoRendicontiII stato;
-        draft(stato, progress);
-        CaricaDatiIntestazione(stato);
-        StampaModelloR1(stato);
-    },
-    [](NoProgress& progress) {  // second revision, P
-        StatoStampaIIP stato;
-        draft(stato, progress);
-        CaricaDatiStampa(stato);
-        StampaModelloR1(stato);
-    },
+struct Form {
+    const char* name;
+    std::function<void(NoProgress&)> run;
 };
 
-void formToPdf(benchmark::State& state, int form) {
+const Form kForms[] = {
+    {"currentM",
+     [](NoProgress& progress) {
+         R1PageState stato;
+         draft(stato, progress);
+         CaricaDatiIntestazioneR1(stato);
+         StampaModelloR1(stato);
+     }},
+    {"currentP",
+     [](NoProgress& progress) {
+         StatoStampaR1P stato;
+         draft(stato, progress);
+         CaricaDatiIntestazioneR1(stato, OpzioniDatiIntestazioneP());
+         StampaModelloR1(stato);
+     }},
+    {"olderM",
+     [](NoProgress& progress) {
+         StatoRendiconti stato;
+         draft(stato, progress);
+         CaricaDatiRendiconto(stato);
+         StampaModelloR1(stato);
+     }},
+    {"olderP",
+     [](NoProgress& progress) {
+         StatoRendicontiP stato;
+         CaricaDatiStampa(stato);
+         draft(stato, progress);
+         StampaModelloR1(stato);
+     }},
+    {"secondRevisionM",
+     [](NoProgress& progress) {
+         StatoRendicontiII stato;
+         draft(stato, progress);
+         CaricaDatiIntestazione(stato);
+         StampaModelloR1(stato);
+     }},
+    {"secondRevisionP",
+     [](NoProgress& progress) {
+         StatoStampaIIP stato;
+         draft(stato, progress);
+         CaricaDatiStampa(stato);
+         StampaModelloR1(stato);
+     }},
+};
+
+void formToPdf(benchmark::State& state, const Form& form) {
     FormFolder folder(int(state.range(0)));
     QuietDialogs quiet;
     kl::Dialogs* previous = kl::setDialogs(&quiet);
@@ -160,7 +160,7 @@ void formToPdf(benchmark::State& state, int form) {
     for (auto _ : state) {
         auto device = std::make_shared<kl::PdfPrintDevice>(folder.dir.filePath(QStringLiteral("modello.pdf")));
         kl::ScopedPrinter scope(device);
-        kForms[form](progress);
+        form.run(progress);
         device->finish();
         pages = device->pageCount();
     }
@@ -168,47 +168,18 @@ void formToPdf(benchmark::State& state, int form) {
     state.counters["pages"] = pages;
 }
 
-}  // namespace
+// Each form at both sizes, repeated, its median reported.
+const bool kRegistered = [] {
+    for (const Form& form : kForms)
+        benchmark::RegisterBenchmark((std::string("formToPdf/") + form.name).c_str(),
+                                     [&form](benchmark::State& state) { formToPdf(state, form); })
+            ->Arg(1)
+            ->Arg(31)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    return true;
+}();
 
-BENCHMARK_CAPTURE(formToPdf, currentM, 0)
-    ->Arg(1)
-    ->Arg(31)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(formToPdf, currentP, 1)
-    ->Arg(1)
-    ->Arg(31)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(formToPdf, olderM, 2)
-    ->Arg(1)
-    ->Arg(31)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(formToPdf, olderP, 3)
-    ->Arg(1)
-    ->Arg(31)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(formToPdf, secondRevisionM, 4)
-    ->Arg(1)
-    ->Arg(31)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(formToPdf, secondRevisionP, 5)
-    ->Arg(1)
-    ->Arg(31)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+}  // namespace
