@@ -43,7 +43,8 @@ struct ModelloSez1 {
     double decimiFondo = 250;
     // The row's whole line must end above decimiFondo (a foot printed
     // there): a row goes to a new sheet when its y plus the height of a
-    // line reaches it.
+    // line reaches it, and the label of the trainees, expected-value and
+    // spending blocks goes there with the block's first row.
     bool rigaInteraSopraFondo = false;
     // After column titles without their "Durata" row the rows print in
     // regular type (the titles leave bold on otherwise).
