@@ -1,6 +1,6 @@
 // A report of quote shares grouped by activity, printed to a PDF file at 10
-// and 30 pages: the time per page is printed for both, and must stay the
-// same (a report stays linear in its pages).
+// and 30 pages: the time per page must stay the same (a report stays linear
+// in its pages).
 
 #include "platform/db/Database.h"
 #include "platform/print/CurrentPrinter.h"
@@ -9,14 +9,10 @@
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportRun.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
 
 namespace {
 
@@ -94,8 +90,6 @@ std::shared_ptr<kl::Database> quoteDatabase(int pages) {
     return db;
 }
 
-std::map<int, double> msPerPage;
-
 void reportToPdf(benchmark::State& state) {
     const int pages = int(state.range(0));
     QDir(folder().path()).mkpath(QStringLiteral("resources/reports"));
@@ -122,48 +116,6 @@ void reportToPdf(benchmark::State& state) {
     state.counters["pages"] = printedPages;
 }
 
-class PerPageReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((!median && run.run_type != Run::RT_Iteration) || run.iterations == 0) continue;
-            const auto pages = run.counters.find("pages");
-            if (pages == run.counters.end() || pages->second.value <= 0) continue;
-            const int key = std::atoi(run.run_name.args.c_str());
-            if (!median && medians_.count(key)) continue;
-            if (median) medians_[key] = true;
-            msPerPage[key] = run.real_accumulated_time * 1000.0 / double(run.iterations) / pages->second.value;
-            pagesOf_[key] = pages->second.value;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [asked, ms] : msPerPage) {
-            std::printf("report %2d pages (%3.0f printed): %7.2f ms per page\n", asked, pagesOf_[asked], ms);
-        }
-        if (msPerPage.size() == 2) {
-            std::printf("per-page time, large over small: %.2f (linear: about 1)\n",
-                        msPerPage.rbegin()->second / msPerPage.begin()->second);
-        }
-    }
-
-private:
-    std::map<int, bool> medians_;
-    std::map<int, double> pagesOf_;
-};
-
 }  // namespace
 
 BENCHMARK(reportToPdf)->Name("reportToPdf")->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    PerPageReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

@@ -63,6 +63,7 @@ std::optional<QString> TestoVerifica(const QString& codice) {
 }
 std::optional<QString> TestoEsito(const QString& codice) { return traduci(kCodiciEsito, TestiEsito(), codice); }
 
+// serves: ControllaVoce
 QString MotivoRifiutoVoce(const VocePannello& v) {
     const QStringList& verifiche = TestiVerifica();
     const QStringList& esiti = TestiEsito();

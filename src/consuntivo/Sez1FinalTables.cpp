@@ -45,10 +45,12 @@ void salvaSpese(const QString& tabella, qint32 id, bool ritirata, TipologieConSp
 
 }  // namespace
 
+// serves: SalvaSpeseConsuntivo
 void SalvaConsuntivi(qint32 IdAttivita, bool ritirata) {
     salvaSpese(QStringLiteral("Consuntivi"), IdAttivita, ritirata, TipologieConSpese::Tutte);
 }
 
+// serves: SalvaSpeseRiconosciuto
 void SalvaRiconosciuti(qint32 IdAttivita, bool ritirata, TipologieConSpese quali) {
     salvaSpese(QStringLiteral("Riconosciuti"), IdAttivita, ritirata, quali);
 }

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+// serves: CompletaConZero
 QString FormattaDueCifre(const QString& testo) { return testo.size() == 1 ? QStringLiteral("0") + testo : testo; }
 
 QString AnnoConSecolo(const QString& testo) {
@@ -13,6 +14,7 @@ QString AnnoConSecolo(const QString& testo) {
     return (kl::Val(testo) > 80 ? QStringLiteral("19") : QStringLiteral("20")) + testo;
 }
 
+// serves: SommaCampiNonNulli
 qint32 SommaAllievi(const kl::Variant& maschi, const kl::Variant& femmine) {
     if (maschi.isNull() || femmine.isNull()) return 0;
     return kl::CLng(maschi) + kl::CLng(femmine);

@@ -184,6 +184,7 @@ void PreparaValAttOreProvvi(qint32 IdAttivita, const QString& tipologia, const O
     transazione.commit();
 }
 
+// serves: CalcolaTotaliSpese, CalcolaTotaleSpese
 double TotaleSpeseAttivita(qint32 IdAttivita, const QString& sorgente, const QString& valuta, bool tutte) {
     QString campo;
     if (valuta == QLatin1String("L"))

@@ -137,6 +137,7 @@ double DirettivaPercMinReal(quint8 CodDiret, const QString& AnnGest) {
     return kl::CDbl(realisation_percentages::campoDirettiva(QStringLiteral("PercMinReal"), CodDiret, AnnGest));
 }
 
+// serves: CalcolaRiconosciutoRealizzazione
 double RiconosciutoRealizzazione(qint32 IdAttivita) {
     const QString voce = VoceRealizzazioneDirettiva();
     if (voce.isEmpty()) return 0;

@@ -70,6 +70,7 @@ kl::Parameters chiave(const ValoriDocCorsi& v) {
 }
 
 // The course with the record's key; none when the dossier is not held.
+// serves: PrimoValore
 std::optional<qint32> corso(const ValoriDocCorsi& v) {
     const auto rs =
         g_dbKL5500->openRecordset(kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + kChiave,

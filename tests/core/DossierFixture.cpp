@@ -1,5 +1,7 @@
 #include "DossierFixture.h"
 
+#include "support/fixtures/FixtureWorkingContext.h"
+
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "core/ReportedActivityTypes.h"
@@ -58,18 +60,7 @@ void DossierFixture::build() {
     g_dbKL5500 = program.openLocal();
     g_cnVX7310 = program.openReceipts();
     g_PathMdbVX7310 = program.receiptsDatabasePath();
-    g_GrupOpe = fixture::kGrupOpe;
-    g_Operatore = fixture::kOperatore;
-    g_DenominazioneOperatore = fixture::kDenominazione;
-    g_CodDiret = fixture::kCodDiret;
-    g_AnnGest = fixture::kAnnGest;
-    g_AnnoSolare = fixture::kAnnoSolare;
-    g_Quadrimestre = fixture::kQuadrimestre;
-    g_QuadrimestreNum = 1;
-    g_NumPratica = fixture::kNumPratica;
-    g_NumDetermina = fixture::kNumDetermina;
-    g_DataDetermina = fixture::kDataDetermina;
-    g_TipoAttRendiconto = QStringLiteral("( 'C', 'I' )");
+    useFixtureWorkingContext();
 }
 
 void DossierFixture::sql(const QString& statement) { g_dbKL5500->execute(statement, kl::FailOnError); }

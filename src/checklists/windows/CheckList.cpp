@@ -269,6 +269,7 @@ void CheckList::CaricaGrigliaVoci() {
         griglia->setHorizontalHeaderLabels(intestazioni);
         for (int r = 0; r < voci.size(); ++r)
             for (int c = 0; c < voci[r].size(); ++c) griglia->setItem(r, c, new QTableWidgetItem(voci[r][c]));
+        // serves: ImpostaLarghezzeColonne
         const QList<int>& larghezze = LarghezzeGrigliaVoci();
         for (int c = 0; c < larghezze.size(); ++c) {
             griglia->setColumnHidden(c, larghezze[c] == 0);

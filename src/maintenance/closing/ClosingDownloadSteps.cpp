@@ -102,6 +102,7 @@ bool VerificaFileControlloDPS99() {
     return true;
 }
 
+// serves: EliminaQuoteParteCorsiPratica
 bool CancellaQuoteParteDPS99(const QString& NumPratica) {
     try {
         databaseAperto(g_dbVX7310)

@@ -51,6 +51,7 @@ void ricalcola() {
 
 }  // namespace
 
+// serves: ImpostaCostoIndirettoFunzionamento
 bool AggiornaCostoIndirettoFunzionamento() {
     try {
         databaseAperto(g_dbVX7310)
@@ -83,6 +84,7 @@ bool RimuoviRiferimentoX99(const QString& NumPratica) {
     }
 }
 
+// serves: AggiornaGiust000000Annualita
 void AllineaGiustificativiCIF() {
     QStringList anni;
     {

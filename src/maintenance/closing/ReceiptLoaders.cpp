@@ -293,6 +293,7 @@ void vuoto(const CanaleScarico& canale, const QString& testo) {
 
 }  // namespace
 
+// serves: CalcolaProgrGiustificativo
 QString ViduvProgrGiustificativo() {
     auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT Max(ProgrGiustificativo) FROM ElencoGiustif"));
     const kl::Variant massimo = rs->eof() ? kl::Variant::null() : rs->field(0);

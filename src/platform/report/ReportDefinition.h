@@ -32,7 +32,9 @@ struct ReportItem {
     double x = 0;
     // The column the text is aligned in. Without a width, a left-aligned
     // text starts at x, a right-aligned one ends at x, a centred one is
-    // centred on x.
+    // centred on x. A left-aligned text wider than its width is cut at the
+    // last character that fits (the first one is always printed); the
+    // others are never cut.
     double width = 0;
     Align align = Align::Left;
     PrintFont font;

@@ -95,9 +95,21 @@ private:
         }
     }
 
-    void printItem(const ReportItem& item, const QString& text) {
-        if (text.isEmpty()) return;
+    void printItem(const ReportItem& item, const QString& whole) {
+        if (whole.isEmpty()) return;
         printer_.setFont(item.font);
+        // A left-aligned text wider than its column is cut at its last
+        // character that fits, so that it never runs into the next column;
+        // a right-aligned or centred one (an amount) is never cut.
+        QString text = whole;
+        if (item.align == Align::Left && item.width > 0 && printer_.textWidth(text) > item.width) {
+            qsizetype fits = 1, wider = text.size();  // the first characters that fit, that do not
+            while (wider - fits > 1) {
+                const qsizetype n = (fits + wider) / 2;
+                (printer_.textWidth(text.left(n)) <= item.width ? fits : wider) = n;
+            }
+            text.truncate(fits);
+        }
         const double w = printer_.textWidth(text);
         double x = item.x;
         if (item.align == Align::Right)

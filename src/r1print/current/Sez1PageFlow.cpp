@@ -36,7 +36,8 @@ void nuovoFoglioSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
 }  // namespace
 
 bool saltoSeFondoSez1(PaginaSez1& pagina, TitoliSez1 titoli) {
-    if (pagina.y / 56.7 < pagina.modello.decimiFondo) return false;
+    const double fondoRiga = pagina.y + (pagina.modello.rigaInteraSopraFondo ? kl::printer().textHeight() : 0);
+    if (fondoRiga / 56.7 < pagina.modello.decimiFondo) return false;
     nuovoFoglioSez1(pagina, titoli);
     return true;
 }
@@ -49,6 +50,19 @@ bool saltoSeBloccoOltreSez1(PaginaSez1& pagina, double altezza) {
     p.setCurrentY(kYInizioSez1);
     return true;
 }
+
+namespace {
+
+// Under a model whose rows must end above the foot, a block's label (`sopra`
+// cm below the printer's position, as high as a line) goes to a new sheet
+// with the first row below it (`sotto` cm lower) when the two would reach
+// the foot.
+void etichettaConPrimaRigaSez1(PaginaSez1& pagina, double sopra, double sotto) {
+    if (!pagina.modello.rigaInteraSopraFondo) return;
+    saltoSeBloccoOltreSez1(pagina, (sopra + sotto) * kTwipsPerCm + 2 * kl::printer().textHeight());
+}
+
+}  // namespace
 
 void chiudiFoglioSez1(PaginaSez1& pagina) {
     if (pagina.modello.fineFoglio)
@@ -206,6 +220,7 @@ void stampaTotaliSpesaSez1(const PaginaSez1& pagina, double approvato, double di
 
 double apriAllieviSez1(PaginaSez1& pagina) {
     kl::Printer& p = kl::printer();
+    etichettaConPrimaRigaSez1(pagina, 0.3, 0.2);
     scendiSez1(0.1);
     const double cima = p.currentY();
     rigaSez1(pagina.stato, cima);
@@ -234,6 +249,7 @@ void chiudiAllieviSez1(const R1PageState& stato, double cimaBarre) {
 
 void apriValoreAttesoSez1(PaginaSez1& pagina, bool fineRiga, const QString& etichetta) {
     kl::Printer& p = kl::printer();
+    etichettaConPrimaRigaSez1(pagina, 0.2, 0.2);
     p.setFontBold(true);
     scendiSez1(0.2);
     pagina.y = p.currentY();
@@ -373,6 +389,7 @@ bool riconosciutoVisibileSez1(const kl::Variant& certificato) {
 
 void apriSpesaSez1(PaginaSez1& pagina) {
     kl::Printer& p = kl::printer();
+    etichettaConPrimaRigaSez1(pagina, 0.2, 0.2);
     p.setFontBold(true);
     scendiSez1(0.2);
     pagina.y = p.currentY();

@@ -41,6 +41,11 @@ struct ModelloSez1 {
     std::function<void(R1PageState&)> fineFoglio{};
     // A row whose y / 56.7 reaches this goes to a new sheet.
     double decimiFondo = 250;
+    // The row's whole line must end above decimiFondo (a foot printed
+    // there): a row goes to a new sheet when its y plus the height of a
+    // line reaches it, and the label of the trainees, expected-value and
+    // spending blocks goes there with the block's first row.
+    bool rigaInteraSopraFondo = false;
     // After column titles without their "Durata" row the rows print in
     // regular type (the titles leave bold on otherwise).
     bool titoliInTondo = false;
@@ -75,6 +80,7 @@ struct PaginaSez1 {
     R1PageState& stato;
     // The heading the page repeats after a page break.
     std::function<void(const R1PageState&)> testata;
+    // serves: YRiga
     double y = 0;  // running position, absolute twips
     ModelloSez1 modello;
 };

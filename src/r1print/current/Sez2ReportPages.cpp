@@ -128,6 +128,7 @@ void StampaPaginaTestoSez2(R1PageState& stato, const QString& testoPagina) {
     chiudiPaginaSez2(stato, DomandaStampa::FunzionarioODebug);
 }
 
+// serves: StampaPaginaSez2Esiti
 void StampaUltimaPaginaSez2(R1PageState& stato, const QString& testoPagina, DomandaStampa domanda) {
     apriPaginaSez2(stato);
     for (double y : {2.2, 21.7, 23.1, 23.9, 26.3}) r1Riga(stato, 0.7, y, 19.7, y + 0.01);

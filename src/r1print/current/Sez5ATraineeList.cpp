@@ -147,6 +147,7 @@ void StampaTestataSez5(R1PageState& stato, bool) {
     StampaTestataElencoSez5(stato, QStringLiteral("SEZ. 5-A (Allegato) ELENCO ALLIEVI"));
 }
 
+// serves: StampaFirmaPiePaginaSez5A
 void StampaNotaOrePresenza(const R1PageState& stato, const kl::Variant& idAttivita) {
     const bool accorpato = !idAttivita.isNull() && CorsoAccorpatoDir13(kl::CLng(idAttivita));
     PiedeElencoSez5(stato, 24.9,

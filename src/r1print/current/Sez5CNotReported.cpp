@@ -54,19 +54,20 @@ void StampaTestataSez5C(R1PageState& stato) {
     p.setFontBold(false);
 }
 
-void SaltoPaginaSez5(R1PageState& stato) {
+// serves: ChiudiPaginaSez5
+void SaltoPaginaSez5(R1PageState& stato, double xNumero) {
     stato.OffsetX = 0;
     r1Riga(stato, 0, 24.9, 19.5, 24.94);
     kl::Printer& p = kl::printer();
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 0.5 * kTwipsPerCm, 567);
-    StampaPiedePaginaSpostato(stato, 27.8);
+    StampaPiedePaginaSpostato(stato, 27.8, xNumero);
     ChiudiLavoroR1(DomandaStampa::FunzionarioODebug);
 }
 
 void StampaSez5C(R1PageState& stato, const OpzioniSez5C& opzioni) {
     if (opzioni.soloTestataModuloVuoto && stato.StampaBozza && g_StampaModuloVuoto) {
         StampaTestataSez5C(stato);
-        SaltoPaginaSez5(stato);
+        SaltoPaginaSez5(stato, opzioni.xNumeroPagina);
         return;
     }
     kl::Recordset& rs = *stato.rsStampa;
@@ -90,10 +91,10 @@ void StampaSez5C(R1PageState& stato, const OpzioniSez5C& opzioni) {
         cella(stato.PosXAccorp, u"ProgrAccorp");
         cella(stato.PosXDenominazione, u"DenCorso");
         if (++r == kRighePaginaSez5C) {
-            SaltoPaginaSez5(stato);
+            SaltoPaginaSez5(stato, opzioni.xNumeroPagina);
             r = 0;
         }
         rs.moveNext();
     }
-    if (r != 0) SaltoPaginaSez5(stato);
+    if (r != 0) SaltoPaginaSez5(stato, opzioni.xNumeroPagina);
 }

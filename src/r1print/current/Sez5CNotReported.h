@@ -13,6 +13,8 @@ struct OpzioniSez5C {
     // prints one page with the heading and the page close and no row,
     // whatever the rows.
     bool soloTestataModuloVuoto = false;
+    // Where the foot prints the page number, cm of the sheet.
+    double xNumeroPagina = 10.0;
 };
 
 // Section 5-C of the R/1, "Sez. 5-C (Allegato)  ELENCO ATTIVITA' NON
@@ -32,5 +34,5 @@ void StampaTestataSez5C(R1PageState& stato);
 
 // Closes a 5-C page: the rule at 24.9 cm and the signatures on the page's
 // grid, then with the offsets at -340.2 and -396.9 twips the page number on
-// row 27.8 cm, and the end of the job.
-void SaltoPaginaSez5(R1PageState& stato);
+// row 27.8 cm (at `xNumero` cm of the sheet), and the end of the job.
+void SaltoPaginaSez5(R1PageState& stato, double xNumero = 10.0);

@@ -92,6 +92,7 @@ void stampaRiepilogoC(kl::ReportControl& crStampa) {
 
 }  // namespace
 
+// serves: ContaQuoteParteQuietanzate, ContaGiustificativiQuietanzati
 double ContaQuoteQuietanzate(AttesaStampa& attesa) {
     attesa.Clessidra(true);
     kl::DoEvents();
@@ -103,6 +104,7 @@ double ContaQuoteQuietanzate(AttesaStampa& attesa) {
     return kl::CDbl(conteggio->field("NumRecord"));
 }
 
+// serves: StampaQuoteParteSez5C, StampaQuoteParteAttivita
 bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     attesa.Clessidra(true);
     kl::DoEvents();
@@ -121,6 +123,7 @@ bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     return true;
 }
 
+// serves: StampaQuoteParteSez5CAssoc, StampaQuoteParteAttivitaAssoc
 bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     PreparaSottoVociAssociate();
     // From here on SottoVociSpesa holds the associated sub-items: the
@@ -167,6 +170,7 @@ bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     return false;
 }
 
+// serves: StampaRiepilogoQuoteParte
 void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, RiepilogoMnopq mnopq) {
     attesa.Clessidra(true);
     kl::DoEvents();
@@ -193,6 +197,7 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, R
     kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
 }
 
+// serves: StampaQuoteParteCIFSede
 void StampaQuoteCifSede(kl::ReportControl& crStampa) {
     databaseAperto(g_dbVX7310).execute(QStringLiteral("DELETE * FROM SubTotaliQP"), kl::FailOnError);
     g_StampaInCorso = true;
@@ -209,6 +214,7 @@ void StampaQuoteCifSede(kl::ReportControl& crStampa) {
     }
 }
 
+// serves: StampaQuotaCIFForfait, StampaQuoteParteCIF
 void StampaSez5CCif(kl::ReportControl& crStampa) {
     AggiornaSommeVociCorsiForfait(QStringLiteral("Quietanzati"));
     StampaReport(QStringLiteral("StR1Sez5C_CIF"),

@@ -19,10 +19,10 @@ void StampaPiedePaginaR1(R1PageState& stato, const PiedePaginaR1& piede) {
     p.print(versione);
 }
 
-void StampaPiedePaginaSpostato(R1PageState& stato, double riga) {
+void StampaPiedePaginaSpostato(R1PageState& stato, double riga, double xNumero) {
     stato.OffsetX = -340.2;
     stato.OffsetY = -396.9;
-    StampaPiedePaginaR1(stato, PiedePaginaR1{9.6, 10.6, riga});
+    StampaPiedePaginaR1(stato, PiedePaginaR1{9.6, xNumero - stato.OffsetX / kTwipsPerCm, riga});
 }
 
 void ChiudiLavoroR1(DomandaStampa domanda) {
@@ -36,6 +36,7 @@ void ChiudiLavoroR1(DomandaStampa domanda) {
     kl::printer().endDoc();
 }
 
+// serves: NumeraPagina
 void SaltoPagina(R1PageState& stato, bool ConRiga) {
     if (ConRiga) r1Riga(stato, 0, 26.40, 19.50, 26.44);
     StampaPiedePaginaR1(stato, PiedePaginaR1{});

@@ -28,9 +28,10 @@ struct PiedePaginaR1 {
 void StampaPiedePaginaR1(R1PageState& stato, const PiedePaginaR1& piede);
 
 // The foot of the section-2, 3-4 and 5-C pages: the offsets become
-// -340.2 and -396.9 twips (and stay so after the page), then the foot at
-// 9.6 / 10.6 cm on row `riga`.
-void StampaPiedePaginaSpostato(R1PageState& stato, double riga);
+// -340.2 and -396.9 twips (and stay so after the page), then the foot on
+// row `riga`: "Pag." at 9.6 cm (9.0 cm of the sheet) and the page number at
+// `xNumero` cm of the sheet (unless said 10.0, at 10.6 on the offsets).
+void StampaPiedePaginaSpostato(R1PageState& stato, double riga, double xNumero = 10.0);
 
 // Ends the job: asks as `domanda` says; Yes (or no question) sends the page
 // to the printer, No discards it.

@@ -42,6 +42,7 @@ void CentraTestoStampa(const QString& testo) {
     p.setCurrentX(p.scaleWidth() / 2 - meta);
 }
 
+// serves: StampaTestataPagina, StampaTitoloPagina
 void StampaIntestazionePagina(const R1PageState& stato) {
     kl::Printer& p = kl::printer();
     p.setFontBold(true);
@@ -75,6 +76,7 @@ void ApriPaginaR1(R1PageState& stato, double offsetX, double offsetY, kl::Orient
     StampaIntestazionePagina(stato);
 }
 
+// serves: StampaFirmeSoggetto
 void StampaFirmeSoggettoAttuatore(double x, double y, double gap) {
     stampaFirme(x, y, gap, QStringLiteral("Timbro Soggetto attuatore"), QStringLiteral("Firma Legale rappresentante"));
 }
@@ -83,6 +85,7 @@ void StampaFirmeRevisore(double x, double y, double gap) {
     stampaFirme(x, y, gap, QStringLiteral("Timbro Revisore"), QStringLiteral("Firma Revisore"));
 }
 
+// serves: StampaFirmaFinePagina
 void StampaFirmaPiePagina(const R1PageState& stato) {
     kl::Printer& p = kl::printer();
     p.line(stato.OffsetX, stato.OffsetY + 14118.3, stato.OffsetX + 19 * kTwipsPerCm, stato.OffsetY + 14140.98,
@@ -111,6 +114,7 @@ void Attendi(int secondi, AttesaR1 modo) {
         kl::clock().sleep(ms);
 }
 
+// serves: SeparatoreSeValorizzato
 QString BarraSeValorizzato(const kl::Variant& valore) { return valore.isNull() ? QString() : QStringLiteral("/"); }
 
 QString DescrizioneTipoDocentiPlurale(int tipoDocente) {

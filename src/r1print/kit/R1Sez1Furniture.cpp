@@ -71,12 +71,14 @@ void stampaMisura(const R1PageState& stato, const kl::Recordset& rs, const QStri
 
 }  // namespace
 
+// serves: CorsoCapofila, VerificaStampaValoreAtteso, CorsoConValoreAtteso, VerificaCorsoPerStruttura
 bool ControllaStrutturaDirettiva(int ProgrAccorp) {
     if (g_StrutturaProgetto == QLatin1String("S")) return ProgrAccorp > 0;
     if (g_StrutturaProgetto == QLatin1String("N")) return ProgrAccorp < 1;
     strutturaDirettivaNonGestita();
 }
 
+// serves: StampaIntestazioneSez1Attivita
 void StampaTestataSez1Attivita(const R1PageState& stato) {
     const kl::Recordset& rs = rigaCorrente(stato);
     StampaTitoloSez1(stato, QStringLiteral("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE"));

@@ -23,6 +23,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -146,11 +147,14 @@ void righeValoreAtteso(Pagina& pa, const std::vector<AttivitaSez1>& corsi) {
 void righeEsiti(Pagina& pa, qint32 id) {
     PaginaSez1& pg = pa.pg;
     kl::Printer& p = kl::printer();
-    // The heading with its outcome titles and the first row's lead.
-    saltoSeBloccoOltreSez1(pg, 1.5 * kTwipsPerCm + 100 + 2 * p.textHeight());
+    // The heading with its outcome titles and its rows, when a sheet holds
+    // them all; otherwise with the first row.
+    const std::vector<AttivitaSez1> corsi = gruppo(id);
+    const double capo = 1.5 * kTwipsPerCm + 100 + 2 * p.textHeight();
+    const double intero = capo + std::max<double>(0, double(corsi.size()) - 1) * kPassoSez1;
+    saltoSeBloccoOltreSez1(pg, (kYInizioSez1 + intero) / 56.7 < pg.modello.decimiFondo ? intero : capo);
     apriSpazioFunzionariSez1(pg);
     stampaTitoliEsitiSez1(pg);
-    const std::vector<AttivitaSez1> corsi = gruppo(id);
     pg.y += 0.6 * kTwipsPerCm;
     for (const AttivitaSez1& a : corsi) {
         saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);

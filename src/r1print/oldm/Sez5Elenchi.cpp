@@ -19,6 +19,7 @@ void StampaSez5BDocenti(StatoRendiconti& stato, bool Completa, int S) {
     StampaSez5B(stato, Completa, S, opzioni);
 }
 
+// serves: StampaAttivitaNonRendicontate
 void StampaSez5CNonRendicontate(StatoRendiconti& stato) {
     OpzioniSez5C opzioni;
     opzioni.numeriConSegno = true;

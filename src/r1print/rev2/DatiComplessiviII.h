@@ -13,8 +13,8 @@ struct StatoRendicontiII;
 // first Centri_di_Costo row of its group says so (none: it does not).
 // For a dossier that manages client companies the other co-financing and
 // the recognised contributions follow; then the signatures (the auditor's
-// too when self-certified) and FinePagina. A row reaching 19.5 cm goes to a
-// new sheet under the page's title and the column headings; the blocks
+// too when self-certified) and FinePagina. A row whose line would reach
+// the foot (19.5 cm) goes to a new sheet under the page's title and the column headings; the blocks
 // below the table go whole to a new sheet rather than into the foot. A
 // draft of the blank module prints the table's frame without rows. A
 // structure other than "S" and "N" shows the structure message and ends

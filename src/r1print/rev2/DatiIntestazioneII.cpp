@@ -47,6 +47,7 @@ std::vector<VoceAttivitaII> ElencoAttivitaRendicontate() {
     return voci;
 }
 
+// serves: RicavaIdCorsoPrincipale
 kl::Variant RecuperaIdCorsoPrincipale(const QString& IdAttivita) {
     try {
         const kl::Variant chiave = kl::CLng(kl::Variant(IdAttivita));

@@ -14,6 +14,7 @@ ModelloSez1 ModelloSez1II(StatoRendicontiII& stato) {
     modello.rigaAFinePagina = false;
     modello.fineFoglio = [&stato](R1PageState&) { FinePagina(stato); };
     modello.decimiFondo = 195;
+    modello.rigaInteraSopraFondo = true;
     modello.titoliInTondo = true;
     modello.notaDecurtazione = false;
     modello.approvatoGruppo17Direttiva1 = false;

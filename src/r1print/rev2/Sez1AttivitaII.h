@@ -6,10 +6,12 @@ struct StatoRendicontiII;
 
 // This form's section-1 model on the older M-layout form's furniture: the
 // first amount group "MATURATO"; each sheet ends with FinePagina; a row
-// reaching 19.5 cm (the foot's row of 20.2 cm less one row) goes to a new
-// sheet, so that no row runs into the foot or off the landscape sheet; the
-// rows after titles without their "Durata" row print in regular type; no
-// note on reduced parameters; " approvato " for macro-item 17 under every
+// whose line would reach 19.5 cm (where the foot's row of 20.2 cm of the
+// offsets lies) goes to a new sheet, so that no row runs into the foot, and
+// a block's label goes with its first row; the officials' block goes to a
+// new sheet with all its rows when a sheet holds them; the rows after
+// titles without their "Durata" row print in regular type; no note on
+// reduced parameters; " approvato " for macro-item 17 under every
 // directive; at most 255 macro-items in a project's sums; the blocks below
 // the spending table go whole to a new sheet rather than run into the foot.
 ModelloSez1 ModelloSez1II(StatoRendicontiII& stato);

@@ -12,7 +12,7 @@ struct StatoRendicontiII;
 // its approved and recognised rows by macro-item, a missing one printing a
 // blank. The column headings carry the " II Revisione" group; the page's
 // own rules end at 19.3 cm and its rows have no fields in that column. Rows
-// reaching 19.5 cm, and the blocks below the table that would, go to a new
+// whose line would reach the foot (19.5 cm), and the blocks below the table that would, go to a new
 // sheet after the intervention's heading; each sheet ends with FinePagina.
 // Errors reach the caller.
 void StampaSez1Intervento(StatoRendicontiII& stato);

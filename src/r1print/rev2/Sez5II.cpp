@@ -41,10 +41,17 @@ void StampaIntestazioneSez5B(StatoRendicontiII& stato) { StampaTestataSez5B(stat
 
 void StampaChiusuraPaginaSez5B(const StatoRendicontiII& stato) { SaltoPaginaSez5B(stato); }
 
+namespace {
+
+// This form's 5-C list prints its page number at 10.6 cm of the sheet.
+constexpr double kXNumeroPaginaSez5C = 10.6;
+
+}  // namespace
+
 void StampaSez5CAttivitaNonRendicontate(StatoRendicontiII& stato) {
-    StampaSez5C(stato, {.numeriConSegno = true, .soloTestataModuloVuoto = true});
+    StampaSez5C(stato, {.numeriConSegno = true, .soloTestataModuloVuoto = true, .xNumeroPagina = kXNumeroPaginaSez5C});
 }
 
 void StampaIntestazioneSez5C(StatoRendicontiII& stato) { StampaTestataSez5C(stato); }
 
-void ChiudiPaginaConFirma(StatoRendicontiII& stato) { SaltoPaginaSez5(stato); }
+void ChiudiPaginaConFirma(StatoRendicontiII& stato) { SaltoPaginaSez5(stato, kXNumeroPaginaSez5C); }

@@ -54,12 +54,14 @@ void StampaIntestazioneSez5B(StatoRendicontiII& stato);
 void StampaChiusuraPaginaSez5B(const StatoRendicontiII& stato);
 
 // "Sez. 5-C (Allegato)  ELENCO ATTIVITA' NON RENDICONTATE": the Corsi rows
-// not reported, 48 a page, the merge number printed as a number (" 0 ").
+// not reported, 48 a page, the merge number printed as a number (" 0 "),
+// the page number at 10.6 cm of the sheet.
 // A draft of the blank module (StampaBozza and g_StampaModuloVuoto) prints
 // the heading page only. Errors reach the caller.
 void StampaSez5CAttivitaNonRendicontate(StatoRendicontiII& stato);
 // The heading of a 5-C page; records the columns' starts.
 void StampaIntestazioneSez5C(StatoRendicontiII& stato);
 // The close of a 5-C page: the rule at 24.9 cm, the signatures, the foot on
-// row 27.8 cm of the offsets -340.2 and -396.9, and the end of the job.
+// row 27.8 cm of the offsets -340.2 and -396.9 (the page number at 10.6 cm
+// of the sheet), and the end of the job.
 void ChiudiPaginaConFirma(StatoRendicontiII& stato);

@@ -106,6 +106,7 @@ DatiSchedaAllievo AllAnagrafe::Dati() const {
     return d;
 }
 
+// serves: CaricaDatiAllievo
 void AllAnagrafe::CaricaDati() {
     const kl::Recordset& r = *rs();
     CaricaPersona();

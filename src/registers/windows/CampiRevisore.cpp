@@ -67,6 +67,7 @@ void MostraCampiRevisore(const kl::Window& finestra, const kl::Recordset& riga) 
     }
 }
 
+// serves: PulisciDatiRevisore
 void PulisciCampiRevisore(const kl::Window& finestra) {
     for (const auto& c : campi_revisore::kCampi) campi_revisore::scrivi(finestra, c.controllo, QString());
     for (const auto& d : campi_revisore::kDate)

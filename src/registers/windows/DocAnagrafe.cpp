@@ -70,6 +70,7 @@ DatiSchedaDocente DocAnagrafe::Dati() const {
     return {DatiPersona(), ui->TxtTitStudio->text(), ui->TxtEspProf->toPlainText()};
 }
 
+// serves: CaricaDatiDocente
 void DocAnagrafe::CaricaDati() {
     CaricaPersona();
     ui->TxtTitStudio->setText(CampoInStringa(rs()->field("TitoloStudio"), QStringLiteral("str")));

@@ -88,6 +88,7 @@ bool SchedaRegistro::event(QEvent* event) {
     return kl::Window::event(event);
 }
 
+// serves: NascondiSuggerimenti
 void SchedaRegistro::NascondiEtichette() {
     for (QLabel* l : {c_.lblFirst, c_.lblPrevious, c_.lblNext, c_.lblLast, c_.lblVai, c_.lblInserisci, c_.lblElimina,
                       c_.lblSalva, c_.lblSalvaIns, c_.lblAiuto, c_.lblEsci})
@@ -167,6 +168,7 @@ QString SchedaRegistro::valoreMemorizzato(QAnyStringView campo) const {
 
 QString SchedaRegistro::codiceCorrente() const { return valoreMemorizzato(opzioni_.chiave); }
 
+// serves: IdPrimoRevisore, IdUltimoRevisore
 QString SchedaRegistro::codiceRiga(bool ultima) const {
     if (!rs_ || rs_->recordCount() == 0) return QString();
     const bool posizionato = !rs_->eof() && !rs_->bof();
@@ -177,6 +179,7 @@ QString SchedaRegistro::codiceRiga(bool ultima) const {
     return codice;
 }
 
+// serves: AllievoNonIscritto, DocenteNonAssociato
 bool SchedaRegistro::NonIscritto(const QString& codFiscale) const {
     return PersonaNonIscritta(*g_dbKL5500, opzioni_.tabellaIscrizioni, codFiscale);
 }
@@ -197,8 +200,10 @@ void SchedaRegistro::rifiutaSpostamento() {
 
 QString SchedaRegistro::ProgressivoCorrente() const { return ProgressivoCinqueCifre(rs_->absolutePosition() + 1); }
 
+// serves: CalcolaProgressivoViduvAllievo, CalcolaProgressivoViduvDocente
 QString SchedaRegistro::ProgressivoNuovo() const { return CalcolaProgressivoNuovo(*g_dbKL5500, opzioni_.tabella); }
 
+// serves: SchedaInvariata
 bool SchedaRegistro::ControllaModifiche() {
     campoModificato_ = 0;
     if (inserimento_)
@@ -208,6 +213,7 @@ bool SchedaRegistro::ControllaModifiche() {
     return campoModificato_ == 0;
 }
 
+// serves: AggiornaNavigazione
 void SchedaRegistro::ImpostaPulsantiNavigazione(const QString& codFiscale) {
     if (rs_->recordCount() <= 1)
         statoNavigazione(Navigazione::Nessuna);
@@ -219,6 +225,7 @@ void SchedaRegistro::ImpostaPulsantiNavigazione(const QString& codFiscale) {
         statoNavigazione(Navigazione::Mezzo);
 }
 
+// serves: NavigaAllievi, NavigaDocenti
 void SchedaRegistro::Naviga(const QString& mossa) {
     if (mossa == QLatin1String("Primo")) {
         rs_->moveFirst();
@@ -316,6 +323,7 @@ bool SchedaRegistro::Memorizza(bool nuovo) {
     }
 }
 
+// serves: InserisciAllievo, InserisciDocente, InserisciRevisore
 bool SchedaRegistro::Inserisci() {
     if (!VerificaDati()) return false;
     const bool eraVuoto = registroVuoto_;
@@ -333,6 +341,7 @@ bool SchedaRegistro::Inserisci() {
     return true;
 }
 
+// serves: RegistraAllievo, RegistraDocente, SalvaRevisore
 bool SchedaRegistro::Registra() {
     if (inserimento_) {
         if (!Inserisci()) return false;

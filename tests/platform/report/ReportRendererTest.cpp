@@ -142,6 +142,33 @@ TEST_F(ReportRendererTest, GroupsTextsIgnoringCaseAndKeepsRowsWithoutValueApart)
     EXPECT_EQ(job().pages.front().orientation, kl::Orientation::Landscape);
 }
 
+// A left-aligned text in a column of its own is cut at its last character
+// that fits; one that fits, and a right-aligned amount, are printed whole.
+TEST_F(ReportRendererTest, ALeftAlignedTextIsCutToItsColumn) {
+    const ReportDefinition d = parseReportDefinition(
+        R"(<report font="Arial" size="8"><data source="T"/>
+             <detail><row><field column="D" x="1000" width="2000"/><field column="I" x="3100" width="600" align="right"/></row></detail>
+           </report>)",
+        "Colonne");
+    ReportRows rows;
+    rows.columns = QStringList{"D", "I"};
+    const QString lunga = QStringLiteral("Retribuzioni personale docente e non docente, maggio-luglio.");
+    rows.rows = {{kl::Variant(lunga), kl::Variant("1.234.567,00")}, {kl::Variant("Aule"), kl::Variant("5,00")}};
+    render(d, rows);
+    const QStringList testi = device->textStrings();
+    ASSERT_EQ(testi.size(), 4);
+    EXPECT_TRUE(lunga.startsWith(testi[0]));
+    EXPECT_GT(testi[0].size(), 10);
+    EXPECT_LT(testi[0].size(), lunga.size());
+    EXPECT_LE(rightEdge(text(testi[0])), 3000);
+    // One more character would not fit.
+    printer.setFont(text(testi[0]).font);
+    EXPECT_GT(printer.textWidth(lunga.left(testi[0].size() + 1)), 2000);
+    EXPECT_EQ(testi[1], "1.234.567,00");
+    EXPECT_EQ(testi[2], "Aule");
+    EXPECT_DOUBLE_EQ(rightEdge(text("5,00")), 3700);
+}
+
 TEST_F(ReportRendererTest, ColumnMissingFromTheDataDrawsNothing) {
     ReportRows rows = quoteRows({{1, "A", "Aule", 1}});
     rows.columns[3] = "ImportoEuro";

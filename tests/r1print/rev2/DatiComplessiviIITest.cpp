@@ -132,6 +132,7 @@ TEST_F(DatiComplessiviII, ALongTableBreaksUnderThePagesOwnTitle) {
     EXPECT_TRUE(jobTexts(ultimo).contains("Totale"));
     EXPECT_TRUE(jobTexts(ultimo).contains("Firma Legale rappresentante"));
     EXPECT_EQ(statoII.NumeroPagina, 6 + ultimo + 1);
+    expectRowsAboveTheFoot();
     expectOnPaperWithoutOverlaps(*device);
 }
 

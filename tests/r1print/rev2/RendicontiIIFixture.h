@@ -9,6 +9,8 @@
 #include <QPointF>
 #include <QStringList>
 
+#include <cmath>
+
 // The fixture dossier printed by the second-revision M-layout form: its
 // print state with the window's progress recorded, and positions in twips
 // from its offsets, as the form's pages give them.
@@ -46,6 +48,26 @@ protected:
             if (y >= from - 1e-6 && y <= to + 1e-6 && !t.text.isEmpty()) found << t.text;
         }
         return found;
+    }
+
+    // On every ended sheet with a foot ("Pag."), each text other than the
+    // foot's own ends its line above the foot's row: its y plus the height
+    // of a line of its font.
+    void expectRowsAboveTheFoot() const {
+        const auto& jobs = device->endedJobs();
+        for (size_t j = 0; j < jobs.size(); ++j) {
+            for (const kl::PrintPage& pagina : jobs[j].pages) {
+                double piede = -1;
+                for (const kl::TextItem& t : pagina.texts())
+                    if (t.text == QLatin1String("Pag.")) piede = t.position.y();
+                if (piede < 0) continue;
+                for (const kl::TextItem& t : pagina.texts()) {
+                    if (t.text.isEmpty() || std::abs(t.position.y() - piede) < 0.01) continue;
+                    EXPECT_LE(t.position.y() + kl::lineHeightTwips(t.font), piede + 0.01)
+                        << "sheet " << j << ": " << t.text.toStdString();
+                }
+            }
+        }
     }
 
     StatoRendicontiII statoII;

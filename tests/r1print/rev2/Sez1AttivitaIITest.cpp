@@ -338,7 +338,8 @@ TEST_F(Sez1AttivitaIICommittenti, TheClientCompanyQuestionIsAskedOncePerRun) {
     dialogs.verify();
 }
 
-// Rows stop before the foot: a row reaching 19.5 cm goes to the next sheet,
+// Rows stop before the foot: a row whose line would reach the foot's row
+// (19.5 cm) goes to the next sheet,
 // under the heading and the column titles again, in regular type.
 class Sez1AttivitaIILunga : public Sez1AttivitaII {
 protected:
@@ -358,20 +359,19 @@ TEST_F(Sez1AttivitaIILunga, ALongActivityBreaksBeforeTheFoot) {
     printActivity();
     ASSERT_GE(device->endedJobs().size(), 3u);
     EXPECT_EQ(statoII.NumeroPagina, static_cast<int>(device->endedJobs().size()) + 2);
-    // 20 hour rows on the first sheet, from 5.9 cm to 19.2 cm: the 21st, at
-    // 19.9 cm, opens the second one at 5.9 cm.
+    // 19 hour rows on the first sheet, from 5.9 cm to 18.5 cm: the 20th, at
+    // 19.2 cm, would run into the foot at 19.5 cm and opens the second one
+    // at 5.9 cm.
     const QStringList prima = jobTexts(0);
-    EXPECT_TRUE(prima.contains("Progr.  19"));
-    EXPECT_FALSE(prima.contains("Progr.  20"));
-    for (const kl::TextItem& t : device->endedJobs().at(0).pages.at(0).texts()) {
-        if (t.text.startsWith("Progr.")) { EXPECT_LT(t.position.y(), 195 * 56.7) << t.text.toStdString(); }
-    }
+    EXPECT_TRUE(prima.contains("Progr.  18"));
+    EXPECT_FALSE(prima.contains("Progr.  19"));
+    expectRowsAboveTheFoot();
     const QStringList seconda = jobTexts(1);
     EXPECT_TRUE(seconda.contains("SEZ. 1 - DATI ANALITICI SULLE ATTIVITA' EFFETTIVAMENTE SVOLTE"));
     EXPECT_TRUE(seconda.contains("Durata"));
     EXPECT_TRUE(seconda.contains(" II Revisione"));
-    EXPECT_EQ(row("Progr.  20", 0, 1).left(10), "Progr.  20");
-    expectAt("Progr.  20", 396.9, 3345.3 + 396.9, 8);
+    EXPECT_EQ(row("Progr.  19", 0, 1).left(10), "Progr.  19");
+    expectAt("Progr.  19", 396.9, 3345.3 + 396.9, 8);
     // Every sheet's foot, and no row overprints it.
     for (size_t j = 0; j < device->endedJobs().size(); ++j) EXPECT_TRUE(jobTexts(int(j)).contains("Pag.")) << j;
     expectOnPaperWithoutOverlaps(*device);
@@ -389,6 +389,41 @@ TEST_F(Sez1AttivitaIILunga, ALongActivityBreaksBeforeTheFoot) {
     }
     EXPECT_TRUE(tondo);
 }
+
+// The officials' block, from its caption to its last row, goes whole to
+// the next sheet when a sheet holds it, wherever the table above it ended:
+// the principal course and two merged ones, and up to eight more.
+class Sez1AttivitaIIEsiti : public Sez1AttivitaII, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < GetParam(); ++i) {
+            addActivity(5000 + i, "C")
+                .set("ProgrAttivita", 1)
+                .set("ProgrAccorp", 3 + i)
+                .set("IdCorsoPrincipale", fx::kCorso)
+                .set("Rendicontato", "S");
+        }
+        Sez1AttivitaII::SetUp();
+    }
+};
+
+TEST_P(Sez1AttivitaIIEsiti, TheReservedBlockKeepsItsRowsOnOneSheet) {
+    printActivity();
+    const int corsi = 3 + GetParam();
+    int foglio = -1;
+    for (size_t j = 0; j < device->endedJobs().size(); ++j)
+        if (jobTexts(int(j)).contains("(Spazio Riservato ai Funzionari Regionali/Provinciali/Revisore)"))
+            foglio = int(j);
+    ASSERT_GE(foglio, 0);
+    // The block's rows are the "Progr." labels at 0.4 cm.
+    int righe = 0;
+    for (const kl::TextItem& t : device->endedJobs().at(foglio).pages.at(0).texts())
+        righe += t.text.startsWith("Progr.") && std::abs(t.position.x() - (statoII.OffsetX + 0.4 * 567)) < 0.01;
+    EXPECT_EQ(righe, corsi);
+    expectRowsAboveTheFoot();
+}
+
+INSTANTIATE_TEST_SUITE_P(CorsiAccorpati, Sez1AttivitaIIEsiti, ::testing::Range(0, 9));
 
 TEST_F(Sez1AttivitaII, AStructureOtherThanSAndNEndsTheProgram) {
     g_StrutturaProgetto = QStringLiteral("X");

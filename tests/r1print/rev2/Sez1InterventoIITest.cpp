@@ -127,11 +127,8 @@ TEST_F(Sez1InterventoII, ALongSpendingTableBreaksBeforeTheFootAndKeepsItsBlocksW
         SCOPED_TRACE(j);
         EXPECT_TRUE(jobTexts(j).contains("SEZ. 1 - DATI ANALITICI SUGLI INTERVENTI EFFETTIVAMENTE SVOLTI"));
         EXPECT_TRUE(jobTexts(j).contains("Pag."));
-        for (const kl::TextItem& t : device->endedJobs().at(j).pages.at(0).texts()) {
-            if (t.text == "Pag." || t.text.startsWith("(") || t.text.trimmed().toInt() > 0) continue;
-            EXPECT_LT(t.position.y(), 195 * 56.7 + 0.01) << t.text.toStdString();
-        }
     }
+    expectRowsAboveTheFoot();
     EXPECT_TRUE(jobTexts(ultimo).contains("Totale"));
     EXPECT_TRUE(jobTexts(ultimo).contains("SERV.MILIT."));
     EXPECT_EQ(statoII.NumeroPagina, 4 + ultimo + 1);

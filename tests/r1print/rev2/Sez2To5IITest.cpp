@@ -477,7 +477,7 @@ TEST_F(Sez5CII, FortyEightRowsAPageAndTheFortyNinthOnASecond) {
     expectIn(0, "Operatore :     A 417         N° Pratica : 2009/1234", su(kTestataElenco, 0, 1701.0));
     expectIn(0, "Mod. R/1 II Revisione", su(kTestataElenco, 9.9 * 567, 567));
     expectIn(0, "Pag.", QPointF(5103.0, 15365.7));
-    expectIn(0, " 5 ", QPointF(5670.0, 15365.7));
+    expectIn(0, " 5 ", QPointF(6010.2, 15365.7));
     EXPECT_EQ(statoII.NumeroPagina, 6);
     expectOnPaperWithoutOverlaps(*device);
 
@@ -486,7 +486,7 @@ TEST_F(Sez5CII, FortyEightRowsAPageAndTheFortyNinthOnASecond) {
     printNotReported();
     ASSERT_EQ(device->endedJobs().size(), 2u);
     EXPECT_EQ(jobTexts(1).filter("Corso non rendicontato").size(), 1);
-    expectIn(1, " 7 ", QPointF(5670.0, 15365.7));
+    expectIn(1, " 7 ", QPointF(6010.2, 15365.7));
 }
 
 TEST_F(Sez5CII, TheBlankModuleDraftPrintsTheHeadingPageOnly) {

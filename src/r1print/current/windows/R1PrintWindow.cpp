@@ -68,6 +68,7 @@ void FinestraStampaR1::mostraTipoStampa() {
     tipo->repaint();
 }
 
+// serves: MostraDatiPratica, AggiornaEtichetteTestata
 void MostraCriteriSelezionatiR1(const kl::Window& finestra) {
     const std::pair<const char*, QString> etichette[] = {
         {"lblAnnoFormativo", g_AnnGestEsteso},   {"lblDirettiva", QString::number(g_CodDiret)},

@@ -26,4 +26,5 @@ void StRendiconti_P::caricaDatiIntestazione() {
 
 void StRendiconti_P::stampaModello() { StampaModelloR1(statoP()); }
 
+// serves: StampaModuloVuotoWord
 void StRendiconti_P::stampaModuloVuoto() { StampaModuloVuotoR1(statoP().avanzamento, ModuloVuotoP()); }

@@ -4,6 +4,7 @@
 
 #include "r1print/rev2/QuoteParteII.h"
 
+// serves: StampaQuoteParte
 void StampaQuoteParteSez5C(const StatoStampaIIP& stato, kl::ReportControl& crStampa, AttesaStampa& attesa) {
     StampaQuoteParteSez5C(stato.AttivitaScelta, crStampa, attesa);
 }

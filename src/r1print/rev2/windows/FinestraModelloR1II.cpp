@@ -25,6 +25,7 @@ void FinestraModelloR1II::adottaStato(R1PageState& stato) {
     stato_->avanzamento = &avanzamento_;
     on(control<QPushButton>(QStringLiteral("CmdEsci")), &QPushButton::clicked, [this] { unload(); });
     on(control<QPushButton>(QStringLiteral("cmdStampa")), &QPushButton::clicked, [this] { cmdStampa_Click(); });
+    on(control<QPushButton>(QStringLiteral("cmdImpostaPrinter")), &QPushButton::clicked, [] { ImpostaStampante(); });
 }
 
 std::optional<qint32> FinestraModelloR1II::attivitaScelta() const {
@@ -37,6 +38,8 @@ void FinestraModelloR1II::onLoad() {
     control<QPushButton>(QStringLiteral("cmdAnteprima"))
         ->setVisible(g_ModoEsecuzione == QLatin1String("DEBUG") || g_ModoEsecuzione == QLatin1String("FUNZIONARIO"));
     control<QLabel>(QStringLiteral("LblStampaDi"))->setVisible(false);
+    control<QPushButton>(QStringLiteral("cmdImpostaPrinter"))
+        ->setIcon(Immagini::instance().immagine(QStringLiteral("imgStampa")));
     CaricaComboAttivita();
     ImpostaTipoStampa(*stato_);
 }
@@ -66,6 +69,8 @@ void FinestraModelloR1II::mostraTipoStampa() {
 }
 
 void FinestraModelloR1II::cmdStampa_Click() {
+    // A PDF file of an earlier run is replaced only when the user says so.
+    if (!ConfermaFileDiStampa(windowTitle())) return;
     preparaStampa();
     control<QLabel>(QStringLiteral("LblStampaDi"))->setVisible(true);
     mostraTipoStampa();

@@ -23,7 +23,9 @@ struct R1PageState;
 // is shown as "StampaModelloR1 - number - description" (critical), the open
 // page is discarded and the run stops there, without statements.
 // cmdAnteprima shows only in the "DEBUG" and "FUNZIONARIO" run modes and
-// does nothing.
+// does nothing. cmdImpostaPrinter is the printer set-up of the other print
+// windows (ImpostaStampante); a run that would print into a PDF file that
+// exists asks first (ConfermaFileDiStampa), and a refusal prints nothing.
 //
 // A form's window lays out the controls by those names (and the criteria's
 // lblAnnoFormativo ... LblObiettivo, LblTipStampa, LblStampaDi, PrgBar1),

@@ -16,6 +16,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -154,6 +156,57 @@ TEST_F(StRendicontiIITest, ThePrintButtonPrintsTheFormAndTheStatements) {
     EXPECT_EQ(testo("LblStampaDi"), "Stampa MOD. R/1 eseguita.");
     EXPECT_TRUE(controllo<QPushButton>("cmdStampa")->isEnabled());
     EXPECT_TRUE(controllo<QPushButton>("CmdEsci")->isEnabled());
+}
+
+// The printer set-up of the other print windows; a PDF file that an
+// earlier run wrote is replaced only when the user says so.
+TEST_F(StRendicontiIITest, ThePrinterChoiceAndNoFileReplacedWithoutAsking) {
+    buildR1();
+    copiaDefinizioniReport(program.folder(), QStringLiteral(KL_REPORTS_DIR));
+    ApriDbVX7310();
+    const QString pdf = QDir(program.folder()).filePath("modello-r1-II.pdf");
+    apri(QStringLiteral("Bozza"));
+    dialogs.expectPrinter().answer(pdf);
+    controllo<QPushButton>("cmdImpostaPrinter")->click();
+    dialogs.verify();
+    EXPECT_EQ(kl::printer().device().name(), pdf);
+    EXPECT_EQ(testo("lblImpostaPrinter"), "Imposta stampante");
+
+    // The first run writes the file without a question.
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    controllo<QPushButton>("cmdStampa")->click();
+    dialogs.verify();
+    const auto contenuto = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray primo = contenuto();
+    ASSERT_GT(primo.size(), 5000);
+
+    // The next one asks; No opens the set-up, cancelled: nothing printed,
+    // the file as it was.
+    const QString domanda = "Il file " + QDir::toNativeSeparators(pdf) + " esiste già. Sostituirlo ?";
+    dialogs.expectMessage(domanda)
+        .withTitle("Stampa Mod. R/1 II Revisione")
+        .withButtons(kl::Buttons::YesNo)
+        .withIcon(kl::Icon::Question)
+        .withDefault(kl::DefaultButton::Second)
+        .answer(kl::Answer::No);
+    dialogs.expectPrinter();
+    controllo<QPushButton>("cmdStampa")->click();
+    dialogs.verify();
+    EXPECT_EQ(contenuto(), primo);
+    EXPECT_TRUE(controllo<QPushButton>("cmdStampa")->isEnabled());
+
+    // Yes: the run of one activity replaces it.
+    controllo<QComboBox>("CmbCorso")->setCurrentIndex(2);
+    dialogs.expectMessage(domanda).answer(kl::Answer::Yes);
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte");
+    controllo<QPushButton>("cmdStampa")->click();
+    dialogs.verify();
+    const QByteArray secondo = contenuto();
+    EXPECT_GT(secondo.size(), 1000);
+    EXPECT_NE(secondo, primo);
 }
 
 // An error of the run: its message, the open page thrown away, no

@@ -148,6 +148,19 @@ TEST_F(StRendicontiII_PTest, ThePrintButtonRunsTheFormThenTheStatementsWithTheBu
 
 // An error of the run: its message, the page it was drawing thrown away, the
 // run stopped there and no statements.
+// The printer set-up of the other print windows: the file chosen there is
+// the program's printer.
+TEST_F(StRendicontiII_PTest, ThePrinterChoice) {
+    buildR1();
+    apri();
+    const QString pdf = program.folder() + QStringLiteral("/modello-r1-II-p.pdf");
+    dialogs.expectPrinter().answer(pdf);
+    controllo<QPushButton>("cmdImpostaPrinter")->click();
+    dialogs.verify();
+    EXPECT_EQ(kl::printer().device().name(), pdf);
+    EXPECT_EQ(testo("lblImpostaPrinter"), "Imposta stampante");
+}
+
 TEST_F(StRendicontiII_PTest, TheGuardReportsAnErrorStopsTheRunAndDiscardsItsPage) {
     buildR1();
     apri();

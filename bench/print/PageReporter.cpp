@@ -1,0 +1,31 @@
+#include "PageReporter.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void PageReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) {
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if ((!median && run.run_type != Run::RT_Iteration) || run.iterations == 0) continue;
+        const auto pages = run.counters.find("pages");
+        if (pages == run.counters.end() || pages->second.value <= 0) continue;
+        Size& size = sizes_[run.run_name.function_name][std::atoi(run.run_name.args.c_str())];
+        if (!median && size.fromMedian) continue;
+        size.fromMedian = median;
+        size.pages = pages->second.value;
+        size.msPerPage = run.real_accumulated_time * 1000.0 / double(run.iterations) / size.pages;
+    }
+}
+
+void PageReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-28s %6s %6s %12s\n", "print", "size", "pages", "ms per page");
+    for (const auto& [name, sizes] : sizes_) {
+        for (const auto& [asked, size] : sizes)
+            std::printf("%-28s %6d %6.0f %12.2f\n", name.c_str(), asked, size.pages, size.msPerPage);
+        if (sizes.size() >= 2)
+            std::printf("%-28s growth per page, largest over smallest: %.2f (linear: about 1)\n", name.c_str(),
+                        sizes.rbegin()->second.msPerPage / sizes.begin()->second.msPerPage);
+    }
+}

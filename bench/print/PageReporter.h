@@ -1,0 +1,26 @@
+#pragma once
+
+// Prints, after Google Benchmark's own table, the time per printed page of
+// each benchmark at each of its sizes (the median when repeated), and for
+// each benchmark the per-page time of its largest size over its smallest's:
+// about 1 when a print stays linear in its pages. A run reports its pages in
+// the counter "pages".
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+class PageReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    struct Size {
+        double msPerPage = 0;
+        double pages = 0;
+        bool fromMedian = false;
+    };
+    std::map<std::string, std::map<int, Size>> sizes_;  // benchmark, size
+};
