@@ -108,6 +108,25 @@ QByteArray partnersAndDelegations(const QString& folder) {
                           {ContainerFile{"CorsiPartner.txt", partner}, ContainerFile{"CorsiVociDelega.txt", deleghe}});
 }
 
+// The operator's dossiers as the sample folder holds them, one record line
+// each (directive, management year, dossier number), as the dossier list
+// shows them.
+QByteArray dossierList(const QString& folder) {
+    QByteArray righe;
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto rs = db->openRecordset(
+        QStringLiteral("SELECT DISTINCT CodDiret, AnnGest, NumPratica FROM Corsi WHERE GrupOpe = '%1' AND "
+                       "Operatore = %2 ORDER BY AnnGest, NumPratica")
+            .arg(fixture::kGrupOpe)
+            .arg(fixture::kOperatore));
+    for (; !rs->eof(); rs->moveNext()) {
+        QList<QByteArray> campi;
+        for (int i = 0; i < 3; ++i) campi << kl::CStr(rs->field(i)).toLatin1();
+        righe += ScriptedReply::record(campi).body + "\r\n";
+    }
+    return righe + "EOF\r\n";
+}
+
 }  // namespace
 
 void script(kl::test::ServiceStandIn& services, const QString& folder) {
@@ -131,12 +150,20 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     // the dossier lacks its end.
     at("DPS_INVIATE", ScriptedReply::text("PERIODO NON TRASMESSO"));
     at("NO_FINE_CORSO", ScriptedReply::container({ContainerFile{"SenzaFineCorso.txt", {}}}));
+    at("LISTAPRATICHE", ScriptedReply::text(dossierList(folder)));
     at("DATIPRATICHE", ScriptedReply::text(dossierDownload(folder)));
     at("SCARICOPRATICAVX7310", ScriptedReply::text(partnersAndDelegations(folder)));
     // The decoding tables are those the folder holds: nothing to update.
     at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
     // No unlock request of the dossier.
     at("SBLOCCOR1LEGGI", ScriptedReply::record({"", "", "", oggi, "", ""}));
+    // The sample never sent its consuntivo: the central archive's control
+    // record counts none of its data, so a re-download finds nothing to
+    // bring back.
+    at("SCARICAR140CONSUNTIVO",
+       ScriptedReply::text("1#" + kl::test::replyContainer({ContainerFile{
+                                      "PROVVI_CONTROLLO.txt",
+                                      {ScriptedReply::record({"0", "0", "0", "0", "0", "0", "0", "0"}).body}}})));
     at("REGISTRATRASMISSIONE", ScriptedReply::text("Scrittura effettuata"));
     // The upload host has no path of its own (HOSTUPLOAD).
     services.script(QStringLiteral("/cgi-bin/fp/upload/allegati_fp_upload"),

@@ -62,6 +62,12 @@
 //              there the re-download of the transmitted consuntivo (its
 //              boxes answered with their default buttons), and once the
 //              final report is enabled again leaves it and ends with "Esci";
+//   scarico    opens the download from the menu, chooses "Scarica Pratica",
+//              logs in (an address and a password typed), tells the dossier
+//              list once it is filled, downloads its first dossier (its boxes
+//              answered with their default buttons: a download ends the
+//              program for its restart) and, should the menu come back, ends
+//              with "Esci";
 //   secondarevisione  opens the final report from the menu, its "II
 //              Revisione - Stampa Mod. R1" (its question answered with the
 //              default button), and in the print window (of the M or the P
@@ -97,8 +103,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -183,6 +191,8 @@ private:
             secondRevisionStep();
         } else if (script_ == u"riscarico") {
             redownloadStep();
+        } else if (script_ == u"scarico") {
+            downloadStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -324,6 +334,35 @@ private:
             report->close();
         } else if (step_ == 4 && menuUp()) {
             next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
+    void downloadStep() {
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the download");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdScarica")));
+        } else if (QWidget* choice = modalNamed("frmFlagAgg"); choice && step_ == 1) {
+            next("download choice up: choosing the dossier");
+            choice->findChild<QRadioButton*>(QStringLiteral("optPratica"))->setChecked(true);
+            clickLater(choice->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        } else if (QWidget* login = modalNamed("FrmPwd"); login && step_ == 2) {
+            next("login up: typing the address and the password");
+            type(*login, "txtEmail", QStringLiteral("ufficio@ente.example"));
+            type(*login, "TxtPwd", QStringLiteral("SEGRETA"));
+            clickLater(login->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+        } else if (QWidget* list = modalNamed("FrmListPrat"); list && step_ == 3) {
+            auto* dossiers = list->findChild<QListWidget*>(QStringLiteral("lstPratiche"));
+            if (dossiers->count() == 0 || !list->findChild<QPushButton*>(QStringLiteral("CmdScar"))->isEnabled())
+                return;
+            QStringList lines;
+            for (int i = 0; i < dossiers->count(); ++i) lines << dossiers->item(i)->text();
+            ++step_;
+            say(QStringLiteral("dossier list: %1: downloading the first").arg(lines.join(QStringLiteral("; "))));
+            dossiers->setCurrentRow(0);
+            clickLater(list->findChild<QPushButton*>(QStringLiteral("CmdScar")));
+        } else if (step_ == 4 && menuUp()) {
+            next("menu up again: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
     }
