@@ -7,6 +7,11 @@
 #include "ProgramCopy.h"
 #include "SampleServicesProcess.h"
 
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -53,6 +58,37 @@ TEST(ServicesWalk, TheDossierListHoldsTheSampleDossierAndItsDownloadEnds) {
             << service << "\n"
             << walked.answered.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(copy.folder() + "/kl_spese.txt")) << walked.said.toStdString();
+}
+
+// The final report's standard update ("Aggiornamento Pratica"): the central
+// archive gives back the sample dossier's activities, trainees, enrolments
+// and teachers as the sample holds them, and the load ends with each of
+// them still there.
+TEST(ServicesWalk, TheFinalReportsUpdateLoadsTheSamplesOwnData) {
+    ProgramCopy copy;
+    const auto count = [&copy](const char* sql) {
+        return kl::CLng(kl::test::ProgramFolderBuilder(copy.folder()).openLocal()->openRecordset(sql)->field(0));
+    };
+    const char* iscrizioni = "SELECT Count(*) FROM AllieviIscrizioni";
+    const char* docenze = "SELECT Count(*) FROM DocentiCorsi";
+    const auto primaIscrizioni = count(iscrizioni);
+    const auto primaDocenze = count(docenze);
+    const Walked walked = walk(copy, QStringLiteral("aggiorna"), {QStringLiteral("DEBUG")});
+    expectSaidInOrder(walked.said,
+                      {"final report up: clicking Aggiornamento Pratica",
+                       "choice up: Selezione del Tipo di Scarico: clicking the standard update",
+                       "box \"ATTENZIONE\": Aggiornando i dati della pratica selezionata", "answer: Sì",
+                       "login up: typing the address and the password",
+                       "box \"Caricamento Pratica: 2009/1234\": Caricamento di una pratica già acquisita in precedenza.",
+                       "final report enabled again: leaving it",
+                       "menu up: clicking Esci"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("CARICATX1"))) << walked.said.toStdString();
+    EXPECT_TRUE(walked.answered.contains(kServizi.arg(QStringLiteral("Rendiconto"))))
+        << walked.answered.join('\n').toStdString();
+    EXPECT_GT(primaIscrizioni, 0);
+    EXPECT_EQ(count(iscrizioni), primaIscrizioni);
+    EXPECT_EQ(count(docenze), primaDocenze);
+    EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/RenIscri.car")) << walked.said.toStdString();
 }
 
 // The final report's re-download of the transmitted consuntivo: the sample

@@ -16,6 +16,8 @@ namespace sample_services {
 // and the courses' ends pass their checks, the final report stands at
 // state 40 on the central server (the auditor's verdict in, nothing sent
 // yet), the dossier list holds the operator's dossiers as KL5500.mdb holds
+// them, the final report's data are the dossier's activities, trainees,
+// enrolments, modules' hours, CUP codes and teachers as KL5500.mdb holds
 // them, the dossier download holds the approved expenses that the folder's
 // KL5500.mdb holds, the partners and delegable items are those of the
 // receipts database, the decoding tables need no update, no unlock request

@@ -60,8 +60,10 @@
 //              the window has closed ends with "Esci";
 //   riscarico  opens the final report from the menu, its update command and
 //              there the re-download of the transmitted consuntivo (its
-//              boxes answered with their default buttons), and once the
+//              boxes answered with their default buttons; a login, when
+//              asked, with an address and a password typed), and once the
 //              final report is enabled again leaves it and ends with "Esci";
+//   aggiorna   the same with the standard update of the final report;
 //   scarico    opens the download from the menu, chooses "Scarica Pratica",
 //              logs in (an address and a password typed), tells the dossier
 //              list once it is filled, downloads its first dossier (its boxes
@@ -189,7 +191,7 @@ private:
             draftStep();
         } else if (script_ == u"secondarevisione") {
             secondRevisionStep();
-        } else if (script_ == u"riscarico") {
+        } else if (script_ == u"riscarico" || script_ == u"aggiorna") {
             redownloadStep();
         } else if (script_ == u"scarico") {
             downloadStep();
@@ -324,9 +326,19 @@ private:
             next("final report up: clicking Aggiornamento Pratica");
             clickLater(report->findChild<QPushButton*>(QStringLiteral("CmdAggiorna")));
         } else if (QWidget* choice = modalNamed("FrmSceltaTipoScarico"); choice && step_ == 2) {
-            say(QStringLiteral("choice up: %1: clicking the re-download").arg(choice->windowTitle()));
+            const bool standard = script_ == u"aggiorna";
+            say(QStringLiteral("choice up: %1: clicking the %2")
+                    .arg(choice->windowTitle(), standard ? QStringLiteral("standard update")
+                                                         : QStringLiteral("re-download")));
             ++step_;
-            clickLater(choice->findChild<QPushButton*>(QStringLiteral("CmdScarica40")));
+            clickLater(choice->findChild<QPushButton*>(standard ? QStringLiteral("CmdAggiorna")
+                                                                : QStringLiteral("CmdScarica40")));
+        } else if (QWidget* login = modalNamed("FrmPwd"); login && step_ == 3 && login != loggedIn_) {
+            loggedIn_ = login;
+            say(QStringLiteral("login up: typing the address and the password"));
+            type(*login, "txtEmail", QStringLiteral("ufficio@ente.example"));
+            type(*login, "TxtPwd", QStringLiteral("SEGRETA"));
+            clickLater(login->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
         } else if (QWidget* report = modalNamed("FrmRendiconti");
                    report && step_ == 3 &&
                    report->findChild<QPushButton*>(QStringLiteral("CmdAggiorna"))->isEnabled()) {
@@ -650,7 +662,10 @@ private:
     void typeAnswer(QInputDialog& input) {
         if (typed_ == &input) return;
         typed_ = &input;
-        const QString text = script_ == u"giro" ? walk_.answer() : QString();
+        // In DEBUG the services ask which database to download from: the
+        // production one, which the stand-in plays.
+        const bool database = input.windowTitle() == QLatin1String("Scelta DB Produzione o test");
+        const QString text = script_ == u"giro" ? walk_.answer() : database ? QStringLiteral("P") : QString();
         say(QStringLiteral("input \"%1\": %2").arg(input.windowTitle(), input.labelText().simplified()));
         say(QStringLiteral("typed: %1").arg(text));
         input.setTextValue(text);
@@ -663,6 +678,7 @@ private:
     int idle_ = 0;
     QPointer<QMessageBox> answered_;
     QPointer<QInputDialog> typed_;
+    QPointer<QWidget> loggedIn_;
     scripted::Walk walk_;
     QPointer<QWidget> shown_;
     bool leaving_ = false;
