@@ -137,6 +137,13 @@ void type(QWidget& window, const char* box, const QString& text) {
     emit edit->editingFinished();
 }
 
+// The services' login window confirmed with an address and a password.
+void logIn(QWidget& login) {
+    type(login, "txtEmail", QStringLiteral("ufficio@ente.example"));
+    type(login, "TxtPwd", QStringLiteral("SEGRETA"));
+    clickLater(login.findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+}
+
 void endFromAHandler() {
     say(QStringLiteral("ending with KL5500.mdb %1").arg(g_dbKL5500 && g_dbKL5500->isOpen() ? "open" : "closed"));
     kl::guarded([] { kl::EndProgram(); });
@@ -336,9 +343,7 @@ private:
         } else if (QWidget* login = modalNamed("FrmPwd"); login && step_ == 3 && login != loggedIn_) {
             loggedIn_ = login;
             say(QStringLiteral("login up: typing the address and the password"));
-            type(*login, "txtEmail", QStringLiteral("ufficio@ente.example"));
-            type(*login, "TxtPwd", QStringLiteral("SEGRETA"));
-            clickLater(login->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+            logIn(*login);
         } else if (QWidget* report = modalNamed("FrmRendiconti");
                    report && step_ == 3 &&
                    report->findChild<QPushButton*>(QStringLiteral("CmdAggiorna"))->isEnabled()) {
@@ -360,9 +365,7 @@ private:
             clickLater(choice->findChild<QPushButton*>(QStringLiteral("cmdOK")));
         } else if (QWidget* login = modalNamed("FrmPwd"); login && step_ == 2) {
             next("login up: typing the address and the password");
-            type(*login, "txtEmail", QStringLiteral("ufficio@ente.example"));
-            type(*login, "TxtPwd", QStringLiteral("SEGRETA"));
-            clickLater(login->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+            logIn(*login);
         } else if (QWidget* list = modalNamed("FrmListPrat"); list && step_ == 3) {
             auto* dossiers = list->findChild<QListWidget*>(QStringLiteral("lstPratiche"));
             if (dossiers->count() == 0 || !list->findChild<QPushButton*>(QStringLiteral("CmdScar"))->isEnabled())
