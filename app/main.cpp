@@ -15,6 +15,7 @@
 #include "rendiconto/companies/windows/CompaniesWindows.h"
 #include "r1print/control/windows/R1PrintForm.h"
 #include "rendiconto/recognition/windows/RecognitionWindows.h"
+#include "StartCheck.h"
 #include "startup/windows/StartupSequence.h"
 
 #include <QApplication>
@@ -23,8 +24,8 @@
 namespace {
 
 // The command line as the original saw it: the arguments after the program
-// name, joined by blanks.
-QString commandLine(const QStringList& args) { return args.mid(1).join(' '); }
+// name (the start check's option aside), joined by blanks.
+QString commandLine(const QStringList& args) { return args.join(' '); }
 
 }  // namespace
 
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
     kl::useProgramHelp();
     kl::report::ReportPreviewDialog reportPreview;
     kl::report::setReportPreview(&reportPreview);
-    kl::setRawCommandLine(commandLine(app.arguments()));
+    QStringList arguments = app.arguments().mid(1);
+    const bool check = start_check::takeOption(arguments);
+    kl::setRawCommandLine(commandLine(arguments));
     RegistraFinestreMenu();
     RegistraFinestreDichiarazione();
     RegistraFinestreConsuntivo();
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
     // Either the main frame or, after a blocking error, the start-up window
     // is the program's window; closing the last one ends it, and so does
     // EndProgram.
-    const int exitCode = kl::runProgram([] { AvviaProgramma(); });
+    const int exitCode = check ? start_check::run(&AvviaProgramma) : kl::runProgram([] { AvviaProgramma(); });
     // While the database layer is whole: no handle is left for the statics'
     // destruction.
     ChiudiBasiDatiProgramma();

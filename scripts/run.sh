@@ -3,10 +3,13 @@
 # sample program folder and starts the program in it. With --services the
 # region's services are played for the sample dossier by a local stand-in
 # (on 127.0.0.1, a free port), which the sample folder's KL5500.ini names
-# while the program runs. --complete-final-report lays out a new sample
-# folder with the dossier's final report completed for its definitive R/1
-# (make-sample-folder's option; a folder already laid out is left as it is).
-# The other arguments go to the program (DEBUG, FUNZIONARIO).
+# while the program runs. make-sample-folder's options lay out a variant
+# (--complete-final-report, --auditor-phase, --client-companies, --p-layout,
+# --older-rules, --older-p-layout) in a folder not laid out yet, SAMPLE_DIR
+# naming it; a folder already laid out is left as it is, unless --force makes
+# it anew.
+# The other arguments go to the program (DEBUG, FUNZIONARIO; --check starts
+# it to the main menu and ends it there, as CI does: app/StartCheck.h).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SERVICES=0
@@ -14,7 +17,9 @@ ARGS=()
 LAYOUT=()
 for a in "$@"; do
   if [ "$a" = "--services" ]; then SERVICES=1
-  elif [ "$a" = "--complete-final-report" ]; then LAYOUT+=("$a")
+  elif [[ "$a" =~ ^--(complete-final-report|auditor-phase|client-companies|p-layout|older-rules|older-p-layout|force)$ ]]
+  then
+    LAYOUT+=("$a")
   else ARGS+=("$a"); fi
 done
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -24,6 +29,7 @@ cmake --build build -j "$(nproc)" --target "${TARGETS[@]}"
 SAMPLE="${SAMPLE_DIR:-$PWD/sample}"
 # Only the program's own install rules: they need no other target built.
 cmake --install build --prefix "$SAMPLE" --component program >/dev/null
+if ((SERVICES)); then cmake --install build --prefix "$SAMPLE" --component services >/dev/null; fi
 if [ -x "$SAMPLE/make-sample-folder" ]; then "$SAMPLE/make-sample-folder" "$SAMPLE" ${LAYOUT[@]+"${LAYOUT[@]}"}; fi
 cd "$SAMPLE"
 if ! ((SERVICES)); then exec ./KL5500 "${ARGS[@]}"; fi

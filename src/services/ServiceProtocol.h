@@ -303,7 +303,8 @@ void RapportoFallimento(qint32 codice, const QString& risposta);
 bool RispostaScaricoAccettata(StatoTrasferimento stato, bool erroreCollegamento);
 
 // The server-error page: ErrServer.html in the program folder replaced by
-// the reply (Windows-1252) and opened with the desktop's program for it.
+// the reply (Windows-1252) and opened with the desktop's program for it;
+// where none can be opened, a box tells the user where the page is.
 void MostraPaginaErroreServer(const QString& risposta);
 
 // The normal mouse pointer: every busy pointer set by the program is taken

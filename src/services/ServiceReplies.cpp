@@ -178,9 +178,13 @@ void MostraPaginaErroreServer(const QString& risposta) {
     const QString pagina = kl::inProgramFolder(QStringLiteral("ErrServer.html"));
     if (QFile::exists(pagina)) QFile::remove(pagina);
     kl::textfile::writeAll(pagina, risposta);
-    // The desktop's answer is not looked at: the message already told the
-    // user what to report.
-    kl::openWithDesktop(pagina);
+    // The message before told the user what to report; without a browser
+    // the page would otherwise never be seen.
+    if (!kl::openWithDesktop(pagina))
+        kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile aprire un browser per mostrare la pagina "
+                                                  "restituita dal server."),
+                                   QStringLiteral("La pagina è stata salvata nel file:"), pagina}),
+                   kl::vbExclamation, QStringLiteral("Errore restituito dal Server"));
 }
 
 void PuntatoreAttesa() {

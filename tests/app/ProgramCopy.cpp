@@ -48,6 +48,10 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         static const QString folder = layOut({QStringLiteral("--complete-final-report")});
         return folder;
     }
+    if (sample == ProgramCopy::Sample::AuditorPhase) {
+        static const QString folder = layOut({QStringLiteral("--auditor-phase")});
+        return folder;
+    }
     static const QString folder = layOut({});
     return folder;
 }

@@ -8,6 +8,7 @@
 // up to its data checks, and of the sample completed for it, printed.
 
 #include "ProgramCopy.h"
+#include "SampleServicesProcess.h"
 
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -22,43 +23,12 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 namespace {
 
 using kl::test::closingDeclarationsSent;
+using kl::test::expectSaidInOrder;
 using kl::test::ProgramCopy;
-
-// The sample's stand-in started on a program folder, stopped (and waited
-// for) when the object goes.
-class SampleServices {
-public:
-    explicit SampleServices(const QString& folder) {
-        process_.start(QStringLiteral(KL_SAMPLE_SERVICES), {folder});
-        while (process_.waitForReadyRead(30000) && !process_.canReadLine()) {
-        }
-        const QString line = QString::fromUtf8(process_.readLine()).trimmed();
-        if (line.startsWith(QLatin1String("ready "))) baseUrl_ = line.mid(6);
-    }
-    ~SampleServices() { stop(); }
-
-    QString baseUrl() const { return baseUrl_; }
-
-    // Stops it; the requests it answered, "METHOD path" each.
-    QStringList stop() {
-        if (process_.state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
-            process_.waitForFinished(30000);
-            answered_ = QString::fromUtf8(process_.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        }
-        return answered_;
-    }
-
-private:
-    QProcess process_;
-    QString baseUrl_;
-    QStringList answered_;
-};
+using kl::test::SampleServices;
 
 QString setting(const ProgramCopy& copy, const char* key) {
     return kl::IniFile(QDir(copy.folder()).filePath(QStringLiteral("KL5500.ini")))
@@ -81,16 +51,6 @@ void declareEveryActivity(const ProgramCopy& copy) {
                        .arg(kl::test::fixture::kComuneTorino),
                    kl::FailOnError);
     program.openReceipts()->execute(QStringLiteral("DELETE * FROM GiustifCorsi"), kl::FailOnError);
-}
-
-// The lines of `out` in this order, each after the one before.
-void expectSaidInOrder(const QString& out, const QStringList& said) {
-    qsizetype from = 0;
-    for (const QString& line : said) {
-        const qsizetype at = out.indexOf(line, from);
-        ASSERT_GE(at, 0) << "never said, in this order: " << line.toStdString() << "\n" << out.toStdString();
-        from = at + line.size();
-    }
 }
 
 int transmitted(const ProgramCopy& copy) {

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/ProgramVersion.h"
 #include "platform/base/TextFile.h"
+#include "platform/sys/DesktopOpen.h"
 #include "platform/ui/RunMode.h"
 #include "services/OperatorCodeCheck.h"
 #include "services/ServiceGlobals.h"
@@ -14,6 +15,7 @@
 #include "services/VersionCheck.h"
 
 #include <QFile>
+#include <QUrl>
 
 namespace {
 
@@ -135,6 +137,31 @@ TEST_F(ServiceProtocolTest, RepliesThroughTheAcceptanceTestAndTheFailureReport) 
             EXPECT_TRUE(desktop.aperti.isEmpty());
         }
     }
+}
+
+// Where no browser can be launched the page would never be seen: the user is
+// told where it was saved.
+TEST_F(ServiceProtocolTest, AServerPageThatNoBrowserCanShowIsToldWithItsFile) {
+    QList<QUrl> tentati;
+    kl::setDesktopLauncher([&tentati](const QUrl& url) {
+        tentati << url;
+        return false;
+    });
+    services.rescript(percorso("VERSIONE"), ScriptedReply::serverErrorPage(500));
+    dialogs.expectMessageContaining("Si è verificato un errore sul server ").withIcon(kl::Icon::Critical);
+    dialogs
+        .expectMessage("Non è stato possibile aprire un browser per mostrare la pagina restituita dal server.\r\n"
+                       "La pagina è stata salvata nel file:\r\n" +
+                       erroreServer())
+        .withTitle("Errore restituito dal Server")
+        .withIcon(kl::Icon::Exclamation);
+    EXPECT_FALSE(ControllaVersioneApplicativo(finestra));
+    kl::setDesktopLauncher({});
+    dialogs.verify();
+    EXPECT_TRUE(QFile::exists(erroreServer()));
+    ASSERT_EQ(tentati.size(), 1);
+    EXPECT_EQ(tentati[0].toLocalFile(), erroreServer());
+    EXPECT_TRUE(desktop.aperti.isEmpty());
 }
 
 TEST_F(ServiceProtocolTest, FailedTransfersAreReportedThenSeenAsAnEmptyReply) {

@@ -1,5 +1,6 @@
 // make-sample-folder FOLDER [--force] [--client-companies] [--older-rules]
 //                    [--older-p-layout] [--p-layout] [--complete-final-report]
+//                    [--auditor-phase]
 //
 // Lays out the sample program folder: KL5500.ini from the installation's
 // template, KL5500.mdb and TenutaDoc.mdb in their installed form, KL5500.mdb
@@ -25,7 +26,12 @@
 // course's trainees and teacher, every closing declaration sent, the
 // receipts and recognised quote shares that make up each activity's
 // consuntivo and riconosciuto), so that its definitive R/1 passes the data
-// checks and prints.
+// checks and prints. --auditor-phase completes it so too and puts the
+// dossier in the auditor phase: its directive asks for an auditor's
+// certification (Autocertificato "S"), and the auditor was requested on
+// 15/01/2010, as a request records it (the consuntivo printed, the quote
+// shares of the dossier's activities printed and locked in the receipts
+// database), so that "Certificazione Riconosciuto" opens.
 
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
@@ -68,6 +74,25 @@ bool removeSampleFiles(const QStringList& files) {
     return true;
 }
 
+// The state an auditor request leaves, on 15/01/2010, under a directive
+// that asks for one.
+void auditorRequested(const kl::test::ProgramFolderBuilder& program) {
+    const QString pratica = kl::test::fixture::kNumPratica;
+    const auto local = program.openLocal();
+    local->execute(QStringLiteral("UPDATE Direttiva SET Autocertificato = 'S' WHERE CodDiret = %1")
+                       .arg(kl::test::fixture::kCodDiret),
+                   kl::FailOnError);
+    local->execute(QStringLiteral("UPDATE Rendiconti SET ConsuntivoStampato = 'S', DataRichiestaRevisore = "
+                                  "'15/01/2010' WHERE NumPratica = '%1'")
+                       .arg(pratica),
+                   kl::FailOnError);
+    program.openReceipts()->execute(
+        QStringLiteral("UPDATE GiustifCorsi SET ConsuntivoStampato = 'S', RevisoreRichiesto = 'S' WHERE IdAttivita "
+                       "IN (SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')")
+            .arg(pratica),
+        kl::FailOnError);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -99,6 +124,10 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("Complete the sample dossier's final report, so that its "
                                                      "definitive R/1 passes the data checks and prints."));
     parser.addOption(completo);
+    const QCommandLineOption revisore(QStringLiteral("auditor-phase"),
+                                      QStringLiteral("Complete the sample dossier's final report and put it in the "
+                                                     "auditor phase (the auditor requested)."));
+    parser.addOption(revisore);
     const QCommandLineOption layoutP(QStringLiteral("p-layout"),
                                      QStringLiteral("Lay out the sample dossier's directive (current rules) as P."));
     parser.addOption(layoutP);
@@ -136,7 +165,7 @@ int main(int argc, char* argv[]) {
         dossier.addConfirmedClosingDeclarationsSample();
         dossier.addConsuntivoReceiptsSample();
         dossier.alignMacroItemsWithStatementsSample();
-        if (parser.isSet(completo)) dossier.addCompleteFinalReportSample();
+        if (parser.isSet(completo) || parser.isSet(revisore)) dossier.addCompleteFinalReportSample();
         if (parser.isSet(committenti)) dossier.addRecognisedClientCompaniesSample();
         if (parser.isSet(regolePrecedenti)) dossier.underDirective(61, QStringLiteral("M"));
         if (parser.isSet(vecchioP)) dossier.underDirective(61, QStringLiteral("P"));
@@ -154,6 +183,7 @@ int main(int argc, char* argv[]) {
         local->execute(QStringLiteral("UPDATE Direttiva SET TipoCreaOperazione = 'M' WHERE "
                                       "TipoCreaOperazione IS NULL OR TipoCreaOperazione = ''"),
                        kl::FailOnError);
+        if (parser.isSet(revisore)) auditorRequested(program);
         print(stdout, QStringLiteral("Sample folder %1 laid out with dossier %2.")
                           .arg(program.folder(), kl::test::fixture::kNumPratica));
         if (!leftOut.isEmpty())

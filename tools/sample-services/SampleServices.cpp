@@ -1,6 +1,7 @@
 #include "SampleServices.h"
 
 #include "core/ProgramVersion.h"
+#include "core/ValueConversions.h"
 #include "platform/base/TextFile.h"
 #include "platform/ini/IniFile.h"
 #include "support/ServiceStandIn.h"
@@ -108,6 +109,95 @@ QByteArray partnersAndDelegations(const QString& folder) {
                           {ContainerFile{"CorsiPartner.txt", partner}, ContainerFile{"CorsiVociDelega.txt", deleghe}});
 }
 
+// The operator's dossiers as the sample folder holds them, one record line
+// each (directive, management year, dossier number), as the dossier list
+// shows them.
+QByteArray dossierList(const QString& folder) {
+    QByteArray righe;
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto rs = db->openRecordset(
+        QStringLiteral("SELECT DISTINCT CodDiret, AnnGest, NumPratica FROM Corsi WHERE GrupOpe = '%1' AND "
+                       "Operatore = %2 ORDER BY AnnGest, NumPratica")
+            .arg(fixture::kGrupOpe)
+            .arg(fixture::kOperatore));
+    for (; !rs->eof(); rs->moveNext()) {
+        QList<QByteArray> campi;
+        for (int i = 0; i < 3; ++i) campi << kl::CStr(rs->field(i)).toLatin1();
+        righe += ScriptedReply::record(campi).body + "\r\n";
+    }
+    return righe + "EOF\r\n";
+}
+
+// The rows of `sql` on the sample's database as record lines, every column
+// as its text (Null as the empty text).
+QList<QByteArray> recordLines(kl::Database& db, const QString& sql) {
+    QList<QByteArray> righe;
+    const auto rs = db.openRecordset(sql.arg(fixture::kNumPratica));
+    for (; !rs->eof(); rs->moveNext()) {
+        QList<QByteArray> campi;
+        for (int i = 0; i < rs->fieldCount(); ++i) campi << VarianteInStringa(rs->field(i)).toLatin1();
+        righe << ScriptedReply::record(campi).body;
+    }
+    return righe;
+}
+
+// The final report's data of the sample dossier as the central archive
+// gives them back (the files of a directive that neither manages client
+// companies nor asks for an auditor): its activities, the trainees and
+// enrolments of its courses, the CUP codes, the modules' hours and its
+// teachers, as KL5500.mdb holds them.
+QByteArray finalReportData(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const QString corsi = QStringLiteral("(SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')");
+    const QList<QByteArray> attivita = recordLines(
+        *db, QStringLiteral("SELECT IdAttivita, TipoAttivita, StatoAvanzamento, CausaleSoppressione, "
+                            "Format(DataInizio, 'dd/mm/yyyy'), Format(DataFine, 'dd/mm/yyyy'), AllieviPrevisti, "
+                            "IIf(FineCorso, 'S', 'N') FROM Corsi WHERE NumPratica = '%1' ORDER BY IdAttivita"));
+    const QList<QByteArray> allievi = recordLines(
+        *db, QStringLiteral("SELECT CodFiscale, Cognome, Nome, Format(DataNascGG, '00') & Format(DataNascMM, '00') "
+                            "& DataNascAAAA, ComuneNasc, EsteroNasc, CittaEsteraNasc, Sesso, Nazionalita, "
+                            "Cittadinanza, ComuneRes, EsteroRes, CittaEsteraRes, IndirRes, CAPRes, PrefRes, TelRes, "
+                            "IIf(ConsensoInternet, 'S', 'N') FROM AllieviAnagrafica WHERE CodFiscale IN (SELECT "
+                            "CodFiscale FROM AllieviIscrizioni WHERE IdAttivita IN ") +
+                 corsi + QStringLiteral(") ORDER BY CodFiscale"));
+    // The outcome as its one-letter code; hours never entered as none (the
+    // archive always has a number); the article of a reduction is not kept
+    // locally, nor a withdrawal mark apart from Ritirato.
+    const QList<QByteArray> iscrizioni = recordLines(
+        *db, QStringLiteral("SELECT IdAttivita, CodFiscale, IIf(Ritirato, 'S', 'N'), Ammesso, IIf(EsitoFinale = "
+                            "'IDONEO', 'I', IIf(EsitoFinale = 'NON IDONEO', 'N', IIf(EsitoFinale = 'ASSENTE', 'A', "
+                            "IIf(EsitoFinale = 'ATTESTATO DI FREQUENZA', 'H', '')))), IIf(Uditore, 'S', 'N'), "
+                            "IIf(OreAssenzaAnnue IS NULL, 0, OreAssenzaAnnue), IIf(OreCredForm IS NULL, 0, "
+                            "OreCredForm), IIf(OreRiduzione IS NULL, 0, OreRiduzione), '', '', '' FROM "
+                            "AllieviIscrizioni WHERE "
+                            "IdAttivita IN ") +
+                 corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
+    const QList<QByteArray> cup = recordLines(
+        *db, QStringLiteral("SELECT IdAttivita, '', '', CodiceCUP FROM Corsi WHERE NumPratica = '%1' AND CodiceCUP "
+                            "IS NOT NULL ORDER BY IdAttivita"));
+    const QList<QByteArray> moduli = recordLines(
+        *db, QStringLiteral("SELECT IdAttivita, '', '', CodFiscale, OreModulo FROM AllieviIscrizioni WHERE "
+                            "OreModulo IS NOT NULL AND IdAttivita IN ") +
+                 corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
+    const QList<QByteArray> docenti = recordLines(
+        *db, QStringLiteral("SELECT CodFiscale, Cognome, Nome, Format(DataNascGG, '00') & Format(DataNascMM, '00') & "
+                            "DataNascAAAA, ComuneNasc, EsteroNasc, CittaEsteraNasc, Sesso, ComuneRes, EsteroRes, "
+                            "CittaEsteraRes, IndirRes, CAPRes, PrefRes, TelRes, TitoloStudio, EsperienzeProf1 & "
+                            "EsperienzeProf2 & EsperienzeProf3 FROM DocentiAnagrafica WHERE CodFiscale IN (SELECT "
+                            "CodFiscale FROM DocentiCorsi WHERE IdAttivita IN ") +
+                 corsi + QStringLiteral(") ORDER BY CodFiscale"));
+    const QList<QByteArray> docenze = recordLines(
+        *db, QStringLiteral("SELECT IdAttivita, CodFiscale, '', OreDocenza FROM DocentiCorsi WHERE IdAttivita IN ") +
+                 corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
+    return "0#\r\n" + kl::test::replyContainer({ContainerFile{"RenCorsi.tx1", attivita},
+                                                 ContainerFile{"RenAnag.tx1", allievi},
+                                                 ContainerFile{"RenIscri.tx1", iscrizioni},
+                                                 ContainerFile{"RenCodiceCUP.tx1", cup},
+                                                 ContainerFile{"OrePresenzaModuli.tx1", moduli},
+                                                 ContainerFile{"RenDOCENTI.tx1", docenti},
+                                                 ContainerFile{"RenDOCENZE.tx1", docenze}});
+}
+
 }  // namespace
 
 void script(kl::test::ServiceStandIn& services, const QString& folder) {
@@ -131,12 +221,21 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     // the dossier lacks its end.
     at("DPS_INVIATE", ScriptedReply::text("PERIODO NON TRASMESSO"));
     at("NO_FINE_CORSO", ScriptedReply::container({ContainerFile{"SenzaFineCorso.txt", {}}}));
+    at("LISTAPRATICHE", ScriptedReply::text(dossierList(folder)));
     at("DATIPRATICHE", ScriptedReply::text(dossierDownload(folder)));
+    at("RENDICONTO", ScriptedReply::text(finalReportData(folder)));
     at("SCARICOPRATICAVX7310", ScriptedReply::text(partnersAndDelegations(folder)));
     // The decoding tables are those the folder holds: nothing to update.
     at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
     // No unlock request of the dossier.
     at("SBLOCCOR1LEGGI", ScriptedReply::record({"", "", "", oggi, "", ""}));
+    // The sample never sent its consuntivo: the central archive's control
+    // record counts none of its data, so a re-download finds nothing to
+    // bring back.
+    at("SCARICAR140CONSUNTIVO",
+       ScriptedReply::text("1#" + kl::test::replyContainer({ContainerFile{
+                                      "PROVVI_CONTROLLO.txt",
+                                      {ScriptedReply::record({"0", "0", "0", "0", "0", "0", "0", "0"}).body}}})));
     at("REGISTRATRASMISSIONE", ScriptedReply::text("Scrittura effettuata"));
     // The upload host has no path of its own (HOSTUPLOAD).
     services.script(QStringLiteral("/cgi-bin/fp/upload/allegati_fp_upload"),

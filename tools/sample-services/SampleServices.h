@@ -15,10 +15,14 @@ namespace sample_services {
 // the operator's code is unchanged, the identity is recognised, the periods
 // and the courses' ends pass their checks, the final report stands at
 // state 40 on the central server (the auditor's verdict in, nothing sent
-// yet), the dossier download holds the approved expenses that the folder's
+// yet), the dossier list holds the operator's dossiers as KL5500.mdb holds
+// them, the final report's data are the dossier's activities, trainees,
+// enrolments, modules' hours, CUP codes and teachers as KL5500.mdb holds
+// them, the dossier download holds the approved expenses that the folder's
 // KL5500.mdb holds, the partners and delegable items are those of the
 // receipts database, the decoding tables need no update, no unlock request
-// is pending, and every upload and registration of a DPS or R/1 file
+// is pending, the central archive holds no transmitted consuntivo of the
+// dossier, and every upload and registration of a DPS or R/1 file
 // succeeds. Reads KL5500.mdb and the receipts database: the program must not
 // hold them yet.
 void script(kl::test::ServiceStandIn& services, const QString& folder);

@@ -3,8 +3,11 @@
 #include "ui_Browser.h"
 
 #include "core/DossierState.h"
+#include "core/EmailCheck.h"
 #include "core/Globals.h"
+#include "core/MessageLines.h"
 #include "core/ReceiptsConnection.h"
+#include "menu/AssistanceMail.h"
 #include "menu/AssistanceRequest.h"
 #include "menu/windows/Immagini.h"
 #include "menu/windows/LoadingStep.h"
@@ -36,6 +39,25 @@ bool riapriBaseDati() {
                    kl::vbCritical, QStringLiteral("Errore"));
         return false;
     }
+}
+
+// The request form names its sender: without an address of the user's own
+// (the settings store holds none, or its placeholder) one is asked for
+// first and kept, checked as the options window checks it. False when none
+// was given or it is not valid (told): nothing else is done.
+bool mittenteImpostato() {
+    if (MessaggioIndirizzoEmailNonValido(MittenteAssistenza()).isEmpty()) return true;
+    const QString indirizzo =
+        kl::InputBox(QStringLiteral("Indicare l'indirizzo e-mail al quale l'assistenza risponderà:"),
+                     QStringLiteral("Richiesta Assistenza"))
+            .trimmed();
+    if (indirizzo.isEmpty()) return false;
+    if (const std::optional<QString> messaggio = PrimaRegolaEmailViolata(indirizzo)) {
+        kl::MsgBox(*messaggio, kl::vbInformation + kl::vbOKOnly, QStringLiteral("Indirizzo e-mail"));
+        return false;
+    }
+    SalvaMittenteAssistenza(indirizzo);
+    return true;
 }
 
 }  // namespace assistance_window
@@ -76,6 +98,7 @@ Browser::Archivio Browser::archivioABaseDatiChiusa(const QString& numInstall, QS
 }
 
 void Browser::accedi() {
+    if (!assistance_window::mittenteImpostato()) return;
     // A database that an earlier request could not open again is tried first.
     if (!assistance_window::riapriBaseDati()) return;
     const QString numInstall = kl::CStr(LeggiNumInstall());
@@ -100,7 +123,18 @@ void Browser::accedi() {
     if (archivio == Archivio::NonVerificato || !riaperta) return;
     ui->Label1->setText(QStringLiteral("Collegamento in corso........"));
     ComponiParametriRichiesta({sistema_, browser_, kl::descrizioneMemoria()});
-    kl::openWithDesktop(IndirizzoPaginaRichiesta());
+    const QString pagina = IndirizzoPaginaRichiesta();
+    const bool aperta = kl::openWithDesktop(pagina);
     ui->lblArchivio->setText(QStringLiteral("Archivio da allegare alla richiesta:\r\n") + g_FileZipAssistenza);
-    ui->Label1->setText(QStringLiteral("Collegamento effettuato"));
+    if (aperta) {
+        ui->Label1->setText(QStringLiteral("Collegamento effettuato"));
+        return;
+    }
+    ui->Label1->setText(QStringLiteral("Browser non disponibile"));
+    kl::MsgBox(righeMessaggio({QStringLiteral("Non è stato possibile aprire un browser con il modulo di richiesta di "
+                                              "assistenza."),
+                               QStringLiteral("Aprire con un browser l'indirizzo:"), pagina,
+                               QStringLiteral("e allegare alla richiesta l'archivio delle basi dati:"),
+                               g_FileZipAssistenza}),
+               kl::vbExclamation, QStringLiteral("Richiesta Assistenza"));
 }

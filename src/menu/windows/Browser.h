@@ -9,12 +9,15 @@ class Browser;
 }
 
 // The assistance request window ("Richiesta Assistenza"), shown modeless by
-// the main menu, which stays usable. "Accedi" (Command2) closes the main
+// the main menu, which stays usable. "Accedi" (Command2) first asks for the
+// sender's e-mail address when the user has set none (kept in the settings
+// store, as the options window keeps it), then closes the main
 // database, checks that nobody else uses the receipts database
 // (VerificaAperturaDB), packs both databases into an archive of the program
 // folder (menu/AssistanceRequest.h), reopens the main database - whatever
 // happened - and opens the request form in the desktop's browser, showing
-// the archive to attach in lblArchivio. A reopening that fails is shown
+// the archive to attach in lblArchivio; where no browser can be opened, a
+// box gives the form's address and the archive. A reopening that fails is shown
 // ("Errore n" CR LF description, title "Errore") and ends the request with
 // the database closed; "Accedi" tries again. "Esci" (Command1) closes the
 // window.

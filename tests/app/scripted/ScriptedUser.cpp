@@ -60,8 +60,16 @@
 //              the window has closed ends with "Esci";
 //   riscarico  opens the final report from the menu, its update command and
 //              there the re-download of the transmitted consuntivo (its
-//              boxes answered with their default buttons), and once the
+//              boxes answered with their default buttons; a login, when
+//              asked, with an address and a password typed), and once the
 //              final report is enabled again leaves it and ends with "Esci";
+//   aggiorna   the same with the standard update of the final report;
+//   scarico    opens the download from the menu, chooses "Scarica Pratica",
+//              logs in (an address and a password typed), tells the dossier
+//              list once it is filled, downloads its first dossier (its boxes
+//              answered with their default buttons: a download ends the
+//              program for its restart) and, should the menu come back, ends
+//              with "Esci";
 //   secondarevisione  opens the final report from the menu, its "II
 //              Revisione - Stampa Mod. R1" (its question answered with the
 //              default button), and in the print window (of the M or the P
@@ -97,8 +105,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -125,6 +135,13 @@ void type(QWidget& window, const char* box, const QString& text) {
     if (!edit || edit->isReadOnly() || !edit->isEnabled()) return;
     edit->setText(text);
     emit edit->editingFinished();
+}
+
+// The services' login window confirmed with an address and a password.
+void logIn(QWidget& login) {
+    type(login, "txtEmail", QStringLiteral("ufficio@ente.example"));
+    type(login, "TxtPwd", QStringLiteral("SEGRETA"));
+    clickLater(login.findChild<QPushButton*>(QStringLiteral("cmdConferma")));
 }
 
 void endFromAHandler() {
@@ -181,8 +198,10 @@ private:
             draftStep();
         } else if (script_ == u"secondarevisione") {
             secondRevisionStep();
-        } else if (script_ == u"riscarico") {
+        } else if (script_ == u"riscarico" || script_ == u"aggiorna") {
             redownloadStep();
+        } else if (script_ == u"scarico") {
+            downloadStep();
         } else if (script_ == u"risposta" && step_ == 1 && pathWindowWaiting()) {
             next("receipts-path window waiting: clicking Esci");
             clickLater(PathVX7310::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
@@ -314,9 +333,17 @@ private:
             next("final report up: clicking Aggiornamento Pratica");
             clickLater(report->findChild<QPushButton*>(QStringLiteral("CmdAggiorna")));
         } else if (QWidget* choice = modalNamed("FrmSceltaTipoScarico"); choice && step_ == 2) {
-            say(QStringLiteral("choice up: %1: clicking the re-download").arg(choice->windowTitle()));
+            const bool standard = script_ == u"aggiorna";
+            say(QStringLiteral("choice up: %1: clicking the %2")
+                    .arg(choice->windowTitle(), standard ? QStringLiteral("standard update")
+                                                         : QStringLiteral("re-download")));
             ++step_;
-            clickLater(choice->findChild<QPushButton*>(QStringLiteral("CmdScarica40")));
+            clickLater(choice->findChild<QPushButton*>(standard ? QStringLiteral("CmdAggiorna")
+                                                                : QStringLiteral("CmdScarica40")));
+        } else if (QWidget* login = modalNamed("FrmPwd"); login && step_ == 3 && login != loggedIn_) {
+            loggedIn_ = login;
+            say(QStringLiteral("login up: typing the address and the password"));
+            logIn(*login);
         } else if (QWidget* report = modalNamed("FrmRendiconti");
                    report && step_ == 3 &&
                    report->findChild<QPushButton*>(QStringLiteral("CmdAggiorna"))->isEnabled()) {
@@ -324,6 +351,33 @@ private:
             report->close();
         } else if (step_ == 4 && menuUp()) {
             next("menu up: clicking Esci");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
+        }
+    }
+
+    void downloadStep() {
+        if (step_ == 0 && menuUp()) {
+            next("menu up: opening the download");
+            clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdScarica")));
+        } else if (QWidget* choice = modalNamed("frmFlagAgg"); choice && step_ == 1) {
+            next("download choice up: choosing the dossier");
+            choice->findChild<QRadioButton*>(QStringLiteral("optPratica"))->setChecked(true);
+            clickLater(choice->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        } else if (QWidget* login = modalNamed("FrmPwd"); login && step_ == 2) {
+            next("login up: typing the address and the password");
+            logIn(*login);
+        } else if (QWidget* list = modalNamed("FrmListPrat"); list && step_ == 3) {
+            auto* dossiers = list->findChild<QListWidget*>(QStringLiteral("lstPratiche"));
+            if (dossiers->count() == 0 || !list->findChild<QPushButton*>(QStringLiteral("CmdScar"))->isEnabled())
+                return;
+            QStringList lines;
+            for (int i = 0; i < dossiers->count(); ++i) lines << dossiers->item(i)->text();
+            ++step_;
+            say(QStringLiteral("dossier list: %1: downloading the first").arg(lines.join(QStringLiteral("; "))));
+            dossiers->setCurrentRow(0);
+            clickLater(list->findChild<QPushButton*>(QStringLiteral("CmdScar")));
+        } else if (step_ == 4 && menuUp()) {
+            next("menu up again: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
     }
@@ -611,7 +665,10 @@ private:
     void typeAnswer(QInputDialog& input) {
         if (typed_ == &input) return;
         typed_ = &input;
-        const QString text = script_ == u"giro" ? walk_.answer() : QString();
+        // In DEBUG the services ask which database to download from: the
+        // production one, which the stand-in plays.
+        const bool database = input.windowTitle() == QLatin1String("Scelta DB Produzione o test");
+        const QString text = script_ == u"giro" ? walk_.answer() : database ? QStringLiteral("P") : QString();
         say(QStringLiteral("input \"%1\": %2").arg(input.windowTitle(), input.labelText().simplified()));
         say(QStringLiteral("typed: %1").arg(text));
         input.setTextValue(text);
@@ -624,6 +681,7 @@ private:
     int idle_ = 0;
     QPointer<QMessageBox> answered_;
     QPointer<QInputDialog> typed_;
+    QPointer<QWidget> loggedIn_;
     scripted::Walk walk_;
     QPointer<QWidget> shown_;
     bool leaving_ = false;

@@ -1,6 +1,8 @@
 #include "ChecksFixture.h"
+#include "core/EmailCheck.h"
 #include "core/Globals.h"
 #include "core/cFileINI.h"
+#include "menu/AssistanceMail.h"
 #include "menu/AssistanceRequest.h"
 #include "menu/windows/Browser.h"
 #include "menu/windows/frmBackup.h"
@@ -8,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/SettingsStore.h"
+#include "platform/sys/DesktopOpen.h"
 #include "platform/ui/widgets/Forms.h"
 
 #include <QCoreApplication>
@@ -20,6 +23,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -42,10 +46,14 @@ protected:
         g_cFileINI = cFileINI();
         kl::setSettingsFolder(QString());
         QDesktopServices::unsetUrlHandler("https");
+        kl::setDesktopLauncher({});
         g_FileZipAssistenza.clear();
         g_ParametriAssistenza.clear();
         g_NomeMdb.clear();
         g_PathMdb.clear();
+    }
+    static QString mittenteDellaPagina(const QUrl& pagina) {
+        return QUrlQuery(pagina).queryItemValue("fr", QUrl::FullyDecoded);
     }
     void buildProgram() {
         build();
@@ -142,6 +150,7 @@ TEST_F(UtilityWindowsTest, AFailedBackupForgetsTheNameAndAnEmptyNameIsRefused) {
 
 TEST_F(UtilityWindowsTest, TheAssistanceRequestWithoutTheReceiptsDatabaseReopensTheMainOne) {
     buildProgram();
+    SalvaMittenteAssistenza("ufficio@ente.example");
     g_cnVX7310->close();
     g_PathMdbVX7310 = folder.path() + "/assente/TenutaDoc.mdb";
     Browser& w = Browser::instance();
@@ -165,6 +174,7 @@ TEST_F(UtilityWindowsTest, TheAssistanceRequestWithoutTheReceiptsDatabaseReopens
 // the program goes on, and a later request opens it again.
 TEST_F(UtilityWindowsTest, AMainDatabaseThatCannotBeReopenedIsToldAndTriedAgainLater) {
     buildProgram();
+    SalvaMittenteAssistenza("ufficio@ente.example");
     g_cnVX7310->close();
     PageRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "open");
@@ -186,6 +196,7 @@ TEST_F(UtilityWindowsTest, AMainDatabaseThatCannotBeReopenedIsToldAndTriedAgainL
 
 TEST_F(UtilityWindowsTest, TheAssistanceRequestMakesTheArchiveAndOpensTheForm) {
     buildProgram();
+    SalvaMittenteAssistenza("ufficio@ente.example");
     g_cnVX7310->close();
     PageRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "open");
@@ -198,6 +209,74 @@ TEST_F(UtilityWindowsTest, TheAssistanceRequestMakesTheArchiveAndOpensTheForm) {
     EXPECT_EQ(recorder.pages.front().path(), "/cgi-bin/fp/upload/form_allegato_bin_upload.cgi");
     EXPECT_TRUE(c<QLabel>(w, "lblArchivio")->text().contains(g_FileZipAssistenza));
     EXPECT_EQ(c<QLabel>(w, "Label1")->text(), "Collegamento effettuato");
+}
+
+// The form names its sender: with no address of the user's own the request
+// asks for one first, checks it as the options window does and keeps it;
+// nothing else is done until one is given.
+TEST_F(UtilityWindowsTest, WithoutASenderTheAssistanceRequestAsksForOneFirst) {
+    buildProgram();
+    g_cnVX7310->close();
+    PageRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    Browser& w = Browser::instance();
+    const QString domanda = "Indicare l'indirizzo e-mail al quale l'assistenza risponderà:";
+
+    dialogs.expectInputBox(domanda).withTitle("Richiesta Assistenza").answer(QString());
+    c<QPushButton>(w, "Command2")->click();
+    dialogs.verify();
+    dialogs.expectInputBox(domanda).answer("ufficio @ente.example");
+    dialogs.expectMessage(*PrimaRegolaEmailViolata("ufficio @ente.example"))
+        .withTitle("Indirizzo e-mail")
+        .withIcon(kl::Icon::Information);
+    c<QPushButton>(w, "Command2")->click();
+    dialogs.verify();
+    EXPECT_TRUE(g_FileZipAssistenza.isEmpty());
+    EXPECT_TRUE(recorder.pages.isEmpty());
+    EXPECT_EQ(MittenteAssistenza(), "Indirizzo e-mail...");
+
+    dialogs.expectInputBox(domanda).answer("ufficio@ente.example");
+    c<QPushButton>(w, "Command2")->click();
+    dialogs.verify();
+    ASSERT_EQ(recorder.pages.size(), 1);
+    EXPECT_EQ(mittenteDellaPagina(recorder.pages[0]), "ufficio@ente.example");
+    EXPECT_EQ(MittenteAssistenza(), "ufficio@ente.example");
+    // Kept: the next request asks nothing.
+    c<QPushButton>(w, "Command2")->click();
+    dialogs.verify();
+    ASSERT_EQ(recorder.pages.size(), 2);
+    EXPECT_EQ(mittenteDellaPagina(recorder.pages[1]), "ufficio@ente.example");
+}
+
+// Where no browser can be launched the request is not left silent: the user
+// is given the form's address and the archive to attach.
+TEST_F(UtilityWindowsTest, WithoutABrowserTheFormsAddressAndTheArchiveAreTold) {
+    buildProgram();
+    SalvaMittenteAssistenza("ufficio@ente.example");
+    g_cnVX7310->close();
+    QList<QUrl> tentati;
+    kl::setDesktopLauncher([&tentati](const QUrl& url) {
+        tentati << url;
+        return false;
+    });
+    Browser& w = Browser::instance();
+    dialogs.expectMessageContaining("Non è stato possibile aprire un browser con il modulo di richiesta di assistenza.")
+        .withTitle("Richiesta Assistenza")
+        .withIcon(kl::Icon::Exclamation);
+    c<QPushButton>(w, "Command2")->click();
+    dialogs.verify();
+    ASSERT_EQ(tentati.size(), 1);
+    ASSERT_FALSE(g_FileZipAssistenza.isEmpty());
+    EXPECT_TRUE(QFile::exists(g_FileZipAssistenza));
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().text,
+              "Non è stato possibile aprire un browser con il modulo di richiesta di assistenza.\r\n"
+              "Aprire con un browser l'indirizzo:\r\n" +
+                  IndirizzoPaginaRichiesta() +
+                  "\r\ne allegare alla richiesta l'archivio delle basi dati:\r\n" + g_FileZipAssistenza);
+    EXPECT_EQ(QUrl(IndirizzoPaginaRichiesta()), tentati[0]);
+    EXPECT_TRUE(c<QLabel>(w, "lblArchivio")->text().contains(g_FileZipAssistenza));
+    EXPECT_EQ(c<QLabel>(w, "Label1")->text(), "Browser non disponibile");
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace kl::test {
+
+// The sample's stand-in of the services (tools/sample-services, as
+// scripts/run.sh --services starts it) on a program folder, stopped (and
+// waited for) when the object goes.
+class SampleServices {
+public:
+    explicit SampleServices(const QString& folder);
+    ~SampleServices();
+    SampleServices(const SampleServices&) = delete;
+    SampleServices& operator=(const SampleServices&) = delete;
+
+    // Where it answers; empty when it did not start.
+    QString baseUrl() const { return baseUrl_; }
+
+    // Stops it; the requests it answered, "METHOD path" each.
+    QStringList stop();
+
+private:
+    QProcess process_;
+    QString baseUrl_;
+    QStringList answered_;
+};
+
+// The lines of `out` in this order, each after the one before; a failure
+// names the first never said.
+void expectSaidInOrder(const QString& out, const QStringList& said);
+
+}  // namespace kl::test

@@ -1,0 +1,129 @@
+// The commands that call the region's services, walked in the running
+// program on a copy of the sample folder with the sample's own stand-in of
+// the services (tools/sample-services, as scripts/run.sh --services starts
+// it): each reaches its end on the sample's own data, with no service left
+// unanswered.
+
+#include "ProgramCopy.h"
+#include "SampleServicesProcess.h"
+
+#include "platform/base/VbConvert.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kl::test::expectSaidInOrder;
+using kl::test::ProgramCopy;
+using kl::test::SampleServices;
+
+struct Walked {
+    QString said;
+    QStringList answered;
+};
+
+Walked walk(const ProgramCopy& copy, const QString& script, const QStringList& arguments) {
+    SampleServices services(copy.folder());
+    EXPECT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
+    const auto run = copy.start(script, arguments);
+    EXPECT_TRUE(run->waitForFinished(120000));
+    Walked walked{QString::fromUtf8(run->readAllStandardOutput()), services.stop()};
+    EXPECT_EQ(run->exitStatus(), QProcess::NormalExit) << walked.said.toStdString();
+    EXPECT_EQ(run->exitCode(), 0) << walked.said.toStdString();
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Si è verificato un errore sul server")))
+        << walked.said.toStdString();
+    return walked;
+}
+
+const QString kServizi = QStringLiteral("POST /dud/procedure-sw/KL5500/serKL5500_%1.jsp");
+
+// "Scarica pratica da Internet / Aggiorna Base Dati" → "Scarica Pratica":
+// the list holds the sample's dossier, and its download writes the
+// dossier's files and asks for the restart that loads them.
+TEST(ServicesWalk, TheDossierListHoldsTheSampleDossierAndItsDownloadEnds) {
+    ProgramCopy copy;
+    const Walked walked = walk(copy, QStringLiteral("scarico"), {});
+    expectSaidInOrder(walked.said,
+                      {"menu up: opening the download", "download choice up: choosing the dossier",
+                       "login up: typing the address and the password",
+                       "dossier list: 60 - 2009 - 2009/1234: downloading the first",
+                       "box \"Attenzione\": Per completare l'acquisizione è necessario riavviare l'applicativo."});
+    for (const char* service : {"ListaPratiche", "AggiornaTabelle", "DatiPratiche"})
+        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
+            << service << "\n"
+            << walked.answered.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(copy.folder() + "/kl_spese.txt")) << walked.said.toStdString();
+}
+
+// The final report's standard update ("Aggiornamento Pratica"): the central
+// archive gives back the sample dossier's activities, trainees, enrolments
+// and teachers as the sample holds them, and the load ends with each of
+// them still there.
+TEST(ServicesWalk, TheFinalReportsUpdateLoadsTheSamplesOwnData) {
+    ProgramCopy copy;
+    const auto count = [&copy](const char* sql) {
+        return kl::CLng(kl::test::ProgramFolderBuilder(copy.folder()).openLocal()->openRecordset(sql)->field(0));
+    };
+    const char* iscrizioni = "SELECT Count(*) FROM AllieviIscrizioni";
+    const char* docenze = "SELECT Count(*) FROM DocentiCorsi";
+    const auto primaIscrizioni = count(iscrizioni);
+    const auto primaDocenze = count(docenze);
+    const Walked walked = walk(copy, QStringLiteral("aggiorna"), {QStringLiteral("DEBUG")});
+    expectSaidInOrder(walked.said,
+                      {"final report up: clicking Aggiornamento Pratica",
+                       "choice up: Selezione del Tipo di Scarico: clicking the standard update",
+                       "box \"ATTENZIONE\": Aggiornando i dati della pratica selezionata", "answer: Sì",
+                       "login up: typing the address and the password",
+                       "box \"Caricamento Pratica: 2009/1234\": Caricamento di una pratica già acquisita in precedenza.",
+                       "final report enabled again: leaving it",
+                       "menu up: clicking Esci"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("CARICATX1"))) << walked.said.toStdString();
+    EXPECT_TRUE(walked.answered.contains(kServizi.arg(QStringLiteral("Rendiconto"))))
+        << walked.answered.join('\n').toStdString();
+    EXPECT_GT(primaIscrizioni, 0);
+    EXPECT_EQ(count(iscrizioni), primaIscrizioni);
+    EXPECT_EQ(count(docenze), primaDocenze);
+    EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/RenIscri.car")) << walked.said.toStdString();
+}
+
+// The final report's re-download of the transmitted consuntivo: the sample
+// never sent one, so the central archive's check finds none of its data and
+// nothing local is touched.
+TEST(ServicesWalk, TheReDownloadOfTheConsuntivoEndsAtTheCentralCheck) {
+    ProgramCopy copy;
+    const Walked walked = walk(copy, QStringLiteral("riscarico"), {QStringLiteral("DEBUG")});
+    expectSaidInOrder(walked.said,
+                      {"final report up: clicking Aggiornamento Pratica",
+                       "choice up: Selezione del Tipo di Scarico: clicking the re-download", "answer: Sì",
+                       "box \"Dati Consuntivo non acquisibili.\": I dati del CONSUNTIVO della pratica 2009/1234",
+                       "sono assenti oppure incompleti.", "final report enabled again: leaving it",
+                       "menu up: clicking Esci"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Autenticazione non riuscita"))) << walked.said.toStdString();
+    EXPECT_TRUE(walked.answered.contains(kServizi.arg(QStringLiteral("ScaricaR140Consuntivo"))))
+        << walked.answered.join('\n').toStdString();
+}
+
+// The sample of the auditor phase (make-sample-folder --auditor-phase): the
+// auditor was requested, so "Certificazione Riconosciuto" opens the auditor
+// phase's window in the normal run mode, with the request's notice only.
+TEST(ServicesWalk, TheAuditorPhaseSampleOpensTheAuditorsWindow) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(walked.said, {"walk FrmRendiconti.cmdAutocertificato: clicking",
+                                    "la presente sezione deve essere compilata esclusivamente dal personale "
+                                    "incaricato della revisione.",
+                                    "walk FrmRendiconti.cmdAutocertificato: in Riconosciuto", "walk: done"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Richiesta del Revisore"))) << walked.said.toStdString();
+}
+
+}  // namespace
