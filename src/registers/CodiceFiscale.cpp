@@ -19,19 +19,15 @@ QString letteraMese(const QString& mese) {
     return mese;
 }
 
-// The place code of the row whose key `chiave` is `codice` in `tabella`, or
-// nothing.
-QString codiceConversione(kl::Database& db, const QString& tabella, const QString& chiave, const QString& codice) {
+// The place code (CodiceConversione) of the row keyed `codice` in `tabella`,
+// or nothing: a municipality's or a foreign state's.
+QString codiceConversione(kl::Database& db, const QString& tabella, const QString& codice) {
     auto rs = db.openRecordset(tabella, kl::RecordsetType::Table);
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), {kl::Variant(codice)});
     QString luogo;
     if (!rs->noMatch()) {
-        // The foreign-state table of the installed database has no
-        // conversion column: there the state's key is its place code
-        // already ("Z110").
-        const kl::Variant valore =
-            rs->fieldIndex(u"CodiceConversione") >= 0 ? rs->field(u"CodiceConversione") : rs->field(chiave);
+        const kl::Variant valore = rs->field(u"CodiceConversione");
         if (!valore.isNull()) luogo = kl::CStr(valore);
     }
     rs->close();
@@ -104,9 +100,9 @@ void CostruzioneCodFiscale::CalcolaParteData(const QString& giorno, const QStrin
 
 void CostruzioneCodFiscale::CalcolaParteLuogo(kl::Database& db, const QString& codComune, const QString& codStato) {
     if (!codComune.isEmpty())
-        codice_ += codiceConversione(db, QStringLiteral("Comuni"), QStringLiteral("CodComune"), codComune);
+        codice_ += codiceConversione(db, QStringLiteral("Comuni"), codComune);
     else if (!codStato.isEmpty())
-        codice_ += codiceConversione(db, QStringLiteral("StatiEsteri"), QStringLiteral("CodStato"), codStato);
+        codice_ += codiceConversione(db, QStringLiteral("StatiEsteri"), codStato);
 }
 
 void CostruzioneCodFiscale::CalcolaCarattereControllo() {

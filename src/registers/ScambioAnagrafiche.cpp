@@ -13,6 +13,8 @@
 #include "registers/CodiceFiscale.h"
 #include "registers/EsitoCodiceFiscale.h"
 
+#include <algorithm>
+
 namespace scambio_anagrafiche {
 
 // The columns of fields 1 to 21 of a teacher record, in the file's order.
@@ -67,14 +69,20 @@ bool VerificaRecordAnagDoc(StatoScambio& stato, const QString& riga) {
     if (nome.size() > 25) return rifiuta(QStringLiteral("IL CAMPO NOME E' TROPPO LUNGO."));
     if (!SoloMaiuscole(nome)) return rifiuta(QStringLiteral("IL CAMPO NOME CONTIENE CARATTERI MINUSCOLI."));
     if (!SoloCaratteri(nome)) return rifiuta(QStringLiteral("IL CAMPO NOME CONTIENE CARATTERI NUMERICI."));
+    // Day, month and year are digits only: a text such as "1," or "1E"
+    // would otherwise pass on the number it begins with and reach the
+    // stored row and the computed code.
     const auto valore = [](const QString& t) { return kl::Val(t); };
-    if (gg.size() != 2 || valore(gg) <= 0 || valore(gg) >= 32)
+    const auto cifre = [](const QString& t, qsizetype n) {
+        return t.size() == n && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (!cifre(gg, 2) || valore(gg) <= 0 || valore(gg) >= 32)
         return rifiuta(QStringLiteral("IL CAMPO GIORNO DATA NASCITA E' ERRATO."));
-    if (mm.size() != 2 || valore(mm) <= 0 || valore(mm) >= 13)
+    if (!cifre(mm, 2) || valore(mm) <= 0 || valore(mm) >= 13)
         return rifiuta(QStringLiteral("IL CAMPO MESE DATA NASCITA E' ERRATO."));
     // Teachers born from 2000 on are registered on the card: the file
     // carries them up to the current year.
-    if (aaaa.size() != 4 || valore(aaaa) <= 1900 || valore(aaaa) > kl::clock().today().year())
+    if (!cifre(aaaa, 4) || valore(aaaa) <= 1900 || valore(aaaa) > kl::clock().today().year())
         return rifiuta(QStringLiteral("IL CAMPO ANNO DATA NASCITA E' ERRATO."));
     if (!comuneNasc.isEmpty()) {
         if (comuneNasc.size() != 6) return rifiuta(QStringLiteral("IL CAMPO COMUNE DI NASCITA E' ERRATO."));

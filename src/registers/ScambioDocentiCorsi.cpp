@@ -151,6 +151,9 @@ bool VerificaRecordDocCorsi(StatoScambio& stato, const QString& riga) {
                             kl::RecordsetType::Snapshot)
             ->eof())
         return rifiuta(QStringLiteral("TIPOLOGIA DOCENZA NON PREVISTA"));
+    // What the details window refuses on the card is refused here too.
+    if (v.ore < 0) return rifiuta(QStringLiteral("IL NUMERO DI ORE DI DOCENZA NON E' VALIDO."));
+    if (v.costoEuro < 0) return rifiuta(QStringLiteral("IL COSTO ORARIO NON E' VALIDO."));
     return true;
 }
 

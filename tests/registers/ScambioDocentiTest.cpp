@@ -23,7 +23,8 @@ const QStringList kIntestazione{kHeadingData,
                                 QString()};
 
 // The register's places keyed as the region's tables key them: a
-// municipality by its six-digit code, a foreign state by three digits.
+// municipality by its six-digit code, a foreign state by three digits (the
+// fixture's ALBANIA, "201", whose place code is Z100).
 class ScambioDocentiTest : public StartupFixture {
 protected:
     ScambioDocentiTest() {
@@ -32,7 +33,6 @@ protected:
             .set("Denominazione", "TORINO")
             .set("Prov", "TO")
             .set("CodiceConversione", "L219");
-        dossier.addLocal("StatiEsteri").set("CodStato", "201").set("DenomStato", "ALBANIA").set("Nazionalita", "S");
     }
 
     QByteArray bytes(const QString& nome) const {
@@ -124,12 +124,35 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
                                      {12, "201"},
                                      {16, ""},
                                      {17, ""}});
+    // Born and living in Albania: her code computed with the state's place
+    // code.
+    const QString albanese = docente({{2, "HASANI"},
+                                      {3, "ALDA"},
+                                      {6, "1990"},
+                                      {7, ""},
+                                      {8, "201"},
+                                      {9, "TIRANA"},
+                                      {10, "F"},
+                                      {11, ""},
+                                      {12, "201"},
+                                      {13, "DURAZZO"},
+                                      {15, ""},
+                                      {16, ""},
+                                      {17, ""}},
+                                     "HSNLDA90A41Z100V");
     const struct {
         QString riga;
         QString motivo;
     } rifiutati[] = {
         {rifiutato({{2, "Rossi"}}), "IL CAMPO COGNOME CONTIENE CARATTERI MINUSCOLI."},
         {rifiutato({{6, "1900"}}), "IL CAMPO ANNO DATA NASCITA E' ERRATO."},
+        // Two digits for the day and the month, four for the year, each
+        // refused with its own field's reason.
+        {rifiutato({{4, "1,"}}), "IL CAMPO GIORNO DATA NASCITA E' ERRATO."},
+        {rifiutato({{4, "1E"}, {10, "F"}}), "IL CAMPO GIORNO DATA NASCITA E' ERRATO."},
+        {rifiutato({{5, "1."}}), "IL CAMPO MESE DATA NASCITA E' ERRATO."},
+        {rifiutato({{5, "1E"}}), "IL CAMPO MESE DATA NASCITA E' ERRATO."},
+        {rifiutato({{6, "2E03"}}), "IL CAMPO ANNO DATA NASCITA E' ERRATO."},
         {rifiutato({{7, "999999"}}), "Il CODICE COMUNE DI NASCITA NON ESISTE."},
         {rifiutato({{1, "VRDLCU75C03L219Z"}}), "ESISTE GIA' UN' ANAGRAFICA CON QUESTO CODICE FISCALE"},
         {rifiutato({{11, ""}, {12, ""}}),
@@ -141,7 +164,7 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
         {"#a#,#x#", "TIPO RECORD NON PREVISTO"},
         {rifiutato({{14, "VIA\tPO"}}), "I CARATTERI DI TABULAZIONE NON SONO AMMESSI."},
     };
-    QStringList righe{RigaTestata("ANAGRAFICHE DOCENTI"), buono, duemila};
+    QStringList righe{RigaTestata("ANAGRAFICHE DOCENTI"), buono, duemila, albanese};
     QStringList attese = kIntestazione;
     for (const auto& r : rifiutati) {
         righe << r.riga;
@@ -150,7 +173,7 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
     file("AnagDocExt.txt", righe);
     const EsitoImportazione esito = CaricaAnagDocTxt();
     EXPECT_EQ(esito.fine, FineImportazione::Completa);
-    EXPECT_EQ(esito.importati, 2);
+    EXPECT_EQ(esito.importati, 3);
     EXPECT_EQ(esito.scartati, int(std::size(rifiutati)));
     EXPECT_EQ(log("AnagDocExt.LOG"), attese);
     EXPECT_FALSE(programFileExists("AnagDocExt.txt"));
@@ -159,11 +182,13 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
     // with the mismatch flags.
     EXPECT_EQ(rows("SELECT CodFiscale, Cognome, DataNascAAAA, ComuneNasc, EsteroRes, PrefRes, TelRes, TitoloStudio, "
                    "EsperienzeProf1 FROM DocentiAnagrafica WHERE Cognome <> 'VERDI' ORDER BY Cognome"),
-              (QStringList{"NRIPLA00H55L219K|NERI|2000|001272|201|||Laurea|Docente",
+              (QStringList{"HSNLDA90A41Z100V|HASANI|1990||201|||Laurea|Docente",
+                           "NRIPLA00H55L219K|NERI|2000|001272|201|||Laurea|Docente",
                            "RSSMRA80A01L219X|ROSSI|1980|001272||||Laurea|Docente"}
                    .replaceInStrings("ROSSI|1980|001272||||", "ROSSI|1980|001272|||0111234567|")));
-    // The computed code kept; the flags tell a code that is neither it nor
-    // one of its omocodia variants.
+    // The computed code kept, of 16 characters wherever the teacher was
+    // born; the flags tell a code that is neither it nor one of its
+    // omocodia variants.
     for (const QString& riga : rows("SELECT CodFiscale, CodFiscaleCalc, CodFiscaleErr, CodFiscaleForz FROM "
                                     "DocentiAnagrafica WHERE Cognome <> 'VERDI'")) {
         const QStringList c = riga.split('|');
@@ -172,6 +197,8 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
         EXPECT_EQ(c[2], c[0] == c[1] ? "False" : "True") << qPrintable(riga);
         EXPECT_EQ(c[3], c[2]) << qPrintable(riga);
     }
+    EXPECT_EQ(rows("SELECT CodFiscaleCalc, CodFiscaleErr FROM DocentiAnagrafica WHERE Cognome = 'HASANI'"),
+              QStringList{"HSNLDA90A41Z100V|False"});
 
     // The same file again: every teacher is already registered.
     file("AnagDocExt.txt", {RigaTestata("ANAGRAFICHE DOCENTI"), buono});
@@ -270,6 +297,9 @@ TEST_F(ScambioDocentiCorsiTest, TheAssignmentImportChecksTheCourseAndTheTeacherA
         {assegnazione({{10, "7"}}), "TIPOLOGIA DOCENZA NON PREVISTA"},
         {assegnazione({{10, "abc"}}), "ERRORE NON PREVISTO"},
         {assegnazione({{8, ""}}), "ERRORE NON PREVISTO"},
+        // Negative hours and costs, which the details window refuses.
+        {assegnazione({{8, "-5"}}), "IL NUMERO DI ORE DI DOCENZA NON E' VALIDO."},
+        {assegnazione({{9, "-3,5"}}), "IL COSTO ORARIO NON E' VALIDO."},
     };
     QStringList righe{RigaTestata("DOCENTI SU CORSO"), assegnazione(),
                       assegnazione({{7, "BNCNNA80A41L219X"}, {8, "12,5"}, {9, "0,5"}, {10, "2"}})};
