@@ -56,12 +56,22 @@ QString CostruzioneCodFiscale::CalcolaCodFiscale(kl::Database& db, const QString
                                                  const QString& codComune, const QString& codStato,
                                                  const QString& giorno, const QString& mese, const QString& anno,
                                                  const QString& sesso) {
+    const auto cerca = [&db](const QString& tabella, const QString& codice) {
+        return codiceConversione(db, tabella, codice);
+    };
+    return CalcolaCodFiscale(cerca, cognome, nome, codComune, codStato, giorno, mese, anno, sesso);
+}
+
+QString CostruzioneCodFiscale::CalcolaCodFiscale(const CercaLuogo& cerca, const QString& cognome, const QString& nome,
+                                                 const QString& codComune, const QString& codStato,
+                                                 const QString& giorno, const QString& mese, const QString& anno,
+                                                 const QString& sesso) {
     SeparaConsonantiVocali(NormalizzaNominativo(cognome));
     CalcolaParteCognome();
     SeparaConsonantiVocali(NormalizzaNominativo(nome));
     CalcolaParteNome();
     CalcolaParteData(giorno, mese, anno, sesso);
-    CalcolaParteLuogo(db, codComune, codStato);
+    CalcolaParteLuogo(cerca, codComune, codStato);
     CalcolaCarattereControllo();
     return codice_;
 }
@@ -98,11 +108,12 @@ void CostruzioneCodFiscale::CalcolaParteData(const QString& giorno, const QStrin
     codice_ += sesso == QLatin1String("F") ? QString::number(kl::CInt(kl::Variant(giorno)) + 40) : giorno;
 }
 
-void CostruzioneCodFiscale::CalcolaParteLuogo(kl::Database& db, const QString& codComune, const QString& codStato) {
+void CostruzioneCodFiscale::CalcolaParteLuogo(const CercaLuogo& cerca, const QString& codComune,
+                                              const QString& codStato) {
     if (!codComune.isEmpty())
-        codice_ += codiceConversione(db, QStringLiteral("Comuni"), codComune);
+        codice_ += cerca(QStringLiteral("Comuni"), codComune);
     else if (!codStato.isEmpty())
-        codice_ += codiceConversione(db, QStringLiteral("StatiEsteri"), codStato);
+        codice_ += cerca(QStringLiteral("StatiEsteri"), codStato);
 }
 
 void CostruzioneCodFiscale::CalcolaCarattereControllo() {

@@ -5,9 +5,12 @@
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/ValueRules.h"
 
 #include <QFile>
 
@@ -84,6 +87,17 @@ bool EsisteRecord(const QString& tabella, const QString& campo, const QString& v
     return !rs->eof();
 }
 
+CodiciRegistrati::CodiciRegistrati() {
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT CodFiscale FROM DocentiAnagrafica"),
+                                              kl::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        if (const kl::Variant codice = rs->field(0); !codice.isNull()) chiavi_.insert(kl::db::textKey(kl::CStr(codice)));
+}
+
+bool CodiciRegistrati::contiene(const QString& codice) const { return chiavi_.contains(kl::db::textKey(codice)); }
+
+void CodiciRegistrati::aggiungi(const QString& codice) { chiavi_.insert(kl::db::textKey(codice)); }
+
 bool SoloCaratteri(const QString& testo) {
     for (const QChar c : testo)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return false;
@@ -130,7 +144,9 @@ void ElaboraRigaScambio(StatoScambio& stato, const QString& riga,
     // A row the database refuses is logged with its error; nothing of it
     // stays and the import goes on.
     try {
+        kl::Transaction record(*g_dbKL5500);
         scrivi(stato);
+        record.commit();
     } catch (const kl::AppError& e) {
         ScriviRecordScartato(stato, e.numberAndDescription(), riga);
     }
@@ -159,12 +175,22 @@ EsitoImportazione CaricaFileScambio(const QString& nome,
     StatoScambio stato;
     const QStringList righe = kl::textfile::readLines(testo);
     EsitoImportazione esito;
-    for (const QString& riga : righe) {
-        elabora(stato, riga);
-        if (stato.fermata) {
-            esito.fine = stato.testataRifiutata ? FineImportazione::TestataRifiutata : FineImportazione::Fermata;
-            break;
+    {
+        kl::Transaction transazione(*g_dbKL5500);
+        try {
+            for (const QString& riga : righe) {
+                elabora(stato, riga);
+                if (stato.fermata) {
+                    esito.fine =
+                        stato.testataRifiutata ? FineImportazione::TestataRifiutata : FineImportazione::Fermata;
+                    break;
+                }
+            }
+        } catch (...) {
+            transazione.commit();
+            throw;
         }
+        transazione.commit();
     }
     esito.importati = stato.importati;
     esito.scartati = stato.scartati;

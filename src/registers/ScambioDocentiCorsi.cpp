@@ -3,16 +3,19 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
+#include "maintenance/RowsByKey.h"
 #include "platform/base/AppError.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "registers/CostoOrario.h"
 #include "registers/EsitoCodiceFiscale.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace scambio_docenti_corsi {
@@ -69,13 +72,93 @@ kl::Parameters chiave(const ValoriDocCorsi& v) {
             {QStringLiteral("pAnnGest"), kl::Variant(v.annGest)}};
 }
 
-// The course with the record's key; none when the dossier is not held.
-std::optional<qint32> corso(const ValoriDocCorsi& v) {
+// What the checks ask of the course a record's key names: the course (none
+// when the dossier is not held), whether its final report was
+// transmitted, whether a course of that key is a handicap intervention.
+struct Corso {
+    std::optional<qint32> id;
+    bool trasmesso = false;
+    bool handicap = false;
+};
+
+bool vuota(const QString& sql, const kl::Parameters& parametri = {}) {
+    return g_dbKL5500->openRecordset(sql, kl::RecordsetType::Snapshot, 0, parametri)->eof();
+}
+
+Corso leggiCorso(const ValoriDocCorsi& v) {
+    Corso c;
     const auto rs =
         g_dbKL5500->openRecordset(kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + kChiave,
                                   kl::RecordsetType::Snapshot, 0, chiave(v));
-    if (rs->eof()) return std::nullopt;
-    return kl::CLng(rs->field(0));
+    if (rs->eof()) return c;
+    c.id = kl::CLng(rs->field(0));
+    c.trasmesso = !vuota(
+        QStringLiteral("SELECT IdAttivita FROM Corsi WHERE IdAttivita = %1 AND RendicontoTrasmesso = True").arg(*c.id));
+    c.handicap = !vuota(kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + kChiave +
+                            QStringLiteral(" AND TipoAttivita = 'I'"),
+                        chiave(v));
+    return c;
+}
+
+// What the import of one file reads once and keeps, so that each record
+// costs the same however many the tables hold: the register's tax codes,
+// the courses and teacher types already looked up, and the assignments
+// open for their writes, found by course and tax code among the rows read
+// once.
+class Importazione {
+public:
+    Importazione()
+        : docenze_(g_dbKL5500->openRecordset(QStringLiteral("DocentiCorsi"), kl::RecordsetType::Dynaset)),
+          righe_(ricarica_scarico::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}}) {}
+
+    bool registrato(const QString& codFiscale) const { return codici_.contiene(codFiscale); }
+    const Corso& corso(const ValoriDocCorsi& v);
+    bool tipoPrevisto(quint8 tipo);
+    void scrivi(qint32 id, const ValoriDocCorsi& v);
+
+private:
+    CodiciRegistrati codici_;
+    // By the key's values exactly as the record gives them.
+    QHash<QString, Corso> corsi_;
+    QHash<quint8, bool> tipi_;
+    std::unique_ptr<kl::Recordset> docenze_;
+    ricarica_scarico::RigheChiave righe_;
+};
+
+const Corso& Importazione::corso(const ValoriDocCorsi& v) {
+    const QChar s(u'\x1f');
+    const QString chiave = v.gruppo + s + QString::number(v.operatore, 'g', 17) + s + v.progrAttivita + s +
+                           v.annoInizio + s + QString::number(v.progrAccorp) + s + v.annGest;
+    auto trovato = corsi_.find(chiave);
+    if (trovato == corsi_.end()) trovato = corsi_.insert(chiave, leggiCorso(v));
+    return *trovato;
+}
+
+bool Importazione::tipoPrevisto(quint8 tipo) {
+    auto trovato = tipi_.find(tipo);
+    if (trovato == tipi_.end())
+        trovato = tipi_.insert(
+            tipo, !vuota(QStringLiteral("SELECT TipoDocente FROM TipoDocenti WHERE TipoDocente = %1").arg(tipo)));
+    return *trovato;
+}
+
+void Importazione::scrivi(qint32 id, const ValoriDocCorsi& v) {
+    try {
+        righe_.scrivi(
+            *docenze_, ricarica_scarico::chiaveConTesti({double(id)}, {v.codFiscale}),
+            [&](kl::Recordset& rs) {
+                rs.setField("IdAttivita", kl::Variant::fromLong(id));
+                rs.setField("CodFiscale", v.codFiscale);
+                rs.setField("OreDocenza", kl::Variant::fromInteger(v.ore));
+                rs.setField("CostoOrarioEuro", v.costoEuro);
+                rs.setField("CostoOrario", std::nearbyint(v.costoEuro * kLireEuro));
+                rs.setField("TipoDocente", kl::Variant::fromByte(v.tipo));
+            },
+            true);
+    } catch (...) {
+        if (docenze_->editMode() != kl::EditMode::None) docenze_->cancelUpdate();
+        throw;
+    }
 }
 
 }  // namespace scambio_docenti_corsi
@@ -106,7 +189,12 @@ void EsportaDocentiCorso() {
     kl::textfile::writeLines(kl::inProgramFolder(QStringLiteral("DocCorsiExt.txt")), RigheDocCorsiExt());
 }
 
-bool VerificaRecordDocCorsi(StatoScambio& stato, const QString& riga) {
+namespace scambio_docenti_corsi {
+
+// Checks one assignment record, leaving its fields in the slots; false
+// with the reason set when it is refused (and the stop requested for a
+// number out of range).
+bool VerificaRecordDocCorsi(Importazione& importazione, StatoScambio& stato, const QString& riga) {
     const auto rifiuta = [&stato](const QString& motivo) {
         stato.motivo = motivo;
         return false;
@@ -116,9 +204,9 @@ bool VerificaRecordDocCorsi(StatoScambio& stato, const QString& riga) {
     case EsitoScomposizione::Overflow: stato.fermata = true; return rifiuta(motivo_scambio::kFuoriIntervallo);
     case EsitoScomposizione::TroppiCampi: return rifiuta(motivo_scambio::kNonPrevisto);
     }
-    sdc::ValoriDocCorsi v;
+    ValoriDocCorsi v;
     try {
-        v = sdc::leggi(stato.campi);
+        v = leggi(stato.campi);
     } catch (const kl::AppError& e) {
         if (e.number() == kl::err::Overflow) {
             stato.fermata = true;
@@ -129,59 +217,36 @@ bool VerificaRecordDocCorsi(StatoScambio& stato, const QString& riga) {
     if (riga.contains(QLatin1Char('\t'))) return rifiuta(motivo_scambio::kTabulazione);
     if (v.codFiscale.size() != 16 || !VerificaFormatoCodFiscale(v.codFiscale))
         return rifiuta(motivo_scambio::kCodiceFiscale);
-    if (!EsisteRecord(QStringLiteral("DocentiAnagrafica"), QStringLiteral("CodFiscale"), v.codFiscale))
+    if (!importazione.registrato(v.codFiscale))
         return rifiuta(QStringLiteral("NON ESISTE LA CORRSIPONDENTE SCHEDA ANAGRAFICA CON QUESTO CODICE FISCALE"));
-    const auto id = sdc::corso(v);
-    if (!id) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' NON PRESENTE OPPURE CHIAVE INCOMPLETA"));
-    if (!g_dbKL5500
-             ->openRecordset(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE IdAttivita = %1 AND "
-                                            "RendicontoTrasmesso = True")
-                                 .arg(*id),
-                             kl::RecordsetType::Snapshot)
-             ->eof())
-        return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' CON MOD. R1 TRASMESSO"));
-    if (!g_dbKL5500
-             ->openRecordset(sdc::kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + sdc::kChiave +
-                                 QStringLiteral(" AND TipoAttivita = 'I'"),
-                             kl::RecordsetType::Snapshot, 0, sdc::chiave(v))
-             ->eof())
-        return rifiuta(QStringLiteral("DOCENZA RELATIVA AD INTERVENTO HANDICAP."));
-    if (g_dbKL5500
-            ->openRecordset(QStringLiteral("SELECT TipoDocente FROM TipoDocenti WHERE TipoDocente = %1").arg(v.tipo),
-                            kl::RecordsetType::Snapshot)
-            ->eof())
-        return rifiuta(QStringLiteral("TIPOLOGIA DOCENZA NON PREVISTA"));
+    const Corso& corso = importazione.corso(v);
+    if (!corso.id) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' NON PRESENTE OPPURE CHIAVE INCOMPLETA"));
+    if (corso.trasmesso) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' CON MOD. R1 TRASMESSO"));
+    if (corso.handicap) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD INTERVENTO HANDICAP."));
+    if (!importazione.tipoPrevisto(v.tipo)) return rifiuta(QStringLiteral("TIPOLOGIA DOCENZA NON PREVISTA"));
     // What the details window refuses on the card is refused here too.
     if (v.ore < 0) return rifiuta(QStringLiteral("IL NUMERO DI ORE DI DOCENZA NON E' VALIDO."));
     if (v.costoEuro < 0) return rifiuta(QStringLiteral("IL COSTO ORARIO NON E' VALIDO."));
     return true;
 }
 
-void ScriviDocCorsi(StatoScambio& stato) {
-    const sdc::ValoriDocCorsi v = sdc::leggi(stato.campi);
-    const auto id = sdc::corso(v);
+// Writes the assignment whose fields are in the slots.
+void ScriviDocCorsi(Importazione& importazione, StatoScambio& stato) {
+    const ValoriDocCorsi v = leggi(stato.campi);
+    const auto id = importazione.corso(v).id;
     if (!id) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
-    kl::Transaction transazione(*g_dbKL5500);
-    const auto rs =
-        g_dbKL5500->openRecordset(QStringLiteral("PARAMETERS [pCodFiscale] Text(255); SELECT * FROM DocentiCorsi WHERE "
-                                                 "IdAttivita = %1 AND CodFiscale = [pCodFiscale]")
-                                      .arg(*id),
-                                  kl::RecordsetType::Dynaset, 0,
-                                  {{QStringLiteral("pCodFiscale"), kl::Variant(v.codFiscale)}});
-    rs->eof() ? rs->addNew() : rs->edit();
-    rs->setField("IdAttivita", kl::Variant::fromLong(*id));
-    rs->setField("CodFiscale", v.codFiscale);
-    rs->setField("OreDocenza", kl::Variant::fromInteger(v.ore));
-    rs->setField("CostoOrarioEuro", v.costoEuro);
-    rs->setField("CostoOrario", std::nearbyint(v.costoEuro * kLireEuro));
-    rs->setField("TipoDocente", kl::Variant::fromByte(v.tipo));
-    rs->update();
-    transazione.commit();
+    importazione.scrivi(*id, v);
     ++stato.importati;
 }
 
-void ElaboraRigaDocCorsi(StatoScambio& stato, const QString& riga) {
-    ElaboraRigaScambio(stato, riga, VerificaRecordDocCorsi, ScriviDocCorsi);
-}
+}  // namespace scambio_docenti_corsi
 
-EsitoImportazione CaricaDocCorsiTxt() { return CaricaFileScambio(QStringLiteral("DocCorsiExt"), ElaboraRigaDocCorsi); }
+EsitoImportazione CaricaDocCorsiTxt() {
+    sdc::Importazione importazione;
+    return CaricaFileScambio(QStringLiteral("DocCorsiExt"), [&](StatoScambio& stato, const QString& riga) {
+        ElaboraRigaScambio(
+            stato, riga,
+            [&](StatoScambio& s, const QString& r) { return sdc::VerificaRecordDocCorsi(importazione, s, r); },
+            [&](StatoScambio& s) { sdc::ScriviDocCorsi(importazione, s); });
+    });
+}
