@@ -12,10 +12,15 @@ namespace {
 
 bool vocale(QChar c) { return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U'; }
 
+// The month's letter for the texts "01" to "12"; any other text as it is.
 QString letteraMese(const QString& mese) {
-    static const std::array<const char*, 12> lettere = {"A", "B", "C", "D", "E", "H", "L", "M", "P", "R", "S", "T"};
-    for (int m = 1; m <= 12; ++m)
-        if (mese == QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))) return QLatin1String(lettere[m - 1]);
+    static constexpr std::array<char16_t, 12> lettere = {u'A', u'B', u'C', u'D', u'E', u'H',
+                                                         u'L', u'M', u'P', u'R', u'S', u'T'};
+    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; };
+    if (mese.size() == 2 && cifra(mese[0]) >= 0 && cifra(mese[1]) >= 0) {
+        const int m = cifra(mese[0]) * 10 + cifra(mese[1]);
+        if (m >= 1 && m <= 12) return QString(QChar(lettere[size_t(m - 1)]));
+    }
     return mese;
 }
 

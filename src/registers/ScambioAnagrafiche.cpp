@@ -9,7 +9,6 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "registers/CodiceFiscale.h"
 #include "registers/EsitoCodiceFiscale.h"
 
@@ -155,17 +154,19 @@ bool VerificaRecordAnagDoc(sa::Importazione& importazione, StatoScambio& stato, 
     // Day, month and year are digits only: a text such as "1," or "1E"
     // would otherwise pass on the number it begins with and reach the
     // stored row and the computed code.
-    const auto valore = [](const QString& t) { return kl::Val(t); };
-    const auto cifre = [](const QString& t, qsizetype n) {
-        return t.size() == n && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    // Digits only, the text's value.
+    const auto cifre = [](const QString& t, qsizetype n) -> std::optional<int> {
+        if (t.size() != n || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return std::nullopt;
+        return t.toInt();
     };
-    if (!cifre(gg, 2) || valore(gg) <= 0 || valore(gg) >= 32)
+    if (const auto giorno = cifre(gg, 2); !giorno || *giorno <= 0 || *giorno >= 32)
         return rifiuta(QStringLiteral("IL CAMPO GIORNO DATA NASCITA E' ERRATO."));
-    if (!cifre(mm, 2) || valore(mm) <= 0 || valore(mm) >= 13)
+    if (const auto mese = cifre(mm, 2); !mese || *mese <= 0 || *mese >= 13)
         return rifiuta(QStringLiteral("IL CAMPO MESE DATA NASCITA E' ERRATO."));
     // Teachers born from 2000 on are registered on the card: the file
     // carries them up to the current year.
-    if (!cifre(aaaa, 4) || valore(aaaa) <= 1900 || valore(aaaa) > kl::clock().today().year())
+    if (const auto anno = cifre(aaaa, 4); !anno || *anno <= 1900 || *anno > kl::clock().today().year())
         return rifiuta(QStringLiteral("IL CAMPO ANNO DATA NASCITA E' ERRATO."));
     if (!comuneNasc.isEmpty()) {
         if (comuneNasc.size() != 6) return rifiuta(QStringLiteral("IL CAMPO COMUNE DI NASCITA E' ERRATO."));

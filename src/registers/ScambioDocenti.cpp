@@ -34,7 +34,9 @@ constexpr qsizetype kLunghezzaMassima = 32767;
 }  // namespace scambio_docenti
 
 EsitoScomposizione ScomponiRecordDocenti(CampiScambio& campi, const QString& riga) {
-    for (QString& c : campi) c.clear();
+    // Emptied keeping their room: the lines of a file are split one after
+    // another into the same slots.
+    for (QString& c : campi) c.resize(0);
     if (riga.size() > scambio_docenti::kLunghezzaMassima) return EsitoScomposizione::Overflow;
     const qsizetype fine = riga.size();
     qsizetype pos = 1;
@@ -47,7 +49,7 @@ EsitoScomposizione ScomponiRecordDocenti(CampiScambio& campi, const QString& rig
         if (pos >= fine) return EsitoScomposizione::Overflow;
         if (pos > inizio) {
             if (slot >= campi.size()) return EsitoScomposizione::TroppiCampi;
-            campi[slot] = riga.mid(inizio, pos - inizio);
+            campi[slot].append(QStringView(riga).mid(inizio, pos - inizio));
         }
         ++slot;
         pos += 3;
@@ -142,11 +144,11 @@ void ElaboraRigaScambio(StatoScambio& stato, const QString& riga,
         return;
     }
     // A row the database refuses is logged with its error; nothing of it
-    // stays and the import goes on.
+    // stays and the import goes on. Each file's write is one statement on
+    // one row, whole or nothing within the file's transaction: a record
+    // that came to write more would need a savepoint of its own here.
     try {
-        kl::Transaction record(*g_dbKL5500);
         scrivi(stato);
-        record.commit();
     } catch (const kl::AppError& e) {
         ScriviRecordScartato(stato, e.numberAndDescription(), riga);
     }

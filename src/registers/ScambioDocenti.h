@@ -113,10 +113,10 @@ EsitoImportazione CaricaFileScambio(const QString& nome,
 bool ElaboraRigaComune(StatoScambio& stato, const QString& riga);
 
 // One line of a file: ElaboraRigaComune, then for a record of type "A"
-// the file's check and, when it passes, the file's write, inside a
-// savepoint of its own. A check that fails unexpectedly refuses the record
-// with "ERRORE NON PREVISTO"; a write the database refuses leaves nothing
-// of the record and logs it with the error's text.
+// the file's check and, when it passes, the file's write (one statement on
+// one row). A check that fails unexpectedly refuses the record with
+// "ERRORE NON PREVISTO"; a write the database refuses leaves nothing of
+// the record and logs it with the error's text.
 void ElaboraRigaScambio(StatoScambio& stato, const QString& riga,
                         const std::function<bool(StatoScambio&, const QString&)>& verifica,
                         const std::function<void(StatoScambio&)>& scrivi);

@@ -9,6 +9,7 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/ValueRules.h"
 #include "registers/CostoOrario.h"
 #include "registers/EsitoCodiceFiscale.h"
 
@@ -55,23 +56,6 @@ ValoriDocCorsi leggi(const CampiScambio& campi) {
     return v;
 }
 
-const QString kParametri = QStringLiteral(
-    "PARAMETERS [pGruppo] Text(255), [pOperatore] Double, [pProgr] Text(255), [pAnno] Text(255), [pAccorp] Short, "
-    "[pAnnGest] Text(255); ");
-
-const QString kChiave = QStringLiteral(
-    "GrupOpe = [pGruppo] AND Operatore = [pOperatore] AND ProgrAttivita = [pProgr] AND AnnoInizio = [pAnno] "
-    "AND ProgrAccorp = [pAccorp] AND AnnGest = [pAnnGest]");
-
-kl::Parameters chiave(const ValoriDocCorsi& v) {
-    return {{QStringLiteral("pGruppo"), kl::Variant(v.gruppo)},
-            {QStringLiteral("pOperatore"), kl::Variant(v.operatore)},
-            {QStringLiteral("pProgr"), kl::Variant(v.progrAttivita)},
-            {QStringLiteral("pAnno"), kl::Variant(v.annoInizio)},
-            {QStringLiteral("pAccorp"), kl::Variant::fromInteger(v.progrAccorp)},
-            {QStringLiteral("pAnnGest"), kl::Variant(v.annGest)}};
-}
-
 // What the checks ask of the course a record's key names: the course (none
 // when the dossier is not held), whether its final report was
 // transmitted, whether a course of that key is a handicap intervention.
@@ -81,23 +65,22 @@ struct Corso {
     bool handicap = false;
 };
 
-bool vuota(const QString& sql, const kl::Parameters& parametri = {}) {
-    return g_dbKL5500->openRecordset(sql, kl::RecordsetType::Snapshot, 0, parametri)->eof();
+bool vuota(const QString& sql) { return g_dbKL5500->openRecordset(sql, kl::RecordsetType::Snapshot)->eof(); }
+
+// A course's key as the lookup compares it: the texts as the database
+// compares texts, the operator and the merge progressive as numbers.
+QString numeroChiave(double n) {
+    // Whole numbers, the usual ones, without the cost of the shortest exact
+    // form.
+    if (n == std::trunc(n) && std::abs(n) < 1e15) return QString::number(qint64(n));
+    return QString::number(n, 'g', 17);
 }
 
-Corso leggiCorso(const ValoriDocCorsi& v) {
-    Corso c;
-    const auto rs =
-        g_dbKL5500->openRecordset(kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + kChiave,
-                                  kl::RecordsetType::Snapshot, 0, chiave(v));
-    if (rs->eof()) return c;
-    c.id = kl::CLng(rs->field(0));
-    c.trasmesso = !vuota(
-        QStringLiteral("SELECT IdAttivita FROM Corsi WHERE IdAttivita = %1 AND RendicontoTrasmesso = True").arg(*c.id));
-    c.handicap = !vuota(kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + kChiave +
-                            QStringLiteral(" AND TipoAttivita = 'I'"),
-                        chiave(v));
-    return c;
+QString chiaveCorso(const QString& gruppo, double operatore, const QString& progrAttivita, const QString& annoInizio,
+                    double progrAccorp, const QString& annGest) {
+    const QChar s(u'\x1f');
+    return kl::db::textKey(gruppo) + s + numeroChiave(operatore) + s + kl::db::textKey(progrAttivita) + s +
+           kl::db::textKey(annoInizio) + s + numeroChiave(progrAccorp) + s + kl::db::textKey(annGest);
 }
 
 // What the import of one file reads once and keeps, so that each record
@@ -109,29 +92,61 @@ class Importazione {
 public:
     Importazione()
         : docenze_(g_dbKL5500->openRecordset(QStringLiteral("DocentiCorsi"), kl::RecordsetType::Dynaset)),
-          righe_(ricarica_scarico::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}}) {}
+          righe_(ricarica_scarico::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}}) {
+        leggiCorsi();
+    }
 
     bool registrato(const QString& codFiscale) const { return codici_.contiene(codFiscale); }
-    const Corso& corso(const ValoriDocCorsi& v);
+    // The course the record's key names, of the courses read once: of
+    // several with the key, the first the table gives.
+    Corso corso(const ValoriDocCorsi& v) const;
     bool tipoPrevisto(quint8 tipo);
     void scrivi(qint32 id, const ValoriDocCorsi& v);
 
+    // The values of the record the check has just accepted, and its course.
+    struct Accettato {
+        ValoriDocCorsi valori;
+        qint32 id = 0;
+    };
+    std::optional<Accettato> accettato;
+
 private:
+    void leggiCorsi();
+
     CodiciRegistrati codici_;
-    // By the key's values exactly as the record gives them.
+    // By chiaveCorso.
     QHash<QString, Corso> corsi_;
     QHash<quint8, bool> tipi_;
     std::unique_ptr<kl::Recordset> docenze_;
     ricarica_scarico::RigheChiave righe_;
 };
 
-const Corso& Importazione::corso(const ValoriDocCorsi& v) {
-    const QChar s(u'\x1f');
-    const QString chiave = v.gruppo + s + QString::number(v.operatore, 'g', 17) + s + v.progrAttivita + s +
-                           v.annoInizio + s + QString::number(v.progrAccorp) + s + v.annGest;
-    auto trovato = corsi_.find(chiave);
-    if (trovato == corsi_.end()) trovato = corsi_.insert(chiave, leggiCorso(v));
-    return *trovato;
+void Importazione::leggiCorsi() {
+    const auto rs = g_dbKL5500->openRecordset(
+        QStringLiteral("SELECT IdAttivita, GrupOpe, Operatore, ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest, "
+                       "TipoAttivita, RendicontoTrasmesso FROM Corsi"),
+        kl::RecordsetType::Snapshot);
+    const QString handicap = kl::db::textKey(QStringLiteral("I"));
+    for (; !rs->eof(); rs->moveNext()) {
+        // A Null in the key equals no record's value.
+        bool completa = true;
+        for (int c = 1; c <= 6; ++c) completa = completa && !rs->field(c).isNull();
+        if (!completa) continue;
+        const QString chiave = chiaveCorso(kl::CStr(rs->field(1)), kl::CDbl(rs->field(2)), kl::CStr(rs->field(3)),
+                                           kl::CStr(rs->field(4)), kl::CDbl(rs->field(5)), kl::CStr(rs->field(6)));
+        auto corso = corsi_.find(chiave);
+        if (corso == corsi_.end()) {
+            const kl::Variant trasmesso = rs->field(8);
+            corso = corsi_.insert(chiave, {kl::CLng(rs->field(0)), !trasmesso.isNull() && trasmesso.boolValue()});
+        }
+        const kl::Variant tipo = rs->field(7);
+        if (!tipo.isNull() && kl::db::textKey(kl::CStr(tipo)) == handicap) corso->handicap = true;
+    }
+}
+
+Corso Importazione::corso(const ValoriDocCorsi& v) const {
+    return corsi_.value(
+        chiaveCorso(v.gruppo, v.operatore, v.progrAttivita, v.annoInizio, double(v.progrAccorp), v.annGest));
 }
 
 bool Importazione::tipoPrevisto(quint8 tipo) {
@@ -195,6 +210,7 @@ namespace scambio_docenti_corsi {
 // with the reason set when it is refused (and the stop requested for a
 // number out of range).
 bool VerificaRecordDocCorsi(Importazione& importazione, StatoScambio& stato, const QString& riga) {
+    importazione.accettato.reset();
     const auto rifiuta = [&stato](const QString& motivo) {
         stato.motivo = motivo;
         return false;
@@ -219,7 +235,7 @@ bool VerificaRecordDocCorsi(Importazione& importazione, StatoScambio& stato, con
         return rifiuta(motivo_scambio::kCodiceFiscale);
     if (!importazione.registrato(v.codFiscale))
         return rifiuta(QStringLiteral("NON ESISTE LA CORRSIPONDENTE SCHEDA ANAGRAFICA CON QUESTO CODICE FISCALE"));
-    const Corso& corso = importazione.corso(v);
+    const Corso corso = importazione.corso(v);
     if (!corso.id) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' NON PRESENTE OPPURE CHIAVE INCOMPLETA"));
     if (corso.trasmesso) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' CON MOD. R1 TRASMESSO"));
     if (corso.handicap) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD INTERVENTO HANDICAP."));
@@ -227,15 +243,22 @@ bool VerificaRecordDocCorsi(Importazione& importazione, StatoScambio& stato, con
     // What the details window refuses on the card is refused here too.
     if (v.ore < 0) return rifiuta(QStringLiteral("IL NUMERO DI ORE DI DOCENZA NON E' VALIDO."));
     if (v.costoEuro < 0) return rifiuta(QStringLiteral("IL COSTO ORARIO NON E' VALIDO."));
+    importazione.accettato = {v, *corso.id};
     return true;
 }
 
-// Writes the assignment whose fields are in the slots.
+// Writes the assignment whose fields are in the slots: those the check
+// just read and accepted, or read again.
 void ScriviDocCorsi(Importazione& importazione, StatoScambio& stato) {
-    const ValoriDocCorsi v = leggi(stato.campi);
-    const auto id = importazione.corso(v).id;
-    if (!id) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
-    importazione.scrivi(*id, v);
+    if (!importazione.accettato) {
+        const ValoriDocCorsi v = leggi(stato.campi);
+        const auto id = importazione.corso(v).id;
+        if (!id) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
+        importazione.accettato = {v, *id};
+    }
+    const auto [v, id] = *importazione.accettato;
+    importazione.accettato.reset();
+    importazione.scrivi(id, v);
     ++stato.importati;
 }
 
