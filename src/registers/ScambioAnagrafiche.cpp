@@ -47,6 +47,11 @@ public:
     // code and mismatch flags.
     void inserisci(const QString (&f)[22]);
 
+    // The trimmed fields of the record being handled, and whether the
+    // check has just accepted them.
+    QString campi[22];
+    bool accettato = false;
+
 private:
     std::optional<QString> luogo(const QString& tabella, const QString& codice);
 
@@ -136,7 +141,8 @@ bool VerificaRecordAnagDoc(sa::Importazione& importazione, StatoScambio& stato, 
     case EsitoScomposizione::Overflow: stato.fermata = true; return rifiuta(motivo_scambio::kFuoriIntervallo);
     case EsitoScomposizione::TroppiCampi: return rifiuta(motivo_scambio::kNonPrevisto);
     }
-    QString f[22];
+    importazione.accettato = false;
+    QString(&f)[22] = importazione.campi;
     sa::campiRecord(stato, f);
     const QString &cf = f[1], &cognome = f[2], &nome = f[3], &gg = f[4], &mm = f[5], &aaaa = f[6];
     const QString &comuneNasc = f[7], &esteroNasc = f[8], &cittaNasc = f[9], &sesso = f[10];
@@ -213,14 +219,16 @@ bool VerificaRecordAnagDoc(sa::Importazione& importazione, StatoScambio& stato, 
     for (int k = 1; k <= 3; ++k)
         if (f[18 + k].size() > 255)
             return rifiuta(QStringLiteral("IL CAMPO ESPERIENZA DI LAVORO %1 E' TROPPO LUNGO.").arg(k));
+    importazione.accettato = true;
     return true;
 }
 
-// Adds the teacher whose fields are in the slots.
+// Adds the teacher whose fields are in the slots (as the check has just
+// taken them, or taken again).
 void InserisciAnagDoc(sa::Importazione& importazione, StatoScambio& stato) {
-    QString f[22];
-    sa::campiRecord(stato, f);
-    importazione.inserisci(f);
+    if (!importazione.accettato) sa::campiRecord(stato, importazione.campi);
+    importazione.accettato = false;
+    importazione.inserisci(importazione.campi);
     ++stato.importati;
 }
 

@@ -36,7 +36,8 @@ constexpr qsizetype kLunghezzaMassima = 32767;
 EsitoScomposizione ScomponiRecordDocenti(CampiScambio& campi, const QString& riga) {
     // Emptied keeping their room: the lines of a file are split one after
     // another into the same slots.
-    for (QString& c : campi) c.resize(0);
+    for (QString& c : campi)
+        if (!c.isEmpty()) c.resize(0);
     if (riga.size() > scambio_docenti::kLunghezzaMassima) return EsitoScomposizione::Overflow;
     const qsizetype fine = riga.size();
     qsizetype pos = 1;

@@ -99,7 +99,7 @@ public:
     bool registrato(const QString& codFiscale) const { return codici_.contiene(codFiscale); }
     // The course the record's key names, of the courses read once: of
     // several with the key, the first the table gives.
-    Corso corso(const ValoriDocCorsi& v) const;
+    Corso corso(const ValoriDocCorsi& v);
     bool tipoPrevisto(quint8 tipo);
     void scrivi(qint32 id, const ValoriDocCorsi& v);
 
@@ -114,8 +114,9 @@ private:
     void leggiCorsi();
 
     CodiciRegistrati codici_;
-    // By chiaveCorso.
+    // By chiaveCorso; the last record's key values with their course.
     QHash<QString, Corso> corsi_;
+    std::optional<std::pair<ValoriDocCorsi, Corso>> ultimo_;
     QHash<quint8, bool> tipi_;
     std::unique_ptr<kl::Recordset> docenze_;
     ricarica_scarico::RigheChiave righe_;
@@ -144,9 +145,17 @@ void Importazione::leggiCorsi() {
     }
 }
 
-Corso Importazione::corso(const ValoriDocCorsi& v) const {
-    return corsi_.value(
-        chiaveCorso(v.gruppo, v.operatore, v.progrAttivita, v.annoInizio, double(v.progrAccorp), v.annGest));
+Corso Importazione::corso(const ValoriDocCorsi& v) {
+    // The records of one course follow one another (the export writes them
+    // by course): the last course found answers most of them.
+    const auto stessoCorso = [&v](const ValoriDocCorsi& u) {
+        return u.gruppo == v.gruppo && u.operatore == v.operatore && u.progrAttivita == v.progrAttivita &&
+               u.annoInizio == v.annoInizio && u.progrAccorp == v.progrAccorp && u.annGest == v.annGest;
+    };
+    if (!ultimo_ || !stessoCorso(ultimo_->first))
+        ultimo_.emplace(v, corsi_.value(chiaveCorso(v.gruppo, v.operatore, v.progrAttivita, v.annoInizio,
+                                                    double(v.progrAccorp), v.annGest)));
+    return ultimo_->second;
 }
 
 bool Importazione::tipoPrevisto(quint8 tipo) {

@@ -4,6 +4,7 @@
 #include "core/ProgramFolder.h"
 #include "platform/base/Clock.h"
 #include "platform/base/TextFile.h"
+#include "platform/db/StatementFailure.h"
 #include "registers/ScambioAnagrafiche.h"
 #include "registers/ScambioDocenti.h"
 #include "registers/ScambioDocentiCorsi.h"
@@ -155,6 +156,8 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
         {rifiutato({{6, "2E03"}}), "IL CAMPO ANNO DATA NASCITA E' ERRATO."},
         {rifiutato({{7, "999999"}}), "Il CODICE COMUNE DI NASCITA NON ESISTE."},
         {rifiutato({{1, "VRDLCU75C03L219Z"}}), "ESISTE GIA' UN' ANAGRAFICA CON QUESTO CODICE FISCALE"},
+        // A teacher this file has just added.
+        {docente(), "ESISTE GIA' UN' ANAGRAFICA CON QUESTO CODICE FISCALE"},
         {rifiutato({{11, ""}, {12, ""}}),
          "IL CAMPO  STATO ESTERO RESIDENZA E' ERRATO OPPURE NON E' STATO INSERITO IL CODICE DEL COMUNE DI NASCITA."},
         {rifiutato({{16, "01234"}, {17, "0123456789012345"}}), "IL TELEFONO DI RESIDENZA E' TROPPO LUNGO."},
@@ -332,6 +335,39 @@ TEST_F(ScambioDocentiCorsiTest, TheAssignmentImportChecksTheCourseAndTheTeacherA
     EXPECT_EQ(voci.value(7), "UNO O PIU' VALORI NUMERICI NON RIENTRANO NELL'INTERVALLO CORRETTO");
     EXPECT_EQ(voci.size(), 10);
     EXPECT_TRUE(programFileExists("DocCorsiExt.txt"));
+}
+
+// A record whose write the database refuses is logged with the error's
+// number and leaves nothing; the records after it are written, in either
+// file.
+TEST_F(ScambioDocentiTest, AWriteTheDatabaseRefusesLeavesNothingOfItsRecordAndTheImportGoesOn) {
+    build();
+    const QString secondo = docente({{2, "BIANCHI"}, {3, "ANNA"}, {10, "F"}}, "BNCNNA80A41L219X");
+    file("AnagDocExt.txt", {RigaTestata("ANAGRAFICHE DOCENTI"), docente(), secondo});
+    {
+        kl::db::StatementFailure guasto("INSERT INTO");
+        const EsitoImportazione esito = CaricaAnagDocTxt();
+        EXPECT_TRUE(guasto.fired());
+        EXPECT_EQ(esito.importati, 1);
+        EXPECT_EQ(esito.scartati, 1);
+    }
+    const QStringList voci = log("AnagDocExt.LOG");
+    EXPECT_TRUE(voci.value(4).startsWith("3035 - ")) << qPrintable(voci.value(4));
+    EXPECT_EQ(voci.value(5), docente());
+    EXPECT_EQ(rows("SELECT CodFiscale FROM DocentiAnagrafica"), QStringList{"BNCNNA80A41L219X"});
+
+    file("DocCorsiExt.txt", {RigaTestata("DOCENTI SU CORSO"), assegnazione({{7, "BNCNNA80A41L219X"}}),
+                             assegnazione({{5, "1"}, {7, "BNCNNA80A41L219X"}, {8, "7"}})});
+    {
+        kl::db::StatementFailure guasto("INSERT INTO");
+        const EsitoImportazione esito = CaricaDocCorsiTxt();
+        EXPECT_TRUE(guasto.fired());
+        EXPECT_EQ(esito.importati, 1);
+        EXPECT_EQ(esito.scartati, 1);
+    }
+    EXPECT_TRUE(log("DocCorsiExt.LOG").value(4).startsWith("3035 - "));
+    EXPECT_EQ(rows("SELECT IdAttivita, CodFiscale, OreDocenza FROM DocentiCorsi"),
+              QStringList{QString::number(kCorsoAccorpato) + "|BNCNNA80A41L219X|7"});
 }
 
 }  // namespace
