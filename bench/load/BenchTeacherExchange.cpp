@@ -45,8 +45,11 @@ QString taxCode(int teacher) {
 QStringList teacherFile(int teachers) {
     QStringList lines{RigaRecord({"Z", "ANAGRAFICHE DOCENTI", fx::kGrupOpe, QString::number(fx::kOperatore)})};
     for (int t = 0; t < teachers; ++t)
-        lines << RigaRecord({"A", taxCode(t), "BIANCHI", "LUIGI", "01", "02", "1990", kComune, "", "", "M", kComune, "",
-                             "", "VIA PO 2", "10100", "011", "7654321", "Laurea", "Docente di informatica", "", ""});
+        lines << RigaRecord({"A",     taxCode(t), "BIANCHI", "LUIGI",  "01",
+                             "02",    "1990",     kComune,   "",       "",
+                             "M",     kComune,    "",        "",       "VIA PO 2",
+                             "10100", "011",      "7654321", "Laurea", "Docente di informatica",
+                             "",      ""});
     return lines;
 }
 QStringList assignmentFile(int teachers) {

@@ -42,7 +42,9 @@ public:
     // Whether the place is in its table (Comuni by CodComune, StatiEsteri
     // by CodStato), and its place code.
     bool esiste(const QString& tabella, const QString& codice) { return luogo(tabella, codice).has_value(); }
-    QString codiceLuogo(const QString& tabella, const QString& codice) { return luogo(tabella, codice).value_or(QString()); }
+    QString codiceLuogo(const QString& tabella, const QString& codice) {
+        return luogo(tabella, codice).value_or(QString());
+    }
     // Adds the teacher of the fields (1 to 21, trimmed) with its computed
     // code and mismatch flags.
     void inserisci(const QString (&f)[22]);
@@ -65,11 +67,13 @@ private:
 std::optional<QString> Importazione::luogo(const QString& tabella, const QString& codice) {
     auto& noti = luoghi_[tabella];
     if (const auto trovato = noti.constFind(codice); trovato != noti.cend()) return *trovato;
-    const QString chiave = tabella == QLatin1String("Comuni") ? QStringLiteral("CodComune") : QStringLiteral("CodStato");
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("PARAMETERS [pValore] Text(255); SELECT CodiceConversione FROM [%1] WHERE [%2] = [pValore]")
-            .arg(tabella, chiave),
-        kl::RecordsetType::Snapshot, 0, {{QStringLiteral("pValore"), kl::Variant(codice)}});
+    const QString chiave =
+        tabella == QLatin1String("Comuni") ? QStringLiteral("CodComune") : QStringLiteral("CodStato");
+    const auto rs =
+        g_dbKL5500->openRecordset(QStringLiteral("PARAMETERS [pValore] Text(255); SELECT CodiceConversione FROM [%1] "
+                                                 "WHERE [%2] = [pValore]")
+                                      .arg(tabella, chiave),
+                                  kl::RecordsetType::Snapshot, 0, {{QStringLiteral("pValore"), kl::Variant(codice)}});
     std::optional<QString> trovato;
     if (!rs->eof()) trovato = rs->field(0).isNull() ? QString() : kl::CStr(rs->field(0));
     noti.insert(codice, trovato);
@@ -78,9 +82,10 @@ std::optional<QString> Importazione::luogo(const QString& tabella, const QString
 
 void Importazione::inserisci(const QString (&f)[22]) {
     CostruzioneCodFiscale costruzione;
-    const QString calcolato = costruzione.CalcolaCodFiscale(
-        [this](const QString& tabella, const QString& codice) { return codiceLuogo(tabella, codice); }, f[2], f[3],
-        f[7], f[8], f[4], f[5], f[6], f[10]);
+    const QString calcolato =
+        costruzione.CalcolaCodFiscale([this](const QString& tabella,
+                                             const QString& codice) { return codiceLuogo(tabella, codice); },
+                                      f[2], f[3], f[7], f[8], f[4], f[5], f[6], f[10]);
     const bool errato = f[1] != calcolato && !VerificaOmocodia(f[1], calcolato);
     try {
         docenti_->addNew();

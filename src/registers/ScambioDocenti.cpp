@@ -94,7 +94,8 @@ CodiciRegistrati::CodiciRegistrati() {
     const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT CodFiscale FROM DocentiAnagrafica"),
                                               kl::RecordsetType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
-        if (const kl::Variant codice = rs->field(0); !codice.isNull()) chiavi_.insert(kl::db::textKey(kl::CStr(codice)));
+        if (const kl::Variant codice = rs->field(0); !codice.isNull())
+            chiavi_.insert(kl::db::textKey(kl::CStr(codice)));
 }
 
 bool CodiciRegistrati::contiene(const QString& codice) const { return chiavi_.contains(kl::db::textKey(codice)); }

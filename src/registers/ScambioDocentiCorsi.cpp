@@ -123,10 +123,10 @@ private:
 };
 
 void Importazione::leggiCorsi() {
-    const auto rs = g_dbKL5500->openRecordset(
-        QStringLiteral("SELECT IdAttivita, GrupOpe, Operatore, ProgrAttivita, AnnoInizio, ProgrAccorp, AnnGest, "
-                       "TipoAttivita, RendicontoTrasmesso FROM Corsi"),
-        kl::RecordsetType::Snapshot);
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita, GrupOpe, Operatore, ProgrAttivita, "
+                                                             "AnnoInizio, ProgrAccorp, AnnGest, "
+                                                             "TipoAttivita, RendicontoTrasmesso FROM Corsi"),
+                                              kl::RecordsetType::Snapshot);
     const QString handicap = kl::db::textKey(QStringLiteral("I"));
     for (; !rs->eof(); rs->moveNext()) {
         // A Null in the key equals no record's value.
@@ -161,8 +161,10 @@ Corso Importazione::corso(const ValoriDocCorsi& v) {
 bool Importazione::tipoPrevisto(quint8 tipo) {
     auto trovato = tipi_.find(tipo);
     if (trovato == tipi_.end())
-        trovato = tipi_.insert(
-            tipo, !vuota(QStringLiteral("SELECT TipoDocente FROM TipoDocenti WHERE TipoDocente = %1").arg(tipo)));
+        trovato =
+            tipi_.insert(tipo,
+                         !vuota(
+                             QStringLiteral("SELECT TipoDocente FROM TipoDocenti WHERE TipoDocente = %1").arg(tipo)));
     return *trovato;
 }
 
@@ -245,7 +247,8 @@ bool VerificaRecordDocCorsi(Importazione& importazione, StatoScambio& stato, con
     if (!importazione.registrato(v.codFiscale))
         return rifiuta(QStringLiteral("NON ESISTE LA CORRSIPONDENTE SCHEDA ANAGRAFICA CON QUESTO CODICE FISCALE"));
     const Corso corso = importazione.corso(v);
-    if (!corso.id) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' NON PRESENTE OPPURE CHIAVE INCOMPLETA"));
+    if (!corso.id)
+        return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' NON PRESENTE OPPURE CHIAVE INCOMPLETA"));
     if (corso.trasmesso) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' CON MOD. R1 TRASMESSO"));
     if (corso.handicap) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD INTERVENTO HANDICAP."));
     if (!importazione.tipoPrevisto(v.tipo)) return rifiuta(QStringLiteral("TIPOLOGIA DOCENZA NON PREVISTA"));

@@ -27,7 +27,10 @@ protected:
             .set("Denominazione", " TORRE PELLICE ")
             .set("Prov", "TO")
             .set("Cap", "10066");
-        dossier.addLocal("StatiEsteri").set("CodStato", "215").set("DenomStato", " FRANCIA ").set("CodiceConversione", "Z110");
+        dossier.addLocal("StatiEsteri")
+            .set("CodStato", "215")
+            .set("DenomStato", " FRANCIA ")
+            .set("CodiceConversione", "Z110");
         g_ComuneScelto = {};
         g_StatoEsteroScelto = {};
     }
