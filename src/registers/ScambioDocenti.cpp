@@ -81,15 +81,6 @@ void ScriviRecordScartato(StatoScambio& stato, const QString& motivo, const QStr
     stato.scartatiLog.append({motivo, riga});
 }
 
-bool EsisteRecord(const QString& tabella, const QString& campo, const QString& valore) {
-    const auto rs =
-        g_dbKL5500->openRecordset(QStringLiteral(
-                                      "PARAMETERS [pValore] Text(255); SELECT [%2] FROM [%1] WHERE [%2] = [pValore]")
-                                      .arg(tabella, campo),
-                                  kl::RecordsetType::Snapshot, 0, {{QStringLiteral("pValore"), kl::Variant(valore)}});
-    return !rs->eof();
-}
-
 CodiciRegistrati::CodiciRegistrati() {
     const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT CodFiscale FROM DocentiAnagrafica"),
                                               kl::RecordsetType::Snapshot);

@@ -62,10 +62,6 @@ bool VerificaTestata(StatoScambio& stato, const QString& riga);
 // Logs the line with the reason (the stop is the caller's to request).
 void ScriviRecordScartato(StatoScambio& stato, const QString& motivo, const QString& riga);
 
-// Whether table `tabella` has a row whose column `campo` is the text
-// `valore` (the value bound, never spliced into the statement).
-bool EsisteRecord(const QString& tabella, const QString& campo, const QString& valore);
-
 // The register's tax codes (DocentiAnagrafica), read once for an import
 // and compared as the database compares texts; an import that adds
 // teachers tells each.
