@@ -419,6 +419,30 @@ TEST_F(DocAnagrafeTest, ReplacingTheCodeOfAnAssignedTeacherCarriesHisAssignments
     EXPECT_FALSE(c("lblBloccato")->isHidden());
 }
 
+// The same replacement when an assignment of the course already carries
+// the new code: the assignments cannot follow, the store fails with the
+// database's error and nothing changes, the teacher's row included.
+TEST_F(DocAnagrafeTest, AReplacedCodeTheAssignmentsCannotTakeLeavesTheTeacherAsStored) {
+    dueDocenti();
+    dossier.addLocal("DocentiCorsi").set("IdAttivita", kCorso).set("CodFiscale", "VRDLCU75C03L219M");
+    build();
+    sql("UPDATE Comuni SET CodiceConversione = 'L219' WHERE CodComune = '" + kComuneTorino + "'");
+    sql("UPDATE DocentiAnagrafica SET CodFiscaleForz = True, CodFiscaleCalc = Null WHERE Cognome = 'VERDI'");
+    DocAnagrafe::instance().showModeless();
+    clic("cmdLast");
+    ASSERT_EQ(testo("txtCodFisCalc"), "VRDLCU75C03L219M");
+    c<QLineEdit>("txtIndirRes")->setText("VIA GARIBALDI 7");
+    dialogs.expectMessageContaining("Le modifiche, se salvate, toccheranno tutti i corsi").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("SalvaDatiDocente - 3022 - ").withIcon(kl::Icon::Critical);
+    sceglieCodice("cmdSostituisci");
+    clic("cmdSalva");
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT CodFiscale, IndirRes FROM DocentiAnagrafica WHERE Cognome = 'VERDI'"),
+              QStringList{"VRDLCU75C03L219Z|VIA NIZZA 2"});
+    EXPECT_EQ(rows("SELECT CodFiscale FROM DocentiCorsi ORDER BY CodFiscale"),
+              (QStringList{"VRDLCU75C03L219M", "VRDLCU75C03L219Z"}));
+}
+
 TEST_F(DocAnagrafeTest, AnEmptyRegisterOffersTheInsertAndTheOnlyTeachersDeletionOffersItAgain) {
     dialogs.expectMessage(" Nessun docente\r\n Vuoi inserirne uno ? ")
         .withTitle("Inserimento Docente")
