@@ -95,6 +95,16 @@ protected:
         return w;
     }
 
+    // Turin's conversion code arrives once VERDI was stored without a
+    // computed code (as "impossibile"): the card opens on him computing one.
+    void apriSuVerdiConCodiceCalcolato() {
+        build();
+        sql("UPDATE Comuni SET CodiceConversione = 'L219' WHERE CodComune = '" + kComuneTorino + "'");
+        sql("UPDATE DocentiAnagrafica SET CodFiscaleForz = True, CodFiscaleCalc = Null WHERE Cognome = 'VERDI'");
+        DocAnagrafe::instance().showModeless();
+        clic("cmdLast");
+    }
+
     // A valid new teacher typed on the card (an insert under way).
     static void digitaNuovo() {
         c<QLabel>("lblComNascDes")->setText("TORINO");
@@ -389,11 +399,7 @@ void sceglieCodice(const char* comando) {
 // "Sostituisci" makes it his key. His assignment goes with him.
 TEST_F(DocAnagrafeTest, ReplacingTheCodeOfAnAssignedTeacherCarriesHisAssignments) {
     dueDocenti();
-    build();
-    sql("UPDATE Comuni SET CodiceConversione = 'L219' WHERE CodComune = '" + kComuneTorino + "'");
-    sql("UPDATE DocentiAnagrafica SET CodFiscaleForz = True, CodFiscaleCalc = Null WHERE Cognome = 'VERDI'");
-    DocAnagrafe::instance().showModeless();
-    clic("cmdLast");
+    apriSuVerdiConCodiceCalcolato();
     ASSERT_EQ(testo("txtCognome"), "VERDI");
     const QString calcolato = testo("txtCodFisCalc");
     ASSERT_EQ(calcolato.size(), 16);
@@ -425,11 +431,7 @@ TEST_F(DocAnagrafeTest, ReplacingTheCodeOfAnAssignedTeacherCarriesHisAssignments
 TEST_F(DocAnagrafeTest, AReplacedCodeTheAssignmentsCannotTakeLeavesTheTeacherAsStored) {
     dueDocenti();
     dossier.addLocal("DocentiCorsi").set("IdAttivita", kCorso).set("CodFiscale", "VRDLCU75C03L219M");
-    build();
-    sql("UPDATE Comuni SET CodiceConversione = 'L219' WHERE CodComune = '" + kComuneTorino + "'");
-    sql("UPDATE DocentiAnagrafica SET CodFiscaleForz = True, CodFiscaleCalc = Null WHERE Cognome = 'VERDI'");
-    DocAnagrafe::instance().showModeless();
-    clic("cmdLast");
+    apriSuVerdiConCodiceCalcolato();
     ASSERT_EQ(testo("txtCodFisCalc"), "VRDLCU75C03L219M");
     c<QLineEdit>("txtIndirRes")->setText("VIA GARIBALDI 7");
     dialogs.expectMessageContaining("Le modifiche, se salvate, toccheranno tutti i corsi").answer(kl::Answer::Yes);
