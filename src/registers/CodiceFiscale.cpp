@@ -12,26 +12,27 @@ namespace {
 
 bool vocale(QChar c) { return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U'; }
 
+// The month's letter for the texts "01" to "12"; any other text as it is.
 QString letteraMese(const QString& mese) {
-    static const std::array<const char*, 12> lettere = {"A", "B", "C", "D", "E", "H", "L", "M", "P", "R", "S", "T"};
-    for (int m = 1; m <= 12; ++m)
-        if (mese == QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))) return QLatin1String(lettere[m - 1]);
+    static constexpr std::array<char16_t, 12> lettere = {u'A', u'B', u'C', u'D', u'E', u'H',
+                                                         u'L', u'M', u'P', u'R', u'S', u'T'};
+    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; };
+    if (mese.size() == 2 && cifra(mese[0]) >= 0 && cifra(mese[1]) >= 0) {
+        const int m = cifra(mese[0]) * 10 + cifra(mese[1]);
+        if (m >= 1 && m <= 12) return QString(QChar(lettere[size_t(m - 1)]));
+    }
     return mese;
 }
 
-// The place code of the row whose key `chiave` is `codice` in `tabella`, or
-// nothing.
-QString codiceConversione(kl::Database& db, const QString& tabella, const QString& chiave, const QString& codice) {
+// The place code (CodiceConversione) of the row keyed `codice` in `tabella`,
+// or nothing: a municipality's or a foreign state's.
+QString codiceConversione(kl::Database& db, const QString& tabella, const QString& codice) {
     auto rs = db.openRecordset(tabella, kl::RecordsetType::Table);
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), {kl::Variant(codice)});
     QString luogo;
     if (!rs->noMatch()) {
-        // The foreign-state table of the installed database has no
-        // conversion column: there the state's key is its place code
-        // already ("Z110").
-        const kl::Variant valore =
-            rs->fieldIndex(u"CodiceConversione") >= 0 ? rs->field(u"CodiceConversione") : rs->field(chiave);
+        const kl::Variant valore = rs->field(u"CodiceConversione");
         if (!valore.isNull()) luogo = kl::CStr(valore);
     }
     rs->close();
@@ -60,12 +61,22 @@ QString CostruzioneCodFiscale::CalcolaCodFiscale(kl::Database& db, const QString
                                                  const QString& codComune, const QString& codStato,
                                                  const QString& giorno, const QString& mese, const QString& anno,
                                                  const QString& sesso) {
+    const auto cerca = [&db](const QString& tabella, const QString& codice) {
+        return codiceConversione(db, tabella, codice);
+    };
+    return CalcolaCodFiscale(cerca, cognome, nome, codComune, codStato, giorno, mese, anno, sesso);
+}
+
+QString CostruzioneCodFiscale::CalcolaCodFiscale(const CercaLuogo& cerca, const QString& cognome, const QString& nome,
+                                                 const QString& codComune, const QString& codStato,
+                                                 const QString& giorno, const QString& mese, const QString& anno,
+                                                 const QString& sesso) {
     SeparaConsonantiVocali(NormalizzaNominativo(cognome));
     CalcolaParteCognome();
     SeparaConsonantiVocali(NormalizzaNominativo(nome));
     CalcolaParteNome();
     CalcolaParteData(giorno, mese, anno, sesso);
-    CalcolaParteLuogo(db, codComune, codStato);
+    CalcolaParteLuogo(cerca, codComune, codStato);
     CalcolaCarattereControllo();
     return codice_;
 }
@@ -102,11 +113,12 @@ void CostruzioneCodFiscale::CalcolaParteData(const QString& giorno, const QStrin
     codice_ += sesso == QLatin1String("F") ? QString::number(kl::CInt(kl::Variant(giorno)) + 40) : giorno;
 }
 
-void CostruzioneCodFiscale::CalcolaParteLuogo(kl::Database& db, const QString& codComune, const QString& codStato) {
+void CostruzioneCodFiscale::CalcolaParteLuogo(const CercaLuogo& cerca, const QString& codComune,
+                                              const QString& codStato) {
     if (!codComune.isEmpty())
-        codice_ += codiceConversione(db, QStringLiteral("Comuni"), QStringLiteral("CodComune"), codComune);
+        codice_ += cerca(QStringLiteral("Comuni"), codComune);
     else if (!codStato.isEmpty())
-        codice_ += codiceConversione(db, QStringLiteral("StatiEsteri"), QStringLiteral("CodStato"), codStato);
+        codice_ += cerca(QStringLiteral("StatiEsteri"), codStato);
 }
 
 void CostruzioneCodFiscale::CalcolaCarattereControllo() {

@@ -2,9 +2,16 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kl {
 class Database;
 }
+
+// The place code (CodiceConversione) of the row keyed `codice` in `tabella`
+// ("Comuni" or "StatiEsteri"); empty when the row is not there or holds
+// none.
+using CercaLuogo = std::function<QString(const QString& tabella, const QString& codice)>;
 
 // The Italian tax code of a person, built from surname, name, birth date,
 // sex and place of birth by the published rules:
@@ -22,6 +29,11 @@ public:
     QString CalcolaCodFiscale(kl::Database& db, const QString& cognome, const QString& nome, const QString& codComune,
                               const QString& codStato, const QString& giorno, const QString& mese, const QString& anno,
                               const QString& sesso);
+    // The same with the place codes taken from `cerca` (an import that
+    // looks each place up once).
+    QString CalcolaCodFiscale(const CercaLuogo& cerca, const QString& cognome, const QString& nome,
+                              const QString& codComune, const QString& codStato, const QString& giorno,
+                              const QString& mese, const QString& anno, const QString& sesso);
 
     // The steps, each on the code under construction.
     void SeparaConsonantiVocali(const QString& normalizzato);
@@ -38,7 +50,7 @@ public:
     // without a municipality code, of the foreign state (the key of
     // StatiEsteri); nothing when the row is not there. Errors of the
     // database reach the caller.
-    void CalcolaParteLuogo(kl::Database& db, const QString& codComune, const QString& codStato);
+    void CalcolaParteLuogo(const CercaLuogo& cerca, const QString& codComune, const QString& codStato);
     // The check character, only when the code has 15 characters.
     void CalcolaCarattereControllo();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 QString g_EsitoCodiceFiscale;
 
@@ -15,7 +16,10 @@ bool cifraOLettera(QChar c) { return lettera(c) || (c >= u'0' && c <= u'9'); }
 constexpr std::array<int, 7> kPosizioniCifre = {14, 13, 12, 10, 9, 7, 6};
 
 // The character at a 0-based position, or none past the end.
-QString carattere(const QString& testo, int posizione) { return testo.mid(posizione, 1); }
+std::optional<QChar> carattere(const QString& testo, int posizione) {
+    if (posizione >= testo.size()) return std::nullopt;
+    return testo[posizione];
+}
 
 }  // namespace
 
@@ -30,7 +34,7 @@ bool VerificaFormatoCodFiscale(const QString& codice) {
 }
 
 QChar DecodificaOmocodia(QChar carattere) {
-    static const QString lettere = QStringLiteral("LMNPQRSTUV");
+    static constexpr QStringView lettere = u"LMNPQRSTUV";
     const qsizetype cifra = lettere.indexOf(carattere);
     return cifra < 0 ? QLatin1Char('X') : QChar(char16_t(u'0' + cifra));
 }
@@ -41,10 +45,10 @@ bool VerificaOmocodia(const QString& codice, const QString& calcolato) {
         for (int i = 0; i < 15 && variante; ++i) {
             const bool sostituita =
                 std::find(kPosizioniCifre.begin(), kPosizioniCifre.begin() + k, i) != kPosizioniCifre.begin() + k;
-            const QString scritto = carattere(codice, i);
-            const QString atteso = carattere(calcolato, i);
+            const std::optional<QChar> scritto = carattere(codice, i);
+            const std::optional<QChar> atteso = carattere(calcolato, i);
             if (sostituita)
-                variante = QString(DecodificaOmocodia(scritto.isEmpty() ? QChar() : scritto[0])) == atteso;
+                variante = atteso && DecodificaOmocodia(scritto.value_or(QChar())) == *atteso;
             else
                 variante = scritto == atteso;
         }

@@ -23,6 +23,14 @@ bool PersonaNonIscritta(kl::Database& db, const QString& tabellaIscrizioni, cons
     return rs->eof();
 }
 
+void RiportaCodFiscaleIscrizioni(kl::Database& db, const QString& tabellaIscrizioni, const QString& codicePrima,
+                                 const QString& codiceNuovo) {
+    if (codicePrima == codiceNuovo) return;
+    db.execute(QStringLiteral("UPDATE ") + tabellaIscrizioni + QStringLiteral(" SET CodFiscale = ") +
+                   sqlTesto(codiceNuovo) + QStringLiteral(" WHERE CodFiscale = ") + sqlTesto(codicePrima),
+               kl::FailOnError);
+}
+
 bool CodFiscaleLibero(kl::Database& db, const QString& tabella, bool inserimento, const QString& codiceMemorizzato,
                       const QString& digitato) {
     if (!inserimento && codiceMemorizzato == digitato) return true;

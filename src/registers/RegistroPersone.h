@@ -30,6 +30,13 @@ QString CompletaDueCifre(const QString& testo);
 // carries the tax code (letter case ignored).
 bool PersonaNonIscritta(kl::Database& db, const QString& tabellaIscrizioni, const QString& codFiscale);
 
+// Carries the rows of `tabellaIscrizioni` (AllieviIscrizioni, DocentiCorsi)
+// keyed by a person's stored tax code over to the code the person was just
+// stored with, so that a changed code leaves no enrolment or assignment
+// naming nobody. The caller holds the transaction of the register row.
+void RiportaCodFiscaleIscrizioni(kl::Database& db, const QString& tabellaIscrizioni, const QString& codicePrima,
+                                 const QString& codiceNuovo);
+
 // Whether the typed tax code may be stored in `tabella`: true when no
 // insert is under way and it equals the stored one, or when no row of the
 // register carries it.

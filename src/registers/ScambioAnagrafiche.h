@@ -15,18 +15,7 @@ QStringList RigheAnagDocExt();
 // (Windows-1252, CR LF, through a temporary file).
 void EsportaAnagraficheDocenti();
 
-// Checks one teacher record, leaving its fields in the slots: false with
-// the reason set when it is refused (and the stop requested for a number
-// out of range). The year of birth runs from 1901 to the current year.
-bool VerificaRecordAnagDoc(StatoScambio& stato, const QString& riga);
-
-// Adds the teacher whose fields are in the slots, with its computed tax
-// code and the mismatch flags; one row, in one transaction.
-void InserisciAnagDoc(StatoScambio& stato);
-
-// One line of the file by its record type.
-void ElaboraRigaAnagDoc(StatoScambio& stato, const QString& riga);
-
 // The import of AnagDocExt.txt of the program folder, which the caller has
-// found there.
+// found there: each teacher record checked and, when it passes, added with
+// its computed tax code and the mismatch flags.
 EsitoImportazione CaricaAnagDocTxt();

@@ -5,9 +5,12 @@
 #include "platform/base/AppError.h"
 #include "platform/base/Clock.h"
 #include "platform/base/TextFile.h"
+#include "platform/base/VbConvert.h"
 #include "platform/base/VbFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/ValueRules.h"
 
 #include <QFile>
 
@@ -31,7 +34,10 @@ constexpr qsizetype kLunghezzaMassima = 32767;
 }  // namespace scambio_docenti
 
 EsitoScomposizione ScomponiRecordDocenti(CampiScambio& campi, const QString& riga) {
-    for (QString& c : campi) c.clear();
+    // Emptied keeping their room: the lines of a file are split one after
+    // another into the same slots.
+    for (QString& c : campi)
+        if (!c.isEmpty()) c.resize(0);
     if (riga.size() > scambio_docenti::kLunghezzaMassima) return EsitoScomposizione::Overflow;
     const qsizetype fine = riga.size();
     qsizetype pos = 1;
@@ -44,7 +50,7 @@ EsitoScomposizione ScomponiRecordDocenti(CampiScambio& campi, const QString& rig
         if (pos >= fine) return EsitoScomposizione::Overflow;
         if (pos > inizio) {
             if (slot >= campi.size()) return EsitoScomposizione::TroppiCampi;
-            campi[slot] = riga.mid(inizio, pos - inizio);
+            campi[slot].append(QStringView(riga).mid(inizio, pos - inizio));
         }
         ++slot;
         pos += 3;
@@ -75,14 +81,17 @@ void ScriviRecordScartato(StatoScambio& stato, const QString& motivo, const QStr
     stato.scartatiLog.append({motivo, riga});
 }
 
-bool EsisteRecord(const QString& tabella, const QString& campo, const QString& valore) {
-    const auto rs =
-        g_dbKL5500->openRecordset(QStringLiteral(
-                                      "PARAMETERS [pValore] Text(255); SELECT [%2] FROM [%1] WHERE [%2] = [pValore]")
-                                      .arg(tabella, campo),
-                                  kl::RecordsetType::Snapshot, 0, {{QStringLiteral("pValore"), kl::Variant(valore)}});
-    return !rs->eof();
+CodiciRegistrati::CodiciRegistrati() {
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT CodFiscale FROM DocentiAnagrafica"),
+                                              kl::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        if (const kl::Variant codice = rs->field(0); !codice.isNull())
+            chiavi_.insert(kl::db::textKey(kl::CStr(codice)));
 }
+
+bool CodiciRegistrati::contiene(const QString& codice) const { return chiavi_.contains(kl::db::textKey(codice)); }
+
+void CodiciRegistrati::aggiungi(const QString& codice) { chiavi_.insert(kl::db::textKey(codice)); }
 
 bool SoloCaratteri(const QString& testo) {
     for (const QChar c : testo)
@@ -128,7 +137,9 @@ void ElaboraRigaScambio(StatoScambio& stato, const QString& riga,
         return;
     }
     // A row the database refuses is logged with its error; nothing of it
-    // stays and the import goes on.
+    // stays and the import goes on. Each file's write is one statement on
+    // one row, whole or nothing within the file's transaction: a record
+    // that came to write more would need a savepoint of its own here.
     try {
         scrivi(stato);
     } catch (const kl::AppError& e) {
@@ -159,12 +170,22 @@ EsitoImportazione CaricaFileScambio(const QString& nome,
     StatoScambio stato;
     const QStringList righe = kl::textfile::readLines(testo);
     EsitoImportazione esito;
-    for (const QString& riga : righe) {
-        elabora(stato, riga);
-        if (stato.fermata) {
-            esito.fine = stato.testataRifiutata ? FineImportazione::TestataRifiutata : FineImportazione::Fermata;
-            break;
+    {
+        kl::Transaction transazione(*g_dbKL5500);
+        try {
+            for (const QString& riga : righe) {
+                elabora(stato, riga);
+                if (stato.fermata) {
+                    esito.fine =
+                        stato.testataRifiutata ? FineImportazione::TestataRifiutata : FineImportazione::Fermata;
+                    break;
+                }
+            }
+        } catch (...) {
+            transazione.commit();
+            throw;
         }
+        transazione.commit();
     }
     esito.importati = stato.importati;
     esito.scartati = stato.scartati;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -61,9 +62,18 @@ bool VerificaTestata(StatoScambio& stato, const QString& riga);
 // Logs the line with the reason (the stop is the caller's to request).
 void ScriviRecordScartato(StatoScambio& stato, const QString& motivo, const QString& riga);
 
-// Whether table `tabella` has a row whose column `campo` is the text
-// `valore` (the value bound, never spliced into the statement).
-bool EsisteRecord(const QString& tabella, const QString& campo, const QString& valore);
+// The register's tax codes (DocentiAnagrafica), read once for an import
+// and compared as the database compares texts; an import that adds
+// teachers tells each.
+class CodiciRegistrati {
+public:
+    CodiciRegistrati();
+    bool contiene(const QString& codice) const;
+    void aggiungi(const QString& codice);
+
+private:
+    QSet<QString> chiavi_;
+};
 
 // Whether no character is a digit; whether no letter is lower case.
 bool SoloCaratteri(const QString& testo);
@@ -86,7 +96,10 @@ struct EsitoImportazione {
 // `elabora` until the end or a stop; then writes `nome`.LOG when something
 // was refused and, when the file was read to its end, renames it to
 // `nome`.Rec (an older one deleted). The caller has checked the file is
-// there. A header refused stops with TestataRifiutata.
+// there. A header refused stops with TestataRifiutata. The records' writes
+// share one transaction, kept whatever ends the load: each record's own
+// write is whole or nothing (ElaboraRigaScambio), and those before a stop
+// or a failure stay.
 EsitoImportazione CaricaFileScambio(const QString& nome,
                                     const std::function<void(StatoScambio& stato, const QString& riga)>& elabora);
 
@@ -96,9 +109,10 @@ EsitoImportazione CaricaFileScambio(const QString& nome,
 bool ElaboraRigaComune(StatoScambio& stato, const QString& riga);
 
 // One line of a file: ElaboraRigaComune, then for a record of type "A"
-// the file's check and, when it passes, the file's write. A check that
-// fails unexpectedly refuses the record with "ERRORE NON PREVISTO"; a write
-// the database refuses logs the record with the error's text.
+// the file's check and, when it passes, the file's write (one statement on
+// one row). A check that fails unexpectedly refuses the record with
+// "ERRORE NON PREVISTO"; a write the database refuses leaves nothing of
+// the record and logs it with the error's text.
 void ElaboraRigaScambio(StatoScambio& stato, const QString& riga,
                         const std::function<bool(StatoScambio&, const QString&)>& verifica,
                         const std::function<void(StatoScambio&)>& scrivi);

@@ -3,16 +3,20 @@
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
+#include "maintenance/RowsByKey.h"
 #include "platform/base/AppError.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/ValueRules.h"
 #include "registers/CostoOrario.h"
 #include "registers/EsitoCodiceFiscale.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace scambio_docenti_corsi {
@@ -52,31 +56,136 @@ ValoriDocCorsi leggi(const CampiScambio& campi) {
     return v;
 }
 
-const QString kParametri = QStringLiteral(
-    "PARAMETERS [pGruppo] Text(255), [pOperatore] Double, [pProgr] Text(255), [pAnno] Text(255), [pAccorp] Short, "
-    "[pAnnGest] Text(255); ");
+// What the checks ask of the course a record's key names: the course (none
+// when the dossier is not held), whether its final report was
+// transmitted, whether a course of that key is a handicap intervention.
+struct Corso {
+    std::optional<qint32> id;
+    bool trasmesso = false;
+    bool handicap = false;
+};
 
-const QString kChiave = QStringLiteral(
-    "GrupOpe = [pGruppo] AND Operatore = [pOperatore] AND ProgrAttivita = [pProgr] AND AnnoInizio = [pAnno] "
-    "AND ProgrAccorp = [pAccorp] AND AnnGest = [pAnnGest]");
+bool vuota(const QString& sql) { return g_dbKL5500->openRecordset(sql, kl::RecordsetType::Snapshot)->eof(); }
 
-kl::Parameters chiave(const ValoriDocCorsi& v) {
-    return {{QStringLiteral("pGruppo"), kl::Variant(v.gruppo)},
-            {QStringLiteral("pOperatore"), kl::Variant(v.operatore)},
-            {QStringLiteral("pProgr"), kl::Variant(v.progrAttivita)},
-            {QStringLiteral("pAnno"), kl::Variant(v.annoInizio)},
-            {QStringLiteral("pAccorp"), kl::Variant::fromInteger(v.progrAccorp)},
-            {QStringLiteral("pAnnGest"), kl::Variant(v.annGest)}};
+// A course's key as the lookup compares it: the texts as the database
+// compares texts, the operator and the merge progressive as numbers.
+QString numeroChiave(double n) {
+    // Whole numbers, the usual ones, without the cost of the shortest exact
+    // form.
+    if (n == std::trunc(n) && std::abs(n) < 1e15) return QString::number(qint64(n));
+    return QString::number(n, 'g', 17);
 }
 
-// The course with the record's key; none when the dossier is not held.
+QString chiaveCorso(const QString& gruppo, double operatore, const QString& progrAttivita, const QString& annoInizio,
+                    double progrAccorp, const QString& annGest) {
+    const QChar s(u'\x1f');
+    return kl::db::textKey(gruppo) + s + numeroChiave(operatore) + s + kl::db::textKey(progrAttivita) + s +
+           kl::db::textKey(annoInizio) + s + numeroChiave(progrAccorp) + s + kl::db::textKey(annGest);
+}
+
+// What the import of one file reads once and keeps, so that each record
+// costs the same however many the tables hold: the register's tax codes,
+// the courses and teacher types already looked up, and the assignments
+// open for their writes, found by course and tax code among the rows read
+// once.
+class Importazione {
+public:
+    Importazione()
+        : docenze_(g_dbKL5500->openRecordset(QStringLiteral("DocentiCorsi"), kl::RecordsetType::Dynaset)),
+          righe_(ricarica_scarico::ColonneChiave{{QStringLiteral("IdAttivita")}, {QStringLiteral("CodFiscale")}, {}}) {
+        leggiCorsi();
+    }
+
+    bool registrato(const QString& codFiscale) const { return codici_.contiene(codFiscale); }
+    // The course the record's key names, of the courses read once: of
+    // several with the key, the first the table gives.
+    Corso corso(const ValoriDocCorsi& v);
+    bool tipoPrevisto(quint8 tipo);
+    void scrivi(qint32 id, const ValoriDocCorsi& v);
+
+    // The values of the record the check has just accepted, and its course.
+    struct Accettato {
+        ValoriDocCorsi valori;
+        qint32 id = 0;
+    };
+    std::optional<Accettato> accettato;
+
+private:
+    void leggiCorsi();
+
+    CodiciRegistrati codici_;
+    // By chiaveCorso; the last record's key values with their course.
+    QHash<QString, Corso> corsi_;
+    std::optional<std::pair<ValoriDocCorsi, Corso>> ultimo_;
+    QHash<quint8, bool> tipi_;
+    std::unique_ptr<kl::Recordset> docenze_;
+    ricarica_scarico::RigheChiave righe_;
+};
+
+void Importazione::leggiCorsi() {
+    const auto rs = g_dbKL5500->openRecordset(QStringLiteral("SELECT IdAttivita, GrupOpe, Operatore, ProgrAttivita, "
+                                                             "AnnoInizio, ProgrAccorp, AnnGest, "
+                                                             "TipoAttivita, RendicontoTrasmesso FROM Corsi"),
+                                              kl::RecordsetType::Snapshot);
+    const QString handicap = kl::db::textKey(QStringLiteral("I"));
+    for (; !rs->eof(); rs->moveNext()) {
+        // A Null in the key equals no record's value.
+        bool completa = true;
+        for (int c = 1; c <= 6; ++c) completa = completa && !rs->field(c).isNull();
+        if (!completa) continue;
+        const QString chiave = chiaveCorso(kl::CStr(rs->field(1)), kl::CDbl(rs->field(2)), kl::CStr(rs->field(3)),
+                                           kl::CStr(rs->field(4)), kl::CDbl(rs->field(5)), kl::CStr(rs->field(6)));
+        auto corso = corsi_.find(chiave);
+        if (corso == corsi_.end()) {
+            const kl::Variant trasmesso = rs->field(8);
+            corso = corsi_.insert(chiave, {kl::CLng(rs->field(0)), !trasmesso.isNull() && trasmesso.boolValue()});
+        }
+        const kl::Variant tipo = rs->field(7);
+        if (!tipo.isNull() && kl::db::textKey(kl::CStr(tipo)) == handicap) corso->handicap = true;
+    }
+}
+
 // serves: PrimoValore
-std::optional<qint32> corso(const ValoriDocCorsi& v) {
-    const auto rs =
-        g_dbKL5500->openRecordset(kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + kChiave,
-                                  kl::RecordsetType::Snapshot, 0, chiave(v));
-    if (rs->eof()) return std::nullopt;
-    return kl::CLng(rs->field(0));
+Corso Importazione::corso(const ValoriDocCorsi& v) {
+    // The records of one course follow one another (the export writes them
+    // by course): the last course found answers most of them.
+    const auto stessoCorso = [&v](const ValoriDocCorsi& u) {
+        return u.gruppo == v.gruppo && u.operatore == v.operatore && u.progrAttivita == v.progrAttivita &&
+               u.annoInizio == v.annoInizio && u.progrAccorp == v.progrAccorp && u.annGest == v.annGest;
+    };
+    if (!ultimo_ || !stessoCorso(ultimo_->first))
+        ultimo_.emplace(v, corsi_.value(chiaveCorso(v.gruppo, v.operatore, v.progrAttivita, v.annoInizio,
+                                                    double(v.progrAccorp), v.annGest)));
+    return ultimo_->second;
+}
+
+bool Importazione::tipoPrevisto(quint8 tipo) {
+    auto trovato = tipi_.find(tipo);
+    if (trovato == tipi_.end())
+        trovato =
+            tipi_.insert(tipo,
+                         !vuota(
+                             QStringLiteral("SELECT TipoDocente FROM TipoDocenti WHERE TipoDocente = %1").arg(tipo)));
+    return *trovato;
+}
+
+void Importazione::scrivi(qint32 id, const ValoriDocCorsi& v) {
+    try {
+        righe_.scrivi(
+            *docenze_, ricarica_scarico::chiaveConTesti({double(id)}, {v.codFiscale}),
+            [&](kl::Recordset& rs) {
+                rs.setField("IdAttivita", kl::Variant::fromLong(id));
+                rs.setField("CodFiscale", v.codFiscale);
+                rs.setField("OreDocenza", kl::Variant::fromInteger(v.ore));
+                rs.setField("CostoOrarioEuro", v.costoEuro);
+                rs.setField("CostoOrario", std::nearbyint(v.costoEuro * kLireEuro));
+                rs.setField("TipoDocente", kl::Variant::fromByte(v.tipo));
+            },
+            true);
+    } catch (...) {
+        if (docenze_->editMode() != kl::EditMode::None) docenze_->cancelUpdate();
+        throw;
+    }
 }
 
 }  // namespace scambio_docenti_corsi
@@ -107,7 +216,13 @@ void EsportaDocentiCorso() {
     kl::textfile::writeLines(kl::inProgramFolder(QStringLiteral("DocCorsiExt.txt")), RigheDocCorsiExt());
 }
 
-bool VerificaRecordDocCorsi(StatoScambio& stato, const QString& riga) {
+namespace scambio_docenti_corsi {
+
+// Checks one assignment record, leaving its fields in the slots; false
+// with the reason set when it is refused (and the stop requested for a
+// number out of range).
+bool VerificaRecordDocCorsi(Importazione& importazione, StatoScambio& stato, const QString& riga) {
+    importazione.accettato.reset();
     const auto rifiuta = [&stato](const QString& motivo) {
         stato.motivo = motivo;
         return false;
@@ -117,9 +232,9 @@ bool VerificaRecordDocCorsi(StatoScambio& stato, const QString& riga) {
     case EsitoScomposizione::Overflow: stato.fermata = true; return rifiuta(motivo_scambio::kFuoriIntervallo);
     case EsitoScomposizione::TroppiCampi: return rifiuta(motivo_scambio::kNonPrevisto);
     }
-    sdc::ValoriDocCorsi v;
+    ValoriDocCorsi v;
     try {
-        v = sdc::leggi(stato.campi);
+        v = leggi(stato.campi);
     } catch (const kl::AppError& e) {
         if (e.number() == kl::err::Overflow) {
             stato.fermata = true;
@@ -130,56 +245,44 @@ bool VerificaRecordDocCorsi(StatoScambio& stato, const QString& riga) {
     if (riga.contains(QLatin1Char('\t'))) return rifiuta(motivo_scambio::kTabulazione);
     if (v.codFiscale.size() != 16 || !VerificaFormatoCodFiscale(v.codFiscale))
         return rifiuta(motivo_scambio::kCodiceFiscale);
-    if (!EsisteRecord(QStringLiteral("DocentiAnagrafica"), QStringLiteral("CodFiscale"), v.codFiscale))
+    if (!importazione.registrato(v.codFiscale))
         return rifiuta(QStringLiteral("NON ESISTE LA CORRSIPONDENTE SCHEDA ANAGRAFICA CON QUESTO CODICE FISCALE"));
-    const auto id = sdc::corso(v);
-    if (!id) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' NON PRESENTE OPPURE CHIAVE INCOMPLETA"));
-    if (!g_dbKL5500
-             ->openRecordset(QStringLiteral("SELECT IdAttivita FROM Corsi WHERE IdAttivita = %1 AND "
-                                            "RendicontoTrasmesso = True")
-                                 .arg(*id),
-                             kl::RecordsetType::Snapshot)
-             ->eof())
-        return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' CON MOD. R1 TRASMESSO"));
-    if (!g_dbKL5500
-             ->openRecordset(sdc::kParametri + QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") + sdc::kChiave +
-                                 QStringLiteral(" AND TipoAttivita = 'I'"),
-                             kl::RecordsetType::Snapshot, 0, sdc::chiave(v))
-             ->eof())
-        return rifiuta(QStringLiteral("DOCENZA RELATIVA AD INTERVENTO HANDICAP."));
-    if (g_dbKL5500
-            ->openRecordset(QStringLiteral("SELECT TipoDocente FROM TipoDocenti WHERE TipoDocente = %1").arg(v.tipo),
-                            kl::RecordsetType::Snapshot)
-            ->eof())
-        return rifiuta(QStringLiteral("TIPOLOGIA DOCENZA NON PREVISTA"));
+    const Corso corso = importazione.corso(v);
+    if (!corso.id)
+        return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' NON PRESENTE OPPURE CHIAVE INCOMPLETA"));
+    if (corso.trasmesso) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD ATTIVITA' CON MOD. R1 TRASMESSO"));
+    if (corso.handicap) return rifiuta(QStringLiteral("DOCENZA RELATIVA AD INTERVENTO HANDICAP."));
+    if (!importazione.tipoPrevisto(v.tipo)) return rifiuta(QStringLiteral("TIPOLOGIA DOCENZA NON PREVISTA"));
+    // What the details window refuses on the card is refused here too.
+    if (v.ore < 0) return rifiuta(QStringLiteral("IL NUMERO DI ORE DI DOCENZA NON E' VALIDO."));
+    if (v.costoEuro < 0) return rifiuta(QStringLiteral("IL COSTO ORARIO NON E' VALIDO."));
+    importazione.accettato = {v, *corso.id};
     return true;
 }
 
-void ScriviDocCorsi(StatoScambio& stato) {
-    const sdc::ValoriDocCorsi v = sdc::leggi(stato.campi);
-    const auto id = sdc::corso(v);
-    if (!id) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
-    kl::Transaction transazione(*g_dbKL5500);
-    const auto rs =
-        g_dbKL5500->openRecordset(QStringLiteral("PARAMETERS [pCodFiscale] Text(255); SELECT * FROM DocentiCorsi WHERE "
-                                                 "IdAttivita = %1 AND CodFiscale = [pCodFiscale]")
-                                      .arg(*id),
-                                  kl::RecordsetType::Dynaset, 0,
-                                  {{QStringLiteral("pCodFiscale"), kl::Variant(v.codFiscale)}});
-    rs->eof() ? rs->addNew() : rs->edit();
-    rs->setField("IdAttivita", kl::Variant::fromLong(*id));
-    rs->setField("CodFiscale", v.codFiscale);
-    rs->setField("OreDocenza", kl::Variant::fromInteger(v.ore));
-    rs->setField("CostoOrarioEuro", v.costoEuro);
-    rs->setField("CostoOrario", std::nearbyint(v.costoEuro * kLireEuro));
-    rs->setField("TipoDocente", kl::Variant::fromByte(v.tipo));
-    rs->update();
-    transazione.commit();
+// Writes the assignment whose fields are in the slots: those the check
+// just read and accepted, or read again.
+void ScriviDocCorsi(Importazione& importazione, StatoScambio& stato) {
+    if (!importazione.accettato) {
+        const ValoriDocCorsi v = leggi(stato.campi);
+        const auto id = importazione.corso(v).id;
+        if (!id) throw kl::AppError(3021, QStringLiteral("Nessun record corrente."));
+        importazione.accettato = {v, *id};
+    }
+    const auto [v, id] = *importazione.accettato;
+    importazione.accettato.reset();
+    importazione.scrivi(id, v);
     ++stato.importati;
 }
 
-void ElaboraRigaDocCorsi(StatoScambio& stato, const QString& riga) {
-    ElaboraRigaScambio(stato, riga, VerificaRecordDocCorsi, ScriviDocCorsi);
-}
+}  // namespace scambio_docenti_corsi
 
-EsitoImportazione CaricaDocCorsiTxt() { return CaricaFileScambio(QStringLiteral("DocCorsiExt"), ElaboraRigaDocCorsi); }
+EsitoImportazione CaricaDocCorsiTxt() {
+    sdc::Importazione importazione;
+    return CaricaFileScambio(QStringLiteral("DocCorsiExt"), [&](StatoScambio& stato, const QString& riga) {
+        ElaboraRigaScambio(
+            stato, riga,
+            [&](StatoScambio& s, const QString& r) { return sdc::VerificaRecordDocCorsi(importazione, s, r); },
+            [&](StatoScambio& s) { sdc::ScriviDocCorsi(importazione, s); });
+    });
+}

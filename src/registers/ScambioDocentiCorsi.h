@@ -17,18 +17,9 @@ QStringList RigheDocCorsiExt();
 // Writes RigheDocCorsiExt to DocCorsiExt.txt of the program folder.
 void EsportaDocentiCorso();
 
-// Checks one assignment record, leaving its fields in the slots; false
-// with the reason set when it is refused (and the stop requested for a
-// number out of range).
-bool VerificaRecordDocCorsi(StatoScambio& stato, const QString& riga);
-
-// Writes the assignment whose fields are in the slots: the existing one of
-// the teacher on the course updated, or a new one; the lire cost is the
-// euro cost times 1936.27 to the whole lira, half to even.
-void ScriviDocCorsi(StatoScambio& stato);
-
-void ElaboraRigaDocCorsi(StatoScambio& stato, const QString& riga);
-
 // The import of DocCorsiExt.txt of the program folder, which the caller
-// has found there.
+// has found there: each assignment record checked and, when it passes,
+// written: the existing assignment of the teacher to the course updated,
+// or a new one; the lire cost is the euro cost times 1936.27 to the whole
+// lira, half to even.
 EsitoImportazione CaricaDocCorsiTxt();

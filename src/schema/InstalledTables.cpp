@@ -563,8 +563,12 @@ TableDef quadrimestri() {
 TableDef statiEsteri() {
     return {"StatiEsteri",
             {
-                text("CodStato", 4).req(), text("DenomStato", 100),
-                text("Nazionalita", 1),  // name open: the file's third field
+                // The region's three-digit key ("201"), the name, and the
+                // state's place code in the tax code ("Z100"), the file's
+                // third field as a municipality's is its sixth.
+                text("CodStato", 4).req(),
+                text("DenomStato", 100),
+                text("CodiceConversione", 4),
             },
             {primaryKey({"CodStato"})}};
 }

@@ -63,7 +63,7 @@ QList<TracciatoTabellaDecodifica> tracciati() {
         tracciato("misura.txt", "Misura", {"CodAsse", "CodMisura", "AnnGest", "Descrizione"}, {T, T, T}),
         tracciato("nazionalita.txt", "Nazionalita", {"Nazionalita", "Descrizione"}, {T}),
         tracciato("quadrimestri.txt", "Quadrimestri", {"Quadrimestre", "Descrizione"}, {N}),
-        tracciato("statiesteri.txt", "StatiEsteri", {"CodStato", "DenomStato", "Nazionalita"}, {T}),
+        tracciato("statiesteri.txt", "StatiEsteri", {"CodStato", "DenomStato", "CodiceConversione"}, {T}),
         tracciato("statoavanzamento.txt", "StatoAvanzamento", {"Stato", "Descrizione"}, {N}),
         tracciato("tipodocenti.txt", "TipoDocenti", {"TipoDocente", "Descrizione"}, {N}),
         tracciato("direttivemultiop.txt", "DirettiveMultiOp", {"CodDiret", "AnnGest"}, {N, T}),

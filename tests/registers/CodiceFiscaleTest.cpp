@@ -20,7 +20,13 @@ protected:
         comune("001272", "TORINO", "L219");
         comune("X001", "CORTO", "H50");  // a three-character place code
         comune("X002", "SENZA CODICE", nullptr);
-        dossier.addLocal("StatiEsteri").set("CodStato", "Z110").set("DenomStato", "FRANCIA").set("Nazionalita", "S");
+        // A state keyed as the region keys it, as the fixture's ALBANIA
+        // ("201", place Z100) is; one without its place code.
+        dossier.addLocal("StatiEsteri")
+            .set("CodStato", "215")
+            .set("DenomStato", "FRANCIA")
+            .set("CodiceConversione", "Z110");
+        dossier.addLocal("StatiEsteri").set("CodStato", "999").set("DenomStato", "SENZA CODICE");
     }
     void comune(const char* codice, const char* nome, const char* conversione) {
         auto& riga = dossier.addLocal("Comuni").set("CodComune", codice).set("Denominazione", nome);
@@ -56,15 +62,17 @@ TEST_F(CodiceFiscaleTest, CodesOfRealPeople) {
         {"DE LUCA", "NICOLÒ", "M", "28", "11", "2001", "015146", "", "DLCNCL01S28F205G"},
         // Short surname and name padded with X; a woman's 31 becomes 71.
         {"FO", "LI", "F", "31", "03", "1990", "058091", "", "FOXLIX90C71H501C"},
-        // Born abroad: the state's code is the place.
-        {"DUPONT", "JEAN", "M", "15", "07", "1970", "", "Z110", "DPNJNE70L15Z110H"},
+        // Born abroad: the state's place code, with its check letter.
+        {"HASANI", "ALDA", "F", "01", "01", "1990", "", "201", "HSNLDA90A41Z100V"},
+        {"DUPONT", "JEAN", "M", "15", "07", "1970", "", "215", "DPNJNE70L15Z110H"},
+        {"DUPONT", "JEAN", "M", "15", "07", "1970", "", "999", "DPNJNE70L15"},
         // Å and a letter outside the code page are dropped, Ç Š Á folded.
-        {"NGUYỄN", "HÅKAN", "M", "03", "06", "1999", "", "Z110", "NGYHKN99H03Z110X"},
+        {"NGUYỄN", "HÅKAN", "M", "03", "06", "1999", "", "215", "NGYHKN99H03Z110X"},
         {"ÇELIK", "ŠÁRKA", "F", "12", "08", "1968", "001272", "", "CLKSRK68M52L219N"},
         // Lower case typed; a surname of dropped characters only.
         {"'- .", "èva", "F", "01", "01", "2000", "058091", "", "XXXVEA00A41H501Z"},
         // The municipality wins over the state, even when it is not found.
-        {"ROSSI", "MARIO", "M", "10", "12", "1985", "Z999", "Z110", "RSSMRA85T10"},
+        {"ROSSI", "MARIO", "M", "10", "12", "1985", "Z999", "215", "RSSMRA85T10"},
         {"ROSSI", "MARIO", "M", "10", "12", "1985", "X002", "", "RSSMRA85T10"},
         // A month outside 01-12 stays as typed; then no check character.
         {"ROSSI", "MARIO", "M", "10", "13", "1985", "058091", "", "RSSMRA851310H501"},

@@ -14,12 +14,16 @@ namespace {
 // with the teacher table of the installed structure.
 class ImportaDocentiEsterniTest : public StartupFixture {
 protected:
-    QString sorgente(const QStringList& righe, const QString& tabella = "DocentiAnagrafica") {
+    // `cognome`, when given, is the length the earlier procedure keeps of
+    // a surname.
+    QString sorgente(const QStringList& righe, const QString& tabella = "DocentiAnagrafica", int cognome = 0) {
         const QString percorso = kl::inProgramFolder("Koral55_2.mdb");
         QFile::remove(percorso);
         auto db = kl::Database::create(percorso);
         kl::schema::TableDef def = *kl::schema::installedDatabase().table("DocentiAnagrafica");
         def.name = tabella;
+        for (kl::schema::FieldDef& campo : def.fields)
+            if (cognome > 0 && campo.name == QLatin1String("Cognome")) campo.size = cognome;
         // The earlier procedure keys nothing: a tax code may come twice.
         def.indexes.clear();
         kl::schema::appendTableThenIndexes(*db, def);
@@ -79,6 +83,28 @@ TEST_F(ImportaDocentiEsterniTest, AddsNewTeachersAndOverwritesPresentOnesOnlyWhe
     EXPECT_EQ(locali(), (QStringList{"BNCNNA80A41L219X|<null>|True|BIANCHI|ANNA MARIA||7654321|<null>",
                                      "RSSMRA80A01L219X|<null>|False|ROSSI|MARIO BIS||<null>|<null>",
                                      "VRDLCU75C03L219Z|<null>|False|VERDI|LUCA||<null>|Master"}));
+}
+
+// A surname longer than the register keeps: the local table refuses that
+// row, the import ends with the table's error, and neither the teachers
+// added before it nor the one overwritten stay.
+TEST_F(ImportaDocentiEsterniTest, ARowTheLocalTableRefusesLeavesTheRegisterAsItWas) {
+    dossier.addLocal("DocentiAnagrafica")
+        .set("CodFiscale", "BNCNNA80A41L219X")
+        .set("Cognome", "BIANCHI")
+        .set("Nome", "ANNA");
+    build();
+    const QStringList prima = locali();
+    const QString percorso =
+        sorgente({"'RSSMRA80A01L219X', Null, False, 'ROSSI', 'MARIO', 'M', '011', '1234567', 'Laurea'",
+                  "'BNCNNA80A41L219X', Null, True, 'BIANCHI', 'ANNA MARIA', 'F', Null, Null, Null",
+                  "'VRDLCU75C03L219Z', Null, False, '" + QString(31, 'V') + "', 'LUCA', 'M', Null, Null, Null",
+                  "'NRIPLA90H55L219K', Null, False, 'NERI', 'PAOLA', 'F', Null, Null, Null"},
+                 "DocentiAnagrafica", 60);
+    for (const bool sovrascrivi : {false, true}) {
+        EXPECT_EQ(errorNumberOf([&] { ImportaDocentiEsterni(percorso, sovrascrivi); }), 3163) << sovrascrivi;
+        EXPECT_EQ(locali(), prima) << sovrascrivi;
+    }
 }
 
 TEST_F(ImportaDocentiEsterniTest, ASourceWithoutTeachersOrThatCannotBeReadWritesNothing) {

@@ -4,6 +4,7 @@
 #include "core/ProgramFolder.h"
 #include "platform/base/Clock.h"
 #include "platform/base/TextFile.h"
+#include "platform/db/StatementFailure.h"
 #include "registers/ScambioAnagrafiche.h"
 #include "registers/ScambioDocenti.h"
 #include "registers/ScambioDocentiCorsi.h"
@@ -23,7 +24,8 @@ const QStringList kIntestazione{kHeadingData,
                                 QString()};
 
 // The register's places keyed as the region's tables key them: a
-// municipality by its six-digit code, a foreign state by three digits.
+// municipality by its six-digit code, a foreign state by three digits (the
+// fixture's ALBANIA, "201", whose place code is Z100).
 class ScambioDocentiTest : public StartupFixture {
 protected:
     ScambioDocentiTest() {
@@ -32,7 +34,6 @@ protected:
             .set("Denominazione", "TORINO")
             .set("Prov", "TO")
             .set("CodiceConversione", "L219");
-        dossier.addLocal("StatiEsteri").set("CodStato", "201").set("DenomStato", "ALBANIA").set("Nazionalita", "S");
     }
 
     QByteArray bytes(const QString& nome) const {
@@ -124,14 +125,39 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
                                      {12, "201"},
                                      {16, ""},
                                      {17, ""}});
+    // Born and living in Albania: her code computed with the state's place
+    // code.
+    const QString albanese = docente({{2, "HASANI"},
+                                      {3, "ALDA"},
+                                      {6, "1990"},
+                                      {7, ""},
+                                      {8, "201"},
+                                      {9, "TIRANA"},
+                                      {10, "F"},
+                                      {11, ""},
+                                      {12, "201"},
+                                      {13, "DURAZZO"},
+                                      {15, ""},
+                                      {16, ""},
+                                      {17, ""}},
+                                     "HSNLDA90A41Z100V");
     const struct {
         QString riga;
         QString motivo;
     } rifiutati[] = {
         {rifiutato({{2, "Rossi"}}), "IL CAMPO COGNOME CONTIENE CARATTERI MINUSCOLI."},
         {rifiutato({{6, "1900"}}), "IL CAMPO ANNO DATA NASCITA E' ERRATO."},
+        // Two digits for the day and the month, four for the year, each
+        // refused with its own field's reason.
+        {rifiutato({{4, "1,"}}), "IL CAMPO GIORNO DATA NASCITA E' ERRATO."},
+        {rifiutato({{4, "1E"}, {10, "F"}}), "IL CAMPO GIORNO DATA NASCITA E' ERRATO."},
+        {rifiutato({{5, "1."}}), "IL CAMPO MESE DATA NASCITA E' ERRATO."},
+        {rifiutato({{5, "1E"}}), "IL CAMPO MESE DATA NASCITA E' ERRATO."},
+        {rifiutato({{6, "2E03"}}), "IL CAMPO ANNO DATA NASCITA E' ERRATO."},
         {rifiutato({{7, "999999"}}), "Il CODICE COMUNE DI NASCITA NON ESISTE."},
         {rifiutato({{1, "VRDLCU75C03L219Z"}}), "ESISTE GIA' UN' ANAGRAFICA CON QUESTO CODICE FISCALE"},
+        // A teacher this file has just added.
+        {docente(), "ESISTE GIA' UN' ANAGRAFICA CON QUESTO CODICE FISCALE"},
         {rifiutato({{11, ""}, {12, ""}}),
          "IL CAMPO  STATO ESTERO RESIDENZA E' ERRATO OPPURE NON E' STATO INSERITO IL CODICE DEL COMUNE DI NASCITA."},
         {rifiutato({{16, "01234"}, {17, "0123456789012345"}}), "IL TELEFONO DI RESIDENZA E' TROPPO LUNGO."},
@@ -141,7 +167,7 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
         {"#a#,#x#", "TIPO RECORD NON PREVISTO"},
         {rifiutato({{14, "VIA\tPO"}}), "I CARATTERI DI TABULAZIONE NON SONO AMMESSI."},
     };
-    QStringList righe{RigaTestata("ANAGRAFICHE DOCENTI"), buono, duemila};
+    QStringList righe{RigaTestata("ANAGRAFICHE DOCENTI"), buono, duemila, albanese};
     QStringList attese = kIntestazione;
     for (const auto& r : rifiutati) {
         righe << r.riga;
@@ -150,7 +176,7 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
     file("AnagDocExt.txt", righe);
     const EsitoImportazione esito = CaricaAnagDocTxt();
     EXPECT_EQ(esito.fine, FineImportazione::Completa);
-    EXPECT_EQ(esito.importati, 2);
+    EXPECT_EQ(esito.importati, 3);
     EXPECT_EQ(esito.scartati, int(std::size(rifiutati)));
     EXPECT_EQ(log("AnagDocExt.LOG"), attese);
     EXPECT_FALSE(programFileExists("AnagDocExt.txt"));
@@ -159,11 +185,13 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
     // with the mismatch flags.
     EXPECT_EQ(rows("SELECT CodFiscale, Cognome, DataNascAAAA, ComuneNasc, EsteroRes, PrefRes, TelRes, TitoloStudio, "
                    "EsperienzeProf1 FROM DocentiAnagrafica WHERE Cognome <> 'VERDI' ORDER BY Cognome"),
-              (QStringList{"NRIPLA00H55L219K|NERI|2000|001272|201|||Laurea|Docente",
+              (QStringList{"HSNLDA90A41Z100V|HASANI|1990||201|||Laurea|Docente",
+                           "NRIPLA00H55L219K|NERI|2000|001272|201|||Laurea|Docente",
                            "RSSMRA80A01L219X|ROSSI|1980|001272||||Laurea|Docente"}
                    .replaceInStrings("ROSSI|1980|001272||||", "ROSSI|1980|001272|||0111234567|")));
-    // The computed code kept; the flags tell a code that is neither it nor
-    // one of its omocodia variants.
+    // The computed code kept, of 16 characters wherever the teacher was
+    // born; the flags tell a code that is neither it nor one of its
+    // omocodia variants.
     for (const QString& riga : rows("SELECT CodFiscale, CodFiscaleCalc, CodFiscaleErr, CodFiscaleForz FROM "
                                     "DocentiAnagrafica WHERE Cognome <> 'VERDI'")) {
         const QStringList c = riga.split('|');
@@ -172,6 +200,8 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
         EXPECT_EQ(c[2], c[0] == c[1] ? "False" : "True") << qPrintable(riga);
         EXPECT_EQ(c[3], c[2]) << qPrintable(riga);
     }
+    EXPECT_EQ(rows("SELECT CodFiscaleCalc, CodFiscaleErr FROM DocentiAnagrafica WHERE Cognome = 'HASANI'"),
+              QStringList{"HSNLDA90A41Z100V|False"});
 
     // The same file again: every teacher is already registered.
     file("AnagDocExt.txt", {RigaTestata("ANAGRAFICHE DOCENTI"), buono});
@@ -270,6 +300,9 @@ TEST_F(ScambioDocentiCorsiTest, TheAssignmentImportChecksTheCourseAndTheTeacherA
         {assegnazione({{10, "7"}}), "TIPOLOGIA DOCENZA NON PREVISTA"},
         {assegnazione({{10, "abc"}}), "ERRORE NON PREVISTO"},
         {assegnazione({{8, ""}}), "ERRORE NON PREVISTO"},
+        // Negative hours and costs, which the details window refuses.
+        {assegnazione({{8, "-5"}}), "IL NUMERO DI ORE DI DOCENZA NON E' VALIDO."},
+        {assegnazione({{9, "-3,5"}}), "IL COSTO ORARIO NON E' VALIDO."},
     };
     QStringList righe{RigaTestata("DOCENTI SU CORSO"), assegnazione(),
                       assegnazione({{7, "BNCNNA80A41L219X"}, {8, "12,5"}, {9, "0,5"}, {10, "2"}})};
@@ -302,6 +335,39 @@ TEST_F(ScambioDocentiCorsiTest, TheAssignmentImportChecksTheCourseAndTheTeacherA
     EXPECT_EQ(voci.value(7), "UNO O PIU' VALORI NUMERICI NON RIENTRANO NELL'INTERVALLO CORRETTO");
     EXPECT_EQ(voci.size(), 10);
     EXPECT_TRUE(programFileExists("DocCorsiExt.txt"));
+}
+
+// A record whose write the database refuses is logged with the error's
+// number and leaves nothing; the records after it are written, in either
+// file.
+TEST_F(ScambioDocentiTest, AWriteTheDatabaseRefusesLeavesNothingOfItsRecordAndTheImportGoesOn) {
+    build();
+    const QString secondo = docente({{2, "BIANCHI"}, {3, "ANNA"}, {10, "F"}}, "BNCNNA80A41L219X");
+    file("AnagDocExt.txt", {RigaTestata("ANAGRAFICHE DOCENTI"), docente(), secondo});
+    {
+        kl::db::StatementFailure guasto("INSERT INTO");
+        const EsitoImportazione esito = CaricaAnagDocTxt();
+        EXPECT_TRUE(guasto.fired());
+        EXPECT_EQ(esito.importati, 1);
+        EXPECT_EQ(esito.scartati, 1);
+    }
+    const QStringList voci = log("AnagDocExt.LOG");
+    EXPECT_TRUE(voci.value(4).startsWith("3035 - ")) << qPrintable(voci.value(4));
+    EXPECT_EQ(voci.value(5), docente());
+    EXPECT_EQ(rows("SELECT CodFiscale FROM DocentiAnagrafica"), QStringList{"BNCNNA80A41L219X"});
+
+    file("DocCorsiExt.txt", {RigaTestata("DOCENTI SU CORSO"), assegnazione({{7, "BNCNNA80A41L219X"}}),
+                             assegnazione({{5, "1"}, {7, "BNCNNA80A41L219X"}, {8, "7"}})});
+    {
+        kl::db::StatementFailure guasto("INSERT INTO");
+        const EsitoImportazione esito = CaricaDocCorsiTxt();
+        EXPECT_TRUE(guasto.fired());
+        EXPECT_EQ(esito.importati, 1);
+        EXPECT_EQ(esito.scartati, 1);
+    }
+    EXPECT_TRUE(log("DocCorsiExt.LOG").value(4).startsWith("3035 - "));
+    EXPECT_EQ(rows("SELECT IdAttivita, CodFiscale, OreDocenza FROM DocentiCorsi"),
+              QStringList{QString::number(kCorsoAccorpato) + "|BNCNNA80A41L219X|7"});
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ IdPrimoRevisore                 ^src/registers/windows/SchedaRegistro\.cpp:[0-9]
 NascondiSuggerimenti            ^src/registers/windows/SchedaRegistro\.cpp:[0-9]+: void SchedaRegistro::NascondiEtichette\(
 SchedaInvariata                 ^src/registers/windows/SchedaRegistro\.cpp:[0-9]+: bool SchedaRegistro::ControllaModifiche\(
 PulisciDatiRevisore             ^src/registers/windows/CampiRevisore\.cpp:[0-9]+: void PulisciCampiRevisore\(
-PrimoValore                     ^src/registers/ScambioDocentiCorsi\.cpp:[0-9]+: std::optional<qint32> corso\(
+PrimoValore                     ^src/registers/ScambioDocentiCorsi\.cpp:[0-9]+: Corso Importazione::corso\(
 TABLE
 
 # A window and its controls, in a folder of its own.

@@ -9,6 +9,7 @@
 #include "platform/base/ErrorLog.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/PersonaScelta.h"
 #include "registers/RegistroPersone.h"
@@ -306,7 +307,11 @@ void SchedaRegistro::cmdInserisci_Click() {
 }
 
 bool SchedaRegistro::Memorizza(bool nuovo) {
+    const QString codicePrima = nuovo ? QString() : codiceCorrente();
+    bool memorizzata = false;
     try {
+        // The register row and the rows keyed by its code change together.
+        kl::Transaction transazione(*g_dbKL5500);
         nuovo ? rs_->addNew() : rs_->edit();
         if (!SalvaDati()) {
             rs_->cancelUpdate();
@@ -314,9 +319,16 @@ bool SchedaRegistro::Memorizza(bool nuovo) {
         }
         codiceSalvato_ = CampoInStringa(rs_->field(opzioni_.chiave), QStringLiteral("str"));
         rs_->update();
+        memorizzata = true;
+        if (!nuovo && !opzioni_.tabellaIscrizioni.isEmpty())
+            RiportaCodFiscaleIscrizioni(*g_dbKL5500, opzioni_.tabellaIscrizioni, codicePrima, codiceSalvato_);
+        transazione.commit();
         return true;
     } catch (const kl::AppError& e) {
         if (rs_->editMode() != kl::EditMode::None) rs_->cancelUpdate();
+        // The row stored and then undone: the register is read again as the
+        // database holds it.
+        if (memorizzata) Riposiziona(codicePrima);
         kl::logError(e, opzioni_.nomeSalva);
         kl::MsgBox(opzioni_.nomeSalva + QStringLiteral(" - ") + e.numberAndDescription(), kl::vbCritical);
         return false;

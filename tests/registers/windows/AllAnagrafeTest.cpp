@@ -88,18 +88,18 @@ protected:
             .set("IndirRes", "VIA PO 1")
             .set("ConsensoInternet", true);
         dossier.addLocal("AllieviAnagrafica")
-            .set("CodFiscale", "RSSMRA85B02Z100Y")
+            .set("CodFiscale", "RSSMRA85B02Z100J")
             .set("Cognome", "ROSSI")
             .set("Nome", "MARIO")
             .set("Sesso", "M")
             .set("DataNascGG", "02")
             .set("DataNascMM", "02")
             .set("DataNascAAAA", "1985")
-            .set("EsteroNasc", "Z100")
+            .set("EsteroNasc", "201")
             .set("CittaEsteraNasc", "TIRANA")
             .set("Nazionalita", "S")
             .set("Cittadinanza", "201")
-            .set("EsteroRes", "Z100")
+            .set("EsteroRes", "201")
             .set("CittaEsteraRes", "DURAZZO")
             .set("ConsensoInternet", false);
         dossier.addLocal("AllieviAnagrafica")
@@ -179,7 +179,7 @@ TEST_F(AllAnagrafeTest, OpensOnTheFirstTraineeAndNavigatesTheRegisterInSurnameOr
     // Born and resident abroad: state shown, foreign cities open, no postal
     // code.
     EXPECT_EQ(testo("LblEsteroNascDes"), "ALBANIA");
-    EXPECT_EQ(testo("LblEsteroCod"), "Z100");
+    EXPECT_EQ(testo("LblEsteroCod"), "201");
     EXPECT_EQ(testo("lblComNascDes"), "");
     EXPECT_TRUE(c("txtCittàEsteroNasc")->isEnabled());
     EXPECT_EQ(testo("txtCittàEsteroNasc"), "TIRANA");
@@ -213,7 +213,7 @@ TEST_F(AllAnagrafeTest, OpensOnTheFirstTraineeAndNavigatesTheRegisterInSurnameOr
         e.unload();
     });
     clic("cmdVai");
-    EXPECT_EQ(aperta, "RSSMRA85B02Z100Y");
+    EXPECT_EQ(aperta, "RSSMRA85B02Z100J");
     EXPECT_EQ(testo("txtCognome"), "VERDI");
     EXPECT_EQ(navigazione(), "11001");
     // A trainee the register does not hold leaves the card where it was.
@@ -281,7 +281,7 @@ TEST_F(AllAnagrafeTest, TheChecksRefuseTheFirstFailingFieldWithItsMessageFocusAn
          0},
         {"bad format", [] { c<QLineEdit>("txtCodFiscale")->setText("NRIPLA90H55L2191"); },
          "Il formato del codice fiscale specificato\r\nè errato", "txtCodFiscale", 0},
-        {"duplicate", [] { c<QLineEdit>("txtCodFiscale")->setText("RSSMRA85B02Z100Y"); },
+        {"duplicate", [] { c<QLineEdit>("txtCodFiscale")->setText("RSSMRA85B02Z100J"); },
          "Attenzione: si sta inserendo un codice fiscale già presente nella base dati.\n\rControllare l'esattezza dei "
          "codici fiscali e riprovare. ",
          "txtCodFiscale", 0, kl::Icon::Exclamation},
@@ -361,11 +361,11 @@ TEST_F(AllAnagrafeTest, TheChecksRefuseTheFirstFailingFieldWithItsMessageFocusAn
     digitaNuovo();
     digitaCodiceCalcolato();
     c<QLabel>("LblStatoEsteroRes")->setText("ALBANIA");
-    c<QLabel>("LblCodEsteroRes")->setText("Z100");
+    c<QLabel>("LblCodEsteroRes")->setText("201");
     dialogs.expectMessage("VERIFICHE OK\r\nViduv Allievo Inserito");
     clic("cmdSalva");
     dialogs.verify();
-    EXPECT_EQ(rows("SELECT EsteroRes, CapRes FROM AllieviAnagrafica WHERE Cognome = 'NERI'"), QStringList{"Z100|"});
+    EXPECT_EQ(rows("SELECT EsteroRes, CapRes FROM AllieviAnagrafica WHERE Cognome = 'NERI'"), QStringList{"201|"});
     // The register read again: the new trainee in its place.
     EXPECT_EQ(testo("txtCognome"), "NERI");
     EXPECT_EQ(testo("lblCodStud"), "00002");
@@ -396,7 +396,7 @@ TEST_F(AllAnagrafeTest, ThePlaceButtonsFillTheResidence) {
     EXPECT_EQ(testo("txtPrefRes"), "011");
 
     quandoAperta<TabNaz>([](TabNaz& p) {
-        g_StatoEsteroScelto = {"Z100", "ALBANIA"};
+        g_StatoEsteroScelto = {"201", "ALBANIA"};
         p.unload();
     });
     clic("CmdStatoEstRes");

@@ -7,6 +7,7 @@
 #include "registers/PersonaScelta.h"
 #include "registers/windows/DocAnagrafe.h"
 #include "registers/windows/DocElenco.h"
+#include "registers/windows/SceltaCF.h"
 #include "registers/windows/TabComu.h"
 #include "services/ServiceProtocol.h"
 #include "support/ModalOpening.h"
@@ -16,11 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -89,6 +93,16 @@ protected:
         DocAnagrafe& w = DocAnagrafe::instance();
         w.showModeless();
         return w;
+    }
+
+    // Turin's conversion code arrives once VERDI was stored without a
+    // computed code (as "impossibile"): the card opens on him computing one.
+    void apriSuVerdiConCodiceCalcolato() {
+        build();
+        sql("UPDATE Comuni SET CodiceConversione = 'L219' WHERE CodComune = '" + kComuneTorino + "'");
+        sql("UPDATE DocentiAnagrafica SET CodFiscaleForz = True, CodFiscaleCalc = Null WHERE Cognome = 'VERDI'");
+        DocAnagrafe::instance().showModeless();
+        clic("cmdLast");
     }
 
     // A valid new teacher typed on the card (an insert under way).
@@ -275,7 +289,7 @@ TEST_F(DocAnagrafeTest, TheChangeTestGivesTheTeacherCodes) {
         int codice;
     } casi[] = {
         {"nothing", [] {}, 0},
-        {"foreign state of birth", [] { c<QLabel>("LblEsteroCod")->setText("Z100"); }, 7},
+        {"foreign state of birth", [] { c<QLabel>("LblEsteroCod")->setText("201"); }, 7},
         {"street", [] { c<QLineEdit>("txtIndirRes")->setText("VIA PO 3"); }, 10},
         {"telephone", [] { c<QLineEdit>("txtTelRes")->setText("1234567"); }, 12},
         {"qualification", [] { c<QLineEdit>("TxtTitStudio")->setText("Laurea in lettere"); }, 13},
@@ -289,7 +303,7 @@ TEST_F(DocAnagrafeTest, TheChangeTestGivesTheTeacherCodes) {
     }
     EXPECT_EQ(rows("SELECT EsteroNasc, IndirRes, TelRes, TitoloStudio, Len(EsperienzeProf3) FROM "
                    "DocentiAnagrafica WHERE Cognome = 'BIANCHI'"),
-              QStringList{"Z100|VIA PO 3|1234567|Laurea in lettere|91"});
+              QStringList{"201|VIA PO 3|1234567|Laurea in lettere|91"});
 }
 
 // A teacher assigned to a course: the save asks and stores on Yes (even
@@ -364,6 +378,71 @@ TEST_F(DocAnagrafeTest, AnAssignedTeacherIsSavedAfterTheQuestionAndRefusedByMove
     clic("cmdElimina");
     dialogs.verify();
     EXPECT_EQ(number("SELECT Count(*) FROM DocentiAnagrafica"), 2);
+}
+
+// Once the choice dialog is up, presses its command `comando`.
+void sceglieCodice(const char* comando) {
+    auto tentativi = std::make_shared<int>(0);
+    auto passo = std::make_shared<std::function<void()>>();
+    *passo = [comando, tentativi, passo] {
+        if (!SceltaCF::isLoaded() || !SceltaCF::instance().isVisible()) {
+            if (++*tentativi < 200) QTimer::singleShot(0, *passo);
+            return;
+        }
+        SceltaCF::instance().control<QPushButton>(QLatin1String(comando))->click();
+    };
+    QTimer::singleShot(0, *passo);
+}
+
+// Turin's conversion code arrives after VERDI was saved without a computed
+// code: his card now computes one that differs from the stored code, and
+// "Sostituisci" makes it his key. His assignment goes with him.
+TEST_F(DocAnagrafeTest, ReplacingTheCodeOfAnAssignedTeacherCarriesHisAssignments) {
+    dueDocenti();
+    apriSuVerdiConCodiceCalcolato();
+    ASSERT_EQ(testo("txtCognome"), "VERDI");
+    const QString calcolato = testo("txtCodFisCalc");
+    ASSERT_EQ(calcolato.size(), 16);
+    ASSERT_NE(calcolato, "VRDLCU75C03L219Z");
+
+    c<QLineEdit>("txtIndirRes")->setText("VIA GARIBALDI 7");
+    dialogs.expectMessageContaining("Le modifiche, se salvate, toccheranno tutti i corsi").answer(kl::Answer::Yes);
+    sceglieCodice("cmdSostituisci");
+    clic("cmdSalva");
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT CodFiscale, CodFiscaleCalc, CodFiscaleForz, IndirRes FROM DocentiAnagrafica WHERE "
+                   "Cognome = 'VERDI'"),
+              QStringList{calcolato + "|" + calcolato + "|False|VIA GARIBALDI 7"});
+    // Every assignment names a teacher of the register: VERDI's, under his
+    // new code.
+    EXPECT_EQ(number("SELECT Count(*) FROM DocentiCorsi WHERE CodFiscale NOT IN (SELECT CodFiscale FROM "
+                     "DocentiAnagrafica)"),
+              0);
+    EXPECT_EQ(rows("SELECT IdAttivita, CodFiscale FROM DocentiCorsi"),
+              QStringList{QString::number(kCorso) + "|" + calcolato});
+    // Still linked: the card keeps him locked.
+    EXPECT_EQ(testo("txtCodFiscale"), calcolato);
+    EXPECT_FALSE(c("lblBloccato")->isHidden());
+}
+
+// The same replacement when an assignment of the course already carries
+// the new code: the assignments cannot follow, the store fails with the
+// database's error and nothing changes, the teacher's row included.
+TEST_F(DocAnagrafeTest, AReplacedCodeTheAssignmentsCannotTakeLeavesTheTeacherAsStored) {
+    dueDocenti();
+    dossier.addLocal("DocentiCorsi").set("IdAttivita", kCorso).set("CodFiscale", "VRDLCU75C03L219M");
+    apriSuVerdiConCodiceCalcolato();
+    ASSERT_EQ(testo("txtCodFisCalc"), "VRDLCU75C03L219M");
+    c<QLineEdit>("txtIndirRes")->setText("VIA GARIBALDI 7");
+    dialogs.expectMessageContaining("Le modifiche, se salvate, toccheranno tutti i corsi").answer(kl::Answer::Yes);
+    dialogs.expectMessageContaining("SalvaDatiDocente - 3022 - ").withIcon(kl::Icon::Critical);
+    sceglieCodice("cmdSostituisci");
+    clic("cmdSalva");
+    dialogs.verify();
+    EXPECT_EQ(rows("SELECT CodFiscale, IndirRes FROM DocentiAnagrafica WHERE Cognome = 'VERDI'"),
+              QStringList{"VRDLCU75C03L219Z|VIA NIZZA 2"});
+    EXPECT_EQ(rows("SELECT CodFiscale FROM DocentiCorsi ORDER BY CodFiscale"),
+              (QStringList{"VRDLCU75C03L219M", "VRDLCU75C03L219Z"}));
 }
 
 TEST_F(DocAnagrafeTest, AnEmptyRegisterOffersTheInsertAndTheOnlyTeachersDeletionOffersItAgain) {

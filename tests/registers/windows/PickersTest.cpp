@@ -27,7 +27,10 @@ protected:
             .set("Denominazione", " TORRE PELLICE ")
             .set("Prov", "TO")
             .set("Cap", "10066");
-        dossier.addLocal("StatiEsteri").set("CodStato", "Z110").set("DenomStato", " FRANCIA ").set("Nazionalita", "S");
+        dossier.addLocal("StatiEsteri")
+            .set("CodStato", "215")
+            .set("DenomStato", " FRANCIA ")
+            .set("CodiceConversione", "Z110");
         g_ComuneScelto = {};
         g_StatoEsteroScelto = {};
     }
@@ -111,10 +114,10 @@ TEST_F(PickersTest, TheStatePickerKeepsTheNameAsStored) {
     p.CercaNazione();
     EXPECT_EQ(current<TabNaz>("GrdNaz"), "ALBANIA");
     button<TabNaz>("cmdSele2")->click();
-    EXPECT_EQ(g_StatoEsteroScelto.CodStato, "Z100");
+    EXPECT_EQ(g_StatoEsteroScelto.CodStato, "201");
     EXPECT_EQ(g_StatoEsteroScelto.DenomStato, "ALBANIA");
 
-    sql("DELETE FROM StatiEsteri WHERE CodStato = 'Z100'");
+    sql("DELETE FROM StatiEsteri WHERE CodStato = '201'");
     TabNaz::instance().showModeless();
     button<TabNaz>("cmdSele2")->click();
     EXPECT_EQ(g_StatoEsteroScelto.DenomStato, " FRANCIA ");
