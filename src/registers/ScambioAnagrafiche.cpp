@@ -39,6 +39,7 @@ public:
                                              kl::RecordsetType::Dynaset)) {}
 
     bool registrato(const QString& codFiscale) const { return codici_.contiene(codFiscale); }
+    // serves: EsisteRecord
     // Whether the place is in its table (Comuni by CodComune, StatiEsteri
     // by CodStato), and its place code.
     bool esiste(const QString& tabella, const QString& codice) { return luogo(tabella, codice).has_value(); }

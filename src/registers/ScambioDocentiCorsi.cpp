@@ -279,6 +279,7 @@ void ScriviDocCorsi(Importazione& importazione, StatoScambio& stato) {
 
 EsitoImportazione CaricaDocCorsiTxt() {
     sdc::Importazione importazione;
+    // serves: ElaboraRigaDocCorsi
     return CaricaFileScambio(QStringLiteral("DocCorsiExt"), [&](StatoScambio& stato, const QString& riga) {
         ElaboraRigaScambio(
             stato, riga,

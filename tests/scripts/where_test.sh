@@ -104,6 +104,8 @@ NascondiSuggerimenti            ^src/registers/windows/SchedaRegistro\.cpp:[0-9]
 SchedaInvariata                 ^src/registers/windows/SchedaRegistro\.cpp:[0-9]+: bool SchedaRegistro::ControllaModifiche\(
 PulisciDatiRevisore             ^src/registers/windows/CampiRevisore\.cpp:[0-9]+: void PulisciCampiRevisore\(
 PrimoValore                     ^src/registers/ScambioDocentiCorsi\.cpp:[0-9]+: Corso Importazione::corso\(
+EsisteRecord                    ^src/registers/ScambioAnagrafiche\.cpp:[0-9]+: +bool esiste\(
+ElaboraRigaDocCorsi             ^src/registers/ScambioDocentiCorsi\.cpp:[0-9]+: +return CaricaFileScambio\(QStringLiteral\("DocCorsiExt"\)
 TABLE
 
 # A window and its controls, in a folder of its own.
