@@ -276,7 +276,7 @@ void Sez1_Consuntivo_P::cmd_RiepilogoPercent_Click() {
     const double totale = kl::CDbl(kl::Variant(ui->lblTot_E_R->text()));
     const ImportiRiepilogoPercentuali importi = LeggiImportiRiepilogoPercentuali(g_IdAttivita, totale);
     const PercentualiRiepilogo percentuali =
-        totale > 0 ? CalcolaPercentualiRiepilogo(importi, false) : PercentualiRiepilogo{};
+        totale > 0 ? CalcolaPercentualiRiepilogo(importi, false, {.centoPerParte = true}) : PercentualiRiepilogo{};
     kl::MsgBox(TestoRiepilogoPercentuali(kl::CStr(kl::Variant::fromDouble(totale)), importi, percentuali,
                                          {.formaSez1P = true}),
                kl::vbOKOnly, QStringLiteral("Riepilogo Percentuali importi Riconosciuti"));
