@@ -176,3 +176,26 @@ TEST_F(FrmPwdTest, EnterConfirmsOnlyFromThePasswordBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window asks for Enter to go on: Enter in another box, with the
+// password still empty, says what is missing and puts the focus there;
+// the window stays.
+TEST_F(FrmPwdTest, EnterWithThePasswordEmptySaysSo) {
+    finestra().show();
+    for (const char* casella : {"txtOperatore", "txtEmail"}) {
+        SCOPED_TRACE(casella);
+        dialogs.expectMessage("Digitare la password e premere INVIO per continuare.")
+            .withTitle("Password")
+            .withIcon(kl::Icon::Exclamation);
+        c(casella)->setFocus();
+        QTest::keyClick(c(casella), Qt::Key_Return);
+        dialogs.verify();
+        EXPECT_TRUE(FrmPwd::isLoaded());
+        EXPECT_EQ(finestra().focusWidget(), c("TxtPwd"));
+        EXPECT_EQ(g_PasswordServizi, "VECCHIA");
+    }
+}
+
+}  // namespace
