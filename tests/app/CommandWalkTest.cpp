@@ -48,10 +48,17 @@ struct Row {
     // The button its messages are answered with, and the text typed into an
     // input box; none, their default.
     const char* answer = nullptr;
+    // What comes up after what it shows (a window after its question), as
+    // the walk tells it; none, nothing asked.
+    const char* then = nullptr;
 };
 
 Row opens(const char* window, const char* control, const char* shows, const char* answer = nullptr) {
     return {window, control, shows, nullptr, Does::Clicks, answer};
+}
+// A question answered, then the window it opens.
+Row asksThenOpens(const char* window, const char* control, const char* box, const char* then) {
+    return {window, control, box, nullptr, Does::Clicks, nullptr, then};
 }
 Row off(const char* window, const char* control, const char* reason) { return {window, control, "", reason}; }
 Row refuses(const char* window, const char* control, const char* shows, const char* reason) {
@@ -155,7 +162,8 @@ QList<Group> groups() {
              // operator-code check, the request's first call, says so.
              opens("FrmRendiconti", "cmdRichiediRev", "box \"KL5500 - Controllo Cambio Codice Operatore\"", "P"),
              opens("FrmRendiconti", "cmdSbloccoPratica", "window frmSbloccoPratica \"Gestione Sblocco Pratica\""),
-             opens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\""),
+             asksThenOpens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\"",
+                           "window StRendicontiII \"Stampa Mod. R/1 II Revisione\""),
              opens("FrmRendiconti", "CmdAggiorna", "window FrmSceltaTipoScarico \"Selezione del Tipo di Scarico\""),
              opens("FrmRendiconti", "cmdHelp", "window HelpViewer"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
@@ -251,6 +259,10 @@ QList<Group> groups() {
              enters("Riconosciuto", "cmdRiconosciuto", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),
              enters("Sez1_SelCorso", "CmdConfer", "Sez1_Consuntivo_P"),
+             // The sample's riconosciuto passes its checks and is saved;
+             // then it can be deleted.
+             opens("Sez1_Consuntivo_P", "CmdConfer", "closed Sez1_Consuntivo_P"),
+             enters("Sez1_SelCorso", "CmdConfer", "Sez1_Consuntivo_P"),
              opens("Sez1_Consuntivo_P", "cmdCancella", "box \"Cancella Dati di Riconosciuto\"", "No"),
              leave("Sez1_Consuntivo_P"),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
@@ -268,7 +280,8 @@ QList<Group> groups() {
          {"UPDATE Direttiva SET Decentrato = 'P'"},
          {
              enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
-             opens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\""),
+             asksThenOpens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\"",
+                           "window StRendicontiII_P \"Stampa Mod. R/1 II Revisione\""),
              opens("FrmRendiconti", "cmdAzInt",
                    "box \"Sezione non visualizzabile\": La risoluzione dello schermo (1024 x 767) non è sufficiente"),
              enters("FrmRendiconti", "cmdStampaInvia", "StTrasm"),
@@ -351,14 +364,20 @@ TEST_P(CommandWalk, EachCommandOpensItsWindowOrShowsItsMessage) {
         }
         EXPECT_FALSE(disabled || lines.first().endsWith(QLatin1String(": missing"))) << step.toStdString();
         switch (row.does) {
-        case Does::Clicks:
-            EXPECT_TRUE(step.contains(QString::fromUtf8(row.shows))) << "expected " << row.shows << "\n"
-                                                                     << step.toStdString();
+        case Does::Clicks: {
+            const qsizetype shown = step.indexOf(QString::fromUtf8(row.shows));
+            EXPECT_GE(shown, 0) << "expected " << row.shows << "\n" << step.toStdString();
+            if (row.then) {
+                EXPECT_GT(step.indexOf(QString::fromUtf8(row.then), shown), shown)
+                    << "expected then " << row.then << "\n"
+                    << step.toStdString();
+            }
             // A refusal opens no window.
             if (row.reason) {
                 EXPECT_FALSE(step.contains(prefixWindow(label))) << step.toStdString();
             }
             break;
+        }
         case Does::Enters:
             EXPECT_TRUE(lines.last().endsWith(QStringLiteral(": in %1").arg(QLatin1String(row.shows))))
                 << step.toStdString();

@@ -22,7 +22,7 @@ public:
     // the P layout, or with its own directive laid out as P (--p-layout), or
     // with its final report completed for the definitive R/1
     // (make-sample-folder --complete-final-report).
-    enum class Sample { Plain, ClientCompanies, OlderRules, OlderPLayout, PLayout, CompleteFinalReport };
+    enum class Sample { Plain, ClientCompanies, OlderRules, OlderPLayout, PLayout, CompleteFinalReport, CompletePLayout };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);
 
