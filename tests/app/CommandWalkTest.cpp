@@ -1,7 +1,8 @@
 // Every command of the main menu, the final-report window, the auditor
 // phase and the activity selectors, clicked as a user clicks it in the
 // running program on copies of the sample folder: the window each one opens
-// or the message it shows, one program start per group of windows. A
+// or the message it shows, one program start per group of windows, and
+// that window's layout as the sample's data fills it (LayoutFaults.h). A
 // command that stays disabled, or that refuses for a reason the program
 // does not cover yet, stands in the table with that reason, and the
 // README's list of what the program does not do is exactly those rows.
@@ -390,6 +391,10 @@ TEST_P(CommandWalk, EachCommandOpensItsWindowOrShowsItsMessage) {
         }
     }
     EXPECT_TRUE(said.contains(QLatin1String("walk: done"))) << said.toStdString();
+    // Every window it opened shows its texts apart, inside their frames,
+    // and its grids' amounts without scrolling.
+    const QStringList layout = out.filter(QStringLiteral(": layout of "));
+    EXPECT_TRUE(layout.isEmpty()) << qPrintable(layout.join(QLatin1Char('\n')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, CommandWalk, ::testing::ValuesIn(groups()));

@@ -22,6 +22,7 @@
 #include "core/windows/SelectedCriteria.h"
 #include "declaration/windows/DeclarationGrid.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"

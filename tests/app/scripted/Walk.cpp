@@ -1,5 +1,6 @@
 #include "Walk.h"
 
+#include "LayoutFaults.h"
 #include "Screen.h"
 
 #include "menu/windows/Main.h"
@@ -145,6 +146,14 @@ void Walk::observe() {
             continue;
         told_ << w;
         say(QStringLiteral("window %1 \"%2\"").arg(w->objectName(), w->windowTitle()));
+        // KL_WALK_SHOTS: a folder where each window is kept as a picture,
+        // for a look.
+        if (const QString shots = qEnvironmentVariable("KL_WALK_SHOTS"); !shots.isEmpty())
+            w->grab().save(QStringLiteral("%1/%2.png").arg(shots, w->objectName()));
+        const QWidget& window = *w;
+        for (const QString& fault :
+             layout_faults::all(window, [&window](const QWidget& c) { return layout_faults::shownNow(c, window); }))
+            say(QStringLiteral("layout of %1: %2").arg(w->objectName(), fault));
     }
     if (step.at(0) == u"entra") {
         if (onTop(step.value(3))) {
