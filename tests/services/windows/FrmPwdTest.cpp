@@ -75,6 +75,10 @@ TEST_F(FrmPwdTest, WithAKnownOperatorOnlyPasswordAndAddressAreTaken) {
               gruppo + " - " + QString::number(operatore) + " - " + g_DenominazioneOperatore);
     EXPECT_FALSE(c("txtGRupo")->isEnabled());
     EXPECT_FALSE(c("TxtOper")->isEnabled());
+    // The display takes their row: they are not drawn over it.
+    EXPECT_FALSE(c("txtGRupo")->isVisibleTo(&finestra()));
+    EXPECT_FALSE(c("TxtOper")->isVisibleTo(&finestra()));
+    EXPECT_TRUE(c("txtOperatore")->isVisibleTo(&finestra()));
     EXPECT_EQ(c<QLabel>("Label2")->text(), "Operatore:");
     EXPECT_EQ(c("TxtPwd")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(c("TxtPwd")->maxLength(), 6);
@@ -106,6 +110,8 @@ TEST_F(FrmPwdTest, WithNoOperatorTheGroupAndCodeAreAsked) {
     EXPECT_FALSE(c("txtOperatore")->isVisibleTo(&finestra()));
     EXPECT_EQ(c<QLabel>("Label2")->text(), "Gruppo:");
     EXPECT_TRUE(c<QLabel>("Label5")->isVisibleTo(&finestra()));
+    EXPECT_TRUE(c("txtGRupo")->isVisibleTo(&finestra()));
+    EXPECT_TRUE(c("TxtOper")->isVisibleTo(&finestra()));
 
     // A code that is not a whole number is refused and keeps the window.
     c("txtGRupo")->setText(" A ");
