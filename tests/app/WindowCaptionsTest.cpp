@@ -52,36 +52,7 @@ QString shownText(const QString& caption) {
     return text;
 }
 
-// Where a label draws its text, in its own coordinates: the lines placed in
-// its contents as its alignment puts them, their size unclipped.
-QRect labelTextRect(const QLabel& label) {
-    QRect contents = label.contentsRect();
-    const int margin = label.margin();
-    contents.adjust(margin, margin, -margin, -margin);
-    int indent = label.indent();
-    if (indent < 0 && label.frameWidth() > 0)
-        indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent > 0) {
-        const Qt::Alignment a = label.alignment();
-        if (a & Qt::AlignLeft) contents.setLeft(contents.left() + indent);
-        if (a & Qt::AlignRight) contents.setRight(contents.right() - indent);
-        if (a & Qt::AlignTop) contents.setTop(contents.top() + indent);
-        if (a & Qt::AlignBottom) contents.setBottom(contents.bottom() - indent);
-    }
-    const QFontMetrics metrics(label.font());
-    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    QRect text = metrics.boundingRect(QRect(contents.topLeft(), QSize(contents.width(), 100000)),
-                                      flags & ~Qt::AlignVertical_Mask, label.text());
-    // Vertically the text block sits where the alignment puts it.
-    const Qt::Alignment v = label.alignment() & Qt::AlignVertical_Mask;
-    if (v & Qt::AlignBottom)
-        text.moveBottom(contents.bottom());
-    else if (v & Qt::AlignVCenter || !v)
-        text.moveTop(contents.top() + (contents.height() - text.height()) / 2);
-    else
-        text.moveTop(contents.top());
-    return text;
-}
+using layout_faults::labelTextRect;
 
 // Where a button draws its caption (its own coordinates): the style's
 // contents area, inside the frame and beside an option's or check box's

@@ -43,6 +43,29 @@ struct ControlliRitiro {
     QWidget* frVA_R = nullptr;
 };
 
+// The controls of a section-1 window's form `ui`, whose captions of the
+// suppression's cause and date are named apart.
+template <class Ui>
+ControlliRitiro ControlliRitiroDi(Ui& ui, QWidget* etichettaCausale, QWidget* etichettaData) {
+    return {ui.lblDataInizio,
+            {ui.txtDataFineGG, ui.txtDataFineMM, ui.txtDataFineAA},
+            ui.lblFineCorso,
+            ui.Frame7,
+            ui.Frame10,
+            ui.Frame9,
+            ui.Frame11,
+            ui.frVA_C,
+            ui.SSTab1,
+            {etichettaCausale, ui.cmbCausaleSoppr, etichettaData, ui.txtDataSopprGG, ui.txtDataSopprMM,
+             ui.txtDataSopprAA, ui.Label23, ui.Label24},
+            ui.cmbCausaleSoppr,
+            {ui.txtDataSopprGG, ui.txtDataSopprMM, ui.txtDataSopprAA},
+            ui.lblNonRendicontato,
+            ui.cmdCancella,
+            {ui.FrameDurata_R, ui.FrameAllievi_R, ui.FrameSpese_R},
+            ui.frVA_R};
+}
+
 // The activity's dates as the record holds them, shown again when the
 // withdrawal is taken back.
 struct DateAttivita {

@@ -51,24 +51,7 @@ bool valoreAttesoVisibile() { return !tipologiaAccorpata() && g_RilevaAssunzioni
 
 void Sez1_Consuntivo::chkNonRendicontato_Click() {
     const bool ritirata = ui->chkNonRendicontato->isChecked();
-    const ControlliRitiro controlli{
-        ui->lblDataInizio,
-        {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA},
-        ui->lblFineCorso,
-        ui->Frame7,
-        ui->Frame10,
-        ui->Frame9,
-        ui->Frame11,
-        ui->frVA_C,
-        ui->SSTab1,
-        {ui->Label18, ui->cmbCausaleSoppr, ui->Label19, ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA,
-         ui->Label23, ui->Label24},
-        ui->cmbCausaleSoppr,
-        {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA},
-        ui->lblNonRendicontato,
-        ui->cmdCancella,
-        {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R},
-        ui->frVA_R};
+    const ControlliRitiro controlli = ControlliRitiroDi(*ui, ui->Label18, ui->Label19);
     ImpostaRitiro(controlli, ritirata,
                   {.causaleRichiesta = AttivitaRendicontabile,
                    .accorpato = tipologiaAccorpata(),

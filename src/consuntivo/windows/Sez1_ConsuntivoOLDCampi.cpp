@@ -170,24 +170,7 @@ void Sez1_ConsuntivoOLD::AbilitaDurataRiconosciuta(bool abilita) { ui->txtDurata
 
 void Sez1_ConsuntivoOLD::chkNonRendicontato_Click() {
     const bool accorpato = g_TipologiaCorso == QLatin1String("CORSO ACCORPATO");
-    const ControlliRitiro controlli{
-        ui->lblDataInizio,
-        {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA},
-        ui->lblFineCorso,
-        ui->Frame7,
-        ui->Frame10,
-        ui->Frame9,
-        ui->Frame11,
-        ui->frVA_C,
-        ui->SSTab1,
-        {ui->Label18, ui->cmbCausaleSoppr, ui->Label19, ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA,
-         ui->Label23, ui->Label24},
-        ui->cmbCausaleSoppr,
-        {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA},
-        ui->lblNonRendicontato,
-        ui->cmdCancella,
-        {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R},
-        ui->frVA_R};
+    const ControlliRitiro controlli = ControlliRitiroDi(*ui, ui->Label18, ui->Label19);
     // An intervention has no dates of its own here: they stay blank and
     // locked as the loading left them.
     const bool date = rsCorsi && rsCorsi->isOpen() && g_TipologiaCorso != QLatin1String("INTERVENTO HANDICAP");

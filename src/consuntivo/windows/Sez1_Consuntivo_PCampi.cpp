@@ -130,24 +130,7 @@ void Sez1_Consuntivo_P::CalcolaTotaleOreRiconosciuto() {
 
 void Sez1_Consuntivo_P::chkNonRendicontato_Click() {
     const bool accorpato = g_TipologiaCorso == QLatin1String("CORSO ACCORPATO");
-    const ControlliRitiro controlli{
-        ui->lblDataInizio,
-        {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA},
-        ui->lblFineCorso,
-        ui->Frame7,
-        ui->Frame10,
-        ui->Frame9,
-        ui->Frame11,
-        ui->frVA_C,
-        ui->SSTab1,
-        {ui->Label26, ui->cmbCausaleSoppr, ui->Label25, ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA,
-         ui->Label23, ui->Label24},
-        ui->cmbCausaleSoppr,
-        {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA},
-        ui->lblNonRendicontato,
-        ui->cmdCancella,
-        {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R},
-        ui->frVA_R};
+    const ControlliRitiro controlli = ControlliRitiroDi(*ui, ui->Label26, ui->Label25);
     ImpostaRitiro(controlli, ui->chkNonRendicontato->isChecked(),
                   {.causaleRichiesta = variabili().AttivitaAvviata,
                    .accorpato = accorpato,

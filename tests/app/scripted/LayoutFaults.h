@@ -63,15 +63,27 @@ inline bool isControl(const QWidget& w) {
            qobject_cast<const QAbstractScrollArea*>(&w) || qobject_cast<const QProgressBar*>(&w);
 }
 
-// A label's text as it lies in the label (its own coordinates), for a
-// plain one-line or wrapped text; none for an empty label or a picture.
-inline QRect labelText(const QLabel& label) {
-    if (label.text().trimmed().isEmpty()) return {};
-    const QRect contents = label.contentsRect();
+// Where a label draws its text, in its own coordinates: the lines placed in
+// its contents as its alignment puts them, their size unclipped.
+inline QRect labelTextRect(const QLabel& label) {
+    QRect contents = label.contentsRect();
+    const int margin = label.margin();
+    contents.adjust(margin, margin, -margin, -margin);
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = label.alignment();
+        if (a & Qt::AlignLeft) contents.setLeft(contents.left() + indent);
+        if (a & Qt::AlignRight) contents.setRight(contents.right() - indent);
+        if (a & Qt::AlignTop) contents.setTop(contents.top() + indent);
+        if (a & Qt::AlignBottom) contents.setBottom(contents.bottom() - indent);
+    }
     const QFontMetrics metrics(label.font());
     const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     QRect text = metrics.boundingRect(QRect(contents.topLeft(), QSize(contents.width(), 100000)),
                                       flags & ~Qt::AlignVertical_Mask, label.text());
+    // Vertically the text block sits where the alignment puts it.
     const Qt::Alignment v = label.alignment() & Qt::AlignVertical_Mask;
     if (v & Qt::AlignBottom)
         text.moveBottom(contents.bottom());
@@ -79,7 +91,14 @@ inline QRect labelText(const QLabel& label) {
         text.moveTop(contents.top() + (contents.height() - text.height()) / 2);
     else
         text.moveTop(contents.top());
-    return text & label.rect();
+    return text;
+}
+
+// A label's text as it lies in the label, cut by it; none for an empty
+// label or a picture.
+inline QRect labelText(const QLabel& label) {
+    if (label.text().trimmed().isEmpty()) return {};
+    return labelTextRect(label) & label.rect();
 }
 
 // Where a group box draws its title, in its own coordinates; none without
