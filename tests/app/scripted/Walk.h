@@ -63,6 +63,7 @@ private:
     QString answer_;
     bool inClick_ = false;  // the step's click has not returned yet
     bool ended_ = false;
+    bool menuTold_ = false;  // the main menu's layout was looked at
 };
 
 }  // namespace scripted
