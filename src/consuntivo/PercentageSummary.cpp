@@ -1,5 +1,6 @@
 #include "consuntivo/PercentageSummary.h"
 
+#include "core/CentsTolerance.h"
 #include "core/RecordLines.h"
 #include "platform/base/VbConvert.h"
 #include "receipts/ConnectionScope.h"
@@ -8,8 +9,12 @@
 
 namespace {
 
-double percentuale(double parte, double divisore) {
-    return divisore == 0 ? 0 : kl::roundHalfEven(parte / divisore * 100, 2);
+// The part's share of `totale` less `meno`, 0 where the two agree to the
+// cent.
+double percentuale(double parte, double totale, double meno, const OpzioniCalcoloRiepilogo& opzioni) {
+    if (entroCentesimi(totale, meno, 0)) return 0;
+    const double divisore = totale - meno;
+    return kl::roundHalfEven(opzioni.centoPerParte ? 100 * parte / divisore : parte / divisore * 100, 2);
 }
 
 QString numero(double valore) { return kl::CStr(kl::Variant::fromDouble(valore)); }
@@ -22,13 +27,14 @@ QString riga(const QString& etichetta, double importo, int larghezzaRiga) {
 
 }  // namespace
 
-PercentualiRiepilogo CalcolaPercentualiRiepilogo(const ImportiRiepilogoPercentuali& importi, bool cifForfait) {
+PercentualiRiepilogo CalcolaPercentualiRiepilogo(const ImportiRiepilogoPercentuali& importi, bool cifForfait,
+                                                 const OpzioniCalcoloRiepilogo& opzioni) {
     PercentualiRiepilogo p;
     if (importi.totale == 0) return p;
-    p.delega = percentuale(importi.delegate, importi.totale);
+    p.delega = percentuale(importi.delegate, importi.totale, 0, opzioni);
     p.costiIndiretti =
-        percentuale(importi.costiIndiretti, cifForfait ? importi.totale - importi.costiIndiretti : importi.totale);
-    p.realizzazione = percentuale(importi.realizzazione, importi.totale);
+        percentuale(importi.costiIndiretti, importi.totale, cifForfait ? importi.costiIndiretti : 0, opzioni);
+    p.realizzazione = percentuale(importi.realizzazione, importi.totale, 0, opzioni);
     return p;
 }
 

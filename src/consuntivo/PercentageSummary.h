@@ -19,14 +19,26 @@ struct ImportiRiepilogoPercentuali {
 // The percentages, each rounded half to even to 2 decimals: delegated and
 // realisation over the total; indirect costs over the direct costs (total
 // less indirect costs) when the activity keeps its CIF at a flat rate, over
-// the total otherwise. A divisor of 0 gives 0.
+// the total otherwise. A divisor of 0 gives 0; the direct costs count as 0
+// when the total and the indirect costs agree to the cent, whatever binary
+// noise their sums carry.
 struct PercentualiRiepilogo {
     double delega = 0;
     double costiIndiretti = 0;
     double realizzazione = 0;
 };
 
-PercentualiRiepilogo CalcolaPercentualiRiepilogo(const ImportiRiepilogoPercentuali& importi, bool cifForfait);
+// How a window works its percentages out: part / divisor × 100 by default;
+// 100 × part / divisor where `centoPerParte` holds (the P-layout window),
+// which rounds some exact halves the other way (100 × 5,35 / 1.000 is
+// 0,535 and gives 0,54; 5,35 / 1.000 × 100 falls just short and gives
+// 0,53).
+struct OpzioniCalcoloRiepilogo {
+    bool centoPerParte = false;
+};
+
+PercentualiRiepilogo CalcolaPercentualiRiepilogo(const ImportiRiepilogoPercentuali& importi, bool cifForfait,
+                                                 const OpzioniCalcoloRiepilogo& opzioni = {});
 
 // The three parts of the activity from the receipts database, which is
 // opened shared for the reading and closed after it (also on an error,

@@ -1,7 +1,8 @@
 // Every command of the main menu, the final-report window, the auditor
 // phase and the activity selectors, clicked as a user clicks it in the
 // running program on copies of the sample folder: the window each one opens
-// or the message it shows, one program start per group of windows. A
+// or the message it shows, one program start per group of windows, and
+// that window's layout as the sample's data fills it (LayoutFaults.h). A
 // command that stays disabled, or that refuses for a reason the program
 // does not cover yet, stands in the table with that reason, and the
 // README's list of what the program does not do is exactly those rows.
@@ -48,10 +49,17 @@ struct Row {
     // The button its messages are answered with, and the text typed into an
     // input box; none, their default.
     const char* answer = nullptr;
+    // What comes up after what it shows (a window after its question), as
+    // the walk tells it; none, nothing asked.
+    const char* then = nullptr;
 };
 
 Row opens(const char* window, const char* control, const char* shows, const char* answer = nullptr) {
     return {window, control, shows, nullptr, Does::Clicks, answer};
+}
+// A question answered, then the window it opens.
+Row asksThenOpens(const char* window, const char* control, const char* box, const char* then) {
+    return {window, control, box, nullptr, Does::Clicks, nullptr, then};
 }
 Row enters(const char* window, const char* control, const char* into, const char* answer = nullptr) {
     return {window, control, into, nullptr, Does::Enters, answer};
@@ -151,7 +159,8 @@ QList<Group> groups() {
              // operator-code check, the request's first call, says so.
              opens("FrmRendiconti", "cmdRichiediRev", "box \"KL5500 - Controllo Cambio Codice Operatore\"", "P"),
              opens("FrmRendiconti", "cmdSbloccoPratica", "window frmSbloccoPratica \"Gestione Sblocco Pratica\""),
-             opens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\""),
+             asksThenOpens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\"",
+                           "window StRendicontiII \"Stampa Mod. R/1 II Revisione\""),
              opens("FrmRendiconti", "CmdAggiorna", "window FrmSceltaTipoScarico \"Selezione del Tipo di Scarico\""),
              opens("FrmRendiconti", "cmdHelp", "window HelpViewer"),
              enters("FrmRendiconti", "cmdAutocertificato", "Riconosciuto"),
@@ -247,6 +256,10 @@ QList<Group> groups() {
              enters("Riconosciuto", "cmdRiconosciuto", "Sez1_SelCorso"),
              choose("Sez1_SelCorso", "cmbCorsi", "1"),
              enters("Sez1_SelCorso", "CmdConfer", "Sez1_Consuntivo_P"),
+             // The sample's riconosciuto passes its checks and is saved;
+             // then it can be deleted.
+             opens("Sez1_Consuntivo_P", "CmdConfer", "closed Sez1_Consuntivo_P"),
+             enters("Sez1_SelCorso", "CmdConfer", "Sez1_Consuntivo_P"),
              opens("Sez1_Consuntivo_P", "cmdCancella", "box \"Cancella Dati di Riconosciuto\"", "No"),
              leave("Sez1_Consuntivo_P"),
              opens("Sez1_SelCorso", "CmdAnnul", "closed Sez1_SelCorso"),
@@ -264,7 +277,8 @@ QList<Group> groups() {
          {"UPDATE Direttiva SET Decentrato = 'P'"},
          {
              enters("Main", "CmdRendiconto", "FrmRendiconti", "Sì"),
-             opens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\""),
+             asksThenOpens("FrmRendiconti", "CmdStIIR1", "box \"Stampa modello R1 seconda Revisione\"",
+                           "window StRendicontiII_P \"Stampa Mod. R/1 II Revisione\""),
              opens("FrmRendiconti", "cmdAzInt",
                    "box \"Sezione non visualizzabile\": La risoluzione dello schermo (1024 x 767) non è sufficiente"),
              enters("FrmRendiconti", "cmdStampaInvia", "StTrasm"),
@@ -347,14 +361,20 @@ TEST_P(CommandWalk, EachCommandOpensItsWindowOrShowsItsMessage) {
         }
         EXPECT_FALSE(disabled || lines.first().endsWith(QLatin1String(": missing"))) << step.toStdString();
         switch (row.does) {
-        case Does::Clicks:
-            EXPECT_TRUE(step.contains(QString::fromUtf8(row.shows))) << "expected " << row.shows << "\n"
-                                                                     << step.toStdString();
+        case Does::Clicks: {
+            const qsizetype shown = step.indexOf(QString::fromUtf8(row.shows));
+            EXPECT_GE(shown, 0) << "expected " << row.shows << "\n" << step.toStdString();
+            if (row.then) {
+                EXPECT_GT(step.indexOf(QString::fromUtf8(row.then), shown), shown)
+                    << "expected then " << row.then << "\n"
+                    << step.toStdString();
+            }
             // A refusal opens no window.
             if (row.reason) {
                 EXPECT_FALSE(step.contains(prefixWindow(label))) << step.toStdString();
             }
             break;
+        }
         case Does::Enters:
             EXPECT_TRUE(lines.last().endsWith(QStringLiteral(": in %1").arg(QLatin1String(row.shows))))
                 << step.toStdString();
@@ -367,6 +387,10 @@ TEST_P(CommandWalk, EachCommandOpensItsWindowOrShowsItsMessage) {
         }
     }
     EXPECT_TRUE(said.contains(QLatin1String("walk: done"))) << said.toStdString();
+    // Every window it opened shows its texts apart, inside their frames,
+    // and its grids' amounts without scrolling.
+    const QStringList layout = out.filter(QStringLiteral(": layout of "));
+    EXPECT_TRUE(layout.isEmpty()) << qPrintable(layout.join(QLatin1Char('\n')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, CommandWalk, ::testing::ValuesIn(groups()));

@@ -44,6 +44,11 @@ QString sampleFolder(ProgramCopy::Sample sample) {
         static const QString folder = layOut({QStringLiteral("--p-layout")});
         return folder;
     }
+    if (sample == ProgramCopy::Sample::CompletePLayout) {
+        static const QString folder =
+            layOut({QStringLiteral("--complete-final-report"), QStringLiteral("--p-layout")});
+        return folder;
+    }
     if (sample == ProgramCopy::Sample::CompleteFinalReport) {
         static const QString folder = layOut({QStringLiteral("--complete-final-report")});
         return folder;

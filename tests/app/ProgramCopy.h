@@ -21,9 +21,18 @@ public:
     // dossier under a directive of the older section-1 rules and the M or
     // the P layout, or with its own directive laid out as P (--p-layout), or
     // with its final report completed for the definitive R/1
-    // (make-sample-folder --complete-final-report), or so and in the auditor
-    // phase (--auditor-phase).
-    enum class Sample { Plain, ClientCompanies, OlderRules, OlderPLayout, PLayout, CompleteFinalReport, AuditorPhase };
+    // (make-sample-folder --complete-final-report), so on the P layout as
+    // well, or so and in the auditor phase (--auditor-phase).
+    enum class Sample {
+        Plain,
+        ClientCompanies,
+        OlderRules,
+        OlderPLayout,
+        PLayout,
+        CompleteFinalReport,
+        CompletePLayout,
+        AuditorPhase
+    };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);
 

@@ -234,3 +234,23 @@ TEST(TransmissionWalk, TheDraftOfAnOlderRulesDossierPrintsThroughItsForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The definitive print of a dossier of the P layout goes through the P
+// form's print window, which the user leaves as the M form's.
+TEST(TransmissionWalk, TheDefinitivePrintOfAPLayoutDossierEndsInItsOwnPrintWindow) {
+    ProgramCopy copy(ProgramCopy::Sample::CompletePLayout);
+    SampleServices services(copy.folder());
+    ASSERT_FALSE(services.baseUrl().isEmpty()) << "the sample's stand-in did not start";
+
+    const auto run = copy.start(QStringLiteral("definitiva"));
+    ASSERT_TRUE(run->waitForFinished(120000));
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_EQ(run->exitCode(), 0) << out.toStdString();
+    expectSaidInOrder(out, {"print-and-send window up: definitive print and send", "window up: StRendiconti_P_NEW",
+                            "R/1 print window: Tipo stampa : COPIA, Stampa MOD. R/1 eseguita.: leaving it",
+                            "print-and-send window again: leaving it", "menu up: clicking Esci"});
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 // wrapped one within its height) and, when the design shows it, not run
 // under another control of the same parent. Title lines that a window fills
 // at its loading are checked with the text they take for the sample dossier.
+// No two texts or controls lie over each other or out of their frame
+// (LayoutFaults.h).
 
 #include "core/Globals.h"
 #include "platform/base/FontFaces.h"
@@ -13,6 +15,7 @@
 #include "support/fixtures/FixtureDossier.h"
 #include "platform/ui/widgets/Window.h"
 #include "platform/ui/widgets/WindowClasses.h"
+#include "scripted/LayoutFaults.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -30,6 +33,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>  // Qt::mightBeRichText
 #include <gtest/gtest.h>
 
@@ -37,15 +42,7 @@
 
 namespace {
 
-// Shown as designed: not hidden, and neither is any container up to the
-// window; the pages of tabs and stacks all count (the user turns to them).
-bool shownInDesign(const QWidget& widget, const QWidget& window) {
-    for (const QWidget* w = &widget; w && w != &window; w = w->parentWidget()) {
-        const bool page = qobject_cast<const QStackedWidget*>(w->parentWidget()) != nullptr;
-        if (w->isHidden() && !page) return false;
-    }
-    return true;
-}
+using layout_faults::shownInDesign;
 
 QString shownText(const QString& caption) {
     QString text = caption;
@@ -55,36 +52,7 @@ QString shownText(const QString& caption) {
     return text;
 }
 
-// Where a label draws its text, in its own coordinates: the lines placed in
-// its contents as its alignment puts them, their size unclipped.
-QRect labelTextRect(const QLabel& label) {
-    QRect contents = label.contentsRect();
-    const int margin = label.margin();
-    contents.adjust(margin, margin, -margin, -margin);
-    int indent = label.indent();
-    if (indent < 0 && label.frameWidth() > 0)
-        indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent > 0) {
-        const Qt::Alignment a = label.alignment();
-        if (a & Qt::AlignLeft) contents.setLeft(contents.left() + indent);
-        if (a & Qt::AlignRight) contents.setRight(contents.right() - indent);
-        if (a & Qt::AlignTop) contents.setTop(contents.top() + indent);
-        if (a & Qt::AlignBottom) contents.setBottom(contents.bottom() - indent);
-    }
-    const QFontMetrics metrics(label.font());
-    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    QRect text = metrics.boundingRect(QRect(contents.topLeft(), QSize(contents.width(), 100000)),
-                                      flags & ~Qt::AlignVertical_Mask, label.text());
-    // Vertically the text block sits where the alignment puts it.
-    const Qt::Alignment v = label.alignment() & Qt::AlignVertical_Mask;
-    if (v & Qt::AlignBottom)
-        text.moveBottom(contents.bottom());
-    else if (v & Qt::AlignVCenter || !v)
-        text.moveTop(contents.top() + (contents.height() - text.height()) / 2);
-    else
-        text.moveTop(contents.top());
-    return text;
-}
+using layout_faults::labelTextRect;
 
 // Where a button draws its caption (its own coordinates): the style's
 // contents area, inside the frame and beside an option's or check box's
@@ -208,6 +176,30 @@ QStringList captionFaults(const kl::Window& window) {
     return faults;
 }
 
+// A window as its constructor leaves it (its .ui), polished and laid out
+// as showing it would lay it out.
+std::unique_ptr<kl::Window> laidOut(const kl::WindowClass& c) {
+    std::unique_ptr<kl::Window> window(c.create());
+    window->ensurePolished();
+    for (QWidget* w : window->findChildren<QWidget*>()) w->ensurePolished();
+    // A window laid out by a layout takes the size and places that showing
+    // it would give.
+    if (QLayout* layout = window->layout()) {
+        if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+        layout->activate();
+    }
+    // A tab widget lays its pages out when shown: their room is what the
+    // tab row leaves.
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!stack) continue;
+        const int row = tabs->tabBar()->sizeHint().height();
+        stack->setGeometry(2, row + 2, tabs->width() - 4, tabs->height() - row - 4);
+        for (int i = 0; i < stack->count(); ++i) stack->widget(i)->setGeometry(stack->rect());
+    }
+    return window;
+}
+
 TEST(WindowCaptions, TheProgramsFontsAreInstalled) {
     for (const QString& file : kl::programFontFiles())
         EXPECT_TRUE(QFile::exists(file)) << qPrintable(file)
@@ -234,16 +226,23 @@ TEST(WindowCaptions, EveryCaptionOfEveryWindowIsWholeAndUncovered) {
     ASSERT_TRUE(names.contains("Main") && names.contains("Sez1_SelCorso")) << qPrintable(names.join(' '));
     for (const kl::WindowClass& c : classes) {
         SCOPED_TRACE(qPrintable(c.name()));
-        std::unique_ptr<kl::Window> window(c.create());
-        window->ensurePolished();
-        for (QWidget* w : window->findChildren<QWidget*>()) w->ensurePolished();
-        // A window laid out by a layout takes the size and places that
-        // showing it would give.
-        if (QLayout* layout = window->layout()) {
-            if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
-            layout->activate();
-        }
+        const std::unique_ptr<kl::Window> window = laidOut(c);
         const QStringList faults = captionFaults(*window);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(c.name()) << ":\n  " << qPrintable(faults.join("\n  "));
+    }
+}
+
+// No two texts or controls of one parent drawn over each other, none out
+// of the frame it sits in, as each window's design leaves them; the
+// windows as the walk of commands opens them are held to the same rules
+// there (CommandWalkTest).
+TEST(WindowCaptions, EveryWindowsTextsAndControlsLieApartAndInsideTheirFrames) {
+    for (const kl::WindowClass& c : kl::windowClasses()) {
+        SCOPED_TRACE(qPrintable(c.name()));
+        const std::unique_ptr<kl::Window> window = laidOut(c);
+        const QWidget& shown = *window;
+        const QStringList faults = layout_faults::all(
+            shown, [&shown](const QWidget& w) { return layout_faults::shownInDesign(w, shown); });
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(c.name()) << ":\n  " << qPrintable(faults.join("\n  "));
     }
 }

@@ -16,16 +16,20 @@ TEST(PercentageSummaryTest, PercentagesByCifRegimeAndZeroDivisors) {
         ImportiRiepilogoPercentuali importi;
         bool forfait;
         PercentualiRiepilogo expected;
+        OpzioniCalcoloRiepilogo opzioni = {};
     } cases[] = {
         {"flat rate: indirect over direct costs", {1200, 300, 200, 480}, true, {25, 20, 40}},
         {"real costs: indirect over the total", {1200, 300, 200, 480}, false, {25, 16.67, 40}},
         {"no total", {0, 300, 200, 480}, true, {0, 0, 0}},
         {"flat rate with only indirect costs", {500, 0, 500, 0}, true, {0, 0, 0}},
         {"halves to even", {800, 1, 0.1, 0.3}, false, {0.12, 0.01, 0.04}},
+        {"part over total times 100", {1000, 5.35, 0, 0}, false, {0.53, 0, 0}},
+        {"100 times part over total", {1000, 5.35, 0, 0}, false, {0.54, 0, 0}, {.centoPerParte = true}},
+        {"flat rate, indirect costs equal to the total to the cent", {300.30, 0, 100.10 + 200.20, 0}, true, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PercentualiRiepilogo p = CalcolaPercentualiRiepilogo(c.importi, c.forfait);
+        const PercentualiRiepilogo p = CalcolaPercentualiRiepilogo(c.importi, c.forfait, c.opzioni);
         EXPECT_DOUBLE_EQ(p.delega, c.expected.delega);
         EXPECT_DOUBLE_EQ(p.costiIndiretti, c.expected.costiIndiretti);
         EXPECT_DOUBLE_EQ(p.realizzazione, c.expected.realizzazione);
@@ -40,6 +44,9 @@ TEST(PercentageSummaryTest, MessageAlignsTheAmountsAndNeverCutsThem) {
               "Tot. spese relative a delega:           300,5 euro   pari al 25,04 %\r\n"
               "Tot. costi indiretti:                          200 euro   pari al 20 % \r\n"
               "Tot. spese di realizzazione:              480 euro   pari al 40 %\r\n");
+    const ImportiRiepilogoPercentuali soloIndiretti{300.30, 0, 100.10 + 200.20, 0};
+    EXPECT_TRUE(TestoRiepilogoPercentuali("300,30", soloIndiretti, CalcolaPercentualiRiepilogo(soloIndiretti, true))
+                    .contains(" euro   pari al 0 % \r\n"));
     const ImportiRiepilogoPercentuali lunghi{0, -123456789012.345, 0, 0};
     const QString testo = TestoRiepilogoPercentuali("0", lunghi, CalcolaPercentualiRiepilogo(lunghi, false));
     EXPECT_TRUE(testo.contains("Tot. spese relative a delega:-123456789012,345 euro   pari al 0 %\r\n"))

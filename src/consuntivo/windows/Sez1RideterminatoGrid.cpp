@@ -1,6 +1,7 @@
 #include "consuntivo/windows/Sez1RideterminatoGrid.h"
 
 #include "consuntivo/windows/ImputaCons.h"
+#include "consuntivo/windows/Sez1SpendingColumns.h"
 #include "core/Globals.h"
 #include "declaration/windows/DeclarationGrid.h"
 #include "platform/base/VbConvert.h"
@@ -32,8 +33,9 @@ void CaricaGrigliaRideterminatoSez1(DeclarationGrid& griglia, qint32 IdAttivita,
     QHeaderView* intestazione = vista->horizontalHeader();
     if (intestazione->count() > 16 && intestazione->visualIndex(15) < intestazione->visualIndex(16))
         intestazione->moveSection(intestazione->visualIndex(16), intestazione->visualIndex(15));
-    const int colonne[] = {11, 13, 14, 15, 16};
-    for (int i = 0; i < 5; ++i) vista->setColumnWidth(colonne[i], kl::twipsToPixelsX(larghezze[i]));
+    LarghezzeColonne(*vista,
+                     {{11, larghezze[0]}, {13, larghezze[1]}, {14, larghezze[2]}, {15, larghezze[3]}, {16, larghezze[4]}},
+                     14);
 }
 
 bool ImputaRideterminatoSez1(DeclarationGrid& griglia, qint32 IdAttivita,

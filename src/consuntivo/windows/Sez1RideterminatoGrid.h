@@ -20,7 +20,8 @@ void PreparaGrigliaRideterminatoSez1(DeclarationGrid& griglia, bool intestazioni
 
 // The grid bound to the activity's rows by group and item, the first one
 // current; the five shown columns (11, 13, 14, 15 and 16, whatever their
-// order on screen) `larghezze` twips wide.
+// order on screen) `larghezze` twips wide, the description (14) narrower
+// where the grid would hide the figures beside it.
 void CaricaGrigliaRideterminatoSez1(DeclarationGrid& griglia, qint32 IdAttivita, const int (&larghezze)[5]);
 
 // The entry of the current row's hours and value through ImputaCons

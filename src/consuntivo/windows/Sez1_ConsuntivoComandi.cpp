@@ -20,6 +20,7 @@
 #include "receipts/TraineeExpenseShares.h"
 #include "consuntivo/windows/Sez1ConsuntivoCommands.h"
 #include "consuntivo/windows/Sez1ConsuntivoKinds.h"
+#include "consuntivo/windows/Sez1WithdrawalLayout.h"
 #include "core/ActivityLookups.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
@@ -50,57 +51,25 @@ bool valoreAttesoVisibile() { return !tipologiaAccorpata() && g_RilevaAssunzioni
 
 void Sez1_Consuntivo::chkNonRendicontato_Click() {
     const bool ritirata = ui->chkNonRendicontato->isChecked();
-    const bool riconosciuto = g_ModoSezione == QLatin1String("RICONOSCIUTO");
-    QList<QWidget*> causale{ui->Label18,        ui->cmbCausaleSoppr, ui->Label19, ui->txtDataSopprGG,
-                            ui->txtDataSopprMM, ui->txtDataSopprAA,  ui->Label23, ui->Label24};
-    const auto svuotaCausale = [this] {
-        ui->cmbCausaleSoppr->setCurrentIndex(0);
-        for (QLineEdit* c : {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA}) c->clear();
-    };
-    if (ritirata) {
-        ui->lblDataInizio->clear();
-        for (QLineEdit* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) {
-            c->clear();
+    const ControlliRitiro controlli = ControlliRitiroDi(*ui, ui->Label18, ui->Label19);
+    ImpostaRitiro(controlli, ritirata,
+                  {.causaleRichiesta = AttivitaRendicontabile,
+                   .accorpato = tipologiaAccorpata(),
+                   .valoreAtteso = valoreAttesoVisibile(),
+                   .riconosciuto = g_ModoSezione == QLatin1String("RICONOSCIUTO"),
+                   .cancellabile = CancellaAbilitato,
+                   .date = rsCorso && rsCorso->isOpen() ? std::optional(DateAttivitaDelCorso(rsCorso.get()))
+                                                        : std::nullopt,
+                   .abilitaSchedaSpese = [this](bool abilita) { abilitaScheda(1, abilita); }});
+    // A project states no figures of its own: its duration, trainees and
+    // expected value stay 0 and locked.
+    if (!ritirata && g_TipologiaCorso == sez1_consuntivo_window::kProgetto82) {
+        for (QLineEdit* c : {ui->txtTotOre_C, ui->txtMaschi_C, ui->txtFemmine_C, ui->txtVA_C}) {
+            c->setText(QStringLiteral("0"));
             c->setEnabled(false);
         }
-        ui->lblFineCorso->setVisible(false);
-        for (QWidget* c : {ui->Frame10, ui->Frame9, ui->Frame7, ui->Frame11, ui->frVA_C}) c->setVisible(false);
-        abilitaScheda(1, false);
-        ui->SSTab1->setCurrentIndex(0);
-        for (QWidget* c : causale) c->setVisible(AttivitaRendicontabile);
-        if (!AttivitaRendicontabile) svuotaCausale();
-        ui->lblNonRendicontato->setVisible(!AttivitaRendicontabile);
-        ui->cmdCancella->setEnabled(false);
-        if (riconosciuto)
-            for (QWidget* c : {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R, ui->frVA_R})
-                c->setVisible(false);
-    } else {
-        if (rsCorso && rsCorso->isOpen()) {
-            ui->lblDataInizio->setText(CampoInStringa(rsCorso->field("DataInizio"), QStringLiteral("date")));
-            mostraDataFine();
-        }
-        ui->Frame10->setVisible(true);
-        ui->Frame9->setVisible(true);
-        if (g_TipologiaCorso == sez1_consuntivo_window::kProgetto82) {
-            for (QLineEdit* c : {ui->txtTotOre_C, ui->txtMaschi_C, ui->txtFemmine_C, ui->txtVA_C}) {
-                c->setText(QStringLiteral("0"));
-                c->setEnabled(false);
-            }
-            ui->Frame10->setVisible(false);
-            ui->Frame9->setVisible(false);
-        }
-        ui->Frame7->setVisible(!tipologiaAccorpata());
-        ui->Frame11->setVisible(!tipologiaAccorpata());
-        ui->frVA_C->setVisible(valoreAttesoVisibile());
-        abilitaScheda(1, true);
-        for (QWidget* c : causale) c->setVisible(false);
-        svuotaCausale();
-        ui->lblNonRendicontato->setVisible(false);
-        ui->cmdCancella->setEnabled(CancellaAbilitato);
-        if (riconosciuto) {
-            for (QWidget* c : {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R}) c->setVisible(true);
-            ui->frVA_R->setVisible(valoreAttesoVisibile());
-        }
+        ui->Frame10->setVisible(false);
+        ui->Frame9->setVisible(false);
     }
     DatiModificati = true;
 }

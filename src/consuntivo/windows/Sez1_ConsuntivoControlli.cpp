@@ -1,5 +1,6 @@
 // The checks of the consuntivo before it is saved.
 
+#include "consuntivo/windows/Sez1EntryChecks.h"
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 
 #include "core/CentsTolerance.h"
@@ -55,10 +56,6 @@ GruppoControlli gruppoControlli() {
 
 void errore(const QString& testo) { kl::MsgBox(testo, kl::vbCritical, QStringLiteral("Verifica Dati")); }
 
-QString dataDigitata(const QLineEdit* gg, const QLineEdit* mm, const QLineEdit* aa) {
-    return gg->text() + u'/' + mm->text() + u'/' + aa->text();
-}
-
 // A closing-declaration figure that is missing or not a number cannot let
 // a consuntivo figure through: it counts as exceeded.
 bool superaChiusura(const QLineEdit* consuntivo, const QLineEdit* chiusura) {
@@ -79,10 +76,9 @@ bool Sez1_Consuntivo::ControllaDatiConsuntivo() {
     const GruppoControlli gruppo = gruppoControlli();
     if (ui->chkNonRendicontato->isChecked()) {
         if (AttivitaRendicontabile) {
-            if (ui->cmbCausaleSoppr->currentText().isEmpty())
-                return fallisce(QStringLiteral("Indicare la causale soppressione"), ui->cmbCausaleSoppr, false);
-            if (!kl::IsDate(kl::Variant(dataDigitata(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))))
-                return fallisce(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG, false);
+            if (const auto r = ControllaCausaleSoppressione(ui->cmbCausaleSoppr, ui->txtDataSopprGG,
+                                                            ui->txtDataSopprMM, ui->txtDataSopprAA))
+                return fallisce(r->testo, r->fuoco, false);
         }
         bool controllaSpese = false;
         if (g_StrutturaProgetto == QLatin1String("S"))
@@ -114,16 +110,9 @@ bool Sez1_Consuntivo::ControllaDatiConsuntivo() {
         strutturaDirettivaNonGestita();
 
     const auto dateEOre = [&] {
-        if (!valoreVero(rsCorso->field("FineCorso"))) {
-            const QString fine = dataDigitata(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA);
-            if (fine == QLatin1String("//"))
-                return fallisce(QStringLiteral("Indicare la data di fine attività"), ui->txtDataFineGG, false);
-            if (!kl::IsDate(kl::Variant(fine)))
-                return fallisce(QStringLiteral("Data di fine attività non valida"), ui->txtDataFineGG, false);
-            if (ui->txtDataFineAA->text().length() != 4)
-                return fallisce(QStringLiteral("Indicare l'anno di fine attività nel formato AAAA"), ui->txtDataFineGG,
-                                false);
-        }
+        if (const auto r = ControllaDataFine(rsCorso->field("FineCorso"), ui->txtDataFineGG, ui->txtDataFineMM,
+                                             ui->txtDataFineAA))
+            return fallisce(r->testo, r->fuoco, false);
         if (ui->txtTotOre_C->text().isEmpty())
             return fallisce(QStringLiteral("Indicare la durata dell'attività formativa"), ui->txtTotOre_C, true);
         if (superaChiusura(ui->txtTotOre_C, ui->txtTotOre_P))
@@ -193,10 +182,9 @@ bool Sez1_Consuntivo::controlliRiconosciutoPerTipologia() {
             if (fuoco->isEnabled()) fuoco->setFocus();
             return false;
         };
-        if (ui->cmbCausaleSoppr->currentText().isEmpty())
-            return fallisce(QStringLiteral("Indicare la causale soppressione"), ui->cmbCausaleSoppr);
-        if (!kl::IsDate(kl::Variant(dataDigitata(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))))
-            return fallisce(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG);
+        if (const auto r = ControllaCausaleSoppressione(ui->cmbCausaleSoppr, ui->txtDataSopprGG, ui->txtDataSopprMM,
+                                                        ui->txtDataSopprAA))
+            return fallisce(r->testo, r->fuoco);
         return true;
     }
     if (!MaturatoRideterminatoPresente(g_IdAttivita))

@@ -8,6 +8,7 @@
 #include "ui_Sez1_ConsuntivoOLD.h"
 
 #include "consuntivo/windows/Sez1ConsuntivoOLDFields.h"
+#include "consuntivo/windows/Sez1WithdrawalLayout.h"
 #include "consuntivo/RideterminatoNeed.h"
 #include "consuntivo/Sez1HeaderRules.h"
 #include "consuntivo/Sez1StatementCopies.h"
@@ -168,61 +169,19 @@ void Sez1_ConsuntivoOLD::AbilitaCampiConsuntivo(bool abilita) {
 void Sez1_ConsuntivoOLD::AbilitaDurataRiconosciuta(bool abilita) { ui->txtDurata_R->setEnabled(abilita); }
 
 void Sez1_ConsuntivoOLD::chkNonRendicontato_Click() {
-    const bool ritirata = ui->chkNonRendicontato->isChecked();
-    const bool riconosciuto = g_ModoSezione == QLatin1String("RICONOSCIUTO");
     const bool accorpato = g_TipologiaCorso == QLatin1String("CORSO ACCORPATO");
-    const bool valoreAtteso = g_RilevaAssunzioni == QLatin1String("S");
-    const QList<QWidget*> causale{ui->Label18,        ui->cmbCausaleSoppr, ui->Label19, ui->txtDataSopprGG,
-                                  ui->txtDataSopprMM, ui->txtDataSopprAA,  ui->Label23, ui->Label24};
-    const auto svuotaCausale = [this] {
-        ui->cmbCausaleSoppr->setCurrentIndex(0);
-        for (QLineEdit* c : {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA}) c->clear();
-    };
-    if (ritirata) {
-        ui->lblDataInizio->clear();
-        for (QLineEdit* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) {
-            c->clear();
-            c->setEnabled(false);
-        }
-        ui->lblFineCorso->setVisible(false);
-        for (QWidget* c : {ui->Frame7, ui->Frame10, ui->Frame9, ui->Frame11, ui->frVA_C}) c->setVisible(false);
-        abilitaScheda(1, false);
-        ui->SSTab1->setCurrentIndex(0);
-        for (QWidget* c : causale) c->setVisible(AttivitaRendicontabile);
-        if (!AttivitaRendicontabile) svuotaCausale();
-        ui->lblNonRendicontato->setVisible(!AttivitaRendicontabile);
-        ui->cmdCancella->setEnabled(false);
-        if (riconosciuto)
-            for (QWidget* c : {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R, ui->frVA_R})
-                c->setVisible(false);
-    } else {
-        // An intervention has no dates of its own here: they stay blank
-        // and locked as the loading left them.
-        if (rsCorsi && rsCorsi->isOpen() && g_TipologiaCorso != QLatin1String("INTERVENTO HANDICAP")) {
-            ui->lblDataInizio->setText(sez1_old::testoData(rsCorsi->field("DataInizio")));
-            const QString fine = sez1_old::testoData(rsCorsi->field("DataFine"));
-            ui->txtDataFineGG->setText(fine.mid(0, 2));
-            ui->txtDataFineMM->setText(fine.mid(3, 2));
-            ui->txtDataFineAA->setText(fine.mid(6, 4));
-            const bool fineCorso = valoreVero(rsCorsi->field("FineCorso"));
-            for (QWidget* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) c->setEnabled(!fineCorso);
-            ui->lblFineCorso->setVisible(fineCorso);
-        }
-        ui->Frame10->setVisible(true);
-        ui->Frame9->setVisible(true);
-        ui->Frame7->setVisible(!accorpato);
-        ui->Frame11->setVisible(!accorpato);
-        ui->frVA_C->setVisible(!accorpato && valoreAtteso);
-        abilitaScheda(1, true);
-        for (QWidget* c : causale) c->setVisible(false);
-        svuotaCausale();
-        ui->lblNonRendicontato->setVisible(false);
-        impostaCancellazione(CancellazioneAbilitata);
-        if (riconosciuto) {
-            for (QWidget* c : {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R}) c->setVisible(true);
-            ui->frVA_R->setVisible(!accorpato && valoreAtteso);
-        }
-    }
+    const ControlliRitiro controlli = ControlliRitiroDi(*ui, ui->Label18, ui->Label19);
+    // An intervention has no dates of its own here: they stay blank and
+    // locked as the loading left them.
+    const bool date = rsCorsi && rsCorsi->isOpen() && g_TipologiaCorso != QLatin1String("INTERVENTO HANDICAP");
+    ImpostaRitiro(controlli, ui->chkNonRendicontato->isChecked(),
+                  {.causaleRichiesta = AttivitaRendicontabile,
+                   .accorpato = accorpato,
+                   .valoreAtteso = !accorpato && g_RilevaAssunzioni == QLatin1String("S"),
+                   .riconosciuto = g_ModoSezione == QLatin1String("RICONOSCIUTO"),
+                   .cancellabile = CancellazioneAbilitata,
+                   .date = date ? std::optional(DateAttivitaDelCorso(rsCorsi.get())) : std::nullopt,
+                   .abilitaSchedaSpese = [this](bool abilita) { abilitaScheda(1, abilita); }});
     DatiModificati = true;
 }
 

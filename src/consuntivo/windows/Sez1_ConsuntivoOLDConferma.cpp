@@ -4,6 +4,7 @@
 // window closed.
 
 #include "consuntivo/Sez1Withdrawal.h"
+#include "consuntivo/windows/Sez1EntryChecks.h"
 #include "consuntivo/windows/Sez1_ConsuntivoOLD.h"
 
 #include "ui_Sez1_ConsuntivoOLD.h"
@@ -155,10 +156,9 @@ bool Sez1_ConsuntivoOLD::ControllaDatiConsuntivoOLD() {
 // first.
 bool Sez1_ConsuntivoOLD::controllaRitiroOLD() {
     if (AttivitaRendicontabile) {
-        if (ui->cmbCausaleSoppr->currentText().isEmpty())
-            return rifiuta(QStringLiteral("Indicare la causale soppressione"), ui->cmbCausaleSoppr, false);
-        if (!kl::IsDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))))
-            return rifiuta(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG, false);
+        if (const auto r = ControllaCausaleSoppressione(ui->cmbCausaleSoppr, ui->txtDataSopprGG, ui->txtDataSopprMM,
+                                                        ui->txtDataSopprAA))
+            return rifiuta(r->testo, r->fuoco, false);
     }
     const bool interessata =
         strutturaProgettoOLD() ? g_TipologiaCorso == tipi::kCorsoDiProgetto : g_TipologiaCorso != tipi::kAccorpato;
@@ -181,15 +181,9 @@ bool Sez1_ConsuntivoOLD::controllaRitiroOLD() {
 // Skipped together once the end-of-course notice fixed the date, or when
 // the notice's flag has no value.
 bool Sez1_ConsuntivoOLD::controllaDataFineOLD() {
-    const kl::Variant fineCorso = rsCorsi->field("FineCorso");
-    if (fineCorso.isNull() || valoreVero(fineCorso)) return true;
-    const QString data = testoData(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA);
-    if (data == QLatin1String("//"))
-        return rifiuta(QStringLiteral("Indicare la data di fine attività"), ui->txtDataFineGG, false);
-    if (!kl::IsDate(kl::Variant(data)))
-        return rifiuta(QStringLiteral("Data di fine attività non valida"), ui->txtDataFineGG, false);
-    if (ui->txtDataFineAA->text().size() != 4)
-        return rifiuta(QStringLiteral("Indicare l'anno di fine attività nel formato AAAA"), ui->txtDataFineGG, false);
+    if (const auto r = ControllaDataFine(rsCorsi->field("FineCorso"), ui->txtDataFineGG, ui->txtDataFineMM,
+                                         ui->txtDataFineAA, {.flagNulloComunicato = true}))
+        return rifiuta(r->testo, r->fuoco, false);
     return true;
 }
 

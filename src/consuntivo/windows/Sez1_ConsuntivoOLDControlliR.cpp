@@ -5,6 +5,7 @@
 // trainees; the first failure is told with the control to correct. Last,
 // the recognised percentages, which only inform.
 
+#include "consuntivo/windows/Sez1EntryChecks.h"
 #include "consuntivo/windows/Sez1_ConsuntivoOLD.h"
 
 #include "ui_Sez1_ConsuntivoOLD.h"
@@ -111,10 +112,9 @@ private:
     // date; the tab stays.
     bool ritiro() {
         if (!w.attivitaRendicontabile()) return true;
-        if (ui.cmbCausaleSoppr->currentText().isEmpty())
-            return rifiuta(QStringLiteral("Indicare la causale soppressione"), ui.cmbCausaleSoppr, false);
-        if (!kl::IsDate(kl::Variant(tipi::testoData(ui.txtDataSopprGG, ui.txtDataSopprMM, ui.txtDataSopprAA))))
-            return rifiuta(QStringLiteral("Indicare una data di soppressione valida"), ui.txtDataSopprGG, false);
+        if (const auto r =
+                ControllaCausaleSoppressione(ui.cmbCausaleSoppr, ui.txtDataSopprGG, ui.txtDataSopprMM, ui.txtDataSopprAA))
+            return rifiuta(r->testo, r->fuoco, false);
         return true;
     }
 

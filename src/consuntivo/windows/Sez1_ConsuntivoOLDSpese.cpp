@@ -1,6 +1,7 @@
 // The statement grids over the work copies, their totals and amount entry,
 // and the automatic filling from the maturato.
 
+#include "consuntivo/windows/Sez1SpendingColumns.h"
 #include "consuntivo/windows/Sez1_ConsuntivoOLD.h"
 
 #include "ui_Sez1_ConsuntivoOLD.h"
@@ -90,8 +91,7 @@ bool Sez1_ConsuntivoOLD::EsisteContributoPrivatoApprovato() { return dichiarazio
 void Sez1_ConsuntivoOLD::CaricaGrigliaSpeseConsuntivo() {
     DeclarationGrid& g = *speseConsuntivo_;
     g.imposta(sorgente("QryRendConsuntivo_Provvi"));
-    ui->dbGridSpese_C->setColumnWidth(7, kl::twipsToPixelsX(6900));
-    for (int colonna : {9, 10}) ui->dbGridSpese_C->setColumnWidth(colonna, kl::twipsToPixelsX(2100));
+    LarghezzeColonneSpese(*ui->dbGridSpese_C, 6900, 2100);
     mostraTotaliConsuntivo();
     ui->cmdIns_C->setEnabled(!g.vuota());
     if (EsisteContributoPrivatoApprovato() && contributoConParametro(rsCorsi->field("ConteggioContrPrivato"))) {
@@ -104,8 +104,7 @@ void Sez1_ConsuntivoOLD::CaricaGrigliaSpeseConsuntivo() {
 void Sez1_ConsuntivoOLD::CaricaGrigliaSpeseRiconosciuto() {
     DeclarationGrid& g = *speseRiconosciuto_;
     g.imposta(sorgente("QryRendRiconosciuto_Provvi"));
-    ui->GridSpese_R->setColumnWidth(7, kl::twipsToPixelsX(6900));
-    for (int colonna : {9, 10}) ui->GridSpese_R->setColumnWidth(colonna, kl::twipsToPixelsX(2100));
+    LarghezzeColonneSpese(*ui->GridSpese_R, 6900, 2100);
     mostraTotaliRiconosciuto();
     ui->cmdIns_R->setEnabled(!g.vuota());
     if (!ui->txtNumAllContPriv->isHidden()) {

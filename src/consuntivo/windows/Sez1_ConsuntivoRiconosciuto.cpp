@@ -2,6 +2,7 @@
 // recognition state, the admissible quote-share amount, the work copy and
 // its grid, the tabs' gating and the flat-rate CIF commands.
 
+#include "consuntivo/windows/Sez1SpendingColumns.h"
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 
 #include "ui_Sez1_Consuntivo.h"
@@ -214,8 +215,7 @@ void Sez1_Consuntivo::AggiornaGrigliaSpeseRiconosciuto() {
     DeclarationGrid& g = *speseRiconosciuto_;
     g.imposta(QStringLiteral("SELECT * FROM QryRendRiconosciuto_Provvi WHERE IdAttivita = ") +
               QString::number(g_IdAttivita));
-    ui->GridSpese_R->setColumnWidth(7, kl::twipsToPixelsX(11933));
-    for (int colonna : {9, 10}) ui->GridSpese_R->setColumnWidth(colonna, kl::twipsToPixelsX(3704));
+    LarghezzeColonneSpese(*ui->GridSpese_R, 11933, 3704);
     mostraTotaliRiconosciuto();
     ui->cmdIns_R->setEnabled(!g.vuota());
     if (!ui->txtNumAllContPriv->isHidden()) {

@@ -1,6 +1,7 @@
 // The statement grids of the window, their work copies and totals, and the
 // closing maturato by macro-item.
 
+#include "consuntivo/windows/Sez1SpendingColumns.h"
 #include "consuntivo/windows/Sez1_Consuntivo.h"
 
 #include "ui_Sez1_Consuntivo.h"
@@ -72,8 +73,7 @@ void Sez1_Consuntivo::AggiornaGrigliaSpeseConsuntivo() {
     const bool lire = g_Valuta == QLatin1String("LIRE");
     g.mostra(QStringLiteral("Totale_Spesa"), lire);
     g.mostra(QStringLiteral("Totale_Spesa_Euro"), !lire);
-    ui->dbGridSpese_C->setColumnWidth(7, kl::twipsToPixelsX(12171));
-    for (int colonna : {9, 10}) ui->dbGridSpese_C->setColumnWidth(colonna, kl::twipsToPixelsX(3704));
+    LarghezzeColonneSpese(*ui->dbGridSpese_C, 12171, 3704);
 
     mostraTotaliConsuntivo();
     ui->cmdIns_C->setEnabled(!g.vuota());

@@ -22,6 +22,7 @@
 #include "core/windows/SelectedCriteria.h"
 #include "declaration/windows/DeclarationGrid.h"
 #include "platform/base/EndProgram.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
@@ -276,7 +277,7 @@ void Sez1_Consuntivo_P::cmd_RiepilogoPercent_Click() {
     const double totale = kl::CDbl(kl::Variant(ui->lblTot_E_R->text()));
     const ImportiRiepilogoPercentuali importi = LeggiImportiRiepilogoPercentuali(g_IdAttivita, totale);
     const PercentualiRiepilogo percentuali =
-        totale > 0 ? CalcolaPercentualiRiepilogo(importi, false) : PercentualiRiepilogo{};
+        totale > 0 ? CalcolaPercentualiRiepilogo(importi, false, {.centoPerParte = true}) : PercentualiRiepilogo{};
     kl::MsgBox(TestoRiepilogoPercentuali(kl::CStr(kl::Variant::fromDouble(totale)), importi, percentuali,
                                          {.formaSez1P = true}),
                kl::vbOKOnly, QStringLiteral("Riepilogo Percentuali importi Riconosciuti"));

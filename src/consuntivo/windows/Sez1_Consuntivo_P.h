@@ -196,8 +196,6 @@ private:
     void collegaCampi();
     void allieviCambiati(QLineEdit* casella, QLineEdit* maschi, QLineEdit* femmine, QLineEdit* totale);
     void chkNonRendicontato_Click();
-    void ritiroImpostato();
-    void ritiroTolto();
 
     std::unique_ptr<Ui::Sez1_Consuntivo_P> ui;
     SelectorActivation attivazione_;

@@ -9,6 +9,7 @@
 
 #include "consuntivo/Sez1HeaderRules.h"
 #include "consuntivo/Sez1PActivity.h"
+#include "consuntivo/windows/Sez1WithdrawalLayout.h"
 #include "core/FieldProcedures.h"
 #include "core/Globals.h"
 #include "core/KeyFilters.h"
@@ -128,74 +129,15 @@ void Sez1_Consuntivo_P::CalcolaTotaleOreRiconosciuto() {
 }
 
 void Sez1_Consuntivo_P::chkNonRendicontato_Click() {
-    if (ui->chkNonRendicontato->isChecked())
-        ritiroImpostato();
-    else
-        ritiroTolto();
-    variabili().DatiModificati = true;
-}
-
-void Sez1_Consuntivo_P::ritiroImpostato() {
-    ui->lblDataInizio->clear();
-    for (QLineEdit* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) {
-        c->clear();
-        c->setEnabled(false);
-    }
-    ui->lblFineCorso->setVisible(false);
-    for (QWidget* c :
-         {static_cast<QWidget*>(ui->Frame7), static_cast<QWidget*>(ui->Frame10), static_cast<QWidget*>(ui->Frame9),
-          static_cast<QWidget*>(ui->Frame11), static_cast<QWidget*>(ui->frVA_C)})
-        c->setVisible(false);
-    ui->SSTab1->setTabEnabled(1, false);
-    ui->SSTab1->setCurrentIndex(0);
-    const bool soppressione = variabili().AttivitaAvviata;
-    for (QWidget* c : {static_cast<QWidget*>(ui->Label26), static_cast<QWidget*>(ui->cmbCausaleSoppr),
-                       static_cast<QWidget*>(ui->Label25), static_cast<QWidget*>(ui->txtDataSopprGG),
-                       static_cast<QWidget*>(ui->txtDataSopprMM), static_cast<QWidget*>(ui->txtDataSopprAA),
-                       static_cast<QWidget*>(ui->Label23), static_cast<QWidget*>(ui->Label24)})
-        c->setVisible(soppressione);
-    if (!soppressione) {
-        ui->cmbCausaleSoppr->setCurrentIndex(0);
-        for (QLineEdit* c : {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA}) c->clear();
-    }
-    ui->lblNonRendicontato->setVisible(!soppressione);
-    ui->cmdCancella->setEnabled(false);
-    if (g_ModoSezione == QLatin1String("RICONOSCIUTO"))
-        for (QWidget* c : {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R, ui->frVA_R}) c->setVisible(false);
-}
-
-void Sez1_Consuntivo_P::ritiroTolto() {
-    const kl::Recordset* corso = m_rsCorso.get();
-    const auto campo = [corso](const char* nome) {
-        return corso && corso->isOpen() && !corso->eof() ? corso->field(nome) : kl::Variant::null();
-    };
-    ui->lblDataInizio->setText(CampoInStringa(campo("DataInizio"), QStringLiteral("date")));
-    const CaselleData fine = CaselleDaData(campo("DataFine"));
-    ui->txtDataFineGG->setText(fine.giorno);
-    ui->txtDataFineMM->setText(fine.mese);
-    ui->txtDataFineAA->setText(fine.anno);
-    const bool bloccata = valoreVero(campo("FineCorso"));
-    for (QWidget* c : {ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA}) c->setEnabled(!bloccata);
-    ui->lblFineCorso->setVisible(bloccata);
-    ui->Frame10->setVisible(true);
-    ui->Frame9->setVisible(true);
     const bool accorpato = g_TipologiaCorso == QLatin1String("CORSO ACCORPATO");
-    const bool valoreAtteso = !accorpato && g_RilevaAssunzioni == QLatin1String("S");
-    ui->Frame7->setVisible(!accorpato);
-    ui->Frame11->setVisible(!accorpato);
-    ui->frVA_C->setVisible(valoreAtteso);
-    ui->SSTab1->setTabEnabled(1, true);
-    for (QWidget* c : {static_cast<QWidget*>(ui->Label26), static_cast<QWidget*>(ui->cmbCausaleSoppr),
-                       static_cast<QWidget*>(ui->Label25), static_cast<QWidget*>(ui->txtDataSopprGG),
-                       static_cast<QWidget*>(ui->txtDataSopprMM), static_cast<QWidget*>(ui->txtDataSopprAA),
-                       static_cast<QWidget*>(ui->Label23), static_cast<QWidget*>(ui->Label24),
-                       static_cast<QWidget*>(ui->lblNonRendicontato)})
-        c->setVisible(false);
-    ui->cmbCausaleSoppr->setCurrentIndex(0);
-    for (QLineEdit* c : {ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA}) c->clear();
-    impostaCancellabili(variabili().DatiCancellabili);
-    if (g_ModoSezione == QLatin1String("RICONOSCIUTO")) {
-        for (QWidget* c : {ui->FrameDurata_R, ui->FrameAllievi_R, ui->FrameSpese_R}) c->setVisible(true);
-        ui->frVA_R->setVisible(valoreAtteso);
-    }
+    const ControlliRitiro controlli = ControlliRitiroDi(*ui, ui->Label26, ui->Label25);
+    ImpostaRitiro(controlli, ui->chkNonRendicontato->isChecked(),
+                  {.causaleRichiesta = variabili().AttivitaAvviata,
+                   .accorpato = accorpato,
+                   .valoreAtteso = !accorpato && g_RilevaAssunzioni == QLatin1String("S"),
+                   .riconosciuto = g_ModoSezione == QLatin1String("RICONOSCIUTO"),
+                   .cancellabile = variabili().DatiCancellabili,
+                   .date = DateAttivitaDelCorso(m_rsCorso.get()),
+                   .abilitaSchedaSpese = [this](bool abilita) { ui->SSTab1->setTabEnabled(1, abilita); }});
+    variabili().DatiModificati = true;
 }

@@ -2,6 +2,7 @@
 // the approved budget, the typed boxes by kind, the stored data or the
 // proposed ones, the withdrawal state, the spending work copy and its grid.
 
+#include "consuntivo/windows/Sez1SpendingColumns.h"
 #include "consuntivo/windows/Sez1_Consuntivo_P.h"
 
 #include "ui_Sez1_Consuntivo_P.h"
@@ -335,8 +336,7 @@ void Sez1_Consuntivo_P::PreparaConsuntiviProvvi(const QString& modo) {
 void Sez1_Consuntivo_P::CaricaGrigliaSpeseConsuntivo() {
     speseConsuntivo_->imposta(QStringLiteral("SELECT * FROM QryRendConsuntivo_Provvi WHERE IdAttivita = ") +
                               QString::number(g_IdAttivita));
-    ui->dbGridSpese_C->setColumnWidth(7, kl::twipsToPixelsX(6300));
-    for (int colonna : {9, 10}) ui->dbGridSpese_C->setColumnWidth(colonna, kl::twipsToPixelsX(2400));
+    LarghezzeColonneSpese(*ui->dbGridSpese_C, 6300, 2400);
     mostraTotaliConsuntivo();
     ui->cmdIns_C->setEnabled(!speseConsuntivo_->vuota());
     const struct {

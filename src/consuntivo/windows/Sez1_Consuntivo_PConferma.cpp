@@ -4,6 +4,7 @@
 // one transaction, and the window closed.
 
 #include "consuntivo/Sez1Withdrawal.h"
+#include "consuntivo/windows/Sez1EntryChecks.h"
 #include "consuntivo/windows/Sez1_Consuntivo_P.h"
 
 #include "ui_Sez1_Consuntivo_P.h"
@@ -165,10 +166,9 @@ bool Sez1_Consuntivo_P::ControllaDatiConsuntivoP() {
 bool Sez1_Consuntivo_P::controllaRitiro() {
     const bool avviata = variabili().AttivitaAvviata;
     if (avviata) {
-        if (ui->cmbCausaleSoppr->currentText().isEmpty())
-            return rifiuta(QStringLiteral("Indicare la causale soppressione"), ui->cmbCausaleSoppr, -1);
-        if (!kl::IsDate(kl::Variant(testoData(ui->txtDataSopprGG, ui->txtDataSopprMM, ui->txtDataSopprAA))))
-            return rifiuta(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG, -1);
+        if (const auto r = ControllaCausaleSoppressione(ui->cmbCausaleSoppr, ui->txtDataSopprGG, ui->txtDataSopprMM,
+                                                        ui->txtDataSopprAA))
+            return rifiuta(r->testo, r->fuoco, -1);
     }
     const bool interessata =
         strutturaProgetto() ? g_TipologiaCorso == kCorsoDiProgetto : g_TipologiaCorso != kAccorpato;
@@ -185,15 +185,9 @@ bool Sez1_Consuntivo_P::controllaRitiro() {
 }
 
 bool Sez1_Consuntivo_P::controllaDataFine() {
-    const kl::Variant fineCorso = m_rsCorso->field("FineCorso");
-    if (fineCorso.isNull() || valoreVero(fineCorso)) return true;
-    const QString data = testoData(ui->txtDataFineGG, ui->txtDataFineMM, ui->txtDataFineAA);
-    if (data == QLatin1String("//"))
-        return rifiuta(QStringLiteral("Indicare la data di fine attività"), ui->txtDataFineGG, -1);
-    if (!kl::IsDate(kl::Variant(data)))
-        return rifiuta(QStringLiteral("Data di fine attività non valida"), ui->txtDataFineGG, -1);
-    if (ui->txtDataFineAA->text().size() != 4)
-        return rifiuta(QStringLiteral("Indicare l'anno di fine attività nel formato AAAA"), ui->txtDataFineGG, -1);
+    if (const auto r = ControllaDataFine(m_rsCorso->field("FineCorso"), ui->txtDataFineGG, ui->txtDataFineMM,
+                                         ui->txtDataFineAA, {.flagNulloComunicato = true}))
+        return rifiuta(r->testo, r->fuoco, -1);
     return true;
 }
 

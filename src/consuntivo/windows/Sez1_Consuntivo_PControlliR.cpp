@@ -3,6 +3,7 @@
 // trainees, then the receipts database's rules (warnings only); and the
 // course row's recognised fields saved.
 
+#include "consuntivo/windows/Sez1EntryChecks.h"
 #include "consuntivo/windows/Sez1_Consuntivo_P.h"
 
 #include "ui_Sez1_Consuntivo_P.h"
@@ -75,12 +76,9 @@ using namespace sez1_p;
 bool Sez1_Consuntivo_P::ControllaDatiRiconosciutoP() {
     if (ui->chkNonRendicontato->isChecked()) {
         if (!variabili().AttivitaAvviata) return true;
-        if (ui->cmbCausaleSoppr->currentText().isEmpty())
-            return rifiuta(QStringLiteral("Indicare la causale soppressione"), ui->cmbCausaleSoppr, -1);
-        const QString data =
-            ui->txtDataSopprGG->text() + u'/' + ui->txtDataSopprMM->text() + u'/' + ui->txtDataSopprAA->text();
-        if (!kl::IsDate(kl::Variant(data)))
-            return rifiuta(QStringLiteral("Indicare una data di soppressione valida"), ui->txtDataSopprGG, -1);
+        if (const auto r = ControllaCausaleSoppressione(ui->cmbCausaleSoppr, ui->txtDataSopprGG, ui->txtDataSopprMM,
+                                                        ui->txtDataSopprAA))
+            return rifiuta(r->testo, r->fuoco, -1);
         return true;
     }
     if (!controlliRiconosciutoPerGruppo(int(GruppoTipologiaSez1P(g_TipologiaCorso)))) return false;

@@ -3,6 +3,7 @@
 // work copy Riconosciuti_Provvi and its grid, and the recognised trainee
 // parameters of the private contribution.
 
+#include "consuntivo/windows/Sez1SpendingColumns.h"
 #include "consuntivo/windows/Sez1_Consuntivo_P.h"
 
 #include "ui_Sez1_Consuntivo_P.h"
@@ -150,8 +151,7 @@ void Sez1_Consuntivo_P::PreparaRiconosciutiProvvi(const QString& modo) {
 void Sez1_Consuntivo_P::CaricaGrigliaSpeseRiconosciuto() {
     speseRiconosciuto_->imposta(QStringLiteral("SELECT * FROM QryRendRiconosciuto_Provvi WHERE IdAttivita = ") +
                                 QString::number(g_IdAttivita));
-    ui->GridSpese_R->setColumnWidth(7, kl::twipsToPixelsX(6300));
-    for (int colonna : {9, 10}) ui->GridSpese_R->setColumnWidth(colonna, kl::twipsToPixelsX(2400));
+    LarghezzeColonneSpese(*ui->GridSpese_R, 6300, 2400);
     mostraTotaliRiconosciuto();
     ui->cmdIns_R->setEnabled(!speseRiconosciuto_->vuota());
     const QString provvi = QStringLiteral("Val_Att_e_Ore_Provvi");

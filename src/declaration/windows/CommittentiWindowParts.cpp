@@ -48,7 +48,7 @@ void ColoraStato(QLabel* etichetta, const QString& testo, const QColor& colore) 
 }
 
 void LegaGrigliaSpese(QObject* proprietario, QTableView* griglia, std::unique_ptr<kl::RecordsetModel>& dati,
-                      GridCaptions*& intestazioni, const QString& sorgente, bool soloImporti) {
+                      GridCaptions*& intestazioni, const QString& sorgente) {
     auto nuovi = std::make_unique<kl::RecordsetModel>(g_dbKL5500, sorgente);
     nuovi->setColumnFormat(9, QStringLiteral("Standard"));
     if (!intestazioni)
@@ -59,9 +59,8 @@ void LegaGrigliaSpese(QObject* proprietario, QTableView* griglia, std::unique_pt
     intestazioni->setSourceModel(nuovi.get());
     griglia->setModel(intestazioni);
     dati = std::move(nuovi);
-    if (soloImporti)
-        for (int colonna = 0; colonna < dati->columnCount(); ++colonna)
-            griglia->setColumnHidden(colonna, colonna != 7 && colonna != 9);
+    for (int colonna = 0; colonna < dati->columnCount(); ++colonna)
+        griglia->setColumnHidden(colonna, colonna != 7 && colonna != 9);
     if (dati->rowCount() > 0) griglia->selectRow(0);
 }
 

@@ -54,10 +54,11 @@ std::unique_ptr<kl::RecordsetModel> MostraSituazioneCommittenti(QObject* proprie
 
 // Binds a grid of amounts by macro-item to `sorgente` (a SELECT over one of
 // the QryRend..._Provvi queries): column 9 in the "Standard" format, the
-// captions of the grids over it, the first row selected. With `soloImporti`
-// only the description (7) and the amount (9) are shown.
+// captions of the grids over it, the first row selected; of the query's
+// columns only the description (7) and the amount (9) are shown, at
+// consuntivo as at riconosciuto.
 void LegaGrigliaSpese(QObject* proprietario, QTableView* griglia, std::unique_ptr<kl::RecordsetModel>& dati,
-                      GridCaptions*& intestazioni, const QString& sorgente, bool soloImporti = false);
+                      GridCaptions*& intestazioni, const QString& sorgente);
 
 // The entry of one macro-item's amount through its dialog (ImputaMvCommAtt
 // or ImputaMvCommAzi) on the current row of `griglia`: without a current

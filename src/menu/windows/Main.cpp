@@ -199,7 +199,11 @@ void Main::onLoad() {
                                                          {ui->cmdMailHelp, "imgMailHelp"},
                                                          {ui->CmdScarica, "imgScarica"},
                                                          {ui->CmdRendiconto, "imgRendiconto"},
-                                                         {ui->cmdInfo, "imgInfo"}};
+                                                         {ui->cmdInfo, "imgInfo"},
+                                                         // The DEBUG maintenance commands, which have no
+                                                         // caption beside them: a picture and a tooltip.
+                                                         {ui->cmdCancellaDatiPratiche, "imgCance"},
+                                                         {ui->cmdUnificaBasiDatiMorvelli, "ImgVX7310"}};
     for (const auto& [pulsante, nome] : figure) pulsante->setIcon(immagini.immagine(QLatin1String(nome)));
     ui->Image1->setPixmap(immagini.immagine(QStringLiteral("Image1")));
     QPalette sfondo = palette();

@@ -51,13 +51,15 @@ FrmPwd::FrmPwd() : ui(std::make_unique<Ui::FrmPwd>()) {
     });
     on(ui->TxtPwd, &QLineEdit::returnPressed, [this] { ui->cmdConferma->click(); });
     ApplicaFiltroTasti(ui->txtGRupo, FiltraCarattereDescrittivo);
-    for (QLineEdit* casella : {ui->txtGRupo, ui->TxtOper, ui->txtEmail, ui->TxtPwd}) casella->installEventFilter(this);
+    for (QLineEdit* casella : {ui->txtOperatore, ui->txtGRupo, ui->TxtOper, ui->txtEmail, ui->TxtPwd})
+        casella->installEventFilter(this);
 }
 
 FrmPwd::~FrmPwd() {
     // The boxes outlive ui while the window is destroyed: no event may reach
     // the filter then.
-    for (QLineEdit* casella : {ui->txtGRupo, ui->TxtOper, ui->txtEmail, ui->TxtPwd}) casella->removeEventFilter(this);
+    for (QLineEdit* casella : {ui->txtOperatore, ui->txtGRupo, ui->TxtOper, ui->txtEmail, ui->TxtPwd})
+        casella->removeEventFilter(this);
 }
 
 void FrmPwd::onLoad() {
@@ -77,16 +79,30 @@ void FrmPwd::onLoad() {
         ui->txtOperatore->setText(g_GrupOpe + QStringLiteral(" - ") + QString::number(g_Operatore) +
                                   QStringLiteral(" - ") + g_DenominazioneOperatore);
     } else {
+        // The group and code boxes take the display's place on its row.
         ui->txtOperatore->setVisible(false);
         ui->Label2->setText(QStringLiteral("Gruppo:"));
-        ui->Label5->setVisible(true);
+        for (QWidget* c : {static_cast<QWidget*>(ui->txtGRupo), static_cast<QWidget*>(ui->Label5),
+                           static_cast<QWidget*>(ui->TxtOper)})
+            c->setVisible(true);
     }
 }
 
 bool FrmPwd::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape &&
+        oggetto != ui->txtOperatore) {
         handle([this] { rinuncia(); });
         return true;
+    }
+    // The window asks for Enter to go on, which only the password box
+    // takes: Enter elsewhere moves there, and says what is missing when
+    // the password is still empty.
+    if (evento->type() == QEvent::KeyPress && oggetto != ui->TxtPwd) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            handle([this] { invioFuoriPassword(); });
+            return true;
+        }
     }
     if (oggetto == ui->txtEmail && evento->type() == QEvent::FocusOut) {
         // Focus taken by another window (a message box) is not the user
@@ -96,6 +112,13 @@ bool FrmPwd::eventFilter(QObject* oggetto, QEvent* evento) {
             handle([this] { ControllaEmailCampo(ui->txtEmail); });
     }
     return kl::Window::eventFilter(oggetto, evento);
+}
+
+void FrmPwd::invioFuoriPassword() {
+    ui->TxtPwd->setFocus();
+    if (ui->TxtPwd->text().isEmpty())
+        kl::MsgBox(QStringLiteral("Digitare la password e premere INVIO per continuare."), kl::vbExclamation,
+                   QStringLiteral("Password"));
 }
 
 void FrmPwd::rinuncia() {

@@ -25,8 +25,9 @@ class FrmPwd;
 // upper case; the e-mail box's text is stored ("FP", "Viduv Koral55",
 // "E-Mail") and put in g_Email; the window closes. Give up (CmdEsci):
 // g_PasswordServizi and g_Email emptied, no message. Escape in a text box:
-// the same, after "E' impossibile continuare." (title "FRMPWD"). The
-// password is kept in memory only.
+// the same, after "E' impossibile continuare." (title "FRMPWD"). Enter in
+// any other box puts the focus in the password box, and with the password
+// still empty says so. The password is kept in memory only.
 class FrmPwd : public kl::Form<FrmPwd> {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ protected:
 
 private:
     void cmdConferma_Click();
+    void invioFuoriPassword();
     void rinuncia();
 
     std::unique_ptr<Ui::FrmPwd> ui;

@@ -43,7 +43,8 @@
 //              (its checks answered with their default buttons), tells
 //              every window it brings up; when the send window comes it
 //              confirms it, prints from the print window that follows,
-//              tells what the R/1 print window shows when its print ends
+//              tells what the R/1 print window (of whichever layout)
+//              shows when its print ends
 //              and leaves it and the print window; once the print-and-send
 //              window is back leaves it and the final report and ends with
 //              "Esci";
@@ -507,7 +508,7 @@ private:
             const auto* date = print->findChild<QLineEdit*>(QStringLiteral("maskDataStampa"));
             say(QStringLiteral("print window up: print date %1: printing").arg(date ? date->text() : QString()));
             clickLater(button(*print, "cmdStampa"));
-        } else if (QWidget* print = modalNamed("StRendiconti_M_NEW");
+        } else if (QWidget* print = r1PrintWindow();
                    print && step_ == 5 && printing_ == 2 && button(*print, "CmdEsci")->isEnabled()) {
             ++printing_;
             const auto* status = print->findChild<QLabel*>(QStringLiteral("LblStampaDi"));
@@ -537,6 +538,14 @@ private:
             next("menu up: clicking Esci");
             clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         }
+    }
+
+    // The R/1 print window the layout of the dossier opens (current or
+    // older, M or P), on top.
+    static QWidget* r1PrintWindow() {
+        for (const char* name : {"StRendiconti_M_NEW", "StRendiconti_P_NEW", "StRendiconti", "StRendiconti_P"})
+            if (QWidget* print = modalNamed(name)) return print;
+        return nullptr;
     }
 
     void draftStep() {

@@ -1,5 +1,6 @@
 #include "Walk.h"
 
+#include "LayoutFaults.h"
 #include "Screen.h"
 
 #include "menu/windows/Main.h"
@@ -45,6 +46,20 @@ void close(QWidget& window, int attempt) {
     window.close();
 }
 
+// What is wrong with the layout of a window that came up (LayoutFaults.h);
+// a window inside the program's frame lies inside it too. KL_WALK_SHOTS: a
+// folder where each window is kept as a picture, for a look.
+QStringList layoutFaults(QWidget& w) {
+    if (const QString shots = qEnvironmentVariable("KL_WALK_SHOTS"); !shots.isEmpty())
+        w.window()->grab().save(QStringLiteral("%1/%2.png").arg(shots, w.objectName()));
+    QStringList faults =
+        layout_faults::all(w, [&w](const QWidget& c) { return layout_faults::shownNow(c, w); });
+    if (const QWidget* sub = w.isWindow() ? nullptr : w.parentWidget();
+        sub && sub->parentWidget() && !sub->parentWidget()->rect().contains(sub->geometry()))
+        faults << QStringLiteral("runs out of the program's frame");
+    return faults;
+}
+
 }  // namespace
 
 Walk::Walk() {
@@ -76,6 +91,11 @@ void Walk::tick() {
         scripted::say(QStringLiteral("walk: done: clicking Esci"));
         clickLater(Main::instance().control<QPushButton>(QStringLiteral("CmdEsci")));
         return;
+    }
+    if (!menuTold_ && onTop(QStringLiteral("Main"))) {
+        menuTold_ = true;
+        for (const QString& fault : layoutFaults(Main::instance()))
+            scripted::say(QStringLiteral("walk: layout of Main: ") + fault);
     }
     if (!running_)
         start();
@@ -145,6 +165,7 @@ void Walk::observe() {
             continue;
         told_ << w;
         say(QStringLiteral("window %1 \"%2\"").arg(w->objectName(), w->windowTitle()));
+        for (const QString& fault : layoutFaults(*w)) say(QStringLiteral("layout of %1: %2").arg(w->objectName(), fault));
     }
     if (step.at(0) == u"entra") {
         if (onTop(step.value(3))) {

@@ -16,7 +16,10 @@
 //   lascia|W            closes W and goes on once it is gone.
 //
 // Each step is told as "walk W.c: ..." lines: "clicking", "disabled",
-// "missing", "window X \"caption\"", "box \"title\": text" and "back".
+// "missing", "window X \"caption\"", "box \"title\": text" and "back"; a
+// window that comes up with texts drawn over each other, a control out of
+// its frame or a grid's amounts beyond its width says so: "layout of X:
+// ..." (LayoutFaults.h).
 // Once the steps are done the main menu's "Esci" ends the program.
 
 #include <QList>
@@ -60,6 +63,7 @@ private:
     QString answer_;
     bool inClick_ = false;  // the step's click has not returned yet
     bool ended_ = false;
+    bool menuTold_ = false;  // the main menu's layout was looked at
 };
 
 }  // namespace scripted

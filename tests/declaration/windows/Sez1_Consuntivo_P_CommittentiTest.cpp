@@ -85,6 +85,16 @@ TEST_F(Sez1_Consuntivo_P_CommittentiTest, FirstOpeningThenReopeningAfterASave) {
     EXPECT_EQ(griglia->model()->headerData(10, Qt::Horizontal).toString(), "Standard");
     EXPECT_EQ(griglia->model()->index(0, 4).data().toString(), "50");
     EXPECT_EQ(griglia->model()->index(0, 9).data().toString(), "");
+    // Of the activity's and the company's grids only the description and
+    // the amount are shown, as at riconosciuto.
+    for (const char* nome : {"DbGridSpese40Attivita", "DBGridSpese40Committenti"}) {
+        SCOPED_TRACE(nome);
+        const auto* spese = c<QTableView>(nome);
+        QStringList mostrate;
+        for (int k = 0; k < spese->model()->columnCount(); ++k)
+            if (!spese->isColumnHidden(k)) mostrate << spese->model()->headerData(k, Qt::Horizontal).toString();
+        EXPECT_EQ(mostrate, QStringList({"Descrizione", "Totale Spesa Euro"}));
+    }
     // The approved budget, with the company-level "Totale Consuntivo" still empty.
     auto* preventivo = c<QTableWidget>("GrdSpese18Attivita");
     ASSERT_EQ(preventivo->rowCount(), 2);

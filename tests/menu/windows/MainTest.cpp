@@ -201,6 +201,11 @@ TEST_F(MainTest, CaptionAndTheMaintenanceButtonsByCommandLine) {
     Main& again = shown();
     EXPECT_TRUE(c("cmdCancellaDatiPratiche")->isVisibleTo(&again));
     EXPECT_TRUE(c("cmdUnificaBasiDatiMorvelli")->isVisibleTo(&again));
+    // No caption beside them: each shows a picture and says what it does.
+    for (const char* manutenzione : {"cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"}) {
+        EXPECT_FALSE(qobject_cast<QPushButton*>(c(manutenzione))->icon().isNull()) << manutenzione;
+        EXPECT_FALSE(c(manutenzione)->toolTip().isEmpty()) << manutenzione;
+    }
     for (const char* on : {"cmdImporta", "lblImporta", "CmdScarica", "lblScarica", "cmdDichiar", "LblDichiar",
                            "cmdSelezion", "cmdHelp", "cmdOpzioni", "CmdVX7310", "CmdEsci", "cmdInfo", "cmdBackup",
                            "cmdMailHelp", "cmdCancellaDatiPratiche", "cmdUnificaBasiDatiMorvelli"})

@@ -75,6 +75,10 @@ TEST_F(FrmPwdTest, WithAKnownOperatorOnlyPasswordAndAddressAreTaken) {
               gruppo + " - " + QString::number(operatore) + " - " + g_DenominazioneOperatore);
     EXPECT_FALSE(c("txtGRupo")->isEnabled());
     EXPECT_FALSE(c("TxtOper")->isEnabled());
+    // The display takes their row: they are not drawn over it.
+    EXPECT_FALSE(c("txtGRupo")->isVisibleTo(&finestra()));
+    EXPECT_FALSE(c("TxtOper")->isVisibleTo(&finestra()));
+    EXPECT_TRUE(c("txtOperatore")->isVisibleTo(&finestra()));
     EXPECT_EQ(c<QLabel>("Label2")->text(), "Operatore:");
     EXPECT_EQ(c("TxtPwd")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(c("TxtPwd")->maxLength(), 6);
@@ -106,6 +110,8 @@ TEST_F(FrmPwdTest, WithNoOperatorTheGroupAndCodeAreAsked) {
     EXPECT_FALSE(c("txtOperatore")->isVisibleTo(&finestra()));
     EXPECT_EQ(c<QLabel>("Label2")->text(), "Gruppo:");
     EXPECT_TRUE(c<QLabel>("Label5")->isVisibleTo(&finestra()));
+    EXPECT_TRUE(c("txtGRupo")->isVisibleTo(&finestra()));
+    EXPECT_TRUE(c("TxtOper")->isVisibleTo(&finestra()));
 
     // A code that is not a whole number is refused and keeps the window.
     c("txtGRupo")->setText(" A ");
@@ -173,6 +179,29 @@ TEST_F(FrmPwdTest, EnterConfirmsOnlyFromThePasswordBox) {
     EXPECT_FALSE(FrmPwd::isLoaded());
     EXPECT_EQ(g_PasswordServizi, "SEGR");
     EXPECT_EQ(g_Email, "anna@esempio.it");
+}
+
+}  // namespace
+
+namespace {
+
+// The window asks for Enter to go on: Enter in another box, with the
+// password still empty, says what is missing and puts the focus there;
+// the window stays.
+TEST_F(FrmPwdTest, EnterWithThePasswordEmptySaysSo) {
+    finestra().show();
+    for (const char* casella : {"txtOperatore", "txtEmail"}) {
+        SCOPED_TRACE(casella);
+        dialogs.expectMessage("Digitare la password e premere INVIO per continuare.")
+            .withTitle("Password")
+            .withIcon(kl::Icon::Exclamation);
+        c(casella)->setFocus();
+        QTest::keyClick(c(casella), Qt::Key_Return);
+        dialogs.verify();
+        EXPECT_TRUE(FrmPwd::isLoaded());
+        EXPECT_EQ(finestra().focusWidget(), c("TxtPwd"));
+        EXPECT_EQ(g_PasswordServizi, "VECCHIA");
+    }
 }
 
 }  // namespace

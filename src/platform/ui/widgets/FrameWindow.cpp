@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kl {
 
 FrameWindow::FrameWindow(QWidget* parent) : Window(parent), area_(new QMdiArea(this)) {
@@ -24,9 +26,17 @@ FrameWindow::FrameWindow(QWidget* parent) : Window(parent), area_(new QMdiArea(t
 
 void FrameWindow::showChild(Window& child) {
     QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(child.parentWidget());
-    if (!sub) sub = area_->addSubWindow(&child);
+    const bool nuova = !sub;
+    if (nuova) sub = area_->addSubWindow(&child);
     child.show();
     sub->show();
+    // A child comes up in the middle of the frame, as a window centred on
+    // the screen, not in its corner; shown again, it stays where it was.
+    if (nuova) {
+        QRect posto = sub->frameGeometry();
+        posto.moveCenter(area_->viewport()->rect().center());
+        sub->move(std::max(0, posto.x()), std::max(0, posto.y()));
+    }
     area_->setActiveSubWindow(sub);
     child.activate();
     stopIfProgramEnded();  // the child's Activate ended the program

@@ -191,8 +191,7 @@ void Sez1_Riconosciuto_P_Committenti::primaAttivazione() {
         CaricaGrigliaRiconosciutoAttivita();
         LegaGrigliaSpese(this, ui->DBGridSpese60Committenti, DataSpese60Committenti, intestazioni60Committenti_,
                          QStringLiteral("SELECT * FROM QryRendRiconosciutoAzienda_Provvi WHERE IdAttivita = %1")
-                             .arg(g_IdAttivita),
-                         true);
+                             .arg(g_IdAttivita));
         ui->cmdIns_R_Azi->setEnabled(false);
         DisabilitaNavigazione();
     }
@@ -433,8 +432,7 @@ void Sez1_Riconosciuto_P_Committenti::CaricaPaginaAzienda40() {
     LegaGrigliaSpese(this, ui->DBGridSpese40Committenti, DataSpese40Committenti, intestazioni40Committenti_,
                      QStringLiteral("SELECT * FROM QryRendConsuntivoAzienda_Provvi WHERE IdAttivita = %1 AND ")
                              .arg(g_IdAttivita) +
-                         criterioAzienda() + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
-                     true);
+                         criterioAzienda() + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
     MostraTotaleConsuntivoAzienda();
 }
 
@@ -461,8 +459,7 @@ void Sez1_Riconosciuto_P_Committenti::CaricaPaginaAzienda60() {
     LegaGrigliaSpese(this, ui->DBGridSpese60Committenti, DataSpese60Committenti, intestazioni60Committenti_,
                      QStringLiteral("SELECT * FROM QryRendRiconosciutoAzienda_Provvi WHERE IdAttivita = %1 AND ")
                              .arg(g_IdAttivita) +
-                         criterioAzienda() + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"),
-                     true);
+                         criterioAzienda() + QStringLiteral(" ORDER BY Cod_Gruppo_M, Cod_Spesa_M"));
     if (DataSpese60Committenti->rowCount() == 0) ui->cmdIns_R_Azi->setEnabled(false);
     MostraTotaleRiconosciutoAzienda();
 }
@@ -846,8 +843,7 @@ void Sez1_Riconosciuto_P_Committenti::CaricaGrigliaConsuntivoAttivita() {
     LegaGrigliaSpese(this, ui->DbGridSpese40Attivita, DataSpese40Attivita, intestazioni40Attivita_,
                      QStringLiteral("SELECT * FROM QryRendConsuntivoAttivita_Provvi WHERE IdAttivita = %1 ORDER BY "
                                     "Cod_Gruppo_M, Cod_Spesa_M")
-                         .arg(g_IdAttivita),
-                     true);
+                         .arg(g_IdAttivita));
     const double totale = SommaTotaleSpesa(g_IdAttivita, QStringLiteral("QryRendConsuntivoAttivita_Provvi"));
     ui->lblTotSpese_C->setValue(lire(totale));
     ui->lblTotSpese_CE->setValue(totale);
@@ -858,8 +854,7 @@ void Sez1_Riconosciuto_P_Committenti::CaricaGrigliaRiconosciutoAttivita() {
     LegaGrigliaSpese(this, ui->DbGridSpese60Attivita, DataSpese60Attivita, intestazioni60Attivita_,
                      QStringLiteral("SELECT * FROM QryRendRiconosciutoAttivita_Provvi WHERE IdAttivita = %1 ORDER BY "
                                     "Cod_Gruppo_M, Cod_Spesa_M")
-                         .arg(g_IdAttivita),
-                     true);
+                         .arg(g_IdAttivita));
     ui->lblTotSpese_RE->setValue(SommaTotaleSpesa(g_IdAttivita, QStringLiteral("QryRendRiconosciutoAttivita_Provvi")));
     ui->cmdIns_R_Att->setEnabled(DataSpese60Attivita->rowCount() > 0);
 }

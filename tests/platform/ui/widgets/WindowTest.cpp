@@ -423,6 +423,20 @@ TEST_F(WindowTest, TheFrameShowsItsChildrenAndUnloadsThemFirst) {
     EXPECT_EQ(kl::Forms::count(), 0);
 }
 
+// A child comes up in the middle of the frame, not in its top left corner.
+TEST_F(WindowTest, TheFrameShowsAChildInItsMiddle) {
+    MDI_Prova& frame = MDI_Prova::instance();
+    frame.resize(800, 600);
+    frame.showModeless();
+    frame.showChild(frmPrimo::instance());
+    const QWidget* sub = frmPrimo::instance().parentWidget();
+    const QRect area = frame.mdiArea()->viewport()->rect();
+    ASSERT_LT(sub->width(), area.width());
+    EXPECT_LE(std::abs(sub->geometry().center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(sub->geometry().center().y() - area.center().y()), 1);
+    frame.close();
+}
+
 TEST_F(WindowTest, AWindowClosedWhileItsHandlerLetsTheLoopTurnLastsUntilTheHandlerReturns) {
     frmPrimo& w = frmPrimo::instance();
     w.showModeless();

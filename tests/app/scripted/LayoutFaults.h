@@ -1,0 +1,224 @@
+#pragma once
+
+// What a user would see wrong in a window's layout, one line each: two
+// texts or controls of one parent drawn over each other, a control that
+// runs out of its window (or of the frame it sits in), and a grid whose
+// amount columns lie beyond its visible width. The window tests run it over
+// every window as its design leaves it, the walk of commands over every
+// window it opens, as the sample's data fills it.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTableView>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <functional>
+
+namespace layout_faults {
+
+// Inside a scroll area or a grid: its parts, or contents that scroll.
+inline bool scrolls(const QWidget& w, const QWidget& window) {
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+    return false;
+}
+
+// Whether the widget shows: `visible` tells it for the widget itself, up to
+// the window.
+using Shown = std::function<bool(const QWidget&)>;
+
+// Shown as the design leaves it: not hidden, nor any container up to the
+// window; the pages of tabs and stacks all count (the user turns to them).
+inline bool shownInDesign(const QWidget& widget, const QWidget& window) {
+    for (const QWidget* w = &widget; w && w != &window; w = w->parentWidget()) {
+        const bool page = qobject_cast<const QStackedWidget*>(w->parentWidget()) != nullptr;
+        if (w->isHidden() && !page) return false;
+    }
+    return true;
+}
+
+// Shown on screen now: the window's current tab pages only.
+inline bool shownNow(const QWidget& widget, const QWidget& window) { return widget.isVisibleTo(&window); }
+
+inline bool isControl(const QWidget& w) {
+    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
+           qobject_cast<const QAbstractScrollArea*>(&w) || qobject_cast<const QProgressBar*>(&w);
+}
+
+// Where a label draws its text, in its own coordinates: the lines placed in
+// its contents as its alignment puts them, their size unclipped.
+inline QRect labelTextRect(const QLabel& label) {
+    QRect contents = label.contentsRect();
+    const int margin = label.margin();
+    contents.adjust(margin, margin, -margin, -margin);
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = label.alignment();
+        if (a & Qt::AlignLeft) contents.setLeft(contents.left() + indent);
+        if (a & Qt::AlignRight) contents.setRight(contents.right() - indent);
+        if (a & Qt::AlignTop) contents.setTop(contents.top() + indent);
+        if (a & Qt::AlignBottom) contents.setBottom(contents.bottom() - indent);
+    }
+    const QFontMetrics metrics(label.font());
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    QRect text = metrics.boundingRect(QRect(contents.topLeft(), QSize(contents.width(), 100000)),
+                                      flags & ~Qt::AlignVertical_Mask, label.text());
+    // Vertically the text block sits where the alignment puts it.
+    const Qt::Alignment v = label.alignment() & Qt::AlignVertical_Mask;
+    if (v & Qt::AlignBottom)
+        text.moveBottom(contents.bottom());
+    else if (v & Qt::AlignVCenter || !v)
+        text.moveTop(contents.top() + (contents.height() - text.height()) / 2);
+    else
+        text.moveTop(contents.top());
+    return text;
+}
+
+// A label's text as it lies in the label, cut by it; none for an empty
+// label or a picture.
+inline QRect labelText(const QLabel& label) {
+    if (label.text().trimmed().isEmpty()) return {};
+    return labelTextRect(label) & label.rect();
+}
+
+// Where a group box draws its title, in its own coordinates; none without
+// a title.
+inline QRect groupTitle(const QGroupBox& box) {
+    if (box.title().trimmed().isEmpty()) return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box.isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box.isFlat()) option.features |= QStyleOptionFrame::Flat;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+}
+
+// Where the widget draws what the user reads or uses, in its parent's
+// coordinates: a label its text, a group box its title, a control the
+// whole of it; none for anything else (frames, panels, pictures).
+inline QRect drawnArea(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) return labelText(*label).translated(w.pos());
+    if (const auto* box = qobject_cast<const QGroupBox*>(&w)) return groupTitle(*box).translated(w.pos());
+    if (isControl(w)) return w.geometry();
+    return {};
+}
+
+// Two siblings whose drawn areas meet, or a child drawn over its group
+// box's title. The overlap of a pixel at the edges does not count.
+inline QStringList overlaps(const QWidget& window, const Shown& shown) {
+    QStringList faults;
+    QList<const QWidget*> parents{&window};
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        if (!scrolls(*w, window) && !qobject_cast<const QAbstractScrollArea*>(w)) parents << w;
+    for (const QWidget* parent : parents) {
+        QList<std::pair<QString, QRect>> drawn;
+        if (const auto* box = qobject_cast<const QGroupBox*>(parent); box && !groupTitle(*box).isEmpty())
+            drawn.append({QStringLiteral("the title of ") + box->objectName(), groupTitle(*box)});
+        for (QObject* o : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && shown(*w) && !drawnArea(*w).isEmpty())
+                drawn.append({w->objectName(), drawnArea(*w)});
+        for (qsizetype i = 0; i < drawn.size(); ++i)
+            for (qsizetype j = i + 1; j < drawn.size(); ++j) {
+                const QRect meet = drawn[i].second & drawn[j].second;
+                if (meet.width() <= 1 || meet.height() <= 1) continue;
+                faults << QStringLiteral("%1 and %2 overlap (%3x%4 at %5,%6 in %7)")
+                              .arg(drawn[i].first, drawn[j].first)
+                              .arg(meet.width())
+                              .arg(meet.height())
+                              .arg(meet.x())
+                              .arg(meet.y())
+                              .arg(parent->objectName());
+            }
+    }
+    return faults;
+}
+
+// A control or label that runs out of its parent (which cuts it), up to the
+// window. The contents of scroll areas and grids scroll by design.
+inline QStringList outside(const QWidget& window, const Shown& shown) {
+    QStringList faults;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow() || !shown(*w) || drawnArea(*w).isEmpty()) continue;
+        if (scrolls(*w, window)) continue;
+        const QRect area = drawnArea(*w);
+        const QWidget* parent = w->parentWidget();
+        if (!parent->rect().contains(area))
+            faults << QStringLiteral("%1 runs out of %2 (%3,%4 %5x%6 in %7x%8)")
+                          .arg(w->objectName(), parent->objectName())
+                          .arg(area.x())
+                          .arg(area.y())
+                          .arg(area.width())
+                          .arg(area.height())
+                          .arg(parent->width())
+                          .arg(parent->height());
+    }
+    return faults;
+}
+
+// A grid's column of figures: a number in its first row ("1.234,56",
+// "12", with or without the thousands' points), or headed as a total or a
+// figure.
+inline bool amountColumn(const QTableView& grid, int column) {
+    const QAbstractItemModel* model = grid.model();
+    if (!model || model->rowCount() == 0) return false;
+    static const QRegularExpression heading(QStringLiteral("^(Tot|Importo|Ore|V\\.A\\.|Euro)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (heading.match(model->headerData(column, Qt::Horizontal).toString().trimmed()).hasMatch()) return true;
+    const QVariant value = model->index(0, column).data(Qt::DisplayRole);
+    if (value.typeId() == QMetaType::Double) return true;
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9][0-9.]*(,[0-9]+)?$"));
+    return amount.match(value.toString().trimmed()).hasMatch();
+}
+
+// A grid shown whose amount columns do not lie within its visible width
+// unscrolled.
+inline QStringList hiddenAmounts(const QWidget& window, const Shown& shown) {
+    QStringList faults;
+    for (const QTableView* grid : window.findChildren<QTableView*>()) {
+        if (!shown(*grid) || !grid->model()) continue;
+        const QHeaderView* header = grid->horizontalHeader();
+        const int width = grid->viewport()->width();
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (header->isSectionHidden(c) || !amountColumn(*grid, c)) continue;
+            const int right = header->sectionPosition(c) + header->sectionSize(c);
+            if (right > width)
+                faults << QStringLiteral("%1: column %2 \"%3\" ends at %4, beyond the grid's %5")
+                              .arg(grid->objectName())
+                              .arg(c)
+                              .arg(grid->model()->headerData(c, Qt::Horizontal).toString())
+                              .arg(right)
+                              .arg(width);
+        }
+    }
+    return faults;
+}
+
+inline QStringList all(const QWidget& window, const Shown& shown) {
+    return overlaps(window, shown) + outside(window, shown) + hiddenAmounts(window, shown);
+}
+
+}  // namespace layout_faults
