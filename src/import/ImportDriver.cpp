@@ -8,6 +8,7 @@
 #include "import/ImportLog.h"
 #include "import/StagedRowsCheck.h"
 #include "import/Staging.h"
+#include "platform/base/AppError.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 
@@ -56,13 +57,36 @@ void mostraDatiChiusura() {
                kl::vbInformation, QStringLiteral("Importa Dati Esterni"));
 }
 
+// Empties both staging tables. An error is trapped as the other steps'
+// are: shown and appended to the log, False given, so that the driver
+// offers the log and the restore of the copy.
+bool svuotaAppoggio(const QString& percorso, const QString& fileLog) {
+    try {
+        kl::Database& db = databaseAperto(g_dbKL5500);
+        db.execute(QStringLiteral("DELETE FROM Spese_Sostenute_CARICAEST"), kl::FailOnError);
+        db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
+        return true;
+    } catch (const kl::AppError& e) {
+        const QString voce = VoceErroreImportazione(QStringLiteral("ImportaDichiarazioneSpesa"), e);
+        kl::MsgBox(voce, kl::vbCritical, QStringLiteral("DICHIARAZIONE DI SPESA"));
+        try {
+            ScriviNelLogImportazione(fileLog, percorso, voce);
+        } catch (const kl::AppError&) {
+            // A log that cannot be written loses the entry; the message above
+            // has told the failure.
+        }
+        return false;
+    }
+}
+
 QString avvertenza(const QStringList& righe) { return righe.join(kACapo); }
 
 }  // namespace
 
 bool ImportaDichiarazioneSpesa(Importazione& imp, const QString& percorso) {
     imp.DBRipristinato = false;
-    const QString motivo = MotivoRifiutoFile(imp, percorso, g_GrupOpe, g_Operatore);
+    QStringList righe;
+    const QString motivo = MotivoRifiutoFile(imp, percorso, g_GrupOpe, g_Operatore, &righe);
     if (imp.impostaMassimo && imp.NumeroRigheFile > 0) imp.impostaMassimo(imp.NumeroRigheFile);
     if (!motivo.isEmpty()) {
         MostraRifiutoFile(percorso, motivo);
@@ -81,15 +105,12 @@ bool ImportaDichiarazioneSpesa(Importazione& imp, const QString& percorso) {
     // The outcome depends on this import alone.
     imp.FileLog = FileLogImportazione(percorso);
     if (QFileInfo::exists(imp.FileLog)) QFile::remove(imp.FileLog);
-    if (!Carica_Dati_In_Appoggio(imp, percorso, imp.FileLog)) {
+    if (!Carica_Dati_In_Appoggio(imp, righe, percorso, imp.FileLog)) {
         offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
         return false;
     }
     const bool ok = Ctrl_Dati_In_Appoggio(imp, percorso, imp.FileLog);
-    kl::Database& db = databaseAperto(g_dbKL5500);
-    db.execute(QStringLiteral("DELETE FROM Spese_Sostenute_CARICAEST"), kl::FailOnError);
-    db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
-    if (!ok) {
+    if (!svuotaAppoggio(percorso, imp.FileLog) || !ok) {
         offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
         return false;
     }
