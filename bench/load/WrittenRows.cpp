@@ -1,0 +1,118 @@
+#include "WrittenRows.h"
+
+#include <QFile>
+
+namespace {
+
+void exec(sqlite3* db, const QByteArray& sql) { sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); }
+
+QByteArray quoted(const QByteArray& name) { return '"' + name + '"'; }
+
+QList<QByteArray> texts(sqlite3* db, const QByteArray& sql, int column) {
+    QList<QByteArray> out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
+    sqlite3_finalize(st);
+    return out;
+}
+
+sqlite3* openReadOnly(const QString& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    return db;
+}
+
+}  // namespace
+
+WrittenTable::~WrittenTable() {
+    for (auto& row : rows)
+        for (sqlite3_value* v : row) sqlite3_value_free(v);
+}
+
+WrittenTable readWrittenTable(const QString& path, const QByteArray& table, const QByteArray& where) {
+    sqlite3* db = openReadOnly(path);
+    WrittenTable t;
+    t.name = table;
+    t.columns = texts(db, "PRAGMA table_info(" + quoted(t.name) + ")", 1);
+    for (const QByteArray& index : texts(db, "PRAGMA index_list(" + quoted(t.name) + ")", 1)) {
+        if (t.key.isEmpty()) t.key = texts(db, "PRAGMA index_info(" + quoted(index) + ")", 2);
+    }
+    QByteArray select = "SELECT * FROM " + quoted(t.name);
+    if (!where.isEmpty()) select += " WHERE " + where;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, select.constData(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::vector<sqlite3_value*> row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+        t.rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return t;
+}
+
+sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables) {
+    QFile::remove(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
+    for (const WrittenTable& t : tables) {
+        QList<QByteArray> columns, key;
+        for (const QByteArray& c : t.columns) columns << quoted(c);
+        for (const QByteArray& c : t.key) key << quoted(c);
+        exec(db, "CREATE TABLE " + quoted(t.name) + " (" + columns.join(", ") +
+                     (key.isEmpty() ? QByteArray() : ", PRIMARY KEY (" + key.join(", ") + ")") + ")");
+    }
+    return db;
+}
+
+void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
+    exec(db, "BEGIN");
+    for (const WrittenTable& t : tables) {
+        QByteArray sql = "INSERT INTO " + quoted(t.name) + " VALUES (?";
+        for (qsizetype c = 1; c < t.columns.size(); ++c) sql += ",?";
+        sql += ")";
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        for (const auto& row : t.rows) {
+            for (size_t c = 0; c < row.size(); ++c) sqlite3_bind_value(st, int(c) + 1, row[c]);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+    }
+    exec(db, "COMMIT");
+}
+
+QByteArray dumpDatabase(const QString& path) {
+    sqlite3* db = openReadOnly(path);
+    QByteArray out;
+    for (const QByteArray& table :
+         texts(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", 0)) {
+        out += "== " + table + "\n";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, ("SELECT * FROM " + quoted(table) + " ORDER BY rowid").constData(), -1, &st,
+                               nullptr) != SQLITE_OK)
+            sqlite3_prepare_v2(db, ("SELECT * FROM " + quoted(table)).constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QByteArray line;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                static const char* const kClasses[] = {"", "integer", "real", "text", "blob", "null"};
+                const int type = sqlite3_column_type(st, c);
+                sqlite3_stmt* q = nullptr;
+                sqlite3_prepare_v2(db, "SELECT quote(?)", -1, &q, nullptr);
+                sqlite3_bind_value(q, 1, sqlite3_column_value(st, c));
+                sqlite3_step(q);
+                line += QByteArray(c ? "\t" : "") + kClasses[type] + ' ' +
+                        reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+                sqlite3_finalize(q);
+            }
+            out += line + "\n";
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+// The raw side of a load's bench: the rows a load leaves written, read from
+// a database file it ran on once, inserted again into plain tables of the
+// same columns and keys, one prepared INSERT per table with bound values,
+// in one transaction, with the layer's journal and sync settings.
+
+// One table of the rows the load leaves written: its columns, the columns
+// of its first index (its key) and the rows, each value as SQLite holds it.
+struct WrittenTable {
+    QByteArray name;
+    QList<QByteArray> columns;
+    QList<QByteArray> key;
+    std::vector<std::vector<sqlite3_value*>> rows;
+    WrittenTable() = default;
+    WrittenTable(WrittenTable&&) = default;
+    WrittenTable(const WrittenTable&) = delete;
+    ~WrittenTable();
+};
+
+// The rows of `table` in the database file at `path` that `where` selects
+// (every row when empty).
+WrittenTable readWrittenTable(const QString& path, const QByteArray& table, const QByteArray& where = {});
+
+// A new database file at `path` (replacing one there) with the layer's
+// journal and sync settings and a plain table for each of `tables`, keyed
+// as they are. Left open for insertAll.
+sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables);
+
+// Each row inserted once, in one transaction. Out of line, so that a
+// profiler can count this call alone (callgrind's --toggle-collect).
+[[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables);
+
+// Every table of the database file at `path`, every row in rowid order,
+// each value with its storage class ("integer 3", "real 2.5", "text 'a'",
+// "null NULL"), one line a row: two equal dumps mean the same data as
+// SQLite stores it.
+QByteArray dumpDatabase(const QString& path);
