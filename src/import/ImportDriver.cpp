@@ -10,10 +10,14 @@
 #include "import/Staging.h"
 #include "platform/base/AppError.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -57,14 +61,13 @@ void mostraDatiChiusura() {
                kl::vbInformation, QStringLiteral("Importa Dati Esterni"));
 }
 
-// Empties both staging tables. An error is trapped as the other steps'
-// are: shown and appended to the log, False given, so that the driver
-// offers the log and the restore of the copy.
-bool svuotaAppoggio(const QString& percorso, const QString& fileLog) {
+// Runs a step of the driver's own. An error is trapped as the other steps'
+// are: shown as "ImportaDichiarazioneSpesa - number - description" and
+// appended to the log, False given, so that the driver offers the log and
+// the restore of the copy.
+bool passoProtetto(const QString& percorso, const QString& fileLog, const std::function<void()>& passo) {
     try {
-        kl::Database& db = databaseAperto(g_dbKL5500);
-        db.execute(QStringLiteral("DELETE FROM Spese_Sostenute_CARICAEST"), kl::FailOnError);
-        db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
+        passo();
         return true;
     } catch (const kl::AppError& e) {
         const QString voce = VoceErroreImportazione(QStringLiteral("ImportaDichiarazioneSpesa"), e);
@@ -77,6 +80,42 @@ bool svuotaAppoggio(const QString& percorso, const QString& fileLog) {
         }
         return false;
     }
+}
+
+void svuotaAppoggio() {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    db.execute(QStringLiteral("DELETE FROM Spese_Sostenute_CARICAEST"), kl::FailOnError);
+    db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
+}
+
+enum class EsitoRighe {
+    AppoggioFallito,   // the staging step gave False
+    ControlliFalliti,  // the checks and transfer, or the emptying, failed
+    Completato,
+};
+
+// The staging, the checks and transfer and the emptying of the staging
+// tables, in one transaction of the database: one write to the disk for
+// the whole file rather than several per row. What the steps did is kept
+// however they end, as without the transaction (each row that must be whole
+// has a transaction of its own inside it, and the copy's restore undoes
+// the rest); it begins after the copy, which closes and reopens the
+// database, and ends before the failure dialogue, which may restore it.
+EsitoRighe importaRighe(Importazione& imp, const QStringList& righe, const QString& percorso) {
+    std::unique_ptr<kl::Transaction> lavoro;
+    if (!passoProtetto(percorso, imp.FileLog,
+                       [&] { lavoro = std::make_unique<kl::Transaction>(databaseAperto(g_dbKL5500)); }))
+        return EsitoRighe::ControlliFalliti;
+    EsitoRighe esito = EsitoRighe::AppoggioFallito;
+    if (Carica_Dati_In_Appoggio(imp, righe, percorso, imp.FileLog)) {
+        const bool ok = Ctrl_Dati_In_Appoggio(imp, percorso, imp.FileLog);
+        esito = passoProtetto(percorso, imp.FileLog, svuotaAppoggio) && ok ? EsitoRighe::Completato
+                                                                         : EsitoRighe::ControlliFalliti;
+    }
+    const bool conservato = passoProtetto(percorso, imp.FileLog, [&] {
+        if (lavoro->active()) lavoro->commit();
+    });
+    return conservato ? esito : EsitoRighe::ControlliFalliti;
 }
 
 QString avvertenza(const QStringList& righe) { return righe.join(kACapo); }
@@ -105,12 +144,7 @@ bool ImportaDichiarazioneSpesa(Importazione& imp, const QString& percorso) {
     // The outcome depends on this import alone.
     imp.FileLog = FileLogImportazione(percorso);
     if (QFileInfo::exists(imp.FileLog)) QFile::remove(imp.FileLog);
-    if (!Carica_Dati_In_Appoggio(imp, righe, percorso, imp.FileLog)) {
-        offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
-        return false;
-    }
-    const bool ok = Ctrl_Dati_In_Appoggio(imp, percorso, imp.FileLog);
-    if (!svuotaAppoggio(percorso, imp.FileLog) || !ok) {
+    if (importaRighe(imp, righe, percorso) != EsitoRighe::Completato) {
         offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
         return false;
     }

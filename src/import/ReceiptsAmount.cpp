@@ -8,7 +8,6 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
-#include "receipts/ConnectionScope.h"
 #include "receipts/QuoteShareSums.h"
 
 namespace {
@@ -22,7 +21,14 @@ std::unique_ptr<kl::Recordset> primaRiga(const QString& sql, const QString& orig
 
 }  // namespace
 
-double CalcolaImportoVX7310ADO(qint32 IdAttivita) {
+void RicevuteAperte::apri() {
+    // A connection closed meanwhile by someone else is opened again.
+    if (connessione_ && g_cnVX7310) return;
+    connessione_.reset();
+    connessione_.emplace(QStringLiteral("MULTIUTENZA"));
+}
+
+double CalcolaImportoVX7310ADO(qint32 IdAttivita, RicevuteAperte* ricevute) {
     const QString origine = QStringLiteral("CalcolaImportoVX7310ADO");
     const auto corso =
         primaRiga(QStringLiteral("SELECT TipoAttivita, ProgrAccorp, CodDiret, AnnGest FROM Corsi WHERE IdAttivita = ") +
@@ -51,6 +57,10 @@ double CalcolaImportoVX7310ADO(qint32 IdAttivita) {
                                               "riportando questo messaggio."),
                                origine);
         }
+    }
+    if (ricevute) {
+        ricevute->apri();
+        return QuotePagateNette(IdAttivita, ambito);
     }
     const ConnessioneVX7310Scope connessione(QStringLiteral("MULTIUTENZA"));
     return QuotePagateNette(IdAttivita, ambito);
