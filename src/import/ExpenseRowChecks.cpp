@@ -19,8 +19,10 @@
 namespace {
 
 bool periodoGiaDichiarato(const RigaInAppoggio& riga) {
-    return snapshotAperto(g_dbKL5500,
-                          QStringLiteral("SELECT Count(*) FROM Spese_Sostenute WHERE ") + CondizionePeriodo(riga))
+    return databaseAperto(g_dbKL5500)
+               .openRecordset(kParametriPeriodo + QStringLiteral("; SELECT Count(*) FROM Spese_Sostenute WHERE ") +
+                                  CondizionePeriodo(),
+                              kl::RecordsetType::Snapshot, 0, ValoriPeriodo(riga))
                ->field(0)
                .numberValue() > 0;
 }

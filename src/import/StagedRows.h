@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Variant.h"
+#include "platform/db/Database.h"
 
 #include <QHash>
 #include <QList>
@@ -48,8 +49,15 @@ QList<RigaInAppoggio> ValoriInAppoggio();
 QString CondizioneChiave(const RigaInAppoggio& riga);
 // The same with the spending item, for an activity value.
 QString CondizioneChiaveValore(const RigaInAppoggio& riga);
-// The condition on an activity's period in the declaration tables.
-QString CondizionePeriodo(const RigaInAppoggio& riga);
+// The condition on an activity's period in the declaration tables, its
+// values bound: a statement made of kParametriPeriodo, "; ", then the
+// statement with CondizionePeriodo() as its condition, run with
+// ValoriPeriodo(riga).
+// One text for every row, so that it is prepared once.
+inline const QString kParametriPeriodo =
+    QStringLiteral("PARAMETERS [pIdAttivita] Long, [pAnnoSolare] Short, [pQuadrimestre] Byte");
+QString CondizionePeriodo();
+kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga);
 
 // Gives the staged expense row and every staged activity value of its
 // activity and period the code (Controllato untouched).
