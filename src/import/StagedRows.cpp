@@ -26,7 +26,9 @@ QString selezioneSpese(const QString& condizione, const QString& ordine) {
 }  // namespace
 
 kl::Variant RigaInAppoggio::operator[](QStringView colonna) const {
-    return colonne_.value(chiave(colonna), kl::Variant::null());
+    for (const auto& [nome, valore] : colonne_)
+        if (nome.size() == colonna.size() && nome.compare(colonna, Qt::CaseInsensitive) == 0) return valore;
+    return kl::Variant::null();
 }
 
 QString RigaInAppoggio::testo(QStringView colonna) const {
@@ -57,12 +59,12 @@ QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
         if (punto >= 0) nome = nome.mid(punto + 1);
         if (nomi.contains(chiave(nome))) continue;
         nomi.insert(chiave(nome));
-        colonne.append({i, chiave(nome)});
+        colonne.append({i, nome});
     }
     for (; !rs->eof(); rs->moveNext()) {
         RigaInAppoggio riga;
         riga.colonne_.reserve(colonne.size());
-        for (const auto& [i, nome] : colonne) riga.colonne_.insert(nome, rs->field(i));
+        for (const auto& [i, nome] : colonne) riga.colonne_.append({nome, rs->field(i)});
         righe.append(riga);
     }
     return righe;

@@ -3,10 +3,11 @@
 #include "platform/base/Variant.h"
 #include "platform/db/Database.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // The staged rows of an import as the checks and the transfer read them:
 // through Qry_Spese_Sostenute_CARICAEST and Qry_Val_Att_e_Ore_CARICAEST, each
@@ -31,7 +32,9 @@ public:
     static QList<RigaInAppoggio> leggi(const QString& sql);
 
 private:
-    QHash<QString, kl::Variant> colonne_;
+    // The columns in the query's order, by name: a row has a few dozen, so
+    // a scan is cheaper than hashing each name of each row.
+    QList<std::pair<QString, kl::Variant>> colonne_;
 };
 
 // The staged expense rows in the order the checks and the transfer read
