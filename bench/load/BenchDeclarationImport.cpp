@@ -197,16 +197,7 @@ void importRaw(benchmark::State& state) {
         state.SkipWithError("the import did not complete");
         return;
     }
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3* db = createRawTables(dir.filePath(QStringLiteral("raw.db")), tables);
-        state.ResumeTiming();
-        insertAll(db, tables);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    timeRawInserts(state, tables);
 }
 
 }  // namespace

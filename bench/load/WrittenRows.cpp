@@ -1,6 +1,7 @@
 #include "WrittenRows.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -84,6 +85,19 @@ void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
         sqlite3_finalize(st);
     }
     exec(db, "COMMIT");
+}
+
+void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* db = createRawTables(dir.filePath(QStringLiteral("raw.db")), tables);
+        state.ResumeTiming();
+        insertAll(db, tables);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
 }
 
 QByteArray dumpDatabase(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -38,6 +39,10 @@ sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& t
 // Each row inserted once, in one transaction. Out of line, so that a
 // profiler can count this call alone (callgrind's --toggle-collect).
 [[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables);
+
+// The timed loop of a raw side: each call inserts the rows into new plain
+// tables (made and closed outside the timed part).
+void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables);
 
 // Every table of the database file at `path`, every row in rowid order,
 // each value with its storage class ("integer 3", "real 2.5", "text 'a'",
