@@ -88,12 +88,6 @@ void svuotaAppoggio() {
     db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
 }
 
-enum class EsitoRighe {
-    AppoggioFallito,   // the staging step gave False
-    ControlliFalliti,  // the checks and transfer, or the emptying, failed
-    Completato,
-};
-
 // The staging, the checks and transfer and the emptying of the staging
 // tables, in one transaction of the database: one write to the disk for
 // the whole file rather than several per row. What the steps did is kept
@@ -101,21 +95,22 @@ enum class EsitoRighe {
 // has a transaction of its own inside it, and the copy's restore undoes
 // the rest); it begins after the copy, which closes and reopens the
 // database, and ends before the failure dialogue, which may restore it.
-EsitoRighe importaRighe(Importazione& imp, const QStringList& righe, const QString& percorso) {
+// True when every step ran to its end.
+bool importaRighe(Importazione& imp, const QStringList& righe, const QString& percorso) {
     std::unique_ptr<kl::Transaction> lavoro;
     if (!passoProtetto(percorso, imp.FileLog,
                        [&] { lavoro = std::make_unique<kl::Transaction>(databaseAperto(g_dbKL5500)); }))
-        return EsitoRighe::ControlliFalliti;
-    EsitoRighe esito = EsitoRighe::AppoggioFallito;
-    if (Carica_Dati_In_Appoggio(imp, righe, percorso, imp.FileLog)) {
+        return false;
+    // A staging that fails leaves its rows staged, and the checks do not run.
+    bool completato = Carica_Dati_In_Appoggio(imp, righe, percorso, imp.FileLog);
+    if (completato) {
         const bool ok = Ctrl_Dati_In_Appoggio(imp, percorso, imp.FileLog);
-        esito = passoProtetto(percorso, imp.FileLog, svuotaAppoggio) && ok ? EsitoRighe::Completato
-                                                                         : EsitoRighe::ControlliFalliti;
+        completato = passoProtetto(percorso, imp.FileLog, svuotaAppoggio) && ok;
     }
     const bool conservato = passoProtetto(percorso, imp.FileLog, [&] {
         if (lavoro->active()) lavoro->commit();
     });
-    return conservato ? esito : EsitoRighe::ControlliFalliti;
+    return conservato && completato;
 }
 
 QString avvertenza(const QStringList& righe) { return righe.join(kACapo); }
@@ -144,7 +139,7 @@ bool ImportaDichiarazioneSpesa(Importazione& imp, const QString& percorso) {
     // The outcome depends on this import alone.
     imp.FileLog = FileLogImportazione(percorso);
     if (QFileInfo::exists(imp.FileLog)) QFile::remove(imp.FileLog);
-    if (importaRighe(imp, righe, percorso) != EsitoRighe::Completato) {
+    if (!importaRighe(imp, righe, percorso)) {
         offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
         return false;
     }
