@@ -66,15 +66,15 @@ QString record(const QStringList& fields) {
 
 QStringList fileLines(int lines) {
     QStringList out{QStringLiteral("#Z#,#INIZIO IMPORTA DATI ESTERNI DICHIARAZIONE DI SPESA#"),
-                    record({"A", kl::test::fixture::kGrupOpe, QString::number(kl::test::fixture::kOperatore), "",
-                            "*E"})};
+                    record(
+                        {"A", kl::test::fixture::kGrupOpe, QString::number(kl::test::fixture::kOperatore), "", "*E"})};
     for (int p = 0; p < periods(lines); ++p) {
         const Period d = periodOf(p);
-        const QStringList key{QString::number(d.progr), "2009",
-                              "0",                      "2009",
-                              QString::number(d.anno),  QString::number(d.quadrimestre)};
+        const QStringList key{QString::number(d.progr),       "2009", "0", "2009", QString::number(d.anno),
+                              QString::number(d.quadrimestre)};
         out << record(QStringList{"B"} + key +
-                      QStringList{"10", QStringLiteral("%1.%2").arg(100 + p % 900).arg(p % 100, 2, 10, QLatin1Char('0')),
+                      QStringList{"10",
+                                  QStringLiteral("%1.%2").arg(100 + p % 900).arg(p % 100, 2, 10, QLatin1Char('0')),
                                   "L219", "10100", "Via Po 12", "011", "5550123"});
         for (const Item& i : kItems)
             out << record(QStringList{"C"} + key +

@@ -46,7 +46,8 @@ WrittenTable readWrittenTable(const QString& path, const QByteArray& table, cons
     sqlite3_prepare_v2(db, select.constData(), -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
         std::vector<sqlite3_value*> row;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
         t.rows.push_back(std::move(row));
     }
     sqlite3_finalize(st);
@@ -103,8 +104,7 @@ void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& ta
 QByteArray dumpDatabase(const QString& path) {
     sqlite3* db = openReadOnly(path);
     QByteArray out;
-    for (const QByteArray& table :
-         texts(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", 0)) {
+    for (const QByteArray& table : texts(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", 0)) {
         out += "== " + table + "\n";
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, ("SELECT * FROM " + quoted(table) + " ORDER BY rowid").constData(), -1, &st,

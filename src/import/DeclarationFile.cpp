@@ -139,10 +139,8 @@ QString MotivoRifiutoFile(Importazione& imp, const QString& percorso, const QStr
         return QStringLiteral(
             "la seconda riga del file non presenta come ultimo campo l'indicazione della valuta "
             "(*L o *E).");
-    if (ContaRecordTipo(righe, u'Z') != 2)
-        return QStringLiteral("Le righe con tipo record 'Z' devono essere solo 2");
-    if (ContaRecordTipo(righe, u'A') != 1)
-        return QStringLiteral("Le righe con tipo record 'A' devono essere solo 1");
+    if (ContaRecordTipo(righe, u'Z') != 2) return QStringLiteral("Le righe con tipo record 'Z' devono essere solo 2");
+    if (ContaRecordTipo(righe, u'A') != 1) return QStringLiteral("Le righe con tipo record 'A' devono essere solo 1");
     const qint32 nB = ContaRecordTipo(righe, u'B');
     const qint32 nC = ContaRecordTipo(righe, u'C');
     if ((nB > 0 && nC < nB) || (nB == 0 && nC > 0))

@@ -33,8 +33,7 @@ void ScomponiRecordImporta(Importazione& imp, QStringView riga);
 // it begins delimiter, separator, delimiter. An empty line fails.
 bool VerificaSeparatori(const QStringList& righe, const QString& separatore, const QString& delimitatore);
 // Line 1 equals `prima` and line `totaleRighe` equals `ultima` (exactly).
-bool VerificaPrimaUltimaRiga(const QStringList& righe, const QString& prima, const QString& ultima,
-                             qint64 totaleRighe);
+bool VerificaPrimaUltimaRiga(const QStringList& righe, const QString& prima, const QString& ultima, qint64 totaleRighe);
 // Line 2 is an A record of the operator: field 2 equal to `grupOpe`
 // (letter case counts), field 3 the number `operatore`. Its own errors (a
 // 52nd field, field 3 not a number) show "Ctrl_Operatore - number -

@@ -57,8 +57,9 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
         // A merged course's amount counts in its principal course's.
         importo = euro = kl::Variant(0.0);
     }
-    auto spese = db.openRecordset(kParametriPeriodo + QStringLiteral("; SELECT * FROM Spese_Sostenute WHERE ") + periodo,
-                                  kl::RecordsetType::Dynaset, 0, ValoriPeriodo(riga));
+    auto spese =
+        db.openRecordset(kParametriPeriodo + QStringLiteral("; SELECT * FROM Spese_Sostenute WHERE ") + periodo,
+                         kl::RecordsetType::Dynaset, 0, ValoriPeriodo(riga));
     esisteva = !spese->eof();
     if (esisteva)
         spese->edit();
@@ -82,9 +83,10 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
 void scriviSede(const RigaInAppoggio& riga, kl::Database& db) {
     // A project row keeps its receipts elsewhere: the placeholder office.
     const bool progetto = riga.testo(u"TipoAttivita") == u"P" && direttivaDiProgetto(riga);
-    auto sede = db.openRecordset(
-        kParametriPeriodo + QStringLiteral("; SELECT * FROM Spese_Sostenute_SEDEGIUST WHERE ") + CondizionePeriodo(),
-        kl::RecordsetType::Dynaset, 0, ValoriPeriodo(riga));
+    auto sede =
+        db.openRecordset(kParametriPeriodo + QStringLiteral("; SELECT * FROM Spese_Sostenute_SEDEGIUST WHERE ") +
+                             CondizionePeriodo(),
+                         kl::RecordsetType::Dynaset, 0, ValoriPeriodo(riga));
     if (sede->eof())
         sede->addNew();
     else

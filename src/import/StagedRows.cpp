@@ -94,8 +94,9 @@ QString CondizioneChiaveValore(const RigaInAppoggio& riga) {
 }
 
 QString CondizionePeriodo() {
-    return QStringLiteral("IdAttivita = [pIdAttivita] AND AnnoSolare = [pAnnoSolare] AND Quadrimestre = "
-                          "[pQuadrimestre]");
+    return QStringLiteral(
+        "IdAttivita = [pIdAttivita] AND AnnoSolare = [pAnnoSolare] AND Quadrimestre = "
+        "[pQuadrimestre]");
 }
 
 kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga) {

@@ -268,10 +268,12 @@ bool caricaRighe(Importazione& imp, const std::function<QStringList()>& leggiRig
 }  // namespace
 
 bool Carica_Dati_In_Appoggio(Importazione& imp, const QString& percorsoFile, const QString& fileLog) {
-    return caricaRighe(imp, [&] { return RigheFileImporta(percorsoFile); }, percorsoFile, fileLog);
+    return caricaRighe(
+        imp, [&] { return RigheFileImporta(percorsoFile); }, percorsoFile, fileLog);
 }
 
 bool Carica_Dati_In_Appoggio(Importazione& imp, const QStringList& righe, const QString& percorsoFile,
                              const QString& fileLog) {
-    return caricaRighe(imp, [&] { return righe; }, percorsoFile, fileLog);
+    return caricaRighe(
+        imp, [&] { return righe; }, percorsoFile, fileLog);
 }

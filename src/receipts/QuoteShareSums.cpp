@@ -50,9 +50,10 @@ QString sommaPagateSql(const QString& importo, Attivita attivita, const QString&
               n + QLatin1Char(')');
         break;
     }
-    QString sql = QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Sum(GiustifCorsi.") + importo + QStringLiteral(") AS ") +
-                  (noteCredito ? QStringLiteral("SommaQPmeno") : QStringLiteral("Somma")) + QStringLiteral(" FROM ") +
-                  da + QStringLiteral(" WHERE ElencoGiustif.DataQuietanza IS NOT NULL AND ") + chi +
+    QString sql = QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Sum(GiustifCorsi.") + importo +
+                  QStringLiteral(") AS ") + (noteCredito ? QStringLiteral("SommaQPmeno") : QStringLiteral("Somma")) +
+                  QStringLiteral(" FROM ") + da +
+                  QStringLiteral(" WHERE ElencoGiustif.DataQuietanza IS NOT NULL AND ") + chi +
                   (noteCredito ? QStringLiteral(" AND ElencoGiustif.TipoGiustif = 4")
                                : QStringLiteral(" AND (ElencoGiustif.TipoGiustif <> 4 OR ElencoGiustif.TipoGiustif "
                                                 "IS NULL)"));
@@ -121,8 +122,7 @@ PartiSomma sommePagate(const QString& importo, Attivita attivita, qint32 IdAttiv
     parti.normali = primoValore(sommaPagateSql(importo, attivita, filtroExtra, false), attivitaBound);
     parti.noteCredito = parti.normali.isNull()
                             ? kl::Variant::null()
-                            : primoValore(sommaPagateSql(importo, attivita, filtroExtra, true),
-                                          attivitaBound);
+                            : primoValore(sommaPagateSql(importo, attivita, filtroExtra, true), attivitaBound);
     return parti;
 }
 

@@ -209,7 +209,8 @@ TEST_F(RecordsetCacheTest, TranslationsAndFindPlansFollowChangesOfTheSchema) {
 }
 
 TEST_F(RecordsetCacheTest, ASelectOpenedAgainWithBoundValuesReadsTheRowsOfEachOpening) {
-    const QString sql = "PARAMETERS [p] Text(20); SELECT IdAttivita FROM Corsi WHERE NumPratica = [p] ORDER BY IdAttivita";
+    const QString sql =
+        "PARAMETERS [p] Text(20); SELECT IdAttivita FROM Corsi WHERE NumPratica = [p] ORDER BY IdAttivita";
     const auto ids = [&](const QString& pratica) {
         QList<int> out;
         for (auto rs = db->openRecordset(sql, RecordsetType::Snapshot, 0, {{"p", kl::Variant(pratica)}}); !rs->eof();
