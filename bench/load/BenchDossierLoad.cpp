@@ -8,6 +8,7 @@
 // time per line at each size and the ratio to the raw insert.
 
 #include "../BenchDialogs.h"
+#include "LineReporter.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "maintenance/ApprovedExpenseReload.h"
@@ -183,11 +184,11 @@ BENCHMARK(loadLayer)
     ->Arg(4000)
     ->Arg(16000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->MinTime(kLoadMinSeconds);
 BENCHMARK(loadRaw)
     ->Name("dossierLoad/raw")
     ->Arg(1000)
     ->Arg(4000)
     ->Arg(16000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->MinTime(kLoadMinSeconds);

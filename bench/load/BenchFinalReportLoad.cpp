@@ -218,7 +218,7 @@ BENCHMARK(loadLayer)
     ->Arg(4000)
     ->Arg(16000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->MinTime(kLoadMinSeconds);
 BENCHMARK(loadRaw)
     ->Name("finalReportLoad/raw")
     ->Arg(250)
@@ -226,4 +226,4 @@ BENCHMARK(loadRaw)
     ->Arg(4000)
     ->Arg(16000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->MinTime(kLoadMinSeconds);

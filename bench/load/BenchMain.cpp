@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 void LineReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
@@ -22,24 +23,34 @@ void LineReporter::ReportRuns(const std::vector<Run>& runs) {
         if (!median && fromMedian_[key]) continue;
         fromMedian_[key] = median;
         millis_[{load, lines}][side] = {run.real_accumulated_time / double(run.iterations) * 1000.0,
-                                        run.cpu_accumulated_time / double(run.iterations) * 1000.0};
+                                        run.cpu_accumulated_time / double(run.iterations) * 1000.0, run.iterations,
+                                        run.real_accumulated_time};
     }
 }
 
 void LineReporter::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\n%-16s %6s %9s %9s %9s %7s %9s %9s %9s %7s %5s\n", "load", "lines", "load ms", "raw ms", "us/line",
-                "ratio", "load cpu", "raw cpu", "cpu/line", "ratio", "goal");
+    std::printf("\n%-22s %6s %9s %9s %9s %7s %9s %9s %9s %7s %5s %11s\n", "load", "lines", "load ms", "raw ms",
+                "us/line", "ratio", "load cpu", "raw cpu", "cpu/line", "ratio", "goal", "calls");
+    bool anyShort = false;
     for (const auto& [key, sides] : millis_) {
         const auto layer = sides.find("layer");
         const auto raw = sides.find("raw");
         if (layer == sides.end() || raw == sides.end()) continue;
         const Millis& l = layer->second;
         const Millis& r = raw->second;
-        std::printf("%-16s %6d %9.1f %9.1f %9.1f %7.2f %9.1f %9.1f %9.1f %7.2f %5.1f\n", key.first.c_str(), key.second,
-                    l.real, r.real, l.real * 1000.0 / key.second, l.real / r.real, l.cpu, r.cpu,
-                    l.cpu * 1000.0 / key.second, l.cpu / r.cpu, 3.0);
+        // A median of repetitions is as steady as its repetitions: only a
+        // single measurement too short to judge is marked.
+        const auto calls = [](const Millis& m) {
+            return std::to_string(m.calls) + (m.calls > 0 && m.totalSeconds < kLoadMinSeconds * 0.9 ? "*" : "");
+        };
+        std::printf("%-22s %6d %9.1f %9.1f %9.1f %7.2f %9.1f %9.1f %9.1f %7.2f %5.1f %5s/%-5s\n", key.first.c_str(),
+                    key.second, l.real, r.real, l.real * 1000.0 / key.second, l.real / r.real, l.cpu, r.cpu,
+                    l.cpu * 1000.0 / key.second, l.cpu / r.cpu, 3.0, calls(l).c_str(), calls(r).c_str());
+        anyShort = anyShort || calls(l).back() == '*' || calls(r).back() == '*';
     }
+    if (anyShort)
+        std::printf("* timed calls under %.1f s in all: a ratio that the next run may not repeat\n", kLoadMinSeconds);
 }
 
 int main(int argc, char** argv) {

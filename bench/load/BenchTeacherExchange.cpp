@@ -9,6 +9,7 @@
 // set-up), once each in one transaction. The report gives the time per
 // teacher at each size and the ratio to the raw insert.
 
+#include "LineReporter.h"
 #include "WrittenRows.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -149,15 +150,7 @@ void importRaw(benchmark::State& state) {
 
 BENCHMARK(importLayer)
     ->Name("teacherExchangeImport/layer")
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Apply(atLoadSizes);
 BENCHMARK(importRaw)
     ->Name("teacherExchangeImport/raw")
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Apply(atLoadSizes);

@@ -9,7 +9,10 @@
 // Prints, after the usual report, for each load ("case/layer" beside
 // "case/raw") and size, the time per line and the ratio of the load to the
 // raw insert (medians when repeated), by the time that passed and by the
-// processor time (steadier on a busy machine).
+// processor time (steadier on a busy machine), with the number of timed
+// calls each figure is the mean of. A figure whose timed calls lasted less
+// than kLoadMinSeconds in all is marked "*": one call of a few
+// milliseconds gives a ratio that the next run may not repeat.
 class LineReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -19,8 +22,22 @@ private:
     struct Millis {
         double real = 0;
         double cpu = 0;
+        benchmark::IterationCount calls = 0;
+        double totalSeconds = 0;
     };
     // Milliseconds by (case, lines), then by side.
     std::map<std::pair<std::string, int>, std::map<std::string, Millis>> millis_;
     std::map<std::string, bool> fromMedian_;
 };
+
+// How long, in all, the timed calls of one measurement last at least: a
+// load measured with MinTime(kLoadMinSeconds) in place of Iterations(1) is
+// called again until then, so that a run says the same thing twice.
+constexpr double kLoadMinSeconds = 0.5;
+
+// The usual sizes of a load's side (1,000, 4,000 and 16,000 lines), in
+// milliseconds, each measured for at least kLoadMinSeconds:
+//   BENCHMARK(loadLayer)->Name("case/layer")->Apply(atLoadSizes);
+inline void atLoadSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->MinTime(kLoadMinSeconds);
+}

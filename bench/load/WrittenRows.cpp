@@ -5,7 +5,7 @@
 
 namespace {
 
-void exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+void exec(sqlite3* db, const QByteArray& sql) { sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); }
 
 QByteArray quoted(const QByteArray& name) { return '"' + name + '"'; }
 
@@ -19,6 +19,12 @@ QList<QByteArray> texts(sqlite3* db, const QByteArray& sql, int column) {
     return out;
 }
 
+sqlite3* openReadOnly(const QString& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    return db;
+}
+
 }  // namespace
 
 WrittenTable::~WrittenTable() {
@@ -26,33 +32,49 @@ WrittenTable::~WrittenTable() {
         for (sqlite3_value* v : row) sqlite3_value_free(v);
 }
 
+WrittenTable readWrittenTable(const QString& path, const QByteArray& table, const QByteArray& where) {
+    sqlite3* db = openReadOnly(path);
+    WrittenTable t;
+    t.name = table;
+    t.columns = texts(db, "PRAGMA table_info(" + quoted(t.name) + ")", 1);
+    for (const QByteArray& index : texts(db, "PRAGMA index_list(" + quoted(t.name) + ")", 1)) {
+        if (t.key.isEmpty()) t.key = texts(db, "PRAGMA index_info(" + quoted(index) + ")", 2);
+    }
+    QByteArray select = "SELECT * FROM " + quoted(t.name);
+    if (!where.isEmpty()) select += " WHERE " + where;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, select.constData(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::vector<sqlite3_value*> row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+        t.rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return t;
+}
+
 std::vector<WrittenTable> readWrittenRows(const QString& path,
                                           const std::vector<std::pair<QByteArray, QByteArray>>& tables) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::vector<WrittenTable> written;
-    for (const auto& [name, condition] : tables) {
-        WrittenTable t;
-        t.name = name;
-        t.columns = texts(db, "PRAGMA table_info(" + quoted(t.name) + ")", 1);
-        for (const QByteArray& index : texts(db, "PRAGMA index_list(" + quoted(t.name) + ")", 1)) {
-            if (t.key.isEmpty()) t.key = texts(db, "PRAGMA index_info(" + quoted(index) + ")", 2);
-        }
-        QByteArray select = "SELECT * FROM " + quoted(t.name);
-        if (!condition.isEmpty()) select += " WHERE " + condition;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, select.constData(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<sqlite3_value*> row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
-            t.rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-        written.push_back(std::move(t));
-    }
-    sqlite3_close(db);
+    for (const auto& [name, condition] : tables) written.push_back(readWrittenTable(path, name, condition));
     return written;
+}
+
+sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables) {
+    QFile::remove(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
+    for (const WrittenTable& t : tables) {
+        QList<QByteArray> columns, key;
+        for (const QByteArray& c : t.columns) columns << quoted(c);
+        for (const QByteArray& c : t.key) key << quoted(c);
+        exec(db, "CREATE TABLE " + quoted(t.name) + " (" + columns.join(", ") +
+                     (key.isEmpty() ? QByteArray() : ", PRIMARY KEY (" + key.join(", ") + ")") + ")");
+    }
+    return db;
 }
 
 void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
@@ -73,30 +95,53 @@ void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
     exec(db, "COMMIT");
 }
 
-void runRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables, const char* error) {
-    if (tables.empty()) {
-        state.SkipWithError(error);
-        return;
-    }
+void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables) {
     QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(QString::fromLocal8Bit(path));
-        sqlite3* db = nullptr;
-        sqlite3_open(path.constData(), &db);
-        exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
-        for (const WrittenTable& t : tables) {
-            QList<QByteArray> columns, key;
-            for (const QByteArray& c : t.columns) columns << quoted(c);
-            for (const QByteArray& c : t.key) key << quoted(c);
-            exec(db, "CREATE TABLE " + quoted(t.name) + " (" + columns.join(", ") + ", PRIMARY KEY (" + key.join(", ") +
-                         "))");
-        }
+        sqlite3* db = createRawTables(dir.filePath(QStringLiteral("raw.db")), tables);
         state.ResumeTiming();
         insertAll(db, tables);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();
     }
+}
+
+void runRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables, const char* error) {
+    if (tables.empty()) {
+        state.SkipWithError(error);
+        return;
+    }
+    timeRawInserts(state, tables);
+}
+
+QByteArray dumpDatabase(const QString& path) {
+    sqlite3* db = openReadOnly(path);
+    QByteArray out;
+    for (const QByteArray& table : texts(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", 0)) {
+        out += "== " + table + "\n";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, ("SELECT * FROM " + quoted(table) + " ORDER BY rowid").constData(), -1, &st,
+                               nullptr) != SQLITE_OK)
+            sqlite3_prepare_v2(db, ("SELECT * FROM " + quoted(table)).constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QByteArray line;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                static const char* const kClasses[] = {"", "integer", "real", "text", "blob", "null"};
+                const int type = sqlite3_column_type(st, c);
+                sqlite3_stmt* q = nullptr;
+                sqlite3_prepare_v2(db, "SELECT quote(?)", -1, &q, nullptr);
+                sqlite3_bind_value(q, 1, sqlite3_column_value(st, c));
+                sqlite3_step(q);
+                line += QByteArray(c ? "\t" : "") + kClasses[type] + ' ' +
+                        reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+                sqlite3_finalize(q);
+            }
+            out += line + "\n";
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
 }

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-// The raw side of a load's benchmark: the rows a job leaves written, read
-// back from a database it ran on once, inserted by plain SQLite into tables
-// of the same columns keyed as the job's are, each row once in one
-// transaction, with the journal and sync settings of the database layer.
+// The raw side of a load's bench: the rows a load leaves written, read from
+// a database file it ran on once, inserted again into plain tables of the
+// same columns and keys, one prepared INSERT per table with bound values,
+// in one transaction, with the layer's journal and sync settings.
 
-// One table of the rows a job leaves written: its columns, the columns of
-// its unique key and the rows, each value as SQLite holds it.
+// One table of the rows the load leaves written: its columns, the columns
+// of its first index (its key) and the rows, each value as SQLite holds it.
 struct WrittenTable {
     QByteArray name;
     QList<QByteArray> columns;
@@ -28,17 +28,33 @@ struct WrittenTable {
     ~WrittenTable();
 };
 
+// The rows of `table` in the database file at `path` that `where` selects
+// (every row when empty).
+WrittenTable readWrittenTable(const QString& path, const QByteArray& table, const QByteArray& where = {});
+
 // The rows of each table (by name, with the condition that chooses the rows
 // the job wrote, empty for all of them) of the database file at `path`.
 std::vector<WrittenTable> readWrittenRows(const QString& path,
                                           const std::vector<std::pair<QByteArray, QByteArray>>& tables);
 
-// The timed part of the raw side, kept out of line so that a profiler can
-// count it alone (callgrind's --toggle-collect=*insertAll*): each row
-// inserted once through one prepared statement per table, in one
-// transaction.
+// A new database file at `path` (replacing one there) with the layer's
+// journal and sync settings and a plain table for each of `tables`, keyed
+// as they are. Left open for insertAll.
+sqlite3* createRawTables(const QString& path, const std::vector<WrittenTable>& tables);
+
+// Each row inserted once, in one transaction. Out of line, so that a
+// profiler can count this call alone (callgrind's --toggle-collect).
 [[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables);
 
-// The raw side's benchmark loop: a new database with the tables, then
-// insertAll timed; an empty `tables` skips the run with `error`.
+// The timed loop of a raw side: each call inserts the rows into new plain
+// tables (made and closed outside the timed part).
+void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables);
+// The same, skipped with `error` when there are no tables (the job's run
+// that would give them failed).
 void runRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables, const char* error);
+
+// Every table of the database file at `path`, every row in rowid order,
+// each value with its storage class ("integer 3", "real 2.5", "text 'a'",
+// "null NULL"), one line a row: two equal dumps mean the same data as
+// SQLite stores it.
+QByteArray dumpDatabase(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/Globals.h"
+#include "import/StagedRows.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
@@ -27,8 +28,6 @@ kl::Parameters periodo(qint32 IdAttivita, qint16 AnnoSolare, quint8 Quadrimestre
             {QStringLiteral("pAnnoSolare"), numero(AnnoSolare)},
             {QStringLiteral("pQuadrimestre"), numero(Quadrimestre)}};
 }
-const QString kParametriPeriodo =
-    QStringLiteral("PARAMETERS [pIdAttivita] Long, [pAnnoSolare] Short, [pQuadrimestre] Byte");
 
 // The approved items of the activity that count, in the query's order.
 Recordset centriApprovati(qint32 IdAttivita, const QString& TipoAttivita, qint32 IdCorsoPrincipale) {

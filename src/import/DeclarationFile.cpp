@@ -28,8 +28,7 @@ bool controlloSecondaRiga(const QString& nome, Controllo controllo) {
 }
 
 // Line 2 split into the fields; false when the file has no line 2.
-bool scomponiSecondaRiga(Importazione& imp, const QString& percorso) {
-    const QStringList righe = RigheFileImporta(percorso);
+bool scomponiSecondaRiga(Importazione& imp, const QStringList& righe) {
     if (righe.size() < 2) return false;
     ScomponiRecordImporta(imp, righe.at(1));
     return true;
@@ -48,9 +47,9 @@ void ScomponiRecordImporta(Importazione& imp, QStringView riga) {
                           QStringLiteral("ScomponiRecordImporta"));
 }
 
-bool VerificaSeparatori(const QString& percorso, const QString& separatore, const QString& delimitatore) {
+bool VerificaSeparatori(const QStringList& righe, const QString& separatore, const QString& delimitatore) {
     const QString traCampi = delimitatore + separatore + delimitatore;
-    for (const QString& riga : RigheFileImporta(percorso)) {
+    for (const QString& riga : righe) {
         if (riga.isEmpty() || !riga.startsWith(delimitatore) || !riga.endsWith(delimitatore)) return false;
         qsizetype pos = 1;
         while (pos < riga.size() - 1) {
@@ -65,15 +64,15 @@ bool VerificaSeparatori(const QString& percorso, const QString& separatore, cons
     return true;
 }
 
-bool VerificaPrimaUltimaRiga(const QString& percorso, const QString& prima, const QString& ultima, qint64 totaleRighe) {
-    const QStringList righe = RigheFileImporta(percorso);
+bool VerificaPrimaUltimaRiga(const QStringList& righe, const QString& prima, const QString& ultima,
+                             qint64 totaleRighe) {
     if (righe.isEmpty() || righe.first() != prima) return false;
     return totaleRighe >= 1 && totaleRighe <= righe.size() && righe.at(totaleRighe - 1) == ultima;
 }
 
-bool Ctrl_Operatore(Importazione& imp, const QString& percorso, const QString& grupOpe, qint32 operatore) {
+bool Ctrl_Operatore(Importazione& imp, const QStringList& righe, const QString& grupOpe, qint32 operatore) {
     return controlloSecondaRiga(QStringLiteral("Ctrl_Operatore"), [&] {
-        if (!scomponiSecondaRiga(imp, percorso)) return false;
+        if (!scomponiSecondaRiga(imp, righe)) return false;
         const auto& campi = imp.CampiRecordImporta;
         if (campi[0] != u"A" || campi[1] != grupOpe) return false;
         // The operator is compared as a number: a field that is none is a
@@ -84,9 +83,9 @@ bool Ctrl_Operatore(Importazione& imp, const QString& percorso, const QString& g
     });
 }
 
-bool Ctrl_Valuta(Importazione& imp, const QString& percorso) {
+bool Ctrl_Valuta(Importazione& imp, const QStringList& righe) {
     return controlloSecondaRiga(QStringLiteral("Ctrl_Valuta"), [&] {
-        if (!scomponiSecondaRiga(imp, percorso)) return false;
+        if (!scomponiSecondaRiga(imp, righe)) return false;
         const QString& valuta = imp.CampiRecordImporta[4];
         if (valuta == u"*L") {
             imp.ValutaImport = QStringLiteral("LIRE");
@@ -100,46 +99,50 @@ bool Ctrl_Valuta(Importazione& imp, const QString& percorso) {
     });
 }
 
-qint32 ContaRecordTipo(const QString& percorso, QChar tipo) {
-    qint32 righe = 0;
-    for (const QString& riga : RigheFileImporta(percorso))
-        if (riga.size() >= 2 && riga.at(1) == tipo) ++righe;
-    return righe;
+qint32 ContaRecordTipo(const QStringList& righe, QChar tipo) {
+    qint32 conteggio = 0;
+    for (const QString& riga : righe)
+        if (riga.size() >= 2 && riga.at(1) == tipo) ++conteggio;
+    return conteggio;
 }
 
-QString MotivoRifiutoFile(Importazione& imp, const QString& percorso, const QString& grupOpe, qint32 operatore) {
+QString MotivoRifiutoFile(Importazione& imp, const QString& percorso, const QString& grupOpe, qint32 operatore,
+                          QStringList* righeLette) {
+    QStringList letto;
+    QStringList& righe = righeLette ? *righeLette : letto;
+    righe.clear();
     try {
-        RigheFileImporta(percorso);
+        righe = RigheFileImporta(percorso);
     } catch (const kl::AppError&) {
         return QStringLiteral("il file non può essere letto.");
     }
-    imp.NumeroRigheFile = ContaRigheFile(percorso);
+    // Counted as the checks and the staging read the lines: a lone LF stays
+    // inside its line.
+    imp.NumeroRigheFile = righe.size();
     if (imp.NumeroRigheFile == 0) return QStringLiteral("il file è vuoto.");
     if (imp.NumeroRigheFile > kMassimoRigheImporta)
         return QStringLiteral("il file contiene più di ") + QString::number(kMassimoRigheImporta) +
                QStringLiteral(" righe.");
-    if (!VerificaSeparatori(percorso, QStringLiteral(","), QStringLiteral("#")))
+    if (!VerificaSeparatori(righe, QStringLiteral(","), QStringLiteral("#")))
         return QStringLiteral("il separatore dei campi non è sempre ','") + kACapo + QStringLiteral("oppure\n\r") +
                QStringLiteral("il delimitatore dei campi non è sempre '#'");
-    if (!VerificaPrimaUltimaRiga(percorso, kPrimaRigaImporta, kUltimaRigaImporta, imp.NumeroRigheFile))
+    if (!VerificaPrimaUltimaRiga(righe, kPrimaRigaImporta, kUltimaRigaImporta, imp.NumeroRigheFile))
         return QStringLiteral("la prima riga del file non è '") + kPrimaRigaImporta + QStringLiteral("'") + kACapo +
                QStringLiteral("oppure\n\r") + QStringLiteral("l'ultima riga del file non è '") + kUltimaRigaImporta +
                QStringLiteral("'");
-    if (!Ctrl_Operatore(imp, percorso, grupOpe, operatore))
+    if (!Ctrl_Operatore(imp, righe, grupOpe, operatore))
         return QStringLiteral(
                    "la seconda riga del file non presenta tipo record A, oppure il file non si riferisce "
                    "all'Operatore ") +
                grupOpe + QStringLiteral(" - ") + QString::number(operatore);
-    if (!Ctrl_Valuta(imp, percorso))
+    if (!Ctrl_Valuta(imp, righe))
         return QStringLiteral(
             "la seconda riga del file non presenta come ultimo campo l'indicazione della valuta "
             "(*L o *E).");
-    if (ContaRecordTipo(percorso, u'Z') != 2)
-        return QStringLiteral("Le righe con tipo record 'Z' devono essere solo 2");
-    if (ContaRecordTipo(percorso, u'A') != 1)
-        return QStringLiteral("Le righe con tipo record 'A' devono essere solo 1");
-    const qint32 nB = ContaRecordTipo(percorso, u'B');
-    const qint32 nC = ContaRecordTipo(percorso, u'C');
+    if (ContaRecordTipo(righe, u'Z') != 2) return QStringLiteral("Le righe con tipo record 'Z' devono essere solo 2");
+    if (ContaRecordTipo(righe, u'A') != 1) return QStringLiteral("Le righe con tipo record 'A' devono essere solo 1");
+    const qint32 nB = ContaRecordTipo(righe, u'B');
+    const qint32 nC = ContaRecordTipo(righe, u'C');
     if ((nB > 0 && nC < nB) || (nB == 0 && nC > 0))
         return QStringLiteral(
             "Si è verificato il seguente errore: le righe con tipo record 'C' sono in numero "

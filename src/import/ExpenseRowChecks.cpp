@@ -19,8 +19,10 @@
 namespace {
 
 bool periodoGiaDichiarato(const RigaInAppoggio& riga) {
-    return snapshotAperto(g_dbKL5500,
-                          QStringLiteral("SELECT Count(*) FROM Spese_Sostenute WHERE ") + CondizionePeriodo(riga))
+    return databaseAperto(g_dbKL5500)
+               .openRecordset(kParametriPeriodo + QStringLiteral("; SELECT Count(*) FROM Spese_Sostenute WHERE ") +
+                                  CondizionePeriodo(),
+                              kl::RecordsetType::Snapshot, 0, ValoriPeriodo(riga))
                ->field(0)
                .numberValue() > 0;
 }
@@ -44,8 +46,8 @@ bool sovrascrivi(ControlloInCorso& controllo, const RigaInAppoggio& riga) {
 }
 
 // The file's amounts give way to those the receipts database justifies.
-void sostituisciImporti(const RigaInAppoggio& riga) {
-    const double euro = CalcolaImportoVX7310ADO(riga.IdAttivita());
+void sostituisciImporti(const RigaInAppoggio& riga, RicevuteAperte& ricevute) {
+    const double euro = CalcolaImportoVX7310ADO(riga.IdAttivita(), &ricevute);
     databaseAperto(g_dbKL5500)
         .execute(QStringLiteral("PARAMETERS [pEuro] Double, [pImporto] Double; UPDATE Spese_Sostenute_CARICAEST SET "
                                 "Euro = [pEuro], Importo = [pImporto] WHERE ") +
@@ -73,7 +75,7 @@ qint16 esitoRigaCollegata(const kl::Variant& collegata, const RigaInAppoggio& ri
     return codice == 19 ? 19 : rifiutato;
 }
 
-qint16 codiceSpesa(ControlloInCorso& controllo, const RigaInAppoggio& riga) {
+qint16 codiceSpesa(ControlloInCorso& controllo, const RigaInAppoggio& riga, RicevuteAperte& ricevute) {
     // An activity the database does not hold has no dossier whose client
     // companies could be asked about.
     if (riga[u"IdAttivita"].isNull()) return 1;
@@ -104,7 +106,7 @@ qint16 codiceSpesa(ControlloInCorso& controllo, const RigaInAppoggio& riga) {
     if (!rigaDiProgetto() && frequentanti < 0) return 3;
     if (tipo == u"I" && frequentanti > 3) return 4;
 
-    sostituisciImporti(riga);
+    sostituisciImporti(riga, ricevute);
 
     if (!rigaDiProgetto()) {
         for (const char16_t* colonna :
@@ -125,6 +127,8 @@ qint16 codiceSpesa(ControlloInCorso& controllo, const RigaInAppoggio& riga) {
 void ControllaSpeseInAppoggio(ControlloInCorso& controllo) {
     QList<RigaInAppoggio> righe;
     controllo.riga([&] { righe = SpeseInAppoggio(); });
+    // One opening of the receipts database for the whole pass.
+    RicevuteAperte ricevute;
     for (const RigaInAppoggio& riga : righe)
-        controllo.riga([&] { RegistraCodiceSpesa(riga, codiceSpesa(controllo, riga)); });
+        controllo.riga([&] { RegistraCodiceSpesa(riga, codiceSpesa(controllo, riga, ricevute)); });
 }

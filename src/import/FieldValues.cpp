@@ -26,6 +26,16 @@ std::optional<double> NumeroDelFile(QStringView testo) {
         }
     }
     if (!cifre) return std::nullopt;
+    // A whole number of up to 15 digits (most fields) is exact when summed
+    // digit by digit.
+    if (!punto && numero.size() <= 15) {
+        qsizetype j = 0;
+        const bool negativo = numero[0] == u'-';
+        if (numero[0] == u'+' || negativo) ++j;
+        qint64 intero = 0;
+        for (; j < numero.size(); ++j) intero = intero * 10 + (numero[j].unicode() - u'0');
+        return negativo ? -double(intero) : double(intero);
+    }
     // Only ASCII digits, a sign and one point are left: the C reading of
     // QString gives exactly that number.
     bool ok = false;

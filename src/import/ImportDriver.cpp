@@ -8,11 +8,16 @@
 #include "import/ImportLog.h"
 #include "import/StagedRowsCheck.h"
 #include "import/Staging.h"
+#include "platform/base/AppError.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -56,13 +61,66 @@ void mostraDatiChiusura() {
                kl::vbInformation, QStringLiteral("Importa Dati Esterni"));
 }
 
+// Runs a step of the driver's own. An error is trapped as the other steps'
+// are: shown as "ImportaDichiarazioneSpesa - number - description" and
+// appended to the log, False given, so that the driver offers the log and
+// the restore of the copy.
+bool passoProtetto(const QString& percorso, const QString& fileLog, const std::function<void()>& passo) {
+    try {
+        passo();
+        return true;
+    } catch (const kl::AppError& e) {
+        const QString voce = VoceErroreImportazione(QStringLiteral("ImportaDichiarazioneSpesa"), e);
+        kl::MsgBox(voce, kl::vbCritical, QStringLiteral("DICHIARAZIONE DI SPESA"));
+        try {
+            ScriviNelLogImportazione(fileLog, percorso, voce);
+        } catch (const kl::AppError&) {
+            // A log that cannot be written loses the entry; the message above
+            // has told the failure.
+        }
+        return false;
+    }
+}
+
+void svuotaAppoggio() {
+    kl::Database& db = databaseAperto(g_dbKL5500);
+    db.execute(QStringLiteral("DELETE FROM Spese_Sostenute_CARICAEST"), kl::FailOnError);
+    db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
+}
+
+// The staging, the checks and transfer and the emptying of the staging
+// tables, in one transaction of the database: one write to the disk for
+// the whole file rather than several per row. What the steps did is kept
+// however they end, as without the transaction (each row that must be whole
+// has a transaction of its own inside it, and the copy's restore undoes
+// the rest); it begins after the copy, which closes and reopens the
+// database, and ends before the failure dialogue, which may restore it.
+// True when every step ran to its end.
+bool importaRighe(Importazione& imp, const QStringList& righe, const QString& percorso) {
+    std::unique_ptr<kl::Transaction> lavoro;
+    if (!passoProtetto(percorso, imp.FileLog,
+                       [&] { lavoro = std::make_unique<kl::Transaction>(databaseAperto(g_dbKL5500)); }))
+        return false;
+    // A staging that fails leaves its rows staged, and the checks do not run.
+    bool completato = Carica_Dati_In_Appoggio(imp, righe, percorso, imp.FileLog);
+    if (completato) {
+        const bool ok = Ctrl_Dati_In_Appoggio(imp, percorso, imp.FileLog);
+        completato = passoProtetto(percorso, imp.FileLog, svuotaAppoggio) && ok;
+    }
+    const bool conservato = passoProtetto(percorso, imp.FileLog, [&] {
+        if (lavoro->active()) lavoro->commit();
+    });
+    return conservato && completato;
+}
+
 QString avvertenza(const QStringList& righe) { return righe.join(kACapo); }
 
 }  // namespace
 
 bool ImportaDichiarazioneSpesa(Importazione& imp, const QString& percorso) {
     imp.DBRipristinato = false;
-    const QString motivo = MotivoRifiutoFile(imp, percorso, g_GrupOpe, g_Operatore);
+    QStringList righe;
+    const QString motivo = MotivoRifiutoFile(imp, percorso, g_GrupOpe, g_Operatore, &righe);
     if (imp.impostaMassimo && imp.NumeroRigheFile > 0) imp.impostaMassimo(imp.NumeroRigheFile);
     if (!motivo.isEmpty()) {
         MostraRifiutoFile(percorso, motivo);
@@ -81,15 +139,7 @@ bool ImportaDichiarazioneSpesa(Importazione& imp, const QString& percorso) {
     // The outcome depends on this import alone.
     imp.FileLog = FileLogImportazione(percorso);
     if (QFileInfo::exists(imp.FileLog)) QFile::remove(imp.FileLog);
-    if (!Carica_Dati_In_Appoggio(imp, percorso, imp.FileLog)) {
-        offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
-        return false;
-    }
-    const bool ok = Ctrl_Dati_In_Appoggio(imp, percorso, imp.FileLog);
-    kl::Database& db = databaseAperto(g_dbKL5500);
-    db.execute(QStringLiteral("DELETE FROM Spese_Sostenute_CARICAEST"), kl::FailOnError);
-    db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
-    if (!ok) {
+    if (!importaRighe(imp, righe, percorso)) {
         offriRipristino(imp, percorso, QStringLiteral("IMPORTAZIONE FALLITA"), kTitoloFallita);
         return false;
     }

@@ -11,7 +11,11 @@
 // The driver (ImportaDichiarazioneSpesa): the whole-file checks (a refused
 // file is told and nothing is written), the whole copy of KL5500.mdb, the
 // staging of the file's rows, the checks and transfer of the staged rows,
-// the staging tables emptied. When anything was refused or failed, the log
+// the staging tables emptied (an error there is shown as
+// "ImportaDichiarazioneSpesa - number - description" and logged, and the
+// import counts as failed). The staging, checks, transfer and emptying run
+// in one transaction, committed before the outcome is told whatever it is
+// (what the steps wrote stays, as the steps' own rules say). When anything was refused or failed, the log
 // is offered for reading and the copy for putting back (restored, or
 // deleted when declined); imp.DBRipristinato tells a restore after an import
 // completed only in part. True only when every row was accepted and

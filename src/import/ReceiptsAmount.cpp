@@ -3,38 +3,43 @@
 #include "core/DatabaseHandles.h"
 #include "core/DirectiveStructureMessage.h"
 #include "core/Globals.h"
-#include "core/SqlLiterals.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
-#include "receipts/ConnectionScope.h"
 #include "receipts/QuoteShareSums.h"
 
 namespace {
 
-// The first row of a local query; 3021 when there is none.
-std::unique_ptr<kl::Recordset> primaRiga(const QString& sql, const QString& origine) {
-    auto rs = snapshotAperto(g_dbKL5500, sql);
+// The first row of a local query, its values bound; 3021 when there is none.
+std::unique_ptr<kl::Recordset> primaRiga(const QString& sql, const kl::Parameters& valori, const QString& origine) {
+    auto rs = databaseAperto(g_dbKL5500).openRecordset(sql, kl::RecordsetType::Snapshot, 0, valori);
     if (rs->eof()) kl::raiseError(kl::dberr::NoCurrentRecord, origine);
     return rs;
 }
 
 }  // namespace
 
-double CalcolaImportoVX7310ADO(qint32 IdAttivita) {
+void RicevuteAperte::apri() {
+    // A connection closed meanwhile by someone else is opened again.
+    if (connessione_ && g_cnVX7310) return;
+    connessione_.reset();
+    connessione_.emplace(QStringLiteral("MULTIUTENZA"));
+}
+
+double CalcolaImportoVX7310ADO(qint32 IdAttivita, RicevuteAperte* ricevute) {
     const QString origine = QStringLiteral("CalcolaImportoVX7310ADO");
-    const auto corso =
-        primaRiga(QStringLiteral("SELECT TipoAttivita, ProgrAccorp, CodDiret, AnnGest FROM Corsi WHERE IdAttivita = ") +
-                      QString::number(IdAttivita),
-                  origine);
+    const auto corso = primaRiga(QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT TipoAttivita, ProgrAccorp, "
+                                                "CodDiret, AnnGest FROM Corsi WHERE IdAttivita = [pIdAttivita]"),
+                                 {{QStringLiteral("pIdAttivita"), kl::Variant(double(IdAttivita))}}, origine);
     const QString tipo = kl::CStr(kl::Nz(corso->field(u"TipoAttivita")));
     const kl::Variant progrAccorp = corso->field(u"ProgrAccorp");
-    const auto direttiva =
-        primaRiga(QStringLiteral("SELECT StrutturaProgetto FROM Direttiva WHERE CodDiret = ") +
-                      sqlNumero(kl::CDbl(corso->field(u"CodDiret"))) + QStringLiteral(" AND AnnGest = ") +
-                      sqlTesto(kl::CStr(corso->field(u"AnnGest"))),
-                  origine);
+    const auto direttiva = primaRiga(QStringLiteral("PARAMETERS [pCodDiret] Double, [pAnnGest] Text(255); SELECT "
+                                                    "StrutturaProgetto FROM Direttiva WHERE CodDiret = [pCodDiret] AND "
+                                                    "AnnGest = [pAnnGest]"),
+                                     {{QStringLiteral("pCodDiret"), kl::Variant(kl::CDbl(corso->field(u"CodDiret")))},
+                                      {QStringLiteral("pAnnGest"), kl::Variant(kl::CStr(corso->field(u"AnnGest")))}},
+                                     origine);
     const QString struttura = kl::CStr(direttiva->field(u"StrutturaProgetto"));
 
     AmbitoQuotePagate ambito = AmbitoQuotePagate::Attivita;
@@ -51,6 +56,10 @@ double CalcolaImportoVX7310ADO(qint32 IdAttivita) {
                                               "riportando questo messaggio."),
                                origine);
         }
+    }
+    if (ricevute) {
+        ricevute->apri();
+        return QuotePagateNette(IdAttivita, ambito);
     }
     const ConnessioneVX7310Scope connessione(QStringLiteral("MULTIUTENZA"));
     return QuotePagateNette(IdAttivita, ambito);

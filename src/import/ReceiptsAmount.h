@@ -1,6 +1,23 @@
 #pragma once
 
+#include "receipts/ConnectionScope.h"
+
 #include <QtGlobal>
+
+#include <optional>
+
+// The receipts connection g_cnVX7310 held for a run of amounts (one pass of
+// the checks), so that the receipts database is opened once rather than
+// once per row: opened shared ("MULTIUTENZA") by the first amount that
+// needs it, and closed when the holder ends, however it ends. An opening
+// that fails raises and leaves it to be tried again by the next amount.
+class RicevuteAperte {
+public:
+    void apri();
+
+private:
+    std::optional<ConnessioneVX7310Scope> connessione_;
+};
 
 // The amount in euro that the receipts database (TenutaDoc.mdb) justifies
 // for an activity of KL5500.mdb: its paid quote shares net of the paid
@@ -14,10 +31,11 @@
 //  - a merged course under "N": 0, without opening the receipts database
 //    (its shares count in its principal course).
 // The receipts database is opened shared ("MULTIUTENZA") and closed on every
-// way out. Not rounded. Errors reach the caller: an activity missing from
+// way out, or, with `ricevute`, opened through it and left open for the
+// next amount. Not rounded. Errors reach the caller: an activity missing from
 // Corsi or a directive missing from Direttiva (3021), a Null structure (94),
 // a receipts database that cannot be opened. A merged course under a
 // structure other than "S" and "N" shows "Tipo di struttura della
 // direttiva non gestito..." (critical, title "KL5500") and raises 5 with
 // that text, so that the import's checks stop and offer the restore.
-double CalcolaImportoVX7310ADO(qint32 IdAttivita);
+double CalcolaImportoVX7310ADO(qint32 IdAttivita, RicevuteAperte* ricevute = nullptr);

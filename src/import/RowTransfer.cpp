@@ -44,7 +44,7 @@ QString testoRigaSpesa(const RigaInAppoggio& riga, const QString& valuta) {
 }
 
 void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
-    const QString periodo = CondizionePeriodo(riga);
+    const QString periodo = CondizionePeriodo();
     const QString tipo = riga.testo(u"TipoAttivita");
     kl::Variant importo = riga[u"Importo"];
     kl::Variant euro = riga[u"Euro"];
@@ -58,7 +58,8 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
         importo = euro = kl::Variant(0.0);
     }
     auto spese =
-        db.openRecordset(QStringLiteral("SELECT * FROM Spese_Sostenute WHERE ") + periodo, kl::RecordsetType::Dynaset);
+        db.openRecordset(kParametriPeriodo + QStringLiteral("; SELECT * FROM Spese_Sostenute WHERE ") + periodo,
+                         kl::RecordsetType::Dynaset, 0, ValoriPeriodo(riga));
     esisteva = !spese->eof();
     if (esisteva)
         spese->edit();
@@ -74,15 +75,18 @@ void scriviSpesa(const RigaInAppoggio& riga, kl::Database& db, bool& esisteva) {
     spese->update();
     spese->close();
     // The period's values are those of the file from now on.
-    if (esisteva) db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore WHERE ") + periodo, kl::FailOnError);
+    if (esisteva)
+        db.execute(kParametriPeriodo + QStringLiteral("; DELETE FROM Val_Att_e_Ore WHERE ") + periodo, kl::FailOnError,
+                   ValoriPeriodo(riga));
 }
 
 void scriviSede(const RigaInAppoggio& riga, kl::Database& db) {
     // A project row keeps its receipts elsewhere: the placeholder office.
     const bool progetto = riga.testo(u"TipoAttivita") == u"P" && direttivaDiProgetto(riga);
     auto sede =
-        db.openRecordset(QStringLiteral("SELECT * FROM Spese_Sostenute_SEDEGIUST WHERE ") + CondizionePeriodo(riga),
-                         kl::RecordsetType::Dynaset);
+        db.openRecordset(kParametriPeriodo + QStringLiteral("; SELECT * FROM Spese_Sostenute_SEDEGIUST WHERE ") +
+                             CondizionePeriodo(),
+                         kl::RecordsetType::Dynaset, 0, ValoriPeriodo(riga));
     if (sede->eof())
         sede->addNew();
     else

@@ -6,6 +6,10 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 
+#include <QSet>
+
+#include <utility>
+
 namespace {
 
 QString chiave(QStringView colonna) { return colonna.toString().toLower(); }
@@ -22,7 +26,9 @@ QString selezioneSpese(const QString& condizione, const QString& ordine) {
 }  // namespace
 
 kl::Variant RigaInAppoggio::operator[](QStringView colonna) const {
-    return colonne_.value(chiave(colonna), kl::Variant::null());
+    for (const auto& [nome, valore] : colonne_)
+        if (nome.size() == colonna.size() && nome.compare(colonna, Qt::CaseInsensitive) == 0) return valore;
+    return kl::Variant::null();
 }
 
 QString RigaInAppoggio::testo(QStringView colonna) const {
@@ -41,16 +47,24 @@ bool RigaInAppoggio::accorpato() const {
 
 QList<RigaInAppoggio> RigaInAppoggio::leggi(const QString& sql) {
     QList<RigaInAppoggio> righe;
-    for (auto rs = snapshotAperto(g_dbKL5500, sql); !rs->eof(); rs->moveNext()) {
+    auto rs = snapshotAperto(g_dbKL5500, sql);
+    // The columns by their keys, once for every row: a query of two tables
+    // names a column both give "Table.Column", and the checks read the
+    // activity's columns by their own name (the first of a name counts).
+    QList<std::pair<int, QString>> colonne;
+    QSet<QString> nomi;
+    for (int i = 0; i < rs->fieldCount(); ++i) {
+        QString nome = rs->fieldName(i);
+        const qsizetype punto = nome.lastIndexOf(u'.');
+        if (punto >= 0) nome = nome.mid(punto + 1);
+        if (nomi.contains(chiave(nome))) continue;
+        nomi.insert(chiave(nome));
+        colonne.append({i, nome});
+    }
+    for (; !rs->eof(); rs->moveNext()) {
         RigaInAppoggio riga;
-        for (int i = 0; i < rs->fieldCount(); ++i) {
-            // A query of two tables names a column both give "Table.Column":
-            // the checks read the activity's columns by their own name.
-            QString nome = rs->fieldName(i);
-            const qsizetype punto = nome.lastIndexOf(u'.');
-            if (punto >= 0) nome = nome.mid(punto + 1);
-            if (!riga.colonne_.contains(chiave(nome))) riga.colonne_.insert(chiave(nome), rs->field(i));
-        }
+        riga.colonne_.reserve(colonne.size());
+        for (const auto& [i, nome] : colonne) riga.colonne_.append({nome, rs->field(i)});
         righe.append(riga);
     }
     return righe;
@@ -79,10 +93,16 @@ QString CondizioneChiaveValore(const RigaInAppoggio& riga) {
            QStringLiteral(" AND Cod_Spesa = ") + numero(riga[u"Cod_Spesa"]);
 }
 
-QString CondizionePeriodo(const RigaInAppoggio& riga) {
-    return QStringLiteral("IdAttivita = ") + QString::number(riga.IdAttivita()) + QStringLiteral(" AND AnnoSolare = ") +
-           QString::number(riga.AnnoSolare()) + QStringLiteral(" AND Quadrimestre = ") +
-           QString::number(riga.Quadrimestre());
+QString CondizionePeriodo() {
+    return QStringLiteral(
+        "IdAttivita = [pIdAttivita] AND AnnoSolare = [pAnnoSolare] AND Quadrimestre = "
+        "[pQuadrimestre]");
+}
+
+kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga) {
+    return {{QStringLiteral("pIdAttivita"), kl::Variant(double(riga.IdAttivita()))},
+            {QStringLiteral("pAnnoSolare"), kl::Variant(double(riga.AnnoSolare()))},
+            {QStringLiteral("pQuadrimestre"), kl::Variant(double(riga.Quadrimestre()))}};
 }
 
 void RegistraCodiceSpesa(const RigaInAppoggio& riga, qint16 codice) {

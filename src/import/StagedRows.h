@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/base/Variant.h"
+#include "platform/db/Database.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // The staged rows of an import as the checks and the transfer read them:
 // through Qry_Spese_Sostenute_CARICAEST and Qry_Val_Att_e_Ore_CARICAEST, each
@@ -30,7 +32,9 @@ public:
     static QList<RigaInAppoggio> leggi(const QString& sql);
 
 private:
-    QHash<QString, kl::Variant> colonne_;
+    // The columns in the query's order, by name: a row has a few dozen, so
+    // a scan is cheaper than hashing each name of each row.
+    QList<std::pair<QString, kl::Variant>> colonne_;
 };
 
 // The staged expense rows in the order the checks and the transfer read
@@ -48,8 +52,15 @@ QList<RigaInAppoggio> ValoriInAppoggio();
 QString CondizioneChiave(const RigaInAppoggio& riga);
 // The same with the spending item, for an activity value.
 QString CondizioneChiaveValore(const RigaInAppoggio& riga);
-// The condition on an activity's period in the declaration tables.
-QString CondizionePeriodo(const RigaInAppoggio& riga);
+// The condition on an activity's period in the declaration tables, its
+// values bound: a statement made of kParametriPeriodo, "; ", then the
+// statement with CondizionePeriodo() as its condition, run with
+// ValoriPeriodo(riga).
+// One text for every row, so that it is prepared once.
+inline const QString kParametriPeriodo =
+    QStringLiteral("PARAMETERS [pIdAttivita] Long, [pAnnoSolare] Short, [pQuadrimestre] Byte");
+QString CondizionePeriodo();
+kl::Parameters ValoriPeriodo(const RigaInAppoggio& riga);
 
 // Gives the staged expense row and every staged activity value of its
 // activity and period the code (Controllato untouched).

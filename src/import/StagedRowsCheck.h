@@ -18,7 +18,10 @@
 // is new), the expense rows first. At the first rejected row of an import
 // whose log did not exist yet the user is asked whether to go on; No stops
 // and gives False. Every row is transferred whole or not at all (one
-// transaction each), the rows transferred before a stop or an error stay.
+// transaction each, a savepoint inside the caller's transaction when there
+// is one), the rows transferred before a stop or an error stay. The first
+// pass holds the receipts connection from the first amount it asks to the
+// pass's end.
 //
 // An error shows "Ctrl_Dati_In_Appoggio - number - description", CR LF,
 // "Impossibile continuare l'operazione." (critical, title "DICHIARAZIONE DI

@@ -11,6 +11,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -203,9 +204,10 @@ private:
     std::unique_ptr<kl::Recordset> valori_;
 };
 
-}  // namespace
-
-bool Carica_Dati_In_Appoggio(Importazione& imp, const QString& percorsoFile, const QString& fileLog) {
+// The staging of the lines that `leggiRighe` gives (an unreadable file is
+// an error of the step, as any other).
+bool caricaRighe(Importazione& imp, const std::function<QStringList()>& leggiRighe, const QString& percorsoFile,
+                 const QString& fileLog) {
     std::unique_ptr<kl::Transaction> transazione;
     // The rows staged so far are kept however the step ends (the checks or
     // the restore of the database copy decide what becomes of them); one
@@ -214,7 +216,7 @@ bool Carica_Dati_In_Appoggio(Importazione& imp, const QString& percorsoFile, con
         if (transazione && transazione->active()) transazione->commit();
     };
     try {
-        const QStringList righe = RigheFileImporta(percorsoFile);
+        const QStringList righe = leggiRighe();
         kl::Database& db = databaseAperto(g_dbKL5500);
         db.execute(QStringLiteral("DELETE FROM Spese_Sostenute_CARICAEST"), kl::FailOnError);
         db.execute(QStringLiteral("DELETE FROM Val_Att_e_Ore_CARICAEST"), kl::FailOnError);
@@ -261,4 +263,17 @@ bool Carica_Dati_In_Appoggio(Importazione& imp, const QString& percorsoFile, con
         }
         return false;
     }
+}
+
+}  // namespace
+
+bool Carica_Dati_In_Appoggio(Importazione& imp, const QString& percorsoFile, const QString& fileLog) {
+    return caricaRighe(
+        imp, [&] { return RigheFileImporta(percorsoFile); }, percorsoFile, fileLog);
+}
+
+bool Carica_Dati_In_Appoggio(Importazione& imp, const QStringList& righe, const QString& percorsoFile,
+                             const QString& fileLog) {
+    return caricaRighe(
+        imp, [&] { return righe; }, percorsoFile, fileLog);
 }

@@ -22,3 +22,8 @@
 // and gives False. True when the file was read to its end. Whatever the end,
 // the rows staged before it stay staged and a refused line leaves none.
 bool Carica_Dati_In_Appoggio(Importazione& imp, const QString& percorsoFile, const QString& fileLog);
+// The same on the file's lines as the whole-file checks read them
+// (MotivoRifiutoFile), so that the file is not read again; `percorsoFile`
+// names the log's header.
+bool Carica_Dati_In_Appoggio(Importazione& imp, const QStringList& righe, const QString& percorsoFile,
+                             const QString& fileLog);

@@ -21,19 +21,20 @@ namespace {
 const QString kRiconosciuto = QStringLiteral("RiconosciutoQuotaParte");
 const QString kConsuntivo = QStringLiteral("QuotaParteEuro");
 
-kl::Variant primoValore(const QString& sql) {
-    const auto rs = snapshotAperto(g_cnVX7310, sql);
+kl::Variant primoValore(const QString& sql, const kl::Parameters& valori = {}) {
+    const auto rs = databaseAperto(g_cnVX7310).openRecordset(sql, kl::RecordsetType::Snapshot, 0, valori);
     const kl::Variant valore = rs->eof() ? kl::Variant::null() : rs->field(0);
     rs->close();
     return valore;
 }
 
-QString sommaPagateSql(const QString& importo, Attivita attivita, qint32 id, const QString& filtroExtra,
-                       bool noteCredito) {
+QString sommaPagateSql(const QString& importo, Attivita attivita, const QString& filtroExtra, bool noteCredito) {
     const QString join = QStringLiteral(
         "GiustifCorsi INNER JOIN ElencoGiustif ON (GiustifCorsi.ProgrGiustificativo = "
         "ElencoGiustif.ProgrGiustificativo) AND (GiustifCorsi.AnnualitaCIF = ElencoGiustif.AnnualitaCif)");
-    const QString n = QString::number(id);
+    // The activity is bound (sommePagate), so that one text serves every
+    // activity and is prepared once.
+    const QString n = QStringLiteral("[pIdAttivita]");
     QString da = join;
     QString chi;
     switch (attivita) {
@@ -49,9 +50,10 @@ QString sommaPagateSql(const QString& importo, Attivita attivita, qint32 id, con
               n + QLatin1Char(')');
         break;
     }
-    QString sql = QStringLiteral("SELECT Sum(GiustifCorsi.") + importo + QStringLiteral(") AS ") +
-                  (noteCredito ? QStringLiteral("SommaQPmeno") : QStringLiteral("Somma")) + QStringLiteral(" FROM ") +
-                  da + QStringLiteral(" WHERE ElencoGiustif.DataQuietanza IS NOT NULL AND ") + chi +
+    QString sql = QStringLiteral("PARAMETERS [pIdAttivita] Long; SELECT Sum(GiustifCorsi.") + importo +
+                  QStringLiteral(") AS ") + (noteCredito ? QStringLiteral("SommaQPmeno") : QStringLiteral("Somma")) +
+                  QStringLiteral(" FROM ") + da +
+                  QStringLiteral(" WHERE ElencoGiustif.DataQuietanza IS NOT NULL AND ") + chi +
                   (noteCredito ? QStringLiteral(" AND ElencoGiustif.TipoGiustif = 4")
                                : QStringLiteral(" AND (ElencoGiustif.TipoGiustif <> 4 OR ElencoGiustif.TipoGiustif "
                                                 "IS NULL)"));
@@ -116,10 +118,11 @@ bool regolaGruppo(qint32 IdAttivita) {
 
 PartiSomma sommePagate(const QString& importo, Attivita attivita, qint32 IdAttivita, const QString& filtroExtra) {
     PartiSomma parti;
-    parti.normali = primoValore(sommaPagateSql(importo, attivita, IdAttivita, filtroExtra, false));
+    const kl::Parameters attivitaBound{{QStringLiteral("pIdAttivita"), kl::Variant(double(IdAttivita))}};
+    parti.normali = primoValore(sommaPagateSql(importo, attivita, filtroExtra, false), attivitaBound);
     parti.noteCredito = parti.normali.isNull()
                             ? kl::Variant::null()
-                            : primoValore(sommaPagateSql(importo, attivita, IdAttivita, filtroExtra, true));
+                            : primoValore(sommaPagateSql(importo, attivita, filtroExtra, true), attivitaBound);
     return parti;
 }
 

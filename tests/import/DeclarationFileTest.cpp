@@ -94,6 +94,16 @@ TEST(DeclarationFileChecks, AnAcceptedFileGivesItsLineTotalAndCurrency) {
     // A lone CR ends a line as CR LF does.
     const QString cr = folder.writeBytes("cr.ds", (QStringList{kPrima, kA, kUltima}.join("\r")).toLatin1());
     EXPECT_EQ(MotivoRifiutoFile(imp, cr, "G1", 123), QString());
+    EXPECT_EQ(imp.NumeroRigheFile, 3);
+    // A lone LF inside a field stays in its line, for the line total too.
+    QString indirizzo = kB;
+    indirizzo.replace("Via Roma 1", "Via Roma 1\nscala B");
+    QStringList lette;
+    const QString lf = folder.writeBytes("lf.ds", conCorpo({indirizzo, kC}));
+    EXPECT_EQ(MotivoRifiutoFile(imp, lf, "G1", 123, &lette), QString());
+    EXPECT_EQ(imp.NumeroRigheFile, 5);
+    ASSERT_EQ(lette.size(), 5) << "the lines read are handed on";
+    EXPECT_EQ(lette.at(2), indirizzo);
 }
 
 TEST(DeclarationFileChecks, AFileThatCannotBeReadOrIsTooLongIsRefusedWithItsOwnReason) {

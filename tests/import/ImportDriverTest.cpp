@@ -8,6 +8,9 @@
 
 #include "core/Globals.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbCore.h"
+
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +175,38 @@ TEST_F(ImportDriverTest, AnImportStoppedInTheChecksEmptiesTheStagingTables) {
     EXPECT_FALSE(ImportaDichiarazioneSpesa(imp, file));
     EXPECT_EQ(inAppoggio(), 0);
     EXPECT_EQ(dichiarati(), 1) << "the course's row came first";
+}
+
+TEST_F(ImportDriverTest, AStagingTableThatCannotBeEmptiedEndsAsAFailedImportWithTheRestoreOffered) {
+    writeFile(corso());
+    QByteArray copia;
+    // Once the checks are done and a row is transferred, the staging table
+    // refuses to be emptied.
+    imp.avanza = [&] {
+        if (!copia.isEmpty()) return;
+        QFile f(copyPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        copia = f.readAll();
+        ASSERT_EQ(sqlite3_exec(g_dbKL5500->core()->handle(),
+                               "CREATE TRIGGER NoDelete BEFORE DELETE ON Val_Att_e_Ore_CARICAEST BEGIN "
+                               "SELECT RAISE(ABORT, 'cancellazione rifiutata'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    };
+    copiaFatta();
+    dialogs.expectMessageContaining("ImportaDichiarazioneSpesa - ")
+        .withTitle("DICHIARAZIONE DI SPESA")
+        .withIcon(kl::Icon::Critical);
+    domandaLog("IMPORTAZIONE FALLITA");
+    domandaRipristino("Importazione Fallita", kl::Answer::Yes);
+    EXPECT_FALSE(ImportaDichiarazioneSpesa(imp, file));
+    dialogs.verify();
+    EXPECT_TRUE(logText().contains("ImportaDichiarazioneSpesa - ")) << logText().toStdString();
+    ASSERT_FALSE(copia.isEmpty());
+    g_dbKL5500->close();
+    QFile restored(g_PathMdb);
+    ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(restored.readAll() == copia) << "the database is the copy again";
 }
 
 TEST_F(ImportDriverTest, AnImportCompletedInPartIsRestoredOnRequest) {

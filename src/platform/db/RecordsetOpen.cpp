@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetState.h"
 #include "platform/db/SchemaSql.h"
 #include "platform/db/SelectWords.h"
+#include "platform/db/TranslationCache.h"
 #include "platform/db/ValueRules.h"
 
 #include <QRegularExpression>
@@ -30,8 +31,10 @@ QString withRowid(const QString& sql) {
     return sql.left(at) + QStringLiteral("rowid AS ") + kRowidAlias + QStringLiteral(", ") + sql.mid(at);
 }
 
+// The statement of a select, kept from an earlier opening of the same text
+// when there is one (TranslationCache::takeSelect).
 SqlStatement prepare(DbCore& core, const QString& sql, const QStringList& names, const Parameters& parameters) {
-    SqlStatement st(core.handle(), sql);
+    SqlStatement st = core.translations().takeSelect(core.handle(), sql);
     SqlRunner::bindParameters(st, names, parameters);
     return st;
 }
@@ -292,6 +295,8 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
                 st = std::move(withKey);
                 used = keyed;
                 rowidFirst = true;
+            } else {
+                core->translations().giveBack(keyed, std::move(withKey));
             }
         } catch (const AppError&) {
         }
@@ -311,6 +316,7 @@ std::unique_ptr<Recordset> openSelect(const std::shared_ptr<DbCore>& core, const
     describeColumns(*s, st, first, origins, types);
     if (s->type == RecordsetType::Dynaset && !s->readOnly) keyBySources(*s, st, origins);
     s->loadRows(st);
+    core->translations().giveBack(used, std::move(st));
     return std::make_unique<Recordset>(std::move(s));
 }
 

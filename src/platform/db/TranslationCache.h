@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/db/SqlStatement.h"
 #include "platform/db/StatementShapes.h"
 #include "platform/jetsql/JetSql.h"
 
 #include <QHash>
 #include <QString>
+
+#include <unordered_map>
 
 namespace kl::db {
 
@@ -21,7 +24,17 @@ public:
     void clear() {
         kept_.clear();
         shapes_.clear();
+        selects_.clear();
     }
+    // Prepared selects by their SQLite text, kept from one opening of a
+    // recordset to the next of the same text: a recordset reads its rows when
+    // it opens and gives its statement back (reset), so
+    // that a query run row after row with bound values is parsed once.
+    // takeSelect prepares the text when none is kept (or while a failure is
+    // injected, StatementFailure.h). Cleared with the translations, so that
+    // none outlives the catalogue, an attachment or the connection.
+    SqlStatement takeSelect(sqlite3* db, const QString& sql);
+    void giveBack(const QString& sql, SqlStatement st);
     // The shapes of statements run on the connection (StatementShapes.h).
     ShapeCache& shapes() { return shapes_; }
     // Another connection's commit may have changed the schema (a stored
@@ -37,6 +50,8 @@ public:
 
 private:
     static constexpr qsizetype kMaxKept = 512;
+    static constexpr qsizetype kMaxSelects = 128;
+    std::unordered_map<QString, SqlStatement> selects_;
     QHash<QString, jet::Translation> kept_;
     ShapeCache shapes_;
     quint64 version_ = 0;

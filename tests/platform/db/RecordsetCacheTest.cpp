@@ -208,6 +208,34 @@ TEST_F(RecordsetCacheTest, TranslationsAndFindPlansFollowChangesOfTheSchema) {
     EXPECT_EQ(db->openRecordset(all, RecordsetType::Snapshot)->fieldCount(), 7);
 }
 
+TEST_F(RecordsetCacheTest, ASelectOpenedAgainWithBoundValuesReadsTheRowsOfEachOpening) {
+    const QString sql =
+        "PARAMETERS [p] Text(20); SELECT IdAttivita FROM Corsi WHERE NumPratica = [p] ORDER BY IdAttivita";
+    const auto ids = [&](const QString& pratica) {
+        QList<int> out;
+        for (auto rs = db->openRecordset(sql, RecordsetType::Snapshot, 0, {{"p", kl::Variant(pratica)}}); !rs->eof();
+             rs->moveNext())
+            out << int(rs->field(0).integerValue());
+        return out;
+    };
+    // The same value twice, another, the first again: each opening binds its own.
+    EXPECT_EQ(ids("P10"), QList<int>({10, 30}));
+    EXPECT_EQ(ids("P10"), QList<int>({10, 30}));
+    EXPECT_EQ(ids("P0"), QList<int>({20, 40}));
+    EXPECT_EQ(ids("P10"), QList<int>({10, 30}));
+    // Rows written since the last opening are read.
+    db->execute("INSERT INTO Corsi VALUES (50, 'P10', 'Corso 50', 50, 0, #1/1/2010#)", kl::FailOnError);
+    EXPECT_EQ(ids("P10"), QList<int>({10, 30, 50}));
+    // Two recordsets of the same text open at once keep their own rows.
+    auto first = db->openRecordset(sql, RecordsetType::Snapshot, 0, {{"p", kl::Variant("P0")}});
+    EXPECT_EQ(ids("P10"), QList<int>({10, 30, 50}));
+    EXPECT_EQ(first->recordCount(), 2);
+    EXPECT_EQ(first->field(0).integerValue(), 20);
+    // A change of the schema is followed.
+    db->execute("ALTER TABLE Corsi ADD COLUMN Nota TEXT(10)", kl::FailOnError);
+    EXPECT_EQ(ids("P0"), QList<int>({20, 40}));
+}
+
 TEST_F(RecordsetCacheTest, ASecondHandleOnAnExclusiveFileIsSeen) {
     auto rs = db->openRecordset("Corsi", RecordsetType::Table);
     auto dyn = db->openRecordset("SELECT * FROM Corsi ORDER BY IdAttivita", RecordsetType::Dynaset);

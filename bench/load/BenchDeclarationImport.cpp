@@ -1,0 +1,206 @@
+// The import of an external declaration file from end to end
+// (ImportaDichiarazioneSpesa): the whole-file checks, the safety copy, the
+// staging, the row checks with the amounts of the receipts database, the
+// transfer and the staging tables emptied. The argument is the number of B
+// and C lines: one B line and the four C lines of the approved items per
+// activity and period, 27 periods (2001 to 2009, periods 1 to 3) per
+// activity; every other period is declared already and replaced ("Sì,
+// tutti"). Beside it, raw SQLite inserts the rows the import leaves in the
+// declaration tables (expense rows, their offices, activity values), read
+// from a run of the import in the set-up, once each in one transaction.
+//
+// With KL_BENCH_DUMP set to a folder, the set-up's run also writes there the
+// dump of the local database it leaves (every table, every row, each
+// value's storage class), so that two builds can be compared row by row.
+
+#include "../BenchDialogs.h"
+#include "LineReporter.h"
+#include "WrittenRows.h"
+#include "core/Globals.h"
+#include "core/ProgramFolder.h"
+#include "import/ImportDriver.h"
+#include "import/ImportSession.h"
+#include "import/OverwriteQuestion.h"
+#include "platform/base/Windows1252.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kLinesPerPeriod = 5;
+constexpr int kPeriodsPerActivity = 27;
+constexpr int kFirstActivity = 8001;
+
+struct Item {
+    int gruppo, spesa, valAtt;
+};
+// The approved items of each activity, the expected value within the
+// approved one.
+constexpr Item kItems[] = {{2, 1, 0}, {2, 2, 0}, {4, 1, 10}, {5, 1, 0}};
+
+struct Period {
+    int id, progr, anno, quadrimestre;
+};
+
+int periods(int lines) { return lines / kLinesPerPeriod; }
+int activities(int lines) { return (periods(lines) + kPeriodsPerActivity - 1) / kPeriodsPerActivity; }
+Period periodOf(int p) {
+    const int a = p / kPeriodsPerActivity;
+    const int k = p % kPeriodsPerActivity;
+    return {kFirstActivity + a, 10 + a, 2001 + k / 3, 1 + k % 3};
+}
+
+QString record(const QStringList& fields) {
+    QStringList closed;
+    for (const QString& f : fields) closed << QLatin1Char('#') + f + QLatin1Char('#');
+    return closed.join(QLatin1Char(','));
+}
+
+QStringList fileLines(int lines) {
+    QStringList out{QStringLiteral("#Z#,#INIZIO IMPORTA DATI ESTERNI DICHIARAZIONE DI SPESA#"),
+                    record(
+                        {"A", kl::test::fixture::kGrupOpe, QString::number(kl::test::fixture::kOperatore), "", "*E"})};
+    for (int p = 0; p < periods(lines); ++p) {
+        const Period d = periodOf(p);
+        const QStringList key{QString::number(d.progr),       "2009", "0", "2009", QString::number(d.anno),
+                              QString::number(d.quadrimestre)};
+        out << record(QStringList{"B"} + key +
+                      QStringList{"10",
+                                  QStringLiteral("%1.%2").arg(100 + p % 900).arg(p % 100, 2, 10, QLatin1Char('0')),
+                                  "L219", "10100", "Via Po 12", "011", "5550123"});
+        for (const Item& i : kItems)
+            out << record(QStringList{"C"} + key +
+                          QStringList{QString::number(i.gruppo), QString::number(i.spesa), QString::number(i.valAtt),
+                                      QString::number(40 + p % 20)});
+    }
+    out << QStringLiteral("#Z#,#FINE IMPORTA DATI ESTERNI DICHIARAZIONE DI SPESA#");
+    return out;
+}
+
+// A program folder with the activities, their approved items and a paid
+// quote share each, half of the periods declared; its database kept aside
+// and put back before each import, the file beside it.
+struct ImportFolder {
+    QTemporaryDir dir;
+    kl::test::ProgramFolderBuilder program{dir.path()};
+    QString kept;
+    QString file;
+    explicit ImportFolder(int lines) {
+        kl::test::FixtureDossier dossier;
+        for (int a = 0; a < activities(lines); ++a) {
+            kl::test::FixtureDossier::Activity activity;
+            activity.idAttivita = kFirstActivity + a;
+            activity.denCorso = QStringLiteral("Corso %1").arg(a);
+            activity.progrAttivita = 10 + a;
+            dossier.addActivity(activity);
+            dossier.addApprovedItem(activity.idAttivita, 2, 1, 60.00, 400, 24000.00);
+            dossier.addApprovedItem(activity.idAttivita, 2, 2, 30.00, 200, 6000.00);
+            dossier.addApprovedItem(activity.idAttivita, 4, 1, 1.50, 600, 13500.00);
+            dossier.addApprovedItem(activity.idAttivita, 5, 1, 0, 0, 4000.00);
+            dossier.addQuoteShare(kl::test::fixture::kGiustifDocenza, kl::test::fixture::kAnnualitaNormale,
+                                  activity.idAttivita, "b", 1, 10.0 + a, 1);
+        }
+        for (int p = 0; p < periods(lines); p += 2) {
+            const Period d = periodOf(p);
+            dossier.addLocal("Spese_Sostenute")
+                .set("IdAttivita", d.id)
+                .set("AnnoSolare", d.anno)
+                .set("Quadrimestre", d.quadrimestre)
+                .set("Importo", 0)
+                .set("Euro", 0)
+                .set("Allievi_Maschi", 5)
+                .set("Allievi_Femmine", 0);
+        }
+        program.upgradedStructure().build(dossier);
+        kept = dir.filePath(QStringLiteral("kept.mdb"));
+        QFile::copy(program.localDatabasePath(), kept);
+        file = QDir(program.folder()).filePath(QStringLiteral("import.ds"));
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(kl::windows1252::encode(fileLines(lines).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+    void prepare() const {
+        g_dbKL5500.reset();
+        g_cnVX7310.reset();
+        QFile::remove(program.localDatabasePath());
+        QFile::copy(kept, program.localDatabasePath());
+        kl::setProgramFolder(program.folder());
+        g_dbKL5500 = program.openLocal();
+        g_PathMdb = program.localDatabasePath();
+        g_PathMdbVX7310 = program.receiptsDatabasePath();
+        g_GrupOpe = kl::test::fixture::kGrupOpe;
+        g_Operatore = kl::test::fixture::kOperatore;
+        g_NumPratica = kl::test::fixture::kNumPratica;
+    }
+};
+
+// The timed part: one import, every overwrite answered "Sì, tutti". Out of
+// line so that a profiler can count this call alone
+// (--toggle-collect=*runImport*).
+[[gnu::noinline]] bool runImport(const ImportFolder& folder) {
+    Importazione imp;
+    imp.chiediSovrascrittura = [] { g_RispostaSovrascrittura = QStringLiteral("TUTTI"); };
+    return ImportaDichiarazioneSpesa(imp, folder.file);
+}
+
+void importLayer(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    QuietDialogs dialogs;
+    kl::setDialogs(&dialogs);
+    const ImportFolder folder(lines);
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.prepare();
+        state.ResumeTiming();
+        if (!runImport(folder)) state.SkipWithError("the import did not complete");
+    }
+    g_dbKL5500.reset();
+    kl::setDialogs(nullptr);
+}
+
+// The rows the import leaves in the declaration tables of the activities,
+// read from a run of it on a copy of the fixture.
+std::vector<WrittenTable> writtenRows(int lines) {
+    QuietDialogs dialogs;
+    kl::setDialogs(&dialogs);
+    const ImportFolder folder(lines);
+    folder.prepare();
+    const bool done = runImport(folder);
+    g_dbKL5500.reset();
+    kl::setDialogs(nullptr);
+    if (!done) return {};
+    const QString path = folder.program.localDatabasePath();
+    if (const QByteArray dump = qgetenv("KL_BENCH_DUMP"); !dump.isEmpty()) {
+        QFile out(QDir(QString::fromLocal8Bit(dump)).filePath(QStringLiteral("declarationImport-%1.txt").arg(lines)));
+        out.open(QIODevice::WriteOnly);
+        out.write(dumpDatabase(path));
+    }
+    const QByteArray activities = "IdAttivita >= " + QByteArray::number(kFirstActivity);
+    std::vector<WrittenTable> tables;
+    for (const char* name : {"Spese_Sostenute", "Spese_Sostenute_SEDEGIUST", "Val_Att_e_Ore"})
+        tables.push_back(readWrittenTable(path, name, activities));
+    return tables;
+}
+
+void importRaw(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    const std::vector<WrittenTable> tables = writtenRows(lines);
+    if (tables.empty()) {
+        state.SkipWithError("the import did not complete");
+        return;
+    }
+    timeRawInserts(state, tables);
+}
+
+}  // namespace
+
+BENCHMARK(importLayer)->Name("declarationImport/layer")->Apply(atLoadSizes);
+BENCHMARK(importRaw)->Name("declarationImport/raw")->Apply(atLoadSizes);
