@@ -15,6 +15,8 @@
 
 #include "../BenchDialogs.h"
 #include "LineReporter.h"
+#include "KeptFolder.h"
+#include "WrittenRows.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/db/Database.h"
@@ -34,11 +36,8 @@
 #include "support/fixtures/ProgramFolderBuilder.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -50,12 +49,6 @@ int activityOf(int line) { return kFirstActivity + line / kLinesPerActivity; }
 // A tax code of sixteen characters per line.
 QString taxCode(int line) { return QStringLiteral("BNCLGU90B%1X").arg(line, 6, 10, QLatin1Char('0')); }
 QString teacherCode(int activity) { return QStringLiteral("DCNTRA70A%1Y").arg(activity, 6, 10, QLatin1Char('0')); }
-
-QString record(const QStringList& fields) {
-    QStringList closed;
-    for (const QString& f : fields) closed << QLatin1Char('#') + f + QLatin1Char('#');
-    return closed.join(QLatin1Char(','));
-}
 
 // The downloaded files of `lines` enrolment lines, by name.
 QList<QPair<QString, QStringList>> filesOf(int lines) {
@@ -96,45 +89,25 @@ QList<QPair<QString, QStringList>> filesOf(int lines) {
             {"RenDOCENZE.tx1", docenze}};
 }
 
-// A program folder with the dossier's activities and half of the trainees
-// and enrolments, its database kept aside and put back before each load.
-struct LoadFolder {
-    QTemporaryDir dir;
-    kl::test::ProgramFolderBuilder program{dir.path()};
-    QString kept;
-    explicit LoadFolder(int lines) {
-        kl::test::FixtureDossier dossier;
-        for (int a = 0; a < activities(lines); ++a) {
-            kl::test::FixtureDossier::Activity activity;
-            activity.idAttivita = kFirstActivity + a;
-            activity.denCorso = QStringLiteral("Corso %1").arg(a);
-            activity.progrAttivita = 10 + a;
-            dossier.addActivity(activity);
-        }
-        for (int i = 0; i < lines; i += 2)
-            dossier.addTrainee({taxCode(i), "Bianchi", "Luigi", "M", "A479", "", "A479"}, activityOf(i));
-        program.upgradedStructure().build(dossier);
-        kept = dir.filePath(QStringLiteral("kept.mdb"));
-        QFile::copy(program.localDatabasePath(), kept);
-        for (const auto& [name, records] : filesOf(lines)) {
-            QFile f(QDir(program.folder()).filePath(name));
-            f.open(QIODevice::WriteOnly);
-            f.write((records.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-        }
+// The dossier's activities and half of the trainees and enrolments.
+kl::test::FixtureDossier dossierOf(int lines) {
+    kl::test::FixtureDossier dossier;
+    for (int a = 0; a < activities(lines); ++a) {
+        kl::test::FixtureDossier::Activity activity;
+        activity.idAttivita = kFirstActivity + a;
+        activity.denCorso = QStringLiteral("Corso %1").arg(a);
+        activity.progrAttivita = 10 + a;
+        dossier.addActivity(activity);
     }
-    void prepare() const {
-        g_dbKL5500.reset();
-        QFile::remove(program.localDatabasePath());
-        QFile::copy(kept, program.localDatabasePath());
-        kl::setProgramFolder(program.folder());
-        g_dbKL5500 = program.openLocal();
-    }
-};
+    for (int i = 0; i < lines; i += 2)
+        dossier.addTrainee({taxCode(i), "Bianchi", "Luigi", "M", "A479", "", "A479"}, activityOf(i));
+    return dossier;
+}
 
 // The timed part of one load: the loaders in one unit of work. Kept out of
 // line so that a profiler can count this call alone (callgrind's
 // --toggle-collect=*runLoaders*), leaving the fixture's set-up out.
-[[gnu::noinline]] QString runLoaders(ContestoCaricamentoRend& context, const LoadFolder& folder) {
+[[gnu::noinline]] QString runLoaders(ContestoCaricamentoRend& context, const KeptFolder& folder) {
     const auto in = [&](const char* name) { return QDir(folder.program.folder()).filePath(QLatin1String(name)); };
     kl::Transaction transaction(*g_dbKL5500);
     const bool loaded =
@@ -154,7 +127,7 @@ void loadLayer(benchmark::State& state) {
     const int lines = int(state.range(0));
     QuietDialogs dialogs;
     kl::setDialogs(&dialogs);
-    const LoadFolder folder(lines);
+    const KeptFolder folder(dossierOf(lines), filesOf(lines));
     for (auto _ : state) {
         state.PauseTiming();
         folder.prepare();
@@ -171,36 +144,6 @@ void loadLayer(benchmark::State& state) {
     kl::setDialogs(nullptr);
 }
 
-void exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
-// One table of the rows the load leaves written: its columns, the columns
-// of its unique key and the rows, each value as SQLite holds it.
-struct WrittenTable {
-    QByteArray name;
-    QList<QByteArray> columns;
-    QList<QByteArray> key;
-    std::vector<std::vector<sqlite3_value*>> rows;
-    WrittenTable() = default;
-    WrittenTable(WrittenTable&&) = default;
-    WrittenTable(const WrittenTable&) = delete;
-    ~WrittenTable() {
-        for (auto& row : rows)
-            for (sqlite3_value* v : row) sqlite3_value_free(v);
-    }
-};
-
-QByteArray quoted(const QByteArray& name) { return '"' + name + '"'; }
-
-QList<QByteArray> texts(sqlite3* db, const QByteArray& sql, int column) {
-    QList<QByteArray> out;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        out << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
-    sqlite3_finalize(st);
-    return out;
-}
-
 // The rows the loaders leave written, read from a copy of the fixture they
 // ran on once: the dossier's activities in the courses (their other rows
 // are the fixture's own), and every row of the trainees, enrolments,
@@ -209,7 +152,7 @@ QList<QByteArray> texts(sqlite3* db, const QByteArray& sql, int column) {
 std::vector<WrittenTable> writtenRows(int lines) {
     QuietDialogs dialogs;
     kl::setDialogs(&dialogs);
-    const LoadFolder folder(lines);
+    const KeptFolder folder(dossierOf(lines), filesOf(lines));
     folder.prepare();
     g_NumPratica = kl::test::fixture::kNumPratica;
     g_GrupOpe = kl::test::fixture::kGrupOpe;
@@ -221,53 +164,14 @@ std::vector<WrittenTable> writtenRows(int lines) {
     }
     g_dbKL5500.reset();
     kl::setDialogs(nullptr);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(folder.program.localDatabasePath()).constData(), &db, SQLITE_OPEN_READONLY,
-                    nullptr);
-    std::vector<WrittenTable> tables;
-    for (const char* name : {"Corsi", "AllieviAnagrafica", "AllieviIscrizioni", "Caratteristiche", "Verbali",
-                             "DocentiAnagrafica", "DocentiCorsi"}) {
-        WrittenTable t;
-        t.name = name;
-        t.columns = texts(db, "PRAGMA table_info(" + quoted(t.name) + ")", 1);
-        for (const QByteArray& index : texts(db, "PRAGMA index_list(" + quoted(t.name) + ")", 1)) {
-            if (t.key.isEmpty()) t.key = texts(db, "PRAGMA index_info(" + quoted(index) + ")", 2);
-        }
-        QByteArray select = "SELECT * FROM " + quoted(t.name);
-        if (t.name == "Corsi") select += " WHERE IdAttivita >= " + QByteArray::number(kFirstActivity);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, select.constData(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<sqlite3_value*> row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
-            t.rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-        tables.push_back(std::move(t));
-    }
-    sqlite3_close(db);
-    return tables;
-}
-
-// The timed part of the raw side, out of line as runLoaders is: each row
-// inserted once, in one transaction.
-[[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
-    exec(db, "BEGIN");
-    for (const WrittenTable& t : tables) {
-        QByteArray sql = "INSERT INTO " + quoted(t.name) + " VALUES (?";
-        for (qsizetype c = 1; c < t.columns.size(); ++c) sql += ",?";
-        sql += ")";
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        for (const auto& row : t.rows) {
-            for (size_t c = 0; c < row.size(); ++c) sqlite3_bind_value(st, int(c) + 1, row[c]);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-    }
-    exec(db, "COMMIT");
+    return readWrittenRows(folder.program.localDatabasePath(),
+                           {{"Corsi", "IdAttivita >= " + QByteArray::number(kFirstActivity)},
+                            {"AllieviAnagrafica", {}},
+                            {"AllieviIscrizioni", {}},
+                            {"Caratteristiche", {}},
+                            {"Verbali", {}},
+                            {"DocentiAnagrafica", {}},
+                            {"DocentiCorsi", {}}});
 }
 
 // The rows the load leaves written, with the columns and values it leaves
@@ -275,33 +179,12 @@ std::vector<WrittenTable> writtenRows(int lines) {
 // the courses, trainees and enrolments (with their hours and companies),
 // characteristics, reports, teachers and their teachings.
 void loadRaw(benchmark::State& state) {
-    const int lines = int(state.range(0));
-    const std::vector<WrittenTable> tables = writtenRows(lines);
+    const std::vector<WrittenTable> tables = writtenRows(int(state.range(0)));
     if (tables.empty()) {
         state.SkipWithError("the loaders did not complete");
         return;
     }
-    QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(QString::fromLocal8Bit(path));
-        sqlite3* db = nullptr;
-        sqlite3_open(path.constData(), &db);
-        exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
-        for (const WrittenTable& t : tables) {
-            QList<QByteArray> columns, key;
-            for (const QByteArray& c : t.columns) columns << quoted(c);
-            for (const QByteArray& c : t.key) key << quoted(c);
-            exec(db, "CREATE TABLE " + quoted(t.name) + " (" + columns.join(", ") + ", PRIMARY KEY (" + key.join(", ") +
-                         "))");
-        }
-        state.ResumeTiming();
-        insertAll(db, tables);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    runRawInserts(state, tables);
 }
 
 }  // namespace

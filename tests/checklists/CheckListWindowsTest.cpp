@@ -61,6 +61,17 @@ protected:
                 .arg(sequenza)
                 .arg(controllo));
     }
+    // The window open on complete operations, then 503's items gone (so
+    // that the access sequence asks nothing): the status label emptied.
+    void apertaSenzaLeVociDi503() {
+        sql("DELETE * FROM OperazioneCheckList");
+        sql("DELETE * FROM OperazioneNumCheckList");
+        operazioniComplete();
+        services.clearRequests();
+        w().showModeless();
+        sql("DELETE * FROM OperazioneCheckList WHERE IdOperazione = 503");
+        c<QLabel>("lblSituazioneCheckList")->clear();
+    }
     static CheckList& w() { return CheckList::instance(); }
     template <class T>
     static T* c(const char* nome) {
@@ -225,14 +236,8 @@ TEST_F(CheckListWindowsTest, AnOperationWithItsNumberButNoItemsAsksToDownloadThe
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        sql("DELETE * FROM OperazioneCheckList");
-        sql("DELETE * FROM OperazioneNumCheckList");
-        operazioniComplete();
-        services.clearRequests();
-        w().showModeless();
-        sql("DELETE * FROM OperazioneCheckList WHERE IdOperazione = 503");
+        apertaSenzaLeVociDi503();
         if (caso.voci) risposta("SCARICO_ITEM_CHECK_LIST", *caso.voci);
-        c<QLabel>("lblSituazioneCheckList")->clear();
         dialogs
             .expectMessage("Per l'operazione selezionata è necessario procedere allo scarico dell'elenco dei "
                            "controlli.\r\n" + kSeguitoScarico)
@@ -280,16 +285,10 @@ TEST_F(CheckListWindowsTest, AnOperationWithoutItsNumberDownloadsTheNumberThenTh
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        sql("DELETE * FROM OperazioneCheckList");
-        sql("DELETE * FROM OperazioneNumCheckList");
-        operazioniComplete();
-        services.clearRequests();
-        w().showModeless();
-        sql("DELETE * FROM OperazioneCheckList WHERE IdOperazione = 503");
+        apertaSenzaLeVociDi503();
         sql("UPDATE OperazioneNumCheckList SET NumCheckList = 0 WHERE IdOperazione = 503");
         if (caso.numero) risposta("SCARICO_NUM_CHECK_LIST", *caso.numero);
         if (caso.voci) risposta("SCARICO_ITEM_CHECK_LIST", *caso.voci);
-        c<QLabel>("lblSituazioneCheckList")->clear();
         dialogs
             .expectMessage("Per l'attività selezionata è necessario procedere allo scarico dell'elenco dei "
                            "controlli.\r\n" + kSeguitoScarico)
