@@ -15,6 +15,7 @@
 
 #include "../BenchDialogs.h"
 #include "LineReporter.h"
+#include "KeptFolder.h"
 #include "WrittenRows.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
@@ -37,8 +38,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -50,12 +49,6 @@ int activityOf(int line) { return kFirstActivity + line / kLinesPerActivity; }
 // A tax code of sixteen characters per line.
 QString taxCode(int line) { return QStringLiteral("BNCLGU90B%1X").arg(line, 6, 10, QLatin1Char('0')); }
 QString teacherCode(int activity) { return QStringLiteral("DCNTRA70A%1Y").arg(activity, 6, 10, QLatin1Char('0')); }
-
-QString record(const QStringList& fields) {
-    QStringList closed;
-    for (const QString& f : fields) closed << QLatin1Char('#') + f + QLatin1Char('#');
-    return closed.join(QLatin1Char(','));
-}
 
 // The downloaded files of `lines` enrolment lines, by name.
 QList<QPair<QString, QStringList>> filesOf(int lines) {
@@ -96,45 +89,25 @@ QList<QPair<QString, QStringList>> filesOf(int lines) {
             {"RenDOCENZE.tx1", docenze}};
 }
 
-// A program folder with the dossier's activities and half of the trainees
-// and enrolments, its database kept aside and put back before each load.
-struct LoadFolder {
-    QTemporaryDir dir;
-    kl::test::ProgramFolderBuilder program{dir.path()};
-    QString kept;
-    explicit LoadFolder(int lines) {
-        kl::test::FixtureDossier dossier;
-        for (int a = 0; a < activities(lines); ++a) {
-            kl::test::FixtureDossier::Activity activity;
-            activity.idAttivita = kFirstActivity + a;
-            activity.denCorso = QStringLiteral("Corso %1").arg(a);
-            activity.progrAttivita = 10 + a;
-            dossier.addActivity(activity);
-        }
-        for (int i = 0; i < lines; i += 2)
-            dossier.addTrainee({taxCode(i), "Bianchi", "Luigi", "M", "A479", "", "A479"}, activityOf(i));
-        program.upgradedStructure().build(dossier);
-        kept = dir.filePath(QStringLiteral("kept.mdb"));
-        QFile::copy(program.localDatabasePath(), kept);
-        for (const auto& [name, records] : filesOf(lines)) {
-            QFile f(QDir(program.folder()).filePath(name));
-            f.open(QIODevice::WriteOnly);
-            f.write((records.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-        }
+// The dossier's activities and half of the trainees and enrolments.
+kl::test::FixtureDossier dossierOf(int lines) {
+    kl::test::FixtureDossier dossier;
+    for (int a = 0; a < activities(lines); ++a) {
+        kl::test::FixtureDossier::Activity activity;
+        activity.idAttivita = kFirstActivity + a;
+        activity.denCorso = QStringLiteral("Corso %1").arg(a);
+        activity.progrAttivita = 10 + a;
+        dossier.addActivity(activity);
     }
-    void prepare() const {
-        g_dbKL5500.reset();
-        QFile::remove(program.localDatabasePath());
-        QFile::copy(kept, program.localDatabasePath());
-        kl::setProgramFolder(program.folder());
-        g_dbKL5500 = program.openLocal();
-    }
-};
+    for (int i = 0; i < lines; i += 2)
+        dossier.addTrainee({taxCode(i), "Bianchi", "Luigi", "M", "A479", "", "A479"}, activityOf(i));
+    return dossier;
+}
 
 // The timed part of one load: the loaders in one unit of work. Kept out of
 // line so that a profiler can count this call alone (callgrind's
 // --toggle-collect=*runLoaders*), leaving the fixture's set-up out.
-[[gnu::noinline]] QString runLoaders(ContestoCaricamentoRend& context, const LoadFolder& folder) {
+[[gnu::noinline]] QString runLoaders(ContestoCaricamentoRend& context, const KeptFolder& folder) {
     const auto in = [&](const char* name) { return QDir(folder.program.folder()).filePath(QLatin1String(name)); };
     kl::Transaction transaction(*g_dbKL5500);
     const bool loaded =
@@ -154,7 +127,7 @@ void loadLayer(benchmark::State& state) {
     const int lines = int(state.range(0));
     QuietDialogs dialogs;
     kl::setDialogs(&dialogs);
-    const LoadFolder folder(lines);
+    const KeptFolder folder(dossierOf(lines), filesOf(lines));
     for (auto _ : state) {
         state.PauseTiming();
         folder.prepare();
@@ -179,7 +152,7 @@ void loadLayer(benchmark::State& state) {
 std::vector<WrittenTable> writtenRows(int lines) {
     QuietDialogs dialogs;
     kl::setDialogs(&dialogs);
-    const LoadFolder folder(lines);
+    const KeptFolder folder(dossierOf(lines), filesOf(lines));
     folder.prepare();
     g_NumPratica = kl::test::fixture::kNumPratica;
     g_GrupOpe = kl::test::fixture::kGrupOpe;

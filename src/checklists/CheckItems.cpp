@@ -2,20 +2,16 @@
 
 #include "checklists/CheckListCall.h"
 #include "checklists/CheckListDirective.h"
+#include "checklists/CheckListFileDownload.h"
 #include "core/Globals.h"
-#include "core/ProgramFolder.h"
-#include "core/ReplyContainer.h"
 #include "platform/base/AppError.h"
-#include "platform/base/TextFile.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
-#include "core/Processes.h"
 #include "services/LoaderRun.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 
 namespace {
@@ -23,7 +19,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcVoci, "kl.checklists.items")
 
 const QString kListaCheck = QStringLiteral("ListaCheck.txt");
-const QString kContenitore = QStringLiteral("tmpFiles.tx1");
 
 quint8 byteDelCampo(const QString& testo, const char* campo) {
     return static_cast<quint8>(InteroDelCampo(testo, QString::fromLatin1(campo), 0, 255));
@@ -58,11 +53,6 @@ void aggiungiVoce(kl::Recordset& rs, const VoceCheckList& v, qint32 idOperazione
         rs.setField(QStringView(flag), kl::Variant(QStringLiteral("N")));
     rs.setField(u"Id_Convenzione", kl::Variant::fromLong(0));
     rs.update();
-}
-
-QString nellaCartellaCar(qint32 idOperazione, bool caricato) {
-    return kl::inProgramFolder(QStringLiteral("CAR/") + QString::number(idOperazione) +
-                               (caricato ? QStringLiteral("ListaCheck.CAR") : QStringLiteral("ListaCheck.BAD")));
 }
 
 }  // namespace
@@ -143,41 +133,25 @@ bool ScaricaVociListaOperazione(FinestraCheckList& finestra, qint32 idOperazione
         {QStringLiteral("v_luogo"), cpr ? QStringLiteral("T") : QStringLiteral("L")},
         {QStringLiteral("v_idOperaz"), QString::number(idOperazione)},
     };
-    bool caricato = false;
     // With the command line "DEBUG" the box "Resume" asks the service again.
     kl::DebugRetry ripresa(QStringLiteral("Resume"));
     ripresa.onError([](const kl::AppError& e) {
         qCWarning(lcVoci).noquote() << "ScaricaVociListaOperazione -" << e.numberAndDescription();
     });
-    bool spostare = false;
-    bool completata = ripresa.run([&] {
-        caricato = false;
-        spostare = false;
-        if (!ChiamaServizioCheckList(finestra, chiamata, query)) return;
-        kl::removeFromProgramFolder(kListaCheck);
-        kl::removeFromProgramFolder(kContenitore);
-        kl::textfile::writeAll(kl::inProgramFolder(kContenitore),
-                               finestra.statoTrasferimento().risposta + QStringLiteral("\r\n"));
-        SeparaFileScaricati();
-        kl::removeFromProgramFolder(kContenitore);
-        const QString lista = kl::inProgramFolder(kListaCheck);
-        if (!QFile::exists(lista)) {
-            qCWarning(lcVoci).noquote() << "SCARICO_ITEM_CHECK_LIST: la risposta non contiene" << kListaCheck;
-            finestra.numCheckListOperazione() = 0;
-            return;
-        }
+    ScaricoFileCheckList scarico;
+    scarico.nomeFile = kListaCheck;
+    scarico.titolo = QStringLiteral("Scarico Voci Check List");
+    scarico.archivio = QStringLiteral("CAR/") + QString::number(idOperazione) + QStringLiteral("ListaCheck");
+    scarico.carica = [&](const QString& lista) {
         finestra.numCheckListOperazione() = LeggiNumCheckList(idOperazione, kPeriodoFinale);
-        caricato = CaricaTabellaOperazioniCheckList(finestra, lista, idOperazione, kPeriodoFinale,
-                                                    finestra.numCheckListOperazione());
-        if (!caricato) finestra.numCheckListOperazione() = 0;
-        spostare = true;
-    });
-    // The move has a retry of its own: asking the service again would load
-    // the items a second time.
-    if (completata && spostare)
-        completata = ripresa.run(
-            [&] { SpostaFile(kl::inProgramFolder(kListaCheck), nellaCartellaCar(idOperazione, caricato)); });
-    if (completata) return caricato;
-    finestra.numCheckListOperazione() = 0;
-    return false;
+        return CaricaTabellaOperazioniCheckList(finestra, lista, idOperazione, kPeriodoFinale,
+                                                finestra.numCheckListOperazione());
+    };
+    const EsitoScaricoFile esito = ScaricaFileCheckList(finestra, chiamata, query, ripresa, scarico);
+    if (esito == EsitoScaricoFile::FileAssente)
+        qCWarning(lcVoci).noquote() << "SCARICO_ITEM_CHECK_LIST: la risposta non contiene" << kListaCheck;
+    // A reply refused leaves the number as it was; any other failure clears it.
+    if (esito != EsitoScaricoFile::Caricato && esito != EsitoScaricoFile::RispostaRifiutata)
+        finestra.numCheckListOperazione() = 0;
+    return esito == EsitoScaricoFile::Caricato;
 }

@@ -1,19 +1,15 @@
 #include "checklists/OperationIds.h"
 
 #include "checklists/CheckListCall.h"
+#include "checklists/CheckListFileDownload.h"
 #include "core/Globals.h"
-#include "core/Processes.h"
-#include "core/ProgramFolder.h"
-#include "core/ReplyContainer.h"
 #include "platform/base/AppError.h"
-#include "platform/base/TextFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DebugRetry.h"
 #include "services/LoaderRun.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 
 namespace {
@@ -21,7 +17,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcIdOperazioni, "kl.checklists.operationids")
 
 const QString kFileId = QStringLiteral("IIDDoperazioni.tx1");
-const QString kContenitoreId = QStringLiteral("tmpFiles.tx1");
 
 }  // namespace
 
@@ -85,38 +80,18 @@ bool ScaricaIdOperazioni(FinestraCheckList& finestra) {
     chiamata.erroreInOgniForma = true;
     QList<CampoQuery> query = QueryOperatore();
     query << CampoQuery{QStringLiteral("pratica"), g_NumPratica};
-    bool caricato = false;
     // With the command line "DEBUG" the box "Resume" asks the service again.
     kl::DebugRetry ripresa(QStringLiteral("Resume"));
     ripresa.onError([](const kl::AppError& e) {
         qCWarning(lcIdOperazioni).noquote() << "ScaricaIdOperazioni -" << e.numberAndDescription();
     });
-    bool spostare = false;
-    bool completata = ripresa.run([&] {
-        caricato = false;
-        spostare = false;
-        if (!ChiamaServizioCheckList(finestra, chiamata, query)) return;
-        kl::removeFromProgramFolder(kFileId);
-        kl::removeFromProgramFolder(kContenitoreId);
-        kl::textfile::writeAll(kl::inProgramFolder(kContenitoreId),
-                               finestra.statoTrasferimento().risposta + QStringLiteral("\r\n"));
-        SeparaFileScaricati();
-        kl::removeFromProgramFolder(kContenitoreId);
-        const QString file = kl::inProgramFolder(kFileId);
-        if (!QFile::exists(file)) {
-            qCWarning(lcIdOperazioni).noquote() << "SCARICOIDOPERAZIONE: la risposta non contiene" << kFileId;
-            return;
-        }
-        caricato = CaricaCorsiIdOperazione(finestra, file);
-        spostare = true;
-    });
-    // The move has a retry of its own: asking the service again would load
-    // the file a second time.
-    if (completata && spostare)
-        completata = ripresa.run([&] {
-            SpostaFile(kl::inProgramFolder(kFileId),
-                       kl::inProgramFolder(caricato ? QStringLiteral("CAR/IIDDoperazioni.CAR")
-                                                    : QStringLiteral("CAR/IIDDoperazioni.BAD")));
-        });
-    return completata && caricato;
+    ScaricoFileCheckList scarico;
+    scarico.nomeFile = kFileId;
+    scarico.titolo = QStringLiteral("Scarico Identificativi Operazioni");
+    scarico.archivio = QStringLiteral("CAR/IIDDoperazioni");
+    scarico.carica = [&](const QString& file) { return CaricaCorsiIdOperazione(finestra, file); };
+    const EsitoScaricoFile esito = ScaricaFileCheckList(finestra, chiamata, query, ripresa, scarico);
+    if (esito == EsitoScaricoFile::FileAssente)
+        qCWarning(lcIdOperazioni).noquote() << "SCARICOIDOPERAZIONE: la risposta non contiene" << kFileId;
+    return esito == EsitoScaricoFile::Caricato;
 }

@@ -3,19 +3,53 @@
 #include "core/Globals.h"
 #include "core/MessageLines.h"
 #include "core/SqlLiterals.h"
+#include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "rendiconto/AttendanceHours.h"
 #include "rendiconto/RendFieldValues.h"
 
 #include <QHash>
-#include <algorithm>
+#include <QMap>
+#include <QStringList>
 
 namespace {
 
-int ore(const kl::Variant& valore) { return valore.isNull() ? 0 : kl::CInt(valore); }
+// The ended activities whose enrolments take the same hours H, with the SQL
+// of their presence: (H - R) - (A - C), Null as 0, at least 0 and at most H.
+struct GruppoOre {
+    int oreCorso = 0;
+    QStringList attivita;
+
+    QString differenza() const {
+        return QStringLiteral("((%1 - Nz(OreRiduzione, 0)) - (Nz(OreAssenzaAnnue, 0) - Nz(OreCredForm, 0)))")
+            .arg(oreCorso);
+    }
+    QString presenza() const {
+        return QStringLiteral("IIf(%1 < 0, 0, IIf(%1 > %2, %2, %1))").arg(differenza()).arg(oreCorso);
+    }
+    // The enrolments not withdrawn of the group's activities.
+    QString iscrizioni() const {
+        return QStringLiteral("Ritirato = False AND IdAttivita IN (") + attivita.join(QStringLiteral(", ")) +
+               QLatin1Char(')');
+    }
+    // Those whose stored presence differs from the computed one.
+    QString variate() const {
+        return iscrizioni() + QStringLiteral(" AND (OrePresenza Is Null OR OrePresenza <> ") + presenza() +
+               QLatin1Char(')');
+    }
+    // Whether a difference of the computation leaves 16 bits (error 6, as
+    // the 16-bit arithmetic raises it).
+    QString fuoriIntervallo() const {
+        const auto fuori = [](const QString& e) {
+            return QStringLiteral("(%1) < -32768 OR (%1) > 32767").arg(e);
+        };
+        return fuori(QStringLiteral("%1 - Nz(OreRiduzione, 0)").arg(oreCorso)) + QStringLiteral(" OR ") +
+               fuori(QStringLiteral("Nz(OreAssenzaAnnue, 0) - Nz(OreCredForm, 0)")) + QStringLiteral(" OR ") +
+               fuori(differenza());
+    }
+};
 
 }  // namespace
 
@@ -40,33 +74,48 @@ QString CalcolaOrePresenzaPratica(bool senzaElenco) {
             if (kl::CBool(corsi->field(u"FineCorso")) && !corsi->field(u"RendOre").isNull()) finite << id;
         }
     }
-    QString elenco;
-    bool variate = false;
+    // One computation for all the activities that take the same hours.
+    QMap<int, GruppoOre> gruppi;
     for (const qint32 id : finite) {
         const kl::Variant orePrincipale = oreRendicontate.value(principale.value(id, id));
         if (orePrincipale.isNull()) continue;
         const int oreCorso = kl::CInt(orePrincipale);
-        auto iscrizioni =
-            g_dbKL5500->openRecordset(QStringLiteral(
-                                          "SELECT * FROM AllieviIscrizioni WHERE Ritirato = False AND IdAttivita = ") +
-                                          QString::number(id),
-                                      kl::RecordsetType::Dynaset);
-        for (; !iscrizioni->eof(); iscrizioni->moveNext()) {
-            const int presenza = std::clamp(OrePresenzaDelModulo(oreCorso, ore(iscrizioni->field(u"OreRiduzione")),
-                                                                 ore(iscrizioni->field(u"OreAssenzaAnnue")),
-                                                                 ore(iscrizioni->field(u"OreCredForm"))),
-                                            0, oreCorso);
-            const kl::Variant prima = iscrizioni->field(u"OrePresenza");
-            if (!prima.isNull() && kl::CInt(prima) == presenza) continue;
-            iscrizioni->edit();
-            iscrizioni->setField(u"OrePresenza", kl::Variant::fromInteger(static_cast<qint16>(presenza)));
-            iscrizioni->update();
-            variate = true;
-            if (!senzaElenco)
-                elenco +=
-                    QString::number(id) + QStringLiteral(" - ") + kl::CStr(iscrizioni->field(u"CodFiscale")) + kACapo;
+        GruppoOre& gruppo = gruppi[oreCorso];
+        gruppo.oreCorso = oreCorso;
+        gruppo.attivita << QString::number(id);
+    }
+    // A difference past 16 bits stops the computation before anything is
+    // written.
+    for (const GruppoOre& gruppo : gruppi) {
+        const auto fuori = g_dbKL5500->openRecordset(
+            QStringLiteral("SELECT Count(*) FROM AllieviIscrizioni WHERE ") + gruppo.iscrizioni() +
+                QStringLiteral(" AND (") + gruppo.fuoriIntervallo() + QLatin1Char(')'),
+            kl::RecordsetType::Snapshot);
+        if (kl::CLng(fuori->field(0)) > 0) kl::raiseError(kl::err::Overflow);
+    }
+    // The enrolments that change, by activity in the dossier's order and by
+    // tax code within it.
+    QString elenco;
+    if (!senzaElenco) {
+        QHash<qint32, QStringList> variatePerAttivita;
+        for (const GruppoOre& gruppo : gruppi) {
+            const auto rs = g_dbKL5500->openRecordset(
+                QStringLiteral("SELECT IdAttivita, CodFiscale FROM AllieviIscrizioni WHERE ") + gruppo.variate() +
+                    QStringLiteral(" ORDER BY IdAttivita, CodFiscale"),
+                kl::RecordsetType::Snapshot);
+            for (; !rs->eof(); rs->moveNext())
+                variatePerAttivita[kl::CLng(rs->field(0))] << kl::CStr(rs->field(1));
         }
-        iscrizioni->close();
+        for (const qint32 id : finite)
+            for (const QString& codice : variatePerAttivita.value(id))
+                elenco += QString::number(id) + QStringLiteral(" - ") + codice + kACapo;
+    }
+    bool variate = false;
+    for (const GruppoOre& gruppo : gruppi) {
+        g_dbKL5500->execute(QStringLiteral("UPDATE AllieviIscrizioni SET OrePresenza = ") + gruppo.presenza() +
+                                QStringLiteral(" WHERE ") + gruppo.variate(),
+                            kl::FailOnError);
+        variate = variate || g_dbKL5500->recordsAffected() > 0;
     }
     if (variate)
         kl::MsgBox(

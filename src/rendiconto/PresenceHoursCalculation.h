@@ -13,6 +13,8 @@
 // effettuato il calcolo automatico delle ore di presenza per gli allievi
 // iscritti ai moduli." (OK button). With `senzaElenco` the result is the
 // empty text; otherwise one line "IdAttivita - CodFiscale" + CR LF for each
-// enrolment changed. No transaction of its own and no error handling:
-// errors (a value past 16 bits: 6) reach the caller.
+// enrolment changed, by activity and tax code. The hours are computed and
+// written by the database, one update per distinct H. No transaction of its
+// own and no error handling: errors reach the caller; reported hours or a
+// difference past 16 bits raise 6 before anything is written.
 QString CalcolaOrePresenzaPratica(bool senzaElenco);

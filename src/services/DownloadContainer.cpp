@@ -103,17 +103,18 @@ QString ContenitoreDallaRisposta(const QString& risposta) {
     return cancelletto < 0 ? risposta : risposta.mid(cancelletto + 1);
 }
 
-bool NomeFileScaricoAmmesso(const QString& nome) {
+bool NomeFileScaricoAmmesso(const QString& nome, const QStringList& previsti) {
     if (nome.isEmpty() || nome.startsWith(u'.')) return false;
     for (const QChar c : nome)
         if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32 || QStringLiteral("*?\"<>|").contains(c))
             return false;
+    if (previsti.contains(nome, Qt::CaseInsensitive)) return true;
     const QString minuscolo = nome.toLower();
     return (minuscolo.endsWith(QLatin1String(".txt")) && minuscolo.size() > 4) ||
            minuscolo == QLatin1String("installa.tab") || minuscolo == QLatin1String("aggiorna.tab");
 }
 
-ContenitoreLetto LeggiContenitoreScarico(const QString& contenitore) {
+ContenitoreLetto LeggiContenitoreScarico(const QString& contenitore, const QStringList& previsti) {
     ContenitoreLetto letto;
     QHash<QString, qsizetype> posizioni;  // lower-case name -> index in letto.file
     std::optional<qsizetype> aperto;      // the block being read (index), when kept
@@ -134,7 +135,7 @@ ContenitoreLetto LeggiContenitoreScarico(const QString& contenitore) {
             bloccoInCorso = true;
             nomeInCorso = download_container::nomeDelBlocco(riga);
             aperto.reset();
-            if (!NomeFileScaricoAmmesso(nomeInCorso)) {
+            if (!NomeFileScaricoAmmesso(nomeInCorso, previsti)) {
                 if (!letto.scartati.contains(nomeInCorso)) letto.scartati.append(nomeInCorso);
                 continue;
             }
@@ -156,11 +157,11 @@ ContenitoreLetto LeggiContenitoreScarico(const QString& contenitore) {
     return letto;
 }
 
-bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo) {
+bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo, const QStringList& previsti) {
     const QString lavoro = kl::programpath::inFolder(kl::programFolder(), download_container::kContenitore);
     if (QFileInfo::exists(lavoro)) QFile::remove(lavoro);
 
-    const ContenitoreLetto letto = LeggiContenitoreScarico(contenitore);
+    const ContenitoreLetto letto = LeggiContenitoreScarico(contenitore, previsti);
     if (!letto.integro) {
         download_container::avvisaNonSalvato(QStringLiteral("Lo scarico dei dati non è stato completato: il file ") +
                                                  letto.bloccoAperto +

@@ -33,11 +33,14 @@ struct ContenitoreLetto {
     QStringList scartati;
 };
 
-// Reads the container; record lines outside any block are dropped.
-ContenitoreLetto LeggiContenitoreScarico(const QString& contenitore);
+// Reads the container; record lines outside any block are dropped. The
+// names in `previsti` (letter case ignored) are admitted besides the usual
+// ones: the files a download expects under names of their own.
+ContenitoreLetto LeggiContenitoreScarico(const QString& contenitore, const QStringList& previsti = {});
 
-// A name a download may write in the program folder.
-bool NomeFileScaricoAmmesso(const QString& nome);
+// A name a download may write in the program folder: a usual one, or one of
+// `previsti` (letter case ignored).
+bool NomeFileScaricoAmmesso(const QString& nome, const QStringList& previsti = {});
 
 // Writes a download's container into the program folder: tmpFiles.tx1 left
 // by an earlier download is removed; the blocks are written, Windows-1252
@@ -55,6 +58,9 @@ bool NomeFileScaricoAmmesso(const QString& nome);
 // `titolo`, critical icon); so does a failure to write or move ("... non è
 // stato possibile salvare i file ricevuti (<reason>)." ...).
 //
+// `previsti` names the files the download expects besides the usual names
+// (see NomeFileScaricoAmmesso).
+//
 // True when the container was written (also with no block at all, or with
 // blocks dropped); False after a broken container or a failure.
-bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo);
+bool SalvaContenitoreScarico(const QString& contenitore, const QString& titolo, const QStringList& previsti = {});

@@ -69,7 +69,7 @@ TEST_P(SectionOneWalk, TheWindowOpensOnTheClosingMaturatoAndSaves) {
         ASSERT_GE(at, 0) << "never said, in this order: " << line.toStdString() << "\n" << out.toStdString();
         from = at + line.size();
     }
-    for (const char* never : {"anteriore alla 5.2.0", "No current record", "Errore in CaricaMacrovoci"})
+    for (const char* never : {"anteriore alla 5.2.0", "Nessun record corrente", "Errore in CaricaMacrovoci"})
         EXPECT_FALSE(out.contains(QLatin1String(never))) << out.toStdString();
     EXPECT_EQ(maturati(copy, walk.idAttivita), walk.macroItems);
 }

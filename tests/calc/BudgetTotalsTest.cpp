@@ -94,7 +94,7 @@ TEST_F(BudgetTotalsTest, AnUnhandledStructureEndsTheProgramAndAnErrorGivesAnEmpt
     }
     g_StrutturaProgetto = "S";
     kl::db::StatementFailure guasto("Totale_Spesa");
-    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - System resource exceeded.")
+    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
     EXPECT_EQ(CalcolaTotale(), "");
@@ -108,7 +108,7 @@ TEST_F(BudgetTotalsTest, AnUnhandledStructureEndsTheProgramAndAnErrorGivesAnEmpt
     }
     g_StrutturaProgetto = "S";
     kl::db::StatementFailure guastoNumero("Totale_Spesa");
-    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - System resource exceeded.")
+    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
     EXPECT_EQ(CalcolaTotaleLire(), std::nullopt);

@@ -116,11 +116,11 @@ TEST_F(ConsuntivoSharesTest, AFailedSplitLeavesTheTableEmptyAndNothingOpen) {
 
 TEST_F(ConsuntivoSharesTest, EmptyOrZeroApprovedFiguresFailThroughTheErrorPath) {
     const std::vector<std::pair<QString, QString>> casi = {
-        {"UPDATE AziendeCorsi SET NumAllievi = 0 WHERE StatoAvanzamento = 18", erroreMaturate(11, "Division by zero")},
+        {"UPDATE AziendeCorsi SET NumAllievi = 0 WHERE StatoAvanzamento = 18", erroreMaturate(11, "Divisione per zero")},
         {"UPDATE AziendeCorsi SET ContribPubblico = Null WHERE AzIpAddress = 'B'",
-         erroreMaturate(94, "Invalid use of Null")},
+         erroreMaturate(94, "Uso non valido di Null")},
         {"UPDATE AziendeCorsi SET PercMinPrivato = Null WHERE StatoAvanzamento = 40",
-         erroreMaturate(94, "Invalid use of Null")},
+         erroreMaturate(94, "Uso non valido di Null")},
     };
     for (const auto& [modifica, messaggio] : casi) {
         SCOPED_TRACE(modifica.toStdString());
@@ -290,7 +290,7 @@ TEST_F(PeriodSharesTest, ACompanyWithoutTraineesInThePeriodDropsOut) {
 
 TEST_F(PeriodSharesTest, TheCriteriaStayAfterALaterFailureAndNoCompanyLeavesThemAlone) {
     esempioPeriodo("Null", "4");
-    dialogs.expectMessage(erroreMaturate(94, "Invalid use of Null"));
+    dialogs.expectMessage(erroreMaturate(94, "Uso non valido di Null"));
     EXPECT_FALSE(periodo().calcolato);
     EXPECT_EQ(g_CriteriPeriodo, " AnnoSolare='2009' AND Quadrimestre=1");
     EXPECT_TRUE(quotePeriodo().isEmpty());

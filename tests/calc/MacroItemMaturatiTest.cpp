@@ -86,7 +86,7 @@ TEST_F(MacroItemMaturatiTest, AnActivityWhosePrivateItemIsInGroup10HasNoPrivateF
 TEST_F(MacroItemMaturatiTest, AFailedRebuildLeavesBothTablesAsTheyWere) {
     const QStringList prima = maturati();
     kl::db::StatementFailure guasto("UPDATE Spese_Sostenute", 0, 3035, kl::db::StatementFailure::Level::Program);
-    dialogs.expectMessage("Errore in CaricaMacrovoci580 System resource exceeded.")
+    dialogs.expectMessage("Errore in CaricaMacrovoci580 Risorse di sistema esaurite.")
         .withTitle("ERRORE")
         .withIcon(kl::Icon::Critical);
     CaricaMacrovoci580(kCorso);
@@ -99,7 +99,7 @@ TEST_F(MacroItemMaturatiTest, AFailedRebuildLeavesBothTablesAsTheyWere) {
 TEST_F(MacroItemMaturatiTest, TheDebugRunModeRetriesTheRebuildABoundedNumberOfTimes) {
     g_ModoEsecuzione = "DEBUG";
     kl::db::StatementFailure guasto("UPDATE Spese_Sostenute", 0, 3035, kl::db::StatementFailure::Level::Program);
-    dialogs.expectMessage("Errore in CaricaMacrovoci580 System resource exceeded.");
+    dialogs.expectMessage("Errore in CaricaMacrovoci580 Risorse di sistema esaurite.");
     dialogs.expectMessage("RESUME").answer(kl::Answer::Ok);
     CaricaMacrovoci580(kCorso);
     dialogs.verify();

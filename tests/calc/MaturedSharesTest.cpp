@@ -256,7 +256,7 @@ TEST_F(MaturedSharesTest, TheCoefficientToleranceOfTenCentsIsJudgedOnTheDoubleDi
     // An empty coefficient fails through the error path.
     sql("UPDATE AziendeCorsi SET CoeffQuotaPri = Null");
     g_TotQuotePrivateCommittenti = -1;
-    dialogs.expectMessage(erroreMaturate(94, "Invalid use of Null"));
+    dialogs.expectMessage(erroreMaturate(94, "Uso non valido di Null"));
     EXPECT_FALSE(AggTabQuoteMaturate99Coeff(kAttivita, kPeriodo, "A", 50).calcolato);
     EXPECT_EQ(g_TotQuotePrivateCommittenti, -1);
 }
@@ -340,7 +340,7 @@ TEST_F(MaturedSharesTest, TheWindowsProtocolChoosesTheVariantAndWritesThePrivate
 
     // A failed calculation leaves the grid as it was.
     sql("UPDATE AziendeCorsi SET CoeffQuotaPri = Null");
-    dialogs.expectMessage(erroreMaturate(94, "Invalid use of Null"));
+    dialogs.expectMessage(erroreMaturate(94, "Uso non valido di Null"));
     ricalcolaMaturatoCommittenti(kAttivita);
     EXPECT_EQ(privato(), 156.25);
 }

@@ -63,13 +63,13 @@ TEST_F(ParameterReductionRebuildTest, AFailedRebuildUndoesTheWholeCourse) {
     const std::vector<Caso> casi{
         {"the partial maturati cannot be read",
          [] { return std::make_unique<kl::db::StatementFailure>("\"Qry_Val_Att_e_Ore\" AS \"Q\""); }, [] {},
-         "CaricaMaturatiParziali580 - 3035 - System resource exceeded.", "Contattare il servizio di assistenza V.M.T."},
+         "CaricaMaturatiParziali580 - 3035 - Risorse di sistema esaurite.", "Contattare il servizio di assistenza V.M.T."},
         {"the macro-item maturati cannot be written",
          [] {
              return std::make_unique<kl::db::StatementFailure>("FROM TblMaturati WHERE", 0, 3035,
                                                                kl::db::StatementFailure::Level::Program);
          },
-         [] {}, "Errore in CaricaMacrovoci580 System resource exceeded.", "ERRORE"},
+         [] {}, "Errore in CaricaMacrovoci580 Risorse di sistema esaurite.", "ERRORE"},
         // Last: the mapping stays removed.
         {"an item without its macro-item", [] { return nullptr; },
          [this] { sql("DELETE * FROM CdC_Ms WHERE Cod_Gruppo = 30 AND Cod_Spesa = 4"); },

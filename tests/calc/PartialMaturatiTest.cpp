@@ -98,7 +98,7 @@ TEST_F(PartialMaturatiTest, ThePlanLoaderSumsItsEditionsAndEmptiesTheTable) {
         kl::db::StatementFailure guasto("INSERT INTO TblMaturatiParziali", 0, 3035,
                                         kl::db::StatementFailure::Level::Program);
         g_IdAttivita = 3100;
-        dialogs.expectMessage("CaricaMaturatiParziali_P82 - 3035 - System resource exceeded.")
+        dialogs.expectMessage("CaricaMaturatiParziali_P82 - 3035 - Risorse di sistema esaurite.")
             .withTitle("Contattare il servizio di assistenza V.M.T.")
             .withIcon(kl::Icon::Critical);
         EXPECT_FALSE(CaricaMaturatiParziali_P82());

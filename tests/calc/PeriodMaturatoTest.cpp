@@ -58,7 +58,7 @@ TEST_F(PeriodMaturatoTest, TheGridTablesAreCreatedWithTheirColumnsKeyAndRefusals
 TEST_F(PeriodMaturatoTest, ACreationThatFailsLeavesNoTableWithoutItsKey) {
     {
         kl::db::StatementFailure guasto("INDEX");
-        dialogs.expectMessage("Errore in TabGrdMaturatoQR - 3035 - System resource exceeded.")
+        dialogs.expectMessage("Errore in TabGrdMaturatoQR - 3035 - Risorse di sistema esaurite.")
             .withTitle(kl::applicationTitle());
         EXPECT_FALSE(CreaTabGrdMaturatoQR("TabGrdMaturatoQR"));
         EXPECT_TRUE(guasto.fired());

@@ -95,7 +95,7 @@ TEST_F(RecognisedMaturatiTest, AFailureHalfWayLeavesBothTablesAsTheyWere) {
     {
         kl::db::StatementFailure guasto("INSERT INTO TblMaturatiParzialiRicon", 2, 3035,
                                         kl::db::StatementFailure::Level::Program);
-        dialogs.expectMessage("CaricaMaturatiParzialiRiconosciuto - 3035 - System resource exceeded.")
+        dialogs.expectMessage("CaricaMaturatiParzialiRiconosciuto - 3035 - Risorse di sistema esaurite.")
             .withTitle("Contattare il servizio di assistenza V.M.T.")
             .withIcon(kl::Icon::Critical);
         EXPECT_FALSE(CaricaMaturatiParzialiRiconosciuto(4, 7));
@@ -109,7 +109,7 @@ TEST_F(RecognisedMaturatiTest, AFailureHalfWayLeavesBothTablesAsTheyWere) {
     g_ModoEsecuzione = "DEBUG";
     kl::db::StatementFailure guasto("INSERT INTO TblMaturatiParzialiRicon", 2, 3035,
                                     kl::db::StatementFailure::Level::Program);
-    dialogs.expectMessage("CaricaMaturatiParzialiRiconosciuto - 3035 - System resource exceeded.");
+    dialogs.expectMessage("CaricaMaturatiParzialiRiconosciuto - 3035 - Risorse di sistema esaurite.");
     dialogs.expectMessage("RESUME").answer(kl::Answer::Ok);
     EXPECT_TRUE(CaricaMaturatiParzialiRiconosciuto(4, 7));
     dialogs.verify();
@@ -176,7 +176,7 @@ TEST_F(ReDeterminedMaturatiTest, TheWriterAppendsAndRollsItsActivityBackOnAFailu
     {
         kl::db::StatementFailure guasto("INSERT INTO TblRideterminatiParziali", 1, 3035,
                                         kl::db::StatementFailure::Level::Program);
-        dialogs.expectMessage("ScriviRecordTblRideterminatiParziali - 3035 - System resource exceeded.")
+        dialogs.expectMessage("ScriviRecordTblRideterminatiParziali - 3035 - Risorse di sistema esaurite.")
             .withTitle("Contattare il servizio di assistenza V.M.T.")
             .withIcon(kl::Icon::Critical);
         EXPECT_FALSE(ScriviRecordTblRideterminatiParziali(kCorso));

@@ -167,9 +167,9 @@ TEST_F(RecognisedSharesTest, AnEmptyReferenceAmountFailsTheCallButTheyChangeNoSh
     EXPECT_EQ(moduloQuote().VettQuoteConsuntivo[1].QuotaCofinanziamentoMaturata, 4);
 
     sql("UPDATE AziendeCorsi SET ContribPrivato = Null WHERE StatoAvanzamento = 40 AND AzIpAddress = 'B'");
-    dialogs.expectMessage(erroreRiconosciuto(94, "Invalid use of Null")).withTitle(kTitoloErrore);
+    dialogs.expectMessage(erroreRiconosciuto(94, "Uso non valido di Null")).withTitle(kTitoloErrore);
     // The reconciliation then finds no stored share.
-    dialogs.expectMessage(erroreRiconosciuto(94, "Invalid use of Null")).withTitle(kTitoloErrore);
+    dialogs.expectMessage(erroreRiconosciuto(94, "Uso non valido di Null")).withTitle(kTitoloErrore);
     EXPECT_FALSE(daConsuntivo().calcolato);
     EXPECT_TRUE(quote60().isEmpty());
     EXPECT_TRUE(moduloQuote().VettQuoteConsuntivo.empty());
@@ -184,7 +184,7 @@ TEST_F(RecognisedSharesTest, AFailedSplitIsFollowedByTheReconciliationsOwnMessag
                                       "Id=5001.\r\nImpossibile procedere con il calcolo. Operazione interrotta"))
         .withTitle("Ricalcolo Quote Pubbliche e Private a Riconosciuto")
         .withIcon(kl::Icon::Critical);
-    dialogs.expectMessage(erroreRiconosciuto(94, "Invalid use of Null")).withTitle(kTitoloErrore);
+    dialogs.expectMessage(erroreRiconosciuto(94, "Uso non valido di Null")).withTitle(kTitoloErrore);
     EXPECT_FALSE(daConsuntivo().calcolato);
     EXPECT_TRUE(quote60().isEmpty());
     EXPECT_EQ(moduloQuote().VettQuoteConsuntivo.size(), 1u);  // kept from the previous call

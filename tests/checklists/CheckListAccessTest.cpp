@@ -41,11 +41,6 @@ const QString kDomandaDati = QStringLiteral("E' necessario procedere all'aggiorn
 const QString kDomandaVoci = QStringLiteral("E' necessario procedere allo scarico delle schede per le operazioni");
 const QString kAnomalia = QStringLiteral("Anomalia nello scarico delle Check List");
 
-QByteArray voce(const QByteArray& item) {
-    return "#04/03/2009#,#CRE#,#" + item + "#,#" + item +
-           "#,#Verifica del registro#,#C#,#1#,##,#C1#,#2#,#Indicatore#,#S#,#L#,#x#,#77#,#999#";
-}
-
 // The activities 1001 and 1002 of operation 501, the intervention 1003 of
 // operation 503, all reported.
 class CheckListAccessTest : public CheckListServiceFixture {
@@ -219,8 +214,8 @@ TEST_F(CheckListAccessTest, ItemsDownloadedUntilOneFailsKeepTheEarlierOnesAndClo
     conOperazioni();
     numero(501, "R", 7);
     numero(503, "R", 8);
-    services.script(percorso(kVoci), ScriptedReply::container({{"ListaCheck.txt", {voce("1"), voce("2")}}}));
-    services.script(percorso(kVoci), ScriptedReply::container({{"ListaCheck.txt", {voce("1"), "#rotta#"}}}));
+    services.script(percorso(kVoci), ScriptedReply::container({{"ListaCheck.txt", {rigaVoce("1"), rigaVoce("2")}}}));
+    services.script(percorso(kVoci), ScriptedReply::container({{"ListaCheck.txt", {rigaVoce("1"), "#rotta#"}}}));
     dialogs.expectMessageContaining(kDomandaVoci).answer(kl::Answer::Yes);
     dialogs.expectMessageContaining("Si è verificato un errore in fase di scarico dei dati della check list.")
         .withTitle(kAnomalia)
@@ -235,7 +230,7 @@ TEST_F(CheckListAccessTest, ItemsDownloadedUntilOneFailsKeepTheEarlierOnesAndClo
 
     // At the next opening only 503 is asked for, and the window stays.
     lista.eventi.clear();
-    services.rescript(percorso(kVoci), ScriptedReply::container({{"ListaCheck.txt", {voce("5")}}}));
+    services.rescript(percorso(kVoci), ScriptedReply::container({{"ListaCheck.txt", {rigaVoce("5")}}}));
     dialogs.expectMessageContaining(kDomandaVoci).answer(kl::Answer::Yes);
     SequenzaAccessoCheckList(lista);
     dialogs.verify();

@@ -84,7 +84,7 @@ TEST_F(CheckListDebugTest, TheServicesAreAskedAgainAfterResume) {
     dueRisposte("COMPLETAOPERAZIONE", ScriptedReply::text("#77#,#A#,#Nome#,#1,5#,#a#,#b#"),
                 ScriptedReply::record({"77", "A2", "Corso base", "1.5", "c", "d"}));
     dialogs.expectInputBox().answer("P");
-    dialogs.expectMessage("Type mismatch").withTitle("");
+    dialogs.expectMessage("Tipo non corrispondente").withTitle("");
     dialogs.expectMessage("Resume").answer(kl::Answer::Ok);
     dialogs.expectInputBox().answer("P");
     EXPECT_TRUE(CompletaOperazione(lista, 77));

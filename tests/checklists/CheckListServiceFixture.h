@@ -41,6 +41,11 @@ protected:
     void risposta(const QString& chiave, const kl::test::ScriptedReply& r) { services.rescript(percorso(chiave), r); }
     // The body of the last request the service received.
     QString corpo(const QString& chiave) const;
+    // A line of the item service's "ListaCheck.txt", for the item `item`.
+    static QByteArray rigaVoce(const QByteArray& item) {
+        return "#04/03/2009#,#CRE#,#" + item + "#,#" + item +
+               "#,#Verifica del registro#,#C#,#1#,##,#C1#,#2#,#Indicatore#,#S#,#L#,#x#,#77#,#999#";
+    }
 
     FinestraCheckListDiProva lista;
 };

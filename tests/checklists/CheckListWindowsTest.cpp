@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 namespace finestre {
 
@@ -58,6 +60,17 @@ protected:
                 .arg(operazione)
                 .arg(sequenza)
                 .arg(controllo));
+    }
+    // The window open on complete operations, then 503's items gone (so
+    // that the access sequence asks nothing): the status label emptied.
+    void apertaSenzaLeVociDi503() {
+        sql("DELETE * FROM OperazioneCheckList");
+        sql("DELETE * FROM OperazioneNumCheckList");
+        operazioniComplete();
+        services.clearRequests();
+        w().showModeless();
+        sql("DELETE * FROM OperazioneCheckList WHERE IdOperazione = 503");
+        c<QLabel>("lblSituazioneCheckList")->clear();
     }
     static CheckList& w() { return CheckList::instance(); }
     template <class T>
@@ -186,6 +199,116 @@ TEST_F(CheckListWindowsTest, AnItemIsShownCheckedSavedAndItsStatusColoured) {
               QStringList{"|N"});
     EXPECT_EQ(etichetta("lblSituazioneCheckList"), "Check List NON compilata integralmente. #ff0000");
     w().unload();
+}
+
+const QString kSeguitoScarico = QStringLiteral(
+    "(E' necessario che la connessione ad internet sia attiva).\r\nProcedere allo scarico?");
+const QString kSchedaNonPresente = QStringLiteral(
+    "Per il corso 0 lo scarico dei dati della scheda non è andato a buon fine.\r\nNon è possibile visualizzare la "
+    "check list specifica.\r\nE' possibile ritentare lo scarico selezionado nuovamente l'attività nell'elenco.\r\n"
+    "Se il problema persiste contattare il servizio di assitenza riportando questo messaggio.");
+
+// How a choice of an operation without its items ended.
+struct EsitoScelta {
+    int righe;               // rows of the grid
+    QString situazione;      // the list's status label and its colour
+    QStringList voci;        // the operation's stored items
+    int richiesteNumero;     // requests to the number service
+    int richiesteVoci;       // requests to the item service
+};
+
+// Operation 503 has its number but its items are gone: the window asks to
+// download them; declined, the list is told not compiled; accepted, the
+// items are shown, or a refused reply ends in the failure message.
+TEST_F(CheckListWindowsTest, AnOperationWithItsNumberButNoItemsAsksToDownloadThem) {
+    const struct {
+        const char* nome;
+        kl::Answer risposta;
+        std::optional<ScriptedReply> voci;
+        bool rifiutata;
+        EsitoScelta atteso;
+    } casi[] = {
+        {"declined", kl::Answer::No, std::nullopt, false, {0, "Check List NON compilata. #ff0000", {}, 0, 0}},
+        {"downloaded", kl::Answer::Yes, ScriptedReply::container({{"ListaCheck.txt", {rigaVoce("4"), rigaVoce("5")}}}),
+         false, {2, "Check List NON compilata integralmente. #ff0000", {"4", "5"}, 0, 1}},
+        {"refused", kl::Answer::Yes, ScriptedReply::text("ERRORE: servizio non disponibile"), true,
+         {0, "", {}, 0, 1}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        apertaSenzaLeVociDi503();
+        if (caso.voci) risposta("SCARICO_ITEM_CHECK_LIST", *caso.voci);
+        dialogs
+            .expectMessage("Per l'operazione selezionata è necessario procedere allo scarico dell'elenco dei "
+                           "controlli.\r\n" + kSeguitoScarico)
+            .withTitle("Scarico Elenco Controlli")
+            .answer(caso.risposta);
+        if (caso.rifiutata) {
+            dialogs.expectMessageContaining("servizio non disponibile");
+            dialogs.expectMessage(kSchedaNonPresente).withTitle("Dati Scheda non presenti.");
+        }
+        scegliOperazione(2);
+        dialogs.verify();
+        EXPECT_EQ(g_IdOperazioneCorrente, 503);
+        EXPECT_EQ(c<QTableWidget>("GrdLIstaCheck")->rowCount(), caso.atteso.righe);
+        EXPECT_EQ(c<QLabel>("lblSituazioneCheckList")->text().isEmpty() ? QString() : etichetta("lblSituazioneCheckList"),
+                  caso.atteso.situazione);
+        EXPECT_EQ(rows("SELECT CodItem FROM OperazioneCheckList WHERE IdOperazione = 503 ORDER BY CodItem"),
+                  caso.atteso.voci);
+        EXPECT_EQ(richieste("SCARICO_NUM_CHECK_LIST").size(), caso.atteso.richiesteNumero);
+        EXPECT_EQ(richieste("SCARICO_ITEM_CHECK_LIST").size(), caso.atteso.richiesteVoci);
+        if (caso.atteso.richiesteVoci > 0)
+            EXPECT_EQ(richieste("SCARICO_ITEM_CHECK_LIST").last().value("v_idOperaz"), "503");
+        EXPECT_EQ(c<QPushButton>("CmdConfer")->isEnabled(), caso.atteso.righe > 0);
+        w().unload();
+    }
+}
+
+// Operation 503 has no number yet: the window asks to download the list,
+// then asks the number before the items; a number not received or a refused
+// item reply ends in the failure message, the stored items unchanged.
+TEST_F(CheckListWindowsTest, AnOperationWithoutItsNumberDownloadsTheNumberThenTheItems) {
+    const struct {
+        const char* nome;
+        kl::Answer risposta;
+        std::optional<ScriptedReply> numero;
+        std::optional<ScriptedReply> voci;
+        QString rifiuto;  // the service's own refusal shown before the failure message
+        EsitoScelta atteso;
+    } casi[] = {
+        {"declined", kl::Answer::No, std::nullopt, std::nullopt, {},
+         {0, "Check List NON compilata. #ff0000", {}, 0, 0}},
+        {"items refused", kl::Answer::Yes, ScriptedReply::record({"42"}),
+         ScriptedReply::text("ERRORE: lista non disponibile"), "lista non disponibile", {0, "", {}, 1, 1}},
+        {"no number", kl::Answer::Yes, ScriptedReply::text("ERRORE: numero non disponibile"), std::nullopt,
+         "numero non disponibile", {0, "", {}, 1, 0}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        apertaSenzaLeVociDi503();
+        sql("UPDATE OperazioneNumCheckList SET NumCheckList = 0 WHERE IdOperazione = 503");
+        if (caso.numero) risposta("SCARICO_NUM_CHECK_LIST", *caso.numero);
+        if (caso.voci) risposta("SCARICO_ITEM_CHECK_LIST", *caso.voci);
+        dialogs
+            .expectMessage("Per l'attività selezionata è necessario procedere allo scarico dell'elenco dei "
+                           "controlli.\r\n" + kSeguitoScarico)
+            .withTitle("Scarico Elenco Controlli")
+            .answer(caso.risposta);
+        if (!caso.rifiuto.isEmpty()) {
+            dialogs.expectMessageContaining(caso.rifiuto);
+            dialogs.expectMessage(kSchedaNonPresente).withTitle("Dati Scheda non presenti.");
+        }
+        scegliOperazione(2);
+        dialogs.verify();
+        EXPECT_EQ(c<QTableWidget>("GrdLIstaCheck")->rowCount(), caso.atteso.righe);
+        EXPECT_EQ(c<QLabel>("lblSituazioneCheckList")->text().isEmpty() ? QString() : etichetta("lblSituazioneCheckList"),
+                  caso.atteso.situazione);
+        EXPECT_EQ(rows("SELECT CodItem FROM OperazioneCheckList WHERE IdOperazione = 503"), caso.atteso.voci);
+        EXPECT_EQ(richieste("SCARICO_NUM_CHECK_LIST").size(), caso.atteso.richiesteNumero);
+        EXPECT_EQ(richieste("SCARICO_ITEM_CHECK_LIST").size(), caso.atteso.richiesteVoci);
+        EXPECT_FALSE(c<QPushButton>("CmdConfer")->isEnabled());
+        w().unload();
+    }
 }
 
 TEST_F(CheckListWindowsTest, WithTheFinalReportTransmittedItemsAreShownButNotEdited) {

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(OperationIdsTest, TheOperationsAreWrittenIntoTheActivitiesOfTheCurrentDossierOnly) {
     // 1003 is another dossier's, 4242 is no activity at all.
-    fileId({"#1001#,#77#", " #1003#,#78# ", "#4242#,#79#,#ignorato#"});
+    fileId({"#1001#,#77#", "#1003#,#78# ", "#4242#,#79#,#ignorato#"});
     lista.numero = 9;
     EXPECT_TRUE(ScaricaIdOperazioni(lista));
     EXPECT_TRUE(dialogs.shown().empty());

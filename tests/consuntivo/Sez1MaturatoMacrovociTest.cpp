@@ -138,7 +138,7 @@ TEST_F(Sez1MaturatoMacrovociTest, ApprovedBudgetOfThePLayoutWindow) {
     EXPECT_TRUE(m.contributoPrivato);
 
     kl::db::StatementFailure guasto("INSERT INTO TblMaturati", 1, 3035, kl::db::StatementFailure::Level::Program);
-    dialogs.expectMessage("CaricaMacroVoci - 3035 - System resource exceeded.")
+    dialogs.expectMessage("CaricaMacroVoci - 3035 - Risorse di sistema esaurite.")
         .withTitle("Contattare il servizio di assistenza V.M.T. riportando questo messaggio")
         .withIcon(kl::Icon::Critical);
     const MaturatoMacrovoci fallito = CaricaMacroVociPreventivo(kCorso);

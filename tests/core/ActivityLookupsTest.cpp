@@ -111,7 +111,7 @@ TEST_F(ActivityLookupsTest, CertifiedUnderTheNewerRulesInTheReceiptsDatabase) {
 TEST_F(ActivityLookupsTest, AFailedReadOfTheReceiptsDatabaseIsShownAndGivesFalse) {
     build();
     g_cnVX7310->close();
-    dialogs.expectMessage("3420 - Object invalid or no longer set.");
+    dialogs.expectMessage("3420 - Oggetto non valido o non più impostato.");
     EXPECT_FALSE(AttivitaCertificato633(1001));
 }
 
@@ -120,7 +120,7 @@ TEST_F(ActivityLookupsTest, InTheDebugCommandLineTheReadCanBeRetried) {
     kl::setRawCommandLine("DEBUG");
     const auto receipts = g_cnVX7310;
     g_cnVX7310.reset();
-    dialogs.expectMessage("3420 - Object invalid or no longer set.");
+    dialogs.expectMessage("3420 - Oggetto non valido o non più impostato.");
     dialogs.expectMessage("RESUME").answer(kl::Answer::Ok).andDo([&] { g_cnVX7310 = receipts; });
     EXPECT_FALSE(AttivitaCertificato633(1001));
     sqlReceipts("UPDATE Corsi SET Certificato633 = 'S' WHERE IdAttivita = 1001");

@@ -83,7 +83,7 @@ TEST_F(TuttiGestitiTest, ErrorsAreShownAndGiveFalse) {
     build();
     g_AnnoSolare = "anno";
     sql("INSERT INTO Spese_Sostenute (IdAttivita, AnnoSolare, Quadrimestre, Importo) VALUES (1001, 2009, 1, 10)");
-    dialogs.expectMessage("General (Tutti_Gestiti) - 13 - Type mismatch")
+    dialogs.expectMessage("General (Tutti_Gestiti) - 13 - Tipo non corrispondente")
         .withTitle("Contattare il V.M.T.")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(Tutti_Gestiti());
@@ -95,12 +95,12 @@ TEST_F(TuttiGestitiTest, DatabaseErrorKeepsItsMessageAndLogsTheStatement) {
     ErrorLogCapture log;
     dialogs
         .expectMessage(
-            "General (Tutti_Gestiti) - 3078 - The database engine cannot find the input table or query "
-            "'Spese_Sostenute'. Make sure it exists and that its name is spelled correctly.")
+            "General (Tutti_Gestiti) - 3078 - Il motore di database non trova la tabella di input o la query "
+            "'Spese_Sostenute'. Verificare che esista e che il nome sia stato digitato correttamente.")
         .withTitle("Contattare il V.M.T.")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(Tutti_Gestiti());
-    EXPECT_TRUE(log.text().contains("[Tutti_Gestiti] 3078 - The database engine cannot find the input table"))
+    EXPECT_TRUE(log.text().contains("[Tutti_Gestiti] 3078 - Il motore di database non trova la tabella di input"))
         << log.text().toStdString();
     EXPECT_TRUE(log.text().contains(
         "\n    SQL: SELECT DISTINCT Spese_Sostenute.IdAttivita FROM Spese_Sostenute INNER JOIN Corsi "))

@@ -88,7 +88,7 @@ TEST_F(IdentityQuery, AServerErrorPageGivesNoIdentityAndNoMessage) {
 }
 
 TEST_F(IdentityQuery, APositiveAnswerWithoutSeparatorIsShownAsAnError) {
-    dlg.expectMessage("Errore in Modulo.General::Brina2 :9 - Subscript out of range")
+    dlg.expectMessage("Errore in Modulo.General::Brina2 :9 - Indice non compreso nell'intervallo")
         .withTitle("ERRORE")
         .withIcon(kl::Icon::Critical);
     EXPECT_EQ(answerTo(ScriptedReply::text("RISPOSTA: OK")), "");

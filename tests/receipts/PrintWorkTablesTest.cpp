@@ -143,7 +143,7 @@ TEST_F(PrintWorkTablesTest, TheAssociatedItemsRebuildRetriesAfterItsMessageUnder
     {
         kl::db::StatementFailure failure("DELETE * FROM SommaVociCorsi", 0, 3035,
                                          kl::db::StatementFailure::Level::Program);
-        dialogs.expectMessage("3035 - System resource exceeded.");
+        dialogs.expectMessage("3035 - Risorse di sistema esaurite.");
         EXPECT_TRUE(CalcolaSommeVociCorsiAssoc());
         dialogs.verify();
         EXPECT_TRUE(failure.fired());

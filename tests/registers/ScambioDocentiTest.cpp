@@ -210,6 +210,30 @@ TEST_F(ScambioDocentiTest, TheTeacherImportAddsTheGoodRecordsAndLogsTheOthers) {
     EXPECT_EQ(log("AnagDocExt.LOG").mid(4, 1), QStringList{"ESISTE GIA' UN' ANAGRAFICA CON QUESTO CODICE FISCALE"});
 }
 
+// A record the database refuses is logged with the error's number and its
+// description, in the users' language; the import goes on.
+TEST_F(ScambioDocentiTest, ARecordTheDatabaseRefusesIsLoggedWithItsItalianDescription) {
+    build();
+    const struct {
+        int numero;
+        QString riga;
+    } casi[] = {
+        {13, "13 - Tipo non corrispondente"},
+        {3163,
+         "3163 - Il campo è troppo piccolo per accettare la quantità di dati che si è tentato di aggiungere. "
+         "Provare a inserire o incollare una quantità inferiore di dati."},
+    };
+    for (const auto& caso : casi) {
+        sql("DELETE FROM DocentiAnagrafica");
+        file("AnagDocExt.txt", {RigaTestata("ANAGRAFICHE DOCENTI"), docente(), rifiutato({})});
+        const kl::db::StatementFailure rifiuto(QStringLiteral("DocentiAnagrafica\" ("), 0, caso.numero);
+        const EsitoImportazione esito = CaricaAnagDocTxt();
+        EXPECT_TRUE(rifiuto.fired()) << caso.numero;
+        EXPECT_EQ(esito.importati, 1) << caso.numero;
+        EXPECT_EQ(log("AnagDocExt.LOG").mid(4, 2), (QStringList{caso.riga, docente()})) << caso.numero;
+    }
+}
+
 TEST_F(ScambioDocentiTest, AHeaderOfAnotherOperatorOrARecordBeforeAnyHeaderStopsTheImport) {
     build();
     const struct {

@@ -159,7 +159,7 @@ TEST_F(ClientCompanyReloadTest, RefusalsAndFailures) {
         // is shown and the whole reload fails, rather than reading as "none
         // vanished" and rewriting the companies unasked.
         kl::db::StatementFailure guasto("INTO TempAziendeCorsi", 0, 3035, kl::db::StatementFailure::Level::Program);
-        dialogs.expectMessage("3035 - System resource exceeded.");
+        dialogs.expectMessage("3035 - Risorse di sistema esaurite.");
         EXPECT_FALSE(carica({committente("1001", "55", "Alfa nuova"), committente("1001", "56", "Beta"),
                              committente("1002", "57", "Gamma")}));
         dialogs.verify();

@@ -109,7 +109,7 @@ TEST_F(DossiersToRedownload585Test, AnsweringYesShowsTheMemoThenDeletesIt) {
 
 TEST_F(DossiersToRedownload585Test, AViewerThatFailsStillLeavesNoMemo) {
     avvisiEDomanda(kl::Answer::Yes);
-    dialogs.expectText("ElencoPratiche652.txt").andDo([] { throw kl::AppError(7, "Out of memory"); });
+    dialogs.expectText("ElencoPratiche652.txt").andDo([] { throw kl::AppError(7, "Memoria esaurita"); });
     EXPECT_EQ(errorNumberOf([] { AvvisaPraticheDaAggiornare585(kElenco); }), 7);
     EXPECT_FALSE(QFile::exists(promemoria()));
 }

@@ -117,7 +117,7 @@ TEST_F(PostPatchRecalculationTest, AFailedActivityKeepsItsRowsAndTheOthersGoOn) 
     kl::db::StatementFailure
         guasto("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (2002, 12", 0, 3035,
                kl::db::StatementFailure::Level::Program);
-    dialogs.expectMessage("Errore in CaricaMaturatiFormattati System resource exceeded.")
+    dialogs.expectMessage("Errore in CaricaMaturatiFormattati Risorse di sistema esaurite.")
         .withTitle("ERRORE")
         .withIcon(kl::Icon::Critical);
     RicalcolaMaturatiTutteAttivita();

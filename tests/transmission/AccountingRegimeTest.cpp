@@ -29,7 +29,7 @@ TEST_F(AccountingRegimeTest, ReadsTheOperatorsRegimeNullGivingEmpty) {
 TEST_F(AccountingRegimeTest, NoOperatorRowEndsTheProgram) {
     apri();
     g_dbVX7310->execute(QStringLiteral("DELETE FROM Operatore"), kl::FailOnError);
-    dialogs.expectMessage(QStringLiteral("3021 - No current record."))
+    dialogs.expectMessage(QStringLiteral("3021 - Nessun record corrente."))
         .withTitle(QStringLiteral("Regime contabile non determinabile."))
         .withIcon(kl::Icon::Critical);
     dialogs.expectMessage(QStringLiteral("Impossibile proseguire. L'applicativo verrà terminato."));

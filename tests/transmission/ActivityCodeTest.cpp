@@ -52,14 +52,14 @@ TEST_F(ActivityCodeTest, OtherDirectivesTakeGroupAndOperator) {
 }
 
 TEST_F(ActivityCodeTest, UnreadableCodeShowsTheErrorAndGivesZero) {
-    dialogs.expectMessage(QStringLiteral("5 - Invalid procedure call or argument"))
+    dialogs.expectMessage(QStringLiteral("5 - Chiamata di routine o argomento non validi"))
         .withTitle(QStringLiteral("KL5500"))
         .withIcon(kl::Icon::Critical);
     EXPECT_EQ(EstraiProgrAttivita(QStringLiteral("A12")), 0);
-    dialogs.expectMessage(QStringLiteral("5 - Invalid procedure call or argument")).withTitle(QStringLiteral("KL5500"));
+    dialogs.expectMessage(QStringLiteral("5 - Chiamata di routine o argomento non validi")).withTitle(QStringLiteral("KL5500"));
     EXPECT_EQ(EstraiProgrAccorp(4, QStringLiteral("A12")), 0);
     g_DirettivaMultiop = true;
-    dialogs.expectMessage(QStringLiteral("13 - Type mismatch")).withTitle(QStringLiteral("KL5500"));
+    dialogs.expectMessage(QStringLiteral("13 - Tipo non corrispondente")).withTitle(QStringLiteral("KL5500"));
     EXPECT_EQ(EstraiSuffissoCodiceAttivita(1, QStringLiteral("AB1-2")), 0);
     // The prefix is the first character whatever follows.
     EXPECT_EQ(EstraiPrefissoCodiceAttivita(QStringLiteral("X"), QStringLiteral("A12")), QStringLiteral("A"));

@@ -81,7 +81,7 @@ TEST_F(ClientCompanyRecordsTest, TraineeDeductionWithoutMacroCoursesEndsTheProgr
 
 TEST_F(ClientCompanyRecordsTest, AFailureIsShownAndTheWriterSaysItStopped) {
     sql(QStringLiteral("UPDATE AziendeCorsi SET ContribPubblico = Null WHERE StatoAvanzamento = 60"));
-    dialogs.expectMessage(QStringLiteral("94 - Invalid use of Null"));
+    dialogs.expectMessage(QStringLiteral("94 - Uso non valido di Null"));
     bool completo = true;
     EXPECT_TRUE(scritte([&] { completo = ScriviRecordCommittentiR1(60); }).isEmpty());
     EXPECT_FALSE(completo);

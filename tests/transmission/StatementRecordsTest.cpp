@@ -88,13 +88,13 @@ TEST_F(StatementRecordsTest, StageSixtyOnlyForSelfCertifiedDirectives) {
 
 TEST_F(StatementRecordsTest, AFailingRowIsShownAndInDebugOfferedAgainBounded) {
     sql(QStringLiteral("UPDATE Consuntivi SET Totale_Spesa_Euro = Null WHERE IdAttivita = 1002"));
-    dialogs.expectMessage(QStringLiteral("94 - Invalid use of Null"));
+    dialogs.expectMessage(QStringLiteral("94 - Uso non valido di Null"));
     bool completo = true;
     EXPECT_EQ(scritte([&] { completo = ScriviRecordConsuntiviR1(40); }).size(), 1) << "the rows before it stay";
     EXPECT_FALSE(completo);
     g_ModoEsecuzione = QStringLiteral("DEBUG");
     for (int i = 0; i < kl::DebugRetry::DefaultMaxAttempts; ++i) {
-        dialogs.expectMessage(QStringLiteral("94 - Invalid use of Null"));
+        dialogs.expectMessage(QStringLiteral("94 - Uso non valido di Null"));
         if (i + 1 < kl::DebugRetry::DefaultMaxAttempts)
             dialogs.expectMessage(QStringLiteral("Resume")).answer(kl::Answer::Ok);
     }

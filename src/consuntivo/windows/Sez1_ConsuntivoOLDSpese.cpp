@@ -185,7 +185,7 @@ void Sez1_ConsuntivoOLD::cmd_RiepilogoPercent_Click() {
     ImportiRiepilogoPercentuali importi;
     try {
         const kl::Variant totale(ui->lblTot_E_R->text());
-        if (!kl::IsNumeric(totale)) throw kl::AppError(13, QStringLiteral("Type mismatch"));
+        if (!kl::IsNumeric(totale)) throw kl::AppError(13, kl::standardErrorDescription(13));
         importi = LeggiImportiRiepilogoPercentuali(g_IdAttivita, kl::CDbl(totale));
     } catch (const kl::AppError& e) {
         kl::logError(e, QStringLiteral("Sez1_ConsuntivoOLD.cmd_RiepilogoPercent_Click"));

@@ -1,5 +1,6 @@
 #include "platform/base/AppError.h"
 
+#include "platform/base/ErrorTexts.h"
 #include "platform/base/Secrets.h"
 
 namespace kl {
@@ -19,24 +20,12 @@ void AppError::addDetail(const QStringList& lines) {
 }
 
 QString standardErrorDescription(int number) {
-    switch (number) {
-    case err::InvalidProcedureCall: return "Invalid procedure call or argument";
-    case err::Overflow: return "Overflow";
-    case err::OutOfMemory: return "Out of memory";
-    case err::OutOfStringSpace: return "Out of string space";
-    case err::InternalError: return "Internal error";
-    case err::SubscriptOutOfRange: return "Subscript out of range";
-    case err::DivisionByZero: return "Division by zero";
-    case err::TypeMismatch: return "Type mismatch";
-    case err::BadFileNameOrNumber: return "Bad file name or number";
-    case err::FileNotFound: return "File not found";
-    case err::InputPastEndOfFile: return "Input past end of file";
-    case err::FileAlreadyExists: return "File already exists";
-    case err::PermissionDenied: return "Permission denied";
-    case err::PathNotFound: return "Path not found";
-    case err::InvalidUseOfNull: return "Invalid use of Null";
-    default: return QString("Application-defined or object-defined error");
-    }
+    // The runtime knows the texts of its own errors only: the database
+    // engine's numbers (3000 and above) have none here, as in the original.
+    QString text = number > 0 && number < 3000 ? errorTextPattern(number) : QString();
+    if (text.isEmpty()) return QStringLiteral("Errore definito dall'applicazione o dall'oggetto");
+    if (text.contains(QLatin1String("%1"))) text = text.arg(QString());
+    return text.trimmed();
 }
 
 void raiseError(int number, const QString& source) { throw AppError(number, standardErrorDescription(number), source); }

@@ -59,7 +59,8 @@ constexpr int BadFileNameOrNumber = 52;
 constexpr int InputPastEndOfFile = 62;
 }  // namespace err
 
-// Standard descriptions of the value-rule errors ("Overflow", "Type mismatch"...).
+// The platform's description of a runtime error number ("Overflow", "Tipo non
+// corrispondente"...), from the one table of error texts.
 QString standardErrorDescription(int number);
 
 // Throws AppError(number, standardErrorDescription(number)).

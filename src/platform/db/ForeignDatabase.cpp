@@ -30,8 +30,7 @@ public:
 
     Table readTable(const QString& name) const override {
         if (!tableNames().contains(name))
-            throw AppError(3078, QStringLiteral("Il motore di database non trova la tabella di input o la query '") +
-                                     name + QStringLiteral("'."));
+            raiseDbError(dberr::InputTableNotFound, name);
         const auto rs =
             db_->openRecordset(QStringLiteral("SELECT * FROM [") + name + QLatin1Char(']'), RecordsetType::Snapshot);
         Table table;
@@ -62,20 +61,20 @@ const Variant& ForeignDatabase::Table::value(const QList<Variant>& row, const QS
     for (qsizetype i = 0; i < columns.size() && index < 0; ++i)
         if (columns[i].compare(column, Qt::CaseInsensitive) == 0) index = i;
     if (index < 0 || index >= row.size())
-        throw AppError(3265, QStringLiteral("Elemento non trovato nell'insieme."), column);
+        throw AppError(dberr::ItemNotFound, dbErrorDescription(dberr::ItemNotFound), column);
     return row[index];
 }
 
 std::unique_ptr<ForeignDatabase> openForeignDatabase(const QString& path) {
     QFile file(path);
-    if (!file.exists()) throw AppError(3024, QStringLiteral("Impossibile trovare il file '") + path + "'.");
+    if (!file.exists()) raiseDbError(dberr::FileNotFound, path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(3051, QStringLiteral("Impossibile aprire il file '") + path + "'.");
+        raiseDbError(dberr::CannotOpenFile, path);
     const QByteArray header = file.read(32);
     file.close();
     if (foreign_database::originalFormat(header)) {
         if (auto mdb = openMdbDatabase(path)) return mdb;
-        throw AppError(3343, QStringLiteral("Formato di database non riconosciuto '") + path + "'.");
+        raiseDbError(dberr::UnrecognizedFormat, path);
     }
     OpenOptions options;
     options.exclusive = true;

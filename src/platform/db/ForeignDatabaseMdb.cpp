@@ -6,6 +6,7 @@
 #ifdef KL_HAVE_LIBMDB
 
 #include "platform/base/AppError.h"
+#include "platform/db/DbErrors.h"
 
 #include <mdbtools.h>
 
@@ -36,8 +37,7 @@ public:
 
     Table readTable(const QString& name) const override {
         if (!tableNames().contains(name))
-            throw AppError(3078, QStringLiteral("Il motore di database non trova la tabella di input o la query '") +
-                                     name + QStringLiteral("'."));
+            raiseDbError(dberr::InputTableNotFound, name);
         QByteArray nome = name.toUtf8();
         MdbTableDef* table = mdb_read_table_by_name(mdb_, nome.data(), MDB_TABLE);
         if (!table) throw AppError(3049, QStringLiteral("Database danneggiato."), name);
@@ -90,7 +90,7 @@ private:
 std::unique_ptr<ForeignDatabase> openMdbDatabase(const QString& path) {
     QByteArray percorso = path.toLocal8Bit();
     MdbHandle* mdb = mdb_open(percorso.constData(), MDB_NOFLAGS);
-    if (!mdb) throw AppError(3343, QStringLiteral("Formato di database non riconosciuto '") + path + "'.");
+    if (!mdb) raiseDbError(dberr::UnrecognizedFormat, path);
     mdb_set_boolean_fmt_numbers(mdb);
     return std::make_unique<foreign_database_mdb::MdbDatabase>(mdb);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/jetsql/JetSql.h"
 
+#include "platform/base/ErrorTexts.h"
+
 #include <QRegularExpression>
 
 namespace kl::jet {
@@ -16,38 +18,12 @@ int errorNumber(ErrorKind kind) {
 
 namespace {
 
+// The kind's text from the platform's table; the string and date variants of
+// 3075 have keys of their own there.
 QString describe(ErrorKind kind, const QString& fragment) {
-    switch (kind) {
-    case ErrorKind::Expression:
-        return QStringLiteral("Syntax error (missing operator) in query expression '%1'.").arg(fragment);
-    case ErrorKind::StringSyntax:
-        return QStringLiteral("Syntax error in string in query expression '%1'.").arg(fragment);
-    case ErrorKind::DateSyntax: return QStringLiteral("Syntax error in date in query expression '%1'.").arg(fragment);
-    case ErrorKind::UndefinedFunction: return QStringLiteral("Undefined function '%1' in expression.").arg(fragment);
-    case ErrorKind::InvalidStatement:
-        return QStringLiteral(
-            "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', "
-            "'SELECT', or 'UPDATE'.");
-    case ErrorKind::FromClause: return QStringLiteral("Syntax error in FROM clause.");
-    case ErrorKind::InsertInto: return QStringLiteral("Syntax error in INSERT INTO statement.");
-    case ErrorKind::JoinOperation: return QStringLiteral("Syntax error in JOIN operation.");
-    case ErrorKind::OrderBy: return QStringLiteral("Syntax error in ORDER BY clause.");
-    case ErrorKind::SelectStatement:
-        return QStringLiteral(
-            "The SELECT statement includes a reserved word or an argument name "
-            "that is misspelled or missing, or the punctuation is incorrect.");
-    case ErrorKind::AfterEnd: return QStringLiteral("Characters found after end of SQL statement.");
-    case ErrorKind::Update: return QStringLiteral("Syntax error in UPDATE statement.");
-    case ErrorKind::Delete: return QStringLiteral("Specify the table containing the records you want to delete.");
-    case ErrorKind::CreateTable: return QStringLiteral("Syntax error in CREATE TABLE statement.");
-    case ErrorKind::CreateIndex: return QStringLiteral("Syntax error in CREATE INDEX statement.");
-    case ErrorKind::FieldDefinition: return QStringLiteral("Syntax error in field definition.");
-    case ErrorKind::AlterTable: return QStringLiteral("Syntax error in ALTER TABLE statement.");
-    case ErrorKind::Drop: return QStringLiteral("Syntax error in DROP TABLE or DROP INDEX.");
-    case ErrorKind::Constraint: return QStringLiteral("Syntax error in CONSTRAINT clause.");
-    case ErrorKind::Parameters: return QStringLiteral("Syntax error in PARAMETERS clause.");
-    }
-    return QStringLiteral("Syntax error.");
+    QString text = errorTextPattern(int(kind));
+    if (text.isEmpty()) return QStringLiteral("Errore di sintassi.");
+    return text.contains(QLatin1String("%1")) ? text.arg(fragment) : text;
 }
 
 const QString kPrefix = QStringLiteral("kl-error ");

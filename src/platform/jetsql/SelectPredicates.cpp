@@ -48,7 +48,7 @@ bool hasAggregate(const Expr& e) {
 }  // namespace
 
 void SqlWriter::refuseTop(const QString& what) {
-    throw AppError(3141, QStringLiteral("%1 is not supported by this database.").arg(what), QStringLiteral("jetsql"));
+    throw AppError(3141, QStringLiteral("%1 non è supportato da questo database.").arg(what), QStringLiteral("jetsql"));
 }
 
 QString SqlWriter::topWithTies(const Query& qu, const CoreOut& only) {

@@ -4,6 +4,7 @@
 #include "platform/jetsql/SqlWriter.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/ErrorTexts.h"
 #include "platform/jetsql/DateLiteral.h"
 #include "platform/jetsql/JetErrors.h"
 
@@ -209,7 +210,7 @@ void SqlWriter::checkComparable(const Expr& l, const Expr& r, const Scope& scope
     const bool mismatch = (a.kind == Kind::String && isNumericFieldType(fieldTypeOf(b, scope))) ||
                           (b.kind == Kind::String && isNumericFieldType(fieldTypeOf(a, scope)));
     if (mismatch)
-        throw AppError(3464, QStringLiteral("Data type mismatch in criteria expression."), QStringLiteral("jetsql"));
+        throw AppError(3464, errorTextPattern(3464), QStringLiteral("jetsql"));
 }
 
 QString SqlWriter::comparison(const QString& op, const Expr& l, const Expr& r, const Scope& scope) {

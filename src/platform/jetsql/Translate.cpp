@@ -5,6 +5,7 @@
 #include "platform/jetsql/JetSql.h"
 
 #include "platform/base/Concatenated.h"
+#include "platform/base/ErrorTexts.h"
 #include "platform/base/SameText.h"
 #include "platform/jetsql/DdlParser.h"
 #include "platform/jetsql/JetErrors.h"
@@ -41,11 +42,7 @@ QStringList targetsByName(const QStringList& outputs, const QStringList& targetC
             if (!match.isEmpty()) break;
         }
         if (match.isEmpty())
-            throw AppError(3127,
-                           QStringLiteral("The INSERT INTO statement contains the following unknown field name: "
-                                          "'%1'. Make sure you have typed the name correctly, and try the "
-                                          "operation again.")
-                               .arg(out),
+            throw AppError(3127, errorTextPattern(3127).arg(out),
                            QStringLiteral("jetsql"));
         targets << match;
     }
@@ -124,8 +121,8 @@ QString updateSql(SqlWriter& w, const Update& up, Translation& t, SchemaLookup& 
     QStringList columns, values;
     for (const Assignment& a : up.assignments) {
         if (a.target.size() >= 2 && scope.find(a.target.first()) != target)
-            throw AppError(3144, QStringLiteral("Syntax error in UPDATE statement: one statement "
-                                                "can change the fields of one table only."));
+            throw AppError(3144, errorTextPattern(3144) +
+                                                QStringLiteral(" Un'istruzione può modificare i campi di una sola tabella."));
         const QString column = a.target.mid(a.target.size() >= 2 ? 1 : 0).join(u'.');
         columns << column;
         values << valueForField(w, *a.value, scope, schema.columnType(t.targetTable, column));

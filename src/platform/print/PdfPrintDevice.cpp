@@ -35,7 +35,7 @@ void PdfPrintDevice::printJob(const PrintJob& job) {
         file_ = std::make_unique<QSaveFile>(path_);
         if (!file_->open(QIODevice::WriteOnly)) {
             file_.reset();
-            throw AppError(482, QStringLiteral("Printer error: cannot write %1").arg(path_));
+            throw AppError(482, standardErrorDescription(482) + QStringLiteral(": impossibile scrivere %1").arg(path_));
         }
         writer_ = std::make_unique<QPdfWriter>(file_.get());
         writer_->setResolution(kPdfResolution);
@@ -43,7 +43,7 @@ void PdfPrintDevice::printJob(const PrintJob& job) {
         if (!painter_.begin(writer_.get())) {
             writer_.reset();
             file_.reset();
-            throw AppError(482, QStringLiteral("Printer error: cannot write %1").arg(path_));
+            throw AppError(482, standardErrorDescription(482) + QStringLiteral(": impossibile scrivere %1").arg(path_));
         }
     }
     renderJob(painter_, *writer_, job, continuing);

@@ -32,7 +32,7 @@ QSizeF naturalSize(const QImage& picture) {
 }  // namespace
 
 Printer::Printer(std::shared_ptr<PrintDevice> device) : device_(std::move(device)) {
-    if (!device_) throw AppError(kPrinterError, QStringLiteral("Printer error: no print device"));
+    if (!device_) throw AppError(kPrinterError, standardErrorDescription(kPrinterError) + QStringLiteral(": nessun dispositivo di stampa"));
 }
 
 Printer::~Printer() {
@@ -44,7 +44,7 @@ Printer::~Printer() {
 }
 
 void Printer::setDevice(std::shared_ptr<PrintDevice> device) {
-    if (!device || job_) throw AppError(kPrinterError, QStringLiteral("Printer error: device change refused"));
+    if (!device || job_) throw AppError(kPrinterError, standardErrorDescription(kPrinterError) + QStringLiteral(": cambio di dispositivo rifiutato"));
     device_ = std::move(device);
 }
 

@@ -27,12 +27,12 @@ void SystemPrintDevice::printJob(const PrintJob& job) {
     // one) Qt falls back to a PDF file with no name: there is nothing to
     // print on, and nothing to open.
     if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty())
-        throw AppError(482, QStringLiteral("Printer error: no printer is installed"));
+        throw AppError(482, standardErrorDescription(482) + QStringLiteral(": nessuna stampante installata"));
     printer_.setPageOrientation(pageLayoutOrientation(job.pages.front().orientation));
     QPainter painter;
-    if (!painter.begin(&printer_)) throw AppError(482, QStringLiteral("Printer error: %1").arg(name()));
+    if (!painter.begin(&printer_)) throw AppError(482, standardErrorDescription(482) + QStringLiteral(": ") + name());
     renderJob(painter, printer_, job, false);
-    if (!painter.end()) throw AppError(482, QStringLiteral("Printer error: %1").arg(name()));
+    if (!painter.end()) throw AppError(482, standardErrorDescription(482) + QStringLiteral(": ") + name());
 }
 
 }  // namespace kl

@@ -160,7 +160,7 @@ TemplateSource readTemplateSource(const QString& path) {
 void writeTemplateSource(const QString& path, const TemplateSource& source) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw AppError(kPathFileAccessError, QStringLiteral("Path/File access error"), path);
+        throw AppError(kPathFileAccessError, standardErrorDescription(kPathFileAccessError), path);
     QXmlStreamWriter w(&file);
     w.setAutoFormatting(true);
     w.writeStartDocument();
@@ -201,7 +201,7 @@ void writeTemplateSource(const QString& path, const TemplateSource& source) {
     w.writeEndElement();
     w.writeEndDocument();
     if (w.hasError() || !file.commit())
-        throw AppError(kPathFileAccessError, QStringLiteral("Path/File access error"), path);
+        throw AppError(kPathFileAccessError, standardErrorDescription(kPathFileAccessError), path);
 }
 
 }  // namespace kl

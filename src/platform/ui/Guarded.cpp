@@ -35,7 +35,7 @@ bool guarded(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         report(AppError(InternalError, QString::fromLocal8Bit(error.what())));
     } catch (...) {
-        report(AppError(InternalError, QStringLiteral("Internal error")));
+        report(AppError(InternalError, standardErrorDescription(InternalError)));
     }
     return false;
 }

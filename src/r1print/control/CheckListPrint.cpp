@@ -46,7 +46,7 @@ std::unique_ptr<kl::Recordset> operazione(qint32 IdOperazione) {
                                      QString::number(IdOperazione),
                                  kl::RecordsetType::Snapshot);
     if (rs->eof())
-        throw kl::AppError(kl::dberr::NoCurrentRecord, QStringLiteral("No current record."),
+        throw kl::AppError(kl::dberr::NoCurrentRecord, kl::dbErrorDescription(kl::dberr::NoCurrentRecord),
                            QStringLiteral("OperazioneNumCheckList"));
     return rs;
 }

@@ -50,7 +50,7 @@ void CaricaTotaliSpeseGeneraliAllievi() {
                                               QString::number(id),
                                           kl::RecordsetType::Snapshot);
         if (corso->eof())
-            throw kl::AppError(kl::dberr::NoCurrentRecord, QStringLiteral("No current record."),
+            throw kl::AppError(kl::dberr::NoCurrentRecord, kl::dbErrorDescription(kl::dberr::NoCurrentRecord),
                                QStringLiteral("CaricaTotaliSpeseGeneraliAllievi"));
         const QString generalePagato = kGenerale + QStringLiteral(" AND (") + kPagatoOrdinario + QStringLiteral(")");
         const double generale = somma(vx7310, "QuotaParteEuro", id,

@@ -41,7 +41,7 @@ QString operatoreEPratica() {
 QString tipiRendiconto() { return QStringLiteral("Corsi.TipoAttivita IN ") + g_TipoAttRendiconto; }
 
 const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
-    if (!rs) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!rs) throw kl::AppError(91, kl::standardErrorDescription(91));
     return *rs;
 }
 

@@ -170,7 +170,7 @@ void righeEsiti(Pagina& pg, qint32 idCorso) {
 }  // namespace
 
 void StampaSez1Attivita(R1PageState& stato) {
-    if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!stato.rsStampa) throw kl::AppError(91, kl::standardErrorDescription(91));
     const qint32 idCorso = static_cast<qint32>(CampoInNumero(stato.rsStampa->field("IDAttivita")));
     const kl::Variant certificatoCorso = stato.rsStampa->field("Certificato");
     Pagina pg(stato, g_Autocertificato == QLatin1String("S"),

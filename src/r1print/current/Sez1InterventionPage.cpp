@@ -16,6 +16,7 @@
 #include "core/RecordLines.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/CurrentPrinter.h"
 
@@ -204,7 +205,7 @@ void spazioFunzionari(Intervento& pg) {
 }  // namespace
 
 void StampaSez1Intervento(R1PageState& stato, const OpzioniSez1Intervento& opzioni) {
-    if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!stato.rsStampa) throw kl::AppError(91, kl::standardErrorDescription(91));
     Intervento pg(stato, opzioni);
     pg.id = static_cast<qint32>(CampoInNumero(stato.rsStampa->field("Qry_Corsi_Componenti.IDAttivita")));
     pg.idPadre = static_cast<qint32>(CampoInNumero(stato.rsStampa->field("IdCorsoPadre")));
@@ -240,7 +241,7 @@ void StampaSez1Intervento(R1PageState& stato, const OpzioniSez1Intervento& opzio
     StampaTitoliColonneSez1(stato, true, opzioni.modello.primoGruppo);
     if (opzioni.fineRigheCm) righeProprie.emplace(stato, *opzioni.fineRigheCm, false);
     pg.y = kYInizioSez1;
-    if (corso->eof()) throw kl::AppError(3021, QStringLiteral("No current record."));
+    if (corso->eof()) throw kl::AppError(3021, kl::dbErrorDescription(kl::dberr::NoCurrentRecord));
     righeOreEAllievi(pg, *corso);
     rigaValoreAtteso(pg, *corso);
     corso.reset();

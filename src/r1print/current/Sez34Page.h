@@ -14,7 +14,7 @@ struct OpzioniSez34 {
     // Who is asked "Stampare?" as the page ends.
     DomandaStampa domanda = DomandaStampa::Mai;
     // After CalcolaTotaleLire has shown its failure the page stops with the
-    // conversion error of an empty total (13, "Type mismatch"), its job left
+    // conversion error of an empty total (13, "Tipo non corrispondente"), its job left
     // open for the caller, instead of printing the c) row without amount.
     bool totaleIlleggibileErrore = false;
 };

@@ -15,7 +15,7 @@
 namespace {
 
 kl::Recordset& rigaCorrente(const R1PageState& stato) {
-    if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!stato.rsStampa) throw kl::AppError(91, kl::standardErrorDescription(91));
     return *stato.rsStampa;
 }
 

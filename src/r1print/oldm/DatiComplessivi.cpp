@@ -26,7 +26,7 @@ namespace {
 const QString kCinque = QString(5, QLatin1Char(' '));
 
 const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
-    if (!rs) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!rs) throw kl::AppError(91, kl::standardErrorDescription(91));
     return *rs;
 }
 

@@ -168,7 +168,7 @@ void righeEsiti(Pagina& pa, qint32 id) {
 }  // namespace
 
 void StampaSez1Attivita(StatoRendiconti& stato, const ModelloSez1& modello) {
-    if (!stato.RsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!stato.RsStampa) throw kl::AppError(91, kl::standardErrorDescription(91));
     const qint32 id = static_cast<qint32>(CampoInNumero(stato.RsStampa->field("IDAttivita")));
     const kl::Variant certificato = stato.RsStampa->field("Certificato");
     Pagina pa{PaginaSez1{stato, StampaTestataSez1Attivita, 0, modello}, g_Autocertificato == QLatin1String("S"),

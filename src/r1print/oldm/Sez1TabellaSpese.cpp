@@ -66,7 +66,7 @@ void controllaMacrovoci(const ModelloSez1& modello, const SommeProgettoSez1& som
 }  // namespace
 
 void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y, const ModelloSez1& modello) {
-    if (!stato.RsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!stato.RsStampa) throw kl::AppError(91, kl::standardErrorDescription(91));
     kl::Printer& p = kl::printer();
     PaginaSez1 pagina{stato, StampaTestataSez1Attivita, 0, modello};
     pagina.y = Y;

@@ -28,7 +28,7 @@ const QString kPuntiniTotali = QStringLiteral(".....");
 const QString kTrattiniTotali = QStringLiteral("---");
 
 const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
-    if (!rs) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!rs) throw kl::AppError(91, kl::standardErrorDescription(91));
     return *rs;
 }
 

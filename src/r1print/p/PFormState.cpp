@@ -9,7 +9,7 @@
 namespace {
 
 qint32 idCorrente(const std::unique_ptr<kl::Recordset>& rs) {
-    if (!rs) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!rs) throw kl::AppError(91, kl::standardErrorDescription(91));
     return kl::CLng(rs->field(u"IDAttivita"));
 }
 

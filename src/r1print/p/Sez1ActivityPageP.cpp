@@ -95,7 +95,7 @@ void bloccoContributi(StatoStampaR1P& stato, PaginaSez1& pg, qint32 idAttivita, 
 }  // namespace
 
 void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzioni) {
-    if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!stato.rsStampa) throw kl::AppError(91, kl::standardErrorDescription(91));
     const qint32 idCorso = kl::CLng(stato.rsStampa->field("IDAttivita"));
     const kl::Variant certificatoCorso = stato.rsStampa->field("Certificato");
     const bool riconosciutoVisibile = riconosciutoVisibileSez1(certificatoCorso);

@@ -15,7 +15,7 @@
 #include "platform/print/CurrentPrinter.h"
 
 void StampaSez1Intervento(StatoStampaR1P& stato, const OpzioniSez1InterventoP& opzioni) {
-    if (!stato.rsStampa) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!stato.rsStampa) throw kl::AppError(91, kl::standardErrorDescription(91));
     // Two of its sources name their activity: the intervention is the
     // course-and-seat query's.
     const qint32 id = kl::CLng(stato.rsStampa->field("Qry_Corsi_Componenti.IDAttivita"));

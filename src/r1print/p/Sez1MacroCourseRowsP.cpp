@@ -128,7 +128,7 @@ QString corsiDelTipoP(const QString& tipo, qint32 id, bool soloRendicontati) {
         return QStringLiteral("TipoAttivita = 'C' AND IdMacrocorso = %1").arg(id) + rendicontati;
     if (tipo == QLatin1String("P"))
         return QStringLiteral("TipoAttivita = 'C' AND IdCorsoPrincipale = %1").arg(id) + rendicontati;
-    throw kl::AppError(5, QStringLiteral("Invalid procedure call or argument"));
+    throw kl::AppError(5, kl::standardErrorDescription(5));
 }
 
 kl::Recordset& rigaDelTipoP(const StatoStampaR1P& stato, const QString& tipo) {
@@ -140,8 +140,8 @@ kl::Recordset& rigaDelTipoP(const StatoStampaR1P& stato, const QString& tipo) {
     else if (tipo == QLatin1String("P"))
         lista = &stato.rsProgetti;
     else
-        throw kl::AppError(5, QStringLiteral("Invalid procedure call or argument"));
-    if (!*lista) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        throw kl::AppError(5, kl::standardErrorDescription(5));
+    if (!*lista) throw kl::AppError(91, kl::standardErrorDescription(91));
     return **lista;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/base/AppError.h"
 #include "platform/base/ErrorLog.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/windows/TabComu.h"
@@ -83,7 +84,7 @@ void Frontespizio::onUnload(bool& /*cancel*/) { riga_.reset(); }
 // on with the flag and the lock rule.
 void Frontespizio::CaricaDati() {
     try {
-        if (riga_->eof()) throw kl::AppError(3021, QStringLiteral("No current record."));
+        if (riga_->eof()) throw kl::AppError(3021, kl::dbErrorDescription(kl::dberr::NoCurrentRecord));
         mostraSede(0, SedeLegale(*g_dbKL5500, *riga_));
         mostraSede(1, SedeAmministrativa(*g_dbKL5500, *riga_));
         mostraComune(0);

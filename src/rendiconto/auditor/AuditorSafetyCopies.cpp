@@ -44,7 +44,7 @@ void RuotaCopia(const CopiaDiSicurezza& copia) {
     // A confirmed request without its new copy is a failed copy, not a
     // rotation with nothing to do: the generations stay as they were.
     if (!QFileInfo(copia.nuova).isFile())
-        throw kl::AppError(kErroreFile, QStringLiteral("Path/File access error"),
+        throw kl::AppError(kErroreFile, kl::standardErrorDescription(75),
                            QStringLiteral("rename %1 -> %2").arg(copia.nuova, copia.corrente));
     // Each move replaces its destination in one step (a missing current copy
     // moves nothing), so the old generation is never lost to a failed move.

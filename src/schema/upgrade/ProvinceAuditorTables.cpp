@@ -64,7 +64,7 @@ TableDef revisoreAnagrafica() {
 
 // The marker of the post-patch corrections, written whole or not at all.
 // Opening a file for output where nothing can be written: the original's 75.
-[[noreturn]] void raisePathFileAccess() { throw kl::AppError(75, QStringLiteral("Path/File access error")); }
+[[noreturn]] void raisePathFileAccess() { throw kl::AppError(75, kl::standardErrorDescription(75)); }
 
 void writePatchMarker() {
     QSaveFile marker(kl::inProgramFolder(QStringLiteral("ApplicaPatch.log")));

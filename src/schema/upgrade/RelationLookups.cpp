@@ -9,7 +9,7 @@ namespace {
 
 // The open local database; 91 when the program holds none.
 kl::Database& localDatabase() {
-    if (!g_dbKL5500) throw kl::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    if (!g_dbKL5500) throw kl::AppError(91, kl::standardErrorDescription(91));
     return *g_dbKL5500;
 }
 

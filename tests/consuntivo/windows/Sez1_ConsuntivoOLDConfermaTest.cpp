@@ -318,7 +318,7 @@ TEST_F(Sez1_ConsuntivoOLDConfermaTest, ASaveFailingHalfWayKeepsEverything) {
     const QStringList prima = corso();
     {
         kl::db::StatementFailure guasto("INSERT INTO Consuntivi", 0, 3035, kl::db::StatementFailure::Level::Program);
-        dialogs.expectMessageContaining("System resource exceeded").withIcon(kl::Icon::Critical);
+        dialogs.expectMessageContaining("Risorse di sistema esaurite").withIcon(kl::Icon::Critical);
         conferma();
         dialogs.verify();
     }

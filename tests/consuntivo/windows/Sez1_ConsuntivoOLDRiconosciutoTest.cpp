@@ -156,7 +156,7 @@ TEST_F(Sez1_ConsuntivoOLDRiconosciutoTest, ADeletionFailingHalfWayKeepsEverythin
         kl::db::StatementFailure guasto("DELETE * FROM Val_Att_e_Ore WHERE", 0, 3035,
                                         kl::db::StatementFailure::Level::Program);
         dialogs.expectMessage("Confermi cancellazione ?").answer(kl::Answer::Yes);
-        dialogs.expectMessageContaining("System resource exceeded").withIcon(kl::Icon::Critical);
+        dialogs.expectMessageContaining("Risorse di sistema esaurite").withIcon(kl::Icon::Critical);
         cancella();
         dialogs.verify();
     }

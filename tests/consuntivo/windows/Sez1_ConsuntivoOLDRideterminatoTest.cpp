@@ -197,7 +197,7 @@ TEST_F(Sez1_ConsuntivoOLDRideterminatoTest, TheLoadsFailuresAndTheStopOnTheCount
     Sez1_ConsuntivoOLD& w = apriConScheda();
     c<QLineEdit>("txtImpPrivRideterm60")->setText(QStringLiteral("prima"));
     sql("UPDATE Corsi_Spese_Approvate SET TotEuro = 0 WHERE Cod_Gruppo <> 17");
-    const QString errore = QStringLiteral("Maturato Rideterminato (CaricaMaturatoQR) - 11 - Division by zero");
+    const QString errore = QStringLiteral("Maturato Rideterminato (CaricaMaturatoQR) - 11 - Divisione per zero");
     dialogs.expectMessage(errore).withTitle("Contattare il V.M.T.").withIcon(kl::Icon::Critical);
     schede()->setCurrentIndex(3);
     dialogs.verify();
@@ -360,7 +360,7 @@ TEST_F(Sez1_ConsuntivoOLDRideterminatoTest, TheConfirmationSavesTogetherOrNotAtA
     {
         kl::db::StatementFailure guasto("INSERT INTO Val_Att_e_Ore SELECT", 0, 3035,
                                         kl::db::StatementFailure::Level::Program);
-        dialogs.expectMessageContaining("System resource exceeded").withIcon(kl::Icon::Critical);
+        dialogs.expectMessageContaining("Risorse di sistema esaurite").withIcon(kl::Icon::Critical);
         conferma->click();
         dialogs.verify();
         EXPECT_TRUE(guasto.fired());

@@ -550,7 +550,7 @@ TEST_F(Sez1_ConsuntivoTest, FatalEnds) {
 // selector's line as it was.
 TEST_F(Sez1_ConsuntivoTest, AnActivityMissingFromCorsiIsToldAndLockedOut) {
     buildSez1();
-    dialogs.expectMessage("Sez1_Consuntivo - 3021 - No current record.").withIcon(kl::Icon::Critical);
+    dialogs.expectMessage("Sez1_Consuntivo - 3021 - Nessun record corrente.").withIcon(kl::Icon::Critical);
     apri(4711, kPrincipale);
     dialogs.verify();
     for (const char* nome : {"CmdConfer", "txtTotOre_C", "chkNonRendicontato", "cmdCancella"})

@@ -188,7 +188,7 @@ TEST_F(Sez1_Consuntivo_PConfermaTest, ASaveFailingHalfWayKeepsEverything) {
     const QStringList prima = corso();
     {
         kl::db::StatementFailure guasto("INSERT INTO Consuntivi", 0, 3035, kl::db::StatementFailure::Level::Program);
-        dialogs.expectMessageContaining("System resource exceeded").withIcon(kl::Icon::Critical);
+        dialogs.expectMessageContaining("Risorse di sistema esaurite").withIcon(kl::Icon::Critical);
         conferma();
         dialogs.verify();
     }
@@ -498,7 +498,7 @@ TEST_F(Sez1_Consuntivo_PConfermaRTest, ADeletionFailingHalfWayKeepsEverything) {
     {
         kl::db::StatementFailure guasto("DELETE * FROM TblMaturati", 0, 3035, kl::db::StatementFailure::Level::Program);
         dialogs.expectMessageContaining("compilati in modo automatico").answer(kl::Answer::Yes);
-        dialogs.expectMessageContaining("System resource exceeded");
+        dialogs.expectMessageContaining("Risorse di sistema esaurite");
         c<QPushButton>("cmdCancella")->click();
         dialogs.verify();
     }

@@ -540,7 +540,7 @@ TEST_F(Sez1_Consuntivo_PTest, ADatabaseErrorWhileLoadingClosesTheWindow) {
     sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa_Euro) "
         "VALUES (1001, 2, 0, 1001, 1000)");
     kl::db::StatementFailure guasto("INSERT INTO Consuntivi_Provvi", 0, 3035, kl::db::StatementFailure::Level::Program);
-    dialogs.expectMessageContaining("System resource exceeded").withIcon(kl::Icon::Critical);
+    dialogs.expectMessageContaining("Risorse di sistema esaurite").withIcon(kl::Icon::Critical);
     apri(kCorso, kPrincipale);
     dialogs.verify();
     QCoreApplication::processEvents();

@@ -156,7 +156,7 @@ TEST_F(DichiarazioneCostiMaturatoTest, AFailingGridIsReportedAndKeepsWhatItShowe
         // The rows of the period grid are refused: the grid and totals show
         // the last build.
         kl::db::StatementFailure guasto("INSERT INTO \"main\".\"TabGrdMaturatoQR_Provvi\"");
-        dialogs.expectMessage("Maturato pubblico (CaricaMaturatoQ) - 3035 - System resource exceeded.")
+        dialogs.expectMessage("Maturato pubblico (CaricaMaturatoQ) - 3035 - Risorse di sistema esaurite.")
             .withTitle("Contattare il V.M.T.")
             .withIcon(kl::Icon::Critical);
         tabs()->setCurrentIndex(2);

@@ -224,7 +224,7 @@ TEST_F(ClosingDownloadTest, AnEmptyControlFileIsAnAnomalyNotACompleteDeclaration
     dialogs
         .expectMessage(
             "Si è verificato un errore in fase di gestione della richiesta di scarico dei dati.\r\n62 - "
-            "Input past end of file")
+            "Input oltre la fine del file")
         .withTitle("Anomalia scarico DPS-chiusura")
         .withIcon(kl::Icon::Critical);
     ScaricaDPSChiusura(finestra, stato);
@@ -395,7 +395,7 @@ TEST_F(ClosingDownloadTest, AFailedAvailabilityRecalculationRestoresBoth) {
     scarico();
     const QString prima = picture();
     fino_alla_conferma();
-    dialogs.expectMessage("94 - Invalid use of Null");
+    dialogs.expectMessage("94 - Uso non valido di Null");
     dialogs.expectMessageContaining("Caricamento dati VX7310 per la pratica")
         .withTitle("Anomalia Caricamento dati VX7310");
     dialogs.expectMessageContaining("A causa dell'anomalia").withTitle("Ripristino basi dati");

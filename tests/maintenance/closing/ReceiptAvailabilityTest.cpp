@@ -89,7 +89,7 @@ TEST_F(ReceiptAvailabilityTest, AFailedRecalculationUndoesEveryRowAndSaysWhy) {
     receipt("000002", "1", 10);
     g_dbVX7310->execute("UPDATE ElencoGiustif SET ImportoTotaleEuro = Null WHERE ProgrGiustificativo = '000002'",
                         kl::FailOnError);
-    dialogs.expectMessage("94 - Invalid use of Null");
+    dialogs.expectMessage("94 - Uso non valido di Null");
     EXPECT_FALSE(RicalcolaDisponibilitaX99());
     EXPECT_EQ(receiptRows("SELECT DISTINCT ImportoParzialeEuro FROM ElencoGiustif"), QStringList({"7"}));
 }

@@ -76,9 +76,9 @@ TEST_F(R140CompanyFilesTest, LinesThatFailTheFile) {
         QString errore;
     };
     const Caso casi[] = {
-        {"a key that is no number", {"1001", "x", "1", "", "1"}, "CaricaAttAziR140 - 13 - Type mismatch"},
-        {"an empty activity", {"", "1", "1", "", "1"}, "CaricaAttAziR140 - 13 - Type mismatch"},
-        {"an empty amount", {"1001", "1", "1", "", ""}, "CaricaAttAziR140 - 13 - Type mismatch"},
+        {"a key that is no number", {"1001", "x", "1", "", "1"}, "CaricaAttAziR140 - 13 - Tipo non corrispondente"},
+        {"an empty activity", {"", "1", "1", "", "1"}, "CaricaAttAziR140 - 13 - Tipo non corrispondente"},
+        {"an empty amount", {"1001", "1", "1", "", ""}, "CaricaAttAziR140 - 13 - Tipo non corrispondente"},
         {"an activity of no dossier",
          {"1009", "1", "1", "", "1"},
          "CaricaAttAziR140 - L'attività 1009 non è presente nella base dati locale della pratica 2009/1234. Prima di "
@@ -95,11 +95,11 @@ TEST_F(R140CompanyFilesTest, LinesThatFailTheFile) {
         EXPECT_EQ(picture(), before);
     }
     EXPECT_FALSE(CaricaConsuntiviAZIR140(contesto, "R140_NESSUNO.txt", "ConsuntiviAzienda"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaAttAziR140 - 53 - File not found");
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaAttAziR140 - 53 - Impossibile trovare il file");
 
     g_ModoEsecuzione = "DEBUG";
     download("R140_SPESE_AZI.txt", {{"1001", "AB", "12", "x", "1", "1", "", "1"}});
-    dialogs.expectMessage("CaricaAttAziR140 - 13 - Type mismatch").answer(kl::Answer::Ok).andDo([&] {
+    dialogs.expectMessage("CaricaAttAziR140 - 13 - Tipo non corrispondente").answer(kl::Answer::Ok).andDo([&] {
         download("R140_SPESE_AZI.txt", {{"1001", "AB", "12", "3", "1", "1", "", "1"}});
     });
     EXPECT_TRUE(CaricaConsuntiviAZIR140(contesto, "R140_SPESE_AZI.txt", "ConsuntiviAzienda"));

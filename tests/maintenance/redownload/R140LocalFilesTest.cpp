@@ -149,9 +149,9 @@ TEST_F(R140LocalFilesTest, TheHeaderFailsWithoutItsRowOrItsLine) {
 
     downloadRaw("R140_SEDE_RENDICONTO.txt", {});
     EXPECT_FALSE(CaricaSedeRendicontoR140(contesto, "R140_SEDE_RENDICONTO.txt", "Rendiconti"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaConsuntiviR140 - 62 - Input past end of file");
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaConsuntiviR140 - 62 - Input oltre la fine del file");
     EXPECT_FALSE(CaricaSedeRendicontoR140(contesto, "R140_NESSUNO.txt", "Rendiconti"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaConsuntiviR140 - 53 - File not found");
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaConsuntiviR140 - 53 - Impossibile trovare il file");
     EXPECT_EQ(picture(), before);
 }
 
@@ -183,9 +183,9 @@ TEST_F(R140LocalFilesTest, CourseLinesThatFailTheFile) {
         QString errore;
     };
     const Caso casi[] = {
-        {"a key that is no number", corsoR140("A1", {"1"}), "CaricaCorsiR140 - 13 - Type mismatch"},
-        {"an empty key", corsoR140("", {"1"}), "CaricaCorsiR140 - 13 - Type mismatch"},
-        {"hours that are no number", corsoR140("1002", {"tante"}), "CaricaCorsiR140 - 13 - Type mismatch"},
+        {"a key that is no number", corsoR140("A1", {"1"}), "CaricaCorsiR140 - 13 - Tipo non corrispondente"},
+        {"an empty key", corsoR140("", {"1"}), "CaricaCorsiR140 - 13 - Tipo non corrispondente"},
+        {"hours that are no number", corsoR140("1002", {"tante"}), "CaricaCorsiR140 - 13 - Tipo non corrispondente"},
         {"trainees past 16 bits", corsoR140("1002", {"1", "1", "1", "1", "40000"}), "CaricaCorsiR140 - 6 - Overflow"},
         {"an activity missing locally", corsoR140("1005", {"1"}),
          "CaricaCorsiR140 - L'attività 1005 non è presente nella base dati locale della pratica 2009/1234. Prima di "
@@ -205,7 +205,7 @@ TEST_F(R140LocalFilesTest, CourseLinesThatFailTheFile) {
         EXPECT_EQ(picture(), before);
     }
     EXPECT_FALSE(CaricaCorsiR140(contesto, "R140_NESSUNO.txt", "Corsi"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaCorsiR140 - 53 - File not found");
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaCorsiR140 - 53 - Impossibile trovare il file");
 
     // An empty file changes nothing and leaves the panel as it was.
     downloadRaw("R140_CORSI.txt", {});

@@ -59,7 +59,7 @@ TEST_F(R140TraineeFilesTest, TraineesAddedAndRewritten) {
     EXPECT_TRUE(contesto.ErroreCaricamento.startsWith("CaricaAllieviR140 - 3163 - "));
     EXPECT_EQ(picture(), before);
     EXPECT_FALSE(CaricaAllieviR140(contesto, "R140_NESSUNO.txt", "AllieviAnagrafica"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaAllieviR140 - 53 - File not found");
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaAllieviR140 - 53 - Impossibile trovare il file");
     // "resume" only for the command line "DEBUG" exactly.
     kl::setRawCommandLine("debug");
     EXPECT_FALSE(CaricaAllieviR140(contesto, "R140_NESSUNO.txt", "AllieviAnagrafica"));
@@ -99,10 +99,10 @@ TEST_F(R140TraineeFilesTest, EnrolmentsAndTheirEnd) {
     const QString before = picture();
     download("R140_FREQUENZE.txt", {frequenza("x", kRossi.codFiscale, "I", "")});
     EXPECT_FALSE(CaricaFrequenzeR140(contesto, "R140_FREQUENZE.txt", "AllieviIscrizioni"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaIscri - 13 - Type mismatch");
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaIscri - 13 - Tipo non corrispondente");
     EXPECT_EQ(picture(), before);
     g_ModoEsecuzione = "DEBUG";
-    dialogs.expectMessage("CaricaIscri - 13 - Type mismatch").answer(kl::Answer::Ok).andDo([&] {
+    dialogs.expectMessage("CaricaIscri - 13 - Tipo non corrispondente").answer(kl::Answer::Ok).andDo([&] {
         download("R140_FREQUENZE.txt", {frequenza("1001", kRossi.codFiscale, "N", "")});
     });
     EXPECT_TRUE(CaricaFrequenzeR140(contesto, "R140_FREQUENZE.txt", "AllieviIscrizioni"));
@@ -129,7 +129,7 @@ TEST_F(R140TraineeFilesTest, EnrolmentsCompanies) {
 
     download("R140_FREQ_AZI.txt", {{"uno", kRossi.codFiscale, "AB", "12", "3"}});
     EXPECT_FALSE(CaricaFreqAziR140(contesto, "R140_FREQ_AZI.txt", "AllieviIscrizioni"));
-    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaFreqAziR140 - 13 - Type mismatch");
+    EXPECT_EQ(contesto.ErroreCaricamento, "CaricaFreqAziR140 - 13 - Tipo non corrispondente");
 }
 
 // The re-download writes only the dossier's rows: a line of the

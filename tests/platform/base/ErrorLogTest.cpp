@@ -63,8 +63,8 @@ TEST(ErrorLog, EntryHoldsTheErrorAndItsDetailInFileAndCategory) {
     EXPECT_TRUE(category.received()[0].contains("3022 - The changes"));
     EXPECT_TRUE(category.received()[0].contains("extended code 2067"));
 
-    kl::logError(kl::AppError(13, "Type mismatch"));
-    EXPECT_TRUE(log.text().endsWith(" 13 - Type mismatch\n")) << log.text().toStdString();
+    kl::logError(kl::AppError(13, "Tipo non corrispondente"));
+    EXPECT_TRUE(log.text().endsWith(" 13 - Tipo non corrispondente\n")) << log.text().toStdString();
 }
 
 TEST(ErrorLog, PasswordsAreBlankedInDetailAndLog) {
@@ -81,7 +81,7 @@ TEST(ErrorLog, PasswordsAreBlankedInDetailAndLog) {
         {"IN 'x.mdb' 'MS Access;PWD=abc'", "IN 'x.mdb' 'MS Access;PWD=***'"},
         {"Password_VX7310=abc def", "Password_VX7310=***"},
         {"opened with Segreta#7 as password", "opened with *** as password"},
-        {"Not a valid password.", "Not a valid password."},
+        {"Password non valida.", "Password non valida."},
         {"SELECT CLng(DenCorso & 'x') (extended code 1)", "SELECT CLng(DenCorso & 'x') (extended code 1)"},
         {"[;database=x.mdb;pwd=x]", "[;database=x.mdb;pwd=***]"},
     };

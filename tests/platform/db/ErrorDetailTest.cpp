@@ -70,8 +70,8 @@ TEST_F(DbTest, DatabaseErrorsTellWhatFailedWithoutChangingTheirText) {
     };
     // The user's text is the engine's, as before: the detail is apart.
     EXPECT_EQ(errorFrom(cases[0].action).numberAndDescription(),
-              "3022 - The changes you requested to the table were not successful because they would create "
-              "duplicate values in the index, primary key, or relationship.");
+              "3022 - Le modifiche richieste alla tabella non sono state apportate perché creerebbero valori "
+              "duplicati nell'indice, nella chiave primaria o nella relazione.");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const kl::AppError e = errorFrom(c.action);

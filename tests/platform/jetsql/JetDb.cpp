@@ -71,7 +71,7 @@ QString MemorySchema::attach(const QString& filePath) {
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString message = QString::fromUtf8(err);
         sqlite3_free(err);
-        throw kl::AppError(3024, QString("Could not find file '%1'. %2").arg(filePath, message));
+        throw kl::AppError(3024, QString("Impossibile trovare il file '%1'. %2").arg(filePath, message));
     }
     attachedFiles << filePath;
     return alias;

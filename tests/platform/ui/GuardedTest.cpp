@@ -16,7 +16,7 @@ namespace {
 
 TEST(Guarded, AppErrorIsShownAsNumberAndDescription) {
     ScriptedDialogs dlg;
-    dlg.expectMessage("13 - Type mismatch").withIcon(Icon::Critical).withTitle("KL5500");
+    dlg.expectMessage("13 - Tipo non corrispondente").withIcon(Icon::Critical).withTitle("KL5500");
     EXPECT_FALSE(guarded([] { raiseError(err::TypeMismatch); }));
 }
 
@@ -28,13 +28,13 @@ TEST(Guarded, DatabaseErrorShowsItsTextAndLogsWhatFailed) {
     ErrorLogCapture log;
     ScriptedDialogs dlg;
     dlg.expectMessage(
-           "3022 - The changes you requested to the table were not successful because they would "
-           "create duplicate values in the index, primary key, or relationship.")
+           "3022 - Le modifiche richieste alla tabella non sono state apportate perché creerebbero "
+           "valori duplicati nell'indice, nella chiave primaria o nella relazione.")
         .withIcon(Icon::Critical);
     EXPECT_FALSE(guarded([&] { db->execute("INSERT INTO Corsi (IdAttivita) VALUES (1)", FailOnError); }));
 
     const QString text = log.text();
-    EXPECT_TRUE(text.contains("[guarded] 3022 - The changes you requested")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[guarded] 3022 - Le modifiche richieste")) << text.toStdString();
     EXPECT_TRUE(text.contains("\n    SQL: INSERT INTO Corsi (IdAttivita) VALUES (1)\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\n    Translation: INSERT INTO ")) << text.toStdString();
     EXPECT_TRUE(text.contains("\n    SQLite: UNIQUE constraint failed: ")) << text.toStdString();

@@ -98,7 +98,7 @@ TEST_F(Sez34Page, TheAccountAndTheParagraphsStandInColumns) {
 
 TEST_F(Sez34Page, AFailedTotalLeavesTheAmountOutAndCompletesThePage) {
     kl::db::StatementFailure guasto("Totale_Spesa");
-    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - System resource exceeded.")
+    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
     print();

@@ -117,7 +117,7 @@ TEST_F(Sez5BTeacherList, AnEmptyCostDiscardsThePageAndSaysSo) {
     dialogs
         .expectMessage(
             "Stampa Sez. 5-B ELENCO DOCENTI interrotta: l'elenco stampato è incompleto.\n"
-            "StampaSez5B - 13 - Type mismatch")
+            "StampaSez5B - 13 - Tipo non corrispondente")
         .withTitle("Stampa Sez.5-B")
         .withIcon(kl::Icon::Critical);
     print();

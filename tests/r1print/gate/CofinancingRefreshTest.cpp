@@ -88,7 +88,7 @@ TEST_F(CofinancingRefreshTest, UnderDebugATestDatabaseIsChosenAndErrorsNameTheDo
 
     kl::db::StatementFailure guasto("GrupOpe");
     expectDossierQuestion();
-    dialogs.expectMessage("Errore in 'ScaricoDatiRicalcoloCofinanziamento': System resource exceeded. - 3035")
+    dialogs.expectMessage("Errore in 'ScaricoDatiRicalcoloCofinanziamento': Risorse di sistema esaurite. - 3035")
         .withTitle("Viduv KORAL55")
         .withIcon(kl::Icon::Critical);
     EXPECT_FALSE(VerificaPercentualiCofinanziamento(window));

@@ -212,7 +212,7 @@ TEST_F(Sez2To5, Sez34TheTotalInEuroTheAdvancesAndAFailedTotal) {
 
     // After CalcolaTotale's own message the c) line ends without an amount.
     kl::db::StatementFailure guasto("Totale_Spesa");
-    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - System resource exceeded.")
+    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
     device->clear();
@@ -351,7 +351,7 @@ TEST_F(Sez5BOldForm, ATeacherWithoutHoursEndsTheSectionWithItsMessage) {
     dialogs
         .expectMessage(
             "Stampa Sez. 5-B ELENCO DOCENTI interrotta: l'elenco stampato è incompleto.\n"
-            "StampaSez5B - 13 - Type mismatch")
+            "StampaSez5B - 13 - Tipo non corrispondente")
         .withTitle("Stampa Sez.5-B")
         .withIcon(kl::Icon::Critical);
     printTeachers();

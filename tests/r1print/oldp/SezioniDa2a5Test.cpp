@@ -222,7 +222,7 @@ TEST_F(SezioniDa2a5, Sez34TheTotalInEuroTheAdvancesAndAFailedTotal) {
     // After CalcolaTotale's own message the c) line ends without an amount
     // and the page is completed.
     kl::db::StatementFailure guasto("Totale_Spesa");
-    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - System resource exceeded.")
+    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
     device->clear();
@@ -438,7 +438,7 @@ TEST_F(Sez5BP, ATeacherWithNullHoursEndsTheSectionWithItsMessage) {
     dialogs
         .expectMessage(
             "Stampa Sez. 5-B ELENCO DOCENTI interrotta: l'elenco stampato è incompleto.\n"
-            "StampaSez5B - 13 - Type mismatch")
+            "StampaSez5B - 13 - Tipo non corrispondente")
         .withTitle("Stampa Sez.5-B")
         .withIcon(kl::Icon::Critical);
     printTeachers();

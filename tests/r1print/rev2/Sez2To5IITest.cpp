@@ -209,7 +209,7 @@ TEST_F(Sez2To5II, Sez34TheTotalInEuroAndTheAdvances) {
 
 TEST_F(Sez2To5II, Sez34AFailedTotalStopsThePageForTheCaller) {
     kl::db::StatementFailure guasto("Totale_Spesa");
-    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - System resource exceeded.")
+    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
     try {
@@ -442,7 +442,7 @@ TEST_F(Sez5BII, AMissingHourlyCostDiscardsThePageWithItsMessage) {
     dialogs
         .expectMessage(
             "Stampa Sez. 5-B ELENCO DOCENTI interrotta: l'elenco stampato è incompleto.\n"
-            "StampaSez5B - 13 - Type mismatch")
+            "StampaSez5B - 13 - Tipo non corrispondente")
         .withTitle("Stampa Sez.5-B")
         .withIcon(kl::Icon::Critical);
     printTeachers();

@@ -294,9 +294,9 @@ TEST_F(CentralRequestStateTest, InDebugAMalformedRecordIsOfferedAgain) {
     kl::setRawCommandLine("DEBUG");
     impostaPermessi(true);
     dialogs.expectInputBox("Da quale DB vuoi scaricare i dati?").answer("P");
-    dialogs.expectMessage("Type mismatch");
+    dialogs.expectMessage("Tipo non corrispondente");
     dialogs.expectMessage("RESUME").answer(kl::Answer::Ok);
-    dialogs.expectMessage("Type mismatch");
+    dialogs.expectMessage("Tipo non corrispondente");
     dialogs.expectMessage("RESUME").answer(kl::Answer::Cancel);
     dialogs.expectMessage(kErroreServizio);
     ScaricaData(rev);

@@ -129,8 +129,8 @@ TEST_F(ConsuntivoDeclarationData, PlansOfOperationsCountTheMergedActivities) {
     for (int i = 0; i < 3; ++i)
         dialogs
             .expectMessage(
-                "CaricaMaturatiParziali_P82 - 3078 - The database engine cannot find the input table or "
-                "query 'TabGrdMaturatoQR'. Make sure it exists and that its name is spelled correctly.")
+                "CaricaMaturatiParziali_P82 - 3078 - Il motore di database non trova la tabella di input o la "
+                "query 'TabGrdMaturatoQR'. Verificare che esista e che il nome sia stato digitato correttamente.")
             .withTitle("Contattare il servizio di assistenza V.M.T.");
     const DatiDichiarazioneConsuntivo dati = RaccogliDatiDichiarazioneConsuntivo("Bozza");
     EXPECT_EQ(dati.Cprev, ContaAttivitaPratica("previstiTipo82"));

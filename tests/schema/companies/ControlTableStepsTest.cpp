@@ -109,7 +109,7 @@ TEST_P(ReportingStepOnInstalled, AFailedKeyLeavesNoTableAndTheNextRunCreatesItWh
     {
         kl::db::StatementFailure failure("ON \"" + table + "\"");
         if (showsItsError(table))
-            dialogs_.expectMessage("3035 - System resource exceeded.").withButtons(kl::Buttons::Ok);
+            dialogs_.expectMessage("3035 - Risorse di sistema esaurite.").withButtons(kl::Buttons::Ok);
         EXPECT_FALSE(GetParam().step());
         ASSERT_TRUE(failure.fired());
     }

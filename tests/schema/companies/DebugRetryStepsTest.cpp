@@ -35,7 +35,7 @@ protected:
 TEST_P(DebugRetrySteps, UnderDebugResumeRunsTheCreationAgain) {
     kl::setRawCommandLine("DEBUG");
     kl::db::StatementFailure failure(keyStatement());
-    dialogs_.expectMessage("3035 - System resource exceeded.")
+    dialogs_.expectMessage("3035 - Risorse di sistema esaurite.")
         .withButtons(kl::Buttons::Ok)
         .withIcon(kl::Icon::None)
         .withTitle(kl::applicationTitle());
@@ -49,7 +49,7 @@ TEST_P(DebugRetrySteps, UnderDebugResumeRunsTheCreationAgain) {
 TEST_P(DebugRetrySteps, UnderDebugTheUserCanStopTheRetries) {
     kl::setRawCommandLine("DEBUG");
     kl::db::StatementFailure failure(keyStatement());
-    dialogs_.expectMessage("3035 - System resource exceeded.");
+    dialogs_.expectMessage("3035 - Risorse di sistema esaurite.");
     dialogs_.expectMessage("resume").answer(kl::Answer::Cancel);
     EXPECT_FALSE(GetParam().step());
     EXPECT_FALSE(hasTable(table()));
@@ -61,7 +61,7 @@ TEST_P(DebugRetrySteps, OtherCommandLinesShowTheErrorOnceAndReportFailure) {
         SCOPED_TRACE(commandLine);
         kl::setRawCommandLine(commandLine);
         kl::db::StatementFailure failure(keyStatement());
-        dialogs_.expectMessage("3035 - System resource exceeded.");
+        dialogs_.expectMessage("3035 - Risorse di sistema esaurite.");
         EXPECT_FALSE(GetParam().step());
         dialogs_.verify();
         EXPECT_FALSE(hasTable(table()));

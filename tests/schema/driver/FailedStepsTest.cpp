@@ -160,7 +160,7 @@ TEST_F(FailedStepsTest, AFailedCountOfTheRaisedCausesChangesNoCode) {
     sql("INSERT INTO CausaleSoppressione (CodCausale, Descrizione) VALUES (5, 'Nuova')");
 
     expectEveryStartMessages();
-    dialogs.expectMessage(QStringLiteral("System resource exceeded."));
+    dialogs.expectMessage(QStringLiteral("Risorse di sistema esaurite."));
     dialogs.expectMessageContaining(QStringLiteral("Sè è verificato il seguente errore bloccante: "));
     {
         kl::db::StatementFailure failure(QStringLiteral("FROM \"Causalesoppressione\""));
@@ -184,7 +184,7 @@ TEST_F(FailedStepsTest, UnderDebugTheCountOfTheRaisedCausesIsMadeAgainAfterItsMe
 
     kl::setRawCommandLine(QStringLiteral("DEBUG"));
     expectEveryStartMessages();
-    dialogs.expectMessage(QStringLiteral("System resource exceeded."));
+    dialogs.expectMessage(QStringLiteral("Risorse di sistema esaurite."));
     {
         kl::db::StatementFailure failure(QStringLiteral("FROM \"Causalesoppressione\""));
         EXPECT_TRUE(start());

@@ -139,7 +139,7 @@ TEST_F(CourseCodingFieldsTest, SuppressionCauseBecomesIntegerOnce) {
 TEST_F(CourseCodingFieldsTest, SuppressionStepWithoutItsRelationShowsTheErrorAndChangesNothing) {
     db().relations().remove("CausaleSoppressioneCorsi");
     const QString before = picture();
-    dialogs.expectMessage("Item not found in this collection.").withTitle(kl::applicationTitle());
+    dialogs.expectMessage("Elemento non trovato nell'insieme.").withTitle(kl::applicationTitle());
     AggiornaRelazioneCausaleSoppressione();
     EXPECT_EQ(picture(), before);
 }
@@ -148,7 +148,7 @@ TEST_F(CourseCodingFieldsTest, SuppressionStepWithoutItsRelationShowsTheErrorAnd
 // it stays; in the DEBUG run mode the step can be run again at once.
 TEST_F(CourseCodingFieldsTest, SuppressionStepInterruptedHalfWayLeavesNothingAndCanBeRetried) {
     const QString before = picture();
-    dialogs.expectMessage("Errore: 3035 - System resource exceeded. in routine EditFLength.");
+    dialogs.expectMessage("Errore: 3035 - Risorse di sistema esaurite. in routine EditFLength.");
     dialogs.expectMessage("Errore in aggiornamento tabella CausaleSoppressione, modifica del campo 'CodCausale'." +
                           kTail);
     {
@@ -159,7 +159,7 @@ TEST_F(CourseCodingFieldsTest, SuppressionStepInterruptedHalfWayLeavesNothingAnd
     EXPECT_EQ(picture(), before);
 
     kl::setRawCommandLine("DEBUG");
-    dialogs.expectMessage("System resource exceeded.");
+    dialogs.expectMessage("Risorse di sistema esaurite.");
     dialogs.expectMessage("RESUME").answer(kl::Answer::Ok);
     {
         kl::db::StatementFailure failure("(id, name, table_name");

@@ -96,7 +96,7 @@ TEST_F(EuroConversionTest, AFailureAfterTheFirstConversionPutsTheDatabaseBack) {
     const QString before = picture();
     dialogs
         .expectMessage(
-            "Errore irreversibile in 'Euro': System resource exceeded. il programma sarà terminato. "
+            "Errore irreversibile in 'Euro': Risorse di sistema esaurite. il programma sarà terminato. "
             "Verrà ripristinato il dataBase.")
         .withTitle("Viduv _KORAL55")
         .withIcon(kl::Icon::Critical);

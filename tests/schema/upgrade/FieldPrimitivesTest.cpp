@@ -193,7 +193,7 @@ TEST_F(FieldPrimitivesTest, AddField2Cases) {
 TEST_F(FieldPrimitivesTest, AddField2OnAQueryWithoutFromGives2AndLeavesTheTable) {
     db().createQueryDef("QryCostante", "SELECT 1 AS Uno");
     const QString before = picture();
-    dialogs.expectMessage("AddField2 - Errore  5 --> Invalid procedure call or argument")
+    dialogs.expectMessage("AddField2 - Errore  5 --> Chiamata di routine o argomento non validi")
         .withTitle("AddField2")
         .withIcon(kl::Icon::Critical);
     EXPECT_EQ(AddField2(textField("z", 1, Variant("N")), *db().tableDefs()["A"], *db().queryDefs()["QryCostante"],
@@ -235,7 +235,7 @@ TEST_F(FieldPrimitivesTest, AddField3SplicesTheColumnBeforeTheFirstFrom) {
 
 TEST_F(FieldPrimitivesTest, AddField3Failures) {
     db().createQueryDef("QryCostante", "SELECT 1 AS Uno");
-    dialogs.expectMessage("AddField3 - Errore  5 --> Invalid procedure call or argument").withTitle("AddField3");
+    dialogs.expectMessage("AddField3 - Errore  5 --> Chiamata di routine o argomento non validi").withTitle("AddField3");
     EXPECT_EQ(AddField3("y", *db().tableDefs()["A"], *db().queryDefs()["QryCostante"], db()), 2);
     EXPECT_EQ(db().queryDefs()["QryCostante"]->sql(), "SELECT 1 AS Uno");
 

@@ -275,7 +275,7 @@ TEST_F(ImportListsTest, AnUnreadableUpgradeFileEndsTheProgramWithTheListsMessage
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
         file.close();
-        dialogs.expectMessage("Errore  3343 -> Application-defined or object-defined error")
+        dialogs.expectMessage("Errore  3343 -> Errore definito dall'applicazione o dall'oggetto")
             .withTitle("Errore in procedura Importa_TabsQrys")
             .withIcon(kl::Icon::Critical);
         EXPECT_THROW(path == aggPath() ? Importa_TabsQrysCaricaEst() : Importa_TabsQrys(), kl::ProgramEnded);

@@ -67,7 +67,7 @@ TEST_F(MacroItemTableTest, AFailureWhileRecreatingKeepsTheOldTable) {
     sql("CREATE TABLE CdC_Ms (Cod_Gruppo BYTE, Cod_Spesa BYTE)");
     sql("INSERT INTO CdC_Ms VALUES (35, 6)");
     const QString before = picture();
-    dialogs.expectMessage("Errore in Ricrea_CdC_Ms - 3035 - System resource exceeded.")
+    dialogs.expectMessage("Errore in Ricrea_CdC_Ms - 3035 - Risorse di sistema esaurite.")
         .withTitle(kl::applicationTitle())
         .withIcon(kl::Icon::None);
     kl::db::StatementFailure failure("CREATE UNIQUE INDEX");

@@ -128,9 +128,9 @@ TEST_F(ProvinceAuditorTablesTest, AFailedCreationLeavesNothing) {
     };
     const Case cases[] = {
         {Crea_ProvinceIndir, "__kl_index_columns (index_id",
-         "Errore in Crea_ProvinceIndir - 3035 - System resource exceeded."},
+         "Errore in Crea_ProvinceIndir - 3035 - Risorse di sistema esaurite."},
         {Crea_RevisoreAnagrafica, "__kl_queries (id, name, sql",
-         "Errore in Crea_RevisoreAnagrafica - 3035 - System resource exceeded."},
+         "Errore in Crea_RevisoreAnagrafica - 3035 - Risorse di sistema esaurite."},
     };
     const QString before = picture();
     for (const Case& c : cases) {
@@ -154,7 +154,7 @@ TEST_F(ProvinceAuditorTablesTest, ATableNamedInOtherLetterCaseIsRefusedAsADuplic
 TEST_F(ProvinceAuditorTablesTest, AMarkerThatCannotBeWrittenFailsTheStepFirst) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("ApplicaPatch.log"));
     const QString before = picture();
-    dialogs.expectMessage("Errore in Crea_RevisoreAnagrafica - 75 - Path/File access error");
+    dialogs.expectMessage("Errore in Crea_RevisoreAnagrafica - 75 - Errore di accesso al percorso/file");
     EXPECT_FALSE(run(Crea_RevisoreAnagrafica));
     EXPECT_EQ(picture(), before);
 }

@@ -66,7 +66,7 @@ TEST_F(RecognisedAmountsTest, AFailedCreationLeavesNothing) {
     for (const auto& [fragment, skip] :
          {std::pair{"__kl_index_columns (index_id", 1}, std::pair{"__kl_queries (id, name, sql", 1}}) {
         SCOPED_TRACE(fragment);
-        dialogs.expectMessage("Errore in Crea_Riconosciuti - 3035 - System resource exceeded.");
+        dialogs.expectMessage("Errore in Crea_Riconosciuti - 3035 - Risorse di sistema esaurite.");
         kl::db::StatementFailure failure(fragment, skip);
         EXPECT_FALSE(run(Crea_Riconosciuti));
         EXPECT_TRUE(failure.fired());
@@ -134,7 +134,7 @@ TEST_F(RecognisedAmountsTest, TheWorkCopyViewIsRewrittenAtEveryStart) {
     EXPECT_EQ(picture(), once);
 
     db().queryDefs().remove("Qry_Val_Att_e_Ore_Provvi");
-    dialogs.expectMessage("Errore in AggiornaQry_Val_Att_e_Ore_Provvi - 3265 - Item not found in this collection.");
+    dialogs.expectMessage("Errore in AggiornaQry_Val_Att_e_Ore_Provvi - 3265 - Elemento non trovato nell'insieme.");
     EXPECT_FALSE(run(AggiornaQry_Val_Att_e_Ore_Provvi));
 }
 

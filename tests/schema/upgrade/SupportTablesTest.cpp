@@ -78,7 +78,7 @@ TEST_F(SupportTablesTest, PraticaRataKeepsItsRules) {
 // creates it whole instead of finding a table without key.
 TEST_F(SupportTablesTest, AFailedCreationLeavesNoTableWithoutItsKey) {
     const QString before = picture();
-    dialogs.expectMessage("Errore in Crea_Pratica_Rata - 3035 - System resource exceeded.").withIcon(kl::Icon::None);
+    dialogs.expectMessage("Errore in Crea_Pratica_Rata - 3035 - Risorse di sistema esaurite.").withIcon(kl::Icon::None);
     {
         kl::db::StatementFailure failure("__kl_index_columns (index_id");
         EXPECT_FALSE(Crea_Pratica_Rata());

@@ -418,7 +418,7 @@ TEST_F(StartupSequenceTest, AFailedCompactionLetsTheStartGoOn) {
     kl::SaveSetting("FP", "Viduv Koral55", "Data_Ultima_Compattazione", "non una data");
     clock.advance(24 * 3600 * 1000);
     expectSampleMessages(dialogs);
-    dialogs.expectMessage("Compattazione - 13 - Type mismatch");
+    dialogs.expectMessage("Compattazione - 13 - Tipo non corrispondente");
     ASSERT_EQ(start(), Outcome::MainMenu);
     EXPECT_EQ(lastCompaction(), "03/03/2026");
 }
@@ -430,7 +430,7 @@ TEST_F(StartupSequenceTest, ACompactionDateThatCannotBeStoredLetsTheStartGoOn) {
     build();
     ASSERT_TRUE(QDir(settings.path()).mkpath("FP.ini"));
     expectSampleMessages(dialogs);
-    dialogs.expectMessage("Compattazione - 5 - Invalid procedure call or argument");
+    dialogs.expectMessage("Compattazione - 5 - Chiamata di routine o argomento non validi");
     ASSERT_EQ(start(), Outcome::MainMenu);
     ASSERT_TRUE(g_dbKL5500 && g_dbKL5500->isOpen());
     EXPECT_FALSE(QFile::exists(program.folder() + "/C_KL5500.mdb"));
@@ -733,7 +733,7 @@ TEST_F(StartupSequenceTest, AnErrorOfTheInitialisationEndsTheProgram) {
     for (QString& l : lines)
         if (l.startsWith("SERVIZIOPONTE=")) l = "SERVIZIOPONTE=http://servizi.regione.example";
     writeIniLines(program, lines);
-    dialogs.expectMessage("Errore  5 -> Invalid procedure call or argument")
+    dialogs.expectMessage("Errore  5 -> Chiamata di routine o argomento non validi")
         .withTitle("Errore di inizializzazione procedura")
         .withIcon(kl::Icon::Exclamation);
     EXPECT_EQ(start(), Outcome::Ended);
@@ -801,7 +801,7 @@ TEST_F(StartupSequenceTest, AMenuThatCannotLoadLeavesTheNormalPointer) {
     build();
     kl::SaveSetting("FP", "KL5500", "OptSottolinea", "abc");
     expectSampleMessages(dialogs);
-    dialogs.expectMessageContaining("13 - Type mismatch");
+    dialogs.expectMessageContaining("13 - Tipo non corrispondente");
     start();
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&MDI_Main::instance(), &activate);

@@ -176,7 +176,7 @@ TEST_F(IndMailTest, AStoppedConsuntivoFileStopsThePair) {
     ChiudiDbVX7310();
     g_ChiamanteIndMail = "TrasmissioneSuFloppy";
     g_FileDPS = "vecchio.txt";
-    dialogs.expectMessage("3021 - No current record.");
+    dialogs.expectMessage("3021 - Nessun record corrente.");
     conferma("anna@esempio.it");
     EXPECT_TRUE(g_FileDPS.isEmpty());
     for (quint8 stato : {40, 60}) EXPECT_EQ(fileBytes(ComponiNomeFileR1(stato, g_NumInstall)), QByteArray("<missing>"));

@@ -466,18 +466,18 @@ TEST_F(SalvataggioR1Test, TheWindowStaysWhileTheSaveWaitsForTheVersion) {
 }
 
 TEST_F(SalvataggioR1Test, TheErrorTrap) {
-    dialogs.expectMessage("Disk full - Inserire un altro floppy e premere OK")
+    dialogs.expectMessage("Disco pieno - Inserire un altro floppy e premere OK")
         .withTitle("Errore sul floppy disk")
         .answer(kl::Answer::Ok);
-    EXPECT_EQ(ErroreSalvataggio(kl::AppError(61, "Disk full")), DopoErroreSalvataggio::Riprova);
-    dialogs.expectMessage("Disk full - Inserire un altro floppy e premere OK").answer(kl::Answer::Cancel);
-    EXPECT_EQ(ErroreSalvataggio(kl::AppError(61, "Disk full")), DopoErroreSalvataggio::Chiudi);
-    dialogs.expectMessage("Path/File access error").withTitle("Errore sul floppy disk");
-    EXPECT_EQ(ErroreSalvataggio(kl::AppError(75, "Path/File access error")), DopoErroreSalvataggio::Chiudi);
+    EXPECT_EQ(ErroreSalvataggio(kl::AppError(61, "Disco pieno")), DopoErroreSalvataggio::Riprova);
+    dialogs.expectMessage("Disco pieno - Inserire un altro floppy e premere OK").answer(kl::Answer::Cancel);
+    EXPECT_EQ(ErroreSalvataggio(kl::AppError(61, "Disco pieno")), DopoErroreSalvataggio::Chiudi);
+    dialogs.expectMessage("Errore di accesso al percorso/file").withTitle("Errore sul floppy disk");
+    EXPECT_EQ(ErroreSalvataggio(kl::AppError(75, "Errore di accesso al percorso/file")), DopoErroreSalvataggio::Chiudi);
     g_ModoEsecuzione = "DEBUG";
-    dialogs.expectMessage("Path/File access error");
+    dialogs.expectMessage("Errore di accesso al percorso/file");
     dialogs.expectMessage("Resume");
-    EXPECT_EQ(ErroreSalvataggio(kl::AppError(75, "Path/File access error")), DopoErroreSalvataggio::Riprova);
+    EXPECT_EQ(ErroreSalvataggio(kl::AppError(75, "Errore di accesso al percorso/file")), DopoErroreSalvataggio::Riprova);
     dialogs.verify();
 }
 

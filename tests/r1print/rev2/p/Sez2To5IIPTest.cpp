@@ -266,7 +266,7 @@ TEST_F(Sez2To5IIP, Sez34TheTotalInEuroWithAndWithoutSelfCertification) {
 // amount and the page is completed and sent.
 TEST_F(Sez2To5IIP, Sez34AFailedTotalPrintsTheLineWithoutAmount) {
     kl::db::StatementFailure guasto("Totale_Spesa");
-    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - System resource exceeded.")
+    dialogs.expectMessage("Sez3_4(CalcolaTotale) - 3035 - Risorse di sistema esaurite.")
         .withTitle("RENDICONTI")
         .withIcon(kl::Icon::Critical);
     StSezione3_4(statoIIP);
@@ -560,7 +560,7 @@ TEST_F(Sez5BIIP, AMissingHourlyCostDiscardsThePageWithItsMessage) {
     dialogs
         .expectMessage(
             "Stampa Sez. 5-B ELENCO DOCENTI interrotta: l'elenco stampato è incompleto.\n"
-            "StampaSez5B - 13 - Type mismatch")
+            "StampaSez5B - 13 - Tipo non corrispondente")
         .withTitle("Stampa Sez.5-B")
         .withIcon(kl::Icon::Critical);
     printTeachers();

@@ -66,7 +66,7 @@ TEST_F(RecognisedSharesRecalcTest, NoResultLeavesTheSharesAsTheyWere) {
     sql("DELETE * FROM AziendeCorsi WHERE StatoAvanzamento = 18");
     dialogs.expectMessageContaining("nessuna azienda committente trovata")
         .withTitle("Ricalcolo Quote Pubbliche e Private a Riconosciuto");
-    dialogs.expectMessageContaining("Invalid use of Null").withTitle("Calcolo Quote Pubblica e Private a Riconosciuto");
+    dialogs.expectMessageContaining("Uso non valido di Null").withTitle("Calcolo Quote Pubblica e Private a Riconosciuto");
     dialogs.expectMessage("Si è verificata una anomalia durante il calcolo dell'importo riconosciuto per l'attività "
                           "5001\r\nContattare l'assistenza riportando questo messaggio");
     ricalcola();
