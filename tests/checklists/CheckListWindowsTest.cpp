@@ -257,8 +257,9 @@ TEST_F(CheckListWindowsTest, AnOperationWithItsNumberButNoItemsAsksToDownloadThe
                   caso.atteso.voci);
         EXPECT_EQ(richieste("SCARICO_NUM_CHECK_LIST").size(), caso.atteso.richiesteNumero);
         EXPECT_EQ(richieste("SCARICO_ITEM_CHECK_LIST").size(), caso.atteso.richiesteVoci);
-        if (caso.atteso.richiesteVoci > 0)
+        if (caso.atteso.richiesteVoci > 0) {
             EXPECT_EQ(richieste("SCARICO_ITEM_CHECK_LIST").last().value("v_idOperaz"), "503");
+        }
         EXPECT_EQ(c<QPushButton>("CmdConfer")->isEnabled(), caso.atteso.righe > 0);
         w().unload();
     }
