@@ -2,6 +2,7 @@
 
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PagePrimitives.h"
@@ -271,6 +272,7 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
     const R1PageState& stato = pg.stato;
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
+    RicostruisciPreventiviPratica(pg.stato);
     auto approvati = snapshotAperto(g_dbKL5500, queryApprovati());
     auto dichiarati =
         snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),

@@ -1,10 +1,10 @@
 #include "r1print/current/Sez1SpendingTable.h"
 
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageState.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
@@ -149,13 +149,14 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
     R1PageState& stato = pagina.stato;
     kl::Printer& p = kl::printer();
 
-    // Step 1: the label and the course's approved totals rebuilt.
+    // Step 1: the label and the course's approved totals rebuilt, with
+    // those of the project's activities that step 2 sums.
     apriSpesaSez1(pagina);
-    RicostruisciPreventiviMacrovoci(idCorso);
-
-    // Step 2: the project's sums.
     const bool l2OperazioniP = DirettivaL2OperazioniP();
     const bool progetto = g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP;
+    RicostruisciPreventiviCorso(stato, idCorso, progetto);
+
+    // Step 2: the project's sums.
     if (!progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
     const SommeProgettoSez1 tabelle = progetto ? sommeProgettoSez1(idCorso, l2OperazioniP) : SommeProgettoSez1{};
 

@@ -6,6 +6,7 @@
 
 #include "r1print/current/OverallDataPage.h"
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PagePrimitives.h"
 
@@ -57,6 +58,7 @@ QString queryMaturato() {
 void bloccoSpesa(PaginaSez1& pg, bool visibile) {
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
+    RicostruisciPreventiviPratica(pg.stato);
     auto maturati = snapshotAperto(g_dbKL5500, queryMaturato());
     auto dichiarati =
         snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),

@@ -5,6 +5,7 @@
 
 #include "r1print/current/Sez1PageFlow.h"
 #include "r1print/current/Sez1SpendingTable.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1Sez1Furniture.h"
 
@@ -80,6 +81,9 @@ void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y, const ModelloSez1
     if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
         strutturaDirettivaNonGestita();
     const bool progetto = g_StrutturaProgetto == QLatin1String("S");
+    // The approved totals the table reads, rebuilt from the budget: the
+    // activity's, and under a project those of its activities.
+    RicostruisciPreventiviCorso(stato, id, progetto);
     const SommeProgettoSez1 somme = progetto ? sommeProgettoSez1(id, false) : SommeProgettoSez1{};
     controllaMacrovoci(modello, somme, id);
     const bool revisione = stato.ColonnaIIRevisioneSez1;

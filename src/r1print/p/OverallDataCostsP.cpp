@@ -8,6 +8,7 @@
 
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PagePrimitives.h"
@@ -50,7 +51,7 @@ QString corsiDellaTabella() {
                                                      : QStringLiteral("Corsi.ProgrAccorp = 0");
 }
 
-std::unique_ptr<kl::Recordset> righeApprovate(bool macrocorsi) {
+std::unique_ptr<kl::Recordset> righeApprovate(R1PageState& stato, bool macrocorsi) {
     const QString corsi = corsiDellaTabella();
     if (macrocorsi && g_StrutturaProgetto == QLatin1String("S") && EsistonoMacrocorsi()) {
         // The approved items of the macro-courses by the working context's
@@ -73,6 +74,7 @@ std::unique_ptr<kl::Recordset> righeApprovate(bool macrocorsi) {
                     "CdC_Ms.Cod_Spesa_M, Centri_di_Costo_Spese.Descrizione, Centri_di_Costo_Spese.Descr_Breve "
                     "ORDER BY CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M"));
     }
+    RicostruisciPreventiviPratica(stato);
     return snapshotAperto(g_dbKL5500,
                           QStringLiteral(
                               "SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, Sum(QryMacrovoci.Tot_Spesa) "
@@ -128,7 +130,7 @@ TotaliSpesaSez1P righeSpesa(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzio
     TotaliSpesaSez1P totali;
     // The blank module's draft has no rows to show: the table's frame alone.
     if (opzioni.moduloVuotoSenzaRighe && s.StampaBozza && g_StampaModuloVuoto) return totali;
-    auto approvati = righeApprovate(opzioni.macrocorsi);
+    auto approvati = righeApprovate(pg.stato, opzioni.macrocorsi);
     auto dichiarati = righeImporti("Consuntivi", "Rendicontato = 'S'");
     auto riconosciuti = righeImporti("Riconosciuti", "Certificato = 'S'");
     const bool autocertificato = g_Autocertificato == QLatin1String("S");

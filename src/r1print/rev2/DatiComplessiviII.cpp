@@ -5,6 +5,7 @@
 
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PagePrimitives.h"
 #include "r1print/kit/R1Sez1Furniture.h"
@@ -112,7 +113,7 @@ struct SpeseDossier {
     std::unique_ptr<kl::Recordset> approvati, dichiarati, riconosciuti;
 };
 
-SpeseDossier apriSpese() {
+SpeseDossier apriSpese(R1PageState& stato) {
     const QString pratica = QStringLiteral("Corsi.NumPratica = ") + sqlTesto(g_NumPratica) +
                             QStringLiteral(" AND Corsi.GrupOpe = ") + sqlTesto(g_GrupOpe) +
                             QStringLiteral(" AND Corsi.AnnGest = ") + sqlTesto(g_AnnGest) +
@@ -136,6 +137,7 @@ SpeseDossier apriSpese() {
                                       .arg(QLatin1String(tabella)));
     };
     SpeseDossier s;
+    RicostruisciPreventiviPratica(stato);
     s.approvati =
         snapshotAperto(g_dbKL5500,
                        QStringLiteral(
@@ -163,7 +165,7 @@ void tabellaSpese(PaginaSez1& pg) {
     kl::Printer& p = kl::printer();
     const bool moduloVuoto = pg.stato.StampaBozza && g_StampaModuloVuoto;
     SpeseDossier spese;
-    if (!moduloVuoto) spese = apriSpese();
+    if (!moduloVuoto) spese = apriSpese(pg.stato);
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
     double approvato = 0, dichiarato = 0, riconosciuto = 0;
     const bool autocertificato = g_Autocertificato == QLatin1String("S");
