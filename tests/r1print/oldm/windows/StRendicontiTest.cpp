@@ -40,7 +40,6 @@ protected:
     void prepara() {
         dossier.addConfirmedClosingDeclarationsSample();
         buildR1();
-        for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
         sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
         preparaStampaR1();
         g_AnnGestEsteso = QStringLiteral("2008/2009");
