@@ -324,7 +324,6 @@ TEST_F(Sez1AttivitaP, AnInterventionPage) {
     // One declared macro-item without an approved row.
     sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, "
         "Totale_Spesa_Euro) VALUES (1003, 12, 1, 1003, 193627, 100)");
-    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 11, 0, 2400)");
     CaricaDatiStampa(statoP);
     statoP.RsStampa = g_dbKL5500->openRecordset(
         QStringLiteral("SELECT * FROM Qry_Interventi_CorsiPadre WHERE Qry_Corsi_Componenti.GrupOpe = %1 AND "

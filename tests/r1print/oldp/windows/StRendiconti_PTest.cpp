@@ -268,6 +268,9 @@ TEST_F(StRendicontiPVecchio, AnErrorOfThePrintStopsIt) {
     prepara();
     // The macro-item totals are read halfway down the section-1 pages.
     sql("DROP TABLE TblMaturati");
+    // The rebuild of the approved totals tells its own failure, then the
+    // page's reading of them stops the print.
+    dialogs.expectMessageContaining("Errore in CaricaMacrovoci580").withIcon(kl::Icon::Critical);
     dialogs.expectMessageContaining("TblMaturati").withIcon(kl::Icon::Critical);
     apri("Definitiva");
     dialogs.verify();
