@@ -43,14 +43,14 @@ void stampa(const CorsaStampaR1& c) {
             StampaContoEconomicoR1(c.report, c.puntatore, c.riepilogoMnopq);
         return;
     }
-    StampaReportSez5C(c.report, c.puntatore, c.riepilogoMnopq);
+    StampaReportSez5C(c.report, c.puntatore, c.riepilogoMnopq, c.cifForfait);
     if (kl::MsgBox(QStringLiteral("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?"), kl::vbYesNo,
                    QStringLiteral("Stampa Mod.R1 COPIA")) != kl::Answer::Yes)
         return;
     stato.DicituraStampa = QStringLiteral("COPIA");
     c.mostraTipoStampa();
     c.modello();
-    StampaReportSez5C(c.report, c.puntatore, c.riepilogoMnopq);
+    StampaReportSez5C(c.report, c.puntatore, c.riepilogoMnopq, c.cifForfait);
 }
 
 }  // namespace

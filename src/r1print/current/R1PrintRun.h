@@ -38,6 +38,8 @@ struct CorsaStampaR1 {
     std::function<void()> concludi;
     // The form's summary for the chart "mnopq".
     RiepilogoMnopq riepilogoMnopq = RiepilogoMnopq::ContoEconomicoC;
+    // Whether the flat-rate CIF year gets its seat report.
+    AnnualitaCifForfait cifForfait = AnnualitaCifForfait::Esclusa;
 };
 
 // The print run of a current R/1 print window after it has drawn itself:

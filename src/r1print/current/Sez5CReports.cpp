@@ -193,7 +193,7 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, R
     kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
 }
 
-void StampaQuoteCifSede(kl::ReportControl& crStampa) {
+void StampaQuoteCifSede(kl::ReportControl& crStampa, AnnualitaCifForfait forfait) {
     databaseAperto(g_dbVX7310).execute(QStringLiteral("DELETE * FROM SubTotaliQP"), kl::FailOnError);
     g_StampaInCorso = true;
     const auto annualita = snapshotVX7310(
@@ -202,7 +202,7 @@ void StampaQuoteCifSede(kl::ReportControl& crStampa) {
         sqlTesto(g_NumPratica) + QStringLiteral(") AND AnnualitaCIF <> '9999' ORDER BY AnnualitaCIF"));
     for (; !annualita->eof(); annualita->moveNext()) {
         const QString anno = VarianteInStringa(annualita->field("AnnualitaCIF"));
-        if (anno == QLatin1String("0000")) continue;
+        if (forfait == AnnualitaCifForfait::Esclusa && anno == QLatin1String("0000")) continue;
         CalcolaSubTotaliQP(anno);
         StampaReport2(QStringLiteral("StampaQP_CIFsede"),
                       QStringLiteral("{QryRiepilogoCifSede.AnnualitaCIF} = ") + sqlTesto(anno), crStampa, kStampa);
@@ -217,7 +217,8 @@ void StampaSez5CCif(kl::ReportControl& crStampa) {
                  crStampa, kStampa);
 }
 
-void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, RiepilogoMnopq mnopq) {
+void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, RiepilogoMnopq mnopq,
+                       AnnualitaCifForfait forfait) {
     if (!g_dbVX7310 || !g_dbVX7310->isOpen()) {
         kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "
                                   "eseguite."),
@@ -244,7 +245,7 @@ void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, Riepil
     }
     StampaContoEconomicoR1(crStampa, attesa, mnopq);
     if (g_VociSpesaValide == QLatin1String("mnopq") || g_VociSpesaValide == QLatin1String("abcde")) {
-        StampaQuoteCifSede(crStampa);
+        StampaQuoteCifSede(crStampa, forfait);
         StampaSez5CCif(crStampa);
     }
 }

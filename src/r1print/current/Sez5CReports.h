@@ -63,11 +63,17 @@ enum class RiepilogoMnopq { ContoEconomicoC, TotaliB };
 void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa,
                             RiepilogoMnopq mnopq = RiepilogoMnopq::ContoEconomicoC);
 
+// Whether the flat-rate CIF year "0000" gets a seat report of its own, as a
+// CIF year like the others (the P, older M and older P forms), or is left
+// out like "9999" (the current M form).
+enum class AnnualitaCifForfait { Esclusa, Stampata };
+
 // One "StampaQP_CIFsede" run per CIF year of the dossier's quote shares
-// (years "0000" and "9999" left out, the earliest first), each after the
-// seat's sub-totals of that year (CalcolaSubTotaliQP). A failed run leaves
-// g_StampaInCorso False: the later years and StampaSez5CCif print nothing.
-void StampaQuoteCifSede(kl::ReportControl& crStampa);
+// (year "9999" left out, and "0000" as `forfait` says; the earliest first),
+// each after the seat's sub-totals of that year (CalcolaSubTotaliQP). A
+// failed run leaves g_StampaInCorso False: the later years and
+// StampaSez5CCif print nothing.
+void StampaQuoteCifSede(kl::ReportControl& crStampa, AnnualitaCifForfait forfait = AnnualitaCifForfait::Esclusa);
 
 // "StR1Sez5C_CIF" on the flat-rate CIF shares of the dossier, after their
 // sums (AggiornaSommeVociCorsiForfait); runs only while g_StampaInCorso.
@@ -86,6 +92,7 @@ void StampaSez5CCif(kl::ReportControl& crStampa);
 // printed ("La base dati di VX7310 è stata chiusa: le stampe successive
 // ..."). With g_dbVX7310 already closed (the copy's set after such a
 // check) nothing is printed and the user is told so.
-// `mnopq` as for the summary alone.
+// `mnopq` as for the summary alone, `forfait` as for the CIF years.
 void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa,
-                       RiepilogoMnopq mnopq = RiepilogoMnopq::ContoEconomicoC);
+                       RiepilogoMnopq mnopq = RiepilogoMnopq::ContoEconomicoC,
+                       AnnualitaCifForfait forfait = AnnualitaCifForfait::Esclusa);

@@ -260,6 +260,27 @@ TEST_F(Sez5CReports, TheWholeSetInItsOrderWithItsFormulasAndDataFiles) {
     EXPECT_EQ(pointer.changes.last(), "normale");
 }
 
+// The flat-rate CIF year "0000" gets its seat report on the forms that
+// list it as a CIF year, not on the current M form; "9999" never does.
+TEST_F(Sez5CReports, TheFlatRateCifYearBySeatAsTheFormSays) {
+    prepara();
+    addShare("000004", "2009", fx::kCorso, 120);
+    for (const auto& [forfait, anni] :
+         {std::pair{AnnualitaCifForfait::Esclusa, QStringList{"2009"}},
+          std::pair{AnnualitaCifForfait::Stampata, QStringList{"0000", "2009"}}}) {
+        SCOPED_TRACE(anni.join(' ').toStdString());
+        runs.clear();
+        g_StampaInCorso = true;
+        StampaQuoteCifSede(crStampa, forfait);
+        QStringList formule;
+        for (const auto& r : runs) formule << r.formula;
+        QStringList attese;
+        for (const QString& anno : anni) attese << "{QryRiepilogoCifSede.AnnualitaCIF} = '" + anno + "'";
+        EXPECT_EQ(reports(), QStringList(anni.size(), "StampaQP_CIFsede"));
+        EXPECT_EQ(formule, attese);
+    }
+}
+
 TEST_F(Sez5CReports, AFailedCifYearSilencesTheLaterYearsAndTheFlatRateReport) {
     prepara();
     addShare("000004", "2009", fx::kCorso, 120);

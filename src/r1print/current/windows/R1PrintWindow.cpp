@@ -91,5 +91,6 @@ void FinestraStampaR1::stampa() {
                     .preparaModello = [this] { caricaDatiIntestazione(); },
                     .modello = [this] { stampaModello(); },
                     .concludi = ConcludiStampaSuFile,
-                    .riepilogoMnopq = riepilogoMnopq()});
+                    .riepilogoMnopq = riepilogoMnopq(),
+                    .cifForfait = annualitaCifForfait()});
 }

@@ -65,6 +65,9 @@ protected:
     virtual void stampaModuloVuoto() = 0;
     // The summary the form prints for the chart "mnopq".
     virtual RiepilogoMnopq riepilogoMnopq() const { return RiepilogoMnopq::ContoEconomicoC; }
+    // Whether the flat-rate CIF year "0000" gets its seat report: it does
+    // but on the current M form.
+    virtual AnnualitaCifForfait annualitaCifForfait() const { return AnnualitaCifForfait::Stampata; }
 
     void onLoad() override;
     void onActivate() override;

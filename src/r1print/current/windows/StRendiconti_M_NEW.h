@@ -23,6 +23,7 @@ protected:
     void caricaDatiIntestazione() override;
     void stampaModello() override;
     void stampaModuloVuoto() override;
+    AnnualitaCifForfait annualitaCifForfait() const override { return AnnualitaCifForfait::Esclusa; }
 
 private:
     std::unique_ptr<Ui::StRendiconti_M_NEW> ui;

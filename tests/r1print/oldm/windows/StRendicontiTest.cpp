@@ -125,7 +125,9 @@ TEST_F(StRendicontiVecchio, ADefinitivePrintItsReportsAndItsCopyOrNot) {
         }
         StRendiconti& f = apri("Definitiva");
         dialogs.verify();
-        const QStringList report{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StR1Sez5C_CIF"};
+        // The flat-rate CIF year "0000" has its seat report, as a CIF year.
+        const QStringList report{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StampaQP_CIFsede",
+                                      "StR1Sez5C_CIF"};
         const QStringList stampati = lavori();
         const qsizetype pagine = stampati.indexOf("StampaSez5C");
         ASSERT_GT(pagine, 8);

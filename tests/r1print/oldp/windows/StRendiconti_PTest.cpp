@@ -100,7 +100,9 @@ const QString kEffettuata = QStringLiteral("Stampa effettuata.");
 
 TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
     prepara();
-    const QStringList set{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StR1Sez5C_CIF"};
+    // The flat-rate CIF year "0000" has its seat report, as a CIF year.
+    const QStringList set{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StampaQP_CIFsede",
+                                  "StR1Sez5C_CIF"};
     const QList<Messaggio> messaggiSet{{kEffettuata}, {kEffettuata}};
     const struct Caso {
         const char* tipo;
@@ -190,7 +192,8 @@ TEST_F(StRendicontiPVecchio, TheSummaryOfTheChartMnopqIsTheTotalsB) {
     attendi({{kEffettuata}, {kEffettuata}, {kCopia, kl::Answer::No}});
     apri("Definitiva", "ContoEconomico");
     dialogs.verify();
-    EXPECT_EQ(eseguiti, QStringList({"StampaSez5C", "StampaSez5C", "StampaSez5C_RiepilogoB", "StR1Sez5C_CIF"}));
+    EXPECT_EQ(eseguiti, QStringList({"StampaSez5C", "StampaSez5C", "StampaSez5C_RiepilogoB", "StampaQP_CIFsede",
+                                     "StR1Sez5C_CIF"}));
 }
 
 // Above 1000 paid quote-share rows the user is asked before the set, after
