@@ -103,7 +103,7 @@ double ContaQuoteQuietanzate(AttesaStampa& attesa) {
     return kl::CDbl(conteggio->field("NumRecord"));
 }
 
-bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
     attesa.Clessidra(true);
     kl::DoEvents();
     // The reports read the sums: after a failed rebuild (told by it) they
@@ -112,9 +112,14 @@ bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
         fineCoppie(attesa);
         return false;
     }
-    {
+    try {
         const auto elenco = coppie(QStringLiteral("QryRiepilogo"), true);
         stampaCoppie(*elenco, QStringLiteral("StampaSez5C"), crStampa);
+    } catch (const kl::AppError&) {
+        fineCoppie(attesa);
+        if (!opzioni.erroreElencoQuoteProsegue) throw;
+        g_StampaInCorso = false;
+        return true;
     }
     fineCoppie(attesa);
     messaggioQuoteParte();
@@ -167,7 +172,8 @@ bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
     return false;
 }
 
-void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, RiepilogoMnopq mnopq) {
+void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
+    const RiepilogoMnopq mnopq = opzioni.riepilogoMnopq;
     attesa.Clessidra(true);
     kl::DoEvents();
     g_StampaInCorso = true;
@@ -188,7 +194,13 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, R
         stampaRiepilogoC(crStampa);
     }
     attesa.Clessidra(false);
-    if (!g_StampaInCorso) return;
+    if (!g_StampaInCorso) {
+        if (!opzioni.riepilogoFallitoSegnalato) return;
+        kl::DoEvents();
+        kl::MsgBox(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
+                   kTitoloQuoteParte);
+        return;
+    }
     kl::DoEvents();
     kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
 }
@@ -217,8 +229,7 @@ void StampaSez5CCif(kl::ReportControl& crStampa) {
                  crStampa, kStampa);
 }
 
-void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, RiepilogoMnopq mnopq,
-                       AnnualitaCifForfait forfait) {
+void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
     if (!g_dbVX7310 || !g_dbVX7310->isOpen()) {
         kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "
                                   "eseguite."),
@@ -240,12 +251,12 @@ void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, Riepil
                            kl::vbInformation, kTitoloTabelle);
             return;
         }
-    } else if (!StampaSez5CQuoteParte(crStampa, attesa)) {
+    } else if (!StampaSez5CQuoteParte(crStampa, attesa, opzioni)) {
         return;
     }
-    StampaContoEconomicoR1(crStampa, attesa, mnopq);
+    StampaContoEconomicoR1(crStampa, attesa, opzioni);
     if (g_VociSpesaValide == QLatin1String("mnopq") || g_VociSpesaValide == QLatin1String("abcde")) {
-        StampaQuoteCifSede(crStampa, forfait);
+        StampaQuoteCifSede(crStampa, opzioni.cifForfait);
         StampaSez5CCif(crStampa);
     }
 }

@@ -91,6 +91,5 @@ void FinestraStampaR1::stampa() {
                     .preparaModello = [this] { caricaDatiIntestazione(); },
                     .modello = [this] { stampaModello(); },
                     .concludi = ConcludiStampaSuFile,
-                    .riepilogoMnopq = riepilogoMnopq(),
-                    .cifForfait = annualitaCifForfait()});
+                    .sez5C = opzioniReportSez5C()});
 }
