@@ -49,15 +49,7 @@ const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
 }  // namespace
 
 void StampaTitoloDatiComplessivi(const R1PageState& stato) {
-    const auto& d = stato.DatiIntestazioneR1;
-    kl::Printer& p = kl::printer();
-    p.setFontBold(true);
-    r1Stampa(stato, 0.7, 2.3, QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
-    r1Stampa(stato, 2.2, 2.7,
-             QStringLiteral("(Operatore:  ") + d[21] + QStringLiteral(" ") + d[1] +
-                 QStringLiteral("    Convenzione:  ") + d[6] + QStringLiteral("    Obiettivo:  ") + d[7] +
-                 QStringLiteral("    Direttiva:  ") + d[18] + QStringLiteral(")"));
-    p.setFontBold(false);
+    StampaTitoloSez1(stato, QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
 }
 
 namespace {
@@ -184,12 +176,6 @@ void StampaValoreAttesoDatiComplessivi(PaginaSez1& pg, bool valoreAttesoL2) {
 namespace {
 
 // The structure's choice of rows; any other structure ends the program.
-QString accorpamento() {
-    if (g_StrutturaProgetto == QLatin1String("S")) return QStringLiteral("Corsi.ProgrAccorp > 0");
-    if (g_StrutturaProgetto == QLatin1String("N")) return QStringLiteral("Corsi.ProgrAccorp = 0");
-    strutturaDirettivaNonGestita();
-}
-
 QString queryApprovati() {
     const bool l2 = DirettivaL2OperazioniP();
     if ((g_StrutturaProgetto == QLatin1String("S") || l2) && EsistonoMacrocorsi()) {
@@ -230,13 +216,19 @@ QString queryApprovati() {
 
 }  // namespace
 
+QString AccorpamentoDatiComplessivi() {
+    if (g_StrutturaProgetto == QLatin1String("S")) return QStringLiteral("Corsi.ProgrAccorp > 0");
+    if (g_StrutturaProgetto == QLatin1String("N")) return QStringLiteral("Corsi.ProgrAccorp = 0");
+    strutturaDirettivaNonGestita();
+}
+
 QString QueryImportiDatiComplessivi(const QString& tabella, const QString& condizione) {
     return QStringLiteral(
                "SELECT %1.Cod_Gruppo_M, Sum(%1.Totale_Spesa) AS SommaDiTotale_Spesa, "
                "Sum(%1.Totale_Spesa_Euro) AS SommaDiTotale_Spesa_Euro FROM %1 INNER JOIN Corsi ON "
                "%1.IdAttivita = Corsi.IdAttivita WHERE ")
                .arg(tabella) +
-           operatoreEPratica() + QStringLiteral(" AND ") + condizione + QStringLiteral(" AND ") + accorpamento() +
+           operatoreEPratica() + QStringLiteral(" AND ") + condizione + QStringLiteral(" AND ") + AccorpamentoDatiComplessivi() +
            QStringLiteral(" GROUP BY %1.Cod_Gruppo_M ORDER BY %1.Cod_Gruppo_M").arg(tabella);
 }
 

@@ -51,6 +51,11 @@ void StampaAllieviDatiComplessivi(PaginaSez1& pg, bool visibile, const std::func
 // progress bar to 50.
 void StampaValoreAttesoDatiComplessivi(PaginaSez1& pg, bool valoreAttesoL2);
 
+// The courses whose sums the page shows: the merged ones (Corsi.ProgrAccorp
+// > 0) under structure "S", the principal ones under "N"; any other
+// structure shows the structure message and ends the program.
+QString AccorpamentoDatiComplessivi();
+
 // The declared or recognised amounts by macro-item of the dossier's rows of
 // the structure (`tabella` Consuntivi or Riconosciuti, `condizione` on
 // Corsi): Cod_Gruppo_M, SommaDiTotale_Spesa, SommaDiTotale_Spesa_Euro by

@@ -34,12 +34,6 @@ const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
 // A figure five wide: blanks for Null, a longer one unpadded.
 QString cinque(const kl::Variant& valore) { return valore.isNull() ? kCinque : numeroSez1(valore, 5); }
 
-QString accorpamento() {
-    if (g_StrutturaProgetto == QLatin1String("S")) return QStringLiteral("Corsi.ProgrAccorp > 0");
-    if (g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
-    return QStringLiteral("Corsi.ProgrAccorp = 0");
-}
-
 QString queryMaturato() {
     return QStringLiteral(
                "SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, Sum(QryMacrovoci.Tot_Spesa) AS "
@@ -49,7 +43,7 @@ QString queryMaturato() {
                .arg(sqlTesto(g_GrupOpe))
                .arg(g_Operatore)
                .arg(sqlTesto(g_AnnGest), sqlTesto(g_NumPratica)) +
-           accorpamento() +
+           AccorpamentoDatiComplessivi() +
            QStringLiteral(
                " GROUP BY QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione ORDER BY "
                "QryMacrovoci.Cod_Gruppo_M");

@@ -6,6 +6,7 @@
 #include "r1print/p/DossierFigures.h"
 #include "r1print/p/Sez1RowsP.h"
 
+#include "r1print/current/OverallDataPage.h"
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
 #include "r1print/kit/R1ApprovedBudgets.h"
@@ -44,12 +45,7 @@ QString filtroPratica() {
 
 // The courses whose costs fill the table: the merged ones of a project
 // structure, the principal ones otherwise.
-QString corsiDellaTabella() {
-    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
-        strutturaDirettivaNonGestita();
-    return g_StrutturaProgetto == QLatin1String("S") ? QStringLiteral("Corsi.ProgrAccorp > 0")
-                                                     : QStringLiteral("Corsi.ProgrAccorp = 0");
-}
+QString corsiDellaTabella() { return AccorpamentoDatiComplessivi(); }
 
 std::unique_ptr<kl::Recordset> righeApprovate(R1PageState& stato, bool macrocorsi) {
     const QString corsi = corsiDellaTabella();
@@ -252,18 +248,6 @@ void contributi(StatoStampaR1P& s, PaginaSez1& pg, const OpzioniDatiComplessiviP
 }
 
 }  // namespace
-
-void testataDatiComplessivi(const R1PageState& stato) {
-    const auto& d = stato.DatiIntestazioneR1;
-    kl::Printer& p = kl::printer();
-    p.setFontBold(true);
-    r1Stampa(stato, 0.7, 2.3, QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
-    r1Stampa(stato, 2.2, 2.7,
-             QStringLiteral("(Operatore:  ") + d[21] + QStringLiteral(" ") + d[1] +
-                 QStringLiteral("    Convenzione:  ") + d[6] + QStringLiteral("    Obiettivo:  ") + d[7] +
-                 QStringLiteral("    Direttiva:  ") + d[18] + QStringLiteral(")"));
-    p.setFontBold(false);
-}
 
 void StampaSpeseDatiComplessivi(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzioni) {
     StatoStampaR1P& s = static_cast<StatoStampaR1P&>(pg.stato);

@@ -3,6 +3,7 @@
 #include "r1print/rev2/Sez1AttivitaII.h"
 #include "r1print/rev2/StatoRendicontiII.h"
 
+#include "r1print/current/OverallDataPage.h"
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
 #include "r1print/kit/R1ApprovedBudgets.h"
@@ -24,20 +25,6 @@ namespace {
 
 const QString kCinqueSpazi = QString(5, QLatin1Char(' '));
 const QString kPuntiniRevisione = QStringLiteral("............");
-
-// The page's title and dossier line, at its start and after a page break.
-void titoloDatiComplessivi(const R1PageState& stato) {
-    kl::Printer& p = kl::printer();
-    const auto& dati = stato.DatiIntestazioneR1;
-    p.setFontBold(true);
-    r1Stampa(stato, 0.7, 2.3, QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
-    r1Stampa(stato, 2.2, 2.7,
-             QStringLiteral("(Operatore: ") + QStringLiteral(" ") + dati.at(21) + QStringLiteral(" ") + dati.at(1) +
-                 QStringLiteral("    Convenzione: ") + QStringLiteral(" ") + dati.at(6) +
-                 QStringLiteral("    Obiettivo: ") + QStringLiteral(" ") + dati.at(7) +
-                 QStringLiteral("    Direttiva: ") + QStringLiteral(" ") + dati.at(18) + QStringLiteral(")"));
-    p.setFontBold(false);
-}
 
 QString cinque(const kl::Variant& v) { return v.isNull() ? kCinqueSpazi : numeroSez1(v, 5); }
 
@@ -118,13 +105,7 @@ SpeseDossier apriSpese(R1PageState& stato) {
                             QStringLiteral(" AND Corsi.GrupOpe = ") + sqlTesto(g_GrupOpe) +
                             QStringLiteral(" AND Corsi.AnnGest = ") + sqlTesto(g_AnnGest) +
                             QStringLiteral(" AND Corsi.Operatore = ") + QString::number(g_Operatore);
-    QString struttura;
-    if (g_StrutturaProgetto == QLatin1String("N"))
-        struttura = QStringLiteral(" AND Corsi.ProgrAccorp = 0");
-    else if (g_StrutturaProgetto == QLatin1String("S"))
-        struttura = QStringLiteral(" AND Corsi.ProgrAccorp > 0");
-    else
-        strutturaDirettivaNonGestita();
+    const QString struttura = QStringLiteral(" AND ") + AccorpamentoDatiComplessivi();
     const auto somme = [&](const char* tabella, const char* flag) {
         return snapshotAperto(g_dbKL5500,
                               QStringLiteral(
@@ -241,10 +222,10 @@ void tabellaSpese(PaginaSez1& pg) {
 }  // namespace
 
 void StampaDatiComplessivi(StatoRendicontiII& stato) {
-    PaginaSez1 pg{stato, [](const R1PageState& s) { titoloDatiComplessivi(s); }, 0, ModelloSez1II(stato)};
+    PaginaSez1 pg{stato, StampaTitoloDatiComplessivi, 0, ModelloSez1II(stato)};
     kl::Printer& p = kl::printer();
     ApriPaginaR1(stato, -113.4, -396.9, kl::Orientation::Landscape);
-    titoloDatiComplessivi(stato);
+    StampaTitoloDatiComplessivi(stato);
     StampaTitoliColonneSez1(stato, true, pg.modello.primoGruppo);
     pg.y = kYInizioSez1;
     rigaOre(pg, stato);
