@@ -26,13 +26,17 @@ void StampaIntestazioneSez5A(StatoRendicontiII& stato) { StampaTestataSez5(stato
 
 void StampaChiusuraPaginaSez5A(const StatoRendicontiII& stato) { StampaFirmaPiePagina(stato); }
 
-void StampaRiepilogoCommittentiSez5A(StatoRendicontiII& stato, int x) {
+void StampaRiepilogoCommittentiSez5AII(R1PageState& stato, int x, std::optional<qint32> attivita) {
     PreparaStampanteR1(kl::Orientation::Portrait);
-    StampaSez5ARiepilogoCommittenti(static_cast<R1PageState&>(stato), x,
+    StampaSez5ARiepilogoCommittenti(stato, x,
                                     {.domanda = DomandaStampa::FunzionarioODebug,
                                      .chiavePratica = false,
                                      .paginaDiSeguito = true,
-                                     .attivita = stato.AttivitaScelta});
+                                     .attivita = attivita});
+}
+
+void StampaRiepilogoCommittentiSez5A(StatoRendicontiII& stato, int x) {
+    StampaRiepilogoCommittentiSez5AII(stato, x, stato.AttivitaScelta);
 }
 
 void StampaSez5BDocenti(StatoRendicontiII& stato, int x) { StampaSez5B(stato, true, x, OpzioniElencoSez5II()); }
@@ -41,9 +45,9 @@ void StampaIntestazioneSez5B(StatoRendicontiII& stato) { StampaTestataSez5B(stat
 
 void StampaChiusuraPaginaSez5B(const StatoRendicontiII& stato) { SaltoPaginaSez5B(stato); }
 
-void StampaSez5CAttivitaNonRendicontate(StatoRendicontiII& stato) {
-    StampaSez5C(stato, {.numeriConSegno = true, .soloTestataModuloVuoto = true});
-}
+void StampaSez5CII(R1PageState& stato) { StampaSez5C(stato, {.numeriConSegno = true, .soloTestataModuloVuoto = true}); }
+
+void StampaSez5CAttivitaNonRendicontate(StatoRendicontiII& stato) { StampaSez5CII(stato); }
 
 void StampaIntestazioneSez5C(StatoRendicontiII& stato) { StampaTestataSez5C(stato); }
 
