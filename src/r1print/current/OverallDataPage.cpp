@@ -176,9 +176,9 @@ void StampaValoreAttesoDatiComplessivi(PaginaSez1& pg, bool valoreAttesoL2) {
 namespace {
 
 // The structure's choice of rows; any other structure ends the program.
-QString queryApprovati() {
-    const bool l2 = DirettivaL2OperazioniP();
-    if ((g_StrutturaProgetto == QLatin1String("S") || l2) && EsistonoMacrocorsi()) {
+QString queryApprovati(bool deiMacrocorsi) {
+    const bool l2 = deiMacrocorsi && DirettivaL2OperazioniP();
+    if (deiMacrocorsi && (g_StrutturaProgetto == QLatin1String("S") || l2) && EsistonoMacrocorsi()) {
         return QStringLiteral(
                    "SELECT CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M, Centri_di_Costo_Spese.Descrizione, "
                    "Centri_di_Costo_Spese.Descr_Breve, Sum(Corsi_Spese_Approvate.TotEuro) AS SommaDiTot_Spesa FROM "
@@ -260,12 +260,14 @@ QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale) {
 
 namespace {
 
-void bloccoSpesa(PaginaSez1& pg, bool visibile) {
+}  // namespace
+
+void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpesaDatiComplessivi& opzioni) {
     const R1PageState& stato = pg.stato;
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
     RicostruisciPreventiviPratica(pg.stato);
-    auto approvati = snapshotAperto(g_dbKL5500, queryApprovati());
+    auto approvati = snapshotAperto(g_dbKL5500, queryApprovati(opzioni.approvatiDeiMacrocorsi));
     auto dichiarati =
         snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),
                                                                QStringLiteral("Corsi.Rendicontato = 'S'")));
@@ -279,20 +281,16 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
     for (; !dichiarati->eof(); dichiarati->moveNext()) {
         saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
         const int gruppo = static_cast<int>(CampoInNumero(dichiarati->field("Cod_Gruppo_M")));
-        bool trovato = false;
-        if (!(approvati->bof() && approvati->eof())) approvati->moveFirst();
-        for (; !approvati->eof(); approvati->moveNext()) {
-            if (static_cast<int>(CampoInNumero(approvati->field("Cod_Gruppo_M"))) == gruppo) {
-                trovato = true;
-                break;
-            }
-        }
+        const bool trovato = cercaGruppoSez1(*approvati, gruppo);
+        // A group without its approved row still names itself.
         QString descrizione = DescrizioneMacrovoceDatiComplessivi(gruppo);
-        QString preventivo = QStringLiteral(" ");
+        QString preventivo = opzioni.approvatoVuoto;
         if (trovato) {
             descrizione = CampoInStringa(approvati->field("Descrizione"), QStringLiteral("str"));
             const kl::Variant somma = approvati->field("SommaDiTot_Spesa");
-            if (!somma.isNull()) {
+            if (!somma.isNull() && opzioni.approvatoGruppo17 && g_CodDiret != 1 && gruppo == 17) {
+                preventivo = CompletaConSpazi(QStringLiteral(" approvato "), 18);
+            } else if (!somma.isNull()) {
                 const ImportoStampato importo = importoStampato(CampoInNumero(somma), QStringLiteral("###,##0.00"));
                 totApprovato += importo.valore;
                 preventivo = cellaEuro(importo.testo);
@@ -301,12 +299,16 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
         cellaSez1(pg, 0.7, descrizione.left(20), true);
         cellaSez1(pg, 4.8, preventivo, true);
         cellaSez1(pg, 10.5, CellaImportoDatiComplessivi(*dichiarati, totDichiarato), true);
-        if (!visibile || riconosciuti->eof() || riconosciuti->field("SommaDiTotale_Spesa").isNull())
+        // The recognised row of the same group where the form looks for it,
+        // else the next one, walked in step.
+        const bool conRiconosciuto = opzioni.riconosciutoPerGruppo ? cercaGruppoSez1(*riconosciuti, gruppo)
+                                                                   : !riconosciuti->eof();
+        if (!visibile || !conRiconosciuto || riconosciuti->field("SommaDiTotale_Spesa").isNull())
             cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
         else
             cellaSez1(pg, 16.2, CellaImportoDatiComplessivi(*riconosciuti, totRiconosciuto), true);
         pg.y += kPassoSez1;
-        if (!riconosciuti->eof()) riconosciuti->moveNext();
+        if (!opzioni.riconosciutoPerGruppo && !riconosciuti->eof()) riconosciuti->moveNext();
     }
 
     const bool committenti = PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
@@ -323,6 +325,8 @@ void bloccoSpesa(PaginaSez1& pg, bool visibile) {
 
     stampaTotaliSpesaSez1(pg, totApprovato, totDichiarato, totRiconosciuto, visibile && !NessunaAttivitaCertificata());
 }
+
+namespace {
 
 double sommaContributo(const QString& campo, const QString& attivita) {
     const kl::Variant somma =
@@ -381,7 +385,7 @@ void StampaDatiComplessivi(R1PageState& stato) {
                           approvati.isNull() ? QStringLiteral("---") : kl::CStr(approvati));
     });
     StampaValoreAttesoDatiComplessivi(pg, true);
-    bloccoSpesa(pg, visibile);
+    StampaSpesaDatiComplessivi(pg, visibile);
     StampaContributiDatiComplessivi(stato);
 
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);

@@ -76,6 +76,28 @@ QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale);
 // Concorre_Calcolo "S"); a group without its row does not.
 bool GruppoConcorreCalcolo(int gruppo);
 
+// The spending table of the page from its "Spesa" label: a row per declared
+// macro-item group of the dossier's courses of the structure, with the
+// approved sum of the group's first approved macro-item (QryMacrovoci,
+// rebuilt from the budgets first; with `approvatiDeiMacrocorsi` the
+// macro-courses' own budgets under a project structure or an L2 directive
+// with operations "P", whose merged courses it then takes), the declared
+// and the recognised sums; the other co-financing of a dossier that manages
+// client companies; the totals row. Recognised figures show when
+// `visibile`.
+struct OpzioniSpesaDatiComplessivi {
+    bool approvatiDeiMacrocorsi = true;
+    // " approvato ", counted nowhere, for the group 17 of a directive other
+    // than 1.
+    bool approvatoGruppo17 = false;
+    // The approved cell of a group without an approved amount.
+    QString approvatoVuoto = QStringLiteral(" ");
+    // The recognised row found by group; false: walked in step with the
+    // declared rows.
+    bool riconosciutoPerGruppo = false;
+};
+void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpesaDatiComplessivi& opzioni = {});
+
 // For a dossier that manages client companies: the recognised public and
 // private contributions and, when the dossier has deductions, the deducted
 // ones, below the table. Nothing otherwise.
