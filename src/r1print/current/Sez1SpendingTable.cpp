@@ -145,28 +145,29 @@ void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso) {
                            QStringLiteral("Contr. priv. riconosciuto"), privato);
 }
 
+AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool l2OperazioniP) {
+    apriSpesaSez1(pagina);
+    AperturaSpesaSez1 apertura;
+    apertura.progetto = g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP;
+    RicostruisciPreventiviCorso(pagina.stato, idCorso, apertura.progetto);
+    if (!apertura.progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
+    if (apertura.progetto) apertura.somme = sommeProgettoSez1(idCorso, l2OperazioniP);
+    apertura.righe = apriRigheSpesaSez1(idCorso);
+    pagina.y = kl::printer().currentY() + 0.2 * kTwipsPerCm;
+    return apertura;
+}
+
 void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciutoVisibile) {
     R1PageState& stato = pagina.stato;
-    kl::Printer& p = kl::printer();
 
-    // Step 1: the label and the course's approved totals rebuilt, with
-    // those of the project's activities that step 2 sums.
-    apriSpesaSez1(pagina);
-    const bool l2OperazioniP = DirettivaL2OperazioniP();
-    const bool progetto = g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP;
-    RicostruisciPreventiviCorso(stato, idCorso, progetto);
-
-    // Step 2: the project's sums.
-    if (!progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
-    const SommeProgettoSez1 tabelle = progetto ? sommeProgettoSez1(idCorso, l2OperazioniP) : SommeProgettoSez1{};
-
-    // Step 3: the course's own rows.
-    const QString corso = QString::number(idCorso);
-    const RigheSpesaSez1 righe = apriRigheSpesaSez1(idCorso);
-    kl::Recordset& approvati = *righe.approvati;
-    kl::Recordset& dichiarati = *righe.dichiarati;
-    kl::Recordset& riconosciuti = *righe.riconosciuti;
-    pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+    // Steps 1 to 3: the label, the approved totals rebuilt, the project's
+    // sums and the course's own rows.
+    const AperturaSpesaSez1 apertura = apriTabellaSpesaSez1(pagina, idCorso, DirettivaL2OperazioniP());
+    const bool progetto = apertura.progetto;
+    const SommeProgettoSez1& tabelle = apertura.somme;
+    kl::Recordset& approvati = *apertura.righe.approvati;
+    kl::Recordset& dichiarati = *apertura.righe.dichiarati;
+    kl::Recordset& riconosciuti = *apertura.righe.riconosciuti;
 
     // Step 4: a row per declared macro-item.
     double totApprovato = 0;

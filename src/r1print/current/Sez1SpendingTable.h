@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/current/Sez1PageFlow.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -47,6 +49,19 @@ QString cellaImportoSez1(const TabellaMacrovoci& progetto, const kl::Recordset& 
 // (stampaBloccoContributi): their public and private sums at stage 60 over
 // the whole dossier under structure "S", over the course otherwise.
 void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso);
+
+// The opening of an activity's spending table: its "Spesa" label; the
+// approved macro-item totals of the course rebuilt, with those of its
+// project's activities under a project listing (structure "S", or an L2
+// directive with operations "P" when `l2OperazioniP`), then any other
+// structure ends the program; the project's sums; the course's own rows;
+// y on the line below the label.
+struct AperturaSpesaSez1 {
+    bool progetto = false;
+    SommeProgettoSez1 somme;
+    RigheSpesaSez1 righe;
+};
+AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool l2OperazioniP);
 
 // The spending table of a section-1 activity page, below its expected-value
 // rows: the course's declared macro-items with the approved, declared and

@@ -71,28 +71,20 @@ void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y, const ModelloSez1
     kl::Printer& p = kl::printer();
     PaginaSez1 pagina{stato, StampaTestataSez1Attivita, 0, modello};
     pagina.y = Y;
-    apriSpesaSez1(pagina);
 
     const qint32 id = static_cast<qint32>(CampoInNumero(stato.RsStampa->field("IDAttivita")));
     const kl::Variant certificato = stato.RsStampa->field("Certificato");
     const bool riconosciutoVisibile =
         g_Autocertificato == QLatin1String("S") &&
         (certificato.isNull() || !CampoInStringa(certificato, QStringLiteral("str")).isEmpty());
-    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
-        strutturaDirettivaNonGestita();
-    const bool progetto = g_StrutturaProgetto == QLatin1String("S");
-    // The approved totals the table reads, rebuilt from the budget: the
-    // activity's, and under a project those of its activities.
-    RicostruisciPreventiviCorso(stato, id, progetto);
-    const SommeProgettoSez1 somme = progetto ? sommeProgettoSez1(id, false) : SommeProgettoSez1{};
+    const AperturaSpesaSez1 apertura = apriTabellaSpesaSez1(pagina, id, false);
+    const bool progetto = apertura.progetto;
+    const SommeProgettoSez1& somme = apertura.somme;
     controllaMacrovoci(modello, somme, id);
     const bool revisione = stato.ColonnaIIRevisioneSez1;
-
-    const RigheSpesaSez1 righe = apriRigheSpesaSez1(id);
-    kl::Recordset& approvati = *righe.approvati;
-    kl::Recordset& dichiarati = *righe.dichiarati;
-    kl::Recordset& riconosciuti = *righe.riconosciuti;
-    pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+    kl::Recordset& approvati = *apertura.righe.approvati;
+    kl::Recordset& dichiarati = *apertura.righe.dichiarati;
+    kl::Recordset& riconosciuti = *apertura.righe.riconosciuti;
 
     // Each declared row finds its partners by macro-item: where the three
     // lists hold the same macro-items in the same order this is the row the
