@@ -228,7 +228,8 @@ QString QueryImportiDatiComplessivi(const QString& tabella, const QString& condi
                "Sum(%1.Totale_Spesa_Euro) AS SommaDiTotale_Spesa_Euro FROM %1 INNER JOIN Corsi ON "
                "%1.IdAttivita = Corsi.IdAttivita WHERE ")
                .arg(tabella) +
-           operatoreEPratica() + QStringLiteral(" AND ") + condizione + QStringLiteral(" AND ") + AccorpamentoDatiComplessivi() +
+           operatoreEPratica() + QStringLiteral(" AND ") + condizione + QStringLiteral(" AND ") +
+           AccorpamentoDatiComplessivi() +
            QStringLiteral(" GROUP BY %1.Cod_Gruppo_M ORDER BY %1.Cod_Gruppo_M").arg(tabella);
 }
 
@@ -258,9 +259,7 @@ QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale) {
     return cellaEuro(importo.testo);
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpesaDatiComplessivi& opzioni) {
     const R1PageState& stato = pg.stato;
@@ -301,8 +300,8 @@ void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpes
         cellaSez1(pg, 10.5, CellaImportoDatiComplessivi(*dichiarati, totDichiarato), true);
         // The recognised row of the same group where the form looks for it,
         // else the next one, walked in step.
-        const bool conRiconosciuto = opzioni.riconosciutoPerGruppo ? cercaGruppoSez1(*riconosciuti, gruppo)
-                                                                   : !riconosciuti->eof();
+        const bool conRiconosciuto =
+            opzioni.riconosciutoPerGruppo ? cercaGruppoSez1(*riconosciuti, gruppo) : !riconosciuti->eof();
         if (!visibile || !conRiconosciuto || riconosciuti->field("SommaDiTotale_Spesa").isNull())
             cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
         else

@@ -166,13 +166,14 @@ const QString kApprovato = QStringLiteral(" approvato ");
 QString cellaApprovata(const OpzioniRigheSpesaSez1& opzioni, const AperturaSpesaSez1& apertura, int gruppo, int spesa,
                        double& totale) {
     kl::Recordset& approvati = *apertura.righe.approvati;
-    const bool trovato = opzioni.abbinaPerMacrovoce ? cercaMacrovoceSez1(approvati, gruppo, spesa)
-                                                    : cercaGruppoSez1(approvati, gruppo);
+    const bool trovato =
+        opzioni.abbinaPerMacrovoce ? cercaMacrovoceSez1(approvati, gruppo, spesa) : cercaGruppoSez1(approvati, gruppo);
     if (!trovato) return QStringLiteral(" ");
     double importo = 0;
     if (apertura.progetto) {
         if (opzioni.approvatoGruppo17 && gruppo == 17) return CompletaConSpazi(kApprovato, 18);
-        const SommaMacrovoce* s = cercaSommaMacrovoce(apertura.somme.approvato, gruppo, intero(approvati, "Cod_Spesa_M"));
+        const SommaMacrovoce* s =
+            cercaSommaMacrovoce(apertura.somme.approvato, gruppo, intero(approvati, "Cod_Spesa_M"));
         if (!s) return QStringLiteral(" ");
         importo = s->importoEuro;
     } else {
@@ -208,8 +209,7 @@ TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1&
                   true);
         if (!riconosciutoVisibile) {
             cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, aCapo);
-        } else if (opzioni.abbinaPerMacrovoce ? !cercaMacrovoceSez1(riconosciuti, gruppo, spesa)
-                                              : riconosciuti.eof()) {
+        } else if (opzioni.abbinaPerMacrovoce ? !cercaMacrovoceSez1(riconosciuti, gruppo, spesa) : riconosciuti.eof()) {
             controllaStruttura();
             cellaSez1(pagina, 16.2, cellaEuro(QStringLiteral(" ")), aCapo);
         } else {

@@ -9,6 +9,7 @@
 // surrounding blanks), so that the front page counts the activities the
 // sections print.
 void CaricaDatiRendiconto(StatoRendiconti& stato) {
-    CaricaDatiIntestazioneR1(stato,
-                             {.accorpateSeL2Operazioni = false, .determinaNumerica = false, .determinaSenzaSpazi = true});
+    CaricaDatiIntestazioneR1(stato, {.accorpateSeL2Operazioni = false,
+                                     .determinaNumerica = false,
+                                     .determinaSenzaSpazi = true});
 }

@@ -109,8 +109,7 @@ TEST_F(Sez1InterventionPage, RecognisedFiguresByCertification) {
             EXPECT_EQ(row("Totale costi diretti"),
                       "Totale costi diretti |       E.  2.400,00 |       E.  2.300,00 |       E.  2.300,00");
             // Fewer recognised rows than declared ones: "E." and no amount.
-            EXPECT_EQ(row("Contributo privato"),
-                      "Contributo privato |   |          E.  50,00 |              E.   ");
+            EXPECT_EQ(row("Contributo privato"), "Contributo privato |   |          E.  50,00 |              E.   ");
             EXPECT_EQ(row("Totale"), "Totale |       E.  2.400,00 |       E.  2.300,00 |       E.  2.300,00");
         } else {
             EXPECT_EQ(row("     60"), "      |      60 | " + kDots25);

@@ -265,9 +265,8 @@ TEST_F(Sez5CReports, TheWholeSetInItsOrderWithItsFormulasAndDataFiles) {
 TEST_F(Sez5CReports, TheFlatRateCifYearBySeatAsTheFormSays) {
     prepara();
     addShare("000004", "2009", fx::kCorso, 120);
-    for (const auto& [forfait, anni] :
-         {std::pair{AnnualitaCifForfait::Esclusa, QStringList{"2009"}},
-          std::pair{AnnualitaCifForfait::Stampata, QStringList{"0000", "2009"}}}) {
+    for (const auto& [forfait, anni] : {std::pair{AnnualitaCifForfait::Esclusa, QStringList{"2009"}},
+                                        std::pair{AnnualitaCifForfait::Stampata, QStringList{"0000", "2009"}}}) {
         SCOPED_TRACE(anni.join(' ').toStdString());
         runs.clear();
         g_StampaInCorso = true;
@@ -332,8 +331,7 @@ TEST_F(Sez5CReports, ADatabaseErrorOfTheQuoteShareListAsTheFormSays) {
         for (int i = 0; i < rs->fieldCount(); ++i)
             if (rs->fieldName(i) != QLatin1String("ProgrAccorp")) colonne << "[" + rs->fieldName(i) + "]";
     }
-    vx.queryDefs()[QStringLiteral("QryRiepilogo")]->setSql("SELECT " + colonne.join(", ") +
-                                                           " FROM QryRiepilogoIntera");
+    vx.queryDefs()[QStringLiteral("QryRiepilogo")]->setSql("SELECT " + colonne.join(", ") + " FROM QryRiepilogoIntera");
 
     EXPECT_THROW(StampaReportSez5C(crStampa, pointer), kl::AppError);
     EXPECT_TRUE(runs.empty());

@@ -43,12 +43,12 @@ enum class Modulo { CorrenteM, VecchioM, RevisioneM, CorrenteP, VecchioP, Revisi
 
 const char* nome(Modulo m) {
     switch (m) {
-        case Modulo::CorrenteM: return "current M";
-        case Modulo::VecchioM: return "older M";
-        case Modulo::RevisioneM: return "second-revision M";
-        case Modulo::CorrenteP: return "current P";
-        case Modulo::VecchioP: return "older P";
-        case Modulo::RevisioneP: return "second-revision P";
+    case Modulo::CorrenteM: return "current M";
+    case Modulo::VecchioM: return "older M";
+    case Modulo::RevisioneM: return "second-revision M";
+    case Modulo::CorrenteP: return "current P";
+    case Modulo::VecchioP: return "older P";
+    case Modulo::RevisioneP: return "second-revision P";
     }
     return "";
 }
@@ -80,42 +80,42 @@ protected:
         device->clear();
         g_SezioneDaStampare = QStringLiteral("Sez1");
         switch (m) {
-            case Modulo::CorrenteM:
-                corrente.DicituraStampa = QStringLiteral("BOZZA");
-                corrente.StampaBozza = true;
-                CaricaDatiIntestazioneR1(corrente);
-                StampaModelloR1(corrente);
-                break;
-            case Modulo::VecchioM:
-                vecchioM.DescrizioneTipoStampa = QStringLiteral("BOZZA");
-                vecchioM.StampaBozza = true;
-                CaricaDatiRendiconto(vecchioM);
-                StampaModelloR1(vecchioM);
-                break;
-            case Modulo::RevisioneM:
-                revisioneM.TipoStampaTesto = QStringLiteral("BOZZA");
-                revisioneM.StampaBozza = true;
-                CaricaDatiIntestazione(revisioneM);
-                StampaModelloR1(revisioneM);
-                break;
-            case Modulo::CorrenteP:
-                correnteP.DicituraStampa = QStringLiteral("BOZZA");
-                correnteP.StampaBozza = true;
-                CaricaDatiIntestazioneR1(correnteP, OpzioniDatiIntestazioneP());
-                StampaModelloR1(correnteP);
-                break;
-            case Modulo::VecchioP:
-                vecchioP.DescrizioneTipoStampa = QStringLiteral("BOZZA");
-                vecchioP.StampaBozza = true;
-                CaricaDatiStampa(vecchioP);
-                StampaModelloR1(vecchioP);
-                break;
-            case Modulo::RevisioneP:
-                revisioneP.DicituraStampa = QStringLiteral("BOZZA");
-                revisioneP.StampaBozza = true;
-                CaricaDatiStampa(revisioneP);
-                StampaModelloR1(revisioneP);
-                break;
+        case Modulo::CorrenteM:
+            corrente.DicituraStampa = QStringLiteral("BOZZA");
+            corrente.StampaBozza = true;
+            CaricaDatiIntestazioneR1(corrente);
+            StampaModelloR1(corrente);
+            break;
+        case Modulo::VecchioM:
+            vecchioM.DescrizioneTipoStampa = QStringLiteral("BOZZA");
+            vecchioM.StampaBozza = true;
+            CaricaDatiRendiconto(vecchioM);
+            StampaModelloR1(vecchioM);
+            break;
+        case Modulo::RevisioneM:
+            revisioneM.TipoStampaTesto = QStringLiteral("BOZZA");
+            revisioneM.StampaBozza = true;
+            CaricaDatiIntestazione(revisioneM);
+            StampaModelloR1(revisioneM);
+            break;
+        case Modulo::CorrenteP:
+            correnteP.DicituraStampa = QStringLiteral("BOZZA");
+            correnteP.StampaBozza = true;
+            CaricaDatiIntestazioneR1(correnteP, OpzioniDatiIntestazioneP());
+            StampaModelloR1(correnteP);
+            break;
+        case Modulo::VecchioP:
+            vecchioP.DescrizioneTipoStampa = QStringLiteral("BOZZA");
+            vecchioP.StampaBozza = true;
+            CaricaDatiStampa(vecchioP);
+            StampaModelloR1(vecchioP);
+            break;
+        case Modulo::RevisioneP:
+            revisioneP.DicituraStampa = QStringLiteral("BOZZA");
+            revisioneP.StampaBozza = true;
+            CaricaDatiStampa(revisioneP);
+            StampaModelloR1(revisioneP);
+            break;
         }
         g_SezioneDaStampare.clear();
     }
@@ -130,15 +130,16 @@ protected:
     // The stored budget of a macro-item group over activities, as the
     // approved cell prints it.
     static QString budget(const QString& attivita, int gruppoM) {
-        const QStringList somma = kl::test::rowLines(
-            *g_dbKL5500,
-            QStringLiteral("SELECT Sum(A.TotEuro) FROM (Corsi_Spese_Approvate AS A INNER JOIN CdC_Ms AS M ON "
-                           "(A.Cod_Gruppo = M.Cod_Gruppo) AND (A.Cod_Spesa = M.Cod_Spesa)) INNER JOIN "
-                           "Centri_di_Costo AS C ON A.Cod_Gruppo = C.Cod_Gruppo WHERE C.Concorre_Calcolo = 'S' AND "
-                           "M.CodDiret = %1 AND M.Cod_Gruppo_M = %2 AND A.IdAttivita IN (%3)")
-                .arg(g_CodDiret)
-                .arg(gruppoM)
-                .arg(attivita));
+        const QStringList somma = kl::test::
+            rowLines(*g_dbKL5500,
+                     QStringLiteral(
+                         "SELECT Sum(A.TotEuro) FROM (Corsi_Spese_Approvate AS A INNER JOIN CdC_Ms AS M ON "
+                         "(A.Cod_Gruppo = M.Cod_Gruppo) AND (A.Cod_Spesa = M.Cod_Spesa)) INNER JOIN "
+                         "Centri_di_Costo AS C ON A.Cod_Gruppo = C.Cod_Gruppo WHERE C.Concorre_Calcolo = 'S' AND "
+                         "M.CodDiret = %1 AND M.Cod_Gruppo_M = %2 AND A.IdAttivita IN (%3)")
+                         .arg(g_CodDiret)
+                         .arg(gruppoM)
+                         .arg(attivita));
         return QStringLiteral("E.  ") + kl::Format(kl::Variant(somma.value(0).toDouble()), QStringLiteral("#,##0.00"));
     }
 
@@ -201,8 +202,8 @@ TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixForms, ApprovedFiguresOfEachForm,
-                         ::testing::Values(Modulo::CorrenteM, Modulo::VecchioM, Modulo::RevisioneM,
-                                           Modulo::CorrenteP, Modulo::VecchioP, Modulo::RevisioneP));
+                         ::testing::Values(Modulo::CorrenteM, Modulo::VecchioM, Modulo::RevisioneM, Modulo::CorrenteP,
+                                           Modulo::VecchioP, Modulo::RevisioneP));
 
 // Printed after the current form of its layout, whose pages rebuild the
 // approved totals, or first, a second-revision form shows the same approved

@@ -85,10 +85,16 @@ protected:
         const struct {
             int id, gruppo, spesa;
             double totale;
-        } approvati[] = {{kCorsoA, 2, 1, 12000},     {kCorsoA, 5, 1, 1200},     {kCorsoB, 2, 1, 7000},
-                         {kCorsoB, 5, 1, 500},       {kCorsoNonRendicontato, 2, 1, 1500},
-                         {kMacrocorso, 2, 1, 18000}, {kMacrocorso, 2, 2, 3000}, {kMacrocorso, 5, 1, 1500},
-                         {kMacrocorso, 17, 1, 800},  {kProgetto, 2, 1, 25000}};
+        } approvati[] = {{kCorsoA, 2, 1, 12000},
+                         {kCorsoA, 5, 1, 1200},
+                         {kCorsoB, 2, 1, 7000},
+                         {kCorsoB, 5, 1, 500},
+                         {kCorsoNonRendicontato, 2, 1, 1500},
+                         {kMacrocorso, 2, 1, 18000},
+                         {kMacrocorso, 2, 2, 3000},
+                         {kMacrocorso, 5, 1, 1500},
+                         {kMacrocorso, 17, 1, 800},
+                         {kProgetto, 2, 1, 25000}};
         for (const auto& a : approvati) {
             if (a.id == kMacrocorso && !macrocorsi) continue;
             if (a.id == kCorsoNonRendicontato && !nonRendicontato) continue;

@@ -100,8 +100,9 @@ TEST_F(PSez1InterventionPage, TheSingleRowsCostsAndEmptyOutcomesBySelfCertificat
     // The intervention's approved totals rebuilt from its budget, the
     // current activity untouched.
     EXPECT_EQ(g_IdAttivita, 77);
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
-                                               "TblMaturati WHERE IdAttivita = 1003"),
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
+                                 "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
+                                 "TblMaturati WHERE IdAttivita = 1003"),
               QStringList{"1003\t11\t0\t2400"});
     expectOnPaperWithoutOverlaps(*device);
 }

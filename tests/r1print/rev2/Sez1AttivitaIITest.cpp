@@ -233,8 +233,7 @@ TEST_F(Sez1AttivitaII, TheSpendingRowsFindTheirPartnersByMacroItem) {
          " |      E.  47.500,00 |      E.  32.300,00 |      E.  27.900,00 | " + kCampoII},
         // Under every directive, directive 1 too, the private contribution
         // prints " approvato " and adds nothing.
-        {"an approved private contribution",
-         "UPDATE Centri_di_Costo SET Concorre_Calcolo = 'S' WHERE Cod_Gruppo = 17",
+        {"an approved private contribution", "UPDATE Centri_di_Costo SET Concorre_Calcolo = 'S' WHERE Cod_Gruppo = 17",
          " |       E.  4.000,00 |       E.  3.800,00 |       E.  3.650,00 | " + kCampoII,
          " |         approvato  |       E.  2.000,00 |       E.  2.000,00 | " + kCampoII,
          // Out of the approved total; the declared and recognised ones now

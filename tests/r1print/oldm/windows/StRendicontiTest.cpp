@@ -127,7 +127,7 @@ TEST_F(StRendicontiVecchio, ADefinitivePrintItsReportsAndItsCopyOrNot) {
         dialogs.verify();
         // The flat-rate CIF year "0000" has its seat report, as a CIF year.
         const QStringList report{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StampaQP_CIFsede",
-                                      "StR1Sez5C_CIF"};
+                                 "StR1Sez5C_CIF"};
         const QStringList stampati = lavori();
         const qsizetype pagine = stampati.indexOf("StampaSez5C");
         ASSERT_GT(pagine, 8);

@@ -101,8 +101,7 @@ const QString kEffettuata = QStringLiteral("Stampa effettuata.");
 TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
     prepara();
     // The flat-rate CIF year "0000" has its seat report, as a CIF year.
-    const QStringList set{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StampaQP_CIFsede",
-                                  "StR1Sez5C_CIF"};
+    const QStringList set{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StampaQP_CIFsede", "StR1Sez5C_CIF"};
     const QList<Messaggio> messaggiSet{{kEffettuata}, {kEffettuata}};
     const struct Caso {
         const char* tipo;

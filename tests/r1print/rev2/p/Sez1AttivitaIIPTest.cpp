@@ -95,8 +95,9 @@ TEST_F(Sez1AttivitaIIP, ACourseWithItsMergedCourseAndTheIIRevisioneFields) {
     // The page rebuilds the course's approved macro-item totals from its
     // budget before it reads them.
     print();
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
-                                               "TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M"),
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
+                                 "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
+                                 "TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M"),
               QStringList({"1001\t11\t0\t43500", "1001\t12\t0\t4000"}));
 
     ASSERT_GE(device->endedJobs().size(), 1u);
