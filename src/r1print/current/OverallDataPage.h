@@ -16,9 +16,11 @@ class Recordset;
 // totals (rsStampa: reported hours; rsOreRiconosciute; rsAllieviRendicontati
 // fields 2 and 3; rsAllieviRiconosciuti fields 0 and 1; rsTotaliVA
 // TotRendVA and TotRiconVA; TotValoreAtteso), sums the approved hours,
-// trainees and amounts, the declared and recognised amounts by macro-item
-// and, for a dossier that manages client companies, the other
-// co-financing and the recognised and deducted contributions; ends with the
+// trainees and amounts (the reported activities' approved macro-item totals
+// rebuilt from their budgets first, once per print run), the declared and
+// recognised amounts by macro-item and, for a dossier that manages client
+// companies, the other co-financing and the recognised and deducted
+// contributions; ends with the
 // signatures of the implementing body and, when self-certified, of the
 // auditor. Recognised figures show only for a self-certified directive. A
 // declared macro-item without an approved row prints its own description
