@@ -265,29 +265,33 @@ void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpes
     const R1PageState& stato = pg.stato;
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
-    RicostruisciPreventiviPratica(pg.stato);
-    auto approvati = snapshotAperto(g_dbKL5500, queryApprovati(opzioni.approvatiDeiMacrocorsi));
-    auto dichiarati =
-        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),
-                                                               QStringLiteral("Corsi.Rendicontato = 'S'")));
-    auto riconosciuti =
-        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Riconosciuti"),
-                                                               QStringLiteral("Corsi.Certificato = 'S'")));
+    std::unique_ptr<kl::Recordset> approvati, dichiarati, riconosciuti;
+    if (!(opzioni.moduloVuotoSenzaRighe && stato.StampaBozza && g_StampaModuloVuoto)) {
+        RicostruisciPreventiviPratica(pg.stato);
+        approvati = snapshotAperto(g_dbKL5500, queryApprovati(opzioni.approvatiDeiMacrocorsi));
+        dichiarati =
+            snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),
+                                                                   QStringLiteral("Corsi.Rendicontato = 'S'")));
+        riconosciuti =
+            snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Riconosciuti"),
+                                                                   QStringLiteral("Corsi.Certificato = 'S'")));
+    }
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
     double totApprovato = 0;
     double totDichiarato = 0;
     double totRiconosciuto = 0;
-    for (; !dichiarati->eof(); dichiarati->moveNext()) {
+    for (; dichiarati && !dichiarati->eof(); dichiarati->moveNext()) {
         saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
         const int gruppo = static_cast<int>(CampoInNumero(dichiarati->field("Cod_Gruppo_M")));
         const bool trovato = cercaGruppoSez1(*approvati, gruppo);
-        // A group without its approved row still names itself.
-        QString descrizione = DescrizioneMacrovoceDatiComplessivi(gruppo);
+        // A group without its approved row names itself where the form says.
+        QString descrizione = opzioni.descrizioneDelGruppo ? DescrizioneMacrovoceDatiComplessivi(gruppo) : QString();
         QString preventivo = opzioni.approvatoVuoto;
         if (trovato) {
             descrizione = CampoInStringa(approvati->field("Descrizione"), QStringLiteral("str"));
             const kl::Variant somma = approvati->field("SommaDiTot_Spesa");
-            if (!somma.isNull() && opzioni.approvatoGruppo17 && g_CodDiret != 1 && gruppo == 17) {
+            if (!somma.isNull() && opzioni.approvatoGruppo17 && gruppo == 17 &&
+                (g_CodDiret != 1 || !opzioni.approvatoGruppo17Direttiva1)) {
                 preventivo = CompletaConSpazi(QStringLiteral(" approvato "), 18);
             } else if (!somma.isNull()) {
                 const ImportoStampato importo = importoStampato(CampoInNumero(somma), QStringLiteral("###,##0.00"));
@@ -296,7 +300,8 @@ void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpes
             }
         }
         cellaSez1(pg, 0.7, descrizione.left(20), true);
-        cellaSez1(pg, 4.8, preventivo, true);
+        cellaSez1(pg, 4.8, preventivo, !opzioni.colonnaIIRevisione);
+        if (opzioni.colonnaIIRevisione) cellaSez1(pg, 23.5, QStringLiteral("............"), true);
         cellaSez1(pg, 10.5, CellaImportoDatiComplessivi(*dichiarati, totDichiarato), true);
         // The recognised row of the same group where the form looks for it,
         // else the next one, walked in step.
@@ -310,17 +315,24 @@ void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpes
         if (!opzioni.riconosciutoPerGruppo && !riconosciuti->eof()) riconosciuti->moveNext();
     }
 
-    const bool committenti = PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
-    if (committenti) {
-        stampaAltroCofinanziamento(stato,
-                                   CampoInNumero(
-                                       snapshotAperto(g_dbKL5500,
-                                                      QStringLiteral("SELECT Sum(AltroCof) FROM AziendeCorsi WHERE "
-                                                                     "StatoAvanzamento = 60 AND IDATTIVITA IN "
-                                                                     "(SELECT IdAttivita FROM Corsi WHERE ") +
-                                                          pratica() + QStringLiteral(")"))
-                                           ->field(0)));
+    dichiarati.reset();
+    riconosciuti.reset();
+
+    double altroCofinanziamento = 0;
+    if (gestisceCommittentiSez1(pg.stato))
+        altroCofinanziamento = CampoInNumero(
+            snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(AltroCof) FROM AziendeCorsi WHERE "
+                                                      "StatoAvanzamento = 60 AND IDATTIVITA IN (SELECT IdAttivita "
+                                                      "FROM Corsi WHERE ") +
+                                           pratica() + QStringLiteral(")"))
+                ->field(0));
+    // A model that keeps the blocks below the table whole moves the totals
+    // row, with the co-financing line above it, to a new sheet as a row.
+    if (pg.modello.blocchiInteriNelFoglio && saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata)) {
+        p.setCurrentY(kYInizioSez1);
+        if (altroCofinanziamento != 0) pg.y += kPassoSez1;
     }
+    stampaAltroCofinanziamento(stato, altroCofinanziamento);
 
     stampaTotaliSpesaSez1(pg, totApprovato, totDichiarato, totRiconosciuto, visibile && !NessunaAttivitaCertificata());
 }

@@ -85,18 +85,28 @@ bool GruppoConcorreCalcolo(int gruppo);
 // macro-courses' own budgets under a project structure or an L2 directive
 // with operations "P", whose merged courses it then takes), the declared
 // and the recognised sums; the other co-financing of a dossier that manages
-// client companies; the totals row. Recognised figures show when
-// `visibile`.
+// client companies; the totals row (on a new sheet, with the co-financing,
+// where the page's model keeps the blocks below the table whole).
+// Recognised figures show when `visibile`.
 struct OpzioniSpesaDatiComplessivi {
     bool approvatiDeiMacrocorsi = true;
     // " approvato ", counted nowhere, for the group 17 of a directive other
     // than 1.
     bool approvatoGruppo17 = false;
+    // Directive 1 prints the group 17's amount all the same.
+    bool approvatoGruppo17Direttiva1 = true;
+    // A declared group without an approved row prints its own description;
+    // false: an empty one.
+    bool descrizioneDelGruppo = true;
     // The approved cell of a group without an approved amount.
     QString approvatoVuoto = QStringLiteral(" ");
     // The recognised row found by group; false: walked in step with the
     // declared rows.
     bool riconosciutoPerGruppo = false;
+    // The dotted field of the second revision at 23.5 cm on every row.
+    bool colonnaIIRevisione = false;
+    // A draft of the blank module prints the table's frame without rows.
+    bool moduloVuotoSenzaRighe = false;
 };
 void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpesaDatiComplessivi& opzioni = {});
 
