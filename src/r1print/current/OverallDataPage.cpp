@@ -2,6 +2,7 @@
 
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PagePrimitives.h"
@@ -48,15 +49,7 @@ const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
 }  // namespace
 
 void StampaTitoloDatiComplessivi(const R1PageState& stato) {
-    const auto& d = stato.DatiIntestazioneR1;
-    kl::Printer& p = kl::printer();
-    p.setFontBold(true);
-    r1Stampa(stato, 0.7, 2.3, QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
-    r1Stampa(stato, 2.2, 2.7,
-             QStringLiteral("(Operatore:  ") + d[21] + QStringLiteral(" ") + d[1] +
-                 QStringLiteral("    Convenzione:  ") + d[6] + QStringLiteral("    Obiettivo:  ") + d[7] +
-                 QStringLiteral("    Direttiva:  ") + d[18] + QStringLiteral(")"));
-    p.setFontBold(false);
+    StampaTitoloSez1(stato, QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
 }
 
 namespace {
@@ -183,15 +176,9 @@ void StampaValoreAttesoDatiComplessivi(PaginaSez1& pg, bool valoreAttesoL2) {
 namespace {
 
 // The structure's choice of rows; any other structure ends the program.
-QString accorpamento() {
-    if (g_StrutturaProgetto == QLatin1String("S")) return QStringLiteral("Corsi.ProgrAccorp > 0");
-    if (g_StrutturaProgetto == QLatin1String("N")) return QStringLiteral("Corsi.ProgrAccorp = 0");
-    strutturaDirettivaNonGestita();
-}
-
-QString queryApprovati() {
-    const bool l2 = DirettivaL2OperazioniP();
-    if ((g_StrutturaProgetto == QLatin1String("S") || l2) && EsistonoMacrocorsi()) {
+QString queryApprovati(bool deiMacrocorsi) {
+    const bool l2 = deiMacrocorsi && DirettivaL2OperazioniP();
+    if (deiMacrocorsi && (g_StrutturaProgetto == QLatin1String("S") || l2) && EsistonoMacrocorsi()) {
         return QStringLiteral(
                    "SELECT CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M, Centri_di_Costo_Spese.Descrizione, "
                    "Centri_di_Costo_Spese.Descr_Breve, Sum(Corsi_Spese_Approvate.TotEuro) AS SommaDiTot_Spesa FROM "
@@ -229,13 +216,20 @@ QString queryApprovati() {
 
 }  // namespace
 
+QString AccorpamentoDatiComplessivi() {
+    if (g_StrutturaProgetto == QLatin1String("S")) return QStringLiteral("Corsi.ProgrAccorp > 0");
+    if (g_StrutturaProgetto == QLatin1String("N")) return QStringLiteral("Corsi.ProgrAccorp = 0");
+    strutturaDirettivaNonGestita();
+}
+
 QString QueryImportiDatiComplessivi(const QString& tabella, const QString& condizione) {
     return QStringLiteral(
                "SELECT %1.Cod_Gruppo_M, Sum(%1.Totale_Spesa) AS SommaDiTotale_Spesa, "
                "Sum(%1.Totale_Spesa_Euro) AS SommaDiTotale_Spesa_Euro FROM %1 INNER JOIN Corsi ON "
                "%1.IdAttivita = Corsi.IdAttivita WHERE ")
                .arg(tabella) +
-           operatoreEPratica() + QStringLiteral(" AND ") + condizione + QStringLiteral(" AND ") + accorpamento() +
+           operatoreEPratica() + QStringLiteral(" AND ") + condizione + QStringLiteral(" AND ") +
+           AccorpamentoDatiComplessivi() +
            QStringLiteral(" GROUP BY %1.Cod_Gruppo_M ORDER BY %1.Cod_Gruppo_M").arg(tabella);
 }
 
@@ -265,70 +259,85 @@ QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale) {
     return cellaEuro(importo.testo);
 }
 
-namespace {
+namespace {}  // namespace
 
-void bloccoSpesa(PaginaSez1& pg, bool visibile) {
+void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpesaDatiComplessivi& opzioni) {
     const R1PageState& stato = pg.stato;
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
-    auto approvati = snapshotAperto(g_dbKL5500, queryApprovati());
-    auto dichiarati =
-        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),
-                                                               QStringLiteral("Corsi.Rendicontato = 'S'")));
-    auto riconosciuti =
-        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Riconosciuti"),
-                                                               QStringLiteral("Corsi.Certificato = 'S'")));
+    std::unique_ptr<kl::Recordset> approvati, dichiarati, riconosciuti;
+    if (!(opzioni.moduloVuotoSenzaRighe && stato.StampaBozza && g_StampaModuloVuoto)) {
+        RicostruisciPreventiviPratica(pg.stato);
+        approvati = snapshotAperto(g_dbKL5500, queryApprovati(opzioni.approvatiDeiMacrocorsi));
+        dichiarati =
+            snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),
+                                                                   QStringLiteral("Corsi.Rendicontato = 'S'")));
+        riconosciuti =
+            snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Riconosciuti"),
+                                                                   QStringLiteral("Corsi.Certificato = 'S'")));
+    }
     pg.y = p.currentY() + 0.2 * kTwipsPerCm;
     double totApprovato = 0;
     double totDichiarato = 0;
     double totRiconosciuto = 0;
-    for (; !dichiarati->eof(); dichiarati->moveNext()) {
+    for (; dichiarati && !dichiarati->eof(); dichiarati->moveNext()) {
         saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
         const int gruppo = static_cast<int>(CampoInNumero(dichiarati->field("Cod_Gruppo_M")));
-        bool trovato = false;
-        if (!(approvati->bof() && approvati->eof())) approvati->moveFirst();
-        for (; !approvati->eof(); approvati->moveNext()) {
-            if (static_cast<int>(CampoInNumero(approvati->field("Cod_Gruppo_M"))) == gruppo) {
-                trovato = true;
-                break;
-            }
-        }
-        QString descrizione = DescrizioneMacrovoceDatiComplessivi(gruppo);
-        QString preventivo = QStringLiteral(" ");
+        const bool trovato = cercaGruppoSez1(*approvati, gruppo);
+        // A group without its approved row names itself where the form says.
+        QString descrizione = opzioni.descrizioneDelGruppo ? DescrizioneMacrovoceDatiComplessivi(gruppo) : QString();
+        QString preventivo = opzioni.approvatoVuoto;
         if (trovato) {
             descrizione = CampoInStringa(approvati->field("Descrizione"), QStringLiteral("str"));
             const kl::Variant somma = approvati->field("SommaDiTot_Spesa");
-            if (!somma.isNull()) {
+            if (!somma.isNull() && opzioni.approvatoGruppo17 && gruppo == 17 &&
+                (g_CodDiret != 1 || !opzioni.approvatoGruppo17Direttiva1)) {
+                preventivo = CompletaConSpazi(QStringLiteral(" approvato "), 18);
+            } else if (!somma.isNull()) {
                 const ImportoStampato importo = importoStampato(CampoInNumero(somma), QStringLiteral("###,##0.00"));
                 totApprovato += importo.valore;
                 preventivo = cellaEuro(importo.testo);
             }
         }
         cellaSez1(pg, 0.7, descrizione.left(20), true);
-        cellaSez1(pg, 4.8, preventivo, true);
+        cellaSez1(pg, 4.8, preventivo, !opzioni.colonnaIIRevisione);
+        if (opzioni.colonnaIIRevisione) cellaSez1(pg, 23.5, QStringLiteral("............"), true);
         cellaSez1(pg, 10.5, CellaImportoDatiComplessivi(*dichiarati, totDichiarato), true);
-        if (!visibile || riconosciuti->eof() || riconosciuti->field("SommaDiTotale_Spesa").isNull())
+        // The recognised row of the same group where the form looks for it,
+        // else the next one, walked in step.
+        const bool conRiconosciuto =
+            opzioni.riconosciutoPerGruppo ? cercaGruppoSez1(*riconosciuti, gruppo) : !riconosciuti->eof();
+        if (!visibile || !conRiconosciuto || riconosciuti->field("SommaDiTotale_Spesa").isNull())
             cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
         else
             cellaSez1(pg, 16.2, CellaImportoDatiComplessivi(*riconosciuti, totRiconosciuto), true);
         pg.y += kPassoSez1;
-        if (!riconosciuti->eof()) riconosciuti->moveNext();
+        if (!opzioni.riconosciutoPerGruppo && !riconosciuti->eof()) riconosciuti->moveNext();
     }
 
-    const bool committenti = PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
-    if (committenti) {
-        stampaAltroCofinanziamento(stato,
-                                   CampoInNumero(
-                                       snapshotAperto(g_dbKL5500,
-                                                      QStringLiteral("SELECT Sum(AltroCof) FROM AziendeCorsi WHERE "
-                                                                     "StatoAvanzamento = 60 AND IDATTIVITA IN "
-                                                                     "(SELECT IdAttivita FROM Corsi WHERE ") +
-                                                          pratica() + QStringLiteral(")"))
-                                           ->field(0)));
+    dichiarati.reset();
+    riconosciuti.reset();
+
+    double altroCofinanziamento = 0;
+    if (gestisceCommittentiSez1(pg.stato))
+        altroCofinanziamento = CampoInNumero(
+            snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(AltroCof) FROM AziendeCorsi WHERE "
+                                                      "StatoAvanzamento = 60 AND IDATTIVITA IN (SELECT IdAttivita "
+                                                      "FROM Corsi WHERE ") +
+                                           pratica() + QStringLiteral(")"))
+                ->field(0));
+    // A model that keeps the blocks below the table whole moves the totals
+    // row, with the co-financing line above it, to a new sheet as a row.
+    if (pg.modello.blocchiInteriNelFoglio && saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata)) {
+        p.setCurrentY(kYInizioSez1);
+        if (altroCofinanziamento != 0) pg.y += kPassoSez1;
     }
+    stampaAltroCofinanziamento(stato, altroCofinanziamento);
 
     stampaTotaliSpesaSez1(pg, totApprovato, totDichiarato, totRiconosciuto, visibile && !NessunaAttivitaCertificata());
 }
+
+namespace {
 
 double sommaContributo(const QString& campo, const QString& attivita) {
     const kl::Variant somma =
@@ -387,7 +396,7 @@ void StampaDatiComplessivi(R1PageState& stato) {
                           approvati.isNull() ? QStringLiteral("---") : kl::CStr(approvati));
     });
     StampaValoreAttesoDatiComplessivi(pg, true);
-    bloccoSpesa(pg, visibile);
+    StampaSpesaDatiComplessivi(pg, visibile);
     StampaContributiDatiComplessivi(stato);
 
     StampaFirmeSoggettoAttuatore(stato.OffsetX, p.currentY() + 850.5, 567);

@@ -16,9 +16,11 @@ class Recordset;
 // totals (rsStampa: reported hours; rsOreRiconosciute; rsAllieviRendicontati
 // fields 2 and 3; rsAllieviRiconosciuti fields 0 and 1; rsTotaliVA
 // TotRendVA and TotRiconVA; TotValoreAtteso), sums the approved hours,
-// trainees and amounts, the declared and recognised amounts by macro-item
-// and, for a dossier that manages client companies, the other
-// co-financing and the recognised and deducted contributions; ends with the
+// trainees and amounts (the reported activities' approved macro-item totals
+// rebuilt from their budgets first, once per print run), the declared and
+// recognised amounts by macro-item and, for a dossier that manages client
+// companies, the other co-financing and the recognised and deducted
+// contributions; ends with the
 // signatures of the implementing body and, when self-certified, of the
 // auditor. Recognised figures show only for a self-certified directive. A
 // declared macro-item without an approved row prints its own description
@@ -51,6 +53,11 @@ void StampaAllieviDatiComplessivi(PaginaSez1& pg, bool visibile, const std::func
 // progress bar to 50.
 void StampaValoreAttesoDatiComplessivi(PaginaSez1& pg, bool valoreAttesoL2);
 
+// The courses whose sums the page shows: the merged ones (Corsi.ProgrAccorp
+// > 0) under structure "S", the principal ones under "N"; any other
+// structure shows the structure message and ends the program.
+QString AccorpamentoDatiComplessivi();
+
 // The declared or recognised amounts by macro-item of the dossier's rows of
 // the structure (`tabella` Consuntivi or Riconosciuti, `condizione` on
 // Corsi): Cod_Gruppo_M, SommaDiTotale_Spesa, SommaDiTotale_Spesa_Euro by
@@ -70,6 +77,38 @@ QString CellaImportoDatiComplessivi(const kl::Recordset& riga, double& totale);
 // Whether a macro-item group counts in the totals (Centri_di_Costo
 // Concorre_Calcolo "S"); a group without its row does not.
 bool GruppoConcorreCalcolo(int gruppo);
+
+// The spending table of the page from its "Spesa" label: a row per declared
+// macro-item group of the dossier's courses of the structure, with the
+// approved sum of the group's first approved macro-item (QryMacrovoci,
+// rebuilt from the budgets first; with `approvatiDeiMacrocorsi` the
+// macro-courses' own budgets under a project structure or an L2 directive
+// with operations "P", whose merged courses it then takes), the declared
+// and the recognised sums; the other co-financing of a dossier that manages
+// client companies; the totals row (on a new sheet, with the co-financing,
+// where the page's model keeps the blocks below the table whole).
+// Recognised figures show when `visibile`.
+struct OpzioniSpesaDatiComplessivi {
+    bool approvatiDeiMacrocorsi = true;
+    // " approvato ", counted nowhere, for the group 17 of a directive other
+    // than 1.
+    bool approvatoGruppo17 = false;
+    // Directive 1 prints the group 17's amount all the same.
+    bool approvatoGruppo17Direttiva1 = true;
+    // A declared group without an approved row prints its own description;
+    // false: an empty one.
+    bool descrizioneDelGruppo = true;
+    // The approved cell of a group without an approved amount.
+    QString approvatoVuoto = QStringLiteral(" ");
+    // The recognised row found by group; false: walked in step with the
+    // declared rows.
+    bool riconosciutoPerGruppo = false;
+    // The dotted field of the second revision at 23.5 cm on every row.
+    bool colonnaIIRevisione = false;
+    // A draft of the blank module prints the table's frame without rows.
+    bool moduloVuotoSenzaRighe = false;
+};
+void StampaSpesaDatiComplessivi(PaginaSez1& pg, bool visibile, const OpzioniSpesaDatiComplessivi& opzioni = {});
 
 // For a dossier that manages client companies: the recognised public and
 // private contributions and, when the dossier has deductions, the deducted

@@ -40,17 +40,17 @@ void stampa(const CorsaStampaR1& c) {
 
     if (stato.StampaBozza) {
         if (g_SezioneDaStampare == QLatin1String("ContoEconomico"))
-            StampaContoEconomicoR1(c.report, c.puntatore, c.riepilogoMnopq);
+            StampaContoEconomicoR1(c.report, c.puntatore, c.sez5C);
         return;
     }
-    StampaReportSez5C(c.report, c.puntatore, c.riepilogoMnopq);
+    StampaReportSez5C(c.report, c.puntatore, c.sez5C);
     if (kl::MsgBox(QStringLiteral("Stampare una COPIA del Mod.R1 appena stampato in ORIGINALE?"), kl::vbYesNo,
                    QStringLiteral("Stampa Mod.R1 COPIA")) != kl::Answer::Yes)
         return;
     stato.DicituraStampa = QStringLiteral("COPIA");
     c.mostraTipoStampa();
     c.modello();
-    StampaReportSez5C(c.report, c.puntatore, c.riepilogoMnopq);
+    StampaReportSez5C(c.report, c.puntatore, c.sez5C);
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ struct CorsaStampaR1 {
     std::function<void()> modello;
     // The end of a run that printed: a PDF file is written then.
     std::function<void()> concludi;
-    // The form's summary for the chart "mnopq".
-    RiepilogoMnopq riepilogoMnopq = RiepilogoMnopq::ContoEconomicoC;
+    // What the form does differently in the 5-C set.
+    OpzioniReportSez5C sez5C;
 };
 
 // The print run of a current R/1 print window after it has drawn itself:

@@ -27,7 +27,6 @@
 
 namespace {
 
-const QString kTrattiniOre = QStringLiteral("  ---  ");
 const QString kTrattiniAllievi = QStringLiteral(" --- ");
 
 struct Pagina : PaginaSez1 {
@@ -44,15 +43,7 @@ void righeOre(Pagina& pg, const std::vector<AttivitaSez1>& elenco) {
         cellaSez1(pg, 0.7, etichettaProgr(a.progrAccorp));
         cellaAncorataSez1(pg, pg.stato.PosXTotPreventivo,
                           a.progetto ? QStringLiteral("---") : kl::CStr(kl::Variant(a.orePreviste)));
-        cellaSez1(pg, 12.6, a.progetto || a.rendOre.isNull() ? kTrattiniOre : numeroSez1(a.rendOre, 7));
-        if (!pg.autocertificato)
-            cellaSez1(pg, 14.2, puntini, true);
-        else if (a.progetto)
-            cellaSez1(pg, 17.9, kTrattiniOre, true);
-        else if (!pg.certificato)
-            cellaSez1(pg, 14.2, puntini, true);
-        else
-            cellaSez1(pg, 17.9, a.riconOre.isNull() ? kTrattiniOre : numeroSez1(a.riconOre, 7), true);
+        celleOreSez1(pg, a, pg.autocertificato, pg.certificato);
         pg.y += kPassoSez1;
     }
 }
@@ -68,48 +59,7 @@ void righeAllievi(Pagina& pg, const std::vector<AttivitaSez1>& elenco) {
         const bool senzaPrevisti = a.progetto || a.allieviPrevisti.isNull() || CorsoAccorpatoDir13(a.id);
         cellaSez1(pg, 7.4,
                   senzaPrevisti ? kTrattiniAllievi : numeroSez1(kl::Variant(CampoInNumero(a.allieviPrevisti)), 5));
-        double dichiarati = 0;
-        if (a.progetto || a.rendAllM.isNull()) {
-            cellaSez1(pg, 9.4, kTrattiniAllievi);
-        } else {
-            cellaSez1(pg, 9.4, numeroSez1(a.rendAllM, 5));
-            dichiarati = CampoInNumero(a.rendAllM);
-        }
-        if (a.progetto || a.rendAllF.isNull()) {
-            cellaSez1(pg, 11.1, kTrattiniAllievi);
-        } else {
-            cellaSez1(pg, 11.1, numeroSez1(a.rendAllF, 5));
-            dichiarati += CampoInNumero(a.rendAllF);
-        }
-        cellaSez1(pg, 13.0, !a.progetto && dichiarati > 0 ? numeroSez1(kl::Variant(dichiarati), 5) : kTrattiniAllievi);
-        if (!pg.autocertificato) {
-            cellaSez1(pg, 14.9, QStringLiteral("....."));
-            cellaSez1(pg, 16.4, QStringLiteral(" ....."));
-            cellaSez1(pg, 18.4, QStringLiteral("....."), true);
-        } else if (a.progetto) {
-            cellaSez1(pg, 14.8, kTrattiniAllievi);
-            cellaSez1(pg, 16.7, kTrattiniAllievi);
-            cellaSez1(pg, 17.9, kTrattiniAllievi, true);
-        } else if (!pg.certificato) {
-            cellaSez1(pg, 14.9, QStringLiteral("....."));
-            cellaSez1(pg, 16.4, QStringLiteral(" ....."));
-            cellaSez1(pg, 18.4, QStringLiteral("....."), true);
-        } else {
-            double riconosciuti = 0;
-            if (a.riconAllM.isNull()) {
-                cellaSez1(pg, 14.8, kTrattiniAllievi);
-            } else {
-                cellaSez1(pg, 14.8, numeroSez1(a.riconAllM, 5));
-                riconosciuti = CampoInNumero(a.riconAllM);
-            }
-            if (a.riconAllF.isNull()) {
-                cellaSez1(pg, 16.7, kTrattiniAllievi);
-            } else {
-                cellaSez1(pg, 16.7, numeroSez1(a.riconAllF, 5));
-                riconosciuti += CampoInNumero(a.riconAllF);
-            }
-            cellaSez1(pg, 17.9, riconosciuti > 0 ? numeroSez1(kl::Variant(riconosciuti), 5) : kTrattiniAllievi, true);
-        }
+        celleAllieviSez1(pg, a, pg.autocertificato, pg.certificato);
         pg.y += kPassoSez1;
     }
 }

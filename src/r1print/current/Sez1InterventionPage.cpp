@@ -1,6 +1,7 @@
 #include "r1print/current/Sez1InterventionPage.h"
 
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PagePrimitives.h"
@@ -142,6 +143,8 @@ QString cellaDichiarata(const kl::Recordset& riga, double& totale) {
 void righeSpesa(Intervento& pg) {
     kl::Printer& p = kl::printer();
     apriSpesaSez1(pg);
+    // The intervention's approved totals, rebuilt from its budget.
+    RicostruisciPreventiviAttivita(pg.stato, std::vector<qint32>{pg.id});
     const RigheSpesaSez1 righe = apriRigheSpesaSez1(pg.id);
     kl::Recordset& approvati = *righe.approvati;
     kl::Recordset& dichiarati = *righe.dichiarati;

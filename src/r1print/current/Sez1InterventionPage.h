@@ -30,7 +30,9 @@ struct OpzioniSez1Intervento {
 // rsStampa (a row of Qry_Interventi_CorsiPadre): the grid of the activity
 // page for the single intervention, its approved hours being those its
 // parent course declared in its closing period, without the other
-// co-financing line and the recognised contributions. Recognised figures
+// co-financing line and the recognised contributions; its approved
+// macro-item totals rebuilt from its budget before they are read
+// (g_IdAttivita left alone). Recognised figures
 // show only for a self-certified directive and an intervention whose
 // Certificato is not the empty text (Null counts as certified, except for
 // the expected value). Spending rows that would start at the model's

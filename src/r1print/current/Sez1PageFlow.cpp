@@ -291,6 +291,53 @@ bool cercaMacrovoceSez1(kl::Recordset& righe, int gruppo, int spesa) {
     });
 }
 
+namespace {
+
+const QString kTrattiniOreSez1 = QStringLiteral("  ---  ");
+const QString kTrattiniAllieviSez1 = QStringLiteral(" --- ");
+
+// A trainee cell: dashes for a project's row or a Null count, else the
+// count padded to 5, added to the sum.
+QString cellaAllievi(const AttivitaSez1& a, const kl::Variant& valore, double& somma) {
+    if (a.progetto || valore.isNull()) return kTrattiniAllieviSez1;
+    somma += CampoInNumero(valore);
+    return numeroSez1(valore, 5);
+}
+
+QString cellaTotaleAllievi(const AttivitaSez1& a, double somma) {
+    return !a.progetto && somma > 0 ? numeroSez1(kl::Variant(somma), 5) : kTrattiniAllieviSez1;
+}
+
+}  // namespace
+
+void celleOreSez1(PaginaSez1& pg, const AttivitaSez1& a, bool autocertificato, bool certificato) {
+    const QString puntini = QString(25, QLatin1Char(' ')) + QStringLiteral(".....");
+    cellaSez1(pg, 12.6, a.progetto || a.rendOre.isNull() ? kTrattiniOreSez1 : numeroSez1(a.rendOre, 7));
+    if (!autocertificato || (!a.progetto && !certificato))
+        cellaSez1(pg, 14.2, puntini, true);
+    else if (a.progetto)
+        cellaSez1(pg, 17.9, kTrattiniOreSez1, true);
+    else
+        cellaSez1(pg, 17.9, a.riconOre.isNull() ? kTrattiniOreSez1 : numeroSez1(a.riconOre, 7), true);
+}
+
+void celleAllieviSez1(PaginaSez1& pg, const AttivitaSez1& a, bool autocertificato, bool certificato) {
+    double dichiarati = 0;
+    cellaSez1(pg, 9.4, cellaAllievi(a, a.rendAllM, dichiarati));
+    cellaSez1(pg, 11.1, cellaAllievi(a, a.rendAllF, dichiarati));
+    cellaSez1(pg, 13.0, cellaTotaleAllievi(a, dichiarati));
+    if (!autocertificato || (!a.progetto && !certificato)) {
+        cellaSez1(pg, 14.9, QStringLiteral("....."));
+        cellaSez1(pg, 16.4, QStringLiteral(" ....."));
+        cellaSez1(pg, 18.4, QStringLiteral("....."), true);
+        return;
+    }
+    double riconosciuti = 0;
+    cellaSez1(pg, 14.8, cellaAllievi(a, a.riconAllM, riconosciuti));
+    cellaSez1(pg, 16.7, cellaAllievi(a, a.riconAllF, riconosciuti));
+    cellaSez1(pg, 17.9, cellaTotaleAllievi(a, riconosciuti), true);
+}
+
 std::vector<AttivitaSez1> elencoAttivitaSez1(qint32 idCorso, bool progetto) {
     auto rs =
         snapshotAperto(g_dbKL5500,

@@ -241,6 +241,16 @@ struct AttivitaSez1 {
 // merge number: "C" and "P" ones for a project listing, "C" ones otherwise.
 std::vector<AttivitaSez1> elencoAttivitaSez1(qint32 idCorso, bool progetto);
 
+// The declared and recognised cells of an activity's row, ending the line:
+// of the hours row from 12.6 cm (RendOre, RiconOre), of the trainees row
+// from 9.4 cm (RendAllM, RendAllF and their total, RiconAllM, RiconAllF and
+// theirs). A project shows dashes; a Null figure dashes, a total of 0 too;
+// recognised figures show only for a self-certified directive and a
+// certified course (`certificato`: its Certificato is not the empty text),
+// dots in their place otherwise.
+void celleOreSez1(PaginaSez1& pagina, const AttivitaSez1& a, bool autocertificato, bool certificato);
+void celleAllieviSez1(PaginaSez1& pagina, const AttivitaSez1& a, bool autocertificato, bool certificato);
+
 // The officials' outcome headings, bold, at their six columns on y (bold
 // off afterwards), and a row of their placeholders on y.
 void stampaTitoliEsitiSez1(const PaginaSez1& pagina);

@@ -1,10 +1,10 @@
 #include "r1print/current/Sez1SpendingTable.h"
 
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageState.h"
 
-#include "calc/PartialBudgets.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/DirectivePredicates.h"
@@ -145,77 +145,96 @@ void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso) {
                            QStringLiteral("Contr. priv. riconosciuto"), privato);
 }
 
-void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciutoVisibile) {
-    R1PageState& stato = pagina.stato;
-    kl::Printer& p = kl::printer();
-
-    // Step 1: the label and the course's approved totals rebuilt.
+AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool l2OperazioniP) {
     apriSpesaSez1(pagina);
-    RicostruisciPreventiviMacrovoci(idCorso);
+    AperturaSpesaSez1 apertura;
+    apertura.progetto = g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP;
+    RicostruisciPreventiviCorso(pagina.stato, idCorso, apertura.progetto);
+    if (!apertura.progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
+    if (apertura.progetto) apertura.somme = sommeProgettoSez1(idCorso, l2OperazioniP);
+    apertura.righe = apriRigheSpesaSez1(idCorso);
+    pagina.y = kl::printer().currentY() + 0.2 * kTwipsPerCm;
+    return apertura;
+}
 
-    // Step 2: the project's sums.
-    const bool l2OperazioniP = DirettivaL2OperazioniP();
-    const bool progetto = g_StrutturaProgetto == QLatin1String("S") || l2OperazioniP;
-    if (!progetto && g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
-    const SommeProgettoSez1 tabelle = progetto ? sommeProgettoSez1(idCorso, l2OperazioniP) : SommeProgettoSez1{};
+namespace {
 
-    // Step 3: the course's own rows.
-    const QString corso = QString::number(idCorso);
-    const RigheSpesaSez1 righe = apriRigheSpesaSez1(idCorso);
-    kl::Recordset& approvati = *righe.approvati;
-    kl::Recordset& dichiarati = *righe.dichiarati;
-    kl::Recordset& riconosciuti = *righe.riconosciuti;
-    pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
+const QString kApprovato = QStringLiteral(" approvato ");
 
-    // Step 4: a row per declared macro-item.
-    double totApprovato = 0;
-    double totDichiarato = 0;
-    double totRiconosciuto = 0;
+// The approved cell of a declared row, its amount as printed added to the
+// total.
+QString cellaApprovata(const OpzioniRigheSpesaSez1& opzioni, const AperturaSpesaSez1& apertura, int gruppo, int spesa,
+                       double& totale) {
+    kl::Recordset& approvati = *apertura.righe.approvati;
+    const bool trovato =
+        opzioni.abbinaPerMacrovoce ? cercaMacrovoceSez1(approvati, gruppo, spesa) : cercaGruppoSez1(approvati, gruppo);
+    if (!trovato) return QStringLiteral(" ");
+    double importo = 0;
+    if (apertura.progetto) {
+        if (opzioni.approvatoGruppo17 && gruppo == 17) return CompletaConSpazi(kApprovato, 18);
+        const SommaMacrovoce* s =
+            cercaSommaMacrovoce(apertura.somme.approvato, gruppo, intero(approvati, "Cod_Spesa_M"));
+        if (!s) return QStringLiteral(" ");
+        importo = s->importoEuro;
+    } else {
+        const kl::Variant tot = approvati.field("Tot_Spesa");
+        if (tot.isNull()) return QStringLiteral(" ");
+        if (opzioni.approvatoGruppo17 && gruppo == 17 && (g_CodDiret != 1 || !opzioni.approvatoGruppo17Direttiva1))
+            return CompletaConSpazi(kApprovato, 18);
+        importo = CampoInNumero(tot);
+    }
+    const ImportoStampato stampato = importoStampato(importo, QStringLiteral("###,##0.00"));
+    totale += stampato.valore;
+    return cellaEuro(stampato.testo);
+}
+
+}  // namespace
+
+TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1& apertura, bool riconosciutoVisibile,
+                                    const OpzioniRigheSpesaSez1& opzioni) {
+    kl::Recordset& dichiarati = *apertura.righe.dichiarati;
+    kl::Recordset& riconosciuti = *apertura.righe.riconosciuti;
+    const bool aCapo = !opzioni.colonnaIIRevisione;
+    TotaliRigheSpesaSez1 totali;
     for (; !dichiarati.eof(); dichiarati.moveNext()) {
         saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
         cellaSez1(pagina, 0.7, CampoInStringa(dichiarati.field("Descrizione"), QStringLiteral("str")).left(20), true);
-
         controllaStruttura();
-        QString preventivo = QStringLiteral(" ");
         const int gruppo = intero(dichiarati, "Cod_Gruppo_M");
-        if (!(approvati.bof() && approvati.eof())) approvati.moveFirst();
-        for (; !approvati.eof(); approvati.moveNext()) {
-            if (intero(approvati, "Cod_Gruppo_M") != gruppo) continue;
-            std::optional<double> importo;
-            if (progetto) {
-                if (const SommaMacrovoce* s =
-                        cercaSommaMacrovoce(tabelle.approvato, gruppo, intero(approvati, "Cod_Spesa_M")))
-                    importo = s->importoEuro;
-            } else if (!approvati.field("Tot_Spesa").isNull()) {
-                importo = CampoInNumero(approvati.field("Tot_Spesa"));
-            }
-            if (importo) {
-                const ImportoStampato stampato = importoStampato(*importo, QStringLiteral("###,##0.00"));
-                totApprovato += stampato.valore;
-                preventivo = cellaEuro(stampato.testo);
-            }
-            break;
-        }
-        cellaSez1(pagina, 4.8, preventivo, true);
-
+        const int spesa = intero(dichiarati, "Cod_Spesa_M");
+        cellaSez1(pagina, 4.8, cellaApprovata(opzioni, apertura, gruppo, spesa, totali.approvato), true);
         cellaSez1(pagina, 10.5,
-                  cellaImportoSez1(tabelle.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
-                                   totDichiarato),
+                  cellaImportoSez1(apertura.somme.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
+                                   totali.dichiarato),
                   true);
         if (!riconosciutoVisibile) {
-            cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, true);
-        } else if (riconosciuti.eof()) {
+            cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, aCapo);
+        } else if (opzioni.abbinaPerMacrovoce ? !cercaMacrovoceSez1(riconosciuti, gruppo, spesa) : riconosciuti.eof()) {
             controllaStruttura();
-            cellaSez1(pagina, 16.2, cellaEuro(QStringLiteral(" ")), true);
+            cellaSez1(pagina, 16.2, cellaEuro(QStringLiteral(" ")), aCapo);
         } else {
+            const char* nullo = opzioni.riconosciutoNulloDaLire ? "Totale_Spesa" : "Totale_Spesa_Euro";
             cellaSez1(pagina, 16.2,
-                      cellaImportoSez1(tabelle.riconosciuto, riconosciuti,
-                                       riconosciuti.field("Totale_Spesa_Euro").isNull(), totRiconosciuto),
-                      true);
+                      cellaImportoSez1(apertura.somme.riconosciuto, riconosciuti,
+                                       riconosciuti.field(QString::fromLatin1(nullo)).isNull(), totali.riconosciuto),
+                      aCapo);
         }
+        if (opzioni.colonnaIIRevisione) cellaSez1(pagina, 23.5, QStringLiteral("............"), true);
         pagina.y += kPassoSez1;
-        if (!riconosciuti.eof()) riconosciuti.moveNext();
+        if (!opzioni.abbinaPerMacrovoce && !riconosciuti.eof()) riconosciuti.moveNext();
     }
+    return totali;
+}
+
+void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciutoVisibile) {
+    R1PageState& stato = pagina.stato;
+
+    // Steps 1 to 3: the label, the approved totals rebuilt, the project's
+    // sums and the course's own rows.
+    const AperturaSpesaSez1 apertura = apriTabellaSpesaSez1(pagina, idCorso, DirettivaL2OperazioniP());
+
+    // Step 4: a row per declared macro-item.
+    const TotaliRigheSpesaSez1 totali = righeSpesaSez1(pagina, apertura, riconosciutoVisibile);
 
     // Step 5: the client companies' other co-financing.
     const bool committenti = PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica);
@@ -227,7 +246,7 @@ void StampaSpeseSez1Attivita(PaginaSez1& pagina, qint32 idCorso, bool riconosciu
     }
 
     // Step 6: the totals.
-    stampaTotaliSpesaSez1(pagina, totApprovato, totDichiarato, totRiconosciuto, riconosciutoVisibile);
+    stampaTotaliSpesaSez1(pagina, totali.approvato, totali.dichiarato, totali.riconosciuto, riconosciutoVisibile);
     pagina.y += kPassoSez1;
 
     // Step 7: the contributions recognised to the client companies.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "r1print/current/Sez1PageFlow.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -47,6 +49,49 @@ QString cellaImportoSez1(const TabellaMacrovoci& progetto, const kl::Recordset& 
 // (stampaBloccoContributi): their public and private sums at stage 60 over
 // the whole dossier under structure "S", over the course otherwise.
 void stampaContributiCommittentiSez1(const R1PageState& stato, qint32 idCorso);
+
+// The opening of an activity's spending table: its "Spesa" label; the
+// approved macro-item totals of the course rebuilt, with those of its
+// project's activities under a project listing (structure "S", or an L2
+// directive with operations "P" when `l2OperazioniP`), then any other
+// structure ends the program; the project's sums; the course's own rows;
+// y on the line below the label.
+struct AperturaSpesaSez1 {
+    bool progetto = false;
+    SommeProgettoSez1 somme;
+    RigheSpesaSez1 righe;
+};
+AperturaSpesaSez1 apriTabellaSpesaSez1(PaginaSez1& pagina, qint32 idCorso, bool l2OperazioniP);
+
+// The rows of the table, one per declared row of the course (B6): its
+// description, the approved cell (the course's own Tot_Spesa, or the
+// project's sum of the approved row's macro-item; a blank without one), the
+// declared and the recognised cells (cellaImportoSez1), or the officials'
+// dots where recognised figures are not shown. Each amount as printed adds
+// to its total. Where the forms pair the rows differently:
+struct OpzioniRigheSpesaSez1 {
+    // The approved and recognised rows of a declared row found by its group
+    // and item; false: the approved row the first of its group, the
+    // recognised rows walked in step with the declared ones.
+    bool abbinaPerMacrovoce = false;
+    // " approvato ", counted nowhere, in the approved cell of group 17 (the
+    // private contribution); under a course structure directive 1 prints
+    // its amount all the same with `approvatoGruppo17Direttiva1`.
+    bool approvatoGruppo17 = false;
+    bool approvatoGruppo17Direttiva1 = true;
+    // The recognised cell blank when the row's lire amount is Null; false:
+    // when its euro amount is.
+    bool riconosciutoNulloDaLire = false;
+    // The dotted field of the second revision at 23.5 cm on every row.
+    bool colonnaIIRevisione = false;
+};
+struct TotaliRigheSpesaSez1 {
+    double approvato = 0;
+    double dichiarato = 0;
+    double riconosciuto = 0;
+};
+TotaliRigheSpesaSez1 righeSpesaSez1(PaginaSez1& pagina, const AperturaSpesaSez1& apertura, bool riconosciutoVisibile,
+                                    const OpzioniRigheSpesaSez1& opzioni = {});
 
 // The spending table of a section-1 activity page, below its expected-value
 // rows: the course's declared macro-items with the approved, declared and

@@ -105,7 +105,7 @@ double ContaQuoteQuietanzate(AttesaStampa& attesa) {
 }
 
 // serves: StampaQuoteParteSez5C, StampaQuoteParteAttivita
-bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
+bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
     attesa.Clessidra(true);
     kl::DoEvents();
     // The reports read the sums: after a failed rebuild (told by it) they
@@ -114,9 +114,14 @@ bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa) {
         fineCoppie(attesa);
         return false;
     }
-    {
+    try {
         const auto elenco = coppie(QStringLiteral("QryRiepilogo"), true);
         stampaCoppie(*elenco, QStringLiteral("StampaSez5C"), crStampa);
+    } catch (const kl::AppError&) {
+        fineCoppie(attesa);
+        if (!opzioni.erroreElencoQuoteProsegue) throw;
+        g_StampaInCorso = false;
+        return true;
     }
     fineCoppie(attesa);
     messaggioQuoteParte();
@@ -171,7 +176,8 @@ bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa) {
 }
 
 // serves: StampaRiepilogoQuoteParte
-void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, RiepilogoMnopq mnopq) {
+void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
+    const RiepilogoMnopq mnopq = opzioni.riepilogoMnopq;
     attesa.Clessidra(true);
     kl::DoEvents();
     g_StampaInCorso = true;
@@ -192,13 +198,19 @@ void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, R
         stampaRiepilogoC(crStampa);
     }
     attesa.Clessidra(false);
-    if (!g_StampaInCorso) return;
+    if (!g_StampaInCorso) {
+        if (!opzioni.riepilogoFallitoSegnalato) return;
+        kl::DoEvents();
+        kl::MsgBox(QStringLiteral("La stampa non è avvenuta correttamente, riprovare."), kl::vbCritical,
+                   kTitoloQuoteParte);
+        return;
+    }
     kl::DoEvents();
     kl::MsgBox(QStringLiteral("Stampa effettuata."), kl::vbInformation, QStringLiteral("Stampa Quote Parte Riepilogo"));
 }
 
 // serves: StampaQuoteParteCIFSede
-void StampaQuoteCifSede(kl::ReportControl& crStampa) {
+void StampaQuoteCifSede(kl::ReportControl& crStampa, AnnualitaCifForfait forfait) {
     databaseAperto(g_dbVX7310).execute(QStringLiteral("DELETE * FROM SubTotaliQP"), kl::FailOnError);
     g_StampaInCorso = true;
     const auto annualita = snapshotVX7310(
@@ -207,7 +219,7 @@ void StampaQuoteCifSede(kl::ReportControl& crStampa) {
         sqlTesto(g_NumPratica) + QStringLiteral(") AND AnnualitaCIF <> '9999' ORDER BY AnnualitaCIF"));
     for (; !annualita->eof(); annualita->moveNext()) {
         const QString anno = VarianteInStringa(annualita->field("AnnualitaCIF"));
-        if (anno == QLatin1String("0000")) continue;
+        if (forfait == AnnualitaCifForfait::Esclusa && anno == QLatin1String("0000")) continue;
         CalcolaSubTotaliQP(anno);
         StampaReport2(QStringLiteral("StampaQP_CIFsede"),
                       QStringLiteral("{QryRiepilogoCifSede.AnnualitaCIF} = ") + sqlTesto(anno), crStampa, kStampa);
@@ -223,7 +235,7 @@ void StampaSez5CCif(kl::ReportControl& crStampa) {
                  crStampa, kStampa);
 }
 
-void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, RiepilogoMnopq mnopq) {
+void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni) {
     if (!g_dbVX7310 || !g_dbVX7310->isOpen()) {
         kl::MsgBox(QStringLiteral("La base dati di VX7310 è stata chiusa: le stampe della Sez. 5-C non vengono "
                                   "eseguite."),
@@ -245,12 +257,12 @@ void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, Riepil
                            kl::vbInformation, kTitoloTabelle);
             return;
         }
-    } else if (!StampaSez5CQuoteParte(crStampa, attesa)) {
+    } else if (!StampaSez5CQuoteParte(crStampa, attesa, opzioni)) {
         return;
     }
-    StampaContoEconomicoR1(crStampa, attesa, mnopq);
+    StampaContoEconomicoR1(crStampa, attesa, opzioni);
     if (g_VociSpesaValide == QLatin1String("mnopq") || g_VociSpesaValide == QLatin1String("abcde")) {
-        StampaQuoteCifSede(crStampa);
+        StampaQuoteCifSede(crStampa, opzioni.cifForfait);
         StampaSez5CCif(crStampa);
     }
 }

@@ -27,14 +27,40 @@ class ReportControl;
 // Sets the hourglass and leaves it: the reports that follow restore it.
 double ContaQuoteQuietanzate(AttesaStampa& attesa);
 
+// How the summary prints for the chart "mnopq" when the directive does not
+// regroup its items: the dossier's income statement ("...C", the M form) or
+// the general and trainee totals of the chart's "q" items ("...B", the P
+// form).
+enum class RiepilogoMnopq { ContoEconomicoC, TotaliB };
+
+// Whether the flat-rate CIF year "0000" gets a seat report of its own, as a
+// CIF year like the others (the P, older M and older P forms), or is left
+// out like "9999" (the current M form).
+enum class AnnualitaCifForfait { Esclusa, Stampata };
+
+// What the forms do differently in the 5-C set.
+struct OpzioniReportSez5C {
+    RiepilogoMnopq riepilogoMnopq = RiepilogoMnopq::ContoEconomicoC;
+    AnnualitaCifForfait cifForfait = AnnualitaCifForfait::Esclusa;
+    // A failed summary run closes with "La stampa non è avvenuta
+    // correttamente, riprovare." (title "Stampa Quote Parte", critical);
+    // false: the report routine's own message alone.
+    bool riepilogoFallitoSegnalato = false;
+    // A database error while the pairs of the quote-share reports are read
+    // or printed ends that step silently (g_StampaInCorso False) and the set
+    // goes on; false: it reaches the caller.
+    bool erroreElencoQuoteProsegue = false;
+};
+
 // One "StampaSez5C" run per activity and partner with paid quote shares
 // (by IdAttivita), after the print sums (CalcolaSommeVociCorsi); the first
 // failed run stops the loop. Ends with "Stampa effettuata." or "La stampa
 // non è avvenuta correttamente, riprovare." (title "Stampa Quote Parte");
 // with no pair to print, "Stampa effettuata.". False, with no run and no
 // closing message, when the sums could not be rebuilt (the rebuild has
-// told why); the normal pointer is back either way.
-bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa);
+// told why); the normal pointer is back either way. A database error of the
+// pairs as `opzioni` say (true, with no closing message, when it goes on).
+bool StampaSez5CQuoteParte(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni = {});
 
 // The same on the associated sub-items ("StampaSez5Cassoc", one run per
 // activity and partner of QryRiepilogoAssoc, paid or not; the formula keeps
@@ -54,20 +80,16 @@ bool StampaSez5CAssociate(kl::ReportControl& crStampa, AttesaStampa& attesa);
 // "mnopq"; "StampaSez5C_Riepilogo" on KL5500.mdb for "abcde";
 // "StampaSez5C_RiepilogoB" for "fghil"; nothing for any other chart. Ends
 // with "Stampa effettuata." (title "Stampa Quote Parte Riepilogo") unless
-// the run failed (the report routine has told it).
-// How the summary prints for the chart "mnopq" when the directive does not
-// regroup its items: the dossier's income statement ("...C", the M form) or
-// the general and trainee totals of the chart's "q" items ("...B", the P
-// form).
-enum class RiepilogoMnopq { ContoEconomicoC, TotaliB };
-void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa,
-                            RiepilogoMnopq mnopq = RiepilogoMnopq::ContoEconomicoC);
+// the run failed (the report routine has told it, and the summary too when
+// `opzioni` say so). The chart "mnopq" as `opzioni` say.
+void StampaContoEconomicoR1(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni = {});
 
 // One "StampaQP_CIFsede" run per CIF year of the dossier's quote shares
-// (years "0000" and "9999" left out, the earliest first), each after the
-// seat's sub-totals of that year (CalcolaSubTotaliQP). A failed run leaves
-// g_StampaInCorso False: the later years and StampaSez5CCif print nothing.
-void StampaQuoteCifSede(kl::ReportControl& crStampa);
+// (year "9999" left out, and "0000" as `forfait` says; the earliest first),
+// each after the seat's sub-totals of that year (CalcolaSubTotaliQP). A
+// failed run leaves g_StampaInCorso False: the later years and
+// StampaSez5CCif print nothing.
+void StampaQuoteCifSede(kl::ReportControl& crStampa, AnnualitaCifForfait forfait = AnnualitaCifForfait::Esclusa);
 
 // "StR1Sez5C_CIF" on the flat-rate CIF shares of the dossier, after their
 // sums (AggiornaSommeVociCorsiForfait); runs only while g_StampaInCorso.
@@ -86,6 +108,5 @@ void StampaSez5CCif(kl::ReportControl& crStampa);
 // printed ("La base dati di VX7310 è stata chiusa: le stampe successive
 // ..."). With g_dbVX7310 already closed (the copy's set after such a
 // check) nothing is printed and the user is told so.
-// `mnopq` as for the summary alone.
-void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa,
-                       RiepilogoMnopq mnopq = RiepilogoMnopq::ContoEconomicoC);
+// The forms' differences as `opzioni` say.
+void StampaReportSez5C(kl::ReportControl& crStampa, AttesaStampa& attesa, const OpzioniReportSez5C& opzioni = {});

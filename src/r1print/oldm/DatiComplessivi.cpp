@@ -6,6 +6,7 @@
 
 #include "r1print/current/OverallDataPage.h"
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PagePrimitives.h"
 
@@ -33,83 +34,6 @@ const kl::Recordset& totale(const std::unique_ptr<kl::Recordset>& rs) {
 // A figure five wide: blanks for Null, a longer one unpadded.
 QString cinque(const kl::Variant& valore) { return valore.isNull() ? kCinque : numeroSez1(valore, 5); }
 
-QString accorpamento() {
-    if (g_StrutturaProgetto == QLatin1String("S")) return QStringLiteral("Corsi.ProgrAccorp > 0");
-    if (g_StrutturaProgetto != QLatin1String("N")) strutturaDirettivaNonGestita();
-    return QStringLiteral("Corsi.ProgrAccorp = 0");
-}
-
-QString queryMaturato() {
-    return QStringLiteral(
-               "SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, Sum(QryMacrovoci.Tot_Spesa) AS "
-               "SommaDiTot_Spesa FROM QryMacrovoci INNER JOIN Corsi ON QryMacrovoci.IdAttivita = Corsi.IdAttivita "
-               "WHERE Corsi.GrupOpe = %1 AND Corsi.Operatore = %2 AND Corsi.AnnGest = %3 AND Corsi.NumPratica = %4 "
-               "AND Corsi.Rendicontato = 'S' AND ")
-               .arg(sqlTesto(g_GrupOpe))
-               .arg(g_Operatore)
-               .arg(sqlTesto(g_AnnGest), sqlTesto(g_NumPratica)) +
-           accorpamento() +
-           QStringLiteral(
-               " GROUP BY QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione ORDER BY "
-               "QryMacrovoci.Cod_Gruppo_M");
-}
-
-void bloccoSpesa(PaginaSez1& pg, bool visibile) {
-    kl::Printer& p = kl::printer();
-    apriSpesaSez1(pg);
-    auto maturati = snapshotAperto(g_dbKL5500, queryMaturato());
-    auto dichiarati =
-        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Consuntivi"),
-                                                               QStringLiteral("Corsi.Rendicontato = 'S'")));
-    auto riconosciuti =
-        snapshotAperto(g_dbKL5500, QueryImportiDatiComplessivi(QStringLiteral("Riconosciuti"),
-                                                               QStringLiteral("Corsi.Certificato = 'S'")));
-    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
-    double totMaturato = 0;
-    double totDichiarato = 0;
-    double totRiconosciuto = 0;
-    for (; !dichiarati->eof(); dichiarati->moveNext()) {
-        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
-        const int gruppo = static_cast<int>(CampoInNumero(dichiarati->field("Cod_Gruppo_M")));
-        const bool conMaturato = cercaGruppoSez1(*maturati, gruppo);
-        QString maturato = QStringLiteral(" ");
-        if (conMaturato && !maturati->field("SommaDiTot_Spesa").isNull()) {
-            if (g_CodDiret != 1 && gruppo == 17) {
-                maturato = QStringLiteral(" approvato ");
-            } else {
-                const ImportoStampato stampato =
-                    importoStampato(CampoInNumero(maturati->field("SommaDiTot_Spesa")), QStringLiteral("###,##0.00"));
-                totMaturato += stampato.valore;
-                maturato = QStringLiteral("E.  ") + stampato.testo;
-            }
-        }
-        // A group without its accrued row still names itself.
-        const QString descrizione = conMaturato ? CampoInStringa(maturati->field("Descrizione"), QStringLiteral("str"))
-                                                : DescrizioneMacrovoceDatiComplessivi(gruppo);
-        cellaSez1(pg, 0.7, descrizione.left(20), true);
-        cellaSez1(pg, 4.8, CompletaConSpazi(maturato, 18), true);
-        cellaSez1(pg, 10.5, CellaImportoDatiComplessivi(*dichiarati, totDichiarato), true);
-        // The recognised row of the same macro-item, wherever it stands.
-        if (visibile && cercaGruppoSez1(*riconosciuti, gruppo) && !riconosciuti->field("SommaDiTotale_Spesa").isNull())
-            cellaSez1(pg, 16.2, CellaImportoDatiComplessivi(*riconosciuti, totRiconosciuto), true);
-        else
-            cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
-        pg.y += kPassoSez1;
-    }
-
-    if (PraticaGestisceCommittenti(g_CodDiret, g_AnnGest.toInt(), g_NumPratica)) {
-        stampaAltroCofinanziamento(pg.stato,
-                                   CampoInNumero(snapshotAperto(g_dbKL5500,
-                                                                QStringLiteral("SELECT Sum(AltroCof) FROM AziendeCorsi "
-                                                                               "WHERE StatoAvanzamento = 60 AND "
-                                                                               "IDATTIVITA IN (SELECT IdAttivita FROM "
-                                                                               "Corsi WHERE Corsi.NumPratica = ") +
-                                                                    sqlTesto(g_NumPratica) + QStringLiteral(")"))
-                                                     ->field(0)));
-    }
-    stampaTotaliSpesaSez1(pg, totMaturato, totDichiarato, totRiconosciuto, visibile && !NessunCorsoCertificato());
-}
-
 }  // namespace
 
 void StampaDatiComplessivi(StatoRendiconti& stato) {
@@ -131,7 +55,11 @@ void StampaDatiComplessivi(StatoRendiconti& stato) {
                       : numeroSez1(kl::Variant(CampoInNumero(allievi.field(0)) + CampoInNumero(allievi.field(1))), 5));
     });
     StampaValoreAttesoDatiComplessivi(pg, false);
-    bloccoSpesa(pg, visibile);
+    StampaSpesaDatiComplessivi(pg, visibile,
+                               {.approvatiDeiMacrocorsi = false,
+                                .approvatoGruppo17 = true,
+                                .approvatoVuoto = CompletaConSpazi(QStringLiteral(" "), 18),
+                                .riconosciutoPerGruppo = true});
     StampaContributiDatiComplessivi(stato);
 
     StampaFirmaSoggettoAttuatore(stato.OrigineX, p.currentY() + 850.5, 567);

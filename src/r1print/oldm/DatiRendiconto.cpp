@@ -4,7 +4,12 @@
 
 #include "r1print/kit/R1HeaderData.h"
 
-// This form counts the principal activities whatever the directive.
+// This form counts the principal activities whatever the directive, and
+// takes the determination as its sections' rows do (the text without its
+// surrounding blanks), so that the front page counts the activities the
+// sections print.
 void CaricaDatiRendiconto(StatoRendiconti& stato) {
-    CaricaDatiIntestazioneR1(stato, {.accorpateSeL2Operazioni = false});
+    CaricaDatiIntestazioneR1(stato, {.accorpateSeL2Operazioni = false,
+                                     .determinaNumerica = false,
+                                     .determinaSenzaSpazi = true});
 }

@@ -9,7 +9,9 @@ struct StatoRendiconti;
 // 7 g_Obiettivo; 8, 9 the determina; 11, 35 the act's protocol; 12-16 the
 // bank; 17 TotaleAnticipiEuro as "#,##0.00" ("non specificato" when Null);
 // 18, 19 CodDiret and AnnGest of the row; 21 g_GrupOpe; 22, 23, 24 the
-// planned, activated and concluded activities (principal ones only);
+// planned, activated and concluded activities (principal ones only, of
+// the determination as its text without surrounding blanks, the sections'
+// own reading);
 // 25 the operator's name; 26 "SI" when AmmCoincide is True, else "NO", and
 // only for "NO" 27-30, 33, 34 the administrative seat; 36-47 the auditor of
 // the dossier's final report. A dossier without its QryOperRend row leaves

@@ -28,7 +28,6 @@
 
 namespace {
 
-const QString kTrattiniOre = QStringLiteral("  ---  ");
 const QString kTrattiniAllievi = QStringLiteral(" --- ");
 
 struct Pagina {
@@ -56,29 +55,9 @@ void righeOre(Pagina& pa, const std::vector<AttivitaSez1>& corsi) {
             const kl::Variant ore = oreChiusuraSez1(a.id);
             cellaSez1(pg, 7.4, ore.isNull() ? QString(5, QLatin1Char(' ')) : numeroSez1(ore, 5));
         }
-        cellaSez1(pg, 12.6, a.progetto || a.rendOre.isNull() ? kTrattiniOre : numeroSez1(a.rendOre, 7));
-        if (!pa.autocertificato)
-            cellaSez1(pg, 14.2, puntini, true);
-        else if (a.progetto)
-            cellaSez1(pg, 17.9, kTrattiniOre, true);
-        else if (!pa.certificato)
-            cellaSez1(pg, 14.2, puntini, true);
-        else
-            cellaSez1(pg, 17.9, a.riconOre.isNull() ? kTrattiniOre : numeroSez1(a.riconOre, 7), true);
+        celleOreSez1(pg, a, pa.autocertificato, pa.certificato);
         pg.y += kPassoSez1;
     }
-}
-
-// A trainee cell: dashes for a project's row or a Null count, else the
-// count padded to 5, added to the sum.
-QString cellaAllievi(const AttivitaSez1& a, const kl::Variant& valore, double& somma) {
-    if (a.progetto || valore.isNull()) return kTrattiniAllievi;
-    somma += CampoInNumero(valore);
-    return numeroSez1(valore, 5);
-}
-
-QString cellaTotale(const AttivitaSez1& a, double somma) {
-    return !a.progetto && somma > 0 ? numeroSez1(kl::Variant(somma), 5) : kTrattiniAllievi;
 }
 
 void righeAllievi(Pagina& pa, const std::vector<AttivitaSez1>& corsi) {
@@ -97,20 +76,7 @@ void righeAllievi(Pagina& pa, const std::vector<AttivitaSez1>& corsi) {
         cellaSez1(pg, 7.4,
                   a.progetto || a.allieviPrevisti.isNull() ? kTrattiniAllievi
                                                            : numeroSez1(kl::Variant(allieviChiusuraSez1(a.id)), 5));
-        double dichiarati = 0;
-        cellaSez1(pg, 9.4, cellaAllievi(a, a.rendAllM, dichiarati));
-        cellaSez1(pg, 11.1, cellaAllievi(a, a.rendAllF, dichiarati));
-        cellaSez1(pg, 13.0, cellaTotale(a, dichiarati));
-        if (!pa.autocertificato || (!a.progetto && !pa.certificato)) {
-            cellaSez1(pg, 14.9, QStringLiteral("....."));
-            cellaSez1(pg, 16.4, QStringLiteral(" ....."));
-            cellaSez1(pg, 18.4, QStringLiteral("....."), true);
-        } else {
-            double riconosciuti = 0;
-            cellaSez1(pg, 14.8, cellaAllievi(a, a.riconAllM, riconosciuti));
-            cellaSez1(pg, 16.7, cellaAllievi(a, a.riconAllF, riconosciuti));
-            cellaSez1(pg, 17.9, cellaTotale(a, riconosciuti), true);
-        }
+        celleAllieviSez1(pg, a, pa.autocertificato, pa.certificato);
         pg.y += kPassoSez1;
     }
     chiudiAllieviSez1(pg.stato, cima);

@@ -5,6 +5,7 @@
 
 #include "r1print/current/Sez1PageFlow.h"
 #include "r1print/current/Sez1SpendingTable.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1Sez1Furniture.h"
 
@@ -20,35 +21,6 @@
 #include "platform/print/CurrentPrinter.h"
 
 namespace {
-
-int codice(const kl::Recordset& rs, const char* campo) {
-    return static_cast<int>(CampoInNumero(rs.field(QString::fromLatin1(campo))));
-}
-
-const QString kApprovato = QStringLiteral(" approvato ");
-
-// The approved cell of a macro-item, its amount as printed added to the
-// total; a blank without the activity's approved row.
-QString cellaApprovata(const ModelloSez1& modello, bool progetto, const SommeProgettoSez1& somme,
-                       kl::Recordset& approvati, int gruppo, int spesa, double& totale) {
-    if (!cercaMacrovoceSez1(approvati, gruppo, spesa)) return QStringLiteral(" ");
-    double importo = 0;
-    if (progetto) {
-        if (gruppo == 17) return CompletaConSpazi(kApprovato, 18);
-        const SommaMacrovoce* s = cercaSommaMacrovoce(somme.approvato, gruppo, spesa);
-        if (!s) return QStringLiteral(" ");
-        importo = s->importoEuro;
-    } else {
-        const kl::Variant tot = approvati.field("Tot_Spesa");
-        if (tot.isNull()) return QStringLiteral(" ");
-        if ((g_CodDiret != 1 || !modello.approvatoGruppo17Direttiva1) && gruppo == 17)
-            return CompletaConSpazi(kApprovato, 18);
-        importo = CampoInNumero(tot);
-    }
-    const ImportoStampato stampato = importoStampato(importo, QStringLiteral("###,##0.00"));
-    totale += stampato.valore;
-    return cellaEuro(stampato.testo);
-}
 
 // A project's sums beyond the model's limit stop the page: its table would
 // not hold them.
@@ -70,55 +42,21 @@ void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y, const ModelloSez1
     kl::Printer& p = kl::printer();
     PaginaSez1 pagina{stato, StampaTestataSez1Attivita, 0, modello};
     pagina.y = Y;
-    apriSpesaSez1(pagina);
 
     const qint32 id = static_cast<qint32>(CampoInNumero(stato.RsStampa->field("IDAttivita")));
     const kl::Variant certificato = stato.RsStampa->field("Certificato");
     const bool riconosciutoVisibile =
         g_Autocertificato == QLatin1String("S") &&
         (certificato.isNull() || !CampoInStringa(certificato, QStringLiteral("str")).isEmpty());
-    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
-        strutturaDirettivaNonGestita();
-    const bool progetto = g_StrutturaProgetto == QLatin1String("S");
-    const SommeProgettoSez1 somme = progetto ? sommeProgettoSez1(id, false) : SommeProgettoSez1{};
-    controllaMacrovoci(modello, somme, id);
-    const bool revisione = stato.ColonnaIIRevisioneSez1;
-
-    const RigheSpesaSez1 righe = apriRigheSpesaSez1(id);
-    kl::Recordset& approvati = *righe.approvati;
-    kl::Recordset& dichiarati = *righe.dichiarati;
-    kl::Recordset& riconosciuti = *righe.riconosciuti;
-    pagina.y = p.currentY() + 0.2 * kTwipsPerCm;
-
-    // Each declared row finds its partners by macro-item: where the three
-    // lists hold the same macro-items in the same order this is the row the
-    // walk in step would take.
-    double totApprovato = 0;
-    double totDichiarato = 0;
-    double totRiconosciuto = 0;
-    for (; !dichiarati.eof(); dichiarati.moveNext()) {
-        saltoSeFondoSez1(pagina, TitoliSez1::SenzaDurata);
-        cellaSez1(pagina, 0.7, CampoInStringa(dichiarati.field("Descrizione"), QStringLiteral("str")).left(20), true);
-        const int gruppo = codice(dichiarati, "Cod_Gruppo_M");
-        const int spesa = codice(dichiarati, "Cod_Spesa_M");
-        cellaSez1(pagina, 4.8, cellaApprovata(modello, progetto, somme, approvati, gruppo, spesa, totApprovato), true);
-        cellaSez1(pagina, 10.5,
-                  cellaImportoSez1(somme.dichiarato, dichiarati, dichiarati.field("Totale_Spesa").isNull(),
-                                   totDichiarato),
-                  true);
-        if (!riconosciutoVisibile) {
-            cellaSez1(pagina, 15.5, kPuntiniSpesaSez1, !revisione);
-        } else if (!cercaMacrovoceSez1(riconosciuti, gruppo, spesa)) {
-            cellaSez1(pagina, 16.2, cellaEuro(QStringLiteral(" ")), !revisione);
-        } else {
-            cellaSez1(pagina, 16.2,
-                      cellaImportoSez1(somme.riconosciuto, riconosciuti, riconosciuti.field("Totale_Spesa").isNull(),
-                                       totRiconosciuto),
-                      !revisione);
-        }
-        if (revisione) cellaSez1(pagina, 23.5, QStringLiteral("............"), true);
-        pagina.y += kPassoSez1;
-    }
+    const AperturaSpesaSez1 apertura = apriTabellaSpesaSez1(pagina, id, false);
+    controllaMacrovoci(modello, apertura.somme, id);
+    const TotaliRigheSpesaSez1 totali =
+        righeSpesaSez1(pagina, apertura, riconosciutoVisibile,
+                       {.abbinaPerMacrovoce = true,
+                        .approvatoGruppo17 = true,
+                        .approvatoGruppo17Direttiva1 = modello.approvatoGruppo17Direttiva1,
+                        .riconosciutoNulloDaLire = true,
+                        .colonnaIIRevisione = stato.ColonnaIIRevisioneSez1});
 
     double altroCofinanziamento = 0;
     if (gestisceCommittentiSez1(stato)) {
@@ -135,6 +73,6 @@ void StampaSez1TabellaSpese(StatoRendiconti& stato, double& Y, const ModelloSez1
         if (altroCofinanziamento != 0) pagina.y += kPassoSez1;
     }
     stampaAltroCofinanziamento(stato, altroCofinanziamento);
-    stampaTotaliSpesaSez1(pagina, totApprovato, totDichiarato, totRiconosciuto, riconosciutoVisibile);
+    stampaTotaliSpesaSez1(pagina, totali.approvato, totali.dichiarato, totali.riconosciuto, riconosciutoVisibile);
     Y = pagina.y;
 }

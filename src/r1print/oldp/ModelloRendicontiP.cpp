@@ -42,6 +42,8 @@ ModelloR1 modello() {
     m.messaggioSez1Vuota = QStringLiteral("Nessuna attività rendicontata in Sez.1 - Dati di Consuntivo");
     m.sez1VuotaSaltaASez2 = true;
     m.sez5CTipiDelRendiconto = true;
+    // The list of the activities not reported needs no structure.
+    m.sez5CControllaStruttura = false;
     return m;
 }
 

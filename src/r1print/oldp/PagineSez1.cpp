@@ -17,7 +17,6 @@ void StampaFrontespizio(StatoRendicontiP& stato) { StampaFrontespizioR1(stato, D
 
 void StampaSez1Attivita(StatoRendicontiP& stato) {
     OpzioniSez1AttivitaP opzioni;
-    opzioni.ricostruisciPreventivi = false;
     opzioni.contributiApprovati = false;
     opzioni.senzaApprovato = kSenzaApprovato;
     StampaSez1Attivita(static_cast<StatoStampaR1P&>(stato), opzioni);

@@ -6,8 +6,10 @@
 #include "r1print/p/DossierFigures.h"
 #include "r1print/p/Sez1RowsP.h"
 
+#include "r1print/current/OverallDataPage.h"
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PagePrimitives.h"
@@ -43,14 +45,9 @@ QString filtroPratica() {
 
 // The courses whose costs fill the table: the merged ones of a project
 // structure, the principal ones otherwise.
-QString corsiDellaTabella() {
-    if (g_StrutturaProgetto != QLatin1String("S") && g_StrutturaProgetto != QLatin1String("N"))
-        strutturaDirettivaNonGestita();
-    return g_StrutturaProgetto == QLatin1String("S") ? QStringLiteral("Corsi.ProgrAccorp > 0")
-                                                     : QStringLiteral("Corsi.ProgrAccorp = 0");
-}
+QString corsiDellaTabella() { return AccorpamentoDatiComplessivi(); }
 
-std::unique_ptr<kl::Recordset> righeApprovate(bool macrocorsi) {
+std::unique_ptr<kl::Recordset> righeApprovate(R1PageState& stato, bool macrocorsi) {
     const QString corsi = corsiDellaTabella();
     if (macrocorsi && g_StrutturaProgetto == QLatin1String("S") && EsistonoMacrocorsi()) {
         // The approved items of the macro-courses by the working context's
@@ -73,6 +70,7 @@ std::unique_ptr<kl::Recordset> righeApprovate(bool macrocorsi) {
                     "CdC_Ms.Cod_Spesa_M, Centri_di_Costo_Spese.Descrizione, Centri_di_Costo_Spese.Descr_Breve "
                     "ORDER BY CdC_Ms.Cod_Gruppo_M, CdC_Ms.Cod_Spesa_M"));
     }
+    RicostruisciPreventiviPratica(stato);
     return snapshotAperto(g_dbKL5500,
                           QStringLiteral(
                               "SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, Sum(QryMacrovoci.Tot_Spesa) "
@@ -128,7 +126,7 @@ TotaliSpesaSez1P righeSpesa(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzio
     TotaliSpesaSez1P totali;
     // The blank module's draft has no rows to show: the table's frame alone.
     if (opzioni.moduloVuotoSenzaRighe && s.StampaBozza && g_StampaModuloVuoto) return totali;
-    auto approvati = righeApprovate(opzioni.macrocorsi);
+    auto approvati = righeApprovate(pg.stato, opzioni.macrocorsi);
     auto dichiarati = righeImporti("Consuntivi", "Rendicontato = 'S'");
     auto riconosciuti = righeImporti("Riconosciuti", "Certificato = 'S'");
     const bool autocertificato = g_Autocertificato == QLatin1String("S");
@@ -250,18 +248,6 @@ void contributi(StatoStampaR1P& s, PaginaSez1& pg, const OpzioniDatiComplessiviP
 }
 
 }  // namespace
-
-void testataDatiComplessivi(const R1PageState& stato) {
-    const auto& d = stato.DatiIntestazioneR1;
-    kl::Printer& p = kl::printer();
-    p.setFontBold(true);
-    r1Stampa(stato, 0.7, 2.3, QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
-    r1Stampa(stato, 2.2, 2.7,
-             QStringLiteral("(Operatore:  ") + d[21] + QStringLiteral(" ") + d[1] +
-                 QStringLiteral("    Convenzione:  ") + d[6] + QStringLiteral("    Obiettivo:  ") + d[7] +
-                 QStringLiteral("    Direttiva:  ") + d[18] + QStringLiteral(")"));
-    p.setFontBold(false);
-}
 
 void StampaSpeseDatiComplessivi(PaginaSez1& pg, const OpzioniDatiComplessiviP& opzioni) {
     StatoStampaR1P& s = static_cast<StatoStampaR1P&>(pg.stato);

@@ -3,13 +3,8 @@
 #include "r1print/p/OverallDataPageP.h"
 
 struct PaginaSez1;
-struct R1PageState;
 
 // The parts of the P form's overall-data page (OverallDataPageP.h).
-
-// The page's bold title and identification line; also the heading of a
-// continuation page of its cost table.
-void testataDatiComplessivi(const R1PageState& stato);
 
 // The page from the line after "Spesa" to its end: the cost rows by
 // macro-item, the other co-financing, the totals and the closing rules, the

@@ -5,6 +5,7 @@
 #include "r1print/p/Sez1RowsP.h"
 #include "r1print/p/Sez1Tables.h"
 
+#include "r1print/current/OverallDataPage.h"
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
 #include "r1print/kit/R1Grid.h"
@@ -185,14 +186,14 @@ void etichetta(PaginaSez1& pg, double y, const QString& testo, bool fineRiga = t
 
 void StampaDatiComplessivi(StatoStampaR1P& stato, const OpzioniDatiComplessiviP& opzioni) {
     kl::Printer& p = kl::printer();
-    PaginaSez1 pg = paginaSez1P(stato, testataDatiComplessivi);
+    PaginaSez1 pg = paginaSez1P(stato, StampaTitoloDatiComplessivi);
     // The blocks below the table print wherever it ended, unless the form's
     // model keeps them whole on the sheet.
     pg.modello.blocchiInteriNelFoglio = false;
     if (opzioni.modello) opzioni.modello(pg.modello);
 
     apriPaginaSez1(stato, 0);
-    testataDatiComplessivi(stato);
+    StampaTitoloDatiComplessivi(stato);
     pg.modello.titoliColonne(stato, TitoliSez1::ConDurata);
 
     // Hours, and the first rule below them.

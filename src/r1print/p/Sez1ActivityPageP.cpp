@@ -5,6 +5,7 @@
 #include "r1print/p/Sez1Tables.h"
 
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 #include "r1print/kit/R1Grid.h"
 #include "r1print/kit/R1PageEnd.h"
 #include "r1print/kit/R1PagePrimitives.h"
@@ -12,7 +13,6 @@
 
 #include "calc/CharacteristicDeductions.h"
 #include "calc/ParameterReductionRules.h"
-#include "calc/PartialBudgets.h"
 #include "core/ClientCompanyPredicates.h"
 #include "core/DatabaseHandles.h"
 #include "core/FieldProcedures.h"
@@ -124,13 +124,14 @@ void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzio
     righeValoreAttesoSez1P(pg, corsi, EtichettaSez1P::Progr);
     chiudiValoreAttesoSez1(stato);
 
-    // Costs by macro-item. Printing rebuilds the course's approved
-    // macro-item totals (TblMaturatiParziali, TblMaturati and the closing
-    // period's private contribution) and leaves g_IdAttivita on the course:
-    // the approved column is read from what the rebuild leaves, so a draft
-    // print changes those tables too.
+    // Costs by macro-item. Printing rebuilds the approved macro-item totals
+    // (TblMaturatiParziali, TblMaturati and the closing period's private
+    // contribution) of the course and of the project's activities it sums,
+    // and leaves g_IdAttivita on the course: the approved column is read
+    // from what the rebuild leaves, so a draft print changes those tables
+    // too.
     apriSpesaSez1(pg);
-    if (opzioni.ricostruisciPreventivi) RicostruisciPreventiviMacrovoci(idCorso);
+    RicostruisciPreventiviCorso(stato, idCorso, progetto);
     const TotaliSpesaSez1P totali =
         righeSpesaSez1P(pg, idCorso, riconosciutoVisibile, RiconosciutoSez1P::DagliEuro,
                         progetto ? attivitaProgettoSez1P(idCorso) : QString(), opzioni.senzaApprovato);

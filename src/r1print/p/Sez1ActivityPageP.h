@@ -23,9 +23,6 @@ struct OpzioniSez1AttivitaP {
     // The expected value's label; empty: "Assunti" where the directive
     // records hirings, else "V.A.".
     QString etichettaValoreAtteso;
-    // Whether the course's approved macro-item totals are rebuilt before
-    // the costs are read.
-    bool ricostruisciPreventivi = true;
     // The approved contributions (stage 18) beside the recognised ones, and
     // whom the contributions are asked of: the activity, or the dossier
     // (once per run where the state keeps the answer).
@@ -51,11 +48,11 @@ struct OpzioniSez1AttivitaP {
 // frame.
 //
 // Printing writes: it sets g_IdAttivita to the course (and leaves it so) and
-// rebuilds the course's approved macro-item totals (TblMaturatiParziali,
-// TblMaturati, the closing period's ContribPrivatoEuro), and the expected
+// rebuilds the approved macro-item totals (TblMaturatiParziali, TblMaturati,
+// the closing period's ContribPrivatoEuro) of the course and, for a project,
+// of its activities, and the expected
 // value fills and empties StampaVA_P. Nothing is trapped: a database error,
 // a Null ProgrAccorp (94) or the end of the program (a directive structure
 // other than "S" and "N") reaches the caller with the page open.
-// `opzioni` as the form gives them (none: the P form's page); a page that
-// does not rebuild writes nothing.
+// `opzioni` as the form gives them (none: the P form's page).
 void StampaSez1Attivita(StatoStampaR1P& stato, const OpzioniSez1AttivitaP& opzioni = {});

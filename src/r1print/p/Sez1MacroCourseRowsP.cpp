@@ -3,6 +3,7 @@
 #include "r1print/p/PFormState.h"
 
 #include "r1print/current/Sez1PageFlow.h"
+#include "r1print/kit/R1ApprovedBudgets.h"
 
 #include "core/DatabaseHandles.h"
 #include "core/DirectiveStructureMessage.h"
@@ -49,10 +50,13 @@ struct MacrovoceApprovataP {
 // The macro-items of the page's courses, by group and item, with the
 // approved amounts summed on them; an approved row of a macro-item none of
 // them has counts nowhere.
-std::vector<MacrovoceApprovataP> macrovociApprovate(const QString& tipo, qint32 id, bool secondoStruttura) {
+std::vector<MacrovoceApprovataP> macrovociApprovate(R1PageState& stato, const QString& tipo, qint32 id,
+                                                    bool secondoStruttura) {
     std::vector<MacrovoceApprovataP> voci;
     if (secondoStruttura && g_StrutturaProgetto == QLatin1String("N")) return voci;
     if (secondoStruttura && g_StrutturaProgetto != QLatin1String("S")) strutturaDirettivaNonGestita();
+    RicostruisciPreventiviAttivita(stato, QStringLiteral("SELECT IdAttivita FROM Corsi WHERE ") +
+                                              corsiDelTipoP(tipo, id, false) + QStringLiteral(" ORDER BY IdAttivita"));
     auto elenco =
         snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Cod_Gruppo_M, Cod_Spesa_M FROM QryMacrovoci WHERE ") +
                                        inCorsi(tipo, id) +
@@ -185,7 +189,8 @@ TotaliSpesaSez1P righeSpesaMacrocorsoP(PaginaSez1& pagina, qint32 id, const QStr
                                        const OpzioniSpesaMacrocorsoP& opzioni) {
     const auto& s = static_cast<const StatoStampaR1P&>(pagina.stato);
     kl::Printer& p = kl::printer();
-    const std::vector<MacrovoceApprovataP> voci = macrovociApprovate(tipo, id, opzioni.elencoSecondoStruttura);
+    const std::vector<MacrovoceApprovataP> voci =
+        macrovociApprovate(pagina.stato, tipo, id, opzioni.elencoSecondoStruttura);
     const bool corso = tipo == QLatin1String("C");
     // Ties within a group keep the grouping's order, so that the first
     // recognised row of a group is always the same one.

@@ -3,6 +3,7 @@
 #include "r1print/rev2/Sez1AttivitaII.h"
 #include "r1print/rev2/StatoRendicontiII.h"
 
+#include "r1print/current/OverallDataPage.h"
 #include "r1print/current/ReportedActivityChecks.h"
 #include "r1print/current/Sez1PageFlow.h"
 #include "r1print/kit/R1Grid.h"
@@ -22,21 +23,6 @@
 namespace {
 
 const QString kCinqueSpazi = QString(5, QLatin1Char(' '));
-const QString kPuntiniRevisione = QStringLiteral("............");
-
-// The page's title and dossier line, at its start and after a page break.
-void titoloDatiComplessivi(const R1PageState& stato) {
-    kl::Printer& p = kl::printer();
-    const auto& dati = stato.DatiIntestazioneR1;
-    p.setFontBold(true);
-    r1Stampa(stato, 0.7, 2.3, QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
-    r1Stampa(stato, 2.2, 2.7,
-             QStringLiteral("(Operatore: ") + QStringLiteral(" ") + dati.at(21) + QStringLiteral(" ") + dati.at(1) +
-                 QStringLiteral("    Convenzione: ") + QStringLiteral(" ") + dati.at(6) +
-                 QStringLiteral("    Obiettivo: ") + QStringLiteral(" ") + dati.at(7) +
-                 QStringLiteral("    Direttiva: ") + QStringLiteral(" ") + dati.at(18) + QStringLiteral(")"));
-    p.setFontBold(false);
-}
 
 QString cinque(const kl::Variant& v) { return v.isNull() ? kCinqueSpazi : numeroSez1(v, 5); }
 
@@ -99,126 +85,19 @@ void rigaValoreAtteso(PaginaSez1& pg, const StatoRendicontiII& stato) {
     AggiornaAvanzamento(stato, 50);
 }
 
-// Whether an amount of a macro-item group counts in its total: the first
-// Centri_di_Costo row of the group says "S"; without one it does not.
-bool concorre(int gruppo) {
-    auto rs =
-        snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Concorre_Calcolo FROM Centri_di_Costo WHERE Cod_Gruppo = %1")
-                                       .arg(gruppo));
-    return !rs->eof() && CampoInStringa(rs->field(0), QStringLiteral("str")) == QLatin1String("S");
-}
-
-struct SpeseDossier {
-    std::unique_ptr<kl::Recordset> approvati, dichiarati, riconosciuti;
-};
-
-SpeseDossier apriSpese() {
-    const QString pratica = QStringLiteral("Corsi.NumPratica = ") + sqlTesto(g_NumPratica) +
-                            QStringLiteral(" AND Corsi.GrupOpe = ") + sqlTesto(g_GrupOpe) +
-                            QStringLiteral(" AND Corsi.AnnGest = ") + sqlTesto(g_AnnGest) +
-                            QStringLiteral(" AND Corsi.Operatore = ") + QString::number(g_Operatore);
-    QString struttura;
-    if (g_StrutturaProgetto == QLatin1String("N"))
-        struttura = QStringLiteral(" AND Corsi.ProgrAccorp = 0");
-    else if (g_StrutturaProgetto == QLatin1String("S"))
-        struttura = QStringLiteral(" AND Corsi.ProgrAccorp > 0");
-    else
-        strutturaDirettivaNonGestita();
-    const auto somme = [&](const char* tabella, const char* flag) {
-        return snapshotAperto(g_dbKL5500,
-                              QStringLiteral(
-                                  "SELECT %1.Cod_Gruppo_M, Sum(%1.Totale_Spesa) AS SommaDiTotale_Spesa, "
-                                  "Sum(%1.Totale_Spesa_Euro) AS SommaDiTotale_Spesa_Euro FROM Corsi INNER JOIN %1 ON "
-                                  "Corsi.IdAttivita = %1.IdAttivita WHERE ")
-                                      .arg(QLatin1String(tabella)) +
-                                  pratica + QStringLiteral(" AND Corsi.%1 = 'S'").arg(QLatin1String(flag)) + struttura +
-                                  QStringLiteral(" GROUP BY %1.Cod_Gruppo_M ORDER BY %1.Cod_Gruppo_M")
-                                      .arg(QLatin1String(tabella)));
-    };
-    SpeseDossier s;
-    s.approvati =
-        snapshotAperto(g_dbKL5500,
-                       QStringLiteral(
-                           "SELECT QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione, "
-                           "Sum(QryMacrovoci.Tot_Spesa) AS SommaDiTot_Spesa FROM Corsi INNER JOIN QryMacrovoci "
-                           "ON Corsi.IdAttivita = QryMacrovoci.IdAttivita WHERE ") +
-                           pratica + QStringLiteral(" AND Corsi.Rendicontato = 'S'") + struttura +
-                           QStringLiteral(" GROUP BY QryMacrovoci.Cod_Gruppo_M, QryMacrovoci.Descrizione"));
-    s.dichiarati = somme("Consuntivi", "Rendicontato");
-    s.riconosciuti = somme("Riconosciuti", "Certificato");
-    return s;
-}
-
-// The declared or recognised cell of a row, its amount added to `totale`
-// when its group counts; a Null lire sum shows "E.  " and a blank.
-QString cellaSomma(const kl::Recordset& riga, int gruppo, double& totale) {
-    if (riga.field(u"SommaDiTotale_Spesa").isNull()) return cellaEuro(QStringLiteral(" "));
-    const ImportoStampato importo =
-        importoStampato(CampoInNumero(riga.field(u"SommaDiTotale_Spesa_Euro")), QStringLiteral("#,##0.00"));
-    if (concorre(gruppo)) totale += importo.valore;
-    return cellaEuro(importo.testo);
-}
-
 void tabellaSpese(PaginaSez1& pg) {
     kl::Printer& p = kl::printer();
-    const bool moduloVuoto = pg.stato.StampaBozza && g_StampaModuloVuoto;
-    SpeseDossier spese;
-    if (!moduloVuoto) spese = apriSpese();
-    pg.y = p.currentY() + 0.2 * kTwipsPerCm;
-    double approvato = 0, dichiarato = 0, riconosciuto = 0;
     const bool autocertificato = g_Autocertificato == QLatin1String("S");
-    for (; spese.dichiarati && !spese.dichiarati->eof(); spese.dichiarati->moveNext()) {
-        saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata);
-        const int gruppo = static_cast<int>(CampoInNumero(spese.dichiarati->field(u"Cod_Gruppo_M")));
-        kl::Recordset& approvati = *spese.approvati;
-        const bool conApprovato = cercaGruppoSez1(approvati, gruppo);
-        cellaSez1(pg, 0.7,
-                  conApprovato ? CampoInStringa(approvati.field(u"Descrizione"), QStringLiteral("str")).left(20)
-                               : QString(),
-                  true);
-        QString testoApprovato = QStringLiteral(" ");
-        if (conApprovato && !approvati.field(u"SommaDiTot_Spesa").isNull()) {
-            if (gruppo == 17) {
-                testoApprovato = QStringLiteral(" approvato ");
-            } else {
-                const ImportoStampato importo =
-                    importoStampato(CampoInNumero(approvati.field(u"SommaDiTot_Spesa")), QStringLiteral("###,##0.00"));
-                approvato += importo.valore;
-                testoApprovato = QStringLiteral("E.  ") + importo.testo;
-            }
-        }
-        cellaSez1(pg, 4.8, CompletaConSpazi(testoApprovato, 18));
-        cellaSez1(pg, 23.5, kPuntiniRevisione, true);
-        cellaSez1(pg, 10.5, cellaSomma(*spese.dichiarati, gruppo, dichiarato), true);
-        // The recognised row of the same group, found rather than walked in
-        // step, so that a group without one never shows another's amount.
-        kl::Recordset& riconosciuti = *spese.riconosciuti;
-        if (autocertificato && cercaGruppoSez1(riconosciuti, gruppo) &&
-            !riconosciuti.field(u"SommaDiTotale_Spesa").isNull())
-            cellaSez1(pg, 16.2, cellaSomma(riconosciuti, gruppo, riconosciuto), true);
-        else
-            cellaSez1(pg, 15.5, kPuntiniSpesaSez1, true);
-        pg.y += kPassoSez1;
-    }
-    spese.dichiarati.reset();
-    spese.riconosciuti.reset();
-
+    StampaSpesaDatiComplessivi(pg, autocertificato,
+                               {.approvatiDeiMacrocorsi = false,
+                                .approvatoGruppo17 = true,
+                                .approvatoGruppo17Direttiva1 = false,
+                                .descrizioneDelGruppo = false,
+                                .approvatoVuoto = CompletaConSpazi(QStringLiteral(" "), 18),
+                                .riconosciutoPerGruppo = true,
+                                .colonnaIIRevisione = true,
+                                .moduloVuotoSenzaRighe = true});
     const bool committenti = gestisceCommittentiSez1(pg.stato);
-    double altroCofinanziamento = 0;
-    if (committenti) {
-        auto altro = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(AltroCof) AS totAltCof FROM AziendeCorsi "
-                                                               "WHERE StatoAvanzamento = 60 AND IDATTIVITA IN (SELECT "
-                                                               "IdAttivita FROM Corsi WHERE NumPratica = ") +
-                                                    sqlTesto(g_NumPratica) + QStringLiteral(")"));
-        altroCofinanziamento = CampoInNumero(altro->field(u"totAltCof"));
-    }
-    if (saltoSeFondoSez1(pg, TitoliSez1::SenzaDurata)) {
-        p.setCurrentY(kYInizioSez1);
-        if (altroCofinanziamento != 0) pg.y += kPassoSez1;
-    }
-    stampaAltroCofinanziamento(pg.stato, altroCofinanziamento);
-    stampaTotaliSpesaSez1(pg, approvato, dichiarato, riconosciuto, autocertificato && !NessunaAttivitaCertificata());
-
     if (committenti) {
         const auto somma = [](const char* campo) {
             auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT Sum(%1) FROM AziendeCorsi WHERE "
@@ -239,10 +118,10 @@ void tabellaSpese(PaginaSez1& pg) {
 }  // namespace
 
 void StampaDatiComplessivi(StatoRendicontiII& stato) {
-    PaginaSez1 pg{stato, [](const R1PageState& s) { titoloDatiComplessivi(s); }, 0, ModelloSez1II(stato)};
+    PaginaSez1 pg{stato, StampaTitoloDatiComplessivi, 0, ModelloSez1II(stato)};
     kl::Printer& p = kl::printer();
     ApriPaginaR1(stato, -113.4, -396.9, kl::Orientation::Landscape);
-    titoloDatiComplessivi(stato);
+    StampaTitoloDatiComplessivi(stato);
     StampaTitoliColonneSez1(stato, true, pg.modello.primoGruppo);
     pg.y = kYInizioSez1;
     rigaOre(pg, stato);
@@ -250,7 +129,6 @@ void StampaDatiComplessivi(StatoRendicontiII& stato) {
     rigaAllievi(pg, stato);
     chiudiAllieviSez1(stato, cima);
     rigaValoreAtteso(pg, stato);
-    apriSpesaSez1(pg);
     tabellaSpese(pg);
 
     const double firme = 850.5 + 2 * p.textHeight() + 567;

@@ -26,13 +26,17 @@ void StampaIntestazioneSez5A(StatoRendicontiII& stato) { StampaTestataSez5(stato
 
 void StampaChiusuraPaginaSez5A(const StatoRendicontiII& stato) { StampaFirmaPiePagina(stato); }
 
-void StampaRiepilogoCommittentiSez5A(StatoRendicontiII& stato, int x) {
+void StampaRiepilogoCommittentiSez5AII(R1PageState& stato, int x, std::optional<qint32> attivita) {
     PreparaStampanteR1(kl::Orientation::Portrait);
-    StampaSez5ARiepilogoCommittenti(static_cast<R1PageState&>(stato), x,
+    StampaSez5ARiepilogoCommittenti(stato, x,
                                     {.domanda = DomandaStampa::FunzionarioODebug,
                                      .chiavePratica = false,
                                      .paginaDiSeguito = true,
-                                     .attivita = stato.AttivitaScelta});
+                                     .attivita = attivita});
+}
+
+void StampaRiepilogoCommittentiSez5A(StatoRendicontiII& stato, int x) {
+    StampaRiepilogoCommittentiSez5AII(stato, x, stato.AttivitaScelta);
 }
 
 void StampaSez5BDocenti(StatoRendicontiII& stato, int x) { StampaSez5B(stato, true, x, OpzioniElencoSez5II()); }
@@ -43,14 +47,16 @@ void StampaChiusuraPaginaSez5B(const StatoRendicontiII& stato) { SaltoPaginaSez5
 
 namespace {
 
-// This form's 5-C list prints its page number at 10.6 cm of the sheet.
+// The M form's 5-C list prints its page number at 10.6 cm of the sheet.
 constexpr double kXNumeroPaginaSez5C = 10.6;
 
 }  // namespace
 
-void StampaSez5CAttivitaNonRendicontate(StatoRendicontiII& stato) {
-    StampaSez5C(stato, {.numeriConSegno = true, .soloTestataModuloVuoto = true, .xNumeroPagina = kXNumeroPaginaSez5C});
+void StampaSez5CII(R1PageState& stato, double xNumeroPagina) {
+    StampaSez5C(stato, {.numeriConSegno = true, .soloTestataModuloVuoto = true, .xNumeroPagina = xNumeroPagina});
 }
+
+void StampaSez5CAttivitaNonRendicontate(StatoRendicontiII& stato) { StampaSez5CII(stato, kXNumeroPaginaSez5C); }
 
 void StampaIntestazioneSez5C(StatoRendicontiII& stato) { StampaTestataSez5C(stato); }
 

@@ -2,6 +2,11 @@
 
 #include "r1print/current/Sez5ListPages.h"
 
+#include <QtGlobal>
+
+#include <optional>
+
+struct R1PageState;
 struct StatoRendicontiII;
 
 // The lists of section 5 of the form, on portrait sheets, each page a print
@@ -18,6 +23,17 @@ struct StatoRendicontiII;
 // printed once at a change of activity or group, and 5-B's telephone with
 // "/" after a prefix.
 OpzioniElencoSez5 OpzioniElencoSez5II();
+
+// The client-company annex of 5-A on a portrait sheet, as both layouts of
+// the second revision print it: the question in both run modes, the
+// dossier's companies without its key, on a page of its own after the
+// trainee list, of the chosen activity alone when `attivita` holds one.
+void StampaRiepilogoCommittentiSez5AII(R1PageState& stato, int x, std::optional<qint32> attivita);
+
+// The list of the activities not reported as both layouts print it: signed
+// numbers, the blank module's heading alone; the page number at
+// `xNumeroPagina` cm of the sheet (the P form's 10.0, the M form's 10.6).
+void StampaSez5CII(R1PageState& stato, double xNumeroPagina = 10.0);
 
 // "SEZ. 5-A (Allegato) ELENCO ALLIEVI": the enrolments of QryAllCorsi, five
 // seven-line blocks a page, each activity on pages of its own with its

@@ -28,14 +28,6 @@ protected:
         buildR1();
         sql("UPDATE Corsi SET OreTeoria = 400, OrePratica = 150, OreStage = 50 WHERE IdAttivita = 1001");
         sql("UPDATE Corsi SET OreTeoria = 300 WHERE IdAttivita = 1002");
-        for (auto [id, gruppo, importo] : {std::tuple{1001, 11, 43500}, std::tuple{1001, 12, 4000},
-                                           std::tuple{1003, 11, 2400}, std::tuple{1002, 11, 15000}}) {
-            sql(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES "
-                               "(%1, %2, 0, %3)")
-                    .arg(id)
-                    .arg(gruppo)
-                    .arg(importo));
-        }
     }
 
     // The driver's totals (its step D) and the page.
@@ -188,6 +180,8 @@ TEST_F(OverallDataPage, Directive13CountsThePrincipalCoursesHours) {
     g_CodDiret = 13;
     sql("INSERT INTO Direttiva (CodDiret, AnnGest, Descrizione, StrutturaProgetto, TipoAttRendiconto) SELECT 13, "
         "AnnGest, Descrizione, StrutturaProgetto, TipoAttRendiconto FROM Direttiva WHERE CodDiret = 60");
+    sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) SELECT 13, AnnGest, "
+        "Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa FROM CdC_Ms WHERE CodDiret = 60");
     print();
     // 1001 (600), 1003 and 1004 (7) are their own principal course.
     EXPECT_TRUE(printed("607"));

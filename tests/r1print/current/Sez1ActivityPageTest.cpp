@@ -200,9 +200,11 @@ protected:
             dossier.addConsuntivoItem(id, 11, 1, 1000.0 * (accorp + 1));
         }
         dossier.addApprovedItem(3001, 2, 1, 10, 100, 1000).setIfPresent("TotEuro", 1000);
+        // The activity's budget, whose macro-item totals the page rebuilds
+        // with the project's.
+        dossier.addApprovedItem(3002, 2, 1, 5, 100, 500).setIfPresent("TotEuro", 500);
         Sez1ActivityPage::SetUp();
         g_StrutturaProgetto = QStringLiteral("S");
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (3002, 11, 0, 500)");
     }
 };
 
@@ -328,7 +330,6 @@ namespace {
 
 TEST_F(Sez1ActivityPage, AnL2DirectiveWithOperationsSumsOnlyTheApprovedAmounts) {
     sql("UPDATE Direttiva SET StrutturaDirettiva = 'L2', TipoCreaOperazione = 'P'");
-    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1002, 11, 0, 15000)");
     printCourse();
     // The approved amount of the operation's courses; the declared one the
     // course's own.

@@ -24,8 +24,6 @@ class Sez1InterventionPage : public R1Fixture {
 protected:
     void SetUp() override {
         buildR1();
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 11, 0, 2400)");
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 17, 0, 100)");
         sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, "
             "Totale_Spesa_Euro) VALUES (1003, 17, 0, 1003, 96814, 50)");
     }
@@ -66,8 +64,9 @@ TEST_F(Sez1InterventionPage, WithoutTheParentsClosingHoursAndNotSelfCertified) {
     EXPECT_EQ(row("V.A."), "V.A. | " + (approved.isEmpty() ? QString() : approved + " | ") + kDots30 + " | " + kDots30);
     EXPECT_EQ(row("Totale costi diretti"),
               "Totale costi diretti |       E.  2.400,00 |       E.  2.300,00 | " + kDots14);
-    // The private contribution's approved amount is not shown, nor counted.
-    EXPECT_EQ(row("Contributo privato"), "Contributo privato |         approvato  |          E.  50,00 | " + kDots14);
+    // The private contribution has no approved amount (its group does not
+    // count in the budget's calculation).
+    EXPECT_EQ(row("Contributo privato"), "Contributo privato |   |          E.  50,00 | " + kDots14);
     EXPECT_EQ(row("Totale"), "Totale |       E.  2.400,00 |       E.  2.300,00 | " + kDots14);
     EXPECT_TRUE(printed("SERV.MILIT."));
     EXPECT_TRUE(printed("   ....."));
@@ -110,8 +109,7 @@ TEST_F(Sez1InterventionPage, RecognisedFiguresByCertification) {
             EXPECT_EQ(row("Totale costi diretti"),
                       "Totale costi diretti |       E.  2.400,00 |       E.  2.300,00 |       E.  2.300,00");
             // Fewer recognised rows than declared ones: "E." and no amount.
-            EXPECT_EQ(row("Contributo privato"),
-                      "Contributo privato |         approvato  |          E.  50,00 |              E.   ");
+            EXPECT_EQ(row("Contributo privato"), "Contributo privato |   |          E.  50,00 |              E.   ");
             EXPECT_EQ(row("Totale"), "Totale |       E.  2.400,00 |       E.  2.300,00 |       E.  2.300,00");
         } else {
             EXPECT_EQ(row("     60"), "      |      60 | " + kDots25);

@@ -260,6 +260,26 @@ TEST_F(Sez5CReports, TheWholeSetInItsOrderWithItsFormulasAndDataFiles) {
     EXPECT_EQ(pointer.changes.last(), "normale");
 }
 
+// The flat-rate CIF year "0000" gets its seat report on the forms that
+// list it as a CIF year, not on the current M form; "9999" never does.
+TEST_F(Sez5CReports, TheFlatRateCifYearBySeatAsTheFormSays) {
+    prepara();
+    addShare("000004", "2009", fx::kCorso, 120);
+    for (const auto& [forfait, anni] : {std::pair{AnnualitaCifForfait::Esclusa, QStringList{"2009"}},
+                                        std::pair{AnnualitaCifForfait::Stampata, QStringList{"0000", "2009"}}}) {
+        SCOPED_TRACE(anni.join(' ').toStdString());
+        runs.clear();
+        g_StampaInCorso = true;
+        StampaQuoteCifSede(crStampa, forfait);
+        QStringList formule;
+        for (const auto& r : runs) formule << r.formula;
+        QStringList attese;
+        for (const QString& anno : anni) attese << "{QryRiepilogoCifSede.AnnualitaCIF} = '" + anno + "'";
+        EXPECT_EQ(reports(), QStringList(anni.size(), "StampaQP_CIFsede"));
+        EXPECT_EQ(formule, attese);
+    }
+}
+
 TEST_F(Sez5CReports, AFailedCifYearSilencesTheLaterYearsAndTheFlatRateReport) {
     prepara();
     addShare("000004", "2009", fx::kCorso, 120);
@@ -272,6 +292,55 @@ TEST_F(Sez5CReports, AFailedCifYearSilencesTheLaterYearsAndTheFlatRateReport) {
     StampaSez5CCif(crStampa);
 
     EXPECT_EQ(reports(), QStringList({"StampaQP_CIFsede"}));
+}
+
+// A failed summary: the report routine's message, then, on the form that
+// says so, the print's own failure message; no "Stampa effettuata.".
+TEST_F(Sez5CReports, AFailedSummaryIsToldAsTheFormSays) {
+    prepara();
+    for (const bool segnalato : {false, true}) {
+        SCOPED_TRACE(segnalato);
+        runs.clear();
+        failAt = 1;
+        dialogs.expectMessage("20545   Errore della stampante  20545");
+        if (segnalato)
+            dialogs.expectMessage("La stampa non è avvenuta correttamente, riprovare.")
+                .withIcon(kl::Icon::Critical)
+                .withTitle("Stampa Quote Parte");
+        StampaContoEconomicoR1(crStampa, pointer, {.riepilogoFallitoSegnalato = segnalato});
+        dialogs.verify();
+        EXPECT_EQ(reports(), QStringList({"StampaSez5C_Riepilogo"}));
+        EXPECT_FALSE(g_StampaInCorso);
+        EXPECT_EQ(pointer.changes.last(), "normale");
+    }
+}
+
+// A database error while the quote-share reports are listed: on the form
+// that lets the set go on, that step ends silently and the summary prints;
+// otherwise the error reaches the caller and nothing follows.
+TEST_F(Sez5CReports, ADatabaseErrorOfTheQuoteShareListAsTheFormSays) {
+    prepara();
+    g_VociSpesaValide = QStringLiteral("fghil");  // no CIF reports
+    // The summary query without the column the list groups by: the sums
+    // still read it, the list fails.
+    kl::Database& vx = *g_dbVX7310;
+    vx.createQueryDef(QStringLiteral("QryRiepilogoIntera"), vx.queryDefs()[QStringLiteral("QryRiepilogo")]->sql());
+    QStringList colonne;
+    {
+        auto rs = vx.openRecordset(QStringLiteral("SELECT * FROM QryRiepilogoIntera"), kl::RecordsetType::Snapshot);
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            if (rs->fieldName(i) != QLatin1String("ProgrAccorp")) colonne << "[" + rs->fieldName(i) + "]";
+    }
+    vx.queryDefs()[QStringLiteral("QryRiepilogo")]->setSql("SELECT " + colonne.join(", ") + " FROM QryRiepilogoIntera");
+
+    EXPECT_THROW(StampaReportSez5C(crStampa, pointer), kl::AppError);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(pointer.changes.last(), "normale");
+
+    dialogs.expectMessage("Stampa effettuata.").withTitle("Stampa Quote Parte Riepilogo");
+    StampaReportSez5C(crStampa, pointer, {.erroreElencoQuoteProsegue = true});
+    dialogs.verify();
+    EXPECT_EQ(reports(), QStringList({"StampaSez5C_RiepilogoB"}));
 }
 
 TEST_F(Sez5CReports, ThousandPaidRowsPrintWithoutAskingAThousandAndOneAsk) {

@@ -121,4 +121,16 @@ TEST_F(DatiRendiconto, TheCountsTakeThePrincipalActivitiesWhateverTheDirective) 
               QStringList({"3", "2", "2"}));
 }
 
+// The determination is compared as the driver's section rows compare it, as
+// text without its surrounding blanks: a determination with a leading zero
+// counts the activities its sections print.
+TEST_F(DatiRendiconto, ADeterminationWithALeadingZeroCountsItsActivities) {
+    sql("UPDATE Corsi SET NumDetermina = '0123' WHERE NumDetermina = " + QStringLiteral("'%1'").arg(fx::kNumDetermina));
+    g_NumDetermina = QStringLiteral("0123 ");
+    load();
+    EXPECT_EQ(QStringList(
+                  {rendiconti.DatiRendiconto[22], rendiconti.DatiRendiconto[23], rendiconti.DatiRendiconto[24]}),
+              QStringList({"3", "2", "2"}));
+}
+
 }  // namespace

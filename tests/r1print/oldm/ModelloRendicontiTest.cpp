@@ -70,7 +70,6 @@ protected:
     void prepara() {
         dossier.addConfirmedClosingDeclarationsSample();
         buildRendiconti();
-        for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
         sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
         CaricaDatiRendiconto(rendiconti);
         rendiconti.avanzamento = &registro;
@@ -282,9 +281,9 @@ protected:
 
 TEST_F(DatiComplessiviRendiconti, TheCellsAndTheSignaturesBySelfCertification) {
     prepara();
-    // The private contribution's macro-item, approved and declared.
-    sql("DELETE FROM TblMaturati WHERE IdAttivita = 1001 AND Cod_Gruppo_M = 17");
-    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 17, 0, 500)");
+    // The private contribution's macro-item, approved (its group counted in
+    // the budget's calculation, so the rebuilt totals hold it) and declared.
+    sql("UPDATE Centri_di_Costo SET Concorre_Calcolo = 'S' WHERE Cod_Gruppo = 17");
     sql("DELETE FROM Consuntivi WHERE IdAttivita = 1001 AND Cod_Gruppo_M = 17");
     sql("INSERT INTO Consuntivi (IdAttivita, IdCorsoPrincipale, Cod_Gruppo_M, Cod_Spesa_M, Totale_Spesa, "
         "Totale_Spesa_Euro) VALUES (1001, 1001, 17, 1, 968135, 500)");

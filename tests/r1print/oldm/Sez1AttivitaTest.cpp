@@ -5,6 +5,8 @@
 
 #include "RendicontiFixture.h"
 
+#include "../PrintedDatabase.h"
+
 #include "r1print/oldm/DatiRendiconto.h"
 #include "r1print/oldm/Sez1Attivita.h"
 #include "r1print/oldm/Sez1Intervento.h"
@@ -46,8 +48,6 @@ protected:
             .set("IdCorsoPrincipale", fx::kCorso)
             .set("Rendicontato", "S");
         buildRendiconti();
-        // The approved macro-item totals, as the maturati leave them.
-        for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
         rendiconti.NumPagina = 1;
     }
 
@@ -106,12 +106,13 @@ protected:
 };
 
 TEST_F(Sez1Attivita, ACourseWithItsMergedCourseNotSelfCertified) {
-    const QStringList prima = kl::test::databasePicture(*g_dbKL5500).split('\n');
+    const QStringList prima = pictureBesideApprovedTotals(*g_dbKL5500);
     printActivity();
     ASSERT_EQ(device->endedJobs().size(), 1u);
     EXPECT_EQ(rendiconti.NumPagina, 2);
-    // Nothing written: the expected value's work table is empty again.
-    EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500).split('\n'), prima);
+    // Only the approved totals rebuilt: the expected value's work table is
+    // empty again.
+    EXPECT_EQ(pictureBesideApprovedTotals(*g_dbKL5500), prima);
 
     // Hours: accrued in the closing declaration, declared, officials' dots.
     EXPECT_EQ(row("Progr.   0"), "Progr.   0 |   600 |     600 | " + kDots25);
@@ -255,25 +256,28 @@ TEST_F(Sez1Attivita, TheSpendingRowsFindTheirPartnersByMacroItem) {
          " |   |       E.  2.000,00 |       E.  2.000,00",
          " |      E.  47.500,00 |      E.  32.300,00 |      E.  27.900,00"},
         {"approved list without the direct costs",
-         "DELETE FROM TblMaturati WHERE IdAttivita = 1001 AND "
-         "Cod_Gruppo_M = 11",
+         "DELETE FROM Corsi_Spese_Approvate WHERE IdAttivita = 1001 AND "
+         "Cod_Gruppo IN (2, 4)",
          " |   |      E.  28.500,00 |      E.  27.900,00",
          " |       E.  4.000,00 |       E.  3.800,00 |       E.  3.650,00",
          " |   |       E.  2.000,00 |       E.  2.000,00",
          " |       E.  4.000,00 |      E.  32.300,00 |      E.  31.550,00"},
         {"an approved private contribution",
-         "INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, "
-         "Tot_Spesa) VALUES (1001, 17, 0, 2000)",
+         "UPDATE Centri_di_Costo SET Concorre_Calcolo = 'S' WHERE "
+         "Cod_Gruppo = 17",
          " |      E.  43.500,00 |      E.  28.500,00 |      E.  27.900,00",
          " |       E.  4.000,00 |       E.  3.800,00 |       E.  3.650,00",
          " |         approvato  |       E.  2.000,00 |       E.  2.000,00",
-         " |      E.  47.500,00 |      E.  32.300,00 |      E.  31.550,00"},
+         // Out of the approved total; the declared and recognised ones now
+         // count it with its group.
+         " |      E.  47.500,00 |      E.  34.300,00 |      E.  33.550,00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caso);
         device->clear();
         kl::Transaction annulla(*g_dbKL5500);
         sql(c.modifica);
+        rendiconti.PreventiviRicostruiti.clear();  // a print run of its own
         printActivity();
         EXPECT_EQ(row(kDiretti), kDiretti + c.diretti);
         EXPECT_EQ(row(kIndiretti), kIndiretti + c.indiretti);

@@ -258,6 +258,16 @@ TEST_F(ModelloRendicontiP, TheCourseStructureAndTheActivitiesNotReported) {
     EXPECT_FALSE(find(page(0), QStringLiteral("Progetto sospeso")));
 }
 
+// Section 5-C alone lists the activities not reported whatever the
+// directive's structure: no structure check, no end of the program.
+TEST_F(ModelloRendicontiP, Section5CAloneUnderAnUnhandledStructurePrintsItsList) {
+    prepara();
+    g_StrutturaProgetto = QStringLiteral("X");
+    stampa(QStringLiteral("NonRend"));
+    ASSERT_EQ(device->endedJobs().size(), 1u);
+    EXPECT_TRUE(find(page(0), QStringLiteral("Addetto alla panificazione")));
+}
+
 // A whole definitive run of the dossier with its client companies and a
 // reduction, to PDF: one sheet per job the recording printer counts.
 TEST_F(ModelloRendicontiP, AWholeRunAsPdf) {

@@ -71,10 +71,6 @@ protected:
         }
         prepare(macrocorsi);
         if (macrocorsi && dueMacrocorsi) {
-            for (int id : {kCorsoC, kCorsoD})
-                sql(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) "
-                                   "VALUES (%1, 11, 1, 2500)")
-                        .arg(id));
             sql("UPDATE Corsi SET OreTeoria = 20, OrePratica = 10, OreStage = 0, RendOreTeoria = 20, RendOrePratica "
                 "= 10, RendOreStage = 0, RiconOreTeoria = 20, RiconOrePratica = 10, RiconOreStage = 0, RendAllM = 2, "
                 "RendAllF = 3, RiconAllM = 2, RiconAllF = 2, RendVA = 1, RiconVA = 1 WHERE IdAttivita IN (2201, "

@@ -156,9 +156,9 @@ protected:
             "50 WHERE IdAttivita = 1001");
         sql("UPDATE Corsi SET OreTeoria = 40, OrePratica = Null, OreStage = 10, RendOreTeoria = 250, RendOrePratica "
             "= 50, RendOreStage = Null, Certificato = 'N' WHERE IdAttivita = 1002");
-        sql("DELETE FROM TblMaturati");
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 11, 0, 43500)");
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 17, 0, 2000)");
+        // A budget without indirect costs: the page's rebuilt approved
+        // totals hold the direct costs alone.
+        sql("DELETE FROM Corsi_Spese_Approvate WHERE IdAttivita = 1001 AND Cod_Gruppo = 5");
     }
     // The driver's selection of the reported principal courses (structure
     // "N"), on its first row.
@@ -183,14 +183,14 @@ protected:
 
 // A course with its merged course, not self-certified and self-certified:
 // hours by kind on the column edges, trainees, expected value, and the
-// spending rows read as the tables hold them. The indirect costs have no
-// approved row ("---"); with the recognised indirect row gone, the private
-// contribution's recognised cell is still its own.
+// spending rows from the approved totals the page rebuilds from the budget.
+// The indirect costs and the private contribution (its group out of the
+// budget's calculation) have no approved row ("---"); with the recognised
+// indirect row gone, the private contribution's recognised cell is still
+// its own.
 TEST_F(Sez1AttivitaP, ACourseWithItsMergedCourseAndItsSpendingRows) {
     prepare();
     sql("DELETE FROM Riconosciuti WHERE IdAttivita = 1001 AND Cod_Gruppo_M = 12");
-    const QString maturati =
-        kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M").join('\n');
     g_IdAttivita = 77;
     const struct {
         const char* autocertificato;
@@ -200,13 +200,11 @@ TEST_F(Sez1AttivitaP, ACourseWithItsMergedCourseAndItsSpendingRows) {
          "Progr.   0 | 15 | 8 | 6 | 14 | ..... | ..... | .....",
          "Totale costi diretti | E.  43.500,00 | E.  28.500,00 | " + kDots14,
          "Totale costi indiret | --- | E.  3.800,00 | " + kDots14,
-         "Contributo privato | approvato | E.  2.000,00 | " + kDots14,
-         "Totale | E.  43.500,00 | E.  32.300,00 | " + kDots14},
+         "Contributo privato | --- | E.  2.000,00 | " + kDots14, "Totale | E.  43.500,00 | E.  32.300,00 | " + kDots14},
         {"S", "Progr.   0 | 400 | 150 | 50 | 600 | 390 | 160 | 50 | 600 | 380 | 160 | 50 | 590",
          "Progr.   0 | 15 | 8 | 6 | 14 | 8 | 5 | 13",
          "Totale costi diretti | E.  43.500,00 | E.  28.500,00 | E.  27.900,00",
-         "Totale costi indiret | --- | E.  3.800,00 | E.   ",
-         "Contributo privato | approvato | E.  2.000,00 | E.  2.000,00",
+         "Totale costi indiret | --- | E.  3.800,00 | E.   ", "Contributo privato | --- | E.  2.000,00 | E.  2.000,00",
          "Totale | E.  43.500,00 | E.  32.300,00 | E.  27.900,00"},
     };
     for (const auto& c : casi) {
@@ -240,10 +238,13 @@ TEST_F(Sez1AttivitaP, ACourseWithItsMergedCourseAndItsSpendingRows) {
     EXPECT_NEAR(rightOf("E.  43.500,00"), statoP.ColPrevTotale, 0.01);
     EXPECT_NEAR(rightOf("E.  32.300,00"), statoP.ColConsTotale, 0.01);
     EXPECT_NEAR(yOf("Progr.   0"), 3345.3, 0.01);
-    // Nothing rebuilt, the current activity untouched.
-    EXPECT_EQ(g_IdAttivita, 77);
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M").join('\n'),
-              maturati);
+    // The course's approved totals rebuilt from its budget, the current
+    // activity the course.
+    EXPECT_EQ(g_IdAttivita, 1001);
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
+                                 "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
+                                 "TblMaturati WHERE IdAttivita = 1001 ORDER BY Cod_Gruppo_M"),
+              QStringList{"1001\t11\t0\t43500"});
 }
 
 // The other co-financing in the recognised total; the recognised
@@ -322,7 +323,6 @@ TEST_F(Sez1AttivitaP, AnInterventionPage) {
     // One declared macro-item without an approved row.
     sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, "
         "Totale_Spesa_Euro) VALUES (1003, 12, 1, 1003, 193627, 100)");
-    sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 11, 0, 2400)");
     CaricaDatiStampa(statoP);
     statoP.RsStampa = g_dbKL5500->openRecordset(
         QStringLiteral("SELECT * FROM Qry_Interventi_CorsiPadre WHERE Qry_Corsi_Componenti.GrupOpe = %1 AND "

@@ -41,8 +41,6 @@ protected:
             "= 100, RendOreStage = Null, RiconOreTeoria = 200, RiconOrePratica = 100 WHERE IdAttivita = 1002");
         sql("UPDATE Corsi SET OreTeoria = 40, OreStage = 10, RendOreTeoria = 40, RendOreStage = 10, RiconOreTeoria = "
             "40, RiconOreStage = 10 WHERE IdAttivita = 1003");
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 11, 0, 2400)");
-        RicostruisciPreventiviMacrovoci(fx::kCorso);
         loadHeading();
         g_Autocertificato = QStringLiteral("S");
     }

@@ -80,31 +80,33 @@ protected:
             dossier.addLocal(dichiarato.copiedTo("Riconosciuti")).set("Totale_Spesa_Euro", i.riconosciuto);
         }
         // The approved items of the activities themselves (read when the
-        // dossier has macro-courses).
+        // dossier has macro-courses), from which the pages rebuild the
+        // courses' macro-item totals.
         const struct {
             int id, gruppo, spesa;
             double totale;
-        } approvati[] = {{kCorsoA, 2, 1, 12000},     {kCorsoA, 5, 1, 1200},     {kCorsoB, 2, 1, 7000},
-                         {kMacrocorso, 2, 1, 18000}, {kMacrocorso, 2, 2, 3000}, {kMacrocorso, 5, 1, 1500},
-                         {kMacrocorso, 17, 1, 800},  {kProgetto, 2, 1, 25000}};
+        } approvati[] = {{kCorsoA, 2, 1, 12000},
+                         {kCorsoA, 5, 1, 1200},
+                         {kCorsoB, 2, 1, 7000},
+                         {kCorsoB, 5, 1, 500},
+                         {kCorsoNonRendicontato, 2, 1, 1500},
+                         {kMacrocorso, 2, 1, 18000},
+                         {kMacrocorso, 2, 2, 3000},
+                         {kMacrocorso, 5, 1, 1500},
+                         {kMacrocorso, 17, 1, 800},
+                         {kProgetto, 2, 1, 25000}};
         for (const auto& a : approvati) {
             if (a.id == kMacrocorso && !macrocorsi) continue;
+            if (a.id == kCorsoNonRendicontato && !nonRendicontato) continue;
             dossier.addApprovedItem(a.id, a.gruppo, a.spesa, 0, 0, a.totale).setIfPresent("TotEuro", a.totale);
         }
+        // The directive's macro-items as its statements stand on them (item
+        // 0), as the rebuilt approved totals keep them.
+        dossier.alignMacroItemsWithStatementsSample();
         buildP();
         g_StrutturaProgetto = QStringLiteral("S");
         g_Autocertificato = QStringLiteral("S");
         g_RilevaAssunzioni = QStringLiteral("S");
-        // The courses' macro-item totals (read without macro-courses).
-        for (const auto& [id, gruppo, totale] :
-             {std::tuple{kCorsoA, 11, 12000.0}, std::tuple{kCorsoA, 12, 1200.0}, std::tuple{kCorsoA, 17, 600.0},
-              std::tuple{kCorsoB, 11, 7000.0}, std::tuple{kCorsoB, 12, 500.0},
-              std::tuple{kCorsoNonRendicontato, 11, 1500.0}})
-            sql(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES "
-                               "(%1, %2, 1, %3)")
-                    .arg(id)
-                    .arg(gruppo)
-                    .arg(totale));
         sql("UPDATE Corsi SET OreTeoria = 120, OrePratica = 60, OreStage = 20, RendOreTeoria = 100, RendOrePratica "
             "= 50, RendOreStage = 10, RiconOreTeoria = 90, RiconOrePratica = 50, RiconOreStage = 10, RendAllM = 6, "
             "RendAllF = 4, RiconAllM = 5, RiconAllF = 4, RendVA = 3, RiconVA = 2 WHERE IdAttivita = 2101");

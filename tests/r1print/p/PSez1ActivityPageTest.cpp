@@ -49,6 +49,7 @@ protected:
     }
     void print() {
         loadHeading();
+        p.PreventiviRicostruiti.clear();  // each print a run of its own
         p.rsStampa = g_dbKL5500->openRecordset(
             QStringLiteral("SELECT * FROM Qry_Corsi_Componenti WHERE Corsi.GrupOpe = %1 AND Corsi.Operatore = %2 AND "
                            "Corsi.AnnGest = %3 AND Corsi.CodDiret = %4 AND Corsi.NumPratica = %5 AND "

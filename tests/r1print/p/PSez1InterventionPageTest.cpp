@@ -31,7 +31,6 @@ protected:
             "= 5, RendOreStage = 10, RiconOreTeoria = 38, RiconOrePratica = 5, RiconOreStage = 10, AllieviPrevisti = "
             "2 WHERE IdAttivita = 1003");
         // The intervention's approved macro-items as the tables hold them.
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 11, 0, 2400)");
         loadHeading();
     }
     void print() {
@@ -71,10 +70,6 @@ TEST_F(PSez1InterventionPage, TheSingleRowsCostsAndEmptyOutcomesBySelfCertificat
          "V.A. | " + kDots30 + " | " + kDots30, "Totale costi diretti | E.  2.400,00 | E.  2.300,00 | E.  2.300,00",
          "Totale | E.  2.400,00 | E.  2.300,00 | E.  2.300,00"},
     };
-    const QString maturati = kl::test::rowLines(*g_dbKL5500,
-                                                "SELECT * FROM TblMaturati ORDER BY IdAttivita, "
-                                                "Cod_Gruppo_M")
-                                 .join('\n');
     g_IdAttivita = 77;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.autocertificato);
@@ -102,10 +97,13 @@ TEST_F(PSez1InterventionPage, TheSingleRowsCostsAndEmptyOutcomesBySelfCertificat
         EXPECT_FALSE(allText().contains("Altro Cof.to"));
         EXPECT_FALSE(allText().contains("RIDUZIONE AI PARAMETRI"));
     }
-    // Nothing rebuilt, the current activity untouched.
+    // The intervention's approved totals rebuilt from its budget, the
+    // current activity untouched.
     EXPECT_EQ(g_IdAttivita, 77);
-    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M").join('\n'),
-              maturati);
+    EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
+                                 "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
+                                 "TblMaturati WHERE IdAttivita = 1003"),
+              QStringList{"1003\t11\t0\t2400"});
     expectOnPaperWithoutOverlaps(*device);
 }
 

@@ -40,34 +40,33 @@ TEST_F(PSez1MacroCoursePage, AProjectWithAMacroCourseOfTwoCoursesPageByPage) {
         const char* label;
         QString ore, allievi, va, diretti, indiretti, privato, totale;
     } pagine[] = {
+        // The private contribution's group does not count in the budget's
+        // calculation: the rebuilt approved totals have no macro-item of it.
         {"Casaro", "Progr.   1 | 120 | 60 | 20 | 200 | 100 | 50 | 10 | 160 | 90 | 50 | 10 | 150",
          "Progr.   1 | 12 | 6 | 4 | 10 | 5 | 4 | 9", " | 3 | 2",
          "Totale costi diretti | E.  12.000,00 | E.  10.000,00 | E.  9.500,00",
          "Totale costi indiret | E.  1.200,00 | E.  1.000,00 | E.  900,00",
-         "Contributo privato | approvato | E.  500,00 | E.  500,00",
-         "Totale | E.  13.200,00 | E.  11.000,00 | E.  10.400,00"},
+         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  13.200,00 | E.  11.000,00 | E.  10.400,00"},
         // A Null hour, trainee count or expected value: empty, "---".
         {"Pastaio", "Progr.   2 | 80 | 40 | 120 | 80 | 40 | 120 | 80 | 40 | 120",
          "Progr.   2 | 12 | 3 | --- | 3 | 3 | --- | 3", " | 1",
          "Totale costi diretti | E.  7.000,00 | E.  6.000,00 | E.  6.000,00",
-         "Totale costi indiret | E.  0,00 | E.  400,00 | E.  300,00", "",
-         "Totale | E.  7.000,00 | E.  6.400,00 | E.  6.300,00"},
+         "Totale costi indiret | E.  500,00 | E.  400,00 | E.  300,00", "",
+         "Totale | E.  7.500,00 | E.  6.400,00 | E.  6.300,00"},
         // The macro-course: its own planned hours, trainees and approved
         // budget; everything else is its courses' sums.
         {"Trasformazione", "Progr.   0 | 200 | 100 | 30 | 330 | 180 | 90 | 10 | 280 | 170 | 90 | 10 | 270",
          "Progr.   0 | 25 | 9 | 4 | 13 | 8 | 4 | 12", " | 4 | 2",
          "Totale costi diretti | E.  21.000,00 | E.  16.000,00 | E.  15.500,00",
          "Totale costi indiret | E.  1.500,00 | E.  1.400,00 | E.  1.200,00",
-         "Contributo privato | approvato | E.  500,00 | E.  500,00",
-         "Totale | E.  22.500,00 | E.  17.400,00 | E.  16.700,00"},
+         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  22.500,00 | E.  17.400,00 | E.  16.700,00"},
         // The project: the planned hours of its macro-courses; an approved
         // macro-item its own budget lacks prints 0.
         {"Filiera", "Progr.   0 | 200 | 100 | 30 | 330 | 180 | 90 | 10 | 280 | 170 | 90 | 10 | 270",
          "Progr.   0 | 30 | 9 | 4 | 13 | 8 | 4 | 12", " | 4 | 2",
          "Totale costi diretti | E.  25.000,00 | E.  16.000,00 | E.  15.500,00",
          "Totale costi indiret | E.  0,00 | E.  1.400,00 | E.  1.200,00",
-         "Contributo privato | approvato | E.  500,00 | E.  500,00",
-         "Totale | E.  25.000,00 | E.  17.400,00 | E.  16.700,00"},
+         "Contributo privato |   | E.  500,00 | E.  500,00", "Totale | E.  25.000,00 | E.  17.400,00 | E.  16.700,00"},
     };
     for (int job = 0; job < 4; ++job) {
         const auto& c = pagine[job];

@@ -37,7 +37,6 @@ protected:
         // expected values; the approved macro-items are rebuilt.
         dossier.addConfirmedClosingDeclarationsSample();
         buildRendicontiII();
-        for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
         statoII.NumeroPagina = 6;
     }
     void print() {

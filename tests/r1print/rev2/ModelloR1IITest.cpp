@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         dossier.addConfirmedClosingDeclarationsSample();
         buildRendicontiII();
-        for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
     }
     ~ModelloR1II() override { g_SezioneDaStampare.clear(); }
 

@@ -6,6 +6,8 @@
 
 #include "RendicontiIIFixture.h"
 
+#include "../PrintedDatabase.h"
+
 #include "r1print/rev2/DatiIntestazioneII.h"
 #include "r1print/rev2/Sez1AttivitaII.h"
 
@@ -47,7 +49,6 @@ protected:
             .set("IdCorsoPrincipale", fx::kCorso)
             .set("Rendicontato", "S");
         buildRendicontiII();
-        for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
         statoII.NumeroPagina = 2;
     }
 
@@ -97,7 +98,7 @@ protected:
 };
 
 TEST_F(Sez1AttivitaII, ACourseWithTwoMergedCoursesNotSelfCertified) {
-    const QStringList prima = kl::test::databasePicture(*g_dbKL5500).split('\n');
+    const QStringList prima = pictureBesideApprovedTotals(*g_dbKL5500);
     printActivity();
     // The landscape sheet ends before the officials' rows are all printed.
     ASSERT_EQ(device->endedJobs().size(), 2u);
@@ -106,7 +107,7 @@ TEST_F(Sez1AttivitaII, ACourseWithTwoMergedCoursesNotSelfCertified) {
     EXPECT_EQ(statoII.NumeroPagina, 4);
     EXPECT_DOUBLE_EQ(statoII.OffsetX, 0);
     EXPECT_DOUBLE_EQ(statoII.OffsetY, -396.9);
-    EXPECT_EQ(kl::test::databasePicture(*g_dbKL5500).split('\n'), prima);
+    EXPECT_EQ(pictureBesideApprovedTotals(*g_dbKL5500), prima);
 
     // The heading, the four column groups and their "Tot." titles.
     expectAt("Mod. R/1 II Revisione", 5613.3, 567, 8, true);
@@ -232,11 +233,12 @@ TEST_F(Sez1AttivitaII, TheSpendingRowsFindTheirPartnersByMacroItem) {
          " |      E.  47.500,00 |      E.  32.300,00 |      E.  27.900,00 | " + kCampoII},
         // Under every directive, directive 1 too, the private contribution
         // prints " approvato " and adds nothing.
-        {"an approved private contribution",
-         "INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1001, 17, 0, 2000)",
+        {"an approved private contribution", "UPDATE Centri_di_Costo SET Concorre_Calcolo = 'S' WHERE Cod_Gruppo = 17",
          " |       E.  4.000,00 |       E.  3.800,00 |       E.  3.650,00 | " + kCampoII,
          " |         approvato  |       E.  2.000,00 |       E.  2.000,00 | " + kCampoII,
-         " |      E.  47.500,00 |      E.  32.300,00 |      E.  31.550,00 | " + kCampoII},
+         // Out of the approved total; the declared and recognised ones now
+         // count it with its group.
+         " |      E.  47.500,00 |      E.  34.300,00 |      E.  33.550,00 | " + kCampoII},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caso);
@@ -245,6 +247,9 @@ TEST_F(Sez1AttivitaII, TheSpendingRowsFindTheirPartnersByMacroItem) {
         sql(c.modifica);
         g_CodDiret = 1;
         sql("UPDATE Corsi SET CodDiret = 1");
+        sql("INSERT INTO CdC_Ms (CodDiret, AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa) SELECT 1, "
+            "AnnGest, Cod_Gruppo_M, Cod_Spesa_M, Cod_Gruppo, Cod_Spesa FROM CdC_Ms WHERE CodDiret = 60");
+        statoII.PreventiviRicostruiti.clear();  // a print run of its own
         openActivities();
         statoII.GestisceCommittenti = false;
         StampaSez1Attivita(statoII);
@@ -450,8 +455,9 @@ TEST_F(Sez1AttivitaII, MoreThan255MacroItemsStopThePage) {
                                "'N')")
                     .arg(gruppo)
                     .arg(spesa));
-            sql(QStringLiteral("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES "
-                               "(1002, %1, %2, 1)")
+            // The merged course declares one amount per macro-item.
+            sql(QStringLiteral("INSERT INTO Consuntivi (IdAttivita, IdCorsoPrincipale, Cod_Gruppo_M, Cod_Spesa_M, "
+                               "Totale_Spesa, Totale_Spesa_Euro) VALUES (1002, 1001, %1, %2, 1936.27, 1)")
                     .arg(gruppo)
                     .arg(spesa));
         }

@@ -27,8 +27,11 @@ class Sez1InterventoII : public RendicontiIIFixture {
 protected:
     void SetUp() override {
         buildRendicontiII();
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 11, 0, 2400)");
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 17, 0, 100)");
+        // An approved private contribution, its group counted in the
+        // budget's calculation so that the rebuilt totals hold it.
+        sql("INSERT INTO Corsi_Spese_Approvate (IdAttivita, Cod_Gruppo, Cod_Spesa, StatoAvanzamentoSpesa, "
+            "IdCorsoPrincipale, TotEuro) VALUES (1003, 17, 1, 18, 1003, 100)");
+        sql("UPDATE Centri_di_Costo SET Concorre_Calcolo = 'S' WHERE Cod_Gruppo = 17");
         sql("INSERT INTO Consuntivi (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, IdCorsoPrincipale, Totale_Spesa, "
             "Totale_Spesa_Euro) VALUES (1003, 17, 0, 1003, 96814, 50)");
         // The parent course's closing hours that count for the total.

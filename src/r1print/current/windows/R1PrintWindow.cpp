@@ -92,5 +92,5 @@ void FinestraStampaR1::stampa() {
                     .preparaModello = [this] { caricaDatiIntestazione(); },
                     .modello = [this] { stampaModello(); },
                     .concludi = ConcludiStampaSuFile,
-                    .riepilogoMnopq = riepilogoMnopq()});
+                    .sez5C = opzioniReportSez5C()});
 }

@@ -63,8 +63,10 @@ protected:
     virtual void caricaDatiIntestazione() = 0;
     virtual void stampaModello() = 0;
     virtual void stampaModuloVuoto() = 0;
-    // The summary the form prints for the chart "mnopq".
-    virtual RiepilogoMnopq riepilogoMnopq() const { return RiepilogoMnopq::ContoEconomicoC; }
+    // What the form does differently in the 5-C set: by default the income
+    // statement for the chart "mnopq" and a seat report for the flat-rate
+    // CIF year.
+    virtual OpzioniReportSez5C opzioniReportSez5C() const { return {.cifForfait = AnnualitaCifForfait::Stampata}; }
 
     void onLoad() override;
     void onActivate() override;

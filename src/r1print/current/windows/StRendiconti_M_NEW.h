@@ -23,6 +23,8 @@ protected:
     void caricaDatiIntestazione() override;
     void stampaModello() override;
     void stampaModuloVuoto() override;
+    // No seat report for the flat-rate CIF year.
+    OpzioniReportSez5C opzioniReportSez5C() const override { return {}; }
 
 private:
     std::unique_ptr<Ui::StRendiconti_M_NEW> ui;

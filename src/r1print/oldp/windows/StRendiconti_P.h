@@ -32,7 +32,14 @@ protected:
     void caricaDatiIntestazione() override;
     void stampaModello() override;
     void stampaModuloVuoto() override;
-    RiepilogoMnopq riepilogoMnopq() const override { return RiepilogoMnopq::TotaliB; }
+    // A failed summary says so; a database error while the quote-share
+    // reports are listed lets the set go on.
+    OpzioniReportSez5C opzioniReportSez5C() const override {
+        return {.riepilogoMnopq = RiepilogoMnopq::TotaliB,
+                .cifForfait = AnnualitaCifForfait::Stampata,
+                .riepilogoFallitoSegnalato = true,
+                .erroreElencoQuoteProsegue = true};
+    }
 
 private:
     StatoRendicontiP& statoP() { return static_cast<StatoRendicontiP&>(stato()); }

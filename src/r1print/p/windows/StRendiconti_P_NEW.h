@@ -31,7 +31,9 @@ protected:
     void caricaDatiIntestazione() override;
     void stampaModello() override;
     void stampaModuloVuoto() override;
-    RiepilogoMnopq riepilogoMnopq() const override { return RiepilogoMnopq::TotaliB; }
+    OpzioniReportSez5C opzioniReportSez5C() const override {
+        return {.riepilogoMnopq = RiepilogoMnopq::TotaliB, .cifForfait = AnnualitaCifForfait::Stampata};
+    }
 
 private:
     StatoStampaR1P& statoP() { return static_cast<StatoStampaR1P&>(stato()); }

@@ -33,7 +33,6 @@ void StampaSez1Attivita(StatoStampaIIP& stato) {
     opzioni.modello = [&stato](ModelloSez1& m) { ModelloSez1IIP(stato, m); };
     opzioni.progettoConAttivita = true;
     opzioni.etichettaValoreAtteso = QStringLiteral("V.A.");
-    opzioni.ricostruisciPreventivi = false;
     opzioni.contributiApprovati = false;
     opzioni.committentiDellaPratica = true;
     StampaSez1Attivita(static_cast<StatoStampaR1P&>(stato), opzioni);

@@ -4,12 +4,10 @@
 
 #include "r1print/rev2/Sez5II.h"
 
-#include "r1print/current/Sez5AClientCompanies.h"
 #include "r1print/current/Sez5ATraineeList.h"
 #include "r1print/current/Sez5BTeacherList.h"
 #include "r1print/current/Sez5CNotReported.h"
 #include "r1print/kit/R1PagePrimitives.h"
-#include "r1print/kit/R1Printer.h"
 
 // The current layout's lists with the second revision's values, which this
 // layout shares.
@@ -23,12 +21,7 @@ void StampaTestataSez5A(StatoStampaIIP& stato) { StampaTestataSez5(stato); }
 void StampaFirmaSez5A(const StatoStampaIIP& stato) { StampaFirmaPiePagina(stato); }
 
 void StampaRiepilogoCommittenti(StatoStampaIIP& stato, int x) {
-    PreparaStampanteR1(kl::Orientation::Portrait);
-    StampaSez5ARiepilogoCommittenti(static_cast<R1PageState&>(stato), x,
-                                    {.domanda = DomandaStampa::FunzionarioODebug,
-                                     .chiavePratica = false,
-                                     .paginaDiSeguito = true,
-                                     .attivita = stato.AttivitaScelta});
+    StampaRiepilogoCommittentiSez5AII(stato, x, stato.AttivitaScelta);
 }
 
 void StampaSez5BDocenti(StatoStampaIIP& stato, int origineX) {
@@ -41,8 +34,6 @@ void StampaFirmaSez5B(const StatoStampaIIP& stato) { SaltoPaginaSez5B(stato); }
 
 QString DescrizionePluraleTipoDocente(int tipoDocente) { return DescrizioneTipoDocentiPlurale(tipoDocente); }
 
-void StampaSez5C(StatoStampaIIP& stato) {
-    StampaSez5C(static_cast<R1PageState&>(stato), {.numeriConSegno = true, .soloTestataModuloVuoto = true});
-}
+void StampaSez5C(StatoStampaIIP& stato) { StampaSez5CII(stato); }
 
 void IntestazioneSez5C(StatoStampaIIP& stato) { StampaTestataSez5C(stato); }

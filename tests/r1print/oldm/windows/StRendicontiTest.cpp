@@ -40,7 +40,6 @@ protected:
     void prepara() {
         dossier.addConfirmedClosingDeclarationsSample();
         buildR1();
-        for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
         sql("UPDATE Rendiconti SET RelazioneAttivita = 'Attività svolte come da convenzione.'");
         preparaStampaR1();
         g_AnnGestEsteso = QStringLiteral("2008/2009");
@@ -126,7 +125,9 @@ TEST_F(StRendicontiVecchio, ADefinitivePrintItsReportsAndItsCopyOrNot) {
         }
         apri("Definitiva");
         dialogs.verify();
-        const QStringList report{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StR1Sez5C_CIF"};
+        // The flat-rate CIF year "0000" has its seat report, as a CIF year.
+        const QStringList report{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StampaQP_CIFsede",
+                                 "StR1Sez5C_CIF"};
         const QStringList stampati = lavori();
         const qsizetype pagine = stampati.indexOf("StampaSez5C");
         ASSERT_GT(pagine, 8);

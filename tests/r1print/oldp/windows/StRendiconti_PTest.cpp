@@ -100,7 +100,8 @@ const QString kEffettuata = QStringLiteral("Stampa effettuata.");
 
 TEST_F(StRendicontiPVecchio, EachPrintKindWhatItPrintsAndAsks) {
     prepara();
-    const QStringList set{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StR1Sez5C_CIF"};
+    // The flat-rate CIF year "0000" has its seat report, as a CIF year.
+    const QStringList set{"StampaSez5C", "StampaSez5C", "StampaSez5C_Riepilogo", "StampaQP_CIFsede", "StR1Sez5C_CIF"};
     const QList<Messaggio> messaggiSet{{kEffettuata}, {kEffettuata}};
     const struct Caso {
         const char* tipo;
@@ -190,7 +191,8 @@ TEST_F(StRendicontiPVecchio, TheSummaryOfTheChartMnopqIsTheTotalsB) {
     attendi({{kEffettuata}, {kEffettuata}, {kCopia, kl::Answer::No}});
     apri("Definitiva", "ContoEconomico");
     dialogs.verify();
-    EXPECT_EQ(eseguiti, QStringList({"StampaSez5C", "StampaSez5C", "StampaSez5C_RiepilogoB", "StR1Sez5C_CIF"}));
+    EXPECT_EQ(eseguiti, QStringList({"StampaSez5C", "StampaSez5C", "StampaSez5C_RiepilogoB", "StampaQP_CIFsede",
+                                     "StR1Sez5C_CIF"}));
 }
 
 // Above 1000 paid quote-share rows the user is asked before the set, after
@@ -268,6 +270,9 @@ TEST_F(StRendicontiPVecchio, AnErrorOfThePrintStopsIt) {
     prepara();
     // The macro-item totals are read halfway down the section-1 pages.
     sql("DROP TABLE TblMaturati");
+    // The rebuild of the approved totals tells its own failure, then the
+    // page's reading of them stops the print.
+    dialogs.expectMessageContaining("Errore in CaricaMacrovoci580").withIcon(kl::Icon::Critical);
     dialogs.expectMessageContaining("TblMaturati").withIcon(kl::Icon::Critical);
     apri("Definitiva");
     dialogs.verify();

@@ -157,6 +157,9 @@ TEST_F(StRendicontiPTest, AnErrorInSectionOneStopsThePrint) {
     prepara();
     // The macro-item totals are read halfway down every section-1 page.
     sql("DROP TABLE TblMaturati");
+    // The rebuild of the approved totals tells its own failure, then the
+    // page's reading of them stops the print.
+    dialogs.expectMessageContaining("Errore in CaricaMacrovoci580").withIcon(kl::Icon::Critical);
     dialogs.expectMessageContaining("TblMaturati").withIcon(kl::Icon::Critical);
     apri("Definitiva");
     dialogs.verify();

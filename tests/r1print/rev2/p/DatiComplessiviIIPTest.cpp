@@ -48,9 +48,6 @@ protected:
             "50 WHERE IdAttivita = 1001");
         sql("UPDATE Corsi SET OreTeoria = 200, OrePratica = 100, OreStage = 0, RendOreTeoria = 200, RendOrePratica "
             "= 100, RendOreStage = Null, RiconOreTeoria = 200, RiconOrePratica = 100 WHERE IdAttivita = 1002");
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 11, 0, 2400)");
-        RicostruisciPreventiviMacrovoci(fx::kCorso);
-        RicostruisciPreventiviMacrovoci(fx::kCorsoAccorpato);
     }
 
     void print() {

@@ -52,7 +52,6 @@ protected:
         dossier.addRecognisedClientCompaniesSample();
         dossier.addConfirmedClosingDeclarationsSample();
         buildIIP();
-        for (int id : {fx::kCorso, fx::kCorsoAccorpato, fx::kIntervento}) RicostruisciPreventiviMacrovoci(id);
     }
     ~ModelloR1IIP() override {
         g_SezioneDaStampare.clear();

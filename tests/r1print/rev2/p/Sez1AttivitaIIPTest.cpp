@@ -92,17 +92,13 @@ TEST_F(Sez1AttivitaIIP, ACourseWithItsMergedCourseAndTheIIRevisioneFields) {
     reductions({{2, "Sede non accessibile ai disabili", 50}, {1, "Laboratorio", 80}});
     sql("UPDATE Corsi SET DecurtazioneParametro = 'S' WHERE IdAttivita = 1001");
     g_RilevaAssunzioni = QStringLiteral("S");
-    // The approved macro-item totals as the engine left them: the page
-    // reads them and writes nothing.
-    RicostruisciPreventiviMacrovoci(fx::kCorso);
-    const QString maturati =
-        kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M")
-            .join('\n');
+    // The page rebuilds the course's approved macro-item totals from its
+    // budget before it reads them.
     print();
     EXPECT_EQ(kl::test::rowLines(*g_dbKL5500,
-                                 "SELECT * FROM TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M")
-                  .join('\n'),
-              maturati);
+                                 "SELECT IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa FROM "
+                                 "TblMaturati ORDER BY IdAttivita, Cod_Gruppo_M, Cod_Spesa_M"),
+              QStringList({"1001\t11\t0\t43500", "1001\t12\t0\t4000"}));
 
     ASSERT_GE(device->endedJobs().size(), 1u);
     for (const kl::PrintJob& job : device->endedJobs())
@@ -166,7 +162,6 @@ TEST_F(Sez1AttivitaIIP, AProjectWithItsActivities) {
     prepare();
     g_StrutturaProgetto = QStringLiteral("S");
     sql("UPDATE Corsi SET TipoAttivita = 'P' WHERE IdAttivita = 1001");
-    RicostruisciPreventiviMacrovoci(fx::kCorso);
     print("P");
     EXPECT_EQ(row("Progr.   0"), "Progr.   0 | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | ---");
     EXPECT_EQ(row("Progr.   0", 1), "Progr.   0 | --- | --- | --- | --- | --- | --- | ---");
@@ -175,13 +170,14 @@ TEST_F(Sez1AttivitaIIP, AProjectWithItsActivities) {
     EXPECT_EQ(row("Progr.   1", 2).left(13), "Progr.   1 | ");
     EXPECT_NE(row("Progr.   1", 2), "Progr.   1 | --- | --- | ---");
     // Each cost row of the project's own macro-items sums the project and
-    // its merged course 1002 (28,500 + 14,000 declared, 3,800 + 1,500); the
-    // group without a calculation flag stays out of the totals.
+    // its merged course 1002 (43,500 + 15,000 approved, rebuilt from both
+    // budgets; 28,500 + 14,000 declared, 3,800 + 1,500); the group without a
+    // calculation flag stays out of the totals.
     EXPECT_EQ(row("Totale costi diretti"),
-              "Totale costi diretti | E.  43.500,00 | E.  42.500,00 | E.  41.700,00 | " + kDots12);
+              "Totale costi diretti | E.  58.500,00 | E.  42.500,00 | E.  41.700,00 | " + kDots12);
     EXPECT_EQ(row("Totale costi indiret"),
               "Totale costi indiret | E.  4.000,00 | E.  5.300,00 | E.  5.100,00 | " + kDots12);
-    EXPECT_EQ(row("Totale"), "Totale | E.  47.500,00 | E.  47.800,00 | E.  46.800,00 | " + kDots12);
+    EXPECT_EQ(row("Totale"), "Totale | E.  62.500,00 | E.  47.800,00 | E.  46.800,00 | " + kDots12);
     expectOnPaperWithoutOverlaps(*device);
 }
 
@@ -209,7 +205,6 @@ TEST_F(Sez1AttivitaIIP, DeclaredTraineesOfAnActivityNotMarkedReported) {
 // no reducing characteristic, no reduced lines; one outcome row per course.
 TEST_F(Sez1AttivitaIIP, DifferingListsNoReductionsAndTheOutcomeRows) {
     prepare();
-    RicostruisciPreventiviMacrovoci(fx::kCorso);
     sql("DELETE FROM Riconosciuti WHERE IdAttivita IN (1001, 1002) AND Cod_Gruppo_M = 12");
     print();
     EXPECT_EQ(row("Totale costi indiret"), "Totale costi indiret | E.  4.000,00 | E.  3.800,00 | E.    | " + kDots12);
@@ -237,7 +232,6 @@ TEST_F(Sez1AttivitaIIP, DifferingListsNoReductionsAndTheOutcomeRows) {
 // not on the intervention's.
 TEST_F(Sez1AttivitaIIP, ANullEuroAmountAndANullCertificato) {
     prepare();
-    RicostruisciPreventiviMacrovoci(fx::kCorso);
     g_RilevaAssunzioni = QStringLiteral("S");
     sql("UPDATE Consuntivi SET Totale_Spesa_Euro = Null WHERE IdAttivita = 1001 AND Cod_Gruppo_M = 12");
     sql("UPDATE Riconosciuti SET Totale_Spesa_Euro = Null WHERE IdAttivita = 1001 AND Cod_Gruppo_M = 12");
@@ -277,7 +271,6 @@ TEST_F(Sez1AttivitaIIP, ThePageAsAPdf) {
     prepare();
     sql("UPDATE AziendeCorsi SET AltroCof = 75 WHERE StatoAvanzamento = 60");
     reductions({{2, "Sede non accessibile ai disabili", 50}});
-    RicostruisciPreventiviMacrovoci(fx::kCorso);
     const QString pdf = QDir(program.folder()).filePath("attivita-iip.pdf");
     {
         auto file = std::make_shared<kl::PdfPrintDevice>(pdf);

@@ -31,7 +31,6 @@ protected:
         sql("UPDATE Corsi SET OreTeoria = 40, OrePratica = Null, OreStage = 10, RendOreTeoria = 40, RendOrePratica "
             "= 5, RendOreStage = 10, RiconOreTeoria = 38, RiconOrePratica = 5, RiconOreStage = 10, AllieviPrevisti = "
             "2 WHERE IdAttivita = 1003");
-        sql("INSERT INTO TblMaturati (IdAttivita, Cod_Gruppo_M, Cod_Spesa_M, Tot_Spesa) VALUES (1003, 11, 0, 2400)");
         // Its approved parameters reduced: this form prints no note of it.
         sql("UPDATE Corsi SET DecurtazioneParametro = 'S' WHERE IdAttivita = 1003");
         CaricaDatiStampa(statoIIP);

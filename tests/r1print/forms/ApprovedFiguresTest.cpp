@@ -1,0 +1,230 @@
+// The approved figures of the six R/1 forms (current, older and
+// second-revision, of the M and P layouts), printed from a sample folder
+// laid out as tools/make-sample-folder lays it out, with nothing run before:
+// every spending table shows the dossier's own approved budget, and the
+// same figures whatever was printed before.
+
+#include "r1print/R1Fixture.h"
+
+#include "r1print/current/FrontPageR1.h"
+#include "r1print/current/R1PrintDriver.h"
+#include "r1print/kit/R1HeaderData.h"
+#include "r1print/oldm/DatiRendiconto.h"
+#include "r1print/oldm/ModelloRendiconti.h"
+#include "r1print/oldm/StatoRendiconti.h"
+#include "r1print/oldp/DatiStampa.h"
+#include "r1print/oldp/ModelloRendicontiP.h"
+#include "r1print/oldp/StatoRendicontiP.h"
+#include "r1print/p/PFormOptions.h"
+#include "r1print/p/PFormState.h"
+#include "r1print/p/R1PrintDriverP.h"
+#include "r1print/rev2/DatiIntestazioneII.h"
+#include "r1print/rev2/ModelloR1II.h"
+#include "r1print/rev2/StatoRendicontiII.h"
+#include "r1print/rev2/p/DatiStampaIIP.h"
+#include "r1print/rev2/p/ModelloR1IIP.h"
+#include "r1print/rev2/p/StatoStampaIIP.h"
+
+#include "core/Globals.h"
+#include "platform/base/VbFormat.h"
+#include "support/fixtures/DatabaseListing.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+namespace fx = kl::test::fixture;
+
+enum class Modulo { CorrenteM, VecchioM, RevisioneM, CorrenteP, VecchioP, RevisioneP };
+
+const char* nome(Modulo m) {
+    switch (m) {
+    case Modulo::CorrenteM: return "current M";
+    case Modulo::VecchioM: return "older M";
+    case Modulo::RevisioneM: return "second-revision M";
+    case Modulo::CorrenteP: return "current P";
+    case Modulo::VecchioP: return "older P";
+    case Modulo::RevisioneP: return "second-revision P";
+    }
+    return "";
+}
+
+class ApprovedFigures : public R1Fixture {
+protected:
+    // The sample folder of the form's layout, as make-sample-folder lays it
+    // out (--older-rules, --p-layout, --older-p-layout).
+    void layOut(Modulo m) {
+        dossier.addConfirmedClosingDeclarationsSample();
+        dossier.addConsuntivoReceiptsSample();
+        dossier.alignMacroItemsWithStatementsSample();
+        int direttiva = fx::kCodDiret;
+        if (m == Modulo::VecchioM || m == Modulo::VecchioP) direttiva = 61;
+        const bool layoutP = m == Modulo::CorrenteP || m == Modulo::VecchioP || m == Modulo::RevisioneP;
+        if (direttiva != fx::kCodDiret || layoutP) dossier.underDirective(direttiva, layoutP ? "P" : "M");
+        if (layoutP) dossier.addBudgetHoursSample();
+        buildR1();
+        sql("UPDATE Direttiva SET StrutturaDirettiva = 'L1' WHERE StrutturaDirettiva IS NULL OR "
+            "StrutturaDirettiva = ''");
+        sql("UPDATE Direttiva SET TipoCreaOperazione = 'M' WHERE TipoCreaOperazione IS NULL OR "
+            "TipoCreaOperazione = ''");
+        g_CodDiret = static_cast<quint8>(direttiva);
+        ASSERT_TRUE(kl::test::rowLines(*g_dbKL5500, "SELECT * FROM TblMaturati").isEmpty());
+    }
+
+    // Section 1 of the form, as its window's print of "Sez1" runs it.
+    void printSection1(Modulo m) {
+        device->clear();
+        g_SezioneDaStampare = QStringLiteral("Sez1");
+        switch (m) {
+        case Modulo::CorrenteM:
+            corrente.DicituraStampa = QStringLiteral("BOZZA");
+            corrente.StampaBozza = true;
+            CaricaDatiIntestazioneR1(corrente);
+            StampaModelloR1(corrente);
+            break;
+        case Modulo::VecchioM:
+            vecchioM.DescrizioneTipoStampa = QStringLiteral("BOZZA");
+            vecchioM.StampaBozza = true;
+            CaricaDatiRendiconto(vecchioM);
+            StampaModelloR1(vecchioM);
+            break;
+        case Modulo::RevisioneM:
+            revisioneM.TipoStampaTesto = QStringLiteral("BOZZA");
+            revisioneM.StampaBozza = true;
+            CaricaDatiIntestazione(revisioneM);
+            StampaModelloR1(revisioneM);
+            break;
+        case Modulo::CorrenteP:
+            correnteP.DicituraStampa = QStringLiteral("BOZZA");
+            correnteP.StampaBozza = true;
+            CaricaDatiIntestazioneR1(correnteP, OpzioniDatiIntestazioneP());
+            StampaModelloR1(correnteP);
+            break;
+        case Modulo::VecchioP:
+            vecchioP.DescrizioneTipoStampa = QStringLiteral("BOZZA");
+            vecchioP.StampaBozza = true;
+            CaricaDatiStampa(vecchioP);
+            StampaModelloR1(vecchioP);
+            break;
+        case Modulo::RevisioneP:
+            revisioneP.DicituraStampa = QStringLiteral("BOZZA");
+            revisioneP.StampaBozza = true;
+            CaricaDatiStampa(revisioneP);
+            StampaModelloR1(revisioneP);
+            break;
+        }
+        g_SezioneDaStampare.clear();
+    }
+
+    // The approved cell of a spending row of a job: the first amount after
+    // the row's description.
+    QString approvato(const QString& riga, int job) const {
+        const QStringList celle = row(riga, 0, job).split(QStringLiteral(" | "));
+        return celle.size() > 1 ? celle.at(1).trimmed() : QString();
+    }
+
+    // The stored budget of a macro-item group over activities, as the
+    // approved cell prints it.
+    static QString budget(const QString& attivita, int gruppoM) {
+        const QStringList somma = kl::test::
+            rowLines(*g_dbKL5500,
+                     QStringLiteral(
+                         "SELECT Sum(A.TotEuro) FROM (Corsi_Spese_Approvate AS A INNER JOIN CdC_Ms AS M ON "
+                         "(A.Cod_Gruppo = M.Cod_Gruppo) AND (A.Cod_Spesa = M.Cod_Spesa)) INNER JOIN "
+                         "Centri_di_Costo AS C ON A.Cod_Gruppo = C.Cod_Gruppo WHERE C.Concorre_Calcolo = 'S' AND "
+                         "M.CodDiret = %1 AND M.Cod_Gruppo_M = %2 AND A.IdAttivita IN (%3)")
+                         .arg(g_CodDiret)
+                         .arg(gruppoM)
+                         .arg(attivita));
+        return QStringLiteral("E.  ") + kl::Format(kl::Variant(somma.value(0).toDouble()), QStringLiteral("#,##0.00"));
+    }
+
+    // The jobs of a print whose texts hold `testo`.
+    std::vector<int> jobsWith(const QString& testo) const {
+        std::vector<int> jobs;
+        for (int j = 0; j < static_cast<int>(device->endedJobs().size()); ++j)
+            for (const kl::TextItem& t : device->endedJobs().at(j).pages.at(0).texts())
+                if (t.text == testo) {
+                    jobs.push_back(j);
+                    break;
+                }
+        return jobs;
+    }
+
+    // What the print shows of the approved budget: the direct and indirect
+    // costs' approved cells of every job.
+    QStringList approvedCells() const {
+        QStringList celle;
+        for (int j = 0; j < static_cast<int>(device->endedJobs().size()); ++j)
+            celle << approvato("Totale costi diretti", j) + " / " + approvato("Totale costi indiret", j);
+        return celle;
+    }
+
+    R1PageState corrente;
+    StatoRendiconti vecchioM;
+    StatoRendicontiII revisioneM;
+    StatoStampaR1P correnteP;
+    StatoRendicontiP vecchioP;
+    StatoStampaIIP revisioneP;
+};
+
+class ApprovedFiguresOfEachForm : public ApprovedFigures, public ::testing::WithParamInterface<Modulo> {};
+
+// The course's page and the overall-data page show the stored budget: the
+// course's own, and the dossier's reported principal activities' (the
+// course and the intervention) summed.
+TEST_P(ApprovedFiguresOfEachForm, TheSpendingTablesShowTheStoredBudget) {
+    const Modulo m = GetParam();
+    SCOPED_TRACE(nome(m));
+    layOut(m);
+    printSection1(m);
+    const QString corso = QString::number(fx::kCorso);
+    const QString pratica = QStringLiteral("%1, %2").arg(fx::kCorso).arg(fx::kIntervento);
+    const std::vector<int> pagineCorso = jobsWith(QStringLiteral("Progr.   0"));
+    ASSERT_FALSE(pagineCorso.empty());
+    EXPECT_EQ(approvato("Totale costi diretti", pagineCorso.front()), budget(corso, 11));
+    EXPECT_EQ(approvato("Totale costi indiret", pagineCorso.front()), budget(corso, 12));
+    const std::vector<int> datiComplessivi =
+        jobsWith(QStringLiteral("DATI COMPLESSIVI DELLA CONVENZIONE / ATTO DI ADESIONE"));
+    ASSERT_EQ(datiComplessivi.size(), 1u);
+    EXPECT_EQ(approvato("Totale costi diretti", datiComplessivi.front()), budget(pratica, 11));
+    EXPECT_EQ(approvato("Totale costi indiret", datiComplessivi.front()), budget(pratica, 12));
+
+    // A second print, its activity pages read before its overall data as
+    // the first's were, shows the same.
+    const QStringList prima = approvedCells();
+    printSection1(m);
+    EXPECT_EQ(approvedCells(), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixForms, ApprovedFiguresOfEachForm,
+                         ::testing::Values(Modulo::CorrenteM, Modulo::VecchioM, Modulo::RevisioneM, Modulo::CorrenteP,
+                                           Modulo::VecchioP, Modulo::RevisioneP));
+
+// Printed after the current form of its layout, whose pages rebuild the
+// approved totals, or first, a second-revision form shows the same approved
+// figures.
+class ApprovedFiguresWhateverRanBefore : public ApprovedFigures,
+                                         public ::testing::WithParamInterface<std::pair<Modulo, Modulo>> {};
+
+TEST_P(ApprovedFiguresWhateverRanBefore, TheSameFiguresAfterTheCurrentForm) {
+    const auto [revisione, corrente] = GetParam();
+    SCOPED_TRACE(nome(revisione));
+    layOut(revisione);
+    printSection1(revisione);
+    const QStringList primo = approvedCells();
+    ASSERT_FALSE(primo.isEmpty());
+    printSection1(corrente);
+    printSection1(revisione);
+    EXPECT_EQ(approvedCells(), primo);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondRevision, ApprovedFiguresWhateverRanBefore,
+                         ::testing::Values(std::pair{Modulo::RevisioneM, Modulo::CorrenteM},
+                                           std::pair{Modulo::RevisioneP, Modulo::CorrenteP}));
+
+}  // namespace
