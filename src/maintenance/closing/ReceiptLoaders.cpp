@@ -7,6 +7,7 @@
 #include "maintenance/closing/ClosingFiles.h"
 #include "maintenance/closing/ClosingQueries.h"
 #include "maintenance/closing/CollectiveCifReceipt.h"
+#include "maintenance/RowsByKey.h"
 #include "maintenance/closing/RecordWriting.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
@@ -307,32 +308,41 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, c
     return true;
 }
 
-void caricaQuotaCif(kl::Database& db, const QString& nomeTabella, const GiustificativiMarcati& marcati,
+// The CIF shares of the table by the values a share is merged on: its
+// receipt, CIF year and item (texts as the database compares them) and its
+// sub-item. Of equal shares the first in the table's order is the one
+// written, as a search of those values over the table finds it.
+ricarica_scarico::RigheChiave quoteCifPerChiave() {
+    return ricarica_scarico::RigheChiave(ricarica_scarico::ColonneChiave{
+        {QStringLiteral("CodSottoVoceSpesa")},
+        {QStringLiteral("ProgrGiustificativo"), QStringLiteral("AnnualitaCif"), QStringLiteral("CodVoceSpesa")},
+        {}});
+}
+
+void caricaQuotaCif(kl::Recordset& rs, ricarica_scarico::RigheChiave& quote, const GiustificativiMarcati& marcati,
                     const Campo& campo, const OpzioniCif& opzioni) {
     const GiustificativoMarcato marcato = marcati.di(campo(4));
     if (marcato.numero.isEmpty()) ricevutaNonCaricata(campo(4), QStringLiteral("quota parte CIF"), opzioni.procedura);
     const QString anno = campo(14) == QLatin1String("0") ? QStringLiteral("0000") : campo(14);
     const qint32 sottoVoce = InteroScaricato(campo(6));
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM [") + nomeTabella +
-                                   QStringLiteral("] WHERE ProgrGiustificativo = ") + sqlTesto(marcato.numero) +
-                                   QStringLiteral(" AND AnnualitaCif = ") + sqlTesto(anno) +
-                                   QStringLiteral(" AND CodVoceSpesa = ") + sqlTesto(campo(5)) +
-                                   QStringLiteral(" AND CodSottoVoceSpesa = ") + QString::number(sottoVoce),
-                               kl::RecordsetType::Dynaset);
-    const bool esiste = !rs->eof();
-    const double attuale = esiste ? kl::CDbl(rs->field("QuotaParteEuro")) : 0.0;
+    const ricarica_scarico::Chiave chiave =
+        ricarica_scarico::chiaveConTesti({double(sottoVoce)}, {marcato.numero, anno, campo(5)});
+    const std::optional<kl::Bookmark> trovata = quote.trova(rs, chiave);
+    if (trovata) rs.setBookmark(*trovata);
+    const double attuale = trovata ? kl::CDbl(rs.field("QuotaParteEuro")) : 0.0;
     const double quota = EuroScaricato(campo(opzioni.campoQuota));
-    SalvaRiga(*rs, esiste ? ModoRiga::Modifica : ModoRiga::Nuova, [&] {
-        rs->setField("GrupOpe", campo(2));
-        rs->setField("Operatore", campo(3));
-        rs->setField("ProgrGiustificativo", marcato.numero);
-        rs->setField("CodVoceSpesa", campo(5));
-        rs->setField("CodSottoVoceSpesa", sottoVoce);
-        if (quota > attuale) rs->setField("QuotaParteEuro", quota);
+    SalvaRiga(rs, trovata ? ModoRiga::Modifica : ModoRiga::Nuova, [&] {
+        rs.setField("GrupOpe", campo(2));
+        rs.setField("Operatore", campo(3));
+        rs.setField("ProgrGiustificativo", marcato.numero);
+        rs.setField("CodVoceSpesa", campo(5));
+        rs.setField("CodSottoVoceSpesa", sottoVoce);
+        if (quota > attuale) rs.setField("QuotaParteEuro", quota);
         // A new share of nothing or less is a share of 0, not a Null amount.
-        if (rs->field("QuotaParteEuro").isNull()) rs->setField("QuotaParteEuro", 0.0);
-        rs->setField("AnnualitaCif", anno);
+        if (rs.field("QuotaParteEuro").isNull()) rs.setField("QuotaParteEuro", 0.0);
+        rs.setField("AnnualitaCif", anno);
     });
+    if (!trovata) quote.aggiunta(chiave, rs.lastModified());
 }
 
 void vuoto(const CanaleScarico& canale, const QString& testo) {
@@ -399,10 +409,10 @@ bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const Can
     return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
                                    [&](RipetiRecord& ripeti) {
                                        const GiustificativiMarcati marcati;
+                                       auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+                                       ricarica_scarico::RigheChiave quote = quoteCifPerChiave();
                                        const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
-                                           ripeti([&] {
-                                               caricaQuotaCif(*g_dbVX7310, nomeTabella, marcati, canale.campo, opzioni);
-                                           });
+                                           ripeti([&] { caricaQuotaCif(*rs, quote, marcati, canale.campo, opzioni); });
                                        });
                                        return righe > 0 ? EsitoFile::Caricato : EsitoFile::Vuoto;
                                    });
