@@ -268,9 +268,10 @@ bool esisteCollettivo(const QString& anno) {
                        procedura);
 }
 
-// One quote share; False when it was skipped.
-bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, const Campo& campo,
-                      const OpzioniQuoteParte& opzioni) {
+// One quote share; False when it was skipped. `collettivi` holds the years
+// whose collective receipt is known to be there (the load removes none).
+bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, QSet<QString>& collettivi,
+                      const Campo& campo, const OpzioniQuoteParte& opzioni) {
     QString numero;
     QString anno;
     if (campo(4) == QLatin1String("000000")) {
@@ -278,7 +279,10 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, c
         // The annuality as the share is stored with it, so that the
         // collective receipt looked for, or created, is the share's.
         anno = annualitaScritta(campo(opzioni.campoAnnualita));
-        if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
+        if (!collettivi.contains(anno)) {
+            if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
+            collettivi.insert(anno);
+        }
     } else {
         const GiustificativoMarcato marcato = marcati.di(campo(4));
         if (marcato.numero.isEmpty()) {
@@ -386,10 +390,12 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                    [&](RipetiRecord& ripeti) {
                                        auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
                                        const GiustificativiMarcati marcati;
+                                       QSet<QString> collettivi;
                                        qint64 aggiunte = 0;
                                        canale.perOgniRecord(nomeFile, [&] {
                                            ripeti([&] {
-                                               if (caricaQuotaParte(*rs, marcati, canale.campo, opzioni)) ++aggiunte;
+                                               if (caricaQuotaParte(*rs, marcati, collettivi, canale.campo, opzioni))
+                                                   ++aggiunte;
                                            });
                                        });
                                        if (aggiunte > 0) return EsitoFile::Caricato;
