@@ -76,7 +76,8 @@ QList<QPair<QString, QStringList>> filesOf(int lines) {
                             {15, "1000.00"},
                             {17, "01"},
                             {28, "N"}});
-        shares << record({{2, "A"}, {3, "417"}, {4, central(i)}, {5, activityOf(i)}, {12, "B"}, {13, "2"}, {14, "600.00"}});
+        shares << record(
+            {{2, "A"}, {3, "417"}, {4, central(i)}, {5, activityOf(i)}, {12, "B"}, {13, "2"}, {14, "600.00"}});
         if (i % 2)
             cif << record({{2, "A"}, {3, "417"}, {4, central(i)}, {5, "e"}, {6, "31"}, {7, "100.00"}, {14, "2010"}});
         spending << record({{2, activityOf(i)},
@@ -86,8 +87,8 @@ QList<QPair<QString, QStringList>> filesOf(int lines) {
                             {7, "150.5"},
                             {12, "2010"}});
     }
-    shares << record({{2, "A"}, {3, "417"}, {4, "000000"}, {5, activityOf(0)}, {12, "e"}, {13, "31"}, {14, "40.00"},
-                      {25, "2010"}});
+    shares << record(
+        {{2, "A"}, {3, "417"}, {4, "000000"}, {5, activityOf(0)}, {12, "e"}, {13, "31"}, {14, "40.00"}, {25, "2010"}});
     for (int a = 0; a < activities(lines); ++a) {
         const QString id = QString::number(kFirstActivity + a);
         activity << record({{2, id}, {11, "3"}, {12, "4"}, {13, "1500.50"}, {19, "011"}, {20, "55"}, {23, "2010"}});

@@ -71,8 +71,7 @@ public:
                 const kl::Variant data = rs->field(1);
                 const kl::Variant numero = rs->field(2);
                 if (codFisc.isNull() || data.isNull() || numero.isNull()) continue;
-                noteCredito_[chiaveNota(kl::CStr(codFisc), data.dateSerial(), kl::CStr(numero))].aggiungi(
-                    rs->field(3));
+                noteCredito_[chiaveNota(kl::CStr(codFisc), data.dateSerial(), kl::CStr(numero))].aggiungi(rs->field(3));
             }
         }
         auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo, QuotaParteEuro FROM "

@@ -120,7 +120,7 @@ public:
         const bool cerca = !(tipo == 3 && opzioni_.tipo3SempreNuovo);
         if (cerca) {
             const auto trovate = ricevute_.constFind(chiaveRecord(tipo));
-            if (trovate != ricevute_.cend() && trovate->size() > 1) return cercaERegistra(tipo);
+            if (trovate != ricevute_.cend() && trovate->size() > 1) return cercaERegistra(tipo, *trovate);
             if (trovate != ricevute_.cend()) {
                 tutte_->setBookmark(trovate->constFirst());
                 if (senzaNumeroCentrale(*tutte_)) return salva(*tutte_, ModoRiga::Modifica);
@@ -153,7 +153,8 @@ private:
             const kl::Variant va = rs.field(QLatin1String(a));
             const kl::Variant vb = rs.field(QLatin1String(b));
             if (va.isNull() || vb.isNull()) return;
-            chiavi << unisci({chi, QString::number(t), testoChiave(va), chiaveData(data.dateSerial()), testoChiave(vb)});
+            chiavi << unisci(
+                {chi, QString::number(t), testoChiave(va), chiaveData(data.dateSerial()), testoChiave(vb)});
         };
         if (t == 1)
             per("NumFattura", "Riferimento_CodFisc");
@@ -183,21 +184,28 @@ private:
         for (const QString& chiave : chiavi) ricevute_[chiave].append(riga);
         chiaviDi_.insert(riga, chiavi);
     }
-    // The search itself, its receipt edited where it is; the keys of the
-    // receipts written follow.
-    void cercaERegistra(qint32 tipo) {
+    // The search itself, when several receipts match: the first it finds is
+    // then taken (or not) as a single match is, through the recordset of
+    // the table, among the receipts matched (its key tells which).
+    void cercaERegistra(qint32 tipo, const QList<kl::Bookmark> candidate) {
         const Ricerca ricerca = ricercaGiustificativo(campo_, tabella_, tipo);
         auto trovato = db_.openRecordset(ricerca.sql, kl::RecordsetType::Dynaset, 0, ricerca.valori);
-        if (!trovato->eof() && senzaNumeroCentrale(*trovato)) {
-            const kl::Bookmark riga = trovato->bookmark();
-            QStringList chiavi;
-            SalvaRiga(*trovato, ModoRiga::Modifica, [&] {
-                scriviGiustificativo(*trovato, campo_, opzioni_);
-                chiavi = chiaviRiga(*trovato);
-            });
-            return registra(riga, chiavi);
+        if (trovato->eof()) return aggiungi();
+        const QString primo = chiavePrimaria(*trovato);
+        for (const kl::Bookmark riga : candidate) {
+            tutte_->setBookmark(riga);
+            if (chiavePrimaria(*tutte_) != primo) continue;
+            if (senzaNumeroCentrale(*tutte_)) return salva(*tutte_, ModoRiga::Modifica);
+            return aggiungi();
         }
-        aggiungi();
+        // The search finds only receipts of the record's key.
+        kl::raiseError(kl::dberr::NoCurrentRecord, opzioni_.procedura);
+    }
+    // A receipt's unique key (operator, number, CIF year), as the database
+    // compares it.
+    static QString chiavePrimaria(const kl::Recordset& rs) {
+        return unisci({testoChiave(rs.field("GrupOpe")), kl::CStr(rs.field("Operatore")),
+                       testoChiave(rs.field("ProgrGiustificativo")), testoChiave(rs.field("AnnualitaCIF"))});
     }
     void aggiungi() {
         const QString numero = prossimo_;
@@ -317,10 +325,11 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, Q
 // sub-item. Of equal shares the first in the table's order is the one
 // written, as a search of those values over the table finds it.
 ricarica_scarico::RigheChiave quoteCifPerChiave() {
-    return ricarica_scarico::RigheChiave(ricarica_scarico::ColonneChiave{
-        {QStringLiteral("CodSottoVoceSpesa")},
-        {QStringLiteral("ProgrGiustificativo"), QStringLiteral("AnnualitaCif"), QStringLiteral("CodVoceSpesa")},
-        {}});
+    return ricarica_scarico::RigheChiave(
+        ricarica_scarico::ColonneChiave{{QStringLiteral("CodSottoVoceSpesa")},
+                                        {QStringLiteral("ProgrGiustificativo"), QStringLiteral("AnnualitaCif"),
+                                         QStringLiteral("CodVoceSpesa")},
+                                        {}});
 }
 
 void caricaQuotaCif(kl::Recordset& rs, ricarica_scarico::RigheChiave& quote, const GiustificativiMarcati& marcati,

@@ -95,7 +95,7 @@ TEST_F(ReceiptAvailabilityTest, CreditNotesAndSharesAreMatchedAndAddedAsTheDatab
     receipt("000002", "4", 10.25, "X", "'rss', #03/15/2009#, 'f000001'");
     receipt("000003", "4", 4.5, "Z", "'RSS', #03/15/2009#, 'F000001'");
     receipt("000004", "4", 1, "X", "'RSS', #03/15/2009 12:00:00#, 'F000001'");  // another time of day
-    receipt("000005", "4", 2, "X", "'RSS ', #03/15/2009#, 'F000001'");         // another tax code
+    receipt("000005", "4", 2, "X", "'RSS ', #03/15/2009#, 'F000001'");          // another tax code
     receipt("000006", "4", 0, "X", "'RSS', #03/15/2009#, 'F000001'");
     g_dbVX7310->execute("UPDATE ElencoGiustif SET ImportoTotaleEuro = Null WHERE ProgrGiustificativo = '000006'",
                         kl::FailOnError);
