@@ -15,6 +15,7 @@
 // in one transaction.
 
 #include "../BenchDialogs.h"
+#include "BenchActivities.h"
 #include "LineReporter.h"
 #include "WrittenRows.h"
 #include "calc/ClientCompanyDeclarationRows.h"
@@ -109,13 +110,7 @@ struct DownloadFolder {
     QString keptReceipts;
     explicit DownloadFolder(int lines) {
         kl::test::FixtureDossier dossier;
-        for (int a = 0; a < activities(lines); ++a) {
-            kl::test::FixtureDossier::Activity activity;
-            activity.idAttivita = kFirstActivity + a;
-            activity.denCorso = QStringLiteral("Corso %1").arg(a);
-            activity.progrAttivita = 10 + a;
-            dossier.addActivity(activity);
-        }
+        addBenchActivities(dossier, kFirstActivity, activities(lines));
         for (int i = 0; i < lines; i += 2) {
             kl::test::FixtureDossier::Receipt receipt;
             receipt.progr = QStringLiteral("%1").arg(100 + i, 6, 10, QLatin1Char('0'));
@@ -231,11 +226,11 @@ WrittenRows writtenRows(int lines) {
     if (!done) return {};
     keepLeftDatabases({folder.program.localDatabasePath(), folder.program.receiptsDatabasePath()},
                       QStringLiteral("closingDownload-%1").arg(lines));
-    const char* ofTheDossier = "IdAttivita >= 7001";
+    const QByteArray ofTheDossier = benchActivitiesCondition(kFirstActivity);
     const char* period99 = "Quadrimestre = 99";
     return {readWrittenRows(QFile::encodeName(folder.program.receiptsDatabasePath()),
                             {{"ElencoGiustif", "ProgrGiustificativo_UT IS NOT NULL OR ProgrGiustificativo = '000000'"},
-                             {"GiustifCorsi", ofTheDossier},
+                             {"GiustifCorsi", ofTheDossier.constData()},
                              {"GiustifSede"}}),
             readWrittenRows(QFile::encodeName(folder.program.localDatabasePath()),
                             {{"Spese_Sostenute", period99},

@@ -14,7 +14,9 @@
 // insert.
 
 #include "../BenchDialogs.h"
+#include "BenchActivities.h"
 #include "LineReporter.h"
+#include "WrittenRows.h"
 #include "core/Globals.h"
 #include "core/ProgramFolder.h"
 #include "platform/db/Database.h"
@@ -104,13 +106,7 @@ struct LoadFolder {
     QString kept;
     explicit LoadFolder(int lines) {
         kl::test::FixtureDossier dossier;
-        for (int a = 0; a < activities(lines); ++a) {
-            kl::test::FixtureDossier::Activity activity;
-            activity.idAttivita = kFirstActivity + a;
-            activity.denCorso = QStringLiteral("Corso %1").arg(a);
-            activity.progrAttivita = 10 + a;
-            dossier.addActivity(activity);
-        }
+        addBenchActivities(dossier, kFirstActivity, activities(lines));
         for (int i = 0; i < lines; i += 2)
             dossier.addTrainee({taxCode(i), "Bianchi", "Luigi", "M", "A479", "", "A479"}, activityOf(i));
         program.upgradedStructure().build(dossier);
@@ -171,36 +167,6 @@ void loadLayer(benchmark::State& state) {
     kl::setDialogs(nullptr);
 }
 
-void exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
-// One table of the rows the load leaves written: its columns, the columns
-// of its unique key and the rows, each value as SQLite holds it.
-struct WrittenTable {
-    QByteArray name;
-    QList<QByteArray> columns;
-    QList<QByteArray> key;
-    std::vector<std::vector<sqlite3_value*>> rows;
-    WrittenTable() = default;
-    WrittenTable(WrittenTable&&) = default;
-    WrittenTable(const WrittenTable&) = delete;
-    ~WrittenTable() {
-        for (auto& row : rows)
-            for (sqlite3_value* v : row) sqlite3_value_free(v);
-    }
-};
-
-QByteArray quoted(const QByteArray& name) { return '"' + name + '"'; }
-
-QList<QByteArray> texts(sqlite3* db, const QByteArray& sql, int column) {
-    QList<QByteArray> out;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        out << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
-    sqlite3_finalize(st);
-    return out;
-}
-
 // The rows the loaders leave written, read from a copy of the fixture they
 // ran on once: the dossier's activities in the courses (their other rows
 // are the fixture's own), and every row of the trainees, enrolments,
@@ -221,53 +187,20 @@ std::vector<WrittenTable> writtenRows(int lines) {
     }
     g_dbKL5500.reset();
     kl::setDialogs(nullptr);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(folder.program.localDatabasePath()).constData(), &db, SQLITE_OPEN_READONLY,
-                    nullptr);
-    std::vector<WrittenTable> tables;
-    for (const char* name : {"Corsi", "AllieviAnagrafica", "AllieviIscrizioni", "Caratteristiche", "Verbali",
-                             "DocentiAnagrafica", "DocentiCorsi"}) {
-        WrittenTable t;
-        t.name = name;
-        t.columns = texts(db, "PRAGMA table_info(" + quoted(t.name) + ")", 1);
-        for (const QByteArray& index : texts(db, "PRAGMA index_list(" + quoted(t.name) + ")", 1)) {
-            if (t.key.isEmpty()) t.key = texts(db, "PRAGMA index_info(" + quoted(index) + ")", 2);
-        }
-        QByteArray select = "SELECT * FROM " + quoted(t.name);
-        if (t.name == "Corsi") select += " WHERE IdAttivita >= " + QByteArray::number(kFirstActivity);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, select.constData(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<sqlite3_value*> row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
-            t.rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-        tables.push_back(std::move(t));
-    }
-    sqlite3_close(db);
-    return tables;
+    const QByteArray ofTheDossier = benchActivitiesCondition(kFirstActivity);
+    return readWrittenRows(QFile::encodeName(folder.program.localDatabasePath()), {{"Corsi", ofTheDossier.constData()},
+                                                                                   {"AllieviAnagrafica"},
+                                                                                   {"AllieviIscrizioni"},
+                                                                                   {"Caratteristiche"},
+                                                                                   {"Verbali"},
+                                                                                   {"DocentiAnagrafica"},
+                                                                                   {"DocentiCorsi"}});
 }
 
 // The timed part of the raw side, out of line as runLoaders is: each row
 // inserted once, in one transaction.
 [[gnu::noinline]] void insertAll(sqlite3* db, const std::vector<WrittenTable>& tables) {
-    exec(db, "BEGIN");
-    for (const WrittenTable& t : tables) {
-        QByteArray sql = "INSERT INTO " + quoted(t.name) + " VALUES (?";
-        for (qsizetype c = 1; c < t.columns.size(); ++c) sql += ",?";
-        sql += ")";
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        for (const auto& row : t.rows) {
-            for (size_t c = 0; c < row.size(); ++c) sqlite3_bind_value(st, int(c) + 1, row[c]);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-    }
-    exec(db, "COMMIT");
+    insertWrittenRows(db, tables);
 }
 
 // The rows the load leaves written, with the columns and values it leaves
@@ -275,33 +208,7 @@ std::vector<WrittenTable> writtenRows(int lines) {
 // the courses, trainees and enrolments (with their hours and companies),
 // characteristics, reports, teachers and their teachings.
 void loadRaw(benchmark::State& state) {
-    const int lines = int(state.range(0));
-    const std::vector<WrittenTable> tables = writtenRows(lines);
-    if (tables.empty()) {
-        state.SkipWithError("the loaders did not complete");
-        return;
-    }
-    QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(QString::fromLocal8Bit(path));
-        sqlite3* db = nullptr;
-        sqlite3_open(path.constData(), &db);
-        exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
-        for (const WrittenTable& t : tables) {
-            QList<QByteArray> columns, key;
-            for (const QByteArray& c : t.columns) columns << quoted(c);
-            for (const QByteArray& c : t.key) key << quoted(c);
-            exec(db, "CREATE TABLE " + quoted(t.name) + " (" + columns.join(", ") + ", PRIMARY KEY (" + key.join(", ") +
-                         "))");
-        }
-        state.ResumeTiming();
-        insertAll(db, tables);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    timeRawInserts(state, writtenRows(int(state.range(0))), "the loaders did not complete", insertAll);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 // the set-up) in one transaction.
 
 #include "../BenchDialogs.h"
+#include "BenchActivities.h"
 #include "LineReporter.h"
 #include "WrittenRows.h"
 #include "core/Globals.h"
@@ -48,13 +49,7 @@ struct ImportFolder {
     QString keptReceipts;
     explicit ImportFolder(int shares) {
         kl::test::FixtureDossier dossier;
-        for (int a = 0; a < activities(shares); ++a) {
-            kl::test::FixtureDossier::Activity activity;
-            activity.idAttivita = kFirstActivity + a;
-            activity.denCorso = QStringLiteral("Corso %1").arg(a);
-            activity.progrAttivita = 10 + a;
-            dossier.addActivity(activity);
-        }
+        addBenchActivities(dossier, kFirstActivity, activities(shares));
         for (int i = 0; i < shares; ++i) {
             kl::test::FixtureDossier::Receipt receipt;
             receipt.progr = QStringLiteral("%1").arg(100 + i, 6, 10, QLatin1Char('0'));
@@ -123,8 +118,9 @@ std::vector<WrittenTable> writtenRows(int shares) {
     kl::setDialogs(nullptr);
     if (!done) return {};
     keepLeftDatabases({folder.program.receiptsDatabasePath()}, QStringLiteral("auditorImport-%1").arg(shares));
+    const QByteArray ofTheDossier = benchActivitiesCondition(kFirstActivity);
     return readWrittenRows(QFile::encodeName(folder.program.receiptsDatabasePath()),
-                           {{"QQPPestrazione"}, {"QQPPimportazione"}, {"GiustifCorsi", "IdAttivita >= 7001"}});
+                           {{"QQPPestrazione"}, {"QQPPimportazione"}, {"GiustifCorsi", ofTheDossier.constData()}});
 }
 
 [[gnu::noinline]] void insertRaw(sqlite3* db, const std::vector<WrittenTable>& tables) {
@@ -132,23 +128,7 @@ std::vector<WrittenTable> writtenRows(int shares) {
 }
 
 void importRaw(benchmark::State& state) {
-    const int shares = int(state.range(0));
-    const std::vector<WrittenTable> tables = writtenRows(shares);
-    if (tables.empty()) {
-        state.SkipWithError("the import did not complete");
-        return;
-    }
-    QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
-    for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3* db = createRawDatabase(path, tables);
-        state.ResumeTiming();
-        insertRaw(db, tables);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    timeRawInserts(state, writtenRows(int(state.range(0))), "the import did not complete", insertRaw);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -98,4 +99,23 @@ void insertWrittenRows(sqlite3* db, const std::vector<WrittenTable>& tables) {
         sqlite3_finalize(st);
     }
     exec(db, "COMMIT");
+}
+
+void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables, const char* failure,
+                    void (*insert)(sqlite3* db, const std::vector<WrittenTable>& tables)) {
+    if (tables.empty()) {
+        state.SkipWithError(failure);
+        return;
+    }
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("raw.db")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* db = createRawDatabase(path, tables);
+        state.ResumeTiming();
+        insert(db, tables);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QByteArray>
 #include <QList>
 
@@ -49,3 +51,11 @@ sqlite3* createRawDatabase(const QByteArray& path, const std::vector<WrittenTabl
 // Each row inserted once, one prepared INSERT per table with bound values,
 // in one transaction.
 void insertWrittenRows(sqlite3* db, const std::vector<WrittenTable>& tables);
+
+// The raw side of a load with one database: at each iteration a new raw
+// database made and closed outside the timing, and `insert` (the caller's
+// out-of-line call of insertWrittenRows, which a profiler can count alone)
+// timed. Skipped with `failure` when there are no rows, the load having
+// failed.
+void timeRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tables, const char* failure,
+                    void (*insert)(sqlite3* db, const std::vector<WrittenTable>& tables));
