@@ -14,6 +14,7 @@
 // insert.
 
 #include "../BenchDialogs.h"
+#include "BenchActivities.h"
 #include "LineReporter.h"
 #include "KeptFolder.h"
 #include "WrittenRows.h"
@@ -92,13 +93,7 @@ QList<QPair<QString, QStringList>> filesOf(int lines) {
 // The dossier's activities and half of the trainees and enrolments.
 kl::test::FixtureDossier dossierOf(int lines) {
     kl::test::FixtureDossier dossier;
-    for (int a = 0; a < activities(lines); ++a) {
-        kl::test::FixtureDossier::Activity activity;
-        activity.idAttivita = kFirstActivity + a;
-        activity.denCorso = QStringLiteral("Corso %1").arg(a);
-        activity.progrAttivita = 10 + a;
-        dossier.addActivity(activity);
-    }
+    addBenchActivities(dossier, kFirstActivity, activities(lines));
     for (int i = 0; i < lines; i += 2)
         dossier.addTrainee({taxCode(i), "Bianchi", "Luigi", "M", "A479", "", "A479"}, activityOf(i));
     return dossier;
@@ -165,7 +160,7 @@ std::vector<WrittenTable> writtenRows(int lines) {
     g_dbKL5500.reset();
     kl::setDialogs(nullptr);
     return readWrittenRows(folder.program.localDatabasePath(),
-                           {{"Corsi", "IdAttivita >= " + QByteArray::number(kFirstActivity)},
+                           {{"Corsi", benchActivitiesCondition(kFirstActivity)},
                             {"AllieviAnagrafica", {}},
                             {"AllieviIscrizioni", {}},
                             {"Caratteristiche", {}},

@@ -1,6 +1,8 @@
 #include "WrittenRows.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -144,4 +146,14 @@ QByteArray dumpDatabase(const QString& path) {
     }
     sqlite3_close(db);
     return out;
+}
+
+void keepLeftDatabases(const QStringList& paths, const QString& label) {
+    const QString folder = qEnvironmentVariable("KL_BENCH_LEFT_DATABASES");
+    if (folder.isEmpty()) return;
+    for (const QString& path : paths) {
+        const QString copy = QDir(folder).filePath(label + QLatin1Char('-') + QFileInfo(path).fileName());
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -58,3 +59,8 @@ void runRawInserts(benchmark::State& state, const std::vector<WrittenTable>& tab
 // "null NULL"), one line a row: two equal dumps mean the same data as
 // SQLite stores it.
 QByteArray dumpDatabase(const QString& path);
+
+// With KL_BENCH_LEFT_DATABASES naming a folder, the database files a load
+// left are copied there as "<label>-<file name>", so that the databases two
+// builds leave can be compared; nothing otherwise.
+void keepLeftDatabases(const QStringList& paths, const QString& label);

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 void SegnalaControlloDati(AttesaScarico* attesa, bool resta) {
     if (!attesa) return;
     attesa->mostra(QStringLiteral("Controllo dati in corso..."));
@@ -40,8 +42,41 @@ kl::Variant NumeroComeLetto(const QString& testo) {
     return ValoreImportoScaricato(testo);
 }
 
+namespace {
+
+// The number of one or more ASCII digits; -1 for anything else.
+int cifre(QStringView t) {
+    if (t.isEmpty()) return -1;
+    int n = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// The usual date of the files, read without the general parser (the bulk
+// of a load's time otherwise): one or two digits of day and of month and
+// four of year, between "/", none of them zero. It reads exactly as the
+// general parser does; any other text is left to it.
+std::optional<QDate> dataComune(QStringView t) {
+    const qsizetype primo = t.indexOf(u'/');
+    const qsizetype secondo = primo < 0 ? -1 : t.indexOf(u'/', primo + 1);
+    if (primo < 1 || primo > 2 || secondo - primo - 1 < 1 || secondo - primo - 1 > 2 || t.size() - secondo - 1 != 4)
+        return std::nullopt;
+    const int giorno = cifre(t.first(primo));
+    const int mese = cifre(t.sliced(primo + 1, secondo - primo - 1));
+    const int anno = cifre(t.sliced(secondo + 1));
+    if (giorno <= 0 || mese <= 0 || anno <= 0) return std::nullopt;
+    return QDate(anno, mese, giorno);
+}
+
+}  // namespace
+
 QDate DataScaricata(const QString& testo) {
-    const QDate data = QDate::fromString(testo.trimmed(), QStringLiteral("d/M/yyyy"));
+    const QString t = testo.trimmed();
+    const std::optional<QDate> comune = dataComune(t);
+    const QDate data = comune ? *comune : QDate::fromString(t, QStringLiteral("d/M/yyyy"));
     if (!data.isValid()) kl::raiseError(kl::err::TypeMismatch, QStringLiteral("DataScaricata"));
     return data;
 }

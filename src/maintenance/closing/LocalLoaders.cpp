@@ -4,7 +4,10 @@
 #include "core/Globals.h"
 #include "maintenance/closing/ClosingFiles.h"
 #include "maintenance/closing/RecordWriting.h"
+#include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
+
+#include <QSet>
 
 namespace {
 
@@ -13,6 +16,21 @@ EsitoFile esitoRighe(qint64 righe) { return righe > 0 ? EsitoFile::Caricato : Es
 std::unique_ptr<kl::Recordset> tabella(const QString& nome) {
     return databaseAperto(g_dbKL5500).openRecordset(nome, kl::RecordsetType::Dynaset);
 }
+
+// The activities of Corsi, read once for a file rather than looked up per
+// line: a load adds no activity.
+class AttivitaPresenti {
+public:
+    AttivitaPresenti() {
+        auto rs = snapshotAperto(g_dbKL5500, QStringLiteral("SELECT IdAttivita FROM Corsi"));
+        for (; !rs->eof(); rs->moveNext())
+            if (!rs->field(0).isNull()) id_.insert(kl::CLng(rs->field(0)));
+    }
+    bool manca(qint32 IdAttivita) const { return !id_.contains(IdAttivita); }
+
+private:
+    QSet<qint32> id_;
+};
 
 }  // namespace
 
@@ -28,9 +46,10 @@ bool CaricaAttivitaDPS(const QString& nomeFile, const QString& tabellaSpese, con
                                    [&](RipetiRecord& ripeti) {
                                        auto spese = tabella(tabellaSpese);
                                        auto sede = tabella(tabellaSede);
+                                       const AttivitaPresenti presenti;
                                        return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
                                            ripeti([&] {
-                                               if (AttivitaNonPresente(InteroScaricato(CampoScarico(2)))) return;
+                                               if (presenti.manca(InteroScaricato(CampoScarico(2)))) return;
                                                SalvaRiga(*spese, ModoRiga::Nuova, [&] {
                                                    spese->setField("IdAttivita", CampoScarico(2));
                                                    spese->setField("Allievi_Maschi", CampoScarico(11));
@@ -90,9 +109,10 @@ bool CaricaSpesaDPS(const QString& nomeFile, const QString& nomeTabella, AttesaS
     return CaricaFileInTransazione(databaseAperto(g_dbKL5500), attesa, ErroreRecord::Riprova,
                                    [&](RipetiRecord& ripeti) {
                                        auto rs = tabella(nomeTabella);
+                                       const AttivitaPresenti presenti;
                                        return esitoRighe(PerOgniRecordScarico(nomeFile, [&] {
                                            ripeti([&] {
-                                               if (AttivitaNonPresente(InteroScaricato(CampoScarico(2)))) return;
+                                               if (presenti.manca(InteroScaricato(CampoScarico(2)))) return;
                                                SalvaRiga(*rs, ModoRiga::Nuova, [&] {
                                                    rs->setField("IdAttivita", CampoScarico(2));
                                                    rs->setField("Cod_Gruppo", CampoScarico(4));

@@ -12,14 +12,107 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/ValueRules.h"
 #include "platform/ui/DebugRetry.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QHash>
+
+#include <cmath>
+
 namespace {
+
+// The SQL of the sums a receipt's availability needs: the credit notes that
+// reduce it and the quote shares charged to it.
+QString sqlNoteCredito(const QString& codFisc, const QDate& data, const QString& numFattura) {
+    return QStringLiteral("SELECT Sum(ImportoTotaleEuro) FROM ElencoGiustif WHERE CodFiscFatturaAcc = ") +
+           sqlTesto(codFisc) + QStringLiteral(" AND DataFatturaAcc = ") + LetteraleData(data) +
+           QStringLiteral(" AND NumFatturaAcc = ") + sqlTesto(numFattura);
+}
+QString sqlAddebitato(const QString& progr) {
+    return QStringLiteral("SELECT Sum(QuotaParteEuro) FROM GiustifCorsi WHERE ProgrGiustificativo = ") +
+           sqlTesto(progr);
+}
+
+// Beyond 2^53 a sum of doubles no longer holds every whole number, and the
+// engine's own adding (of whole numbers kept as such) may differ or fail.
+constexpr double kSommaEsatta = 9007199254740992.0;
+
+// A running total as the engine's Sum makes it: the rows in the order the
+// table gives them, Null passed over; Null when no row counts. A total that
+// grew beyond what it can give exactly is marked, and left to the query.
+struct Somma {
+    double totale = 0;
+    bool conta = false;
+    bool esatta = true;
+    void aggiungi(const kl::Variant& v) {
+        if (v.isNull() || v.isEmpty()) return;
+        totale += v.numberValue();
+        conta = true;
+        if (!(std::fabs(totale) < kSommaEsatta)) esatta = false;
+    }
+};
+
+// The sums of every receipt's availability, read in one pass over each
+// table rather than by a query per receipt (each of which reads the whole
+// table): the credit notes by the invoice they reduce (its tax code, date
+// and number) and the quote shares by receipt. Texts are keyed as the
+// engine compares them; a credit note with a Null in any of the three, or
+// a date with a time of day, matches no receipt, as in the query. The
+// receipts' edits of the pass change none of the columns read.
+class SommeRicevute {
+public:
+    SommeRicevute() {
+        {
+            auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT CodFiscFatturaAcc, DataFatturaAcc, "
+                                                                "NumFatturaAcc, ImportoTotaleEuro FROM ElencoGiustif"));
+            for (; !rs->eof(); rs->moveNext()) {
+                const kl::Variant codFisc = rs->field(0);
+                const kl::Variant data = rs->field(1);
+                const kl::Variant numero = rs->field(2);
+                if (codFisc.isNull() || data.isNull() || numero.isNull()) continue;
+                noteCredito_[chiaveNota(kl::CStr(codFisc), data.dateSerial(), kl::CStr(numero))].aggiungi(rs->field(3));
+            }
+        }
+        auto rs = snapshotAperto(g_dbVX7310, QStringLiteral("SELECT ProgrGiustificativo, QuotaParteEuro FROM "
+                                                            "GiustifCorsi"));
+        for (; !rs->eof(); rs->moveNext()) {
+            const kl::Variant progr = rs->field(0);
+            if (!progr.isNull()) addebitato_[kl::db::textKey(kl::CStr(progr))].aggiungi(rs->field(1));
+        }
+    }
+
+    // Sum(ImportoTotaleEuro) of the credit notes of the invoice, 0 for none.
+    double noteCredito(const QString& codFisc, const QDate& data, const QString& numFattura) const {
+        if (!data.isValid()) return 0.0;
+        const auto s = noteCredito_.constFind(chiaveNota(codFisc, kl::Variant(data).dateSerial(), numFattura));
+        if (s == noteCredito_.cend() || !s->conta) return 0.0;
+        if (!s->esatta) return SommaRicevute(sqlNoteCredito(codFisc, data, numFattura));
+        return s->totale;
+    }
+    // Sum(QuotaParteEuro) charged to the receipt, a Currency as the query
+    // gives it; 0 for none.
+    double addebitato(const QString& progr) const {
+        const auto s = addebitato_.constFind(kl::db::textKey(progr));
+        if (s == addebitato_.cend() || !s->conta) return 0.0;
+        if (!s->esatta) return SommaRicevute(sqlAddebitato(progr));
+        return kl::Variant::fromCurrency(s->totale).numberValue();
+    }
+
+private:
+    static QString chiaveNota(const QString& codFisc, double data, const QString& numero) {
+        return kl::db::textKey(codFisc) + QChar(0) + QString::number(data, 'g', 17) + QChar(0) +
+               kl::db::textKey(numero);
+    }
+
+    QHash<QString, Somma> noteCredito_;
+    QHash<QString, Somma> addebitato_;
+};
 
 void ricalcola() {
     kl::Database& db = databaseAperto(g_dbVX7310);
     kl::Transaction transazione(db);
+    const SommeRicevute somme;
     auto rs = db.openRecordset(QStringLiteral("SELECT * FROM ElencoGiustif WHERE GrupOpe_UT = 'X' AND "
                                               "Operatore_UT = 99 AND TipoGiustif <> 4"),
                                kl::RecordsetType::Dynaset);
@@ -30,14 +123,11 @@ void ricalcola() {
         const double totale = kl::CDbl(totaleCampo);
         // An empty reference is an empty text: no credit note refers to it.
         const auto testo = [&](const char* campo) { return CampoInStringa(rs->field(campo), QStringLiteral("str")); };
-        const double noteCredito = SommaRicevute(
-            QStringLiteral("SELECT Sum(ImportoTotaleEuro) FROM ElencoGiustif WHERE CodFiscFatturaAcc = ") +
-            sqlTesto(testo("Riferimento_CodFisc")) + QStringLiteral(" AND DataFatturaAcc = ") +
-            LetteraleData(rs->field("Data").isNull() ? QDate() : rs->field("Data").toDateTime().date()) +
-            QStringLiteral(" AND NumFatturaAcc = ") + sqlTesto(testo("NumFattura")));
-        const double addebitato =
-            SommaRicevute(QStringLiteral("SELECT Sum(QuotaParteEuro) FROM GiustifCorsi WHERE ProgrGiustificativo = ") +
-                          sqlTesto(testo("ProgrGiustificativo")));
+        const double noteCredito =
+            somme.noteCredito(testo("Riferimento_CodFisc"),
+                              rs->field("Data").isNull() ? QDate() : rs->field("Data").toDateTime().date(),
+                              testo("NumFattura"));
+        const double addebitato = somme.addebitato(testo("ProgrGiustificativo"));
         const double disponibile = totale - addebitato - noteCredito;
         SalvaRiga(*rs, ModoRiga::Modifica, [&] {
             rs->setField("ImportoParzialeEuro", disponibile);

@@ -7,11 +7,13 @@
 #include "maintenance/closing/ClosingFiles.h"
 #include "maintenance/closing/ClosingQueries.h"
 #include "maintenance/closing/CollectiveCifReceipt.h"
+#include "maintenance/RowsByKey.h"
 #include "maintenance/closing/RecordWriting.h"
 #include "platform/base/AppError.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/ValueRules.h"
 
 #include <QHash>
 #include <QSet>
@@ -24,9 +26,6 @@ using Campo = std::function<const QString&(int n)>;
 // stays apart from every text.
 QString chiaveTesto(const kl::Variant& v) {
     return v.isNull() || v.isEmpty() ? QStringLiteral("\u0001") : kl::CStr(v).toCaseFolded();
-}
-QString chiaveData(const kl::Variant& v) {
-    return v.isNull() || v.isEmpty() ? QStringLiteral("\u0001") : v.toDateTime().date().toString(Qt::ISODate);
 }
 
 // The search for the receipt a record stands for, among the receipts of the
@@ -97,83 +96,141 @@ void scriviGiustificativo(kl::Recordset& rs, const Campo& campo, const OpzioniGi
     rs.setField("AnnualitaCIF", QStringLiteral("9999"));
 }
 
-// The receipts loader's state for one file: which receipts could match a
-// record (a superset of what the search finds, so that a record with no
-// candidate needs no search), the next local number and the recordset that
-// adds receipts.
+// The receipts loader's state for one file: the receipts of the table by
+// the values each search compares, the next local number and the recordset
+// of the whole table, which adds receipts and edits the one a record found.
+// A search that matches one receipt is that receipt; one that matches none
+// adds a receipt; one that matches several runs the search itself, which
+// takes the first in its own order. The values are keyed as the search
+// compares them: texts as the database compares texts, the date as the
+// date it is bound as (a receipt whose date has a time of day matches no
+// record), a Null matching nothing.
 class CaricamentoGiustificativi {
 public:
     CaricamentoGiustificativi(kl::Database& db, const QString& nomeTabella, const Campo& campo,
                               const OpzioniGiustificativi& opzioni)
         : db_(db), tabella_(nomeTabella), campo_(campo), opzioni_(opzioni) {
-        auto rs = db_.openRecordset(QStringLiteral("SELECT GrupOpe, Operatore, TipoGiustif, NumFattura, Data, "
-                                                   "Riferimento_CodFisc, Descrizione, Riferimento FROM [") +
-                                        nomeTabella + QLatin1Char(']'),
-                                    kl::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext())
-            registra(operatoreChiave(chiaveTesto(rs->field(0)), chiaveTesto(rs->field(1))), rs->field(2), rs->field(3),
-                     rs->field(4), rs->field(5), rs->field(6), rs->field(7));
         prossimo_ = ViduvProgrGiustificativo();
-        nuovi_ = db_.openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+        tutte_ = db_.openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+        for (; !tutte_->eof(); tutte_->moveNext()) registra(tutte_->bookmark(), chiaviRiga(*tutte_));
     }
 
     void carica() {
         const qint32 tipo = InteroScaricato(campo_(5));
         const bool cerca = !(tipo == 3 && opzioni_.tipo3SempreNuovo);
-        if (cerca && candidati_.contains(chiaveRecord(tipo))) {
-            const Ricerca ricerca = ricercaGiustificativo(campo_, tabella_, tipo);
-            auto trovato = db_.openRecordset(ricerca.sql, kl::RecordsetType::Dynaset, 0, ricerca.valori);
-            const kl::Variant centrale = trovato->eof() ? kl::Variant() : trovato->field("ProgrGiustificativo_UT");
-            if (!trovato->eof() &&
-                (opzioni_.ancheConNumeroCentrale || centrale.isNull() || kl::CStr(centrale).isEmpty()))
-                return salva(*trovato, ModoRiga::Modifica);
+        if (cerca) {
+            const auto trovate = ricevute_.constFind(chiaveRecord(tipo));
+            if (trovate != ricevute_.cend() && trovate->size() > 1) return cercaERegistra(tipo, *trovate);
+            if (trovate != ricevute_.cend()) {
+                tutte_->setBookmark(trovate->constFirst());
+                if (senzaNumeroCentrale(*tutte_)) return salva(*tutte_, ModoRiga::Modifica);
+            }
         }
-        const QString numero = prossimo_;
-        salva(*nuovi_, ModoRiga::Nuova, numero);
-        prossimo_ = RiempiInTesta(QString::number(kl::Val(numero) + 1, 'f', 0), 6, QStringLiteral("0"));
+        aggiungi();
     }
 
 private:
-    static QString operatoreChiave(const QString& grupOpe, const QString& operatore) {
-        return grupOpe + QLatin1Char('|') + operatore + QLatin1Char('|');
+    // The keys a receipt's values give it: one per search that could find it.
+    static QString testoChiave(const kl::Variant& v) { return kl::db::textKey(kl::CStr(v)); }
+    static QString chiaveData(double seriale) { return QString::number(seriale, 'g', 17); }
+    static QString unisci(std::initializer_list<QString> parti) {
+        QString chiave;
+        for (const QString& p : parti) chiave += p + QChar(0);
+        return chiave;
     }
-    // The key of a receipt's values by the search of its kind.
-    static QString chiave(qint32 tipo, const QString& a, const QString& data, const QString& b) {
-        return QString::number(tipo) + QLatin1Char('|') + a + QLatin1Char('|') + data + QLatin1Char('|') + b;
+    QStringList chiaviRiga(const kl::Recordset& rs) const {
+        const kl::Variant grupOpe = rs.field("GrupOpe");
+        const kl::Variant operatore = rs.field("Operatore");
+        const kl::Variant tipo = rs.field("TipoGiustif");
+        if (grupOpe.isNull() || operatore.isNull() || tipo.isNull()) return {};
+        const QString chi = testoChiave(grupOpe) + QChar(0) + QString::number(kl::CLng(operatore));
+        const qint32 t = kl::CLng(tipo);
+        QStringList chiavi;
+        if (t == 0) chiavi << unisci({chi, QStringLiteral("0")});
+        const kl::Variant data = rs.field("Data");
+        if (data.isNull()) return chiavi;
+        const auto per = [&](const char* a, const char* b) {
+            const kl::Variant va = rs.field(QLatin1String(a));
+            const kl::Variant vb = rs.field(QLatin1String(b));
+            if (va.isNull() || vb.isNull()) return;
+            chiavi << unisci(
+                {chi, QString::number(t), testoChiave(va), chiaveData(data.dateSerial()), testoChiave(vb)});
+        };
+        if (t == 1)
+            per("NumFattura", "Riferimento_CodFisc");
+        else
+            per("Descrizione", "Riferimento");
+        return chiavi;
     }
-    QString operatoreRecord() const {
-        return operatoreChiave(campo_(2).toCaseFolded(), QString::number(InteroScaricato(campo_(3))));
-    }
+    // The key of the search a record makes (see ricercaGiustificativo).
     QString chiaveRecord(qint32 tipo) const {
-        const QString chi = operatoreRecord();
-        if (tipo == 3) return chi + QStringLiteral("0");
-        const QString data = DataScaricata(campo_(8)).toString(Qt::ISODate);
-        if (tipo == 1) return chi + chiave(1, campo_(6).toCaseFolded(), data, campo_(10).toCaseFolded());
-        return chi + chiave(tipo, campo_(7).toCaseFolded(), data, campo_(9).toCaseFolded());
+        const QString chi = kl::db::textKey(campo_(2)) + QChar(0) + QString::number(InteroScaricato(campo_(3)));
+        if (tipo == 3) return unisci({chi, QStringLiteral("0")});
+        const QString data = chiaveData(kl::Variant(DataScaricata(campo_(8))).dateSerial());
+        const bool fattura = tipo == 1;
+        return unisci({chi, QString::number(tipo), kl::db::textKey(campo_(fattura ? 6 : 7)), data,
+                       kl::db::textKey(campo_(fattura ? 10 : 9))});
     }
-    void registra(const QString& chi, const kl::Variant& tipoCampo, const kl::Variant& fattura, const kl::Variant& data,
-                  const kl::Variant& codFisc, const kl::Variant& descrizione, const kl::Variant& riferimento) {
-        if (tipoCampo.isNull() || tipoCampo.isEmpty()) return;
-        const qint32 tipo = kl::CLng(tipoCampo);
-        if (tipo == 0) candidati_.insert(chi + QStringLiteral("0"));
-        if (tipo == 1) candidati_.insert(chi + chiave(1, chiaveTesto(fattura), chiaveData(data), chiaveTesto(codFisc)));
-        candidati_.insert(chi + chiave(tipo, chiaveTesto(descrizione), chiaveData(data), chiaveTesto(riferimento)));
+    bool senzaNumeroCentrale(const kl::Recordset& rs) const {
+        const kl::Variant centrale = rs.field("ProgrGiustificativo_UT");
+        return opzioni_.ancheConNumeroCentrale || centrale.isNull() || kl::CStr(centrale).isEmpty();
+    }
+    void registra(kl::Bookmark riga, const QStringList& chiavi) {
+        for (const QString& vecchia : chiaviDi_.value(riga)) {
+            auto righe = ricevute_.find(vecchia);
+            righe->removeOne(riga);
+            if (righe->isEmpty()) ricevute_.erase(righe);
+        }
+        for (const QString& chiave : chiavi) ricevute_[chiave].append(riga);
+        chiaviDi_.insert(riga, chiavi);
+    }
+    // The search itself, when several receipts match: the first it finds is
+    // then taken (or not) as a single match is, through the recordset of
+    // the table, among the receipts matched (its key tells which).
+    void cercaERegistra(qint32 tipo, const QList<kl::Bookmark> candidate) {
+        const Ricerca ricerca = ricercaGiustificativo(campo_, tabella_, tipo);
+        auto trovato = db_.openRecordset(ricerca.sql, kl::RecordsetType::Dynaset, 0, ricerca.valori);
+        if (trovato->eof()) return aggiungi();
+        const QString primo = chiavePrimaria(*trovato);
+        for (const kl::Bookmark riga : candidate) {
+            tutte_->setBookmark(riga);
+            if (chiavePrimaria(*tutte_) != primo) continue;
+            if (senzaNumeroCentrale(*tutte_)) return salva(*tutte_, ModoRiga::Modifica);
+            return aggiungi();
+        }
+        // The search finds only receipts of the record's key.
+        kl::raiseError(kl::dberr::NoCurrentRecord, opzioni_.procedura);
+    }
+    // A receipt's unique key (operator, number, CIF year), as the database
+    // compares it.
+    static QString chiavePrimaria(const kl::Recordset& rs) {
+        return unisci({testoChiave(rs.field("GrupOpe")), kl::CStr(rs.field("Operatore")),
+                       testoChiave(rs.field("ProgrGiustificativo")), testoChiave(rs.field("AnnualitaCIF"))});
+    }
+    void aggiungi() {
+        const QString numero = prossimo_;
+        salva(*tutte_, ModoRiga::Nuova, numero);
+        prossimo_ = RiempiInTesta(QString::number(kl::Val(numero) + 1, 'f', 0), 6, QStringLiteral("0"));
     }
     void salva(kl::Recordset& rs, ModoRiga modo, const QString& numero = QString()) {
+        QStringList chiavi;
         SalvaRiga(rs, modo, [&] {
             if (modo == ModoRiga::Nuova) rs.setField("ProgrGiustificativo", numero);
             scriviGiustificativo(rs, campo_, opzioni_);
+            chiavi = chiaviRiga(rs);
         });
-        registra(operatoreRecord(), campo_(5), campo_(6), DataScaricata(campo_(8)), campo_(10), campo_(7), campo_(9));
+        registra(modo == ModoRiga::Nuova ? rs.lastModified() : rs.bookmark(), chiavi);
     }
 
     kl::Database& db_;
     QString tabella_;
     const Campo& campo_;
     const OpzioniGiustificativi& opzioni_;
-    QSet<QString> candidati_;
+    // The receipts by key, in the recordset's order, and each receipt's keys.
+    QHash<QString, QList<kl::Bookmark>> ricevute_;
+    QHash<kl::Bookmark, QStringList> chiaviDi_;
     QString prossimo_;
-    std::unique_ptr<kl::Recordset> nuovi_;
+    std::unique_ptr<kl::Recordset> tutte_;
 };
 
 // The receipts marked by this download ("X"/99), by central number (letter
@@ -219,9 +276,10 @@ bool esisteCollettivo(const QString& anno) {
                        procedura);
 }
 
-// One quote share; False when it was skipped.
-bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, const Campo& campo,
-                      const OpzioniQuoteParte& opzioni) {
+// One quote share; False when it was skipped. `collettivi` holds the years
+// whose collective receipt is known to be there (the load removes none).
+bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, QSet<QString>& collettivi,
+                      const Campo& campo, const OpzioniQuoteParte& opzioni) {
     QString numero;
     QString anno;
     if (campo(4) == QLatin1String("000000")) {
@@ -229,7 +287,10 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, c
         // The annuality as the share is stored with it, so that the
         // collective receipt looked for, or created, is the share's.
         anno = annualitaScritta(campo(opzioni.campoAnnualita));
-        if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
+        if (!collettivi.contains(anno)) {
+            if (!esisteCollettivo(anno)) VerificaAggiornaGiust000000(anno);
+            collettivi.insert(anno);
+        }
     } else {
         const GiustificativoMarcato marcato = marcati.di(campo(4));
         if (marcato.numero.isEmpty()) {
@@ -259,32 +320,42 @@ bool caricaQuotaParte(kl::Recordset& rs, const GiustificativiMarcati& marcati, c
     return true;
 }
 
-void caricaQuotaCif(kl::Database& db, const QString& nomeTabella, const GiustificativiMarcati& marcati,
+// The CIF shares of the table by the values a share is merged on: its
+// receipt, CIF year and item (texts as the database compares them) and its
+// sub-item. Of equal shares the first in the table's order is the one
+// written, as a search of those values over the table finds it.
+ricarica_scarico::RigheChiave quoteCifPerChiave() {
+    return ricarica_scarico::RigheChiave(
+        ricarica_scarico::ColonneChiave{{QStringLiteral("CodSottoVoceSpesa")},
+                                        {QStringLiteral("ProgrGiustificativo"), QStringLiteral("AnnualitaCif"),
+                                         QStringLiteral("CodVoceSpesa")},
+                                        {}});
+}
+
+void caricaQuotaCif(kl::Recordset& rs, ricarica_scarico::RigheChiave& quote, const GiustificativiMarcati& marcati,
                     const Campo& campo, const OpzioniCif& opzioni) {
     const GiustificativoMarcato marcato = marcati.di(campo(4));
     if (marcato.numero.isEmpty()) ricevutaNonCaricata(campo(4), QStringLiteral("quota parte CIF"), opzioni.procedura);
     const QString anno = campo(14) == QLatin1String("0") ? QStringLiteral("0000") : campo(14);
     const qint32 sottoVoce = InteroScaricato(campo(6));
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM [") + nomeTabella +
-                                   QStringLiteral("] WHERE ProgrGiustificativo = ") + sqlTesto(marcato.numero) +
-                                   QStringLiteral(" AND AnnualitaCif = ") + sqlTesto(anno) +
-                                   QStringLiteral(" AND CodVoceSpesa = ") + sqlTesto(campo(5)) +
-                                   QStringLiteral(" AND CodSottoVoceSpesa = ") + QString::number(sottoVoce),
-                               kl::RecordsetType::Dynaset);
-    const bool esiste = !rs->eof();
-    const double attuale = esiste ? kl::CDbl(rs->field("QuotaParteEuro")) : 0.0;
+    const ricarica_scarico::Chiave chiave =
+        ricarica_scarico::chiaveConTesti({double(sottoVoce)}, {marcato.numero, anno, campo(5)});
+    const std::optional<kl::Bookmark> trovata = quote.trova(rs, chiave);
+    if (trovata) rs.setBookmark(*trovata);
+    const double attuale = trovata ? kl::CDbl(rs.field("QuotaParteEuro")) : 0.0;
     const double quota = EuroScaricato(campo(opzioni.campoQuota));
-    SalvaRiga(*rs, esiste ? ModoRiga::Modifica : ModoRiga::Nuova, [&] {
-        rs->setField("GrupOpe", campo(2));
-        rs->setField("Operatore", campo(3));
-        rs->setField("ProgrGiustificativo", marcato.numero);
-        rs->setField("CodVoceSpesa", campo(5));
-        rs->setField("CodSottoVoceSpesa", sottoVoce);
-        if (quota > attuale) rs->setField("QuotaParteEuro", quota);
+    SalvaRiga(rs, trovata ? ModoRiga::Modifica : ModoRiga::Nuova, [&] {
+        rs.setField("GrupOpe", campo(2));
+        rs.setField("Operatore", campo(3));
+        rs.setField("ProgrGiustificativo", marcato.numero);
+        rs.setField("CodVoceSpesa", campo(5));
+        rs.setField("CodSottoVoceSpesa", sottoVoce);
+        if (quota > attuale) rs.setField("QuotaParteEuro", quota);
         // A new share of nothing or less is a share of 0, not a Null amount.
-        if (rs->field("QuotaParteEuro").isNull()) rs->setField("QuotaParteEuro", 0.0);
-        rs->setField("AnnualitaCif", anno);
+        if (rs.field("QuotaParteEuro").isNull()) rs.setField("QuotaParteEuro", 0.0);
+        rs.setField("AnnualitaCif", anno);
     });
+    if (!trovata) quote.aggiunta(chiave, rs.lastModified());
 }
 
 void vuoto(const CanaleScarico& canale, const QString& testo) {
@@ -329,10 +400,12 @@ bool CaricaQuoteParteDPS(const QString& nomeFile, const QString& nomeTabella, co
                                    [&](RipetiRecord& ripeti) {
                                        auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
                                        const GiustificativiMarcati marcati;
+                                       QSet<QString> collettivi;
                                        qint64 aggiunte = 0;
                                        canale.perOgniRecord(nomeFile, [&] {
                                            ripeti([&] {
-                                               if (caricaQuotaParte(*rs, marcati, canale.campo, opzioni)) ++aggiunte;
+                                               if (caricaQuotaParte(*rs, marcati, collettivi, canale.campo, opzioni))
+                                                   ++aggiunte;
                                            });
                                        });
                                        if (aggiunte > 0) return EsitoFile::Caricato;
@@ -352,10 +425,10 @@ bool CaricaCifDPS(const QString& nomeFile, const QString& nomeTabella, const Can
     return CaricaFileInTransazione(databaseAperto(g_dbVX7310), canale, opzioni.procedura, ErroreRecord::Riprova,
                                    [&](RipetiRecord& ripeti) {
                                        const GiustificativiMarcati marcati;
+                                       auto rs = g_dbVX7310->openRecordset(nomeTabella, kl::RecordsetType::Dynaset);
+                                       ricarica_scarico::RigheChiave quote = quoteCifPerChiave();
                                        const qint64 righe = canale.perOgniRecord(nomeFile, [&] {
-                                           ripeti([&] {
-                                               caricaQuotaCif(*g_dbVX7310, nomeTabella, marcati, canale.campo, opzioni);
-                                           });
+                                           ripeti([&] { caricaQuotaCif(*rs, quote, marcati, canale.campo, opzioni); });
                                        });
                                        return righe > 0 ? EsitoFile::Caricato : EsitoFile::Vuoto;
                                    });

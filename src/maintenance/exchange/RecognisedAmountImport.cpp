@@ -82,6 +82,28 @@ void mostraEscluse(const QString& perche, const QStringList& righe) {
     kl::MsgBox(righeMessaggio(QStringList{perche} + righe), kl::vbInformation, kTitoloAnomalie);
 }
 
+// The work table emptied and the workbook's rows read into it, in one
+// transaction rather than a durable write per row. A failure keeps the rows
+// read until then, as the writes of the rows one by one would have; the
+// shares are not touched yet either way.
+QList<CellaNonValida> leggiCartella(kl::Workbook& cartella, kl::Database& vx7310) {
+    kl::Transaction lettura(vx7310);
+    QList<CellaNonValida> nonValide;
+    try {
+        vx7310.execute(QStringLiteral("DELETE * FROM QQPPimportazione"), kl::FailOnError);
+        nonValide = LeggiRigheCartella(cartella, vx7310);
+    } catch (const kl::AppError&) {
+        try {
+            lettura.commit();
+        } catch (const kl::AppError&) {
+            // The failure on its way out is the one that counts.
+        }
+        throw;
+    }
+    lettura.commit();
+    return nonValide;
+}
+
 int conta(kl::Database& vx7310, const QString& sql) {
     return int(vx7310.openRecordset(sql, kl::RecordsetType::Snapshot)->field(0).numberValue());
 }
@@ -145,11 +167,7 @@ QString ImportaRiconosciutoDaXLS() {
     kl::Database& vx7310 = *g_dbVX7310;
     if (!ripresa.run([&] { CreaTabelleImportazione(vx7310, g_NumPratica); })) return errore();
     QList<CellaNonValida> nonValide;
-    if (!ripresa.run([&] {
-            vx7310.execute(QStringLiteral("DELETE * FROM QQPPimportazione"), kl::FailOnError);
-            nonValide = LeggiRigheCartella(*cartella, vx7310);
-        }))
-        return errore();
+    if (!ripresa.run([&] { nonValide = leggiCartella(*cartella, vx7310); })) return errore();
     cartella.reset();
     if (!nonValide.isEmpty()) {
         PuntatoreNormale();

@@ -5,6 +5,8 @@
 #include "maintenance/closing/ClosingFiles.h"
 #include "platform/db/Database.h"
 
+#include <QDate>
+
 namespace {
 
 using kl::test::fixture::kCorso;
@@ -123,6 +125,52 @@ TEST(ClosingFilesTest, AmountsDatesAndLireOfTheDownloadedFiles) {
     EXPECT_EQ(DataScaricata("1/4/2009"), QDate(2009, 4, 1));
     EXPECT_EQ(errorNumberOf([] { DataScaricata("31/02/2009"); }), 13);
     EXPECT_EQ(errorNumberOf([] { InteroScaricato("12a"); }), 13);
+}
+
+// A date of the files reads as the general parser of "d/M/yyyy" reads it,
+// and a text it refuses is 13: every day and month of one and two digits
+// (zero and out of range included), years at the ends of the range, and
+// texts of other shapes.
+TEST(ClosingFilesTest, ADownloadedDateReadsAsTheDateParserReadsIt) {
+    QStringList testi;
+    for (const char* anno : {"0000", "0001", "1900", "2000", "2009", "2024", "9999"})
+        for (int mese = 0; mese <= 13; ++mese)
+            for (int giorno = 0; giorno <= 32; ++giorno) {
+                testi << QStringLiteral("%1/%2/%3").arg(giorno).arg(mese).arg(QLatin1String(anno));
+                testi << QStringLiteral("%1/%2/%3")
+                             .arg(giorno, 2, 10, QLatin1Char('0'))
+                             .arg(mese, 2, 10, QLatin1Char('0'))
+                             .arg(QLatin1String(anno));
+            }
+    testi << ""
+          << "/"
+          << "//"
+          << "1/1/"
+          << "1/1/20"
+          << "1/1/20090"
+          << "001/1/2009"
+          << "1/001/2009"
+          << "1-1-2009"
+          << " 1/1/2009 "
+          << "1 /1/2009"
+          << "1/ 1/2009"
+          << "+1/1/2009"
+          << "1/1/-2009"
+          << "a/1/2009"
+          << "29/2/2024"
+          << "29/2/2023"
+          << "31/4/2009"
+          << "\u0661/1/2009"
+          << "1/1/2009x"
+          << "12/12/2012/";
+    for (const QString& testo : testi) {
+        SCOPED_TRACE(testo.toStdString());
+        const QDate atteso = QDate::fromString(testo.trimmed(), QStringLiteral("d/M/yyyy"));
+        if (atteso.isValid())
+            EXPECT_EQ(DataScaricata(testo), atteso);
+        else
+            EXPECT_EQ(errorNumberOf([&] { DataScaricata(testo); }), 13);
+    }
 }
 
 }  // namespace

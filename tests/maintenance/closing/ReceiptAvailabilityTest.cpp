@@ -84,6 +84,35 @@ TEST_F(ReceiptAvailabilityTest, AReceiptWithoutReferenceNumberOrDateHasNoCreditN
               QStringList({"000001|400|774508", "000002|40|77451", "000003|30|58088", "000004|20|38725"}));
 }
 
+// The credit notes and shares are matched as the database compares: the
+// reference's letter case aside, its date only at midnight; the amounts are
+// added as the database adds them (shares to the cent of a Currency).
+TEST_F(ReceiptAvailabilityTest, CreditNotesAndSharesAreMatchedAndAddedAsTheDatabaseDoes) {
+    receipt("000001", "1", 1000);
+    share("000001", 0.1);
+    share("000001", 0.2);
+    share("000001", 0.3);
+    receipt("000002", "4", 10.25, "X", "'rss', #03/15/2009#, 'f000001'");
+    receipt("000003", "4", 4.5, "Z", "'RSS', #03/15/2009#, 'F000001'");
+    receipt("000004", "4", 1, "X", "'RSS', #03/15/2009 12:00:00#, 'F000001'");  // another time of day
+    receipt("000005", "4", 2, "X", "'RSS ', #03/15/2009#, 'F000001'");          // another tax code
+    receipt("000006", "4", 0, "X", "'RSS', #03/15/2009#, 'F000001'");
+    g_dbVX7310->execute("UPDATE ElencoGiustif SET ImportoTotaleEuro = Null WHERE ProgrGiustificativo = '000006'",
+                        kl::FailOnError);
+    receipt("000007", "1", 0.7);
+    share("000007", 0.1);
+    share("000007", 0.2);
+    share("000008", 5);  // a share of no marked receipt
+    ASSERT_TRUE(RicalcolaDisponibilitaX99());
+    EXPECT_EQ(receiptRows("SELECT ProgrGiustificativo, ImportoParzialeEuro, ImportoParziale FROM ElencoGiustif "
+                          "WHERE TipoGiustif <> 4 ORDER BY ProgrGiustificativo"),
+              QStringList({"000001|984,65|1906548", "000007|0,4|775"}));
+    // 0.1 + 0.2 is 0.30000000000000004 as doubles, 0.3 as the Currency sum.
+    EXPECT_EQ(kl::CDbl(receiptValue("SELECT ImportoParzialeEuro FROM ElencoGiustif WHERE ProgrGiustificativo = "
+                                    "'000007'")),
+              0.7 - 0.3);
+}
+
 TEST_F(ReceiptAvailabilityTest, AFailedRecalculationUndoesEveryRowAndSaysWhy) {
     receipt("000001", "1", 1000);
     receipt("000002", "1", 10);

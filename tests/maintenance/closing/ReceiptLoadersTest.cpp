@@ -123,6 +123,55 @@ TEST_F(ReceiptLoadersTest, AnEmptyFieldMatchesAZeroLengthTextOfTheOperatorsRecei
     }
 }
 
+// A record is matched as its search compares: letter case aside, the date
+// only at midnight, among its operator's receipts; when the search finds
+// several, the first in its order decides, and one that already carries a
+// central number is not taken over (a new receipt is added instead).
+TEST_F(ReceiptLoadersTest, ASearchFindingSeveralReceiptsTakesTheFirstInItsOrder) {
+    emptyReceipts();
+    const auto stored = [](const QString& grupOpe, const QString& progr, int tipo, const QString& fattura,
+                           const QString& data, const QString& codFisc, const QString& centrale) {
+        g_dbVX7310->execute(
+            "INSERT INTO ElencoGiustif (GrupOpe, Operatore, ProgrGiustificativo, TipoGiustif, "
+            "NumFattura, Descrizione, Data, Riferimento, Riferimento_CodFisc, AnnualitaCif, "
+            "ProgrGiustificativo_UT) VALUES ('" +
+                grupOpe + "', 417, '" + progr + "', " + QString::number(tipo) + ", '" + fattura + "', 'Affitto', " +
+                data + ", 'Locatore', '" + codFisc + "', '9999', " + centrale + ")",
+            kl::FailOnError);
+    };
+    // Added in this order, so that the table's order is not the search's.
+    stored("A", "000005", 1, "F1", "#03/15/2009#", "RSSMRA", "Null");
+    stored("A", "000003", 1, "f1", "#03/15/2009#", "rssmra", "'OLD'");
+    stored("B", "000001", 1, "F1", "#03/15/2009#", "RSSMRA", "Null");
+    stored("A", "000007", 1, "F2", "#03/15/2009 12:00:00#", "RSSMRA", "Null");
+    stored("A", "000008", 2, "", "#03/16/2009#", "", "Null");
+    stored("A", "000006", 1, "F3", "#03/15/2009#", "RSSMRA", "Null");
+    stored("A", "000004", 1, "F3", "#03/15/2009#", "RSSMRA", "Null");
+    writeFile("PROVVI_GIUSTIFICATIVI.txt", {ricevuta("C1", "1", "F1", "15/03/2009", "RSSMRA", "10"),
+                                            ricevuta("C2", "1", "F2", "15/03/2009", "RSSMRA", "20"),
+                                            recordScarico({{2, "A"},
+                                                           {3, "417"},
+                                                           {4, "C3"},
+                                                           {5, "2"},
+                                                           {7, "AFFITTO"},
+                                                           {8, "16/3/2009"},
+                                                           {9, "locatore"},
+                                                           {12, "30"},
+                                                           {13, "0"},
+                                                           {14, "0"},
+                                                           {15, "30"},
+                                                           {28, "N"}}),
+                                            ricevuta("C4", "1", "F1", "15/03/2009", "RSSMRA", "40"),
+                                            ricevuta("C5", "1", "F3", "15/03/2009", "RSSMRA", "50"),
+                                            ricevuta("C6", "1", "F3", "15/03/2009", "RSSMRA", "60")});
+    ASSERT_TRUE(CaricaGiustDPS("PROVVI_GIUSTIFICATIVI.txt", "ElencoGiustif"));
+    EXPECT_EQ(receiptRows("SELECT GrupOpe, ProgrGiustificativo, ProgrGiustificativo_UT, ImportoTotaleEuro FROM "
+                          "ElencoGiustif ORDER BY GrupOpe, ProgrGiustificativo"),
+              QStringList({"A|000003|OLD|<null>", "A|000004|C5|50", "A|000005|<null>|<null>", "A|000006|<null>|<null>",
+                           "A|000007|<null>|<null>", "A|000008|C3|30", "A|000009|C1|10", "A|000010|C2|20",
+                           "A|000011|C4|40", "A|000012|C6|60", "B|000001|<null>|<null>"}));
+}
+
 TEST_F(ReceiptLoadersTest, ANumberAfterTheEmptyTableAndAfterNine) {
     emptyReceipts();
     EXPECT_EQ(ViduvProgrGiustificativo(), "000001");

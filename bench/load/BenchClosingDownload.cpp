@@ -1,0 +1,279 @@
+// The local part of a closing-declaration download, as the driver runs it
+// once the files are in the program folder: the receipts database opened
+// exclusively, the dossier's quote shares deleted, the receipts, quote
+// shares and CIF shares loaded, the receipts' availability recomputed and
+// their download mark removed, the collective CIF receipts aligned; then
+// the local database's period-99 rows deleted and the activities, client
+// companies and spending items loaded, the closing recorded and the
+// dossier's maturato recomputed. The argument is the number of receipt
+// lines: one quote share and one spending item each, one CIF share per two
+// of them, one collective CIF share, one activity line and one client
+// company per twenty of them; half the receipts are already stored (and
+// matched), the other half added. Beside it, raw SQLite inserts the rows
+// the job leaves written, with the values it leaves in them (read from a
+// run in the set-up), into two files as the job writes two databases, each
+// in one transaction.
+
+#include "../BenchDialogs.h"
+#include "BenchActivities.h"
+#include "LineReporter.h"
+#include "WrittenRows.h"
+#include "calc/ClientCompanyDeclarationRows.h"
+#include "core/Globals.h"
+#include "core/PeriodRegisters.h"
+#include "core/ProgramFolder.h"
+#include "core/ReceiptsConnection.h"
+#include "maintenance/closing/ClosingDownloadSteps.h"
+#include "maintenance/closing/LocalLoaders.h"
+#include "maintenance/closing/ReceiptAvailability.h"
+#include "maintenance/closing/ReceiptLoaders.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "receipts/ReceiptsLink.h"
+#include "support/fixtures/FixtureDossier.h"
+#include "support/fixtures/ProgramFolderBuilder.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kLinesPerActivity = 20;
+constexpr int kFirstActivity = 7001;
+
+int activities(int lines) { return (lines + kLinesPerActivity - 1) / kLinesPerActivity; }
+QString activityOf(int line) { return QString::number(kFirstActivity + line / kLinesPerActivity); }
+QString invoice(int line) { return QStringLiteral("F%1").arg(line); }
+QString central(int line) { return QStringLiteral("C%1").arg(line, 5, 10, QLatin1Char('0')); }
+QString supplier(int line) { return QStringLiteral("FRNTRA70A%1Z").arg(line % 97, 6, 10, QLatin1Char('0')); }
+
+// A record line: the fields given by number, the others empty.
+QString record(const QMap<int, QString>& fields) {
+    QStringList parts;
+    for (int n = 1; n <= fields.lastKey(); ++n) parts << QLatin1Char('#') + fields.value(n) + QLatin1Char('#');
+    return parts.join(QLatin1Char(','));
+}
+
+QList<QPair<QString, QStringList>> filesOf(int lines) {
+    QStringList receipts, shares, cif, activity, companies, spending;
+    for (int i = 0; i < lines; ++i) {
+        receipts << record({{2, "A"},
+                            {3, "417"},
+                            {4, central(i)},
+                            {5, "1"},
+                            {6, invoice(i)},
+                            {7, "Docenza " + invoice(i)},
+                            {8, "15/03/2010"},
+                            {9, "Fornitore"},
+                            {10, supplier(i)},
+                            {11, "20/04/2010"},
+                            {12, "1000.00"},
+                            {13, "0"},
+                            {14, "0"},
+                            {15, "1000.00"},
+                            {17, "01"},
+                            {28, "N"}});
+        shares << record(
+            {{2, "A"}, {3, "417"}, {4, central(i)}, {5, activityOf(i)}, {12, "B"}, {13, "2"}, {14, "600.00"}});
+        if (i % 2)
+            cif << record({{2, "A"}, {3, "417"}, {4, central(i)}, {5, "e"}, {6, "31"}, {7, "100.00"}, {14, "2010"}});
+        spending << record({{2, activityOf(i)},
+                            {4, QString::number(1 + i % kLinesPerActivity / 5)},
+                            {5, QString::number(1 + i % 5)},
+                            {6, "10"},
+                            {7, "150.5"},
+                            {12, "2010"}});
+    }
+    shares << record(
+        {{2, "A"}, {3, "417"}, {4, "000000"}, {5, activityOf(0)}, {12, "e"}, {13, "31"}, {14, "40.00"}, {25, "2010"}});
+    for (int a = 0; a < activities(lines); ++a) {
+        const QString id = QString::number(kFirstActivity + a);
+        activity << record({{2, id}, {11, "3"}, {12, "4"}, {13, "1500.50"}, {19, "011"}, {20, "55"}, {23, "2010"}});
+        companies << record({{2, id}, {3, "2010"}, {5, "1"}, {6, QString::number(a)}, {7, "3"}, {8, "2"}});
+    }
+    return {{"PROVVI_GIUSTIFICATIVI.txt", receipts}, {"PROVVI_QUOTE_PARTE.txt", shares},
+            {"PROVVI_QUOTE_PARTE_CIF.txt", cif},     {"PROVVI_ATTIVITA.txt", activity},
+            {"PROVVI_AZIENDA.txt", companies},       {"PROVVI_SPESA.txt", spending}};
+}
+
+// A program folder with the dossier's activities and half of the receipts
+// (as the operator entered them, without a central number), both databases
+// kept aside and put back before each run.
+struct DownloadFolder {
+    QTemporaryDir dir;
+    kl::test::ProgramFolderBuilder program{dir.path()};
+    QString keptLocal;
+    QString keptReceipts;
+    explicit DownloadFolder(int lines) {
+        kl::test::FixtureDossier dossier;
+        addBenchActivities(dossier, kFirstActivity, activities(lines));
+        for (int i = 0; i < lines; i += 2) {
+            kl::test::FixtureDossier::Receipt receipt;
+            receipt.progr = QStringLiteral("%1").arg(100 + i, 6, 10, QLatin1Char('0'));
+            receipt.numFattura = invoice(i);
+            receipt.descrizione = "Docenza " + invoice(i);
+            receipt.data = QDate(2010, 3, 15);
+            receipt.riferimento = QStringLiteral("Fornitore");
+            receipt.riferimentoCodFisc = supplier(i);
+            receipt.imponibileEuro = 1000;
+            dossier.addReceipt(receipt);
+        }
+        program.upgradedStructure().build(dossier);
+        // The dossier's directive asks for the closing declaration, on the
+        // project structure.
+        program.openLocal()->execute(QStringLiteral("UPDATE Direttiva SET ObbligoChiusura = 'S', "
+                                                    "StrutturaDirettiva = 'S'"),
+                                     kl::FailOnError);
+        keptLocal = dir.filePath(QStringLiteral("kept-local.mdb"));
+        keptReceipts = dir.filePath(QStringLiteral("kept-receipts.mdb"));
+        QFile::copy(program.localDatabasePath(), keptLocal);
+        QFile::copy(program.receiptsDatabasePath(), keptReceipts);
+    }
+    void prepare() const {
+        ChiudiConnessioneVX7310();
+        ChiudiDbVX7310();
+        g_dbKL5500.reset();
+        QFile::remove(program.localDatabasePath());
+        QFile::remove(program.receiptsDatabasePath());
+        QFile::copy(keptLocal, program.localDatabasePath());
+        QFile::copy(keptReceipts, program.receiptsDatabasePath());
+        kl::setProgramFolder(program.folder());
+        g_dbKL5500 = program.openLocal();
+        g_PathMdbVX7310 = program.receiptsDatabasePath();
+        g_GrupOpe = kl::test::fixture::kGrupOpe;
+        g_Operatore = kl::test::fixture::kOperatore;
+        g_CodDiret = kl::test::fixture::kCodDiret;
+        g_AnnGest = kl::test::fixture::kAnnGest;
+        g_AnnoSolare = QStringLiteral("2010");
+        g_StrutturaProgetto = QStringLiteral("S");
+        g_NumPratica = kl::test::fixture::kNumPratica;
+    }
+    void writeFiles(int lines) const {
+        for (const auto& [name, records] : filesOf(lines)) {
+            QFile f(QDir(program.folder()).filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write((records.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        }
+    }
+};
+
+// The timed part: the driver's steps after the download, in its order.
+// Kept out of line so that a profiler can count this call alone
+// (callgrind's --toggle-collect=*runDownload*).
+[[gnu::noinline]] bool runDownload() {
+    ApriDbVX7310();
+    const bool receipts =
+        CancellaQuoteParteDPS99(g_NumPratica) &&
+        CaricaGiustDPS(QStringLiteral("PROVVI_GIUSTIFICATIVI.txt"), QStringLiteral("ElencoGiustif")) &&
+        CaricaQuoteParteDPS(QStringLiteral("PROVVI_QUOTE_PARTE.txt"), QStringLiteral("GiustifCorsi")) &&
+        CaricaCifDPS(QStringLiteral("PROVVI_QUOTE_PARTE_CIF.txt"), QStringLiteral("GiustifSede")) &&
+        AggiornaCostoIndirettoFunzionamento() && RicalcolaDisponibilitaX99() && RimuoviRiferimentoX99(g_NumPratica);
+    if (!receipts) return false;
+    AllineaGiustificativiCIF();
+    ChiudiDbVX7310();
+    ApriConnessioneVX7310(QStringLiteral("MULTIUTENZA"));
+    const bool local =
+        CancellaDatiLocaliDPS99(g_NumPratica) &&
+        CaricaAttivitaDPS(QStringLiteral("PROVVI_ATTIVITA.txt"), QStringLiteral("Spese_Sostenute"),
+                          QStringLiteral("Spese_Sostenute_SEDEGIUST")) &&
+        CaricaAziendaDPS(QStringLiteral("PROVVI_AZIENDA.txt"), QStringLiteral("AziendeCorsiDichiarazioni")) &&
+        CaricaSpesaDPS(QStringLiteral("PROVVI_SPESA.txt"), QStringLiteral("Val_Att_e_Ore"));
+    if (!local) return false;
+    RegistraStampaTrasmissioneChiusura(g_NumPratica, LeggiAnnoSolareChiusura());
+    if (!RicalcolaMaturatiPratica(g_NumPratica)) return false;
+    ControllaMaturatoDPS99Pratica();
+    ChiudiConnessioneVX7310();
+    return true;
+}
+
+void downloadLayer(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    QuietDialogs dialogs;
+    kl::setDialogs(&dialogs);
+    const DownloadFolder folder(lines);
+    folder.writeFiles(lines);
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.prepare();
+        state.ResumeTiming();
+        if (!runDownload()) state.SkipWithError("the closing download did not complete");
+    }
+    g_dbKL5500.reset();
+    kl::setDialogs(nullptr);
+}
+
+// The rows the job leaves written: in the receipts database the receipts
+// it loaded (by their central number) and the collective CIF receipt, every
+// quote share of the dossier's activities and every CIF share; in the local
+// database the period-99 rows and the closing's records.
+struct WrittenRows {
+    std::vector<WrittenTable> receipts;
+    std::vector<WrittenTable> local;
+};
+WrittenRows writtenRows(int lines) {
+    QuietDialogs dialogs;
+    kl::setDialogs(&dialogs);
+    const DownloadFolder folder(lines);
+    folder.writeFiles(lines);
+    folder.prepare();
+    const bool done = runDownload();
+    g_dbKL5500.reset();
+    kl::setDialogs(nullptr);
+    if (!done) return {};
+    keepLeftDatabases({folder.program.localDatabasePath(), folder.program.receiptsDatabasePath()},
+                      QStringLiteral("closingDownload-%1").arg(lines));
+    const QByteArray ofTheDossier = benchActivitiesCondition(kFirstActivity);
+    const QByteArray period99 = "Quadrimestre = 99";
+    return {readWrittenRows(folder.program.receiptsDatabasePath(),
+                            {{"ElencoGiustif", "ProgrGiustificativo_UT IS NOT NULL OR ProgrGiustificativo = '000000'"},
+                             {"GiustifCorsi", ofTheDossier},
+                             {"GiustifSede", {}}}),
+            readWrittenRows(folder.program.localDatabasePath(),
+                            {{"Spese_Sostenute", period99},
+                             {"Spese_Sostenute_SEDEGIUST", period99},
+                             {"AziendeCorsiDichiarazioni", period99},
+                             {"Val_Att_e_Ore", period99},
+                             {"Stampati", "Quadrimestre = 'C'"},
+                             {"Trasmessi", "Quadrimestre = 'C'"}})};
+}
+
+[[gnu::noinline]] void insertRaw(sqlite3* receipts, sqlite3* local, const WrittenRows& rows) {
+    insertAll(receipts, rows.receipts);
+    insertAll(local, rows.local);
+}
+
+void downloadRaw(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    const WrittenRows rows = writtenRows(lines);
+    if (rows.receipts.empty()) {
+        state.SkipWithError("the closing download did not complete");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString receiptsPath = dir.filePath(QStringLiteral("receipts.db"));
+    const QString localPath = dir.filePath(QStringLiteral("local.db"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* receipts = createRawTables(receiptsPath, rows.receipts);
+        sqlite3* local = createRawTables(localPath, rows.local);
+        state.ResumeTiming();
+        insertRaw(receipts, local, rows);
+        state.PauseTiming();
+        sqlite3_close(receipts);
+        sqlite3_close(local);
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(downloadLayer)
+    ->Name("closingDownload/layer")
+    ->Apply(atLoadSizes);
+BENCHMARK(downloadRaw)
+    ->Name("closingDownload/raw")
+    ->Apply(atLoadSizes);
