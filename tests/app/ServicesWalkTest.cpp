@@ -7,6 +7,7 @@
 #include "ProgramCopy.h"
 #include "SampleServicesProcess.h"
 
+#include "core/ValueConversions.h"
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -89,6 +90,50 @@ TEST(ServicesWalk, TheFinalReportsUpdateLoadsTheSamplesOwnData) {
     EXPECT_EQ(count(iscrizioni), primaIscrizioni);
     EXPECT_EQ(count(docenze), primaDocenze);
     EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/RenIscri.car")) << walked.said.toStdString();
+}
+
+// The standard update of a dossier that manages client companies
+// (make-sample-folder --client-companies): the client companies come from
+// their own service, and the full load takes them, the enrolments'
+// companies, the courses' paths, the characteristics and the inspection
+// reports as the sample holds them, leaving each as it was.
+TEST(ServicesWalk, TheFinalReportsFullUpdateLoadsTheSamplesClientCompanies) {
+    ProgramCopy copy(ProgramCopy::Sample::ClientCompanies);
+    const auto rows = [&copy](const char* sql) {
+        QStringList out;
+        const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+        const auto rs = db->openRecordset(sql);
+        for (; !rs->eof(); rs->moveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs->fieldCount(); ++i) row << VarianteInStringa(rs->field(i));
+            out << row.join(u'|');
+        }
+        return out;
+    };
+    const char* aziende =
+        "SELECT IdAttivita, AzCodice, StatoAvanzamento, AzDenominazione, ContribPubblico, ContribPrivato, "
+        "CostoTotale, NumAllievi, PercMinPrivato FROM AziendeCorsi ORDER BY IdAttivita, AzCodice, StatoAvanzamento";
+    const char* iscrizioni = "SELECT IdAttivita, CodFiscale, AzIpAddress, AzCodice FROM AllieviIscrizioni ORDER BY 1, 2";
+    const QStringList primaAziende = rows(aziende);
+    const QStringList primaIscrizioni = rows(iscrizioni);
+    const Walked walked = walk(copy, QStringLiteral("aggiorna"), {QStringLiteral("DEBUG")});
+    expectSaidInOrder(walked.said,
+                      {"final report up: clicking Aggiornamento Pratica",
+                       "choice up: Selezione del Tipo di Scarico: clicking the standard update", "answer: Sì",
+                       "login up: typing the address and the password",
+                       "box \"Caricamento Pratica: 2009/1234\": Caricamento di una pratica già acquisita in precedenza.",
+                       "final report enabled again: leaving it", "menu up: clicking Esci"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Aggiornamento Aziende Committenti"))) << walked.said.toStdString();
+    for (const char* service : {"Rendiconto", "Committenti"})
+        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
+            << service << "\n"
+            << walked.answered.join('\n').toStdString();
+    for (const char* file : {"AziendeCorsi", "Caratteristiche", "Verbali", "CorsiCodPercorso", "RenIscri"})
+        EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/" + file + ".car")) << file << "\n"
+                                                                                   << walked.said.toStdString();
+    EXPECT_EQ(primaAziende.size(), 6);
+    EXPECT_EQ(rows(aziende), primaAziende);
+    EXPECT_EQ(rows(iscrizioni), primaIscrizioni);
 }
 
 // The final report's re-download of the transmitted consuntivo: the sample

@@ -12,6 +12,8 @@
 #include "platform/base/VbConvert.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "rendiconto/FinalReportFileLayouts.h"
+#include "services/ClientCompanyLoader.h"
 
 #include <QDate>
 #include <QDir>
@@ -141,14 +143,74 @@ QList<QByteArray> recordLines(kl::Database& db, const QString& sql) {
     return righe;
 }
 
+// A field as the services write it: Null as nothing, a date day/month/year,
+// a number with a point for its decimals, the rest as its text.
+QByteArray campoScritto(const kl::Variant& v) {
+    if (v.isNull() || v.isEmpty()) return {};
+    if (v.isDate()) return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+    switch (v.type()) {
+    case kl::Variant::Type::Single:
+    case kl::Variant::Type::Double:
+    case kl::Variant::Type::Currency: return QByteArray::number(v.numberValue(), 'g', 15);
+    default: return VarianteInStringa(v).toLatin1();
+    }
+}
+
+// The rows of `daDove` (a FROM clause, "%1" standing for the dossier) as
+// record lines of a file of that layout: field k is the column at entry
+// k - 1, a field the loader does not read is empty.
+template <std::size_t N>
+QList<QByteArray> lineeTracciato(kl::Database& db, const std::array<const char16_t*, N>& tracciato,
+                                 const QString& daDove) {
+    QStringList colonne;
+    for (const char16_t* c : tracciato) colonne << (c ? QString::fromUtf16(c) : QStringLiteral("Null"));
+    QList<QByteArray> righe;
+    const auto rs = db.openRecordset(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" FROM ") + daDove.arg(fixture::kNumPratica));
+    for (; !rs->eof(); rs->moveNext()) {
+        QList<QByteArray> campi;
+        for (int i = 0; i < rs->fieldCount(); ++i) campi << campoScritto(rs->field(i));
+        righe << ScriptedReply::record(campi).body;
+    }
+    return righe;
+}
+
+const QString kCorsiPratica = QStringLiteral("(SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')");
+
+// Whether the dossier's directive manages client companies or asks for an
+// auditor: the final report then downloads its client companies too and
+// loads the files that only such a directive uses.
+bool caricamentoCompleto(kl::Database& db) {
+    const auto rs = db.openRecordset(QStringLiteral("SELECT Count(*) FROM Direttiva WHERE CodDiret IN (SELECT "
+                                                    "CodDiret FROM Corsi WHERE NumPratica = '%1') AND "
+                                                    "(GestioneCommittenti = 'S' OR Autocertificato = 'S')")
+                                         .arg(fixture::kNumPratica));
+    return kl::CLng(rs->field(0)) > 0;
+}
+
+// The client companies of the sample dossier as the client-company service
+// gives them back: each company of an activity once, with its approved
+// amounts and trainees (its stage-18 row), as AziendeCorsi holds them.
+QByteArray clientCompanies(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    return "0#\r\n" + kl::test::replyContainer(
+                           {ContainerFile{"AziendeCorsi.txt",
+                                          lineeTracciato(*db, kTracciatoAziendeCorsi,
+                                                         QStringLiteral("AziendeCorsi WHERE StatoAvanzamento = 18 "
+                                                                        "AND IdAttivita IN ") +
+                                                             kCorsiPratica +
+                                                             QStringLiteral(" ORDER BY IdAttivita, AzCodice"))}});
+}
+
 // The final report's data of the sample dossier as the central archive
-// gives them back (the files of a directive that neither manages client
-// companies nor asks for an auditor): its activities, the trainees and
-// enrolments of its courses, the CUP codes, the modules' hours and its
-// teachers, as KL5500.mdb holds them.
+// gives them back: its activities, the trainees and enrolments of its
+// courses, the CUP codes, the modules' hours and its teachers, as
+// KL5500.mdb holds them; under a directive that manages client companies
+// or asks for an auditor also the enrolments' companies, the courses'
+// paths, the activities' characteristics and the inspection reports.
 QByteArray finalReportData(const QString& folder) {
     const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
-    const QString corsi = QStringLiteral("(SELECT IdAttivita FROM Corsi WHERE NumPratica = '%1')");
+    const QString& corsi = kCorsiPratica;
     const QList<QByteArray> attivita = recordLines(
         *db, QStringLiteral("SELECT IdAttivita, TipoAttivita, StatoAvanzamento, CausaleSoppressione, "
                             "Format(DataInizio, 'dd/mm/yyyy'), Format(DataFine, 'dd/mm/yyyy'), AllieviPrevisti, "
@@ -189,13 +251,33 @@ QByteArray finalReportData(const QString& folder) {
     const QList<QByteArray> docenze = recordLines(
         *db, QStringLiteral("SELECT IdAttivita, CodFiscale, '', OreDocenza FROM DocentiCorsi WHERE IdAttivita IN ") +
                  corsi + QStringLiteral(" ORDER BY IdAttivita, CodFiscale"));
-    return "0#\r\n" + kl::test::replyContainer({ContainerFile{"RenCorsi.tx1", attivita},
-                                                 ContainerFile{"RenAnag.tx1", allievi},
-                                                 ContainerFile{"RenIscri.tx1", iscrizioni},
-                                                 ContainerFile{"RenCodiceCUP.tx1", cup},
-                                                 ContainerFile{"OrePresenzaModuli.tx1", moduli},
-                                                 ContainerFile{"RenDOCENTI.tx1", docenti},
-                                                 ContainerFile{"RenDOCENZE.tx1", docenze}});
+    QList<ContainerFile> files{ContainerFile{"RenCorsi.tx1", attivita},
+                               ContainerFile{"RenAnag.tx1", allievi},
+                               ContainerFile{"RenIscri.tx1", iscrizioni},
+                               ContainerFile{"RenCodiceCUP.tx1", cup},
+                               ContainerFile{"OrePresenzaModuli.tx1", moduli},
+                               ContainerFile{"RenDOCENTI.tx1", docenti},
+                               ContainerFile{"RenDOCENZE.tx1", docenze}};
+    if (caricamentoCompleto(*db)) {
+        namespace t = rendiconto::tracciato;
+        files << ContainerFile{"RenIscriAZ.tx1",
+                               lineeTracciato(*db, t::kIscrizioniAziende,
+                                              QStringLiteral("AllieviIscrizioni WHERE IdAttivita IN ") + corsi +
+                                                  QStringLiteral(" ORDER BY IdAttivita, CodFiscale"))}
+              << ContainerFile{"CorsiCodPercorso.txt",
+                               lineeTracciato(*db, t::kCorsiCodPercorso,
+                                              QStringLiteral("Corsi WHERE NumPratica = '%1' AND CodPercorso IS NOT "
+                                                             "NULL ORDER BY IdAttivita"))}
+              << ContainerFile{"Caratteristiche.txt",
+                               lineeTracciato(*db, t::kCaratteristiche,
+                                              QStringLiteral("Caratteristiche WHERE IdAttivita IN ") + corsi +
+                                                  QStringLiteral(" ORDER BY IdAttivita, CodArgomento, "
+                                                                 "CodCaratteristica"))}
+              << ContainerFile{"Verbali.txt",
+                               lineeTracciato(*db, t::kVerbali,
+                                              QStringLiteral("Verbali WHERE NumPratica = '%1' ORDER BY NumVerbale"))};
+    }
+    return "0#\r\n" + kl::test::replyContainer(files);
 }
 
 }  // namespace
@@ -224,6 +306,7 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     at("LISTAPRATICHE", ScriptedReply::text(dossierList(folder)));
     at("DATIPRATICHE", ScriptedReply::text(dossierDownload(folder)));
     at("RENDICONTO", ScriptedReply::text(finalReportData(folder)));
+    at("DATICOMMITTENTI", ScriptedReply::text(clientCompanies(folder)));
     at("SCARICOPRATICAVX7310", ScriptedReply::text(partnersAndDelegations(folder)));
     // The decoding tables are those the folder holds: nothing to update.
     at("AGGIORNATABELLE", ScriptedReply::text("0#\r\n" + kl::test::replyContainer({})));
