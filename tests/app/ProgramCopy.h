@@ -22,8 +22,18 @@ public:
     // the P layout, or with its own directive laid out as P (--p-layout), or
     // with its final report completed for the definitive R/1
     // (make-sample-folder --complete-final-report), or so and in the auditor
-    // phase (--auditor-phase).
-    enum class Sample { Plain, ClientCompanies, OlderRules, OlderPLayout, PLayout, CompleteFinalReport, AuditorPhase };
+    // phase (--auditor-phase), or so under a directive that asks for an
+    // auditor not requested yet (--auditor-request).
+    enum class Sample {
+        Plain,
+        ClientCompanies,
+        OlderRules,
+        OlderPLayout,
+        PLayout,
+        CompleteFinalReport,
+        AuditorPhase,
+        AuditorRequest
+    };
 
     explicit ProgramCopy(Sample sample = Sample::Plain);
 

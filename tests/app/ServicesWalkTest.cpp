@@ -171,4 +171,32 @@ TEST(ServicesWalk, TheAuditorPhaseSampleOpensTheAuditorsWindow) {
     EXPECT_FALSE(walked.said.contains(QStringLiteral("Richiesta del Revisore"))) << walked.said.toStdString();
 }
 
+// "Richiesta Revisore e invio dati di Consuntivo" on the sample of a
+// directive that asks for an auditor (make-sample-folder --auditor-request):
+// its checks download the approved expenses, the decoding tables, the
+// partners and delegations and the trainees and enrolments (with their
+// companies) again from the stand-in, and the auditor-request window opens.
+TEST(ServicesWalk, TheAuditorRequestsChecksEndInItsWindow) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorRequest);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdRichiediRev|FrmPwd\n"
+                                         "accedi|FrmPwd|RichiestaRevisore\n"
+                                         "lascia|RichiestaRevisore\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(walked.said,
+                      {"walk FrmRendiconti.cmdRichiediRev: clicking", "Aggiornamento tabelle di decodifica effettuato.",
+                       "E' necessario effettuare un controllo sulle eventuali variazioni dei Partner e delle Deleghe.",
+                       "box \"Controllo iscrizioni\"", "walk FrmPwd: logging in", "box \"Situazione allievi",
+                       "window RichiestaRevisore \"Richiesta del Revisore  e  Invio dati di Consuntivo.\"",
+                       "walk FrmPwd: in RichiestaRevisore", "walk: done"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("Verifica allievi non effettuabile"))) << walked.said.toStdString();
+    for (const char* service : {"DatiPratiche", "AggiornaTabelle", "ScaricoPraticaVX7310", "Rendiconto"})
+        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
+            << service << "\n"
+            << walked.answered.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/RenIscriAZ.car")) << walked.said.toStdString();
+}
+
 }  // namespace

@@ -120,28 +120,15 @@
 namespace {
 
 using scripted::clickLater;
+using scripted::logIn;
 using scripted::modalNamed;
 using scripted::say;
+using scripted::type;
 
 bool menuUp() { return Main::isLoaded() && Main::instance().isVisible() && !QApplication::activeModalWidget(); }
 
 bool pathWindowWaiting() {
     return PathVX7310::isLoaded() && QApplication::activeModalWidget() == &PathVX7310::instance();
-}
-
-// Types a text into a box of the window and leaves it, as a user does.
-void type(QWidget& window, const char* box, const QString& text) {
-    auto* edit = window.findChild<QLineEdit*>(QLatin1String(box));
-    if (!edit || edit->isReadOnly() || !edit->isEnabled()) return;
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
-// The services' login window confirmed with an address and a password.
-void logIn(QWidget& login) {
-    type(login, "txtEmail", QStringLiteral("ufficio@ente.example"));
-    type(login, "TxtPwd", QStringLiteral("SEGRETA"));
-    clickLater(login.findChild<QPushButton*>(QStringLiteral("cmdConferma")));
 }
 
 void endFromAHandler() {
