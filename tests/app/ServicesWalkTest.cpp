@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "support/fixtures/ProgramFolderBuilder.h"
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -175,12 +176,18 @@ TEST(ServicesWalk, TheAuditorPhaseSampleOpensTheAuditorsWindow) {
 // directive that asks for an auditor (make-sample-folder --auditor-request):
 // its checks download the approved expenses, the decoding tables, the
 // partners and delegations and the trainees and enrolments (with their
-// companies) again from the stand-in, and the auditor-request window opens.
-TEST(ServicesWalk, TheAuditorRequestsChecksEndInItsWindow) {
+// companies) again from the stand-in, and the auditor-request window opens;
+// there the definitive print reads the dossier's central state, sends the
+// auditor request, reads its date back and sends the consuntivo, which the
+// stand-in registers.
+TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
     ProgramCopy copy(ProgramCopy::Sample::AuditorRequest);
     qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
                                          "entra|FrmRendiconti|cmdRichiediRev|FrmPwd\n"
                                          "accedi|FrmPwd|RichiestaRevisore\n"
+                                         "entra|RichiestaRevisore|CmdStampa40Def|frmInetRend\n"
+                                         "scrivi|frmInetRend|txFrom|ente@esempio.it\n"
+                                         "clic|frmInetRend|Cmd_Send\n"
                                          "lascia|RichiestaRevisore\n"
                                          "lascia|FrmRendiconti"));
     const Walked walked = walk(copy, QStringLiteral("giro"), {});
@@ -190,13 +197,26 @@ TEST(ServicesWalk, TheAuditorRequestsChecksEndInItsWindow) {
                        "E' necessario effettuare un controllo sulle eventuali variazioni dei Partner e delle Deleghe.",
                        "box \"Controllo iscrizioni\"", "walk FrmPwd: logging in", "box \"Situazione allievi",
                        "window RichiestaRevisore \"Richiesta del Revisore  e  Invio dati di Consuntivo.\"",
-                       "walk FrmPwd: in RichiestaRevisore", "walk: done"});
-    EXPECT_FALSE(walked.said.contains(QStringLiteral("Verifica allievi non effettuabile"))) << walked.said.toStdString();
-    for (const char* service : {"DatiPratiche", "AggiornaTabelle", "ScaricoPraticaVX7310", "Rendiconto"})
+                       "walk RichiestaRevisore.CmdStampa40Def: clicking", "box \"Stampa/Trasmissione.\"",
+                       "window frmInetRend \"Invio dati di Rendiconto\"", "walk frmInetRend.Cmd_Send: clicking",
+                       "box \"Trasmissione dati alla Regione\": Operazione ultimata con successo.", "walk: done"});
+    for (const char* never : {"Verifica allievi non effettuabile", "Richiesta non effettuabile", "non è stata"})
+        EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
+    for (const char* service : {"DatiPratiche", "AggiornaTabelle", "ScaricoPraticaVX7310", "Rendiconto",
+                                "EstraiDataRichiestaRevisore", "InviaDataRichiestaRevisore", "DataSistema",
+                                "RegistraTrasmissione"})
         EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
             << service << "\n"
             << walked.answered.join('\n').toStdString();
+    EXPECT_TRUE(walked.answered.contains(QStringLiteral("POST /cgi-bin/fp/upload/allegati_fp_upload")))
+        << walked.answered.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/RenIscriAZ.car")) << walked.said.toStdString();
+    // The request's date, as the central archives gave it back.
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto rendiconto =
+        db->openRecordset(QStringLiteral("SELECT DataRichiestaRevisore FROM Rendiconti WHERE NumPratica = '2009/1234'"));
+    ASSERT_FALSE(rendiconto->eof());
+    EXPECT_EQ(VarianteInStringa(rendiconto->field(0)), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 }  // namespace

@@ -280,6 +280,67 @@ QByteArray finalReportData(const QString& folder) {
     return "0#\r\n" + kl::test::replyContainer(files);
 }
 
+// The dossier's final report as the sample left it on the central archives.
+struct StatoCentrale {
+    QByteArray dataRichiesta;     // the auditor request's date, dd/mm/yyyy; empty: none
+    bool revisore = false;        // the directive asks for an auditor
+    QString servizioRichiesta;    // the paths of the auditor request and of
+    QString servizioRegistrazione;  // the transmissions' registration
+};
+
+StatoCentrale statoCentrale(const QString& folder, const QString& iniPath) {
+    StatoCentrale stato;
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto direttiva = db->openRecordset(
+        QStringLiteral("SELECT Autocertificato FROM Direttiva WHERE CodDiret IN (SELECT CodDiret FROM Corsi WHERE "
+                       "NumPratica = '%1')")
+            .arg(fixture::kNumPratica));
+    stato.revisore = !direttiva->eof() && VarianteInStringa(direttiva->field(0)) == QLatin1String("S");
+    const auto rendiconto = db->openRecordset(
+        QStringLiteral("SELECT DataRichiestaRevisore FROM Rendiconti WHERE NumPratica = '%1'").arg(fixture::kNumPratica));
+    if (!rendiconto->eof()) stato.dataRichiesta = VarianteInStringa(rendiconto->field(0)).trimmed().toLatin1();
+    stato.servizioRichiesta = pathOf(iniPath, QStringLiteral("RICHIESTAREVISORE"));
+    stato.servizioRegistrazione = pathOf(iniPath, QStringLiteral("REGISTRATRASMISSIONE"));
+    return stato;
+}
+
+// A date as the requests carry it, day, English month abbreviation and year
+// ("15-jan-2010"), written dd/mm/yyyy; empty when it is none.
+QByteArray dataDaRichiesta(const QString& testo) {
+    static const QStringList mesi{QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),
+                                  QStringLiteral("apr"), QStringLiteral("may"), QStringLiteral("jun"),
+                                  QStringLiteral("jul"), QStringLiteral("aug"), QStringLiteral("sep"),
+                                  QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
+    const QStringList parti = testo.trimmed().split(u'-');
+    if (parti.size() != 3) return {};
+    const QDate data(parti[2].toInt(), static_cast<int>(mesi.indexOf(parti[1].toLower())) + 1, parti[0].toInt());
+    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() : QByteArray();
+}
+
+// The dossier's central-state record (group, the auditor request's date,
+// the server's date, the adhesion act, the highest stage of its
+// activities), as the sample left it and as the requests since then changed
+// it: an auditor request sent records its date; the consuntivo reaches the
+// central archives with the request the sample recorded or with a
+// consuntivo registered since ("R1_40"). Under a directive that asks for no
+// auditor the final report stands at stage 40 (the auditor's verdict in).
+ScriptedReply recordCentrale(const StatoCentrale& stato, const QList<kl::test::ReceivedRequest>& prima) {
+    QByteArray data = stato.dataRichiesta;
+    bool consuntivo = !data.isEmpty();
+    for (const kl::test::ReceivedRequest& r : prima) {
+        if (QString::fromLatin1(r.servicePath) == stato.servizioRichiesta) data = dataDaRichiesta(r.value("data"));
+        if (QString::fromLatin1(r.servicePath) == stato.servizioRegistrazione &&
+            r.value("v_TipoTX") == QLatin1String("R1_40"))
+            consuntivo = true;
+    }
+    const QByteArray oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+    return ScriptedReply::text(ScriptedReply::record({fixture::kGrupOpe.toLatin1(), data, oggi,
+                                                      fixture::kNumPratica.toLatin1(),
+                                                      !stato.revisore || consuntivo ? "40" : "30"})
+                                   .body +
+                               "\r\n");
+}
+
 }  // namespace
 
 void script(kl::test::ServiceStandIn& services, const QString& folder) {
@@ -288,17 +349,21 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
         services.script(pathOf(iniPath, QString::fromLatin1(key)), reply);
     };
     const QByteArray versione = testoVersione(versioneProgramma(), u'.').toLatin1();
-    const QByteArray pratica = fixture::kNumPratica.toLatin1();
     const QByteArray oggi = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
 
     at("VERSIONE", ScriptedReply::fields({versione, versione}));
     at("BRINA", ScriptedReply::text("RISPOSTA: OK;12345678901"));
     at("CTRLCAMBIOCODICE", ScriptedReply::text("OK"));
-    at("DATASISTEMA",
-       ScriptedReply::text(ScriptedReply::record({fixture::kGrupOpe.toLatin1(), QByteArray::number(fixture::kOperatore),
-                                                  oggi, pratica, "40"})
-                               .body +
-                           "\r\n"));
+    // The central state of the dossier, which the auditor request and the
+    // consuntivo's send change.
+    const StatoCentrale stato = statoCentrale(folder, iniPath);
+    const auto centrale = [stato](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {
+        return recordCentrale(stato, prima);
+    };
+    services.respond(pathOf(iniPath, QStringLiteral("DATASISTEMA")), centrale);
+    services.respond(pathOf(iniPath, QStringLiteral("ESTRAIDATAREVISORE")), centrale);
+    // The auditor request is taken.
+    at("RICHIESTAREVISORE", ScriptedReply::text("OK"));
     // The period of the declaration has not been sent yet; no course of
     // the dossier lacks its end.
     at("DPS_INVIATE", ScriptedReply::text("PERIODO NON TRASMESSO"));

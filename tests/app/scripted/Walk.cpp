@@ -108,6 +108,12 @@ void Walk::start() {
         logIn(*window);
         return;
     }
+    if (kind == u"scrivi") {
+        say(QStringLiteral("typing \"%1\"").arg(step.value(3)));
+        type(*window, qPrintable(step.value(2)), step.value(3));
+        next();
+        return;
+    }
     if (kind == u"scegli") {
         auto* list = window->findChild<QComboBox*>(step.value(2));
         const int line = step.value(3).toInt();
