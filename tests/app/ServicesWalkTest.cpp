@@ -219,4 +219,43 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
     EXPECT_EQ(VarianteInStringa(rendiconto->field(0)), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
+// "Stampa verbale di svincolo saldo" of the auditor phase (make-sample-folder
+// --auditor-phase), printed as a report file ("C"): the central archive's
+// data of the report, the instalments paid and the record of the print come
+// from the stand-in, and the report prints, its print date the one the
+// archive recorded (the report printed to a PDF file, as a user without a
+// printer chooses).
+TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    const QString pdf = copy.folder() + QStringLiteral("/Verbale.pdf");
+    qputenv("KL_PDF_FILE", pdf.toLocal8Bit());
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "clic|Riconosciuto|cmdStampaVerbale|C\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    qunsetenv("KL_PDF_FILE");
+    expectSaidInOrder(walked.said, {"walk Riconosciuto.cmdStampaVerbale: clicking",
+                                    "box \"Conferma Stampa Verbale Svincolo Saldo\"",
+                                    "input \"Selezione della modalità di stampa\"", "typed: C",
+                                    "box \"KL5500\": Stampa Verbale di Svincolo Saldo effettuata.",
+                                    "walk Riconosciuto.cmdStampaVerbale: back", "walk: done"});
+    for (const char* never : {"Printer error", "Anomalia durante la verifica", "errore nel salvataggio",
+                              "rata di saldo", "Errore"})
+        EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
+    for (const char* service : {"CtrlDatiVerbale", "RataSaldo", "ScriviDataVerbale", "LeggiDataVerbale"})
+        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
+            << service << "\n"
+            << walked.answered.join('\n').toStdString();
+    const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
+    const auto verbale = db->openRecordset(QStringLiteral(
+        "SELECT DataStampa, AllieviCorsiPrev, TotaleAnticipi FROM VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
+    ASSERT_FALSE(verbale->eof());
+    EXPECT_EQ(verbale->field(0).toDateTime().date(), QDate::currentDate());
+    EXPECT_FALSE(VarianteInStringa(verbale->field(1)).isEmpty());
+    EXPECT_EQ(kl::CDbl(verbale->field(2)), 12000.0);
+}
+
 }  // namespace

@@ -31,7 +31,9 @@
 // certification (Autocertificato "S"), and the auditor was requested on
 // 15/01/2010, as a request records it (the consuntivo printed, the quote
 // shares of the dossier's activities printed and locked in the receipts
-// database), so that "Certificazione Riconosciuto" opens. --auditor-request
+// database), so that "Certificazione Riconosciuto" opens; the advance of
+// its front page was paid (the instalment of the release-of-balance
+// report). --auditor-request
 // completes it so too under a directive that asks for an auditor, the
 // auditor not requested yet: "Richiesta Revisore e invio dati di
 // Consuntivo" then opens the request.
@@ -92,6 +94,14 @@ void auditorRequested(const kl::test::ProgramFolderBuilder& program) {
     auditorAsked(*local);
     local->execute(QStringLiteral("UPDATE Rendiconti SET ConsuntivoStampato = 'S', DataRichiestaRevisore = "
                                   "'15/01/2010' WHERE NumPratica = '%1'")
+                       .arg(pratica),
+                   kl::FailOnError);
+    // The advance of the front page, paid by the region.
+    local->execute(QStringLiteral("INSERT INTO Pratica_Rata (GrupOpe, Operatore, NumPratica, AnnGest, TipoRata, "
+                                  "ProgrRata, ImportoRata, TotaleProgrAnticipo, DataStampaMandato, DataPagamento, "
+                                  "NumProtocollo) SELECT GrupOpe, Operatore, NumPratica, AnnGest, 'A', 1, "
+                                  "TotaleAnticipiEuro, TotaleAnticipiEuro, #05/04/2009#, #05/15/2009#, '' FROM "
+                                  "Rendiconti WHERE NumPratica = '%1'")
                        .arg(pratica),
                    kl::FailOnError);
     program.openReceipts()->execute(

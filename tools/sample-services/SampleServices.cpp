@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "rendiconto/FinalReportFileLayouts.h"
+#include "rendiconto/recognition/BalanceInstalments.h"
 #include "services/ClientCompanyLoader.h"
 
 #include <QDate>
@@ -341,6 +342,65 @@ ScriptedReply recordCentrale(const StatoCentrale& stato, const QList<kl::test::R
                                "\r\n");
 }
 
+// The instalments the region paid on the sample dossier, as Pratica_Rata
+// holds them.
+QByteArray balanceInstalments(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    return "0#\r\n" + kl::test::replyContainer(
+                           {ContainerFile{"Pratica_Rata.txt",
+                                          lineeTracciato(*db, kTracciatoPraticaRata,
+                                                         QStringLiteral("Pratica_Rata WHERE NumPratica = '%1' ORDER "
+                                                                        "BY TipoRata, ProgrRata"))}});
+}
+
+// The release-of-balance report as the central archive keeps it: its
+// reference date (the auditor request's, else the day the stand-in runs),
+// the trainees and the hours planned for the dossier's activities, its
+// approved budget (the approved expenses) and the advances received, as
+// KL5500.mdb holds them. The archive has the balance's figures only once
+// the region has paid it: none for the sample.
+struct VerbaleCentrale {
+    QByteArray dataRiferimento;
+    QByteArray allieviPrevisti;
+    QByteArray orePreviste;
+    QByteArray preventivo;
+    QByteArray anticipi;
+    QStringList servizi;  // the requests that record a print of it
+};
+
+VerbaleCentrale verbaleCentrale(const QString& folder, const QString& iniPath, const StatoCentrale& stato) {
+    VerbaleCentrale verbale;
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto corsi = db->openRecordset(
+        QStringLiteral("SELECT Sum(AllieviPrevisti), Sum(DurataAnnOre) FROM Corsi WHERE NumPratica = '%1'")
+            .arg(fixture::kNumPratica));
+    verbale.allieviPrevisti = campoScritto(corsi->field(0));
+    verbale.orePreviste = campoScritto(corsi->field(1));
+    const auto spese = db->openRecordset(
+        QStringLiteral("SELECT Sum(Totale_Spesa) FROM Corsi_Spese_Approvate WHERE IdAttivita IN ") +
+        kCorsiPratica.arg(fixture::kNumPratica));
+    verbale.preventivo = campoScritto(spese->field(0));
+    if (verbale.preventivo.isEmpty()) verbale.preventivo = "0";
+    const auto rendiconto = db->openRecordset(
+        QStringLiteral("SELECT TotaleAnticipiEuro FROM Rendiconti WHERE NumPratica = '%1'").arg(fixture::kNumPratica));
+    if (!rendiconto->eof()) verbale.anticipi = campoScritto(rendiconto->field(0));
+    verbale.dataRiferimento = stato.dataRichiesta.isEmpty()
+                                  ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1()
+                                  : stato.dataRichiesta;
+    verbale.servizi = {pathOf(iniPath, QStringLiteral("SCRIVIDATAVERBALE")),
+                       pathOf(iniPath, QStringLiteral("STAMPAVERBALE"))};
+    return verbale;
+}
+
+// The day the report was printed, as the central archive recorded it: the
+// day of the first print request received; empty when none.
+QByteArray dataStampaVerbale(const VerbaleCentrale& verbale, const QList<kl::test::ReceivedRequest>& prima) {
+    for (const kl::test::ReceivedRequest& r : prima)
+        if (verbale.servizi.contains(QString::fromLatin1(r.servicePath)))
+            return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+    return {};
+}
+
 }  // namespace
 
 void script(kl::test::ServiceStandIn& services, const QString& folder) {
@@ -364,6 +424,20 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
     services.respond(pathOf(iniPath, QStringLiteral("ESTRAIDATAREVISORE")), centrale);
     // The auditor request is taken.
     at("RICHIESTAREVISORE", ScriptedReply::text("OK"));
+    // The release-of-balance report's data and the record of its print.
+    const VerbaleCentrale verbale = verbaleCentrale(folder, iniPath, stato);
+    services.respond(pathOf(iniPath, QStringLiteral("CTRLDATIVERBALE")),
+                     [verbale](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {
+                         return ScriptedReply::record({verbale.dataRiferimento, dataStampaVerbale(verbale, prima),
+                                                       verbale.allieviPrevisti, verbale.orePreviste,
+                                                       verbale.preventivo, verbale.anticipi, "", "", ""});
+                     });
+    at("SCRIVIDATAVERBALE", ScriptedReply::text("OK"));
+    at("RATASALDO", ScriptedReply::text(balanceInstalments(folder)));
+    services.respond(pathOf(iniPath, QStringLiteral("LEGGIDATAVERBALE")),
+                     [verbale](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {
+                         return ScriptedReply::text(dataStampaVerbale(verbale, prima));
+                     });
     // The period of the declaration has not been sent yet; no course of
     // the dossier lacks its end.
     at("DPS_INVIATE", ScriptedReply::text("PERIODO NON TRASMESSO"));
