@@ -189,18 +189,22 @@ bool caricamentoCompleto(kl::Database& db) {
     return kl::CLng(rs->field(0)) > 0;
 }
 
+// A reply that holds one file of that layout: the rows of `daDove` (as for
+// lineeTracciato) in the sample's KL5500.mdb.
+template <std::size_t N>
+QByteArray rispostaUnFile(const QString& folder, const QByteArray& nome,
+                          const std::array<const char16_t*, N>& tracciato, const QString& daDove) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    return "0#\r\n" + kl::test::replyContainer({ContainerFile{nome, lineeTracciato(*db, tracciato, daDove)}});
+}
+
 // The client companies of the sample dossier as the client-company service
 // gives them back: each company of an activity once, with its approved
 // amounts and trainees (its stage-18 row), as AziendeCorsi holds them.
 QByteArray clientCompanies(const QString& folder) {
-    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
-    return "0#\r\n" + kl::test::replyContainer(
-                           {ContainerFile{"AziendeCorsi.txt",
-                                          lineeTracciato(*db, kTracciatoAziendeCorsi,
-                                                         QStringLiteral("AziendeCorsi WHERE StatoAvanzamento = 18 "
-                                                                        "AND IdAttivita IN ") +
-                                                             kCorsiPratica +
-                                                             QStringLiteral(" ORDER BY IdAttivita, AzCodice"))}});
+    return rispostaUnFile(folder, "AziendeCorsi.txt", kTracciatoAziendeCorsi,
+                          QStringLiteral("AziendeCorsi WHERE StatoAvanzamento = 18 AND IdAttivita IN ") +
+                              kCorsiPratica + QStringLiteral(" ORDER BY IdAttivita, AzCodice"));
 }
 
 // The final report's data of the sample dossier as the central archive
@@ -345,12 +349,8 @@ ScriptedReply recordCentrale(const StatoCentrale& stato, const QList<kl::test::R
 // The instalments the region paid on the sample dossier, as Pratica_Rata
 // holds them.
 QByteArray balanceInstalments(const QString& folder) {
-    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
-    return "0#\r\n" + kl::test::replyContainer(
-                           {ContainerFile{"Pratica_Rata.txt",
-                                          lineeTracciato(*db, kTracciatoPraticaRata,
-                                                         QStringLiteral("Pratica_Rata WHERE NumPratica = '%1' ORDER "
-                                                                        "BY TipoRata, ProgrRata"))}});
+    return rispostaUnFile(folder, "Pratica_Rata.txt", kTracciatoPraticaRata,
+                          QStringLiteral("Pratica_Rata WHERE NumPratica = '%1' ORDER BY TipoRata, ProgrRata"));
 }
 
 // The release-of-balance report as the central archive keeps it: its
