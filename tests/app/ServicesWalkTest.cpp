@@ -258,4 +258,30 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
     EXPECT_EQ(kl::CDbl(verbale->field(2)), 12000.0);
 }
 
+// "Richiesta num. verbale" of the release-of-balance report's data
+// (make-sample-folder --auditor-phase): the central date, then the report's
+// number that the central archive assigns, shown in its box.
+TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
+    ProgramCopy copy(ProgramCopy::Sample::AuditorPhase);
+    qputenv("KL_WALK", QByteArrayLiteral("entra|Main|CmdRendiconto|FrmRendiconti\n"
+                                         "entra|FrmRendiconti|cmdAutocertificato|Riconosciuto\n"
+                                         "entra|Riconosciuto|cmdDatiVerbale|DatiVerbale\n"
+                                         "entra|DatiVerbale|cmdNumVerbale|FrmPwd\n"
+                                         "accedi|FrmPwd|DatiVerbale\n"
+                                         "lascia|DatiVerbale\n"
+                                         "lascia|Riconosciuto\n"
+                                         "lascia|FrmRendiconti"));
+    const Walked walked = walk(copy, QStringLiteral("giro"), {});
+    qunsetenv("KL_WALK");
+    expectSaidInOrder(walked.said, {"walk DatiVerbale.cmdNumVerbale: clicking", "walk FrmPwd: logging in",
+                                    "Verrà ora scaricata la data del sistema Centrale.", "La data di sistema è ",
+                                    "box \"Numero verbale\": Numero verbale scaricato correttamente.",
+                                    "walk DatiVerbale: leaving", "walk: done"});
+    EXPECT_FALSE(walked.said.contains(QStringLiteral("ANOMALIA"))) << walked.said.toStdString();
+    for (const char* service : {"DataSistema", "NumVerbale"})
+        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
+            << service << "\n"
+            << walked.answered.join('\n').toStdString();
+}
+
 }  // namespace

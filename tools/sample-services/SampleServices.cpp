@@ -392,6 +392,19 @@ VerbaleCentrale verbaleCentrale(const QString& folder, const QString& iniPath, c
     return verbale;
 }
 
+// The number of the dossier's release-of-balance report, as the central
+// archive assigns it: the one the sample's final report holds, else the
+// next after the operator's other reports.
+QByteArray numeroVerbale(const QString& folder) {
+    const auto db = kl::test::ProgramFolderBuilder(folder).openLocal();
+    const auto proprio = db->openRecordset(
+        QStringLiteral("SELECT NumVerbale FROM Rendiconti WHERE NumPratica = '%1' AND NumVerbale IS NOT NULL")
+            .arg(fixture::kNumPratica));
+    if (!proprio->eof()) return campoScritto(proprio->field(0));
+    const auto altri = db->openRecordset(QStringLiteral("SELECT Max(NumVerbale) FROM Rendiconti"));
+    return QByteArray::number(altri->field(0).isNull() ? 1 : kl::CLng(altri->field(0)) + 1);
+}
+
 // The day the report was printed, as the central archive recorded it: the
 // day of the first print request received; empty when none.
 QByteArray dataStampaVerbale(const VerbaleCentrale& verbale, const QList<kl::test::ReceivedRequest>& prima) {
@@ -433,6 +446,7 @@ void script(kl::test::ServiceStandIn& services, const QString& folder) {
                                                        verbale.preventivo, verbale.anticipi, "", "", ""});
                      });
     at("SCRIVIDATAVERBALE", ScriptedReply::text("OK"));
+    at("NUMVERBALE", ScriptedReply::text("#" + numeroVerbale(folder) + "#"));
     at("RATASALDO", ScriptedReply::text(balanceInstalments(folder)));
     services.respond(pathOf(iniPath, QStringLiteral("LEGGIDATAVERBALE")),
                      [verbale](const kl::test::ReceivedRequest&, const QList<kl::test::ReceivedRequest>& prima) {

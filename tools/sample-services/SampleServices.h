@@ -27,7 +27,9 @@ namespace sample_services {
 // registration of a DPS or R/1 file succeeds. The dossier's central state
 // (the auditor request's date, the stage of its activities) is the one the
 // sample left, as the auditor request and the consuntivo's registration
-// received since then change it; an auditor request is taken. Reads
+// received since then change it; an auditor request is taken; the
+// release-of-balance report's central data, number, print record and the
+// instalments paid are the sample's. Reads
 // KL5500.mdb and the receipts database: the program must not hold them yet.
 void script(kl::test::ServiceStandIn& services, const QString& folder);
 
