@@ -44,6 +44,14 @@ Walked walk(const ProgramCopy& copy, const QString& script, const QStringList& a
 
 const QString kServizi = QStringLiteral("POST /dud/procedure-sw/KL5500/serKL5500_%1.jsp");
 
+// Each service (serKL5500_<name>.jsp) was answered on the walk.
+void expectAnswered(const Walked& walked, std::initializer_list<const char*> services) {
+    for (const char* service : services)
+        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
+            << service << "\n"
+            << walked.answered.join('\n').toStdString();
+}
+
 // "Scarica pratica da Internet / Aggiorna Base Dati" → "Scarica Pratica":
 // the list holds the sample's dossier, and its download writes the
 // dossier's files and asks for the restart that loads them.
@@ -55,10 +63,7 @@ TEST(ServicesWalk, TheDossierListHoldsTheSampleDossierAndItsDownloadEnds) {
                        "login up: typing the address and the password",
                        "dossier list: 60 - 2009 - 2009/1234: downloading the first",
                        "box \"Attenzione\": Per completare l'acquisizione è necessario riavviare l'applicativo."});
-    for (const char* service : {"ListaPratiche", "AggiornaTabelle", "DatiPratiche"})
-        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
-            << service << "\n"
-            << walked.answered.join('\n').toStdString();
+    expectAnswered(walked, {"ListaPratiche", "AggiornaTabelle", "DatiPratiche"});
     EXPECT_TRUE(QFile::exists(copy.folder() + "/kl_spese.txt")) << walked.said.toStdString();
 }
 
@@ -85,8 +90,7 @@ TEST(ServicesWalk, TheFinalReportsUpdateLoadsTheSamplesOwnData) {
                        "final report enabled again: leaving it",
                        "menu up: clicking Esci"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("CARICATX1"))) << walked.said.toStdString();
-    EXPECT_TRUE(walked.answered.contains(kServizi.arg(QStringLiteral("Rendiconto"))))
-        << walked.answered.join('\n').toStdString();
+    expectAnswered(walked, {"Rendiconto"});
     EXPECT_GT(primaIscrizioni, 0);
     EXPECT_EQ(count(iscrizioni), primaIscrizioni);
     EXPECT_EQ(count(docenze), primaDocenze);
@@ -125,10 +129,7 @@ TEST(ServicesWalk, TheFinalReportsFullUpdateLoadsTheSamplesClientCompanies) {
                        "box \"Caricamento Pratica: 2009/1234\": Caricamento di una pratica già acquisita in precedenza.",
                        "final report enabled again: leaving it", "menu up: clicking Esci"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("Aggiornamento Aziende Committenti"))) << walked.said.toStdString();
-    for (const char* service : {"Rendiconto", "Committenti"})
-        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
-            << service << "\n"
-            << walked.answered.join('\n').toStdString();
+    expectAnswered(walked, {"Rendiconto", "Committenti"});
     for (const char* file : {"AziendeCorsi", "Caratteristiche", "Verbali", "CorsiCodPercorso", "RenIscri"})
         EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/" + file + ".car")) << file << "\n"
                                                                                    << walked.said.toStdString();
@@ -150,8 +151,7 @@ TEST(ServicesWalk, TheReDownloadOfTheConsuntivoEndsAtTheCentralCheck) {
                        "sono assenti oppure incompleti.", "final report enabled again: leaving it",
                        "menu up: clicking Esci"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("Autenticazione non riuscita"))) << walked.said.toStdString();
-    EXPECT_TRUE(walked.answered.contains(kServizi.arg(QStringLiteral("ScaricaR140Consuntivo"))))
-        << walked.answered.join('\n').toStdString();
+    expectAnswered(walked, {"ScaricaR140Consuntivo"});
 }
 
 // The sample of the auditor phase (make-sample-folder --auditor-phase): the
@@ -202,12 +202,9 @@ TEST(ServicesWalk, TheAuditorRequestIsSentWithTheConsuntivo) {
                        "box \"Trasmissione dati alla Regione\": Operazione ultimata con successo.", "walk: done"});
     for (const char* never : {"Verifica allievi non effettuabile", "Richiesta non effettuabile", "non è stata"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
-    for (const char* service : {"DatiPratiche", "AggiornaTabelle", "ScaricoPraticaVX7310", "Rendiconto",
+    expectAnswered(walked, {"DatiPratiche", "AggiornaTabelle", "ScaricoPraticaVX7310", "Rendiconto",
                                 "EstraiDataRichiestaRevisore", "InviaDataRichiestaRevisore", "DataSistema",
-                                "RegistraTrasmissione"})
-        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
-            << service << "\n"
-            << walked.answered.join('\n').toStdString();
+                                "RegistraTrasmissione"});
     EXPECT_TRUE(walked.answered.contains(QStringLiteral("POST /cgi-bin/fp/upload/allegati_fp_upload")))
         << walked.answered.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(copy.folder() + "/CARICATI/RenIscriAZ.car")) << walked.said.toStdString();
@@ -245,10 +242,7 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportPrintsWithTheCentralArchivesData) {
     for (const char* never : {"Printer error", "Anomalia durante la verifica", "errore nel salvataggio",
                               "rata di saldo", "Errore"})
         EXPECT_FALSE(walked.said.contains(QString::fromUtf8(never))) << never << "\n" << walked.said.toStdString();
-    for (const char* service : {"CtrlDatiVerbale", "RataSaldo", "ScriviDataVerbale", "LeggiDataVerbale"})
-        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
-            << service << "\n"
-            << walked.answered.join('\n').toStdString();
+    expectAnswered(walked, {"CtrlDatiVerbale", "RataSaldo", "ScriviDataVerbale", "LeggiDataVerbale"});
     const auto db = kl::test::ProgramFolderBuilder(copy.folder()).openLocal();
     const auto verbale = db->openRecordset(QStringLiteral(
         "SELECT DataStampa, AllieviCorsiPrev, TotaleAnticipi FROM VerbaleSvincoloSaldo WHERE NumPratica = '2009/1234'"));
@@ -278,10 +272,7 @@ TEST(ServicesWalk, TheReleaseOfBalanceReportsNumberComesFromTheCentralArchive) {
                                     "box \"Numero verbale\": Numero verbale scaricato correttamente.",
                                     "walk DatiVerbale: leaving", "walk: done"});
     EXPECT_FALSE(walked.said.contains(QStringLiteral("ANOMALIA"))) << walked.said.toStdString();
-    for (const char* service : {"DataSistema", "NumVerbale"})
-        EXPECT_TRUE(walked.answered.contains(kServizi.arg(QLatin1String(service))))
-            << service << "\n"
-            << walked.answered.join('\n').toStdString();
+    expectAnswered(walked, {"DataSistema", "NumVerbale"});
 }
 
 }  // namespace
